@@ -208,7 +208,7 @@ void fraIngredients::Combo4_KeyPress(int& keyAscii) {
 }
 
 void fraIngredients::Combo1_KeyUp(int& keyCode, int /*shift*/) {
-  if (keyCode == keys::kReturn) cmdCategoryAdd.press();
+  if (keyCode == keys::kReturn) cmdCategoryAdd_Click();
 }
 
 void fraIngredients::Combo4_KeyUp(int& keyCode, int /*shift*/) {
@@ -217,7 +217,7 @@ void fraIngredients::Combo4_KeyUp(int& keyCode, int /*shift*/) {
 
 // ---- mouse and labels ----
 
-void fraIngredients::flxg_DblClick() { cmdCategoryDelete.press(); }
+void fraIngredients::flxg_DblClick() { cmdCategoryDelete_Click(); }
 
 void fraIngredients::flxg_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
   if (button != keys::kRightButton) return;
@@ -225,16 +225,16 @@ void fraIngredients::flxg_MouseDown(int button, int /*shift*/, int /*x*/, int /*
   popupMenu(mnuPFile);
 }
 
-void fraIngredients::mnuPDelete_Click() { cmdCategoryDelete.press(); }
+void fraIngredients::mnuPDelete_Click() { cmdCategoryDelete_Click(); }
 
 void fraIngredients::mnuPInventory_Click() {
   Check4.setValue(1);
-  cmdCategoryAdd.press();
+  cmdCategoryAdd_Click();
 }
 
 void fraIngredients::Label1_Click() { Combo4.setText(Text1.text()); }
 
-void fraIngredients::Label2_Click() { cmdFilterName.press(); }
+void fraIngredients::Label2_Click() { cmdFilterName_Click(); }
 
 // ---- filters ----
 
@@ -257,7 +257,7 @@ void fraIngredients::Command3_Click() {
 
 void fraIngredients::cmdViewAll_Click() {
   Combo3.setListIndex(0);
-  Command3.press();
+  Command3_Click();
 }
 
 void fraIngredients::mnuRefresh_Click() {

@@ -37,7 +37,7 @@ class fraIngredients : public Form {
   TextBox txtCost{this, "txtCost"};
   Label Label3{this, "Label3"};
   ComboBox Combo1{this, "Combo1"};  // the unit list
-  CommandButton cmdCategoryAdd{this, "cmdCategoryAdd"};  // "Add" / "Update": the mode
+  CommandButton cmdCategoryAdd{this, "cmdCategoryAdd"};  // "Add" / "Update", drawn from the mode
   // Filter band
   Shape Shape1{this, "Shape1"};
   CommandButton cmdCategoryDelete{this, "cmdCategoryDelete"};
@@ -53,8 +53,8 @@ class fraIngredients : public Form {
   std::vector<std::vector<std::string>> listedRows;
   CommandButton cmdOk{this, "cmdOk"};
   // Hidden state and subroutines
-  TextBox Text2{this, "Text2"};  // the ingredid of the loaded row
-  Label lblRow{this, "lblRow"};  // the grid row of the loaded item
+  TextBox Text2{this, "Text2"};  // shows the ingredid of the loaded row
+  Label lblRow{this, "lblRow"};  // shows the grid row of the loaded item
   CommandButton cmdFilterName{this, "cmdFilterName"};
   CommandButton cmdRow{this, "cmdRow"};
 
@@ -132,6 +132,16 @@ class fraIngredients : public Form {
   Form* showDialog(std::string_view formName);
   // The edit fields after a save or a delete: emptied, the unit "None".
   void resetEditFields();
+  // Whether the save adds a new item or updates the row loaded.
+  enum class SaveMode { Add, Update };
+  SaveMode mode_ = SaveMode::Add;
+  void setMode(SaveMode mode);
+  // The ingredid of the loaded row as the grid holds it; empty when none.
+  std::string loadedKey_;
+  void setLoadedKey(const std::string& key);
+  // The grid row of the loaded item, the one the arrow keys step from.
+  int pickedRow_ = 0;
+  void setPickedRow(int row);
 };
 
 }  // namespace kelvaro

@@ -1,7 +1,6 @@
 // fraIngredients: one item in the edit fields — the row load, the pick by
 // name, the save (Add / Update), "Actual Cost", the clear button, and the
-// keyboard stepping through the grid with the row label and row button.
-#include <algorithm>
+// keyboard stepping through the grid from the picked row.
 #include <cmath>
 
 #include "core/database/open_database.h"
@@ -37,14 +36,14 @@ void fraIngredients::flxg_Click() {
   if (row <= 0) return;
   const std::vector<std::string>* listed =
       static_cast<std::size_t>(row) <= listedRows.size() ? &listedRows[static_cast<std::size_t>(row - 1)] : nullptr;
-  for (TextBox* box : {&Text1, &txtUnitS, &txtUnitP, &txtParUnit, &txtCost, &Text2, &txtItemID}) box->setText("");
+  for (TextBox* box : {&Text1, &txtUnitS, &txtUnitP, &txtParUnit, &txtCost, &txtItemID}) box->setText("");
   Combo4.setText("");
   Combo1.setText("");
-  cmdCategoryAdd.setCaption("Update");
+  setMode(SaveMode::Update);
   auto cell = [&](int col) {
     return listed && static_cast<std::size_t>(col) < listed->size() ? (*listed)[static_cast<std::size_t>(col)] : "";
   };
-  lblRow.setCaption(std::to_string(row));
+  setPickedRow(row);
   txtItemID.setText(cell(0));
   Combo4.setText(cell(1));
   Text1.setText(cell(1));
@@ -53,7 +52,7 @@ void fraIngredients::flxg_Click() {
   txtUnitP.setText(money(cell(4)));
   txtCost.setText(money(cell(5)));
   Combo1.setText(cell(6));
-  Text2.setText(cell(7));
+  setLoadedKey(cell(7));
   Check4.setValue(cell(11) == "Yes" ? 1 : 0);
 }
 
@@ -84,49 +83,46 @@ void fraIngredients::cmdCategoryAdd_Click() {
   App& a = app();
   a.guard("cmdCategoryAdd_Click", [&] {
     Database& db = MainDatabase(a);
-    const std::string mode = cmdCategoryAdd.caption();
-    const bool update = mode == "Update";
-    if (update && Text2.text().empty()) {
+    const bool update = mode_ == SaveMode::Update;
+    if (update && loadedKey_.empty()) {
       Combo4.setFocus();
       return;
     }
-    if (mode == "Add" && Combo4.text().empty()) {
+    if (!update && Combo4.text().empty()) {
       a.dialogs().msgBox("Please Enter New Ingredient And Try Again", MsgButtons::OK, "No Ingredient Added !!");
       Combo4.setFocus();
       return;
     }
-    if (update || mode == "Add") {
-      // The unit price is stored only as a whole number; a cost that is no
-      // number is stored as no cost (unit "None").
-      if (!AcceptMoneyEntries(a, {{&txtUnitP, "Unit Price", MoneySign::NotNegative, EntryText::WholeNumber},
-                                  {&txtCost, "Cost"}}))
-        return;
-      const CostAndUnit costAndUnit = ApplyCostRule(txtCost.text(), Combo1.text());
-      ItemColumns item;
-      item.name = Trim(Combo4.text());
-      item.itemId = Trim(txtItemID.text());
-      item.unitSpec = Trim(txtUnitS.text());
-      item.unitPrice = NumberColumn(update ? Trim(txtUnitP.text()) : txtUnitP.text());
-      item.parUnit = txtParUnit.text();
-      item.cost = costAndUnit.cost;
-      item.unit = costAndUnit.unit;
-      item.inventory = Check4.isChecked() ? "Yes" : "No";
-      try {
-        if (!update) AddItem(db, item);
-        else if (auto key = keyOf(Text2.text()))
-          if (auto id = FindItemByKey(db, std::to_string(*key))) UpdateItem(db, *id, item);
-      } catch (const RuntimeError& e) {
-        if (e.number() != err::kDuplicateKey) throw;
-        a.dialogs().msgBox("This name is already in use, please enter another name.", MsgButtons::OK,
-                           "Duplicate Name");
-        Combo4.setFocus();
-        return;
-      }
-      if (update) Combo4.setText("");
-      ReloadIngredientGrid();
+    // The unit price is stored only as a whole number; a cost that is no
+    // number is stored as no cost (unit "None").
+    if (!AcceptMoneyEntries(a, {{&txtUnitP, "Unit Price", MoneySign::NotNegative, EntryText::WholeNumber},
+                                {&txtCost, "Cost"}}))
+      return;
+    const CostAndUnit costAndUnit = ApplyCostRule(txtCost.text(), Combo1.text());
+    ItemColumns item;
+    item.name = Trim(Combo4.text());
+    item.itemId = Trim(txtItemID.text());
+    item.unitSpec = Trim(txtUnitS.text());
+    item.unitPrice = NumberColumn(update ? Trim(txtUnitP.text()) : txtUnitP.text());
+    item.parUnit = txtParUnit.text();
+    item.cost = costAndUnit.cost;
+    item.unit = costAndUnit.unit;
+    item.inventory = Check4.isChecked() ? "Yes" : "No";
+    try {
+      if (!update) AddItem(db, item);
+      else if (auto key = keyOf(loadedKey_))
+        if (auto id = FindItemByKey(db, std::to_string(*key))) UpdateItem(db, *id, item);
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kDuplicateKey) throw;
+      a.dialogs().msgBox("This name is already in use, please enter another name.", MsgButtons::OK,
+                         "Duplicate Name");
+      Combo4.setFocus();
+      return;
     }
+    if (update) Combo4.setText("");
+    ReloadIngredientGrid();
     resetEditFields();
-    cmdRow.press();
+    cmdRow_Click();
   });
 }
 
@@ -134,9 +130,10 @@ void fraIngredients::resetEditFields() {
   txtParUnit.setText("");
   Text1.setText("");
   Combo4.setText("");
-  for (TextBox* box : {&Text2, &txtCost, &txtItemID, &txtUnitS, &txtUnitP}) box->setText("");
+  setLoadedKey("");
+  for (TextBox* box : {&txtCost, &txtItemID, &txtUnitS, &txtUnitP}) box->setText("");
   Combo1.setText("None");
-  cmdCategoryAdd.setCaption("Add");
+  setMode(SaveMode::Add);
   Check4.setValue(0);
 }
 
@@ -150,11 +147,26 @@ void fraIngredients::Command1_Click() {
 void fraIngredients::Command2_Click() {
   Text1.setText("");
   Combo4.setText("");
-  Text2.setText("");
+  setLoadedKey("");
   Combo4.setFocus();
   for (TextBox* box : {&txtCost, &txtItemID, &txtUnitS, &txtUnitP}) box->setText("");
   Combo1.setText("None");
-  cmdCategoryAdd.setCaption("Add");
+  setMode(SaveMode::Add);
+}
+
+void fraIngredients::setMode(SaveMode mode) {
+  mode_ = mode;
+  cmdCategoryAdd.setCaption(mode == SaveMode::Update ? "Update" : "Add");
+}
+
+void fraIngredients::setLoadedKey(const std::string& key) {
+  loadedKey_ = key;
+  Text2.setText(key);
+}
+
+void fraIngredients::setPickedRow(int row) {
+  pickedRow_ = row;
+  lblRow.setCaption(std::to_string(row));
 }
 
 // ---- keyboard stepping ----
@@ -166,23 +178,22 @@ void fraIngredients::EditBox_KeyUp(TextBox& box, int keyCode) {
     sendKeys("{TAB}");
     return;
   }
-  const double row = std::min(LeadingNumber(lblRow.caption()), 1e15);
+  const int row = pickedRow_;
   const bool down = keyCode == keys::kDown && row < flxg.rows() - 1;
   const bool up = keyCode == keys::kUp && row > 1;
   if (!down && !up) return;
-  lblRow.setCaption(NumberToText(down ? row + 1 : row - 1));
-  if (!box.text().empty()) cmdCategoryAdd.press();
-  else cmdRow.press();
+  setPickedRow(down ? row + 1 : row - 1);
+  if (!box.text().empty()) cmdCategoryAdd_Click();
+  else cmdRow_Click();
   box.setText("");
   box.setFocus();
 }
 
-// Selects the row the row label names (columns 0 to 7) and loads it; a row
-// the grid lacks leaves the current row, which is then loaded.
+// Selects the picked row (columns 0 to 7) and loads it; a row the grid lacks
+// leaves the current row, which is then loaded.
 void fraIngredients::cmdRow_Click() {
-  const double number = LeadingNumber(lblRow.caption());
-  if (number < 1) return;
-  const int row = number > 2147483647.0 ? -1 : static_cast<int>(Round(number));
+  const int row = pickedRow_;
+  if (row < 1) return;
   flxg.setRow(row);
   flxg.setTopRow(flxg.row());
   flxg.setCol(0);

@@ -19,11 +19,11 @@
 namespace kelvaro {
 
 void fraIngredients::cmdCategoryDelete_Click() {
-  if (Text2.text().empty() || LeadingNumber(Text2.text()) == 0) {
+  if (loadedKey_.empty() || LeadingNumber(loadedKey_) == 0) {
     Combo4.setFocus();
     return;
   }
-  app().guard("cmdCategoryDelete_Click", [this] { DeleteIngredientItem(*this); });
+  app().guard("cmdCategoryDelete_Click", [this] { DeleteIngredientItem(*this, loadedKey_); });
   Command2_Click();  // the fields of a new item, whatever the answer was
 }
 

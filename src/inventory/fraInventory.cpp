@@ -9,6 +9,7 @@
 #include "core/text_helpers.h"
 #include "inventory/month_figures.h"
 #include "platform/app/app.h"
+#include "platform/value/numbers.h"
 
 namespace kelvaro {
 
@@ -42,12 +43,18 @@ fraInventory::fraInventory() : Form("fraInventory") {
 
 void fraInventory::Form_Load() { CentreOnScreen(*this); }
 
+void fraInventory::showMonth(const std::string& rowId, double start) {
+  rowId_ = std::llround(LeadingNumber(rowId));
+  lblID.setCaption(rowId);
+  txtStart.setText(NumberToText(start));
+}
+
 // The amount is the box's leading number ("abc" stores 0); the viewer then
 // lists every year's months.
 void fraInventory::cmdAdjust_Click() {
   App& a = app();
   a.guard("cmdAdjust_Click", [&] {
-    AdjustMonthStart(MainDatabase(a), std::llround(LeadingNumber(lblID.caption())), LeadingNumber(txtStart.text()));
+    AdjustMonthStart(MainDatabase(a), rowId_, LeadingNumber(txtStart.text()));
     a.changed("tblreport");
   });
   unload();

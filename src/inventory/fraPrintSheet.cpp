@@ -38,16 +38,22 @@ void fraPrintSheet::Form_Load() {
   CentreOnScreen(*this);
 }
 
+void fraPrintSheet::chooseSheet(Sheet sheet) {
+  sheet_ = sheet;
+  if (sheet == Sheet::Inventory) setCaption("Physical Inventory Worksheet");
+  else if (sheet == Sheet::ItemSales) setCaption("Physical Item Worksheet");
+}
+
 // The printer check (the window stays open without a printer), the receipt
-// printer, the sheet the caption names; then the report viewer, when open,
+// printer, the sheet chosen; then the report viewer, when open,
 // and this window close.
 void fraPrintSheet::Command1_Click() {
   App& a = app();
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
   a.guard("Command1_Click", [&] { ReloadSettings(a); });
-  if (caption() == "Physical Inventory Worksheet") printWorksheet();
-  else if (caption() == "Physical Item Worksheet") printItemSalesSheet();
+  if (sheet_ == Sheet::Inventory) printWorksheet();
+  else if (sheet_ == Sheet::ItemSales) printItemSalesSheet();
   if (Form* viewer = a.forms().find("fraDisplay")) viewer->unload();
   unload();
 }

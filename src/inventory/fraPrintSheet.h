@@ -1,7 +1,7 @@
 // fraPrintSheet: the count-sheet print window. It asks only for the number of
-// copies; the caption its opener sets once the window shows chooses the sheet:
-// "Physical Inventory Worksheet" (the inventory window's item list) or
-// "Physical Item Worksheet" (the item sales data sheet of the menu items).
+// copies; its opener chooses the sheet once the window shows, and the caption
+// names it: "Physical Inventory Worksheet" (the inventory window's item list)
+// or "Physical Item Worksheet" (the item sales data sheet of the menu items).
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -20,6 +20,10 @@ class fraPrintSheet : public Form {
   CommandButton Command1{this, "Command1"};  // Print
   CommandButton Command2{this, "Command2"};  // Cancel
 
+  enum class Sheet { None, Inventory, ItemSales };
+  // The sheet Print prints, shown as the window's caption.
+  void chooseSheet(Sheet sheet);
+
   void Command1_Click();
   void Command2_Click();
 
@@ -28,6 +32,7 @@ class fraPrintSheet : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
+  Sheet sheet_ = Sheet::None;
   void printWorksheet();
   void printItemSalesSheet();
 };

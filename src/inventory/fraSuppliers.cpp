@@ -135,17 +135,19 @@ void fraSuppliers::LoadSupplierList() {
     return;
   }
   resetGrid(flxg, kNoSupplierHeads);
-  Command2.setCaption("Add");
+  setMode(SaveMode::Add);
 }
 
 void fraSuppliers::lstSuppliers_Click() {
   App& a = app();
   const std::int64_t id = selectedId();
+  shownId_ = id;
   Text4.setText(std::to_string(id));
   std::optional<SupplierRecord> record;
   a.guard("lstSuppliers_Click", [&] { record = ReadSupplier(MainDatabase(a), id); });
   const SupplierRecord r = record.value_or(SupplierRecord{});
   txtSupplier.setText(r.name);
+  shownName_ = r.name;
   lblOldSupplier.setCaption(r.name);
   Combo1.setText(r.quickName.value_or(""));
   Text1.setText(r.quickContact.value_or(""));

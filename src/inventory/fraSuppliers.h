@@ -9,6 +9,7 @@
 // "Supplier Information".
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -43,7 +44,7 @@ class fraSuppliers : public Form {
   TextBox Text7{this, "Text7"};
   // "Items Supplied"
   Grid flxg{this, "flxg"};
-  // Hidden: the id and the name of the supplier shown, as loaded
+  // Hidden: show the id and the name of the supplier shown, as loaded
   TextBox Text4{this, "Text4"};
   Label lblOldSupplier{this, "lblOldSupplier"};
   // The buttons, left to right
@@ -51,7 +52,7 @@ class fraSuppliers : public Form {
   CommandButton Command6{this, "Command6"};  // Cancel
   CommandButton Command1{this, "Command1"};  // Print
   CommandButton Command3{this, "Command3"};  // Delete
-  CommandButton Command2{this, "Command2"};  // "Update" / "Add": the window's mode
+  CommandButton Command2{this, "Command2"};  // save, captioned by the mode
   CommandButton Command4{this, "Command4"};  // OK
   Menu mnuFile{this, "mnuFile"}, mnuPrint{this, "mnuPrint"}, mnuExit{this, "mnuExit"};
   Menu mnuPFile{this, "mnuPFile"}, mnuPPrint{this, "mnuPPrint"}, mnuPDelete{this, "mnuPDelete"};
@@ -77,6 +78,13 @@ class fraSuppliers : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
+  // Whether Command2 stores a new supplier or updates the one shown.
+  enum class SaveMode { Update, Add };
+  SaveMode mode_ = SaveMode::Update;
+  void setMode(SaveMode mode);
+  // The supplier shown, as loaded: the delete's id and the rename's old name.
+  std::int64_t shownId_ = 0;
+  std::string shownName_;
   // The grid's header row alone, as the delete and New Supplier leave it.
   void emptyItemsGrid();
   // The id of the selected entry, or nothing when none is selected.

@@ -4,7 +4,6 @@
 #include "inventory/fraSuppliers.h"
 #include "inventory/supplier_data.h"
 #include "platform/app/app.h"
-#include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -19,6 +18,11 @@ SupplierRecord typedRecord(const fraSuppliers& w) {
 
 }  // namespace
 
+void fraSuppliers::setMode(SaveMode mode) {
+  mode_ = mode;
+  Command2.setCaption(mode == SaveMode::Add ? "Add" : "Update");
+}
+
 void fraSuppliers::Command2_Click() {
   App& a = app();
   a.guard("Command2_Click", [&] { ReloadSettings(a); });
@@ -27,14 +31,14 @@ void fraSuppliers::Command2_Click() {
     txtSupplier.setFocus();
     return;
   }
-  const bool update = Command2.caption() == "Update";
+  const bool update = mode_ == SaveMode::Update;
   const SupplierRecord record = typedRecord(*this);
   bool duplicate = false, gone = false;
   const bool stored = a.guard("Command2_Click", [&] {
     try {
       Database& db = MainDatabase(a);
       if (!update) AddSupplier(db, record);
-      else gone = !UpdateSupplier(db, selectedId(), record, lblOldSupplier.caption());
+      else gone = !UpdateSupplier(db, selectedId(), record, shownName_);
     } catch (const RuntimeError& e) {
       if (e.number() != err::kDuplicateKey) throw;
       duplicate = true;
@@ -47,7 +51,7 @@ void fraSuppliers::Command2_Click() {
   if (!stored || duplicate || gone) return;
   LoadSupplierList();
   Command5.setFocus();
-  Command2.setCaption("Update");
+  setMode(SaveMode::Update);
   SSTab1.setTab(0);
   lstSuppliers.setEnabled(true);
   Command3.setEnabled(true);
@@ -67,8 +71,7 @@ void fraSuppliers::Command3_Click() {
     txtSupplier.setFocus();
     return;
   }
-  const std::int64_t id = CLng(Variant(Val(Text4.text())));
-  if (!a.guard("Command3_Click", [&] { DeleteSupplier(MainDatabase(a), id); })) return;
+  if (!a.guard("Command3_Click", [&] { DeleteSupplier(MainDatabase(a), shownId_); })) return;
   emptyItemsGrid();
   LoadSupplierList();
   txtSupplier.setFocus();
@@ -81,7 +84,7 @@ void fraSuppliers::Command5_Click() {
   Combo1.setText("Contact Type");
   SSTab1.setTab(0);
   txtSupplier.setFocus();
-  Command2.setCaption("Add");
+  setMode(SaveMode::Add);
   lstSuppliers.setEnabled(false);
   Command3.setEnabled(false);
   emptyItemsGrid();
@@ -90,7 +93,7 @@ void fraSuppliers::Command5_Click() {
 void fraSuppliers::Command6_Click() {
   App& a = app();
   a.guard("Command6_Click", [&] { ReloadSettings(a); });
-  Command2.setCaption("Update");
+  setMode(SaveMode::Update);
   for (TextBox* box : {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4}) box->setText("");
   LoadSupplierList();
   txtSupplier.setFocus();

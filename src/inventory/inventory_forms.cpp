@@ -11,7 +11,6 @@
 #include "inventory/inventory_manager.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
-#include "platform/value/numbers.h"
 #include "reports/inventory_calls.h"
 #include "sales/back_office_calls.h"
 
@@ -29,14 +28,14 @@ void RegisterInventoryForms(FormRegistry& registry) {
   if (App* app = registry.app()) {
     app->state<BackOfficeWindowCalls>().CountSheet = [](Form& caller) {
       Form* sheet = ShowOver(caller, caller.app()->forms().get("fraPrintSheet"));
-      if (sheet) sheet->setCaption("Physical Item Worksheet");
+      if (auto* print = dynamic_cast<fraPrintSheet*>(sheet)) print->chooseSheet(fraPrintSheet::Sheet::ItemSales);
       return sheet;
     };
     app->state<BackOfficeWindowCalls>().Suppliers = ShowSupplierDirectory;
     InventoryCalls& calls = app->state<InventoryCalls>();
     calls.SaveMonthFigures = [](App& a) {
       if (auto* manager = dynamic_cast<InventoryManager*>(a.forms().get(a.state<ScreenLayout>().frmCurrentInventory)))
-        manager->cmdSaveReport.press();
+        manager->cmdSaveReport_Click();
     };
     calls.OpenPurchaseInvoice = [](Form& caller, const std::string& invoice) {
       auto* manager = dynamic_cast<InventoryManager*>(
@@ -44,14 +43,13 @@ void RegisterInventoryForms(FormRegistry& registry) {
       if (!manager) return false;
       manager->SSTab1.setTab(2);
       manager->txtPInvoice.setText(invoice);
-      manager->cmdPRefresh.press();
+      manager->cmdPRefresh_Click();
       return true;
     };
     calls.EditInventory = [](Form& caller, const std::string& itemId, double start) {
       auto* edit = dynamic_cast<fraInventory*>(ShowOver(caller, caller.app()->forms().get("fraInventory")));
       if (!edit) return;
-      edit->lblID.setCaption(itemId);
-      edit->txtStart.setText(NumberToText(start));
+      edit->showMonth(itemId, start);
     };
   }
   // The receiving tab's invoice date, then its invoice number.

@@ -5,6 +5,7 @@
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "core/startup/screen_layout.h"
+#include "inventory/fraPrintSheet.h"
 #include "inventory/inventory_grid.h"
 #include "inventory/item_list_procedures.h"
 #include "inventory/order_list.h"
@@ -42,23 +43,37 @@ void InventoryManager::bindEvents() {
   cmdRow.onClick = [this] { cmdRow_Click(); };
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };
-  UpDown1.onUpClick = [this] { cmdUp.press(); };      // UpDown1_UpClick
-  UpDown1.onDownClick = [this] { cmdDown.press(); };  // UpDown1_DownClick
+  UpDown1.onUpClick = [this] { cmdUp_Click(); };      // UpDown1_UpClick
+  UpDown1.onDownClick = [this] { cmdDown_Click(); };  // UpDown1_DownClick
   cmd1.onClick = [this] { cmd1_Click(); };
   cmd2.onClick = [this] { cmd2_Click(); };
+}
+
+void InventoryManager::drawModes() {
+  auto save = [](EditMode mode) { return mode == EditMode::Update ? "Update" : "Add"; };
+  cmdAdd.setCaption(save(recordMode_));
+  cmdOAdd.setCaption(save(orderMode_));
+  cmdPAdd.setCaption(lineMode_ == EditMode::Update ? "Update Item" : "Add Item");
+  cmdPNew.setCaption(reopenedHeader_ ? "UPDATE" : "FINISH");
+  lblPInvoice.setVisible(invoiceOpen_);
+}
+
+void InventoryManager::setPickedRow(int row) {
+  pickedRow_ = row;
+  lblRow.setCaption(std::to_string(row));
 }
 
 // The supplier directory closed: the manager in use takes its suppliers into
 // the two supplier combos and reloads the tab in front.
 void InventoryManager::refreshSuppliers() {
   App& a = app();
-  if (name() != a.state<ScreenLayout>().frmCurrentInventory || caption() != "Inventory Manager") return;
+  if (name() != a.state<ScreenLayout>().frmCurrentInventory) return;
   const PickEntries suppliers = SupplierPickEntries(MainDatabase(a));
   FillPickList(cboSupplier, suppliers, kEditSuppliers);
   FillPickList(cboOSupplier, suppliers, kEditSuppliers);
   switch (SSTab1.tab()) {
     case 0:
-      cmdViewAll.press();
+      cmdViewAll_Click();
       break;
     case 1:
       LoadOrderList(a);
@@ -71,7 +86,7 @@ void InventoryManager::refreshSuppliers() {
 
 void InventoryManager::Form_Load() {
   app().notices().subscribe(*this, "tblsuppliers", [this] { refreshSuppliers(); });
-  cmdViewAll.press();
+  cmdViewAll_Click();
   SSTab1.setTab(0);
   App& a = app();
   a.guard("Form_Load", [this, &a] {
@@ -121,7 +136,7 @@ void InventoryManager::mnuDeleteAll_Click() {
 // reloads nothing.
 void InventoryManager::SSTab1_Click(int /*previousTab*/) {
   if (SSTab1.tab() == 0) {
-    cmdViewAll.press();
+    cmdViewAll_Click();
   } else if (SSTab1.tab() == 1) {
     app().guard("SSTab1_Click", [this] { LoadOrderList(app()); });
   }
@@ -170,7 +185,7 @@ Form* openFrom(InventoryManager& w, const char* name) {
 // On RECEIVING: every purchase invoice in the viewer, to print from there.
 void InventoryManager::mnuPrint_Click() {
   if (SSTab1.tab() != 2) {
-    cmdPrint.press();
+    cmdPrint_Click();
     return;
   }
   Form* viewer = app().forms().get("fraDisplay");
@@ -181,14 +196,15 @@ void InventoryManager::mnuPrint_Click() {
   RunReportRoutine(app(), "ShowPurchasesAll");
 }
 
-// The sheet prints the item list as it stands on VIEW / EDIT; the caption,
-// set once the window shows, chooses the worksheet.
+// The sheet prints the item list as it stands on VIEW / EDIT; the worksheet
+// is chosen once the window shows.
 void InventoryManager::mnuPrintInventory_Click() {
   if (SSTab1.tab() != 0) {
     SSTab1.setTab(0);
     if (wide()) ChooseReceiptPrinter(app());
   }
-  if (Form* sheet = openFrom(*this, "fraPrintSheet")) sheet->setCaption("Physical Inventory Worksheet");
+  if (auto* sheet = dynamic_cast<fraPrintSheet*>(openFrom(*this, "fraPrintSheet")))
+    sheet->chooseSheet(fraPrintSheet::Sheet::Inventory);
 }
 
 void InventoryManager::mnuSupplier_Click() { openFrom(*this, "fraSuppliers"); }
@@ -205,7 +221,7 @@ void InventoryManager::mnuPurchases_Click() {
 }
 
 void InventoryManager::mnuInventory_Click() {
-  cmdSaveReport.press();
+  cmdSaveReport_Click();
   Form* viewer = PrepareFilteredView(app(), "fraDisplay", "View : Inventory Report", true);
   if (viewer) {
     viewer->show();

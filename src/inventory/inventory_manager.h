@@ -82,7 +82,7 @@ class InventoryManager : public Form {
   TextBox txtPerUnit{this, "txtPerUnit"};
   Label Label10{this, "Label10"};  // "Note" / "Notes"
   TextBox txtNote{this, "txtNote"};
-  CommandButton cmdAdd{this, "cmdAdd"};  // "Add" / "Update": the mode of the fields
+  CommandButton cmdAdd{this, "cmdAdd"};  // "Add" / "Update", drawn from the record mode
   CommandButton cmdDelete{this, "cmdDelete"};
   CommandButton cmdClear{this, "cmdClear"};
   CommandButton cmdReorder{this, "cmdReorder"};
@@ -190,7 +190,7 @@ class InventoryManager : public Form {
   TextBox txtPUnitCost{this, "txtPUnitCost"};
   CheckBox Check2{this, "Check2"};
   CommandButton cmdPAdd{this, "cmdPAdd"};
-  CommandButton cmdPNew{this, "cmdPNew"};  // "FINISH"
+  CommandButton cmdPNew{this, "cmdPNew"};  // "FINISH" / "UPDATE" (a reopened invoice)
   CommandButton cmdPClear{this, "cmdPClear"};
   CommandButton cmdPDelete{this, "cmdPDelete"};
   Grid flxg4{this, "flxg4"};
@@ -325,10 +325,11 @@ class InventoryManager : public Form {
   bool saveRecord();
   // The save behind cmdOAdd; false when it refused or failed.
   bool saveOrderItem();
-  // Up or Down from a box: lblRow moves by one within the grid's item rows,
-  // then `save` (the box holds text) or cmdRow loads that row; a refused save
-  // undoes the move and the box keeps its text. False when nothing moved.
-  bool stepFromBox(TextBox& box, int keyCode, const Grid& grid, CommandButton& save);
+  // Up or Down from a box: the picked row moves by one within the grid's item
+  // rows, then `save` (the box holds text) or the row load takes that row; a
+  // refused save undoes the move and the box keeps its text. False when
+  // nothing moved.
+  bool stepFromBox(TextBox& box, int keyCode, const Grid& grid, bool (InventoryManager::*save)());
   // Empties the ten fields the clear and the delete empty, and returns to
   // Add mode.
   void clearRecord();
@@ -337,7 +338,24 @@ class InventoryManager : public Form {
   std::map<const Control*, std::string> loaded_;
   // The same for the ORDERING editor's row load.
   std::map<const Control*, std::string> orderLoaded_;
-  bool lastSaveRefused_ = false;
+  // Whether a save adds or updates the row loaded: the VIEW / EDIT record,
+  // the ORDERING item and the RECEIVING line each have their own.
+  enum class EditMode { Add, Update };
+  EditMode recordMode_ = EditMode::Add;
+  EditMode orderMode_ = EditMode::Add;
+  EditMode lineMode_ = EditMode::Add;
+  // Whether an invoice is open on RECEIVING (new, or reopened when
+  // reopenedHeader_ holds its header).
+  bool invoiceOpen_ = false;
+  // The keys of the rows loaded: the VIEW / EDIT item (lblID shows it), the
+  // ORDERING item (lblOID) and the RECEIVING line (lblPID).
+  std::optional<std::int64_t> recordKey_, orderKey_, lineKey_;
+  // The grid row picked last, in either grid (lblRow shows it).
+  int pickedRow_ = 0;
+  void setPickedRow(int row);
+  // The save buttons' captions and the invoice banner's visibility, drawn
+  // from the modes above; called after each change.
+  void drawModes();
   // The header a reopened invoice updates, and the lines a new invoice's
   // entry stored (its cancel deletes those, never a finished invoice's, whose
   // lines are filed under a header's number).
@@ -348,9 +366,9 @@ class InventoryManager : public Form {
   std::optional<std::int64_t> invoiceLineId(int row) const;
 };
 
-// The item key a caption holds (lblID, lblOID): its leading number as a
-// whole number, nothing when that is not above 0.
-std::optional<std::int64_t> ItemKeyOf(const std::string& caption);
+// The item key a grid cell holds: its leading number as a whole number,
+// nothing when that is not above 0.
+std::optional<std::int64_t> ItemKeyOf(const std::string& text);
 // The supplier named by the box's text (trimmed, letter case ignored) among
 // its entries, selected or not: its id, or 0.
 std::int64_t SupplierIdOf(const ComboBox& box);

@@ -31,12 +31,13 @@ void InventoryManager::Label6_Click() { filterBy(cboSupplier.text(), true, stati
 void InventoryManager::flxg3_Click() {
   const int r = flxg3.rowSel();
   if (r <= 0) return;
-  cmdAdd.setCaption("Update");
+  recordMode_ = EditMode::Update;
+  drawModes();
   for (TextBox* box : {&txtItemID, &txtUnitSpec, &txtUnit, &txtSalePrice, &txtSaleUnit, &txtDiscount, &txtUnitCost,
                        &txtPar, &txtBegin, &txtNote, &txtPerUnit, &txtCost})
     box->setText("");
   for (ComboBox* box : {&cboItem, &cboSupplier, &cboStorage}) box->setText("");
-  lblRow.setCaption(std::to_string(r));
+  setPickedRow(r);
   auto cell = [&](int col) { return flxg3.textMatrix(r, col); };
   struct ToText {
     int column;
@@ -50,6 +51,7 @@ void InventoryManager::flxg3_Click() {
   cboItem.setText(cell(1));
   cboSupplier.setText(cell(15));
   lblSupplier.setCaption(cell(15));
+  recordKey_ = ItemKeyOf(cell(18));
   lblID.setCaption(cell(18));
   cboStorage.setText(cell(21));
   Label8.setCaption("On-hand Qnt.");
@@ -62,7 +64,7 @@ void InventoryManager::flxg3_Click() {
   loaded_[&Check3] = std::string(Check3.value() == 1 ? "T" : "F");
 }
 
-void InventoryManager::flxg3_DblClick() { cmdDelete.press(); }
+void InventoryManager::flxg3_DblClick() { cmdDelete_Click(); }
 
 // ---- row select and steps ----
 
@@ -74,15 +76,15 @@ void InventoryManager::selectRow(Grid& grid, int n) {
   grid.setColSel(10);
 }
 
-// Selects the row lblRow names in the grid of the current tab and loads it.
+// Selects the picked row in the grid of the current tab and loads it.
 void InventoryManager::cmdRow_Click() {
-  const double n = std::round(LeadingNumber(lblRow.caption()));
-  if (n < 1 || n > 2147483647.0) return;
+  const int n = pickedRow_;
+  if (n < 1) return;
   if (SSTab1.tab() == 1) {
-    selectRow(flxg2, static_cast<int>(n));
+    selectRow(flxg2, n);
     flxg2_Click();
   } else if (SSTab1.tab() == 0) {
-    selectRow(flxg3, static_cast<int>(n));
+    selectRow(flxg3, n);
     flxg3_Click();
   }
 }

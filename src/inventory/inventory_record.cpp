@@ -19,8 +19,8 @@
 
 namespace kelvaro {
 
-std::optional<std::int64_t> ItemKeyOf(const std::string& caption) {
-  const double n = std::round(LeadingNumber(caption));
+std::optional<std::int64_t> ItemKeyOf(const std::string& text) {
+  const double n = std::round(LeadingNumber(text));
   if (!(n > 0) || n > 9.2e18) return std::nullopt;
   return static_cast<std::int64_t>(n);
 }
@@ -56,7 +56,7 @@ void InventoryManager::bindRecordEvents() {
 
 // ---- save ----
 
-void InventoryManager::cmdAdd_Click() { lastSaveRefused_ = !saveRecord(); }
+void InventoryManager::cmdAdd_Click() { saveRecord(); }
 
 bool InventoryManager::saveRecord() {
   App& a = app();
@@ -70,11 +70,10 @@ bool InventoryManager::saveRecord() {
     txtItemID.setFocus();
     return false;
   }
-  const bool update = cmdAdd.caption() == "Update";
-  if (!update && cmdAdd.caption() != "Add") return true;
+  const bool update = recordMode_ == EditMode::Update;
   if (!AcceptMoneyEntries(a, {{&txtUnitCost, "Unit Cost"}, {&txtSalePrice, "Sale Price"}})) return false;
   if (txtCost.visible() && !AcceptMoneyEntries(a, {{&txtCost, "Cost"}})) return false;
-  const std::optional<std::int64_t> id = update ? ItemKeyOf(lblID.caption()) : std::nullopt;
+  const std::optional<std::int64_t> id = update ? recordKey_ : std::nullopt;
   // A box takes part in an update only when it no longer holds what the row
   // load put there, so values booked meanwhile elsewhere are kept.
   auto changed = [&](const Control& box, const std::string& now) {
@@ -152,8 +151,9 @@ bool InventoryManager::saveRecord() {
     box->set("Text", Variant(""));
   Label8.setCaption("Beginning Qnt.");
   Check3.setValue(0);
-  cmdAdd.setCaption("Add");
-  cmdRow.press();
+  recordMode_ = EditMode::Add;
+  drawModes();
+  cmdRow_Click();
   return true;
 }
 
@@ -175,7 +175,8 @@ void InventoryManager::clearRecord() {
     box->set("Text", Variant(""));
   Label8.setCaption("Beginning Qnt.");
   Check3.setValue(0);
-  cmdAdd.setCaption("Add");
+  recordMode_ = EditMode::Add;
+  drawModes();
   txtItemID.setFocus();
 }
 
@@ -188,11 +189,12 @@ void InventoryManager::cmdClear_Click() {
 
 void InventoryManager::cmdDelete_Click() {
   App& a = app();
-  const std::optional<std::int64_t> key = ItemKeyOf(lblID.caption());
-  if (!key || cmdAdd.caption() == "Add") return;
+  const std::optional<std::int64_t> key = recordKey_;
+  if (!key || recordMode_ == EditMode::Add) return;
   if (a.dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") !=
       MsgAnswer::Yes) {
-    cmdAdd.setCaption("Add");
+    recordMode_ = EditMode::Add;
+    drawModes();
     return;
   }
   const bool deleted = a.guard("cmdDelete_Click", [&] {
@@ -205,7 +207,7 @@ void InventoryManager::cmdDelete_Click() {
 
 void InventoryManager::cmdRemoveInventory_Click() {
   App& a = app();
-  const std::optional<std::int64_t> key = ItemKeyOf(lblID.caption());
+  const std::optional<std::int64_t> key = recordKey_;
   if (!key) return;
   a.guard("cmdRemoveInventory_Click", [&] {
     RemoveFromInventoryList(MainDatabase(a), std::to_string(*key));
@@ -215,7 +217,7 @@ void InventoryManager::cmdRemoveInventory_Click() {
 
 void InventoryManager::cmdReorder_Click() {
   App& a = app();
-  const std::optional<std::int64_t> key = ItemKeyOf(lblID.caption());
+  const std::optional<std::int64_t> key = recordKey_;
   if (!key) return;
   bool sent = false;
   a.guard("cmdReorder_Click", [&] {
@@ -245,21 +247,21 @@ void InventoryManager::cboSupplier_Click() {
 
 // ---- arrow keys ----
 
-bool InventoryManager::stepFromBox(TextBox& box, int keyCode, const Grid& grid, CommandButton& save) {
+bool InventoryManager::stepFromBox(TextBox& box, int keyCode, const Grid& grid, bool (InventoryManager::*save)()) {
   // A box holding text saves before the step; an empty one only steps.
   const bool saving = !box.text().empty();
-  const double row = LeadingNumber(lblRow.caption());
-  std::optional<double> next;
-  if (keyCode == keys::kDown && row < grid.rows() - 1) next = row + 1;
-  else if (keyCode == keys::kUp && row > 1) next = row - 1;
+  const int before = pickedRow_;
+  std::optional<int> next;
+  if (keyCode == keys::kDown && before < grid.rows() - 1) next = before + 1;
+  else if (keyCode == keys::kUp && before > 1) next = before - 1;
   if (!next) return false;
-  const std::string before = lblRow.caption();
-  lblRow.setCaption(NumberToText(std::floor(*next)));
-  lastSaveRefused_ = false;
-  (saving ? save : cmdRow).press();
-  if (saving && lastSaveRefused_) {
+  setPickedRow(*next);
+  bool refused = false;
+  if (saving) refused = !(this->*save)();
+  else cmdRow_Click();
+  if (refused) {
     // The refused save undoes the step: the row stays, the box keeps its text.
-    lblRow.setCaption(before);
+    setPickedRow(before);
   } else {
     box.setText("");
   }
@@ -268,7 +270,7 @@ bool InventoryManager::stepFromBox(TextBox& box, int keyCode, const Grid& grid, 
 }
 
 void InventoryManager::recordBox_KeyUp(TextBox& box, int keyCode) {
-  stepFromBox(box, keyCode, flxg3, cmdAdd);
+  stepFromBox(box, keyCode, flxg3, &InventoryManager::saveRecord);
   if (&box == &txtUnit) txtSaleUnit.setText(txtUnit.text());
 }
 

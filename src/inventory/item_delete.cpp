@@ -11,10 +11,10 @@
 
 namespace kelvaro {
 
-void DeleteIngredientItem(fraIngredients& w) {
+void DeleteIngredientItem(fraIngredients& w, const std::string& ingredid) {
   App& a = w.app();
   Database& db = MainDatabase(a);
-  const std::string key = NumberToText(Round(LeadingNumber(w.Text2.text())));
+  const std::string key = NumberToText(Round(LeadingNumber(ingredid)));
   if (a.dialogs().msgBox("Are you sure you want to delete this Ingredient?", MsgButtons::YesNo,
                          "Deleting Ingredient") != MsgAnswer::Yes)
     return;

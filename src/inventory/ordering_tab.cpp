@@ -30,7 +30,7 @@ void InventoryManager::bindOrderingEvents() {
 
 // ---- save ----
 
-void InventoryManager::cmdOAdd_Click() { lastSaveRefused_ = !saveOrderItem(); }
+void InventoryManager::cmdOAdd_Click() { saveOrderItem(); }
 
 bool InventoryManager::saveOrderItem() {
   App& a = app();
@@ -40,8 +40,8 @@ bool InventoryManager::saveOrderItem() {
     return false;
   }
   const std::string name = Trim(cboOItem.text());
-  const bool update = cmdOAdd.caption() == "Update";
-  const std::optional<std::int64_t> id = update ? ItemKeyOf(lblOID.caption()) : std::nullopt;
+  const bool update = orderMode_ == EditMode::Update;
+  const std::optional<std::int64_t> id = update ? orderKey_ : std::nullopt;
   if (update && !id) {
     cboOItem.setFocus();
     return false;
@@ -99,8 +99,9 @@ bool InventoryManager::saveOrderItem() {
   for (Control* box : std::initializer_list<Control*>{&txtOItemID, &cboOItem, &txtOUnitSpec, &txtOUnit,
                                                        &txtOUnitCost, &cboOSupplier, &txtONote})
     box->set("Text", Variant(""));
-  cmdOAdd.setCaption("Add");
-  cmdRow.press();
+  orderMode_ = EditMode::Add;
+  drawModes();
+  cmdRow_Click();
   return true;
 }
 
@@ -110,7 +111,8 @@ void InventoryManager::cmdOClear_Click() {
   for (Control* box : std::initializer_list<Control*>{&txtOItemID, &cboOItem, &txtOUnitSpec, &txtOUnit,
                                                        &txtOUnitCost, &cboOSupplier, &txtOReorderQ, &txtONote})
     box->set("Text", Variant(""));
-  cmdOAdd.setCaption("Add");
+  orderMode_ = EditMode::Add;
+  drawModes();
   txtOItemID.setFocus();
 }
 
@@ -141,9 +143,10 @@ void InventoryManager::flxg2_Click() {
   for (Control* box : std::initializer_list<Control*>{&txtOItemID, &cboOItem, &txtOUnitSpec, &txtOUnit,
                                                        &txtOUnitCost, &cboOSupplier, &txtOReorderQ, &txtONote})
     box->set("Text", Variant(""));
-  cmdOAdd.setCaption("Update");
+  orderMode_ = EditMode::Update;
+  drawModes();
   auto cell = [&](int col) { return flxg2.textMatrix(r, col); };
-  lblRow.setCaption(std::to_string(r));
+  setPickedRow(r);
   txtOItemID.setText(cell(0));
   cboOItem.setText(cell(1));
   txtOUnitSpec.setText(cell(3));
@@ -151,6 +154,7 @@ void InventoryManager::flxg2_Click() {
   txtOUnitCost.setText(MoneyText(Variant(cell(5))));
   cboOSupplier.setText(cell(2));
   txtOReorderQ.setText(cell(7));
+  orderKey_ = ItemKeyOf(cell(9));
   lblOID.setCaption(cell(9));
   txtONote.setText(cell(13));
   orderLoaded_.clear();
@@ -162,6 +166,8 @@ void InventoryManager::flxg2_Click() {
 
 // ---- arrow keys ----
 
-void InventoryManager::orderBox_KeyUp(TextBox& box, int keyCode) { stepFromBox(box, keyCode, flxg2, cmdOAdd); }
+void InventoryManager::orderBox_KeyUp(TextBox& box, int keyCode) {
+  stepFromBox(box, keyCode, flxg2, &InventoryManager::saveOrderItem);
+}
 
 }  // namespace kelvaro

@@ -3,7 +3,6 @@
 // Clear, the purchase date, FINISH / UPDATE and the reopening of a
 // finished invoice (the hidden cmdPRefresh and the finder on its caption).
 #include <algorithm>
-#include <cmath>
 
 #include "core/database/open_database.h"
 #include "core/input/fraCalendar.h"
@@ -49,13 +48,6 @@ constexpr InvoiceColumn kInvoiceColumns[7] = {{"Item ID", 1600, 1600}, {"Item", 
 
 std::string cell(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toTextOrEmpty(); }
 
-// The line id a caption holds, nothing when it is not above 0.
-std::optional<std::int64_t> lineId(const std::string& caption) {
-  const double n = std::round(LeadingNumber(caption));
-  if (!(n > 0) || n > 9.2e18) return std::nullopt;
-  return static_cast<std::int64_t>(n);
-}
-
 }  // namespace
 
 void InventoryManager::bindReceivingEvents() {
@@ -66,7 +58,7 @@ void InventoryManager::bindReceivingEvents() {
   cmdEqual.onClick = [this] { cmdEqual_Click(); };
   cmdCalc.onClick = [this] { cmdCalc_Click(); };
   txtPQuantity.onKeyPress = [this](int& keyAscii) {
-    if (keyAscii == keys::kReturn) cmdEqual.press();
+    if (keyAscii == keys::kReturn) cmdEqual_Click();
   };
   cmdPAdd.onClick = [this] { cmdPAdd_Click(); };
   cmdPDelete.onClick = [this] { cmdPDelete_Click(); };
@@ -225,12 +217,11 @@ void InventoryManager::cmdPAdd_Click() {
       c.focus.setFocus();
       return;
     }
-  if (!lblPInvoice.visible()) return;
-  const bool update = cmdPAdd.caption() == "Update Item";
-  if (!update && cmdPAdd.caption() != "Add Item") return;
-  const std::optional<std::int64_t> id = lineId(lblPID.caption());
+  if (!invoiceOpen_) return;
+  const bool update = lineMode_ == EditMode::Update;
+  const std::optional<std::int64_t> id = lineKey_;
   if (update && !id) return;
-  cmdEqual.press();
+  cmdEqual_Click();
   if (!AcceptMoneyEntries(a, {{&txtPTotal, "Total Price"}, {&txtPUnitCost, "New Unit Cost"}})) return;
   const InvoiceLine line{lblPDate.caption(),
                          txtPInvoice.text(),
@@ -249,7 +240,7 @@ void InventoryManager::cmdPAdd_Click() {
       return;
     }
     // A new invoice may not take a finished invoice's number.
-    if (cmdPNew.caption() == "FINISH" && PurchaseHeaderExists(db, line.invoice)) {
+    if (!reopenedHeader_ && PurchaseHeaderExists(db, line.invoice)) {
       outcome = Outcome::Duplicate;
       return;
     }
@@ -268,7 +259,8 @@ void InventoryManager::cmdPAdd_Click() {
   for (TextBox* box : {&txtPUnit, &txtPUnitSpec, &txtPUnitCost, &txtPQuantity, &txtPTotal}) box->setText("");
   Check2.setValue(0);
   a.guard("cmdPAdd_Click", [this] { LoadInvoiceItems(); });
-  cmdPAdd.setCaption("Add Item");
+  lineMode_ = EditMode::Add;
+  drawModes();
   cboPItem.setFocus();
   fillReceivingItems(false);
 }
@@ -281,17 +273,19 @@ void InventoryManager::flxg4_Click() {
   TextBox* boxes[] = {&txtPUnitSpec, &txtPUnit, &txtPUnitCost, &txtPQuantity, &txtPTotal};
   for (int c = 0; c < 5; ++c) boxes[c]->setText(flxg4.textMatrix(r, c + 2));
   const std::optional<std::int64_t> id = invoiceLineId(r);
+  lineKey_ = id;
   lblPID.setCaption(id ? std::to_string(*id) : "");
-  cmdPAdd.setCaption("Update Item");
+  lineMode_ = EditMode::Update;
+  drawModes();
 }
 
-void InventoryManager::flxg4_DblClick() { cmdPDelete.press(); }
+void InventoryManager::flxg4_DblClick() { cmdPDelete_Click(); }
 
 void InventoryManager::cmdPDelete_Click() {
-  if (!lblPInvoice.visible()) return;
+  if (!invoiceOpen_) return;
   App& a = app();
-  const bool line = cmdPAdd.caption() == "Update Item";
-  const std::optional<std::int64_t> id = lineId(lblPID.caption());
+  const bool line = lineMode_ == EditMode::Update;
+  const std::optional<std::int64_t> id = lineKey_;
   if (line && !id) return;
   if (a.dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") !=
       MsgAnswer::Yes)
@@ -300,13 +294,14 @@ void InventoryManager::cmdPDelete_Click() {
     a.guard("cmdPDelete_Click", [&] { DeleteInvoiceLines(MainDatabase(a), {*id}); });
     for (TextBox* box : {&txtPUnit, &txtPUnitSpec, &txtPUnitCost, &txtPQuantity, &txtPTotal}) box->setText("");
     a.guard("cmdPDelete_Click", [this] { LoadInvoiceItems(); });
-    cmdPAdd.setCaption("Add Item");
+    lineMode_ = EditMode::Add;
+    drawModes();
     return;
   }
   // A reopened invoice goes whole; a new one loses its lines, never a finished invoice's.
   const bool ok = a.guard("cmdPDelete_Click", [&] {
     Database& db = MainDatabase(a);
-    if (cmdPNew.caption() == "UPDATE") {
+    if (reopenedHeader_) {
       if (LeadingNumber(txtPInvoice.text()) > 0) DeleteFinishedInvoice(db, txtPInvoice.text());
     } else {
       DeleteInvoiceLines(db, newInvoiceLines());
@@ -338,40 +333,41 @@ void InventoryManager::resetReceiving() {
   clearReceiving(true);
   txtPTotal.setText("");
   Check2.setValue(0);
-  cmdPNew.setCaption("FINISH");
-  lblPInvoice.setVisible(false);
-  cmdPAdd.setCaption("Add Item");
+  invoiceOpen_ = false;
+  lineMode_ = EditMode::Add;
   reopenedHeader_.reset();
+  drawModes();
   entryLines_.clear();
   app().guard("LoadInvoiceItems", [this] { LoadInvoiceItems(); });
 }
 
 void InventoryManager::cmdPInvoice_Click() {
-  if (lblPInvoice.visible()) return;
+  if (invoiceOpen_) return;
   clearReceiving(true);
   lblPInvoice.setCaption(kNewBanner);
-  lblPInvoice.setVisible(true);
+  invoiceOpen_ = true;
+  reopenedHeader_.reset();
+  drawModes();
   lblPDate.setCaption(TodayText(app()));
   entryLines_.clear();
-  reopenedHeader_.reset();
   txtPInvoice.setFocus();
 }
 
 void InventoryManager::cmdPClear_Click() {
-  const bool line = cmdPAdd.caption() == "Update Item";
+  const bool line = lineMode_ == EditMode::Update;
   clearReceiving(!line);
   txtPTotal.setText("");
-  if (cmdPNew.caption() == "FINISH") {
-    cmdPDelete.press();
+  if (!reopenedHeader_) {
+    cmdPDelete_Click();
     return;
   }
   if (line) {
-    cmdPAdd.setCaption("Add Item");
+    lineMode_ = EditMode::Add;
   } else {
-    lblPInvoice.setVisible(false);
-    cmdPNew.setCaption("FINISH");
+    invoiceOpen_ = false;
     reopenedHeader_.reset();
   }
+  drawModes();
   app().guard("cmdPClear_Click", [this] { LoadInvoiceItems(); });
 }
 
@@ -383,7 +379,7 @@ void InventoryManager::cmdPDate_Click() {
 
 void InventoryManager::cmdPNew_Click() {
   App& a = app();
-  if (!lblPInvoice.visible()) return;
+  if (!invoiceOpen_) return;
   if (LeadingNumber(txtPInvoice.text()) == 0) {
     cboPItem.setFocus();
     a.dialogs().msgBox("Please enter the invoice number to save new purchase", MsgButtons::OK,
@@ -404,11 +400,11 @@ void InventoryManager::cmdPNew_Click() {
                               cboPayType.text(),
                               LeadingNumber(txtPayAmount.text()),
                               txtCheck.text()};
-  if (cmdPNew.caption() == "UPDATE") {
+  if (reopenedHeader_) {
     a.dialogs().msgBox("Inventory stock level will NOT be updated", MsgButtons::OK);
     bool updated = false;
     const bool ok = a.guard("cmdPNew_Click", [&] {
-      updated = reopenedHeader_ && UpdatePurchaseHeader(MainDatabase(a), *reopenedHeader_, header);
+      updated = UpdatePurchaseHeader(MainDatabase(a), *reopenedHeader_, header);
     });
     if (!ok) return;
     if (!updated) {
@@ -419,7 +415,6 @@ void InventoryManager::cmdPNew_Click() {
     cmdPDate.setFocus();
     return;
   }
-  if (cmdPNew.caption() != "FINISH") return;
   const bool book = a.dialogs().msgBox("Inventory will now be updated", MsgButtons::YesNo, "Receiving Invoice") ==
                     MsgAnswer::Yes;
   // The lines the grid shows, each booked once as stored.
@@ -465,8 +460,8 @@ bool InventoryManager::reopenInvoice(const char* banner) {
     reopenedHeader_ = h->id;
     entryLines_.clear();
     lblPInvoice.setCaption(banner);
-    lblPInvoice.setVisible(true);
-    cmdPNew.setCaption("UPDATE");
+    invoiceOpen_ = true;
+    drawModes();
     LoadInvoiceItems();
   });
   return h.has_value();
@@ -475,7 +470,7 @@ bool InventoryManager::reopenInvoice(const char* banner) {
 void InventoryManager::cmdPRefresh_Click() { reopenInvoice(kReloadBanner); }
 
 std::vector<std::int64_t> InventoryManager::newInvoiceLines() const {
-  if (!lblPInvoice.visible() || cmdPNew.caption() != "FINISH") return {};
+  if (!invoiceOpen_ || reopenedHeader_) return {};
   std::vector<std::int64_t> ids = entryLines_;
   for (int r = 1; r < flxg4.rows(); ++r) {
     const std::optional<std::int64_t> id = invoiceLineId(r);
@@ -495,7 +490,7 @@ bool InventoryManager::settleUnfinishedInvoice() {
 }
 
 void InventoryManager::Label11_Click() {
-  if (lblPInvoice.visible()) return;
+  if (invoiceOpen_) return;
   if (!reopenInvoice(kFinderBanner)) app().dialogs().msgBox("Item Not Found !", MsgButtons::OK, "Item Invoice Finder");
 }
 

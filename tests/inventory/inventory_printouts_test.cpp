@@ -122,7 +122,7 @@ TEST_F(InventoryPrintouts, WorksheetGolden) {
   inventory();
   auto& sheet = app().forms().get<fraPrintSheet>();
   sheet.show();
-  sheet.setCaption("Physical Inventory Worksheet");
+  sheet.chooseSheet(fraPrintSheet::Sheet::Inventory);
   sheet.txtCopies.setText("3");
   sheet.Command1.press();
   ExpectGolden(std::filesystem::path(KELVARO_TESTS_DIR) / "inventory/golden/inventory_worksheet.txt", printed());
@@ -135,18 +135,17 @@ TEST_F(InventoryPrintouts, ItemSalesSheetGolden) {
   shop_.closeDb();
   auto& sheet = app().forms().get<fraPrintSheet>();
   sheet.show();
-  sheet.setCaption("Physical Item Worksheet");
+  sheet.chooseSheet(fraPrintSheet::Sheet::ItemSales);
   sheet.Command1.press();
   ExpectGolden(std::filesystem::path(KELVARO_TESTS_DIR) / "inventory/golden/item_sales_sheet.txt", printed());
 }
 
-// Without a printer the window stays open; a caption naming no sheet prints
-// nothing and closes it.
+// Without a printer the window stays open.
 TEST_F(InventoryPrintouts, SheetWindowWithoutPrinterOrSheet) {
   app().printers().setInstalled(PrinterSetup{});
   auto& sheet = app().forms().get<fraPrintSheet>();
   sheet.show();
-  sheet.setCaption("Physical Inventory Worksheet");
+  sheet.chooseSheet(fraPrintSheet::Sheet::Inventory);
   sheet.Command1.press();
   EXPECT_TRUE(app().forms().isLoaded("fraPrintSheet"));
   EXPECT_EQ(shop_.dialogs().messages().back().title, "No Printers Found !");

@@ -57,12 +57,14 @@ TEST_F(InventoryWindow, SortByItemIdOrProduct) {
 // The row select does nothing on RECEIVING and never touches the item grid from ORDERING.
 TEST_F(InventoryWindow, RowSelectFollowsTheTab) {
   fraMainInv2& w = open();
-  w.lblRow.setCaption("2");
+  for (int i = 0; i < 2; ++i) w.recordBox_KeyUp(w.txtPar, keys::kDown);  // row 2 picked and loaded
+  EXPECT_EQ(w.txtItemID.text(), "10");
+  w.cmdClear.press();
   w.SSTab1.setTab(2);
   w.cmdRow.press();
   EXPECT_EQ(w.cmdAdd.caption(), "Add");
+  EXPECT_EQ(w.txtItemID.text(), "");
   w.SSTab1.setTab(0);
-  w.lblRow.setCaption("2");
   w.cmdRow.press();
   EXPECT_EQ(w.cmdAdd.caption(), "Update");
   EXPECT_EQ(w.txtItemID.text(), "10");
