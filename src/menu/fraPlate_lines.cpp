@@ -52,7 +52,7 @@ void fraPlate::cmdAdd_Click() {
     {
       // The line and the plate's new total cost are one write.
       Database::Transaction write(db);
-      const bool stored = cmdAdd.caption() == "Update" ? updateLine(db, parsed, unitText)
+      const bool stored = lineMode_ == EditMode::Update ? updateLine(db, parsed, unitText)
                                                        : addLine(db, plateId, parsed, unitText);
       if (!stored) return;
       RefreshPlateItems();
@@ -60,7 +60,7 @@ void fraPlate::cmdAdd_Click() {
       write.commit();
     }
     SSTab1.setTab(cmdCancel.enabled() ? 1 : 0);
-    if (lblNew.caption() == "Yes") cmdSave.press();
+    if (addingNew_) cmdSave_Click();
   });
 }
 
@@ -104,7 +104,7 @@ bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::st
   PlateLineFields line;
   if (comboMode && picked >= 0)
     line.set("ParentID", Combo3.itemData(picked));
-  else if (Combo3.text() != lblDup.caption())
+  else if (Combo3.text() != pickedItem_)
     line.set("ParentID", 0);
   if (Combo3.text().empty()) {
     app().dialogs().msgBox("Please Enter Correct Ingredient & Try Again", MsgButtons::OK, "No Ingredient Added");
@@ -144,7 +144,12 @@ bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::st
 }
 
 void fraPlate::writeTotalCost(Database& db, std::int64_t plateId) {
-  if (plateId != 0) plates::SetCost(db, plateId, LeadingNumber(lblCost.caption()));
+  if (plateId != 0) plates::SetCost(db, plateId, linesCost());
+}
+
+void fraPlate::showLineMode(EditMode mode) {
+  lineMode_ = mode;
+  cmdAdd.setCaption(mode == EditMode::Update ? "Update" : "Add");
 }
 
 std::span<const std::string> fraPlate::shownLine(int row) const {
@@ -157,7 +162,7 @@ void fraPlate::flxg_Click() {
   if (row < 1 || row >= flxg.rows()) return;
   const std::span<const std::string> shown = shownLine(row);
   auto cell = [&](std::size_t c) { return c < shown.size() ? shown[c] : std::string(); };
-  cmdAdd.setCaption("Update");
+  showLineMode(EditMode::Update);
   txtQuantity.setText(cell(0));
   Combo2.setText(cell(1));
   Combo3.setText(cell(2));
@@ -168,6 +173,7 @@ void fraPlate::flxg_Click() {
   Check1.setValue(LCase(Trim(cell(6))) == "yes" ? 1 : 0);
   pickedQuantity_ = txtQuantity.text();
   pickedUnit_ = Combo2.text();
+  pickedItem_ = cell(2);
 }
 
 void fraPlate::cmdCancelI_Click() {
@@ -184,7 +190,7 @@ void fraPlate::cmdDeleteI_Click() {
     Database& db = MainDatabase(app());
     if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
     const auto lineId = static_cast<std::int64_t>(LeadingNumber(Text1.text()));
-    if (cmdAdd.caption() != "Update") return;
+    if (lineMode_ != EditMode::Update) return;
     if (app().dialogs().msgBox("Are you sure you want to delete the selected item ?", MsgButtons::YesNo,
                                "Deleting Ingredient") != MsgAnswer::Yes)
       return;

@@ -42,14 +42,14 @@ void fraPlate::cmdSubmenu_Click() {
 }
 
 void fraPlate::cmdSubmenu2_Click() {
-  if (cmdAdd.caption() == "Update") flxg_DblClick();
+  if (lineMode_ == EditMode::Update) flxg_DblClick();
 }
 
 void fraPlate::flxg_DblClick() {
   if (app().dialogs().msgBox("You are about to update item submenu, continue ?", MsgButtons::YesNo,
                              "Updating Submenu") != MsgAnswer::Yes)
     return;
-  if (cmdAdd.caption() != "Update") return;
+  if (lineMode_ != EditMode::Update) return;
   if (!lstPlate.enabled() || lstPlate.listCount() == 0 || lstPlate.listIndex() < 0) return;
   app().guard("flxg_DblClick", [&] {
     const auto lineId = static_cast<std::int64_t>(LeadingNumber(Text1.text()));
