@@ -102,8 +102,8 @@ class fraPlate : public Form {
   Label lblNew{this, "lblNew"};  // shows addingNew_: "Yes" / "No"
   Label lblMenuID{this, "lblMenuID"};
   Label lblDup{this, "lblDup"};
-  TextBox Text1{this, "Text1"};
-  TextBox Text2{this, "Text2"};
+  TextBox Text1{this, "Text1"};  // shows pickedLineId_
+  TextBox Text2{this, "Text2"};  // shows itemKey_
   TextBox Text3{this, "Text3"};
   TextBox Text4{this, "Text4"};
   ProgressBar PBar1{this, "PBar1"};
@@ -229,6 +229,10 @@ class fraPlate : public Form {
   // Keeps the total of the plate's lines (none: no lines) and draws lblCost.
   void showLinesCost(std::optional<double> total);
   double linesCost() const { return linesCents_ ? static_cast<double>(*linesCents_) / 100 : 0; }
+  // Keep the picked line's id (0: none) and the line editor's item key, and
+  // draw the hidden boxes Text1 and Text2 from them.
+  void showPickedLine(std::int64_t lineId);
+  void showItemKey(std::int64_t key);
   void layoutList();
   void layoutSummary();
   void layoutDetails();
@@ -271,6 +275,8 @@ class fraPlate : public Form {
   EditMode saveMode_ = EditMode::Update;
   bool addingNew_ = false;          // New Item pressed, the new plate not saved yet
   std::optional<long long> linesCents_;  // the lines' total as lblCost shows it, in cents
+  std::int64_t pickedLineId_ = 0;
+  std::int64_t itemKey_ = 0;  // the master list item's id, or the no-cost key
   std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle
   bool saving_ = false;             // a save runs: the nested save of the automatic line says nothing again
   bool tabsNoted_ = false;          // the menu without tabs has been pointed out once

@@ -52,7 +52,7 @@ void fraPlate::flxg_DblClick() {
   if (lineMode_ != EditMode::Update) return;
   if (!lstPlate.enabled() || lstPlate.listCount() == 0 || lstPlate.listIndex() < 0) return;
   app().guard("flxg_DblClick", [&] {
-    const auto lineId = static_cast<std::int64_t>(LeadingNumber(Text1.text()));
+    const std::int64_t lineId = pickedLineId_;
     const std::string plateId = std::to_string(lstPlate.itemData(lstPlate.listIndex()));
     fraSubmenu* window = openSubmenu();
     if (!window) return;
