@@ -81,7 +81,7 @@ fraSubmenu* fraPlate::openSubmenu() {
 
 // Loads the row being edited, and offers every named sub-menu for copying.
 void fraPlate::fillSubmenuCopies(fraSubmenu& window) {
-  window.cmdRefresh.press();
+  window.cmdRefresh_Click();
   Database& db = MainDatabase(app());
   showEntries(window.cboItem, menu_lists::NamedSubmenus(db));
 }
