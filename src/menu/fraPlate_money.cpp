@@ -8,6 +8,7 @@
 #include "menu/item_units.h"
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -22,6 +23,11 @@ constexpr const char* kEmptyValueBox = "Update Box On Far Right Then Press Edit 
 void fraPlate::cmdCost_Click() { Option1.setValue(true); }
 void fraPlate::cmdPrice_Click() { Option2.setValue(true); }
 void fraPlate::cmdWaste_Click() { Option3.setValue(true); }
+
+void fraPlate::showLinesCost(std::optional<double> total) {
+  linesCents_ = total ? std::optional(decimal::toCents(*total)) : std::nullopt;
+  lblCost.setCaption(total ? MoneyText(Variant(linesCost())) : "");
+}
 
 void fraPlate::clearValueEdits() {
   for (OptionButton* option : {&Option1, &Option2, &Option3}) option->setValue(false);

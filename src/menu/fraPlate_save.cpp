@@ -1,13 +1,11 @@
 // fraPlate: New Item, Cancel and the save of a menu item.
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
-#include "core/text_helpers.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
-#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/names.h"
 #include "platform/value/numbers.h"
@@ -37,11 +35,6 @@ void fraPlate::showSaveMode(EditMode mode) {
 void fraPlate::showAddingNew(bool adding) {
   addingNew_ = adding;
   lblNew.setCaption(adding ? "Yes" : "No");
-}
-
-void fraPlate::showLinesCost(std::optional<double> total) {
-  linesCents_ = total ? std::optional(decimal::toCents(*total)) : std::nullopt;
-  lblCost.setCaption(total ? MoneyText(Variant(linesCost())) : "");
 }
 
 void fraPlate::cmdNew_Click() {
