@@ -51,7 +51,7 @@ fraCombo::fraCombo() : Form("fraCombo") {
     button->setStyle(1);
     button->setCaption(words);
   }
-  Command2.setCaption("Add");
+  showSaveMode(SaveMode::Add);
   mnuPFile.setCaption("File");
   mnuPFile.setVisible(false);  // the list's pop-up menu, not on a menu bar
   mnuPCopy.setCaption("Duplicate");
@@ -107,7 +107,7 @@ void fraCombo::Form_Load() {
     fillList(db);
   });
   if (List1.listCount() > 0) List1.setListIndex(0);
-  Command2.setCaption("Add");
+  showSaveMode(SaveMode::Add);
   Command6.setFocus();
 }
 
@@ -119,7 +119,7 @@ void fraCombo::List1_Click() {
     if (picked < 0) return;
     std::string price;
     const auto meal = combos::Record(MainDatabase(a), List1.itemData(picked), &price);
-    Text4.setText(std::to_string(picked));
+    shownPosition_ = picked;
     if (!meal) return;
     Text3.setText(meal->name);
     txtPrice.setText(price);
@@ -128,7 +128,7 @@ void fraCombo::List1_Click() {
   });
 }
 
-void fraCombo::List1_DblClick() { Command3.press(); }
+void fraCombo::List1_DblClick() { Command3_Click(); }
 
 void fraCombo::List1_MouseDown(int button) {
   if (button == keys::kRightButton) popupMenu(mnuPFile);
@@ -140,7 +140,7 @@ void fraCombo::Command5_Click() {
   blankOptions();
   for (TextBox* box : {&Text3, &txtPrice, &txtCost}) box->setText("");
   Text3.setFocus();
-  Command2.setCaption("Add");
+  showSaveMode(SaveMode::Add);
 }
 
 void fraCombo::Command6_Click() {
@@ -152,10 +152,15 @@ void fraCombo::Command6_Click() {
   }
   blankOptions();
   Text3.setText("");
-  Command2.setCaption("Add");
+  showSaveMode(SaveMode::Add);
 }
 
 void fraCombo::Command4_Click() { unload(); }
+
+void fraCombo::showSaveMode(SaveMode mode) {
+  saveMode_ = mode;
+  Command2.setCaption(mode == SaveMode::Update ? "Update" : "Add");
+}
 
 bool fraCombo::addMeal(Database& db, const combos::ComboFields& fields, const char* takenText,
                        const char* takenTitle) {
@@ -176,7 +181,7 @@ void fraCombo::Command2_Click() {
     Text3.setFocus();
     return;
   }
-  const bool update = Command2.caption() == "Update";
+  const bool update = saveMode_ == SaveMode::Update;
   if (update && List1.listIndex() < 0) return;
   if (!AcceptMoneyEntries(a, {{&txtCost, "Cost", MoneySign::NotNegative, EntryText::WholeNumber}})) return;
   const combos::ComboFields fields = shown(true);
@@ -199,19 +204,18 @@ void fraCombo::Command2_Click() {
   if (!stored) return;
   if (update) {
     // The entry now at the edited entry's old position is shown.
-    const double position = Val(Text4.text());
-    if (position >= 0 && position < List1.listCount()) List1.setListIndex(static_cast<int>(position));
+    if (shownPosition_ >= 0 && shownPosition_ < List1.listCount()) List1.setListIndex(shownPosition_);
     Command5.setFocus();
     return;
   }
-  Command2.setCaption("Update");
+  showSaveMode(SaveMode::Update);
   blankOptions();
   if (List1.listCount() > 0) {
     List1.setListIndex(0);
     List1.setFocus();
   } else {
     Text3.setText("");
-    Command2.setCaption("Add");
+    showSaveMode(SaveMode::Add);
   }
 }
 
@@ -231,7 +235,7 @@ void fraCombo::Command3_Click() {
   // no entry chosen.
   List1.setListIndex(0);
   a.guard("Command3_Click", [&] { fillList(MainDatabase(a)); });
-  if (List1.listCount() == 0) Command2.setCaption("Add");
+  if (List1.listCount() == 0) showSaveMode(SaveMode::Add);
   List1.setFocus();
 }
 
@@ -247,7 +251,7 @@ void fraCombo::CopyCombo() {
     if (copied) fillList(db);
   });
   if (!copied) return;
-  Command2.setCaption("Update");
+  showSaveMode(SaveMode::Update);
   if (List1.listCount() > 0) {
     List1.setListIndex(0);
     List1.setFocus();

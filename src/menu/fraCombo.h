@@ -1,6 +1,6 @@
 // fraCombo: "Combination Meal Options", the combination meals (tblcombo):
 // a name, a cost and up to twenty-four options, each normally a menu item's
-// name. New Item, Cancel, Add/Update (Command2's caption is the mode),
+// name. New Item, Cancel, Add/Update (Command2 shows the mode),
 // Delete, OK, and "Duplicate" on the list's pop-up menu. Its closing
 // refills the menu item editor's combination-meal picker.
 #pragma once
@@ -26,7 +26,7 @@ class fraCombo : public Form {
   Label Label3{this, "Label3"};
   TextBox txtCost{this, "txtCost"};
   TextBox txtPrice{this, "txtPrice"};  // hidden: carries the stored price
-  TextBox Text4{this, "Text4"};        // hidden: the selected entry's position
+  TextBox Text4{this, "Text4"};        // hidden, unused: the shown entry's position is shownPosition_
   ControlArray<ComboBox> Combo1{this, "Combo1", 25};  // options 1 to 24; 23, 24 and 0 hidden
   CommandButton Command5{this, "Command5"};  // New Item
   CommandButton Command6{this, "Command6"};  // Cancel
@@ -54,11 +54,17 @@ class fraCombo : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
+  enum class SaveMode { Add, Update };  // Command2 "Add" / "Update"
+  // Keeps the mode and draws Command2's caption from it.
+  void showSaveMode(SaveMode mode);
   void fillList(Database& db);
   void blankOptions();
   combos::ComboFields shown(bool withCost);
   // Stores a new meal; false (after its message) when the name is taken.
   bool addMeal(Database& db, const combos::ComboFields& fields, const char* takenText, const char* takenTitle);
+
+  SaveMode saveMode_ = SaveMode::Add;
+  int shownPosition_ = 0;  // the list position of the meal last shown
 };
 
 }  // namespace kelvaro

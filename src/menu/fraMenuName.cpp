@@ -103,9 +103,7 @@ void fraMenuName::fillPicker() {
 }
 
 void fraMenuName::Form_Load() {
-  app().notices().subscribe(*this, "tblQMenu", [this] {
-    if (caption() == "Menu Tab Edit") RefillAfterMenus();
-  });
+  app().notices().subscribe(*this, "tblQMenu", [this] { RefillAfterMenus(); });
   CentreOnScreen(*this);
   fillPicker();
   // With no menu the first entry is "...Edit Menu": the menus window opens.
@@ -113,10 +111,14 @@ void fraMenuName::Form_Load() {
   if (enabled()) txtMenuName(0).setFocus();
 }
 
-void fraMenuName::clearChoice() {
-  lblMenuID.setCaption("");
-  lblType.setCaption("");
+void fraMenuName::showChoice(std::int64_t menuId, Row row) {
+  menuId_ = menuId;
+  row_ = row;
+  lblMenuID.setCaption(row == Row::None ? "" : std::to_string(menuId));
+  lblType.setCaption(row == Row::Edit ? "Edit" : row == Row::New ? "New" : "");
 }
+
+void fraMenuName::clearChoice() { showChoice(0, Row::None); }
 
 void fraMenuName::cboSelect_Click() {
   App& a = app();
@@ -132,10 +134,10 @@ void fraMenuName::cboSelect_Click() {
   a.guard("cboSelect_Click", [&] {
     const int picked = cboSelect.listIndex();
     const std::int64_t menuId = picked >= 0 ? cboSelect.itemData(picked) : 0;
-    lblMenuID.setCaption(std::to_string(menuId));
+    showChoice(menuId, row_);
     const auto captions = menus::Captions(MainDatabase(a), menuId);
     for (int k = 0; k < 16; ++k) txtMenuName(k).setText(captions ? (*captions)[k] : "");
-    lblType.setCaption(captions ? "Edit" : "New");
+    showChoice(menuId, captions ? Row::Edit : Row::New);
   });
 }
 
@@ -157,14 +159,14 @@ void fraMenuName::cmdSave_Click() {
     return;
   }
   // No menu chosen: there is no row to write.
-  if (lblType.caption() != "Edit" && lblType.caption() != "New") return;
+  if (row_ == Row::None) return;
   menus::TabCaptions captions;
   for (int k = 0; k < 16; ++k) captions[k] = UCase(txtMenuName(k).text());
   const bool saved = a.guard("cmdSave_Click", [&] {
-    menus::SaveCaptions(MainDatabase(a), CLng(Variant(Val(lblMenuID.caption()))), captions);
+    menus::SaveCaptions(MainDatabase(a), menuId_, captions);
   });
   if (!saved) return;
-  lblType.setCaption("Edit");  // the row exists now: a second Save updates it
+  showChoice(menuId_, Row::Edit);  // the row exists now: a second Save updates it
   auto& settings = a.state<CoreSettings>();
   for (int k = 0; k < 16; ++k) *TabSetting(settings, k) = captions[k];
   if (auto* editor = a.forms().find<fraPlate>()) {

@@ -4,6 +4,8 @@
 // opening disabled and refreshes the menu item editor's menu pickers.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -26,8 +28,8 @@ class fraMenuName : public Form {
   CommandButton cmdCancel{this, "cmdCancel"};
   CommandButton cmdSave{this, "cmdSave"};
   CommandButton cmdOk{this, "cmdOk"};
-  Label lblMenuID{this, "lblMenuID"};  // hidden: the chosen menu's id
-  Label lblType{this, "lblType"};      // hidden: "Edit", "New" or empty
+  Label lblMenuID{this, "lblMenuID"};  // hidden: shows menuId_
+  Label lblType{this, "lblType"};      // hidden: shows row_, "Edit", "New" or empty
 
   void cboSelect_Click();
   void cmdSave_Click();
@@ -44,9 +46,16 @@ class fraMenuName : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
+  // The chosen menu's row of captions: none chosen, stored, or not yet stored.
+  enum class Row { None, Edit, New };
+  // The menu the boxes show and its row, kept and drawn into the hidden labels.
+  void showChoice(std::int64_t menuId, Row row);
   // The menus by name, then "...Edit Menu".
   void fillPicker();
   void clearChoice();
+
+  std::int64_t menuId_ = 0;
+  Row row_ = Row::None;
 };
 
 }  // namespace kelvaro

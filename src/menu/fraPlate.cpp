@@ -48,7 +48,7 @@ void fraPlate::layoutList() {
   PBar1.move(120, 6240, 3240, 255);  // over the count while several plates go
   PBar1.setVisible(false);
   cmdNew.setCaption("New Item");
-  cmdSave.setCaption("Update");
+  showSaveMode(EditMode::Update);
   // Picture buttons: their faces show the words of their icons.
   const std::pair<CommandButton*, const char*> pictured[] = {
       {&cmdViewAll, "View All"}, {&cmdCancel, "Cancel"}, {&cmdDelete, "Delete"}, {&cmdPrint, "Print"},
@@ -133,7 +133,7 @@ void fraPlate::layoutDetails() {
     value->setCaption("0");
   }
   Check1.setCaption("Attached Cost");
-  cmdAdd.setCaption("Add");
+  showLineMode(EditMode::Add);
   cmdCancelI.setCaption("Cancel");
   cmdDeleteI.setCaption("Delete");
   Check3.setCaption("Include Portion Size Pricing");
@@ -292,7 +292,7 @@ void fraPlate::bindEvents() {
                                                     &cboCategory, &Check1, &Check2})
     c->onKeyUp = [this](int& keyCode, int) { moveOnWithEnter(keyCode); };
   txtCost.onKeyUp = [this](int& keyCode, int) {
-    if (keyCode == keys::kReturn) cmdAdd.press();
+    if (keyCode == keys::kReturn) cmdAdd_Click();
   };
 }
 

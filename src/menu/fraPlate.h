@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -97,12 +98,12 @@ class fraPlate : public Form {
   PictureBox Picture1{this, "Picture1"};
   CommandButton cmdAddP{this, "cmdAddP"}, cmdDeleteP{this, "cmdDeleteP"}, cmdPrintpic{this, "cmdPrintpic"};
 
-  // Hidden state holders and routine buttons.
-  Label lblNew{this, "lblNew"};
+  // Hidden labels and boxes, and the routine buttons (pressed by no code).
+  Label lblNew{this, "lblNew"};  // shows addingNew_: "Yes" / "No"
   Label lblMenuID{this, "lblMenuID"};
   Label lblDup{this, "lblDup"};
-  TextBox Text1{this, "Text1"};
-  TextBox Text2{this, "Text2"};
+  TextBox Text1{this, "Text1"};  // shows pickedLineId_
+  TextBox Text2{this, "Text2"};  // shows itemKey_
   TextBox Text3{this, "Text3"};
   TextBox Text4{this, "Text4"};
   ProgressBar PBar1{this, "PBar1"};
@@ -217,6 +218,21 @@ class fraPlate : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
+  // What Add (cmdAdd) and Save (cmdSave) do: add a new line or plate, or
+  // update the picked line or the shown plate.
+  enum class EditMode { Add, Update };
+  // Each keeps its mode and draws the button's caption ("Add" / "Update").
+  void showLineMode(EditMode mode);
+  void showSaveMode(EditMode mode);
+  // Keeps whether a new plate is being added and draws lblNew from it.
+  void showAddingNew(bool adding);
+  // Keeps the total of the plate's lines (none: no lines) and draws lblCost.
+  void showLinesCost(std::optional<double> total);
+  double linesCost() const { return linesCents_ ? static_cast<double>(*linesCents_) / 100 : 0; }
+  // Keep the picked line's id (0: none) and the line editor's item key, and
+  // draw the hidden boxes Text1 and Text2 from them.
+  void showPickedLine(std::int64_t lineId);
+  void showItemKey(std::int64_t key);
   void layoutList();
   void layoutSummary();
   void layoutDetails();
@@ -255,11 +271,17 @@ class fraPlate : public Form {
   void noteTabOffTheMenu();
   void noteMenuWithoutTabs();
 
+  EditMode lineMode_ = EditMode::Add;
+  EditMode saveMode_ = EditMode::Update;
+  bool addingNew_ = false;          // New Item pressed, the new plate not saved yet
+  std::optional<long long> linesCents_;  // the lines' total as lblCost shows it, in cents
+  std::int64_t pickedLineId_ = 0;
+  std::int64_t itemKey_ = 0;  // the master list item's id, or the no-cost key
   std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle
   bool saving_ = false;             // a save runs: the nested save of the automatic line says nothing again
   bool tabsNoted_ = false;          // the menu without tabs has been pointed out once
-  // What the last line pick put into the quantity and unit boxes.
-  std::string pickedQuantity_, pickedUnit_;
+  // What the last line pick put into the quantity, unit and item boxes.
+  std::string pickedQuantity_, pickedUnit_, pickedItem_;
   // The plate's lines as flxg lists them, kShownLineCells cells a data row
   // in one run: the line pick reads them, not the grid's cells.
   static constexpr std::size_t kShownLineCells = 7;

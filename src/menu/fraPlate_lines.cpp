@@ -18,6 +18,8 @@
 namespace kelvaro {
 namespace {
 
+// The item key of a line without an item of the master list, and its text.
+constexpr std::int64_t kNoCostItem = 93;
 constexpr const char* kNoCostId = "93";
 
 double FourPlaces(double v) { return std::round(v * 10000) / 10000; }
@@ -52,7 +54,7 @@ void fraPlate::cmdAdd_Click() {
     {
       // The line and the plate's new total cost are one write.
       Database::Transaction write(db);
-      const bool stored = cmdAdd.caption() == "Update" ? updateLine(db, parsed, unitText)
+      const bool stored = lineMode_ == EditMode::Update ? updateLine(db, parsed, unitText)
                                                        : addLine(db, plateId, parsed, unitText);
       if (!stored) return;
       RefreshPlateItems();
@@ -60,7 +62,7 @@ void fraPlate::cmdAdd_Click() {
       write.commit();
     }
     SSTab1.setTab(cmdCancel.enabled() ? 1 : 0);
-    if (lblNew.caption() == "Yes") cmdSave.press();
+    if (addingNew_) cmdSave_Click();
   });
 }
 
@@ -68,7 +70,7 @@ void fraPlate::cmdAdd_Click() {
 bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText) {
   const int picked = Combo3.listIndex();
   const bool comboMode = Check4.isChecked();
-  Text2.setText(!comboMode && picked >= 0 ? std::to_string(Combo3.itemData(picked)) : kNoCostId);
+  showItemKey(!comboMode && picked >= 0 ? Combo3.itemData(picked) : kNoCostItem);
   if (Combo3.text().empty()) {
     app().dialogs().msgBox("Please Enter Correct Ingredient & Try Again", MsgButtons::OK, "No Ingredient Added");
     return false;
@@ -98,13 +100,13 @@ bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& pa
 
 // The picked line rewritten from the line editor; false when refused.
 bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::string& unitText) {
-  const auto lineId = static_cast<std::int64_t>(LeadingNumber(Text1.text()));
+  const std::int64_t lineId = pickedLineId_;
   const int picked = Combo3.listIndex();
   const bool comboMode = Check4.isChecked();
   PlateLineFields line;
   if (comboMode && picked >= 0)
     line.set("ParentID", Combo3.itemData(picked));
-  else if (Combo3.text() != lblDup.caption())
+  else if (Combo3.text() != pickedItem_)
     line.set("ParentID", 0);
   if (Combo3.text().empty()) {
     app().dialogs().msgBox("Please Enter Correct Ingredient & Try Again", MsgButtons::OK, "No Ingredient Added");
@@ -112,8 +114,8 @@ bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::st
   }
   const std::span<const std::string> chosen = shownLine(flxg.rowSel());
   const bool itemUnchanged = Combo3.text() == (chosen.empty() ? "" : chosen[2]);
-  if (!(itemUnchanged && LeadingNumber(Text2.text()) != 93))
-    Text2.setText(!comboMode && picked >= 0 ? std::to_string(Combo3.itemData(picked)) : kNoCostId);
+  if (!(itemUnchanged && itemKey_ != kNoCostItem))
+    showItemKey(!comboMode && picked >= 0 ? Combo3.itemData(picked) : kNoCostItem);
   const auto stored = plates::LineRecord(db, lineId);
   if (!stored) return true;  // deleted meanwhile: nothing to write
   // The boxes show the grid's display form (oz under a pound, rounded
@@ -127,15 +129,15 @@ bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::st
     line.set("Quantity", q);
   }
   line.set("item", Trim(Combo3.text()));
-  const double key = LeadingNumber(Text2.text());
-  if (Check1.isChecked() && key != 93) {
-    const std::int64_t itemId = CLng(Variant(key));
+  const std::int64_t key = itemKey_;
+  if (Check1.isChecked() && key != kNoCostItem) {
+    const std::int64_t itemId = key;
     line.set("ingredid", std::to_string(itemId));
     line.set("ACost", "yes");
     const auto item = MasterItemById(db, itemId);
     line.set("cost", item ? StoredCost(q, *item, LCase(unit)) : 0.0);
   } else if (!Check1.isChecked()) {
-    line.set("ingredid", NumberToText(key));
+    line.set("ingredid", std::to_string(key));
     line.set("cost", LeadingNumber(txtCost.text()));
     line.set("ACost", "no");
   }
@@ -144,7 +146,22 @@ bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::st
 }
 
 void fraPlate::writeTotalCost(Database& db, std::int64_t plateId) {
-  if (plateId != 0) plates::SetCost(db, plateId, LeadingNumber(lblCost.caption()));
+  if (plateId != 0) plates::SetCost(db, plateId, linesCost());
+}
+
+void fraPlate::showLineMode(EditMode mode) {
+  lineMode_ = mode;
+  cmdAdd.setCaption(mode == EditMode::Update ? "Update" : "Add");
+}
+
+void fraPlate::showPickedLine(std::int64_t lineId) {
+  pickedLineId_ = lineId;
+  Text1.setText(lineId != 0 ? std::to_string(lineId) : "");
+}
+
+void fraPlate::showItemKey(std::int64_t key) {
+  itemKey_ = key;
+  Text2.setText(std::to_string(key));
 }
 
 std::span<const std::string> fraPlate::shownLine(int row) const {
@@ -157,17 +174,18 @@ void fraPlate::flxg_Click() {
   if (row < 1 || row >= flxg.rows()) return;
   const std::span<const std::string> shown = shownLine(row);
   auto cell = [&](std::size_t c) { return c < shown.size() ? shown[c] : std::string(); };
-  cmdAdd.setCaption("Update");
+  showLineMode(EditMode::Update);
   txtQuantity.setText(cell(0));
   Combo2.setText(cell(1));
   Combo3.setText(cell(2));
   lblDup.setCaption(cell(2));
   txtCost.setText(cell(3));
-  Text1.setText(cell(4));
-  Text2.setText(cell(5));
+  showPickedLine(static_cast<std::int64_t>(LeadingNumber(cell(4))));
+  showItemKey(static_cast<std::int64_t>(LeadingNumber(cell(5))));
   Check1.setValue(LCase(Trim(cell(6))) == "yes" ? 1 : 0);
   pickedQuantity_ = txtQuantity.text();
   pickedUnit_ = Combo2.text();
+  pickedItem_ = cell(2);
 }
 
 void fraPlate::cmdCancelI_Click() {
@@ -183,15 +201,15 @@ void fraPlate::cmdDeleteI_Click() {
   app().guard("cmdDeleteI_Click", [&] {
     Database& db = MainDatabase(app());
     if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
-    const auto lineId = static_cast<std::int64_t>(LeadingNumber(Text1.text()));
-    if (cmdAdd.caption() != "Update") return;
+    const std::int64_t lineId = pickedLineId_;
+    if (lineMode_ != EditMode::Update) return;
     if (app().dialogs().msgBox("Are you sure you want to delete the selected item ?", MsgButtons::YesNo,
                                "Deleting Ingredient") != MsgAnswer::Yes)
       return;
     const std::int64_t plateId = currentPlateId();
     Database::Transaction write(db);
     plates::DeleteLine(db, lineId, plateId);
-    Text1.setText("");
+    showPickedLine(0);
     RefreshPlateItems();
     writeTotalCost(db, plateId);
     write.commit();
@@ -218,7 +236,7 @@ void fraPlate::Combo3_Click() {
     return;
   }
   if (picked < 0) return;
-  Text2.setText(std::to_string(Combo3.itemData(picked)));
+  showItemKey(Combo3.itemData(picked));
   app().guard("Combo3_Click", [&] {
     Database& db = MainDatabase(app());
     if (Check4.isChecked()) {
@@ -231,6 +249,6 @@ void fraPlate::Combo3_Click() {
   }
 }
 
-void fraPlate::Combo3_Change() { Text2.setText(kNoCostId); }
+void fraPlate::Combo3_Change() { showItemKey(kNoCostItem); }
 
 }  // namespace kelvaro

@@ -14,24 +14,18 @@ namespace kelvaro {
 // its "Item Details" page), the menus, the menu tabs, the combination meals.
 void fraPlate::followChanges() {
   ChangeNotices& notices = app().notices();
-  auto inUse = [this] { return Form::caption() == "Menu Item Editor"; };
-  notices.subscribe(*this, "tblunits", [this, inUse] {
-    if (!inUse()) return;
+  notices.subscribe(*this, "tblunits", [this] {
     app().guard("Form_Unload", [&] { RefreshPlateList(); });
     SSTab1.setTab(1);
     show();
   });
-  notices.subscribe(*this, "tblingredlist", [this, inUse] {
-    if (!inUse()) return;
+  notices.subscribe(*this, "tblingredlist", [this] {
     app().guard("Form_Unload", [&] { RefreshPlateList(); });
     SSTab1.setTab(1);
   });
-  notices.subscribe(*this, "tblQMenu", [this, inUse] {
-    if (inUse()) RefreshPlateMenuPickers(*this, false);
-  });
+  notices.subscribe(*this, "tblQMenu", [this] { RefreshPlateMenuPickers(*this, false); });
   notices.subscribe(*this, "tblMenuTab", [this] { RefreshPlateMenuPickers(*this, true); });
-  notices.subscribe(*this, "tblcombo", [this, inUse] {
-    if (!inUse()) return;
+  notices.subscribe(*this, "tblcombo", [this] {
     if (Check4.value() == 1) app().guard("Form_Unload", [&] { fillItemPicker(MainDatabase(app()), true); });
     SSTab1.setTab(1);
   });
@@ -46,7 +40,7 @@ void fraPlate::Form_Load() {
       // The first menu item is added at once; Cancel stays, so that the
       // editor can be left (for the menus and tabs in File) before one is saved.
       cmdNew.press();
-      if (lblNew.caption() == "Yes") cmdNew.setEnabled(false);
+      if (addingNew_) cmdNew.setEnabled(false);
     } else {
       lstPlate.setListIndex(0);
       LoadPlate();
@@ -79,7 +73,7 @@ void fraPlate::lstPlate_Click() {
     SSTab1.setTab(0);
     Text3.setText(std::to_string(lstPlate.listIndex()));
     LoadPlate();
-    cmdMTFill.press();
+    cmdMTFill_Click();
   });
 }
 
@@ -128,7 +122,7 @@ void fraPlate::refillSalesItems() {
 }
 
 void fraPlate::SSTab1_Click() {
-  if (SSTab1.tab() == 2 && Check2.value() == 1) cmdLoadPic.press();
+  if (SSTab1.tab() == 2 && Check2.value() == 1) cmdLoadPic_Click();
 }
 
 void fraPlate::flxg2_DblClick() { SSTab1.setTab(1); }

@@ -3,10 +3,12 @@
 // plate's row at once.
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
+#include "core/text_helpers.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -22,6 +24,11 @@ void fraPlate::cmdCost_Click() { Option1.setValue(true); }
 void fraPlate::cmdPrice_Click() { Option2.setValue(true); }
 void fraPlate::cmdWaste_Click() { Option3.setValue(true); }
 
+void fraPlate::showLinesCost(std::optional<double> total) {
+  linesCents_ = total ? std::optional(decimal::toCents(*total)) : std::nullopt;
+  lblCost.setCaption(total ? MoneyText(Variant(linesCost())) : "");
+}
+
 void fraPlate::clearValueEdits() {
   for (OptionButton* option : {&Option1, &Option2, &Option3}) option->setValue(false);
 }
@@ -35,7 +42,7 @@ void fraPlate::refuseValue() {
 void fraPlate::Option2_Click() {
   if (Trim(txtValue.text()).empty()) app().dialogs().msgBox(kEmptyValueBox);
   if (ParseNumber(txtValue.text()))
-    cmdEditPrice.press();
+    cmdEditPrice_Click();
   else
     refuseValue();
   clearValueEdits();
@@ -44,14 +51,14 @@ void fraPlate::Option2_Click() {
 // The Cost edit: the value is the wanted cost percent of the cost with waste.
 void fraPlate::Option1_Click() {
   if (Trim(txtValue.text()).empty()) app().dialogs().msgBox(kEmptyValueBox);
-  if (LeadingNumber(lblCost.caption()) == 0) {
+  if (linesCost() == 0) {
     refuseValue();
     return clearValueEdits();
   }
   if (auto percent = ParseNumber(txtValue.text())) {
     if (*percent != 0) {
       txtValue.setText(NumberToText(Round(costWithWaste() / *percent * 100, 4)));
-      cmdEditPrice.press();
+      cmdEditPrice_Click();
     } else {
       Option2.setValue(true);
     }
@@ -64,7 +71,7 @@ void fraPlate::Option1_Click() {
 // The cost with waste shown; a new plate, which has none shown yet, takes
 // the total of its lines (its waste is 0 until it is saved).
 double fraPlate::costWithWaste() {
-  if (lblCostPW.caption().empty()) lblCostPW.setCaption(lblCost.caption().empty() ? "0" : lblCost.caption());
+  if (lblCostPW.caption().empty()) lblCostPW.setCaption(linesCents_ ? MoneyText(Variant(linesCost())) : "0");
   return LeadingNumber(lblCostPW.caption());
 }
 
@@ -78,7 +85,7 @@ void fraPlate::cmdEditPrice_Click() {
       return refuseValue();
     const double costPW = costWithWaste();
     const double price = LeadingNumber(FormatNumber(LeadingNumber(txtValue.text()), "####.##"));
-    const double cost = LeadingNumber(FormatNumber(LeadingNumber(lblCost.caption()), "####.##"));
+    const double cost = linesCost();
     plates::SetPriceAndCost(db, currentPlateId(), price, cost);
     lblViewPrice.setCaption(Format(Variant(txtValue.text()), "####.00"));
     lblPrice.setCaption(lblViewPrice.caption());
@@ -102,7 +109,7 @@ void fraPlate::cmdEditPrice_Click() {
 void fraPlate::Option3_Click() {
   if (!lstPlate.enabled()) return;
   if (Trim(txtValue.text()).empty()) app().dialogs().msgBox(kEmptyValueBox);
-  if (LeadingNumber(lblCost.caption()) == 0) {
+  if (linesCost() == 0) {
     refuseValue();
     return clearValueEdits();
   }
@@ -114,7 +121,7 @@ void fraPlate::Option3_Click() {
       if (*waste != 0)
         plates::SetWaste(db, currentPlateId(), *waste, std::nullopt);
       else
-        plates::SetWaste(db, currentPlateId(), 0, LeadingNumber(lblCost.caption()));
+        plates::SetWaste(db, currentPlateId(), 0, linesCost());
       LoadPlate();
       SSTab1.setTab(1);
     });

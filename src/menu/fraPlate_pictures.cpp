@@ -28,7 +28,7 @@ void fraPlate::cmdAddP_Click() {
       Check2.setValue(1);
     });
   }
-  cmdLoadPic.press();
+  cmdLoadPic_Click();
 }
 
 void fraPlate::cmdDeleteP_Click() {

@@ -4,6 +4,7 @@
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "menu/fraPlate.h"
+#include "menu/fraPrintPlate.h"
 #include "menu/plate_data.h"
 #include "menu/plate_description.h"
 #include "menu/plate_pictures.h"
@@ -26,8 +27,8 @@ void fraPlate::mnuPPrint_Click() {
   ChooseReceiptPrinter(app());
   if (lstPlate.selCount() > 1) {
     if (!app().forms().has("fraPrintPlate")) return;
-    if (Form* options = app().forms().get("fraPrintPlate")) {
-      options->control<CommandButton>("Command1").press();
+    if (auto* options = dynamic_cast<fraPrintPlate*>(app().forms().get("fraPrintPlate"))) {
+      options->Command1_Click();
       options->unload();
     }
   } else {

@@ -27,19 +27,30 @@ void fraPlate::setAdding(bool adding) {
     c->setEnabled(!adding);
 }
 
+void fraPlate::showSaveMode(EditMode mode) {
+  saveMode_ = mode;
+  cmdSave.setCaption(mode == EditMode::Update ? "Update" : "Add");
+}
+
+void fraPlate::showAddingNew(bool adding) {
+  addingNew_ = adding;
+  lblNew.setCaption(adding ? "Yes" : "No");
+}
+
 void fraPlate::cmdNew_Click() {
   app().guard("cmdNew_Click", [&] {
-    lblNew.setCaption("Yes");
+    showAddingNew(true);
     Check2.setValue(0);
     Check6.setValue(0);
     Text3.setText("0");
     for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc}) box->setText("");
-    for (Label* label : {&lblViewCost, &lblViewPrice, &lblPrice, &lblCost, &lblCostPW, &lblCostP, &lblWaste})
+    for (Label* label : {&lblViewCost, &lblViewPrice, &lblPrice, &lblCostPW, &lblCostP, &lblWaste})
       label->setCaption("");
+    showLinesCost(std::nullopt);
     for (TextBox* box : portionPrices()) box->setText("");
     cboSelect.setText("");
     Check3.setValue(0);
-    cmdSave.setCaption("Add");
+    showSaveMode(EditMode::Add);
     Check4.setValue(0);
     Check5.setValue(0);
     setAdding(true);
@@ -50,11 +61,11 @@ void fraPlate::cmdNew_Click() {
     else
       lblMenuID.setCaption("");
     if (Trim(cboMenuTab.text()) != "All Menu Tabs") quick().setText(cboMenuTab.text());
-    cmdMTFill.press();
+    cmdMTFill_Click();
     cboCategory.setText(quick().text());
     cboMenuTab.setText(cboCategory.text());
     if (!AddNewPlate()) return;
-    cmdSave.setCaption("Add");
+    showSaveMode(EditMode::Add);
     txtPlateName.setFocus();
     noteMenuWithoutTabs();
   });
@@ -67,15 +78,15 @@ void fraPlate::cmdCancel_Click() {
       if (addingPlateId_ != 0) plates::DeleteWithLines(MainDatabase(app()), addingPlateId_);
       addingPlateId_ = 0;
       setAdding(false);
-      cmdSave.setCaption("Update");
-      lblNew.setCaption("No");
+      showSaveMode(EditMode::Update);
+      showAddingNew(false);
       if (lstPlate.listCount() > 0) {
         lstPlate.setFocus();
         lstPlate_Click();
       }
       RefreshPlateList();
     } else if (lstPlate.listCount() == 0) {
-      cmdAdd.setCaption("Add");
+      showLineMode(EditMode::Add);
     }
   });
 }
@@ -110,7 +121,7 @@ void fraPlate::cmdSave_Click() {
       return;
     if (!saving_) noteTabOffTheMenu();
     txtPlateName.setText(Replace(txtPlateName.text(), "/", "-"));
-    const bool newPlate = cmdSave.caption() != "Update";
+    const bool newPlate = saveMode_ != EditMode::Update;
     bool written = false;
     if (flxg.rows() == 1) {
       // A plate without item lines gets one line made of the plate itself.
@@ -119,12 +130,12 @@ void fraPlate::cmdSave_Click() {
       Combo3.setText(Trim(txtPlateName.text()));
       const bool outer = !saving_;
       saving_ = true;
-      cmdAdd.press();
+      cmdAdd_Click();
       if (outer) saving_ = false;
       if (newPlate) {
         SSTab1.setTab(0);
         // The line's add saved the new plate itself (the nested save).
-        written = lblNew.caption() == "No";
+        written = !addingNew_;
       }
     }
     if (!written && !saveRecord(MainDatabase(app()), id, newPlate)) return;
@@ -132,7 +143,7 @@ void fraPlate::cmdSave_Click() {
     // no longer moves the (then enabled) filters to its first tab.
     setAdding(false);
     cmdCancel.setEnabled(true);
-    lblNew.setCaption("No");
+    showAddingNew(false);
     addingPlateId_ = 0;
     const std::string filter = Text4.text();
     if (!newPlate && mnuRefresh.checked() && !filter.empty() && LCase(Right(filter, 5)) != "- new")
@@ -147,7 +158,7 @@ void fraPlate::cmdSave_Click() {
 // show on no tab of the order pad: the editor says once where tabs are set.
 void fraPlate::noteMenuWithoutTabs() {
   const std::string menu = Trim(cboSelect.text());
-  if (tabsNoted_ || lblNew.caption() != "Yes" || menu.empty() || quick().listCount() > 0) return;
+  if (tabsNoted_ || !addingNew_ || menu.empty() || quick().listCount() > 0) return;
   tabsNoted_ = true;
   app().dialogs().msgBox("The Menu '" + menu + "' Has No Menu Tabs Yet. Menu Tabs Are Set In File > Edit Menus And "
                          "Menu Tabs; Cancel Leaves This New Menu Item.",

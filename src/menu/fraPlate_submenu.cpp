@@ -42,17 +42,17 @@ void fraPlate::cmdSubmenu_Click() {
 }
 
 void fraPlate::cmdSubmenu2_Click() {
-  if (cmdAdd.caption() == "Update") flxg_DblClick();
+  if (lineMode_ == EditMode::Update) flxg_DblClick();
 }
 
 void fraPlate::flxg_DblClick() {
   if (app().dialogs().msgBox("You are about to update item submenu, continue ?", MsgButtons::YesNo,
                              "Updating Submenu") != MsgAnswer::Yes)
     return;
-  if (cmdAdd.caption() != "Update") return;
+  if (lineMode_ != EditMode::Update) return;
   if (!lstPlate.enabled() || lstPlate.listCount() == 0 || lstPlate.listIndex() < 0) return;
   app().guard("flxg_DblClick", [&] {
-    const auto lineId = static_cast<std::int64_t>(LeadingNumber(Text1.text()));
+    const std::int64_t lineId = pickedLineId_;
     const std::string plateId = std::to_string(lstPlate.itemData(lstPlate.listIndex()));
     fraSubmenu* window = openSubmenu();
     if (!window) return;
@@ -81,7 +81,7 @@ fraSubmenu* fraPlate::openSubmenu() {
 
 // Loads the row being edited, and offers every named sub-menu for copying.
 void fraPlate::fillSubmenuCopies(fraSubmenu& window) {
-  window.cmdRefresh.press();
+  window.cmdRefresh_Click();
   Database& db = MainDatabase(app());
   showEntries(window.cboItem, menu_lists::NamedSubmenus(db));
 }

@@ -65,7 +65,7 @@ void fraPrintPlate::Command1_Click() {
   if (Check2.value() == 1) {
     const double covers = Round(typed);
     for (double i = 0; i < covers; ++i) {
-      if (editor) editor->cmdPrintpic.press();
+      if (editor) editor->cmdPrintpic_Click();
       Check1.setValue(0);
     }
   }

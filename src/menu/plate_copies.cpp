@@ -47,12 +47,13 @@ void fraPlate::ListDuplicatePlates() {
   Database& db = MainDatabase(app());
   lstPlate.clear();
   for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc, &txtQuantity}) box->setText("");
-  for (Label* label : {&lblViewCost, &lblViewPrice, &lblCost, &lblCostP, &lblPrice}) label->setCaption("");
+  for (Label* label : {&lblViewCost, &lblViewPrice, &lblCostP, &lblPrice}) label->setCaption("");
+  showLinesCost(std::nullopt);
   Combo2.setText("");
   Combo3.setText("");
   cmdDelete.setEnabled(true);
   cmdPrint.setEnabled(true);
-  cmdSave.setCaption("Update");
+  showSaveMode(EditMode::Update);
   lstPlate.setEnabled(true);
   showEntries(lstPlate, plates::NamedNew(db));
   showEntries(Combo2, menu_lists::Units(db));

@@ -177,13 +177,13 @@ void fraPlate::LoadPlate() {
         lblCostPW.setCaption(costText);
       }
       const double price = LeadingNumber(record->price.toTextOrEmpty());
-      if (price > 0 && LeadingNumber(lblCost.caption()) > 0)
+      if (price > 0 && linesCost() > 0)
         lblCostP.setCaption(FormatNumber(100 / price * LeadingNumber(lblCostPW.caption()), "####.#"));
       else
         lblCostP.setCaption("0");
     } else {
       for (Label* zero : {&lblViewCost, &lblWaste, &lblCostP, &lblCostPW}) zero->setCaption("0");
-      lblCost.setCaption("");  // the previous plate's total must not be saved into this one
+      showLinesCost(std::nullopt);  // the previous plate's total must not be saved into this one
     }
   }
   // A plate always opens with the item picker on the items.
@@ -196,7 +196,7 @@ void fraPlate::RefreshPlateItems() {
   Combo2.setText("");
   Combo3.setText("");
   txtCost.setText("");
-  cmdAdd.setCaption("Add");
+  showLineMode(EditMode::Add);
   // The previous fill's count of lines: most refreshes list the same plate again.
   const std::size_t before = lineCells_.size() / kShownLineCells;
   resetGrids(7, 6);
@@ -220,14 +220,14 @@ void fraPlate::RefreshPlateItems() {
   for (const std::vector<std::string>& cells : itemRows) lineCells_.insert(lineCells_.end(), cells.begin(), cells.end());
   flxg.addRows(std::move(itemRows));
   flxg2.addRows(std::move(lineRows));
-  lblCost.setCaption(total ? Money(Variant(*total)) : "");
+  showLinesCost(total);
   lblViewCost.setCaption(lblCost.caption());
 }
 
 void fraPlate::clearRecordFields() {
   for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc, &txtQuantity}) box->setText("");
-  for (Label* label : {&lblViewCost, &lblViewPrice, &lblCost, &lblCostP, &lblPrice, &lblMenuID})
-    label->setCaption("");
+  for (Label* label : {&lblViewCost, &lblViewPrice, &lblCostP, &lblPrice, &lblMenuID}) label->setCaption("");
+  showLinesCost(std::nullopt);
   for (ComboBox* box : {&Combo2, &Combo3, &cboSelect, &quick()}) box->setText("");
   for (TextBox* box : portionPrices()) box->setText("");
   Check3.setValue(0);
@@ -271,7 +271,7 @@ void fraPlate::refillList(Database& db, const std::vector<Entry>& entries) {
   clearRecordFields();
   cmdDelete.setEnabled(true);
   cmdPrint.setEnabled(true);
-  cmdSave.setCaption("Update");
+  showSaveMode(EditMode::Update);
   lstPlate.setEnabled(true);
   showEntries(lstPlate, entries);
   showEntries(Combo2, menu_lists::Units(db));

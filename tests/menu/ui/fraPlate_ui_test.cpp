@@ -1,6 +1,8 @@
 // The menu item editor through the real widgets: pick a plate (also with
 // Ctrl), add an item line on the "Item Details" tab by typing and Enter,
-// then add a new plate and save it; and a screenshot to look at.
+// then add a new plate and save it; a picked line updated, not added, and
+// the price set from a cost percent of the lines' new total; and a
+// screenshot to look at.
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -59,6 +61,26 @@ class PlateEditorUi : public UiTest {
     return table->model()->index(row - 1, col).data().toString().toStdString();
   }
 
+  void clickCell(const char* grid, int row, int col) {
+    auto* table = view<QTableView>(grid);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(row - 1, col)).center());
+  }
+  void typeInto(QLineEdit* edit, const QString& text) {
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+  std::string sql(const std::string& query) {
+    auto db = Database::open(folder_ / "varda.mdb");
+    return db->scalar(query).toTextOrEmpty();
+  }
+  // Stew's lines: item and cost in cents, in the order they were added.
+  std::string lines() {
+    return sql("SELECT group_concat(item || ' ' || CAST(round(cost * 100) AS INTEGER), ', ') "
+               "FROM (SELECT item, cost FROM tblplateitems WHERE PlateID = 2 ORDER BY ID)");
+  }
+
   fraPlate* editor_ = nullptr;
 };
 
@@ -106,6 +128,45 @@ TEST_F(PlateEditorUi, PickAPlateAddALineThenAddAPlate) {
   EXPECT_EQ(db->scalar("SELECT quick || ' ' || category FROM tblplates WHERE Plate = 'Soup'").toTextOrEmpty(),
             "Entrees Entrees");
   EXPECT_EQ(db->scalar("SELECT count(*) FROM tblplateitems WHERE item = 'Soup'").toTextOrEmpty(), "1");
+}
+
+// A picked line puts Add in "Update": Add then rewrites that line (and the
+// plate's total), Cancel and each store go back to "Add", and Add appends.
+// The Cost percent edit prices the plate from its cost with waste and stores
+// the lines' new total as its cost.
+TEST_F(PlateEditorUi, PickedLineUpdatedAndPricedFromItsTotal) {
+  clickEntry("Stew");
+  showTab(1);
+  auto* add = view<QPushButton>("cmdAdd");
+  clickCell("flxg", 1, 2);  // Beef
+  EXPECT_EQ(add->text(), "Update");
+  typeInto(view<QLineEdit>("txtCost"), "3");
+  QTest::mouseClick(add, Qt::LeftButton);
+  EXPECT_EQ(lines(), "Beef 300, Stock 150");
+  EXPECT_EQ(editor_->lblCost.caption(), "4.50");
+  EXPECT_EQ(sql("SELECT CAST(round(cost * 100) AS INTEGER) FROM tblplates WHERE id = 2"), "450");
+  EXPECT_EQ(add->text(), "Add");
+
+  clickCell("flxg", 2, 2);  // Stock
+  QTest::mouseClick(view<QPushButton>("cmdCancelI"), Qt::LeftButton);
+  EXPECT_EQ(add->text(), "Add");
+  typeInto(view<QLineEdit>("txtQuantity"), "2");
+  QTest::keyClicks(view<QComboBox>("Combo2"), "Ea.");
+  QTest::mouseClick(view<QComboBox>("Combo3")->lineEdit(), Qt::LeftButton);
+  QTest::keyClicks(view<QComboBox>("Combo3"), "Bread");
+  typeInto(view<QLineEdit>("txtCost"), ".5");
+  QTest::mouseClick(add, Qt::LeftButton);
+  EXPECT_EQ(lines(), "Beef 300, Stock 150, Bread 50");
+  EXPECT_EQ(editor_->lblCost.caption(), "5.00");
+
+  // The cost with waste shown (3.50 + 10%) is 35% of the price: 11.
+  typeInto(view<QLineEdit>("txtValue"), "35");
+  QTest::mouseClick(view<QPushButton>("cmdCost"), Qt::LeftButton);  // "Edit Cost %"
+  EXPECT_EQ(sql("SELECT CAST(round(price * 100) AS INTEGER) || '|' || CAST(round(cost * 100) AS INTEGER) "
+                "FROM tblplates WHERE id = 2"),
+            "1100|500");
+  EXPECT_EQ(editor_->lblViewPrice.caption(), "11.00");
+  EXPECT_EQ(editor_->lblCostP.caption(), "35.");
 }
 
 // The unit picker completes the typed letters from its entries, and the

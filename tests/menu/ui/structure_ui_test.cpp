@@ -1,6 +1,6 @@
 // The menu structure windows through the real widgets: tab captions saved
 // and a menu added from the captions window's picker, a combination meal
-// added, the pizza definition changed, a storage location added and renamed
+// added, copied and updated, the pizza definition changed, a storage location added and renamed
 // with Enter; and a screenshot of each to look at.
 #include <QComboBox>
 #include <QDir>
@@ -82,7 +82,7 @@ TEST_F(StructureUi, TabCaptionsSavedAndAMenuAdded) {
   EXPECT_EQ(picker->currentText(), "Main");
 }
 
-TEST_F(StructureUi, CombinationMealAdded) {
+TEST_F(StructureUi, CombinationMealAddedCopiedAndUpdated) {
   Form& meals = open("fraCombo");
   EXPECT_EQ(view<QLineEdit>(meals, "Text3")->text(), "Lunch Deal");
   QTest::mouseClick(view<QPushButton>(meals, "Command5"), Qt::LeftButton);  // New Item
@@ -105,6 +105,25 @@ TEST_F(StructureUi, CombinationMealAdded) {
   EXPECT_EQ(items, QStringList({"Duplicate"}));
   EXPECT_EQ(sql("SELECT opt1 FROM tblcombo WHERE combo = 'Family Deal (Copy)'"), "Salad");
   EXPECT_EQ(list->count(), 3);
+
+  // "Update" (after the add and the copy) rewrites the meal picked, which
+  // stays shown; after Cancel, "Add" adds.
+  auto* save = view<QPushButton>(meals, "Command2");
+  ASSERT_EQ(save->text(), "Update");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+  EXPECT_EQ(view<QLineEdit>(meals, "Text3")->text(), "Lunch Deal");
+  typeInto(view<QLineEdit>(meals, "txtCost"), "6");
+  QTest::mouseClick(save, Qt::LeftButton);
+  EXPECT_EQ(sql("SELECT count(*) || ' ' || group_concat(combo || ' ' || ifnull(Cost, '-'), ', ') "
+                "FROM (SELECT combo, Cost FROM tblcombo ORDER BY combo)"),
+            "3 Family Deal 9.5, Family Deal (Copy) -, Lunch Deal 6");
+  EXPECT_EQ(list->currentItem()->text().toStdString(), "Lunch Deal");
+  QTest::mouseClick(view<QPushButton>(meals, "Command6"), Qt::LeftButton);  // Cancel
+  EXPECT_EQ(save->text(), "Add");
+  typeInto(view<QLineEdit>(meals, "Text3"), "Kids Deal");
+  QTest::mouseClick(save, Qt::LeftButton);
+  EXPECT_EQ(sql("SELECT count(*) FROM tblcombo WHERE combo IN ('Kids Deal', 'Lunch Deal')"), "2");
+  EXPECT_EQ(save->text(), "Update");
 }
 
 TEST_F(StructureUi, PizzaDefinitionChanged) {
