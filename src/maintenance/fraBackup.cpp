@@ -67,6 +67,7 @@ CheckBox& fraBackup::box(const BackupDataSet& set) { return control<CheckBox>(se
 RestoreSource fraBackup::restoreSource() const { return {Label2.caption(), Option1.value()}; }
 
 void fraBackup::setRestoreMode() {
+  restoring_ = true;
   setCaption("Restore Options");
   Check7.setCaption("Full Restore: All restore options will be performed");
   Command2.setCaption("Restore");

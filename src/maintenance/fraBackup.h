@@ -1,6 +1,6 @@
 // fraBackup: the text backup and restore window. Ten boxes choose the data
-// sets, the full box all of them; the caption is the mode ("Backup Options":
-// backup, anything else: restore). A run writes or reads the chosen data
+// sets, the full box all of them; it backs up until set up for a restore,
+// and its caption shows the mode. A run writes or reads the chosen data
 // sets in a fixed order between one message before and one after.
 #pragma once
 
@@ -43,10 +43,10 @@ class fraBackup : public Form {
   void Check7_Click();
   void mnuExit_Click();
 
-  bool backupMode() const { return caption() == "Backup Options"; }
+  bool backupMode() const { return !restoring_; }
   // The restore folder and the earlier-edition choice the readers use.
   RestoreSource restoreSource() const;
-  // Sets the window up for a restore (the caption is the mode).
+  // Sets the window up for a restore: the mode, the caption and the words.
   void setRestoreMode();
 
  protected:
@@ -55,6 +55,8 @@ class fraBackup : public Form {
 
  private:
   CheckBox& box(const BackupDataSet& set);
+
+  bool restoring_ = false;
 };
 
 }  // namespace kelvaro

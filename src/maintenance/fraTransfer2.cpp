@@ -72,6 +72,13 @@ void fraTransfer2::acceptRestoreFolder() {
   unload();
 }
 
+void fraTransfer2::showRestoreMode() {
+  restoring_ = true;
+  setCaption(kRestoreCaption);
+  Label1.setCaption("Restore Drive Path");
+  Command1.setCaption("Restore Backups");
+}
+
 void fraTransfer2::Command2_Click() { unload(); }
 
 void fraTransfer2::Drive1_Change() { FollowDriveChoice(app(), Drive1, Dir1); }
@@ -82,9 +89,7 @@ void fraBackup_mnuDlocation_Click(App& app) {
   auto& chooser = app.forms().get<fraTransfer2>();
   chooser.show();
   if (Form* backup = app.forms().find("fraBackup")) backup->disableUnder(chooser);
-  chooser.setCaption(kRestoreCaption);
-  chooser.Label1.setCaption("Restore Drive Path");
-  chooser.Command1.setCaption("Restore Backups");
+  chooser.showRestoreMode();
 }
 
 }  // namespace kelvaro

@@ -1,6 +1,6 @@
 // fraTransfer2: the text backup folder "Backup" copied to a folder the user
 // opens (transfer mode), or a folder named "Backup" chosen as the source of
-// the text restore (restore mode, caption "Restoring Backups").
+// the text restore (restore mode, set by the text backup window's menu).
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -25,7 +25,9 @@ class fraTransfer2 : public Form {
   void Command2_Click();
   void Drive1_Change();
 
-  bool restoreMode() const { return caption() == "Restoring Backups"; }
+  bool restoreMode() const { return restoring_; }
+  // Restore mode kept and drawn: the caption and the words.
+  void showRestoreMode();
 
  protected:
   void Form_Load() override;
@@ -34,6 +36,8 @@ class fraTransfer2 : public Form {
  private:
   void transferBackupFolder();
   void acceptRestoreFolder();
+
+  bool restoring_ = false;
 };
 
 // The text backup window's "Restore From A Different Location": shows

@@ -92,7 +92,7 @@ TEST(LineEntryState, DutyLogInKeepsTheEmployeesNumber) {
     SalesScreen& s = shop.sales();
     fraLogin& login = shop.app().forms().get<fraLogin>();
     login.show();
-    login.setCaption("Server/Cashier Login");
+    login.showOpener(DutyLogin::Sales);
     login.cmdServer.press();
     login.txtEmpID.setText("0012");
     login.cmdLogin.press();

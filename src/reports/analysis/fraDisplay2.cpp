@@ -77,7 +77,7 @@ void fraDisplay2::cboMenuSelect_Click() {
     cmdStd.press();
     return;
   }
-  cmdStd.setBackColor(colors::kWhite);
+  if (marked_ == MarkedView::Summary) markView(MarkedView::None);
   RunReportRoutine(app(), "ShowItemSalesByMenu" + PeriodName(period));
 }
 
@@ -100,19 +100,23 @@ void fraDisplay2::cmdFilter_Click() {
   filter->control<TextBox>("Text2").setText(year);
 }
 
+void fraDisplay2::markView(MarkedView view) {
+  marked_ = view;
+  cmdStd.setBackColor(view == MarkedView::Summary ? colors::kLightCyan : colors::kWhite);
+  cmdFull.setBackColor(view == MarkedView::Full ? colors::kLightCyan : colors::kWhite);
+}
+
 void fraDisplay2::cmdStd_Click() {
-  if (cmdStd.backColor() != colors::kWhite) return;
-  cmdStd.setBackColor(colors::kLightCyan);
-  cmdFull.setBackColor(colors::kWhite);
+  if (marked_ == MarkedView::Summary) return;
+  markView(MarkedView::Summary);
   app().state<ItemSalesState>().view = ItemSalesView::Summary;
   lblType.setCaption("Summary");
   RunReportRoutine(app(), "ShowItemSalesSummary" + PeriodName(PeriodOfCaption(lblPeriod.caption())));
 }
 
 void fraDisplay2::cmdFull_Click() {
-  if (cmdFull.backColor() != colors::kWhite) return;
-  cmdFull.setBackColor(colors::kLightCyan);
-  cmdStd.setBackColor(colors::kWhite);
+  if (marked_ == MarkedView::Full) return;
+  markView(MarkedView::Full);
   app().state<ItemSalesState>().view = ItemSalesView::Full;
   lblType.setCaption("Full");
   RunReportRoutine(app(), "ShowItemSalesFull" + PeriodName(PeriodOfCaption(lblPeriod.caption())));

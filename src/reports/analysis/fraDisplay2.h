@@ -77,6 +77,11 @@ class fraDisplay2 : public Form {
   // units and 10 by class, both highest first; any other key: no sort.
   void sortByKey();
 
+  // The all-menus view the window marks (light cyan): none yet, or after a
+  // single menu was picked over the summary.
+  enum class MarkedView { None, Summary, Full };
+  MarkedView markedView() const { return marked_; }
+
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -84,6 +89,9 @@ class fraDisplay2 : public Form {
  private:
   void layoutControls();
   void sortBy(const char* key);
+  // The mark kept and the two view buttons drawn from it.
+  void markView(MarkedView view);
+  MarkedView marked_ = MarkedView::None;
   TimeOfDayLabel clockShown_{lblClock};
 };
 

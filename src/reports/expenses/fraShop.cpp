@@ -29,13 +29,6 @@ constexpr std::array<const char*, 5> kHeadings = {"Date", "Item/s", "Exp. Type",
 constexpr const char* kPayTypes[] = {"Cash", "Credit C.", "Check", "Money Order"};
 constexpr Color kChosen = colors::kLightCyan;
 
-ExpenseTypes chosenTypes(const fraShop& w) {
-  if (w.cmdAll.backColor() != colors::kWhite) return ExpenseTypes::All;
-  if (w.cmdFixed.backColor() != colors::kWhite) return ExpenseTypes::Fixed;
-  if (w.cmdVariable.backColor() != colors::kWhite) return ExpenseTypes::Variable;
-  return ExpenseTypes::None;
-}
-
 void fill(App& app, ExpensePeriod period) {
   auto* shop = dynamic_cast<fraShop*>(app.forms().find("fraShop"));
   if (!shop) return;
@@ -51,7 +44,7 @@ void fill(App& app, ExpensePeriod period) {
   const ExpensePeriodValues values{shop->lblDate.caption(), shop->lblMonth.caption(), shop->lblYear.caption()};
   std::vector<ExpenseRow> rows;
   if (!app.guard("FillExpenseGrid",
-                 [&] { rows = ReadExpenseRows(MainDatabase(app), period, values, chosenTypes(*shop)); }))
+                 [&] { rows = ReadExpenseRows(MainDatabase(app), period, values, shop->shownTypes()); }))
     rows.clear();
   grid.setRedraw(false);
   grid.setRows(static_cast<int>(rows.size()) + 1);
@@ -73,8 +66,6 @@ ExpenseEntry entryOf(const fraShop& w, DateTime today) {
                       std::to_string(Month(date)), std::to_string(Year(date))};
 }
 
-std::int64_t selectedId(const fraShop& w) { return static_cast<std::int64_t>(Val(w.lblShopID.caption())); }
-
 }  // namespace
 
 void FillExpenseGridAll(App& app) { fill(app, ExpensePeriod::All); }
@@ -84,9 +75,9 @@ void FillExpenseGridByYear(App& app) { fill(app, ExpensePeriod::Year); }
 
 fraShop::fraShop() : Form("fraShop") {
   layoutControls();
-  cmdAll.onClick = [this] { chooseType(cmdAll); };
-  cmdFixed.onClick = [this] { chooseType(cmdFixed); };
-  cmdVariable.onClick = [this] { chooseType(cmdVariable); };
+  cmdAll.onClick = [this] { chooseType(ExpenseTypes::All); };
+  cmdFixed.onClick = [this] { chooseType(ExpenseTypes::Fixed); };
+  cmdVariable.onClick = [this] { chooseType(ExpenseTypes::Variable); };
   cmdRefreshAll.onClick = [this] { cmdRefreshAll_Click(); };
   cmdAdd.onClick = [this] { cmdAdd_Click(); };
   cmdCancel.onClick = [this] { cmdCancel_Click(); };
@@ -120,11 +111,21 @@ void fraShop::RefreshExpenseGrid() {
     }
 }
 
-void fraShop::chooseType(CommandButton& button) {
-  if (button.backColor() == colors::kWhite)
-    for (CommandButton* b : {&cmdAll, &cmdFixed, &cmdVariable})
-      b->setBackColor(b == &button ? kChosen : colors::kWhite);
+void fraShop::chooseType(ExpenseTypes types) {
+  if (shown_ != types) {
+    shown_ = types;
+    static constexpr std::pair<ExpenseTypes, CommandButton fraShop::*> kButtons[] = {
+        {ExpenseTypes::All, &fraShop::cmdAll},
+        {ExpenseTypes::Fixed, &fraShop::cmdFixed},
+        {ExpenseTypes::Variable, &fraShop::cmdVariable}};
+    for (const auto& [shown, button] : kButtons) (this->*button).setBackColor(shown == shown_ ? kChosen : colors::kWhite);
+  }
   RefreshExpenseGrid();
+}
+
+void fraShop::showEntryMode(EntryMode mode) {
+  mode_ = mode;
+  cmdAdd.setCaption(mode == EntryMode::Update ? "Update" : "Add");
 }
 
 void fraShop::cmdRefreshAll_Click() {
@@ -136,13 +137,14 @@ void fraShop::cmdRefreshAll_Click() {
 void fraShop::flxgshop_Click() {
   const int r = flxgshop.rowSel();
   if (r < 1 || r >= flxgshop.rows()) return;
-  cmdAdd.setCaption("Update");
+  showEntryMode(EntryMode::Update);
   lblDate.setCaption(flxgshop.textMatrix(r, 0));
   txtItem.setText(flxgshop.textMatrix(r, 1));
   (Trim(flxgshop.textMatrix(r, 2)) == "Fixed Exp." ? Option1 : Option2).setValue(true);
   txtVendor.setText(flxgshop.textMatrix(r, 6));
   txtCost.setText(flxgshop.textMatrix(r, 4));
   lblShopID.setCaption(flxgshop.textMatrix(r, 5));
+  selectedId_ = static_cast<std::int64_t>(Val(flxgshop.textMatrix(r, 5)));
   const std::string pay = flxgshop.textMatrix(r, 3);
   for (int i = 0; i < 4; ++i)
     if (pay == kPayTypes[i]) cboPaytype.setListIndex(i);
@@ -164,41 +166,40 @@ void fraShop::cmdAdd_Click() {
     return;
   }
   if (!AcceptMoneyEntries(app(), {{&txtCost, "Cost", MoneySign::Either}})) return;
-  const bool adding = cmdAdd.caption() == "Add";
-  if (!adding && cmdAdd.caption() != "Update") return;
+  const bool adding = mode_ == EntryMode::Add;
   const bool saved = app().guard("cmdAdd_Click", [&] {
     Database& db = MainDatabase(app());
     const ExpenseEntry entry = entryOf(*this, app().clock().now());
     if (adding)
       AddExpense(db, entry);
-    else if (!UpdateExpense(db, selectedId(*this), entry))
+    else if (!UpdateExpense(db, selectedId_, entry))
       throw RuntimeError(3021, "This expense is no longer there: another terminal removed it.");
   });
   if (!saved) return;
   RefreshExpenseGrid();
   clearEntry();
-  cmdAdd.setCaption("Add");
+  showEntryMode(EntryMode::Add);
 }
 
 void fraShop::cmdCancel_Click() {
   FillExpenseGridByDate(app());
   clearEntry();
-  cmdAdd.setCaption("Add");
+  showEntryMode(EntryMode::Add);
 }
 
 void fraShop::cmdDelete_Click() {
-  if (cmdAdd.caption() == "Add") return;
+  if (mode_ == EntryMode::Add) return;
   if (app().dialogs().msgBox("Are you sure you want to delete this Item ?", MsgButtons::YesNo, "Deleting Item") !=
       MsgAnswer::Yes)
     return;
   const bool deleted = app().guard("cmdDelete_Click", [&] {
-    if (!DeleteExpense(MainDatabase(app()), selectedId(*this)))
+    if (!DeleteExpense(MainDatabase(app()), selectedId_))
       throw RuntimeError(3021, "This expense is no longer there: another terminal removed it.");
   });
   if (!deleted) return;
   RefreshExpenseGrid();
   clearEntry();
-  cmdAdd.setCaption("Add");
+  showEntryMode(EntryMode::Add);
 }
 
 void fraShop::cmdDate_Click() {

@@ -1,11 +1,14 @@
 // fraShop: the expenses window ("Store and Other Misc. Purchases"). It lists
 // the expenses of tblshop for a day, a month, a year or all of them, under
-// a type filter held in the type buttons' colours, and enters, corrects,
+// a type filter (shown by the type buttons' colours), and enters, corrects,
 // deletes and prints them. Its period lives in its labels, which the period
 // filter, the calendar and the daily summary write by name.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/forms/forms.h"
+#include "reports/expenses/expense_rows.h"
 
 namespace kelvaro {
 
@@ -57,6 +60,8 @@ class fraShop : public Form {
   void cmdFilter_Click();
   void cmdRefreshAll_Click();
   void flxgshop_Click();
+  // The type filter the list shows (None until the window's load picks All).
+  ExpenseTypes shownTypes() const { return shown_; }
 
  protected:
   void Form_Load() override;
@@ -64,10 +69,18 @@ class fraShop : public Form {
 
  private:
   void layoutControls();
-  // A type button pressed: it alone light cyan (unless it already was), then the refresh.
-  void chooseType(CommandButton& button);
+  // Add enters a new expense; Update (after a row is picked) corrects or deletes that row.
+  enum class EntryMode { Add, Update };
+  // A type button pressed: its type shown, its button alone light cyan, then the refresh.
+  void chooseType(ExpenseTypes types);
+  // The mode kept and cmdAdd's caption drawn from it.
+  void showEntryMode(EntryMode mode);
   // The entry fields emptied, the focus in txtItem.
   void clearEntry();
+
+  ExpenseTypes shown_ = ExpenseTypes::None;
+  EntryMode mode_ = EntryMode::Add;
+  std::int64_t selectedId_ = 0;  // the picked row's expense, in Update mode
 };
 
 // The four loaders of the expenses window: the rows of its period and type

@@ -6,6 +6,7 @@
 
 #include "platform/app/app.h"
 #include "platform/value/text.h"
+#include "reports/analysis/fraDisplay2.h"
 #include "reports/filter/fraFilter.h"
 #include "reports/report_routines.h"
 
@@ -113,13 +114,13 @@ void write(const fraFilter& f, Form& target, const std::vector<Write>& writes) {
 }
 
 // The item-sales view: one menu chosen gives the by-menu view; every menu
-// the full view while SUMMARY VIEW is white, else the summary view.
+// the full view while SUMMARY VIEW is not marked, else the summary view.
 std::string itemSalesRoutine(Form& viewer, std::string routine) {
   std::string view = "ByMenu";
   Control* menus = viewer.findControl("cboMenuSelect");
-  Control* summary = viewer.findControl("cmdStd");
+  const auto* analysis = dynamic_cast<const fraDisplay2*>(&viewer);
   if (menus && Trim(menus->get("Text").toTextOrEmpty()) == "All Menus")
-    view = summary && summary->backColor() == colors::kWhite ? "Full" : "Summary";
+    view = analysis && analysis->markedView() != fraDisplay2::MarkedView::Summary ? "Full" : "Summary";
   return routine.replace(routine.find('*'), 1, view);
 }
 

@@ -7,7 +7,6 @@
 #include "core/centre_on_screen.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
-#include "platform/value/text.h"
 #include "reports/search/invoice_search.h"
 
 namespace kelvaro {
@@ -55,7 +54,7 @@ fraInvoiceSearch::fraInvoiceSearch() : Form("fraInvoiceSearch") {
     b.setBackColor(colors::kWhite);
     b.setFont(buttonFont);
     place(b, 16, 40 + 56 * static_cast<int>(i), 217, 41);
-    b.onClick = [this, &b] { chooseType(b); };
+    b.onClick = [this, i] { chooseType(i); };
   }
   const Color darkBlue = Color::fromRgb(0, 0, 192);
   Label2.setFont(buttonFont);
@@ -94,29 +93,27 @@ fraInvoiceSearch::fraInvoiceSearch() : Form("fraInvoiceSearch") {
 void fraInvoiceSearch::Form_Load() { CentreOnScreen(*this); }
 
 // The chosen button again changes nothing; another moves the mark.
-void fraInvoiceSearch::chooseType(CommandButton& button) {
-  if (button.backColor() != colors::kWhite) return;
-  for (CommandButton* b : {&cmdInvoice, &cmdPhone, &cmdName, &cmdCredit, &cmdCheck})
-    b->setBackColor(b == &button ? colors::kLightCyan : colors::kWhite);
-  Label2.setCaption(button.caption());
+void fraInvoiceSearch::chooseType(std::size_t type) {
+  if (chosen_ == type) return;
+  chosen_ = type;
+  CommandButton* buttons[] = {&cmdInvoice, &cmdPhone, &cmdName, &cmdCredit, &cmdCheck};
+  for (std::size_t i = 0; i < kTypes.size(); ++i)
+    buttons[i]->setBackColor(i == type ? colors::kLightCyan : colors::kWhite);
+  Label2.setCaption(kTypes[type].caption);
 }
 
 void fraInvoiceSearch::cmdSearch_Click() {
   App& a = app();
-  const std::string type = Trim(Label2.caption());
-  if (type.empty()) {
+  if (!chosen_) {
     a.dialogs().msgBox("Please Select Search Type To Proceed.");
     return;
   }
-  for (const TypeRow& row : kTypes) {
-    if (type != row.caption) continue;
-    if (row.notANumber && !IsSearchNumber(txtSearch.text())) {
-      a.dialogs().msgBox(row.notANumber);
-      return;
-    }
-    SearchInvoices(a, row.type);
+  const TypeRow& row = kTypes[*chosen_];
+  if (row.notANumber && !IsSearchNumber(txtSearch.text())) {
+    a.dialogs().msgBox(row.notANumber);
     return;
   }
+  SearchInvoices(a, row.type);
 }
 
 void fraInvoiceSearch::txtSearch_Click() { OpenPad(txtSearch, Pad::TextKeyboard); }

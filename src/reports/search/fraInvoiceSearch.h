@@ -3,6 +3,9 @@
 // its checks, Cancel. Its closing enables again what its opening disabled.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -28,13 +31,17 @@ class fraInvoiceSearch : public Form {
   CommandButton cmdCancel{this, "cmdCancel"};
   Label Label3{this, "Label3"};
 
-  void chooseType(CommandButton& button);
+  // A type button pressed (its row in the order the buttons stand): it alone light cyan, its caption in Label2.
+  void chooseType(std::size_t type);
   void cmdSearch_Click();
   void txtSearch_Click();
 
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  std::optional<std::size_t> chosen_;  // the search type chosen, none until a button is pressed
 };
 
 }  // namespace kelvaro

@@ -51,6 +51,12 @@ fraPasswd::fraPasswd() : Form("fraPasswd") {
   Command2.onClick = [this] { Command2_Click(); };
 }
 
+void fraPasswd::showLevel(Level level) {
+  level_ = level;
+  setCaption(level == Level::Upper ? "Set Upper Level Password" : "Set Lower Level Password");
+  Shape2.setVisible(level == Level::Upper);
+}
+
 void fraPasswd::refuse(const char* message) {
   app().dialogs().msgBox(message);
   Text1.setText("");
@@ -62,7 +68,7 @@ void fraPasswd::refuse(const char* message) {
 // box instead and leaves the dialog open.
 void fraPasswd::Command2_Click() {
   App& a = app();
-  const char* field = caption() == "Set Lower Level Password" ? "passwd" : "upasswd";
+  const char* field = level_ == Level::Lower ? "passwd" : "upasswd";
   const char* done = nullptr;
   a.guard("Command2_Click", [&] {
     auto row = OpenSettingsRow(MainDatabase(a));

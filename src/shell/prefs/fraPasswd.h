@@ -1,5 +1,5 @@
 // fraPasswd: sets, changes or removes the lower- or the upper-level access
-// password; the opener's caption names the level.
+// password; the opener names the level, which the caption shows.
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -25,6 +25,10 @@ class fraPasswd : public Form {
   Label Label3{this, "Label3"};
   Label Label4{this, "Label4"};
 
+  enum class Level { Lower, Upper };
+  // The level set and drawn: the caption, and the frame of the upper level.
+  void showLevel(Level level);
+
   void Command1_Click();
   void Command2_Click();
 
@@ -35,6 +39,8 @@ class fraPasswd : public Form {
  private:
   // Refuses the entries: the message, both boxes emptied, the focus in Text1.
   void refuse(const char* message);
+
+  Level level_ = Level::Upper;  // until an opener sets a level
 };
 
 }  // namespace kelvaro

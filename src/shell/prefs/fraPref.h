@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/forms/forms.h"
 
@@ -145,6 +146,7 @@ class fraPref : public Form {
   void bindEvents();
   Label& caption(Control& container, int page, const char* text, int left, int top, int width, int height = 255);
   std::array<CommandButton*, 4> pageButtons() { return {&cmd1, &cmd2, &cmd3, &cmd4}; }
+  std::optional<int> shownPage_;  // the page its button shows light cyan, none before the load shows one
   bool loading_ = false;  // the load sets the initial state: the handlers write nothing then
 };
 

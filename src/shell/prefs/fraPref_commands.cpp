@@ -4,6 +4,7 @@
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
+#include "shell/prefs/fraPasswd.h"
 #include "shell/prefs/fraPref.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
@@ -19,8 +20,9 @@ constexpr const char* kPathNotAvailable = "This path is still not available !";
 }  // namespace
 
 void fraPref::pageButton_Click(int page) {
+  if (shownPage_ == page) return;
+  shownPage_ = page;
   const auto buttons = pageButtons();
-  if (buttons[static_cast<std::size_t>(page)]->backColor() != colors::kWhite) return;
   for (std::size_t i = 0; i < buttons.size(); ++i)
     buttons[i]->setBackColor(static_cast<int>(i) == page ? kShownPage : colors::kWhite);
   SSTab1.setTab(page);
@@ -104,13 +106,10 @@ void fraPref::Check7_Click() {
 }
 
 void fraPref::Command3_Click() {
-  Form* dialog = app().forms().get("fraPasswd");
-  if (!dialog) return;
-  const bool upper = Option1.value();
-  dialog->show();
-  disableUnder(*dialog);
-  dialog->setCaption(upper ? "Set Upper Level Password" : "Set Lower Level Password");
-  dialog->control("Shape2").setVisible(upper);
+  auto& dialog = app().forms().get<fraPasswd>();
+  dialog.show();
+  disableUnder(dialog);
+  dialog.showLevel(Option1.value() ? fraPasswd::Level::Upper : fraPasswd::Level::Lower);
 }
 
 void fraPref::cmdCleanup_Click() {

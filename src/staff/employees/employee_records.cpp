@@ -219,9 +219,9 @@ bool IsExactly(const Variant& stored, std::string_view text) {
   return !stored.isNull() && !stored.isEmpty() && stored.toText() == text;
 }
 
-SaveMode SaveModeOf(std::string_view caption, bool listEnabled) {
-  if (caption == "Add" && !listEnabled) return SaveMode::Add;
-  if (caption == "Update" && listEnabled) return SaveMode::Update;
+SaveMode SaveModeOf(EntryMode shown, bool listEnabled) {
+  if (shown == EntryMode::Add && !listEnabled) return SaveMode::Add;
+  if (shown == EntryMode::Update && listEnabled) return SaveMode::Update;
   return SaveMode::None;
 }
 

@@ -103,9 +103,11 @@ std::optional<std::int64_t> EmployeeIdOf(std::string_view text);
 // option and "authorization" ticks its box only on the exact texts.
 bool IsExactly(const Variant& stored, std::string_view text);
 
-// What the save does, from the save button's caption and whether the list is enabled.
+// The save button's mode: Add for a new hire, Update for the employee picked in the list.
+enum class EntryMode { Add, Update };
+// What the save does, from the save button's mode and whether the list is enabled.
 enum class SaveMode { Add, Update, None };
-SaveMode SaveModeOf(std::string_view caption, bool listEnabled);
+SaveMode SaveModeOf(EntryMode shown, bool listEnabled);
 
 // The employees' names for a list, as each window reads them: the name
 // alone, or name and EmpID in the table's own order or by ID.

@@ -174,7 +174,7 @@ void fraEmployee::cmdExit_Click() {
 void fraEmployee::mnuExit_Click() { unload(); }
 
 void fraEmployee::lstEmployee_Click() {
-  cmdAdd.setCaption("Update");
+  showEntryMode(EntryMode::Update);
   if (lstEmployee.listCount() == 0) {
     emptyControls(EmptiedBy(*this, Reset::ListClick));
     optHourly.setValue(true);
@@ -193,7 +193,7 @@ void fraEmployee::LoadEmployeeRecord() {
       ShowEmployeeRow(*this, *row);
     ++recordsShown_;
   });
-  cmdAdd.setCaption("Update");
+  showEntryMode(EntryMode::Update);
 }
 
 void fraEmployee::emptyControls(const std::vector<Control*>& controls) {

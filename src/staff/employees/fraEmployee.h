@@ -162,6 +162,8 @@ class fraEmployee : public Form {
   // Shows a window of the employee area by name and disables this one; a
   // window not built yet opens nothing.
   void showEditor(const char* window);
+  // The save button's mode kept and its caption drawn from it.
+  void showEntryMode(EntryMode mode);
   // Enters or leaves the new-hire state.
   void setNewHireState(bool newHire);
   // Empties the record controls the named routines empty.
@@ -170,6 +172,7 @@ class fraEmployee : public Form {
   void focusNextField(Control& from);
 
   Layout layout_;
+  EntryMode entryMode_ = EntryMode::Add;
   std::uint64_t recordsShown_ = 0;  // employee records LoadEmployeeRecord has shown
 };
 

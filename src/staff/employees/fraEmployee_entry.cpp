@@ -11,6 +11,11 @@
 
 namespace kelvaro {
 
+void fraEmployee::showEntryMode(EntryMode mode) {
+  entryMode_ = mode;
+  cmdAdd.setCaption(mode == EntryMode::Update ? "Update" : "Add");
+}
+
 void fraEmployee::setNewHireState(bool newHire) {
   lstEmployee.setEnabled(!newHire);
   cboCategory2.setEnabled(!newHire);
@@ -41,7 +46,7 @@ void fraEmployee::cmdNew_Click() {
     for (std::size_t i = 0; i < 5; ++i) boxes[g][i]->setText(*defaults[g][i]);
   // 800 x 600 proposes today as the hire date.
   if (layout_ == Layout::Small) lblHireDate.setCaption(Format(Variant(app().clock().now()), "Short Date"));
-  cmdAdd.setCaption("Add");
+  showEntryMode(EntryMode::Add);
 }
 
 void fraEmployee::cmdCancel_Click() {
@@ -49,7 +54,7 @@ void fraEmployee::cmdCancel_Click() {
   emptyControls(EmptiedBy(*this, Reset::Cancel));
   optHourly.setValue(true);
   chkWork.setValue(0);
-  cmdAdd.setCaption("Add");
+  showEntryMode(EntryMode::Add);
   cboCategory2.setEnabled(true);
   mnuFile.setEnabled(true);
   lstEmployee.setEnabled(true);

@@ -49,7 +49,7 @@ void fraEmployee::cmdAdd_Click() {
     if (layout_ == Layout::Small) txtTitle.setFocus();
     return;
   }
-  const SaveMode mode = SaveModeOf(cmdAdd.caption(), lstEmployee.enabled());
+  const SaveMode mode = SaveModeOf(entryMode_, lstEmployee.enabled());
   if (mode == SaveMode::Update && lstEmployee.listCount() == 0) return;
   if (!AcceptMoneyEntries(a, {{&txtRate, "JB1 Pay Rate"}, {&txtRate2, "JB2 Pay Rate"}, {&txtRate3, "JB3 Pay Rate"}}))
     return;
@@ -84,7 +84,7 @@ void fraEmployee::cmdDelete_Click() {
   if (!lstEmployee.enabled() || lstEmployee.listCount() == 0) return;
   App& a = app();
   if (!a.guard("cmdDelete_Click", [&] { ReloadSettings(a); })) return;
-  if (cmdAdd.caption() != "Update") return;
+  if (entryMode_ != EntryMode::Update) return;
   if (a.dialogs().msgBox("Are you sure you want to delete this Employee ?", MsgButtons::YesNo,
                          "Deleting Employee") != MsgAnswer::Yes)
     return;
@@ -95,7 +95,7 @@ void fraEmployee::cmdDelete_Click() {
     DeleteEmployee(MainDatabase(a), empId);
   });
   if (!deleted) return;
-  cmdAdd.setCaption("Add");
+  showEntryMode(EntryMode::Add);
   cmdViewAll.press();
 }
 

@@ -118,7 +118,7 @@ void fraHoliday::flxg_Click() {
   // The header row, or a row the grid holds beyond the holidays read.
   if (row < 1 || static_cast<std::size_t>(row) > rows_.size()) return;
   const Holiday& h = rows_[static_cast<std::size_t>(row - 1)];
-  cmdAdd.setCaption("Update");
+  showEntryMode(EntryMode::Update);
   lblMonth.setCaption(h.month);
   lblDay.setCaption(h.day);
   txtHoliday.setText(h.holiday);
@@ -130,8 +130,13 @@ void fraHoliday::cmdDate_Click() {
   ChooseDay(*this, {DateTarget::Holiday});
 }
 
+void fraHoliday::showEntryMode(EntryMode mode) {
+  mode_ = mode;
+  cmdAdd.setCaption(mode == EntryMode::Update ? "Update" : "Add");
+}
+
 void fraHoliday::reset() {
-  cmdAdd.setCaption("Add");
+  showEntryMode(EntryMode::Add);
   lblID.setCaption(kNoRow);
   loadedId_ = 0;
   txtHoliday.setFocus();
@@ -144,7 +149,7 @@ void fraHoliday::cmdAdd_Click() {
     txtHoliday.setFocus();
     return;
   }
-  const bool update = cmdAdd.caption() == "Update";
+  const bool update = mode_ == EntryMode::Update;
   const Holiday holiday{lblMonth.caption(), lblDay.caption(), txtHoliday.text(), loadedId_};
   const bool stored = a.guard("cmdAdd_Click", [&] {
     Database& db = MainDatabase(a);

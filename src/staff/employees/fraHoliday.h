@@ -56,10 +56,15 @@ class fraHoliday : public Form {
  private:
   // The fields emptied, no row loaded, "Add", the focus in the description.
   void reset();
+  // Add enters a new holiday; Update (after a row is picked) corrects the loaded one.
+  enum class EntryMode { Add, Update };
+  // The mode kept and cmdAdd's caption drawn from it.
+  void showEntryMode(EntryMode mode);
   // The holidays the grid shows, by data row, and the id of the one loaded
   // into the fields (0: none).
   std::vector<Holiday> rows_;
   std::int64_t loadedId_ = 0;
+  EntryMode mode_ = EntryMode::Add;
 };
 
 }  // namespace kelvaro

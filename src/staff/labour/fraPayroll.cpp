@@ -9,6 +9,7 @@
 #include "platform/data/database.h"
 #include "staff/employees/employee_records.h"
 #include "staff/labour/payroll_grid.h"
+#include "staff/payroll/fraPaycheck.h"
 
 namespace kelvaro {
 
@@ -97,7 +98,7 @@ void fraPayroll::Command2_Click() {
   paycheck->control("txtCheck").set("Text", Variant(check));
   paycheck->control("lblCheck").set("Caption", Variant(check));
   paycheck->control("cmdGo").set("Value", Variant(true));
-  paycheck->control("cmdOk").set("Caption", Variant(std::string("Update")));
+  if (auto* typed = dynamic_cast<fraPaycheck*>(paycheck)) typed->showOkMode(fraPaycheck::OkMode::Update);
   paycheck->control("txtTip").setEnabled(false);
   paycheck->show();
   disableUnder(*paycheck);

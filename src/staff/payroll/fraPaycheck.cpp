@@ -210,11 +210,15 @@ void fraPaycheck::cmdCalc_Click() {
 
 void fraPaycheck::cmdOk_Click() {
   if (lblName.caption().empty() || txtCheck.text().empty()) return;
-  if (updateMode()) {
+  if (updateMode())
     renumberPaycheck();
-  } else if (cmdOk.caption() == "Save") {
+  else
     savePaycheck();
-  }
+}
+
+void fraPaycheck::showOkMode(OkMode mode) {
+  okMode_ = mode;
+  cmdOk.setCaption(mode == OkMode::Update ? "Update" : "Save");
 }
 
 void fraPaycheck::savePaycheck() {

@@ -69,7 +69,11 @@ class fraPaycheck : public Form {
   std::array<Label*, 5> taxAmounts() { return {&lblP1, &lblP2, &lblP3, &lblP4, &lblP5}; }
   std::array<Label*, 5> fixedNames() { return {&lblFD1, &lblFD2, &lblFD3, &lblFD4, &lblFD5}; }
   std::array<Label*, 5> fixedAmounts() { return {&lblFA1, &lblFA2, &lblFA3, &lblFA4, &lblFA5}; }
-  bool updateMode() const { return cmdOk.caption() == "Update"; }
+  // Save writes a new paycheck; Update (opened from the payroll history)
+  // renumbers the one shown. cmdOk's caption shows the mode.
+  enum class OkMode { Save, Update };
+  void showOkMode(OkMode mode);
+  bool updateMode() const { return okMode_ == OkMode::Update; }
 
   // The year whose paychecks the summary's year-to-date block sums: the
   // shown paycheck's own year, today's while it is unsaved.
@@ -127,6 +131,7 @@ class fraPaycheck : public Form {
   std::array<std::optional<double>, 5> percents_{};  // the employee's, once read
   std::optional<std::string> savedCheck_;             // the saved paycheck shown
   long long savedYear_ = 0;
+  OkMode okMode_ = OkMode::Save;
 };
 
 }  // namespace kelvaro

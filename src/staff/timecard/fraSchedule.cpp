@@ -194,7 +194,7 @@ void fraSchedule::cboEmployee_Click() {
 }
 
 void fraSchedule::Command2_Click() {
-  if (!viewMode()) cmdView.press();
+  if (!viewMode()) cmdView_Click();
 }
 
 void fraSchedule::openPicker(DateBox box) { ChooseDay(*this, {DateTarget::TimeCard, box}); }

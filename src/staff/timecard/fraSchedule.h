@@ -3,9 +3,9 @@
 // the pending lists of the File menu; hand entry and correction of shifts;
 // the printed time card and the summary of all employees; the hand-off to
 // the paycheck window, which takes the typed listing (employee, period, the
-// listed ids and their totals in hundredths and cents). The caption of
-// cmdAdd is the mode: "Add", "Update" (a row picked) or "View" (the records
-// of one issued paycheck, read-only until the window closes).
+// listed ids and their totals in hundredths and cents). The window's mode
+// is Add, Update (a row picked) or View (the records of one issued
+// paycheck, read-only until the window closes); cmdAdd shows it.
 #pragma once
 
 #include <cstdint>
@@ -46,7 +46,7 @@ class fraSchedule : public Form {
   Label lblTHoursOT{this, "lblTHoursOT"}, lblTHours{this, "lblTHours"}, lblTPayOT{this, "lblTPayOT"},
       lblTPay{this, "lblTPay"};
   CommandButton cmdPrint2{this, "cmdPrint2"}, cmdPrint{this, "cmdPrint"}, cmdOk{this, "cmdOk"};
-  // Hidden: buttons that code presses, labels that hold state.
+  // Hidden: buttons that other windows press, labels that show state.
   CommandButton cmdView{this, "cmdView"}, Command1{this, "Command1"}, cmdClockin{this, "cmdClockin"};
   Label lblID{this, "lblID"}, lblCheck{this, "lblCheck"}, lblRefresh{this, "lblRefresh"};
   Menu mnuFile{this, "mnuFile"}, mnuUnpaid{this, "mnuUnpaid"}, mnuClockin{this, "mnuClockin"},
@@ -64,7 +64,7 @@ class fraSchedule : public Form {
   };
   const Listing& listing() const { return listing_; }
 
-  bool viewMode() const { return cmdAdd.caption() == "View"; }
+  bool viewMode() const { return mode_ == CardMode::View; }
 
   // Lists the period for the employee with this number (the summary's walk).
   void showPeriodOf(std::int64_t empId);
@@ -103,6 +103,14 @@ class fraSchedule : public Form {
   void periodView(std::int64_t empId);
   void recordListing(std::int64_t empId);
   void refreshAfterEdit();
+  enum class CardMode { Add, Update, View };
+  // The mode kept and cmdAdd's caption drawn from it.
+  void showMode(CardMode mode);
+  // What the grid lists, which an edit lists again: the period, or a File
+  // menu list of pending shifts (closed and unpaid, or still open).
+  enum class Pending { None, Unpaid, ClockIn };
+  // The list kept and lblRefresh's caption drawn from it.
+  void showPending(Pending pending);
   int chosenJob() const;
 
   Listing listing_;
@@ -119,6 +127,8 @@ class fraSchedule : public Form {
   // The listed row picked into the edit panel, until the panel is emptied.
   std::optional<ListedRow> picked_;
   bool pickedIsPaid() const;
+  CardMode mode_ = CardMode::Add;
+  Pending pending_ = Pending::None;
 };
 
 }  // namespace kelvaro

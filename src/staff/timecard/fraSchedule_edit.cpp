@@ -50,19 +50,29 @@ void fraSchedule::resetPanel(bool totalsToo) {
   }
   lblCheck.setCaption("");
   cboJobcode.setListIndex(0);
-  cmdAdd.setCaption("Add");
+  showMode(CardMode::Add);
   picked_.reset();
+}
+
+void fraSchedule::showMode(CardMode mode) {
+  mode_ = mode;
+  static constexpr const char* kCaptions[] = {"Add", "Update", "View"};
+  cmdAdd.setCaption(kCaptions[static_cast<int>(mode)]);
+}
+
+void fraSchedule::showPending(Pending pending) {
+  pending_ = pending;
+  static constexpr const char* kCaptions[] = {"", "Unpaid", "Clock IN"};
+  lblRefresh.setCaption(kCaptions[static_cast<int>(pending)]);
 }
 
 bool fraSchedule::pickedIsPaid() const { return picked_ && IsPaidMark(picked_->paid); }
 
 void fraSchedule::refreshAfterEdit() {
-  if (lblRefresh.caption() == "Unpaid") {
-    mnuUnpaid_Click();
-  } else if (lblRefresh.caption() == "Clock IN") {
-    mnuClockin_Click();
-  } else {
-    Command2.press();
+  switch (pending_) {
+    case Pending::Unpaid: mnuUnpaid_Click(); break;
+    case Pending::ClockIn: mnuClockin_Click(); break;
+    case Pending::None: Command2.press(); break;
   }
 }
 
@@ -70,7 +80,7 @@ void fraSchedule::flxg_Click() {
   if (viewMode()) return;
   const int row = flxg.rowSel();
   if (row <= 0 || row >= flxg.rows()) return;
-  cmdAdd.setCaption("Update");
+  showMode(CardMode::Update);
   const std::string code = flxg.textMatrix(row, timecard_col::kCode);
   for (int i = 0; i < 3; ++i)
     if (code == "JB" + std::to_string(i + 1)) cboJobcode.setListIndex(i);
@@ -98,9 +108,9 @@ void fraSchedule::flxg_Click() {
 }
 
 void fraSchedule::cmdAdd_Click() {
-  const bool update = cmdAdd.caption() == "Update";
+  const bool update = mode_ == CardMode::Update;
   if (update && flxg.row() > 0 && flxg.row() < flxg.rows() && flxg.textMatrix(flxg.row(), timecard_col::kOut).empty()) {
-    cmdClockin.press();
+    cmdClockin_Click();
     return;
   }
   if (viewMode()) return;
@@ -155,7 +165,7 @@ void fraSchedule::cmdClockin_Click() {
     return;
   }
   const std::int64_t id = picked_ ? picked_->id : 0;
-  if (cmdAdd.caption() == "Update" &&
+  if (mode_ == CardMode::Update &&
       !MakeEdit(*this, "cmdClockin_Click", kPaidEdit, [&](Database& db, const std::string&) {
         return UpdateClockIn(db, id, {DateValue(date), *in, "", chosenJob()});
       }))
@@ -169,7 +179,7 @@ void fraSchedule::cmdDelete_Click() {
     Say(*this, kPaidDelete);
     return;
   }
-  if (cmdAdd.caption() != "Update") return;
+  if (mode_ != CardMode::Update) return;
   if (pickedIsPaid()) {
     Say(*this, kPaidDelete);
     cmdCancel.press();

@@ -80,7 +80,7 @@ void fraSchedule::periodView(std::int64_t empId) {
     }
     showEmployee(e.name, empId, e.rate, e.payType);
     showTotals();
-    lblRefresh.setCaption("");
+    showPending(Pending::None);
     recordListing(empId);
   });
 }
@@ -100,7 +100,7 @@ void fraSchedule::Command1_Click() {
       for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
     } else {
       addRows(rows, false);
-      cmdAdd.setCaption("View");
+      showMode(CardMode::View);
     }
     if (e) {
       showEmployee(lblEmployee.caption(), e->empId, e->rate, e->payType);
@@ -108,7 +108,7 @@ void fraSchedule::Command1_Click() {
       lblRate.setCaption("");
     }
     showTotals();
-    lblRefresh.setCaption("");
+    showPending(Pending::None);
     recordListing(e ? e->empId : static_cast<std::int64_t>(Val(lblEmpID.caption())));
   });
 }
@@ -139,7 +139,7 @@ void fraSchedule::pendingView(bool openShifts) {
       lblStart.setCaption(Trim(first->date));
       lblEnd.setCaption(Trim(last->date));
     }
-    lblRefresh.setCaption(openShifts ? "Clock IN" : "Unpaid");
+    showPending(openShifts ? Pending::ClockIn : Pending::Unpaid);
     recordListing(empId);
   });
 }

@@ -18,8 +18,6 @@ namespace {
 
 constexpr Color kChosen = Color::fromRgb(224, 224, 224);  // light grey
 constexpr Color kNavy = Color::fromRgb(0, 0, 128);
-constexpr const char* kSalesCaption = "Server/Cashier Login";
-
 enum class LoginResult { NotFound, AlreadyOnDuty, Written };
 
 }  // namespace
@@ -72,9 +70,9 @@ fraLogin::fraLogin() : Form("fraLogin") {
        std::initializer_list<Control*>{&txtBank, &txtEmpID, &cmdLogin, &cmdCancel, &cmdDriver, &cmdServer, &cmdCashier})
     c->setTabIndex(order++);
 
-  cmdServer.onClick = [this] { chooseDuty(cmdServer); };
-  cmdCashier.onClick = [this] { chooseDuty(cmdCashier); };
-  cmdDriver.onClick = [this] { chooseDuty(cmdDriver); };
+  cmdServer.onClick = [this] { chooseDuty(Duty::Server); };
+  cmdCashier.onClick = [this] { chooseDuty(Duty::Cashier); };
+  cmdDriver.onClick = [this] { chooseDuty(Duty::Driver); };
   txtEmpID.onClick = [this] { OpenPad(txtEmpID, Pad::NumberPad); };
   txtBank.onClick = [this] { OpenPad(txtBank, Pad::NumberPad); };
   cmdLogin.onClick = [this] { cmdLogin_Click(); };
@@ -86,11 +84,23 @@ void fraLogin::Form_Load() {
   txtBank.setText(app()->state<CoreSettings>().strStartBank);
 }
 
-void fraLogin::chooseDuty(CommandButton& button) {
-  if (button.backColor() != colors::kWhite) return;  // its duty is already chosen
-  for (CommandButton* b : {&cmdServer, &cmdCashier, &cmdDriver})
-    b->setBackColor(b == &button ? kChosen : colors::kWhite);
-  lblDuty.setCaption(button.caption());
+void fraLogin::chooseDuty(Duty duty) {
+  if (duty_ == duty) return;
+  duty_ = duty;
+  CommandButton* buttons[] = {&cmdServer, &cmdCashier, &cmdDriver};
+  for (std::size_t i = 0; i < std::size(buttons); ++i)
+    buttons[i]->setBackColor(i == static_cast<std::size_t>(duty) ? kChosen : colors::kWhite);
+  lblDuty.setCaption(dutyName());
+}
+
+std::string fraLogin::dutyName() const {
+  static constexpr const char* kNames[] = {"Server", "Cashier", "Driver"};
+  return duty_ ? kNames[static_cast<std::size_t>(*duty_)] : "dd";
+}
+
+void fraLogin::showOpener(DutyLogin opener) {
+  opener_ = opener;
+  setCaption(opener == DutyLogin::Sales ? "Server/Cashier Login" : "Driver Login");
 }
 
 void fraLogin::cmdLogin_Click() {
@@ -109,7 +119,7 @@ void fraLogin::cmdLogin_Click() {
       return;
     }
     AddServerLogin(db, {employee->empId, employee->name, Val(txtBank.text()),
-                        Format(Variant(a.clock().now()), "Long Time"), Trim(lblDuty.caption()), employee->phone});
+                        Format(Variant(a.clock().now()), "Long Time"), dutyName(), employee->phone});
     tx.commit();
     result = LoginResult::Written;
   });
@@ -136,7 +146,7 @@ void fraLogin::cmdLogin_Click() {
 void fraLogin::markLoggedIn(const std::string& employee) {
   App& a = *app();
   const DutyLoginCalls& duties = a.state<DutyLoginCalls>();
-  const auto& loggedIn = caption() == kSalesCaption ? duties.sales.LoggedIn : duties.dispatch.LoggedIn;
+  const auto& loggedIn = opener_ == DutyLogin::Sales ? duties.sales.LoggedIn : duties.dispatch.LoggedIn;
   if (loggedIn) loggedIn(a, txtEmpID.text(), employee);
 }
 
@@ -147,9 +157,8 @@ void OpenDutyLogin(Form& caller, DutyLogin which, const std::string& empId) {
   fraLogin& login = caller.app()->forms().get<fraLogin>();
   login.show();
   caller.disableUnder(login);
-  const bool sales = which == DutyLogin::Sales;
-  login.setCaption(sales ? "Server/Cashier Login" : "Driver Login");
-  (sales ? login.cmdCashier : login.cmdDriver).press();
+  login.showOpener(which);
+  login.chooseDuty(which == DutyLogin::Sales ? fraLogin::Duty::Cashier : fraLogin::Duty::Driver);
   login.txtEmpID.setText(empId);
   login.txtBank.setFocus();
 }

@@ -1,17 +1,21 @@
 // fraLogin: the sales-duty log-in ("SALES LOG IN"). The sales screen and the
 // dispatch screen open it for a clocked-in employee who is not yet on duty
-// (OpenDutyLogin): its caption, a duty button pressed, the ID in txtEmpID. LOG IN
-// enters the employee in tblservers with the duty and the starting bank (a
-// driver at the end of the queue), then marks the employee as logged in on
-// the window its caption names: "Server/Cashier Login" the sales screen in
-// use, any other caption the dispatch screen.
+// (OpenDutyLogin): the opener (shown in the caption), a duty chosen, the ID in
+// txtEmpID. LOG IN enters the employee in tblservers with the duty and the
+// starting bank (a driver at the end of the queue), then marks the employee
+// as logged in on the opener: the sales screen in use or the dispatch screen.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
+
+// Which window's log-in: the sales screen's ("Server/Cashier Login", the
+// cashier's duty chosen) or the dispatch screen's ("Driver Login", a driver's).
+enum class DutyLogin { Sales, Dispatch };
 
 class fraLogin : public Form {
  public:
@@ -31,8 +35,12 @@ class fraLogin : public Form {
   CommandButton cmdLogin{this, "cmdLogin"};
 
   void cmdLogin_Click();
-  // Pressing a duty button: its duty becomes the chosen one.
-  void chooseDuty(CommandButton& button);
+  // The duties in the order their buttons stand.
+  enum class Duty { Server, Cashier, Driver };
+  // Pressing a duty button: its duty becomes the chosen one, its button alone grey, its name in lblDuty.
+  void chooseDuty(Duty duty);
+  // The opener kept and the caption drawn from it.
+  void showOpener(DutyLogin opener);
 
  protected:
   void Form_Load() override;
@@ -41,11 +49,12 @@ class fraLogin : public Form {
  private:
   // The opener's controls show the employee as logged in.
   void markLoggedIn(const std::string& employee);
-};
+  // The chosen duty's name, "dd" before one is chosen.
+  std::string dutyName() const;
 
-// Which window's log-in: the sales screen's ("Server/Cashier Login", the
-// cashier's duty chosen) or the dispatch screen's ("Driver Login", a driver's).
-enum class DutyLogin { Sales, Dispatch };
+  std::optional<Duty> duty_;
+  DutyLogin opener_ = DutyLogin::Dispatch;  // any window but the sales screen, until an opener is named
+};
 
 // Opens the log-in over the caller for the employee ID, the caller disabled
 // beneath it; the starting bank takes the focus.

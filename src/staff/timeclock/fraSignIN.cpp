@@ -105,7 +105,7 @@ void fraSignIN::layoutControls() {
     jobs[i]->setStyle(1);
     jobs[i]->setBackColor(colors::kWhite);
   }
-  Option1.setValue(true);
+  Option1.setValue(true);  // the job code the window starts with, drawn in full by the load
 
   place(Command1, 408, 368, 137, 41);
   Command1.setCaption("ENTER");
@@ -158,7 +158,7 @@ void fraSignIN::bindEvents() {
 void fraSignIN::Form_Load() {
   tmrClock.start(1000);
   clock_.start(app()->clock().now());
-  if (Option1.value()) cmdJB1.setBackColor(kChosen);
+  showJobCode(jobCode_);
   setKeyPreview(true);
   app()->state<AccessState>().strPasswordApproved = "No";
 }
@@ -174,22 +174,16 @@ void fraSignIN::cmdClear_Click() {
 }
 
 void fraSignIN::chooseJobCode(int jobCode) {
-  const CommandButton* jobs[] = {&cmdJB1, &cmdJB2, &cmdJB3};
-  if (jobs[jobCode - 1]->backColor() != colors::kWhite) return;  // already the chosen one
+  if (jobCode == jobCode_) return;  // already the chosen one
   showJobCode(jobCode);
 }
 
 void fraSignIN::showJobCode(int jobCode) {
+  jobCode_ = jobCode;
   CommandButton* jobs[] = {&cmdJB1, &cmdJB2, &cmdJB3};
   OptionButton* options[] = {&Option1, &Option2, &Option3};
   for (int i = 0; i < 3; ++i) jobs[i]->setBackColor(i + 1 == jobCode ? kChosen : colors::kWhite);
   options[jobCode - 1]->setValue(true);
-}
-
-int fraSignIN::chosenJobCode() const {
-  if (Option2.value()) return 2;
-  if (Option3.value()) return 3;
-  return 1;
 }
 
 // Escape puts the focus back into the ID box from any control.

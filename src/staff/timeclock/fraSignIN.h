@@ -58,14 +58,15 @@ class fraSignIN : public Form {
   void layoutControls();
   void bindEvents();
   void appendDigit(char digit);
-  int chosenJobCode() const;
-  // The job code shown as chosen: its button light cyan, its option set.
+  int chosenJobCode() const { return jobCode_; }
+  // The job code kept and shown as chosen: its button light cyan, its option set.
   void showJobCode(int jobCode);
   // A guarded window of the manager's buttons, opened behind the role and the
   // upper-level password (action key of the prompt).
   void openGuarded(const char* actionKey, const char* window);
 
   ClockFace clock_{lblDay, lblDate, lblClock};
+  int jobCode_ = 1;  // 1 to 3
 };
 
 // The sales and dispatch log-ins' clock-in: the employee clocked in or out

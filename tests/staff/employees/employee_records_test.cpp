@@ -45,13 +45,12 @@ TEST(EmployeeValues, ShowRules) {
   for (const auto& c : cases) EXPECT_EQ(IsExactly(c.stored, c.text), c.selects) << c.stored;
 }
 
-// The save button's caption with the list's state chooses add, update or nothing.
+// The save button's mode with the list's state chooses add, update or nothing.
 TEST(EmployeeValues, SaveMode) {
-  EXPECT_EQ(SaveModeOf("Add", false), SaveMode::Add);
-  EXPECT_EQ(SaveModeOf("Update", true), SaveMode::Update);
-  EXPECT_EQ(SaveModeOf("Add", true), SaveMode::None);
-  EXPECT_EQ(SaveModeOf("Update", false), SaveMode::None);
-  EXPECT_EQ(SaveModeOf("update", true), SaveMode::None);
+  EXPECT_EQ(SaveModeOf(EntryMode::Add, false), SaveMode::Add);
+  EXPECT_EQ(SaveModeOf(EntryMode::Update, true), SaveMode::Update);
+  EXPECT_EQ(SaveModeOf(EntryMode::Add, true), SaveMode::None);
+  EXPECT_EQ(SaveModeOf(EntryMode::Update, false), SaveMode::None);
 }
 
 class EmployeeRows : public ::testing::Test {

@@ -47,7 +47,7 @@ TEST_F(PaycheckWindow, UpdateRenumbers) {
   w().txtCheck.setText("101");
   w().lblCheck.setCaption("101");
   w().cmdGo.press();
-  w().cmdOk.setCaption("Update");
+  w().showOkMode(fraPaycheck::OkMode::Update);
   w().txtTip.setEnabled(false);
   w().txtCheck.setText("100");
   w().cmdOk.press();

@@ -78,8 +78,8 @@ TEST_F(TimeClockWindowsTest, KeypadAndJobCodes) {
   EXPECT_NE(terminal.cmdJB3.backColor(), colors::kWhite);
 }
 
-// LOG IN marks the employee as logged in on the duty window its caption
-// names: the sales screen in use, or the dispatch screen.
+// LOG IN marks the employee as logged in on the window that opened it
+// (its caption names it): the sales screen in use, or the dispatch screen.
 TEST_F(TimeClockWindowsTest, LoginMarksTheOpener) {
   std::vector<std::string> marked;
   DutyLoginCalls& duties = shop.app().state<DutyLoginCalls>();
@@ -87,11 +87,17 @@ TEST_F(TimeClockWindowsTest, LoginMarksTheOpener) {
     duty->LoggedIn = [&marked, name = std::string(name)](App&, const std::string& id, const std::string& employee) {
       marked.push_back(name + " " + id + " " + employee);
     };
-  for (auto [caption, duty] : {std::pair{"Server/Cashier Login", "sales"}, std::pair{"Driver Login", "dispatch"}}) {
+  const struct {
+    DutyLogin opener;
+    const char* caption;
+    const char* duty;
+  } openers[] = {{DutyLogin::Sales, "Server/Cashier Login", "sales"}, {DutyLogin::Dispatch, "Driver Login", "dispatch"}};
+  for (const auto& [opener, caption, duty] : openers) {
     marked.clear();
     fraLogin& login = forms().get<fraLogin>();
     login.show();
-    login.setCaption(caption);
+    login.showOpener(opener);
+    EXPECT_EQ(login.caption(), caption);
     login.cmdCashier.press();
     login.txtEmpID.setText("0012");
     login.cmdLogin.press();
@@ -109,13 +115,12 @@ TEST(DutyLogin, MarksTheRealScreens) {
   PrepareSystem(shop.app());
   shop.app().state<ScreenLayout>().frmCurrentSales = "fraSales2";
   shop.db().execute("INSERT INTO tblemployee (EmpID, Name, Phone) VALUES (12, 'Fay Gray', '555-0101')");
-  for (auto [caption, window] :
-       {std::pair{"Server/Cashier Login", "fraSales2"}, std::pair{"Driver Login", "fraDispatch"}}) {
+  for (auto [opener, window] : {std::pair{DutyLogin::Sales, "fraSales2"}, std::pair{DutyLogin::Dispatch, "fraDispatch"}}) {
     Form& screen = *shop.app().forms().get(window);
     screen.show();
     fraLogin& login = shop.app().forms().get<fraLogin>();
     login.show();
-    login.setCaption(caption);
+    login.showOpener(opener);
     login.cmdCashier.press();
     login.txtEmpID.setText("0012");
     login.cmdLogin.press();

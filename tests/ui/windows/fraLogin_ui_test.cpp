@@ -22,7 +22,7 @@ class DutyLoginUi : public ShopWindows {
 // The row gets the typed bank and the driver's first queue place; the window closes.
 TEST_F(DutyLoginUi, DriverLogsInWithATypedBank) {
   fraLogin& login = show<fraLogin>();
-  login.setCaption("Driver Login");
+  login.showOpener(DutyLogin::Dispatch);
   login.txtEmpID.setText("42");
   EXPECT_EQ(widget<QLineEdit>(login.txtBank)->text(), "75");
   click(login.cmdDriver);
