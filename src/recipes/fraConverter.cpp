@@ -114,7 +114,7 @@ void fraConverter::fillCategory(int category) {
   auto* editor = dynamic_cast<fraEditIngredient*>(app().forms().findByCaption(kEditorCaption));
   if (!editor) return;
   cmdPaste.setEnabled(true);
-  if (editor->cmdAdd.caption() != "Update") return;
+  if (editor->mode() != EditMode::Update) return;
   txtInput.setText(editor->txtInput.text());
   lblQuestion.setCaption(editor->Combo1.text());
 }
@@ -154,7 +154,7 @@ void fraConverter::formatOnce(OptionButton& option, std::string (*format)(App&, 
 void fraConverter::cmdPaste_Click() {
   App& a = app();
   auto* editor = dynamic_cast<fraEditIngredient*>(a.forms().findByCaption(kEditorCaption));
-  if (!editor || editor->cmdAdd.caption() != "Update") return;
+  if (!editor || editor->mode() != EditMode::Update) return;
   if (a.dialogs().msgBox("Are You Sure you want to Convert Ingredient ?", MsgButtons::YesNo,
                          "Conversion Confirmation") == MsgAnswer::Yes) {
     editor->Combo3.setListIndex(0);

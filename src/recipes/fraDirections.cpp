@@ -107,8 +107,8 @@ fraDirections::fraDirections() : Form("fraDirections") {
   flxg.onClick = [this] { flxg_Click(); };
   flxg.onDblClick = [this] { cmdDeleteIngredient.press(); };
   cmdDeleteIngredient.onClick = [this] { cmdDeleteIngredient_Click(); };
-  UpDown1.onUpClick = [this] { cmdUp.press(); };
-  UpDown1.onDownClick = [this] { cmdDown.press(); };
+  UpDown1.onUpClick = [this] { cmdUp_Click(); };
+  UpDown1.onDownClick = [this] { cmdDown_Click(); };
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
@@ -126,7 +126,12 @@ void fraDirections::startOver(bool forgetStep) {
   Text1.setText("");
   if (forgetStep) Text2.setText("");
   Text1.setFocus();
-  cmdAdd.setCaption("Add");
+  setMode(EditMode::Add);
+}
+
+void fraDirections::setMode(EditMode mode) {
+  mode_ = mode;
+  cmdAdd.setCaption(EditModeCaption(mode_));
 }
 
 // Add stores a new step under the recipe in use; Update rewrites the loaded
@@ -134,7 +139,7 @@ void fraDirections::startOver(bool forgetStep) {
 void fraDirections::cmdAdd_Click() {
   App& a = app();
   const StepScope operation(a);
-  const bool update = cmdAdd.caption() == "Update";
+  const bool update = mode_ == EditMode::Update;
   if (Text1.text().empty() || Text3.text().empty()) {
     a.dialogs().msgBox("Either the Steps or Directions  box is empty !", MsgButtons::OK, "Empty Box");
     startOver(true);
@@ -167,7 +172,7 @@ void fraDirections::cmdAdd_Click() {
 void fraDirections::flxg_Click() {
   const int row = flxg.rowSel();
   if (row < 1 || row >= flxg.rows()) return;
-  cmdAdd.setCaption("Update");
+  setMode(EditMode::Update);
   Text3.setText(flxg.textMatrix(row, 0));
   Text1.setText(flxg.textMatrix(row, 1));
   Text2.setText(flxg.textMatrix(row, 2));
@@ -193,7 +198,7 @@ void fraDirections::cmdDeleteIngredient_Click() {
   }
   if (a.dialogs().msgBox("Are you sure you want to delete this step ?", MsgButtons::YesNo, "Deleting Directions") !=
       MsgAnswer::Yes) {
-    cmdAdd.setCaption("Add");
+    setMode(EditMode::Add);
     Text1.setFocus();
     return;
   }
@@ -216,7 +221,7 @@ void fraDirections::moveText(int offset) {
   const int steps = flxg.rows() - 1;
   if (offset < 0 && row == 1) {
     flxg.setFocus();
-    cmdAdd.setCaption("Add");
+    setMode(EditMode::Add);
     return;
   }
   if (row < 1 || row > steps || row + offset < 1 || row + offset > steps) {

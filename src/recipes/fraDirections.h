@@ -1,12 +1,13 @@
 // fraDirections, "Edit Directions": the numbered steps of the recipe in use.
 // A step number and a line of text are added (or, after a click on a step,
-// updated: the mode is the caption of cmdAdd), deleted, or exchanged with a
+// updated: cmdAdd's caption shows the mode), deleted, or exchanged with a
 // neighbour's text by the spin control; step numbers are never renumbered.
 // Closing refills the recipe window's directions grid. LoadDirectionsEditor
 // and RefreshMainDirections fill the two directions grids.
 #pragma once
 
 #include "platform/forms/forms.h"
+#include "recipes/edit_mode.h"
 
 namespace kelvaro {
 
@@ -48,10 +49,13 @@ class fraDirections : public Form {
  private:
   // Empties the directions box (and the loaded step), focuses it, "Add".
   void startOver(bool forgetStep);
+  void setMode(EditMode mode);  // the mode, and cmdAdd drawn from it
   // Exchanges the selected step's text with the one `offset` rows away.
   void moveText(int offset);
   // Makes the row current and loads it (the header row loads nothing).
   void selectRow(int row);
+
+  EditMode mode_ = EditMode::Add;
 };
 
 // Fills the editor's grid with the steps of the recipe in use (numeric step

@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "platform/forms/forms.h"
+#include "recipes/edit_mode.h"
 #include "recipes/costing_rules.h"
 #include "recipes/ingredient_rows.h"
 
@@ -112,6 +113,8 @@ class fraEditIngredient : public Form {
   // them, then shows the "Ingredients" page.
   void RunCostingSequence();
 
+  // Add stores a new line; Update (a line clicked) rewrites it.
+  EditMode mode() const { return mode_; }
   void cmdAdd_Click();
   void flxg_Click();
   void cmdUp_Click();
@@ -139,6 +142,8 @@ class fraEditIngredient : public Form {
   void layoutControls();
   // The recipe every routine works on (the recipe window's current one).
   std::optional<std::int64_t> recipeId() const;
+  void setMode(EditMode mode);  // the mode, and cmdAdd drawn from it
+  EditMode mode_ = EditMode::Add;
   void moveLine(int neighbour);
   void selectAndLoad(int row, int lastCol);
   void ShowPrepTimeHours();

@@ -30,11 +30,16 @@ bool EndsWithRecipe(const std::string& text) {
 
 }  // namespace
 
+void fraEditIngredient::setMode(EditMode mode) {
+  mode_ = mode;
+  cmdAdd.setCaption(EditModeCaption(mode_));
+}
+
 void fraEditIngredient::cmdAdd_Click() {
   App& a = app();
   const StepScope step(a);
   const int type = std::max(0, Combo3.listIndex());
-  const bool adding = cmdAdd.caption() == "Add";
+  const bool adding = mode_ == EditMode::Add;
   // The preparation is appended to the name as stored; the box itself keeps
   // what was typed, so a refused press pressed again stores it once.
   const std::string suffix = txtPrep.text().empty() ? "" : " -- " + Trim(txtPrep.text());
@@ -139,14 +144,14 @@ void fraEditIngredient::cmdAdd_Click() {
   Combo1.setText("");
   Combo2.setText("");
   txtPrep.setText("");
-  cmdAdd.setCaption("Add");
+  setMode(EditMode::Add);
   LoadIngredientEditor();
 }
 
 void fraEditIngredient::flxg_Click() {
   const int r = flxg.rowSel();
   if (r <= 0) return;
-  cmdAdd.setCaption("Update");
+  setMode(EditMode::Update);
   const GridRow* shown = shownRow(r);
   // A row past the lines loads empty fields, as its empty cells did.
   static const GridRow kNoLine{};
@@ -190,7 +195,7 @@ void fraEditIngredient::moveLine(int neighbour) {
     a.guard("cmdDown_Click", [&] { limit = c + 1 > LineCount(MainDatabase(a), recipeId().value_or(0)); });
   if (limit) {
     flxg.setFocus();
-    cmdAdd.setCaption("Add");
+    setMode(EditMode::Add);
     return;
   }
   a.guard(neighbour > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
@@ -200,7 +205,7 @@ void fraEditIngredient::moveLine(int neighbour) {
               other->line.steps.toTextOrEmpty());
   });
   LoadIngredientEditor();
-  cmdAdd.setCaption("Add");
+  setMode(EditMode::Add);
   selectAndLoad(n, 6);
 }
 
@@ -225,7 +230,7 @@ void fraEditIngredient::cmdDeleteIngredient_Click() {
     Combo2.setText("");
     Text1.setText("");
     Combo3.setFocus();
-    cmdAdd.setCaption("Add");
+    setMode(EditMode::Add);
     LoadIngredientEditor();
     return;
   }
@@ -240,7 +245,7 @@ void fraEditIngredient::cmdDeleteIngredient_Click() {
     DeleteLine(MainDatabase(a), line);
   });
   LoadIngredientEditor();
-  cmdAdd.setCaption("Add");
+  setMode(EditMode::Add);
   if (after <= 0) {
     flxg.setRow(0);
     return;
@@ -259,7 +264,7 @@ void fraEditIngredient::Combo3_Click() {
 }
 
 void fraEditIngredient::Command1_Click() {
-  cmdAdd.setCaption("Add");
+  setMode(EditMode::Add);
   for (TextBox* box : {&Text1, &Text2, &Text4, &txtPrep, &txtInput}) box->setText("");
   Combo1.setText("");
   Combo2.setText("");

@@ -17,8 +17,6 @@ namespace kelvaro {
 
 namespace {
 
-bool updateMode(const fraMeal& w) { return w.cmdAdd.caption() == "Update"; }
-
 std::int64_t wholeNumber(const std::string& text) { return static_cast<std::int64_t>(LeadingNumber(text)); }
 
 // The weekday of the date, which the day label follows unless no date can
@@ -30,8 +28,13 @@ std::int64_t mealWeekday(const fraMeal& w) {
 
 }  // namespace
 
+void fraMeal::setMode(EditMode mode) {
+  mode_ = mode;
+  cmdAdd.setCaption(EditModeCaption(mode_));
+}
+
 void fraMeal::resetEditor() {
-  cmdAdd.setCaption("Add");
+  setMode(EditMode::Add);
   cboRecipe.setText("");
   cboType.setText("");
   txtServings.setText("");
@@ -46,7 +49,7 @@ void fraMeal::cmdAdd_Click() {
     cboRecipe.setFocus();
     return;
   }
-  const bool update = updateMode(*this);
+  const bool update = mode_ == EditMode::Update;
   MealFields meal;
   meal.date = update ? lblDate.caption() : lblDate.caption() + " ";
   meal.recipe = cboRecipe.text();
@@ -58,13 +61,13 @@ void fraMeal::cmdAdd_Click() {
   if (cboRecipe.listIndex() >= 0)
     meal.recipeId = cboRecipe.itemData(cboRecipe.listIndex());
   else if (update)
-    meal.recipeId = wholeNumber(lblRecipeID.caption());
+    meal.recipeId = loadedRecipeId_;
   {
     const StepScope step(a);
     if (!a.guard("cmdAdd_Click", [&] {
           Database& db = MainDatabase(a);
           if (update)
-            UpdateMeal(db, wholeNumber(lblID.caption()), meal);
+            UpdateMeal(db, loadedId_, meal);
           else
             AddMeal(db, meal);
         }))
@@ -92,7 +95,7 @@ void fraMeal::cboRecipe_Click() {
 }
 
 void fraMeal::cmdDelete_Click() {
-  if (!updateMode(*this) || shownGrid().row() < 1) return;
+  if (mode_ != EditMode::Update || shownGrid().row() < 1) return;
   App& a = app();
   resetEditor();
   lblDate.setCaption("");
@@ -101,7 +104,7 @@ void fraMeal::cmdDelete_Click() {
     return;
   {
     const StepScope step(a);
-    if (!a.guard("cmdDelete_Click", [&] { DeleteMeal(MainDatabase(a), wholeNumber(lblID.caption())); })) return;
+    if (!a.guard("cmdDelete_Click", [&] { DeleteMeal(MainDatabase(a), loadedId_); })) return;
   }
   RefreshMeal();
   Command7.setFocus();
@@ -129,9 +132,14 @@ void fraMeal::Command7_Click() {
 
 // The picker stores the loaded meal again on the picked date.
 void fraMeal::Command1_Click() {
-  if (!updateMode(*this)) return;
+  if (mode_ != EditMode::Update) return;
   if (fraCalendar* picker = ChooseDay(*this, {DateTarget::MealPlanner, DateBox::Copy}))
     picker->setCaption("Copying Meal");
+}
+
+void fraMeal::storeCopy() {
+  setMode(EditMode::Add);
+  cmdAdd_Click();
 }
 
 void fraMeal::flxg_Click() {
@@ -142,7 +150,7 @@ void fraMeal::flxg_Click() {
   if (row < 1 || row >= grid.rows() || static_cast<std::size_t>(row) > rows.size()) return;
   // The meal as read, whatever the grid's cells show.
   const MealRowCells& meal = rows[static_cast<std::size_t>(row - 1)];
-  cmdAdd.setCaption("Update");
+  setMode(EditMode::Update);
   lblDate.setCaption(meal[0]);
   loadedRecipe_ = meal[1];
   cboRecipe.setText(loadedRecipe_);
@@ -151,6 +159,8 @@ void fraMeal::flxg_Click() {
   lblDay.setCaption(meal[5]);
   lblID.setCaption(meal[6]);
   lblRecipeID.setCaption(meal[7]);
+  loadedId_ = wholeNumber(meal[6]);
+  loadedRecipeId_ = wholeNumber(meal[7]);
   Check1.setValue(meal[9] == "Yes" ? 1 : 0);
   Text1.setText(meal[8]);
   grid.setToolTipText(meal[8]);
@@ -161,7 +171,7 @@ void fraMeal::flxg_Click() {
 void fraMeal::mnuShop_Click() {
   if (shownGrid().rowSel() < 1) return;
   App& a = app();
-  const std::int64_t recipeId = wholeNumber(lblRecipeID.caption());
+  const std::int64_t recipeId = loadedRecipeId_;
   const StepScope step(a);
   a.guard("mnuShop_Click", [&] {
     Database& db = MainDatabase(a);
