@@ -237,7 +237,6 @@ UnitTable fraEditIngredient::unitTable() const {
 void fraEditIngredient::Form_Load() {
   // The units list closed: the editor offers the units as they now are.
   app().notices().subscribe(*this, "tblunits", [this] {
-    if (caption() != "Edit Ingredients") return;
     LoadIngredientEditor();
     show();
   });
