@@ -245,7 +245,7 @@ void fraEditIngredient::Form_Load() {
   lines_.forget();
   LoadIngredientEditor();
   ShowPrepTimeHours();
-  if (const RecipeWindow* w = CurrentRecipeWindow(app())) Label7.setCaption(w->Label12.caption());
+  if (const RecipeWindow* w = CurrentRecipeWindow(app())) Label7.setCaption(w->storedServings());
   chkAddIngred.setValue(0);
   Combo3.setListIndex(0);
   SSTab1.setTab(0);
