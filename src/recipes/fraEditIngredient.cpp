@@ -45,17 +45,17 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
       RunCostingSequence();
   };
   // The menu's recomputations refuse a new recipe not yet saved.
-  const std::tuple<Menu*, CommandButton*, const char*> recomputations[] = {
-      {&mnuUpdateQt, &cmdQuanties, "Please save the new recipe before updating quantity"},
-      {&mnuPct, &cmdPercentages, "Please save the new recipe before updating percentages"},
+  const std::tuple<Menu*, void (fraEditIngredient::*)(), const char*> recomputations[] = {
+      {&mnuUpdateQt, &fraEditIngredient::cmdQuanties_Click, "Please save the new recipe before updating quantity"},
+      {&mnuPct, &fraEditIngredient::cmdPercentages_Click, "Please save the new recipe before updating percentages"},
   };
-  for (const auto& [menu, button, refusal] : recomputations)
-    menu->onClick = [this, button, refusal] {
+  for (const auto& [menu, run, refusal] : recomputations)
+    menu->onClick = [this, run, refusal] {
       const RecipeWindow* w = CurrentRecipeWindow(app());
       if (w && !w->lstRecipeList.enabled())
         app().dialogs().msgBox(refusal);
       else
-        button->press();
+        (this->*run)();
     };
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };
@@ -65,10 +65,10 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   cmdPrint.onClick = [this] { cmdPrint_Click(); };
   SSTab1.onTabClick = [this](int) {
     const RecipeWindow* w = CurrentRecipeWindow(app());
-    if (SSTab1.tab() == 2 && w && w->Check1.value() == 1) cmdLoadPic.press();
+    if (SSTab1.tab() == 2 && w && w->Check1.value() == 1) cmdLoadPic_Click();
   };
-  UpDown1.onUpClick = [this] { cmdUp.press(); };
-  UpDown1.onDownClick = [this] { cmdDown.press(); };
+  UpDown1.onUpClick = [this] { cmdUp_Click(); };
+  UpDown1.onDownClick = [this] { cmdDown_Click(); };
   Combo3.onClick = [this] { Combo3_Click(); };
   flxg.onClick = [this] { flxg_Click(); };
   flxg.onSelChange = [this] { flxg_Click(); };

@@ -130,11 +130,11 @@ void fraEditIngredient::cmdAdd_Click() {
       if (a.dialogs().msgBox("Do You Want To Update All Other Ingredient Quantities ?  NOTE: All Ingredient units "
                              "will be converted back to the std unit - Pound (lb).",
                              MsgButtons::YesNo, "Main Ingredient Update") == MsgAnswer::Yes)
-        if (Control* c = findControl("cmdQuanties")) c->set("Value", Variant(true));
+        cmdQuanties_Click();
     } else if (Val(previousMain) == 0) {
       if (a.dialogs().msgBox("Do You Want To Update All Other Ingredient Percentages ?", MsgButtons::YesNo,
                              "Main Ingredient Update") == MsgAnswer::Yes)
-        if (Control* c = findControl("cmdPercentages")) c->set("Value", Variant(true));
+        cmdPercentages_Click();
     }
   }
   if (SSTab1.tab() == 1) SSTab1.setTab(0);

@@ -69,7 +69,7 @@ void RecipeWindow::cmdCost_Click() {
     editor->unload();
     return;
   }
-  editor->cmdUpdateCost.press();
+  editor->cmdUpdateCost_Click();
   editor->Command2.press();
   const double total = Val(editor->Label16.caption());
   const double servings = Val(storedServings());
