@@ -65,6 +65,7 @@ void LoadDirectionsEditor(App& app, fraDirections& editor) {
     last = HighestStep(db, *id);
   }
   FillDirectionsGrid(editor.flxg, rows, 5700);
+  editor.setShownSteps(std::move(rows));
   editor.Text3.setText(std::to_string(last > 0 ? last + 1 : 1));
 }
 
@@ -124,9 +125,19 @@ void fraDirections::Form_Load() {
 
 void fraDirections::startOver(bool forgetStep) {
   Text1.setText("");
-  if (forgetStep) Text2.setText("");
+  if (forgetStep) setLoaded(std::nullopt);
   Text1.setFocus();
   setMode(EditMode::Add);
+}
+
+void fraDirections::setLoaded(std::optional<std::int64_t> id) {
+  loaded_ = id;
+  Text2.setText(id ? std::to_string(*id) : "");
+}
+
+const DirectionRow* fraDirections::shownStep(int row) const {
+  if (row < 1 || static_cast<std::size_t>(row) > shownSteps_.size()) return nullptr;
+  return &shownSteps_[static_cast<std::size_t>(row - 1)];
 }
 
 void fraDirections::setMode(EditMode mode) {
@@ -152,7 +163,7 @@ void fraDirections::cmdAdd_Click() {
     Text3.setFocus();
     return;
   }
-  if (update && Text2.text().empty()) {
+  if (update && !loaded_) {
     Text1.setFocus();
     return;
   }
@@ -160,7 +171,7 @@ void fraDirections::cmdAdd_Click() {
   a.guard("cmdAdd_Click", [&] {
     Database& db = MainDatabase(a);
     if (update)
-      UpdateDirection(db, std::stoll(Text2.text()), *step, Text1.text());
+      UpdateDirection(db, *loaded_, *step, Text1.text());
     else if (recipe)
       AddDirection(db, *recipe, *step, Text1.text());
   });
@@ -170,12 +181,12 @@ void fraDirections::cmdAdd_Click() {
 
 // A click on a step row loads it for Update; the header row loads nothing.
 void fraDirections::flxg_Click() {
-  const int row = flxg.rowSel();
-  if (row < 1 || row >= flxg.rows()) return;
+  const DirectionRow* step = shownStep(flxg.rowSel());
+  if (!step) return;
   setMode(EditMode::Update);
-  Text3.setText(flxg.textMatrix(row, 0));
-  Text1.setText(flxg.textMatrix(row, 1));
-  Text2.setText(flxg.textMatrix(row, 2));
+  Text3.setText(step->shownStep);
+  Text1.setText(step->directions);
+  setLoaded(step->id);
 }
 
 void fraDirections::selectRow(int row) {
@@ -192,10 +203,11 @@ void fraDirections::selectRow(int row) {
 void fraDirections::cmdDeleteIngredient_Click() {
   App& a = app();
   const int above = flxg.rowSel() - 1;
-  if (Text2.text().empty()) {
+  if (!loaded_) {
     Text1.setFocus();
     return;
   }
+  const std::int64_t id = *loaded_;
   if (a.dialogs().msgBox("Are you sure you want to delete this step ?", MsgButtons::YesNo, "Deleting Directions") !=
       MsgAnswer::Yes) {
     setMode(EditMode::Add);
@@ -203,7 +215,7 @@ void fraDirections::cmdDeleteIngredient_Click() {
     return;
   }
   const StepScope operation(a);
-  a.guard("cmdDeleteIngredient_Click", [&] { DeleteDirection(MainDatabase(a), std::stoll(Text2.text())); });
+  a.guard("cmdDeleteIngredient_Click", [&] { DeleteDirection(MainDatabase(a), id); });
   startOver(true);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
   selectRow(above);
@@ -229,10 +241,12 @@ void fraDirections::moveText(int offset) {
     return;
   }
   const int other = row + offset;
+  const DirectionRow* first = shownStep(row);
+  const DirectionRow* second = shownStep(other);
+  if (!first || !second) return startOver(false);
   const StepScope operation(a);
   a.guard(offset > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
-    ExchangeDirectionTexts(MainDatabase(a), std::stoll(flxg.textMatrix(row, 2)), flxg.textMatrix(row, 1),
-                           std::stoll(flxg.textMatrix(other, 2)), flxg.textMatrix(other, 1));
+    ExchangeDirectionTexts(MainDatabase(a), first->id, first->directions, second->id, second->directions);
   });
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
   selectRow(other);
