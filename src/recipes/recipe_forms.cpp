@@ -97,7 +97,7 @@ void RegisterRecipeForms(FormRegistry& registry) {
     auto* meal = LoadedWindow<fraMeal>(app, "fraMeal");
     if (!meal) return {};
     meal->lblDate.setCaption(CalendarDateText(day));
-    meal->lblDay.setCaption(std::to_string(Weekday(day)));
+    meal->setDay(Weekday(day));
     if (box != DateBox::Copy) return FocusOn(*meal, meal->cboRecipe);
     meal->storeCopy();
     return {};

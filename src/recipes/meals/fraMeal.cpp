@@ -128,7 +128,7 @@ void fraMeal::Form_Load() {
     fillNames(Option2.value());
     const int today = Weekday(a.clock().now());
     const int tab = MealWeekdayTab(today);
-    lblDay.setCaption(std::to_string(today));
+    setDay(today);
     if (SSTab1.tab() == tab)
       fillGrid(db, tab);
     else

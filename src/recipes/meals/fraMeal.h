@@ -8,6 +8,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +85,9 @@ class fraMeal : public Form {
   void Command1_Click();
   // The picked day's copy: the loaded meal stored again as a new meal.
   void storeCopy();
+  // The weekday the editor adds to (none: no day chosen), and the hidden
+  // lblDay drawn from it.
+  void setDay(std::optional<std::int64_t> weekday);
   void flxg_Click();
   void mnuShop_Click();
   // The five print commands: the meal plan print dialog opened in one mode.
@@ -106,6 +111,7 @@ class fraMeal : public Form {
   EditMode mode_ = EditMode::Add;
   // The meal last loaded from a grid: its key and its recipe's (hidden
   // lblID and lblRecipeID show them).
+  std::optional<std::int64_t> day_;
   std::int64_t loadedId_ = 0;
   std::int64_t loadedRecipeId_ = 0;
   std::string loadedRecipe_;  // the name of the meal last loaded from a grid

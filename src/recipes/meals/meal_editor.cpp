@@ -19,11 +19,11 @@ namespace {
 
 std::int64_t wholeNumber(const std::string& text) { return static_cast<std::int64_t>(LeadingNumber(text)); }
 
-// The weekday of the date, which the day label follows unless no date can
-// be read (a tab change after the pick rewrites the label).
-std::int64_t mealWeekday(const fraMeal& w) {
-  if (const auto date = ParseDateTime(Trim(w.lblDate.caption()))) return Weekday(*date);
-  return wholeNumber(w.lblDay.caption());
+// The weekday of the date, which the chosen day follows unless no date can
+// be read (a tab change after the pick changes the day).
+std::int64_t mealWeekday(const std::string& dateText, std::optional<std::int64_t> day) {
+  if (const auto date = ParseDateTime(Trim(dateText))) return Weekday(*date);
+  return day.value_or(0);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void fraMeal::resetEditor() {
 
 void fraMeal::cmdAdd_Click() {
   App& a = app();
-  if (Trim(lblDay.caption()).empty() || Trim(lblDate.caption()).empty()) {
+  if (!day_ || Trim(lblDate.caption()).empty()) {
     a.dialogs().msgBox("Please Enter A Date And Try Again", MsgButtons::OK, "No Date or Day Chosen");
     cboRecipe.setFocus();
     return;
@@ -55,7 +55,7 @@ void fraMeal::cmdAdd_Click() {
   meal.recipe = cboRecipe.text();
   meal.servings = txtServings.text();
   meal.type = cboType.text();
-  meal.day = mealWeekday(*this);
+  meal.day = mealWeekday(lblDate.caption(), day_);
   meal.note = Text1.text();
   meal.daily = Check1.value() == 1;
   if (cboRecipe.listIndex() >= 0)
@@ -73,7 +73,7 @@ void fraMeal::cmdAdd_Click() {
         }))
       return;
   }
-  lblDay.setCaption(std::to_string(meal.day));
+  setDay(meal.day);
   RefreshMeal();
   resetEditor();
   Command7.setFocus();
@@ -137,6 +137,11 @@ void fraMeal::Command1_Click() {
     picker->setCaption("Copying Meal");
 }
 
+void fraMeal::setDay(std::optional<std::int64_t> weekday) {
+  day_ = weekday;
+  lblDay.setCaption(day_ ? std::to_string(*day_) : "");
+}
+
 void fraMeal::storeCopy() {
   setMode(EditMode::Add);
   cmdAdd_Click();
@@ -156,7 +161,7 @@ void fraMeal::flxg_Click() {
   cboRecipe.setText(loadedRecipe_);
   txtServings.setText(meal[2]);
   cboType.setText(meal[3]);
-  lblDay.setCaption(meal[5]);
+  setDay(Trim(meal[5]).empty() ? std::nullopt : std::optional(wholeNumber(meal[5])));
   lblID.setCaption(meal[6]);
   lblRecipeID.setCaption(meal[7]);
   loadedId_ = wholeNumber(meal[6]);
