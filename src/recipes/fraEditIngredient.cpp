@@ -81,8 +81,7 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   mnuPConvert.onClick = [this] {
     fraConverter* converter = OpenConverter(app(), *this);
     if (!converter) return;
-    converter->txtInput.setText(txtInput.text());
-    converter->lblQuestion.setCaption(Combo1.text());
+    converter->takeLine(txtInput.text(), Combo1.text());
   };
   Label1.onClick = [this] { OpenConverter(app(), *this); };
   mnuConvertM.onClick = [this] { mnuConvertM.setChecked(!mnuConvertM.checked()); };
