@@ -155,7 +155,7 @@ void fraEditIngredient::LoadIngredientEditor() {
   txtInput.setText("");
   Combo1.setText("");
   Combo2.setText("");
-  Text4.setText("");
+  setLoadedItem("");
   flxg.clear();
   shownIds_.clear();
   flxg.setCols(10);

@@ -80,9 +80,9 @@ class fraEditIngredient : public Form {
   CommandButton cmdPrint{this, "cmdPrint"};
   // Hidden working values and routine buttons.
   TextBox Text1{this, "Text1"};
-  TextBox Text2{this, "Text2"};
+  TextBox Text2{this, "Text2"};  // shows the loaded line's key
   TextBox Text3{this, "Text3"};
-  TextBox Text4{this, "Text4"};
+  TextBox Text4{this, "Text4"};  // shows the loaded line's item id
   TextBox txtMainUnit{this, "txtMainUnit"};
   Label lblLaborCost{this, "lblLaborCost"};
   Label Label6{this, "Label6"};
@@ -144,6 +144,13 @@ class fraEditIngredient : public Form {
   std::optional<std::int64_t> recipeId() const;
   void setMode(EditMode mode);  // the mode, and cmdAdd drawn from it
   EditMode mode_ = EditMode::Add;
+  // The line loaded by a click, and the hidden Text2 drawn from it.
+  void setLoadedLine(std::optional<std::int64_t> id);
+  // The loaded line's item id as stored (empty: none), and the hidden Text4
+  // drawn from it.
+  void setLoadedItem(std::string item);
+  std::optional<std::int64_t> loadedLine_;
+  std::string loadedItem_;
   void moveLine(int neighbour);
   void selectAndLoad(int row, int lastCol);
   void ShowPrepTimeHours();

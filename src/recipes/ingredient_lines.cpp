@@ -1,6 +1,7 @@
 // The ingredient editor's lines: add or update, load from the grid, move,
 // delete, the measure types with the divider, and the new-line button.
 #include <cmath>
+#include <utility>
 
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
@@ -33,6 +34,16 @@ bool EndsWithRecipe(const std::string& text) {
 void fraEditIngredient::setMode(EditMode mode) {
   mode_ = mode;
   cmdAdd.setCaption(EditModeCaption(mode_));
+}
+
+void fraEditIngredient::setLoadedLine(std::optional<std::int64_t> id) {
+  loadedLine_ = id;
+  Text2.setText(id ? std::to_string(*id) : "");
+}
+
+void fraEditIngredient::setLoadedItem(std::string item) {
+  loadedItem_ = std::move(item);
+  Text4.setText(loadedItem_);
 }
 
 void fraEditIngredient::cmdAdd_Click() {
@@ -97,8 +108,8 @@ void fraEditIngredient::cmdAdd_Click() {
   std::int64_t item = kNoCostItem;
   if (chosen >= 0 && Combo2.list(chosen) == Combo2.text())
     item = Combo2.itemData(chosen);
-  else if (!adding && !quantityText.empty() && !Text4.text().empty())
-    item = static_cast<std::int64_t>(Val(Text4.text()));
+  else if (!adding && !quantityText.empty() && !loadedItem_.empty())
+    item = static_cast<std::int64_t>(Val(loadedItem_));
   const auto cut = ingredient.find(" -- ");
   const ItemLink link{cut == std::string::npos ? ingredient : ingredient.substr(0, cut),
                       chkAddIngred.isChecked() && !ingredient.empty() && !txtInput.text().empty(), Combo1.text()};
@@ -108,7 +119,7 @@ void fraEditIngredient::cmdAdd_Click() {
     const auto id = recipeId();
     if (!id) return;
     std::optional<std::int64_t> line;
-    if (!adding) line = static_cast<std::int64_t>(Val(Text2.text()));
+    if (!adding) line = loadedLine_.value_or(0);
     Database& db = MainDatabase(a);
     PrefetchEditorReload(db, *id, true);  // the reload after it, read with its commit
     const auto save = [&] { return SaveLine(db, *id, line, v, item, link); };
@@ -138,8 +149,8 @@ void fraEditIngredient::cmdAdd_Click() {
     }
   }
   if (SSTab1.tab() == 1) SSTab1.setTab(0);
-  Text2.setText("");
-  Text4.setText("");
+  setLoadedLine(std::nullopt);
+  setLoadedItem("");
   Combo3.setFocus();
   Combo1.setText("");
   Combo2.setText("");
@@ -164,8 +175,8 @@ void fraEditIngredient::flxg_Click() {
   Combo1.setText(cell(2));
   Combo2.setText(dashes == std::string::npos ? text : RTrim(text.substr(0, dashes)));
   txtPrep.setText(dashes == std::string::npos ? "" : Trim(text.substr(std::min(text.size(), dashes + 3))));
-  Text2.setText(shown ? std::to_string(shown->line.ingredientId) : "");
-  Text4.setText(shown ? shown->line.ingredid.toTextOrEmpty() : "");
+  setLoadedLine(shown ? std::optional(shown->line.ingredientId) : std::nullopt);
+  setLoadedItem(shown ? shown->line.ingredid.toTextOrEmpty() : "");
   const std::string percentMain = shown ? shown->line.percentMain.toTextOrEmpty() : "";
   const bool main = Val(percentMain) == 100 && !percentMain.empty();
   Combo3.setListIndex(main ? kMainIngredient : kQuantity);
@@ -216,12 +227,12 @@ void fraEditIngredient::cmdDeleteIngredient_Click() {
   App& a = app();
   const StepScope step(a);
   const int after = flxg.rowSel() - 1;
-  if (Text2.text().empty()) {
-    Text4.setText("");
+  if (!loadedLine_) {
+    setLoadedItem("");
     Combo3.setFocus();
     return;
   }
-  const auto line = static_cast<std::int64_t>(Val(Text2.text()));
+  const std::int64_t line = *loadedLine_;
   if (flxg.rows() == 2) {
     a.dialogs().msgBox("Add Another Ingredient Before Deleting Current One.", MsgButtons::OK,
                        "At Least One Ingredient Must Remain!");
@@ -236,7 +247,7 @@ void fraEditIngredient::cmdDeleteIngredient_Click() {
   }
   if (a.dialogs().msgBox("Are you sure you want to delete ingredient ?", MsgButtons::YesNo, "Deleting Ingredient") !=
       MsgAnswer::Yes) {
-    Text4.setText("");
+    setLoadedItem("");
     Combo3.setFocus();
     return;
   }
@@ -265,7 +276,9 @@ void fraEditIngredient::Combo3_Click() {
 
 void fraEditIngredient::Command1_Click() {
   setMode(EditMode::Add);
-  for (TextBox* box : {&Text1, &Text2, &Text4, &txtPrep, &txtInput}) box->setText("");
+  for (TextBox* box : {&Text1, &txtPrep, &txtInput}) box->setText("");
+  setLoadedLine(std::nullopt);
+  setLoadedItem("");
   Combo1.setText("");
   Combo2.setText("");
   Combo3.setFocus();
