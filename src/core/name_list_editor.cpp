@@ -4,7 +4,6 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
-#include "platform/value/numbers.h"
 
 namespace kelvaro {
 
@@ -21,7 +20,7 @@ NameListEditor::NameListEditor(const Design& d)
                      static_cast<Control*>(&txtNewcategory), static_cast<Control*>(&lstCategoryList)})
     c->setTabIndex(tab++);
   Label1.setCaption(d.heading);
-  cmdCategoryAdd.setCaption("Add");
+  setRenaming(false);
   cmdCategoryAdd.setDefault(true);
   Text1.setVisible(false);
   // Picture buttons: their faces show the words of their icons.
@@ -79,26 +78,35 @@ void NameListEditor::Form_Load() {
 }
 
 // The list takes the focus before a click chooses an entry: Update from then on.
-void NameListEditor::lstCategoryList_GotFocus() { cmdCategoryAdd.setCaption("Update"); }
+void NameListEditor::lstCategoryList_GotFocus() { setRenaming(true); }
+
+void NameListEditor::setRenaming(bool renaming) {
+  renaming_ = renaming;
+  cmdCategoryAdd.setCaption(renaming_ ? "Update" : "Add");
+}
+
+void NameListEditor::setChosen(std::optional<std::int64_t> id) {
+  chosen_ = id;
+  Text1.setText(id ? std::to_string(*id) : "");
+}
 
 void NameListEditor::lstCategoryList_Click() {
   const int index = lstCategoryList.listIndex();
-  Text1.setText("");
   txtNewcategory.setText(lstCategoryList.list(index));
-  if (index >= 0) Text1.setText(std::to_string(lstCategoryList.itemData(index)));
+  setChosen(index >= 0 ? std::optional(lstCategoryList.itemData(index)) : std::nullopt);
 }
 
 void NameListEditor::reset(bool emptyName) {
-  Text1.setText("");
-  cmdCategoryAdd.setCaption("Add");
+  setChosen(std::nullopt);
+  setRenaming(false);
   if (emptyName) txtNewcategory.setText("");
   txtNewcategory.setFocus();
 }
 
 void NameListEditor::cmdCategoryAdd_Click() {
   App& a = app();
-  const bool rename = cmdCategoryAdd.caption() == "Update";
-  if (rename && (Text1.text().empty() || txtNewcategory.text().empty())) {
+  const bool rename = renaming_;
+  if (rename && (!chosen_ || txtNewcategory.text().empty())) {
     txtNewcategory.setFocus();
     return;
   }
@@ -111,7 +119,7 @@ void NameListEditor::cmdCategoryAdd_Click() {
   const bool stored = a.guard("cmdCategoryAdd_Click", [&] {
     Database& db = MainDatabase(a);
     if (rename)
-      renameRow(db, CLng(Variant(Val(Text1.text()))), name);
+      renameRow(db, *chosen_, name);
     else
       addRow(db, name);
     refreshAfterStore(db);
@@ -121,9 +129,9 @@ void NameListEditor::cmdCategoryAdd_Click() {
 
 void NameListEditor::cmdCategoryDelete_Click() {
   App& a = app();
-  if (Text1.text().empty()) return reset(false);
+  if (!chosen_) return reset(false);
   if (a.dialogs().msgBox(deleteQuestion_, MsgButtons::YesNo, deleteTitle_) == MsgAnswer::Yes) {
-    const std::int64_t id = CLng(Variant(Val(Text1.text())));
+    const std::int64_t id = *chosen_;
     a.guard("cmdCategoryDelete_Click", [&] {
       Database& db = MainDatabase(a);
       deleteRow(db, id);

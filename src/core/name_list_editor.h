@@ -1,11 +1,12 @@
 // NameListEditor: the small window that keeps a list of names (menus,
 // storage locations, employee categories): a name box with Add/Update,
-// Delete, Clear, the sorted list and OK. Its mode is the caption of cmdCategoryAdd; the chosen
-// row's id is in the hidden Text1. Each window supplies its rows' SQL and
-// what its closing refreshes.
+// Delete, Clear, the sorted list and OK. cmdCategoryAdd's caption shows the
+// mode (Add or Update); the hidden Text1 shows the chosen row's id. Each
+// window supplies its rows' SQL and what its closing refreshes.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -71,6 +72,10 @@ class NameListEditor : public Form {
  private:
   // No row chosen, "Add", the focus in the name box (emptied when asked).
   void reset(bool emptyName);
+  void setRenaming(bool renaming);  // the mode, and cmdCategoryAdd drawn from it
+  void setChosen(std::optional<std::int64_t> id);  // the chosen row, and Text1 drawn from it
+  bool renaming_ = false;  // Update: the chosen row is renamed; Add: a row is added
+  std::optional<std::int64_t> chosen_;
   const char* deleteQuestion_;
   const char* deleteTitle_;
 };

@@ -86,7 +86,7 @@ fraConverter::fraConverter() : Form("fraConverter") {
                                                       {&OptVolume, static_cast<int>(MeasureCategory::Volume)}};
   for (const auto& [option, category] : categories) option->onClick = [this, c = category] { fillCategory(c); };
   lstOutput.onClick = [this] {
-    if (!txtInput.text().empty() && !lblQuestion.caption().empty()) Command1.press();
+    if (!txtInput.text().empty() && !fromUnit_.empty()) Command1_Click();
   };
   Option1.onClick = [this] { formatOnce(Option1, Decimals); };
   Option2.onClick = [this] { formatOnce(Option2, Eighths); };
@@ -99,13 +99,27 @@ fraConverter::fraConverter() : Form("fraConverter") {
 
 void fraConverter::Form_Load() { CentreOnScreen(*this); }
 
+void fraConverter::drawResult() {
+  lblOutput.setCaption(result_);
+  Label1.setCaption(shown_);
+  lblQuestion.setCaption(fromUnit_);
+  lblAnswer.setCaption(toUnit_);
+}
+
+void fraConverter::takeLine(const std::string& amount, const std::string& unit) {
+  txtInput.setText(amount);
+  fromUnit_ = unit;
+  drawResult();
+}
+
 // Both lists get the category's units at their fixed places, nothing
 // chosen; the amount and the from-unit stay. An ingredient editor that is
 // updating a line hands over its amount and unit word.
 void fraConverter::fillCategory(int category) {
-  lblAnswer.setCaption("");
-  lblOutput.setCaption("");
-  Label1.setCaption("");
+  toUnit_.clear();
+  result_.clear();
+  shown_.clear();
+  drawResult();
   lstInput.clear();
   lstOutput.clear();
   const auto units = MeasureUnits(static_cast<MeasureCategory>(category));
@@ -114,9 +128,8 @@ void fraConverter::fillCategory(int category) {
   auto* editor = dynamic_cast<fraEditIngredient*>(app().forms().findByCaption(kEditorCaption));
   if (!editor) return;
   cmdPaste.setEnabled(true);
-  if (editor->cmdAdd.caption() != "Update") return;
-  txtInput.setText(editor->txtInput.text());
-  lblQuestion.setCaption(editor->Combo1.text());
+  if (editor->mode() != EditMode::Update) return;
+  takeLine(editor->txtInput.text(), editor->Combo1.text());
 }
 
 // "=": the amount normalised, the cell of the two chosen units, the result
@@ -135,17 +148,19 @@ void fraConverter::Command1_Click() {
     if (!option->value()) continue;
     const auto result = ConvertMeasure(category, SelectedPosition(lstInput, category),
                                        SelectedPosition(lstOutput, category), txtInput.text());
-    if (result) lblOutput.setCaption(*result);
+    if (result) result_ = *result;
   }
-  Label1.setCaption(TwoDecimals(lblOutput.caption()));
-  lblQuestion.setCaption(lstInput.text());
-  lblAnswer.setCaption(lstOutput.text());
+  shown_ = TwoDecimals(result_);
+  fromUnit_ = lstInput.text();
+  toUnit_ = lstOutput.text();
+  drawResult();
   txtInput.setFocus();
 }
 
 void fraConverter::formatOnce(OptionButton& option, std::string (*format)(App&, const std::string&)) {
-  Command1.press();
-  Label1.setCaption(format(app(), Label1.caption()));
+  Command1_Click();
+  shown_ = format(app(), shown_);
+  drawResult();
   option.setValue(false);
 }
 
@@ -154,12 +169,12 @@ void fraConverter::formatOnce(OptionButton& option, std::string (*format)(App&, 
 void fraConverter::cmdPaste_Click() {
   App& a = app();
   auto* editor = dynamic_cast<fraEditIngredient*>(a.forms().findByCaption(kEditorCaption));
-  if (!editor || editor->cmdAdd.caption() != "Update") return;
+  if (!editor || editor->mode() != EditMode::Update) return;
   if (a.dialogs().msgBox("Are You Sure you want to Convert Ingredient ?", MsgButtons::YesNo,
                          "Conversion Confirmation") == MsgAnswer::Yes) {
     editor->Combo3.setListIndex(0);
-    editor->txtInput.setText(Label1.caption());
-    editor->Combo1.setText(lblAnswer.caption());
+    editor->txtInput.setText(shown_);
+    editor->Combo1.setText(toUnit_);
     editor->cmdAdd.press();
   }
   unload();
@@ -167,9 +182,10 @@ void fraConverter::cmdPaste_Click() {
 
 void fraConverter::Command2_Click() {
   txtInput.setText("");
-  Label1.setCaption("");
-  lblQuestion.setCaption("");
-  lblAnswer.setCaption("");
+  shown_.clear();
+  fromUnit_.clear();
+  toUnit_.clear();
+  drawResult();
   txtInput.setFocus();
 }
 

@@ -5,6 +5,8 @@
 // ingredient editor is updating.
 #pragma once
 
+#include <string>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -29,8 +31,8 @@ class fraConverter : public Form {
   Frame fraResults{this, "fraResults"};
   TextBox txtInput{this, "txtInput"};
   CommandButton Command1{this, "Command1"};  // "="
-  Label Label1{this, "Label1"};              // the result as shown
-  Label lblOutput{this, "lblOutput"};        // the unformatted result, hidden
+  Label Label1{this, "Label1"};              // shows the result as formatted
+  Label lblOutput{this, "lblOutput"};        // hidden: shows the unformatted result
   Label lblQuestion{this, "lblQuestion"};
   Label lblAnswer{this, "lblAnswer"};
   OptionButton Option1{this, "Option1"};
@@ -43,6 +45,9 @@ class fraConverter : public Form {
   void Command1_Click();
   void cmdPaste_Click();
   void Command2_Click();
+  // An ingredient line handed over: its amount in the box, its unit shown
+  // as the from-unit.
+  void takeLine(const std::string& amount, const std::string& unit);
 
  protected:
   void Form_Load() override;
@@ -54,6 +59,12 @@ class fraConverter : public Form {
   // Runs the conversion, then shows its two-decimal result through the
   // formatter (none for decimals) and turns the option off again.
   void formatOnce(OptionButton& option, std::string (*format)(App&, const std::string&));
+  void drawResult();  // the four result labels from the values below
+
+  std::string result_;    // the last conversion, unformatted
+  std::string shown_;     // the result as formatted for the user
+  std::string fromUnit_;  // the unit converted from, or the handed-over line's
+  std::string toUnit_;    // the unit converted to
 };
 
 // The one way to open the converter: shown without waiting, the opener

@@ -65,6 +65,7 @@ void LoadDirectionsEditor(App& app, fraDirections& editor) {
     last = HighestStep(db, *id);
   }
   FillDirectionsGrid(editor.flxg, rows, 5700);
+  editor.setShownSteps(std::move(rows));
   editor.Text3.setText(std::to_string(last > 0 ? last + 1 : 1));
 }
 
@@ -107,8 +108,8 @@ fraDirections::fraDirections() : Form("fraDirections") {
   flxg.onClick = [this] { flxg_Click(); };
   flxg.onDblClick = [this] { cmdDeleteIngredient.press(); };
   cmdDeleteIngredient.onClick = [this] { cmdDeleteIngredient_Click(); };
-  UpDown1.onUpClick = [this] { cmdUp.press(); };
-  UpDown1.onDownClick = [this] { cmdDown.press(); };
+  UpDown1.onUpClick = [this] { cmdUp_Click(); };
+  UpDown1.onDownClick = [this] { cmdDown_Click(); };
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
@@ -124,9 +125,24 @@ void fraDirections::Form_Load() {
 
 void fraDirections::startOver(bool forgetStep) {
   Text1.setText("");
-  if (forgetStep) Text2.setText("");
+  if (forgetStep) setLoaded(std::nullopt);
   Text1.setFocus();
-  cmdAdd.setCaption("Add");
+  setMode(EditMode::Add);
+}
+
+void fraDirections::setLoaded(std::optional<std::int64_t> id) {
+  loaded_ = id;
+  Text2.setText(id ? std::to_string(*id) : "");
+}
+
+const DirectionRow* fraDirections::shownStep(int row) const {
+  if (row < 1 || static_cast<std::size_t>(row) > shownSteps_.size()) return nullptr;
+  return &shownSteps_[static_cast<std::size_t>(row - 1)];
+}
+
+void fraDirections::setMode(EditMode mode) {
+  mode_ = mode;
+  cmdAdd.setCaption(EditModeCaption(mode_));
 }
 
 // Add stores a new step under the recipe in use; Update rewrites the loaded
@@ -134,7 +150,7 @@ void fraDirections::startOver(bool forgetStep) {
 void fraDirections::cmdAdd_Click() {
   App& a = app();
   const StepScope operation(a);
-  const bool update = cmdAdd.caption() == "Update";
+  const bool update = mode_ == EditMode::Update;
   if (Text1.text().empty() || Text3.text().empty()) {
     a.dialogs().msgBox("Either the Steps or Directions  box is empty !", MsgButtons::OK, "Empty Box");
     startOver(true);
@@ -147,7 +163,7 @@ void fraDirections::cmdAdd_Click() {
     Text3.setFocus();
     return;
   }
-  if (update && Text2.text().empty()) {
+  if (update && !loaded_) {
     Text1.setFocus();
     return;
   }
@@ -155,7 +171,7 @@ void fraDirections::cmdAdd_Click() {
   a.guard("cmdAdd_Click", [&] {
     Database& db = MainDatabase(a);
     if (update)
-      UpdateDirection(db, std::stoll(Text2.text()), *step, Text1.text());
+      UpdateDirection(db, *loaded_, *step, Text1.text());
     else if (recipe)
       AddDirection(db, *recipe, *step, Text1.text());
   });
@@ -165,12 +181,12 @@ void fraDirections::cmdAdd_Click() {
 
 // A click on a step row loads it for Update; the header row loads nothing.
 void fraDirections::flxg_Click() {
-  const int row = flxg.rowSel();
-  if (row < 1 || row >= flxg.rows()) return;
-  cmdAdd.setCaption("Update");
-  Text3.setText(flxg.textMatrix(row, 0));
-  Text1.setText(flxg.textMatrix(row, 1));
-  Text2.setText(flxg.textMatrix(row, 2));
+  const DirectionRow* step = shownStep(flxg.rowSel());
+  if (!step) return;
+  setMode(EditMode::Update);
+  Text3.setText(step->shownStep);
+  Text1.setText(step->directions);
+  setLoaded(step->id);
 }
 
 void fraDirections::selectRow(int row) {
@@ -187,18 +203,19 @@ void fraDirections::selectRow(int row) {
 void fraDirections::cmdDeleteIngredient_Click() {
   App& a = app();
   const int above = flxg.rowSel() - 1;
-  if (Text2.text().empty()) {
+  if (!loaded_) {
     Text1.setFocus();
     return;
   }
+  const std::int64_t id = *loaded_;
   if (a.dialogs().msgBox("Are you sure you want to delete this step ?", MsgButtons::YesNo, "Deleting Directions") !=
       MsgAnswer::Yes) {
-    cmdAdd.setCaption("Add");
+    setMode(EditMode::Add);
     Text1.setFocus();
     return;
   }
   const StepScope operation(a);
-  a.guard("cmdDeleteIngredient_Click", [&] { DeleteDirection(MainDatabase(a), std::stoll(Text2.text())); });
+  a.guard("cmdDeleteIngredient_Click", [&] { DeleteDirection(MainDatabase(a), id); });
   startOver(true);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
   selectRow(above);
@@ -216,7 +233,7 @@ void fraDirections::moveText(int offset) {
   const int steps = flxg.rows() - 1;
   if (offset < 0 && row == 1) {
     flxg.setFocus();
-    cmdAdd.setCaption("Add");
+    setMode(EditMode::Add);
     return;
   }
   if (row < 1 || row > steps || row + offset < 1 || row + offset > steps) {
@@ -224,10 +241,12 @@ void fraDirections::moveText(int offset) {
     return;
   }
   const int other = row + offset;
+  const DirectionRow* first = shownStep(row);
+  const DirectionRow* second = shownStep(other);
+  if (!first || !second) return startOver(false);
   const StepScope operation(a);
   a.guard(offset > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
-    ExchangeDirectionTexts(MainDatabase(a), std::stoll(flxg.textMatrix(row, 2)), flxg.textMatrix(row, 1),
-                           std::stoll(flxg.textMatrix(other, 2)), flxg.textMatrix(other, 1));
+    ExchangeDirectionTexts(MainDatabase(a), first->id, first->directions, second->id, second->directions);
   });
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
   selectRow(other);

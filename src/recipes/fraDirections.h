@@ -1,12 +1,19 @@
 // fraDirections, "Edit Directions": the numbered steps of the recipe in use.
 // A step number and a line of text are added (or, after a click on a step,
-// updated: the mode is the caption of cmdAdd), deleted, or exchanged with a
+// updated: cmdAdd's caption shows the mode), deleted, or exchanged with a
 // neighbour's text by the spin control; step numbers are never renumbered.
 // Closing refills the recipe window's directions grid. LoadDirectionsEditor
 // and RefreshMainDirections fill the two directions grids.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "platform/forms/forms.h"
+#include "recipes/direction_rows.h"
+#include "recipes/edit_mode.h"
 
 namespace kelvaro {
 
@@ -29,7 +36,7 @@ class fraDirections : public Form {
   Grid flxg{this, "flxg"};
   UpDown UpDown1{this, "UpDown1"};
   CommandButton Command2{this, "Command2"};  // OK
-  TextBox Text2{this, "Text2"};              // hidden: the loaded step's key
+  TextBox Text2{this, "Text2"};              // hidden: shows the loaded step's key
   CommandButton cmdUp{this, "cmdUp"};
   CommandButton cmdDown{this, "cmdDown"};
 
@@ -39,6 +46,8 @@ class fraDirections : public Form {
   void cmdDown_Click();
   void cmdUp_Click();
   void Command1_Click();
+  // The steps the grid shows, by data row (LoadDirectionsEditor).
+  void setShownSteps(std::vector<DirectionRow> steps) { shownSteps_ = std::move(steps); }
 
  protected:
   void Form_Load() override;
@@ -48,10 +57,19 @@ class fraDirections : public Form {
  private:
   // Empties the directions box (and the loaded step), focuses it, "Add".
   void startOver(bool forgetStep);
+  void setMode(EditMode mode);  // the mode, and cmdAdd drawn from it
   // Exchanges the selected step's text with the one `offset` rows away.
   void moveText(int offset);
   // Makes the row current and loads it (the header row loads nothing).
   void selectRow(int row);
+
+  // The step shown in a grid row; none for the header or past the steps.
+  const DirectionRow* shownStep(int row) const;
+  void setLoaded(std::optional<std::int64_t> id);  // the loaded step, and Text2 drawn from it
+
+  EditMode mode_ = EditMode::Add;
+  std::vector<DirectionRow> shownSteps_;
+  std::optional<std::int64_t> loaded_;  // the step clicked for Update or Delete
 };
 
 // Fills the editor's grid with the steps of the recipe in use (numeric step

@@ -65,7 +65,6 @@ void fraEditCategories::Form_Load() {
   // The category list editor closed: the names as they now are, here and in
   // the recipe window's category combo.
   app().notices().subscribe(*this, "tblcategory", [this] {
-    if (caption() != "Edit Categories") return;
     App& a = app();
     const StepScope step(a);
     a.guard("Form_Unload", [&] {

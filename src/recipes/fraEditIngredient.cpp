@@ -45,17 +45,17 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
       RunCostingSequence();
   };
   // The menu's recomputations refuse a new recipe not yet saved.
-  const std::tuple<Menu*, CommandButton*, const char*> recomputations[] = {
-      {&mnuUpdateQt, &cmdQuanties, "Please save the new recipe before updating quantity"},
-      {&mnuPct, &cmdPercentages, "Please save the new recipe before updating percentages"},
+  const std::tuple<Menu*, void (fraEditIngredient::*)(), const char*> recomputations[] = {
+      {&mnuUpdateQt, &fraEditIngredient::cmdQuanties_Click, "Please save the new recipe before updating quantity"},
+      {&mnuPct, &fraEditIngredient::cmdPercentages_Click, "Please save the new recipe before updating percentages"},
   };
-  for (const auto& [menu, button, refusal] : recomputations)
-    menu->onClick = [this, button, refusal] {
+  for (const auto& [menu, run, refusal] : recomputations)
+    menu->onClick = [this, run, refusal] {
       const RecipeWindow* w = CurrentRecipeWindow(app());
       if (w && !w->lstRecipeList.enabled())
         app().dialogs().msgBox(refusal);
       else
-        button->press();
+        (this->*run)();
     };
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };
@@ -65,10 +65,10 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   cmdPrint.onClick = [this] { cmdPrint_Click(); };
   SSTab1.onTabClick = [this](int) {
     const RecipeWindow* w = CurrentRecipeWindow(app());
-    if (SSTab1.tab() == 2 && w && w->Check1.value() == 1) cmdLoadPic.press();
+    if (SSTab1.tab() == 2 && w && w->Check1.value() == 1) cmdLoadPic_Click();
   };
-  UpDown1.onUpClick = [this] { cmdUp.press(); };
-  UpDown1.onDownClick = [this] { cmdDown.press(); };
+  UpDown1.onUpClick = [this] { cmdUp_Click(); };
+  UpDown1.onDownClick = [this] { cmdDown_Click(); };
   Combo3.onClick = [this] { Combo3_Click(); };
   flxg.onClick = [this] { flxg_Click(); };
   flxg.onSelChange = [this] { flxg_Click(); };
@@ -81,8 +81,7 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   mnuPConvert.onClick = [this] {
     fraConverter* converter = OpenConverter(app(), *this);
     if (!converter) return;
-    converter->txtInput.setText(txtInput.text());
-    converter->lblQuestion.setCaption(Combo1.text());
+    converter->takeLine(txtInput.text(), Combo1.text());
   };
   Label1.onClick = [this] { OpenConverter(app(), *this); };
   mnuConvertM.onClick = [this] { mnuConvertM.setChecked(!mnuConvertM.checked()); };
@@ -156,7 +155,7 @@ void fraEditIngredient::LoadIngredientEditor() {
   txtInput.setText("");
   Combo1.setText("");
   Combo2.setText("");
-  Text4.setText("");
+  setLoadedItem("");
   flxg.clear();
   shownIds_.clear();
   flxg.setCols(10);
@@ -237,7 +236,6 @@ UnitTable fraEditIngredient::unitTable() const {
 void fraEditIngredient::Form_Load() {
   // The units list closed: the editor offers the units as they now are.
   app().notices().subscribe(*this, "tblunits", [this] {
-    if (caption() != "Edit Ingredients") return;
     LoadIngredientEditor();
     show();
   });
@@ -246,7 +244,7 @@ void fraEditIngredient::Form_Load() {
   lines_.forget();
   LoadIngredientEditor();
   ShowPrepTimeHours();
-  if (const RecipeWindow* w = CurrentRecipeWindow(app())) Label7.setCaption(w->Label12.caption());
+  if (const RecipeWindow* w = CurrentRecipeWindow(app())) Label7.setCaption(w->storedServings());
   chkAddIngred.setValue(0);
   Combo3.setListIndex(0);
   SSTab1.setTab(0);

@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "platform/forms/forms.h"
+#include "recipes/edit_mode.h"
 #include "recipes/costing_rules.h"
 #include "recipes/ingredient_rows.h"
 
@@ -79,9 +80,9 @@ class fraEditIngredient : public Form {
   CommandButton cmdPrint{this, "cmdPrint"};
   // Hidden working values and routine buttons.
   TextBox Text1{this, "Text1"};
-  TextBox Text2{this, "Text2"};
+  TextBox Text2{this, "Text2"};  // shows the loaded line's key
   TextBox Text3{this, "Text3"};
-  TextBox Text4{this, "Text4"};
+  TextBox Text4{this, "Text4"};  // shows the loaded line's item id
   TextBox txtMainUnit{this, "txtMainUnit"};
   Label lblLaborCost{this, "lblLaborCost"};
   Label Label6{this, "Label6"};
@@ -112,6 +113,8 @@ class fraEditIngredient : public Form {
   // them, then shows the "Ingredients" page.
   void RunCostingSequence();
 
+  // Add stores a new line; Update (a line clicked) rewrites it.
+  EditMode mode() const { return mode_; }
   void cmdAdd_Click();
   void flxg_Click();
   void cmdUp_Click();
@@ -139,6 +142,15 @@ class fraEditIngredient : public Form {
   void layoutControls();
   // The recipe every routine works on (the recipe window's current one).
   std::optional<std::int64_t> recipeId() const;
+  void setMode(EditMode mode);  // the mode, and cmdAdd drawn from it
+  EditMode mode_ = EditMode::Add;
+  // The line loaded by a click, and the hidden Text2 drawn from it.
+  void setLoadedLine(std::optional<std::int64_t> id);
+  // The loaded line's item id as stored (empty: none), and the hidden Text4
+  // drawn from it.
+  void setLoadedItem(std::string item);
+  std::optional<std::int64_t> loadedLine_;
+  std::string loadedItem_;
   void moveLine(int neighbour);
   void selectAndLoad(int row, int lastCol);
   void ShowPrepTimeHours();

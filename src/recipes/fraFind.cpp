@@ -56,6 +56,11 @@ fraFind::fraFind() : Form("fraFind") {
 
 void fraFind::Form_Load() { CentreOnScreen(*this); }
 
+void fraFind::setPlateSearch() {
+  plateSearch_ = true;
+  setCaption("Plate Search");
+}
+
 void fraFind::Command1_Click() {
   ReloadSettings(app());
   if (Text1.text().empty() || (!plateMode() && Trim(Text1.text()).empty())) {

@@ -1,8 +1,8 @@
-// fraFind: one dialog, two modes chosen by its caption. "Plate Search" (set
-// by the menu item editor) lists the menu items whose name, description or
-// category holds a text in the editor; any other caption ("Find And
-// Replace", from the recipe window) replaces an ingredient text, a unit text
-// or a category across the recipe book.
+// fraFind: one dialog, two modes. The plate search (set by the menu item
+// editor, captioned "Plate Search") lists the menu items whose name,
+// description or category holds a text in the editor; otherwise ("Find And
+// Replace", from the recipe window) it replaces an ingredient text, a unit
+// text or a category across the recipe book.
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -28,6 +28,8 @@ class fraFind : public Form {
   Label Label4{this, "Label4"}, Label3{this, "Label3"};
 
   void Command1_Click();
+  // The plate search mode, and the caption that shows it.
+  void setPlateSearch();
 
  protected:
   void Form_Load() override;
@@ -35,9 +37,10 @@ class fraFind : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
-  bool plateMode() const { return caption() == "Plate Search"; }
+  bool plateMode() const { return plateSearch_; }
   void PlateSearch();
   void FindAndReplace();
+  bool plateSearch_ = false;
 };
 
 }  // namespace kelvaro

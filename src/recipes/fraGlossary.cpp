@@ -11,7 +11,7 @@ namespace kelvaro {
 // After an add the window stays ready for the next term: "Add", nothing
 // chosen, so a second term typed is added too, never written over another.
 fraGlossary::fraGlossary()
-    : ReferenceListWindow("fraGlossary", {"Please Enter An Item And Try Again", true, "Add"}) {
+    : ReferenceListWindow("fraGlossary", {"Please Enter An Item And Try Again", true, EditMode::Add}) {
   setCaption("Glossary");
   setPixelSize(573, 343, true);
   // Pixels at 96 dots per inch, in the tab order.

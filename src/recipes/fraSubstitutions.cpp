@@ -6,7 +6,7 @@
 namespace kelvaro {
 
 fraSubstitutions::fraSubstitutions()
-    : ReferenceListWindow("fraSubstitutions", {"Please Enter An Ingredient And Try Again", false, "Update"}) {
+    : ReferenceListWindow("fraSubstitutions", {"Please Enter An Ingredient And Try Again", false, EditMode::Update}) {
   setCaption("Substitutions & Equivalents");
   setPixelSize(539, 328, false);
   // Pixels at 96 dots per inch, in the tab order.

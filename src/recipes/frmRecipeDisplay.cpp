@@ -53,7 +53,7 @@ void AddCosts(App& app, RecipeWindow& w, RecipeViewSource& s) {
   s.withCosts = true;
   s.currency = app.state<CoreSettings>().strCurrencySymbol;
   s.servingsNow = Val(ParseQuantity(s.serves));
-  s.baseServings = LeadingNumber(w.Label12.caption());
+  s.baseServings = LeadingNumber(w.storedServings());
   Form* editor = app.forms().get("fraEditIngredient");
   if (!editor) return;
   editor->control("cmdUpdateCost").set("Value", Variant(true));

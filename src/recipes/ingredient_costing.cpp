@@ -186,7 +186,7 @@ void fraEditIngredient::refreshRecipeWindow(RecipeWindow& w) {
 
 void fraEditIngredient::Form_Unload(int& /*cancel*/) {
   const StepScope step(app());
-  cmdUpdateCost.press();
+  cmdUpdateCost_Click();
   Command2.press();
   if (RecipeWindow* w = CurrentRecipeWindow(app())) refreshRecipeWindow(*w);
 }

@@ -1,6 +1,7 @@
 // The ingredient editor's lines: add or update, load from the grid, move,
 // delete, the measure types with the divider, and the new-line button.
 #include <cmath>
+#include <utility>
 
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
@@ -30,11 +31,26 @@ bool EndsWithRecipe(const std::string& text) {
 
 }  // namespace
 
+void fraEditIngredient::setMode(EditMode mode) {
+  mode_ = mode;
+  cmdAdd.setCaption(EditModeCaption(mode_));
+}
+
+void fraEditIngredient::setLoadedLine(std::optional<std::int64_t> id) {
+  loadedLine_ = id;
+  Text2.setText(id ? std::to_string(*id) : "");
+}
+
+void fraEditIngredient::setLoadedItem(std::string item) {
+  loadedItem_ = std::move(item);
+  Text4.setText(loadedItem_);
+}
+
 void fraEditIngredient::cmdAdd_Click() {
   App& a = app();
   const StepScope step(a);
   const int type = std::max(0, Combo3.listIndex());
-  const bool adding = cmdAdd.caption() == "Add";
+  const bool adding = mode_ == EditMode::Add;
   // The preparation is appended to the name as stored; the box itself keeps
   // what was typed, so a refused press pressed again stores it once.
   const std::string suffix = txtPrep.text().empty() ? "" : " -- " + Trim(txtPrep.text());
@@ -92,8 +108,8 @@ void fraEditIngredient::cmdAdd_Click() {
   std::int64_t item = kNoCostItem;
   if (chosen >= 0 && Combo2.list(chosen) == Combo2.text())
     item = Combo2.itemData(chosen);
-  else if (!adding && !quantityText.empty() && !Text4.text().empty())
-    item = static_cast<std::int64_t>(Val(Text4.text()));
+  else if (!adding && !quantityText.empty() && !loadedItem_.empty())
+    item = static_cast<std::int64_t>(Val(loadedItem_));
   const auto cut = ingredient.find(" -- ");
   const ItemLink link{cut == std::string::npos ? ingredient : ingredient.substr(0, cut),
                       chkAddIngred.isChecked() && !ingredient.empty() && !txtInput.text().empty(), Combo1.text()};
@@ -103,7 +119,7 @@ void fraEditIngredient::cmdAdd_Click() {
     const auto id = recipeId();
     if (!id) return;
     std::optional<std::int64_t> line;
-    if (!adding) line = static_cast<std::int64_t>(Val(Text2.text()));
+    if (!adding) line = loadedLine_.value_or(0);
     Database& db = MainDatabase(a);
     PrefetchEditorReload(db, *id, true);  // the reload after it, read with its commit
     const auto save = [&] { return SaveLine(db, *id, line, v, item, link); };
@@ -125,28 +141,28 @@ void fraEditIngredient::cmdAdd_Click() {
       if (a.dialogs().msgBox("Do You Want To Update All Other Ingredient Quantities ?  NOTE: All Ingredient units "
                              "will be converted back to the std unit - Pound (lb).",
                              MsgButtons::YesNo, "Main Ingredient Update") == MsgAnswer::Yes)
-        if (Control* c = findControl("cmdQuanties")) c->set("Value", Variant(true));
+        cmdQuanties_Click();
     } else if (Val(previousMain) == 0) {
       if (a.dialogs().msgBox("Do You Want To Update All Other Ingredient Percentages ?", MsgButtons::YesNo,
                              "Main Ingredient Update") == MsgAnswer::Yes)
-        if (Control* c = findControl("cmdPercentages")) c->set("Value", Variant(true));
+        cmdPercentages_Click();
     }
   }
   if (SSTab1.tab() == 1) SSTab1.setTab(0);
-  Text2.setText("");
-  Text4.setText("");
+  setLoadedLine(std::nullopt);
+  setLoadedItem("");
   Combo3.setFocus();
   Combo1.setText("");
   Combo2.setText("");
   txtPrep.setText("");
-  cmdAdd.setCaption("Add");
+  setMode(EditMode::Add);
   LoadIngredientEditor();
 }
 
 void fraEditIngredient::flxg_Click() {
   const int r = flxg.rowSel();
   if (r <= 0) return;
-  cmdAdd.setCaption("Update");
+  setMode(EditMode::Update);
   const GridRow* shown = shownRow(r);
   // A row past the lines loads empty fields, as its empty cells did.
   static const GridRow kNoLine{};
@@ -159,8 +175,8 @@ void fraEditIngredient::flxg_Click() {
   Combo1.setText(cell(2));
   Combo2.setText(dashes == std::string::npos ? text : RTrim(text.substr(0, dashes)));
   txtPrep.setText(dashes == std::string::npos ? "" : Trim(text.substr(std::min(text.size(), dashes + 3))));
-  Text2.setText(shown ? std::to_string(shown->line.ingredientId) : "");
-  Text4.setText(shown ? shown->line.ingredid.toTextOrEmpty() : "");
+  setLoadedLine(shown ? std::optional(shown->line.ingredientId) : std::nullopt);
+  setLoadedItem(shown ? shown->line.ingredid.toTextOrEmpty() : "");
   const std::string percentMain = shown ? shown->line.percentMain.toTextOrEmpty() : "";
   const bool main = Val(percentMain) == 100 && !percentMain.empty();
   Combo3.setListIndex(main ? kMainIngredient : kQuantity);
@@ -190,7 +206,7 @@ void fraEditIngredient::moveLine(int neighbour) {
     a.guard("cmdDown_Click", [&] { limit = c + 1 > LineCount(MainDatabase(a), recipeId().value_or(0)); });
   if (limit) {
     flxg.setFocus();
-    cmdAdd.setCaption("Add");
+    setMode(EditMode::Add);
     return;
   }
   a.guard(neighbour > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
@@ -200,7 +216,7 @@ void fraEditIngredient::moveLine(int neighbour) {
               other->line.steps.toTextOrEmpty());
   });
   LoadIngredientEditor();
-  cmdAdd.setCaption("Add");
+  setMode(EditMode::Add);
   selectAndLoad(n, 6);
 }
 
@@ -211,12 +227,12 @@ void fraEditIngredient::cmdDeleteIngredient_Click() {
   App& a = app();
   const StepScope step(a);
   const int after = flxg.rowSel() - 1;
-  if (Text2.text().empty()) {
-    Text4.setText("");
+  if (!loadedLine_) {
+    setLoadedItem("");
     Combo3.setFocus();
     return;
   }
-  const auto line = static_cast<std::int64_t>(Val(Text2.text()));
+  const std::int64_t line = *loadedLine_;
   if (flxg.rows() == 2) {
     a.dialogs().msgBox("Add Another Ingredient Before Deleting Current One.", MsgButtons::OK,
                        "At Least One Ingredient Must Remain!");
@@ -225,13 +241,13 @@ void fraEditIngredient::cmdDeleteIngredient_Click() {
     Combo2.setText("");
     Text1.setText("");
     Combo3.setFocus();
-    cmdAdd.setCaption("Add");
+    setMode(EditMode::Add);
     LoadIngredientEditor();
     return;
   }
   if (a.dialogs().msgBox("Are you sure you want to delete ingredient ?", MsgButtons::YesNo, "Deleting Ingredient") !=
       MsgAnswer::Yes) {
-    Text4.setText("");
+    setLoadedItem("");
     Combo3.setFocus();
     return;
   }
@@ -240,7 +256,7 @@ void fraEditIngredient::cmdDeleteIngredient_Click() {
     DeleteLine(MainDatabase(a), line);
   });
   LoadIngredientEditor();
-  cmdAdd.setCaption("Add");
+  setMode(EditMode::Add);
   if (after <= 0) {
     flxg.setRow(0);
     return;
@@ -259,8 +275,10 @@ void fraEditIngredient::Combo3_Click() {
 }
 
 void fraEditIngredient::Command1_Click() {
-  cmdAdd.setCaption("Add");
-  for (TextBox* box : {&Text1, &Text2, &Text4, &txtPrep, &txtInput}) box->setText("");
+  setMode(EditMode::Add);
+  for (TextBox* box : {&Text1, &txtPrep, &txtInput}) box->setText("");
+  setLoadedLine(std::nullopt);
+  setLoadedItem("");
   Combo1.setText("");
   Combo2.setText("");
   Combo3.setFocus();

@@ -32,7 +32,7 @@ void fraEditIngredient::cmdAddP_Click() {
     });
     if (copied) w->Check1.setValue(1);
   }
-  cmdLoadPic.press();
+  cmdLoadPic_Click();
 }
 
 void fraEditIngredient::cmdLoadPic_Click() {

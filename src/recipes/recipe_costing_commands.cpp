@@ -63,16 +63,16 @@ void RecipeWindow::cmdCost_Click() {
   auto* editor = dynamic_cast<fraEditIngredient*>(a.forms().get("fraEditIngredient"));
   if (!editor) return;
   a.dialogs().msgBox("Cost Displayed Will NOT Be Accurate If Some Ingredients Don't Have Costs Attached To Them !");
-  if (Label12.caption() == "0") {
+  if (storedServings() == "0") {
     // Not left loaded unseen: a later Edit Ingredients would show it as
     // loaded for this recipe.
     editor->unload();
     return;
   }
-  editor->cmdUpdateCost.press();
+  editor->cmdUpdateCost_Click();
   editor->Command2.press();
   const double total = Val(editor->Label16.caption());
-  const double servings = Val(Label12.caption());
+  const double servings = Val(storedServings());
   const auto shownServings = ParseNumber(ParseQuantity(txtScale.text()));
   const double yield = Val(Label13.caption());
   // A division by no servings leaves its figures empty.

@@ -89,7 +89,8 @@ void RecipeWindow::cmdNewRecipe_Click() {
   }
   newRecipeId = id;
   EnableRecipeCommands(*this, false);
-  for (Label* l : {&Label10, &Label12, &Label13, &Label15, &Label8}) l->setCaption("");
+  for (Label* l : {&Label10, &Label13, &Label15, &Label8}) l->setCaption("");
+  showStoredServings("");
   for (TextBox* t : {&Text3, &txtRecipeName, &Text1, &TextBox1, &Text4}) t->setText("");
   cmdDirections.setVisible(true);
   txtScale.setText("1");

@@ -1,6 +1,7 @@
 // The recipe window's export commands: the selected recipes or all of them
 // handed to the export dialog, which the window stays disabled behind.
 #include "platform/app/app.h"
+#include "recipes/exchange/fraExport.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -16,11 +17,11 @@ void RecipeWindow::bindExportCommands() {
 void RecipeWindow::mnuExport_Click() {
   if (lstRecipeList.selCount() < 1) return;
   if (!app().guard("mnuExport_Click", [&] { WriteSelectedRecipeIds(); })) return;
-  if (Form* dialog = showTool("fraExport")) dialog->control("Text1").set("Text", "No");
+  if (auto* dialog = dynamic_cast<fraExport*>(showTool("fraExport"))) dialog->setExportAll(false);
 }
 
 void RecipeWindow::mnuExportAll_Click() {
-  if (Form* dialog = showTool("fraExport")) dialog->control("Text1").set("Text", "Yes");
+  if (auto* dialog = dynamic_cast<fraExport*>(showTool("fraExport"))) dialog->setExportAll(true);
 }
 
 void RecipeWindow::mnuPExport_Click() {

@@ -45,7 +45,7 @@ void SearchPlates(Form& caller, PlateSearch use) {
   auto* find = dynamic_cast<fraFind*>(caller.app()->forms().get("fraFind"));
   if (!find) return;
   if (use != PlateSearch::NamedNew) ShowOver(caller, find);
-  find->setCaption("Plate Search");
+  find->setPlateSearch();
   for (Control* hidden : std::initializer_list<Control*>{&find->Text2, &find->Label2, &find->Label3, &find->Label4})
     hidden->setVisible(false);
   find->Option3.setCaption("Plate Name");
@@ -62,7 +62,7 @@ void SearchPlates(Form& caller, PlateSearch use) {
     case PlateSearch::NamedNew:
       find->Text1.setText("- new");
       find->Option3.setValue(true);
-      find->Command1.press();
+      find->Command1_Click();
       break;
   }
 }
@@ -97,10 +97,9 @@ void RegisterRecipeForms(FormRegistry& registry) {
     auto* meal = LoadedWindow<fraMeal>(app, "fraMeal");
     if (!meal) return {};
     meal->lblDate.setCaption(CalendarDateText(day));
-    meal->lblDay.setCaption(std::to_string(Weekday(day)));
+    meal->setDay(Weekday(day));
     if (box != DateBox::Copy) return FocusOn(*meal, meal->cboRecipe);
-    meal->cmdAdd.setCaption("Add");
-    meal->cmdAdd.press();
+    meal->storeCopy();
     return {};
   });
   // The meal plan printout's range: a start moves the end along.

@@ -3,6 +3,7 @@
 #include "recipes/recipe_window.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
@@ -117,6 +118,11 @@ void RecipeWindow::Form_Resize() {
 }
 
 void RecipeWindow::Exit_Click() { unload(); }
+
+void RecipeWindow::showStoredServings(std::string servings) {
+  storedServings_ = std::move(servings);
+  Label12.setCaption(storedServings_);
+}
 
 RecipeWindow* CurrentRecipeWindow(App& app) {
   return dynamic_cast<RecipeWindow*>(app.forms().get(app.state<ScreenLayout>().frmCurrentRecipe));

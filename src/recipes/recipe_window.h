@@ -258,6 +258,10 @@ class RecipeWindow : public Form {
   // The print entry of this window or of the recipe view (`opener`, which
   // the print dialog shown disables).
   void startPrint(Form& opener);
+  // The shown recipe's servings as stored, which Label12 shows; empty while
+  // none is shown.
+  const std::string& storedServings() const { return storedServings_; }
+  void showStoredServings(std::string servings);
 
  protected:
   void Form_Load() override;
@@ -288,6 +292,7 @@ class RecipeWindow : public Form {
   void deleteRecipe(std::int64_t id);
 
   bool retryingNewRecipe_ = false;
+  std::string storedServings_;
 
   const RecipeLayout& layout_;
 };

@@ -11,7 +11,7 @@ namespace kelvaro {
 ReferenceListWindow::ReferenceListWindow(std::string name, const Behaviour& behaviour)
     : Form(std::move(name)), behaviour_(behaviour) {
   List1.setSorted(true);
-  Command2.setCaption("Update");
+  setMode(EditMode::Update);
   Command5.setCaption("New Item");
   for (CommandButton* b : {&Command2, &Command5}) b->setFontBold(true);
   // Picture buttons: their faces show the words of their icons.
@@ -50,6 +50,11 @@ void ReferenceListWindow::PlaceRowLine(Line& line, int left, int right, int top)
   line.setPoints(left * kPixel, top * kPixel, right * kPixel, top * kPixel);
 }
 
+void ReferenceListWindow::setMode(EditMode mode) {
+  mode_ = mode;
+  Command2.setCaption(EditModeCaption(mode_));
+}
+
 void ReferenceListWindow::fillEntries(Database& db) {
   auto entries = readEntries(db);
   List1.clear();
@@ -80,7 +85,7 @@ void ReferenceListWindow::Form_Load() {
   CentreOnScreen(*this);
   App& a = app();
   a.guard("Form_Load", [&] { refillList(MainDatabase(a)); });
-  setMode(List1.listCount() > 0);
+  setMode(listMode());
   select(0);
 }
 
@@ -92,7 +97,7 @@ void ReferenceListWindow::List1_Click() {
 void ReferenceListWindow::Command5_Click() {
   clearBoxes();
   nameBox().setFocus();
-  Command2.setCaption("Add");
+  setMode(EditMode::Add);
 }
 
 // Update rewrites the chosen row and shows the entry now at its place; Add
@@ -106,7 +111,7 @@ void ReferenceListWindow::Command2_Click() {
   }
   // Update with nothing chosen (the substitutions stay in Update after an
   // add) stores the typed entry as a new one rather than dropping it.
-  if (Command2.caption() == "Update" && List1.listIndex() >= 0) {
+  if (mode_ == EditMode::Update && List1.listIndex() >= 0) {
     const int position = List1.listIndex();
     const std::int64_t id = List1.itemData(position);
     a.guard("Command2_Click", [&] {
@@ -114,7 +119,7 @@ void ReferenceListWindow::Command2_Click() {
       updateRow(db, id);
       refillList(db);
     });
-    setMode(List1.listCount() > 0);
+    setMode(listMode());
     select(position);
   } else {
     a.guard("Command2_Click", [&] {
@@ -122,9 +127,9 @@ void ReferenceListWindow::Command2_Click() {
       addRow(db);
       refillList(db);
     });
-    Command2.setCaption(List1.listCount() > 0 ? behaviour_.captionAfterAdd : "Add");
+    setMode(List1.listCount() > 0 ? behaviour_.modeAfterAdd : EditMode::Add);
     // Ready for the next entry when the window stays in Add.
-    if (Command2.caption() == "Add") {
+    if (mode_ == EditMode::Add) {
       nameBox().setFocus();
       return;
     }
@@ -149,10 +154,10 @@ void ReferenceListWindow::Command3_Click() {
     if (!behaviour_.selectFirstAfterDelete) select(0);
     a.guard("Command3_Click", [&] { fillEntries(MainDatabase(a)); });
     if (behaviour_.selectFirstAfterDelete) {
-      setMode(List1.listCount() > 0);
+      setMode(listMode());
       select(0);
     } else if (List1.listCount() == 0) {
-      setMode(false);
+      setMode(EditMode::Add);
     }
     List1.setFocus();
   }
@@ -162,7 +167,7 @@ void ReferenceListWindow::Command3_Click() {
 void ReferenceListWindow::Command6_Click() {
   App& a = app();
   a.guard("Command6_Click", [&] { fillEntries(MainDatabase(a)); });
-  setMode(List1.listCount() > 0);
+  setMode(listMode());
   select(0);
   List1.setFocus();
 }

@@ -1,7 +1,7 @@
 // ReferenceListWindow: the reference windows of the recipe book (the
 // substitutions and equivalents, the cooking glossary): a sorted list of
 // rows on the left, the chosen row's texts in boxes, and New Item, Cancel,
-// Add/Update, Delete and OK. The mode is the caption of Command2 ("Add" or
+// Add/Update, Delete and OK. Command2's caption shows the edit mode ("Add" or
 // "Update"). Each window supplies its table's rows and boxes.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "recipes/edit_mode.h"
 
 namespace kelvaro {
 
@@ -46,7 +47,7 @@ class ReferenceListWindow : public Form {
     // (the substitutions) the first entry shown before the refill and
     // nothing selected after it.
     bool selectFirstAfterDelete;
-    const char* captionAfterAdd;  // the mode after an add (nothing is selected then)
+    EditMode modeAfterAdd;  // the mode after an add (nothing is selected then)
   };
   ReferenceListWindow(std::string name, const Behaviour& behaviour);
 
@@ -81,8 +82,11 @@ class ReferenceListWindow : public Form {
   // Selects the entry at the position when there is one (which shows it).
   void select(int position);
   void fillEntries(Database& db);  // the list alone
-  void setMode(bool rows) { Command2.setCaption(rows ? "Update" : "Add"); }
+  void setMode(EditMode mode);  // the mode, and Command2 drawn from it
+  // Update while the list holds rows, Add when it is empty.
+  EditMode listMode() const { return List1.listCount() > 0 ? EditMode::Update : EditMode::Add; }
   Behaviour behaviour_;
+  EditMode mode_ = EditMode::Update;
 };
 
 }  // namespace kelvaro

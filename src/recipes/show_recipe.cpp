@@ -20,7 +20,7 @@ void ShowHeader(RecipeWindow& w, const RecipeHeader& h) {
   w.txtScale.setText(h.servings.toTextOrEmpty());
   w.Text1.setText(h.servingtype.toTextOrEmpty());
   w.Text5.setText(h.preptime.toTextOrEmpty());
-  w.Label12.setCaption(h.servings.toTextOrEmpty());
+  w.showStoredServings(h.servings.toTextOrEmpty());
   w.TextBox1.setText(h.notes.toTextOrEmpty());
   w.Check1.setValue(h.picturepath.toTextOrEmpty().empty() ? 0 : 1);
   w.Text3.setText(std::to_string(w.lstRecipeList.listIndex()));

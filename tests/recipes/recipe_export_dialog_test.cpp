@@ -13,18 +13,18 @@ namespace {
 TEST(RecipeExportDialog, OptionAndModePickTheWriter) {
   const struct {
     OptionButton fraExport::*option;
-    const char* mode;
+    bool all;
     std::optional<RecipeFileFormat> format;  // none: no writer runs
     const char* filter;
   } cases[] = {
-      {&fraExport::Option1, "No", RecipeFileFormat::MasterCook, "Text Format (*.txt)|*.txt|"},
-      {&fraExport::Option2, "Yes", RecipeFileFormat::Qzw, "Kelvaro Format (*.qzw)|*.qzw|"},
-      {&fraExport::Option3, "yes", RecipeFileFormat::Mxp, "MasterCook 4 (*.mxp)|*.mxp|"},
-      {&fraExport::Option4, "No", RecipeFileFormat::MealMaster, "Meal Master (tm) v8.02 (*.txt)|*.txt|"},
-      {&fraExport::Option4, "Yes", std::nullopt, ""},
+      {&fraExport::Option1, false, RecipeFileFormat::MasterCook, "Text Format (*.txt)|*.txt|"},
+      {&fraExport::Option2, true, RecipeFileFormat::Qzw, "Kelvaro Format (*.qzw)|*.qzw|"},
+      {&fraExport::Option3, true, RecipeFileFormat::Mxp, "MasterCook 4 (*.mxp)|*.mxp|"},
+      {&fraExport::Option4, false, RecipeFileFormat::MealMaster, "Meal Master (tm) v8.02 (*.txt)|*.txt|"},
+      {&fraExport::Option4, true, std::nullopt, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.mode) + " " + c.filter);
+    SCOPED_TRACE(std::string(c.all ? "all " : "chosen ") + c.filter);
     testing::ShopApp t;
     PrepareSystem(t.app());
     t.db().execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES (1, '1', 'a', 1), "
@@ -32,7 +32,7 @@ TEST(RecipeExportDialog, OptionAndModePickTheWriter) {
     WriteIdFile(t.app(), {3, 1});
     auto& dialog = t.app().forms().get<fraExport>();
     dialog.show();
-    dialog.Text1.setText(c.mode);
+    dialog.setExportAll(c.all);
     (dialog.*c.option).setValue(true);
     t.dialogs().choose((t.path() / "out").string());
     dialog.Command2.press();
@@ -42,8 +42,7 @@ TEST(RecipeExportDialog, OptionAndModePickTheWriter) {
       continue;
     }
     EXPECT_EQ(t.dialogs().log().front().text, c.filter);
-    const std::vector<std::int64_t> ids = c.mode == std::string("No") ? std::vector<std::int64_t>{3, 1}
-                                                                      : std::vector<std::int64_t>{1, 2, 3};
+    const std::vector<std::int64_t> ids = c.all ? std::vector<std::int64_t>{1, 2, 3} : std::vector<std::int64_t>{3, 1};
     EXPECT_EQ(ReadFileBytes(t.path() / "out"), RecipeExportBytes(t.db(), *c.format, ids));
     EXPECT_EQ(t.dialogs().messages().back().text, "Recipe Export Complete");
   }

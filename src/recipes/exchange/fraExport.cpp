@@ -15,7 +15,7 @@ fraExport::fraExport() : Form("fraExport") {
   setCaption("Export Format Selector");
   move(0, 0, 4020, 2955);  // client area 260 x 163 pixels
   // In tab order: Cancel, Export, the options; the mode and the cancel
-  // marker are hidden holders.
+  // marker are shown in hidden controls.
   const DesignRow design[] = {
       {&Command1, nullptr, 0, 240, 1920, 975, 375, "Cancel", 8.25, false},
       {&Command2, nullptr, 0, 1920, 1680, 1575, 615, "Export", 8.25, false},
@@ -39,9 +39,19 @@ void fraExport::Form_Load() {
   CentreOnScreen(*this);
   Option4.setVisible(false);
   Option1.setValue(true);
-  Text1.setText("No");
-  Label3.setCaption("No");
+  setExportAll(false);
+  setCancelled(false);
   Command1.setFocus();
+}
+
+void fraExport::setExportAll(bool all) {
+  exportAll_ = all;
+  Text1.setText(all ? "Yes" : "No");
+}
+
+void fraExport::setCancelled(bool cancelled) {
+  cancelled_ = cancelled;
+  Label3.setCaption(cancelled ? "Yes" : "No");
 }
 
 bool fraExport::exportRecipes(RecipeFileFormat format, bool all) {
@@ -49,7 +59,7 @@ bool fraExport::exportRecipes(RecipeFileFormat format, bool all) {
   std::string& lastFile = a.state<RecipeExportState>().lastFile;
   const auto chosen = a.dialogs().saveFile({"Exporting Recipes", std::string(RecipeFileFilter(format)), {}, lastFile});
   if (!chosen || chosen->empty()) {
-    Label3.setCaption("Yes");
+    setCancelled(true);
     return false;
   }
   lastFile = *chosen;
@@ -70,7 +80,7 @@ bool fraExport::exportRecipes(RecipeFileFormat format, bool all) {
 // The first option selected picks the format; Meal-Master only for the
 // chosen recipes.
 void fraExport::Command2_Click() {
-  const bool all = Text1.text() != "No";
+  const bool all = exportAll_;
   const struct {
     OptionButton* option;
     RecipeFileFormat format;
@@ -85,7 +95,7 @@ void fraExport::Command2_Click() {
     written = exportRecipes(w.format, all);
     break;
   }
-  if (written && Label3.caption() == "No") app().dialogs().msgBox("Recipe Export Complete");
+  if (written && !cancelled_) app().dialogs().msgBox("Recipe Export Complete");
   unload();
 }
 

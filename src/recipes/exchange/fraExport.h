@@ -25,9 +25,11 @@ class fraExport : public Form {
   OptionButton Option4{this, "Option4"};  // Meal-Master, never shown
   CommandButton Command2{this, "Command2"};  // Export
   CommandButton Command1{this, "Command1"};  // Cancel
-  TextBox Text1{this, "Text1"};  // the mode
-  Label Label3{this, "Label3"};  // "Yes" once a writer's file dialog was cancelled
+  TextBox Text1{this, "Text1"};  // hidden: shows the mode, "Yes" for all recipes
+  Label Label3{this, "Label3"};  // hidden: "Yes" once a writer's file dialog was cancelled
 
+  // All the recipes, or those the id file lists (the chosen ones).
+  void setExportAll(bool all);
   void Command2_Click();
   void Command1_Click();
 
@@ -38,6 +40,9 @@ class fraExport : public Form {
  private:
   // Asks for the file and writes it; false when cancelled or failed.
   bool exportRecipes(RecipeFileFormat format, bool all);
+  void setCancelled(bool cancelled);
+  bool exportAll_ = false;
+  bool cancelled_ = false;
 };
 
 }  // namespace kelvaro

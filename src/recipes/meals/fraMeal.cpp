@@ -9,6 +9,7 @@
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
+#include "recipes/meals/fraMealHeading.h"
 #include "recipes/meals/meal_rows.h"
 #include "recipes/recipe_rows.h"
 
@@ -128,7 +129,7 @@ void fraMeal::Form_Load() {
     fillNames(Option2.value());
     const int today = Weekday(a.clock().now());
     const int tab = MealWeekdayTab(today);
-    lblDay.setCaption(std::to_string(today));
+    setDay(today);
     if (SSTab1.tab() == tab)
       fillGrid(db, tab);
     else
@@ -153,21 +154,21 @@ void fraMeal::fillNames(bool plates) {
 
 namespace {
 
-// Each print command's mode (the dialog's caption, which its print button
-// reads) and the dialog controls that do not apply to it.
+// Each print command's mode of the print dialog and the dialog controls
+// that do not apply to it.
 struct PrintMode {
   const Menu fraMeal::*command;
-  const char* caption;
+  MealPlanMode mode;
   std::vector<const char*> disabled;
 };
 
 const std::vector<PrintMode>& printModes() {
   static const std::vector<PrintMode> modes = {
-      {&fraMeal::mnuPrintToday, "Meal Plan : Today", {"Check1", "Frame1", "Frame2", "Command3", "Command4"}},
-      {&fraMeal::mnuPrint, "Meal Plan : All Meals", {"Frame1", "Frame2", "Command3", "Command4"}},
-      {&fraMeal::mnuDaily, "Meal Plan : Daily Meals", {"Check1", "Frame1", "Frame2", "Command3", "Command4"}},
-      {&fraMeal::mnuPrintDate, "Select Dates To Print", {"Frame2"}},
-      {&fraMeal::mnuPMealtype, "Meal Plan : Meal Type", {"Check1", "Frame1", "Command3", "Command4"}},
+      {&fraMeal::mnuPrintToday, MealPlanMode::Today, {"Check1", "Frame1", "Frame2", "Command3", "Command4"}},
+      {&fraMeal::mnuPrint, MealPlanMode::AllMeals, {"Frame1", "Frame2", "Command3", "Command4"}},
+      {&fraMeal::mnuDaily, MealPlanMode::Daily, {"Check1", "Frame1", "Frame2", "Command3", "Command4"}},
+      {&fraMeal::mnuPrintDate, MealPlanMode::DateRange, {"Frame2"}},
+      {&fraMeal::mnuPMealtype, MealPlanMode::MealType, {"Check1", "Frame1", "Command3", "Command4"}},
   };
   return modes;
 }
@@ -178,13 +179,13 @@ void fraMeal::printPlan(const Menu& command) {
   App& a = app();
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
-  Form* dialog = a.forms().get("fraMealHeading");
+  auto* dialog = dynamic_cast<fraMealHeading*>(a.forms().get("fraMealHeading"));
   if (!dialog) return;
   dialog->show();
   disableUnder(*dialog);
   for (const PrintMode& mode : printModes()) {
     if (&(this->*mode.command) != &command) continue;
-    dialog->setCaption(mode.caption);
+    dialog->setMode(mode.mode);
     for (const char* control : mode.disabled) dialog->control(control).setEnabled(false);
   }
 }

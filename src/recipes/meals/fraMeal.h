@@ -1,18 +1,21 @@
 // fraMeal, "Meal Planner": meals (a recipe or a menu item, servings, meal
 // type, note) planned on dates, listed on a tab per weekday and a "Daily"
 // tab. The editor band at the top adds a meal, or updates the one loaded
-// from a grid row (the caption "Update" of cmdAdd is the mode); the copy
+// from a grid row (cmdAdd's caption "Update" shows that mode); the copy
 // button stores the loaded meal again on a date picked in fraCalendar. The
 // handlers are split by topic: the window and its lists (fraMeal.cpp), the
 // grids (meal_grid.cpp), the editor and the row load (meal_editor.cpp).
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "recipes/edit_mode.h"
 #include "recipes/meals/meal_rows.h"
 
 namespace kelvaro {
@@ -80,6 +83,11 @@ class fraMeal : public Form {
   void Command2_Click();
   void Command7_Click();
   void Command1_Click();
+  // The picked day's copy: the loaded meal stored again as a new meal.
+  void storeCopy();
+  // The weekday the editor adds to (none: no day chosen), and the hidden
+  // lblDay drawn from it.
+  void setDay(std::optional<std::int64_t> weekday);
   void flxg_Click();
   void mnuShop_Click();
   // The five print commands: the meal plan print dialog opened in one mode.
@@ -99,6 +107,13 @@ class fraMeal : public Form {
   void fillGrid(Database& db, int tab);
   void fillNames(bool plates);
   void resetEditor();  // add mode, the typed fields empty, Check1 unticked
+  void setMode(EditMode mode);  // the mode, and cmdAdd drawn from it
+  EditMode mode_ = EditMode::Add;
+  // The meal last loaded from a grid: its key and its recipe's (hidden
+  // lblID and lblRecipeID show them).
+  std::optional<std::int64_t> day_;
+  std::int64_t loadedId_ = 0;
+  std::int64_t loadedRecipeId_ = 0;
   std::string loadedRecipe_;  // the name of the meal last loaded from a grid
   bool filling_ = false;     // a refill's own selection changes load no row
   // Each tab's meals as read, by data row: the row load reads them, not the cells.

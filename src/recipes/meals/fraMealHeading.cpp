@@ -2,6 +2,7 @@
 #include "recipes/meals/fraMealHeading.h"
 
 #include <functional>
+#include <utility>
 
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
@@ -61,43 +62,49 @@ void fraMealHeading::Command1_Click() {
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
   const std::string heading = Text4.text();
-  const std::string mode = caption();
-  const bool weekly = mode == "Meal Plan : All Meals" || mode == "Select Dates To Print";
+  if (!mode_) return;
+  const MealPlanMode mode = *mode_;
+  const bool weekly = mode == MealPlanMode::AllMeals || mode == MealPlanMode::DateRange;
   const std::string today = CalendarDateText(a.clock().now());
   const std::string type = LCase(Trim(Text1.text()));
   // Each mode: its rows, its empty message and its title.
   std::function<bool(const PlannedMeal&)> keep;
   const char* empty = "No Meals Present !";
   std::string title = heading;
-  if (mode == "Meal Plan : Today") {
-    keep = [&](const PlannedMeal& m) { return Trim(m.date) == today; };
-    empty = "No Meals Today !";
-    title = WeekdayName(Weekday(a.clock().now())) + "  " + today + ",  " + heading;
-  } else if (mode == "Meal Plan : Daily Meals") {
-    keep = [](const PlannedMeal& m) { return Trim(m.daily) == "Yes"; };
-    empty = "No Daily Meals Selected !";
-  } else if (mode == "Meal Plan : Meal Type") {
-    keep = [&](const PlannedMeal& m) { return LCase(Trim(m.type)) == type; };
-    empty = "This meal type is not present !";
-  } else if (mode == "Meal Plan : All Meals") {
-    keep = [](const PlannedMeal&) { return true; };
-  } else if (mode == "Select Dates To Print") {
-    if (Label1.caption().empty()) {
-      a.dialogs().msgBox("Please Enter A 'From' Date");
-      return;
+  switch (mode) {
+    case MealPlanMode::Today:
+      keep = [&](const PlannedMeal& m) { return Trim(m.date) == today; };
+      empty = "No Meals Today !";
+      title = WeekdayName(Weekday(a.clock().now())) + "  " + today + ",  " + heading;
+      break;
+    case MealPlanMode::Daily:
+      keep = [](const PlannedMeal& m) { return Trim(m.daily) == "Yes"; };
+      empty = "No Daily Meals Selected !";
+      break;
+    case MealPlanMode::MealType:
+      keep = [&](const PlannedMeal& m) { return LCase(Trim(m.type)) == type; };
+      empty = "This meal type is not present !";
+      break;
+    case MealPlanMode::AllMeals:
+      keep = [](const PlannedMeal&) { return true; };
+      break;
+    case MealPlanMode::DateRange: {
+      if (Label1.caption().empty()) {
+        a.dialogs().msgBox("Please Enter A 'From' Date");
+        return;
+      }
+      if (Label2.caption().empty()) {
+        a.dialogs().msgBox("Please Enter A 'To' Date");
+        return;
+      }
+      const auto from = ParseDateTime(Trim(Label1.caption()));
+      const auto to = ParseDateTime(Trim(Label2.caption()));
+      keep = [from, to](const PlannedMeal& m) {
+        const auto date = ParseDateTime(Trim(m.date));
+        return from && to && date && from->serial <= date->serial && date->serial <= to->serial;
+      };
+      break;
     }
-    if (Label2.caption().empty()) {
-      a.dialogs().msgBox("Please Enter A 'To' Date");
-      return;
-    }
-    const auto from = ParseDateTime(Trim(Label1.caption()));
-    const auto to = ParseDateTime(Trim(Label2.caption()));
-    keep = [from, to](const PlannedMeal& m) {
-      const auto date = ParseDateTime(Trim(m.date));
-      return from && to && date && from->serial <= date->serial && date->serial <= to->serial;
-    };
-  } else {
-    return;
   }
   const PlanSort sort = Option1.value() ? PlanSort::Meal : Option2.value() ? PlanSort::MealType : PlanSort::Date;
   std::vector<PlannedMeal> meals;
@@ -115,7 +122,7 @@ void fraMealHeading::Command1_Click() {
     return;
   }
   if (weekly)
-    SortMealWeek(meals, mode == "Select Dates To Print" ? PlanSort::Date : sort);
+    SortMealWeek(meals, mode == MealPlanMode::DateRange ? PlanSort::Date : sort);
   else
     SortMealList(meals, sort);
   MealPlanPrint plan(a.printers().printer(), Check2.value() == 1, weekly);
@@ -125,6 +132,17 @@ void fraMealHeading::Command1_Click() {
     plan.meal(weekly ? "   " + MealDayLabel(m, Check1.value() == 1) : MealNumberLeadIn(++number), m);
   plan.end();
   unload();
+}
+
+void fraMealHeading::setMode(MealPlanMode mode) {
+  static constexpr std::pair<MealPlanMode, const char*> kCaptions[] = {
+      {MealPlanMode::Today, "Meal Plan : Today"},         {MealPlanMode::AllMeals, "Meal Plan : All Meals"},
+      {MealPlanMode::Daily, "Meal Plan : Daily Meals"},   {MealPlanMode::DateRange, "Select Dates To Print"},
+      {MealPlanMode::MealType, "Meal Plan : Meal Type"},
+  };
+  mode_ = mode;
+  for (const auto& [m, text] : kCaptions)
+    if (m == mode) setCaption(text);
 }
 
 // The picker's caption names the end of the range it sets.

@@ -1,9 +1,12 @@
-// fraMealHeading: the meal plan print dialog. Its caption, set by the meal
-// planner's print command, is its mode: today's meals, the daily meals, one
-// meal type, every meal by weekday, or the meals of a date range by weekday.
+// fraMealHeading: the meal plan print dialog. Its mode, set by the meal
+// planner's print command and shown as its caption: today's meals, the daily
+// meals, one meal type, every meal by weekday, or the meals of a date range
+// by weekday.
 // A heading, the order and whether the meal type and the date print are
 // chosen here; Print prints the plan and closes the dialog.
 #pragma once
+
+#include <optional>
 
 #include "core/input/calendar_tags.h"
 #include "platform/forms/forms.h"
@@ -11,6 +14,8 @@
 namespace kelvaro {
 
 class App;
+
+enum class MealPlanMode { Today, AllMeals, Daily, DateRange, MealType };
 
 class fraMealHeading : public Form {
  public:
@@ -35,6 +40,8 @@ class fraMealHeading : public Form {
   CommandButton Command2{this, "Command2"};
   CommandButton Command1{this, "Command1"};
 
+  // The mode, and the caption drawn from it.
+  void setMode(MealPlanMode mode);
   void Command1_Click();
   void Command3_Click();
   void Command4_Click();
@@ -44,6 +51,7 @@ class fraMealHeading : public Form {
 
  private:
   void pickDate(DateBox end, const char* caption);
+  std::optional<MealPlanMode> mode_;  // none: Print prints nothing
 };
 
 }  // namespace kelvaro

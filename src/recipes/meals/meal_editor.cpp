@@ -17,21 +17,24 @@ namespace kelvaro {
 
 namespace {
 
-bool updateMode(const fraMeal& w) { return w.cmdAdd.caption() == "Update"; }
-
 std::int64_t wholeNumber(const std::string& text) { return static_cast<std::int64_t>(LeadingNumber(text)); }
 
-// The weekday of the date, which the day label follows unless no date can
-// be read (a tab change after the pick rewrites the label).
-std::int64_t mealWeekday(const fraMeal& w) {
-  if (const auto date = ParseDateTime(Trim(w.lblDate.caption()))) return Weekday(*date);
-  return wholeNumber(w.lblDay.caption());
+// The weekday of the date, which the chosen day follows unless no date can
+// be read (a tab change after the pick changes the day).
+std::int64_t mealWeekday(const std::string& dateText, std::optional<std::int64_t> day) {
+  if (const auto date = ParseDateTime(Trim(dateText))) return Weekday(*date);
+  return day.value_or(0);
 }
 
 }  // namespace
 
+void fraMeal::setMode(EditMode mode) {
+  mode_ = mode;
+  cmdAdd.setCaption(EditModeCaption(mode_));
+}
+
 void fraMeal::resetEditor() {
-  cmdAdd.setCaption("Add");
+  setMode(EditMode::Add);
   cboRecipe.setText("");
   cboType.setText("");
   txtServings.setText("");
@@ -41,36 +44,36 @@ void fraMeal::resetEditor() {
 
 void fraMeal::cmdAdd_Click() {
   App& a = app();
-  if (Trim(lblDay.caption()).empty() || Trim(lblDate.caption()).empty()) {
+  if (!day_ || Trim(lblDate.caption()).empty()) {
     a.dialogs().msgBox("Please Enter A Date And Try Again", MsgButtons::OK, "No Date or Day Chosen");
     cboRecipe.setFocus();
     return;
   }
-  const bool update = updateMode(*this);
+  const bool update = mode_ == EditMode::Update;
   MealFields meal;
   meal.date = update ? lblDate.caption() : lblDate.caption() + " ";
   meal.recipe = cboRecipe.text();
   meal.servings = txtServings.text();
   meal.type = cboType.text();
-  meal.day = mealWeekday(*this);
+  meal.day = mealWeekday(lblDate.caption(), day_);
   meal.note = Text1.text();
   meal.daily = Check1.value() == 1;
   if (cboRecipe.listIndex() >= 0)
     meal.recipeId = cboRecipe.itemData(cboRecipe.listIndex());
   else if (update)
-    meal.recipeId = wholeNumber(lblRecipeID.caption());
+    meal.recipeId = loadedRecipeId_;
   {
     const StepScope step(a);
     if (!a.guard("cmdAdd_Click", [&] {
           Database& db = MainDatabase(a);
           if (update)
-            UpdateMeal(db, wholeNumber(lblID.caption()), meal);
+            UpdateMeal(db, loadedId_, meal);
           else
             AddMeal(db, meal);
         }))
       return;
   }
-  lblDay.setCaption(std::to_string(meal.day));
+  setDay(meal.day);
   RefreshMeal();
   resetEditor();
   Command7.setFocus();
@@ -92,7 +95,7 @@ void fraMeal::cboRecipe_Click() {
 }
 
 void fraMeal::cmdDelete_Click() {
-  if (!updateMode(*this) || shownGrid().row() < 1) return;
+  if (mode_ != EditMode::Update || shownGrid().row() < 1) return;
   App& a = app();
   resetEditor();
   lblDate.setCaption("");
@@ -101,7 +104,7 @@ void fraMeal::cmdDelete_Click() {
     return;
   {
     const StepScope step(a);
-    if (!a.guard("cmdDelete_Click", [&] { DeleteMeal(MainDatabase(a), wholeNumber(lblID.caption())); })) return;
+    if (!a.guard("cmdDelete_Click", [&] { DeleteMeal(MainDatabase(a), loadedId_); })) return;
   }
   RefreshMeal();
   Command7.setFocus();
@@ -129,9 +132,19 @@ void fraMeal::Command7_Click() {
 
 // The picker stores the loaded meal again on the picked date.
 void fraMeal::Command1_Click() {
-  if (!updateMode(*this)) return;
+  if (mode_ != EditMode::Update) return;
   if (fraCalendar* picker = ChooseDay(*this, {DateTarget::MealPlanner, DateBox::Copy}))
     picker->setCaption("Copying Meal");
+}
+
+void fraMeal::setDay(std::optional<std::int64_t> weekday) {
+  day_ = weekday;
+  lblDay.setCaption(day_ ? std::to_string(*day_) : "");
+}
+
+void fraMeal::storeCopy() {
+  setMode(EditMode::Add);
+  cmdAdd_Click();
 }
 
 void fraMeal::flxg_Click() {
@@ -142,15 +155,17 @@ void fraMeal::flxg_Click() {
   if (row < 1 || row >= grid.rows() || static_cast<std::size_t>(row) > rows.size()) return;
   // The meal as read, whatever the grid's cells show.
   const MealRowCells& meal = rows[static_cast<std::size_t>(row - 1)];
-  cmdAdd.setCaption("Update");
+  setMode(EditMode::Update);
   lblDate.setCaption(meal[0]);
   loadedRecipe_ = meal[1];
   cboRecipe.setText(loadedRecipe_);
   txtServings.setText(meal[2]);
   cboType.setText(meal[3]);
-  lblDay.setCaption(meal[5]);
+  setDay(Trim(meal[5]).empty() ? std::nullopt : std::optional(wholeNumber(meal[5])));
   lblID.setCaption(meal[6]);
   lblRecipeID.setCaption(meal[7]);
+  loadedId_ = wholeNumber(meal[6]);
+  loadedRecipeId_ = wholeNumber(meal[7]);
   Check1.setValue(meal[9] == "Yes" ? 1 : 0);
   Text1.setText(meal[8]);
   grid.setToolTipText(meal[8]);
@@ -161,7 +176,7 @@ void fraMeal::flxg_Click() {
 void fraMeal::mnuShop_Click() {
   if (shownGrid().rowSel() < 1) return;
   App& a = app();
-  const std::int64_t recipeId = wholeNumber(lblRecipeID.caption());
+  const std::int64_t recipeId = loadedRecipeId_;
   const StepScope step(a);
   a.guard("mnuShop_Click", [&] {
     Database& db = MainDatabase(a);

@@ -3,7 +3,6 @@
 
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
-#include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "recipes/meals/meal_rows.h"
 
@@ -59,7 +58,7 @@ void fraMeal::fillGrid(Database& db, int tab) {
 
 void fraMeal::RefreshMeal() {
   const int shown = SSTab1.tab();
-  const int tab = shown == kDailyTab ? kDailyTab : MealWeekdayTab(static_cast<int>(LeadingNumber(lblDay.caption())));
+  const int tab = shown == kDailyTab ? kDailyTab : MealWeekdayTab(static_cast<int>(day_.value_or(0)));
   if (tab < 0) return;
   App& a = app();
   const StepScope step(a);
@@ -69,7 +68,7 @@ void fraMeal::RefreshMeal() {
 void fraMeal::SSTab1_Click(int /*previousTab*/) {
   const int tab = SSTab1.tab();
   Check1.setValue(0);
-  lblDay.setCaption(std::to_string(MealTabWeekday(tab)));
+  setDay(MealTabWeekday(tab));
   App& a = app();
   const StepScope step(a);
   a.guard("SSTab1_Click", [&] { fillGrid(MainDatabase(a), tab); });
