@@ -16,17 +16,16 @@
 #include "fixtures/shop_app.h"
 #include "menu/fraPlate.h"
 #include "menu/menu_item_forms.h"
-#include "ui/ui_fixture.h"
+#include "menu_shop_ui.h"
 
 namespace kelvaro::ui::testing {
 namespace {
 
-class PlateEditorUi : public UiTest {
+class PlateEditorUi : public MenuShopUi {
  protected:
   PlateEditorUi() {
-    std::filesystem::copy_file(kelvaro::testing::ShopTemplate(), folder_ / "varda.mdb");
     {
-      auto db = Database::open(folder_ / "varda.mdb");
+      auto db = shop();
       db->execute("UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees', Menu2 = 'Sides'");
       db->execute("INSERT INTO tblplates (id, Plate, Menu, menuID, quick, category, Waste, price, cost) VALUES "
                   "(1, 'Apple Pie', 'Main', '1', 'Sides', 'Dessert', 0, 4.5, 1.2), "
@@ -35,7 +34,6 @@ class PlateEditorUi : public UiTest {
                   "(2, 0.5, 'lb', 'Beef', 2, '93', 'no'), (2, 3, 'Qt', 'Stock', 1.5, '93', 'no'), "
                   "(1, 1, 'Ea.', 'Apple Pie', 1.2, '93', 'no')");
     }
-    RegisterMenuItemForms(app_->forms());
     editor_ = &app_->forms().get<fraPlate>();
     editor_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(renderer_->window(*editor_)));
@@ -65,15 +63,6 @@ class PlateEditorUi : public UiTest {
     auto* table = view<QTableView>(grid);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualRect(table->model()->index(row - 1, col)).center());
-  }
-  void typeInto(QLineEdit* edit, const QString& text) {
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
-  std::string sql(const std::string& query) {
-    auto db = Database::open(folder_ / "varda.mdb");
-    return db->scalar(query).toTextOrEmpty();
   }
   // Stew's lines: item and cost in cents, in the order they were added.
   std::string lines() {

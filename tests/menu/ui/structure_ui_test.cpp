@@ -12,22 +12,20 @@
 
 #include "fixtures/shop_app.h"
 #include "menu/menu_item_forms.h"
-#include "ui/ui_fixture.h"
+#include "menu_shop_ui.h"
 
 namespace kelvaro::ui::testing {
 namespace {
 
-class StructureUi : public UiTest {
+class StructureUi : public MenuShopUi {
  protected:
   StructureUi() {
-    std::filesystem::copy_file(kelvaro::testing::ShopTemplate(), folder_ / "varda.mdb");
     {
-      auto db = Database::open(folder_ / "varda.mdb");
+      auto db = shop();
       db->execute("UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees'");
       db->execute("INSERT INTO tblplates (id, Plate, Waste) VALUES (1, 'Soup', 0), (2, 'Salad', 0)");
       db->execute("INSERT INTO tblcombo (id, combo, Cost, opt1) VALUES (1, 'Lunch Deal', '4', 'Soup')");
     }
-    RegisterMenuItemForms(app_->forms());
   }
   Form& open(const char* name) {
     Form* form = app_->forms().get(name);
@@ -38,15 +36,6 @@ class StructureUi : public UiTest {
   template <class W>
   W* view(Form& form, std::string_view name, int index = -1) const {
     return qobject_cast<W*>(renderer_->widget(form.control(name, index)));
-  }
-  void typeInto(QLineEdit* edit, const QString& text) {
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
-  std::string sql(const std::string& query) {
-    auto db = Database::open(folder_ / "varda.mdb");
-    return db->scalar(query).toTextOrEmpty();
   }
   void screenshot(Form& form) {
     QCoreApplication::processEvents();
