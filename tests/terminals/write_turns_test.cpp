@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,23 +47,36 @@ void Write(const std::string& database, int writer) {
   }
 }
 
-// One terminal takes the turn, writes half its transaction and is killed;
-// the writers waiting behind it all finish, and only their rows are there.
-void ExpectKilledHolderBlocksNobody(const std::string& database) {
-  Database::open(database)->execute("CREATE TABLE turns (writer INTEGER, n INTEGER)");
+// A terminal that begins a transaction, runs `begin` in it and waits there
+// until it is killed; returned once it has begun (-1 when it did not).
+template <class F>
+pid_t HolderInTransaction(const std::string& database, F begin) {
   int held[2];
-  ASSERT_EQ(::pipe(held), 0);
+  if (::pipe(held) != 0) return -1;
   const pid_t holder = Child([&] {
     const auto db = Database::open(database);
     Database::Transaction write(*db);
-    db->execute("INSERT INTO turns (writer, n) VALUES (-1, 0)");
-    db->scalar("SELECT count(*) FROM turns");  // the write and the lock are on the database now
+    begin(*db);
     const char yes = 1;
     if (::write(held[1], &yes, 1) != 1) std::_Exit(3);
     ::pause();
   });
   char yes = 0;
-  ASSERT_EQ(::read(held[0], &yes, 1), 1) << "the holder did not begin its transaction";
+  const bool begun = ::read(held[0], &yes, 1) == 1;
+  ::close(held[0]);
+  ::close(held[1]);
+  return begun ? holder : -1;
+}
+
+// One terminal takes the turn, writes half its transaction and is killed;
+// the writers waiting behind it all finish, and only their rows are there.
+void ExpectKilledHolderBlocksNobody(const std::string& database) {
+  Database::open(database)->execute("CREATE TABLE turns (writer INTEGER, n INTEGER)");
+  const pid_t holder = HolderInTransaction(database, [](Database& db) {
+    db.execute("INSERT INTO turns (writer, n) VALUES (-1, 0)");
+    db.scalar("SELECT count(*) FROM turns");  // the write and the lock are on the database now
+  });
+  ASSERT_GT(holder, 0) << "the holder did not begin its transaction";
   std::vector<pid_t> writers;
   for (int w = 0; w < kWriters; ++w) writers.push_back(Child([&, w] { Write(database, w); }));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -73,8 +87,6 @@ void ExpectKilledHolderBlocksNobody(const std::string& database) {
   EXPECT_EQ(Count(database, "SELECT count(*) FROM turns WHERE writer >= 0"), kWriters * kWrites);
   EXPECT_EQ(Count(database, "SELECT count(*) FROM (SELECT DISTINCT writer, n FROM turns) AS d"), kWriters * kWrites);
   EXPECT_EQ(Count(database, "SELECT count(*) FROM turns WHERE writer < 0"), 0);
-  ::close(held[0]);
-  ::close(held[1]);
 }
 
 // Each writer adds one to a shared count its writes read first, in the same
@@ -88,18 +100,9 @@ void ExpectNoAdditionLost(const std::string& database) {
     const std::int64_t n = db.scalar("SELECT n FROM tally WHERE id = 1").toInt64();
     db.execute("UPDATE tally SET n = ?1 WHERE id = 1", {Variant(n + 1)});
   };
-  int held[2];
-  ASSERT_EQ(::pipe(held), 0);
-  const pid_t holder = Child([&] {
-    const auto db = Database::open(database);
-    Database::Transaction write(*db);
-    db->scalar("SELECT n FROM tally WHERE id = 1");
-    const char yes = 1;
-    if (::write(held[1], &yes, 1) != 1) std::_Exit(3);
-    ::pause();
-  });
-  char yes = 0;
-  ASSERT_EQ(::read(held[0], &yes, 1), 1) << "the holder did not begin its transaction";
+  const pid_t holder =
+      HolderInTransaction(database, [](Database& db) { db.scalar("SELECT n FROM tally WHERE id = 1"); });
+  ASSERT_GT(holder, 0) << "the holder did not begin its transaction";
   std::vector<pid_t> writers;
   for (int w = 0; w < kWriters; ++w)
     writers.push_back(Child([&] {
@@ -115,35 +118,32 @@ void ExpectNoAdditionLost(const std::string& database) {
   EXPECT_EQ(ExitCode(holder), -1);
   for (const pid_t writer : writers) EXPECT_EQ(ExitCode(writer), 0);
   EXPECT_EQ(Count(database, "SELECT n FROM tally WHERE id = 1"), kWriters * kWrites);
-  ::close(held[0]);
-  ::close(held[1]);
 }
 
-TEST(WriteTurns, WritersOfOneCountOnTheFileLoseNoAddition) {
-  testing::TempFolder temp;
-  const fs::path file = temp / "shop.mdb";
-  Database::open(file, true);
-  ExpectNoAdditionLost(file.string());
-}
+// The shop on either engine: a new file, or the private server's database
+// (each child connects to it on its own).
+class WriteTurnsOn : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam()) {
+      server_.emplace();
+      if (!server_->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+      shop_ = server_->tcpAddress();
+    } else {
+      shop_ = (temp_ / "shop.mdb").string();
+      Database::open(shop_, true);
+    }
+  }
+  testing::TempFolder temp_;
+  std::optional<testing::ServerDatabase> server_;
+  std::string shop_;
+};
 
-TEST(WriteTurns, WritersOfOneCountOnTheServerLoseNoAddition) {
-  testing::ServerDatabase server;
-  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-  ExpectNoAdditionLost(server.tcpAddress());
-}
+TEST_P(WriteTurnsOn, WritersOfOneCountLoseNoAddition) { ExpectNoAdditionLost(shop_); }
+TEST_P(WriteTurnsOn, AKilledHolderHoldsUpNobody) { ExpectKilledHolderBlocksNobody(shop_); }
 
-TEST(WriteTurns, AKilledHolderOfTheFileHoldsUpNobody) {
-  testing::TempFolder temp;
-  const fs::path file = temp / "shop.mdb";
-  Database::open(file, true);
-  ExpectKilledHolderBlocksNobody(file.string());
-}
-
-TEST(WriteTurns, AKilledHolderOnTheServerHoldsUpNobody) {
-  testing::ServerDatabase server;
-  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-  ExpectKilledHolderBlocksNobody(server.tcpAddress());
-}
+INSTANTIATE_TEST_SUITE_P(Engines, WriteTurnsOn, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 // The turn held, as another terminal holds it in its transaction: a terminal's write waits for it, and is stored once it is let go.
 TEST(WriteTurns, AWriterOnTheFileWaitsForTheTurnAnotherHolds) {
