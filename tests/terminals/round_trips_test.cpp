@@ -81,6 +81,8 @@ class RoundTrips : public ::testing::Test {
       const std::unique_ptr<Database> shop = Database::open(db_.tcpAddress(), true);
       RunAllSchemaSteps(*shop);
       if (soldBefore()) shop->tableChanges(testing::KeptTables());
+      // A version behind: the first terminal's start brings the schema up to date.
+      else shop->setSchemaVersion(kSchemaVersion - 1);
     }
     KeepFromAutovacuum(db_);
     int serverPort = 0;
@@ -133,7 +135,9 @@ class RoundTrips : public ::testing::Test {
   std::list<FolderTerminal> terminals_;
 };
 
-// A shop none of whose terminals has sold yet: no change triggers.
+// A shop none of whose terminals has sold yet: no change triggers, and a
+// schema the first terminal's start brings up to date, as after a program
+// update or a move onto the server from an older file.
 class NewShopRoundTrips : public RoundTrips {
  protected:
   bool soldBefore() const override { return false; }

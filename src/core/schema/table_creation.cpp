@@ -122,6 +122,9 @@ void UpgradeToCurrentSchema(Database& db) {
   InTransaction(db, [&] {
     if (SchemaVersion(db) < kSchemaVersion) RunAllSchemaSteps(db);
   });
+  // The steps' schema changes made the connection forget which tables have
+  // their change triggers: learnt again now, not at each table's first use.
+  db.watchKeptTables();
 }
 
 }  // namespace kelvaro

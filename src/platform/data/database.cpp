@@ -441,6 +441,10 @@ std::int64_t Database::ownChanges() const {
   return server_ ? server_->ownChanges() : sqlite3_total_changes64(db_);
 }
 
+void Database::watchKeptTables() {
+  if (server_) server_->watchKeptTables();
+}
+
 std::optional<Database::ChangeCounts> Database::tableChanges(std::span<const std::string> tables) {
   if (!server_) return changeCounts();
   const std::optional<std::int64_t> counted = server_->tableChanges(tables);

@@ -168,6 +168,11 @@ class Database {
   // made again) and the rows this connection changed. None when they can't
   // be told now (a server's table without its trigger, inside a transaction).
   std::optional<ChangeCounts> tableChanges(std::span<const std::string> tables);
+  // On a server, outside a transaction: the kept tables (open's keptTables)
+  // watched again in one exchange after a change of the schema made the
+  // connection forget their triggers, rather than one exchange a table at
+  // its first ask. Nothing on a file.
+  void watchKeptTables();
   // The rows this connection changed in these tables (names without regard
   // to case) since it opened. None on a server (its tables' own counters
   // tell), and when some of the connection's changes can't be told apart by

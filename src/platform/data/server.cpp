@@ -1225,6 +1225,13 @@ std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::
   return noticedCount(names);
 }
 
+void ServerConnection::watchKeptTables() {
+  if (inTransaction_) return;
+  if (std::all_of(keptTables_.begin(), keptTables_.end(), [&](const std::string& t) { return watched_.contains(t); }))
+    return;
+  watchTables(keptTables_);
+}
+
 std::int64_t ServerConnection::noticedCount(const std::vector<std::string>& names) const {
   std::int64_t sum = 0;
   for (const std::string& name : names)

@@ -227,6 +227,9 @@ class ServerConnection {
   // trigger inside a transaction. A new session (a connection made again
   // after a drop, whose notices were lost) gives every table a new number.
   std::optional<std::int64_t> tableChanges(std::span<const std::string> tables);
+  // The kept tables not known to be watched, watched together (one
+  // exchange; none when all are known or inside a transaction).
+  void watchKeptTables();
   // Whether rows read ahead wait for this read (prefetch).
   bool prefetchedWaiting(const std::string& sql, const Params& params) const;
   // An exchange, then the notices waiting taken (TakeChangeNotices).
