@@ -151,7 +151,7 @@ PickerQuery PickerQueryOf(App& app) {
 void PrefetchItemPicker(App& app, Database& db) {
   if (!db.onServer()) return;
   const PickerQuery query = PickerQueryOf(app);
-  const std::optional<Database::ChangeCounts> counts = db.tableChanges(std::span(&query.table, 1));
+  const std::optional<Database::ChangeCounts> counts = PrefetchTableChanges(db, std::span(&query.table, 1));
   const KeptPicker& kept = app.state<KeptPicker>();
   if (!counts || kept.database != db.path() || kept.table != query.table || kept.counted != counts->others)
     Prefetch(db, query.sql);

@@ -50,7 +50,7 @@ std::optional<QueryRow> KeptFirstRow(Database& db, const std::string& table, con
 void PrefetchKeptFirstRow(Database& db, const std::string& table, const std::string& sql, const Params& params) {
   detail::ServerConnection* server = db.serverConnection();
   if (!server) return;
-  const std::optional<Database::ChangeCounts> counted = db.tableChanges(std::span(&table, 1));
+  const std::optional<Database::ChangeCounts> counted = PrefetchTableChanges(db, std::span(&table, 1));
   if (!counted || !Kept(*server, KeyOf(sql, params), counted->others)) Prefetch(db, sql, params);
 }
 

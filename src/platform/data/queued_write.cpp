@@ -52,6 +52,14 @@ void Prefetch(Database& db, const std::string& sql, const Params& params) {
   if (detail::ServerConnection* server = db.serverConnection()) server->prefetch(sql, params);
 }
 
+std::optional<Database::ChangeCounts> PrefetchTableChanges(Database& db, std::span<const std::string> tables) {
+  try {
+    return db.tableChanges(tables);
+  } catch (const RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
 bool PrefetchedRowsWait(Database& db, const std::string& sql, const Params& params) {
   const detail::ServerConnection* server = db.serverConnection();
   return server && server->prefetchedWaiting(sql, params);

@@ -63,6 +63,12 @@ QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& par
 void TakeChangeNotices(Database& db);
 
 void Prefetch(Database& db, const std::string& sql, const Params& params = {});
+// The tables' change counts for choosing what to read ahead, as
+// Database::tableChanges; none, without raising, when the server can't be
+// asked now (the link lost and not made again): a read ahead is only a
+// hint, and the operation's own read that follows asks again and reports
+// the failure in its step.
+std::optional<Database::ChangeCounts> PrefetchTableChanges(Database& db, std::span<const std::string> tables);
 // Whether the rows of that read, asked for ahead, wait to be taken (never on
 // a file).
 bool PrefetchedRowsWait(Database& db, const std::string& sql, const Params& params = {});

@@ -5,12 +5,15 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include "database_fixture.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/private_server.h"
 #include "platform/data/data_errors.h"
+#include "platform/data/kept_rows.h"
+#include "platform/data/queued_write.h"
 
 namespace kelvaro {
 namespace {
@@ -111,6 +114,26 @@ TEST(ServerStall, SessionsAreBoundedOnTheServersSide) {
   EXPECT_EQ(setting("tcp_user_timeout"), "10000");  // milliseconds
   db = Database::open(server.tcpAddress() + "?options=-c%20idle_in_transaction_session_timeout%3D90000");
   EXPECT_EQ(setting("idle_in_transaction_session_timeout"), "90s");
+}
+
+// A link found lost with the server out of reach: a read ahead (which asks
+// the change counts to choose) raises nothing, and the operation's own read
+// reports the lost connection; nothing escapes the step unreported.
+TEST(ServerStall, AReadAheadOnALostLinkLeavesTheFailureToItsRead) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  auto proxy = std::make_unique<testing::PgProxy>("127.0.0.1", TestServerPort());
+  ASSERT_TRUE(proxy->ok());
+  auto till = Database::open(ThroughProxy(server.tcpAddress(), *proxy));
+  till->createTable("tblkept", {{"ID", Type::Counter}, {"Name", Type::Text}});
+  till->execute("INSERT INTO tblkept (Name) VALUES ('Soup')");
+  const std::string sql = "SELECT Name FROM tblkept WHERE ID = ?1";
+  ASSERT_EQ(KeptFirstRow(*till, "tblkept", sql, {Variant(1)})->field("Name"), Variant("Soup"));
+  till->endReads();
+  proxy.reset();  // the link cut, and nothing listens where it was
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(testing::errorNumberOf([&] { PrefetchKeptFirstRow(*till, "tblkept", sql, {Variant(1)}); }), 0);
+  EXPECT_EQ(testing::errorNumberOf([&] { KeptFirstRow(*till, "tblkept", sql, {Variant(1)}); }), err::kConnectionFailed);
 }
 
 // A connection dropped while the terminal sat idle (the server restarted, the

@@ -9,7 +9,8 @@
 // steps and each sale is done when it showed no box it did not expect; one
 // that stopped writes "error" with every message box it showed ("box
 // TITLE|TEXT", each followed by "shown MS", the steady clock's milliseconds
-// when it showed), or "silent" with the command that failed when none showed.
+// when it showed), or "silent" with the script and line of the command that
+// failed when none showed.
 // Ends with 0 once AFTER sales were completed after its last failure, 1 when
 // none came within two minutes. A till `starting` while the server is out of
 // reach may be asked "Database Server" at its start, which takes the box's
@@ -131,6 +132,8 @@ int main(int argc, char** argv) {
         for (const script::Command& c : script::parseScript("expect msg \"" + question + "\"\n", "asked").commands)
           runner.run(c);
       for (const script::Command& c : noBox.commands) runner.run(c);
+    } catch (const script::ScriptError& e) {
+      failure = s.fileName + " line " + std::to_string(e.line()) + ": " + oneLine(e.what());
     } catch (const std::exception& e) {
       failure = oneLine(e.what());
     }
