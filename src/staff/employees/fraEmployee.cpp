@@ -2,6 +2,7 @@
 // View All, the File menu and loading the selected employee.
 #include "staff/employees/fraEmployee.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "core/centre_on_screen.h"
@@ -18,6 +19,13 @@ namespace {
 
 constexpr const char* kEditCategoryList = "...Edit Category List";
 constexpr const char* kAllEmployees = "All Employees";
+
+// How many entries the session's last list of all employees held: the next
+// one (a refresh, the window opened again) is about as long, and its entries
+// are made in place without their vector growing again and again.
+struct LastEmployeeList {
+  std::size_t entries = 0;
+};
 
 }  // namespace
 
@@ -83,10 +91,16 @@ void fraEmployee::Form_KeyPress(int& keyAscii) {
 
 std::vector<ListControl::Item> fraEmployee::readList(EmployeeFilter filter, const std::string& text) {
   std::vector<ListControl::Item> items;
+  const bool all = filter == EmployeeFilter::All;
+  std::size_t& lastEntries = app().state<LastEmployeeList>().entries;
+  if (all) items.reserve(lastEntries);
   // The entries are made as the rows are read, straight into the list's own form.
   ForEachListedEmployee(MainDatabase(app()), filter, text, [&](std::string_view name, std::int64_t empId) {
-    items.emplace_back(std::string(name), empId);
+    ListControl::Item& item = items.emplace_back();
+    item.text.assign(name);
+    item.data = empId;
   });
+  if (all) lastEntries = items.size();
   return items;
 }
 

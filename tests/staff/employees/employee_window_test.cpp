@@ -1,13 +1,19 @@
 // The employee window's New, Cancel and Clean: which record controls each
-// empties, keeps or fills, as one table over a fully filled record.
+// empties, keeps or fills, as one table over a fully filled record; and its
+// list of employees filled again as the table changes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
+#include "platform/data/database.h"
+#include "staff/employees/employee_records.h"
 #include "staff/employees/fraEmployee.h"
 
 namespace kelvaro::testing {
@@ -113,6 +119,58 @@ TEST_F(EmployeeWindow, CleanEmptiesItsControlsOnly) {
   EXPECT_EQ(w.cmdAdd.caption(), "Update");
   EXPECT_TRUE(w.lstEmployee.enabled());
   EXPECT_FALSE(w.Frame1.enabled());
+}
+
+// The list of all employees, filled again as the table grows, shrinks and
+// after a shorter filtered list: each fill every row in table order, none
+// left from the fill before, its first entry current.
+TEST_F(EmployeeWindow, ListShowsTheTableAsItStandsAtEachFill) {
+  Database& db = shop_.db();
+  const auto add = [&](int from, int to) {
+    for (int id = from; id <= to; ++id)
+      db.execute("INSERT INTO tblemployee (EmpID, Name, Category, ssn) VALUES (?1, ?2, ?3, ?1)",
+                 {Variant(std::int64_t{id}), Variant("Emp " + std::to_string(id)),
+                  Variant(std::string(id % 2 ? "Cook" : "Host"))});
+  };
+  const auto expectListed = [&](fraEmployee& w, const std::vector<EmployeeEntry>& rows, const char* step) {
+    ASSERT_EQ(w.lstEmployee.listCount(), static_cast<int>(rows.size())) << step;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(w.lstEmployee.list(static_cast<int>(i)), rows[i].name) << step << " " << i;
+      EXPECT_EQ(w.lstEmployee.itemData(static_cast<int>(i)), rows[i].empId) << step << " " << i;
+    }
+    EXPECT_EQ(w.lstEmployee.listIndex(), 0) << step;
+    EXPECT_EQ(w.txtName.text(), rows.front().name) << step;
+  };
+  const struct {
+    const char* step;
+    int addFrom, addTo;          // employees added before the fill (none when addFrom > addTo)
+    const char* deleteWhere;     // rows removed before it ("" for none)
+    bool reopen;                 // the window closed and opened again, else View All
+  } steps[] = {
+      {"first opening", 10, 12, "", true},
+      {"grown, opened again", 20, 60, "", true},
+      {"grown, View All", 100, 101, "", false},
+      {"shrunk, View All", 1, 0, "EmpID BETWEEN 20 AND 55", false},
+      {"shrunk, opened again", 1, 0, "EmpID > 100", true},
+  };
+  fraEmployee* w = nullptr;
+  for (const auto& s : steps) {
+    add(s.addFrom, s.addTo);
+    if (*s.deleteWhere) db.execute(std::string("DELETE FROM tblemployee WHERE ") + s.deleteWhere);
+    if (s.reopen) {
+      if (w) w->unload();
+      w = &open();
+    } else {
+      w->cmdViewAll.press();
+    }
+    expectListed(*w, ReadEmployeeList(db, EmployeeFilter::All), s.step);
+  }
+  // A category's shorter list, then all of them again.
+  w->cboCategory2.setText("Host");
+  w->cboCategory2_Click();
+  expectListed(*w, ReadEmployeeList(db, EmployeeFilter::Category, "Host"), "one category");
+  w->cmdViewAll.press();
+  expectListed(*w, ReadEmployeeList(db, EmployeeFilter::All), "all after a category");
 }
 
 }  // namespace
