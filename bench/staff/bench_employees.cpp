@@ -88,11 +88,17 @@ BENCHMARK(BM_OpenEmployeeWindowRawSql)->Unit(benchmark::kMicrosecond);
 constexpr const char* kOpeningSql[] = {"SELECT category, id FROM tblempcategory", "SELECT Name, EmpID FROM tblemployee",
                                        "SELECT * FROM tblemployee WHERE EmpID = ?1 COLLATE NOCASE"};
 
+// The same statements on the server, each one-table read in the table's
+// order as the program's reads it (by the table's counter).
+constexpr const char* kServerOpeningSql[] = {"SELECT category, id FROM tblempcategory ORDER BY id",
+                                             "SELECT Name, EmpID FROM tblemployee ORDER BY id", kOpeningSql[2]};
+
 // The same statements bare on one connection to the server, in one exchange.
 void BM_ServerRawOpenEmployeeWindow(benchmark::State& state) {
   bench::ServerRaw raw;
-  const std::string first = raw.value("SELECT EmpID FROM tblemployee LIMIT 1");
-  for (auto _ : state) raw.runTogether({{kOpeningSql[0]}, {kOpeningSql[1]}, {kOpeningSql[2], {first}}});
+  const std::string first = raw.value("SELECT EmpID FROM tblemployee ORDER BY id LIMIT 1");
+  for (auto _ : state)
+    raw.runTogether({{kServerOpeningSql[0]}, {kServerOpeningSql[1]}, {kServerOpeningSql[2], {first}}});
 }
 
 // The same statements on a new connection each time (made untimed), as at a
@@ -122,12 +128,12 @@ void BM_OpenEmployeeWindowColdRawSql(benchmark::State& state) {
 BENCHMARK(BM_OpenEmployeeWindowColdRawSql)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 void BM_ServerRawOpenEmployeeWindowCold(benchmark::State& state) {
-  const std::string first = bench::ServerRaw().value("SELECT EmpID FROM tblemployee LIMIT 1");
+  const std::string first = bench::ServerRaw().value("SELECT EmpID FROM tblemployee ORDER BY id LIMIT 1");
   for (auto _ : state) {
     state.PauseTiming();
     auto raw = std::make_unique<bench::ServerRaw>();
     state.ResumeTiming();
-    raw->runTogether({{kOpeningSql[0]}, {kOpeningSql[1]}, {kOpeningSql[2], {first}}});
+    raw->runTogether({{kServerOpeningSql[0]}, {kServerOpeningSql[1]}, {kServerOpeningSql[2], {first}}});
     state.PauseTiming();
     raw.reset();
     state.ResumeTiming();
