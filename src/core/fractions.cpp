@@ -20,7 +20,9 @@ std::optional<double> QuantityValue(std::string_view t) {
   if (t.empty()) return std::nullopt;
   const auto value = ParseNumber(t);
   if (!value) return std::nullopt;
-  if (t.find("E-") != std::string_view::npos || t.find("e-") != std::string_view::npos) return std::nullopt;
+  // "E-" or "e-" anywhere, looked for in one pass.
+  for (std::size_t i = 1; i < t.size(); ++i)
+    if (t[i] == '-' && (t[i - 1] == 'E' || t[i - 1] == 'e')) return std::nullopt;
   return value;
 }
 
