@@ -2,6 +2,7 @@
 // RefreshPlateItems (the item grids and the total cost), RefreshPlateList and
 // RefreshPlateListByMenu (the plate list, the pickers), AddNewPlate.
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -41,11 +42,18 @@ std::string StoredText(const Stored& v) {
 }
 std::string CellText(const Database::RowView& r, int column) { return StoredText(r.stored(column)); }
 
-// The same put at the end of a row's cells, a text made in its place.
+// The same put at the end of a row's cells, a text or a whole number's
+// digits made in its place.
 void AddCellText(std::vector<std::string>& cells, const Database::RowView& r, int column) {
   const Stored v = r.stored(column);
-  if (v.type == Stored::Type::Text) cells.emplace_back(v.text);
-  else cells.push_back(StoredText(v));
+  if (v.type == Stored::Type::Text) {
+    cells.emplace_back(v.text);
+  } else if (v.type == Stored::Type::Integer) {
+    char digits[24];
+    cells.emplace_back(digits, std::to_chars(digits, digits + sizeof digits, v.integer).ptr);
+  } else {
+    cells.push_back(StoredText(v));
+  }
 }
 
 // A money column's Money text and the number it reads as, from the value
