@@ -20,7 +20,9 @@ std::optional<double> QuantityValue(std::string_view t) {
   if (t.empty()) return std::nullopt;
   const auto value = ParseNumber(t);
   if (!value) return std::nullopt;
-  if (t.find("E-") != std::string_view::npos || t.find("e-") != std::string_view::npos) return std::nullopt;
+  // "E-" or "e-" anywhere, looked for in one pass.
+  for (std::size_t i = 1; i < t.size(); ++i)
+    if (t[i] == '-' && (t[i - 1] == 'E' || t[i - 1] == 'e')) return std::nullopt;
   return value;
 }
 
@@ -30,7 +32,9 @@ std::optional<std::string> Third(std::string_view t) {
   const auto point = t.find('.');
   if (point == std::string_view::npos) return std::nullopt;
   const std::string_view digits = t.substr(point + 1);
-  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  if (digits.empty()) return std::nullopt;
+  for (char c : digits)
+    if (c < '0' || c > '9') return std::nullopt;
   // Read from the point on; decimals too small for a double read as 0. Up
   // to 15 digits the plain reading gives the same, correctly rounded, value.
   double decimals = 0;

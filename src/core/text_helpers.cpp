@@ -78,43 +78,65 @@ std::string FirstCapital(std::string_view text) {
   return UCase(Left(t, 1)) + LCase(Mid(t, 2));
 }
 
+namespace {
+
+constexpr const char* kMoneyPattern = "####.00";
+
+// Whole cents, as most stored amounts are, or near them, as sums of amounts
+// are (0.1 + 0.2): below 10^10 the 15 digits Format reads are within 0.0005
+// cent of the double, so an amount within 0.49 cent of whole cents rounds to
+// them whatever those digits are. The cents when the number is such an
+// amount and not zero.
+std::optional<long long> NearCents(double number) {
+  const double scaled = number * 100;
+  const double near = std::nearbyint(scaled);
+  if (std::fabs(number) < 1e10 && std::fabs(scaled - near) < 0.49 && near != 0) return static_cast<long long>(near);
+  return std::nullopt;
+}
+
+// The money text of whole cents, written backwards into a buffer: two
+// decimals, the point, the whole units when there are any, the sign.
+std::string CentsText(long long cents) {
+  long long k = std::llabs(cents);
+  char buffer[24];
+  char* const end = buffer + sizeof buffer;
+  char* p = end;
+  *--p = static_cast<char>('0' + k % 10);
+  *--p = static_cast<char>('0' + k / 10 % 10);
+  *--p = '.';
+  for (k /= 100; k != 0; k /= 10) *--p = static_cast<char>('0' + k % 10);
+  if (cents < 0) *--p = '-';
+  return std::string(p, end);
+}
+
+}  // namespace
+
 std::string MoneyText(const Variant& value) {
-  constexpr const char* kPattern = "####.00";
   // A number stored as text (as many Total fields are) formats as its number.
   if (value.isText())
     if (const std::optional<double> number = ParseNumber(value.asText())) return MoneyText(Variant(*number));
-  if (!value.isNumber() || !std::isfinite(value.toDouble())) return Format(value, kPattern);
-  // Whole cents, as most stored amounts are, or near them, as sums of amounts
-  // are (0.1 + 0.2): below 10^10 the 15 digits Format reads are within
-  // 0.0005 cent of the double, so an amount within 0.49 cent of whole cents
-  // rounds to them whatever those digits are; written from the cents directly.
+  if (!value.isNumber() || !std::isfinite(value.toDouble())) return Format(value, kMoneyPattern);
   const double number = value.toDouble();
-  const double scaled = number * 100;
   // Zero, as most of the figures of a day without card sales or refunds
   // are: its text made once.
-  if (scaled == 0 && !std::signbit(scaled)) {
-    static const std::string kZero = FormatNumber(0.0, kPattern);
+  if (number == 0 && !std::signbit(number)) {
+    static const std::string kZero = FormatNumber(0.0, kMoneyPattern);
     return kZero;
   }
-  const double near = std::nearbyint(scaled);
-  if (std::fabs(number) < 1e10 && std::fabs(scaled - near) < 0.49 && near != 0) {
-    // Written backwards into a buffer: two decimals, the point, the whole
-    // units when there are any, the sign.
-    const long long cents = static_cast<long long>(near);
-    long long k = std::llabs(cents);
-    char buffer[24];
-    char* const end = buffer + sizeof buffer;
-    char* p = end;
-    *--p = static_cast<char>('0' + k % 10);
-    *--p = static_cast<char>('0' + k / 10 % 10);
-    *--p = '.';
-    for (k /= 100; k != 0; k /= 10) *--p = static_cast<char>('0' + k % 10);
-    if (cents < 0) *--p = '-';
-    return std::string(p, end);
-  }
+  if (const std::optional<long long> cents = NearCents(number)) return CentsText(*cents);
   const decimal::Digits d = decimal::roundAt(decimal::fromDouble(number), 2, decimal::Tie::AwayFromZero);
-  if (d.isZero()) return FormatNumber(number, kPattern);
+  if (d.isZero()) return FormatNumber(number, kMoneyPattern);
   return (d.negative ? "-" : "") + d.integerPart() + "." + d.fractionPart(2);
+}
+
+MoneyFigure MoneyFigureOf(double number) {
+  // Whole cents read back as the cents over 100, the value PlainDecimal
+  // gives for their text.
+  if (const std::optional<long long> cents = NearCents(number))
+    return {CentsText(*cents), static_cast<double>(*cents) / 100};
+  MoneyFigure figure{MoneyText(Variant(number)), std::nullopt};
+  figure.number = ParseNumber(figure.text);
+  return figure;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // as such. Proper case is ProperCase (platform/value/text.h).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,14 @@ std::string FirstCapital(std::string_view text);
 // decimals, no digit before the point below 1 (.50), no grouping. A text
 // that is not wholly a number stays as it is; Null and "" give "".
 std::string MoneyText(const Variant& value);
+
+// A number's MoneyText and the number that text reads back as (ParseNumber
+// of it): a grid's money cell and the figure a total adds.
+struct MoneyFigure {
+  std::string text;
+  std::optional<double> number;
+};
+MoneyFigure MoneyFigureOf(double number);
 
 // A printed field of `width` characters: a longer text cut to its first
 // `width` characters, a shorter one padded with blanks after it (before it

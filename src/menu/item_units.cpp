@@ -112,7 +112,8 @@ std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_v
 std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_view quantityText,
                                             std::optional<double> q, bool smartFractions) {
   for (const DisplayRule& rule : kDisplayRules) {
-    if (rule.unit != unit) continue;
+    // Length and first letter first: the other units' rules are passed over without comparing their words.
+    if (rule.unit.size() != unit.size() || rule.unit.front() != unit.front() || rule.unit != unit) continue;
     if (q && !rule.test(*q)) continue;
     // A quantity that is not a number keeps its unit's first row, unconverted.
     const bool keeps = !q || rule.multiplier == 1;

@@ -2,6 +2,7 @@
 // RefreshPlateItems (the item grids and the total cost), RefreshPlateList and
 // RefreshPlateListByMenu (the plate list, the pickers), AddNewPlate.
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -15,7 +16,6 @@
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
-#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -27,24 +27,43 @@ namespace {
 
 std::string Money(const Variant& v) { return MoneyText(v); }
 
-// The number a value's Money text reads back as: the value itself when it is
-// whole cents (the text then holds exactly those cents), else the text read.
-std::optional<double> MoneyNumber(const Variant& v, std::string_view text) {
-  if (v.isNumber() && decimal::exactCents(v.toDouble())) return v.toDouble();
-  return ParseNumber(text);
-}
+using Stored = Database::RowView::Stored;
 
 // A column's text as its Variant writes it (toTextOrEmpty), from the value
 // read in place.
-std::string CellText(const Database::RowView& r, int column) {
-  const Database::RowView::Stored v = r.stored(column);
+std::string StoredText(const Stored& v) {
   switch (v.type) {
-    case Database::RowView::Stored::Type::Null: return {};
-    case Database::RowView::Stored::Type::Integer: return std::to_string(v.integer);
-    case Database::RowView::Stored::Type::Real: return NumberToText(v.real);
-    case Database::RowView::Stored::Type::Text: return std::string(v.text);
+    case Stored::Type::Null: return {};
+    case Stored::Type::Integer: return std::to_string(v.integer);
+    case Stored::Type::Real: return NumberToText(v.real);
+    case Stored::Type::Text: return std::string(v.text);
   }
   return {};
+}
+std::string CellText(const Database::RowView& r, int column) { return StoredText(r.stored(column)); }
+
+// The same put at the end of a row's cells, a text or a whole number's
+// digits made in its place.
+void AddCellText(std::vector<std::string>& cells, const Database::RowView& r, int column) {
+  const Stored v = r.stored(column);
+  if (v.type == Stored::Type::Text) {
+    cells.emplace_back(v.text);
+  } else if (v.type == Stored::Type::Integer) {
+    char digits[24];
+    cells.emplace_back(digits, std::to_chars(digits, digits + sizeof digits, v.integer).ptr);
+  } else {
+    cells.push_back(StoredText(v));
+  }
+}
+
+// A money column's Money text and the number it reads as, from the value
+// read in place (v) when it is a number.
+MoneyFigure MoneyCell(const Database::RowView& r, int column, const Stored& v) {
+  if (v.type == Stored::Type::Real) return MoneyFigureOf(v.real);
+  if (v.type == Stored::Type::Integer) return MoneyFigureOf(static_cast<double>(v.integer));
+  MoneyFigure figure{Money(r[column]), std::nullopt};
+  figure.number = ParseNumber(figure.text);
+  return figure;
 }
 
 // The menu item's fields the editor shows (ReadPlateRecord names them in
@@ -83,26 +102,28 @@ std::optional<PlateRecord> ReadPlateRecord(Database& db, std::int64_t id) {
 // adds the attached-cost flag after them.
 std::vector<std::string> LineCells(const Database::RowView& line, std::string cost, bool smartFractions,
                                    std::size_t capacity) {
-  std::string unit = CellText(line, 2);
-  std::string quantity;
-  const Variant stored = line[1];
-  if (!stored.isNull() && !stored.isEmpty()) {
-    const std::string text = Money(stored);
-    if (auto display = DisplayUnits(unit, text, MoneyNumber(stored, text), smartFractions)) {
-      quantity = std::move(display->quantity);
-      unit = display->unit;
-    } else {
-      quantity = FormatFraction(text);
-    }
-    if (quantity == "0") quantity.clear();
-  }
   std::vector<std::string> cells;
   cells.reserve(capacity);
-  for (std::string* cell : {&quantity, &unit}) cells.push_back(std::move(*cell));
-  cells.push_back(CellText(line, 3));
+  std::string unit = CellText(line, 2);
+  const Stored stored = line.stored(1);
+  if (stored.type == Stored::Type::Null) {
+    cells.emplace_back();
+    cells.push_back(std::move(unit));
+  } else {
+    MoneyFigure quantity = MoneyCell(line, 1, stored);
+    if (auto display = DisplayUnits(unit, quantity.text, quantity.number, smartFractions)) {
+      cells.push_back(std::move(display->quantity));
+      cells.emplace_back(display->unit);
+    } else {
+      cells.push_back(FormatFraction(quantity.text));
+      cells.push_back(std::move(unit));
+    }
+    if (cells.front() == "0") cells.front().clear();
+  }
+  AddCellText(cells, line, 3);
   cells.push_back(std::move(cost));
-  cells.push_back(CellText(line, 0));
-  cells.push_back(CellText(line, 5));
+  AddCellText(cells, line, 0);
+  AddCellText(cells, line, 5);
   return cells;
 }
 
@@ -206,15 +227,14 @@ void fraPlate::RefreshPlateItems() {
   itemRows.reserve(before);
   lineRows.reserve(before);
   plates::ForEachLine(db, currentPlateId(), [&](const Database::RowView& line) {
-    const Variant storedCost = line[4];
-    std::string cost = Money(storedCost);
+    MoneyFigure cost = MoneyCell(line, 4, line.stored(4));
     // The total adds the costs as shown, to two decimals.
-    if (auto shown = MoneyNumber(storedCost, cost)) total = total.value_or(0) + *shown;
+    if (cost.number) total = total.value_or(0) + *cost.number;
     // The item grid's row is made whole at once; the line grid's is its first cells.
-    itemRows.push_back(LineCells(line, std::move(cost), smart, kShownLineCells));
+    itemRows.push_back(LineCells(line, std::move(cost.text), smart, kShownLineCells));
     std::vector<std::string>& cells = itemRows.back();
     lineRows.emplace_back(cells.begin(), cells.end());
-    cells.push_back(CellText(line, 6));
+    AddCellText(cells, line, 6);
   });
   lineCells_.reserve(itemRows.size() * kShownLineCells);
   for (const std::vector<std::string>& cells : itemRows) lineCells_.insert(lineCells_.end(), cells.begin(), cells.end());

@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FormatFractionCases,
     ::testing::Values(
         FractionCase{".00", "0"}, FractionCase{"0", "0"}, FractionCase{"0.004", "0"}, FractionCase{"", "0"},
-        FractionCase{"abc", "0"}, FractionCase{"1E-05", "0"}, FractionCase{".05", ""}, FractionCase{".06", ""},
+        FractionCase{"abc", "0"}, FractionCase{"1E-05", "0"}, FractionCase{"5e-1", "0"}, FractionCase{"1e2", "100  "}, FractionCase{"0.65e0", "5/8"}, FractionCase{".05", ""}, FractionCase{".06", ""},
         FractionCase{".07", "1/8"}, FractionCase{".125", "1/8"}, FractionCase{".19", "1/4"}, FractionCase{".30", "1/4"},
         FractionCase{".31", "1/3"}, FractionCase{".333333333333333", "1/3"}, FractionCase{".36", "1/3"},
         FractionCase{".37", "3/8"}, FractionCase{".50", "1/2"}, FractionCase{".63", "5/8"}, FractionCase{".64", "2/3"},

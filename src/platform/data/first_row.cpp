@@ -23,8 +23,14 @@ FieldColumns::FieldColumns(std::initializer_list<std::string_view> names) {
 }
 
 std::vector<int> FieldColumns::of(const Database::RowView& row) const {
-  std::vector<int> columns(names_.size(), -1);
   const int count = row.columns();
+  const std::lock_guard lock(lastMutex_);
+  if (static_cast<std::size_t>(count) == lastNames_.size()) {
+    int c = 0;
+    while (c < count && row.columnName(c) == lastNames_[static_cast<std::size_t>(c)]) ++c;
+    if (c == count) return lastColumns_;
+  }
+  std::vector<int> columns(names_.size(), -1);
   for (int c = 0; c < count; ++c) {
     const std::string_view name = row.columnName(c);
     if (name.size() >= byLength_.size()) continue;
@@ -34,6 +40,9 @@ std::vector<int> FieldColumns::of(const Database::RowView& row) const {
   }
   for (int c : columns)
     if (c < 0) throw RuntimeError(err::kItemNotFound, "Item not found in this collection.", "DAO.Fields");
+  lastNames_.clear();
+  for (int c = 0; c < count; ++c) lastNames_.emplace_back(row.columnName(c));
+  lastColumns_ = columns;
   return columns;
 }
 

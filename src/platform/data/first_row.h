@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,7 +33,8 @@ class QueryRow {
 // fields of one row: made once from the names (compared without regard to
 // case, as QueryRow::field compares them), then asked for each row's columns
 // in the names' order; raises 3265 as QueryRow::field for a name the row
-// lacks.
+// lacks. The columns found last are kept with the row's column names: a row
+// whose names are exactly those takes them again without the look-up.
 class FieldColumns {
  public:
   explicit FieldColumns(std::initializer_list<std::string_view> names);
@@ -43,6 +45,11 @@ class FieldColumns {
   // The places in names_ of the names of each length: a column is compared
   // with the few names as long as its own.
   std::vector<std::vector<std::size_t>> byLength_;
+  // The last row's column names and the columns found in it (a FieldColumns
+  // is mostly a static one, asked from any thread).
+  mutable std::mutex lastMutex_;
+  mutable std::vector<std::string> lastNames_;
+  mutable std::vector<int> lastColumns_;
 };
 
 // Nothing when the query gives no row. Failures raise as execute() does.

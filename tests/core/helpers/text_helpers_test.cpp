@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
+#include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -33,22 +40,34 @@ TEST(MoneyPatterns, TwoDecimalsWithoutLeadingZero) {
 }
 
 // MoneyText gives Format's "####.00" text for numbers (halves, negatives,
-// large values, zero) and for text.
+// large values, zero) and for text; a number's money figure is the same text
+// with the number that text reads as.
 TEST(MoneyPatterns, MoneyTextIsFormatsText) {
+  const auto expectFormats = [](double n) {
+    const std::string text = Format(Variant(n), "####.00");
+    const MoneyFigure figure = MoneyFigureOf(n);
+    const std::optional<double> number = ParseNumber(text);
+    // Whole cents read back as the amount itself.
+    const bool sameNumber = figure.number.has_value() == number.has_value() &&
+                            (!number || std::memcmp(&*figure.number, &*number, sizeof(double)) == 0) &&
+                            (!decimal::exactCents(n) || figure.number == n);
+    return MoneyText(Variant(n)) == text && figure.text == text && sameNumber;
+  };
   const double numbers[] = {0,       0.5,     -0.5,      2.675,   1.005,   1.115,      0.125,  -0.125,
                             -0.004,  0.004,   0.005,     -0.005,  12345.678, 1e14 + 0.5, 99.995, -99.995,
-                            1e-300,  123456789.125, 0.1 + 0.2, 2.5};
-  for (double n : numbers) EXPECT_EQ(MoneyText(Variant(n)), Format(Variant(n), "####.00")) << n;
+                            1e-300,  123456789.125, 0.1 + 0.2, 2.5, -0.0, 9999999999.99, 10000000000.01,
+                            -9999999999.995, 123456789012.34, 0.6, 0.25 * 3, std::nan(""), HUGE_VAL, -HUGE_VAL};
+  for (double n : numbers) EXPECT_TRUE(expectFormats(n)) << n;
   for (int i = -2000; i <= 2000; ++i) {
     const double n = i / 1000.0 + i * 7.0;
-    ASSERT_EQ(MoneyText(Variant(n)), Format(Variant(n), "####.00")) << n;
+    ASSERT_TRUE(expectFormats(n)) << n;
   }
   // Running sums of amounts, as takings add them: doubles a little off whole cents.
   double sum = 0;
   for (int i = 1; i <= 3000; ++i) {
     sum += (i % 7 == 0 ? -1 : 1) * (i * 0.37 + 0.01 * (i % 13));
-    ASSERT_EQ(MoneyText(Variant(sum)), Format(Variant(sum), "####.00")) << sum;
-    ASSERT_EQ(MoneyText(Variant(sum / 1000)), Format(Variant(sum / 1000), "####.00")) << sum / 1000;
+    ASSERT_TRUE(expectFormats(sum)) << sum;
+    ASSERT_TRUE(expectFormats(sum / 1000)) << sum / 1000;
   }
   EXPECT_EQ(MoneyText(Variant("n/a")), "n/a");
   EXPECT_EQ(MoneyText(Variant(" 2.5 ")), "2.50");

@@ -44,6 +44,28 @@ TEST_F(FirstRowTest, FieldColumnsOfARow) {
   EXPECT_EQ(columns, (std::vector<int>{2, 1, 0, 2}));
 }
 
+// One set of fields asked of the rows of several queries in turn: each row's
+// own columns, the same layout again, names differing only in case, and a
+// row without one of the fields raising after rows that had them.
+TEST_F(FirstRowTest, FieldColumnsOfRowsOfSeveralQueries) {
+  const FieldColumns fields{"week", "id"};
+  const std::pair<const char*, std::vector<int>> cases[] = {
+      {"SELECT id, week FROM tblstatus", {1, 0}},
+      {"SELECT week, currency, id FROM tblstatus", {0, 2}},
+      {"SELECT id, week FROM tblstatus", {1, 0}},
+      {"SELECT currency, ID, WEEK FROM tblstatus", {2, 1}},
+      {"SELECT currency, id, week FROM tblstatus", {2, 1}},
+      {"SELECT currency, week, id FROM tblstatus", {1, 2}},
+  };
+  for (const auto& [sql, expected] : cases)
+    db_->forEachRowView(sql, {}, [&](const Database::RowView& row) { EXPECT_EQ(fields.of(row), expected) << sql; });
+  db_->forEachRowView("SELECT currency, week FROM tblstatus", {}, [&](const Database::RowView& row) {
+    EXPECT_EQ(errorOf([&] { fields.of(row); }), 3265);
+  });
+  db_->forEachRowView("SELECT id, week FROM tblstatus", {},
+                      [&](const Database::RowView& row) { EXPECT_EQ(fields.of(row), (std::vector<int>{1, 0})); });
+}
+
 class FirstRowsTest : public EngineTest {
  protected:
   void SetUp() override {
