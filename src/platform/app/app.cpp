@@ -1,6 +1,7 @@
 // App: the services, the error convention and the single-instance check.
 #include "platform/app/app.h"
 
+#include <atomic>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -17,6 +18,11 @@ constexpr int kInternalError = 51;
 constexpr int kOutOfMemory = 7;
 
 }  // namespace
+
+std::size_t detail::NextStateSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 std::string errorReportText(std::int64_t number, std::string_view description, std::string_view source) {
   return "Error Number = " + std::to_string(number) + "\rError Description = " + std::string(description) +

@@ -16,8 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -48,6 +47,17 @@ struct AppServices {
   std::unique_ptr<Clipboard> clipboard;
   std::unique_ptr<Shell> shell;
 };
+
+namespace detail {
+// A number of its own for each area's state type, given at its first use:
+// the App finds a state by it without hashing the type's name.
+std::size_t NextStateSlot();
+template <class T>
+std::size_t StateSlot() {
+  static const std::size_t slot = NextStateSlot();
+  return slot;
+}
+}  // namespace detail
 
 // The text of the "Error Reporting" box: three lines separated by CR.
 std::string errorReportText(std::int64_t number, std::string_view description, std::string_view source);
@@ -147,7 +157,7 @@ class App {
   // Area states in order of creation. Members go in reverse order: the
   // forms first, then the states (whose record sets use dbMain), dbMain last.
   std::vector<std::shared_ptr<void>> states_;
-  std::unordered_map<std::type_index, void*> stateByType_;
+  std::vector<void*> stateBySlot_;  // by detail::StateSlot; null where none was made
   std::unique_ptr<FormRegistry> forms_;
   std::unique_ptr<ChangeNotices> notices_;  // goes before the forms it observes
   bool connectionLossShown_ = false;
@@ -157,8 +167,8 @@ class App {
 
 template <class T>
 T& App::state() {
-  auto it = stateByType_.find(std::type_index(typeid(T)));
-  if (it != stateByType_.end()) return *static_cast<T*>(it->second);
+  const std::size_t slot = detail::StateSlot<T>();
+  if (slot < stateBySlot_.size() && stateBySlot_[slot]) return *static_cast<T*>(stateBySlot_[slot]);
   std::shared_ptr<T> made;
   if constexpr (std::is_constructible_v<T, App&>)
     made = std::make_shared<T>(*this);
@@ -166,7 +176,8 @@ T& App::state() {
     made = std::make_shared<T>();
   T& result = *made;
   states_.push_back(std::move(made));
-  stateByType_.emplace(std::type_index(typeid(T)), &result);
+  if (slot >= stateBySlot_.size()) stateBySlot_.resize(slot + 1, nullptr);
+  stateBySlot_[slot] = &result;
   if constexpr (requires { result.bindVariables(variables_); }) result.bindVariables(variables_);
   return result;
 }
