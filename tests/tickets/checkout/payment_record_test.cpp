@@ -1,10 +1,16 @@
 // The payment record: the status rule by pay method, the ticket row and its
 // lines rewritten, a delivery ticket's statuses, one refund per invoice.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "fixtures/pg_proxy.h"
 #include "fixtures/server_database.h"
@@ -210,6 +216,96 @@ TEST_F(PaymentOnServer, LostCommitAnswerIsReportedDone) {
   EXPECT_TRUE(AddRefund(*db_, r));
   EXPECT_FALSE(AddRefund(*db_, r));
   EXPECT_EQ(count("SELECT count(*) FROM tblrefund WHERE Invoice = 3"), "1");
+}
+
+// Another till's transaction on the ticket, in a process of its own: it takes
+// the write lock and changes the ticket, then waits for a byte on `go` to
+// commit (or is killed there, its change undone by the server).
+pid_t ChangeUnderTheLock(const std::string& address, const char* change, int held, int go) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  PGconn* conn = PQconnectdb(address.c_str());
+  for (const char* sql : {"BEGIN", "LOCK TABLE kv_meta.write_turn IN EXCLUSIVE MODE", change}) {
+    PGresult* r = PQexec(conn, sql);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK) std::_Exit(2);
+    PQclear(r);
+  }
+  char byte = 1;
+  if (::write(held, &byte, 1) != 1 || ::read(go, &byte, 1) != 1) std::_Exit(3);
+  PGresult* r = PQexec(conn, "COMMIT");
+  std::_Exit(PQresultStatus(r) == PGRES_COMMAND_OK ? 0 : 4);
+}
+
+// The ticket changed by another till that holds the write lock while the
+// payment waits for it: the payment is made on the ticket as that till left
+// it (its commit) or as it was (killed before its commit), never on what it
+// was before the other till's change. Unchanged, the payment is two
+// exchanges.
+TEST_F(PaymentOnServer, PaidOnTheTicketAsItStandsUnderTheLock) {
+  const struct {
+    const char* change;  // another till's, in the server's SQL
+    bool killed;
+    const char* row;  // Cost|Status|Delivered|Phone|Address|lines stamped
+  } cases[] = {
+      {"UPDATE tblsales SET cost = '3' WHERE invoice = 3 AND item = 'B'", false,
+       "4.25|Paid|(none)|555-123-4567|12 Elm St, Springfield|2"},
+      {"INSERT INTO tblsales (invoice, item, total, cost) VALUES (3, 'D', 1, '0.5')", false,
+       "3.75|Paid|(none)|555-123-4567|12 Elm St, Springfield|3"},
+      {"UPDATE tblcustomers SET address1 = '9 Oak Ave'", false, "3.25|Paid|(none)|555-123-4567|9 Oak Ave, Springfield|2"},
+      {"UPDATE tblreceipt SET saletype = 'Delivery' WHERE id = 3", false, "3.25|Open|No|555-123-4567|12 Elm St, Springfield|2"},
+      {"UPDATE tblsales SET cost = '3' WHERE invoice = 3 AND item = 'B'", true,
+       "3.25|Paid|(none)|555-123-4567|12 Elm St, Springfield|2"},
+      {nullptr, false, "3.25|Paid|(none)|555-123-4567|12 Elm St, Springfield|2"},  // last: the link is warm
+  };
+  const std::string ticket = "SELECT Cost || '|' || Status || '|' || ifnull(Delivered, '(none)') || '|' || Phone || "
+                             "'|' || Address || '|' || (SELECT count(*) FROM tblsales WHERE Invoice = 3 AND Date = "
+                             "'12/17/2026') FROM tblreceipt WHERE ID = 3";
+  for (const auto& c : cases) {
+    Database::open(server_.address())
+        ->execute("UPDATE tblreceipt SET Status = 'Open', Delivered = NULL, Cost = NULL, SaleType = 'Pick-Up'");
+    SalePayment p = payment(3, "Cash");
+    p.contactOf = "ann o'neil";
+    p.ifDelivery = SalePayment::DeliveryRule{StatusScope::None, std::string("No")};
+    if (!c.change) {
+      ASSERT_EQ(proxy_->command("reset"), "ok");
+      EXPECT_EQ(WriteSalePayment(*db_, p), 2);
+      // Two (three when the commit's durable mark, written after a sync of its
+      // own, reaches the proxy after the server's first answers).
+      EXPECT_LT(proxy_->exchanges(), 4);
+      EXPECT_EQ(count(ticket), c.row);
+      continue;
+    }
+    int held[2], go[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t till = ChangeUnderTheLock(server_.address(), c.change, held[1], go[0]);
+    char byte = 0;
+    ASSERT_EQ(::read(held[0], &byte, 1), 1);
+    std::optional<std::int64_t> lines;
+    std::thread paying([&] { lines = WriteSalePayment(*db_, p); });
+    // The payment waits for the write lock.
+    PGconn* watch = PQconnectdb(server_.address().c_str());
+    for (bool waiting = false; !waiting;) {
+      PGresult* r = PQexec(watch, "SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = "
+                                  "'kv_meta.write_turn'::regclass");
+      waiting = PQresultStatus(r) == PGRES_TUPLES_OK && std::string(PQgetvalue(r, 0, 0)) != "0";
+      PQclear(r);
+      if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    PQfinish(watch);
+    if (c.killed) ::kill(till, SIGKILL);
+    else ASSERT_EQ(::write(go[1], &byte, 1), 1);
+    int status = 0;
+    ::waitpid(till, &status, 0);
+    paying.join();
+    EXPECT_EQ(c.killed ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0, true) << c.change;
+    for (int fd : {held[0], held[1], go[0], go[1]}) ::close(fd);
+    EXPECT_TRUE(lines) << c.change;
+    EXPECT_EQ(count(ticket), c.row) << c.change << (c.killed ? " (killed)" : "");
+    if (!c.killed) Database::open(server_.address())->execute("UPDATE tblsales SET Cost = '2' WHERE Invoice = 3 AND Item = 'B'");
+    Database::open(server_.address())->execute("DELETE FROM tblsales WHERE Item = 'D'");
+    Database::open(server_.address())->execute("UPDATE tblcustomers SET Address1 = '12 Elm St'");
+  }
 }
 
 }  // namespace
