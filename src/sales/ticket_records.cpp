@@ -59,26 +59,30 @@ const char* const kWalkInMark = " tckt # ";
 // highest number of the date the row is stored under, counted under the
 // write lock of the INSERT's own transaction, so a sale begun before
 // midnight or dated ahead is numbered within its own date) and, for a
-// walk-in, the customer text that carries it. Every value is cast, so that
-// on a server the INSERT can go with the commit from its first run; the date
-// is trimmed as well, as the field is: a cast alone would give it text
-// affinity, and the file's index on trim(Date) would not serve the comparison.
-// The count reads the day's index entries only and the highest number is the
-// last entry of the day in the index by date and number, so that neither
-// reads the day's rows (on a server each number read as a value is a call).
-// A voided ticket leaves its row for tblVoid, which keeps its number: the
-// highest number of the day is also looked for there (the same index), so a
-// voided last ticket's number is never given again.
+// walk-in, the customer text that carries it. The number is made once, in a
+// materialised query of its own: both engines would otherwise copy its
+// expression into each of its two uses and count the day twice. Every value
+// is cast, so that on a server the INSERT can go with the commit from its
+// first run; the date is trimmed as well, as the field is: a cast alone
+// would give it text affinity, and the file's index on trim(Date) would not
+// serve the comparison. The count reads the day's index entries only and the
+// highest number is the last entry of the day in the index by date and
+// number, so that neither reads the day's rows (on a server each number read
+// as a value is a call). A voided ticket leaves its row for tblVoid, which
+// keeps its number: the highest number of the day is also looked for there
+// (the same index), so a voided last ticket's number is never given again.
+// The date comes first, twice (the query's two marks), then the row's values.
 constexpr const char* kAddTicketSql =
-    "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint, Delayed,"
-    " Time, delayedt) SELECT CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), day_next.Ticket,"
-    " CAST(? AS TEXT), CAST(? AS TEXT), ifnull(CAST(? AS TEXT), CAST(? AS TEXT) || day_next.Ticket), 'No',"
-    " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT)"
-    " FROM (SELECT cstr(clng(max(today.tickets, max(ifnull(today.highest, 0), ifnull(today.voided, 0)))) + 1)"
-    " AS Ticket FROM (SELECT (SELECT count(*) FROM tblreceipt WHERE trim(Date) = trim(CAST(? AS TEXT))) AS tickets,"
+    "WITH day_next AS MATERIALIZED (SELECT cstr(clng(max(today.tickets, max(ifnull(today.highest, 0),"
+    " ifnull(today.voided, 0)))) + 1) AS Ticket FROM (SELECT (SELECT count(*) FROM tblreceipt WHERE trim(Date) ="
+    " trim(CAST(? AS TEXT))) AS tickets,"
     " (SELECT max(val(ifnull(Ticket, ''))) FROM tblreceipt WHERE trim(Date) = on_day.d) AS highest,"
     " (SELECT max(val(ifnull(Ticket, ''))) FROM tblVoid WHERE trim(Date) = on_day.d) AS voided"
-    " FROM (SELECT trim(CAST(? AS TEXT)) AS d) AS on_day) AS today) AS day_next";
+    " FROM (SELECT trim(CAST(? AS TEXT)) AS d) AS on_day) AS today)"
+    " INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint, Delayed,"
+    " Time, delayedt) SELECT CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), day_next.Ticket,"
+    " CAST(? AS TEXT), CAST(? AS TEXT), ifnull(CAST(? AS TEXT), CAST(? AS TEXT) || day_next.Ticket), 'No',"
+    " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT) FROM day_next";
 
 }  // namespace
 
@@ -97,11 +101,11 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   const std::string orderTime = t.delayed ? t.delayedTime : t.orderTime;
   Database::Transaction write(db);
   QueuedInsert added = QueueInsert(db, kAddTicketSql,
-      {Variant(t.date), Variant(std::to_string(Month(date))), Variant(std::to_string(Year(date))), Variant(t.saleType),
+      {Variant(t.date), Variant(t.date), Variant(t.date), Variant(std::to_string(Month(date))), Variant(std::to_string(Year(date))), Variant(t.saleType),
        Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
        t.customer.empty() ? Variant::null() : Variant(t.customer), Variant(t.saleType + kWalkInMark),
        t.delayed ? Variant("X") : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null(),
-       t.delayed ? Variant(t.delayedTime) : Variant::null(), Variant(t.date), Variant(t.date)},
+       t.delayed ? Variant(t.delayedTime) : Variant::null()},
       {"Ticket"});
   write.commit();
   CreatedTicket made;

@@ -173,6 +173,17 @@ TEST_P(TicketNumberOnEngine, TodaysCountReadsTheTrimmedDateIndex) {
   EXPECT_TRUE(readsIndex(count, "tblreceipt")) << count;
   EXPECT_TRUE(readsIndex(add, "tblreceipt")) << add;
   EXPECT_TRUE(readsIndex(add, "tblvoid")) << add;
+  // The number is made once, though the row takes it twice (its number and
+  // a walk-in's customer text): the day is counted and its last entry found
+  // once each, and the voided tickets' last once.
+  const auto reads = [&](const std::string& table) {
+    std::size_t times = 0;
+    const std::string index = "ix_" + table + "_date_trimmed_ticket";
+    for (std::size_t at = add.find(index); at != std::string::npos; at = add.find(index, at + 1)) ++times;
+    return times;
+  };
+  EXPECT_EQ(reads("tblreceipt"), 2u) << add;
+  EXPECT_EQ(reads("tblvoid"), 1u) << add;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TicketNumberOnEngine, ::testing::Values(false, true),

@@ -75,21 +75,24 @@ std::vector<std::optional<std::string>> parameterFields(const std::string& sql, 
   table.clear();
   std::vector<std::optional<std::string>> fields;
   if (tokens.empty()) return fields;
-  // The one table of the statement.
+  // The one table of the statement (after a WITH, of the statement past its queries).
+  const std::size_t head = statementHead(sql, tokens);
+  const bool insert = is(head, "insert") && is(head + 1, "into");
+  const bool update = is(head, "update");
   std::size_t at = tokens.size();
-  if (is(0, "insert") && is(1, "into")) at = 2;
-  if (is(0, "update")) at = 1;
-  for (std::size_t k = 0; at == tokens.size() && k < tokens.size(); ++k)
+  if (insert) at = head + 2;
+  if (update) at = head + 1;
+  for (std::size_t k = head; at == tokens.size() && k < tokens.size(); ++k)
     if (is(k, "from")) at = k + 1;
   if (at >= tokens.size() || !field(at)) return fields;
   for (std::size_t k = at + 1; k < tokens.size(); ++k)
-    if (is(k, "join") || (ch(k) == ',' && !is(0, "insert") && !is(0, "update") && k == at + 1)) return fields;
+    if (is(k, "join") || (ch(k) == ',' && !insert && !update && k == at + 1)) return fields;
   table = *field(at);
 
   // INSERT INTO t (fields) VALUES (?, ...): each lone ? takes its field.
   std::vector<std::string> insertFields;
   std::size_t valuesAt = tokens.size();
-  if (is(0, "insert") && ch(at + 1) == '(') {
+  if (insert && ch(at + 1) == '(') {
     std::size_t k = at + 2;
     for (; k < tokens.size() && ch(k) != ')'; ++k)
       if (ch(k) != ',') insertFields.push_back(field(k).value_or(""));

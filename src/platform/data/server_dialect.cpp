@@ -92,21 +92,15 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     out.writes = false;
     return out;
   }
-  out.writes = !is(0, "select");
-  if (is(0, "with")) {
-    // A WITH writes when the statement after its queries does.
-    int depth = 0;
-    for (std::size_t k = 1; k < count; ++k) {
-      depth += ch(k) == '(' ? 1 : ch(k) == ')' ? -1 : 0;
-      if (depth > 0) continue;
-      if (is(k, "select")) out.writes = false;
-      if (is(k, "select") || is(k, "insert") || is(k, "update") || is(k, "delete")) break;
-    }
-  }
+  // The statement proper: after a WITH, the first word past its queries.
+  const std::size_t head = statementHead(sql, tokens);
+  out.writes = !is(head, "select");
   out.changesSchema = is(0, "create") || is(0, "alter") || is(0, "drop");
-  if (is(0, "insert") && is(1, "into") && count > 2) out.insertTable = lower(tokens[2].word ? text(2) : unquoted(text(2)));
+  if (is(head, "insert") && is(head + 1, "into") && count > head + 2)
+    out.insertTable = lower(tokens[head + 2].word ? text(head + 2) : unquoted(text(head + 2)));
   {
-    const std::size_t named = is(0, "update") ? 1 : (is(0, "insert") && is(1, "into")) || (is(0, "delete") && is(1, "from")) ? 2 : 0;
+    const bool intoOrFrom = (is(head, "insert") && is(head + 1, "into")) || (is(head, "delete") && is(head + 1, "from"));
+    const std::size_t named = is(head, "update") ? head + 1 : intoOrFrom ? head + 2 : 0;
     if (named > 0 && count > named) out.writtenTable = lower(tokens[named].word ? text(named) : unquoted(text(named)));
   }
   // A table definition: CREATE [TEMP] TABLE [IF NOT EXISTS] name, or ALTER TABLE name.

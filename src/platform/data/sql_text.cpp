@@ -105,6 +105,19 @@ bool tokenIs(const std::string& s, const Token& t, const char* word) {
 
 std::vector<SqlToken> tokenizeSql(const std::string& sql) { return tokenize(sql); }
 
+std::size_t statementHead(const std::string& sql, const std::vector<SqlToken>& tokens) {
+  if (tokens.empty() || !tokenIs(sql, tokens[0], "with")) return 0;
+  int depth = 0;
+  for (std::size_t k = 1; k < tokens.size(); ++k) {
+    const char c = tokens[k].word ? '\0' : sql[tokens[k].begin];
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (depth > 0) continue;
+    for (const char* word : {"select", "insert", "update", "delete"})
+      if (tokenIs(sql, tokens[k], word)) return k;
+  }
+  return 0;
+}
+
 std::string jsonRows(const std::vector<Variant>& values, std::size_t columns) {
   std::string out = "[";
   for (std::size_t i = 0; i < values.size(); ++i) {

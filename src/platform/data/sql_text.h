@@ -19,6 +19,9 @@ struct SqlToken {
   bool word;  // identifier or keyword (not quoted)
 };
 std::vector<SqlToken> tokenizeSql(const std::string& sql);
+// The token that begins the statement proper: 0, or after a WITH the first
+// SELECT, INSERT, UPDATE or DELETE past its queries.
+std::size_t statementHead(const std::string& sql, const std::vector<SqlToken>& tokens);
 
 // Rows of `columns` values each (row after row) as a JSON array of arrays,
 // for json_each: text, numbers and Null keep their kind.

@@ -352,6 +352,24 @@ TEST(PipelinedWrites, ATransactionCostsNoExchangeOfItsOwn) {
   }
   EXPECT_EQ(proxy.exchanges(), 2);
   EXPECT_EQ(db->scalar("SELECT code FROM tblq WHERE id = 2").asText(), "g");
+  // An insert behind a WITH, its one value cast, goes with the COMMIT from
+  // its first run, and gives back its id and the field asked for.
+  proxy.command("reset");
+  {
+    Database::Transaction t(*db);
+    QueuedInsert added = QueueInsert(*db,
+                                     "WITH made AS MATERIALIZED (SELECT CAST(? AS TEXT) || '#' ||"
+                                     " (SELECT count(*) FROM tblq) AS code) INSERT INTO tblq (code) SELECT code FROM made",
+                                     {Variant("h")}, {"code"});
+    t.commit();
+    const std::optional<std::vector<Variant>> returned = added.returned();
+    ASSERT_TRUE(returned.has_value());
+    EXPECT_EQ(returned->front().asText(), "h#4");
+    ASSERT_TRUE(added.id().has_value());
+    id = added.id();
+  }
+  EXPECT_EQ(proxy.exchanges(), 1);
+  EXPECT_EQ(db->scalar("SELECT code FROM tblq WHERE id = ?1", {Variant(*id)}).asText(), "h#4");
 }
 
 }  // namespace
