@@ -566,9 +566,9 @@ void ServerConnection::flushQueued() {
 }
 
 // BEGIN and the write lock in front of the steps: a transaction costs no
-// exchange of its own. The lock is the transaction's first statement, which
-// takes no snapshot (a LOCK TABLE does not): the snapshot is taken by the
-// statement after it, once the lock is held. It is let go as the transaction
+// exchange of its own. Neither BEGIN, the commit's setting nor the lock
+// takes a snapshot (a LOCK TABLE does not): the snapshot is taken by the
+// statement after the lock, once it is held. It is let go as the transaction
 // ends, inside its COMMIT or ROLLBACK, after the commit is visible and before
 // the server signals the listening terminals of its notices, which the next
 // writer does not wait for. When BEGIN or the lock fails the steps after it
@@ -583,20 +583,22 @@ void ServerConnection::flushQueued() {
 std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<const Step> steps) {
   beginPending_ = false;
   const char* start = "BEGIN ISOLATION LEVEL REPEATABLE READ";
-  // The transaction's id, by which a commit whose answer is lost is looked
-  // up. Its commit does not wait for the disk under the lock: commit().
+  // Its commit does not wait for the disk under the lock (commit()); the
+  // setting, which takes no snapshot either, is made before the lock is
+  // asked for. Then the transaction's id, by which a commit whose answer is
+  // lost is looked up.
   std::vector<Step> all = {{start},
+                           {"SET LOCAL synchronous_commit TO off"},
                            {kWriteLock},
-                           {"SELECT pg_current_xact_id()::text"},
-                           {"SET LOCAL synchronous_commit TO off"}};
+                           {"SELECT pg_current_xact_id()::text"}};
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<Result> results = sendBatch(all);
-  for (const std::size_t step : {0, 1, 3})
+  for (const std::size_t step : {0, 1, 2})
     if (PQresultStatus(results[step].get()) != PGRES_COMMAND_OK) {
       rollback();
-      raise(results[step].release(), step == 1 ? kWriteLock : start);
+      raise(results[step].release(), step == 2 ? kWriteLock : start);
     }
-  noteTransaction(results[2].get());
+  noteTransaction(results[3].get());
   results.erase(results.begin(), results.begin() + 4);
   return results;
 }
