@@ -526,9 +526,9 @@ std::unique_ptr<Database> OpenDatabase(const App& app, const std::filesystem::pa
   if (!OnServer(database)) return Database::open(database, create, mode);
   // The tables whose rows terminals keep while nobody changes them: the
   // settings tables, the menu items and their option definitions, the ticket
-  // lines, the ingredient editor's units and items.
+  // lines, the ingredient editor's units and items, the employees' list.
   std::vector<std::string> kept(kSettingsTables.begin(), kSettingsTables.end());
-  kept.insert(kept.end(), {"tblplates", "tblSubmenu", "tblsales", "tblunits", "tblingredlist"});
+  kept.insert(kept.end(), {"tblplates", "tblSubmenu", "tblsales", "tblunits", "tblingredlist", "tblemployee"});
   return Database::openServer(database.native(), mode, PasswordFile(app), std::move(kept));
 }
 

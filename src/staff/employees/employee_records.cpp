@@ -102,9 +102,10 @@ std::vector<CategoryEntry> ReadCategoryEntries(Database& db) {
   return entries;
 }
 
-void PrefetchCategoriesAndEmployees(Database& db) {
+void PrefetchCategoriesAndEmployees(Database& db, bool list) {
   Prefetch(db, kCategoryList);
-  PrefetchEmployeeList(db);
+  if (list) Prefetch(db, kEmployeeList);
+  Prefetch(db, kFirstListedEmployee);
 }
 
 void PrefetchEmployeeList(Database& db) {

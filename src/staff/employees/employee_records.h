@@ -50,9 +50,10 @@ struct CategoryEntry {
   std::int64_t id = 0;
 };
 std::vector<CategoryEntry> ReadCategoryEntries(Database& db);  // table order
-// The categories and every employee, as the window's opening reads them,
-// asked for ahead (Prefetch): on a server they go with the step's next exchange.
-void PrefetchCategoriesAndEmployees(Database& db);
+// The categories, every employee (unless `list` is false: the window keeps
+// it) and the first employee's row, as the window's opening reads them, asked
+// for ahead (Prefetch): on a server they go with the step's next exchange.
+void PrefetchCategoriesAndEmployees(Database& db, bool list);
 // Every employee, as the list shows them all, and the row of the first of
 // them, which the list's selection shows, asked for ahead: on a server they
 // go with the next exchange, after the commit of a transaction under way.

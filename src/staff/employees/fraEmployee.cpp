@@ -3,7 +3,12 @@
 #include "staff/employees/fraEmployee.h"
 
 #include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
@@ -11,6 +16,7 @@
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "staff/employees/employee_fields.h"
 
 namespace kelvaro {
@@ -20,12 +26,30 @@ namespace {
 constexpr const char* kEditCategoryList = "...Edit Category List";
 constexpr const char* kAllEmployees = "All Employees";
 
-// How many entries the session's last list of all employees held: the next
-// one (a refresh, the window opened again) is about as long, and its entries
-// are made in place without their vector growing again and again.
+const std::string kEmployeesTable = "tblemployee";
+
+// The session's last list of all employees. On a server its entries are kept
+// while the table's change counts stand still (another terminal's change is
+// read at this terminal's next step, its own at once): the window opened
+// again asks the server only for the categories and the first employee's
+// row. On a file the list is read every time; the next is about as long as
+// the last, and its entries are made in place without their vector growing
+// again and again.
 struct LastEmployeeList {
+  std::filesystem::path database;
+  std::optional<Database::ChangeCounts> counted;  // a server's counts when the kept entries were read
+  std::vector<ListControl::Item> items;           // kept on a server only
   std::size_t entries = 0;
 };
+
+std::optional<Database::ChangeCounts> EmployeesCounted(Database& db) {
+  if (!db.onServer()) return std::nullopt;
+  return PrefetchTableChanges(db, std::span(&kEmployeesTable, 1));
+}
+
+bool Current(const LastEmployeeList& last, Database& db, const std::optional<Database::ChangeCounts>& counted) {
+  return counted && last.counted == counted && last.database == db.path();
+}
 
 }  // namespace
 
@@ -63,8 +87,11 @@ void fraEmployee::Form_Load() {
   a.notices().subscribe(*this, "tblempcategory", [this] {
     if (name() == app().state<ScreenLayout>().frmCurrentEmployee) FillCategoryCombos();
   });
-  // The opening's reads go together, with the step's reading of the settings.
-  if (a.dbMain) PrefetchCategoriesAndEmployees(*a.dbMain);
+  // The opening's reads go together, with the step's reading of the settings;
+  // a list kept and current is not asked for.
+  if (a.dbMain)
+    PrefetchCategoriesAndEmployees(*a.dbMain,
+                                   !Current(a.state<LastEmployeeList>(), *a.dbMain, EmployeesCounted(*a.dbMain)));
   FillCategoryCombos();
   cmdViewAll.press();
   if (lstEmployee.listCount() == 0) cmdNew.press();
@@ -92,15 +119,25 @@ void fraEmployee::Form_KeyPress(int& keyAscii) {
 std::vector<ListControl::Item> fraEmployee::readList(EmployeeFilter filter, const std::string& text) {
   std::vector<ListControl::Item> items;
   const bool all = filter == EmployeeFilter::All;
-  std::size_t& lastEntries = app().state<LastEmployeeList>().entries;
-  if (all) items.reserve(lastEntries);
+  Database& db = MainDatabase(app());
+  LastEmployeeList& last = app().state<LastEmployeeList>();
+  // Counted before the read: a change committed meanwhile is read next time.
+  const std::optional<Database::ChangeCounts> counted = all ? EmployeesCounted(db) : std::nullopt;
+  if (all && Current(last, db, counted)) return last.items;
+  if (all) items.reserve(last.entries);
   // The entries are made as the rows are read, straight into the list's own form.
-  ForEachListedEmployee(MainDatabase(app()), filter, text, [&](std::string_view name, std::int64_t empId) {
+  ForEachListedEmployee(db, filter, text, [&](std::string_view name, std::int64_t empId) {
     ListControl::Item& item = items.emplace_back();
     item.text.assign(name);
     item.data = empId;
   });
-  if (all) lastEntries = items.size();
+  if (all) {
+    last.entries = items.size();
+    last.database = db.path();
+    last.counted = counted;
+    if (counted) last.items = items;
+    else last.items.clear();
+  }
   return items;
 }
 

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/database/open_database.h"
+#include "core/schema/schema_steps.h"
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
+#include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "platform/data/database.h"
 #include "staff/employees/employee_records.h"
@@ -171,6 +174,43 @@ TEST_F(EmployeeWindow, ListShowsTheTableAsItStandsAtEachFill) {
   expectListed(*w, ReadEmployeeList(db, EmployeeFilter::Category, "Host"), "one category");
   w->cmdViewAll.press();
   expectListed(*w, ReadEmployeeList(db, EmployeeFilter::All), "all after a category");
+}
+
+// On a server the list of all employees is kept while nobody changes the
+// table: the window opened again shows it without reading it (a change made
+// behind the table's notices stays unseen), and reads it again after another
+// terminal's change and after one of its own.
+TEST(EmployeeWindowOnServer, ListKeptUntilTheTableChanges) {
+  ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  const std::string address = server.tcpAddress();
+  RunAllSchemaSteps(*Database::open(address));
+  ShopApp shop;
+  std::ofstream(shop.path() / "DefaultPath.txt") << address << "\r\n";
+  PrepareSystem(shop.app());
+  SelectScreenLayout(shop.app());
+  const std::unique_ptr<Database> other = Database::open(address);
+  other->execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (1, 'Ann', '1'), (2, 'Bo', '2')");
+  // The list's names, then the record shown (the first employee's row, read each time).
+  const auto listed = [&] {
+    fraEmployee& w = shop.app().forms().get<fraEmployee2>();
+    w.show();
+    std::string names;
+    for (int i = 0; i < w.lstEmployee.listCount(); ++i) names += w.lstEmployee.list(i) + ";";
+    names += "|" + w.txtName.text();
+    w.unload();
+    return names;
+  };
+  EXPECT_EQ(listed(), "Ann;Bo;|Ann");
+  ASSERT_TRUE(shop.app().dbMain && shop.app().dbMain->onServer());
+  // Renamed with the table's triggers left out: no terminal hears of it.
+  other->executeScript("SET session_replication_role = replica; UPDATE tblemployee SET Name = 'Anne' WHERE EmpID = 1;"
+                       " SET session_replication_role = origin");
+  EXPECT_EQ(listed(), "Ann;Bo;|Anne");
+  other->execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (3, 'Cy', '3')");
+  EXPECT_EQ(listed(), "Anne;Bo;Cy;|Anne");
+  shop.app().dbMain->execute("UPDATE tblemployee SET Name = 'Bob' WHERE EmpID = 2");
+  EXPECT_EQ(listed(), "Anne;Bob;Cy;|Anne");
 }
 
 }  // namespace
