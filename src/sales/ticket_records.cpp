@@ -101,8 +101,8 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   const std::string orderTime = t.delayed ? t.delayedTime : t.orderTime;
   Database::Transaction write(db);
   QueuedInsert added = QueueInsert(db, kAddTicketSql,
-      {Variant(t.date), Variant(t.date), Variant(t.date), Variant(std::to_string(Month(date))), Variant(std::to_string(Year(date))), Variant(t.saleType),
-       Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
+      {Variant(t.date), Variant(t.date), Variant(t.date), Variant(std::to_string(Month(date))),
+       Variant(std::to_string(Year(date))), Variant(t.saleType), Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
        t.customer.empty() ? Variant::null() : Variant(t.customer), Variant(t.saleType + kWalkInMark),
        t.delayed ? Variant("X") : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null(),
        t.delayed ? Variant(t.delayedTime) : Variant::null()},
