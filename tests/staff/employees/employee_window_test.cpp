@@ -16,6 +16,7 @@
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "staff/employees/employee_records.h"
 #include "staff/employees/fraEmployee.h"
 
@@ -191,8 +192,10 @@ TEST(EmployeeWindowOnServer, ListKeptUntilTheTableChanges) {
   SelectScreenLayout(shop.app());
   const std::unique_ptr<Database> other = Database::open(address);
   other->execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (1, 'Ann', '1'), (2, 'Bo', '2')");
-  // The list's names, then the record shown (the first employee's row, read each time).
+  // The list's names, then the record shown (the first employee's row, read
+  // each time). A step later, when the other terminal's notices have come.
   const auto listed = [&] {
+    if (shop.app().dbMain) TakeChangeNotices(*shop.app().dbMain);
     fraEmployee& w = shop.app().forms().get<fraEmployee2>();
     w.show();
     std::string names;
