@@ -44,7 +44,9 @@ std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const S
                                          bool withParts) {
   Database& db = MainDatabase(app);
   const double rate = SalesTaxRate(app);
-  Database::Transaction write(db);
+  // It adds the line (and a combination's parts) and reads only the ticket's
+  // row and the menu: other tills' lines go in beside it.
+  Database::Transaction write(db, Database::Transaction::Writes::AddedRowsOnly);
   TicketLine line = item.line;
   line.quantity = quantity;
   // On a server the line goes with the commit, in one exchange; the parts

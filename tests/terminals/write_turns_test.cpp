@@ -1,7 +1,8 @@
 // Terminals that write at once take turns: each a process of its own on one
 // database, writing in transactions. A terminal killed while it holds the
 // turn, its transaction half done, holds up none of the others, and every
-// write they were told is stored is there once; on the file a terminal
+// write they were told is stored is there once; terminals that only add
+// rows go beside one another on a server; on the file a terminal
 // waits for the turn another one holds in the writers' file beside the
 // database, and goes on when it is let go.
 #include <fcntl.h>
@@ -37,11 +38,13 @@ std::int64_t Count(const std::string& database, const std::string& sql) {
   return Database::open(database)->scalar(sql).toInt64();
 }
 
+using Writes = Database::Transaction::Writes;
+
 // Each writer stores its writes one transaction each.
-void Write(const std::string& database, int writer) {
+void Write(const std::string& database, int writer, Writes writes = Writes::Any) {
   const auto db = Database::open(database);
   for (int n = 0; n < kWrites; ++n) {
-    Database::Transaction write(*db);
+    Database::Transaction write(*db, writes);
     db->execute("INSERT INTO turns (writer, n) VALUES (?1, ?2)", {Variant(writer), Variant(n)});
     write.commit();
   }
@@ -50,12 +53,12 @@ void Write(const std::string& database, int writer) {
 // A terminal that begins a transaction, runs `begin` in it and waits there
 // until it is killed; returned once it has begun (-1 when it did not).
 template <class F>
-pid_t HolderInTransaction(const std::string& database, F begin) {
+pid_t HolderInTransaction(const std::string& database, F begin, Writes writes = Writes::Any) {
   int held[2];
   if (::pipe(held) != 0) return -1;
   const pid_t holder = Child([&] {
     const auto db = Database::open(database);
-    Database::Transaction write(*db);
+    Database::Transaction write(*db, writes);
     begin(*db);
     const char yes = 1;
     if (::write(held[1], &yes, 1) != 1) std::_Exit(3);
@@ -120,6 +123,53 @@ void ExpectNoAdditionLost(const std::string& database) {
   EXPECT_EQ(Count(database, "SELECT n FROM tally WHERE id = 1"), kWriters * kWrites);
 }
 
+// A terminal holds its transaction open, having added a row, as one that
+// only adds rows or as any writer; others add rows, and then one writes. On
+// a server the adders go beside an adder holding its lock, and every other
+// writer waits; on a file, and behind any other writer, they all wait. Once
+// the holder is killed every row they were told is stored is there once,
+// and none of the holder's.
+void ExpectAddersBesideOneAnother(const std::string& database, bool server) {
+  for (const Writes holding : {Writes::AddedRowsOnly, Writes::Any}) {
+    SCOPED_TRACE(holding == Writes::Any ? "held by a writer" : "held by an adder");
+    Database::open(database)->executeScript("DROP TABLE IF EXISTS turns; CREATE TABLE turns (writer INTEGER, n INTEGER)");
+    const pid_t holder = HolderInTransaction(
+        database,
+        [](Database& db) {
+          db.execute("INSERT INTO turns (writer, n) VALUES (-1, 0)");
+          db.scalar("SELECT count(*) FROM turns");  // the write and the lock are on the database now
+        },
+        holding);
+    ASSERT_GT(holder, 0) << "the holder did not begin its transaction";
+    std::vector<pid_t> adders;
+    for (int w = 0; w < kWriters; ++w) adders.push_back(Child([&, w] { Write(database, w, Writes::AddedRowsOnly); }));
+    const std::string added = "SELECT count(*) FROM turns WHERE writer BETWEEN 0 AND " + std::to_string(kWriters);
+    const bool beside = server && holding == Writes::AddedRowsOnly;
+    if (beside) {
+      // A writer asking meanwhile would queue them behind it: it asks after them.
+      for (const pid_t adder : adders) EXPECT_EQ(ExitCode(adder), 0);
+      EXPECT_EQ(Count(database, added), kWriters * kWrites) << "an adder waited for another";
+    }
+    const pid_t writer = Child([&] { Write(database, 100); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (!beside) {
+      EXPECT_EQ(Count(database, added), 0) << "an adder passed the holder's lock";
+    }
+    EXPECT_EQ(Count(database, "SELECT count(*) FROM turns WHERE writer = 100"), 0) << "a writer passed the lock";
+    ::kill(holder, SIGKILL);
+    EXPECT_EQ(ExitCode(holder), -1);
+    if (!beside) {
+      for (const pid_t adder : adders) EXPECT_EQ(ExitCode(adder), 0);
+    }
+    EXPECT_EQ(ExitCode(writer), 0);
+    EXPECT_EQ(Count(database, added), kWriters * kWrites);
+    EXPECT_EQ(Count(database, "SELECT count(*) FROM turns WHERE writer = 100"), kWrites);
+    EXPECT_EQ(Count(database, "SELECT count(*) FROM (SELECT DISTINCT writer, n FROM turns) AS d"),
+              (kWriters + 1) * kWrites);
+    EXPECT_EQ(Count(database, "SELECT count(*) FROM turns WHERE writer < 0"), 0);
+  }
+}
+
 // The shop on either engine: a new file, or the private server's database
 // (each child connects to it on its own).
 class WriteTurnsOn : public ::testing::TestWithParam<bool> {
@@ -141,6 +191,9 @@ class WriteTurnsOn : public ::testing::TestWithParam<bool> {
 
 TEST_P(WriteTurnsOn, WritersOfOneCountLoseNoAddition) { ExpectNoAdditionLost(shop_); }
 TEST_P(WriteTurnsOn, AKilledHolderHoldsUpNobody) { ExpectKilledHolderBlocksNobody(shop_); }
+TEST_P(WriteTurnsOn, AddersGoBesideOneAnotherAndOtherWritersWaitForThem) {
+  ExpectAddersBesideOneAnother(shop_, GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(Engines, WriteTurnsOn, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });

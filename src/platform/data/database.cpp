@@ -484,13 +484,13 @@ void Database::endReadScope() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-Database::Transaction::Transaction(Database& db) : db_(db) {
+Database::Transaction::Transaction(Database& db, Writes writes) : db_(db) {
   if (db_.transactionDepth_ == 0) {
     // IMMEDIATE takes the write lock now (waiting up to the busy timeout), so
     // a later write cannot fail on a stale read snapshot. On a file the
     // writers' turn comes first, and the engine's lock is then mostly free.
     if (db_.server_) {
-      db_.server_->begin();
+      db_.server_->begin(writes == Writes::AddedRowsOnly);
     } else {
       if (db_.writeQueue_ && !db_.writeQueue_->take(std::chrono::milliseconds(kBusyTimeoutMs)))
         throw RuntimeError(err::kLocked, std::string(err::describe(err::kLocked)) + " (database is locked)", kSource);

@@ -191,7 +191,14 @@ class Database {
   // the whole transaction back (the outermost commit then raises an error).
   class Transaction {
    public:
-    explicit Transaction(Database& db);
+    // What an outer transaction writes. AddedRowsOnly: it adds rows and
+    // changes none but those it added, and reads none that another such
+    // transaction adds (a ticket's new line). On a server such transactions
+    // run beside one another, while every other writer waits for them and
+    // they for it; on a file every writer takes its turn. A nested
+    // transaction is part of its outer one.
+    enum class Writes { Any, AddedRowsOnly };
+    explicit Transaction(Database& db, Writes writes = Writes::Any);
     ~Transaction();  // rolls back unless committed
     void commit();
     Transaction(const Transaction&) = delete;

@@ -33,7 +33,11 @@ constexpr const char* kSource = "DAO.Database";
 // the database's one write lock: a table of the server's schema kv_meta that
 // every writing transaction locks (serverFunctionsScript makes it).
 constexpr const char* kFunctionsLock = "7061746802";
+// The write lock in two modes: a writer's excludes every other writer; an
+// adder's (a transaction that only adds rows) excludes every writer but
+// other adders.
 constexpr const char* kWriteLock = "LOCK TABLE kv_meta.write_turn IN EXCLUSIVE MODE";
+constexpr const char* kAddersLock = "LOCK TABLE kv_meta.write_turn IN ROW EXCLUSIVE MODE";
 constexpr int kRetries = 5;
 // The tables that have the change counter's trigger (tableChanges).
 constexpr const char* kWatchedTables =
@@ -576,10 +580,12 @@ void ServerConnection::flushQueued() {
 // Repeatable read is as strict as serializable here, without its predicate
 // locks and commit-time checks: every transaction takes the lock before its
 // snapshot and holds it to its end, so no two of them overlap, and each sees
-// every one before it whole (they are serial). A write without the lock (a
-// statement outside a transaction, at read committed) is no serializable
-// transaction either way; a row it changed after the snapshot still fails a
-// locked transaction's update of it (40001).
+// every one before it whole (they are serial). Adders overlap only one
+// another, and they commute: each writes only rows of its own and reads
+// none another adds, so any order of them gives the same rows. A write
+// without the lock (a statement outside a transaction, at read committed)
+// is no serializable transaction either way; a row it changed after the
+// snapshot still fails a locked transaction's update of it (40001).
 std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<const Step> steps) {
   beginPending_ = false;
   const char* start = "BEGIN ISOLATION LEVEL REPEATABLE READ";
@@ -587,16 +593,17 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   // setting, which takes no snapshot either, is made before the lock is
   // asked for. Then the transaction's id, by which a commit whose answer is
   // lost is looked up.
+  const char* lock = adder_ ? kAddersLock : kWriteLock;
   std::vector<Step> all = {{start},
                            {"SET LOCAL synchronous_commit TO off"},
-                           {kWriteLock},
+                           {lock},
                            {"SELECT pg_current_xact_id()::text"}};
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<Result> results = sendBatch(all);
   for (const std::size_t step : {0, 1, 2})
     if (PQresultStatus(results[step].get()) != PGRES_COMMAND_OK) {
       rollback();
-      raise(results[step].release(), step == 2 ? kWriteLock : start);
+      raise(results[step].release(), step == 2 ? lock : start);
     }
   noteTransaction(results[3].get());
   results.erase(results.begin(), results.begin() + 4);
@@ -1395,10 +1402,11 @@ void ServerConnection::forgetPrepared(const std::string& key) {
 
 // The write lock and BEGIN go with the transaction's first statement
 // (beginWith); a transaction that sends none costs nothing.
-void ServerConnection::begin() {
+void ServerConnection::begin(bool adder) {
   reconnectWhenLost();
   inTransaction_ = true;
   beginPending_ = true;
+  adder_ = adder;
 }
 
 // ROLLBACK, which lets go of the write lock. (A session that ends lets go of
