@@ -99,7 +99,9 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   Database& db = MainDatabase(app);
   const DateTime date = DateValue(Variant(t.date));
   const std::string orderTime = t.delayed ? t.delayedTime : t.orderTime;
-  Database::Transaction write(db);
+  // It adds the ticket, numbered from the day's tickets and voids: other
+  // tills' lines go in beside it, other new tickets take turns with it.
+  Database::Transaction write(db, Database::Transaction::Writes::NumberedRows);
   QueuedInsert added = QueueInsert(db, kAddTicketSql,
       {Variant(t.date), Variant(t.date), Variant(t.date), Variant(std::to_string(Month(date))),
        Variant(std::to_string(Year(date))), Variant(t.saleType), Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),

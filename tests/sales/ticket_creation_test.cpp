@@ -1,14 +1,13 @@
-// Ticket creation: the day's number under two terminals and on both engines,
+// Ticket creation: the day's number under several terminals and on both engines,
 // a failed write, the chooser's keys and a delayed order, sale memory on
 // 800 x 600.
 #include <cctype>
 #include <fstream>
 #include <optional>
-#include <thread>
-#include <set>
 
 #include "core/database/open_database.h"
 #include "core/schema/schema_steps.h"
+#include "fixtures/child_process.h"
 #include "fixtures/query_plan.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
@@ -25,27 +24,6 @@ namespace kelvaro {
 namespace {
 
 using testing::SalesShop;
-
-// Two terminals adding tickets at the same moment never get one day's number twice.
-TEST(TicketNumber, TwoTerminalsAtOnceGetDistinctNumbers) {
-  SalesShop first;
-  ScriptedApp second(first.path());
-  PrepareSystem(second.app());
-  constexpr int kEach = 25;
-  std::vector<std::int64_t> numbers[2];
-  auto run = [&](App& app, std::vector<std::int64_t>& got) {
-    for (int i = 0; i < kEach; ++i) got.push_back(AddTicket(app, {.date = "12/17/2026", .saleType = "Retail"}).ticket);
-  };
-  std::thread a(run, std::ref(first.app()), std::ref(numbers[0]));
-  std::thread b(run, std::ref(second.app()), std::ref(numbers[1]));
-  a.join();
-  b.join();
-  std::set<std::int64_t> all(numbers[0].begin(), numbers[0].end());
-  all.insert(numbers[1].begin(), numbers[1].end());
-  EXPECT_EQ(all.size(), 2u * kEach);
-  EXPECT_EQ(*all.rbegin(), 2 * kEach);
-  second.app().dbMain.reset();
-}
 
 // The day's number is past today's count and today's highest number alike,
 // on the file and on the server to the same number, whatever today's rows
@@ -72,6 +50,30 @@ class TicketNumberOnEngine : public ::testing::TestWithParam<bool> {
   std::optional<testing::ServerDatabase> server;
   std::string database;
 };
+
+// Terminals adding tickets at the same moment, each a process of its own,
+// never get one day's number twice, on either engine.
+TEST_P(TicketNumberOnEngine, TerminalsAtOnceGetDistinctNumbers) {
+  constexpr int kTerminals = 3;
+  constexpr int kEach = 20;
+  shop.app().dbMain.reset();
+  std::vector<pid_t> terminals;
+  for (int t = 0; t < kTerminals; ++t)
+    terminals.push_back(testing::Child([&] {
+      ScriptedApp terminal(shop.path());
+      PrepareSystem(terminal.app());
+      for (int i = 0; i < kEach; ++i) AddTicket(terminal.app(), {.date = "12/17/2026", .saleType = "Retail"});
+      terminal.app().dbMain.reset();
+    }));
+  for (const pid_t terminal : terminals) EXPECT_EQ(testing::ExitCode(terminal), 0);
+  const std::unique_ptr<Database> db = Database::open(database);
+  const auto count = [&](const char* what) {
+    return db->scalar(std::string("SELECT ") + what + " FROM tblreceipt WHERE Date = '12/17/2026'").toInt64();
+  };
+  EXPECT_EQ(count("count(*)"), kTerminals * kEach);
+  EXPECT_EQ(count("count(DISTINCT Ticket)"), kTerminals * kEach);
+  EXPECT_EQ(count("max(CAST(Ticket AS INTEGER))"), kTerminals * kEach);
+}
 
 // Today's date text is the clock's day as "Short Date" formats it, whatever the time of day.
 TEST(TodayText, IsTheShortDateOfTheClocksDay) {

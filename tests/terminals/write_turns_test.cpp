@@ -123,15 +123,28 @@ void ExpectNoAdditionLost(const std::string& database) {
   EXPECT_EQ(Count(database, "SELECT n FROM tally WHERE id = 1"), kWriters * kWrites);
 }
 
-// A terminal holds its transaction open, having added a row, as one that
-// only adds rows or as any writer; others add rows, and then one writes. On
-// a server the adders go beside an adder holding its lock, and every other
-// writer waits; on a file, and behind any other writer, they all wait. Once
-// the holder is killed every row they were told is stored is there once,
-// and none of the holder's.
+// A terminal holds its transaction open, having added a row, as a writer of
+// some kind; others of a kind add rows, and then one writes. On a server
+// adders go beside an adder holding its lock, unless both number their rows;
+// every other writer waits. On a file they all wait. Once the holder is
+// killed every row they were told is stored is there once, and none of the
+// holder's.
 void ExpectAddersBesideOneAnother(const std::string& database, bool server) {
-  for (const Writes holding : {Writes::AddedRowsOnly, Writes::Any}) {
-    SCOPED_TRACE(holding == Writes::Any ? "held by a writer" : "held by an adder");
+  struct Case {
+    const char* trace;
+    Writes holding, others;
+    bool besideOnServer;
+  };
+  constexpr Case kCases[] = {
+      {"adders beside an adder", Writes::AddedRowsOnly, Writes::AddedRowsOnly, true},
+      {"adders behind a writer", Writes::Any, Writes::AddedRowsOnly, false},
+      {"adders beside one that numbers", Writes::NumberedRows, Writes::AddedRowsOnly, true},
+      {"numbering adders beside an adder", Writes::AddedRowsOnly, Writes::NumberedRows, true},
+      {"numbering adders behind one that numbers", Writes::NumberedRows, Writes::NumberedRows, false},
+      {"numbering adders behind a writer", Writes::Any, Writes::NumberedRows, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.trace);
     Database::open(database)->executeScript("DROP TABLE IF EXISTS turns; CREATE TABLE turns (writer INTEGER, n INTEGER)");
     const pid_t holder = HolderInTransaction(
         database,
@@ -139,16 +152,16 @@ void ExpectAddersBesideOneAnother(const std::string& database, bool server) {
           db.execute("INSERT INTO turns (writer, n) VALUES (-1, 0)");
           db.scalar("SELECT count(*) FROM turns");  // the write and the lock are on the database now
         },
-        holding);
+        c.holding);
     ASSERT_GT(holder, 0) << "the holder did not begin its transaction";
     std::vector<pid_t> adders;
-    for (int w = 0; w < kWriters; ++w) adders.push_back(Child([&, w] { Write(database, w, Writes::AddedRowsOnly); }));
+    for (int w = 0; w < kWriters; ++w) adders.push_back(Child([&, w] { Write(database, w, c.others); }));
     const std::string added = "SELECT count(*) FROM turns WHERE writer BETWEEN 0 AND " + std::to_string(kWriters);
-    const bool beside = server && holding == Writes::AddedRowsOnly;
+    const bool beside = server && c.besideOnServer;
     if (beside) {
       // A writer asking meanwhile would queue them behind it: it asks after them.
       for (const pid_t adder : adders) EXPECT_EQ(ExitCode(adder), 0);
-      EXPECT_EQ(Count(database, added), kWriters * kWrites) << "an adder waited for another";
+      EXPECT_EQ(Count(database, added), kWriters * kWrites) << "an adder waited for the holder";
     }
     const pid_t writer = Child([&] { Write(database, 100); });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -490,7 +490,7 @@ Database::Transaction::Transaction(Database& db, Writes writes) : db_(db) {
     // a later write cannot fail on a stale read snapshot. On a file the
     // writers' turn comes first, and the engine's lock is then mostly free.
     if (db_.server_) {
-      db_.server_->begin(writes == Writes::AddedRowsOnly);
+      db_.server_->begin(writes);
     } else {
       if (db_.writeQueue_ && !db_.writeQueue_->take(std::chrono::milliseconds(kBusyTimeoutMs)))
         throw RuntimeError(err::kLocked, std::string(err::describe(err::kLocked)) + " (database is locked)", kSource);

@@ -192,12 +192,14 @@ class Database {
   class Transaction {
    public:
     // What an outer transaction writes. AddedRowsOnly: it adds rows and
-    // changes none but those it added, and reads none that another such
-    // transaction adds (a ticket's new line). On a server such transactions
-    // run beside one another, while every other writer waits for them and
-    // they for it; on a file every writer takes its turn. A nested
-    // transaction is part of its outer one.
-    enum class Writes { Any, AddedRowsOnly };
+    // changes none but those it added, and reads none that another adder
+    // adds (a ticket's new line). NumberedRows: an adder whose rows are
+    // numbered from the rows like them before it (a new ticket's number
+    // from the day's tickets), which takes turns with the others like it.
+    // On a server adders run beside one another, while every other writer
+    // waits for them and they for it; on a file every writer takes its
+    // turn. A nested transaction is part of its outer one.
+    enum class Writes { Any, AddedRowsOnly, NumberedRows };
     explicit Transaction(Database& db, Writes writes = Writes::Any);
     ~Transaction();  // rolls back unless committed
     void commit();

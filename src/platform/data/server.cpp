@@ -35,9 +35,11 @@ constexpr const char* kSource = "DAO.Database";
 constexpr const char* kFunctionsLock = "7061746802";
 // The write lock in two modes: a writer's excludes every other writer; an
 // adder's (a transaction that only adds rows) excludes every writer but
-// other adders.
+// other adders. An adder that numbers its rows from those before then takes
+// the numbering turn, which excludes only the others that number theirs.
 constexpr const char* kWriteLock = "LOCK TABLE kv_meta.write_turn IN EXCLUSIVE MODE";
 constexpr const char* kAddersLock = "LOCK TABLE kv_meta.write_turn IN ROW EXCLUSIVE MODE";
+constexpr const char* kNumberingLock = "LOCK TABLE kv_meta.number_turn IN EXCLUSIVE MODE";
 constexpr int kRetries = 5;
 // The tables that have the change counter's trigger (tableChanges).
 constexpr const char* kWatchedTables =
@@ -593,20 +595,21 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   // setting, which takes no snapshot either, is made before the lock is
   // asked for. Then the transaction's id, by which a commit whose answer is
   // lost is looked up.
-  const char* lock = adder_ ? kAddersLock : kWriteLock;
-  std::vector<Step> all = {{start},
-                           {"SET LOCAL synchronous_commit TO off"},
-                           {lock},
-                           {"SELECT pg_current_xact_id()::text"}};
+  using Writes = Database::Transaction::Writes;
+  std::vector<Step> all = {{start}, {"SET LOCAL synchronous_commit TO off"},
+                           {writes_ == Writes::Any ? kWriteLock : kAddersLock}};
+  if (writes_ == Writes::NumberedRows) all.push_back({kNumberingLock});
+  const std::size_t opening = all.size();
+  all.push_back({"SELECT pg_current_xact_id()::text"});
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<Result> results = sendBatch(all);
-  for (const std::size_t step : {0, 1, 2})
+  for (std::size_t step = 0; step < opening; ++step)
     if (PQresultStatus(results[step].get()) != PGRES_COMMAND_OK) {
       rollback();
-      raise(results[step].release(), step == 2 ? lock : start);
+      raise(results[step].release(), step == 0 ? start : all[step].text);
     }
-  noteTransaction(results[3].get());
-  results.erase(results.begin(), results.begin() + 4);
+  noteTransaction(results[opening].get());
+  results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(opening) + 1);
   return results;
 }
 
@@ -1402,11 +1405,11 @@ void ServerConnection::forgetPrepared(const std::string& key) {
 
 // The write lock and BEGIN go with the transaction's first statement
 // (beginWith); a transaction that sends none costs nothing.
-void ServerConnection::begin(bool adder) {
+void ServerConnection::begin(Database::Transaction::Writes writes) {
   reconnectWhenLost();
   inTransaction_ = true;
   beginPending_ = true;
-  adder_ = adder;
+  writes_ = writes;
 }
 
 // ROLLBACK, which lets go of the write lock. (A session that ends lets go of

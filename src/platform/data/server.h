@@ -251,9 +251,8 @@ class ServerConnection {
   // The outer transaction: writers take the database's write lock first (as
   // the file's BEGIN IMMEDIATE does), then run at repeatable read (serial
   // under the lock: see beginWith). Adders (transactions that only add rows,
-  // Database::Transaction::Writes::AddedRowsOnly) share the lock among
-  // themselves.
-  void begin(bool adder = false);
+  // Database::Transaction::Writes) share the lock among themselves.
+  void begin(Database::Transaction::Writes writes = Database::Transaction::Writes::Any);
   void commit();
   void rollback();
   bool transactionFailed() const;
@@ -449,7 +448,7 @@ class ServerConnection {
   int transactionBackend_ = 0; // the server process it runs in
   bool inTransaction_ = false;
   bool beginPending_ = false;  // begun, its BEGIN to go with the first statement
-  bool adder_ = false;         // the pending BEGIN's transaction only adds rows
+  Database::Transaction::Writes writes_{};  // what the pending BEGIN's transaction writes
   std::vector<Queued> queued_;  // writes to go with the next statement or the commit
   bool broken_ = false;  // left in the middle of a batch by a dropped connection
   std::int64_t lastInsertId_ = 0;

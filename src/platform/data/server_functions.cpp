@@ -12,7 +12,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-20";
+constexpr const char* kVersion = "kelvaro-dialect-21";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -487,6 +487,10 @@ END $$;
 CREATE TABLE IF NOT EXISTS kv_meta.write_turn ();
 GRANT USAGE ON SCHEMA kv_meta TO PUBLIC;
 GRANT UPDATE ON kv_meta.write_turn TO PUBLIC;
+-- The numbering turn of the writers that add rows numbered from those
+-- before them (a new ticket's number), taken after the write lock.
+CREATE TABLE IF NOT EXISTS kv_meta.number_turn ();
+GRANT UPDATE ON kv_meta.number_turn TO PUBLIC;
 
 CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '@VERSION@' $$;
 )SQL";
