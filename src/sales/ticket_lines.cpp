@@ -325,7 +325,9 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId) {
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
                                           bool retail) {
   Database& db = MainDatabase(app);
-  Database::Transaction write(db);
+  // Without the stock it only adds the line: other tills' lines go in beside it.
+  using Writes = Database::Transaction::Writes;
+  Database::Transaction write(db, retail ? Writes::Any : Writes::AddedRowsOnly);
   if (retail) TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
   const std::optional<std::int64_t> id = AddItemLine(db, invoice, line, rate);
   if (!id) return std::nullopt;
