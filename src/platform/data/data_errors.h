@@ -28,6 +28,7 @@ constexpr int kSyntaxError = 3075;
 constexpr int kTableNotFound = 3078;
 constexpr int kFieldNotUpdatable = 3164;
 constexpr int kRecordDeleted = 3167;
+constexpr int kChangedMeanwhile = 3197;     // rows a transaction rests on changed since they were read
 constexpr int kDatabaseExists = 3204;
 constexpr int kLocked = 3218;
 constexpr int kInvalidOperation = 3219;

@@ -44,6 +44,17 @@ std::optional<std::vector<Variant>> QueuedInsert::returned() {
   return result_->fields;
 }
 
+void ReadBeforeTransaction(Database& db, const std::function<void()>& read) {
+  detail::ServerConnection* server = db.serverConnection();
+  if (!server || db.inTransaction()) return read();
+  server->readWithoutReadsAhead(read);
+}
+
+bool QueueCheck(Database& db, const std::string& sql, const Params& params) {
+  detail::ServerConnection* server = db.serverConnection();
+  return server && db.inTransaction() && server->queueCheck(sql, params);
+}
+
 void TakeChangeNotices(Database& db) {
   if (detail::ServerConnection* server = db.serverConnection()) server->takeNoticesNow();
 }

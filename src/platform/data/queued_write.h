@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -48,6 +49,20 @@ class QueuedInsert {
 };
 QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& params = {},
                          std::vector<std::string> returning = {});
+
+// A transaction whose writes rest on rows read before it began, so that on a
+// server it holds the write lock for no exchange of its own.
+// ReadBeforeTransaction runs `read` now, outside any transaction: on a server
+// the reads asked for ahead wait for the exchange after it (the
+// transaction's commit, whose writes they are to see). QueueCheck, inside the
+// transaction, is a plain SELECT sent with its next statement or its commit
+// that must give a row under the lock: when it gives none (what was read
+// changed meanwhile) that exchange raises kChangedMeanwhile and the
+// transaction is rolled back whole, for the caller to read again under the
+// lock. False when the check can't go that way (on a file, outside a
+// transaction): the transaction then reads what it rests on itself.
+void ReadBeforeTransaction(Database& db, const std::function<void()>& read);
+bool QueueCheck(Database& db, const std::string& sql, const Params& params);
 
 // A plain SELECT the operation under way will run soon with these values.
 // On a server it goes with the operation's next exchange outside a

@@ -16,6 +16,7 @@
 #include <thread>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/data/data_errors.h"
 #include "platform/data/server_address.h"
@@ -461,7 +462,7 @@ void ServerConnection::ResultFree::operator()(pg_result* result) const { PQclear
 
 std::vector<ServerConnection::Result> ServerConnection::batch(std::span<const Step> steps) {
   if (beginPending_) reconnectWhenLost();  // nothing of the transaction went out yet
-  const bool reading = !inTransaction_ && !prefetching_.empty();
+  const bool reading = !inTransaction_ && !prefetching_.empty() && !readsAheadHeld_;
   if (queued_.empty() && !reading) return beginPending_ ? beginWith(steps) : sendBatch(steps);
   // The queued writes go first: a failing one leaves the steps after it
   // unrun. Reads asked for ahead go last, outside a transaction.
@@ -851,6 +852,37 @@ bool ServerConnection::queue(const std::string& sql, const Params& params) {
   return enqueue(sql, params, nullptr);
 }
 
+// The check's own failure is the server's kv_fail with no runtime number
+// (KV000), which no function of the dialect raises: checkQueued tells it.
+bool ServerConnection::queueCheck(const std::string& sql, const Params& params) {
+  if (!inTransaction_) return false;
+  ServerSql& statement = translated(sql);
+  if (statement.writes || static_cast<int>(params.size()) != statement.parameters) return false;
+  Queued queued;
+  queued.text = "SELECT public.kv_fail(0, 'changed since it was read') WHERE NOT EXISTS (" + statement.text + ")";
+  queued.types = statement.parameterTypes;
+  queued.check = true;
+  std::vector<unsigned> numbers;
+  bind(statement, params, queued.values, numbers);
+  if (statement.numbersTyped)
+    for (std::size_t i = 0; i < numbers.size() && i < queued.types.size(); ++i)
+      if (numbers[i]) queued.types[i] = numbers[i];
+  if (keeps(statement)) queued.key = preparedKey(queued.text, queued.types);
+  queued_.push_back(std::move(queued));
+  return true;
+}
+
+void ServerConnection::readWithoutReadsAhead(const std::function<void()>& read) {
+  const bool held = std::exchange(readsAheadHeld_, true);
+  try {
+    read();
+  } catch (...) {
+    readsAheadHeld_ = held;
+    throw;
+  }
+  readsAheadHeld_ = held;
+}
+
 bool ServerConnection::queueInsert(const std::string& sql, const Params& params,
                                    std::shared_ptr<InsertResult> result) {
   return enqueue(sql, params, std::move(result));
@@ -963,6 +995,10 @@ void ServerConnection::checkQueued(std::vector<Result>& results, const std::vect
       // again (DEALLOCATE is not run in a failed transaction, and the
       // server's statement stays unused).
       if (!q.preparing && !q.name.empty() && StalePrepared(result.get())) forgetPrepared(q.key);
+      const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+      if (q.check && state && std::strcmp(state, "KV000") == 0)
+        throw RuntimeError(err::kChangedMeanwhile,
+                           "The rows the change rests on were changed by another user since they were read.", kSource);
       raise(result.release(), q.text);
     }
     const ServerRows rows(result.release());
@@ -1090,7 +1126,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     const int count = static_cast<int>(pointers.size());
     const unsigned* typed = types.empty() ? nullptr : types.data();
     key.clear();
-    if (!inTransaction_ && !keep && prefetching_.empty())
+    if (!inTransaction_ && !keep && (prefetching_.empty() || readsAheadHeld_))
       return execParams(sql.text.c_str(), count, typed, pointers.data());
     std::string name;
     bool preparing = false;

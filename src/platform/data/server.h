@@ -173,6 +173,16 @@ class ServerConnection {
   // first run on this connection while a value meets neither a field nor a
   // cast, an INSERT): run() it.
   bool queue(const std::string& sql, const Params& params);
+  // A plain SELECT of the dialect checking, under the write lock, what the
+  // transaction's writes rest on (read before it began): sent with the
+  // transaction's next statement or its commit, it must give a row; when it
+  // gives none, that exchange raises kChangedMeanwhile and the transaction
+  // is rolled back. False outside a transaction (or for a statement that is
+  // no plain SELECT).
+  bool queueCheck(const std::string& sql, const Params& params);
+  // Runs `read` (reads outside a transaction) with the reads asked for
+  // ahead left waiting for the exchange after it.
+  void readWithoutReadsAhead(const std::function<void()>& read);
   // Queries of the dialect without values, outside a transaction, sent to
   // the server together and kept prepared: one wait for all of them. The
   // rows of each, in order; nullopt when any of them failed or a
@@ -327,6 +337,7 @@ class ServerConnection {
     std::shared_ptr<InsertResult> inserted;
     std::string key, name;
     bool preparing = false;
+    bool check = false;  // queueCheck's: a SELECT failing when it finds no row
     std::size_t result = 0;
   };
   // A read bound for sending: its key (the dialect's text and the values),
@@ -469,6 +480,7 @@ class ServerConnection {
   bool noticesTaken_ = false;  // in this operation
   std::unordered_map<std::string, KeptRow> keptRows_;
   std::vector<std::pair<std::string, Params>> prefetching_;            // asked for, not yet sent
+  bool readsAheadHeld_ = false;  // prefetching_ waits (readWithoutReadsAhead)
   std::unordered_map<std::string, std::list<ServerRows>> prefetched_;  // read, by readKey
   std::map<std::pair<unsigned, int>, std::optional<ColumnOrigin>> origins_;
   std::unordered_map<std::string, Prepared> prepared_;

@@ -2,9 +2,11 @@
 // writes.
 #include "tickets/checkout/payment_record.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/format.h"
@@ -49,28 +51,46 @@ CustomerContact ContactOf(const std::vector<Variant>& row, std::size_t first) {
 // type, its lines' amounts summed in cents (a stored amount beyond the money
 // range raises, so no payment is stored for a total that can't be right),
 // the sum of their Cost (Null without lines) and their count, and the
-// customer of that name. Nothing when the ticket has no row.
+// customer of that name. Nothing when the ticket has no row. `read` keeps
+// the row as read, for the check that it still stands.
 struct TicketFacts {
   std::string saleType;
   Variant cost;
   std::int64_t lines = 0;
   std::optional<CustomerContact> customer;
+  std::vector<Variant> read;
 };
+
+constexpr const char* kTicketFacts =
+    "SELECT r.SaleType AS SaleType, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) "
+    "IN ('integer', 'real')) AS LinesCents, (SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1) "
+    "AS LinesCost, (SELECT count(*) FROM tblsales WHERE Invoice = ?1) AS Lines, c.Customer AS Customer, c.Area AS "
+    "Area, c.phone1 AS Phone1, c.phone2 AS Phone2, c.Address1 AS Address1, c.Address2 AS Address2, c.Address3 AS "
+    "Address3, c.Address4 AS Address4 FROM tblreceipt r LEFT JOIN (SELECT Customer, Area, phone1, phone2, "
+    "Address1, Address2, Address3, Address4 FROM tblcustomers WHERE Customer = ?2 COLLATE NOCASE ORDER BY ID "
+    "LIMIT 1) c ON 1 = 1 WHERE r.ID = ?1";
+
+// The same read giving a row only while every value is as read (?3 on, in
+// the read's order; Null alike), under the transaction's write lock.
+const std::string& TicketFactsStand() {
+  static const std::string sql = [] {
+    std::string s = std::string("SELECT 1 FROM (") + kTicketFacts + ") f WHERE ";
+    const char* columns[] = {"SaleType", "LinesCents", "LinesCost", "Lines",    "Customer", "Area",
+                             "Phone1",   "Phone2",     "Address1",  "Address2", "Address3", "Address4"};
+    for (std::size_t i = 0; i < std::size(columns); ++i)
+      s += std::string(i ? " AND " : "") + "f." + columns[i] + " IS ?" + std::to_string(i + 3);
+    return s;
+  }();
+  return sql;
+}
 
 std::optional<TicketFacts> ReadTicketFacts(Database& db, std::int64_t invoice, const std::string& customer) {
   std::optional<TicketFacts> facts;
-  db.forEachRow(
-      "SELECT r.SaleType, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN "
-      "('integer', 'real')), (SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1), "
-      "(SELECT count(*) FROM tblsales WHERE Invoice = ?1), c.Customer, c.Area, c.phone1, c.phone2, c.Address1, "
-      "c.Address2, c.Address3, c.Address4 FROM tblreceipt r LEFT JOIN (SELECT Customer, Area, phone1, phone2, "
-      "Address1, Address2, Address3, Address4 FROM tblcustomers WHERE Customer = ?2 COLLATE NOCASE ORDER BY ID "
-      "LIMIT 1) c ON 1 = 1 WHERE r.ID = ?1",
-      {Variant(invoice), Variant(customer)}, [&](const std::vector<Variant>& row) {
-        if (facts) return;
-        facts = TicketFacts{row[0].toTextOrEmpty(), row[2], row[3].toInt64(), std::nullopt};
-        if (!row[4].isNull()) facts->customer = ContactOf(row, 4);
-      });
+  db.forEachRow(kTicketFacts, {Variant(invoice), Variant(customer)}, [&](const std::vector<Variant>& row) {
+    if (facts) return;
+    facts = TicketFacts{row[0].toTextOrEmpty(), row[2], row[3].toInt64(), std::nullopt, row};
+    if (!row[4].isNull()) facts->customer = ContactOf(row, 4);
+  });
   return facts;
 }
 
@@ -95,23 +115,20 @@ void PrefetchCustomerByName(Database& db, std::string_view name) {
   Prefetch(db, kCustomerByName, {Variant(std::string(name))});
 }
 
-std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p) {
-  RequireFiguresInRange(p.figures);
-  Database::Transaction transaction(db);
-  // The ticket's row and its lines in one read. The lines' amounts are
-  // summed in cents: a stored amount beyond the money range raises here, so
-  // no payment is stored for a total that can't be right.
-  const std::optional<TicketFacts> facts = ReadTicketFacts(db, p.invoice, p.contactOf.value_or(std::string()));
-  if (!facts) return std::nullopt;
-  const Variant& cost = facts->cost;
+namespace {
+
+// The ticket row's update and its lines' stamp, queued in the transaction
+// under way, from what was read of the ticket.
+void QueuePaymentWrites(Database& db, const SalePayment& p, const TicketFacts& facts) {
+  const Variant& cost = facts.cost;
   std::optional<std::string> address = p.address, phone = p.phone;
   if (p.contactOf) {
-    address = facts->customer ? facts->customer->addressText() : std::string();
-    phone = facts->customer ? facts->customer->phone : std::string();
+    address = facts.customer ? facts.customer->addressText() : std::string();
+    phone = facts.customer ? facts.customer->phone : std::string();
   }
   StatusScope scope = p.scope;
   std::optional<std::string> delivered = p.delivered;
-  if (p.ifDelivery && facts->saleType == "Delivery") {
+  if (p.ifDelivery && facts.saleType == "Delivery") {
     scope = p.ifDelivery->scope;
     delivered = p.ifDelivery->delivered;
   }
@@ -150,6 +167,43 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p)
   }
   UpdateTicketFields(db, p.invoice, fields);
   SetLinesCustomerAndDate(db, p.invoice, Variant(f.customer), Variant(p.date));
+}
+
+}  // namespace
+
+std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p) {
+  RequireFiguresInRange(p.figures);
+  const std::string customer = p.contactOf.value_or(std::string());
+  // On a server the ticket is read before the transaction, and checked under
+  // its lock in the exchange of the writes and the commit: the write lock is
+  // not held over a round trip of this terminal's. When another terminal
+  // changed the ticket (or the customer) meanwhile, nothing of it is stored
+  // and the payment is made again below, on what it reads under the lock.
+  if (db.onServer() && !db.inTransaction()) {
+    std::optional<TicketFacts> facts;
+    ReadBeforeTransaction(db, [&] { facts = ReadTicketFacts(db, p.invoice, customer); });
+    if (facts) {
+      try {
+        Database::Transaction transaction(db);
+        Params stand = {Variant(p.invoice), Variant(customer)};
+        stand.insert(stand.end(), facts->read.begin(), facts->read.end());
+        if (QueueCheck(db, TicketFactsStand(), stand)) {
+          QueuePaymentWrites(db, p, *facts);
+          transaction.commit();
+          return facts->lines;
+        }
+      } catch (const RuntimeError& e) {
+        if (e.number() != err::kChangedMeanwhile) throw;
+      }
+    }
+  }
+  Database::Transaction transaction(db);
+  // The ticket's row and its lines in one read. The lines' amounts are
+  // summed in cents: a stored amount beyond the money range raises here, so
+  // no payment is stored for a total that can't be right.
+  const std::optional<TicketFacts> facts = ReadTicketFacts(db, p.invoice, customer);
+  if (!facts) return std::nullopt;
+  QueuePaymentWrites(db, p, *facts);
   transaction.commit();
   return facts->lines;
 }

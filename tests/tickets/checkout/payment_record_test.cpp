@@ -218,6 +218,7 @@ TEST_F(PaymentOnServer, LostCommitAnswerIsReportedDone) {
   EXPECT_EQ(count("SELECT count(*) FROM tblrefund WHERE Invoice = 3"), "1");
 }
 
+
 // Another till's transaction on the ticket, in a process of its own: it takes
 // the write lock and changes the ticket, then waits for a byte on `go` to
 // commit (or is killed there, its change undone by the server).
@@ -236,11 +237,11 @@ pid_t ChangeUnderTheLock(const std::string& address, const char* change, int hel
   std::_Exit(PQresultStatus(r) == PGRES_COMMAND_OK ? 0 : 4);
 }
 
-// The ticket changed by another till that holds the write lock while the
-// payment waits for it: the payment is made on the ticket as that till left
-// it (its commit) or as it was (killed before its commit), never on what it
-// was before the other till's change. Unchanged, the payment is two
-// exchanges.
+// The ticket read ahead of the payment's transaction and changed by another
+// till before the payment had the write lock: the payment is made on the
+// ticket as that till left it (its commit) or as it was (killed before its
+// commit), never on what was read before. Unchanged, the payment is two
+// exchanges, the transaction one.
 TEST_F(PaymentOnServer, PaidOnTheTicketAsItStandsUnderTheLock) {
   const struct {
     const char* change;  // another till's, in the server's SQL
@@ -269,9 +270,7 @@ TEST_F(PaymentOnServer, PaidOnTheTicketAsItStandsUnderTheLock) {
     if (!c.change) {
       ASSERT_EQ(proxy_->command("reset"), "ok");
       EXPECT_EQ(WriteSalePayment(*db_, p), 2);
-      // Two (three when the commit's durable mark, written after a sync of its
-      // own, reaches the proxy after the server's first answers).
-      EXPECT_LT(proxy_->exchanges(), 4);
+      EXPECT_EQ(proxy_->exchanges(), 2);
       EXPECT_EQ(count(ticket), c.row);
       continue;
     }
@@ -283,7 +282,7 @@ TEST_F(PaymentOnServer, PaidOnTheTicketAsItStandsUnderTheLock) {
     ASSERT_EQ(::read(held[0], &byte, 1), 1);
     std::optional<std::int64_t> lines;
     std::thread paying([&] { lines = WriteSalePayment(*db_, p); });
-    // The payment waits for the write lock.
+    // The payment, its ticket read, waits for the write lock.
     PGconn* watch = PQconnectdb(server_.address().c_str());
     for (bool waiting = false; !waiting;) {
       PGresult* r = PQexec(watch, "SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = "
