@@ -68,8 +68,9 @@ SalePayment Payment(std::int64_t invoice) {
 
 // A check-out as the cashier's FINISH / PRINT stores it: the ticket and the
 // customer read, then the payment written and committed (the disk synced),
-// in one transaction; each time the same values, so the year stays as
-// generated.
+// in one transaction (on a server the read goes before it, and is checked
+// under its lock with the writes); each time the same values, so the year
+// stays as generated.
 void BM_WriteSalePayment(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;

@@ -240,8 +240,8 @@ pid_t ChangeUnderTheLock(const std::string& address, const char* change, int hel
 // The ticket read ahead of the payment's transaction and changed by another
 // till before the payment had the write lock: the payment is made on the
 // ticket as that till left it (its commit) or as it was (killed before its
-// commit), never on what was read before. Unchanged, the payment is two
-// exchanges, the transaction one.
+// commit), never on what was read before. Unchanged, it is paid on what was
+// read ahead, without a read under the lock.
 TEST_F(PaymentOnServer, PaidOnTheTicketAsItStandsUnderTheLock) {
   const struct {
     const char* change;  // another till's, in the server's SQL
@@ -270,7 +270,10 @@ TEST_F(PaymentOnServer, PaidOnTheTicketAsItStandsUnderTheLock) {
     if (!c.change) {
       ASSERT_EQ(proxy_->command("reset"), "ok");
       EXPECT_EQ(WriteSalePayment(*db_, p), 2);
-      EXPECT_EQ(proxy_->exchanges(), 2);
+      // Two (three when the commit's durable mark, written after a sync of its
+      // own, reaches the proxy after the server's first answers); read again
+      // under the lock it would take two more.
+      EXPECT_LT(proxy_->exchanges(), 4);
       EXPECT_EQ(count(ticket), c.row);
       continue;
     }
