@@ -218,7 +218,6 @@ TEST_F(PaymentOnServer, LostCommitAnswerIsReportedDone) {
   EXPECT_EQ(count("SELECT count(*) FROM tblrefund WHERE Invoice = 3"), "1");
 }
 
-
 // Another till's transaction on the ticket, in a process of its own: it takes
 // the write lock and changes the ticket, then waits for a byte on `go` to
 // commit (or is killed there, its change undone by the server).
