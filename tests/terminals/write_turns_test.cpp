@@ -145,7 +145,8 @@ void ExpectAddersBesideOneAnother(const std::string& database, bool server) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.trace);
-    Database::open(database)->executeScript("DROP TABLE IF EXISTS turns; CREATE TABLE turns (writer INTEGER, n INTEGER)");
+    Database::open(database)->executeScript(
+        "DROP TABLE IF EXISTS turns; CREATE TABLE turns (writer INTEGER, n INTEGER)");
     const pid_t holder = HolderInTransaction(
         database,
         [](Database& db) {
@@ -156,7 +157,7 @@ void ExpectAddersBesideOneAnother(const std::string& database, bool server) {
     ASSERT_GT(holder, 0) << "the holder did not begin its transaction";
     std::vector<pid_t> adders;
     for (int w = 0; w < kWriters; ++w) adders.push_back(Child([&, w] { Write(database, w, c.others); }));
-    const std::string added = "SELECT count(*) FROM turns WHERE writer BETWEEN 0 AND " + std::to_string(kWriters);
+    const std::string added = "SELECT count(*) FROM turns WHERE writer BETWEEN 0 AND " + std::to_string(kWriters - 1);
     const bool beside = server && c.besideOnServer;
     if (beside) {
       // A writer asking meanwhile would queue them behind it: it asks after them.
