@@ -56,8 +56,9 @@ namespace {
 const char* const kWalkInMark = " tckt # ";
 
 // The ticket's row with the day's next number (past the count and the
-// highest number of the date the row is stored under, counted under the
-// write lock of the INSERT's own transaction, so a sale begun before
+// highest number of the date the row is stored under, counted in the
+// INSERT's own transaction, under the file's write lock or the server's
+// numbering turn, so a sale begun before
 // midnight or dated ahead is numbered within its own date) and, for a
 // walk-in, the customer text that carries it. The number is made once, in a
 // materialised query of its own: both engines would otherwise copy its
