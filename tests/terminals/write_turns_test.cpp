@@ -7,6 +7,7 @@
 // database, and goes on when it is let go.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -211,6 +212,62 @@ TEST_P(WriteTurnsOn, AddersGoBesideOneAnotherAndOtherWritersWaitForThem) {
 
 INSTANTIATE_TEST_SUITE_P(Engines, WriteTurnsOn, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
+
+// Sessions of the server's database waiting for a lock of the table (kv_meta's).
+int WaitingFor(PGconn* watch, const char* table) {
+  const std::string sql = std::string("SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = 'kv_meta.") +
+                          table + "'::regclass";
+  PGresult* r = PQexec(watch, sql.c_str());
+  const int waiting = PQresultStatus(r) == PGRES_TUPLES_OK ? std::stoi(PQgetvalue(r, 0, 0)) : -1;
+  PQclear(r);
+  return waiting;
+}
+
+bool AwaitWaiting(PGconn* watch, const char* table, int sessions) {
+  for (int tries = 0; tries < 1000; ++tries) {
+    if (WaitingFor(watch, table) >= sessions) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+// New tickets in line for their numbering turn hold no other writer back: a
+// writer that asks while they wait goes as soon as the new ticket under way
+// is done, before any of them (it notes how many of their rows it found).
+TEST(WriteTurnsOnServer, NewTicketsInLineHoldNoWriterBack) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  const std::string shop = server.tcpAddress();
+  Database::open(shop)->execute("CREATE TABLE turns (writer INTEGER, n INTEGER)");
+  const pid_t holder = HolderInTransaction(
+      shop,
+      [](Database& db) {
+        db.execute("INSERT INTO turns (writer, n) VALUES (-1, 0)");
+        db.scalar("SELECT count(*) FROM turns");  // the write and the locks are on the server now
+      },
+      Writes::NumberedRows);
+  ASSERT_GT(holder, 0) << "the holder did not begin its transaction";
+  PGconn* watch = PQconnectdb(shop.c_str());
+  std::vector<pid_t> numbering;
+  for (int w = 0; w < kWriters; ++w) numbering.push_back(Child([&, w] { Write(shop, w, Writes::NumberedRows); }));
+  ASSERT_TRUE(AwaitWaiting(watch, "number_turn", kWriters)) << "the new tickets did not line up";
+  const pid_t writer = Child([&] {
+    const auto db = Database::open(shop);
+    Database::Transaction write(*db);
+    db->execute("INSERT INTO turns (writer, n) SELECT 100, count(*) FROM turns WHERE writer >= 0");
+    write.commit();
+  });
+  ASSERT_TRUE(AwaitWaiting(watch, "write_turn", 1)) << "the writer did not wait for the new ticket under way";
+  PQfinish(watch);
+  ::kill(holder, SIGKILL);
+  EXPECT_EQ(ExitCode(holder), -1);
+  EXPECT_EQ(ExitCode(writer), 0);
+  for (const pid_t adder : numbering) EXPECT_EQ(ExitCode(adder), 0);
+  EXPECT_EQ(Count(shop, "SELECT n FROM turns WHERE writer = 100"), 0) << "the writer waited for new tickets in line";
+  EXPECT_EQ(Count(shop, "SELECT count(*) FROM turns WHERE writer BETWEEN 0 AND " + std::to_string(kWriters - 1)),
+            kWriters * kWrites);
+  EXPECT_EQ(Count(shop, "SELECT count(*) FROM turns WHERE writer < 0"), 0);
+}
 
 // The turn held, as another terminal holds it in its transaction: a terminal's write waits for it, and is stored once it is let go.
 TEST(WriteTurns, AWriterOnTheFileWaitsForTheTurnAnotherHolds) {

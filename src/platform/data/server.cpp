@@ -36,8 +36,9 @@ constexpr const char* kSource = "DAO.Database";
 constexpr const char* kFunctionsLock = "7061746802";
 // The write lock in two modes: a writer's excludes every other writer; an
 // adder's (a transaction that only adds rows) excludes every writer but
-// other adders. An adder that numbers its rows from those before then takes
-// the numbering turn, which excludes only the others that number theirs.
+// other adders. An adder that numbers its rows from those before first takes
+// the numbering turn, which excludes only the others that number theirs: in
+// line for it, such adders hold no writer back.
 constexpr const char* kWriteLock = "LOCK TABLE kv_meta.write_turn IN EXCLUSIVE MODE";
 constexpr const char* kAddersLock = "LOCK TABLE kv_meta.write_turn IN ROW EXCLUSIVE MODE";
 constexpr const char* kNumberingLock = "LOCK TABLE kv_meta.number_turn IN EXCLUSIVE MODE";
@@ -597,9 +598,9 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   // asked for. Then the transaction's id, by which a commit whose answer is
   // lost is looked up.
   using Writes = Database::Transaction::Writes;
-  std::vector<Step> all = {{start}, {"SET LOCAL synchronous_commit TO off"},
-                           {writes_ == Writes::Any ? kWriteLock : kAddersLock}};
+  std::vector<Step> all = {{start}, {"SET LOCAL synchronous_commit TO off"}};
   if (writes_ == Writes::NumberedRows) all.push_back({kNumberingLock});
+  all.push_back({writes_ == Writes::Any ? kWriteLock : kAddersLock});
   const std::size_t opening = all.size();
   all.push_back({"SELECT pg_current_xact_id()::text"});
   all.insert(all.end(), steps.begin(), steps.end());
