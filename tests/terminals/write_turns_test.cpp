@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -213,23 +214,36 @@ TEST_P(WriteTurnsOn, AddersGoBesideOneAnotherAndOtherWritersWaitForThem) {
 INSTANTIATE_TEST_SUITE_P(Engines, WriteTurnsOn, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
-// Sessions of the server's database waiting for a lock of the table (kv_meta's).
-int WaitingFor(PGconn* watch, const char* table) {
+// Waits until at least `sessions` sessions of the server's database wait for
+// a lock of the table (kv_meta's); its own connection, let go before it
+// returns, so that none is open when the test makes a terminal.
+bool AwaitWaiting(const std::string& shop, const char* table, int sessions) {
   const std::string sql = std::string("SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = 'kv_meta.") +
                           table + "'::regclass";
-  PGresult* r = PQexec(watch, sql.c_str());
-  const int waiting = PQresultStatus(r) == PGRES_TUPLES_OK ? std::stoi(PQgetvalue(r, 0, 0)) : -1;
-  PQclear(r);
+  PGconn* watch = PQconnectdb(shop.c_str());
+  bool waiting = false;
+  for (int tries = 0; !waiting && tries < 1000; ++tries) {
+    PGresult* r = PQexec(watch, sql.c_str());
+    waiting = PQresultStatus(r) == PGRES_TUPLES_OK && std::stoi(PQgetvalue(r, 0, 0)) >= sessions;
+    PQclear(r);
+    if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  PQfinish(watch);
   return waiting;
 }
 
-bool AwaitWaiting(PGconn* watch, const char* table, int sessions) {
-  for (int tries = 0; tries < 1000; ++tries) {
-    if (WaitingFor(watch, table) >= sessions) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// The test's terminals still running when it stops short, killed.
+struct Terminals {
+  std::vector<pid_t> pids;
+  ~Terminals() {
+    for (const pid_t pid : pids) {
+      int status = 0;
+      if (::waitpid(pid, &status, WNOHANG) != 0) continue;  // ended and waited for
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+    }
   }
-  return false;
-}
+};
 
 // New tickets in line for their numbering turn hold no other writer back: a
 // writer that asks while they wait goes as soon as the new ticket under way
@@ -239,6 +253,7 @@ TEST(WriteTurnsOnServer, NewTicketsInLineHoldNoWriterBack) {
   if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   const std::string shop = server.tcpAddress();
   Database::open(shop)->execute("CREATE TABLE turns (writer INTEGER, n INTEGER)");
+  Terminals terminals;
   const pid_t holder = HolderInTransaction(
       shop,
       [](Database& db) {
@@ -247,18 +262,19 @@ TEST(WriteTurnsOnServer, NewTicketsInLineHoldNoWriterBack) {
       },
       Writes::NumberedRows);
   ASSERT_GT(holder, 0) << "the holder did not begin its transaction";
-  PGconn* watch = PQconnectdb(shop.c_str());
+  terminals.pids.push_back(holder);
   std::vector<pid_t> numbering;
   for (int w = 0; w < kWriters; ++w) numbering.push_back(Child([&, w] { Write(shop, w, Writes::NumberedRows); }));
-  ASSERT_TRUE(AwaitWaiting(watch, "number_turn", kWriters)) << "the new tickets did not line up";
+  terminals.pids.insert(terminals.pids.end(), numbering.begin(), numbering.end());
+  ASSERT_TRUE(AwaitWaiting(shop, "number_turn", kWriters)) << "the new tickets did not line up";
   const pid_t writer = Child([&] {
     const auto db = Database::open(shop);
     Database::Transaction write(*db);
     db->execute("INSERT INTO turns (writer, n) SELECT 100, count(*) FROM turns WHERE writer >= 0");
     write.commit();
   });
-  ASSERT_TRUE(AwaitWaiting(watch, "write_turn", 1)) << "the writer did not wait for the new ticket under way";
-  PQfinish(watch);
+  terminals.pids.push_back(writer);
+  ASSERT_TRUE(AwaitWaiting(shop, "write_turn", 1)) << "the writer did not wait for the new ticket under way";
   ::kill(holder, SIGKILL);
   EXPECT_EQ(ExitCode(holder), -1);
   EXPECT_EQ(ExitCode(writer), 0);
