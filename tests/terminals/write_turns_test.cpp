@@ -7,7 +7,6 @@
 // database, and goes on when it is let go.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -214,24 +213,6 @@ TEST_P(WriteTurnsOn, AddersGoBesideOneAnotherAndOtherWritersWaitForThem) {
 INSTANTIATE_TEST_SUITE_P(Engines, WriteTurnsOn, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
-// Waits until at least `sessions` sessions of the server's database wait for
-// a lock of the table (kv_meta's); its own connection, let go before it
-// returns, so that none is open when the test makes a terminal.
-bool AwaitWaiting(const std::string& shop, const char* table, int sessions) {
-  const std::string sql = std::string("SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = 'kv_meta.") +
-                          table + "'::regclass";
-  PGconn* watch = PQconnectdb(shop.c_str());
-  bool waiting = false;
-  for (int tries = 0; !waiting && tries < 1000; ++tries) {
-    PGresult* r = PQexec(watch, sql.c_str());
-    waiting = PQresultStatus(r) == PGRES_TUPLES_OK && std::stoi(PQgetvalue(r, 0, 0)) >= sessions;
-    PQclear(r);
-    if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  PQfinish(watch);
-  return waiting;
-}
-
 // The test's terminals still running when it stops short, killed.
 struct Terminals {
   std::vector<pid_t> pids;
@@ -266,7 +247,7 @@ TEST(WriteTurnsOnServer, NewTicketsInLineHoldNoWriterBack) {
   std::vector<pid_t> numbering;
   for (int w = 0; w < kWriters; ++w) numbering.push_back(Child([&, w] { Write(shop, w, Writes::NumberedRows); }));
   terminals.pids.insert(terminals.pids.end(), numbering.begin(), numbering.end());
-  ASSERT_TRUE(AwaitWaiting(shop, "number_turn", kWriters)) << "the new tickets did not line up";
+  ASSERT_TRUE(testing::AwaitLockWaiters(shop, "number_turn", kWriters)) << "the new tickets did not line up";
   const pid_t writer = Child([&] {
     const auto db = Database::open(shop);
     Database::Transaction write(*db);
@@ -274,7 +255,7 @@ TEST(WriteTurnsOnServer, NewTicketsInLineHoldNoWriterBack) {
     write.commit();
   });
   terminals.pids.push_back(writer);
-  ASSERT_TRUE(AwaitWaiting(shop, "write_turn", 1)) << "the writer did not wait for the new ticket under way";
+  ASSERT_TRUE(testing::AwaitLockWaiters(shop, "write_turn", 1)) << "the writer did not wait for the new ticket under way";
   ::kill(holder, SIGKILL);
   EXPECT_EQ(ExitCode(holder), -1);
   EXPECT_EQ(ExitCode(writer), 0);

@@ -285,15 +285,7 @@ TEST_F(PaymentOnServer, PaidOnTheTicketAsItStandsUnderTheLock) {
     std::optional<std::int64_t> lines;
     std::thread paying([&] { lines = WriteSalePayment(*db_, p); });
     // The payment, its ticket read, waits for the write lock.
-    PGconn* watch = PQconnectdb(server_.address().c_str());
-    for (bool waiting = false; !waiting;) {
-      PGresult* r = PQexec(watch, "SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = "
-                                  "'kv_meta.write_turn'::regclass");
-      waiting = PQresultStatus(r) == PGRES_TUPLES_OK && std::string(PQgetvalue(r, 0, 0)) != "0";
-      PQclear(r);
-      if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    PQfinish(watch);
+    EXPECT_TRUE(testing::AwaitLockWaiters(server_.address(), "write_turn", 1)) << "the payment did not wait";
     if (c.killed) ::kill(till, SIGKILL);
     else ASSERT_EQ(::write(go[1], &byte, 1), 1);
     int status = 0;
