@@ -55,28 +55,37 @@ namespace {
 
 const char* const kWalkInMark = " tckt # ";
 
-// The ticket's row with the day's next number (past the count and the
-// highest number of the date the row is stored under, counted in the
-// INSERT's own transaction, under the file's write lock or the server's
-// numbering turn, so a sale begun before
+// The day's count, asked before the row is saved, ahead of the
+// transaction's turn (Database::Transaction::Ahead): it reads every entry of
+// the day in the index by date (on a server looking at each row not yet seen
+// by all), and so is not read while new tickets wait their turn. It is kept
+// for the INSERT. The number stays the day's own under concurrent terminals
+// all the same: the INSERT passes the day's highest number, read under the
+// turn.
+constexpr const char* kCountAheadSql =
+    "SELECT keep_ahead(count(*)) FROM tblreceipt WHERE trim(Date) = trim(CAST(? AS TEXT))";
+
+// The ticket's row with the day's next number (past the count kept ahead of
+// it and the highest number of the date the row is stored under, the
+// highest read in the INSERT's own transaction, under the file's write lock
+// or the server's numbering turn, so a sale begun before
 // midnight or dated ahead is numbered within its own date) and, for a
 // walk-in, the customer text that carries it. The number is made once, in a
 // materialised query of its own: both engines would otherwise copy its
-// expression into each of its two uses and count the day twice. Every value
+// expression into each of its two uses and read the day twice. Every value
 // is cast, so that on a server the INSERT can go with the commit from its
 // first run; the date is trimmed as well, as the field is: a cast alone
 // would give it text affinity, and the file's index on trim(Date) would not
-// serve the comparison. The count reads the day's index entries only and the
-// highest number is the last entry of the day in the index by date and
-// number, so that neither reads the day's rows (on a server each number read
-// as a value is a call). A voided ticket leaves its row for tblVoid, which
-// keeps its number: the highest number of the day is also looked for there
-// (the same index), so a voided last ticket's number is never given again.
-// The date comes first, twice (the query's two marks), then the row's values.
+// serve the comparison. The highest number is the last entry of the day in
+// the index by date and number, so that it reads none of the day's rows (on
+// a server each number read as a value is a call). A voided ticket leaves
+// its row for tblVoid, which keeps its number: the highest number of the
+// day is also looked for there (the same index), so a voided last ticket's
+// number is never given again. The date comes first (the query's mark),
+// then the row's values.
 constexpr const char* kAddTicketSql =
-    "WITH day_next AS MATERIALIZED (SELECT cstr(clng(max(today.tickets, max(ifnull(today.highest, 0),"
-    " ifnull(today.voided, 0)))) + 1) AS Ticket FROM (SELECT (SELECT count(*) FROM tblreceipt WHERE trim(Date) ="
-    " trim(CAST(? AS TEXT))) AS tickets,"
+    "WITH day_next AS MATERIALIZED (SELECT cstr(clng(max(kept_ahead(), max(ifnull(today.highest, 0),"
+    " ifnull(today.voided, 0)))) + 1) AS Ticket FROM (SELECT"
     " (SELECT max(val(ifnull(Ticket, ''))) FROM tblreceipt WHERE trim(Date) = on_day.d) AS highest,"
     " (SELECT max(val(ifnull(Ticket, ''))) FROM tblVoid WHERE trim(Date) = on_day.d) AS voided"
     " FROM (SELECT trim(CAST(? AS TEXT)) AS d) AS on_day) AS today)"
@@ -88,6 +97,7 @@ constexpr const char* kAddTicketSql =
 }  // namespace
 
 const char* AddTicketStatement() { return kAddTicketSql; }
+const char* CountAheadStatement() { return kCountAheadSql; }
 
 std::string WalkInText(const std::string& saleType, std::int64_t ticket) {
   return saleType + kWalkInMark + std::to_string(ticket);
@@ -102,9 +112,10 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   const std::string orderTime = t.delayed ? t.delayedTime : t.orderTime;
   // It adds the ticket, numbered from the day's tickets and voids: other
   // tills' lines go in beside it, other new tickets take turns with it.
-  Database::Transaction write(db, Database::Transaction::Writes::NumberedRows);
+  Database::Transaction write(db, Database::Transaction::Writes::NumberedRows,
+                              {kCountAheadSql, {Variant(t.date)}});
   QueuedInsert added = QueueInsert(db, kAddTicketSql,
-      {Variant(t.date), Variant(t.date), Variant(t.date), Variant(std::to_string(Month(date))),
+      {Variant(t.date), Variant(t.date), Variant(std::to_string(Month(date))),
        Variant(std::to_string(Year(date))), Variant(t.saleType), Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
        t.customer.empty() ? Variant::null() : Variant(t.customer), Variant(t.saleType + kWalkInMark),
        t.delayed ? Variant("X") : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null(),

@@ -53,11 +53,15 @@ std::string WalkInText(const std::string& saleType, std::int64_t ticket);
 
 // Adds the ticket row in one write transaction. Its ticket number is the
 // greater of the count and the highest ticket number of the ticket's date,
-// plus 1, taken inside that transaction, so two terminals never give one
+// plus 1: the count asked just before the transaction's turn, the highest
+// number taken inside that transaction, so two terminals never give one
 // date's number twice, whatever the clock did since the sale began.
 CreatedTicket AddTicket(App& app, const NewTicket& ticket);
-// The statement AddTicket runs: 13 values, the ticket's date first and the last two.
+// The statements AddTicket runs: the INSERT, 12 values, the ticket's date
+// first and the last two; and the day's count run ahead of it, the date its
+// one value.
 const char* AddTicketStatement();
+const char* CountAheadStatement();
 
 // How far a ticket has been stored: Missing (no row), New (as NEW SALE made
 // it: no status and no kitchen ticket printed) or Kept (billed later, paid

@@ -155,7 +155,7 @@ TEST_P(TicketNumberOnEngine, NumberedWithinTheDateItIsStoredUnder) {
             0);
 }
 
-// The day's count (NEW SALE's) and the new ticket's count and number find
+// The day's count (NEW SALE's), the new ticket's count and its number find
 // their rows through the index on the trimmed date and number, on either
 // engine: the tickets of other days are not read. The day's highest voided
 // number, which stays used, is read the same way.
@@ -166,25 +166,28 @@ TEST_P(TicketNumberOnEngine, TodaysCountReadsTheTrimmedDateIndex) {
     return plan;
   };
   const std::string count = lowered(testing::QueryPlan(*db, GetTicketCountStatement(), {Variant("12/17/2026")}));
-  const std::string add = lowered(testing::QueryPlan(*db, AddTicketStatement(), Params(13, Variant("12/17/2026"))));
+  const std::string add = lowered(testing::QueryPlan(*db, AddTicketStatement(), Params(12, Variant("12/17/2026"))));
+  const std::string ahead = lowered(testing::QueryPlan(*db, CountAheadStatement(), {Variant("12/17/2026")}));
   const auto readsIndex = [&](const std::string& plan, const std::string& table) {
     return plan.find("ix_" + table + "_date_trimmed_ticket") != std::string::npos &&
            plan.find("scan " + table) == std::string::npos &&
            plan.find("seq scan on " + table) == std::string::npos;
   };
   EXPECT_TRUE(readsIndex(count, "tblreceipt")) << count;
+  EXPECT_TRUE(readsIndex(ahead, "tblreceipt")) << ahead;
   EXPECT_TRUE(readsIndex(add, "tblreceipt")) << add;
   EXPECT_TRUE(readsIndex(add, "tblvoid")) << add;
   // The number is made once, though the row takes it twice (its number and
-  // a walk-in's customer text): the day is counted and its last entry found
-  // once each, and the voided tickets' last once.
+  // a walk-in's customer text): the day's last entry is found once, and the
+  // voided tickets' last once; the day is counted ahead of the INSERT, not
+  // in it.
   const auto reads = [&](const std::string& table) {
     std::size_t times = 0;
     const std::string index = "ix_" + table + "_date_trimmed_ticket";
     for (std::size_t at = add.find(index); at != std::string::npos; at = add.find(index, at + 1)) ++times;
     return times;
   };
-  EXPECT_EQ(reads("tblreceipt"), 2u) << add;
+  EXPECT_EQ(reads("tblreceipt"), 1u) << add;
   EXPECT_EQ(reads("tblvoid"), 1u) << add;
 }
 

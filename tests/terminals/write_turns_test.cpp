@@ -299,6 +299,70 @@ bool WaitForTickets(const fs::path& database, std::uint64_t tickets) {
   return false;
 }
 
+// A count run ahead of a new ticket's turn is counted before it: it does not
+// see the row another terminal's transaction, holding the turn, adds and
+// commits while the new ticket waits, while the new ticket's own statements,
+// once its turn comes, do; the count kept reaches them as kept_ahead().
+TEST_P(WriteTurnsOn, ACountAheadOfTheTurnIsCountedBeforeIt) {
+  Database::open(shop_)->execute("CREATE TABLE turns (writer INTEGER, n INTEGER, seen INTEGER)");
+  Terminals terminals;
+  int held[2], go[2];
+  ASSERT_EQ(::pipe(held), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t holder = Child([&] {
+    const auto db = Database::open(shop_);
+    Database::Transaction write(*db);
+    db->execute("INSERT INTO turns (writer, n) VALUES (-1, 0)");
+    db->scalar("SELECT count(*) FROM turns");  // the write and the lock are on the server now
+    char c = 1;
+    if (::write(held[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) std::_Exit(3);
+    write.commit();
+  });
+  terminals.pids.push_back(holder);
+  char c = 0;
+  ASSERT_EQ(::read(held[0], &c, 1), 1) << "the holder did not begin its transaction";
+  const std::uint64_t taken = GetParam() ? 0 : TicketsTaken(shop_);
+  const pid_t waiter = Child([&] {
+    const auto db = Database::open(shop_);
+    Database::Transaction write(*db, Writes::NumberedRows, {"SELECT keep_ahead(count(*)) FROM turns", {}});
+    db->execute("INSERT INTO turns (writer, n, seen) SELECT 1, kept_ahead(), count(*) FROM turns");
+    write.commit();
+  });
+  terminals.pids.push_back(waiter);
+  if (GetParam()) {
+    ASSERT_TRUE(testing::AwaitLockWaiters(shop_, "write_turn", 1)) << "the new ticket did not wait for its turn";
+  } else {
+    ASSERT_TRUE(WaitForTickets(shop_, taken + 1)) << "the new ticket did not wait for its turn";
+  }
+  ASSERT_EQ(::write(go[1], &c, 1), 1);
+  EXPECT_EQ(ExitCode(holder), 0);
+  EXPECT_EQ(ExitCode(waiter), 0);
+  for (const int fd : {held[0], held[1], go[0], go[1]}) ::close(fd);
+  EXPECT_EQ(Count(shop_, "SELECT n FROM turns WHERE writer = 1"), 0) << "the count was taken under the turn";
+  EXPECT_EQ(Count(shop_, "SELECT seen FROM turns WHERE writer = 1"), 1);
+}
+
+// A count ahead that fails fails its transaction: nothing of it is stored,
+// and the terminal's next transaction goes on as usual.
+TEST_P(WriteTurnsOn, AFailingCountAheadFailsItsTransaction) {
+  const auto db = Database::open(shop_);
+  db->execute("CREATE TABLE turns (writer INTEGER, n INTEGER)");
+  EXPECT_THROW(
+      {
+        Database::Transaction write(*db, Writes::NumberedRows, {"SELECT keep_ahead(count(*)) FROM no_such_table", {}});
+        db->execute("INSERT INTO turns (writer, n) VALUES (1, 0)");
+        write.commit();
+      },
+      RuntimeError);
+  EXPECT_EQ(Count(shop_, "SELECT count(*) FROM turns"), 0);
+  {
+    Database::Transaction write(*db, Writes::NumberedRows, {"SELECT keep_ahead(count(*) + 5) FROM turns", {}});
+    db->execute("INSERT INTO turns (writer, n) SELECT 2, kept_ahead()");
+    write.commit();
+  }
+  EXPECT_EQ(Count(shop_, "SELECT n FROM turns WHERE writer = 2"), 5);
+}
+
 // A terminal behind one that leaves the queue while it waits (killed, or
 // giving up at its bound) is held up by it no longer: it waits for the
 // transaction under way, then writes, and only the rows of transactions

@@ -484,7 +484,21 @@ void Database::endReadScope() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-Database::Transaction::Transaction(Database& db, Writes writes) : db_(db) {
+Database::Transaction::Transaction(Database& db, Writes writes) : db_(db) { open(writes); }
+
+Database::Transaction::Transaction(Database& db, Writes writes, const Ahead& ahead) : db_(db) {
+  if (db_.server_ && db_.transactionDepth_ == 0) {
+    db_.server_->begin(writes, &ahead);
+    db_.rollbackPending_ = false;
+    ++db_.transactionDepth_;
+    return;
+  }
+  if (db_.transactionDepth_ == 0) db_.scalar(ahead.sql, ahead.params);  // before the file's write turn
+  open(writes);
+  if (db_.transactionDepth_ > 1) db_.scalar(ahead.sql, ahead.params);  // a statement of the outer transaction
+}
+
+void Database::Transaction::open(Writes writes) {
   if (db_.transactionDepth_ == 0) {
     // IMMEDIATE takes the write lock now (waiting up to the busy timeout), so
     // a later write cannot fail on a stale read snapshot. On a file the

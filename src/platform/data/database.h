@@ -201,12 +201,25 @@ class Database {
     // turn. A nested transaction is part of its outer one.
     enum class Writes { Any, AddedRowsOnly, NumberedRows };
     explicit Transaction(Database& db, Writes writes = Writes::Any);
+    // A query run ahead of an outer transaction's turn, outside it: it
+    // keeps a number (its keep_ahead(n)) that the transaction's statements
+    // read as kept_ahead(), so that what it reads is not read while the
+    // transaction holds its lock. On a file it runs before the write lock is
+    // asked for; on a server it goes in front of BEGIN in the transaction's
+    // first exchange. Inside an outer transaction it runs as one of its
+    // statements. Its failure fails the transaction.
+    struct Ahead {
+      std::string sql;
+      Params params;
+    };
+    Transaction(Database& db, Writes writes, const Ahead& ahead);
     ~Transaction();  // rolls back unless committed
     void commit();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
    private:
+    void open(Writes writes);
     void commitOnServer();
     Database& db_;
     bool done_ = false;
@@ -323,6 +336,8 @@ class Database {
   std::int64_t tempSerial_ = 0;
   // An error a registered SQL function raised, rethrown with its number.
   std::optional<RuntimeError> functionError_;
+  // The number a query run ahead of a transaction kept (Transaction::Ahead).
+  std::int64_t keptAhead_ = 0;
 
   friend class Transaction;
   friend class ReadScope;

@@ -448,8 +448,21 @@ bool ServerConnection::functionsCurrent(const pg_result* check) {
 }
 
 ServerRows ServerConnection::runNative(const std::string& sql, const std::vector<std::string>& params) {
+  return runNative(sql, params, true);
+}
+
+// A look-up in the server's catalog, with a transaction begun but nothing of
+// it sent yet, goes in front of it (the catalog holds nothing of a
+// transaction not sent): the transaction's opening, a query run ahead of it
+// included, then fails with the statement that sends it, not inside a
+// look-up that takes a missing table for an answer.
+ServerRows ServerConnection::lookUpNative(const std::string& sql, const std::vector<std::string>& params) {
+  return runNative(sql, params, !(beginPending_ && queued_.empty()));
+}
+
+ServerRows ServerConnection::runNative(const std::string& sql, const std::vector<std::string>& params, bool flush) {
   reconnectWhenLost();
-  if (beginPending_ || !queued_.empty()) batch({});
+  if (flush && (beginPending_ || !queued_.empty())) batch({});
   std::vector<const char*> values;
   for (const std::string& p : params) values.push_back(p.c_str());
   pg_result* result = params.empty() ? exec(sql.c_str())
@@ -597,19 +610,34 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   // setting, which takes no snapshot either, is made before the lock is
   // asked for. Then the transaction's id, by which a commit whose answer is
   // lost is looked up.
+  // A query run ahead of the transaction goes first, outside it (a sync
+  // ends its own transaction), so that it holds no lock of the shop's.
   using Writes = Database::Transaction::Writes;
-  std::vector<Step> all = {{start}, {"SET LOCAL synchronous_commit TO off"}};
+  std::vector<Step> all;
+  const std::optional<AheadQuery> ahead = std::move(ahead_);
+  ahead_.reset();
+  if (ahead) {
+    all.push_back({ahead->text.c_str(), Step::Kind::Run, static_cast<int>(ahead->pointers.size()),
+                   ahead->types.data(), ahead->pointers.data()});
+    all.push_back({"", Step::Kind::Sync});
+  }
+  const std::size_t begins = all.size();
+  all.insert(all.end(), {{start}, {"SET LOCAL synchronous_commit TO off"}});
   if (writes_ == Writes::NumberedRows) all.push_back({kNumberingLock});
   all.push_back({writes_ == Writes::Any ? kWriteLock : kAddersLock});
   const std::size_t opening = all.size();
   all.push_back({"SELECT pg_current_xact_id()::text"});
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<Result> results = sendBatch(all);
-  for (std::size_t step = 0; step < opening; ++step)
-    if (PQresultStatus(results[step].get()) != PGRES_COMMAND_OK) {
+  for (std::size_t step = 0; step < opening; ++step) {
+    const ExecStatusType wanted = step + 2 == begins   ? PGRES_TUPLES_OK
+                                  : step + 1 == begins ? PGRES_PIPELINE_SYNC
+                                                       : PGRES_COMMAND_OK;
+    if (PQresultStatus(results[step].get()) != wanted) {
       rollback();
-      raise(results[step].release(), step == 0 ? start : all[step].text);
+      raise(results[step].release(), all[step].text);
     }
+  }
   noteTransaction(results[opening].get());
   results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(opening) + 1);
   return results;
@@ -1442,8 +1470,22 @@ void ServerConnection::forgetPrepared(const std::string& key) {
 
 // The write lock and BEGIN go with the transaction's first statement
 // (beginWith); a transaction that sends none costs nothing.
-void ServerConnection::begin(Database::Transaction::Writes writes) {
+void ServerConnection::begin(Database::Transaction::Writes writes, const Database::Transaction::Ahead* ahead) {
   reconnectWhenLost();
+  ahead_.reset();
+  if (ahead) {
+    ServerSql& statement = translated(ahead->sql);
+    AheadQuery& query = ahead_.emplace();
+    std::vector<unsigned> numbers;
+    bind(statement, ahead->params, query.values, numbers);
+    query.text = statement.text;
+    query.types = statement.parameterTypes;
+    if (statement.numbersTyped)
+      for (std::size_t i = 0; i < numbers.size() && i < query.types.size(); ++i)
+        if (numbers[i]) query.types[i] = numbers[i];
+    query.types.resize(query.values.size(), 0);
+    for (const std::optional<std::string>& v : query.values) query.pointers.push_back(v ? v->c_str() : nullptr);
+  }
   inTransaction_ = true;
   beginPending_ = true;
   writes_ = writes;
@@ -1591,15 +1633,15 @@ const ServerConnection::Table& ServerConnection::table(const std::string& name) 
   };
   if (!tablesRead_) {
     // Names as the schema makes them (lower case), as a look-up by name finds them.
-    describe(runNative(std::string(kColumnsSelect) +
-                       "c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f') "
-                       "AND c.relname = lower(c.relname) ORDER BY c.relname, a.attnum"));
+    describe(lookUpNative(std::string(kColumnsSelect) +
+                          "c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f') "
+                          "AND c.relname = lower(c.relname) ORDER BY c.relname, a.attnum"));
     tablesRead_ = true;
     if (auto it = tables_.find(key); it != tables_.end()) return it->second;
   }
-  const ServerRows rows = runNative(std::string(kColumnsSelect) +
-                                        "a.attrelid = to_regclass(quote_ident($1)) ORDER BY c.relname, a.attnum",
-                                    {key});
+  const ServerRows rows = lookUpNative(std::string(kColumnsSelect) +
+                                           "a.attrelid = to_regclass(quote_ident($1)) ORDER BY c.relname, a.attnum",
+                                       {key});
   if (rows.rows() == 0)
     throw RuntimeError(err::kTableNotFound, "Cannot find the input table or query '" + name + "'.", kSource);
   tables_.erase(std::string(rows.text(0, 0)));

@@ -262,7 +262,10 @@ class ServerConnection {
   // the file's BEGIN IMMEDIATE does), then run at repeatable read (serial
   // under the lock: see beginWith). Adders (transactions that only add rows,
   // Database::Transaction::Writes) share the lock among themselves.
-  void begin(Database::Transaction::Writes writes = Database::Transaction::Writes::Any);
+  // A query to run ahead of the transaction's turn (Transaction::Ahead)
+  // goes in front of BEGIN, outside the transaction, in the same exchange.
+  void begin(Database::Transaction::Writes writes = Database::Transaction::Writes::Any,
+             const Database::Transaction::Ahead* ahead = nullptr);
   void commit();
   void rollback();
   bool transactionFailed() const;
@@ -409,6 +412,8 @@ class ServerConnection {
   // A COMMIT whose answer never came: returns when the transaction was
   // committed, raises 3151 saying it was not, or could not be learnt.
   void settleLostCommit(pg_result* failure);
+  ServerRows runNative(const std::string& sql, const std::vector<std::string>& params, bool flush);
+  ServerRows lookUpNative(const std::string& sql, const std::vector<std::string>& params = {});
   void ensureFunctions(bool current);
   static bool functionsCurrent(const pg_result* check);
   // Sets the session up; says whether the dialect's functions are current.
@@ -460,6 +465,14 @@ class ServerConnection {
   bool inTransaction_ = false;
   bool beginPending_ = false;  // begun, its BEGIN to go with the first statement
   Database::Transaction::Writes writes_{};  // what the pending BEGIN's transaction writes
+  // The query to go in front of the pending BEGIN, bound; none when empty.
+  struct AheadQuery {
+    std::string text;
+    std::vector<std::optional<std::string>> values;
+    std::vector<const char*> pointers;
+    std::vector<unsigned> types;
+  };
+  std::optional<AheadQuery> ahead_;
   std::vector<Queued> queued_;  // writes to go with the next statement or the commit
   bool broken_ = false;  // left in the middle of a batch by a dropped connection
   std::int64_t lastInsertId_ = 0;

@@ -12,7 +12,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-21";
+constexpr const char* kVersion = "kelvaro-dialect-22";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -164,6 +164,13 @@ BEGIN
     END IF;
   END LOOP;
 END $$;
+
+-- A number a query run ahead of a transaction keeps for the transaction's
+-- statements, in the session (0 before any is kept).
+CREATE OR REPLACE FUNCTION keep_ahead(n bigint) RETURNS bigint LANGUAGE sql VOLATILE AS
+$$ SELECT set_config('kelvaro.kept_ahead', n::text, false)::bigint $$;
+CREATE OR REPLACE FUNCTION kept_ahead() RETURNS bigint LANGUAGE sql STABLE AS
+$$ SELECT coalesce(nullif(current_setting('kelvaro.kept_ahead', true), '')::bigint, 0) $$;
 
 -- Text functions work on a value's text. A field's text comes with its
 -- case-blind collation, which the server's pattern and substring searches

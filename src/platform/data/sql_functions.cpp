@@ -186,6 +186,22 @@ void registerSqlFunctions(Database& db) {
                              nullptr);
   sqlite3_create_function_v2(db.handle(), "last", 1, SQLITE_UTF8, nullptr, nullptr, keepStep<true>, keepFinal,
                              nullptr);
+  // The number a query run ahead of a transaction keeps for its statements
+  // (Database::Transaction::Ahead): not deterministic, read at each call.
+  sqlite3_create_function_v2(
+      db.handle(), "keep_ahead", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &db.keptAhead_,
+      [](sqlite3_context* ctx, int, sqlite3_value** argv) {
+        const sqlite3_int64 n = sqlite3_value_int64(argv[0]);
+        *static_cast<std::int64_t*>(sqlite3_user_data(ctx)) = n;
+        sqlite3_result_int64(ctx, n);
+      },
+      nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(
+      db.handle(), "kept_ahead", 0, SQLITE_UTF8 | SQLITE_DIRECTONLY, &db.keptAhead_,
+      [](sqlite3_context* ctx, int, sqlite3_value**) {
+        sqlite3_result_int64(ctx, *static_cast<std::int64_t*>(sqlite3_user_data(ctx)));
+      },
+      nullptr, nullptr, nullptr);
   for (const Registration& r : kFunctions) {
     auto* binding = new Binding{&db.functionError_, r.fn, r.nullGivesNull};
     sqlite3_create_function_v2(db.handle(), r.name, r.argc, flags, binding, callFunction, nullptr, nullptr,
