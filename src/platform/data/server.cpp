@@ -527,19 +527,12 @@ void ServerConnection::takePrefetches(std::vector<Step>& steps, std::vector<Boun
     BoundRead& read = taken.emplace_back();
     read.key = readKey(sql, params);
     read.text = statement.text;
-    std::vector<unsigned> numbers;
     try {
-      bind(statement, params, read.values, numbers);
+      bindForSend(statement, params, read);
     } catch (const RuntimeError&) {
       taken.pop_back();
       continue;
     }
-    read.types = statement.parameterTypes;
-    if (statement.numbersTyped)
-      for (std::size_t i = 0; i < numbers.size() && i < read.types.size(); ++i)
-        if (numbers[i]) read.types[i] = numbers[i];
-    read.types.resize(read.values.size(), 0);
-    for (const std::optional<std::string>& v : read.values) read.pointers.push_back(v ? v->c_str() : nullptr);
     read.preparedKey = preparedKey(read.text, read.types);
     read.name = preparedName(read.preparedKey);
     for (std::size_t j = 0; j + 1 < taken.size() && read.name.empty(); ++j)
@@ -833,6 +826,20 @@ ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
       if (pg_result* copy = PQcopyResult(rows.result(), PG_COPYRES_ATTRS | PG_COPYRES_TUPLES))
         prefetched_[key].emplace_back(copy);
   return rows;
+}
+
+// A number that meets no field goes typed once the statement needs it, as
+// execute() sends it.
+void ServerConnection::bindForSend(ServerSql& statement, const Params& params, BoundValues& bound) {
+  std::vector<unsigned> numbers;
+  bind(statement, params, bound.values, numbers);
+  bound.types = statement.parameterTypes;
+  if (statement.numbersTyped)
+    for (std::size_t i = 0; i < numbers.size() && i < bound.types.size(); ++i)
+      if (numbers[i]) bound.types[i] = numbers[i];
+  bound.types.resize(bound.values.size(), 0);
+  bound.pointers.clear();
+  for (const std::optional<std::string>& v : bound.values) bound.pointers.push_back(v ? v->c_str() : nullptr);
 }
 
 void ServerConnection::bind(ServerSql& statement, const Params& params, std::vector<std::optional<std::string>>& values,
@@ -1476,15 +1483,8 @@ void ServerConnection::begin(Database::Transaction::Writes writes, const Databas
   if (ahead) {
     ServerSql& statement = translated(ahead->sql);
     AheadQuery& query = ahead_.emplace();
-    std::vector<unsigned> numbers;
-    bind(statement, ahead->params, query.values, numbers);
+    bindForSend(statement, ahead->params, query);
     query.text = statement.text;
-    query.types = statement.parameterTypes;
-    if (statement.numbersTyped)
-      for (std::size_t i = 0; i < numbers.size() && i < query.types.size(); ++i)
-        if (numbers[i]) query.types[i] = numbers[i];
-    query.types.resize(query.values.size(), 0);
-    for (const std::optional<std::string>& v : query.values) query.pointers.push_back(v ? v->c_str() : nullptr);
   }
   inTransaction_ = true;
   beginPending_ = true;

@@ -345,12 +345,18 @@ class ServerConnection {
   };
   // A read bound for sending: its key (the dialect's text and the values),
   // its server text, the types and values, its prepared statement's name.
-  struct BoundRead {
-    std::string key, text, preparedKey, name;
-    bool preparing = false;
+  // A statement's values bound for a send that keeps them: their texts, the
+  // pointers to them and the types they go with.
+  struct BoundValues {
     std::vector<unsigned> types;
     std::vector<std::optional<std::string>> values;
     std::vector<const char*> pointers;
+  };
+  // Raises as bind() does.
+  void bindForSend(ServerSql& statement, const Params& params, BoundValues& bound);
+  struct BoundRead : BoundValues {
+    std::string key, text, preparedKey, name;
+    bool preparing = false;
   };
   // The reads prefetch() was asked for, put at the end of `steps` (each
   // after a sync of its own, so that a failure is its alone); taken keeps
@@ -466,11 +472,8 @@ class ServerConnection {
   bool beginPending_ = false;  // begun, its BEGIN to go with the first statement
   Database::Transaction::Writes writes_{};  // what the pending BEGIN's transaction writes
   // The query to go in front of the pending BEGIN, bound; none when empty.
-  struct AheadQuery {
+  struct AheadQuery : BoundValues {
     std::string text;
-    std::vector<std::optional<std::string>> values;
-    std::vector<const char*> pointers;
-    std::vector<unsigned> types;
   };
   std::optional<AheadQuery> ahead_;
   std::vector<Queued> queued_;  // writes to go with the next statement or the commit
