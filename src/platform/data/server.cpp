@@ -610,8 +610,10 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   const std::optional<AheadQuery> ahead = std::move(ahead_);
   ahead_.reset();
   if (ahead) {
-    all.push_back({ahead->text.c_str(), Step::Kind::Run, static_cast<int>(ahead->pointers.size()),
-                   ahead->types.data(), ahead->pointers.data()});
+    const int count = static_cast<int>(ahead->pointers.size());
+    if (ahead->preparing)
+      all.push_back({ahead->text.c_str(), Step::Kind::Prepare, count, ahead->types.data(), nullptr, ahead->name.c_str()});
+    all.push_back({"", Step::Kind::RunPrepared, count, nullptr, ahead->pointers.data(), ahead->name.c_str()});
     all.push_back({"", Step::Kind::Sync});
   }
   const std::size_t begins = all.size();
@@ -622,13 +624,18 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   all.push_back({"SELECT pg_current_xact_id()::text"});
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<Result> results = sendBatch(all);
+  if (ahead) {
+    if (ahead->preparing && PQresultStatus(results[0].get()) == PGRES_COMMAND_OK) keepPrepared(ahead->key, ahead->name);
+    // Gone stale (the schema changed under it): prepared anew next time.
+    if (!ahead->preparing && StalePrepared(results[0].get())) forgetPrepared(ahead->key);
+  }
   for (std::size_t step = 0; step < opening; ++step) {
     const ExecStatusType wanted = step + 2 == begins   ? PGRES_TUPLES_OK
                                   : step + 1 == begins ? PGRES_PIPELINE_SYNC
                                                        : PGRES_COMMAND_OK;
     if (PQresultStatus(results[step].get()) != wanted) {
       rollback();
-      raise(results[step].release(), all[step].text);
+      raise(results[step].release(), step < begins ? ahead->text : std::string(all[step].text));
     }
   }
   noteTransaction(results[opening].get());
@@ -1485,6 +1492,10 @@ void ServerConnection::begin(Database::Transaction::Writes writes, const Databas
     AheadQuery& query = ahead_.emplace();
     bindForSend(statement, ahead->params, query);
     query.text = statement.text;
+    query.key = preparedKey(query.text, query.types);
+    query.name = preparedName(query.key);
+    query.preparing = query.name.empty();
+    if (query.preparing) query.name = newPreparedName();
   }
   inTransaction_ = true;
   beginPending_ = true;

@@ -473,7 +473,8 @@ class ServerConnection {
   Database::Transaction::Writes writes_{};  // what the pending BEGIN's transaction writes
   // The query to go in front of the pending BEGIN, bound; none when empty.
   struct AheadQuery : BoundValues {
-    std::string text;
+    std::string text, key, name;  // kept prepared under name, as a statement run again is
+    bool preparing = false;
   };
   std::optional<AheadQuery> ahead_;
   std::vector<Queued> queued_;  // writes to go with the next statement or the commit
