@@ -484,28 +484,27 @@ void Database::endReadScope() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-Database::Transaction::Transaction(Database& db, Writes writes) : db_(db) { open(writes); }
+Database::Transaction::Transaction(Database& db, Writes writes) : db_(db) { open(writes, nullptr); }
 
-Database::Transaction::Transaction(Database& db, Writes writes, const Ahead& ahead) : db_(db) {
-  if (db_.server_ && db_.transactionDepth_ == 0) {
-    db_.server_->begin(writes, &ahead);
-    db_.rollbackPending_ = false;
-    ++db_.transactionDepth_;
-    return;
-  }
-  if (db_.transactionDepth_ == 0) db_.scalar(ahead.sql, ahead.params);  // before the file's write turn
-  open(writes);
-  if (db_.transactionDepth_ > 1) db_.scalar(ahead.sql, ahead.params);  // a statement of the outer transaction
-}
+Database::Transaction::Transaction(Database& db, Writes writes, const Ahead& ahead) : db_(db) { open(writes, &ahead); }
 
-void Database::Transaction::open(Writes writes) {
-  if (db_.transactionDepth_ == 0) {
+void Database::Transaction::open(Writes writes, const Ahead* ahead) {
+  if (db_.transactionDepth_ > 0) {
+    try {
+      if (ahead) db_.scalar(ahead->sql, ahead->params);  // a statement of the outer transaction
+    } catch (...) {
+      db_.rollbackPending_ = true;
+      throw;
+    }
+  } else {
     // IMMEDIATE takes the write lock now (waiting up to the busy timeout), so
     // a later write cannot fail on a stale read snapshot. On a file the
-    // writers' turn comes first, and the engine's lock is then mostly free.
+    // writers' turn comes first, and the engine's lock is then mostly free;
+    // a query ahead runs before both.
     if (db_.server_) {
-      db_.server_->begin(writes);
+      db_.server_->begin(writes, ahead);
     } else {
+      if (ahead) db_.scalar(ahead->sql, ahead->params);
       if (db_.writeQueue_ && !db_.writeQueue_->take(std::chrono::milliseconds(kBusyTimeoutMs)))
         throw RuntimeError(err::kLocked, std::string(err::describe(err::kLocked)) + " (database is locked)", kSource);
       try {

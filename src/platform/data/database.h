@@ -219,7 +219,7 @@ class Database {
     Transaction& operator=(const Transaction&) = delete;
 
    private:
-    void open(Writes writes);
+    void open(Writes writes, const Ahead* ahead);
     void commitOnServer();
     Database& db_;
     bool done_ = false;
