@@ -85,8 +85,8 @@ void BM_LoadPlate(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPlate)->Unit(benchmark::kMicrosecond);
 
-// The rows LoadPlate reads, through SQLite itself: the line test, the plate's
-// row and its lines, every column read in its stored type.
+// The rows LoadPlate reads, through SQLite itself: the plate's lines and its
+// row, every column read in its stored type.
 void BM_LoadPlateRawSql(benchmark::State& state) {
   PlateShop& shop = PlateShop::instance();
   sqlite3* db = shop.db().handle();
@@ -94,12 +94,11 @@ void BM_LoadPlateRawSql(benchmark::State& state) {
     state.SkipWithError("a raw side of the file");
     return;
   }
-  const char* queries[] = {"SELECT 1 FROM tblplateitems WHERE PlateID = ? LIMIT 1",
-                           "SELECT * FROM tblplates WHERE id = ?",
-                           "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? "
-                           "ORDER BY id"};
-  sqlite3_stmt* statements[3];
-  for (int q = 0; q < 3; ++q) sqlite3_prepare_v2(db, queries[q], -1, &statements[q], nullptr);
+  const char* queries[] = {"SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? "
+                           "ORDER BY id",
+                           "SELECT * FROM tblplates WHERE id = ?"};
+  sqlite3_stmt* statements[2];
+  for (int q = 0; q < 2; ++q) sqlite3_prepare_v2(db, queries[q], -1, &statements[q], nullptr);
   long long rows = 0;
   for (auto _ : state) {
     for (sqlite3_stmt* s : statements) {

@@ -246,6 +246,15 @@ class fraPlate : public Form {
   // The list emptied and filled with the entries (text and item data).
   static void showEntries(ListControl& list, const std::vector<Entry>& entries);
   void resetGrids(int flxgCols, int flxg2Cols);
+  // The plate's lines as the two grids show them, and their total cost (none
+  // when no line has a cost that is a number): read by readLines, shown by
+  // showLines.
+  struct ShownLines {
+    std::vector<std::vector<std::string>> itemRows, lineRows;
+    std::optional<double> total;
+  };
+  ShownLines readLines(Database& db, std::int64_t plateId) const;
+  void showLines(ShownLines lines);
   void clearRecordFields();
   void setAdding(bool adding);  // the controls that adding disables
   bool openEditor(const char* formName);

@@ -89,9 +89,8 @@ bool HasLines(Database& db, std::int64_t plateId) { return !db.scalar(kLineTest,
 
 void PrefetchPlate(Database& db, std::int64_t plateId) {
   if (!db.onServer()) return;  // nothing to ask ahead on a file
-  Prefetch(db, kLineTest, {plateId});
-  PrefetchMenuItemRow(db, plateId);
   Prefetch(db, kLines, {plateId});
+  PrefetchMenuItemRow(db, plateId);
 }
 
 void DeleteWithLines(Database& db, std::int64_t id) {

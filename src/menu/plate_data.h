@@ -40,8 +40,8 @@ std::vector<PlateLine> Lines(Database& db, std::int64_t plateId);
 // The same rows read in place, the columns in PlateLine's order.
 void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row);
 bool HasLines(Database& db, std::int64_t plateId);
-// The reads of the editor's load of a plate (HasLines, the menu item's row,
-// ForEachLine) asked for ahead (Prefetch).
+// The reads of the editor's load of a plate (ForEachLine, the menu item's
+// row) asked for ahead (Prefetch).
 void PrefetchPlate(Database& db, std::int64_t plateId);
 // A menu item and its item lines, in one transaction.
 void DeleteWithLines(Database& db, std::int64_t id);

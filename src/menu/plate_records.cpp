@@ -159,10 +159,13 @@ void fraPlate::LoadPlate() {
   if (!none && app().dbMain) plates::PrefetchPlate(*app().dbMain, id);
   Database& db = MainDatabase(app());
   if (none) return;
+  const Database::ReadScope snapshot(db);  // the plate's row and its lines in one go
   lblMenuID.setCaption("");
-  const bool withLines = plates::HasLines(db, id);
+  // The lines are read once: whether there are any is whether the plate has lines.
+  ShownLines lines = readLines(db, id);
+  const bool withLines = !lines.itemRows.empty();
   const std::optional<PlateRecord> record = ReadPlateRecord(db, id);
-  if (!record || !withLines) resetGrids(5, 5);  // else RefreshPlateItems sets them up
+  if (!record || !withLines) resetGrids(5, 5);  // else showLines sets them up
   if (record) {
     const auto text = [&](PlateField f) -> const std::string& { return record->text[static_cast<std::size_t>(f)]; };
     txtPlateName.setText(text(kPlate));
@@ -187,7 +190,7 @@ void fraPlate::LoadPlate() {
     if (withLines) {
       const std::string costText = Money(record->cost);
       lblViewCost.setCaption(costText);
-      RefreshPlateItems();
+      showLines(std::move(lines));
       const double cost = LeadingNumber(record->cost.toTextOrEmpty());
       const double waste = LeadingNumber(text(kWaste));
       if (waste > 0) {
@@ -211,36 +214,41 @@ void fraPlate::LoadPlate() {
   Check4.setValue(0);
 }
 
-void fraPlate::RefreshPlateItems() {
-  Database& db = MainDatabase(app());
+void fraPlate::RefreshPlateItems() { showLines(readLines(MainDatabase(app()), currentPlateId())); }
+
+fraPlate::ShownLines fraPlate::readLines(Database& db, std::int64_t plateId) const {
+  // The previous fill's count of lines: most refreshes list the same plate again.
+  const std::size_t before = lineCells_.size() / kShownLineCells;
+  const bool smart = SmartFractionsOn(app());
+  ShownLines lines;
+  lines.itemRows.reserve(before);
+  lines.lineRows.reserve(before);
+  plates::ForEachLine(db, plateId, [&](const Database::RowView& line) {
+    MoneyFigure cost = MoneyCell(line, 4, line.stored(4));
+    // The total adds the costs as shown, to two decimals.
+    if (cost.number) lines.total = lines.total.value_or(0) + *cost.number;
+    // The item grid's row is made whole at once; the line grid's is its first cells.
+    lines.itemRows.push_back(LineCells(line, std::move(cost.text), smart, kShownLineCells));
+    std::vector<std::string>& cells = lines.itemRows.back();
+    lines.lineRows.emplace_back(cells.begin(), cells.end());
+    AddCellText(cells, line, 6);
+  });
+  return lines;
+}
+
+void fraPlate::showLines(ShownLines lines) {
   txtQuantity.setText("");
   Combo2.setText("");
   Combo3.setText("");
   txtCost.setText("");
   showLineMode(EditMode::Add);
-  // The previous fill's count of lines: most refreshes list the same plate again.
-  const std::size_t before = lineCells_.size() / kShownLineCells;
   resetGrids(7, 6);
-  const bool smart = SmartFractionsOn(app());
-  std::optional<double> total;
-  std::vector<std::vector<std::string>> itemRows, lineRows;
-  itemRows.reserve(before);
-  lineRows.reserve(before);
-  plates::ForEachLine(db, currentPlateId(), [&](const Database::RowView& line) {
-    MoneyFigure cost = MoneyCell(line, 4, line.stored(4));
-    // The total adds the costs as shown, to two decimals.
-    if (cost.number) total = total.value_or(0) + *cost.number;
-    // The item grid's row is made whole at once; the line grid's is its first cells.
-    itemRows.push_back(LineCells(line, std::move(cost.text), smart, kShownLineCells));
-    std::vector<std::string>& cells = itemRows.back();
-    lineRows.emplace_back(cells.begin(), cells.end());
-    AddCellText(cells, line, 6);
-  });
-  lineCells_.reserve(itemRows.size() * kShownLineCells);
-  for (const std::vector<std::string>& cells : itemRows) lineCells_.insert(lineCells_.end(), cells.begin(), cells.end());
-  flxg.addRows(std::move(itemRows));
-  flxg2.addRows(std::move(lineRows));
-  showLinesCost(total);
+  lineCells_.reserve(lines.itemRows.size() * kShownLineCells);
+  for (const std::vector<std::string>& cells : lines.itemRows)
+    lineCells_.insert(lineCells_.end(), cells.begin(), cells.end());
+  flxg.addRows(std::move(lines.itemRows));
+  flxg2.addRows(std::move(lines.lineRows));
+  showLinesCost(lines.total);
   lblViewCost.setCaption(lblCost.caption());
 }
 

@@ -464,9 +464,23 @@ void Database::unregisterRecordset(Recordset* rs) {
 
 // --- Transactions ----------------------------------------------------------
 
+namespace {
+// Runs one of the connection's kept statements without values (prepared at
+// its first use): SQLITE_OK when it ran to its end.
+int RunKept(sqlite3* db, sqlite3_stmt*& kept, const char* sql) {
+  if (!kept) {
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &kept, nullptr);
+    if (rc != SQLITE_OK) return rc;
+  }
+  const int rc = sqlite3_step(kept);
+  sqlite3_reset(kept);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+}  // namespace
+
 Database::ReadScope::ReadScope(Database& db) : db_(db) {
   if (db_.server_ || db_.transactionDepth_ > 0 || db_.readScope_ || !sqlite3_get_autocommit(db_.db_)) return;
-  if (sqlite3_exec(db_.db_, "BEGIN DEFERRED", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  if (RunKept(db_.db_, db_.statementCache().beginRead, "BEGIN DEFERRED") != SQLITE_OK) return;
   db_.readScope_ = began_ = true;
   db_.statementCache().lookAgain();  // looked at on the scope's snapshot
 }
@@ -480,7 +494,7 @@ void Database::endReadScope() {
   if (!readScope_) return;
   readScope_ = false;
   if (sqlite3_get_autocommit(db_)) return;
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+  if (RunKept(db_, statementCache().commitRead, "COMMIT") != SQLITE_OK)
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 

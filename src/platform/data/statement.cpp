@@ -18,6 +18,8 @@ StatementCache::~StatementCache() {
   clear();
   sqlite3_finalize(schemaVersion);
   sqlite3_finalize(dataVersion);
+  sqlite3_finalize(beginRead);
+  sqlite3_finalize(commitRead);
 }
 
 void StatementCache::clear() {

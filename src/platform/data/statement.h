@@ -74,6 +74,10 @@ struct StatementCache {
   // PRAGMA data_version, kept apart from the entries: its reading needs no
   // look at the schema first, which would take the file's read lock once more.
   sqlite3_stmt* dataVersion = nullptr;
+  // A read scope's BEGIN DEFERRED and COMMIT, kept apart too: no schema
+  // change touches them.
+  sqlite3_stmt* beginRead = nullptr;
+  sqlite3_stmt* commitRead = nullptr;
 
   ~StatementCache();
   void clear();
