@@ -282,8 +282,8 @@ TEST_F(RoundTrips, DailySummaryRefreshWithinItsCount) {
   ExpectWithinGoals(manager, {"summary refreshes, a shift open", {{"refresh", withOpen}, {"refresh again", withOpen}}, 4, 2});
 }
 
-// A plate picked in the menu item editor's list: the plate's row, its line
-// test and its lines go together with the step's reading of the settings,
+// A plate picked in the menu item editor's list: the plate's row and its
+// lines go together with the step's reading of the settings,
 // and the menu tabs' fill after it reads once.
 TEST_F(RoundTrips, PlatePickWithinItsCount) {
   testing::WalkTerminal& manager = Terminal(
