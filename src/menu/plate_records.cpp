@@ -193,16 +193,13 @@ void fraPlate::LoadPlate() {
       showLines(std::move(lines));
       const double cost = LeadingNumber(record->cost.toTextOrEmpty());
       const double waste = LeadingNumber(text(kWaste));
-      if (waste > 0) {
-        lblWaste.setCaption(NumberToText(waste));
-        lblCostPW.setCaption(Money(Variant(cost + cost / 100 * waste)));
-      } else {
-        lblWaste.setCaption("0");
-        lblCostPW.setCaption(costText);
-      }
+      lblWaste.setCaption(waste > 0 ? NumberToText(waste) : "0");
+      // The cost with waste as shown (to the cent); the cost share is worked from it.
+      const std::string withWaste = waste > 0 ? Money(Variant(cost + cost / 100 * waste)) : costText;
+      lblCostPW.setCaption(withWaste);
       const double price = LeadingNumber(record->price.toTextOrEmpty());
       if (price > 0 && linesCost() > 0)
-        lblCostP.setCaption(FormatNumber(100 / price * LeadingNumber(lblCostPW.caption()), "####.#"));
+        lblCostP.setCaption(FormatNumber(100 / price * LeadingNumber(withWaste), "####.#"));
       else
         lblCostP.setCaption("0");
     } else {
