@@ -119,8 +119,8 @@ TEST_P(IngredientPickers, ItemsAddedElsewhereListedAfterTheNextLine) {
 
 // The grid after an added line shows every line in order with its cost and
 // the total, as a full read shows them: a line given an earlier order number
-// takes its place, and an item cost that another terminal or this one changed
-// meanwhile prices every line.
+// takes its place, an item cost that another terminal or this one changed
+// meanwhile prices every line, and a line changed meanwhile shows its change.
 TEST_P(IngredientPickers, GridAfterAnAddedLineShowsTheRecipeAsStored) {
   fraEditIngredient& e = OpenEditor();
   App& app = t.app();
@@ -146,6 +146,18 @@ TEST_P(IngredientPickers, GridAfterAnAddedLineShowsTheRecipeAsStored) {
   MainDatabase(app).execute("UPDATE tblingredlist SET Cost = 2 WHERE ID = 300");
   AddLine(e, "Onion");
   EXPECT_EQ(grid(), "1 1.00 2.00;1 2.00 4.00;2 1.00 2.00;3 1.00 2.00;4 1.00 2.00; = 12.00, next 5");
+
+  // A line another terminal or this one changed, the number of lines and
+  // their order as they were, is shown as changed.
+  ASSERT_NO_FATAL_FAILURE(RunOnAnotherTerminal(
+      "start\nsql \"UPDATE tblingredients SET Quantity = '3', Static = '3' WHERE RecipeID = 500 AND Steps = '3'\"\n"));
+  AddLine(e, "Onion");
+  EXPECT_EQ(grid(), "1 1.00 2.00;1 2.00 4.00;2 1.00 2.00;3 3.00 6.00;4 1.00 2.00;5 1.00 2.00; = 18.00, next 6");
+
+  MainDatabase(app).execute("UPDATE tblingredients SET Quantity = '4', Static = '4' WHERE RecipeID = 500 AND Steps = '4'");
+  AddLine(e, "Onion");
+  EXPECT_EQ(grid(),
+            "1 1.00 2.00;1 2.00 4.00;2 1.00 2.00;3 3.00 6.00;4 4.00 8.00;5 1.00 2.00;6 1.00 2.00; = 26.00, next 7");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, IngredientPickers, ::testing::Bool(),

@@ -337,9 +337,11 @@ void ComboBox::editChanged(const std::string& before) {
   if (e_.text == before) return;
   const std::string key = LCase(e_.text);
   const bool asciiKey = isAscii(e_.text);
-  // Plain ASCII entries are compared in place: a picker may hold thousands.
+  // A plain ASCII text is compared in place, a picker may hold thousands of
+  // entries: LCase lowers no other character into ASCII, so only an entry of
+  // the same length and letters matches it.
   auto matches = [&](const std::string& entry) {
-    return asciiKey && isAscii(entry) ? sameAscii(entry, e_.text) : LCase(entry) == key;
+    return asciiKey ? sameAscii(entry, e_.text) : LCase(entry) == key;
   };
   // An emptied text matches only an empty entry.
   int match = e_.text.empty() ? firstEmptyEntry() : -1;

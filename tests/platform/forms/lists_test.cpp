@@ -179,6 +179,19 @@ TEST_F(FormsTest, ComboTextFindsEntry) {
   EXPECT_EQ(f.trace, (Trace{"cboA_Change dine in"}));
 }
 
+// The entry a text makes current is the first equal to it in any case,
+// accented letters too; an unaccented text finds no accented entry.
+TEST_F(FormsTest, ComboTextFindsEntryInAnyCase) {
+  TestForm& f = shown();
+  for (const char* entry : {"Café", "Cafe au lait", "Crème", "cafe", "Flour", "CAFÉ"}) f.cboA.addItem(entry);
+  const std::pair<const char*, int> cases[] = {{"CAFE", 3},  {"café", 0},  {"CAFÉ", 0}, {"crème", 2}, {"CRÈME", 2},
+                                               {"flour", 4}, {"Flou", -1}, {"creme", -1}, {"", -1}};
+  for (const auto& [typed, entry] : cases) {
+    f.cboA.setText(typed);
+    EXPECT_EQ(f.cboA.listIndex(), entry) << typed;
+  }
+}
+
 // Emptying a combo's list empties its text too; entries' item data start at 0.
 TEST_F(FormsTest, ComboClearEmptiesText) {
   TestForm& f = shown();
