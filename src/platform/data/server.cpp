@@ -8,6 +8,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <charconv>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "platform/data/data_errors.h"
@@ -43,6 +45,32 @@ constexpr const char* kWriteLock = "LOCK TABLE kv_meta.write_turn IN EXCLUSIVE M
 constexpr const char* kAddersLock = "LOCK TABLE kv_meta.write_turn IN ROW EXCLUSIVE MODE";
 constexpr const char* kNumberingLock = "LOCK TABLE kv_meta.number_turn IN EXCLUSIVE MODE";
 constexpr int kRetries = 5;
+constexpr const char* kBeginLocked = "BEGIN ISOLATION LEVEL REPEATABLE READ";
+constexpr const char* kCommitUnsynced = "SET LOCAL synchronous_commit TO off";
+constexpr const char* kTransactionId = "SELECT pg_current_xact_id()::text";
+constexpr const char* kStepSavepoint = "SAVEPOINT kv_step";
+constexpr const char* kStepRelease = "RELEASE SAVEPOINT kv_step";
+// The statements of every transaction, each the same text each time: kept
+// prepared from the session's start (kv_f0, kv_f1, ...), so that the server
+// parses and plans none of them again, and none under the write lock.
+constexpr const char* kFixedStatements[] = {kBeginLocked,   kCommitUnsynced, kNumberingLock, kWriteLock,
+                                            kAddersLock,    kTransactionId,  kStepSavepoint, kStepRelease,
+                                            "COMMIT",       "BEGIN",         kDurableMark,   "ROLLBACK"};
+constexpr std::size_t kFixedCount = std::size(kFixedStatements);
+const std::array<std::string, kFixedCount>& FixedNames() {
+  static const std::array<std::string, kFixedCount> names = [] {
+    std::array<std::string, kFixedCount> made;
+    for (std::size_t i = 0; i < kFixedCount; ++i) made[i] = "kv_f" + std::to_string(i);
+    return made;
+  }();
+  return names;
+}
+// The prepared name of a fixed statement's text; null for any other.
+const char* FixedName(const char* text) {
+  for (std::size_t i = 0; i < kFixedCount; ++i)
+    if (std::strcmp(text, kFixedStatements[i]) == 0) return FixedNames()[i].c_str();
+  return nullptr;
+}
 // The tables that have the change counter's trigger (tableChanges).
 constexpr const char* kWatchedTables =
     "SELECT c.relname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
@@ -376,17 +404,26 @@ bool ServerConnection::configureSession() {
   const char* values[] = {name.c_str()};
   const std::string listen = std::string("LISTEN ") + kChangeChannel;
   const std::string watch = watchKeptTablesStatement();
-  const Step steps[] = {{settings.c_str(), Step::Kind::Run, 1, nullptr, values},
-                        {kFunctionsCheck},
-                        {listen.c_str()},
-                        {watch.c_str()},
-                        {kWatchedTables}};
+  std::vector<Step> steps = {{settings.c_str(), Step::Kind::Run, 1, nullptr, values},
+                             {kFunctionsCheck},
+                             {listen.c_str()},
+                             {watch.c_str()},
+                             {kWatchedTables}};
+  constexpr std::size_t kSettingsSteps = 5;
+  // After a sync, the fixed statements prepared: one that fails leaves them
+  // all sent as they are, and the settings made.
+  steps.push_back({"", Step::Kind::Sync});
+  for (std::size_t i = 0; i < kFixedCount; ++i)
+    steps.push_back({kFixedStatements[i], Step::Kind::Prepare, 0, nullptr, nullptr, FixedNames()[i].c_str()});
+  fixedPrepared_ = false;
   // Never in front of a transaction begun and not yet sent (a connection
   // made again for it): the session's settings are the session's.
   std::vector<Result> results = sendBatch(steps);
-  for (std::size_t i = 0; i < results.size(); ++i)
+  for (std::size_t i = 0; i < kSettingsSteps; ++i)
     if (PQresultStatus(results[i].get()) != (i == 2 || i == 3 ? PGRES_COMMAND_OK : PGRES_TUPLES_OK))
       raise(results[i].release(), steps[i].text);
+  fixedPrepared_ = std::all_of(results.begin() + kSettingsSteps + 1, results.end(),
+                               [](const Result& r) { return PQresultStatus(r.get()) == PGRES_COMMAND_OK; });
   // A new session: the notices of the one before are lost, and every table
   // may have changed meanwhile.
   session_ = NewSessionNumber();
@@ -598,7 +635,6 @@ void ServerConnection::flushQueued() {
 // snapshot still fails a locked transaction's update of it (40001).
 std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<const Step> steps) {
   beginPending_ = false;
-  const char* start = "BEGIN ISOLATION LEVEL REPEATABLE READ";
   // Its commit does not wait for the disk under the lock (commit()); the
   // setting, which takes no snapshot either, is made before the lock is
   // asked for. Then the transaction's id, by which a commit whose answer is
@@ -617,11 +653,11 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
     all.push_back({"", Step::Kind::Sync});
   }
   const std::size_t begins = all.size();
-  all.insert(all.end(), {{start}, {"SET LOCAL synchronous_commit TO off"}});
+  all.insert(all.end(), {{kBeginLocked}, {kCommitUnsynced}});
   if (writes_ == Writes::NumberedRows) all.push_back({kNumberingLock});
   all.push_back({writes_ == Writes::Any ? kWriteLock : kAddersLock});
   const std::size_t opening = all.size();
-  all.push_back({"SELECT pg_current_xact_id()::text"});
+  all.push_back({kTransactionId});
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<Result> results = sendBatch(all);
   if (ahead) {
@@ -654,7 +690,10 @@ std::vector<ServerConnection::Result> ServerConnection::sendBatch(std::span<cons
     if (!sent) break;
     switch (step.kind) {
       case Step::Kind::Run:
-        sent = PQsendQueryParams(conn_, step.text, step.count, step.types, step.values, nullptr, nullptr, 0) == 1;
+        if (const char* fixed = step.count == 0 && fixedPrepared_ ? FixedName(step.text) : nullptr)
+          sent = PQsendQueryPrepared(conn_, fixed, 0, nullptr, nullptr, nullptr, 0) == 1;
+        else
+          sent = PQsendQueryParams(conn_, step.text, step.count, step.types, step.values, nullptr, nullptr, 0) == 1;
         break;
       case Step::Kind::Prepare: sent = PQsendPrepare(conn_, step.name, step.text, step.count, step.types) == 1; break;
       case Step::Kind::RunPrepared:
@@ -738,10 +777,10 @@ const ServerColumns& ServerConnection::describe(const std::string& sql) {
 ServerColumns ServerConnection::describeNative(const std::string& text, int depth) {
   reconnectWhenLost();
   const bool guarded = inTransaction_;
-  const Step steps[] = {{"SAVEPOINT kv_step"},
+  const Step steps[] = {{kStepSavepoint},
                         {text.c_str(), Step::Kind::Prepare},
                         {"", Step::Kind::Describe},
-                        {"RELEASE SAVEPOINT kv_step"}};
+                        {kStepRelease}};
   std::vector<Result> results = batch(guarded ? std::span<const Step>(steps) : std::span<const Step>(steps + 1, 2));
   for (Result& result : results) {
     if (PQresultStatus(result.get()) == PGRES_COMMAND_OK) continue;
@@ -1180,14 +1219,14 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
       if (preparing) name = newPreparedName();
     }
     std::vector<Step> steps;
-    if (inTransaction_) steps.push_back({"SAVEPOINT kv_step"});
+    if (inTransaction_) steps.push_back({kStepSavepoint});
     if (preparing) steps.push_back({sql.text.c_str(), Step::Kind::Prepare, count, typed, nullptr, name.c_str()});
     if (keep)
       steps.push_back({"", Step::Kind::RunPrepared, count, nullptr, pointers.data(), name.c_str()});
     else
       steps.push_back({sql.text.c_str(), Step::Kind::Run, count, typed, pointers.data()});
     const std::size_t ran = steps.size() - 1;
-    if (inTransaction_) steps.push_back({"RELEASE SAVEPOINT kv_step"});
+    if (inTransaction_) steps.push_back({kStepRelease});
     std::vector<Result> results = batch(steps);
     std::size_t first = 0;
     while (first < ran && !failed(results[first].get())) ++first;

@@ -503,6 +503,7 @@ class ServerConnection {
   std::unordered_map<std::string, Prepared> prepared_;
   std::list<std::string> preparedUse_;  // keys, the most recently used first
   std::int64_t preparedCount_ = 0;      // names are never given twice on a session
+  bool fixedPrepared_ = false;          // the transactions' fixed statements, on this session
 };
 
 }  // namespace kelvaro::detail

@@ -446,7 +446,9 @@ TEST_P(DatabaseOnEngine, RunsAgainAfterAnotherTerminalChangesTheTable) {
 }
 
 // (A server's own.) A statement run again is kept prepared on the
-// connection, a one-off is not, and only so many are kept.
+// connection, a one-off is not, and only so many are kept, beside the
+// transactions' own statements (BEGIN, COMMIT, the write lock ...) prepared
+// from the session's start.
 TEST_P(DatabaseOnEngine, StatementsRunAgainAreKeptPrepared) {
   if (!onServer()) GTEST_SKIP() << "the file keeps no statements on a server";
   db_->executeScript("CREATE TABLE t (n INTEGER)");
@@ -459,9 +461,12 @@ TEST_P(DatabaseOnEngine, StatementsRunAgainAreKeptPrepared) {
   EXPECT_EQ(kept("FROM t WHERE n = $1"), Variant(1));
   for (int k = 0; k < 400; ++k)
     for (int run = 0; run < 2; ++run) db_->scalar("SELECT n + " + std::to_string(k) + " FROM t");
-  const std::int64_t all = db_->scalar("SELECT count(*) FROM pg_prepared_statements").asInteger();
+  const std::int64_t all =
+      db_->scalar("SELECT count(*) FROM pg_prepared_statements WHERE substr(name, 1, 4) <> 'kv_f'").asInteger();
   EXPECT_GT(all, 100);
   EXPECT_LE(all, 310);
+  EXPECT_EQ(kept("COMMIT"), Variant(1));
+  EXPECT_EQ(kept("LOCK TABLE kv_meta.write_turn IN EXCLUSIVE MODE"), Variant(1));
 }
 
 // A kept statement comparing a whole-number field under the case-blind
