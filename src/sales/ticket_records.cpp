@@ -70,9 +70,12 @@ constexpr const char* kCountAheadSql =
 // highest read in the INSERT's own transaction, under the file's write lock
 // or the server's numbering turn, so a sale begun before
 // midnight or dated ahead is numbered within its own date) and, for a
-// walk-in, the customer text that carries it. The number is made once, in a
-// materialised query of its own: both engines would otherwise copy its
-// expression into each of its two uses and read the day twice. Every value
+// walk-in, the customer text that carries it. The number is made once, in
+// materialised queries of its own: both engines would otherwise copy its
+// expression into each of its two uses and read the day twice. Each of its
+// conversions takes the value of the query before it, so that a server runs
+// them inline (given an expression it would call each as a function, in the
+// numbering turn). Every value
 // is cast, so that on a server the INSERT can go with the commit from its
 // first run; the date is trimmed as well, as the field is: a cast alone
 // would give it text affinity, and the file's index on trim(Date) would not
@@ -84,11 +87,13 @@ constexpr const char* kCountAheadSql =
 // number is never given again. The date comes first (the query's mark),
 // then the row's values.
 constexpr const char* kAddTicketSql =
-    "WITH day_next AS MATERIALIZED (SELECT cstr(clng(max(kept_ahead(), max(ifnull(today.highest, 0),"
-    " ifnull(today.voided, 0)))) + 1) AS Ticket FROM (SELECT"
+    "WITH day_high AS MATERIALIZED (SELECT max(kept_ahead(), max(ifnull(today.highest, 0),"
+    " ifnull(today.voided, 0))) AS n FROM (SELECT"
     " (SELECT max(val(ifnull(Ticket, ''))) FROM tblreceipt WHERE trim(Date) = on_day.d) AS highest,"
     " (SELECT max(val(ifnull(Ticket, ''))) FROM tblVoid WHERE trim(Date) = on_day.d) AS voided"
-    " FROM (SELECT trim(CAST(? AS TEXT)) AS d) AS on_day) AS today)"
+    " FROM (SELECT trim(CAST(? AS TEXT)) AS d) AS on_day) AS today),"
+    " day_number AS MATERIALIZED (SELECT clng(day_high.n) + 1 AS n FROM day_high),"
+    " day_next AS MATERIALIZED (SELECT cstr(day_number.n) AS Ticket FROM day_number)"
     " INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint, Delayed,"
     " Time, delayedt) SELECT CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), day_next.Ticket,"
     " CAST(? AS TEXT), CAST(? AS TEXT), ifnull(CAST(? AS TEXT), CAST(? AS TEXT) || day_next.Ticket), 'No',"
