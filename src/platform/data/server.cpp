@@ -8,7 +8,6 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cctype>
 #include <charconv>
@@ -17,7 +16,6 @@
 #include <thread>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
 #include "platform/data/data_errors.h"
@@ -51,24 +49,20 @@ constexpr const char* kTransactionId = "SELECT pg_current_xact_id()::text";
 constexpr const char* kStepSavepoint = "SAVEPOINT kv_step";
 constexpr const char* kStepRelease = "RELEASE SAVEPOINT kv_step";
 // The statements of every transaction, each the same text each time: kept
-// prepared from the session's start (kv_f0, kv_f1, ...), so that the server
-// parses and plans none of them again, and none under the write lock.
-constexpr const char* kFixedStatements[] = {kBeginLocked,   kCommitUnsynced, kNumberingLock, kWriteLock,
-                                            kAddersLock,    kTransactionId,  kStepSavepoint, kStepRelease,
-                                            "COMMIT",       "BEGIN",         kDurableMark,   "ROLLBACK"};
-constexpr std::size_t kFixedCount = std::size(kFixedStatements);
-const std::array<std::string, kFixedCount>& FixedNames() {
-  static const std::array<std::string, kFixedCount> names = [] {
-    std::array<std::string, kFixedCount> made;
-    for (std::size_t i = 0; i < kFixedCount; ++i) made[i] = "kv_f" + std::to_string(i);
-    return made;
-  }();
-  return names;
-}
+// prepared from the session's start under a name of their own, so that the
+// server parses and plans none of them again, and none under the write lock.
+struct FixedStatement {
+  const char* text;
+  const char* name;
+};
+constexpr FixedStatement kFixedStatements[] = {
+    {kBeginLocked, "kv_f0"},   {kCommitUnsynced, "kv_f1"}, {kNumberingLock, "kv_f2"}, {kWriteLock, "kv_f3"},
+    {kAddersLock, "kv_f4"},    {kTransactionId, "kv_f5"},  {kStepSavepoint, "kv_f6"}, {kStepRelease, "kv_f7"},
+    {"COMMIT", "kv_f8"},       {"BEGIN", "kv_f9"},         {kDurableMark, "kv_f10"},  {"ROLLBACK", "kv_f11"}};
 // The prepared name of a fixed statement's text; null for any other.
 const char* FixedName(const char* text) {
-  for (std::size_t i = 0; i < kFixedCount; ++i)
-    if (std::strcmp(text, kFixedStatements[i]) == 0) return FixedNames()[i].c_str();
+  for (const FixedStatement& fixed : kFixedStatements)
+    if (std::strcmp(text, fixed.text) == 0) return fixed.name;
   return nullptr;
 }
 // The tables that have the change counter's trigger (tableChanges).
@@ -413,8 +407,8 @@ bool ServerConnection::configureSession() {
   // After a sync, the fixed statements prepared: one that fails leaves them
   // all sent as they are, and the settings made.
   steps.push_back({"", Step::Kind::Sync});
-  for (std::size_t i = 0; i < kFixedCount; ++i)
-    steps.push_back({kFixedStatements[i], Step::Kind::Prepare, 0, nullptr, nullptr, FixedNames()[i].c_str()});
+  for (const FixedStatement& fixed : kFixedStatements)
+    steps.push_back({fixed.text, Step::Kind::Prepare, 0, nullptr, nullptr, fixed.name});
   fixedPrepared_ = false;
   // Never in front of a transaction begun and not yet sent (a connection
   // made again for it): the session's settings are the session's.
