@@ -196,6 +196,27 @@ TEST_P(PipelinedWritesTest, AReadAskedForAheadAndRunBeforeItWentOutRunsOnce) {
   EXPECT_EQ(next(), 2);  // the server ran it once before
 }
 
+// Reads asked for ahead together, the middle one failing on the server: the
+// one before it is answered from the exchange, the failing one raises its
+// own error when it is run, and the one after it is run then and answered
+// right. Nothing of them is taken from a later exchange.
+TEST_P(PipelinedWritesTest, AFailingReadAheadSpoilsNoOtherRead) {
+  if (GetParam() != Engine::Server) GTEST_SKIP() << "a file reads nothing ahead";
+  db_->executeScript("CREATE SEQUENCE kv_before; CREATE SEQUENCE kv_after");
+  const char* before = "SELECT nextval('kv_before')";
+  const char* failing = "SELECT count(*) / ?1 FROM tblq";
+  const char* after = "SELECT nextval('kv_after') + count(*) FROM tblq";
+  for (const char* sql : {before, failing, after}) Prefetch(*db_, sql, sql == failing ? Params{Variant(0)} : Params{});
+  db_->scalar("SELECT count(*) FROM tblq");  // the exchange they go with
+  EXPECT_EQ(db_->scalar(before).toInt64(), 1);
+  EXPECT_THROW(db_->scalar(failing, {Variant(0)}), RuntimeError);
+  EXPECT_EQ(db_->scalar(failing, {Variant(1)}).toInt64(), 2);
+  EXPECT_EQ(db_->scalar(after).toInt64(), 3);
+  db_->endReads();
+  EXPECT_EQ(db_->scalar(before).toInt64(), 2);  // the server ran it once before
+  EXPECT_EQ(db_->scalar(after).toInt64(), 4);
+}
+
 // A queued write run again goes as a statement the server parsed and
 // planned once, kept on the connection: an update and an insert run in
 // three transactions each are one prepared statement each (on a server); the
