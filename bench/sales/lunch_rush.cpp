@@ -92,7 +92,6 @@ void WriteAll(int fd, const void* data, std::size_t size) {
 }
 
 struct Round {
-  int tills = 0;
   std::vector<double> sales;  // each sale's seconds
   double seconds = 0;         // from the start to the last till's end
   bool stored = false;        // every sale stored once and whole
@@ -144,7 +143,6 @@ Round RunRound(const std::string& shop, int tills) {
     if (::read(ready[0], &yes, 1) != 1) throw std::runtime_error("a till did not start");
   }
   Round round;
-  round.tills = tills;
   const Clock::time_point start = Clock::now();
   const std::string starts(static_cast<std::size_t>(tills), 'g');
   WriteAll(go[1], starts.data(), starts.size());
@@ -204,14 +202,11 @@ int main() {
     std::printf("\nlunch rush on the %s: %d items a sale, %lld s of selling a round, medians of %d rounds\n",
                 onServer ? "server" : "file", kItemsPerSale, static_cast<long long>(kSelling.count()), kRounds);
     std::vector<std::vector<Round>> rounds(std::size(kTills));
-    bool allStored = true;
     for (int turn = 0; turn < kRounds; ++turn)
-      for (std::size_t t = 0; t < std::size(kTills); ++t) {
-        rounds[t].push_back(RunRound(shop, kTills[t]));
-        allStored = allStored && rounds[t].back().stored;
-      }
+      for (std::size_t t = 0; t < std::size(kTills); ++t) rounds[t].push_back(RunRound(shop, kTills[t]));
     std::printf("| tills | sales | sales a minute | each round        | p50 ms | p95 ms | max ms | stored once |\n");
     std::printf("|------:|------:|---------------:|-------------------|-------:|-------:|-------:|-------------|\n");
+    bool allStored = true;
     for (std::size_t t = 0; t < std::size(kTills); ++t) {
       const std::vector<Round>& of = rounds[t];
       std::size_t sales = 0;
@@ -229,6 +224,7 @@ int main() {
                   Median(of, [](const Round& r) { return Percentile(r.sales, 0.5); }) * 1000,
                   Median(of, [](const Round& r) { return Percentile(r.sales, 0.95); }) * 1000, slowest * 1000,
                   stored ? "yes" : "NO");
+      allStored = allStored && stored;
     }
     std::fflush(stdout);
     return allStored ? 0 : 1;
