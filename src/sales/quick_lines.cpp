@@ -45,8 +45,9 @@ std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const S
   Database& db = MainDatabase(app);
   const double rate = SalesTaxRate(app);
   // It adds the line (and a combination's parts) and reads only the ticket's
-  // row and the menu: other tills' lines go in beside it.
-  Database::Transaction write(db, Database::Transaction::Writes::AddedRowsOnly);
+  // row and the menu: other tills' lines go in beside it, while the
+  // ticket's payment waits for it.
+  Database::Transaction write(db, Database::Transaction::Writes::AddedRowsOnly, invoice);
   TicketLine line = item.line;
   line.quantity = quantity;
   // On a server the line goes with the commit, in one exchange; the parts

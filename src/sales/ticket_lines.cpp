@@ -325,9 +325,10 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId) {
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
                                           bool retail) {
   Database& db = MainDatabase(app);
-  // Without the stock it only adds the line: other tills' lines go in beside it.
+  // Without the stock it only adds the line: other tills' lines go in beside
+  // it, while the ticket's payment waits for it.
   using Writes = Database::Transaction::Writes;
-  Database::Transaction write(db, retail ? Writes::Any : Writes::AddedRowsOnly);
+  Database::Transaction write(db, retail ? Writes::Any : Writes::AddedRowsOnly, invoice);
   if (retail) TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
   const std::optional<std::int64_t> id = AddItemLine(db, invoice, line, rate);
   if (!id) return std::nullopt;

@@ -41,25 +41,39 @@ std::int64_t Count(const std::string& database, const std::string& sql) {
 
 using Writes = Database::Transaction::Writes;
 
+// What a transaction writes, and the ticket whose turn it takes (0: none).
+struct Turn {
+  Turn(Writes w = Writes::Any, std::int64_t t = 0) : writes(w), ticket(t) {}
+  Writes writes;
+  std::int64_t ticket;
+};
+
+void Begin(std::optional<Database::Transaction>& write, Database& db, const Turn& turn) {
+  if (turn.ticket != 0) write.emplace(db, turn.writes, turn.ticket);
+  else write.emplace(db, turn.writes);
+}
+
 // Each writer stores its writes one transaction each.
-void Write(const std::string& database, int writer, Writes writes = Writes::Any) {
+void Write(const std::string& database, int writer, const Turn& turn = {}) {
   const auto db = Database::open(database);
   for (int n = 0; n < kWrites; ++n) {
-    Database::Transaction write(*db, writes);
+    std::optional<Database::Transaction> write;
+    Begin(write, *db, turn);
     db->execute("INSERT INTO turns (writer, n) VALUES (?1, ?2)", {Variant(writer), Variant(n)});
-    write.commit();
+    write->commit();
   }
 }
 
 // A terminal that begins a transaction, runs `begin` in it and waits there
 // until it is killed; returned once it has begun (-1 when it did not).
 template <class F>
-pid_t HolderInTransaction(const std::string& database, F begin, Writes writes = Writes::Any) {
+pid_t HolderInTransaction(const std::string& database, F begin, const Turn& turn = {}) {
   int held[2];
   if (::pipe(held) != 0) return -1;
   const pid_t holder = Child([&] {
     const auto db = Database::open(database);
-    Database::Transaction write(*db, writes);
+    std::optional<Database::Transaction> write;
+    Begin(write, *db, turn);
     begin(*db);
     const char yes = 1;
     if (::write(held[1], &yes, 1) != 1) std::_Exit(3);
@@ -126,23 +140,31 @@ void ExpectNoAdditionLost(const std::string& database) {
 
 // A terminal holds its transaction open, having added a row, as a writer of
 // some kind; others of a kind add rows, and then one writes. On a server
-// adders go beside an adder holding its lock, unless both number their rows;
+// adders go beside an adder holding its lock, unless both number their rows,
+// and so do one-ticket writers and adders unless they write the same ticket;
 // every other writer waits. On a file they all wait. Once the holder is
 // killed every row they were told is stored is there once, and none of the
 // holder's.
 void ExpectAddersBesideOneAnother(const std::string& database, bool server) {
   struct Case {
     const char* trace;
-    Writes holding, others;
+    Turn holding, others;
     bool besideOnServer;
   };
-  constexpr Case kCases[] = {
+  const Case kCases[] = {
       {"adders beside an adder", Writes::AddedRowsOnly, Writes::AddedRowsOnly, true},
       {"adders behind a writer", Writes::Any, Writes::AddedRowsOnly, false},
       {"adders beside one that numbers", Writes::NumberedRows, Writes::AddedRowsOnly, true},
       {"numbering adders beside an adder", Writes::AddedRowsOnly, Writes::NumberedRows, true},
       {"numbering adders behind one that numbers", Writes::NumberedRows, Writes::NumberedRows, false},
       {"numbering adders behind a writer", Writes::Any, Writes::NumberedRows, false},
+      {"adders of a ticket beside one another", {Writes::AddedRowsOnly, 3}, {Writes::AddedRowsOnly, 3}, true},
+      {"one-ticket writers beside another ticket's adder", {Writes::AddedRowsOnly, 3}, {Writes::OneTicket, 4}, true},
+      {"one-ticket writers behind their ticket's adder", {Writes::AddedRowsOnly, 3}, {Writes::OneTicket, 3}, false},
+      {"adders behind their ticket's one-ticket writer", {Writes::OneTicket, 3}, {Writes::AddedRowsOnly, 3}, false},
+      {"numbering adders beside a one-ticket writer", {Writes::OneTicket, 3}, Writes::NumberedRows, true},
+      {"one-ticket writers behind a writer", Writes::Any, {Writes::OneTicket, 4}, false},
+      {"a one-ticket writer not given its ticket writes as any", {Writes::OneTicket, 0}, Writes::AddedRowsOnly, false},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.trace);

@@ -502,7 +502,11 @@ Database::Transaction::Transaction(Database& db, Writes writes) : db_(db) { open
 
 Database::Transaction::Transaction(Database& db, Writes writes, const Ahead& ahead) : db_(db) { open(writes, &ahead); }
 
-void Database::Transaction::open(Writes writes, const Ahead* ahead) {
+Database::Transaction::Transaction(Database& db, Writes writes, std::int64_t ticket) : db_(db) {
+  open(writes, nullptr, ticket);
+}
+
+void Database::Transaction::open(Writes writes, const Ahead* ahead, std::optional<std::int64_t> ticket) {
   if (db_.transactionDepth_ > 0) {
     try {
       if (ahead) db_.scalar(ahead->sql, ahead->params);  // a statement of the outer transaction
@@ -516,7 +520,7 @@ void Database::Transaction::open(Writes writes, const Ahead* ahead) {
     // writers' turn comes first, and the engine's lock is then mostly free;
     // a query ahead runs before both.
     if (db_.server_) {
-      db_.server_->begin(writes, ahead);
+      db_.server_->begin(writes, ahead, ticket);
     } else {
       if (ahead) db_.scalar(ahead->sql, ahead->params);
       if (db_.writeQueue_ && !db_.writeQueue_->take(std::chrono::milliseconds(kBusyTimeoutMs)))

@@ -196,11 +196,18 @@ class Database {
     // adds (a ticket's new line). NumberedRows: an adder whose rows are
     // numbered from the rows like them before it (a new ticket's number
     // from the day's tickets), which takes turns with the others like it.
-    // On a server adders run beside one another, while every other writer
-    // waits for them and they for it; on a file every writer takes its
-    // turn. A nested transaction is part of its outer one.
-    enum class Writes { Any, AddedRowsOnly, NumberedRows };
+    // OneTicket: it changes only one ticket's row and lines and reads only
+    // them and rows no adder writes (a ticket's payment); it takes turns
+    // with that ticket's adders and other one-ticket writers of it.
+    // On a server adders and one-ticket writers run beside one another,
+    // while every other writer waits for them and they for it; on a file
+    // every writer takes its turn. A nested transaction is part of its
+    // outer one.
+    enum class Writes { Any, AddedRowsOnly, NumberedRows, OneTicket };
     explicit Transaction(Database& db, Writes writes = Writes::Any);
+    // An adder of the ticket's lines (AddedRowsOnly), or the ticket's
+    // one-ticket writer (OneTicket).
+    Transaction(Database& db, Writes writes, std::int64_t ticket);
     // A query run ahead of an outer transaction's turn, outside it: it
     // keeps a number (its keep_ahead(n)) that the transaction's statements
     // read as kept_ahead(), so that what it reads is not read while the
@@ -219,7 +226,7 @@ class Database {
     Transaction& operator=(const Transaction&) = delete;
 
    private:
-    void open(Writes writes, const Ahead* ahead);
+    void open(Writes writes, const Ahead* ahead, std::optional<std::int64_t> ticket = std::nullopt);
     void commitOnServer();
     Database& db_;
     bool done_ = false;

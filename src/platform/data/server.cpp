@@ -42,6 +42,24 @@ constexpr const char* kFunctionsLock = "7061746802";
 constexpr const char* kWriteLock = "LOCK TABLE kv_meta.write_turn IN EXCLUSIVE MODE";
 constexpr const char* kAddersLock = "LOCK TABLE kv_meta.write_turn IN ROW EXCLUSIVE MODE";
 constexpr const char* kNumberingLock = "LOCK TABLE kv_meta.number_turn IN EXCLUSIVE MODE";
+// A ticket's turn, taken after the write lock in the adders' mode: a table
+// of kv_meta's kv_meta.ticket_turn_0 ... _15, the ticket's ID modulo their
+// count (serverFunctionsScript makes them). The adders of the ticket's
+// lines share it; its one-ticket writer (a payment) takes it alone, so it
+// waits only for adders of its own ticket, or of the few that share its
+// table. A table lock, as the write lock, so that it is held before the
+// transaction's snapshot is taken.
+const char* TicketTurnLock(std::int64_t ticket, bool alone) {
+  static const std::vector<std::string> locks = [] {
+    std::vector<std::string> made;
+    for (int turn = 0; turn < kTicketTurns; ++turn)
+      for (const char* mode : {"ROW EXCLUSIVE", "EXCLUSIVE"})
+        made.push_back("LOCK TABLE kv_meta.ticket_turn_" + std::to_string(turn) + " IN " + mode + " MODE");
+    return made;
+  }();
+  const std::int64_t turn = (ticket % kTicketTurns + kTicketTurns) % kTicketTurns;
+  return locks[static_cast<std::size_t>(2 * turn + (alone ? 1 : 0))].c_str();
+}
 constexpr int kRetries = 5;
 constexpr const char* kBeginLocked = "BEGIN ISOLATION LEVEL REPEATABLE READ";
 constexpr const char* kCommitUnsynced = "SET LOCAL synchronous_commit TO off";
@@ -623,7 +641,13 @@ void ServerConnection::flushQueued() {
 // snapshot and holds it to its end, so no two of them overlap, and each sees
 // every one before it whole (they are serial). Adders overlap only one
 // another, and they commute: each writes only rows of its own and reads
-// none another adds, so any order of them gives the same rows. A write
+// none another adds, so any order of them gives the same rows. A
+// one-ticket writer overlaps the adders and one-ticket writers of other
+// tickets (those sharing its ticket's turn wait): it reads and writes only
+// its ticket's rows and rows no adder writes, which no adder of another
+// ticket reads but a new ticket's number (the day's highest), and the
+// one-ticket writer reads nothing a new ticket writes, so the two are
+// serial with the new ticket first. A write
 // without the lock (a statement outside a transaction, at read committed)
 // is no serializable transaction either way; a row it changed after the
 // snapshot still fails a locked transaction's update of it (40001).
@@ -650,6 +674,7 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   all.insert(all.end(), {{kBeginLocked}, {kCommitUnsynced}});
   if (writes_ == Writes::NumberedRows) all.push_back({kNumberingLock});
   all.push_back({writes_ == Writes::Any ? kWriteLock : kAddersLock});
+  if (writes_ != Writes::Any && ticket_) all.push_back({TicketTurnLock(*ticket_, writes_ == Writes::OneTicket)});
   const std::size_t opening = all.size();
   all.push_back({kTransactionId});
   all.insert(all.end(), steps.begin(), steps.end());
@@ -1517,7 +1542,8 @@ void ServerConnection::forgetPrepared(const std::string& key) {
 
 // The write lock and BEGIN go with the transaction's first statement
 // (beginWith); a transaction that sends none costs nothing.
-void ServerConnection::begin(Database::Transaction::Writes writes, const Database::Transaction::Ahead* ahead) {
+void ServerConnection::begin(Database::Transaction::Writes writes, const Database::Transaction::Ahead* ahead,
+                             std::optional<std::int64_t> ticket) {
   reconnectWhenLost();
   ahead_.reset();
   if (ahead) {
@@ -1532,7 +1558,9 @@ void ServerConnection::begin(Database::Transaction::Writes writes, const Databas
   }
   inTransaction_ = true;
   beginPending_ = true;
-  writes_ = writes;
+  // A one-ticket writer not given its ticket writes as any other.
+  writes_ = writes == Database::Transaction::Writes::OneTicket && !ticket ? Database::Transaction::Writes::Any : writes;
+  ticket_ = ticket;
 }
 
 // ROLLBACK, which lets go of the write lock. (A session that ends lets go of

@@ -106,6 +106,8 @@ std::vector<std::string> counterStatements(const std::string& table, const std::
 // server database, and its version's mark.
 const std::string& serverFunctionsScript();
 const std::string& serverFunctionsVersion();
+// How many tables of tickets' turns the script makes (kv_meta.ticket_turn_N).
+inline constexpr int kTicketTurns = 16;
 // The script making the change triggers' function (in the schema kv_meta,
 // which no copy of the shop's tables takes), which notifies the terminals
 // (part of the above).
@@ -260,12 +262,14 @@ class ServerConnection {
 
   // The outer transaction: writers take the database's write lock first (as
   // the file's BEGIN IMMEDIATE does), then run at repeatable read (serial
-  // under the lock: see beginWith). Adders (transactions that only add rows,
-  // Database::Transaction::Writes) share the lock among themselves.
+  // under the lock: see beginWith). Adders and one-ticket writers
+  // (Database::Transaction::Writes) share the lock among themselves, and
+  // take the turn of their ticket when they are given one.
   // A query to run ahead of the transaction's turn (Transaction::Ahead)
   // goes in front of BEGIN, outside the transaction, in the same exchange.
   void begin(Database::Transaction::Writes writes = Database::Transaction::Writes::Any,
-             const Database::Transaction::Ahead* ahead = nullptr);
+             const Database::Transaction::Ahead* ahead = nullptr,
+             std::optional<std::int64_t> ticket = std::nullopt);
   void commit();
   void rollback();
   bool transactionFailed() const;
@@ -471,6 +475,7 @@ class ServerConnection {
   bool inTransaction_ = false;
   bool beginPending_ = false;  // begun, its BEGIN to go with the first statement
   Database::Transaction::Writes writes_{};  // what the pending BEGIN's transaction writes
+  std::optional<std::int64_t> ticket_;      // and the ticket whose turn it takes
   // The query to go in front of the pending BEGIN, bound; none when empty.
   struct AheadQuery : BoundValues {
     std::string text, key, name;  // kept prepared under name, as a statement run again is

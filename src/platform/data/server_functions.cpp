@@ -12,7 +12,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-22";
+constexpr const char* kVersion = "kelvaro-dialect-23";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -495,9 +495,19 @@ CREATE TABLE IF NOT EXISTS kv_meta.write_turn ();
 GRANT USAGE ON SCHEMA kv_meta TO PUBLIC;
 GRANT UPDATE ON kv_meta.write_turn TO PUBLIC;
 -- The numbering turn of the writers that add rows numbered from those
--- before them (a new ticket's number), taken after the write lock.
+-- before them (a new ticket's number), taken before the write lock.
 CREATE TABLE IF NOT EXISTS kv_meta.number_turn ();
 GRANT UPDATE ON kv_meta.number_turn TO PUBLIC;
+-- The tickets' turns, taken after the write lock in the adders' mode by the
+-- writers of one ticket (its new lines, its payment): a ticket's is the
+-- table its ID modulo their count names.
+DO $$
+BEGIN
+  FOR turn IN 0..@TICKET_TURNS@ - 1 LOOP
+    EXECUTE format('CREATE TABLE IF NOT EXISTS kv_meta.ticket_turn_%s ()', turn);
+    EXECUTE format('GRANT UPDATE ON kv_meta.ticket_turn_%s TO PUBLIC', turn);
+  END LOOP;
+END $$;
 
 CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '@VERSION@' $$;
 )SQL";
@@ -532,6 +542,7 @@ const std::string& serverFunctionsScript() {
     std::string s = kScript;
     s.replace(s.find("@VERSION@"), 9, kVersion);
     s.replace(s.find("@CHANGES@"), 9, kChangeCounters);
+    s.replace(s.find("@TICKET_TURNS@"), 14, std::to_string(kTicketTurns));
     return s;
   }();
   return script;

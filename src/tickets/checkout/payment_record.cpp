@@ -176,15 +176,17 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p)
   const std::string customer = p.contactOf.value_or(std::string());
   // On a server the ticket is read before the transaction, and checked under
   // its lock in the exchange of the writes and the commit: the write lock is
-  // not held over a round trip of this terminal's. When another terminal
-  // changed the ticket (or the customer) meanwhile, nothing of it is stored
-  // and the payment is made again below, on what it reads under the lock.
+  // not held over a round trip of this terminal's. It writes only this
+  // ticket's rows, so other tills' sales go on beside it; a line being added
+  // to this ticket is waited for. When another terminal changed the ticket
+  // (or the customer) meanwhile, nothing of it is stored and the payment is
+  // made again below, on what it reads under the lock.
   if (db.onServer() && !db.inTransaction()) {
     std::optional<TicketFacts> facts;
     ReadBeforeTransaction(db, [&] { facts = ReadTicketFacts(db, p.invoice, customer); });
     if (facts) {
       try {
-        Database::Transaction transaction(db);
+        Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, p.invoice);
         Params stand = {Variant(p.invoice), Variant(customer)};
         stand.insert(stand.end(), facts->read.begin(), facts->read.end());
         if (QueueCheck(db, TicketFactsStand(), stand)) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "fixtures/pg_proxy.h"
 #include "fixtures/server_database.h"
@@ -218,14 +219,28 @@ TEST_F(PaymentOnServer, LostCommitAnswerIsReportedDone) {
   EXPECT_EQ(count("SELECT count(*) FROM tblrefund WHERE Invoice = 3"), "1");
 }
 
+// The locks of another till's writer, and the one the payment waits for.
+struct OtherTill {
+  std::vector<const char*> locks;
+  const char* waitedFor;
+};
+const OtherTill kWriter = {{"LOCK TABLE kv_meta.write_turn IN EXCLUSIVE MODE"}, "write_turn"};
+// An adder of the ticket's lines (ticket 3's turn).
+const OtherTill kLineAdder = {
+    {"LOCK TABLE kv_meta.write_turn IN ROW EXCLUSIVE MODE", "LOCK TABLE kv_meta.ticket_turn_3 IN ROW EXCLUSIVE MODE"},
+    "ticket_turn_3"};
+
 // Another till's transaction on the ticket, in a process of its own: it takes
-// the write lock and changes the ticket, then waits for a byte on `go` to
-// commit (or is killed there, its change undone by the server).
-pid_t ChangeUnderTheLock(const std::string& address, const char* change, int held, int go) {
+// its locks and changes the ticket, then waits for a byte on `go` to commit
+// (or is killed there, its change undone by the server).
+pid_t ChangeUnderTheLock(const std::string& address, const OtherTill& till, const char* change, int held, int go) {
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   PGconn* conn = PQconnectdb(address.c_str());
-  for (const char* sql : {"BEGIN", "LOCK TABLE kv_meta.write_turn IN EXCLUSIVE MODE", change}) {
+  std::vector<const char*> statements = {"BEGIN"};
+  statements.insert(statements.end(), till.locks.begin(), till.locks.end());
+  statements.push_back(change);
+  for (const char* sql : statements) {
     PGresult* r = PQexec(conn, sql);
     if (PQresultStatus(r) != PGRES_COMMAND_OK) std::_Exit(2);
     PQclear(r);
@@ -237,25 +252,33 @@ pid_t ChangeUnderTheLock(const std::string& address, const char* change, int hel
 }
 
 // The ticket read ahead of the payment's transaction and changed by another
-// till before the payment had the write lock: the payment is made on the
+// till before the payment had its locks (the write lock, or the ticket's
+// turn while a line is being added to it): the payment is made on the
 // ticket as that till left it (its commit) or as it was (killed before its
 // commit), never on what was read before. Unchanged, it is paid on what was
 // read ahead, without a read under the lock.
 TEST_F(PaymentOnServer, PaidOnTheTicketAsItStandsUnderTheLock) {
   const struct {
+    const OtherTill& till;
     const char* change;  // another till's, in the server's SQL
     bool killed;
     const char* row;  // Cost|Status|Delivered|Phone|Address|lines stamped
   } cases[] = {
-      {"UPDATE tblsales SET cost = '3' WHERE invoice = 3 AND item = 'B'", false,
+      {kWriter, "UPDATE tblsales SET cost = '3' WHERE invoice = 3 AND item = 'B'", false,
        "4.25|Paid|(none)|555-123-4567|12 Elm St, Springfield|2"},
-      {"INSERT INTO tblsales (invoice, item, total, cost) VALUES (3, 'D', 1, '0.5')", false,
+      {kWriter, "INSERT INTO tblsales (invoice, item, total, cost) VALUES (3, 'D', 1, '0.5')", false,
        "3.75|Paid|(none)|555-123-4567|12 Elm St, Springfield|3"},
-      {"UPDATE tblcustomers SET address1 = '9 Oak Ave'", false, "3.25|Paid|(none)|555-123-4567|9 Oak Ave, Springfield|2"},
-      {"UPDATE tblreceipt SET saletype = 'Delivery' WHERE id = 3", false, "3.25|Open|No|555-123-4567|12 Elm St, Springfield|2"},
-      {"UPDATE tblsales SET cost = '3' WHERE invoice = 3 AND item = 'B'", true,
+      {kLineAdder, "INSERT INTO tblsales (invoice, item, total, cost) VALUES (3, 'D', 1, '0.5')", false,
+       "3.75|Paid|(none)|555-123-4567|12 Elm St, Springfield|3"},
+      {kLineAdder, "INSERT INTO tblsales (invoice, item, total, cost) VALUES (3, 'D', 1, '0.5')", true,
        "3.25|Paid|(none)|555-123-4567|12 Elm St, Springfield|2"},
-      {nullptr, false, "3.25|Paid|(none)|555-123-4567|12 Elm St, Springfield|2"},  // last: the link is warm
+      {kWriter, "UPDATE tblcustomers SET address1 = '9 Oak Ave'", false,
+       "3.25|Paid|(none)|555-123-4567|9 Oak Ave, Springfield|2"},
+      {kWriter, "UPDATE tblreceipt SET saletype = 'Delivery' WHERE id = 3", false,
+       "3.25|Open|No|555-123-4567|12 Elm St, Springfield|2"},
+      {kWriter, "UPDATE tblsales SET cost = '3' WHERE invoice = 3 AND item = 'B'", true,
+       "3.25|Paid|(none)|555-123-4567|12 Elm St, Springfield|2"},
+      {kWriter, nullptr, false, "3.25|Paid|(none)|555-123-4567|12 Elm St, Springfield|2"},  // last: the link is warm
   };
   const std::string ticket = "SELECT Cost || '|' || Status || '|' || ifnull(Delivered, '(none)') || '|' || Phone || "
                              "'|' || Address || '|' || (SELECT count(*) FROM tblsales WHERE Invoice = 3 AND Date = "
@@ -279,13 +302,13 @@ TEST_F(PaymentOnServer, PaidOnTheTicketAsItStandsUnderTheLock) {
     int held[2], go[2];
     ASSERT_EQ(::pipe(held), 0);
     ASSERT_EQ(::pipe(go), 0);
-    const pid_t till = ChangeUnderTheLock(server_.address(), c.change, held[1], go[0]);
+    const pid_t till = ChangeUnderTheLock(server_.address(), c.till, c.change, held[1], go[0]);
     char byte = 0;
     ASSERT_EQ(::read(held[0], &byte, 1), 1);
     std::optional<std::int64_t> lines;
     std::thread paying([&] { lines = WriteSalePayment(*db_, p); });
-    // The payment, its ticket read, waits for the write lock.
-    EXPECT_TRUE(testing::AwaitLockWaiters(server_.address(), "write_turn", 1)) << "the payment did not wait";
+    // The payment, its ticket read, waits for the other till's lock.
+    EXPECT_TRUE(testing::AwaitLockWaiters(server_.address(), c.till.waitedFor, 1)) << "the payment did not wait";
     if (c.killed) ::kill(till, SIGKILL);
     else ASSERT_EQ(::write(go[1], &byte, 1), 1);
     int status = 0;
