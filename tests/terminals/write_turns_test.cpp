@@ -2,7 +2,8 @@
 // database, writing in transactions. A terminal killed while it holds the
 // turn, its transaction half done, holds up none of the others, and every
 // write they were told is stored is there once; terminals that only add
-// rows go beside one another on a server; on the file a terminal
+// rows, or write one ticket, go beside one another on a server unless they
+// write the same ticket; on the file a terminal
 // waits for the turn another one holds in the writers' file beside the
 // database, and goes on when it is let go.
 #include <fcntl.h>

@@ -42,8 +42,8 @@ constexpr const char* kFunctionsLock = "7061746802";
 constexpr const char* kWriteLock = "LOCK TABLE kv_meta.write_turn IN EXCLUSIVE MODE";
 constexpr const char* kAddersLock = "LOCK TABLE kv_meta.write_turn IN ROW EXCLUSIVE MODE";
 constexpr const char* kNumberingLock = "LOCK TABLE kv_meta.number_turn IN EXCLUSIVE MODE";
-// A ticket's turn, taken after the write lock in the adders' mode: a table
-// of kv_meta's kv_meta.ticket_turn_0 ... _15, the ticket's ID modulo their
+// A ticket's turn, taken after the write lock in the adders' mode: one of
+// the tables kv_meta.ticket_turn_0 ... _15, the ticket's ID modulo their
 // count (serverFunctionsScript makes them). The adders of the ticket's
 // lines share it; its one-ticket writer (a payment) takes it alone, so it
 // waits only for adders of its own ticket, or of the few that share its
