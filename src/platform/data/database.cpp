@@ -26,6 +26,12 @@ namespace {
 
 constexpr const char* kSource = "DAO.Database";
 constexpr int kCheckpointPages = 1000;  // the engine's default
+// A log this long is copied whole by a writer before it lets the turn go,
+// at most once in so many turns (see the WAL hook below), waiting so long
+// at most for the readers of older rows.
+constexpr int kRestartPages = 4000;
+constexpr std::uint64_t kRestartTurns = 256;
+constexpr auto kRestartWait = std::chrono::milliseconds(2);
 
 // A terminal that finds the file locked tries again every quarter of a
 // millisecond until the busy timeout, so that it takes the lock soon after
@@ -43,6 +49,34 @@ int RetrySoon(void*, int tries) {
 }
 
 void WaitForLocksInTurn(sqlite3* handle) { sqlite3_busy_handler(handle, RetrySoon, nullptr); }
+
+// The whole log copied into the file, the readers of older rows and
+// another connection's copy under way waited for only briefly (every
+// writer waits meanwhile): then the next writer starts the log again from
+// its beginning. A copy that can't be made now is tried again later; the
+// commit before it is kept either way.
+bool CopyLogWhole(sqlite3* connection, const char* name) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point deadline = Clock::now() + kRestartWait;
+  sqlite3_busy_handler(
+      connection,
+      [](void* until, int) {
+        if (Clock::now() >= *static_cast<Clock::time_point*>(until)) return 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        return 1;
+      },
+      &deadline);
+  bool othersCopy = false;
+  for (;;) {
+    int log = -1;  // stays so when another connection is copying: the engine does not wait for that
+    const int rc = sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_RESTART, &log, nullptr);
+    othersCopy = rc == SQLITE_BUSY && log == -1;
+    if (!othersCopy || Clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+  }
+  WaitForLocksInTurn(connection);
+  return othersCopy;
+}
 
 struct ErrorRule {
   int code;             // extended code, or primary code when extended is false
@@ -128,10 +162,21 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   // engine's lock is free by then: the sync, the copy and its syncs keep no
   // other terminal waiting for its turn. A failed sync fails the statement
   // that committed (COMMIT or a write on its own).
+  //
+  // The log starts again from its beginning only when a writer begins with
+  // all of it copied into the file. With terminals writing one after
+  // another that moment never comes (the next writer begins as soon as the
+  // turn is let go), and in a rush the log grew by some 100 MB in ten
+  // seconds: each frame an append to the file, dearer for the kernel than
+  // an overwrite, and a longer log to look pages up in. So a writer whose
+  // commit finds the log past kRestartPages copies it whole while it still
+  // has the turn (see copiesLogInTurn).
   sqlite3_wal_hook(
       handle,
       [](void* self, sqlite3* connection, const char* name, int pages) {
         auto* database = static_cast<Database*>(self);
+        if (pages >= kRestartPages && database->copiesLogInTurn())
+          database->copyLogNext_ = CopyLogWhole(connection, name);
         database->endWriteTurn();
         if (const int synced = database->syncLog(); synced != SQLITE_OK) return synced;
         if (pages >= kCheckpointPages)
@@ -567,6 +612,14 @@ void Database::endWriteTurn() {
 // its commits. The engine itself still syncs a restarted log's header
 // before the first frame after it, and the log before a checkpoint copies
 // it. The flags are those the engine's FULL commit syncs the log with.
+// At most once in kRestartTurns turns of all the terminals, or at this
+// writer's next commit when another connection's copy kept it from its
+// own: a reader that keeps older rows for long (a report, a backup) then
+// holds the writers up by kRestartWait once in so many turns, not at each.
+bool Database::copiesLogInTurn() const {
+  return writeQueue_ && writeQueue_->held() && (copyLogNext_ || writeQueue_->ticket() % kRestartTurns == 0);
+}
+
 int Database::syncLog() {
   if (!syncsAfterCommit_) return SQLITE_OK;
   sqlite3_file* log = nullptr;

@@ -327,6 +327,9 @@ class Database {
   // Commits leave the engine's lock unsynced and syncLog syncs the log after.
   bool syncsAfterCommit_ = false;
   int syncLog();  // the engine's result code
+  // Whether this commit copies a long log whole before the turn goes.
+  bool copiesLogInTurn() const;
+  bool copyLogNext_ = false;  // another connection's copy kept this one's from it
   std::filesystem::path path_;
   std::unique_ptr<detail::StatementCache> statements_;
   int transactionDepth_ = 0;

@@ -35,6 +35,10 @@ class WriteQueue {
   bool take(std::chrono::milliseconds timeout);
   // Lets the next waiter go; nothing when the turn is not held.
   void release();
+  // Whether this connection has the turn (not when there is no queue file),
+  // and the turn's ticket: the turns are numbered for all the terminals.
+  bool held() const { return held_; }
+  std::uint64_t ticket() const { return ticket_; }
 
   static std::filesystem::path fileFor(const std::filesystem::path& database);
 
