@@ -50,30 +50,28 @@ int RetrySoon(void*, int tries) {
 
 void WaitForLocksInTurn(sqlite3* handle) { sqlite3_busy_handler(handle, RetrySoon, nullptr); }
 
+// Sleeps a little and says whether the deadline (a steady_clock time point)
+// is still ahead; the busy handler while the log is copied.
+int WaitUntil(void* deadline, int) {
+  if (std::chrono::steady_clock::now() >= *static_cast<std::chrono::steady_clock::time_point*>(deadline)) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(50));
+  return 1;
+}
+
 // The whole log copied into the file, the readers of older rows and
 // another connection's copy under way waited for only briefly (every
 // writer waits meanwhile): then the next writer starts the log again from
 // its beginning. A copy that can't be made now is tried again later; the
 // commit before it is kept either way.
 bool CopyLogWhole(sqlite3* connection, const char* name) {
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point deadline = Clock::now() + kRestartWait;
-  sqlite3_busy_handler(
-      connection,
-      [](void* until, int) {
-        if (Clock::now() >= *static_cast<Clock::time_point*>(until)) return 0;
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
-        return 1;
-      },
-      &deadline);
+  auto deadline = std::chrono::steady_clock::now() + kRestartWait;
+  sqlite3_busy_handler(connection, WaitUntil, &deadline);
   bool othersCopy = false;
-  for (;;) {
+  do {
     int log = -1;  // stays so when another connection is copying: the engine does not wait for that
     const int rc = sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_RESTART, &log, nullptr);
     othersCopy = rc == SQLITE_BUSY && log == -1;
-    if (!othersCopy || Clock::now() >= deadline) break;
-    std::this_thread::sleep_for(std::chrono::microseconds(50));
-  }
+  } while (othersCopy && WaitUntil(&deadline, 0));
   WaitForLocksInTurn(connection);
   return othersCopy;
 }
@@ -600,6 +598,14 @@ void Database::endWriteTurn() {
   if (writeQueue_) writeQueue_->release();
 }
 
+// At most once in kRestartTurns turns of all the terminals, or at this
+// writer's next commit when another connection's copy kept it from its
+// own: a reader that keeps older rows for long (a report, a backup) then
+// holds the writers up by kRestartWait once in so many turns, not at each.
+bool Database::copiesLogInTurn() const {
+  return writeQueue_ && writeQueue_->held() && (copyLogNext_ || writeQueue_->ticket() % kRestartTurns == 0);
+}
+
 // With synchronous=NORMAL a commit writes its frames to the log (the
 // kernel's cache: a killed process loses nothing) and lets go of the
 // engine's lock without syncing them; the sync comes here, before the
@@ -612,14 +618,6 @@ void Database::endWriteTurn() {
 // its commits. The engine itself still syncs a restarted log's header
 // before the first frame after it, and the log before a checkpoint copies
 // it. The flags are those the engine's FULL commit syncs the log with.
-// At most once in kRestartTurns turns of all the terminals, or at this
-// writer's next commit when another connection's copy kept it from its
-// own: a reader that keeps older rows for long (a report, a backup) then
-// holds the writers up by kRestartWait once in so many turns, not at each.
-bool Database::copiesLogInTurn() const {
-  return writeQueue_ && writeQueue_->held() && (copyLogNext_ || writeQueue_->ticket() % kRestartTurns == 0);
-}
-
 int Database::syncLog() {
   if (!syncsAfterCommit_) return SQLITE_OK;
   sqlite3_file* log = nullptr;
