@@ -95,8 +95,10 @@ void SalesScreen::cboSItem_KeyUp(int& keyCode, int /*shift*/) {
   if (keyCode == keys::kReturn) sendKeys("{TAB}");
 }
 
-// The picked item's price and flags; a retail pick also puts the item's code
-// into the Item ID box, so the line moves the stock of the item picked.
+// The picked item's price and flags. A retail pick also writes the item's code
+// into the Item ID box: Add Item writes nothing while that box is empty, so a
+// pick that left it empty could never add its line, and a code typed before
+// the pick ("Z9", then "Cap" picked) would stand beside an item it does not name.
 void SalesScreen::cboSItem_Click() {
   const std::int64_t id = cboSItem.itemData(cboSItem.listIndex());
   app().guard("cboSItem_Click", [&] {
