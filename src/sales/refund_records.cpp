@@ -78,17 +78,16 @@ bool AddRefund(Database& db, const RefundPayment& r) {
        Variant(r.empId), Variant(r.employee), Variant(r.saleType), Variant(r.rfType),
        Variant(r.collected ? "Yes" : "No"), status.status[0] ? Variant(status.status) : Variant::null(),
        Variant(status.balance), Variant(status.cash), Variant(status.creditc), Variant(status.checks)});
-  if (r.cancelDelivery) SetTicketEmployee(db, r.invoice, Variant(r.empId), Variant(r.employee), "Cancelled");
+  if (r.cancelDelivery)
+    MoveDeliveryTicket(db, r.invoice, TicketOwner{r.empId, r.employee, r.collected}, DeliveryMove::CancelUndelivered);
   transaction.commit();
   return true;
 }
 
-void DeleteRefund(Database& db, std::int64_t invoice,
-                  const std::optional<std::pair<std::int64_t, std::string>>& deliveryEmployee) {
+void DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner) {
   Database::Transaction transaction(db);
   db.execute("DELETE FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)});
-  if (deliveryEmployee)
-    SetTicketEmployee(db, invoice, Variant(deliveryEmployee->first), Variant(deliveryEmployee->second), "No");
+  if (deliveryOwner) MoveDeliveryTicket(db, invoice, *deliveryOwner, DeliveryMove::RestoreCancelled);
   transaction.commit();
 }
 

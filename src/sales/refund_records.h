@@ -18,6 +18,7 @@
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/value/variant.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -50,19 +51,18 @@ struct RefundPayment {
   std::int64_t empId = 0;
   std::string employee;
   bool collected = false;
-  bool cancelDelivery = false;  // a delivery: its ticket goes to the refunding employee, "Cancelled"
+  bool cancelDelivery = false;  // a delivery: not yet out, its ticket goes to the refunding employee, "Cancelled"
 };
 
-// Adds the refund row of the invoice, and for a delivery marks its ticket
-// row cancelled, in one transaction; false, with nothing written, when the
-// invoice has a refund already.
+// Adds the refund row of the invoice, and for a delivery not yet out marks
+// its ticket row cancelled, in one transaction; false, with nothing
+// written, when the invoice has a refund already.
 bool AddRefund(Database& db, const RefundPayment& refund);
 
 // Deletes the invoice's refund rows, in one transaction with, for a
-// delivery ticket, its row given back to the employee (EmpID, Employee) as
-// not delivered.
-void DeleteRefund(Database& db, std::int64_t invoice,
-                  const std::optional<std::pair<std::int64_t, std::string>>& deliveryEmployee);
+// delivery ticket the refund cancelled, its row given back to the employee
+// as not delivered.
+void DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner);
 
 // The refund's payment fields: PayMethod, paynumber, Discount.
 void ForRefundPayMethod(Database& db, std::int64_t invoice,

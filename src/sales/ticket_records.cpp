@@ -254,10 +254,14 @@ void SetBillLaterTicket(Database& db, std::int64_t invoice, const std::string& c
              {Variant(customer), Variant(total), Variant(invoice)});
 }
 
-void SetTicketEmployee(Database& db, std::int64_t invoice, const Variant& empId, const Variant& employee,
-                       const char* delivered) {
-  db.execute("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, Delivered = ?3 WHERE ID = ?4",
-             {empId, employee, Variant(delivered), Variant(invoice)});
+void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move) {
+  const bool cancel = move == DeliveryMove::CancelUndelivered;
+  const std::string sql = std::string("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, collected = ?3, Delivered = ") +
+                          (cancel ? "'Cancelled'" : "'No'") + " WHERE ID = ?4 AND " +
+                          (cancel ? "ifnull(trim(Delivered), '') <> 'Yes' COLLATE BINARY"
+                                  : "ifnull(trim(Delivered), '') = 'Cancelled' COLLATE BINARY");
+  db.execute(sql, {Variant(owner.empId), Variant(owner.employee), Variant(owner.collected ? "Yes" : "No"),
+                   Variant(invoice)});
 }
 
 std::int64_t TransferTicketToManager(Database& db, std::int64_t invoice) {
@@ -436,8 +440,8 @@ std::optional<std::pair<std::string, std::string>> MarkedTicketMoment(Database& 
 void SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
                          const std::string& outText, const std::string& wait) {
   db.execute(
-      "UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?, DelOut = ?,"
-      " Wait = ? WHERE ID = ?",
+      "UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?, collected = 'No',"
+      " DelOut = ?, Wait = ? WHERE ID = ?",
       {driver, std::to_string(empId), empId, driver, outText, wait, invoice});
 }
 

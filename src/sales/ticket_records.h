@@ -120,9 +120,20 @@ void MarkTicketReprinted(Database& db, std::int64_t invoice);
 void CloseOutPickup(Database& db, std::int64_t invoice);
 // A bill-later ticket's customer and total.
 void SetBillLaterTicket(Database& db, std::int64_t invoice, const std::string& customer, double total);
-// Gives the ticket to an employee, with the delivery state given.
-void SetTicketEmployee(Database& db, std::int64_t invoice, const Variant& empId, const Variant& employee,
-                       const char* delivered);
+// Who accounts for a ticket's money: its employee, and whether it counts as
+// collected already (the manager's, as check-out marks it).
+struct TicketOwner {
+  std::int64_t empId = 0;
+  std::string employee;
+  bool collected = false;
+};
+// A refunded delivery not yet out goes to the refunding employee,
+// "Cancelled"; one out with its driver (Delivered "Yes") stays his, whose
+// close-out still asks for its cash. The refund deleted gives a cancelled
+// delivery back, not delivered ("No"). Either way the new owner's collected
+// mark is set as check-out sets it; a ticket in another state is left.
+enum class DeliveryMove { CancelUndelivered, RestoreCancelled };
+void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move);
 // A pending ticket moved to the manager's tab; the rows changed.
 std::int64_t TransferTicketToManager(Database& db, std::int64_t invoice);
 // Marks an uncollected ticket collected; false when it is gone or was
@@ -187,7 +198,9 @@ void ClearMark(Database& db, std::int64_t invoice);
 // The Date and Time of a marked ticket; none when it is not marked.
 std::optional<std::pair<std::string, std::string>> MarkedTicketMoment(Database& db, std::int64_t invoice);
 // A ticket sent out with a driver: Delivered "Yes", the driver as its
-// employee, the time out and the wait.
+// employee, the time out and the wait. The ticket is the driver's to hand
+// in: collected "No", whoever rang it (a driver logs in by number, so is
+// never the manager).
 void SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
                          const std::string& outText, const std::string& wait);
 // A driver's tickets of the run that went out at `delOut`, not back yet:

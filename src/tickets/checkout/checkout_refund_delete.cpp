@@ -19,9 +19,9 @@ void fraReceipt::cmdDeleteRefund_Click() {
   if (a.dialogs().msgBox("Are you sure you want to delete this Refund?", MsgButtons::YesNo, "Deleting Refund") !=
       MsgAnswer::Yes)
     return;
-  std::optional<std::pair<std::int64_t, std::string>> delivery;
+  std::optional<TicketOwner> delivery;
   if (Trim(a.state<SaleInProgress>().saleType) == "Delivery")
-    delivery = std::pair{s_.employeeId.value_or(0), s_.employeeName};
+    delivery = TicketOwner{s_.employeeId.value_or(0), s_.employeeName, manager()};
   if (!a.guard("cmdDeleteRefund_Click", [&] { DeleteRefund(MainDatabase(a), invoice, delivery); })) return;
   a.dialogs().msgBox("Refund Has Been Deleted.");
   ClearSalesScreen(a);
