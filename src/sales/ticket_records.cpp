@@ -25,8 +25,6 @@ const char* ColumnOf(TicketField field) {
       return "Reprint";
     case TicketField::Status:
       return "Status";
-    case TicketField::Collected:
-      return "collected";
     case TicketField::SaleType:
       return "SaleType";
   }
@@ -253,6 +251,8 @@ void SetBillLaterTicket(Database& db, std::int64_t invoice, const std::string& c
   db.execute("UPDATE tblreceipt SET Customer = ?1, Total = ?2 WHERE ID = ?3",
              {Variant(customer), Variant(total), Variant(invoice)});
 }
+
+bool IsPaidStatus(std::string_view status) { return LCase(Trim(std::string(status))) == "paid"; }
 
 void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move) {
   const bool cancel = move == DeliveryMove::CancelUndelivered;

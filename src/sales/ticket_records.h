@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,7 +76,7 @@ TicketStage StoredTicketStage(Database& db, std::int64_t invoice);
 std::int64_t SetTicketSaleType(App& app, std::int64_t invoice, const std::string& saleType);
 
 // One stored field of a ticket.
-enum class TicketField { Ticket, Reprint, Status, Collected, SaleType };
+enum class TicketField { Ticket, Reprint, Status, SaleType };
 // The field's value; none when there is no such ticket.
 std::optional<Variant> ReadTicketField(Database& db, std::int64_t invoice, TicketField field);
 // The same as text, "" without the ticket.
@@ -83,6 +84,9 @@ std::string TicketFieldText(Database& db, std::int64_t invoice, TicketField fiel
 // ReadTicketField's read asked for ahead (Prefetch).
 void PrefetchTicketField(Database& db, std::int64_t invoice, TicketField field);
 bool TicketExists(Database& db, std::int64_t invoice);
+// A ticket's Status says it is paid: "Paid" in any case, with blanks. A
+// paid ticket opens finished (Return, Reprint), never for check-out.
+bool IsPaidStatus(std::string_view status);
 
 // The rows of a query, each as its values in the order the function names.
 using TicketRowFn = std::function<void(const std::vector<Variant>&)>;

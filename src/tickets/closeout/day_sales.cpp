@@ -141,21 +141,22 @@ void fraCollect::cmdEditInv_Click() {
   unload();
 }
 
-// The ticket opens as it stands in tblreceipt: collected (finished, offering
-// Return) or not (pending). Both views give the invoice in column 1.
+// The ticket opens as its status has it: paid (finished, offering Return),
+// whether or not handed in yet, or not paid (pending, for check-out). Both
+// views give the invoice in column 1.
 void fraCollect::flxg2_DblClick() {
   App& a = app();
   const DayRow* row = RowValue(dayRows, flxg2.rowSel());
   if (!row) return;
   const auto invoice = static_cast<std::int64_t>(LeadingNumber(row->invoice));
-  std::string collected = "No";
+  bool paid = false;
   if (!a.guard("flxg2_DblClick", [&] {
-        const std::optional<Variant> stored = ReadTicketField(MainDatabase(a), invoice, TicketField::Collected);
-        if (stored) collected = Trim(stored->toTextOrEmpty());
+        const std::optional<Variant> stored = ReadTicketField(MainDatabase(a), invoice, TicketField::Status);
+        paid = stored && IsPaidStatus(stored->toTextOrEmpty());
       }))
     return;
   if (!ShowSalesOver(a, *this)) return;
-  if (collected != "No")
+  if (paid)
     MarkFinishedTicket(a, invoice, "&Return", FinishedAs::Refund);
   else
     MarkPendingTicket(a, invoice);

@@ -186,7 +186,7 @@ void fraDisplay3::Command2_Click() {
           status = stored->toTextOrEmpty();
       }))
     return;
-  if (!status || LCase(Trim(*status)) == "paid") {
+  if (!status || IsPaidStatus(*status)) {
     a.dialogs().msgBox("This Ticket Has Been Paid And Cannot Be Edited.", MsgButtons::OK);
     return;
   }
