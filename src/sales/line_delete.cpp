@@ -62,6 +62,7 @@ void SalesScreen::deleteOperation() {
     clearItemOptions();
     for (HeaderText field : {HeaderText::Server, HeaderText::SaleType, HeaderText::Date}) ShowHeader(*this, field, "");
     finish();
+    leaveNoTicket();
   };
   if (!ticketOpen()) return enableButtons();
   const bool retail = retailMode();
@@ -133,9 +134,6 @@ void SalesScreen::cmdSClear_Click() {
     deleteOperation();
     if (ticketOpen()) return;  // the delete failed: the ticket stays
     clearItemOptions();
-    if (!state().marks.billLater) ShowReturnKey(*this, "&Return");
-    mnuFile.setEnabled(true);
-    mnuReports.setEnabled(true);
     return;
   }
   if (ticketOpen()) {  // a finished or voided ticket leaves the screen
@@ -145,10 +143,7 @@ void SalesScreen::cmdSClear_Click() {
     }
     showTicketEnd(TicketEnd::Cancelled);
     deleteOperation();
-    // No ticket is left for the key to bill later.
-    ShowReturnKey(*this, idleRefundCaption());
-    mnuFile.setEnabled(true);
-    mnuReports.setEnabled(true);
+    leaveNoTicket();
     return;
   }
   EmptyTexts({&txtItemID, &cboSItem, &txtsUnitCost, &txtsQuantity, &txtNote, &lblTime, &lblPayMethod});
@@ -160,6 +155,17 @@ void SalesScreen::cmdSClear_Click() {
   clearItemOptions();
   if (wide()) endReturn();
   showEntryMode(EntryMode::Add);
+  // The small layout's Cancel also mends a screen left without a ticket
+  // under greyed menus: it has no Exit button, File is its way out.
+  if (!wide()) leaveNoTicket();
+}
+
+// No ticket is left: nothing for the refund key to bill later, and the File
+// and Open menus that NEW SALE greyed are the way on again.
+void SalesScreen::leaveNoTicket() {
+  ShowReturnKey(*this, idleRefundCaption());
+  mnuFile.setEnabled(true);
+  mnuReports.setEnabled(true);
 }
 
 void SalesScreen::clearItemOptions() {

@@ -96,6 +96,7 @@ bool CountsIn(Indicator indicator, const TicketTiming& t, std::int64_t day, doub
 namespace {
 
 constexpr Indicator kPickupAndDelivery[] = {Indicator::Pickup, Indicator::Delivery};
+constexpr Indicator kAllIndicators[] = {Indicator::Pickup, Indicator::Delivery, Indicator::Delayed};
 
 void PrefetchCounts(App& app, std::span<const Indicator> kinds) {
   if (!app.dbMain) return;
@@ -114,6 +115,8 @@ void CheckDeliveryOrders(App& app) { Refresh(app, Indicator::Delivery); }
 void CheckDelayedOrders(App& app) { Refresh(app, Indicator::Delayed); }
 
 void CheckPickupAndDeliveryOrders(App& app) { Refresh(app, kPickupAndDelivery); }
+
+void CheckAllOrders(App& app) { Refresh(app, kAllIndicators); }
 
 void PrefetchPickupAndDeliveryChecks(App& app) { PrefetchCounts(app, kPickupAndDelivery); }
 

@@ -23,6 +23,8 @@ void CheckDeliveryOrders(App& app);
 void CheckDelayedOrders(App& app);
 // PUP/PEND and DELIVERY counted together, in one statement.
 void CheckPickupAndDeliveryOrders(App& app);
+// All three counted together, in one statement (after a void).
+void CheckAllOrders(App& app);
 // Its read asked for ahead (Prefetch), at the clock's time.
 void PrefetchPickupAndDeliveryChecks(App& app);
 

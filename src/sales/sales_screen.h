@@ -405,6 +405,7 @@ class SalesScreen : public Form {
   void emptyLineTexts();        // item, unit, price, quantity, customer, pay method
   void hideItemOptions();       // size frame, part list and Edit Menu Item
   void clearItemOptions();      // the same, the part list emptied too
+  void leaveNoTicket();         // the refund key idle, File and Open enabled
   void moveSelection(bool up);  // UP and DWN
   void loadSelectedLine();      // the line selection of the grid's selected row
   void repriceForSize(int size);

@@ -63,6 +63,10 @@ void fraReceipt::drawTax() {
     showTax(refundTax());
     return;
   }
+  if (discountPassesBill()) {  // no share of a discount FINISH refuses
+    showTax(s_.figures.tax);
+    return;
+  }
   const std::int64_t discount = discountCents();
   if (discount == 0) return;
   showTax(ChargedTaxCents(s_.figures.subtotal, s_.figures.tax, discount));
@@ -93,6 +97,14 @@ void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
 bool fraReceipt::showTotals() {
   if (s_.invoice == 0 || s_.method.empty()) return false;
   showTotal(s_.refund && s_.opened ? refundDue() : s_.figures.bill(AmountCents(txtShipping.text())) - discountCents());
+  if (discountPassesBill()) {
+    // While a box holds a discount FINISH refuses (150 %, more than the
+    // bill), no total below nothing and no change from it are shown.
+    show(Shown::Total, std::string());
+    s_.balance = 0;
+    show(Shown::Balance, std::string());
+    return true;
+  }
   const std::string method = Trim(s_.method);
   if (s_.restockingFee) {
     showTotal(PercentOfCents(s_.figures.total, 100 - Val(txtReceived.text())));
@@ -175,12 +187,22 @@ bool RefuseDiscount(App& app, TextBox& box, const std::string& message) {
   return false;
 }
 
+bool PercentWithin(double percent) { return percent >= 0 && percent <= 100; }
+bool AmountWithin(std::int64_t cents, std::int64_t bill) { return cents >= 0 && cents <= bill; }
+
 }  // namespace
+
+bool fraReceipt::discountPassesBill() const {
+  if (s_.refund) return false;
+  if (!Blank(txtDiscountA.text()))
+    return !AmountWithin(AmountCents(txtDiscountA.text()), s_.figures.bill(AmountCents(txtShipping.text())));
+  return !Blank(txtDiscount.text()) && !PercentWithin(Val(txtDiscount.text()));
+}
 
 bool fraReceipt::acceptDiscountPercent() {
   if (Blank(txtDiscount.text())) return true;
   const std::optional<double> percent = EntryAmount(txtDiscount.text());
-  if (percent && *percent >= 0 && *percent <= 100) return true;
+  if (percent && PercentWithin(*percent)) return true;
   return RefuseDiscount(*app(), txtDiscount, "Discount (%) must be between 0 and 100.");
 }
 

@@ -258,6 +258,8 @@ class fraReceipt : public Form {
   void workOutDiscount();
   // The discount boxes within 0 to 100 % and 0 up to the bill.
   bool acceptDiscountPercent();
+  // A sale's discount box holds a figure outside those (FINISH refuses it).
+  bool discountPassesBill() const;
   bool acceptDiscount();
   // Shows the total and keeps it.
   void showTotal(std::int64_t cents, const char* pattern = "####.00");

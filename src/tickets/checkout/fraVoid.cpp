@@ -5,6 +5,7 @@
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
+#include "sales/order_indicators.h"
 #include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
 #include "tickets/checkout/void_record.h"
@@ -61,6 +62,8 @@ void fraVoid::cmdVoid_Click() {
   }
   a.dialogs().msgBox("Pending Sale Has Been Successfully Voided.");
   PrintVoidTicketAndClear(a, invoice_);
+  // The voided ticket leaves the sales screen's indicators now, not at the next sale.
+  a.guard("cmdVoid_Click", [&] { CheckAllOrders(a); });
   unload();
 }
 

@@ -82,8 +82,10 @@ void PrintFinishedTicket(App& a, const CheckoutTicket& t) {
 // the ticket row, is marked.
 void RefundTicket(App& a, const CheckoutTicket& t) {
   fraReceipt& r = a.forms().get<fraReceipt>();
+  // A refund keeps the stored ticket's date, customer and sale type: on both
+  // layouts their panel is locked and shows the ticket's sale type.
+  r.Frame4.setEnabled(false);
   if (t.wide) {
-    r.Frame4.setEnabled(false);
     r.Frame5.setEnabled(false);
     r.Label15.setVisible(false);
   }
@@ -94,7 +96,7 @@ void RefundTicket(App& a, const CheckoutTicket& t) {
   r.showMode(true);
   r.showTicketAmounts(sale.totals, WideSubtotalOf(t));
   r.showEmployee(t.empId, t.employee);
-  if (t.wide) r.showSaleType(sale.saleType);
+  r.showSaleType(sale.saleType);
   if (!sale.customer.empty()) r.txtCustomer.setText(sale.customer);
   else r.setQuickSale(true);
   r.Command1.setCaption("REF&UND");
