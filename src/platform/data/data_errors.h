@@ -2,6 +2,8 @@
 // original engine's numbers, so that messages and handlers see the same ones.
 #pragma once
 
+#include <string>
+
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -14,6 +16,11 @@ class CommitNotKnown : public RuntimeError {
  public:
   using RuntimeError::RuntimeError;
 };
+
+// An engine's failure without a number of its own (3000): the box says in
+// words what failed, with the engine's reason; the statement's text goes to
+// the program's log (its standard error) only, never to a cashier's box.
+[[noreturn]] void raiseEngineFailure(const std::string& reason, const std::string& sql, const char* source);
 
 }  // namespace kelvaro
 

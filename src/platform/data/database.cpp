@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -257,7 +258,12 @@ void Database::raise(int rc, const std::string& sql) {
     if (codeMatches && (!rule.message || message.find(rule.message) != std::string::npos))
       throw RuntimeError(rule.number, std::string(err::describe(rule.number)) + " (" + message + ")", kSource);
   }
-  throw RuntimeError(err::kReservedError, message + (sql.empty() ? "" : " in: " + sql), kSource);
+  raiseEngineFailure(message, sql, kSource);
+}
+
+void raiseEngineFailure(const std::string& reason, const std::string& sql, const char* source) {
+  if (!sql.empty()) std::fprintf(stderr, "kelvaro: %s in: %s\n", reason.c_str(), sql.c_str());
+  throw RuntimeError(err::kReservedError, "The database could not carry out this step (" + reason + ")", source);
 }
 
 std::int64_t Database::execute(const std::string& sql, const Params& params) {

@@ -101,7 +101,7 @@ bool Database::createPartSearchIndex(const std::string& table, const std::string
   // again, in the plain collation.
   server_->runNative("CREATE INDEX IF NOT EXISTS " + quoteIdentifier(index) + " ON " +
                      quoteIdentifier(lowerName(table)) + " USING gin ((lower(lcase(" +
-                     quoteIdentifier(lowerName(field)) + ") COLLATE \"und-x-icu\")) COLLATE \"C\" gin_trgm_ops)");
+                     quoteIdentifier(lowerName(field)) + ") COLLATE public.kv_fold)) COLLATE \"C\" gin_trgm_ops)");
   server_->schemaChanged();
   return true;
 }

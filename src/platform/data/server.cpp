@@ -1489,7 +1489,7 @@ void ServerConnection::raise(pg_result* result, const std::string& sql) {
   if ((code.empty() && PQstatus(conn_) != CONNECTION_OK) || broken_)
     throw RuntimeError(err::kConnectionFailed, "The connection to the database server was lost (" + message + ")",
                        kSource);
-  throw RuntimeError(err::kReservedError, message + (sql.empty() ? "" : " in: " + sql), kSource);
+  raiseEngineFailure(message, sql, kSource);
 }
 
 // --- Prepared statements ---------------------------------------------------------

@@ -12,10 +12,23 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-23";
+constexpr const char* kVersion = "kelvaro-dialect-24";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
+-- The file's letter case: each character lower-cased on its own, one to one
+-- (the C library's Unicode tables, as the file's engine folds: "İ" is "i",
+-- "ß" stays), where the language library would turn "İ" into two
+-- characters. A server without that locale keeps the language library's.
+DO $$ BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_collation WHERE collname = 'kv_fold' AND collnamespace = 'public'::regnamespace) THEN
+    BEGIN
+      CREATE COLLATION public.kv_fold (provider = libc, locale = 'C.UTF-8');
+    EXCEPTION WHEN OTHERS THEN
+      CREATE COLLATION public.kv_fold FROM "und-x-icu";
+    END;
+  END IF;
+END $$;
 
 CREATE OR REPLACE FUNCTION kv_fail(number integer, message text) RETURNS text LANGUAGE plpgsql AS $$
 BEGIN
@@ -37,7 +50,14 @@ BEGIN
   RAISE EXCEPTION USING ERRCODE = 'KV' || lpad(number::text, 3, '0'), MESSAGE = message;
 END $$;
 
--- LIKE with * ? # [list] [!list], without regard to case; % and _ are plain.
+-- LIKE with * ? # [list] [!list], without regard to case; % and _ are plain;
+-- the pattern comes lower-cased. Every pattern gives a valid expression, as
+-- every pattern is one on the file: a range whose ends are reversed holds
+-- nothing, a list that holds nothing matches no character ([!list] of it any
+-- one); an ASCII sign is escaped, any other character stands for itself.
+CREATE OR REPLACE FUNCTION kv_like_char(c text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT CASE WHEN ascii(c) < 128 AND strpos('abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789',
+                                              c COLLATE "C") = 0 THEN '\' || c ELSE c END $$;
 CREATE OR REPLACE FUNCTION kv_like_regex(p text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
 DECLARE
   r text := '^';
@@ -46,11 +66,13 @@ DECLARE
   k integer;
   close integer;
   c text;
+  members text;
   negated boolean;
 BEGIN
   WHILE i <= n LOOP
     c := substr(p, i, 1);
-    IF c = '*' THEN r := r || '.*';
+    IF c = '*' THEN
+      IF right(r, 2) <> '.*' THEN r := r || '.*'; END IF;
     ELSIF c = '?' THEN r := r || '.';
     ELSIF c = '#' THEN r := r || '[0-9]';
     ELSIF c = '[' THEN
@@ -62,27 +84,27 @@ BEGIN
         r := r || '\[';
       ELSIF close = i + 1 THEN
         i := close;  -- [] matches nothing
-      ELSIF close = i + 2 AND negated THEN
-        r := r || '.';
-        i := close;
       ELSE
-        r := r || CASE WHEN negated THEN '[^' ELSE '[' END;
+        members := '';
         k := i + 1 + CASE WHEN negated THEN 1 ELSE 0 END;
         WHILE k < close LOOP
-          c := substr(p, k, 1);
-          r := r || CASE WHEN c ~ '[[:alnum:]]' THEN c ELSE '\' || c END;
           IF k + 2 < close AND substr(p, k + 1, 1) = '-' THEN
-            c := substr(p, k + 2, 1);
-            r := r || '-' || CASE WHEN c ~ '[[:alnum:]]' THEN c ELSE '\' || c END;
+            IF ascii(substr(p, k, 1)) <= ascii(substr(p, k + 2, 1)) THEN
+              members := members || public.kv_like_char(substr(p, k, 1)) || '-' ||
+                         public.kv_like_char(substr(p, k + 2, 1));
+            END IF;
             k := k + 2;
+          ELSE
+            members := members || public.kv_like_char(substr(p, k, 1));
           END IF;
           k := k + 1;
         END LOOP;
-        r := r || ']';
+        r := r || CASE WHEN members <> '' THEN CASE WHEN negated THEN '[^' ELSE '[' END || members || ']'
+                       WHEN negated THEN '.'
+                       ELSE '(?!)' END;
         i := close;
       END IF;
-    ELSIF c ~ '[[:alnum:][:space:]]' THEN r := r || c;
-    ELSE r := r || '\' || c;
+    ELSE r := r || public.kv_like_char(c);
     END IF;
     i := i + 1;
   END LOOP;
@@ -102,9 +124,9 @@ $$ SELECT CASE WHEN strpos(p COLLATE "C", '#') = 0 AND strpos(p COLLATE "C", '['
 -- Not strict, so that the server writes it into the statement.
 CREATE OR REPLACE FUNCTION kv_like(t text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT CASE WHEN public.kv_like_plain(p) IS NULL
-               THEN lower(t COLLATE "und-x-icu") ~ public.kv_like_regex(lower(p COLLATE "und-x-icu"))
-               ELSE lower(t COLLATE "und-x-icu") COLLATE "C" OPERATOR(pg_catalog.~~)
-                    (public.kv_like_plain(lower(p COLLATE "und-x-icu")) COLLATE "C") END $$;
+               THEN lower(t COLLATE public.kv_fold) ~ public.kv_like_regex(lower(p COLLATE public.kv_fold))
+               ELSE lower(t COLLATE public.kv_fold) COLLATE "C" OPERATOR(pg_catalog.~~)
+                    (public.kv_like_plain(lower(p COLLATE public.kv_fold)) COLLATE "C") END $$;
 CREATE OR REPLACE FUNCTION kv_not_like(t text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT NOT public.kv_like(t, p) $$;
 DO $$ BEGIN
@@ -176,7 +198,7 @@ $$ SELECT coalesce(nullif(current_setting('kelvaro.kept_ahead', true), '')::bigi
 -- case-blind collation, which the server's pattern and substring searches
 -- refuse: those name a collation of their own.
 CREATE OR REPLACE FUNCTION lcase(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
-$$ SELECT lower(s COLLATE "und-x-icu") $$;
+$$ SELECT lower(s COLLATE public.kv_fold) $$;
 CREATE OR REPLACE FUNCTION lcase(n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT n::text $$;
 CREATE OR REPLACE FUNCTION ucase(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
@@ -223,7 +245,7 @@ CREATE OR REPLACE FUNCTION kv_substr(s text, start bigint, count bigint) RETURNS
 PARALLEL SAFE AS
 $$ SELECT substr(s, (CASE WHEN start < 0 THEN length(s) + start + 1 ELSE start END)::integer, count::integer) $$;
 CREATE OR REPLACE FUNCTION instr(s text, part text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
-$$ SELECT strpos(lower(s COLLATE "und-x-icu"), lower(part COLLATE "und-x-icu"))::bigint $$;
+$$ SELECT strpos(lower(s COLLATE public.kv_fold), lower(part COLLATE public.kv_fold))::bigint $$;
 CREATE OR REPLACE FUNCTION instr(start double precision, s text, part text) RETURNS bigint LANGUAGE sql IMMUTABLE
 PARALLEL SAFE AS
 $$ SELECT CASE WHEN start IS NULL OR s IS NULL OR part IS NULL THEN NULL
@@ -433,6 +455,25 @@ CREATE OR REPLACE FUNCTION kv_json_keys(list text) RETURNS TABLE (key bigint, va
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
   SELECT (e.n - 1)::bigint, e.v::bigint FROM json_array_elements_text(list::json) WITH ORDINALITY AS e(v, n)
 $$;
+
+-- An index made on the case fold of an earlier version is made again: the
+-- trigram indexes of the searches on the file's fold, any other one on the
+-- dialect's lower case with its values folded again.
+DO $$
+DECLARE
+  made record;
+BEGIN
+  FOR made IN SELECT i.indexrelid AS ix, pg_get_indexdef(i.indexrelid) AS definition FROM pg_index i
+              JOIN pg_class c ON c.oid = i.indexrelid WHERE c.relnamespace = 'public'::regnamespace
+              AND strpos(pg_get_indexdef(i.indexrelid), 'lcase(') > 0 LOOP
+    IF strpos(made.definition, 'COLLATE "und-x-icu"') > 0 THEN
+      EXECUTE 'DROP INDEX ' || made.ix::regclass::text;
+      EXECUTE pg_catalog.replace(made.definition, 'COLLATE "und-x-icu"', 'COLLATE public.kv_fold');
+    ELSE
+      EXECUTE 'REINDEX INDEX ' || made.ix::regclass::text;
+    END IF;
+  END LOOP;
+END $$;
 
 -- An index on expressions also holds the fields they read, so that a count
 -- or a test of its expressions is answered by the index alone, as on the

@@ -2,8 +2,10 @@
 #include "platform/data/sql_functions.h"
 
 #include "database_fixture.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/recordset.h"
 #include "platform/data/server.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 namespace {
@@ -456,6 +458,78 @@ TEST_P(DialectOnEngine, PerRowFunctionsAreWrittenIntoTheStatement) {
   server = db_->serverConnection();
   EXPECT_EQ(calls(), "");
   EXPECT_EQ(db_->scalar("SELECT val(' 1 2.5')"), Variant(12.5));
+}
+
+// A search finds the same rows on both engines for any typed text: the
+// system's searches (a lower-cased field like the text between asterisks, a
+// value bound to it), the bare pattern, and the pattern read from a row
+// (matched as a regular expression on a server). Letter case folds one
+// character to one ("İ" is "i", "ß" stays); a reversed range holds nothing;
+// no text gives an error. The file's own LIKE is the yardstick.
+TEST_P(DialectOnEngine, SearchesFindTheSameRowsOnBoth) {
+  const std::vector<std::string> names = {
+      "\u0130pek Y\u0131lmaz", "ipek", "Stra\u00dfe 5", "STRASSE", "50% off", "a_b", "x*y?", "#1 Diner", "Zed",
+      "caf\u00e9", "[bracket]", "\u00c9mile", "", "straSSe"};
+  db_->createTable("tblName", {{"ID", FieldDef::Type::Counter}, {"Name"}});
+  for (const std::string& name : names) db_->execute("INSERT INTO tblName (Name) VALUES (?1)", {Variant(name)});
+  db_->executeScript("CREATE TABLE pat (p TEXT)");
+  auto found = [&](const std::string& condition, const Params& params) {
+    std::string ids;
+    db_->forEachRow("SELECT ID FROM tblName WHERE " + condition + " ORDER BY ID", params,
+                    [&](const std::vector<Variant>& row) { ids += std::to_string(row[0].toInt64()) + " "; });
+    return ids;
+  };
+  const char* patterns[] = {"[z-a]", "[!a-z]", "\u0130", "ipek", "\u00df", "stra\u00dfe", "%", "_", "*", "?", "#",
+                            "[!z-a]", "[a-]", "[\\]", "[^a]", "\\", "(", "[]", "[!]", "[", "\u00e9", "[\u00e9-a]"};
+  for (const char* typed : patterns) {
+    const std::string searched = "*" + LCase(typed) + "*";
+    std::string byFile, bare;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (likeMatch(LCase(names[i]), searched)) byFile += std::to_string(i + 1) + " ";
+      if (likeMatch(names[i], typed)) bare += std::to_string(i + 1) + " ";
+    }
+    EXPECT_EQ(found("lcase(Name) LIKE ?1", {Variant(searched)}), byFile) << typed;
+    EXPECT_EQ(found("Name LIKE ?1", {Variant(std::string(typed))}), bare) << typed;
+    db_->execute("DELETE FROM pat");
+    db_->execute("INSERT INTO pat (p) VALUES (?1)", {Variant(searched)});
+    EXPECT_EQ(found("lcase(Name) LIKE (SELECT p FROM pat)", {}), byFile) << typed;
+  }
+  // As a shop meets them: the Turkish name without its dot, nothing for a reversed range.
+  EXPECT_EQ(found("lcase(Name) LIKE ?1", {Variant("*ipek*")}), "1 2 ");
+  EXPECT_EQ(found("lcase(Name) LIKE ?1", {Variant("*\u0130*")}), "1 2 8 12 ");
+  EXPECT_EQ(found("lcase(Name) LIKE ?1", {Variant("*[z-a]*")}), "");
+  EXPECT_EQ(found("Name NOT LIKE ?1", {Variant("*[z-a]*")}), found("ID > 0", {}));
+}
+
+// A search index made on an earlier version's letter case is made again on
+// the file's by the first terminal of this version, and finds what the file finds.
+TEST_P(DialectOnEngine, AnEarlierCaseFoldsIndexIsMadeAgain) {
+  if (!onServer()) return;
+  db_->createTable("tblName", {{"ID", FieldDef::Type::Counter}, {"Name"}});
+  db_->execute("INSERT INTO tblName (Name) VALUES (?1)", {Variant("\u0130pek")});
+  detail::ServerConnection* server = db_->serverConnection();
+  server->runNative("CREATE EXTENSION IF NOT EXISTS pg_trgm; CREATE INDEX ix_tblname_name_trigrams ON tblname USING gin "
+                    "((lower(lcase(name) COLLATE \"und-x-icu\")) COLLATE \"C\" gin_trgm_ops); "
+                    "CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql AS $$ SELECT 'old' $$");
+  db_ = openAgain();
+  server = db_->serverConnection();
+  EXPECT_NE(server->runNative("SELECT pg_get_indexdef('ix_tblname_name_trigrams'::regclass)").text(0, 0).find("kv_fold"),
+            std::string_view::npos);
+  server->runNative("SET enable_seqscan = off");
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM tblName WHERE lcase(Name) LIKE ?1", {Variant("*ipek*")}), Variant(1));
+}
+
+// An engine's failure says what failed in words, never the statement's text.
+TEST_P(DialectOnEngine, AFailureNeverShowsTheStatement) {
+  const std::string statement = onServer() ? "SELECT 'abc' ~ ?1" : "SELECT abs(-9223372036854775807 - 1) + ?1";
+  try {
+    db_->scalar(statement, {Variant("(")});
+    ADD_FAILURE() << "no failure";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), err::kReservedError) << e.description();
+    EXPECT_EQ(e.description().find("SELECT"), std::string::npos) << e.description();
+    EXPECT_NE(e.description().find("could not carry out"), std::string::npos) << e.description();
+  }
 }
 
 TEST_P(DialectOnEngine, LikeInQueries) {
