@@ -144,7 +144,7 @@ void fraY2Date::blankFigures() {
 
 void fraY2Date::cboEmployee_Click() {
   blankFigures();
-  cmdView.press();
+  cmdView_Click();
 }
 
 void fraY2Date::cmdView_Click() {
@@ -165,20 +165,23 @@ void fraY2Date::cmdView_Click() {
         fixedNames()[n]->setCaption(e.fixedNames[n]);
       }
     }
-    const YearToDateSums& s = f.sums;
+    sums_ = f.sums;
+    const YearToDateSums& s = sums_;
     lblAmount.setCaption(YearToDateText(s.gross, "0"));
     lblAmountR.setCaption(YearToDateText(s.regular, "0"));
     lblAmountOT.setCaption(YearToDateText(s.overtime, "0"));
     lblTip.setCaption(YearToDateText(s.tips, "0"));
     for (std::size_t n = 0; n < 6; ++n) taxAmounts()[n]->setCaption(YearToDateText(s.taxes[n], ""));
     for (std::size_t n = 0; n < 5; ++n) fixedAmounts()[n]->setCaption(YearToDateText(s.fixed[n], ""));
-    cmdFormat.press();
+    cmdFormat_Click();
   });
 }
 
+// The gross and the taxes shown as money, from the sums the last view read.
 void fraY2Date::cmdFormat_Click() {
-  lblAmount.setCaption(MoneyText(Variant(lblAmount.caption())));
-  for (Label* l : taxAmounts()) l->setCaption(MoneyText(Variant(l->caption())));
+  lblAmount.setCaption(MoneyText(Variant(YearToDateText(sums_.gross, "0"))));
+  for (std::size_t n = 0; n < 6; ++n)
+    taxAmounts()[n]->setCaption(MoneyText(Variant(YearToDateText(sums_.taxes[n], ""))));
 }
 
 }  // namespace kelvaro

@@ -73,6 +73,7 @@ class fraY2Date : public Form {
  private:
   void layoutControls();
   void blankFigures();
+  YearToDateSums sums_;  // of the last view, which the figures are drawn from
 };
 
 }  // namespace kelvaro

@@ -37,7 +37,7 @@ fraSchedule::fraSchedule() : Form("fraSchedule") {
   cmdEndD.onClick = [this] { cmdEndD_Click(); };
   cmdDate.onClick = [this] { cmdDate_Click(); };
   flxg.onClick = [this] { flxg_Click(); };
-  flxg.onDblClick = [this] { cmdDelete.press(); };
+  flxg.onDblClick = [this] { cmdDelete_Click(); };
   cmdAdd.onClick = [this] { cmdAdd_Click(); };
   cmdDelete.onClick = [this] { cmdDelete_Click(); };
   cmdCancel.onClick = [this] { cmdCancel_Click(); };
@@ -47,7 +47,7 @@ fraSchedule::fraSchedule() : Form("fraSchedule") {
   mnuUnpaid.onClick = [this] { mnuUnpaid_Click(); };
   mnuClockin.onClick = [this] { mnuClockin_Click(); };
   mnuPrintSummary.onClick = [this] { mnuPrintSummary_Click(); };
-  mnuExit.onClick = [this] { cmdOk.press(); };
+  mnuExit.onClick = [this] { unload(); };
 }
 
 void fraSchedule::layoutControls() {
@@ -190,7 +190,7 @@ std::int64_t fraSchedule::chosenEmpId() const { return cboEmployee.itemData(cboE
 int fraSchedule::chosenJob() const { return cboJobcode.listIndex() + 1; }
 
 void fraSchedule::cboEmployee_Click() {
-  if (!viewMode()) Command2.press();
+  Command2_Click();
 }
 
 void fraSchedule::Command2_Click() {

@@ -33,7 +33,7 @@ bool MakeEdit(fraSchedule& w, const char* source, const char* paidMessage, Edit 
   if (!ran) return false;
   if (outcome == EditOutcome::Paid) {
     Say(w, paidMessage);
-    w.cmdCancel.press();
+    w.cmdCancel_Click();
     return false;
   }
   return true;
@@ -72,7 +72,7 @@ void fraSchedule::refreshAfterEdit() {
   switch (pending_) {
     case Pending::Unpaid: mnuUnpaid_Click(); break;
     case Pending::ClockIn: mnuClockin_Click(); break;
-    case Pending::None: Command2.press(); break;
+    case Pending::None: Command2_Click(); break;
   }
 }
 
@@ -128,7 +128,7 @@ void fraSchedule::cmdAdd_Click() {
   }
   if (pickedIsPaid()) {
     Say(*this, kPaidEdit);
-    cmdCancel.press();
+    cmdCancel_Click();
     return;
   }
   const ShiftEntry entry{DateValue(date), *in, *out, chosenJob()};
@@ -161,7 +161,7 @@ void fraSchedule::cmdClockin_Click() {
   }
   if (pickedIsPaid()) {
     Say(*this, kPaidEdit);
-    cmdCancel.press();
+    cmdCancel_Click();
     return;
   }
   const std::int64_t id = picked_ ? picked_->id : 0;
@@ -182,7 +182,7 @@ void fraSchedule::cmdDelete_Click() {
   if (mode_ != CardMode::Update) return;
   if (pickedIsPaid()) {
     Say(*this, kPaidDelete);
-    cmdCancel.press();
+    cmdCancel_Click();
     return;
   }
   if (app()->dialogs().msgBox("Are you sure you want to delete this Day ?", MsgButtons::YesNo, "Deleting Work Day") !=
@@ -197,7 +197,7 @@ void fraSchedule::cmdDelete_Click() {
     return;
   resetPanel(true);
   if (closedShift) {
-    Command2.press();
+    Command2_Click();
   } else {
     mnuClockin_Click();
   }

@@ -20,11 +20,11 @@ void RegisterTimeCardForms(FormRegistry& registry) {
       case DateBox::Start:
         card->lblStart.setCaption(date);
         card->lblEnd.setCaption(CalendarDateText(DateAdd("d", card->Option1.value() ? 6 : 13, day)));
-        card->cmdView.press();
+        card->cmdView_Click();
         break;
       case DateBox::End:
         card->lblEnd.setCaption(date);
-        card->cmdView.press();
+        card->cmdView_Click();
         break;
       default:
         card->lblDate.setCaption(date);
