@@ -10,6 +10,7 @@
 #include "staff/employees/employee_records.h"
 #include "staff/labour/payroll_grid.h"
 #include "staff/payroll/fraPaycheck.h"
+#include "staff/timecard/fraSchedule.h"
 
 namespace kelvaro {
 
@@ -108,15 +109,9 @@ void fraPayroll::Command2_Click() {
 void fraPayroll::Command3_Click() {
   const int row = selectedRow();
   if (row < 0) return;
-  Form* card = app().forms().get("fraSchedule");
+  auto* card = dynamic_cast<fraSchedule*>(app().forms().get("fraSchedule"));
   if (!card) return;
-  const std::string name = flxg.textMatrix(row, 2);
-  card->control<ComboBox>("cboEmployee").setText(name);
-  card->control<Label>("lblEmployee").setCaption(name);
-  card->control<Label>("lblStart").setCaption(flxg.textMatrix(row, 3));
-  card->control<Label>("lblEnd").setCaption(flxg.textMatrix(row, 4));
-  card->control<Label>("lblCheck").setCaption(flxg.textMatrix(row, 1));
-  card->control<CommandButton>("Command1").press();
+  card->showPaycheck(flxg.textMatrix(row, 2), flxg.textMatrix(row, 3), flxg.textMatrix(row, 4), flxg.textMatrix(row, 1));
   card->show();
   disableUnder(*card);
 }

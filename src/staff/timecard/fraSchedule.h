@@ -68,6 +68,10 @@ class fraSchedule : public Form {
 
   // Lists the period for the employee with this number (the summary's walk).
   void showPeriodOf(std::int64_t empId);
+  // Lists the shifts one issued paycheck paid (the payroll history's View
+  // Time Card): the employee by name, the check's period and its number.
+  void showPaycheck(const std::string& name, const std::string& start, const std::string& end,
+                    const std::string& check);
 
   // Handlers.
   void cmdView_Click();
@@ -114,6 +118,12 @@ class fraSchedule : public Form {
   int chosenJob() const;
 
   Listing listing_;
+  // The paycheck whose shifts Command1 lists (showPaycheck).
+  struct Paycheck {
+    std::string name, check;
+  };
+  Paycheck paycheck_;
+  std::int64_t shownEmpId_ = 0;  // the employee number lblEmpID shows
   // The grid emptied, or the records added to it; the clock-record id and
   // paid mark of each listed row are kept by data row beside the grid.
   void resetGrid(int cols = 14);

@@ -4,7 +4,6 @@
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
-#include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "staff/timecard/fraSchedule.h"
 #include "staff/timecard/timecard_rows.h"
@@ -15,6 +14,7 @@ namespace kelvaro {
 void fraSchedule::showEmployee(const std::string& name, std::int64_t empId, const std::string& rate,
                                const std::string& payType) {
   lblEmployee.setCaption(name);
+  shownEmpId_ = empId;
   lblEmpID.setCaption(std::to_string(empId));
   lblRate.setCaption(rate);
   lblPType.setCaption(payType);
@@ -85,17 +85,30 @@ void fraSchedule::periodView(std::int64_t empId) {
   });
 }
 
+void fraSchedule::showPaycheck(const std::string& name, const std::string& start, const std::string& end,
+                               const std::string& check) {
+  cboEmployee.setText(name);
+  lblEmployee.setCaption(name);
+  lblStart.setCaption(start);
+  lblEnd.setCaption(end);
+  lblCheck.setCaption(check);
+  paycheck_ = {name, check};
+  Command1_Click();
+}
+
 void fraSchedule::Command1_Click() {
   App& a = *app();
   a.guard("Command1_Click", [&] {
     Database& db = MainDatabase(a);
     // A name with no employee row keeps the employee number shown and
     // shows no rate.
-    const std::optional<TimeCardEmployee> e = TimeCardEmployeeByName(db, lblEmployee.caption());
-    const std::vector<TimeCardRecord> rows = PaidRecords(db, lblCheck.caption());
+    const std::optional<TimeCardEmployee> e = TimeCardEmployeeByName(db, paycheck_.name);
+    const std::vector<TimeCardRecord> rows = PaidRecords(db, paycheck_.check);
     resetGrid();
+    std::string name = paycheck_.name;
     if (rows.empty()) {
-      if (e) lblEmployee.setCaption(e->name);
+      if (e) name = e->name;
+      lblEmployee.setCaption(name);
       for (Label* l : {&lblDate, &lblCheck}) l->setCaption("");
       for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
     } else {
@@ -103,13 +116,13 @@ void fraSchedule::Command1_Click() {
       showMode(CardMode::View);
     }
     if (e) {
-      showEmployee(lblEmployee.caption(), e->empId, e->rate, e->payType);
+      showEmployee(name, e->empId, e->rate, e->payType);
     } else {
       lblRate.setCaption("");
     }
     showTotals();
     showPending(Pending::None);
-    recordListing(e ? e->empId : static_cast<std::int64_t>(Val(lblEmpID.caption())));
+    recordListing(e ? e->empId : shownEmpId_);
   });
 }
 
