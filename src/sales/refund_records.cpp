@@ -61,9 +61,11 @@ void RequireFiguresInRange(const PaymentFigures& f) {
                        "Invalid procedure call: the total " + NumberToText(f.total) + " is below zero");
 }
 
+// A refund writes only its ticket's row and its refund rows, which no adder
+// writes: on a server it takes the ticket's turn and holds back no other till.
 bool AddRefund(Database& db, const RefundPayment& r) {
   RequireFiguresInRange(r.figures);
-  Database::Transaction transaction(db);
+  Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
   if (db.scalar("SELECT count(*) FROM tblrefund WHERE Invoice = ?1", {Variant(r.invoice)}).toInt64() > 0) return false;
   const auto [year, month] = PaymentYearAndMonth(r.date);
   const PaymentFigures& f = r.figures;
@@ -85,7 +87,7 @@ bool AddRefund(Database& db, const RefundPayment& r) {
 }
 
 void DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner) {
-  Database::Transaction transaction(db);
+  Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
   db.execute("DELETE FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)});
   if (deliveryOwner) MoveDeliveryTicket(db, invoice, *deliveryOwner, DeliveryMove::RestoreCancelled);
   transaction.commit();

@@ -2,7 +2,9 @@
 // tills' lines: while another terminal holds that ticket's turn alone, as a
 // payment of the ticket does, the line waits, and it is stored once the
 // turn is let go. Both roads that add a line to a restaurant's ticket: the
-// order pad's item press and the sales screen's Add.
+// order pad's item press and the sales screen's Add. A refund and a void
+// take their own ticket's turn: held in the middle of one, the other tills
+// sell on.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -11,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/schema/schema_steps.h"
 #include "fixtures/round_trip_walk.h"
@@ -18,7 +21,9 @@
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/data/server.h"
+#include "sales/refund_records.h"
 #include "sales/ticket_lines.h"
+#include "tickets/checkout/void_record.h"
 
 namespace kelvaro {
 namespace {
@@ -84,6 +89,111 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
     EXPECT_TRUE(waited) << "the line did not wait for its ticket's turn";
     EXPECT_EQ(whileHeld, before) << "the line was stored while the turn was held";
     EXPECT_EQ(Lines(shop, invoice), before + 1);
+  }
+}
+
+// A sale as a till rings it up, in the turns its steps take: a new ticket
+// (numbered from the day's), a line of it, its payment.
+void Sell(const std::string& shop, int till) {
+  using Writes = Database::Transaction::Writes;
+  const auto db = Database::open(shop);
+  std::int64_t invoice = 0;
+  {
+    Database::Transaction write(*db, Writes::NumberedRows);
+    db->execute("INSERT INTO tblreceipt (Customer, Status) VALUES (?1, 'Pending')",
+                {Variant("Till " + std::to_string(till))});
+    invoice = db->lastInsertId();
+    write.commit();
+  }
+  {
+    Database::Transaction write(*db, Writes::AddedRowsOnly, invoice);
+    db->execute("INSERT INTO tblsales (Invoice, Item) VALUES (?1, 'SODA')", {Variant(invoice)});
+    write.commit();
+  }
+  Database::Transaction write(*db, Writes::OneTicket, invoice);
+  db->execute("UPDATE tblreceipt SET Status = 'Paid' WHERE ID = ?1", {Variant(invoice)});
+  write.commit();
+}
+
+// A refund or a void held in the middle of its transaction (a table it
+// writes locked by another session until the other tills are done) holds
+// back no other till: their sales are all stored while it is held, and it
+// is stored once it is let go.
+TEST(TicketTurnsOnServer, ARefundOrVoidHeldMidTransactionHoldsBackNoOtherTill) {
+  ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  const std::string shop = server.tcpAddress();
+  RunAllSchemaSteps(*Database::open(shop, true));
+  // Fewer new tickets than the tickets' turns, so that none shares the held
+  // ticket's turn (whose adders wait for it, as they do for its payment).
+  constexpr int kTills = 4;
+  constexpr int kSales = 3;
+  static_assert(kTills * kSales < detail::kTicketTurns);
+  struct Kind {
+    const char* name;
+    const char* table;  // the table it writes, held locked
+    std::function<bool(Database&, std::int64_t)> write;
+    const char* stored;
+  };
+  const Kind kinds[] = {
+      {"a refund", "tblrefund",
+       [](Database& db, std::int64_t invoice) {
+         RefundPayment refund;
+         refund.invoice = invoice;
+         refund.date = "12/31/2026";
+         refund.figures.payMethod = "Cash";
+         refund.figures.total = 5;
+         return AddRefund(db, refund);
+       },
+       "SELECT count(*) FROM tblrefund WHERE Invoice = ?1"},
+      {"a void", "tblvoid",
+       [](Database& db, std::int64_t invoice) {
+         return VoidPendingTicket(db, invoice).kind == VoidOutcome::Kind::Voided;
+       },
+       "SELECT 1 - count(*) FROM tblreceipt WHERE ID = ?1"},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    const auto shopDb = Database::open(shop);
+    shopDb->execute("INSERT INTO tblreceipt (Customer, Status) VALUES ('Refunded', 'Pending')");
+    const std::int64_t ticket = shopDb->lastInsertId();
+    const std::int64_t paidBefore = shopDb->scalar("SELECT count(*) FROM tblreceipt WHERE Status = 'Paid'").toInt64();
+    PGconn* holder = PQconnectdb(shop.c_str());
+    for (const std::string& sql : {std::string("BEGIN"), std::string("LOCK TABLE ") + kind.table + " IN SHARE MODE"}) {
+      PGresult* r = PQexec(holder, sql.c_str());
+      ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(holder);
+      PQclear(r);
+    }
+    std::atomic<bool> written = false;
+    std::atomic<int> failed = 0;
+    std::thread held([&] {
+      try {
+        written = kind.write(*Database::open(shop), ticket);
+      } catch (const RuntimeError&) {
+        ++failed;
+      }
+    });
+    EXPECT_TRUE(testing::AwaitLockWaitersOn(shop, std::string("public.") + kind.table, 1)) << "it was not held";
+    std::vector<std::thread> tills;
+    for (int till = 0; till < kTills; ++till)
+      tills.emplace_back([&, till] {
+        try {
+          for (int sale = 0; sale < kSales; ++sale) Sell(shop, till);
+        } catch (const RuntimeError&) {
+          ++failed;  // a sale that waited for the held one until its lock's bound
+        }
+      });
+    for (std::thread& till : tills) till.join();
+    // Still held: the other tills' sales are stored meanwhile.
+    EXPECT_EQ(shopDb->scalar("SELECT count(*) FROM tblreceipt WHERE Status = 'Paid'").toInt64(),
+              paidBefore + kTills * kSales);
+    EXPECT_FALSE(written);
+    PQclear(PQexec(holder, "COMMIT"));
+    held.join();
+    PQfinish(holder);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(shopDb->scalar(kind.stored, {Variant(ticket)}).toInt64(), 1);
   }
 }
 

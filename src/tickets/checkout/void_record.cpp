@@ -19,8 +19,10 @@ bool Settled(const std::string& status) {
 
 }  // namespace
 
+// It writes only its ticket's row and rows no adder writes (the void's
+// copy): on a server it takes the ticket's turn and holds back no other till.
 VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice) {
-  Database::Transaction transaction(db);
+  Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
   const std::optional<QueryRow> ticket = ReadTicketColumns(db, invoice, VoidCopiedColumns());
   if (!ticket) return {};
   const std::string status = ticket->field("Status").toTextOrEmpty();
