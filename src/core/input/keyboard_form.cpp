@@ -43,7 +43,7 @@ int cell(int n) { return n * (kKey + kGap); }
 }  // namespace
 
 KeyboardForm::KeyboardForm(std::string name) : Form(std::move(name)) {
-  setCaption("PASSWORD KEYBOARD");
+  setCaption(std::string(kDesignCaption));
   const int top = kMargin + kEntryHeight + kGap;
   const int digitsLeft = kMargin + cell(11) + kKey / 2;
   const int width = digitsLeft + cell(4) + kMargin;

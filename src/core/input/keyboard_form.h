@@ -16,6 +16,8 @@ namespace kelvaro {
 
 class KeyboardForm : public Form {
  public:
+  // The caption of both keyboards unless their opener titles them.
+  static constexpr std::string_view kDesignCaption = "PASSWORD KEYBOARD";
   TextBox txtView{this, "txtView"};
   // The keys that append their caption: cmdA to cmdZ, cmd0 to cmd9 and the
   // ten sign keys, made from the key table in the constructor.

@@ -58,7 +58,8 @@ bool OpenPad(Control& box, Pad pad, PadFill fill, std::string_view caption) {
   KeyboardForm& keyboard = keyboardOf(forms, pad);
   app.state<PadCaller>().bind(keyboard.name(), box);
   keyboard.show();
-  if (!caption.empty()) keyboard.setCaption(std::string(caption));
+  // A keyboard still open for another box takes this opener's title, or its own.
+  keyboard.setCaption(caption.empty() ? std::string(KeyboardForm::kDesignCaption) : std::string(caption));
   if (fill != PadFill::Nothing) keyboard.showReference(text);
   return true;
 }

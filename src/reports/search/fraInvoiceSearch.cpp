@@ -116,7 +116,11 @@ void fraInvoiceSearch::cmdSearch_Click() {
   SearchInvoices(a, row.type);
 }
 
-void fraInvoiceSearch::txtSearch_Click() { OpenPad(txtSearch, Pad::TextKeyboard); }
+// The keyboard is titled by what the box searches for.
+void fraInvoiceSearch::txtSearch_Click() {
+  OpenPad(txtSearch, Pad::TextKeyboard, PadFill::BoxText,
+          chosen_ ? std::string("Search Invoice by : ") + kTypes[*chosen_].caption : caption());
+}
 
 void fraInvoiceSearch::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 

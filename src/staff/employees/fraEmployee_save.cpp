@@ -27,14 +27,40 @@ std::string withoutApostrophes(std::string text) {
   return text;
 }
 
-// The fields the save asks for: ten in 1024 x 768, the first job's title in 800 x 600.
-bool requiredFieldsFilled(fraEmployee& w) {
-  if (w.layout() == fraEmployee::Layout::Small) return !w.txtTitle.text().empty();
-  for (const std::string& text : {w.cboCategory.text(), w.txtIDType.text(), w.txtID.text(), w.txtSSN.text(),
-                                  w.txtDob.text(), w.txtPhone.text(), w.txtAddress.text(), w.lblHireDate.caption(),
-                                  w.txtTitle.text(), w.txtRate.text()})
-    if (text.empty()) return false;
-  return true;
+// A field the save asks for: its title on the window, the control that
+// holds it, the control that takes the focus to fill it and its page.
+struct RequiredField {
+  const char* title;
+  const Control* holds;
+  Control* fills;
+  int page;
+};
+
+bool Empty(const Control& c) {
+  return c.get(c.kind() == ControlKind::Label ? "Caption" : "Text").toTextOrEmpty().empty();
+}
+
+// The first field the save asks for that is empty, if any: of the ten of the
+// 1024 x 768 layout, in the window's order; the 800 x 600 layout asks for the
+// first job's title alone.
+std::optional<RequiredField> EmptyRequiredField(fraEmployee& w) {
+  const RequiredField title{"JB1 Job Title", &w.txtTitle, &w.txtTitle, 1};
+  if (w.layout() == fraEmployee::Layout::Small) return Empty(w.txtTitle) ? std::optional(title) : std::nullopt;
+  const RequiredField fields[] = {
+      {"Employee Category", &w.cboCategory, &w.cboCategory, 0},
+      {"ID Type", &w.txtIDType, &w.txtIDType, 0},
+      {"ID No.", &w.txtID, &w.txtID, 0},
+      {"SSN No.", &w.txtSSN, &w.txtSSN, 0},
+      {"Date of Birth", &w.txtDob, &w.txtDob, 0},
+      {"Phone", &w.txtPhone, &w.txtPhone, 0},
+      {"Address", &w.txtAddress, &w.txtAddress, 0},
+      {"Hire Date", &w.lblHireDate, &w.cmdHireDate, 1},
+      title,
+      {"JB1 Pay Rate", &w.txtRate, &w.txtRate, 1},
+  };
+  for (const RequiredField& field : fields)
+    if (Empty(*field.holds)) return field;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -43,10 +69,13 @@ void fraEmployee::cmdAdd_Click() {
   App& a = app();
   a.guard("cmdAdd_Click", [&] { ReloadSettings(a); });
   txtName.setText(withoutApostrophes(txtName.text()));
-  if (!requiredFieldsFilled(*this)) {
-    a.dialogs().msgBox(layout_ == Layout::Small ? kMissingTitle : kMissingFields);
-    SSTab2.setTab(1);
-    if (layout_ == Layout::Small) txtTitle.setFocus();
+  if (const std::optional<RequiredField> empty = EmptyRequiredField(*this)) {
+    // The message names the empty field, whose page is shown with the focus on it.
+    a.dialogs().msgBox(layout_ == Layout::Small
+                           ? std::string(kMissingTitle)
+                           : std::string(kMissingFields) + " Empty field: \"" + empty->title + "\".");
+    SSTab2.setTab(empty->page);
+    empty->fills->setFocus();
     return;
   }
   const SaveMode mode = SaveModeOf(entryMode_, lstEmployee.enabled());
