@@ -27,8 +27,10 @@ void SalesScreen::cmdRefund_Click() {
   App& a = app();
   if (sale().billLater) {
     if (!wide()) {
+      const std::int64_t invoice = state().invoice;
       cmdLater2_Click();
       cmdSubmenu.setVisible(false);
+      sayKeptPending(invoice);
       return;
     }
     if (flxg.rowSel() == 0) {
@@ -78,6 +80,21 @@ void SalesScreen::cmdRefund_Click() {
     }
   }
   handRefundToCheckout();
+}
+
+// The small layout keeps a ticket for later with no window of its own: once
+// it is stored pending, a box says so and where it is found again.
+void SalesScreen::sayKeptPending(std::int64_t invoice) {
+  if (invoice == 0) return;
+  std::string status;
+  if (!app().guard("cmdRefund_Click",
+                   [&] { status = TicketFieldText(MainDatabase(app()), invoice, TicketField::Status); }))
+    return;
+  if (Trim(status) != "Pending") return;
+  app().dialogs().msgBox("Ticket # " + std::to_string(invoice) +
+                             " Is Kept Pending (Bill Later). It Is Found Again In Reports > Employee Sales Close - Out, "
+                             "Tab \"Search Employee Sales\".",
+                         MsgButtons::OK, "Bill Later");
 }
 
 // COMPLETE RETURN: the whole invoice to check-out in refund mode.

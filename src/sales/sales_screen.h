@@ -411,6 +411,7 @@ class SalesScreen : public Form {
   void repriceForSize(int size);
   void showLoggedOut();  // nobody logged in: ID box shown, Log IN
   void handRefundToCheckout();  // check-out opened in refund mode for the open ticket
+  void sayKeptPending(std::int64_t invoice);  // the small layout's word after Bill Later
   TimeOfDayLabel clockShown_{lblClock};
   SaleScreenState state_;
   bool shown_ = false;   // loaded: the sale is handed on while this is the screen in use
