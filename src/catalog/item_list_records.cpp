@@ -161,18 +161,20 @@ void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::strin
              {Variant(itemId), Variant(name)});
 }
 
-std::optional<std::int64_t> FindItemByTrimmedId(Database& db, const std::string& itemId) {
-  const Variant found =
-      db.scalar("SELECT ID FROM tblingredlist WHERE trim(ItemID) = ? ORDER BY ID LIMIT 1", {Variant(itemId)});
-  if (found.isNull()) return std::nullopt;
-  return found.toInt64();
+std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& itemId) {
+  std::optional<StockedItem> found;
+  db.forEachRow("SELECT ID, ingredientlist, Unit, ParUnit, UnitSpec FROM tblingredlist WHERE trim(ItemID) = ? "
+                "ORDER BY ID LIMIT 1",
+                {Variant(itemId)}, [&](const std::vector<Variant>& r) {
+                  auto text = [&](std::size_t i) { return r[i].isNull() ? std::string() : r[i].toTextOrEmpty(); };
+                  found = StockedItem{r[0].toInt64(), text(1), text(2), text(3), text(4)};
+                });
+  return found;
 }
 
-void RestockItem(Database& db, std::int64_t id, const BookedItem& line) {
-  db.execute("UPDATE tblingredlist SET ParUnit = ?, UnitSpec = ?, UnitPrice = ?, Cost = ?, "
-             "Onhand = max(coalesce(Onhand, 0), 0) + ? WHERE ID = ?",
-             {Variant(line.unit), Variant(line.unitSpec), Variant(line.unitCost), Variant(line.cost),
-              Variant(line.quantity), Variant(id)});
+void RestockItem(Database& db, std::int64_t id, const Restock& receipt) {
+  db.execute("UPDATE tblingredlist SET UnitPrice = ?, Cost = ?, Onhand = max(coalesce(Onhand, 0), 0) + ? WHERE ID = ?",
+             {Variant(receipt.unitPrice), Variant(receipt.cost), Variant(receipt.stock), Variant(id)});
 }
 
 void SetItemSupplier(Database& db, std::int64_t id, const std::string& supplier, std::int64_t supplierId) {

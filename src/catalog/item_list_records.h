@@ -57,11 +57,22 @@ struct BookedItem {
 };
 // The first item of the name that has no Item ID takes this one.
 void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::string& name);
+// An item as a received line reaches it: its name and its units as stored
+// (Unit, what its Cost is per; ParUnit, what its on-hand counts and its unit
+// price is per; UnitSpec, how many of its Unit one ParUnit holds).
+struct StockedItem {
+  std::int64_t id = 0;
+  std::string name, unit, parUnit, unitSpec;
+};
 // The first item whose Item ID, trimmed, is this one.
-std::optional<std::int64_t> FindItemByTrimmedId(Database& db, const std::string& itemId);
-// The line's unit, size and costs written into the item, its quantity added
-// to the stock (a stock below 0 counted as 0).
-void RestockItem(Database& db, std::int64_t id, const BookedItem& line);
+std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& itemId);
+// A receipt in the item's own units: its unit price (per ParUnit) and Cost
+// (per Unit) written, the quantity (in ParUnit) added to the stock (a stock
+// below 0 counted as 0); the item's units are kept.
+struct Restock {
+  double stock = 0, cost = 0, unitPrice = 0;
+};
+void RestockItem(Database& db, std::int64_t id, const Restock& receipt);
 void SetItemSupplier(Database& db, std::int64_t id, const std::string& supplier, std::int64_t supplierId);
 // A new item of the line, its stock, par and count its quantity, with its key
 // copy; its ID. Run inside the booking's transaction.

@@ -16,15 +16,65 @@ namespace {
 
 std::string text(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toTextOrEmpty(); }
 
+std::string unitWord(const std::string& unit) { return LCase(Trim(unit)); }
+
+// A spec's count of pieces; none when it reads 0 or less.
+std::optional<double> pieces(const std::string& spec) {
+  const double n = QuantityNumber(spec);
+  if (n > 0 && std::isfinite(n)) return n;
+  return std::nullopt;
+}
+
+// The item's Unit and stocking unit: an item without a ParUnit is kept in
+// its Unit, an item without a Unit is costed by its ParUnit.
+std::pair<std::string, std::string> unitAndPar(const ItemUnits& item) {
+  std::string unit = Trim(item.unit), par = Trim(item.parUnit);
+  if (par.empty()) par = unit;
+  if (unit.empty()) unit = par;
+  return {unit, par};
+}
+
 }  // namespace
 
-double CountingUnitCost(double unitCost, const std::string& unitSpec) {
-  const double perUnit = QuantityNumber(unitSpec);
-  if (unitCost > 0 && perUnit > 0) {
-    const double cost = Round(unitCost / perUnit, 4);
-    if (std::isfinite(cost)) return cost;
+std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::string& lineUnit,
+                                              const std::string& lineSpec, double unitCost, double quantity) {
+  const auto [unitText, parText] = unitAndPar(item);
+  const std::string unit = LCase(unitText), par = LCase(parText), line = unitWord(lineUnit);
+  const std::optional<double> itemSpec = pieces(item.unitSpec), spec = pieces(lineSpec);
+  // Pieces a Unit and a ParUnit hold: an item kept in its Unit holds its
+  // spec a Unit (a Case of 36 kept by the Case), one piece without a spec;
+  // an item kept in a pack of its Unit holds one piece a Unit.
+  double perUnit = 1;
+  std::optional<double> perPar = itemSpec;
+  if (par == unit) perPar = perUnit = itemSpec.value_or(1);
+  // Pieces the line's unit holds: its spec (36 each make a Case of 36), or
+  // one of the item's Unit, or its ParUnit, without one. The spec of an
+  // item kept in its Unit without a spec says nothing of its pieces.
+  std::optional<double> perLine = spec;
+  if (line == unit) {
+    if (!spec || (par == unit && !itemSpec)) perLine = perUnit;
+  } else if (line == par) {
+    // An item without a spec for its pack takes the line's pack as one.
+    if (!perPar) perPar = spec.value_or(1);
+    if (!spec) perLine = perPar;
   }
-  return Round(unitCost, 4);
+  // An item without units takes the line's as its own.
+  if (par.empty()) perLine = perPar = perUnit;
+  if (!perLine || !perPar) return std::nullopt;
+  const auto four = [](double v) { return Round(v, 4); };
+  return ItemReceipt{four(quantity * *perLine / *perPar), four(unitCost * perUnit / *perLine),
+                     four(unitCost * *perPar / *perLine)};
+}
+
+std::string UnitMismatchMessage(const std::string& itemName, const ItemUnits& item, const std::string& lineUnit) {
+  const auto [unit, par] = unitAndPar(item);
+  const std::string line = Trim(lineUnit).empty() ? "(no unit)" : Trim(lineUnit);
+  const bool packWithoutSpec = unitWord(par) != unitWord(unit) && !pieces(item.unitSpec);
+  if (packWithoutSpec)
+    return itemName + " is kept in " + par + " with no unit spec, so a line in " + line +
+           " can't be counted in it. Give the item the number of " + unit + " in one " + par + " and try again.";
+  return itemName + " is kept in " + par + ", so a line in " + line + " can't be counted in it without a unit spec. " +
+         "Enter how many " + unit + " one " + line + " holds and try again.";
 }
 
 std::optional<std::int64_t> EnsureSupplier(Database& db, const std::string& name) {
@@ -41,23 +91,47 @@ Variant supplierName(const std::optional<BookingSupplier>& s) { return s ? Varia
 
 }  // namespace
 
+namespace {
+
+// The item a line reaches and the line counted in its units; none for a new
+// item. Raises UnitMismatch when the line can't be counted in them.
+std::optional<std::pair<StockedItem, ItemReceipt>> knownItemReceipt(Database& db, const ReceivedLine& line) {
+  const std::optional<StockedItem> found = FindItemByTrimmedId(db, Trim(line.itemId));
+  if (!found) return std::nullopt;
+  const ItemUnits units{found->unit, found->parUnit, found->unitSpec};
+  const std::optional<ItemReceipt> receipt =
+      ReceiptInItemUnits(units, line.unit, line.unitSpec, line.unitCost, line.quantity);
+  if (!receipt) throw UnitMismatch(UnitMismatchMessage(found->name, units, line.unit));
+  return std::make_pair(*found, *receipt);
+}
+
+}  // namespace
+
+std::optional<std::string> RefusedLine(Database& db, const ReceivedLine& line) {
+  try {
+    knownItemReceipt(db, line);
+  } catch (const UnitMismatch& refused) {
+    return refused.what();
+  }
+  return std::nullopt;
+}
+
 std::int64_t BookReceivedLine(Database& db, const ReceivedLine& line, const std::optional<BookingSupplier>& supplier,
                               bool taxable) {
   const std::string itemId = Trim(line.itemId);
   const std::string name = Trim(line.item);
   // An item of the line's name that has no Item ID takes the line's.
   GiveItemIdToNamed(db, itemId, name);
-  BookedItem booked{itemId, name, line.unit, line.unitSpec, line.unitCost, line.unitCost, line.quantity};
-  if (const std::optional<std::int64_t> found = FindItemByTrimmedId(db, itemId)) {
-    // A known item counts in its own unit: the cost is per counting unit.
-    booked.cost = CountingUnitCost(line.unitCost, line.unitSpec);
-    RestockItem(db, *found, booked);
-    if (supplier) SetItemSupplier(db, *found, supplier->name, supplier->id);
-    return *found;
+  if (const auto known = knownItemReceipt(db, line)) {
+    const auto& [item, receipt] = *known;
+    RestockItem(db, item.id, {receipt.stock, receipt.cost, receipt.unitPrice});
+    if (supplier) SetItemSupplier(db, item.id, supplier->name, supplier->id);
+    return item.id;
   }
   if (ItemNameTaken(db, name, std::nullopt)) throw ItemNameClash(name);
-  // A new item's Unit is the line's unit (the case), so its Cost is the
-  // line's unit cost.
+  // A new item is kept in the line's unit: its Cost and unit price are the
+  // line's unit cost, as for a known item's line in its own unit.
+  const BookedItem booked{itemId, name, line.unit, line.unitSpec, line.unitCost, line.unitCost, line.quantity};
   return AddBookedItem(db, booked, supplierName(supplier), supplier ? supplier->id : 0, taxable);
 }
 
@@ -76,10 +150,10 @@ ReceivedLine ReceivedFromStored(const StoredInvoiceLine& l) {
           QuantityNumber(text(l.quantity))};
 }
 
-FinishResult FinishNewInvoice(Database& db, const PurchaseHeader& h, const std::vector<std::int64_t>& lineIds,
-                              bool book, bool taxable, int month, int year) {
+FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std::vector<std::int64_t>& lineIds,
+                               bool book, bool taxable, int month, int year) {
   Database::Transaction t(db);
-  if (PurchaseHeaderExists(db, h.invoice)) return FinishResult::DuplicateInvoice;
+  if (PurchaseHeaderExists(db, h.invoice)) return {FinishResult::DuplicateInvoice, {}};
   const std::optional<BookingSupplier> supplier = addSupplier(db, h.supplier);
   for (std::int64_t id : lineIds) {
     const std::optional<StoredInvoiceLine> line = InvoiceLineById(db, id);
@@ -87,13 +161,15 @@ FinishResult FinishNewInvoice(Database& db, const PurchaseHeader& h, const std::
     if (book) try {
         BookReceivedLine(db, ReceivedFromStored(*line), supplier, taxable);
       } catch (const ItemNameClash&) {
-        return FinishResult::NameClash;
+        return {FinishResult::NameClash, {}};
+      } catch (const UnitMismatch& refused) {
+        return {FinishResult::UnitMismatch, refused.what()};
       }
     FileInvoiceLine(db, id, h.invoice);
   }
   AddPurchaseHeader(db, h, month, year);
   t.commit();
-  return FinishResult::Done;
+  return {};
 }
 
 bool UpdatePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& h) {

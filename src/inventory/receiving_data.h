@@ -24,9 +24,32 @@ struct ReceivedLine {
   double unitCost = 0, quantity = 0;
 };
 
-// The cost per counting unit: the unit cost over the quantity the item's
-// UnitSpec reads as when both are above 0, else the unit cost; four decimals.
-double CountingUnitCost(double unitCost, const std::string& unitSpec);
+// A received line counted in an item's own units. An item's on-hand counts
+// its ParUnit (its Unit when it has none), its unit price is per ParUnit and
+// its Cost per Unit; its UnitSpec is how many of its Unit one ParUnit holds
+// (when the two differ; an item stocked in its Unit by a pack of N holds N
+// pieces a Unit). A line's unit spec is how many pieces of the item's Unit
+// one line unit holds. So a line in the item's Unit is one Unit; a line in
+// its ParUnit holds the line's spec, or the item's when the line has none;
+// a line in any other unit holds its spec. Ten "each" into a Case of 36
+// add 10/36 of a Case and cost the line's unit cost an each; 2 Cases of 24
+// into an item kept by the each add 48 and cost 1/24 of a Case each.
+struct ItemUnits {
+  std::string unit, parUnit, unitSpec;
+};
+struct ItemReceipt {
+  double stock = 0;      // the quantity in the item's ParUnit, four decimals
+  double cost = 0;       // per the item's Unit, four decimals
+  double unitPrice = 0;  // per the item's ParUnit, four decimals
+};
+// None when the line's unit can't be counted in the item's: a unit other
+// than the item's without a spec, or an item whose ParUnit has no spec for
+// a line not in its ParUnit. Units compare trimmed, letter case ignored.
+std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::string& lineUnit,
+                                              const std::string& lineSpec, double unitCost, double quantity);
+// The message of a line refused so, naming the item and both units.
+std::string UnitMismatchMessage(const std::string& itemName, const ItemUnits& item, const std::string& lineUnit);
+inline constexpr const char* kUnitMismatchTitle = "Units Don't Match";
 
 // The supplier's ID by name (letter case ignored), added when missing;
 // nothing for an empty name.
@@ -43,17 +66,34 @@ struct ItemNameClash : std::runtime_error {
   explicit ItemNameClash(const std::string& name) : std::runtime_error("item name taken: " + name) {}
 };
 
-// Books one line: the item of its (trimmed) Item ID takes the line's unit,
-// UnitSpec, unit cost, cost per counting unit and supplier and its on-hand
-// rises by the quantity (an on-hand below 0 or without value counts 0); an
-// item of the line's name without an Item ID takes the line's first;
-// otherwise a new item is added with par, begin, on-hand and count the
-// quantity and the line's unit cost as its Cost. Returns the item's ID.
+// Raised when a line's unit can't be counted in its item's.
+struct UnitMismatch : std::runtime_error {
+  explicit UnitMismatch(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The refusal of a line whose item (by trimmed Item ID) is known and whose
+// unit can't be counted in the item's (UnitMismatchMessage); none when it
+// can, or when the line adds a new item.
+std::optional<std::string> RefusedLine(Database& db, const ReceivedLine& line);
+
+// Books one line: the item of its (trimmed) Item ID takes the line counted
+// in its own units (ReceiptInItemUnits): its on-hand rises by the stock (an
+// on-hand below 0 or without value counts 0), its unit price and Cost are
+// the line's per its ParUnit and Unit, its units stay, its supplier is the
+// invoice's; a line that can't be counted raises UnitMismatch. An item of
+// the line's name without an Item ID takes the line's first; otherwise a
+// new item is added in the line's unit and spec, with par, begin, on-hand
+// and count the quantity and the line's unit cost as its Cost and unit
+// price (the same rule: a line in the item's own unit). Returns the ID.
 std::int64_t BookReceivedLine(Database& db, const ReceivedLine& line, const std::optional<BookingSupplier>& supplier,
                               bool taxable);
 
 // Why a finish wrote nothing.
-enum class FinishResult { Done, DuplicateInvoice, NameClash };
+enum class FinishResult { Done, DuplicateInvoice, NameClash, UnitMismatch };
+struct FinishOutcome {
+  FinishResult result = FinishResult::Done;
+  std::string message;  // a unit mismatch's
+};
 
 // A stored line as FINISH books it: its values read as the invoice grid shows
 // them (the unit cost in cents, the quantity by its leading number).
@@ -64,8 +104,8 @@ ReceivedLine ReceivedFromStored(const StoredInvoiceLine& line);
 // files each under the header's number, so that no later invoice lists or
 // books it again, and adds a missing supplier and the header with the month
 // and year of the day it runs; one transaction.
-FinishResult FinishNewInvoice(Database& db, const PurchaseHeader& header, const std::vector<std::int64_t>& lineIds,
-                              bool book, bool taxable, int month, int year);
+FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& header, const std::vector<std::int64_t>& lineIds,
+                               bool book, bool taxable, int month, int year);
 // A reopened invoice: rewrites the header with that ID (its date, month,
 // year and number kept) and adds a missing supplier; false, writing nothing,
 // when the header is gone.

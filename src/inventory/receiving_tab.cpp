@@ -232,9 +232,16 @@ void InventoryManager::cmdPAdd_Click() {
                          LeadingNumber(txtPUnitCost.text()),
                          QuantityNumber(txtPQuantity.text()),
                          LeadingNumber(txtPTotal.text())};
-  enum class Outcome { Stored, Duplicate, Gone } outcome = Outcome::Stored;
+  enum class Outcome { Stored, Duplicate, Gone, Refused } outcome = Outcome::Stored;
+  std::optional<std::string> refusal;
   const bool ok = a.guard("cmdPAdd_Click", [&] {
     Database& db = MainDatabase(a);
+    // A line its item can't count in its own unit is refused before it is stored.
+    refusal = RefusedLine(db, {line.itemId, line.item, line.unitSpec, line.unit, line.unitCost, line.quantity});
+    if (refusal) {
+      outcome = Outcome::Refused;
+      return;
+    }
     if (update) {
       if (!UpdateInvoiceLine(db, *id, line)) outcome = Outcome::Gone;
       return;
@@ -247,6 +254,10 @@ void InventoryManager::cmdPAdd_Click() {
     entryLines_.push_back(AddInvoiceLine(db, line));
   });
   if (!ok || outcome != Outcome::Stored) {
+    if (outcome == Outcome::Refused) {
+      a.dialogs().msgBox(*refusal, MsgButtons::OK, kUnitMismatchTitle);
+      txtPUnit.setFocus();
+    }
     if (outcome == Outcome::Duplicate) {
       a.dialogs().msgBox(kDuplicateInvoice, MsgButtons::OK, kDuplicateTitle);
       txtPInvoice.setText("");
@@ -421,12 +432,13 @@ void InventoryManager::cmdPNew_Click() {
   std::vector<std::int64_t> lines;
   for (int r = 1; r < flxg4.rows(); ++r)
     if (const std::optional<std::int64_t> id = invoiceLineId(r)) lines.push_back(*id);
-  FinishResult result = FinishResult::Done;
+  FinishOutcome outcome;
   const DateTime today = a.clock().now();
   const bool ok = a.guard("cmdPNew_Click", [&] {
-    result = FinishNewInvoice(MainDatabase(a), header, lines, book, Check2.value() != 0, Month(today), Year(today));
+    outcome = FinishNewInvoice(MainDatabase(a), header, lines, book, Check2.value() != 0, Month(today), Year(today));
   });
   if (!ok) return;
+  const FinishResult result = outcome.result;
   if (result == FinishResult::DuplicateInvoice) {
     a.dialogs().msgBox(kDuplicateInvoice, MsgButtons::OK, kDuplicateTitle);
     txtPInvoice.setText("");
@@ -436,6 +448,10 @@ void InventoryManager::cmdPNew_Click() {
   if (result == FinishResult::NameClash) {
     a.dialogs().msgBox("Another Item with the same name already exists, please verify the invoice number.",
                        MsgButtons::OK, kDuplicateTitle);
+    return;
+  }
+  if (result == FinishResult::UnitMismatch) {
+    a.dialogs().msgBox(outcome.message, MsgButtons::OK, kUnitMismatchTitle);
     return;
   }
   resetReceiving();

@@ -1,6 +1,6 @@
 // Booking received lines into the item list: found and new items, on-hand
 // below 0 or without value, the same new Item ID twice, an item found by
-// name without an Item ID; the cost per counting unit; a finish that fails
+// name without an Item ID; the cost per the item's unit; a finish that fails
 // part way or races another terminal.
 #include "inventory/receiving_data.h"
 
@@ -41,7 +41,9 @@ TEST_F(ReceivingBooking, BooksALineIntoTheItemItNamesOrANewOne) {
     std::string itemId, fields, expected;
   } cases[] = {
       {{"SU1", "Sugar", "1", "lb", 2.5, 10}, "SU1", "Onhand || '|' || Par || '|' || Cost", "10.0|20.0|2.5"},
-      {{"sa1", "Salt", "4", "lb", 2, 1.5}, " SA1 ", "Onhand || '|' || Cost || '|' || ParUnit", "1.5|0.5|lb"},
+      // A line in the item's own unit is one unit, whatever its spec; the item keeps its units.
+      {{"sa1", "Salt", "4", "lb", 2, 1.5}, " SA1 ", "Onhand || '|' || Cost || '|' || coalesce(ParUnit, '-')",
+       "1.5|2.0|-"},
       {{"PE1", "pepper", "", "oz", 3, 2}, "PE1", "ID || '|' || Onhand", "42|4.0"},
       {{"NEW", "Nutmeg", "2", "jar", 5, 3}, "NEW",
        "Par || '|' || \"Begin\" || '|' || Onhand || '|' || \"Count\" || '|' || Cost || '|' || Note",
@@ -69,13 +71,34 @@ TEST_F(ReceivingBooking, ANewItemMayNotTakeAnotherItemsName) {
   EXPECT_THROW(BookReceivedLine(t.db(), {"SU2", "SUGAR", "", "lb", 1, 1}, std::nullopt, false), ItemNameClash);
 }
 
-TEST(ReceivingCost, CostPerCountingUnit) {
+// The cost per the item's Unit and the stock in its ParUnit, by the two specs: a pack
+// of N of the item's Unit costs 1/N of the line; specs read with fractions; four decimals.
+TEST(ReceivingCost, CostPerTheItemsUnit) {
   struct Case {
-    double unitCost;
-    const char* unitSpec;
-    double expected;
-  } cases[] = {{20, "50", 0.4}, {10, "3", 3.3333}, {10, "", 10}, {10, "0", 10}, {0, "4", 0}, {6, "1 1/2", 4}};
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(CountingUnitCost(c.unitCost, c.unitSpec), c.expected) << c.unitSpec;
+    ItemUnits item;
+    const char *unit, *spec;
+    double unitCost, quantity;
+    std::optional<ItemReceipt> expected;
+  } cases[] = {
+      {{"lb", "Bag", "50"}, "Bag", "50", 20, 1, ItemReceipt{1, 0.4, 20}},
+      {{"lb", "Bag", "3"}, "Bag", "", 10, 1, ItemReceipt{1, 3.3333, 10}},
+      {{"each", "each", "1 1/2"}, "Box", "1 1/2", 6, 2, ItemReceipt{2, 6, 6}},
+      {{"lb", "Bag", "50"}, "lb", "", 0.5, 25, ItemReceipt{0.5, 0.5, 25}},
+      {{"", "", ""}, "jar", "12", 5, 3, ItemReceipt{3, 5, 5}},  // no units yet: the line's
+      {{"lb", "Bag", "0"}, "Bag", "", 10, 2, ItemReceipt{2, 10, 10}},
+      {{"lb", "Bag", "0"}, "lb", "1", 10, 2, std::nullopt},
+      {{"lb", "", ""}, "oz", "", 1, 1, std::nullopt},
+      {{"lb", "", ""}, "oz", "abc", 1, 1, std::nullopt},
+      {{"Case", "Case", "36"}, "Case", "-2", 36, 1, ItemReceipt{1, 36, 36}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<ItemReceipt> r = ReceiptInItemUnits(c.item, c.unit, c.spec, c.unitCost, c.quantity);
+    ASSERT_EQ(r.has_value(), c.expected.has_value()) << c.item.parUnit << " " << c.unit;
+    if (!r) continue;
+    EXPECT_DOUBLE_EQ(r->stock, c.expected->stock) << c.item.parUnit << " " << c.unit;
+    EXPECT_DOUBLE_EQ(r->cost, c.expected->cost) << c.item.parUnit << " " << c.unit;
+    EXPECT_DOUBLE_EQ(r->unitPrice, c.expected->unitPrice) << c.item.parUnit << " " << c.unit;
+  }
 }
 
 // A failure at the third line leaves the items and the purchase tables as they were.
@@ -98,8 +121,8 @@ TEST_F(ReceivingBooking, TwoTerminalsFinishingOneNumberBookItOnce) {
   const std::vector<std::int64_t> lines = store("88", {{"SU1", "Sugar", "1", "lb", 2, 10}});
   const PurchaseHeader header{"3/7/2026", "88", "Acme", 0, 0, 0, "", 0, ""};
   Database& other = MainDatabase(t.app());
-  EXPECT_EQ(FinishNewInvoice(t.db(), header, lines, true, false, 3, 2026), FinishResult::Done);
-  EXPECT_EQ(FinishNewInvoice(other, header, lines, true, false, 3, 2026), FinishResult::DuplicateInvoice);
+  EXPECT_EQ(FinishNewInvoice(t.db(), header, lines, true, false, 3, 2026).result, FinishResult::Done);
+  EXPECT_EQ(FinishNewInvoice(other, header, lines, true, false, 3, 2026).result, FinishResult::DuplicateInvoice);
   EXPECT_EQ(t.text("SELECT count(*) FROM tblpurchase WHERE Invoice = '88'"), "1");
   EXPECT_EQ(item("SU1", "Onhand"), "10");
 }
@@ -112,7 +135,7 @@ TEST_F(ReceivingBooking, FinishedLinesBelongToTheirHeader) {
   DeleteInvoiceLines(t.db(), gone);
   lines.insert(lines.end(), gone.begin(), gone.end());
   const PurchaseHeader header{"3/7/2026", "91", "Acme", 0, 0, 0, "", 0, ""};
-  EXPECT_EQ(FinishNewInvoice(t.db(), header, lines, true, false, 3, 2026), FinishResult::Done);
+  EXPECT_EQ(FinishNewInvoice(t.db(), header, lines, true, false, 3, 2026).result, FinishResult::Done);
   EXPECT_EQ(item("SU1", "Onhand"), "4");
   EXPECT_EQ(t.text("SELECT group_concat(Invoice) FROM tblpurchaseitems"), "91");
 }

@@ -1,5 +1,5 @@
 // Stock costing on both engines: an item first received in cases costs the
-// case, a known item its counting unit; a recipe line linked to an item keeps
+// case, a known item its own unit; a recipe line linked to an item keeps
 // it through a rename, and only a line whose item is gone is linked by name.
 #include <gtest/gtest.h>
 
@@ -31,20 +31,23 @@ class StockCosting : public ::testing::TestWithParam<bool> {
 };
 
 // A case of 36 at 36.00: a new item counts in cases and costs 36.00 a case; the known item
-// (counted by the bottle) costs 24.00 / 12 = 2.00 a bottle.
+// (counted by the bottle) costs 24.00 / 12 = 2.00 a bottle, takes the 12 bottles and keeps its unit.
 TEST_P(StockCosting, AnItemReceivedInCasesCostsItsUnit) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   const struct {
     ReceivedLine line;
-    double cost;
-  } cases[] = {{{"CAN", "Tomatoes", "36", "Case", 36, 1}, 36}, {{"OIL", "Oil", "12", "Case", 24, 1}, 2}};
+    double cost, onHand;
+    const char* parUnit;
+  } cases[] = {{{"CAN", "Tomatoes", "36", "Case", 36, 1}, 36, 1, "Case"},
+               {{"OIL", "Oil", "12", "Case", 24, 1}, 2, 14, "Bottle"}};
   for (const auto& c : cases) {
     Database::Transaction tx(db());
     BookReceivedLine(db(), c.line, std::nullopt, false);
     tx.commit();
-    EXPECT_DOUBLE_EQ(number("SELECT Cost FROM tblingredlist WHERE ItemID = '" + c.line.itemId + "'"), c.cost)
-        << c.line.itemId;
-    EXPECT_EQ(text("SELECT ParUnit FROM tblingredlist WHERE ItemID = '" + c.line.itemId + "'"), "Case");
+    const std::string where = " FROM tblingredlist WHERE ItemID = '" + c.line.itemId + "'";
+    EXPECT_DOUBLE_EQ(number("SELECT Cost" + where), c.cost) << c.line.itemId;
+    EXPECT_DOUBLE_EQ(number("SELECT Onhand" + where), c.onHand) << c.line.itemId;
+    EXPECT_EQ(text("SELECT ParUnit" + where), c.parUnit);
   }
 }
 
