@@ -69,7 +69,9 @@ TableDef ClockTable() {
                      .text("paid")
                      .number("Rate")
                      .text("Type");
-  t.addedFields = FieldList().texts({"JobCode", "TotalOT"});
+  // Correction: "Needed" on a shift clocked out 24 hours or more after its
+  // clock-in, kept at 0 hours until the manager corrects it.
+  t.addedFields = FieldList().texts({"JobCode", "TotalOT", "Correction"});
   // A day's labour reads the shifts of its date and every shift still open.
   t.lookupFields = {"EmpID", "Date"};
   // The time card lists an employee's pending shifts and a paycheck's shifts.

@@ -18,6 +18,7 @@
 #include "staff/labour/payroll_grid.h"
 #include "staff/timecard/fraSchedule.h"
 #include "staff/timecard/timecard_rows.h"
+#include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
 
@@ -81,6 +82,7 @@ void fraPaycheck::cmdRefresh_Click() {
   lblRate.setCaption(listing.rate);
   a.guard("cmdRefresh_Click", [&] {
     Database& db = MainDatabase(a);
+    showCorrection(ShiftsNeedingCorrection(db, listing.ids));
     const std::optional<PayrollEmployee> e = listing.empId != 0 ? PayrollEmployeeById(db, listing.empId)
                                                                 : PayrollEmployeeByName(db, handover_->name);
     if (!e || e->payType == "Hourly") {
@@ -244,6 +246,7 @@ void fraPaycheck::savePaycheck() {
     a.dialogs().msgBox("Paycheck Cannot Be A Negative Amount.");
     return;
   }
+  if (!paysWithoutCorrections()) return;
   const DateTime today = DateValue(Variant(a.clock().now()));
   const std::string check = txtCheck.text();
   PaycheckRow row = {
@@ -301,6 +304,22 @@ void fraPaycheck::savePaycheck() {
     case PaycheckWrite::NotFound:
       break;
   }
+}
+
+void fraPaycheck::showCorrection(const std::vector<std::string>& dates) {
+  lblCorrection.setCaption(CorrectionNote(dates));
+  lblCorrection.setVisible(!dates.empty());
+}
+
+bool fraPaycheck::paysWithoutCorrections() {
+  if (!handover_ || handover_->clockIds.empty()) return true;
+  App& a = *app();
+  std::vector<std::string> dates;
+  if (!a.guard("cmdOk_Click", [&] { dates = ShiftsNeedingCorrection(MainDatabase(a), handover_->clockIds); }))
+    return false;
+  showCorrection(dates);
+  if (dates.empty()) return true;
+  return a.dialogs().msgBox(CorrectionWarning(dates), MsgButtons::YesNo, "Shift Needs Correction") == MsgAnswer::Yes;
 }
 
 void fraPaycheck::renumberPaycheck() {
@@ -400,6 +419,7 @@ void fraPaycheck::loadPaycheck() {
   savedCheck_ = txtCheck.text();
   savedYear_ = static_cast<long long>(LeadingNumber(text(37)));
   handover_.reset();
+  showCorrection({});
   percents_.fill(std::nullopt);
 }
 

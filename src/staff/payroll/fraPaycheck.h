@@ -64,6 +64,8 @@ class fraPaycheck : public Form {
   // Hidden: buttons other windows press, the number an update starts from.
   CommandButton cmdRefresh{this, "cmdRefresh"}, cmdGo{this, "cmdGo"}, cmdTotal{this, "cmdTotal"};
   Label lblCheck{this, "lblCheck"};
+  // The handed-over shifts that need the manager's correction, in words.
+  Label lblCorrection{this, "lblCorrection"};
 
   std::array<Label*, 5> taxNames() { return {&lblTax1, &lblTax2, &lblTax3, &lblTax4, &lblTax5}; }
   std::array<Label*, 5> taxAmounts() { return {&lblP1, &lblP2, &lblP3, &lblP4, &lblP5}; }
@@ -124,6 +126,10 @@ class fraPaycheck : public Form {
   void totalPay();                  // Calculate Total's work: the net from the figures
   void loadPaycheck();              // Go and the caption click
   void savePaycheck();
+  // Save's warning of handed-over shifts that still need correction, read
+  // afresh: true when there are none or the user pays without them.
+  bool paysWithoutCorrections();
+  void showCorrection(const std::vector<std::string>& dates);
   void renumberPaycheck();
 
   std::optional<Handover> handover_;

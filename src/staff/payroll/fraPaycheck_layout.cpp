@@ -61,6 +61,7 @@ void fraPaycheck::layoutControls() {
                  {&lblP5, kAmount, 4590, kAmountWidth, 255},
                  {&Label20, kCaption, 4920, 3240, 255},
                  {&lblFTotal, kAmount, 4920, kAmountWidth, 255},
+                 {&lblCorrection, 240, 5400, 5640, 660},
                  {&cmdCalc, 6360, 5280, 1680, 315},
                  {&Label3, 7560, 5310, 120, 255},
                  {&lblTotal, kAmount, 5310, kAmountWidth, 255},
@@ -134,6 +135,9 @@ void fraPaycheck::layoutControls() {
   }
   for (TextBox* box : {&txtTip, &txt6, &txtCheck}) box->setAlignment(1);
   lblName.setFontBold(true);
+  lblCorrection.setForeColor(Color::fromRgb(192, 0, 0));
+  lblCorrection.setWordWrap(true);
+  lblCorrection.setVisible(false);
   for (Label* bold : {&Label11, &Label18, &lblGross, &lblTotal}) bold->setFontBold(true);
   cmdGross.setCaption("GROSS PAY");
   cmdIncomeTax.setCaption("Income Tax Withheld");

@@ -70,7 +70,8 @@ void fraSchedule::layoutControls() {
       {&cboDayOut, 6660, 2460, 780, 315},  {&cboJobcode, 7620, 2460, 900, 315},
       {&Label16, 240, 2910, 9900, 255},    {&Shape1, 120, 3240, 10035, 600},
       {&cmdDelete, 360, 3300, 1400, 480},  {&cmdCancel, 1920, 3300, 1400, 480},
-      {&cmdAdd, 8520, 3300, 1440, 480},    {&flxg, 120, 3960, 10035, 2640},
+      {&cmdAdd, 8520, 3300, 1440, 480},    {&lblCorrection, 3420, 3255, 4980, 570},
+      {&flxg, 120, 3960, 10035, 2640},
       {&Label10, 240, 6720, 1000, 255},    {&lblTHoursOT, 1260, 6720, 1200, 255},
       {&Label11, 2520, 6720, 1300, 255},   {&lblTHours, 3840, 6720, 1200, 255},
       {&Label12, 5160, 6720, 900, 255},    {&lblTPayOT, 6060, 6720, 1400, 255},
@@ -102,6 +103,9 @@ void fraSchedule::layoutControls() {
       "NOTE : Time input must have a Zero in  front of a single digit number i.e 01:07 AM. All Hours MUST be in the "
       "12 Hour Format.");
   Label16.setForeColor(Color::fromRgb(192, 0, 0));
+  lblCorrection.setForeColor(Color::fromRgb(192, 0, 0));
+  lblCorrection.setWordWrap(true);
+  lblCorrection.setVisible(false);
   lblDate.setBackColor(colors::kWhite);
   lblDate.setBorderStyle(1);
   for (Label* l : {&lblStart, &lblEnd}) l->setBorderStyle(1);

@@ -39,6 +39,8 @@ class fraSchedule : public Form {
       txtOutMin{this, "txtOutMin"};
   ComboBox cboDayIN{this, "cboDayIN"}, cboDayOut{this, "cboDayOut"}, cboJobcode{this, "cboJobcode"};
   Label Label16{this, "Label16"};
+  // The listed shifts that need the manager's correction, in words.
+  Label lblCorrection{this, "lblCorrection"};
   Shape Shape1{this, "Shape1"}, Shape2{this, "Shape2"};
   CommandButton cmdDelete{this, "cmdDelete"}, cmdCancel{this, "cmdCancel"}, cmdAdd{this, "cmdAdd"};
   Grid flxg{this, "flxg"};
@@ -134,6 +136,8 @@ class fraSchedule : public Form {
   };
   std::vector<ListedRow> rows_;
   TimeCardTotals totals_;  // of the listed rows
+  std::vector<std::string> needCorrection_;  // the dates of the listed rows that need correction
+  void showCorrection();
   // The listed row picked into the edit panel, until the panel is emptied.
   std::optional<ListedRow> picked_;
   bool pickedIsPaid() const;

@@ -31,12 +31,21 @@ void fraSchedule::resetGrid(int cols) {
   ResetTimeCardGrid(flxg, cols);
   rows_.clear();
   totals_ = {};
+  needCorrection_.clear();
+  showCorrection();
 }
 
 void fraSchedule::addRows(const std::vector<TimeCardRecord>& rows, bool monthPlusDay) {
   AddTimeCardRows(flxg, rows, monthPlusDay);
   for (const TimeCardRecord& r : rows) rows_.push_back({r.id, r.paid});
   totals_ = TotalsOf(rows);
+  needCorrection_ = DatesNeedingCorrection(rows);
+  showCorrection();
+}
+
+void fraSchedule::showCorrection() {
+  lblCorrection.setCaption(CorrectionNote(needCorrection_));
+  lblCorrection.setVisible(!needCorrection_.empty());
 }
 
 void fraSchedule::recordListing(std::int64_t empId) {

@@ -44,6 +44,7 @@ TimeCardRecord RecordOf(const std::vector<Variant>& row) {
   r.hasTotalOT = Filled(row[7]);
   r.paid = row[8].toTextOrEmpty();
   r.jobCode = row[9].toTextOrEmpty();
+  r.needsCorrection = row[10].toTextOrEmpty() == kCorrectionNeeded;
   return r;
 }
 
@@ -82,6 +83,36 @@ std::optional<TimeCardEmployee> Employee(Database& db, const std::string& where,
 }
 
 }  // namespace
+
+namespace {
+
+std::string DateList(const std::vector<std::string>& dates) {
+  std::string listed;
+  for (const std::string& date : dates) listed += (listed.empty() ? "" : ", ") + date;
+  return listed;
+}
+
+}  // namespace
+
+std::string CorrectionNote(const std::vector<std::string>& dates) {
+  if (dates.empty()) return {};
+  return "Needs the manager's correction (clocked out 24 h or more after clock-in, 0 hours): " + DateList(dates);
+}
+
+std::string CorrectionWarning(const std::vector<std::string>& dates) {
+  const bool one = dates.size() == 1;
+  return std::string("The shift") + (one ? "" : "s") + " of " + DateList(dates) + (one ? " was" : " were") +
+         " clocked out 24 hours or more after clock-in and count" + (one ? "s" : "") +
+         " 0 hours until the manager corrects " + (one ? "it" : "them") + " on the time card. Pay this paycheck without " +
+         (one ? "it?" : "them?");
+}
+
+std::vector<std::string> DatesNeedingCorrection(const std::vector<TimeCardRecord>& rows) {
+  std::vector<std::string> dates;
+  for (const TimeCardRecord& r : rows)
+    if (r.needsCorrection) dates.push_back(r.date);
+  return dates;
+}
 
 std::string CentsText(long long cents) {
   const bool negative = cents < 0;

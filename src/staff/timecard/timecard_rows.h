@@ -20,7 +20,16 @@ struct TimeCardRecord {
   std::string date, day, in, out, rate, paid, jobCode;
   double total = 0, totalOT = 0;
   bool hasTotal = false, hasTotalOT = false;  // an empty field leaves its cell empty
+  bool needsCorrection = false;  // clocked out 24 hours or more after its clock-in, kept at 0 hours
 };
+
+// The words the time card and the paycheck show for the listed shifts that
+// need the manager's correction, by their dates; empty when none does.
+std::string CorrectionNote(const std::vector<std::string>& dates);
+// The paycheck's question before it pays without them.
+std::string CorrectionWarning(const std::vector<std::string>& dates);
+// The dates of the rows that need it, in their order.
+std::vector<std::string> DatesNeedingCorrection(const std::vector<TimeCardRecord>& rows);
 
 // The grid's columns addressed by number.
 namespace timecard_col {

@@ -62,11 +62,12 @@ PunchOutcome ClockOutNow(Database& db, const PunchRequest& request, const Employ
   const std::string out = ClockTimeText(request.now);
   std::optional<DateTime> inDate;
   if (IsDate(open.date)) inDate = DateValue(open.date);
-  // A shift across midnight counts its elapsed hours; a clock-out a day or
-  // more after its clock-in (a forgotten punch-out) is reckoned from the two
-  // times of day alone, never as the days between.
+  // A shift across midnight counts its elapsed hours; a clock-out 24 hours
+  // or more after its clock-in (a forgotten punch-out) is never paid a
+  // guess: it keeps 0 hours and is marked for the manager's correction.
   double hours = ShiftHours(inDate, open.in, request.now, out).value_or(0);
-  if (hours >= 24) hours = PlannedHours(open.in, out).value_or(0);
+  const bool forgotten = hours >= 24;
+  if (forgotten) hours = 0;
   if (hours < 0) return Only(Kind::OutBeforeIn);
 
   HoursSplit split{hours, 0};
@@ -74,7 +75,7 @@ PunchOutcome ClockOutNow(Database& db, const PunchRequest& request, const Employ
     const double before = HoursOnDates(db, e.empId, WeekDateTexts(inDate.value_or(request.now)), open.id);
     split = SplitOvertime(hours, before, threshold);
   }
-  CloseClockRecord(db, open.id, out, split.regular, split.overtime);
+  CloseClockRecord(db, open.id, out, split.regular, split.overtime, forgotten);
 
   PunchOutcome o = Only(Kind::ClockedOut);
   o.time = out;

@@ -1,8 +1,9 @@
 // The clock terminal's one operation (its ENTER): the employee found by the
 // typed ID is clocked in (a new clock record with the job code's rate and the
 // paid-holiday rule) or, with an open last record, clocked out (worked hours
-// from the shift's date and times, from the times of day alone once a day or
-// more has passed; the week's overtime split off). The
+// from the shift's date and times; 0 and marked for the manager's
+// correction once 24 hours or more have passed; the week's overtime split
+// off). The
 // decision and the write run in one transaction; the outcome says what the
 // window shows.
 #pragma once

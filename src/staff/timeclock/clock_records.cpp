@@ -13,7 +13,7 @@ namespace kelvaro {
 namespace {
 
 constexpr const char* kTimeCardColumns =
-    "select id, Date, Day, \"In\", out, Rate, Total, TotalOT, paid, JobCode from tblclock ";
+    "select id, Date, Day, \"In\", out, Rate, Total, TotalOT, paid, JobCode, Correction from tblclock ";
 
 // "?, ?, ?" for the texts, each appended to the parameters.
 std::string Marks(const std::vector<std::string>& texts, Params& params) {
@@ -57,9 +57,27 @@ std::int64_t AddClockIn(Database& db, const ClockIn& r) {
   return db.lastInsertId();
 }
 
-void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT) {
-  db.execute("update tblclock set out = ?, Total = ?, TotalOT = ? where id = ?",
-             {out, total, NumberToText(totalOT), id});
+void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT,
+                      bool needsCorrection) {
+  db.execute("update tblclock set out = ?, Total = ?, TotalOT = ?, Correction = ? where id = ?",
+             {out, total, NumberToText(totalOT), needsCorrection ? Variant(kCorrectionNeeded) : Variant::null(), id});
+}
+
+std::vector<std::string> ShiftsNeedingCorrection(Database& db, const std::vector<std::int64_t>& ids) {
+  std::vector<std::string> dates;
+  // A listing's ids, a few at a time, within both engines' limits.
+  constexpr std::size_t kAtOnce = 200;
+  for (std::size_t from = 0; from < ids.size(); from += kAtOnce) {
+    Params params{Variant(kCorrectionNeeded)};
+    std::string marks;
+    for (std::size_t i = from; i < std::min(ids.size(), from + kAtOnce); ++i) {
+      marks += marks.empty() ? "?" : ", ?";
+      params.emplace_back(ids[i]);
+    }
+    db.forEachRow("select Date from tblclock where Correction = ? and id in (" + marks + ") order by id",
+                  params, [&](const std::vector<Variant>& row) { dates.push_back(row[0].toTextOrEmpty()); });
+  }
+  return dates;
 }
 
 double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except) {
@@ -199,7 +217,7 @@ std::int64_t AddShiftRow(Database& db, std::int64_t empId, const std::string& pa
 void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
   db.execute(
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
-      "JobCode = ?, Rate = ?, Type = ? where id = ?",
+      "JobCode = ?, Rate = ?, Type = ?, Correction = NULL where id = ?",
       {s.date, s.day, s.in, s.out, s.total, s.jobCode, s.rate, s.type, id});
 }
 

@@ -49,7 +49,15 @@ struct ClockIn {
 std::int64_t AddClockIn(Database& db, const ClockIn& record);
 
 // Completes an open record: out, Total and TotalOT.
-void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT);
+// A shift clocked out 24 hours or more after its clock-in is closed with 0
+// hours and marked as needing the manager's correction (Correction
+// "Needed"); the time card's rewrite of a closed shift clears the mark.
+inline constexpr const char* kCorrectionNeeded = "Needed";
+void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT,
+                      bool needsCorrection = false);
+// The dates of those of the shifts (by id) that still need the manager's
+// correction, in id order.
+std::vector<std::string> ShiftsNeedingCorrection(Database& db, const std::vector<std::int64_t>& ids);
 
 // The hours (Total and TotalOT) of the employee's records dated on one of
 // the dates, the record `except` left out.

@@ -237,7 +237,8 @@ TEST_P(TimeCardMoney, AShiftAddedLateToAPaidWeekIsOvertime) {
 }
 
 // A clock-out under 24 hours after its clock-in counts the elapsed hours (across midnight too);
-// one 24 hours or more after it is reckoned from the two times of day, never as the days between.
+// one 24 hours or more after it keeps 0 hours, whatever the times of day, and is marked for the
+// manager's correction.
 TEST_P(TimeCardMoney, ClockOutHoursFromTheClockIn) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   const struct {
@@ -245,16 +246,24 @@ TEST_P(TimeCardMoney, ClockOutHoursFromTheClockIn) {
     DateTime out;
     const char* split;
   } cases[] = {
-      {"12/14/2026", "9:00 AM", JoinDateTime({2026, 12, 15, 8, 59, 0}), "23.98/0"},  // 23 h 59 min
-      {"12/11/2026", "9:00 AM", JoinDateTime({2026, 12, 14, 9, 0, 0}), "0/0"},      // 72 h
-      {"12/11/2026", "9:00 AM", JoinDateTime({2026, 12, 14, 17, 0, 0}), "8/0"},     // 80 h
-      {"12/14/2026", "9:00 PM", JoinDateTime({2026, 12, 15, 2, 30, 0}), "5.5/0"},   // across midnight
+      {"12/14/2026", "9:00 AM", JoinDateTime({2026, 12, 15, 8, 59, 0}), "23.98/0 -"},     // 23 h 59 min
+      {"12/14/2026", "10:00 AM", JoinDateTime({2026, 12, 15, 10, 0, 0}), "0/0 Needed"},   // 24 h
+      {"12/16/2026", "5:00 PM", JoinDateTime({2026, 12, 18, 9, 0, 0}), "0/0 Needed"},     // 40 h
+      {"12/11/2026", "5:00 PM", JoinDateTime({2026, 12, 14, 9, 0, 0}), "0/0 Needed"},     // 64 h
+      {"12/11/2026", "9:00 AM", JoinDateTime({2026, 12, 14, 17, 0, 0}), "0/0 Needed"},    // 80 h
+      {"12/14/2026", "9:00 PM", JoinDateTime({2026, 12, 15, 2, 30, 0}), "5.5/0 -"},       // across midnight
   };
   for (const auto& c : cases) {
     const std::int64_t id = shift(c.date, c.in, "", 0, "Pending");
     const PunchOutcome o = PunchClock(db(), {"7", 1, c.out, "40"});
     EXPECT_EQ(o.kind, PunchOutcome::Kind::ClockedOut) << c.date << " " << c.in;
-    EXPECT_EQ(split(id), c.split) << c.date << " " << c.in;
+    std::string mark;
+    db().forEachRow("SELECT coalesce(Correction, '-') FROM tblclock WHERE id = ?", {id},
+                    [&](const std::vector<Variant>& row) { mark = row[0].toTextOrEmpty(); });
+    EXPECT_EQ(split(id) + " " + mark, c.split) << c.date << " " << c.in;
+    const std::vector<TimeCardRecord> listed = PendingRecords(db(), 7, false);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(DatesNeedingCorrection(listed).size(), mark == "Needed" ? 1u : 0u) << c.date << " " << c.in;
     db().execute("DELETE FROM tblclock");
   }
 }

@@ -4,6 +4,7 @@
 // saves; the year-to-date window then sums the saved paycheck.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "platform/value/dates.h"
@@ -38,6 +39,13 @@ class PaycheckUi : public ShopWindows {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     settle();
   }
+  // The time card's week of the first employee sent to the paycheck.
+  fraPaycheck* sendWeek(fraSchedule& card) {
+    pickFirst(card.cboEmployee);
+    click(card.cmdPrint);
+    settle();
+    return app().forms().find<fraPaycheck>();
+  }
   void retype(const TextBox& box, const QString& text) {
     click(box);
     widget<QLineEdit>(box)->selectAll();
@@ -47,10 +55,7 @@ class PaycheckUi : public ShopWindows {
 
 TEST_F(PaycheckUi, PayAWeekAndSeeItInTheYear) {
   auto& card = show<fraSchedule>();
-  pickFirst(card.cboEmployee);
-  click(card.cmdPrint);
-  settle();
-  auto* paycheck = app().forms().find<fraPaycheck>();
+  fraPaycheck* paycheck = sendWeek(card);
   ASSERT_NE(paycheck, nullptr);
   ASSERT_NE(window(*paycheck), nullptr);
   EXPECT_EQ(paycheck->lblGross.caption(), "400.00");
@@ -97,6 +102,29 @@ TEST_F(PaycheckUi, PayAWeekAndSeeItInTheYear) {
   EXPECT_EQ(year.lblP6.caption(), "40.00");
   EXPECT_EQ(year.lblP1.caption(), "32.13");
   saveScreenshot(year);
+}
+
+// A handed-over shift that needs the manager's correction is named on the
+// paycheck, and Save asks before it pays without it: No saves nothing.
+TEST_F(PaycheckUi, AShiftToCorrectIsNamedAndWarnedOf) {
+  db().execute(
+      "INSERT INTO tblclock (Date, Day, EmpID, \"In\", out, Total, TotalOT, paid, JobCode, Rate, Correction) "
+      "SELECT Date, '3', 7, '5:00 PM', '9:00 AM', 0, '0', 'Pending', 'JB1', 10, 'Needed' FROM tblclock");
+  const std::string date = text("SELECT Date FROM tblclock WHERE Correction = 'Needed'");
+  fraPaycheck* paycheck = sendWeek(show<fraSchedule>());
+  ASSERT_NE(paycheck, nullptr);
+  auto* note = widget<QLabel>(paycheck->lblCorrection);
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text().toStdString(),
+            "Needs the manager's correction (clocked out 24 h or more after clock-in, 0 hours): " + date);
+  saveScreenshot(*paycheck, "fraPaycheck_correction");
+  dialogs().answer(MsgAnswer::No);
+  click(paycheck->cmdOk);
+  settle();
+  ASSERT_FALSE(dialogs().messages().empty());
+  EXPECT_EQ(dialogs().messages().back().title, "Shift Needs Correction");
+  EXPECT_EQ(text("SELECT count(*) FROM tblpaycheck"), "0");
 }
 
 }  // namespace
