@@ -340,8 +340,13 @@ bool TextFileReader::next(std::string& line) {
   if (!heldText_ && line.find_first_not_of(" \t") != std::string::npos) heldText_ = true;
   at_ = end;
   lineEnded_ = at_ < buffer_.size();
-  if (lineEnded_)
-    at_ += buffer_[at_] == '\r' && at_ + 1 < buffer_.size() && buffer_[at_ + 1] == '\n' ? 2 : 1;
+  lineEndBefore_ = lineEnd_;
+  lineEnd_ = {};
+  if (lineEnded_) {
+    const bool crLf = buffer_[at_] == '\r' && at_ + 1 < buffer_.size() && buffer_[at_ + 1] == '\n';
+    lineEnd_ = crLf ? "\r\n" : buffer_[at_] == '\r' ? "\r" : "\n";
+    at_ += lineEnd_.size();
+  }
   ++lineNumber_;
   return true;
 }

@@ -101,6 +101,10 @@ class TextFileReader {
   // The line `next` gave last had its line end, or the text nextText gave
   // last ends at one (the file ends at a line end when it was the last).
   bool lineEnded() const { return lineEnded_; }
+  // The end of the line `next` gave last ("\r\n", "\r", "\n"; empty when it
+  // had none), and of the line before it.
+  std::string_view lineEnd() const { return lineEnd_; }
+  std::string_view lineEndBefore() const { return lineEndBefore_; }
   // Some line or text given so far held a character other than a blank, a
   // tab or a line end.
   bool heldText() const { return heldText_; }
@@ -122,6 +126,7 @@ class TextFileReader {
   std::string pending_;  // UTF-16 bytes of a character cut at a block's end
   bool ended_ = false, binary_ = false, started_ = false;
   bool lineEnded_ = false, heldText_ = false;
+  std::string_view lineEnd_, lineEndBefore_;
   // The whole-file check: NULs at even and odd places of the bytes after a
   // byte-order mark, the bytes counted, a NUL in UTF-16 text.
   std::size_t nuls_[2] = {0, 0};

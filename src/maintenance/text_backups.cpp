@@ -162,6 +162,23 @@ bool BackupPlatesText(App& app) {
   });
 }
 
+// The plate the file was cut inside of, if any. The writer ends the file
+// with its last record's last lines whole (an empty line, the separator and
+// its line end) and writes nothing but records: a cut leaves less, or the
+// first lines of a next record after the last whole one.
+std::optional<std::int64_t> PlateCutOffAt(const std::string& text, const std::vector<ReadPlateRecord>& records) {
+  if (records.empty()) return text.empty() || text.find_first_not_of(" \t\r\n") != std::string::npos
+                                   ? std::nullopt
+                                   : std::optional<std::int64_t>(1);
+  const std::int64_t last = records.back().place;
+  if (records.back().endsInside) return last;
+  const std::string separator(kPlateSeparator);
+  if (text.ends_with("\r\n\r\n" + separator + "\r\n") || text.ends_with("\n\n" + separator + "\n"))
+    return std::nullopt;
+  // Cut inside the separator's line end, or after it.
+  return text.ends_with(separator) || text.ends_with(separator + "\r") ? last : last + 1;
+}
+
 // The plates with their item lines and descriptions, each from its own
 // record in the same pass and transaction.
 void RestorePlatesText(App& app, const RestoreSource& source) {
@@ -169,7 +186,7 @@ void RestorePlatesText(App& app, const RestoreSource& source) {
   if (!found) return;
   const std::string bytes = ReadRestoreBytes(*found);
   const std::vector<ReadPlateRecord> records = ReadPlateFile(bytes);
-  if (!records.empty() && records.back().endsInside) RefuseCutOff(*found, "plate", records.back().place);
+  if (const auto cut = PlateCutOffAt(DecodeTextFile(bytes), records)) RefuseCutOff(*found, "plate", *cut);
   const plates::PlateImport result =
       plates::StorePlateRecords(MainDatabase(app), records, plates::PlateStore::Restore);
   RefuseUnreadable(*found, HoldsText(bytes), static_cast<std::int64_t>(result.ids.size()), result.problems, "plate");
@@ -210,6 +227,10 @@ void RestoreRecipesText(App& app, const RestoreSource& source) {
   RefuseUnreadable(
       *found, [&] { return lines.heldText(); }, static_cast<std::int64_t>(result.ids.size()), result.problems,
       "recipe");
+  // The writer writes records only: empty lines alone are the start of one.
+  std::error_code ec;
+  if (result.ids.empty() && result.problems.empty() && std::filesystem::file_size(found->path, ec) > 0 && !ec)
+    RefuseCutOff(*found, "recipe", 1);
   ShowProblems(app, result.problems, "Recipe Import Has A Problem , Some Recipes Will Not Be Restored Correctly.");
 }
 

@@ -21,7 +21,7 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kHeading = "  Amount  Measure       Plate Items ";
 constexpr std::string_view kRule = "--------  ------------  -----------------------------------------";
 constexpr std::string_view kUnderline = "-----------";
-constexpr std::string_view kSeparator = "                   - - - - - - - - - - - - - - - - - -";
+constexpr std::string_view kSeparator = kPlateSeparator;
 
 // The labelled lines, 17 characters each, in file order.
 constexpr std::string_view kCreated = "   Created By  : ";

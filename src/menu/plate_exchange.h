@@ -26,6 +26,8 @@ struct ExchangePlate {
 };
 
 inline constexpr std::string_view kPlateTitle = "* Plates exported from Kelvaro *";
+// The line that closes every record: 19 blanks, then 18 dashes a blank apart.
+inline constexpr std::string_view kPlateSeparator = "                   - - - - - - - - - - - - - - - - - -";
 
 // "$ 2.35", "$ .50"; "" for zero.
 std::string PlateAmountText(std::string_view currency, double amount);

@@ -149,7 +149,8 @@ TEST_P(RecipeImportEndedFile, ALastRecipeWithoutItsEndLineIsStoredAndNamed) {
     if (skipped()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
     EXPECT_EQ(shown, (std::vector<std::string>{
                          "Recipe Import May Take Some Time, Please Be Patient",
-                         "2 recipes imported.\r\nRecipe 2 (Second) has no end line; it was stored as read",
+                         "2 recipes imported.\r\nRecipe 2 (Second) has no end line; it was stored as read and may be "
+                         "incomplete",
                          "Import Complete"}));
     auto db = this->db();
     EXPECT_EQ(db->scalar("SELECT group_concat(Recipe, '|') FROM (SELECT Recipe FROM tblrecipedetails ORDER BY ID)")

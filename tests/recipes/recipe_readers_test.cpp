@@ -436,10 +436,11 @@ TEST(RecipeReaders, AFileCutInsideItsLastRecordSaysSo) {
     const auto whole = f.read(f.file);
     ASSERT_EQ(whole.size(), 2u);
     for (const auto& record : whole) EXPECT_TRUE(record.recipe && !record.cutOff) << record.reason;
-    // A line after the end that merely names the program begins no record.
+    // A line after the end that merely names the program begins no record
+    // (and, in the own backup, is no end the writer writes).
     const auto footed = f.read(f.file + "Formatted with Meal-Master and MasterCook\r\n");
     ASSERT_EQ(footed.size(), 2u);
-    EXPECT_TRUE(footed[1].recipe) << footed[1].reason;
+    EXPECT_EQ(footed[1].recipe.has_value(), !f.strict) << footed[1].reason;
     const std::size_t from = f.file.rfind(f.start) + f.start.size(), to = f.file.rfind(f.end);
     int storedAsRead = 0;
     for (std::size_t cut = from; cut < to; ++cut) {
@@ -501,7 +502,7 @@ TEST(RecipeReaders, QzwHeaderColumns) {
       {"Serving Size  : 4     Each", "Servings", "4"},
       {"Serving Size  : 4     Each", "ServingType", "Each"},
       {"Serving Size  : 1000  Plates", "Servings", "1000"},
-      {"Serving Size  : 12.50 Cakes", "Servings", "12.50"},
+      {"Serving Size  : 12.50 Cakes", "Servings", "12.5"},
       {"Serving Size  : 0     Each", "Servings", "1"},
       {"Serving Size  : 0     Each", "ServingType", "<none>"},
       {"Serving Size  : many  Each", "Servings", "1"},

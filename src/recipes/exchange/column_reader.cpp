@@ -219,7 +219,11 @@ bool IsClosingRuleLine(std::string_view line) {
   return true;
 }
 
-void ReadRecordsOfFile(TextFileReader& file, bool (*isStart)(std::string_view), bool (*isEnd)(std::string_view),
+RecordEnd AnyEndLine(bool (*isEnd)(std::string_view)) {
+  return [isEnd](const std::vector<std::string_view>& lines) { return std::any_of(lines.begin(), lines.end(), isEnd); };
+}
+
+void ReadRecordsOfFile(TextFileReader& file, bool (*isStart)(std::string_view), const RecordEnd& hasEnd,
                        const RecordReader& read, const RecipeRecordSink& sink) {
   // The lines of the record being gathered: one record at a time is held,
   // its line texts kept for the next.
@@ -236,7 +240,7 @@ void ReadRecordsOfFile(TextFileReader& file, bool (*isStart)(std::string_view), 
     } catch (const std::exception&) {
       record = {place, std::nullopt, "it can't be read"};
     }
-    if (last && std::none_of(lines.begin(), lines.end(), isEnd)) EndOfLastRecord(record, file.lineEnded());
+    if (last && !hasEnd(lines)) EndOfLastRecord(record, file.lineEnded());
     return sink(std::move(record));
   };
   for (std::string line; file.next(line);) {

@@ -79,11 +79,14 @@ bool IsClosingRuleLine(std::string_view line);
 // line `isStart` accepts to the next, read by `read` with its place in the
 // file (from 1) and its lines [start, end); lines before the first are no
 // record. One record's lines are held at a time. A record whose reading
-// raises is handed on as one that can't be read; the last record, when none
-// of its lines is one `isEnd` accepts, goes through EndOfLastRecord.
+// raises is handed on as one that can't be read; the last record, when
+// `hasEnd` finds no end in its lines, goes through EndOfLastRecord.
 using RecordReader = std::function<ReadRecipeRecord(std::int64_t place, const std::vector<std::string_view>& lines,
                                                     std::size_t start, std::size_t end)>;
-void ReadRecordsOfFile(TextFileReader& file, bool (*isStart)(std::string_view), bool (*isEnd)(std::string_view),
+using RecordEnd = std::function<bool(const std::vector<std::string_view>& lines)>;
+void ReadRecordsOfFile(TextFileReader& file, bool (*isStart)(std::string_view), const RecordEnd& hasEnd,
                        const RecordReader& read, const RecipeRecordSink& sink);
+// The end `hasEnd` looks for in a file from outside: any line `isEnd` takes.
+RecordEnd AnyEndLine(bool (*isEnd)(std::string_view));
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "core/text_files.h"
@@ -118,6 +119,22 @@ bool isCategoryLine(std::string_view line) {
   return line.size() > 16 && line.find_first_not_of(' ') == 16;
 }
 
+// A record start the file damaged: a line that begins nearly as the
+// "* Exported from " line does (a character or two of it changed) or is
+// set off by "* " and " *" as a banner is.
+bool looksLikeRecordStart(std::string_view line) {
+  const std::string_view text = trimmedView(line);
+  constexpr std::string_view kStart = "* Exported from ";
+  if (text.size() >= 20 && text.starts_with("* ") && text.ends_with(" *")) return true;
+  const std::size_t compared = std::min(text.size(), kStart.size());
+  if (compared < 10) return false;
+  std::size_t changed = 0;
+  for (std::size_t k = 0; k < compared; ++k)
+    if (std::tolower(static_cast<unsigned char>(text[k])) != std::tolower(static_cast<unsigned char>(kStart[k])))
+      ++changed;
+  return changed <= 2;
+}
+
 ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
                             std::size_t end) {
   ReadRecipeRecord record;
@@ -190,6 +207,10 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   recipe.header.emplace_back("Recipeby", Variant(author));
   recipe.header.emplace_back("Servings", Variant(servings.servings));
   if (!servings.type.empty()) recipe.header.emplace_back("ServingType", Variant(servings.type));
+  // A damaged record start among the notes would fold the next recipe into
+  // them: the notes keep its lines, and the closing message names it.
+  for (std::size_t k = i; k < end; ++k)
+    if (looksLikeRecordStart(lines[k])) record.unplaced.push_back(Trim(lines[k]));
   if (auto notes = MasterCookNotes(std::span(lines).subspan(i, end - i)))
     recipe.header.emplace_back("Notes", Variant(*notes));
   record.recipe = std::move(recipe);
@@ -260,7 +281,7 @@ std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lin
 }
 
 void ReadMasterCookTextLines(TextFileReader& file, const RecipeRecordSink& sink) {
-  ReadRecordsOfFile(file, isRecordStart, IsClosingRuleLine, readRecord, sink);
+  ReadRecordsOfFile(file, isRecordStart, AnyEndLine(IsClosingRuleLine), readRecord, sink);
 }
 
 void ReadMasterCookTextRecords(std::string_view bytes, const RecipeRecordSink& sink) {

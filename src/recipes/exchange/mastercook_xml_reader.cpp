@@ -161,7 +161,9 @@ class RecipeReader {
     ReaderUnit unit = UnitForMeasure(unitWord, !amount.empty());
     // A word the table lacks keeps its amount only when it is one.
     const bool each = unitWord.empty() && !amount.empty() && !name.empty();
-    if (unit.weight == UnitWeight::Unknown && !each && value == 0) amount.clear();
+    // A line without an amount keeps its place with the amount 0, as the
+    // other readers store it.
+    if (amount.empty() || (unit.weight == UnitWeight::Unknown && !each && value == 0)) amount = "0";
     recipe_->lines.push_back({amount, value, std::move(unit), std::move(name)});
   }
 
@@ -211,7 +213,9 @@ void ReadMasterCookXmlLines(TextFileReader& file, const RecipeRecordSink& sink) 
       text.erase(0, elements.parsed());
       continue;
     }
-    if (elements.cutTag() == "RcpE")
+    // A cut start tag begins a recipe the file ends inside; a cut end tag
+    // ends the recipe it closes, which the file ends inside.
+    if (elements.cutTag() == "RcpE" && !elements.cutEndTag())
       reader.cutInsideStart();
     else
       reader.finishRecipe(true, elements.cutTag().empty() && file.lineEnded());

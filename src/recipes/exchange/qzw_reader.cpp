@@ -9,6 +9,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/exchange/column_reader.h"
+#include "recipes/exchange/recipe_writers.h"
 
 namespace kelvaro {
 namespace {
@@ -61,7 +62,7 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
   const auto tooLong = [](const std::string& text) { return Len(text) > kLongestFieldText; };
   if (tooLong(recipe.name)) return bad("the name is too long");
   auto& header = recipe.header;
-  std::string servings = "1";
+  double servings = 1;
   std::optional<std::size_t> notesFrom;
   for (std::size_t i = start + 3; i < end && !notesFrom; ++i) {
     const std::string_view line = lines[i];
@@ -83,7 +84,7 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
       const std::string amount = Trim(Mid(line, 17, 5));
       const auto number = IsNumeric(Variant(amount)) ? ParseNumber(amount) : std::nullopt;
       if (number && *number > 0) {
-        servings = amount;
+        servings = *number;
         const std::string type = Trim(Mid(line, 22));
         if (tooLong(type)) return bad("the serving type is too long");
         header.emplace_back("ServingType", Variant(type));
@@ -123,13 +124,34 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
 // The writer's closing rule, at any indent.
 bool isClosingRule(std::string_view line) { return Trim(line) == Trim(kClosingRule); }
 
-// A restore reads the program's own backup: a record without its closing
-// rule is a cut there.
+// A line of the writer's trailer as the file holds it: the empty lines and
+// the rule as written, a nutrition line by its first words (its figures are
+// the writer's).
+bool trailerLine(std::string_view written, std::string_view line) {
+  if (written.empty() || isClosingRule(written)) return line == written;
+  return line.starts_with(written.substr(0, written.find(' ', written.find(' ') + 1)));
+}
+
+// The program's own backup ends with the writer's whole trailer, its last
+// line ended as the lines before it: any cut leaves less (a part of the
+// trailer or of a line, the first lines of a next record).
+bool endsWithWholeTrailer(const TextFileReader& file, const std::vector<std::string_view>& lines) {
+  const std::vector<std::string_view>& trailer = QzwTrailerLines();
+  if (lines.size() < trailer.size() || !file.lineEnded()) return false;
+  if (!file.lineEndBefore().empty() && file.lineEnd() != file.lineEndBefore()) return false;
+  return std::equal(trailer.begin(), trailer.end(), lines.end() - static_cast<std::ptrdiff_t>(trailer.size()),
+                    trailerLine);
+}
+
+// A restore reads the program's own backup: a last record without the
+// writer's whole trailer is a cut there.
 void readFile(TextFileReader& file, QzwRead how, const RecipeRecordSink& sink) {
   const auto read = [how](std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
                           std::size_t end) { return readRecord(how, place, lines, start, end); };
-  if (how == QzwRead::Import) return ReadRecordsOfFile(file, IsExportedFromLine, isClosingRule, read, sink);
-  ReadRecordsOfFile(file, IsExportedFromLine, isClosingRule, read, [&sink](ReadRecipeRecord&& record) {
+  if (how == QzwRead::Import)
+    return ReadRecordsOfFile(file, IsExportedFromLine, AnyEndLine(isClosingRule), read, sink);
+  const auto whole = [&file](const std::vector<std::string_view>& lines) { return endsWithWholeTrailer(file, lines); };
+  ReadRecordsOfFile(file, IsExportedFromLine, whole, read, [&sink](ReadRecipeRecord&& record) {
     RequireEndLine(record);
     return sink(std::move(record));
   });

@@ -72,6 +72,21 @@ const std::string& oneLine(const std::string& text, std::string& made) {
   return made;
 }
 
+// A number column's value: the number of its text, none without one. No
+// text goes into a number column (a server refuses it).
+Variant numberOf(const std::optional<std::string>& text) {
+  if (!text) return Variant();
+  const auto number = ParseNumber(Trim(*text));
+  return number ? Variant(*number) : Variant();
+}
+
+// The amount as the Quantity and Static columns hold it: 0 for a line
+// without one.
+Variant amountOf(const ImportedIngredient& line) {
+  if (Trim(line.amount).empty()) return Variant(0.0);
+  return Variant(ParseNumber(Trim(line.amount)).value_or(line.amountValue));
+}
+
 bool overlong(std::string_view text) {
   if (text.size() <= static_cast<std::size_t>(kLongestFieldText)) return false;  // bytes: no more characters
   return Len(text) > kLongestFieldText;
@@ -207,7 +222,6 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
   // The lines and directions go in a few rows a statement: a whole book
   // imports in seconds.
   Params values;
-  const auto orNull = [](const std::optional<std::string>& v) { return v ? Variant(*v) : Variant(); };
   for (std::size_t first = 0; first < recipe.lines.size(); first += kRowsPerInsert) {
     const std::size_t rows = std::min(kRowsPerInsert, recipe.lines.size() - first);
     values.clear();
@@ -219,9 +233,9 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
       // Made in place: a list of them would be copied once more.
       values.emplace_back(nextLine_++);
       values.emplace_back(oneLine(line.unit.word, made));
-      values.emplace_back(line.amount);
-      values.push_back(orNull(weight.yield));
-      values.push_back(orNull(weight.yieldMetric));
+      values.push_back(amountOf(line));
+      values.push_back(numberOf(weight.yield));
+      values.push_back(numberOf(weight.yieldMetric));
       values.emplace_back(oneLine(line.text, made));
       values.emplace_back(static_cast<std::int64_t>(k + 1));
     }
@@ -291,7 +305,7 @@ void RequireEndLine(ReadRecipeRecord& record) {
 bool EndsAtLineEnd(std::string_view text) { return text.ends_with('\n') || text.ends_with('\r'); }
 
 std::string NoEndLineText(std::int64_t place, std::string_view name) {
-  return "Recipe " + std::to_string(place) + " (" + std::string(name) + ") has no end line; it was stored as read";
+  return "Recipe " + std::to_string(place) + " (" + std::string(name) + ") has no end line; it was stored as read and may be incomplete";
 }
 
 void RefuseAmountOutOfRange(ReadRecipeRecord& record) {

@@ -86,7 +86,8 @@ void RequireEndLine(ReadRecipeRecord& record);
 // True when the text's last line ends with CR or LF.
 bool EndsAtLineEnd(std::string_view text);
 // The closing message's line for a recipe stored without its end line:
-// "Recipe 3 (Jam) has no end line; it was stored as read".
+// "Recipe 3 (Jam) has no end line; it was stored as read and may be
+// incomplete".
 std::string NoEndLineText(std::int64_t place, std::string_view name);
 
 // Takes each record a reader gives, in file order; false stops the reading.

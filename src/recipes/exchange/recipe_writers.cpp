@@ -244,6 +244,11 @@ std::string QzwExportText(Database& db, const std::vector<std::int64_t>& ids) {
   return RecipeExportText(db, RecipeFileFormat::Qzw, ids);
 }
 
+const std::vector<std::string_view>& QzwTrailerLines() {
+  static const std::vector<std::string_view> lines = SplitTextLines(kClosingWithNutrition, LineEnds::Any);
+  return lines;
+}
+
 std::string_view RecipeFileFilter(RecipeFileFormat format) { return LayoutOf(format).filter; }
 
 }  // namespace kelvaro

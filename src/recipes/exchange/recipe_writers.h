@@ -52,6 +52,11 @@ std::string RecipeExportBytes(Database& db, RecipeFileFormat format, const std::
 // The .qzw text of these recipes (the recipe text backup writes it too).
 std::string QzwExportText(Database& db, const std::vector<std::int64_t>& ids);
 
+// The lines the own format's writer ends every record with: the five empty
+// lines, the closing rule and the nutrition block with the empty line after
+// it. The text restore requires them whole at the end of its file.
+const std::vector<std::string_view>& QzwTrailerLines();
+
 // The save dialog's filter for the format ("Kelvaro Format (*.qzw)|*.qzw|").
 std::string_view RecipeFileFilter(RecipeFileFormat format);
 

@@ -152,6 +152,7 @@ bool XmlElements::readTag(XmlEvent& event) {
       if (waitFrom(p_)) return false;
       p_ = s_.size();
       cutTag_ = event.name;
+      cutEndTag_ = end;
       return false;
     }
     const char c = s_[q];
@@ -190,6 +191,7 @@ bool XmlElements::readTag(XmlEvent& event) {
           if (waitFrom(p_)) return false;
           p_ = s_.size();
           cutTag_ = event.name;
+          cutEndTag_ = end;
           return false;
         }
         if (s_[close] == '<') {

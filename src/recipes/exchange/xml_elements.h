@@ -51,12 +51,14 @@ class XmlElements {
   // The name of the tag that the end of the text cut off, once next() has
   // given false; empty when none was.
   std::string_view cutTag() const { return cutTag_; }
+  // The tag cut off is an end tag ("</RcpE").
+  bool cutEndTag() const { return cutEndTag_; }
 
  private:
   bool readTag(XmlEvent& event);
   bool waitFrom(std::size_t start);  // with more text to come: back to `start`, incomplete
   std::string_view s_;
-  bool more_ = false, incomplete_ = false;
+  bool more_ = false, incomplete_ = false, cutEndTag_ = false;
   std::size_t p_ = 0;
   std::string cdata_;
   std::string_view cutTag_;
