@@ -15,6 +15,12 @@
 namespace kelvaro {
 namespace {
 
+// Raises 75 for a path that is no regular file, before anything opens it.
+void RefuseIrregularFile(const std::filesystem::path& file) {
+  if (const std::string what = NotARegularFileText(file); !what.empty())
+    throw RuntimeError(75, "Path/File access error", file.string() + " " + what);
+}
+
 constexpr std::size_t kProblemsShown = 20;
 constexpr std::string_view kCrLf = "\r\n";
 constexpr const char* kIdFile = "recipeid.txt";
@@ -225,6 +231,7 @@ bool HoldsNonTextCharacter(std::string_view text) {
 
 TextFileReader::TextFileReader(const std::filesystem::path& file, TextCheck check, std::size_t block)
     : check_(check), block_(block) {
+  RefuseIrregularFile(file);
   auto in = std::make_unique<std::ifstream>(file, std::ios::binary);
   if (!*in) throw RuntimeError(53, "File not found", file.string());
   in_ = std::move(in);
@@ -465,7 +472,24 @@ std::string ImportNames::freeName(const std::string& name, const std::function<b
   return form(n++);
 }
 
+std::string NotARegularFileText(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  switch (status.type()) {
+    case std::filesystem::file_type::regular:
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::none:
+      return {};
+    case std::filesystem::file_type::directory: return "is a folder, not a file";
+    case std::filesystem::file_type::fifo: return "is a named pipe, not a file";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return "is a device, not a file";
+    default: return "is not a regular file";
+  }
+}
+
 std::string ReadFileBytes(const std::filesystem::path& file) {
+  RefuseIrregularFile(file);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw RuntimeError(53, "File not found", file.string());
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -72,7 +72,9 @@ enum class TextCheck { Start, Whole };
 
 class TextFileReader {
  public:
-  // Raises 53 "File not found" when the file can't be opened.
+  // Raises 53 "File not found" when the file can't be opened, 75
+  // "Path/File access error" for a path that is no regular file (never
+  // waiting on a named pipe).
   explicit TextFileReader(const std::filesystem::path& file, TextCheck check = TextCheck::Start,
                           std::size_t block = kTextReadBlock);
   // The same over bytes held in memory.
@@ -183,7 +185,14 @@ class ImportNames {
   std::unordered_map<std::string, std::int64_t> next_;
 };
 
-// The whole file's bytes; raises 53 "File not found" when it can't be read.
+// What keeps a path from being read or written as a file, after its name:
+// "is a folder, not a file", "is a named pipe, not a file" ...; empty for a
+// regular file and for a path that names nothing. Asked before a file is
+// opened: opening a named pipe waits for a writer that may never come.
+std::string NotARegularFileText(const std::filesystem::path& file);
+
+// The whole file's bytes; raises 53 "File not found" when it can't be read
+// and 75 "Path/File access error" for a path that is no regular file.
 std::string ReadFileBytes(const std::filesystem::path& file);
 // Creates or replaces the file with these bytes through a temporary file
 // beside it that takes the name only when complete: a failure (raised as

@@ -16,6 +16,7 @@
 #include "platform/data/database.h"
 #include "platform/system/files.h"
 #include "platform/system/program_folder.h"
+#include "platform/value/runtime_error.h"
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_store.h"
 #include "recipes/exchange/recipe_stream.h"
@@ -27,7 +28,11 @@ namespace kelvaro {
 std::filesystem::path BackupFilePath(App& app, std::string_view fileName) {
   const std::filesystem::path folder = app.folder().resolve("\\Backup");
   makeFolders(folder);
-  return resolveIgnoringCase(folder / std::string(fileName));
+  std::filesystem::path file = resolveIgnoringCase(folder / std::string(fileName));
+  // A folder or a named pipe in the file's place is left alone, not replaced.
+  if (const std::string what = NotARegularFileText(file); !what.empty())
+    throw RuntimeError(75, "Path/File access error", file.string() + " " + what);
+  return file;
 }
 
 std::optional<std::filesystem::path> RestoreFilePath(App& app, const RestoreSource& source,
@@ -75,6 +80,10 @@ struct RestoreFile {
 std::optional<RestoreFile> FindRestoreFile(App& app, const RestoreSource& source, std::string_view fileName,
                                            const char* missingMessage, bool shownInRecipeWindow = false) {
   const auto path = RestoreFilePath(app, source, fileName);
+  // A folder, a named pipe or a device of that name is refused before
+  // anything opens it.
+  if (path)
+    if (const std::string what = NotARegularFileText(*path); !what.empty()) throw DamagedBackupFile(*path, what);
   if (!path || !fileExists(*path)) {
     Say(app, missingMessage);
     return std::nullopt;

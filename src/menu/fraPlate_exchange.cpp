@@ -50,6 +50,11 @@ void fraPlate::ImportPlates() {
   bool imported = false;
   const bool stored = app().guard("ImportPlates", [&] {
     const BusyPointer hourglass(app().screen());
+    // A folder, a named pipe or a device is refused before anything opens it.
+    if (const std::string what = NotARegularFileText(*chosen); !what.empty()) {
+      report = std::filesystem::path(*chosen).filename().string() + " " + what + "; nothing was imported.";
+      return;
+    }
     const std::string bytes = ReadFileBytes(*chosen);
     if (IsBinaryFile(bytes)) {
       report = kNotTextFileMessage;

@@ -98,6 +98,11 @@ void ImportRecipes(App& app) {
     app.dialogs().msgBox(kUnknownRecipeFileMessage);
     return;
   }
+  // A folder, a named pipe or a device is refused before anything opens it.
+  if (const std::string what = NotARegularFileText(*chosen); !what.empty()) {
+    app.dialogs().msgBox(std::filesystem::path(*chosen).filename().string() + " " + what + "; nothing was imported.");
+    return;
+  }
   // The file is read in a thread of its own while its records are stored,
   // one record of it held at a time.
   const RecipeReaderRow* row = nullptr;

@@ -7,11 +7,15 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <tuple>
+
+#include <sys/stat.h>
 
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "maintenance/fraBackup.h"
 #include "maintenance/text_backups.h"
+#include "menu/plate_exchange.h"
 #include "platform/data/database_copy.h"
 
 namespace kelvaro {
@@ -174,6 +178,82 @@ TEST_P(DamagedBackup, EveryFileAndDamageStopsTheRestoreWithNothingStored) {
   restore.Command2.press();
   EXPECT_EQ(t.dialogs().messages().back().text, "Restore Complete !");
   EXPECT_EQ(Counts(db), "2|2|2|2|2|2|3|2|2|2|2|2|");
+}
+
+// The shop's own recipe and plate files cut at any byte are refused whole,
+// naming the file; a file that ends where a record ends (an empty file, the
+// whole file, or one cut exactly between two records, which is the backup of
+// a smaller book) restores those records whole.
+TEST(CutBackup, RecipesAndPlatesCutAtEveryByteAreRefusedWhole) {
+  testing::ShopApp t;
+  t.db().executeScript(kShopScript);
+  auto& backup = t.app().forms().get<fraBackup>();
+  backup.show();
+  backup.Command2.press();
+  ASSERT_EQ(t.dialogs().messages().back().text, "Backup Complete !");
+  Database& db = t.db();
+  const auto empty = [&] {
+    db.executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;"
+                     "DELETE FROM tblplates; DELETE FROM tblplateitems;");
+  };
+  empty();
+  const std::string plateEnd = std::string(kPlateSeparator) + "\r\n";
+  for (const auto& [name, what, table, recordEnd] :
+       {std::tuple{"recipes.qzw", "recipe", "tblrecipedetails", std::string("Nutr. Assoc. : 0 0 0 0 0 0 0 0 0\r\n\r\n")},
+        std::tuple{"plates.plt", "plate", "tblplates", plateEnd}}) {
+    const std::filesystem::path file = t.path() / "Backup" / name;
+    const std::string whole = Read(file);
+    std::int64_t ends = 0;
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+      SCOPED_TRACE(std::string(name) + " cut at " + std::to_string(cut) + " of " + std::to_string(whole.size()));
+      const std::string part = whole.substr(0, cut);
+      Write(file, part);
+      t.dialogs().clearLog();
+      const bool restored =
+          RestoreDataSets(t.app(), [&](const BackupDataSet& set) { return set.fileName == std::string(name); }, {});
+      const std::int64_t rows = db.scalar(std::string("SELECT count(*) FROM ") + table).toInt64();
+      if (cut == 0 || part.ends_with(recordEnd)) {
+        ends += cut == 0 ? 0 : 1;
+        EXPECT_TRUE(restored);
+        EXPECT_EQ(rows, ends);
+        EXPECT_TRUE(t.dialogs().messages().empty());
+      } else {
+        EXPECT_FALSE(restored);
+        EXPECT_EQ(rows, 0);
+        const auto messages = t.dialogs().messages();
+        ASSERT_EQ(messages.size(), 1u);
+        // Cut inside a record, or before the first one was whole.
+        const std::string& said = messages[0].text;
+        EXPECT_TRUE(said.starts_with(std::string(name) + " ends inside " + what + " ") ||
+                    said.starts_with(std::string(name) + " holds no " + what + " that can be read"))
+            << said;
+        EXPECT_TRUE(said.ends_with("; nothing was restored.")) << said;
+      }
+      empty();
+      if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_EQ(ends, 2);
+    Write(file, whole);
+  }
+}
+
+// A folder or a named pipe in the place of a backup file is refused with a
+// message that says what it is; the restore never waits on the pipe.
+TEST(CutBackup, AFolderOrAPipeInPlaceOfAFileIsRefused) {
+  testing::ShopApp t;
+  const std::filesystem::path folder = t.path() / "Backup";
+  std::filesystem::create_directories(folder / "recipes.qzw");
+  ASSERT_EQ(::mkfifo((folder / "plates.plt").c_str(), 0600), 0);
+  const auto only = [](const char* name) {
+    return [name](const BackupDataSet& set) { return set.fileName == std::string(name); };
+  };
+  for (const auto& [name, said] : {std::pair{"recipes.qzw", "recipes.qzw is a folder, not a file; nothing was restored."},
+                                   std::pair{"plates.plt", "plates.plt is a named pipe, not a file; nothing was restored."}}) {
+    t.dialogs().clearLog();
+    EXPECT_FALSE(RestoreDataSets(t.app(), only(name), {}));
+    ASSERT_EQ(t.dialogs().messages().size(), 1u);
+    EXPECT_EQ(t.dialogs().messages()[0].text, said);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DamagedBackup, ::testing::Values(false, true),

@@ -105,6 +105,10 @@ TEST(MasterCookXmlReader, RecipeElements) {
       {"quantity 1/0", recipeFile("<IngR name=\"flour\" qty=\"1/0\"/>"), {"!the quantity \"1/0\" can't be read"}},
       {"cut inside a tag", recipeFile("").substr(0, recipeFile("").find("</RcpE>")) + "<IngR name=\"sug",
        {"!the file ends inside this recipe; it was not stored"}},
+      // A cut end tag ends the recipe it closes, which the file ends inside;
+      // no recipe after it is named.
+      {"cut inside the end tag", recipeFile("") + recipeFile("").substr(0, recipeFile("").find("</RcpE>") + 6),
+       {"Cake", "!the file ends inside this recipe; it was not stored"}},
       {"Windows-1252 bytes", recipeFile("", "name=\"cr\xE8me br\xFBl\xE9" "e\""), {"Crème Brûlée"}},
       {"UTF-8 behind a byte-order mark", "\xEF\xBB\xBF" + recipeFile("", "name=\"cr\xC3\xA8me\""), {"Crème"}},
       {"category too long", recipeFile("<CatT>" + std::string(300, 'c') + "</CatT>"), {"!a category is too long"}},

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "core/startup/screen_layout.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
@@ -199,6 +201,67 @@ TEST_P(RecipeImportEndedFile, OneLineFieldsComeInWithoutLineBreaks) {
   ASSERT_EQ(back.lines.size(), 2u);
   EXPECT_EQ(back.lines[0].text, "Beans Red");
   EXPECT_EQ(back.lines[1].text + "/" + back.lines[1].unit.word, "Salt/big pinch");
+}
+
+// A MasterCook XML ingredient without an amount (a name alone, or a name
+// and a unit) is stored with the amount 0 as a number on both engines: the
+// import completes, and no text reaches the number columns.
+TEST_P(RecipeImportEndedFile, AnXmlIngredientWithoutAnAmountIsStoredWithZero) {
+  const EndedFile file{"risotto.mx2",
+                       "<?xml version=\"1.0\"?>\r\n<mx2 source=\"test\">\r\n"
+                       "<RcpE name=\"Almost Risotto\">\r\n<Serv qty=\"4\"/>\r\n"
+                       "<IngR name=\"Italian Salad Dressing Mix\"/>\r\n"
+                       "<IngR name=\"rice\" unit=\"cup\"/>\r\n"
+                       "<IngR name=\"broth\" unit=\"cups\" qty=\"2\"/>\r\n</RcpE>\r\n"
+                       "<RcpE name=\"Salad\">\r\n<IngR name=\"lettuce\" qty=\"1\"/>\r\n</RcpE>\r\n</mx2>\r\n"};
+  const std::vector<std::string> shown = import(file);
+  if (skipped()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  EXPECT_EQ(shown, (std::vector<std::string>{"Recipe Import May Take Some Time, Please Be Patient", "Import Complete"}));
+  auto db = this->db();
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblrecipedetails").toInt64(), 2);
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblingredients").toInt64(), 4);
+  // '' would compare unequal to 0 on the file.
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblingredients WHERE Quantity = 0 AND Static = 0").toInt64(), 2);
+  EXPECT_EQ(db->scalar("SELECT sum(Quantity) FROM tblingredients").toDouble(), 3);
+}
+
+// A damaged MasterCook start line still starts its recipe: both recipes are
+// stored, and the closing message names the line.
+TEST_P(RecipeImportEndedFile, ADamagedMasterCookBannerIsNamed) {
+  std::string second = masterCook("Second");
+  second.replace(second.find("Exported"), 8, "Exp0rted");
+  const std::vector<std::string> shown = import({"book.txt", masterCook("First") + second});
+  if (skipped()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  EXPECT_EQ(shown, (std::vector<std::string>{"Recipe Import May Take Some Time, Please Be Patient",
+                                             "2 recipes imported.\r\nRecipe 2: \"* Exp0rted from MasterCook *\"\r\n"
+                                             "These lines were not imported.",
+                                             "Import Complete"}));
+  auto db = this->db();
+  EXPECT_EQ(db->scalar("SELECT group_concat(Recipe, '|') FROM (SELECT Recipe FROM tblrecipedetails ORDER BY ID)")
+                .toTextOrEmpty(),
+            "First|Second");
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblrecipedetails WHERE instr(Notes, 'Second') > 0").toInt64(), 0);
+}
+
+// A folder or a named pipe chosen as the file is refused with a message that
+// says what it is; the import never waits on the pipe.
+TEST_P(RecipeImportEndedFile, AFolderOrAPipeChosenIsRefused) {
+  if (GetParam()) GTEST_SKIP() << "nothing reaches the database";
+  t_.emplace();
+  PrepareSystem(t_->app());
+  SelectScreenLayout(t_->app());
+  RecipeWindow& window = *CurrentRecipeWindow(t_->app());
+  window.show();
+  std::filesystem::create_directories(t_->path() / "folder.txt");
+  ASSERT_EQ(::mkfifo((t_->path() / "pipe.mx2").c_str(), 0600), 0);
+  for (const auto& [name, said] : {std::pair{"folder.txt", "folder.txt is a folder, not a file; nothing was imported."},
+                                   std::pair{"pipe.mx2", "pipe.mx2 is a named pipe, not a file; nothing was imported."}}) {
+    t_->dialogs().clearLog();
+    t_->dialogs().choose((t_->path() / name).string());
+    EXPECT_TRUE(window.Import.userClick());
+    ASSERT_EQ(t_->dialogs().messages().size(), 1u);
+    EXPECT_EQ(t_->dialogs().messages()[0].text, said);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecipeImportEndedFile, ::testing::Bool(),

@@ -489,8 +489,17 @@ TEST(RecipeReaders, MasterCookTextRecordEdges) {
     EXPECT_FALSE(records[0].recipe);
     EXPECT_EQ(records[0].reason, reason);
   }
-  // Not record starts: no blank after the star, a small e.
-  EXPECT_TRUE(ReadMasterCookTextFile(joined({"*Exported from MasterCook", "* exported from MasterCook *"})).empty());
+  // No record start: no blank after the star, no star in front.
+  EXPECT_TRUE(ReadMasterCookTextFile(joined({"*Exported from MasterCook", "Exported from MasterCook *"})).empty());
+  // A start with a character changed (a small e) is a damaged one: it starts
+  // a record, and the record names it.
+  const auto damaged = ReadMasterCookTextFile(
+      joined({"* exported from MasterCook *", "", "Stew", "", "Serving Size  : 2", "",
+              "--------  ------------  --------------------------------", "       2  cups          flour", "", rule}));
+  ASSERT_EQ(damaged.size(), 1u);
+  ASSERT_TRUE(damaged[0].recipe) << damaged[0].reason;
+  EXPECT_EQ(damaged[0].recipe->name, "Stew");
+  EXPECT_EQ(damaged[0].unplaced, std::vector<std::string>{"* exported from MasterCook *"});
 }
 
 TEST(RecipeReaders, QzwHeaderColumns) {

@@ -17,7 +17,28 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-bool isRecordStart(std::string_view line) { return IsExportedFromLine(Trim(line)); }
+// A record start a damaged file holds: a line that begins as the
+// "* Exported from " line does with a character or two of it changed, and
+// either ends with its star or stops before the words end (a line break
+// put into it). Read as a start, so the recipe after it is not folded into
+// the notes of the one before; the closing message names the line.
+bool isDamagedRecordStart(std::string_view line) {
+  const std::string text = Trim(line);
+  constexpr std::size_t kStartLength = 16;
+  if (text.size() < 10 || (text.size() >= kStartLength && !text.ends_with('*'))) return false;
+  for (const std::string_view start : {"* Exported from ", "*  Exported from"}) {
+    std::size_t changed = 0;
+    for (std::size_t k = 0; k < std::min(text.size(), kStartLength); ++k)
+      if (std::tolower(static_cast<unsigned char>(text[k])) != std::tolower(static_cast<unsigned char>(start[k])))
+        ++changed;
+    if (changed <= 2) return true;
+  }
+  return false;
+}
+
+bool isRecordStart(std::string_view line) {
+  return IsExportedFromLine(Trim(line)) || isDamagedRecordStart(line);
+}
 
 bool isTableRule(std::string_view line) { return line.starts_with("--------  "); }
 
@@ -119,26 +140,11 @@ bool isCategoryLine(std::string_view line) {
   return line.size() > 16 && line.find_first_not_of(' ') == 16;
 }
 
-// A record start the file damaged: a line that begins nearly as the
-// "* Exported from " line does (a character or two of it changed) or is
-// set off by "* " and " *" as a banner is.
-bool looksLikeRecordStart(std::string_view line) {
-  const std::string_view text = trimmedView(line);
-  constexpr std::string_view kStart = "* Exported from ";
-  if (text.size() >= 20 && text.starts_with("* ") && text.ends_with(" *")) return true;
-  const std::size_t compared = std::min(text.size(), kStart.size());
-  if (compared < 10) return false;
-  std::size_t changed = 0;
-  for (std::size_t k = 0; k < compared; ++k)
-    if (std::tolower(static_cast<unsigned char>(text[k])) != std::tolower(static_cast<unsigned char>(kStart[k])))
-      ++changed;
-  return changed <= 2;
-}
-
 ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
                             std::size_t end) {
   ReadRecipeRecord record;
   record.place = place;
+  if (!IsExportedFromLine(Trim(lines[start]))) record.unplaced.push_back(Trim(lines[start]));
   const auto bad = [&](std::string reason) {
     record.reason = std::move(reason);
     return record;
@@ -207,10 +213,6 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   recipe.header.emplace_back("Recipeby", Variant(author));
   recipe.header.emplace_back("Servings", Variant(servings.servings));
   if (!servings.type.empty()) recipe.header.emplace_back("ServingType", Variant(servings.type));
-  // A damaged record start among the notes would fold the next recipe into
-  // them: the notes keep its lines, and the closing message names it.
-  for (std::size_t k = i; k < end; ++k)
-    if (looksLikeRecordStart(lines[k])) record.unplaced.push_back(Trim(lines[k]));
   if (auto notes = MasterCookNotes(std::span(lines).subspan(i, end - i)))
     recipe.header.emplace_back("Notes", Variant(*notes));
   record.recipe = std::move(recipe);

@@ -58,6 +58,8 @@ const RecipeReaderRow* ChooseRecipeReaderOfFile(std::string_view key, const std:
       longest = std::max(longest, row.contentWord.size());
     }
   std::vector<bool> found(words.size(), false);
+  if (const std::string what = NotARegularFileText(file); !what.empty())
+    throw RuntimeError(75, "Path/File access error", file.string() + " " + what);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw RuntimeError(53, "File not found", file.string());
   std::string window;
