@@ -204,12 +204,14 @@ void RestorePlatesText(App& app, const RestoreSource& source) {
 
 constexpr const char* kRecipesFile = "recipes.qzw";
 
-// Every recipe of the book in the book's own recipe format.
+// Every recipe of the book in the book's own recipe format. (A failure
+// raises 75 "Path/File access error", as the list files' writes do.)
 bool BackupRecipesText(App& app) {
   return app.guard("BackupRecipesText", [&] {
     Database& db = MainDatabase(app);
-    WriteFileWhole(BackupFilePath(app, kRecipesFile), RecipeExportBytes(db, RecipeFileFormat::Qzw, AllRecipeIds(db)),
-                   FileAccess::OwnerAndGroup);
+    // A few records at a time: the memory it takes does not grow with the book.
+    WriteRecipeExport(db, RecipeFileFormat::Qzw, AllRecipeIds(db), BackupFilePath(app, kRecipesFile),
+                      FileAccess::OwnerAndGroup);
   });
 }
 

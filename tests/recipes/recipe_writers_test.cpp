@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/text_files.h"
 #include "fixtures/shop_app.h"
 #include "recipes/exchange/recipe_writers.h"
 
@@ -73,6 +74,26 @@ TEST_F(RecipeWriters, AllInIdOrderAndEmptyLists) {
   EXPECT_EQ(RecipeExportBytes(shop_.db(), RecipeFileFormat::Qzw, {}), "");
   EXPECT_EQ(RecipeExportBytes(shop_.db(), RecipeFileFormat::MealMaster, {99}), "");
   EXPECT_EQ(QzwExportText(shop_.db(), {1, 99, 2}), file(RecipeFileFormat::Qzw));
+}
+
+// The file written a few records at a time is the whole text encoded: in
+// Windows-1252 while every character has a byte there, else (a later
+// record's arrow) all of it in UTF-8 behind a byte-order mark.
+TEST_F(RecipeWriters, TheFileWrittenInPartsIsTheWholeTextEncoded) {
+  for (const bool arrow : {false, true}) {
+    SCOPED_TRACE(arrow);
+    if (arrow) shop_.db().execute("UPDATE tblrecipedetails SET Notes = 'Toast \xE2\x86\x92 butter' WHERE ID = 2");
+    const std::filesystem::path out = shop_.path() / "out.txt";
+    for (auto format : {RecipeFileFormat::Qzw, RecipeFileFormat::MasterCook, RecipeFileFormat::MealMaster}) {
+      WriteRecipeExport(shop_.db(), format, {1, 99, 2}, out);
+      const std::string text = RecipeExportText(shop_.db(), format, {1, 99, 2});
+      std::ifstream in(out, std::ios::binary);
+      const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      EXPECT_EQ(written, format == RecipeFileFormat::Qzw ? text : EncodeWindows1252OrUtf8(text));
+      EXPECT_EQ(written.starts_with("\xEF\xBB\xBF"), arrow && format != RecipeFileFormat::Qzw);
+      EXPECT_EQ(written, file(format));
+    }
+  }
 }
 
 // The export's read leaves a caller's transaction able to commit.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -149,27 +150,58 @@ int CreateForWriting(const fs::path& file, FileAccess access) {
 
 }  // namespace
 
-void writeBytesWhole(const fs::path& file, std::string_view bytes, FileAccess access) {
-  fs::path temporary = file;
-  temporary += ".tmp" + std::to_string(::getpid());
-  const int fd = CreateForWriting(temporary, access);
-  if (fd < 0)
+WholeFileWriter::WholeFileWriter(const fs::path& file, FileAccess access) : file_(file), temporary_(file) {
+  temporary_ += ".tmp" + std::to_string(::getpid());
+  fd_ = CreateForWriting(temporary_, access);
+  if (fd_ < 0)
     raise(folderExists(file.parent_path()) ? std::errc::permission_denied : std::errc::no_such_file_or_directory,
           file);
-  if (!PlainWrite(fd, bytes.data(), bytes.size())) abandon(fd, temporary, errno, file);
+}
+
+WholeFileWriter::~WholeFileWriter() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  std::error_code ignored;
+  fs::remove(temporary_, ignored);
+}
+
+void WholeFileWriter::abandon(int error) {
+  ::close(fd_);
+  fd_ = -1;
+  std::error_code ignored;
+  fs::remove(temporary_, ignored);
+  raise(std::error_code(error, std::generic_category()), file_);
+}
+
+void WholeFileWriter::write(std::string_view bytes) {
+  if (!PlainWrite(fd_, bytes.data(), bytes.size())) abandon(errno);
+}
+
+void WholeFileWriter::startOver() {
+  if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) abandon(errno);
+}
+
+void WholeFileWriter::finish() {
+  const int fd = std::exchange(fd_, -1);
   if (::close(fd) != 0) {
     const int error = errno;
     std::error_code ignored;
-    fs::remove(temporary, ignored);
-    raise(std::error_code(error, std::generic_category()), file);
+    fs::remove(temporary_, ignored);
+    raise(std::error_code(error, std::generic_category()), file_);
   }
   std::error_code ec;
-  fs::rename(temporary, file, ec);
+  fs::rename(temporary_, file_, ec);
   if (ec) {
     std::error_code ignored;
-    fs::remove(temporary, ignored);
-    raise(ec, file);
+    fs::remove(temporary_, ignored);
+    raise(ec, file_);
   }
+}
+
+void writeBytesWhole(const fs::path& file, std::string_view bytes, FileAccess access) {
+  WholeFileWriter writer(file, access);
+  writer.write(bytes);
+  writer.finish();
 }
 
 void copyFileWhole(const fs::path& from, const fs::path& to, const WriteBytes& write, FileAccess access) {

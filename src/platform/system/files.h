@@ -36,6 +36,28 @@ void writeLines(const std::filesystem::path& file, const std::vector<std::string
 void writeBytesWhole(const std::filesystem::path& file, std::string_view bytes,
                      FileAccess access = FileAccess::UserDefault);
 
+// A file written a part at a time, as writeBytesWhole writes it whole: the
+// parts go to a temporary file beside it that takes its name at finish(),
+// so a failure, or a writer dropped unfinished, leaves an earlier file as it
+// was. Failures raise as writeBytesWhole's do.
+class WholeFileWriter {
+ public:
+  explicit WholeFileWriter(const std::filesystem::path& file, FileAccess access = FileAccess::UserDefault);
+  WholeFileWriter(const WholeFileWriter&) = delete;
+  WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+  ~WholeFileWriter();  // an unfinished file is removed
+
+  void write(std::string_view bytes);
+  // Drops everything written so far.
+  void startOver();
+  void finish();
+
+ private:
+  [[noreturn]] void abandon(int error);
+  std::filesystem::path file_, temporary_;
+  int fd_ = -1;
+};
+
 bool fileExists(const std::filesystem::path& file);  // a file, not a folder
 bool folderExists(const std::filesystem::path& folder);
 // Copies a file, replacing the target.

@@ -73,7 +73,7 @@ bool fraExport::exportRecipes(RecipeFileFormat format, bool all) {
     const BusyPointer hourglass(a.screen());
     Database& db = MainDatabase(a);
     const std::vector<std::int64_t> ids = all ? AllRecipeIds(db) : ReadIdFile(a);
-    WriteFileWhole(a.folder().resolve(*chosen), RecipeExportBytes(db, format, ids));
+    WriteRecipeExport(db, format, ids, a.folder().resolve(*chosen));
   });
 }
 

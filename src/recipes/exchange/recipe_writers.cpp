@@ -2,10 +2,14 @@
 #include "recipes/exchange/recipe_writers.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "core/text_files.h"
 #include "platform/data/database.h"
+#include "platform/system/files.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "recipes/exchange/unit_table.h"
 #include "core/fractions.h"
@@ -223,8 +227,49 @@ std::vector<std::int64_t> AllRecipeIds(Database& db) {
   return ids;
 }
 
-// One read transaction: the file shows the book at one moment, even while
-// other terminals write.
+namespace {
+
+// The parts of an export's bytes to `put`, a few records at a time, read in
+// one read transaction: the file shows the book at one moment, even while
+// other terminals write. A Windows-1252 format whose text holds a character
+// that code page lacks is written again from its start in UTF-8 behind a
+// byte-order mark (`startOver` first drops what was put), as
+// EncodeWindows1252OrUtf8 encodes the whole text.
+void WriteExportParts(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids,
+                      const std::function<void(std::string_view)>& put, const std::function<void()>& startOver) {
+  constexpr std::size_t kPartBytes = 1 << 20;
+  const RecordLayout& layout = LayoutOf(format);
+  Database::Transaction snapshot(db);
+  bool utf8 = !layout.windows1252;
+  for (bool again = true; again;) {
+    again = false;
+    std::string part, record;
+    if (utf8 && layout.windows1252) part = "\xEF\xBB\xBF";
+    for (const std::int64_t id : ids) {
+      const auto recipe = ReadExportRecipe(db, id);
+      if (!recipe) continue;
+      record.clear();
+      appendRecord(record, layout, *recipe);
+      if (utf8) {
+        part += record;
+      } else {
+        const std::string encoded = EncodeWindows1252OrUtf8(record);
+        if (encoded.starts_with("\xEF\xBB\xBF")) {
+          startOver();
+          utf8 = again = true;
+          break;
+        }
+        part += encoded;
+      }
+      if (part.size() >= kPartBytes) put(std::exchange(part, {}));
+    }
+    if (!again && !part.empty()) put(part);
+  }
+  snapshot.commit();
+}
+
+}  // namespace
+
 std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids) {
   const RecordLayout& layout = LayoutOf(format);
   Database::Transaction snapshot(db);
@@ -236,8 +281,28 @@ std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::v
 }
 
 std::string RecipeExportBytes(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids) {
-  std::string text = RecipeExportText(db, format, ids);
-  return LayoutOf(format).windows1252 ? EncodeWindows1252OrUtf8(text) : text;
+  std::string bytes;
+  WriteExportParts(
+      db, format, ids, [&](std::string_view part) { bytes += part; }, [&] { bytes.clear(); });
+  return bytes;
+}
+
+void WriteRecipeExport(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids,
+                       const std::filesystem::path& file, FileAccess access) {
+  // A failing file step raises 75 "Path/File access error", as WriteFileWhole does.
+  const auto fileStep = [&file](const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const RuntimeError&) {
+      throw RuntimeError(75, "Path/File access error", file.string());
+    }
+  };
+  std::optional<WholeFileWriter> writer;
+  fileStep([&] { writer.emplace(file, access); });
+  WriteExportParts(
+      db, format, ids, [&](std::string_view part) { fileStep([&] { writer->write(part); }); },
+      [&] { fileStep([&] { writer->startOver(); }); });
+  fileStep([&] { writer->finish(); });
 }
 
 std::string QzwExportText(Database& db, const std::vector<std::int64_t>& ids) {

@@ -5,10 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/system/files.h"
 
 namespace kelvaro {
 
@@ -49,6 +52,11 @@ std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::v
 // The same in the bytes of its file: .qzw as UTF-8, the other formats in
 // Windows-1252 (UTF-8 behind a byte-order mark for text it can't hold).
 std::string RecipeExportBytes(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids);
+// The same written into the file a few records at a time, through a
+// temporary file that takes its name once complete (WholeFileWriter): the
+// memory it takes does not grow with the book.
+void WriteRecipeExport(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids,
+                       const std::filesystem::path& file, FileAccess access = FileAccess::UserDefault);
 // The .qzw text of these recipes (the recipe text backup writes it too).
 std::string QzwExportText(Database& db, const std::vector<std::int64_t>& ids);
 
