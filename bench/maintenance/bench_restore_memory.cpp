@@ -1,8 +1,9 @@
-// Peak memory of the text backup's recipe restore and of the recipe import
-// on a copy of the busy year's database, by the size of the file read: the
-// restore of recipe backups of 50 and 200 MB (the busy year's book written
-// again and again, each record whole) into the emptied book, and the import
-// of MasterCook text files of 64 and 200 MB through the Import command. Each
+// Peak memory of the text backup's recipe restore and backup and of the
+// recipe import on a copy of the busy year's database, by the size of the
+// file: the restore of recipe backups of 50 and 200 MB (the busy year's book
+// written again and again, each record whole) into the emptied book, the
+// backup of the books those restores give, and the import of MasterCook
+// text files of 64 and 200 MB through the Import command. Each
 // run is a child process of its own, forked from this small one, its peak
 // resident size reset just before the work: "peak_MB" is its peak resident
 // size, "base_MB" its size before the work began, "file_MB" the file's size.
@@ -111,6 +112,23 @@ struct MemoryShop {
   // The recipe backup of that many megabytes (made with the shop).
   fs::path backupOf(int megabytes) const { return folder / ("backup-" + std::to_string(megabytes)) / "recipes.qzw"; }
 
+  // A shop folder whose book is the recipe backup of that many megabytes,
+  // restored once (in a child process, so this one stays small).
+  fs::path bookOf(int megabytes) {
+    const fs::path shop = folder / ("book-" + std::to_string(megabytes));
+    if (fs::exists(shop / "done")) return shop;
+    fs::create_directories(shop);
+    bench::CopyBusyYear(shop);
+    const auto recipesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Recipes"); };
+    const ChildRun run = RunInChild([] {}, [&] {
+      ScriptedApp session(shop);
+      EmptyBook(MainDatabase(session.app()));
+      return RestoreDataSets(session.app(), recipesOnly, RestoreSource{backupOf(megabytes).parent_path().string()});
+    });
+    if (run.seconds >= 0) std::ofstream(shop / "done") << "restored\n";
+    return shop;
+  }
+
   // A MasterCook text export of at least that many megabytes, made once.
   fs::path masterCookTextOf(int megabytes) {
     const fs::path file = folder / ("import-" + std::to_string(megabytes) + ".txt");
@@ -133,7 +151,8 @@ struct MemoryShop {
   }
 
   // A recipe backup of at least that many megabytes: the book's records
-  // written again and again, the last copy cut at a record's start.
+  // written again and again, the last copy cut where a record ends (before
+  // the next one's first, empty line).
   void writeBackup(std::string_view book, int megabytes) const {
     const fs::path file = backupOf(megabytes);
     fs::create_directories(file.parent_path());
@@ -143,7 +162,7 @@ struct MemoryShop {
       std::string_view part = book;
       if (written + part.size() > wanted) {
         const std::size_t cut = part.find("\r\n* Exported from", wanted - written);
-        if (cut != std::string_view::npos) part = part.substr(0, cut + 2);
+        if (cut != std::string_view::npos) part = part.substr(0, cut);
       }
       out.write(part.data(), static_cast<std::streamsize>(part.size()));
       written += part.size();
@@ -169,6 +188,25 @@ void BM_RestoreRecipesPeak(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RestoreRecipesPeak)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The recipe text backup of a book as large as the restore's backups: its
+// records written a few at a time, so the peak stays what it is for a small
+// book.
+void BM_BackupRecipesPeak(benchmark::State& state) {
+  MemoryShop& shop = MemoryShop::instance();
+  const fs::path book = shop.bookOf(static_cast<int>(state.range(0)));
+  ::malloc_trim(0);
+  for (auto _ : state) {
+    std::unique_ptr<ScriptedApp> session;
+    const BackupDataSet* recipes = nullptr;
+    for (const BackupDataSet& set : BackupDataSets())
+      if (set.caption == std::string("Recipes")) recipes = &set;
+    const ChildRun run = RunInChild([&] { session = std::make_unique<ScriptedApp>(book); },
+                                    [&] { return recipes && recipes->backup(session->app()); });
+    Report(state, run, book / "Backup" / "recipes.qzw");
+  }
+}
+BENCHMARK(BM_BackupRecipesPeak)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The Import command of the recipe window: the file chosen, its records
 // stored, the closing messages.

@@ -211,7 +211,8 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
     recipe.directions.push_back(std::move(*direction));
   }
   recipe.header.emplace_back("Recipeby", Variant(author));
-  recipe.header.emplace_back("Servings", Variant(servings.servings));
+  // A number column takes the number, never its text.
+  recipe.header.emplace_back("Servings", Variant(ParseNumber(servings.servings).value_or(1)));
   if (!servings.type.empty()) recipe.header.emplace_back("ServingType", Variant(servings.type));
   if (auto notes = MasterCookNotes(std::span(lines).subspan(i, end - i)))
     recipe.header.emplace_back("Notes", Variant(*notes));
