@@ -1,20 +1,111 @@
-// A commit whose answer was lost: the connection broke after COMMIT went out,
-// so the server may have stored the transaction or not. It is asked on a new
-// connection, by the transaction's id, before anything is said: a payment
-// stored is reported done, never rung up twice.
+// COMMIT and the durable mark after it (a transaction of its own whose commit
+// returns once the server's log is on the disk up to it), and a commit whose
+// answer was lost: the connection broke after COMMIT went out, so the server
+// may have stored the transaction or not. It is asked on a new connection, by
+// the transaction's id, before anything is said: a payment stored is reported
+// done, never rung up twice.
 #include <libpq-fe.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/data/data_errors.h"
 #include "platform/data/server.h"
+#include "platform/data/server_internal.h"
 
 namespace kelvaro::detail {
+
+// COMMIT lets go of the write lock, also when it fails. The lock serialises
+// the transactions, not their syncs to the disk: the COMMIT under it returns
+// once the commit is written to the server's log, and is visible, without
+// waiting for the disk; a transaction of its own after it, in the same
+// exchange (a mark written to the log), returns once the log is on the disk
+// up to it, the commit's included, and only then is the commit done. Those
+// waits of all the terminals go together: the server syncs its log once for
+// all of them. Nothing is said stored before it is on the disk (a commit the
+// server could not be asked to make durable is not known).
+void ServerConnection::commit() {
+  if (beginPending_ && queued_.empty()) {
+    beginPending_ = false;
+    inTransaction_ = false;
+    return;
+  }
+  // Nothing of the transaction went out yet: a connection dropped meanwhile
+  // is made again first.
+  if (beginPending_) reconnectWhenLost();
+  // The writes queued go in the same exchange, in front of COMMIT; a failing
+  // one leaves COMMIT unrun.
+  std::vector<Step> steps = {{"COMMIT"}};
+  std::vector<Queued> taken;
+  std::vector<std::vector<const char*>> values;
+  takeQueued(steps, taken, values);
+  steps.insert(steps.end(), {{"", Step::Kind::Sync}, {"BEGIN"}, {kDurableMark}, {"COMMIT"}});
+  // Reads asked for ahead go after the commit, and see it.
+  std::vector<BoundRead> reads;
+  const bool reading = !prefetching_.empty();
+  if (reading) takePrefetches(steps, reads);
+  // The whole transaction may go in this exchange, its id with it: a loss of
+  // its answers after COMMIT went out can't be looked up.
+  const bool sending = !lost();
+  const auto notKnown = [&] {
+    inTransaction_ = false;
+    return CommitNotKnown(err::kConnectionFailed,
+                          "The connection to the database server was lost (" +
+                              (cutReason_.empty() ? trimmed(PQerrorMessage(conn_)) : cutReason_) +
+                              ") before it said whether the transaction was committed.",
+                          kSource);
+  };
+  const bool began = beginPending_;
+  std::vector<Result> results;
+  try {
+    results = beginPending_ ? beginWith(steps) : sendBatch(steps);
+  } catch (const RuntimeError& e) {
+    if (sending && lost() && e.number() == err::kConnectionFailed) throw notKnown();
+    throw;
+  }
+  if (reading) keepPrefetched(results, reads);
+  const bool durable = PQresultStatus(results.back().get()) == PGRES_COMMAND_OK;
+  results.resize(results.size() - 4);  // the sync's and the durable mark's
+  if (lost() && sending && transactionId_.empty())
+    for (const Result& result : results) {
+      const ExecStatusType status = PQresultStatus(result.get());
+      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw notKnown();
+    }
+  if (lost() && !transactionId_.empty()) {
+    // The answers went with the connection, perhaps after the server stored
+    // the transaction: it is asked before anything is said. A queued
+    // insert's id that came before the loss is kept.
+    for (const Queued& q : taken) {
+      if (q.result >= results.size()) break;
+      const pg_result* inserted = results[q.result].get();
+      if (q.inserted && PQresultStatus(inserted) == PGRES_TUPLES_OK && PQntuples(inserted) > 0 &&
+          PQnfields(inserted) == 1) {
+        q.inserted->known = true;
+        q.inserted->id = std::strtoll(PQgetvalue(inserted, PQntuples(inserted) - 1, 0), nullptr, 10);
+      }
+    }
+    for (Result& result : results) {
+      const ExecStatusType status = PQresultStatus(result.get());
+      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) return settleLostCommit(result.release());
+    }
+  }
+  if (requeueStale(results, taken, began)) return commit();
+  checkQueued(results, taken, true);
+  if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
+    rollback();
+    raise(results[0].release(), "COMMIT");
+  }
+  inTransaction_ = false;
+  // Committed, its durable mark's answer lost: the mark is made on a new
+  // connection, or the commit is not known to be on the disk.
+  if (!durable && !askAside(kDurableMark)) throw notKnown();
+}
 
 void ServerConnection::noteTransaction(const pg_result* id) {
   transactionId_ = PQresultStatus(id) == PGRES_TUPLES_OK && PQntuples(id) == 1 ? PQgetvalue(id, 0, 0) : "";
@@ -22,7 +113,6 @@ void ServerConnection::noteTransaction(const pg_result* id) {
 }
 
 void ServerConnection::settleLostCommit(pg_result* failure) {
-  constexpr const char* kSource = "DAO.Database";
   const std::string reason = PQresultErrorField(failure, PG_DIAG_MESSAGE_PRIMARY)
                                  ? PQresultErrorField(failure, PG_DIAG_MESSAGE_PRIMARY)
                                  : PQerrorMessage(conn_);

@@ -1,0 +1,49 @@
+// What the files of ServerConnection share: the data layer's source name in
+// its errors, the lock of the step that makes the dialect's functions, the
+// step's savepoint, the server's type numbers, and the helpers defined in one
+// of them and used by others. Internal to server*.cpp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct pg_result;
+
+namespace kelvaro::detail {
+
+inline constexpr const char* kSource = "DAO.Database";
+
+// The lock of the step that creates the dialect's functions (advisory).
+inline constexpr const char* kFunctionsLock = "7061746802";
+
+inline constexpr const char* kStepSavepoint = "SAVEPOINT kv_step";
+
+inline constexpr const char* kStepRelease = "RELEASE SAVEPOINT kv_step";
+
+// The server's type numbers (pg_type) the rows are read by.
+inline constexpr unsigned kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
+                   kNumeric = 1700;
+
+// The statements every transaction sends, kept prepared from the session's
+// start (server_transactions.cpp).
+struct FixedStatement {
+  const char* text;
+  const char* name;
+};
+extern const FixedStatement kFixedStatements[12];
+// The prepared name of a fixed statement's text; null for any other.
+const char* FixedName(const char* text);
+// A kept statement the server can't run as prepared any more
+// (server_failures.cpp).
+bool StalePrepared(const pg_result* result);
+// A failure that another terminal's transaction caused, which may go again.
+bool retryable(const char* state);
+// A server's message without its trailing line ends and blanks.
+std::string trimmed(const char* text);
+// A number no session of the process had (server_notices.cpp).
+std::int64_t NewSessionNumber();
+// A text array of the server's for the names.
+std::string TextArray(const std::vector<std::string>& names);
+
+}  // namespace kelvaro::detail

@@ -1,0 +1,282 @@
+// ServerConnection's session: the connection made (the address checked, one
+// terminal alone when asked), the session's settings and the fixed
+// statements prepared in its first exchange, the connection made again after
+// a drop, the dialect's functions made or renewed, and the shop's tables
+// described.
+#include <libpq-fe.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/data/data_errors.h"
+#include "platform/data/server.h"
+#include "platform/data/server_address.h"
+#include "platform/data/server_internal.h"
+
+namespace kelvaro::detail {
+
+namespace {
+
+// The tables that have the change counter's trigger (tableChanges).
+constexpr const char* kWatchedTables =
+    "SELECT c.relname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+    "WHERE c.relnamespace = 'public'::regnamespace AND t.tgname = 'kv_count_change'";
+constexpr const char* kFunctionsCheck =
+    "SELECT prosrc FROM pg_proc WHERE proname = 'kv_dialect_version' AND pronamespace = 'public'::regnamespace";
+
+}  // namespace
+
+ServerConnection::ServerConnection(pg_conn* conn) : conn_(conn) {}
+
+ServerConnection::~ServerConnection() { PQfinish(conn_); }
+
+std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& address, bool exclusive,
+                                                             const std::string& passwordFile,
+                                                             std::vector<std::string> keptTables) {
+  const std::string shown = shownAddress(address);
+  // The address is shown and kept in settings: a password belongs in the
+  // password file, readable by its owner only.
+  if (holdsPassword(address))
+    throw RuntimeError(err::kConnectionFailed,
+                       "The database address " + shown +
+                           " holds a password; put the password in the password file (ServerPassword.txt "
+                           "beside the program, or ~/.pgpass) instead.",
+                       kSource);
+  const std::string connectTo = connectionAddress(address, passwordFile);
+  char* problem = nullptr;
+  PQconninfoOption* options = PQconninfoParse(connectTo.c_str(), &problem);
+  if (!options) {
+    const std::string text = invalidAddressText(address, problem ? problem : "");
+    PQfreemem(problem);
+    throw RuntimeError(err::kConnectionFailed, text, kSource);
+  }
+  PQconninfoFree(options);
+  pg_conn* conn = PQconnectdb(connectTo.c_str());
+  if (PQstatus(conn) != CONNECTION_OK) {
+    const std::string text = trimmed(PQerrorMessage(conn));
+    PQfinish(conn);
+    throw RuntimeError(err::kConnectionFailed, "Could not connect to " + shown + " (" + text + ")", kSource);
+  }
+  std::unique_ptr<ServerConnection> server(new ServerConnection(conn));
+  server->conninfo_ = connectTo;
+  for (std::string& table : keptTables)
+    for (char& c : table) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  server->keptTables_ = std::move(keptTables);
+  server->ensureFunctions(server->configureSession());
+  if (exclusive) {
+    // Another terminal's connection that just closed leaves the server a
+    // moment later: it is looked for a few times over a short while.
+    for (int look = 0;; ++look) {
+      const std::int64_t others =
+          server->runNative("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                            "AND pid <> pg_backend_pid() AND backend_type = 'client backend'")
+              .integer(0, 0)
+              .value_or(0);
+      if (others == 0) break;
+      if (look == 10) {
+        const ServerRows rows = server->runNative(
+            "SELECT string_agg(coalesce(nullif(application_name, ''), 'a program') || ' at ' || "
+            "coalesce(host(client_addr), 'this computer'), ', ' ORDER BY backend_start) FROM pg_stat_activity "
+            "WHERE datname = current_database() AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
+        throw RuntimeError(err::kLocked,
+                           "Could not use the database; another terminal has it open (" +
+                               std::string(rows.text(0, 0)) + ").",
+                           kSource);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  return server;
+}
+
+// The kept tables' change triggers that are missing, made as watchTables
+// makes them (one terminal at a time, each table given one counting as
+// changed); nothing is locked when none is missing, nor before the change
+// counters' function exists (a new database: a table's first use makes it).
+std::string ServerConnection::watchKeptTablesStatement() const {
+  std::string literal;
+  for (const char c : TextArray(keptTables_)) literal += c == '\'' ? std::string("''") : std::string(1, c);
+  const std::string missing =
+      "SELECT c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' AND "
+      "c.relname = ANY('" + literal + "'::text[]) AND NOT EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = "
+      "c.oid AND g.tgname = 'kv_count_change')";
+  return "DO $d$ DECLARE missing text; BEGIN IF to_regprocedure('kv_meta.count_change()') IS NULL OR NOT EXISTS (" +
+         missing + ") THEN RETURN; END IF; PERFORM pg_advisory_xact_lock(" + kFunctionsLock + "); FOR missing IN " +
+         missing + " LOOP EXECUTE format('CREATE TRIGGER kv_count_change AFTER INSERT OR UPDATE OR DELETE OR "
+         "TRUNCATE ON public.%I FOR EACH STATEMENT EXECUTE FUNCTION kv_meta.count_change()', missing); "
+         "PERFORM pg_notify('" + kChangeChannel + "', missing); END LOOP; END $d$";
+}
+
+// The dialect's LIKE is an operator of the database's own schema, found
+// before the server's; the session listens for the change counters'
+// notices, and learns which tables have their trigger; a statement waits for another terminal's lock as long
+// as a file's busy timeout, unless the address (options=-c lock_timeout=...)
+// or the server's settings for the shop say otherwise; the terminal is named to the server (the address
+// may name it itself), so that a restore can say who still has the database.
+// No lock outlives a terminal cut off from the server: a session idle in a
+// transaction, or whose terminal's host went away, is ended by the server
+// within a few times a connection's bound (sessionBounds), and its locks
+// with it. Asked in the same batch: whether the dialect's functions are
+// current.
+bool ServerConnection::configureSession() {
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  const std::string name = "Kelvaro on " + std::string(host) + " (process " + std::to_string(::getpid()) + ")";
+  // A setting the address or the server's settings for the shop give is kept.
+  const auto unlessSet = [](const std::string& setting, const std::string& value) {
+    return "set_config('" + setting + "', CASE (SELECT source FROM pg_settings WHERE name = '" + setting +
+           "') WHEN 'default' THEN '" + value + "' ELSE current_setting('" + setting + "') END, false), ";
+  };
+  std::string settings = "SELECT set_config('search_path', 'public, pg_catalog', false), " +
+                         unlessSet("lock_timeout", std::to_string(Database::kBusyTimeoutMs));
+  for (const auto& [setting, value] : sessionBounds()) settings += unlessSet(setting, value);
+  settings +=
+      "set_config('client_min_messages', 'warning', false), "
+      "set_config('application_name', CASE current_setting('application_name') WHEN '' THEN $1 "
+      "ELSE current_setting('application_name') END, false)";
+  const char* values[] = {name.c_str()};
+  const std::string listen = std::string("LISTEN ") + kChangeChannel;
+  const std::string watch = watchKeptTablesStatement();
+  std::vector<Step> steps = {{settings.c_str(), Step::Kind::Run, 1, nullptr, values},
+                             {kFunctionsCheck},
+                             {listen.c_str()},
+                             {watch.c_str()},
+                             {kWatchedTables}};
+  constexpr std::size_t kSettingsSteps = 5;
+  // After a sync, the fixed statements prepared: one that fails leaves them
+  // all sent as they are, and the settings made.
+  steps.push_back({"", Step::Kind::Sync});
+  for (const FixedStatement& fixed : kFixedStatements)
+    steps.push_back({fixed.text, Step::Kind::Prepare, 0, nullptr, nullptr, fixed.name});
+  fixedPrepared_ = false;
+  // Never in front of a transaction begun and not yet sent (a connection
+  // made again for it): the session's settings are the session's.
+  std::vector<Result> results = sendBatch(steps);
+  for (std::size_t i = 0; i < kSettingsSteps; ++i)
+    if (PQresultStatus(results[i].get()) != (i == 2 || i == 3 ? PGRES_COMMAND_OK : PGRES_TUPLES_OK))
+      raise(results[i].release(), steps[i].text);
+  fixedPrepared_ = std::all_of(results.begin() + kSettingsSteps + 1, results.end(),
+                               [](const Result& r) { return PQresultStatus(r.get()) == PGRES_COMMAND_OK; });
+  // A new session: the notices of the one before are lost, and every table
+  // may have changed meanwhile.
+  session_ = NewSessionNumber();
+  noticed_.clear();
+  watched_.clear();
+  const ServerRows watched(results[4].release());
+  for (int r = 0; r < watched.rows(); ++r) watched_.emplace(watched.text(r, 0));
+  return functionsCurrent(results[1].get());
+}
+
+// A connection the server dropped (it stopped, or the network failed) is
+// made again by the next statement outside a transaction, or by a
+// transaction's first exchange before anything of it went out, so the
+// terminal carries on once the server is back; until then each step fails
+// with 3151. A drop while the connection sat idle (a server restart, an
+// ended session, a cut link) is seen on the socket before anything is sent:
+// nothing can have been stored, and the step runs on the new connection.
+void ServerConnection::reconnectWhenLost() {
+  if (inTransaction_ && !beginPending_) return;
+  // The server's last words and its end may come in two reads.
+  for (int look = 0; look < 4 && !lost(); ++look) {
+    pollfd ready{PQsocket(conn_), POLLIN, 0};
+    if (::poll(&ready, 1, 0) <= 0 || PQconsumeInput(conn_) != 1) break;
+  }
+  if (!lost()) return;
+  if (unanswered_) throw RuntimeError(err::kConnectionFailed, unansweredText(), kSource);
+  PQreset(conn_);
+  broken_ = false;
+  cutReason_.clear();
+  prepared_.clear();  // a new session has none
+  watched_.clear();
+  preparedUse_.clear();
+  if (PQstatus(conn_) != CONNECTION_OK)
+    throw RuntimeError(err::kConnectionFailed,
+                       "The connection to the database server was lost (" + trimmed(PQerrorMessage(conn_)) + ")",
+                       kSource);
+  configureSession();
+}
+
+// The dialect's functions are made (or replaced by a newer version) by the
+// first terminal that opens the database, under a lock so that two terminals
+// starting together don't both make them.
+void ServerConnection::ensureFunctions(bool current) {
+  if (current) return;
+  runNative("BEGIN");
+  try {
+    runNative(std::string("SELECT pg_advisory_xact_lock(") + kFunctionsLock + ")");
+    if (!functionsCurrent(runNative(kFunctionsCheck).result())) runNative(serverFunctionsScript());
+    runNative("COMMIT");
+  } catch (...) {
+    PQclear(exec("ROLLBACK"));
+    throw;
+  }
+}
+
+bool ServerConnection::functionsCurrent(const pg_result* check) {
+  return PQntuples(check) > 0 &&
+         std::string_view(PQgetvalue(check, 0, 0)).find(serverFunctionsVersion()) != std::string_view::npos;
+}
+
+bool ServerConnection::lost() const { return broken_ || PQstatus(conn_) != CONNECTION_OK; }
+
+namespace {
+
+// A table's columns in their order: name, type, default, in the primary key,
+// the name as the schema wrote it, whether it compares without case.
+constexpr const char* kColumnsSelect =
+    "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod), coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
+    "coalesce(i.indisprimary, false), coalesce(col_description(a.attrelid, a.attnum), a.attname), "
+    "coalesce(k.collname = 'kv_nocase', false) "
+    "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+    "LEFT JOIN pg_collation k ON k.oid = a.attcollation "
+    "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+    "LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary AND a.attnum = ANY (i.indkey) "
+    "WHERE a.attnum > 0 AND NOT a.attisdropped AND ";
+
+}  // namespace
+
+// Every table of the shop is described in one exchange at the first look;
+// a table made since (or a name that is none) is asked about alone.
+const ServerConnection::Table& ServerConnection::table(const std::string& name) {
+  std::string key = name;
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (auto it = tables_.find(key); it != tables_.end()) return it->second;
+  auto describe = [this](const ServerRows& rows) {
+    for (int r = 0; r < rows.rows(); ++r) {
+      Table& described = tables_[std::string(rows.text(r, 0))];
+      const bool inKey = rows.text(r, 4) == "t";
+      const bool counter = inKey && rows.text(r, 3).starts_with("nextval(");
+      described.fields.push_back({std::string(rows.text(r, 1)), std::string(rows.text(r, 2)),
+                                  std::string(rows.text(r, 5)), counter ? std::string() : std::string(rows.text(r, 3)),
+                                  inKey, rows.text(r, 6) == "t"});
+      if (counter) described.counter = std::string(rows.text(r, 1));
+    }
+  };
+  if (!tablesRead_) {
+    // Names as the schema makes them (lower case), as a look-up by name finds them.
+    describe(lookUpNative(std::string(kColumnsSelect) +
+                          "c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f') "
+                          "AND c.relname = lower(c.relname) ORDER BY c.relname, a.attnum"));
+    tablesRead_ = true;
+    if (auto it = tables_.find(key); it != tables_.end()) return it->second;
+  }
+  const ServerRows rows = lookUpNative(std::string(kColumnsSelect) +
+                                           "a.attrelid = to_regclass(quote_ident($1)) ORDER BY c.relname, a.attnum",
+                                       {key});
+  if (rows.rows() == 0)
+    throw RuntimeError(err::kTableNotFound, "Cannot find the input table or query '" + name + "'.", kSource);
+  tables_.erase(std::string(rows.text(0, 0)));
+  describe(rows);
+  return tables_.at(std::string(rows.text(0, 0)));
+}
+
+}  // namespace kelvaro::detail
