@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ struct FixedStatement {
   const char* text;
   const char* name;
 };
-extern const FixedStatement kFixedStatements[12];
+extern const std::span<const FixedStatement> kFixedStatements;
 // The prepared name of a fixed statement's text; null for any other.
 const char* FixedName(const char* text);
 // A kept statement the server can't run as prepared any more

@@ -57,10 +57,13 @@ constexpr const char* kTransactionId = "SELECT pg_current_xact_id()::text";
 // The statements of every transaction, each the same text each time: kept
 // prepared from the session's start under a name of their own, so that the
 // server parses and plans none of them again, and none under the write lock.
-const FixedStatement kFixedStatements[12] = {
+namespace {
+constexpr FixedStatement kFixed[] = {
     {kBeginLocked, "kv_f0"},   {kCommitUnsynced, "kv_f1"}, {kNumberingLock, "kv_f2"}, {kWriteLock, "kv_f3"},
     {kAddersLock, "kv_f4"},    {kTransactionId, "kv_f5"},  {kStepSavepoint, "kv_f6"}, {kStepRelease, "kv_f7"},
     {"COMMIT", "kv_f8"},       {"BEGIN", "kv_f9"},         {kDurableMark, "kv_f10"},  {"ROLLBACK", "kv_f11"}};
+}  // namespace
+const std::span<const FixedStatement> kFixedStatements{kFixed};
 // The prepared name of a fixed statement's text; null for any other.
 const char* FixedName(const char* text) {
   for (const FixedStatement& fixed : kFixedStatements)
