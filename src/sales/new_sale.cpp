@@ -34,6 +34,7 @@ bool StartTicketNow(SalesScreen& s, const std::string& saleType) {
 
 void ShowNewSale(SalesScreen& s, std::int64_t invoice, const std::string& saleType, const std::string& date) {
   ShowInvoice(s, invoice);
+  ShowTicketReadAs(s, TicketState{});
   ShowSaleMode(s, SaleMode::New);
   s.showEntryMode(SalesScreen::EntryMode::Add);
   s.mnuFile.setEnabled(false);

@@ -105,6 +105,7 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
     return false;
   }
   ShowInvoice(s, *invoice);
+  if (def.banner == Banner::ByStatus) ShowTicketReadAs(s, TicketStateOf(*t.ticket));
   ShowSaleLines(s, std::move(t.lines), def.columns, def.filled, def.sortColumn);
   if (const std::optional<SaleMode> mode = ModeFor(s, def.banner, t.stage)) ShowSaleMode(s, *mode);
   auto field = [&](const char* name) { return t.ticket->field(name).toTextOrEmpty(); };

@@ -115,6 +115,14 @@ void ShowBillLaterCustomer(App& app, const std::string& customer) {
   if (SalesScreen* s = LoadedSales(app)) ShowHeader(*s, HeaderText::Customer, customer);
 }
 
+void KeepTicketTotalWritten(App& app, std::int64_t cents) {
+  SalesScreen* s = LoadedSales(app);
+  std::optional<TicketState> readAs = app.state<SaleInProgress>().readAs;
+  if (!s || !readAs) return;
+  readAs->totalCents = cents;
+  ShowTicketReadAs(*s, *readAs);
+}
+
 void SaveBilledLater(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;

@@ -56,6 +56,9 @@ void CheckOutSale(App& app);
 // Billed later: the customer shown, the pick-up indicator checked and the
 // ticket saved unseen through the hidden Bill Later; Edit Menu Item hidden.
 void ShowBillLaterCustomer(App& app, const std::string& customer);
+// This terminal wrote the open ticket's total itself (Bill Later): the state
+// it read of the ticket holds that total now.
+void KeepTicketTotalWritten(App& app, std::int64_t cents);
 void SaveBilledLater(App& app);
 // The customer chosen for the ticket (wide layout) and the phone.
 void ShowChosenCustomer(App& app, const std::string& customer);

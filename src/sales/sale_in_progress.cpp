@@ -105,7 +105,14 @@ void ShowPartialReturn(SalesScreen& s, bool partial) {
 }
 
 void ShowInvoice(SalesScreen& s, std::int64_t invoice) {
-  s.change([&](SaleScreenState& state) { state.invoice = invoice; });
+  s.change([&](SaleScreenState& state) {
+    state.invoice = invoice;
+    state.readAs.reset();
+  });
+}
+
+void ShowTicketReadAs(SalesScreen& s, const TicketState& readAs) {
+  s.change([&](SaleScreenState& state) { state.readAs = readAs; });
 }
 
 void ShowReturnPicking(SalesScreen& s, bool picking) {
@@ -127,6 +134,7 @@ SaleOnScreen SaleOf(const SaleScreenState& t, bool hasLines) {
   s.date = t.header.date;
   s.hasLines = hasLines;
   s.totals = t.totals;
+  s.readAs = t.readAs;
   return s;
 }
 

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "platform/app/variables.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -65,6 +66,10 @@ struct SaleOnScreen {
   // Its amounts as the screen shows them (ShowSaleTotals); none while no
   // line is added up (the labels show "0").
   std::optional<SaleTotals> totals;
+  // The ticket's money and state as this screen read or made it; none when
+  // the screen has not read it since (its own payment or bill later stored
+  // it).
+  std::optional<TicketState> readAs;
 
   bool open() const { return mode != SaleMode::None; }
   bool editing() const { return mode == SaleMode::Edit; }
@@ -169,13 +174,17 @@ struct SaleScreenState {
   std::int64_t invoice = 0;    // the open ticket's number, 0 for none (txtSInvoice shows it)
   bool returnPicking = false;  // items are being picked for a partial return (cmdSelectReturn shown)
   std::optional<SaleTotals> totals;  // the amounts the screen shows
+  std::optional<TicketState> readAs;  // the ticket's state as read (SaleOnScreen)
 };
 // The sale as a screen in that state shows it, with lines or without.
 SaleOnScreen SaleOf(const SaleScreenState& state, bool hasLines);
 
 // The open ticket's number: shown in txtSInvoice ("" for 0), the box the
 // user types a number to search for into.
+// Each number shown forgets the state read of the one before.
 void ShowInvoice(SalesScreen& screen, std::int64_t invoice);
+// The open ticket's state as the screen read it (or made it, a new ticket).
+void ShowTicketReadAs(SalesScreen& screen, const TicketState& state);
 // Return lines being picked (cmdSelectReturn shown) or not.
 void ShowReturnPicking(SalesScreen& screen, bool picking);
 

@@ -184,10 +184,21 @@ std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice) {
   return FirstRow(db, "SELECT Date, Month, Year FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
 }
 
+std::string TicketStateColumns(const char* r) {
+  const std::string t(r);
+  return "trim(ifnull(" + t + ".Status, '')) AS StStatus, trim(ifnull(" + t + ".PayMethod, '')) AS StPayMethod, " +
+         "ifnull(CASE WHEN typeof(" + t + ".Total) IN ('integer', 'real') THEN cents(" + t + ".Total) END, 0) AS StTotal";
+}
+
+TicketState TicketStateOf(const QueryRow& row) {
+  return TicketState{row.field("StStatus").toTextOrEmpty(), row.field("StPayMethod").toTextOrEmpty(),
+                     row.field("StTotal").toInt64()};
+}
+
 std::optional<QueryRow> ReadTicketHead(Database& db, std::int64_t invoice) {
-  return FirstRow(db,
-                  "SELECT Customer, PayMethod, Employee, SaleType, Date, Time, Status FROM tblreceipt WHERE ID = ?1",
-                  {Variant(invoice)});
+  static const std::string sql = "SELECT Customer, PayMethod, Employee, SaleType, Date, Time, Status, " +
+                                 TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1";
+  return FirstRow(db, sql, {Variant(invoice)});
 }
 
 void PrefetchTicketField(Database& db, std::int64_t invoice, TicketField field) {
@@ -203,13 +214,13 @@ void PrefetchTicketColumns(Database& db, std::int64_t invoice, const std::string
 }
 
 std::optional<QueryRow> ReadTicketPayment(Database& db, std::int64_t invoice) {
-  return FirstRow(
-      db,
+  static const std::string sql =
       "SELECT ID, Date, Customer, PayMethod, Cardtype, paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total,"
       " Status, collected, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN"
       " ('integer', 'real')) AS LinesTotal, (SELECT sum(cents(Salestax)) FROM tblsales WHERE Invoice = ?1 AND"
-      " typeof(Salestax) IN ('integer', 'real')) AS LinesTax FROM tblreceipt WHERE ID = ?1",
-      {Variant(invoice)});
+      " typeof(Salestax) IN ('integer', 'real')) AS LinesTax, " +
+      TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1";
+  return FirstRow(db, sql, {Variant(invoice)});
 }
 
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row) {

@@ -92,10 +92,24 @@ bool IsPaidStatus(std::string_view status);
 using TicketRowFn = std::function<void(const std::vector<Variant>&)>;
 using TicketRowViewFn = std::function<void(const Database::RowView&)>;
 
+// What a terminal read of a ticket's money and state, for the writes that
+// must find it still so: its Status and PayMethod (trimmed, "" for none) and
+// its Total in cents (0 for none). A new ticket reads as all three empty.
+struct TicketState {
+  std::string status{}, payMethod{};
+  std::int64_t totalCents = 0;
+  bool operator==(const TicketState&) const = default;
+};
+// The three as a select list gives them, read from the row `r`: StStatus,
+// StPayMethod, StTotal.
+std::string TicketStateColumns(const char* r);
+// The state of a row that reads them (TicketStateColumns).
+TicketState TicketStateOf(const QueryRow& row);
+
 // The ticket's Date, Month and Year; none without the ticket.
 std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice);
 // The ticket's head as the sales screen shows it: Customer, PayMethod,
-// Employee, SaleType, Date, Time, Status.
+// Employee, SaleType, Date, Time, Status, and its state (TicketStateColumns).
 std::optional<QueryRow> ReadTicketHead(Database& db, std::int64_t invoice);
 // The named fields of the ticket (a comma-separated list of its columns).
 std::optional<QueryRow> ReadTicketColumns(Database& db, std::int64_t invoice, const std::string& columns);
@@ -104,9 +118,9 @@ void PrefetchTicketColumns(Database& db, std::int64_t invoice, const std::string
 inline constexpr const char* kKitchenTicketColumns = "Ticket, Reprint";
 // Check-out's invoice search: the ticket's payment as stored (ID, Date,
 // Customer, PayMethod, Cardtype, paynumber, PayExp, Subtotal, Tax, Discount,
-// Shipping, Total, Status, collected) and its lines' amounts before any
-// discount, summed in cents (LinesTotal with their tax, LinesTax); none
-// without the ticket.
+// Shipping, Total, Status, collected), its lines' amounts before any
+// discount, summed in cents (LinesTotal with their tax, LinesTax), and its
+// state (TicketStateColumns); none without the ticket.
 std::optional<QueryRow> ReadTicketPayment(Database& db, std::int64_t invoice);
 // The receipt's payment fields and the ticket's number: PayMethod, paynumber,
 // Discount, Ticket.

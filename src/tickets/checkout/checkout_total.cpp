@@ -12,6 +12,7 @@
 #include "platform/value/text.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
+#include "sales/open_invoice.h"
 #include "sales/sale_calls.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/checkout_figures.h"
@@ -340,9 +341,56 @@ bool fraReceipt::Total() {
   p.ifDelivery = SalePayment::DeliveryRule{dispatching ? StatusScope::None : StatusScope::DeliveryMethods,
                                            !dispatching && !edit ? std::optional<std::string>("No") : std::nullopt};
   p.contactOf = Trim(txtCustomer.text());
+  // Stored only while the ticket stands as this terminal read it, over the
+  // lines these figures were worked out from.
+  if (s_.opened) p.asRead = s_.opened->state;
+  else if (sale.invoice == invoice) p.asRead = sale.readAs;
+  p.lines = SalePayment::Lines{s_.figures.ticketTotal, s_.figures.tax};
   paidLines_.reset();
-  if (!guardPayment("Command1_Click", [&] { paidLines_ = WriteSalePayment(MainDatabase(a), p); })) return false;
+  TicketStanding found;
+  if (!guardPayment("Command1_Click", [&] { paidLines_ = WriteSalePayment(MainDatabase(a), p, &found); }))
+    return false;
+  if (!paidLines_) {
+    showChangedElsewhere(found);
+    return false;
+  }
   return true;
+}
+
+// A payment that stored nothing: the ticket was voided, paid or changed at
+// another terminal, or its stored lines are not the ones this window added
+// up. The cashier is told in a box of its own; the ticket is then shown as
+// it now stands: gone, reopened on the sales screen, or its stored lines'
+// amounts here, to be checked out again.
+void fraReceipt::showChangedElsewhere(const TicketStanding& found) {
+  App& a = *app();
+  const std::int64_t invoice = s_.invoice;
+  if (!found.exists) {
+    a.dialogs().msgBox("This ticket was voided at another terminal: nothing was stored.", MsgButtons::OK,
+                       "Ticket Changed");
+    ClearSalesScreen(a);
+    if (Form* pad = a.forms().find("fraQuick")) pad->unload();
+    unload();
+    return;
+  }
+  const TicketState& read = s_.opened ? s_.opened->state : a.state<SaleInProgress>().readAs.value_or(found.state);
+  if (read != found.state) {
+    a.dialogs().msgBox("This ticket was changed at another terminal (" +
+                           (found.state.status.empty() ? std::string("open") : found.state.status) +
+                           (found.state.payMethod.empty() ? std::string() : ", " + found.state.payMethod) + ", " +
+                           CentsText(found.state.totalCents, "###0.00") +
+                           "): nothing was stored. It is shown as it now stands.",
+                       MsgButtons::OK, "Ticket Changed");
+    unload();
+    OpenSaleInvoice(a, invoice);
+    return;
+  }
+  a.dialogs().msgBox("This ticket's lines were changed at another terminal: nothing was stored. Its stored lines "
+                     "come to " + CentsText(found.lines.total, "###0.00") + "; check it out again.",
+                     MsgButtons::OK, "Ticket Changed");
+  if (s_.opened) s_.opened->goods = found.lines.total;
+  showTicketAmounts(SaleTotals{found.lines.total, found.lines.tax}, SubtotalShown::Small);
+  showTotals();
 }
 
 // The cashier is told what became of the sale: a commit the server was asked
@@ -422,6 +470,7 @@ bool fraReceipt::openStoredTicket(std::int64_t invoice) {
   t.date = text("Date");
   const std::string status = Trim(text("Status"));
   t.paid = !status.empty() && status != "Pending";
+  t.state = TicketStateOf(row);
   // The figures the row holds, as the window would write them again.
   s_.figures.subtotal = t.subtotal;
   s_.figures.tax = row.field("LinesTax").isNull() ? t.tax : row.field("LinesTax").toInt64();

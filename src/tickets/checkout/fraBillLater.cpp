@@ -75,6 +75,8 @@ void fraBillLater::cmdPend_Click() {
                        a.state<SaleInProgress>().totalAmount());
   });
   if (!written) return;
+  const std::optional<SaleTotals>& totals = a.state<SaleInProgress>().totals;
+  KeepTicketTotalWritten(a, totals ? totals->total : 0);
   ShowBillLaterCustomer(a, name);
   if (a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo, "Send To Kitchen") ==
       MsgAnswer::Yes)

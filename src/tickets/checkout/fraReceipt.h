@@ -25,6 +25,7 @@
 #include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
 #include "tickets/checkout/checkout_figures.h"
+#include "tickets/checkout/payment_record.h"
 
 namespace kelvaro {
 
@@ -180,6 +181,7 @@ class fraReceipt : public Form {
     std::string date;
     bool paid = false;          // money was taken for it (not billed later, never paid)
     PaymentFigures stored;      // the payment as stored, to tell a change from none
+    TicketState state;          // its state as read, for the payment's check
   };
   const std::optional<OpenedTicket>& opened() const { return s_.opened; }
   // The ticket's stored payment loaded into the window (Invoice Search); false
@@ -220,6 +222,8 @@ class fraReceipt : public Form {
   // checkout_total.cpp
   void Command1_Click() { Total(); }
   bool Total();  // false when the press stopped or failed
+  // The box and the window's redraw of a payment that stored nothing.
+  void showChangedElsewhere(const TicketStanding& found);
   // A step of the payment (or the refund) under the error convention, a loss
   // of the database server told as whether the sale (refund) was stored.
   bool guardPayment(const char* source, const std::function<void()>& step);

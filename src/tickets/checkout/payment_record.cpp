@@ -50,33 +50,43 @@ CustomerContact ContactOf(const std::vector<Variant>& row, std::size_t first) {
 // What the payment reads, in one statement: the ticket row's stored sale
 // type, its lines' amounts summed in cents (a stored amount beyond the money
 // range raises, so no payment is stored for a total that can't be right),
-// the sum of their Cost (Null without lines) and their count, and the
-// customer of that name. Nothing when the ticket has no row. `read` keeps
-// the row as read, for the check that it still stands.
+// the sum of their Cost (Null without lines) and their count, the customer
+// of that name, and the ticket's state and its lines' tax in cents. Nothing
+// when the ticket has no row. `read` keeps the row as read, for the check
+// that it still stands.
 struct TicketFacts {
   std::string saleType;
   Variant cost;
   std::int64_t lines = 0;
   std::optional<CustomerContact> customer;
+  TicketState state;
+  SalePayment::Lines amounts;
   std::vector<Variant> read;
 };
 
-constexpr const char* kTicketFacts =
-    "SELECT r.SaleType AS SaleType, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) "
-    "IN ('integer', 'real')) AS LinesCents, (SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1) "
-    "AS LinesCost, (SELECT count(*) FROM tblsales WHERE Invoice = ?1) AS Lines, c.Customer AS Customer, c.Area AS "
-    "Area, c.phone1 AS Phone1, c.phone2 AS Phone2, c.Address1 AS Address1, c.Address2 AS Address2, c.Address3 AS "
-    "Address3, c.Address4 AS Address4 FROM tblreceipt r LEFT JOIN (SELECT Customer, Area, phone1, phone2, "
-    "Address1, Address2, Address3, Address4 FROM tblcustomers WHERE Customer = ?2 COLLATE NOCASE ORDER BY ID "
-    "LIMIT 1) c ON 1 = 1 WHERE r.ID = ?1";
+const std::string& TicketFactsSql() {
+  static const std::string sql =
+      "SELECT r.SaleType AS SaleType, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) "
+      "IN ('integer', 'real')) AS LinesCents, (SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1) "
+      "AS LinesCost, (SELECT count(*) FROM tblsales WHERE Invoice = ?1) AS Lines, c.Customer AS Customer, c.Area AS "
+      "Area, c.phone1 AS Phone1, c.phone2 AS Phone2, c.Address1 AS Address1, c.Address2 AS Address2, c.Address3 AS "
+      "Address3, c.Address4 AS Address4, " +
+      TicketStateColumns("r") +
+      ", (SELECT sum(cents(Salestax)) FROM tblsales WHERE Invoice = ?1 AND typeof(Salestax) IN ('integer', "
+      "'real')) AS LinesTax FROM tblreceipt r LEFT JOIN (SELECT Customer, Area, phone1, phone2, Address1, Address2, "
+      "Address3, Address4 FROM tblcustomers WHERE Customer = ?2 COLLATE NOCASE ORDER BY ID LIMIT 1) c ON 1 = 1 "
+      "WHERE r.ID = ?1";
+  return sql;
+}
 
 // The same read giving a row only while every value is as read (?3 on, in
 // the read's order; Null alike), under the transaction's write lock.
 const std::string& TicketFactsStand() {
   static const std::string sql = [] {
-    std::string s = std::string("SELECT 1 FROM (") + kTicketFacts + ") f WHERE ";
+    std::string s = "SELECT 1 FROM (" + TicketFactsSql() + ") f WHERE ";
     const char* columns[] = {"SaleType", "LinesCents", "LinesCost", "Lines",    "Customer", "Area",
-                             "Phone1",   "Phone2",     "Address1",  "Address2", "Address3", "Address4"};
+                             "Phone1",   "Phone2",     "Address1",  "Address2", "Address3", "Address4",
+                             "StStatus", "StPayMethod", "StTotal", "LinesTax"};
     for (std::size_t i = 0; i < std::size(columns); ++i)
       s += std::string(i ? " AND " : "") + "f." + columns[i] + " IS ?" + std::to_string(i + 3);
     return s;
@@ -86,12 +96,31 @@ const std::string& TicketFactsStand() {
 
 std::optional<TicketFacts> ReadTicketFacts(Database& db, std::int64_t invoice, const std::string& customer) {
   std::optional<TicketFacts> facts;
-  db.forEachRow(kTicketFacts, {Variant(invoice), Variant(customer)}, [&](const std::vector<Variant>& row) {
+  db.forEachRow(TicketFactsSql(), {Variant(invoice), Variant(customer)}, [&](const std::vector<Variant>& row) {
     if (facts) return;
-    facts = TicketFacts{row[0].toTextOrEmpty(), row[2], row[3].toInt64(), std::nullopt, row};
+    const auto cents = [&](std::size_t i) { return row[i].isNull() ? std::int64_t{0} : row[i].toInt64(); };
+    facts = TicketFacts{row[0].toTextOrEmpty(),
+                        row[2],
+                        row[3].toInt64(),
+                        std::nullopt,
+                        TicketState{row[12].toTextOrEmpty(), row[13].toTextOrEmpty(), cents(14)},
+                        SalePayment::Lines{cents(1), cents(15)},
+                        row};
     if (!row[4].isNull()) facts->customer = ContactOf(row, 4);
   });
   return facts;
+}
+
+// The ticket still stands as the payment read it: its state, and the lines
+// its figures were worked out from.
+bool StandsAsRead(const SalePayment& p, const TicketFacts& facts) {
+  return (!p.asRead || *p.asRead == facts.state) && (!p.lines || *p.lines == facts.amounts);
+}
+
+// Nothing stored: how the ticket stands, for the caller to show.
+std::nullopt_t Refused(TicketStanding* found, const std::optional<TicketFacts>& facts) {
+  if (found) *found = facts ? TicketStanding{true, facts->state, facts->amounts} : TicketStanding{};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -171,7 +200,7 @@ void QueuePaymentWrites(Database& db, const SalePayment& p, const TicketFacts& f
 
 }  // namespace
 
-std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p) {
+std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p, TicketStanding* found) {
   RequireFiguresInRange(p.figures);
   const std::string customer = p.contactOf.value_or(std::string());
   // On a server the ticket is read before the transaction, and checked under
@@ -180,10 +209,12 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p)
   // ticket's rows, so other tills' sales go on beside it; a line being added
   // to this ticket is waited for. When another terminal changed the ticket
   // (or the customer) meanwhile, nothing of it is stored and the payment is
-  // made again below, on what it reads under the lock.
+  // made again below, on what it reads under the lock. A ticket read as
+  // changed already stores nothing and takes no lock.
   if (db.onServer() && !db.inTransaction()) {
     std::optional<TicketFacts> facts;
     ReadBeforeTransaction(db, [&] { facts = ReadTicketFacts(db, p.invoice, customer); });
+    if (facts && !StandsAsRead(p, *facts)) return Refused(found, facts);
     if (facts) {
       try {
         Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, p.invoice);
@@ -203,8 +234,10 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p)
   // The ticket's row and its lines in one read. The lines' amounts are
   // summed in cents: a stored amount beyond the money range raises here, so
   // no payment is stored for a total that can't be right.
+  // The ticket's state and lines are checked in the same read, under the
+  // transaction's lock: what is stored is worked out from these lines.
   const std::optional<TicketFacts> facts = ReadTicketFacts(db, p.invoice, customer);
-  if (!facts) return std::nullopt;
+  if (!facts || !StandsAsRead(p, *facts)) return Refused(found, facts);
   QueuePaymentWrites(db, p, *facts);
   transaction.commit();
   return facts->lines;

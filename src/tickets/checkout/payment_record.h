@@ -13,6 +13,7 @@
 
 #include "platform/value/variant.h"
 #include "sales/refund_records.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -54,12 +55,31 @@ struct SalePayment {
     std::optional<std::string> delivered;
   };
   std::optional<DeliveryRule> ifDelivery;
+  // The ticket's state as this terminal read it, and the lines' amounts (in
+  // cents, with their tax, and that tax) the figures were worked out from:
+  // the payment is stored only while the row and its lines still stand so.
+  std::optional<TicketState> asRead;
+  struct Lines {
+    std::int64_t total = 0, tax = 0;
+    bool operator==(const Lines&) const = default;
+  };
+  std::optional<Lines> lines;
+};
+
+// The ticket as a payment that stored nothing found it: gone (voided), or
+// its state and its stored lines' amounts.
+struct TicketStanding {
+  bool exists = false;
+  TicketState state;
+  SalePayment::Lines lines;
 };
 
 // Rewrites the ticket row and stamps the customer and date onto its lines,
 // in one transaction. Cost is the lines' cost summed, "##.00". The ticket's
-// count of lines; nothing when there is no such ticket row (nothing is
-// written).
-std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& payment);
+// count of lines; nothing when there is no such ticket row, or when it or its
+// lines no longer stand as the payment read them (asRead, lines): nothing is
+// written then, and `found` (when given) says how the ticket stands.
+std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& payment,
+                                             TicketStanding* found = nullptr);
 
 }  // namespace kelvaro

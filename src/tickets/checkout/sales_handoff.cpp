@@ -64,7 +64,9 @@ void BillTicketLater(App& a, const CheckoutTicket& t) {
   if (!t.sale.customer.empty()) r.txtCustomer.setText(t.sale.customer);
   else r.setQuickSale(true);
   r.chooseMethod(3);
-  r.storePayment();
+  // A ticket changed at another terminal was told so and shown as it stands:
+  // the window is gone and there is nothing to finish.
+  if (!r.storePayment() && a.forms().find<fraReceipt>() != &r) return;
   r.finish();
 }
 

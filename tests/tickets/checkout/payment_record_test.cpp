@@ -93,6 +93,43 @@ TEST_F(PaymentRecord, SaleRowAndLines) {
   EXPECT_FALSE(WriteSalePayment(shop_.db(), payment(99, "Cash")));
 }
 
+// A payment is stored only while the ticket stands as its terminal read it
+// (status, pay method, total) over the lines its figures came from; else
+// nothing is written and the caller learns how the ticket stands.
+TEST_F(PaymentRecord, StoredOnlyOverTheTicketAsRead) {
+  const TicketState open{"Open", "", 0};
+  const struct {
+    const char* rule;
+    std::optional<TicketState> asRead;
+    std::optional<SalePayment::Lines> lines;
+    bool stored;
+  } cases[] = {
+      {"paid meanwhile", TicketState{"Pending", "Bill Later", 1000}, SalePayment::Lines{1000, 0}, false},
+      {"a line added meanwhile", open, SalePayment::Lines{500, 0}, false},
+      {"tax changed meanwhile", open, SalePayment::Lines{1000, 10}, false},
+      {"as read", open, SalePayment::Lines{1000, 0}, true},  // last: it stores
+  };
+  for (const auto& c : cases) {
+    SalePayment p = payment(3, "Cash");
+    p.asRead = c.asRead;
+    p.lines = c.lines;
+    TicketStanding found;
+    const std::optional<std::int64_t> lines = WriteSalePayment(shop_.db(), p, &found);
+    EXPECT_EQ(lines.has_value(), c.stored) << c.rule;
+    if (c.stored) continue;
+    EXPECT_EQ(shop_.text("SELECT Status || '|' || ifnull(PayMethod, '-') FROM tblreceipt WHERE ID = 3"), "Open|-")
+        << c.rule;
+    EXPECT_TRUE(found.exists) << c.rule;
+    EXPECT_EQ(found.state, open) << c.rule;
+    EXPECT_EQ(found.lines, (SalePayment::Lines{1000, 0})) << c.rule;
+  }
+  // A voided ticket (its row gone): nothing, and found says so.
+  TicketStanding found;
+  found.exists = true;
+  EXPECT_FALSE(WriteSalePayment(shop_.db(), payment(99, "Cash"), &found));
+  EXPECT_FALSE(found.exists);
+}
+
 // A payment below zero is refused by the writer, nothing stored: no ticket or
 // refund row holds a negative total or cash.
 TEST_F(PaymentRecord, ANegativeTotalIsNeverStored) {

@@ -1,0 +1,137 @@
+// Two tills on one ticket, two program instances on one shop, on the file
+// and on a server: a payment is stored only while the ticket stands as its
+// till read it. The other till's collect, void or added line makes it store
+// nothing and say so in a box of its own; a paid ticket equals its lines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/schema/schema_steps.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+using testing::WalkTerminal;
+
+// A bill-later ticket of Ann Lee's: one Burger, 12.50 and 1.25 tax.
+constexpr const char* kShop = R"scn(sql "INSERT INTO tblemployee (EmpID, Name) VALUES (31, 'Ann Lee')"
+sql "INSERT INTO tblreceipt (ID, Date, Month, Year, Time, SaleType, Customer, PayMethod, Subtotal, Tax, Total, EmpID, Employee, collected, Ticket, Status, Balance, Reprint) VALUES (8, '12/17/2026', '12', '2026', '6:00:00 PM', 'Dine In', 'Bo', 'Bill Later', 12.5, 1.25, 13.75, 31, 'Ann Lee', 'No', '2', 'Pending', 13.75, 'Yes')"
+sql "INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date, Cost) VALUES (8, 'Burger', 12.5, 1, 13.75, 1.25, '1', '12/17/2026', '1')"
+)scn";
+
+// The ticket opened on the sales screen from the close-out's employee sales.
+constexpr const char* kOpen = R"scn(click fraMenu.cmdSales
+click fraSales2.cmdMgr
+show fraCollect
+set fraCollect.SSTab1 "1"
+set fraCollect.lblDate "12/17/2026"
+select fraCollect.cboEmployee2 "Ann Lee"
+grid fraCollect.flxg2 1 0
+dblclick fraCollect.flxg2
+expect fraSales2.txtSInvoice.Text == "8"
+)scn";
+// The same, then CHECK OUT.
+const std::string kOpenInCheckOut = std::string(kOpen) + R"scn(click fraSales2.cmdReceipt
+expect visible fraReceipt
+expect nomsg
+)scn";
+
+constexpr const char* kChanged = "Ticket Changed";
+
+enum class Engine { File, Server };
+
+class TicketChangedElsewhere : public ::testing::TestWithParam<Engine> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Engine::Server) {
+      if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+      database_ = server_.tcpAddress();
+    } else {
+      database_ = (shop_ / "shop.mdb").string();
+    }
+    RunAllSchemaSteps(*Database::open(database_, true));
+    a_ = std::make_unique<WalkTerminal>(folderA_.path(), database_, kShop);
+    b_ = std::make_unique<WalkTerminal>(folderB_.path(), database_);
+  }
+  static void Run(WalkTerminal& till, const std::string& commands) {
+    till.runner().run(script::parseScript(commands + "\n", "till"));
+  }
+  std::string Stored(const std::string& sql) { return Database::open(database_)->scalar(sql).toTextOrEmpty(); }
+
+  ServerDatabase server_;
+  TempFolder shop_, folderA_, folderB_;
+  std::string database_;
+  std::unique_ptr<WalkTerminal> a_, b_;
+};
+
+// Collect + collect: the till that finishes second stores nothing and is told
+// the ticket was paid meanwhile; the row holds the first till's payment.
+TEST_P(TicketChangedElsewhere, SecondCollectStoresNothing) {
+  Run(*a_, kOpenInCheckOut);
+  Run(*b_, kOpenInCheckOut);
+  Run(*a_, "click fraReceipt.cmdCash\nclick fraReceipt.Command2\n"
+           "expect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"");
+  Run(*b_, "click fraReceipt.cmdCredit\ntype fraReceipt.txtPayNumber \"4242\"\nclick fraReceipt.Command2\n"
+           "expect msg \"This ticket was changed at another terminal (Paid, Cash, 13.75): nothing was stored. It is "
+           "shown as it now stands.\" title \"" + std::string(kChanged) + "\"\nexpect nomsg\nexpect unloaded fraReceipt");
+  EXPECT_EQ(Stored("SELECT Status || '|' || PayMethod || '|' || Total || '|' || cash || '|' || creditc FROM "
+                   "tblreceipt WHERE ID = 8"),
+            "Paid|Cash|13.75|13.75|0.0");
+}
+
+// Void + collect: the ticket voided at another till while this one has it in
+// check-out is not reported as paid, and nothing brings its row back.
+TEST_P(TicketChangedElsewhere, CollectOfAVoidedTicketStoresNothing) {
+  Run(*a_, kOpenInCheckOut);
+  Run(*b_, std::string(kOpen) + "answer Yes\nclick fraSales2.cmdSDelete\n"
+           "click fraVoid.cmdVoid\nexpect msg \"Pending Sale Has Been Successfully Voided.\"");
+  Run(*a_, "click fraReceipt.cmdCash\nclick fraReceipt.Command2\n"
+           "expect msg \"This ticket was voided at another terminal: nothing was stored.\" title \"" +
+               std::string(kChanged) + "\"\nexpect nomsg\nexpect unloaded fraReceipt");
+  EXPECT_EQ(Stored("SELECT count(*) FROM tblreceipt WHERE ID = 8"), "0");
+}
+
+// Collect + void: the till that read the ticket as pending and voids it
+// after the other till's collect is refused; the payment stays.
+TEST_P(TicketChangedElsewhere, VoidOfACollectedTicketIsRefused) {
+  Run(*b_, kOpen);
+  Run(*a_, kOpenInCheckOut + "click fraReceipt.cmdCash\nclick fraReceipt.Command2\n"
+                             "expect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"");
+  Run(*b_, "answer Yes\nclick fraSales2.cmdSDelete\nclick fraVoid.cmdVoid\n"
+           "expect msg \"This Ticket Is Settled (Paid) And Cannot Be Voided. Only A Pending Sale Can Be Voided.\"");
+  EXPECT_EQ(Stored("SELECT Status || '|' || Total || '|' || (SELECT count(*) FROM tblVoid) FROM tblreceipt WHERE ID = 8"),
+            "Paid|13.75|0");
+}
+
+// A line added by another till during check-out: the payment over the lines
+// this window added up stores nothing; the window shows the stored lines, and
+// the next FINISH stores a payment equal to them.
+TEST_P(TicketChangedElsewhere, PaymentOverStaleLinesIsAskedAgain) {
+  Run(*a_, kOpenInCheckOut);
+  Run(*b_, "sql \"INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date, Cost) "
+           "VALUES (8, 'Soda', 2, 1, 2.2, 0.2, '2', '12/17/2026', '0.5')\"");
+  Run(*a_, "click fraReceipt.cmdCash\nclick fraReceipt.Command2\n"
+           "expect msg \"This ticket's lines were changed at another terminal: nothing was stored. Its stored lines "
+           "come to 15.95; check it out again.\" title \"" + std::string(kChanged) + "\"\nexpect nomsg\n"
+           "expect visible fraReceipt\nexpect fraReceipt.lblTotal.Caption == \"15.95\"");
+  EXPECT_EQ(Stored("SELECT Status FROM tblreceipt WHERE ID = 8"), "Pending");
+  Run(*a_, "click fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"");
+  EXPECT_EQ(Stored("SELECT Status || '|' || PayMethod || '|' || Subtotal || '|' || Tax || '|' || Total FROM "
+                   "tblreceipt WHERE ID = 8"),
+            "Paid|Cash|14.5|1.45|15.95");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, TicketChangedElsewhere, ::testing::Values(Engine::File, Engine::Server),
+                         [](const ::testing::TestParamInfo<Engine>& engine) {
+                           return engine.param == Engine::File ? "File" : "Server";
+                         });
+
+}  // namespace
+}  // namespace kelvaro
