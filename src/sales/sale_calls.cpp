@@ -7,6 +7,7 @@
 #include "sales/open_invoice.h"
 #include "sales/refresh_sale.h"
 #include "sales/return_lines.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 
@@ -210,6 +211,21 @@ void LogOutOfSales(App& app, double empId) {
   const std::optional<std::int64_t> loggedIn = s->loggedInEmployee();
   if (!loggedIn || *loggedIn == 0 || static_cast<double>(*loggedIn) != empId) return;
   s->cmdLogin_Click();
+}
+
+void TellTicketChangedElsewhere(App& app, std::int64_t invoice, const std::optional<TicketState>& now) {
+  if (!now) {
+    app.dialogs().msgBox("This ticket was voided at another terminal: nothing was stored.", MsgButtons::OK,
+                         "Ticket Changed");
+    ClearSalesScreen(app);
+    return;
+  }
+  app.dialogs().msgBox("This ticket was changed at another terminal (" +
+                           (now->status.empty() ? std::string("open") : now->status) +
+                           (now->payMethod.empty() ? std::string() : ", " + now->payMethod) + ", " +
+                           CentsText(now->totalCents, "###0.00") + "): nothing was stored. It is shown as it now stands.",
+                       MsgButtons::OK, "Ticket Changed");
+  OpenSaleInvoice(app, invoice);
 }
 
 }  // namespace kelvaro

@@ -9,7 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -78,6 +81,12 @@ void ClearSalesScreen(App& app);
 // Check-out cancelled over an opened ticket: its number, entry and banner
 // emptied and the screen read again.
 void ClearEditedSale(App& app);
+
+// A write that stored nothing because the ticket was changed at another
+// terminal: the box of its own ("Ticket Changed") saying how it now stands,
+// then the ticket shown so on the sales screen; `now` none: it was voided
+// there, and the screen is emptied.
+void TellTicketChangedElsewhere(App& app, std::int64_t invoice, const std::optional<TicketState>& now);
 
 // The employee logged out of the wide screen, as its Log OUT does, when
 // that screen is loaded with that employee logged in.

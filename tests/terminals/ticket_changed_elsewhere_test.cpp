@@ -118,8 +118,8 @@ TEST_P(TicketChangedElsewhere, PaymentOverStaleLinesIsAskedAgain) {
   Run(*b_, "sql \"INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date, Cost) "
            "VALUES (8, 'Soda', 2, 1, 2.2, 0.2, '2', '12/17/2026', '0.5')\"");
   Run(*a_, "click fraReceipt.cmdCash\nclick fraReceipt.Command2\n"
-           "expect msg \"This ticket's lines were changed at another terminal: nothing was stored. Its stored lines "
-           "come to 15.95; check it out again.\" title \"" + std::string(kChanged) + "\"\nexpect nomsg\n"
+           "expect msg \"This ticket's stored lines are not the ones this window added up: nothing was stored. Its "
+           "stored lines come to 15.95; check it out again.\" title \"" + std::string(kChanged) + "\"\nexpect nomsg\n"
            "expect visible fraReceipt\nexpect fraReceipt.lblTotal.Caption == \"15.95\"");
   EXPECT_EQ(Stored("SELECT Status FROM tblreceipt WHERE ID = 8"), "Pending");
   Run(*a_, "click fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"");

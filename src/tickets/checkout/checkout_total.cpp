@@ -359,34 +359,23 @@ bool fraReceipt::Total() {
 
 // A payment that stored nothing: the ticket was voided, paid or changed at
 // another terminal, or its stored lines are not the ones this window added
-// up. The cashier is told in a box of its own; the ticket is then shown as
-// it now stands: gone, reopened on the sales screen, or its stored lines'
-// amounts here, to be checked out again.
+// up (changed elsewhere, or a read of this terminal's own that failed). The
+// cashier is told in a box of its own; the ticket is then shown as it now
+// stands: gone, reopened on the sales screen, or its stored lines' amounts
+// here, to be checked out again.
 void fraReceipt::showChangedElsewhere(const TicketStanding& found) {
   App& a = *app();
   const std::int64_t invoice = s_.invoice;
-  if (!found.exists) {
-    a.dialogs().msgBox("This ticket was voided at another terminal: nothing was stored.", MsgButtons::OK,
-                       "Ticket Changed");
-    ClearSalesScreen(a);
-    if (Form* pad = a.forms().find("fraQuick")) pad->unload();
-    unload();
-    return;
-  }
   const TicketState& read = s_.opened ? s_.opened->state : a.state<SaleInProgress>().readAs.value_or(found.state);
-  if (read != found.state) {
-    a.dialogs().msgBox("This ticket was changed at another terminal (" +
-                           (found.state.status.empty() ? std::string("open") : found.state.status) +
-                           (found.state.payMethod.empty() ? std::string() : ", " + found.state.payMethod) + ", " +
-                           CentsText(found.state.totalCents, "###0.00") +
-                           "): nothing was stored. It is shown as it now stands.",
-                       MsgButtons::OK, "Ticket Changed");
+  if (!found.exists || read != found.state) {
+    if (!found.exists)
+      if (Form* pad = a.forms().find("fraQuick")) pad->unload();
     unload();
-    OpenSaleInvoice(a, invoice);
+    TellTicketChangedElsewhere(a, invoice, found.exists ? std::optional<TicketState>(found.state) : std::nullopt);
     return;
   }
-  a.dialogs().msgBox("This ticket's lines were changed at another terminal: nothing was stored. Its stored lines "
-                     "come to " + CentsText(found.lines.total, "###0.00") + "; check it out again.",
+  a.dialogs().msgBox("This ticket's stored lines are not the ones this window added up: nothing was stored. Its "
+                     "stored lines come to " + CentsText(found.lines.total, "###0.00") + "; check it out again.",
                      MsgButtons::OK, "Ticket Changed");
   if (s_.opened) s_.opened->goods = found.lines.total;
   showTicketAmounts(SaleTotals{found.lines.total, found.lines.tax}, SubtotalShown::Small);

@@ -34,6 +34,7 @@ void fraVoid::Form_Load() {
   CentreOnScreen(*this);
   setKeyPreview(true);
   invoice_ = app()->state<SaleInProgress>().invoice;
+  readAs_ = app()->state<SaleInProgress>().readAs;
 }
 
 void fraVoid::Form_KeyUp(int& keyCode, int /*shift*/) {
@@ -48,7 +49,8 @@ void fraVoid::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBene
 void fraVoid::cmdVoid_Click() {
   App& a = *app();
   VoidOutcome outcome;
-  if (!a.guard("cmdVoid_Click", [&] { outcome = VoidPendingTicket(MainDatabase(a), invoice_); })) return;
+  if (!a.guard("cmdVoid_Click", [&] { outcome = VoidPendingTicket(MainDatabase(a), invoice_, readAs_); }))
+    return;
   if (outcome.kind == VoidOutcome::Kind::Missing) {
     a.dialogs().msgBox("This Ticket No Longer Exists. Nothing Has Been Voided.");
     unload();
@@ -58,6 +60,12 @@ void fraVoid::cmdVoid_Click() {
     a.dialogs().msgBox("This Ticket Is Settled (" + outcome.status +
                        ") And Cannot Be Voided. Only A Pending Sale Can Be Voided.");
     unload();
+    return;
+  }
+  if (outcome.kind == VoidOutcome::Kind::Changed) {
+    const std::int64_t invoice = invoice_;
+    unload();
+    TellTicketChangedElsewhere(a, invoice, outcome.now);
     return;
   }
   a.dialogs().msgBox("Pending Sale Has Been Successfully Voided.");

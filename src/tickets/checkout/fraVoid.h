@@ -2,12 +2,15 @@
 // for the ticket it shows. VOID copies the ticket into the void table and
 // deletes its row (one transaction), thanks, prints the void ticket for the
 // kitchen and clears the sales screen; Cancel writes nothing. The window
-// acts on the ticket shown when it opened, whatever the screen shows later.
+// acts on the ticket shown when it opened, whatever the screen shows later,
+// and only while it stands as the screen read it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/forms/forms.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -29,6 +32,7 @@ class fraVoid : public Form {
  private:
   void cmdVoid_Click();
   std::int64_t invoice_ = 0;  // the ticket shown when the window opened
+  std::optional<TicketState> readAs_;  // its state as the screen read it, for the void's check
 };
 
 }  // namespace kelvaro

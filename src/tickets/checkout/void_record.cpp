@@ -21,16 +21,19 @@ bool Settled(const std::string& status) {
 
 // It writes only its ticket's row and rows no adder writes (the void's
 // copy): on a server it takes the ticket's turn and holds back no other till.
-VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice) {
+VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
+  static const std::string columns = VoidCopiedColumns() + ", " + TicketStateColumns("tblreceipt");
   Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
-  const std::optional<QueryRow> ticket = ReadTicketColumns(db, invoice, VoidCopiedColumns());
+  const std::optional<QueryRow> ticket = ReadTicketColumns(db, invoice, columns);
   if (!ticket) return {};
   const std::string status = ticket->field("Status").toTextOrEmpty();
-  if (Settled(status)) return {VoidOutcome::Kind::Settled, status, 0};
+  if (Settled(status)) return {VoidOutcome::Kind::Settled, status, 0, {}};
+  const TicketState now = TicketStateOf(*ticket);
+  if (asRead && *asRead != now) return {VoidOutcome::Kind::Changed, status, 0, now};
   const std::int64_t voidId = AddVoidCopy(db, *ticket);
   DeleteTicketRow(db, invoice);
   transaction.commit();
-  return {VoidOutcome::Kind::Voided, status, voidId};
+  return {VoidOutcome::Kind::Voided, status, voidId, now};
 }
 
 }  // namespace kelvaro

@@ -4,20 +4,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
 class Database;
 
 struct VoidOutcome {
-  enum class Kind { Voided, Missing, Settled } kind = Kind::Missing;
+  enum class Kind { Voided, Missing, Settled, Changed } kind = Kind::Missing;
   std::string status;   // the ticket's status as stored (Settled)
   std::int64_t voidId = 0;  // the new tblVoid row (Voided)
+  TicketState now;      // the ticket as it stands (Changed)
 };
 
 // A ticket whose status, trimmed and in any case, is "Paid" or "In-House"
-// is settled and left alone; a number with no ticket row writes nothing.
-VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice);
+// is settled and left alone; a number with no ticket row writes nothing;
+// nor does a ticket that no longer stands as the terminal read it (`asRead`,
+// checked under the transaction's lock), changed at another terminal.
+VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice,
+                              const std::optional<TicketState>& asRead = std::nullopt);
 
 }  // namespace kelvaro

@@ -56,6 +56,18 @@ TEST_F(VoidRecord, SettledAndMissingTicketsAreLeftAlone) {
   }
 }
 
+// A ticket changed since its terminal read it (here its total) is left
+// alone, and the void says how it stands; read as it stands, it is voided.
+TEST_F(VoidRecord, ATicketChangedSinceItWasReadIsLeftAlone) {
+  const TicketState stands{"Pending", "Bill Later", 1250};
+  const VoidOutcome out = VoidPendingTicket(db(), 12, TicketState{"Pending", "Bill Later", 1000});
+  EXPECT_EQ(out.kind, VoidOutcome::Kind::Changed);
+  EXPECT_EQ(out.now, stands);
+  EXPECT_EQ(text("SELECT count(*) FROM tblVoid"), "0");
+  EXPECT_EQ(text("SELECT count(*) FROM tblreceipt"), "1");
+  EXPECT_EQ(VoidPendingTicket(db(), 12, stands).kind, VoidOutcome::Kind::Voided);
+}
+
 TEST_F(VoidRecord, AFailedDeleteTakesTheCopyBack) {
   db().execute("CREATE TRIGGER keep BEFORE DELETE ON tblreceipt BEGIN SELECT RAISE(ABORT, 'locked'); END");
   EXPECT_ANY_THROW(VoidPendingTicket(db(), 12));
