@@ -8,10 +8,12 @@
 #include <string>
 
 #include "core/schema/schema_steps.h"
+#include "fixtures/private_server.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
 
 namespace kelvaro {
 namespace {
@@ -132,6 +134,36 @@ INSTANTIATE_TEST_SUITE_P(BothEngines, TicketChangedElsewhere, ::testing::Values(
                          [](const ::testing::TestParamInfo<Engine>& engine) {
                            return engine.param == Engine::File ? "File" : "Server";
                          });
+
+// The server stopped before the order pad's FINISH and started again before
+// CHECK OUT: the pad's read of the ticket failed, so the sales screen's
+// amounts are not the stored lines'. FINISH stores nothing over them and
+// shows the stored lines' total, and the ticket stored Paid equals its lines.
+TEST(TicketOverAServerStopped, PaidEqualsItsLines) {
+  TempFolder temp;
+  testing::PrivateServer server(temp.path() / "run");
+  if (!server.ok()) GTEST_SKIP() << "the test's own server did not start";
+  Database::open(server.address("postgres"))->execute("CREATE DATABASE shop");
+  const std::string database = server.tcpAddress("shop");
+  RunAllSchemaSteps(*Database::open(database, true));
+  std::filesystem::create_directories(temp.path() / "till");
+  WalkTerminal till(temp.path() / "till", database, testing::WalkSetup());
+  const testing::Walk sale = testing::CashierSale();
+  const auto run = [&](const std::string& commands) { till.runner().run(script::parseScript(commands + "\n", "till")); };
+  for (std::size_t i = 0; i + 4 < sale.actions.size(); ++i) run(sale.actions[i].commands);
+  ASSERT_TRUE(server.control("kill"));
+  run("click fraQuick.Command2\nexpect msg contains \"Could not connect\" title \"Error Reporting\"");
+  ASSERT_TRUE(server.control("restart"));
+  const auto stored = [&](const std::string& sql) { return Database::open(database)->scalar(sql).toTextOrEmpty(); };
+  ASSERT_EQ(stored("SELECT count(*) FROM tblsales"), "10");
+  run("click fraSales2.cmdReceipt\nexpect visible fraReceipt\nexpect nomsg\nclick fraReceipt.cmdCash\n"
+      "click fraReceipt.Command2\nexpect msg \"This ticket's stored lines are not the ones this window added up: "
+      "nothing was stored. Its stored lines come to 55.00; check it out again.\" title \"Ticket Changed\"\n"
+      "expect nomsg\nexpect fraReceipt.lblTotal.Caption == \"55.00\"");
+  EXPECT_EQ(stored("SELECT ifnull(Status, '') FROM tblreceipt"), "");
+  run("click fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"");
+  EXPECT_EQ(stored("SELECT Status || '|' || Total || '|' || cash FROM tblreceipt"), "Paid|55.0|55.0");
+}
 
 }  // namespace
 }  // namespace kelvaro
