@@ -1,8 +1,8 @@
 // The refund rows (tblrefund): the one place that reads and writes them.
 // The refund check-out adds, the refund deleted again, the close-out's
 // uncollected refunds, the refunded ticket the sales screen opens and the
-// refund listing; with them the pay-method status rule a refund row and a
-// sale's ticket row alike take. A function that writes more than one
+// refund listing. The rules a refund row shares with a sale's payment are in
+// sales/payment_rules.h. A function that writes more than one
 // statement runs in a transaction of its own, or joins the caller's
 // (transactions nest).
 #pragma once
@@ -18,31 +18,10 @@
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/value/variant.h"
+#include "sales/payment_rules.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
-
-// The columns Status, Balance, cash, creditc and Checks that a pay method
-// gives; none for a method the rule does not know.
-struct PaymentStatus {
-  const char* status;
-  double balance, cash, creditc, checks;
-};
-std::optional<PaymentStatus> StatusForMethod(std::string_view payMethod, double total);
-
-// The Year and Month a payment row stores of its m/d/yyyy date, each as a
-// plain number; both empty when the text is no date.
-std::pair<std::string, std::string> PaymentYearAndMonth(const std::string& date);
-
-// What a sale and a refund record alike.
-struct PaymentFigures {
-  std::string customer, payMethod, cardType, payNumber, payExp;
-  double subtotal = 0, discount = 0, tax = 0, shipping = 0, total = 0;
-};
-// The check of a payment row's writer: every figure a finite amount within
-// the money range, else 6 "Overflow", and a total of at least 0, else 5
-// "Invalid procedure call"; nothing is stored then.
-void RequireFiguresInRange(const PaymentFigures& figures);
 
 struct RefundPayment {
   std::int64_t invoice = 0;

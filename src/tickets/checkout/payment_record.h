@@ -1,6 +1,6 @@
 // The payment record of a sale: the fields check-out writes into the
 // ticket's row, with the status and amount columns the pay method gives
-// (sales/refund_records holds the rule and the refund rows); the customer
+// (sales/payment_rules holds the rule, shared with the refund); the customer
 // look-up by name.
 #pragma once
 
@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/value/variant.h"
-#include "sales/refund_records.h"
+#include "sales/payment_rules.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {

@@ -18,6 +18,7 @@
 #include "fixtures/shop_app.h"
 #include "platform/data/database_copy.h"
 #include "platform/value/runtime_error.h"
+#include "sales/refund_records.h"
 #include "tickets/checkout/checkout_figures.h"
 #include "tickets/checkout/payment_record.h"
 
