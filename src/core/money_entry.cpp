@@ -25,17 +25,16 @@ std::string MoneyRangeRefusal(std::string_view field, double amount, MoneySign s
          " and 9,999,999.99.";
 }
 
-std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign, EntryText reading) {
-  if (Trim(text).empty()) return {};
-  if (reading == EntryText::LeadingNumber) return MoneyRangeRefusal(field, LeadingNumber(text), sign);
+std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign) {
+  if (BlankTrimmed(text).empty()) return {};
   const std::optional<double> amount = EntryAmount(text);
   return MoneyRangeRefusal(field, amount ? *amount : NAN, sign);
 }
 
-std::optional<double> EntryAmount(std::string_view text) { return PlainDecimal(Trim(text)); }
+std::optional<double> EntryAmount(std::string_view text) { return PlainDecimal(BlankTrimmed(text)); }
 
-bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, MoneySign sign, EntryText reading) {
-  const std::string refusal = MoneyEntryRefusal(field, text, sign, reading);
+bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, MoneySign sign) {
+  const std::string refusal = MoneyEntryRefusal(field, text, sign);
   if (refusal.empty()) return true;
   app.dialogs().msgBox(refusal, MsgButtons::OK, "Money Amount");
   return false;
@@ -43,10 +42,26 @@ bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, M
 
 bool AcceptMoneyEntries(App& app, std::initializer_list<MoneyBox> boxes) {
   for (const MoneyBox& b : boxes) {
-    if (!AcceptMoneyEntry(app, b.field, b.box->text(), b.sign, b.reading)) {
+    if (!AcceptMoneyEntry(app, b.field, b.box->text(), b.sign)) {
       b.box->setFocus();
       return false;
     }
+  }
+  return true;
+}
+
+std::string QuantityEntryRefusal(std::string_view field, std::string_view text) {
+  if (BlankTrimmed(text).empty() || PlainQuantity(text)) return {};
+  return std::string(field) + " must be a number or a fraction, such as 12, 2.5 or 1 1/2.";
+}
+
+bool AcceptQuantityEntries(App& app, std::initializer_list<QuantityBox> boxes) {
+  for (const QuantityBox& b : boxes) {
+    const std::string refusal = QuantityEntryRefusal(b.field, b.box->text());
+    if (refusal.empty()) continue;
+    app.dialogs().msgBox(refusal, MsgButtons::OK, "Quantity");
+    b.box->setFocus();
+    return false;
   }
   return true;
 }
@@ -60,7 +75,9 @@ void RequireMoneyInRange(double amount, std::string_view what) {
 double WholeCents(double amount) { return static_cast<double>(decimal::toCents(amount)) / 100.0; }
 
 std::optional<double> LineQuantity(std::string_view text) {
-  const double quantity = LeadingNumber(text);
+  const std::optional<double> typed = EntryAmount(text);
+  if (!typed) return std::nullopt;
+  const double quantity = *typed;
   if (!(quantity > 0 && quantity <= kLargestLineQuantity)) return std::nullopt;
   return quantity;
 }

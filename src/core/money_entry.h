@@ -17,15 +17,13 @@ class App;
 class TextBox;
 
 enum class MoneySign { NotNegative, Either };
-// How a box's text gives its amount: the number the text begins with, 0 for
-// none ("12.50 ea" reads 12.50), as most money boxes are read; or the whole
-// text, for a box that takes nothing but a number (EntryAmount).
-enum class EntryText { LeadingNumber, WholeNumber };
 
-// The amount of a box that takes nothing but a number: its text, blanks
-// around it aside, a plain decimal ("12.50", ".5", "-3"); none for anything
-// else ("abc", "1,50", "1 000", "1e3", "$5"). What such a box stores reads as
-// this amount by every reader (Val, the SQL val, the stored figure).
+// The amount of a money box, the one reading of every box and file field
+// that becomes money: its text, blanks and tabs around it aside, a plain
+// decimal ("12.50", ".5", "-3"); none for anything else ("abc", "1,50",
+// "1 000", "1e3", "$5", "NaN", other scripts' digits). What such a box
+// stores reads as this amount by every reader (Val, the SQL val, the stored
+// figure).
 std::optional<double> EntryAmount(std::string_view text);
 
 // Why `amount` can't be taken for the field named `field`:
@@ -34,27 +32,37 @@ std::optional<double> EntryAmount(std::string_view text);
 // range is checked on the amount rounded to cents.
 std::string MoneyRangeRefusal(std::string_view field, double amount, MoneySign sign = MoneySign::NotNegative);
 
-// The same for a typed amount: a blank text reads 0.00; read as a whole
-// number, a text that is not wholly a plain decimal ("12abc", "1,50", "1e3")
-// is refused with the same message.
-std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign = MoneySign::NotNegative,
-                              EntryText reading = EntryText::LeadingNumber);
+// The same for a typed amount: a blank text reads 0.00; a text that is not
+// wholly a plain decimal ("12abc", "1,50", "1e3") is refused with the same
+// message, which names the box and what it takes.
+std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign = MoneySign::NotNegative);
 
 // The check at a window's money box: a refused entry shows its message
-// (title "Money Amount") and gives false.
+// (title "Money Amount") and gives false; the box keeps its text.
 bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text,
-                      MoneySign sign = MoneySign::NotNegative, EntryText reading = EntryText::LeadingNumber);
+                      MoneySign sign = MoneySign::NotNegative);
 
 // A money box of a window and the name its refusal gives it.
 struct MoneyBox {
   TextBox* box;
   std::string_view field;
   MoneySign sign = MoneySign::NotNegative;
-  EntryText reading = EntryText::LeadingNumber;
 };
 // The boxes checked in order: the first refused one shows its message, takes
 // the focus and gives false.
 bool AcceptMoneyEntries(App& app, std::initializer_list<MoneyBox> boxes);
+
+// A stock quantity box (a count, a par, a received quantity): blank reads 0;
+// otherwise the text is wholly a quantity (PlainQuantity: a plain decimal or
+// a fraction, either sign). A refused box shows
+// "<field> must be a number or a fraction, such as 12, 2.5 or 1 1/2."
+// (title "Quantity"), takes the focus and gives false.
+struct QuantityBox {
+  TextBox* box;
+  std::string_view field;
+};
+std::string QuantityEntryRefusal(std::string_view field, std::string_view text);
+bool AcceptQuantityEntries(App& app, std::initializer_list<QuantityBox> boxes);
 
 // The writers' check below every box: raises 6 "Overflow" (nothing is then
 // stored) unless `amount` is a finite number whose cents lie within the
@@ -69,9 +77,9 @@ double WholeCents(double amount);
 // (a line stores its quantity as the number itself).
 inline constexpr double kLargestLineQuantity = 9999;
 inline constexpr const char* kInvalidQuantity = "Quantity field does not have a valid quantity";
-// The typed quantity, read as every quantity box reads it: the number the
-// text begins with (LeadingNumber), so a comma ends it ("2,5" reads 2) and a
-// text that begins with no number reads 0; none outside the range.
+// The typed quantity, read as every line quantity box reads it: the whole
+// text a plain decimal (EntryAmount), so "2,5", "1e3" and "3 pcs" are no
+// quantity; none outside the range.
 std::optional<double> LineQuantity(std::string_view text);
 // The check at a window's quantity box: a refused entry shows
 // kInvalidQuantity and gives none.

@@ -40,8 +40,13 @@ std::optional<double> digitsAt(std::string_view text, std::size_t& pos) {
   return value;
 }
 
-// "a/b" at pos: its value, pos after it; nothing (pos unchanged) otherwise.
-std::optional<double> fractionAt(std::string_view text, std::size_t& pos) {
+// "a/b" at pos: its numerator and denominator, pos after it; nothing (pos
+// unchanged) otherwise.
+struct FractionParts {
+  double numerator, denominator;
+  double value() const { return denominator == 0 ? 0.0 : numerator / denominator; }
+};
+std::optional<FractionParts> fractionAt(std::string_view text, std::size_t& pos) {
   std::size_t p = pos;
   const std::optional<double> numerator = digitsAt(text, p);
   if (!numerator) return std::nullopt;
@@ -51,24 +56,52 @@ std::optional<double> fractionAt(std::string_view text, std::size_t& pos) {
   const std::optional<double> denominator = digitsAt(text, p);
   if (!denominator) return std::nullopt;
   pos = p;
-  return *denominator == 0 ? 0.0 : *numerator / *denominator;
+  return FractionParts{*numerator, *denominator};
+}
+
+// A sign, then "a/b" or "w a/b" at the start of text: its value and the
+// fraction's denominator, pos after it.
+struct SignedFraction {
+  double value, denominator;
+};
+std::optional<SignedFraction> signedFractionAt(std::string_view text, std::size_t& pos) {
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  const bool negative = pos < text.size() && text[pos] == '-';
+  if (negative || (pos < text.size() && text[pos] == '+')) ++pos;
+  const double sign = negative ? -1 : 1;
+  if (std::optional<FractionParts> f = fractionAt(text, pos)) return SignedFraction{sign * f->value(), f->denominator};
+  std::size_t p = pos;
+  const std::optional<double> whole = digitsAt(text, p);
+  if (whole && (p >= text.size() || text[p] == ' ' || text[p] == '\t')) {
+    if (std::optional<FractionParts> f = fractionAt(text, p)) {
+      pos = p;
+      return SignedFraction{sign * (*whole + f->value()), f->denominator};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 double QuantityNumber(std::string_view text) {
   std::size_t pos = 0;
-  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-  const bool negative = pos < text.size() && text[pos] == '-';
-  if (negative || (pos < text.size() && text[pos] == '+')) ++pos;
-  const double sign = negative ? -1 : 1;
-  if (std::optional<double> f = fractionAt(text, pos)) return sign * *f;
-  std::size_t p = pos;
-  const std::optional<double> whole = digitsAt(text, p);
-  if (whole && (p >= text.size() || text[p] == ' ' || text[p] == '\t')) {
-    if (std::optional<double> f = fractionAt(text, p)) return sign * (*whole + *f);
-  }
+  if (std::optional<SignedFraction> f = signedFractionAt(text, pos)) return f->value;
   return LeadingNumber(text);
+}
+
+std::string_view BlankTrimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<double> PlainQuantity(std::string_view text) {
+  const std::string_view t = BlankTrimmed(text);
+  if (const std::optional<double> plain = PlainDecimal(t)) return plain;
+  std::size_t pos = 0;
+  const std::optional<SignedFraction> f = signedFractionAt(t, pos);
+  if (!f || pos != t.size() || f->denominator == 0) return std::nullopt;
+  return f->value;
 }
 
 // A number goes straight to its digits (15 significant, rounded at the cents

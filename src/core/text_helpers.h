@@ -23,6 +23,15 @@ double LeadingNumber(std::string_view text);
 // whole part.
 double QuantityNumber(std::string_view text);
 
+// A typed figure without the blanks and tabs at its ends.
+std::string_view BlankTrimmed(std::string_view text);
+
+// A text that is wholly a quantity, blanks at its ends aside: a plain decimal
+// ("12", "-2.5", ".5"), a fraction "3/4" or a whole number with one "1 1/2"
+// (an optional sign before it covering both parts). None for anything else:
+// "2,5", "1 000", "1e3", "50 lbs", a zero denominator.
+std::optional<double> PlainQuantity(std::string_view text);
+
 // The first character upper case and the rest lower case, after the blanks
 // at both ends are removed ("the TEST kitchen" gives "The test kitchen"):
 // imported names and authors.

@@ -95,7 +95,7 @@ void fraIngredients::cmdCategoryAdd_Click() {
     }
     // The unit price is stored only as a whole number; a cost that is no
     // number is stored as no cost (unit "None").
-    if (!AcceptMoneyEntries(a, {{&txtUnitP, "Unit Price", MoneySign::NotNegative, EntryText::WholeNumber},
+    if (!AcceptMoneyEntries(a, {{&txtUnitP, "Unit Price"},
                                 {&txtCost, "Cost"}}))
       return;
     const CostAndUnit costAndUnit = ApplyCostRule(txtCost.text(), Combo1.text());

@@ -6,6 +6,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/design_table.h"
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "inventory/month_figures.h"
 #include "platform/app/app.h"
@@ -49,10 +50,11 @@ void fraInventory::showMonth(const std::string& rowId, double start) {
   txtStart.setText(NumberToText(start));
 }
 
-// The amount is the box's leading number ("abc" stores 0); the viewer then
-// lists every year's months.
+// The amount is a money amount (a text that is none is refused and the
+// window stays open); the viewer then lists every year's months.
 void fraInventory::cmdAdjust_Click() {
   App& a = app();
+  if (!AcceptMoneyEntries(a, {{&txtStart, "Starting Inventory", MoneySign::Either}})) return;
   a.guard("cmdAdjust_Click", [&] {
     AdjustMonthStart(MainDatabase(a), rowId_, LeadingNumber(txtStart.text()));
     a.changed("tblreport");

@@ -73,6 +73,8 @@ bool InventoryManager::saveRecord() {
   const bool update = recordMode_ == EditMode::Update;
   if (!AcceptMoneyEntries(a, {{&txtUnitCost, "Unit Cost"}, {&txtSalePrice, "Sale Price"}})) return false;
   if (txtCost.visible() && !AcceptMoneyEntries(a, {{&txtCost, "Cost"}})) return false;
+  if (!AcceptQuantityEntries(a, {{&txtPar, "Reorder Qnt."}, {&txtDeduct, "Minimum Qnt."}, {&txtBegin, "Beginning Qnt."}}))
+    return false;
   const std::optional<std::int64_t> id = update ? recordKey_ : std::nullopt;
   // A box takes part in an update only when it no longer holds what the row
   // load put there, so values booked meanwhile elsewhere are kept.

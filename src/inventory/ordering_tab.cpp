@@ -53,7 +53,9 @@ bool InventoryManager::saveOrderItem() {
     auto it = orderLoaded_.find(&box);
     return it == orderLoaded_.end() || it->second != box.get("Text").toTextOrEmpty();
   };
-  if (!AcceptMoneyEntries(a, {{&txtOUnitCost, "Unit Cost"}})) return false;
+  if (!AcceptMoneyEntries(a, {{&txtOUnitCost, "Unit Cost"}}) ||
+      !AcceptQuantityEntries(a, {{&txtOReorderQ, "Reorder Qnt."}}))
+    return false;
   bool refused = false;
   auto refuseDuplicate = [&] {
     a.dialogs().msgBox("Another Item with the same name already exists, please verify the invoice number.",
@@ -78,7 +80,7 @@ bool InventoryManager::saveOrderItem() {
     put(txtOUnitCost, "UnitPrice", LeadingNumber(txtOUnitCost.text()));
     put(txtOUnit, "ParUnit", Trim(txtOUnit.text()));
     put(txtONote, "Note", Trim(txtONote.text()));
-    put(txtOReorderQ, "Par", LeadingNumber(txtOReorderQ.text()));
+    put(txtOReorderQ, "Par", QuantityNumber(txtOReorderQ.text()));
     if (changed(cboOSupplier)) {
       const std::int64_t supplier = SupplierIdOf(cboOSupplier);
       columns.emplace_back("Supplier", Trim(cboOSupplier.text()));

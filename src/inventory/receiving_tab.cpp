@@ -187,13 +187,21 @@ void InventoryManager::chkFSupplier_Click() {
 
 // ---- lines ----
 
+// The unit cost worked out from the total and the quantity, or the total
+// from the unit cost, once the boxes it reads hold what they take.
 void InventoryManager::cmdEqual_Click() {
+  if (!AcceptQuantityEntries(app(), {{&txtPQuantity, "Qty received"}}) ||
+      !AcceptMoneyEntries(app(), {{&txtPTotal, "Total Price"}}))
+    return;
   const double quantity = QuantityNumber(txtPQuantity.text());
   if (quantity != 0) txtPUnitCost.setText(MoneyText(Variant(LeadingNumber(txtPTotal.text()) / quantity)));
   else txtPUnitCost.setText(MoneyText(Variant(txtPUnitCost.text())));
 }
 
 void InventoryManager::cmdCalc_Click() {
+  if (!AcceptQuantityEntries(app(), {{&txtPQuantity, "Qty received"}}) ||
+      !AcceptMoneyEntries(app(), {{&txtPUnitCost, "New Unit Cost"}}))
+    return;
   txtPTotal.setText(MoneyText(Variant(LeadingNumber(txtPUnitCost.text()) * QuantityNumber(txtPQuantity.text()))));
 }
 
@@ -221,8 +229,11 @@ void InventoryManager::cmdPAdd_Click() {
   const bool update = lineMode_ == EditMode::Update;
   const std::optional<std::int64_t> id = lineKey_;
   if (update && !id) return;
+  if (!AcceptQuantityEntries(a, {{&txtPQuantity, "Qty received"}}) ||
+      !AcceptMoneyEntries(a, {{&txtPTotal, "Total Price"}}))
+    return;
   cmdEqual_Click();
-  if (!AcceptMoneyEntries(a, {{&txtPTotal, "Total Price"}, {&txtPUnitCost, "New Unit Cost"}})) return;
+  if (!AcceptMoneyEntries(a, {{&txtPUnitCost, "New Unit Cost"}})) return;
   const InvoiceLine line{lblPDate.caption(),
                          txtPInvoice.text(),
                          txtItemIDR.text(),

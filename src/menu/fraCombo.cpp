@@ -183,7 +183,7 @@ void fraCombo::Command2_Click() {
   }
   const bool update = saveMode_ == SaveMode::Update;
   if (update && List1.listIndex() < 0) return;
-  if (!AcceptMoneyEntries(a, {{&txtCost, "Cost", MoneySign::NotNegative, EntryText::WholeNumber}})) return;
+  if (!AcceptMoneyEntries(a, {{&txtCost, "Cost"}})) return;
   const combos::ComboFields fields = shown(true);
   bool stored = false;
   a.guard("Command2_Click", [&] {

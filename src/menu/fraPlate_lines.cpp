@@ -40,15 +40,16 @@ void fraPlate::cmdAdd_Click() {
       Combo2.setText("Ea.");
     }
     const std::string typed = Trim(txtQuantity.text());
-    const std::string parsed = typed.empty() ? "0" : ParseQuantity(typed);
-    // Neither a number nor a fraction ("abc"), or a fraction without a value ("1/0").
-    if (!typed.empty() && (parsed.empty() || (parsed == "0" && !ParseNumber(typed)))) {
+    const std::optional<std::string> quantity = typed.empty() ? "0" : QuantityText(typed);
+    // Neither a number nor a fraction ("abc", "1,5"), or a fraction without a value ("1/0").
+    if (!quantity || quantity->empty()) {
       app().dialogs().msgBox("Please Enter A Number or A Fraction In The 'Quantity' Field And Try Again",
                              MsgButtons::OK, "Invalid Data Type!");
       txtQuantity.setFocus();
       return;
     }
     if (!Check1.isChecked() && !AcceptMoneyEntries(app(), {{&txtCost, "Cost"}})) return;
+    const std::string& parsed = *quantity;
     const std::int64_t plateId = currentPlateId();
     const std::string unitText = LCase(Trim(Combo2.text()));
     {

@@ -40,11 +40,12 @@ void fraPlate::refuseValue() {
 
 // The Sale edit: the value is the new price.
 void fraPlate::Option2_Click() {
-  if (Trim(txtValue.text()).empty()) app().dialogs().msgBox(kEmptyValueBox);
-  if (ParseNumber(txtValue.text()))
-    cmdEditPrice_Click();
-  else
+  if (Trim(txtValue.text()).empty()) {
+    app().dialogs().msgBox(kEmptyValueBox);
     refuseValue();
+  } else {
+    cmdEditPrice_Click();
+  }
   clearValueEdits();
 }
 
@@ -55,7 +56,7 @@ void fraPlate::Option1_Click() {
     refuseValue();
     return clearValueEdits();
   }
-  if (auto percent = ParseNumber(txtValue.text())) {
+  if (auto percent = EntryAmount(txtValue.text())) {
     if (*percent != 0) {
       txtValue.setText(NumberToText(Round(costWithWaste() / *percent * 100, 4)));
       cmdEditPrice_Click();
@@ -81,8 +82,11 @@ void fraPlate::cmdEditPrice_Click() {
   app().guard("cmdEditPrice_Click", [&] {
     Database& db = MainDatabase(app());
     if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
-    if (!AcceptMoneyEntry(app(), "Price", txtValue.text(), MoneySign::NotNegative, EntryText::WholeNumber))
-      return refuseValue();
+    // A refused price stays in the box to be mended.
+    if (!AcceptMoneyEntry(app(), "Price", txtValue.text())) {
+      txtValue.setFocus();
+      return;
+    }
     const double costPW = costWithWaste();
     const double price = LeadingNumber(FormatNumber(LeadingNumber(txtValue.text()), "####.##"));
     const double cost = linesCost();
@@ -113,7 +117,7 @@ void fraPlate::Option3_Click() {
     refuseValue();
     return clearValueEdits();
   }
-  const auto waste = ParseNumber(txtValue.text());
+  const auto waste = EntryAmount(txtValue.text());
   if (waste && !Trim(txtValue.text()).empty()) {
     const bool stored = app().guard("Option3_Click", [&] {
       Database& db = MainDatabase(app());

@@ -9,6 +9,7 @@
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "core/text_files.h"
+#include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "platform/value/utf8.h"
 #include "core/fractions.h"
@@ -44,17 +45,8 @@ std::string padLeft(std::string_view s, std::int64_t width) {
   return n >= width ? std::string(s) : Space(width - n) + std::string(s);
 }
 
-// A text that is wholly a number.
-std::optional<double> wholeNumber(std::string_view text) {
-  const std::string t = Trim(text);
-  if (t.empty()) return std::nullopt;
-  const char* first = t.data();
-  if (*first == '+') ++first;
-  double v = 0;
-  const auto r = std::from_chars(first, t.data() + t.size(), v);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
+// A text that is wholly a number: a plain decimal (EntryAmount).
+std::optional<double> wholeNumber(std::string_view text) { return EntryAmount(text); }
 
 // The number of an amount text ("$ 1.80": the part after the last blank);
 // 0 for an empty text, nothing when it is no number.
@@ -103,10 +95,10 @@ std::variant<ExchangeItem, std::string> readItemLine(std::string_view line) {
   ExchangeItem item;
   const std::string amount = Trim(chars(0, 8 + s));
   if (!amount.empty()) {
-    const std::string q = ParseQuantity(amount);
-    if (q.empty() || (q == "0" && !wholeNumber(amount)))
-      return "the amount \"" + amount + "\" can't be read";
-    item.quantity = wholeNumber(q).value_or(0);
+    const std::optional<std::string> q = QuantityText(amount);
+    const std::optional<double> quantity = q ? ParseNumber(*q) : std::nullopt;
+    if (!quantity) return "the amount \"" + amount + "\" can't be read";
+    item.quantity = *quantity;
   }
   item.unit = Trim(chars(10 + s, 22 + s + t));
   item.item = Trim(chars(itemStart, itemStart + 34));

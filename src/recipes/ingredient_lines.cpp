@@ -59,7 +59,9 @@ void fraEditIngredient::cmdAdd_Click() {
     ingredient += " (Recipe)";
   else
     ingredient += suffix;
-  const std::string quantityText = txtInput.text().empty() ? "0" : ParseQuantity(Trim(txtInput.text()));
+  // A text that is no quantity ("1,5", "1e3") is refused as one out of range.
+  const std::optional<std::string> typedQuantity = txtInput.text().empty() ? "0" : QuantityText(Trim(txtInput.text()));
+  const std::string quantityText = typedQuantity.value_or("0");
   const bool mainUnit = type == kPercentage && txtMainUnit.text() != "None" && !txtInput.text().empty();
   const std::string unitWord = mainUnit ? txtMainUnit.text() : LCase(Trim(Combo1.text()));
   const bool nothing = Trim(Combo1.text()).empty() && ingredient.empty();
@@ -71,7 +73,7 @@ void fraEditIngredient::cmdAdd_Click() {
     return;
   }
   if (!adding && nothing) return refuse(kNoIngredient, "No Ingredient Added");
-  if (!quantityText.empty() && !QuantityInRange(ParseNumber(quantityText).value_or(NAN))) {
+  if (!typedQuantity || (!quantityText.empty() && !QuantityInRange(ParseNumber(quantityText).value_or(NAN)))) {
     refuse(kQuantityOutOfRange, kQuantityOutOfRangeTitle);
     txtInput.setFocus();
     return;

@@ -74,7 +74,7 @@ void SalesScreen::cmdSAdd_Click() {
   };
   if (!IsNumber(txtsUnitCost.text())) return refuse("Item Price Must Be A Number");
   if (!IsNumber(txtsQuantity.text())) return refuse("Item Quantity Must Be A Number");
-  if (!AcceptMoneyEntry(app(), "Item Price", txtsUnitCost.text(), MoneySign::NotNegative, EntryText::WholeNumber))
+  if (!AcceptMoneyEntry(app(), "Item Price", txtsUnitCost.text()))
     return refuse(nullptr);
   const std::optional<double> quantity = AcceptQuantityEntry(app(), txtsQuantity.text());
   if (!quantity) return refuse(nullptr);

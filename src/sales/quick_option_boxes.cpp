@@ -34,7 +34,7 @@ void fraQuick::txtQnt_GotFocus() { captureQuantity(); }
 bool fraQuick::acceptExtraPrices() {
   for (int k = 1; k <= 8; ++k) {
     if (!pages.written(24 + k)) continue;
-    if (!AcceptMoneyEntries(app(), {{&txtPrice(k), "Price", MoneySign::NotNegative, EntryText::WholeNumber}}))
+    if (!AcceptMoneyEntries(app(), {{&txtPrice(k), "Price"}}))
       return false;
   }
   return true;

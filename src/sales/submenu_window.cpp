@@ -127,12 +127,12 @@ void fraSubmenu::cboItem_Click() {
 bool fraSubmenu::acceptExtraAmounts(bool chosenOnly) {
   for (int k = 1; k <= 8; ++k) {
     if (chosenOnly && !pages.written(24 + k)) continue;
-    if (!AcceptMoneyEntries(app(), {{&txtPrice(k), "Price", MoneySign::NotNegative, EntryText::WholeNumber}}))
+    if (!AcceptMoneyEntries(app(), {{&txtPrice(k), "Price"}}))
       return false;
     // Editing takes the costs from the boxes the editor types in; ordering
     // keeps them typed, their boxes out of sight.
-    if (editing() ? !AcceptMoneyEntries(app(), {{&txtCost(k), "Cost", MoneySign::NotNegative, EntryText::WholeNumber}})
-                  : !AcceptMoneyEntry(app(), "Cost", pages.cost(k), MoneySign::NotNegative, EntryText::WholeNumber))
+    if (editing() ? !AcceptMoneyEntries(app(), {{&txtCost(k), "Cost"}})
+                  : !AcceptMoneyEntry(app(), "Cost", pages.cost(k)))
       return false;
   }
   return true;

@@ -159,9 +159,11 @@ void fraShop::clearEntry() {
 }
 
 // Refused silently (the focus back in the item) without an item, a cost
-// whose leading number is not zero, or a date.
+// other than zero, or a date; a cost that is no plain amount gets the money
+// message.
 void fraShop::cmdAdd_Click() {
-  if (txtItem.text().empty() || Val(txtCost.text()) == 0 || lblDate.caption().empty()) {
+  const std::optional<double> cost = EntryAmount(txtCost.text());
+  if (txtItem.text().empty() || Trim(txtCost.text()).empty() || (cost && *cost == 0) || lblDate.caption().empty()) {
     txtItem.setFocus();
     return;
   }

@@ -83,7 +83,7 @@ void fraEmployee::cmdAdd_Click() {
   if (!AcceptMoneyEntries(a, {{&txtRate, "JB1 Pay Rate"}, {&txtRate2, "JB2 Pay Rate"}, {&txtRate3, "JB3 Pay Rate"}}))
     return;
   for (TextBox* deduction : deductionAmounts())
-    if (!AcceptMoneyEntries(a, {{deduction, "Fixed Deduction", MoneySign::NotNegative, EntryText::WholeNumber}})) return;
+    if (!AcceptMoneyEntries(a, {{deduction, "Fixed Deduction"}})) return;
   bool stored = true;
   try {
     if (mode == SaveMode::Add) {

@@ -174,8 +174,8 @@ void fraPaycheck::cmdGross_Click() {
 
 // The tips and the income tax typed, each a money amount.
 bool fraPaycheck::typedAmountsInRange() {
-  return AcceptMoneyEntries(*app(), {{&txtTip, "Tips", MoneySign::NotNegative, EntryText::WholeNumber},
-                                     {&txt6, "Income Tax", MoneySign::NotNegative, EntryText::WholeNumber}});
+  return AcceptMoneyEntries(*app(), {{&txtTip, "Tips"},
+                                     {&txt6, "Income Tax"}});
 }
 
 void fraPaycheck::cmdTotal_Click() { totalPay(); }

@@ -4,6 +4,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
+#include "core/money_entry.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
@@ -105,6 +106,7 @@ void fraLogin::showOpener(DutyLogin opener) {
 
 void fraLogin::cmdLogin_Click() {
   App& a = *app();
+  if (!AcceptMoneyEntries(a, {{&txtBank, "Starting Bank"}})) return;
   LoginResult result = LoginResult::NotFound;
   std::string name;
   const bool done = a.guard("cmdLogin_Click", [&] {

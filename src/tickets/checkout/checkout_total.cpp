@@ -169,12 +169,11 @@ void fraReceipt::takeRestockingFee(const std::string& percent) {
 bool fraReceipt::acceptTypedFigures() {
   const std::string charge = Trim(shown(Shown::ChargeName)), tendered = Trim(shown(Shown::TenderName));
   const std::string_view chargeName = charge.empty() ? std::string_view("Shipping") : std::string_view(charge);
-  const EntryText number = EntryText::WholeNumber;
   return acceptDiscountPercent() &&
-         AcceptMoneyEntries(*app(), {{&txtDiscount, "Discount (%)", MoneySign::NotNegative, number},
-                                     {&txtDiscountA, "Discount Amnt.", MoneySign::NotNegative, number},
-                                     {&txtShipping, chargeName, MoneySign::NotNegative, number},
-                                     {&txtReceived, tendered, MoneySign::NotNegative, number}}) &&
+         AcceptMoneyEntries(*app(), {{&txtDiscount, "Discount (%)"},
+                                     {&txtDiscountA, "Discount Amnt."},
+                                     {&txtShipping, chargeName},
+                                     {&txtReceived, tendered}}) &&
          acceptDiscount();
 }
 

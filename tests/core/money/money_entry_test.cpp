@@ -31,36 +31,28 @@ namespace {
 
 constexpr const char* kRange = " must be between 0.00 and 9,999,999.99.";
 
-// Entries: the boundary and blank are taken; beyond it, below 0 or (read as a
-// whole number) anything but a plain decimal is refused with the field's name.
+// Entries: the boundary and blank are taken; beyond it, below 0 or anything
+// but a plain decimal (blanks and tabs around it aside) is refused with the
+// field's name.
 TEST(MoneyEntry, RefusesAmountsBeyondTheRange) {
-  const std::tuple<const char*, EntryText, MoneySign, bool> cases[] = {
-      {"9999999.99", EntryText::WholeNumber, MoneySign::NotNegative, true},
-      {"9,999,999.99", EntryText::WholeNumber, MoneySign::NotNegative, false},
-      {"1,50", EntryText::WholeNumber, MoneySign::NotNegative, false},
-      {"1 000", EntryText::WholeNumber, MoneySign::NotNegative, false},
-      {"1e3", EntryText::WholeNumber, MoneySign::NotNegative, false},
-      {"$5", EntryText::WholeNumber, MoneySign::NotNegative, false},
-      {".5", EntryText::WholeNumber, MoneySign::NotNegative, true},
-      {" 12.50 ", EntryText::WholeNumber, MoneySign::NotNegative, true},
-      {"", EntryText::WholeNumber, MoneySign::NotNegative, true},
-      {"0", EntryText::WholeNumber, MoneySign::NotNegative, true},
-      {"9999999.995", EntryText::WholeNumber, MoneySign::NotNegative, false},
-      {"10000000", EntryText::WholeNumber, MoneySign::NotNegative, false},
-      {"-1", EntryText::WholeNumber, MoneySign::NotNegative, false},
-      {"-0.01", EntryText::LeadingNumber, MoneySign::NotNegative, false},
-      {"99999999999", EntryText::WholeNumber, MoneySign::NotNegative, false},
-      {"1e308", EntryText::WholeNumber, MoneySign::NotNegative, false},
-      {"1e999", EntryText::WholeNumber, MoneySign::NotNegative, false},
-      {"abc", EntryText::WholeNumber, MoneySign::NotNegative, false},
-      {"abc", EntryText::LeadingNumber, MoneySign::NotNegative, true},
-      {"12.50 ea", EntryText::LeadingNumber, MoneySign::NotNegative, true},
-      {"1e308 ea", EntryText::LeadingNumber, MoneySign::NotNegative, false},
-      {"-9999999.99", EntryText::WholeNumber, MoneySign::Either, true},
-      {"-10000000", EntryText::WholeNumber, MoneySign::Either, false},
+  const std::tuple<const char*, MoneySign, bool> cases[] = {
+      {"9999999.99", MoneySign::NotNegative, true},    {"9,999,999.99", MoneySign::NotNegative, false},
+      {"1,080.00", MoneySign::NotNegative, false},     {"1,50", MoneySign::NotNegative, false},
+      {"1 000", MoneySign::NotNegative, false},        {"1e3", MoneySign::NotNegative, false},
+      {"$5", MoneySign::NotNegative, false},           {"NaN", MoneySign::NotNegative, false},
+      {"\u0661\u0662\u0663", MoneySign::NotNegative, false}, {"(5)", MoneySign::NotNegative, false},
+      {".5", MoneySign::NotNegative, true},            {" 12.50 ", MoneySign::NotNegative, true},
+      {"\t12\t", MoneySign::NotNegative, true},        {"", MoneySign::NotNegative, true},
+      {"0", MoneySign::NotNegative, true},             {"9999999.995", MoneySign::NotNegative, false},
+      {"10000000", MoneySign::NotNegative, false},     {"-1", MoneySign::NotNegative, false},
+      {"-0.01", MoneySign::NotNegative, false},        {"99999999999", MoneySign::NotNegative, false},
+      {"1e308", MoneySign::NotNegative, false},        {"1e999", MoneySign::NotNegative, false},
+      {"abc", MoneySign::NotNegative, false},          {"12.50 ea", MoneySign::NotNegative, false},
+      {"1.2.3", MoneySign::NotNegative, false},        {"-9999999.99", MoneySign::Either, true},
+      {"-1", MoneySign::Either, true},                 {"-10000000", MoneySign::Either, false},
   };
-  for (const auto& [text, reading, sign, taken] : cases) {
-    const std::string refusal = MoneyEntryRefusal("Cost", text, sign, reading);
+  for (const auto& [text, sign, taken] : cases) {
+    const std::string refusal = MoneyEntryRefusal("Cost", text, sign);
     if (taken) {
       EXPECT_EQ(refusal, "") << text;
     } else {
@@ -69,6 +61,24 @@ TEST(MoneyEntry, RefusesAmountsBeyondTheRange) {
           << text;
     }
   }
+}
+
+// A line quantity and a stock quantity read their whole text too: a line
+// takes a plain decimal, a stock box a fraction as well; blank is no line
+// quantity and a stock count of 0.
+TEST(MoneyEntry, QuantitiesReadTheWholeText) {
+  const std::tuple<const char*, std::optional<double>, bool> cases[] = {
+      {"12", 12, true},        {".5", 0.5, true},      {" 3\t", 3, true},     {"-1", std::nullopt, true},
+      {"1,080.00", std::nullopt, false}, {"2,5", std::nullopt, false}, {"1 000", std::nullopt, false},
+      {"1e3", std::nullopt, false}, {"$5", std::nullopt, false}, {"NaN", std::nullopt, false},
+      {"\u0661\u0662", std::nullopt, false}, {"3 pcs", std::nullopt, false}, {"1 1/2", std::nullopt, true},
+      {"3/4", std::nullopt, true}, {"1/0", std::nullopt, false}, {"", std::nullopt, true}};
+  for (const auto& [text, line, stock] : cases) {
+    EXPECT_EQ(LineQuantity(text), line) << text;
+    EXPECT_EQ(QuantityEntryRefusal("Qty received", text).empty(), stock) << text;
+  }
+  EXPECT_EQ(QuantityEntryRefusal("Qty received", "2,5"),
+            "Qty received must be a number or a fraction, such as 12, 2.5 or 1 1/2.");
 }
 
 // A stored amount whose cents a double no longer holds exactly raises
@@ -124,24 +134,19 @@ TEST(MoneyEntry, ImportsSkipRecordsBeyondTheRange) {
   EXPECT_FALSE(records[1].plate);
   EXPECT_EQ(records[1].reason, std::string("Selling Price") + kRange);
   EXPECT_FALSE(records[2].plate);
-  EXPECT_EQ(records[2].reason, std::string("Cost") + kRange);
+  // 1e308 is written out in its 309 digits, more than a plain amount holds.
+  EXPECT_TRUE(records[2].reason.starts_with("the cost \"$ 1000")) << records[2].reason;
 }
 
 // One money box of a window: the script that brings the window to the box,
 // the box, the steps that store it, the field its refusal names, and a query
 // that gives "1" once the boundary amount is stored ("0" after a refusal).
-// The price box of the menu item editor refuses a text that is no number
-// without a word, as it always has.
 struct MoneyBoxCase {
   const char* setup;
   const char* box;
   const char* store;
   const char* field;
   const char* stored;
-  bool textRefusedSilently = false;
-  // The box reads its whole text as the amount: a text that is no number is
-  // refused with the range message (else it reads as the number it begins with).
-  bool wholeNumber = false;
   // The amount may be negative (an expense's cost: a credit from the vendor).
   bool negativeAllowed = false;
   // The box is bounded below the largest amount (a discount by its bill or 100 %).
@@ -216,6 +221,20 @@ constexpr const char* kSalesScreen =
 const std::string kSalesPrice = std::string(kSalesScreen) + "set fraSales1.txtsQuantity \"1\"\n";
 constexpr const char* kComboSetup = "start\nshow fraCombo\nset fraCombo.Text3 \"Meal Deal\"\n";
 
+// The month's starting inventory of the inventory report's viewer.
+constexpr const char* kMonthStart =
+    "now 3/9/2008 10:00:00\nstart\n"
+    "sql \"INSERT INTO tblreport (id, Month, Year, Period, InvStart) VALUES (7, '3', 2008, 32008, 900)\"\n"
+    "show fraDisplay\nset fraDisplay.Caption \"View : Inventory Report\"\nclick fraDisplay.cmdFilter\n"
+    "click fraFilter.Option3\nset fraFilter.Text1 \"2008\"\nclick fraFilter.Command2\ngrid fraDisplay.flxg 1 0\n"
+    "dblclick fraDisplay.flxg\n";
+// The duty log-in of a server, clocked in on the way from the sales screen.
+constexpr const char* kDutyLogin =
+    "now 12/17/2026 09:00:00\n"
+    "sql \"INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (12, 'Ann Lee', 'Hourly', 10)\"\n"
+    "start\nclick fraMenu.cmdSales\nanswer Yes\ntype fraSales2.txtEmpID \"12\"\nclick fraSales2.cmdLogin\n"
+    "click fraClockStatus.Command1\n";
+
 const MoneyBoxCase kMoneyBoxes[] = {
     {kPlate, "fraPlate.txtSmall", "click fraPlate.cmdSave", "Sml Price",
      "SELECT count(*) FROM tblplates WHERE Small = '9999999.99'"},
@@ -240,9 +259,9 @@ const MoneyBoxCase kMoneyBoxes[] = {
     {kPlate, "fraPlate.txtCost", "click fraPlate.cmdAdd", "Cost",
      "SELECT count(*) FROM tblplateitems WHERE item = 'Salt' AND cost = 9999999.99"},
     {kPlate, "fraPlate.txtValue", "click fraPlate.cmdPrice", "Price",
-     "SELECT count(*) FROM tblplates WHERE price = 9999999.99", true},
+     "SELECT count(*) FROM tblplates WHERE price = 9999999.99"},
     {kItems, "fraIngredients.txtUnitP", "click fraIngredients.cmdCategoryAdd", "Unit Price",
-     "SELECT count(*) FROM tblingredlist WHERE UnitPrice = 9999999.99", false, true},
+     "SELECT count(*) FROM tblingredlist WHERE UnitPrice = 9999999.99"},
     {kItems, "fraIngredients.txtCost", "click fraIngredients.cmdCategoryAdd", "Cost",
      "SELECT count(*) FROM tblingredlist WHERE Cost = 9999999.99"},
     {kInventory, "fraMainInv2.txtUnitCost", "click fraMainInv2.cmdAdd", "Unit Cost",
@@ -257,8 +276,7 @@ const MoneyBoxCase kMoneyBoxes[] = {
     {kReceiving, "fraMainInv2.txtPShipping", "click fraMainInv2.cmdPNew", "Shipping", nullptr},
     {kOrdering, "fraMainInv2.txtOUnitCost", "click fraMainInv2.cmdOAdd", "Unit Cost",
      "SELECT count(*) FROM tblingredlist WHERE UnitPrice = 9999999.99"},
-    {kExpenses, "fraShop.txtCost", "click fraShop.cmdAdd", "Cost", "SELECT count(*) FROM tblshop", false, false,
-     true},
+    {kExpenses, "fraShop.txtCost", "click fraShop.cmdAdd", "Cost", "SELECT count(*) FROM tblshop", true},
     {kEmployee, "fraEmployee2.txtRate", "click fraEmployee2.cmdAdd", "JB1 Pay Rate",
      "SELECT count(*) FROM tblemployee WHERE Pay = 9999999.99"},
     {kEmployee, "fraEmployee2.txtRate2", "click fraEmployee2.cmdAdd", "JB2 Pay Rate",
@@ -266,29 +284,29 @@ const MoneyBoxCase kMoneyBoxes[] = {
     {kEmployee, "fraEmployee2.txtRate3", "click fraEmployee2.cmdAdd", "JB3 Pay Rate",
      "SELECT count(*) FROM tblemployee WHERE Pay3 = '9999999.99'"},
     {kCashDrop, "fraCollect.txtCashdrop(0)", "click fraCollect.cmdSaveCashdrop", "Cash Drop 1",
-     "SELECT count(*) FROM tblDriver WHERE CD1 = '9999999.99'", false, true},
+     "SELECT count(*) FROM tblDriver WHERE CD1 = '9999999.99'"},
     {kCloseOut, "fraCollect.txtAmount", "click fraCollect.cmdComplete", "Total Collected",
      "SELECT count(*) FROM tblTips WHERE collected = 9999999.99"},
     {kCloseOut, "fraCollect.txtTips", "click fraCollect.cmdComplete", "Tips Earned",
      "SELECT count(*) FROM tblTips WHERE Tip = 9999999.99"},
     {kExtrasSetup.c_str(), "fraQuick.txtPrice(1)", "click fraQuick.cmdOk", "Price",
-     "SELECT count(*) FROM tblsales WHERE UnitPrice = 9999999.99", false, true},
-    {kCheckOutSetup.c_str(), "fraReceipt.txtReceived", "click fraReceipt.Command2", "Cash Tendered", kPaid, false,
-     true},
+     "SELECT count(*) FROM tblsales WHERE UnitPrice = 9999999.99"},
+    {kCheckOutSetup.c_str(), "fraReceipt.txtReceived", "click fraReceipt.Command2", "Cash Tendered", kPaid},
     // A charge or a discount of the largest amount makes a total beyond the
     // range, which the ticket's writer refuses in its turn.
-    {kCheckOutSetup.c_str(), "fraReceipt.txtShipping", "click fraReceipt.Command2", "Charge", nullptr, false,
-     true},
-    {kCheckOutSetup.c_str(), "fraReceipt.txtDiscountA", "click fraReceipt.Command2", "Discount Amnt.", nullptr, false,
-     true, false, true},
-    {kCheckOutSetup.c_str(), "fraReceipt.txtDiscount", "click fraReceipt.Command2", "Discount (%)", nullptr, false,
-     true, false, true},
+    {kCheckOutSetup.c_str(), "fraReceipt.txtShipping", "click fraReceipt.Command2", "Charge", nullptr},
+    {kCheckOutSetup.c_str(), "fraReceipt.txtDiscountA", "click fraReceipt.Command2", "Discount Amnt.", nullptr, false, true},
+    {kCheckOutSetup.c_str(), "fraReceipt.txtDiscount", "click fraReceipt.Command2", "Discount (%)", nullptr, false, true},
     {kPizzaSetup.c_str(), "fraEditPizza.txtSml", "click fraEditPizza.cmdOk", "Price", nullptr},
-    {kPizzaSetup.c_str(), "fraEditPizza.txtHXlgC", "click fraEditPizza.cmdOk", "Cost", nullptr, false, false, true},
-    {kComboSetup, "fraCombo.txtCost", "click fraCombo.Command2", "Cost", nullptr, false, true},
+    {kPizzaSetup.c_str(), "fraEditPizza.txtHXlgC", "click fraEditPizza.cmdOk", "Cost", nullptr, true},
+    {kComboSetup, "fraCombo.txtCost", "click fraCombo.Command2", "Cost", nullptr},
     {kSalesPrice.c_str(), "fraSales1.txtsUnitCost", "click fraSales1.cmdSAdd", "Item Price",
-     "SELECT count(*) FROM tblsales WHERE UnitPrice = 9999999.99", false, true},
-    {kEmployee, "fraEmployee2.txtFA1", "click fraEmployee2.cmdAdd", "Fixed Deduction", nullptr, false, true},
+     "SELECT count(*) FROM tblsales WHERE UnitPrice = 9999999.99"},
+    {kMonthStart, "fraInventory.txtStart", "click fraInventory.cmdAdjust", "Starting Inventory",
+     "SELECT count(*) FROM tblreport WHERE InvStart <> 900", true},
+    {kDutyLogin, "fraLogin.txtBank", "click fraLogin.cmdLogin", "Starting Bank",
+     "SELECT count(*) FROM tblservers WHERE bank = 9999999.99"},
+    {kEmployee, "fraEmployee2.txtFA1", "click fraEmployee2.cmdAdd", "Fixed Deduction", nullptr},
 };
 
 // The scenario runner's program of the system's own windows.
@@ -324,10 +342,10 @@ std::optional<std::vector<std::string>> MessagesOfBoxScript(const std::string& t
 }
 
 // Each money box through its window: -1 (where the box takes no negative
-// amount), 99999999999, 1e308 and a text holding 99999999999 are refused with
-// the box's field named and nothing stored; 9999999.99 is stored; 0 and
-// 0.005 are no amount beyond the range; a text that is no number is refused
-// by a box that reads only numbers.
+// amount), 99999999999, 1e308 and any text that is no plain decimal
+// ("1,080.00", "1 000", "1e3", "$5", other scripts' digits) are refused with
+// the box's field named, nothing stored and the text kept in the box;
+// 9999999.99 is stored; 0, 0.005, .5 and 12 are taken.
 TEST_P(EveryMoneyBox, RefusesAmountsBeyondTheRange) {
   const MoneyBoxCase& c = GetParam();
   struct Value {
@@ -341,12 +359,17 @@ TEST_P(EveryMoneyBox, RefusesAmountsBeyondTheRange) {
                           {"99999999999 dollars", true, true},
                           {"0", false, false},
                           {"0.005", false, false},
-                          {"abc", c.wholeNumber, false},
-                          // Numbers to the silent box's own test ("1 000" is none), refused by its money check.
-                          {"1,50", c.wholeNumber || c.textRefusedSilently, false},
-                          {"1 000", c.wholeNumber, false},
-                          {"1e3", c.wholeNumber || c.textRefusedSilently, false},
+                          {"abc", true, false},
+                          {"1,080.00", true, false},
+                          {"1,50", true, false},
+                          {"1 000", true, false},
+                          {"1e3", true, false},
+                          {"$5", true, false},
+                          {"NaN", true, false},
+                          {"\u0661\u0662\u0663", true, false},
                           {".5", false, false},
+                          // more than the 4.50 bill for a discount amount
+                          {"12", c.boundedBelowLargest && std::string_view(c.field) == "Discount Amnt.", false},
                           {"9999999.99", c.boundedBelowLargest, true}};
   for (const Value& v : values) {
     const std::string name = std::string(c.box) + " = " + v.text;
@@ -355,12 +378,13 @@ TEST_P(EveryMoneyBox, RefusesAmountsBeyondTheRange) {
     text += std::string(c.store) + "\n";
     if (c.stored && v.checkStored)
       text += std::string("expect sql \"") + c.stored + "\" == \"" + (v.refused ? "0" : "1") + "\"\n";
+    // A refused box keeps its text for the user to mend.
+    if (v.refused) text += std::string("expect ") + c.box + ".Text == \"" + v.text + "\"\n";
     const std::optional<std::vector<std::string>> messages = MessagesOfBoxScript(text, name);
     if (!messages) continue;
     bool named = false;
     for (const std::string& m : *messages) named = named || m.starts_with(std::string(c.field) + " ");
-    const bool silent = c.textRefusedSilently && std::string_view(v.text).ends_with("dollars");
-    EXPECT_EQ(named, v.refused && !silent) << name;
+    EXPECT_EQ(named, v.refused) << name;
   }
 }
 
@@ -445,23 +469,26 @@ const QuantityBoxCase kQuantityBoxes[] = {
 };
 class EveryQuantityBox : public ::testing::TestWithParam<QuantityBoxCase> {};
 
-// Each quantity box through its window reads the number a typed text begins
-// with, a comma ending it ("2,5" is 2 pieces, not 25): a quantity above 0
-// and at most 9,999 is kept as typed (0.005 stays 0.005; a pizza takes whole
-// pieces only); -1, 0, 99999999999, 1e308, a text, an empty box are refused
-// with a message about the quantity and nothing is changed.
-TEST_P(EveryQuantityBox, ReadsTheLeadingNumberWithinTheRange) {
+// Each quantity box through its window reads its whole text, blanks and tabs
+// around it aside, as a plain decimal: a quantity above 0 and at most 9,999
+// is kept as typed (0.005 stays 0.005; a pizza takes whole pieces only); -1,
+// 0, 99999999999, any text that is no plain decimal ("2,5", "1 000", "1e3",
+// "$5", "3 pcs") and an empty box are refused with a message about the
+// quantity and nothing is changed.
+TEST_P(EveryQuantityBox, ReadsAPlainDecimalWithinTheRange) {
   const QuantityBoxCase& c = GetParam();
   struct Value {
     const char* text;
     const char* kept;  // none: refused
     bool fraction = false;
   };
-  const Value values[] = {{"-1", nullptr},        {"0", nullptr},           {"0.005", "0.005", true},
-                          {"99999999999", nullptr}, {"1e308", nullptr},     {"abc", nullptr},
-                          {"9999", "9999"},       {"2,5", "2"},             {"1,5", "1"},
-                          {"0.333", "0.333", true}, {"1e3", "1000"},        {"", nullptr},
-                          {"3\t", "3"},           {"\t2", "2"}};
+  const Value values[] = {{"-1", nullptr},          {"0", nullptr},        {"0.005", "0.005", true},
+                          {"99999999999", nullptr}, {"1e308", nullptr},    {"abc", nullptr},
+                          {"9999", "9999"},         {"2,5", nullptr},      {"1,5", nullptr},
+                          {"0.333", "0.333", true}, {"1e3", nullptr},      {"", nullptr},
+                          {"1,080.00", nullptr},    {"1 000", nullptr},    {"$5", nullptr},
+                          {".5", "0.5", true},      {"12", "12"},          {"3 pcs", nullptr},
+                          {"3\t", "3"},             {"\t2", "2"}};
   for (const Value& v : values) {
     const char* kept = v.fraction && c.wholeOnly ? nullptr : v.kept;
     const std::string name = std::string(c.box) + " = \"" + v.text + "\"";
@@ -478,21 +505,69 @@ TEST_P(EveryQuantityBox, ReadsTheLeadingNumberWithinTheRange) {
   }
 }
 
+// A case's test name: its box without the dots and brackets.
+template <class Case>
+std::string BoxName(const ::testing::TestParamInfo<Case>& p) {
+  std::string name;
+  for (char ch : std::string_view(p.param.box))
+    if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+  return name;
+}
+
+// One stock quantity box of a window: the script to the box, the steps that
+// store it, the field its refusal names and the stored quantity's query.
+struct StockBoxCase {
+  const char* setup;
+  const char* box;
+  const char* store;
+  const char* field;
+  const char* stored;
+};
+const StockBoxCase kStockBoxes[] = {
+    {kInventory, "fraMainInv2.txtBegin", "click fraMainInv2.cmdAdd", "Beginning Qnt.",
+     "SELECT Onhand FROM tblingredlist WHERE ItemID = 'F1'"},
+    {kInventory, "fraMainInv2.txtPar", "click fraMainInv2.cmdAdd", "Reorder Qnt.",
+     "SELECT Par FROM tblingredlist WHERE ItemID = 'F1'"},
+    {kInventory, "fraMainInv2.txtDeduct", "click fraMainInv2.cmdAdd", "Minimum Qnt.",
+     "SELECT MinQty FROM tblingredlist WHERE ItemID = 'F1'"},
+    {kOrdering, "fraMainInv2.txtOReorderQ", "click fraMainInv2.cmdOAdd", "Reorder Qnt.",
+     "SELECT Par FROM tblingredlist WHERE ItemID = 'B2'"},
+    {kReceiving, "fraMainInv2.txtPQuantity", "set fraMainInv2.txtPTotal \"30\"\nclick fraMainInv2.cmdPAdd",
+     "Qty received", "SELECT Quantity FROM tblpurchaseitems"},
+};
+class EveryStockBox : public ::testing::TestWithParam<StockBoxCase> {};
+
+// Each stock quantity box takes a plain decimal or a fraction and stores its
+// value; any other text is refused with a message naming the box, and nothing
+// is stored.
+TEST_P(EveryStockBox, TakesAPlainDecimalOrAFraction) {
+  const StockBoxCase& c = GetParam();
+  const std::pair<const char*, const char*> values[] = {
+      {"12", "12"},   {".5", "0.5"},   {"1 1/2", "1.5"}, {"3/4", "0.75"}, {"1,080.00", nullptr},
+      {"2,5", nullptr}, {"1 000", nullptr}, {"1e3", nullptr}, {"$5", nullptr},  {"50 lbs", nullptr}};
+  for (const auto& [typed, kept] : values) {
+    const std::string name = std::string(c.box) + " = \"" + typed + "\"";
+    std::string text = std::string(c.setup) + "set " + c.box + " \"" + typed + "\"\n" + c.store + "\n";
+    if (kept) {
+      text += std::string("expect sql \"SELECT printf('%g', (") + c.stored + "))\" == \"" + kept + "\"\n";
+    } else {
+      text += std::string("expect msg \"") + c.field +
+              " must be a number or a fraction, such as 12, 2.5 or 1 1/2.\" title \"Quantity\"\n" +
+              "expect sql \"SELECT ifnull((" + c.stored + "), 'none')\" == \"none\"\n" + "expect " + c.box +
+              ".Text == \"" + typed + "\"\n";
+    }
+    MessagesOfBoxScript(text, name);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryStockBox, ::testing::ValuesIn(kStockBoxes),
+                         BoxName<StockBoxCase>);
+
 INSTANTIATE_TEST_SUITE_P(Windows, EveryQuantityBox, ::testing::ValuesIn(kQuantityBoxes),
-                         [](const ::testing::TestParamInfo<QuantityBoxCase>& p) {
-                           std::string name;
-                           for (char ch : std::string_view(p.param.box))
-                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-                           return name;
-                         });
+                         BoxName<QuantityBoxCase>);
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryMoneyBox, ::testing::ValuesIn(kMoneyBoxes),
-                         [](const ::testing::TestParamInfo<MoneyBoxCase>& p) {
-                           std::string name;
-                           for (char ch : std::string_view(p.param.box))
-                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-                           return name;
-                         });
+                         BoxName<MoneyBoxCase>);
 
 }  // namespace
 }  // namespace kelvaro
