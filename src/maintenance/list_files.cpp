@@ -8,8 +8,8 @@
 #include <optional>
 #include <variant>
 
+#include "core/money_entry.h"
 #include "core/text_files.h"
-#include "core/text_helpers.h"
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
@@ -70,11 +70,22 @@ std::string columnList(const ListFile& file) {
   return list;
 }
 
-// The fields of a line: split at its TABs, the last column taking the rest.
+// The fields of a line: split at its TABs, the last column taking the rest;
+// a quotable column's field in double quotes is the text between them.
 std::vector<std::string_view> cutFields(std::string_view line, const ListFile& file) {
   if (file.closingTab && line.ends_with('\t')) line.remove_suffix(1);
   std::vector<std::string_view> fields;
   while (fields.size() + 1 < file.columns.size()) {
+    if (file.columns[fields.size()].quotable && line.starts_with('"')) {
+      const std::size_t close = line.find('"', 1);
+      if (close != std::string_view::npos) {
+        fields.push_back(line.substr(1, close - 1));
+        const std::size_t tab = line.find('\t', close);
+        if (tab == std::string_view::npos) return fields;
+        line.remove_prefix(tab + 1);
+        continue;
+      }
+    }
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos) break;
     fields.push_back(line.substr(0, tab));
@@ -92,9 +103,10 @@ struct Cell {
 // A field's value for its column, or why the column can't take it.
 std::variant<Variant, std::string> fieldValue(const ListColumn& column, std::string_view raw) {
   std::string text = decodeText(raw);
+  if (column.lower) text = LCase(text);
   if (column.trim) text = trimBlanks(text);
   if (column.dollar) {
-    std::erase(text, '$');
+    std::replace(text.begin(), text.end(), '$', ' ');
     text = trimBlanks(text);
   }
   const auto refused = [&](const char* what) {
@@ -103,17 +115,17 @@ std::variant<Variant, std::string> fieldValue(const ListColumn& column, std::str
   switch (column.kind) {
     case F::Text:
       return Variant(std::move(text));
-    case F::LeadingWhole:
-      return Variant(static_cast<std::int64_t>(LeadingNumber(text)));
     case F::Date:
       if (text.empty()) return Variant::null();
       if (!ParseDateTime(text)) return refused("not a date");
       return Variant(std::move(text));
     case F::Number:
-    case F::Whole: {
-      if (text.empty()) return Variant::null();
-      const auto number = ParseNumber(text);
-      if (!number || !std::isfinite(*number)) return refused("not a number");
+    case F::Whole:
+    case F::WholeOrZero: {
+      if (text.empty()) return column.kind == F::WholeOrZero ? Variant(std::int64_t{0}) : Variant::null();
+      // A plain decimal, as the writer writes it: "1,080.00", "1e3", "4 50" are none.
+      const auto number = EntryAmount(text);
+      if (!number) return refused("not a number");
       if (column.kind == F::Number) return Variant(*number);
       if (*number != std::floor(*number) || std::fabs(*number) > 9e15) return refused("not a whole number");
       return Variant(static_cast<std::int64_t>(*number));

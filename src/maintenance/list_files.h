@@ -17,19 +17,24 @@ class Database;
 
 enum class ListField {
   Text,
-  Number,        // a number; empty stores Null
-  Whole,         // a whole number; empty stores Null
-  Date,          // a date as text, checked on reading
-  LeadingWhole,  // the number the text starts with, 0 without one (written also to `alsoTo`)
+  Number,       // a plain decimal ("12.50", "-3", ".5"); empty stores Null
+  Whole,        // a whole plain decimal; empty stores Null
+  Date,         // a date as text, checked on reading
+  WholeOrZero,  // a whole plain decimal, 0 when empty (written also to `alsoTo`)
 };
 
 struct ListColumn {
   const char* name;
   ListField kind = ListField::Text;
   bool trim = true;         // blanks dropped at both ends on reading
-  bool dollar = false;      // "$" dropped on reading (amounts)
+  bool dollar = false;      // each "$" read as a blank, then trimmed (amounts): "$ 4.50" is 4.50, "4$50" no number
   bool zeroWhenEmpty = false;  // written as "0" when empty or Null
   const char* alsoTo = nullptr;  // a second column given the same value
+  bool lower = false;       // lower-cased on reading
+  // A field that begins with a double quote is the text up to the next one,
+  // TABs included; what follows the closing quote up to the next TAB is
+  // dropped. (The writer writes no quotes.)
+  bool quotable = false;
 };
 
 enum class ListRestoreMode {

@@ -12,6 +12,7 @@
 #include "maintenance/list_files.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 namespace {
@@ -47,7 +48,7 @@ Variant SampleValue(const ListFile& file, int row, int column) {
     case ListField::Number: return Variant(*ParseNumber(Pick(kNumbers, i)));
     case ListField::Whole: return Variant(static_cast<long long>(*ParseNumber(Pick(kWholes, i))));
     case ListField::Date: return Variant(Pick(kDates, i));
-    case ListField::LeadingWhole: return Variant(Pick(kLeading, i));
+    case ListField::WholeOrZero: return Variant(Pick(kLeading, i));
     case ListField::Text: break;
   }
   return Variant(Pick(kTexts, i));
@@ -85,14 +86,15 @@ std::vector<std::vector<std::string>> Rows(Database& db, const ListFile& file) {
 }
 
 // What the format keeps of a row: a TAB becomes blanks, an empty amount or
-// supplier id 0.
+// supplier id 0, an item code lower case.
 std::vector<std::vector<std::string>> Kept(const ListFile& file, std::vector<std::vector<std::string>> rows) {
   for (auto& row : rows)
     for (std::size_t c = 0; c < row.size(); ++c) {
       const ListColumn& column = file.columns[c];
       std::string& v = row[c];
       for (std::size_t at; (at = v.find('\t')) != std::string::npos;) v.replace(at, 1, file.tabText);
-      if (v.empty() && (column.zeroWhenEmpty || column.kind == ListField::LeadingWhole)) v = "0";
+      if (v.empty() && (column.zeroWhenEmpty || column.kind == ListField::WholeOrZero)) v = "0";
+      if (column.lower) v = LCase(v);
     }
   return rows;
 }
@@ -205,6 +207,52 @@ TEST(ListFileReader, HandWrittenFiles) {
     EXPECT_EQ(result.problems, c.problems);
   }
 }
+
+// An item's cost and supplier number are plain decimals, a "$" read as a
+// blank: a line holding any other is skipped and named, the others are
+// stored as the file says. The item code comes back lower case; a name in
+// double quotes is the text between them, TABs included. On a file and on a
+// server.
+class ItemListNumbers : public ::testing::TestWithParam<bool> {};
+TEST_P(ItemListNumbers, ArePlainDecimals) {
+  const std::pair<const char*, const char*> costs[] = {
+      {"1,080.00", nullptr}, {"1 000", nullptr}, {"1e3", nullptr}, {"4$50", nullptr}, {"NaN", nullptr},
+      {"$5", "5"},            {"$ 4.50", "4.5"},  {"-1", "-1"},     {".5", "0.5"},     {"12", "12"}};
+  std::string text;
+  std::vector<std::string> problems, stored;
+  int line = 0;
+  for (const auto& [cost, kept] : costs) {
+    text += std::string("RCP\tItem ") + std::to_string(++line) + "\t\t\t" + cost + "\tlb\t\t7\t\t\t\t\t\t\t\r\n";
+    if (kept)
+      stored.push_back("rcp:Item " + std::to_string(line) + ":" + kept);
+    else
+      problems.push_back("Line " + std::to_string(line) + ": the Cost \"" +
+                         (std::string_view(cost) == "4$50" ? "4 50" : cost) + "\" is not a number");
+  }
+  text += "x\tBad supplier\t\t\t1\tlb\t\t7a\t\t\t\t\t\t\t\r\n";
+  problems.push_back("Line 11: the SupplierID \"7a\" is not a number");
+  text += "x\t\"Flour\tbread\"x\t\t\t2\tlb\t\t$7\t\t\t\t\t\t\t\r\n";
+  testing::ShopOnEngine shop(GetParam());
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  const ListRestore result = StoreListFile(db, kIngredientsFile, text);
+  EXPECT_EQ(result.problems, problems);
+  std::string expected;
+  for (const std::string& s : stored) expected += (expected.empty() ? "" : "|") + s;
+  std::string rows;
+  db.forEachRow("SELECT ItemID, ingredientlist, Cost FROM tblingredlist WHERE ItemID = 'rcp' ORDER BY ID", {},
+                [&](const std::vector<Variant>& row) {
+                  rows += (rows.empty() ? "" : "|") + row[0].toText() + ":" + row[1].toText() + ":" +
+                          NumberToText(row[2].toDouble());
+                });
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(db.scalar("SELECT SupplierID || '|' || supplierid2 FROM tblingredlist WHERE ingredientlist = ?",
+                      {Variant("Flour\tbread")}).toText(),
+            "7|7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ItemListNumbers, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "server" : "file"; });
 
 }  // namespace
 }  // namespace kelvaro

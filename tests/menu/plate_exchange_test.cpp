@@ -3,6 +3,7 @@
 // round trip through export and import.
 #include <gtest/gtest.h>
 
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include <cctype>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "menu/plate_exchange.h"
 #include "menu/plate_exchange_data.h"
 #include "platform/data/database.h"
+#include "platform/value/numbers.h"
 #include "platform/value/utf8.h"
 
 namespace kelvaro {
@@ -182,6 +184,47 @@ TEST(PlateExchange, BadRecordsSayWhy) {
   const auto cut = ReadPlateFile(kGardenSalad.substr(0, kGardenSalad.find("     1/4")));
   ASSERT_TRUE(cut.at(0).plate);
   EXPECT_EQ(cut[0].plate->items.size(), 1u);
+}
+
+// An item's amount is a plain decimal or a fraction and its cost a plain
+// amount: a record holding any other ("1,080.00", "1 000", "1e3", "$5") is
+// refused and named, and nothing of it stored as 0; the others are stored
+// as the file says, on a file and on a server.
+TEST(PlateExchange, AmountsArePlainDecimalsOrFractions) {
+  const auto withAmount = [](std::string_view amount, std::string_view cost = "$ 1.80") {
+    std::string f = kGardenSalad;
+    const std::string padded = std::string(8 - std::min<std::size_t>(8, amount.size()), ' ') + std::string(amount);
+    f.replace(f.find("  1  1/2"), 8, padded);
+    f.replace(f.find("$ 1.80"), 6, cost);
+    return f;
+  };
+  for (const char* amount : {"1,080.00", "1 000", "1e3", "$5", "(5)", "1,5", "NaN"}) {
+    const auto records = ReadPlateFile(withAmount(amount));
+    ASSERT_EQ(records.size(), 1u) << amount;
+    EXPECT_FALSE(records[0].plate) << amount;
+    EXPECT_EQ(records[0].reason, "the amount \"" + std::string(amount) + "\" can't be read");
+  }
+  for (const char* cost : {"$ 1,080.00", "$ 1e3", "$5", "$ 4$50"}) {
+    const auto records = ReadPlateFile(withAmount("2", cost));
+    ASSERT_EQ(records.size(), 1u) << cost;
+    EXPECT_FALSE(records[0].plate) << cost;
+    EXPECT_TRUE(records[0].reason.starts_with("the cost")) << records[0].reason;
+  }
+  std::string file;
+  for (const char* amount : {"-1", ".5", "12", "1  1/2"}) file += withAmount(amount, "$ 12");
+  for (const bool server : {false, true}) {
+    testing::ShopOnEngine shop(server);
+    if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    const auto result = plates::StorePlateRecords(shop.db(), ReadPlateFile(file));
+    EXPECT_EQ(result.ids.size(), 4u);
+    std::string stored;
+    shop.db().forEachRow("SELECT Quantity, Cost FROM tblplateitems WHERE Item = 'Mixed greens' ORDER BY id", {},
+                         [&](const std::vector<Variant>& row) {
+                           stored += (stored.empty() ? "" : "|") + NumberToText(row[0].toDouble()) + ":" +
+                                     NumberToText(row[1].toDouble());
+                         });
+    EXPECT_EQ(stored, "-1:12|0.5:12|12:12|1.5:12") << (server ? "server" : "file");
+  }
 }
 
 TEST(PlateExchange, RoundTripThroughTheDatabase) {
