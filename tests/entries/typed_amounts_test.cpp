@@ -1,0 +1,276 @@
+// Every kind of window box that stores money or a quantity takes a plain
+// decimal and nothing else, on a file and on a server: one table of boxes by
+// the same seven typed texts. A refused text shows the box's message, stays
+// in the box and stores nothing; a taken one is stored as typed and is what
+// the expense list, the purchase line, the inventory value, the paycheck,
+// the sale or the receipt then shows.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/script/script_parser.h"
+#include "core/schema/schema_steps.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+
+constexpr std::array<const char*, 7> kTyped = {"1,080.00", "1 000", "1e3", "$5", "-1", ".5", "12"};
+
+// What a typed text gives: refused (stored null) with the box's message or
+// one of its own, or the stored figure and what the figure then shows.
+struct Outcome {
+  const char* stored = nullptr;
+  const char* shown = nullptr;
+  const char* refusal = nullptr;
+  const char* title = nullptr;
+};
+constexpr Outcome kRefused{};
+constexpr Outcome RefusedWith(const char* refusal, const char* title) { return {nullptr, nullptr, refusal, title}; }
+
+struct Box {
+  const char* name;      // the window and the box, as the test names them
+  const char* control;   // form.control
+  const char* before;    // commands before the start-up
+  const char* setup;     // rows after it
+  std::string open;      // the window opened and its other boxes filled
+  const char* press;     // the button that stores
+  const char* done;      // the check of a stored text's message, if it has one
+  const char* refusal;   // the message of a refused text
+  const char* title;
+  const char* kept;      // what a refused box then holds; null: the text typed
+  const char* stored;    // SQL: the stored figure (nothing before it is stored)
+  const char* nothing;   // what `stored` gives when nothing was stored
+  std::string taken;     // the commands after a stored figure, and
+  const char* shown;     // the check of what it shows, "%" for the figure's text
+  std::array<Outcome, kTyped.size()> outcomes;
+  std::vector<const char*> tables;  // emptied before each text (a table, or its rows WHERE ...)
+};
+
+constexpr const char* kNewSale =
+    "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\n"
+    "click fraSaleType.Command1\n";
+constexpr const char* kBurger =
+    "sql \"INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Burgers')\"\n"
+    "sql \"INSERT INTO tblplates (id, plate, price, Tax, quick, menuID) VALUES (5, 'Burger', 4.5, 'F', 'Burgers', '1')\"\n"
+    "sql \"INSERT INTO tblSubmenu (PlateID, Prep1, Extra1, ExtraP1) VALUES ('5', 'Rare', 'Bacon', '2')\"\n";
+// The start-up needs the shop's own menu tabs.
+const std::vector<const char*> kSaleTables = {"tblMenuTab WHERE Menu1 IN ('Burgers', 'Sweets')",
+                                              "tblplates WHERE id = 5", "tblSubmenu", "tblsales", "tblreceipt"};
+constexpr const char* kCashDrops =
+    "show fraCollect\nset fraCollect.SSTab1 \"2\"\nselect fraCollect.cboCashdrop \"Dan Driver\"\n";
+constexpr const char* kToReceipt = "click fraQuick.Command2\nclick fraSales2.cmdReceipt\n";
+
+const std::vector<Box>& Boxes() {
+  static const std::vector<Box> boxes = {
+      {"expenses, cost", "fraShop.txtCost", "", "", "show fraShop\ntype fraShop.txtItem \"Mop\"\n",
+       "click fraShop.cmdAdd", "", "Cost must be between -9,999,999.99 and 9,999,999.99.", "Money Amount", nullptr,
+       "SELECT Cost FROM tblshop", "", "", "expect fraShop.lblTotal.Caption == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, Outcome{"-1.00", "-1.00"}, Outcome{".50", ".50"},
+        Outcome{"12.00", "12.00"}},
+       {"tblshop"}},
+      {"receiving, a line of 2 Case, total", "fraMainInv2.txtPTotal", "", "",
+       "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nclick fraMainInv2.cmdPInvoice\n"
+       "set fraMainInv2.txtPInvoice \"1001\"\nset fraMainInv2.txtItemIDR \"SU1\"\nset fraMainInv2.cboPItem \"Sugar\"\n"
+       "set fraMainInv2.txtPUnit \"Case\"\nset fraMainInv2.txtPQuantity \"2\"\n",
+       "click fraMainInv2.cmdPAdd", "", "Total Price must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "SELECT CAST(round(Total * 100) AS INTEGER) || '|' || CAST(round(UnitCost * 100) AS INTEGER) "
+       "FROM tblpurchaseitems",
+       "", "", "expect fraMainInv2.flxg4.TextMatrix(1,4) == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"50|25", ".25"}, Outcome{"1200|600", "6.00"}},
+       {"tblpurchaseitems", "tblpurchase"}},
+      {"receiving, a line of 10.00, quantity", "fraMainInv2.txtPQuantity", "", "",
+       "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nclick fraMainInv2.cmdPInvoice\n"
+       "set fraMainInv2.txtPInvoice \"1001\"\nset fraMainInv2.txtItemIDR \"SU1\"\nset fraMainInv2.cboPItem \"Sugar\"\n"
+       "set fraMainInv2.txtPUnit \"Case\"\nset fraMainInv2.txtPTotal \"10\"\n",
+       "click fraMainInv2.cmdPAdd", "", "Qty received must be a number or a fraction, such as 12, 2.5 or 1 1/2.",
+       "Quantity", nullptr,
+       "SELECT CAST(round(Quantity * 100) AS INTEGER) || '|' || CAST(round(UnitCost * 100) AS INTEGER) "
+       "FROM tblpurchaseitems",
+       "", "", "expect fraMainInv2.flxg4.TextMatrix(1,4) == \"%\"",
+       // A negative count works out a negative unit cost, which its box refuses.
+       {kRefused, kRefused, kRefused, kRefused,
+        RefusedWith("New Unit Cost must be between 0.00 and 9,999,999.99.", "Money Amount"), Outcome{"50|2000", "20.00"},
+        Outcome{"1200|83", ".83"}},
+       {"tblpurchaseitems", "tblpurchase"}},
+      {"inventory record at 2.50, on-hand count", "fraMainInv2.txtBegin", "", "",
+       "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 0\nset fraMainInv2.cboItem \"Flour\"\n"
+       "set fraMainInv2.txtItemID \"F1\"\nset fraMainInv2.txtUnitCost \"2.5\"\n",
+       "click fraMainInv2.cmdAdd", "", "Beginning Qnt. must be a number or a fraction, such as 12, 2.5 or 1 1/2.",
+       "Quantity", nullptr, "SELECT CAST(round(Onhand * 100) AS INTEGER) FROM tblingredlist", "", "",
+       "expect fraMainInv2.flxg3.TextMatrix(1,11) == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, Outcome{"-100", "0.00"}, Outcome{"50", "1.25"},
+        Outcome{"1200", "30.00"}},
+       {"tblingredlist"}},
+      {"inventory record of 4 on hand, unit cost", "fraMainInv2.txtUnitCost", "", "",
+       "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 0\nset fraMainInv2.cboItem \"Flour\"\n"
+       "set fraMainInv2.txtItemID \"F1\"\nset fraMainInv2.txtBegin \"4\"\n",
+       "click fraMainInv2.cmdAdd", "", "Unit Cost must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "SELECT CAST(round(UnitPrice * 100) AS INTEGER) FROM tblingredlist", "", "",
+       "expect fraMainInv2.flxg3.TextMatrix(1,11) == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"50", "2.00"}, Outcome{"1200", "48.00"}},
+       {"tblingredlist"}},
+      {"employee file, salaried, JB1 pay rate", "fraEmployee2.txtRate", "file \"terminal.txt\" \"Main\"\n",
+       "sql \"INSERT INTO tblempcategory (category) VALUES ('Server')\"\n",
+       "show fraEmployee2\nselect fraEmployee2.cboCategory \"Server\"\ntype fraEmployee2.txtName \"Sal Ary\"\n"
+       "type fraEmployee2.txtIDType \"Licence\"\ntype fraEmployee2.txtID \"D-55\"\n"
+       "type fraEmployee2.txtSSN \"123-45-6789\"\ntype fraEmployee2.txtEmpID \"8\"\n"
+       "type fraEmployee2.txtDob \"7/4/1985\"\ntype fraEmployee2.txtPhone \"555-0100\"\n"
+       "type fraEmployee2.txtAddress \"1 Main St\"\nset fraEmployee2.lblHireDate \"1/5/2026\"\n"
+       "click fraEmployee2.Option1\nset fraEmployee2.SSTab2 \"1\"\ntype fraEmployee2.txtTitle \"Cook\"\n"
+       "click fraEmployee2.optSalary\n",
+       "click fraEmployee2.cmdAdd", "", "JB1 Pay Rate must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "SELECT Pay FROM tblemployee", "",
+       "sql \"INSERT INTO tblclock (Date, Day, EmpID, Name, \\\"In\\\", out, Total, TotalOT, paid, JobCode, Rate, "
+       "Type) VALUES ('12/15/2026', '3', 8, 'Sal Ary', '9:00 AM', '5:00 PM', 8, '0', 'Pending', 'JB1', 0, 'R')\"\n"
+       "close fraEmployee2\nshow fraSchedule\nselect fraSchedule.cboEmployee \"Sal Ary\"\n"
+       "click fraSchedule.cmdPrint\n",
+       "expect fraPaycheck.lblPay.Caption == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"0.5", ".50"}, Outcome{"12", "12.00"}},
+       {"tblempcategory", "tblemployee WHERE EmpID = 8", "tblschedule WHERE Name = 'Sal Ary'",
+        "tblclock WHERE EmpID = 8"}},
+      {"sale, a burger's quantity", "fraQuick.txtQnt", "", kBurger,
+       std::string(kNewSale) + "click fraQuick.cmdItem(1)\n", "click fraQuick.cmdOk", "",
+       "Quantity field does not have a valid quantity", nullptr, "1",
+       "SELECT CAST(round(Quantity * 100) AS INTEGER) || '|' || CAST(round(Total * 100) AS INTEGER) FROM tblsales",
+       "100|450", kToReceipt, "expect fraReceipt.lblTotal.Caption == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"50|225", "2.25"}, Outcome{"1200|5400", "54.00"}},
+       kSaleTables},
+      {"sale, the price of a burger's extra", "fraQuick.txtPrice(1)", "", kBurger,
+       std::string(kNewSale) + "click fraQuick.cmdItem(1)\nclick fraQuick.cmd4\nclick fraQuick.cmdChoose(25)\n",
+       "click fraQuick.cmdOk", "", "Price must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "SELECT CAST(round(sum(Total) * 100) AS INTEGER) FROM tblsales", "450", kToReceipt,
+       "expect fraReceipt.lblTotal.Caption == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"500", "5.00"}, Outcome{"1650", "16.50"}},
+       kSaleTables},
+      {"check-out of a .25 ticket, cash tendered", "fraReceipt.txtReceived",
+       "printers \"PDF\" \"Receipt\"\nfile \"receipt_printer.txt\" \"Receipt\"\n",
+       "sql \"INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Sweets')\"\n"
+       "sql \"INSERT INTO tblplates (id, plate, price, Tax, quick, menuID) VALUES (5, 'Gum', 0.25, 'F', 'Sweets', "
+       "'1')\"\n",
+       "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nsql \"UPDATE tblstatus SET rprinter = 'Yes'\"\n"
+       "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraQuick.cmdItem(1)\n" +
+           std::string(kToReceipt) + "click fraReceipt.cmdCash\n",
+       "click fraReceipt.cmdPrint", "expect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"",
+       "Cash Tendered must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "SELECT Status || '|' || CAST(round(Total * 100) AS INTEGER) FROM tblreceipt WHERE Status = 'Paid'", "", "",
+       "expect printed matches \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused,
+        Outcome{"Paid|25", "[\\s\\S]*\\n  Amount Tendered : \\.5\\n +Change : \\.25\\n[\\s\\S]*"},
+        Outcome{"Paid|25", "[\\s\\S]*\\n  Amount Tendered : 12\\n +Change : 11\\.75\\n[\\s\\S]*"}},
+       kSaleTables},
+      {"cash drops, drop 1", "fraCollect.txtCashdrop(0)", "",
+       "sql \"INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
+       "('12/17/2026', 'Dan Driver', '31', '0', '0', '0', '0', '0', '0', '0', 'No')\"\n",
+       kCashDrops, "click fraCollect.cmdSaveCashdrop", "expect msg \"CASH DROP COMPLETE.\"",
+       "Cash Drop 1 Is Not A Valid Amount.", nullptr, nullptr, "SELECT CD1 || '|' || CDT FROM tblDriver", "0|0",
+       std::string("close fraCollect\n") + kCashDrops, "expect fraCollect.txtTotalCashdrop.Text == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused,
+        RefusedWith("Cash Drop 1 must be between 0.00 and 9,999,999.99.", "Money Amount"), Outcome{"0.5|0.5", ".50"},
+        Outcome{"12|12", "12.00"}},
+       {"tblDriver"}},
+      {"paycheck of 437.50, tips", "fraPaycheck.txtTip", "file \"terminal.txt\" \"Main\"\n",
+       "sql \"INSERT INTO tblemployee (EmpID, Name, PayType, Pay, Status, Dependants) VALUES (7, 'Bo Park', "
+       "'Hourly', '10', 'Single', '2')\"\n"
+       "sql \"INSERT INTO tblclock (Date, Day, EmpID, Name, \\\"In\\\", out, Total, TotalOT, paid, JobCode, Rate, "
+       "Type) VALUES ('12/14/2026', '2', 7, 'Bo Park', '9:00 AM', '5:00 PM', 8, '0', 'Pending', 'JB1', 10, 'R'), "
+       "('12/15/2026', '3', 7, 'Bo Park', '9:00 AM', '5:00 PM', 32, '2.5', 'Pending', 'JB1', 10, 'R')\"\n",
+       "show fraSchedule\nselect fraSchedule.cboEmployee \"Bo Park\"\nclick fraSchedule.cmdPrint\n",
+       "click fraPaycheck.cmdGross", "", "Please Enter A Number In The Box(es) And Try Again", "Invald Data Type!",
+       nullptr, "SELECT count(*) FROM tblpaycheck", "0", "", "expect fraPaycheck.lblGross.Caption == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, RefusedWith("Tips must be between 0.00 and 9,999,999.99.", "Money Amount"),
+        Outcome{"0", "438.00"}, Outcome{"0", "449.50"}},
+       {"tblemployee WHERE EmpID = 7", "tblclock WHERE EmpID = 7", "tblpaycheck"}},
+  };
+  return boxes;
+}
+
+// A text's value in a script's double quotes.
+std::string Quoted(std::string_view text) {
+  std::string q = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') q += '\\';
+    q += c;
+  }
+  return q + "\"";
+}
+
+std::string WithShown(std::string check, std::string_view shown) {
+  const std::size_t at = check.find('%');
+  const std::string quoted = Quoted(shown);
+  return check.replace(at - 1, 3, quoted);
+}
+
+class TypedAmounts : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    database_ = (folder_.path() / "varda.mdb").string();
+    if (GetParam()) {
+      server_.emplace();
+      if (!server_->available()) GTEST_SKIP() << ServerDatabase::unavailable();
+      database_ = server_->tcpAddress();
+    }
+    RunAllSchemaSteps(*Database::open(database_, true));
+  }
+  Database& db() {
+    if (!db_) db_ = Database::open(database_);
+    return *db_;
+  }
+  std::string stored(const Box& box) { return db().scalar(box.stored).toTextOrEmpty(); }
+
+  TempFolder folder_;
+  std::optional<ServerDatabase> server_;
+  std::string database_;
+  std::unique_ptr<Database> db_;
+};
+
+TEST_P(TypedAmounts, EveryBoxTakesAPlainDecimalOnly) {
+  int terminal = 0;
+  for (const Box& box : Boxes()) {
+    for (std::size_t v = 0; v < kTyped.size(); ++v) {
+      const std::string typed = kTyped[v];
+      const Outcome& outcome = box.outcomes[v];
+      SCOPED_TRACE(std::string(box.name) + ": \"" + typed + "\"");
+      for (const char* table : box.tables) db().execute(std::string("DELETE FROM ") + table);
+      const std::filesystem::path home = folder_.path() / ("terminal" + std::to_string(++terminal));
+      std::filesystem::create_directories(home);
+      try {
+        testing::WalkTerminal till(home, database_, box.before);
+        const auto run = [&](const std::string& commands) {
+          till.runner().run(script::parseScript(commands + "\n", box.name));
+        };
+        run(box.setup + box.open + "set " + box.control + " " + Quoted(typed) + "\n" + box.press);
+        if (!outcome.stored) {
+          const char* title = outcome.refusal ? outcome.title : box.title;
+          std::string check = "expect msg " + Quoted(outcome.refusal ? outcome.refusal : box.refusal);
+          if (title) check += std::string(" title ") + Quoted(title);
+          run(check + "\nexpect " + box.control + ".Text == " + Quoted(box.kept ? box.kept : typed));
+          EXPECT_EQ(stored(box), box.nothing);
+          continue;
+        }
+        run(box.done + std::string("\nexpect nomsg"));
+        EXPECT_EQ(stored(box), outcome.stored);
+        run(box.taken + WithShown(box.shown, outcome.shown));
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, TypedAmounts, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "server" : "file"; });
+
+}  // namespace
+}  // namespace kelvaro
