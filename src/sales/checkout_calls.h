@@ -24,6 +24,7 @@ struct CheckoutTicket {
   bool wide = false;     // the 1024 x 768 layout, which shows more
   std::string empId;     // the logged-in employee's ID and name as shown
   std::string employee;
+  bool manager = false;  // logged in as the manager (not an employee of that number)
   std::string phone;     // the customer's phone (wide layout)
 };
 

@@ -59,7 +59,8 @@ void SalesScreen::cmdPrint_Click() {
 }
 
 CheckoutTicket SalesScreen::checkoutTicket() const {
-  return {sale(), wide(), employee_ ? std::to_string(*employee_) : std::string(), employeeName_, customerPhone_};
+  return {sale(), wide(), employee_ ? std::to_string(*employee_) : std::string(), employeeName_, manager_,
+          customerPhone_};
 }
 
 }  // namespace kelvaro

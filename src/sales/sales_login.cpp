@@ -1,6 +1,7 @@
 // Log-in to the sales screen: employee by ID (clock-in offer, sales-duty
 // log-in, drivers on a run refused), log-out, the manager, the time clock.
 #include "core/database/open_database.h"
+#include "core/manager_number.h"
 #include "core/menu/access_state.h"
 #include "core/menu/menu_guard.h"
 #include "platform/app/app.h"
@@ -18,7 +19,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr std::int64_t kManagerId = 1111;
 constexpr const char* kNoDeliveryRun = "------------";
 
 // The employee key of an ID text: its leading number.
@@ -56,7 +56,7 @@ void SalesScreen::cmdLogin_Click() {
     SpendApproval(app());
     return;
   }
-  if (employee_ == kManagerId) {
+  if (manager_) {
     showLoggedOut();
     Check1.setValue(0);
     return;
@@ -139,6 +139,7 @@ void SalesScreen::cmdEmpID_Click() {
 // The ID box gives way to the employee's name and Log OUT.
 void SalesScreen::showLoggedIn(std::int64_t empId, const std::string& employee) {
   employee_ = empId;
+  manager_ = false;
   employeeName_ = employee;
   lblEmpID.setCaption(std::to_string(empId));
   lblEmployee.setCaption(employee);
@@ -149,6 +150,7 @@ void SalesScreen::showLoggedIn(std::int64_t empId, const std::string& employee) 
 
 void SalesScreen::showLoggedOut() {
   employee_.reset();
+  manager_ = false;
   employeeName_.clear();
   lblEmpID.setCaption("");
   txtEmpID.setText("");
@@ -166,7 +168,8 @@ void SalesScreen::Check1_Click() {
 }
 
 void SalesScreen::cmdMng_Click() {
-  showLoggedIn(kManagerId, "Manager");
+  showLoggedIn(kManagerEmpId, "Manager");
+  manager_ = true;
   SpendApproval(app());
 }
 

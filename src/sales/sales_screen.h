@@ -381,6 +381,7 @@ class SalesScreen : public Form {
   TicketStatus ticketStatus_ = TicketStatus::None;
   ItemSource itemSource_ = ItemSource::Food;
   std::optional<std::int64_t> employee_;
+  bool manager_ = false;  // the manager logged in (by password), not an employee
   std::string employeeName_;
   std::string customerPhone_;
 

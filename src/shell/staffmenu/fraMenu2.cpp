@@ -9,6 +9,7 @@
 #include "core/menu/access_state.h"
 #include "core/menu/menu_guard.h"
 #include "platform/app/app.h"
+#include "shell/staffmenu/manager_number_notice.h"
 
 namespace kelvaro {
 
@@ -108,6 +109,7 @@ fraMenu2::fraMenu2() : Form("fraMenu2") {
 void fraMenu2::Form_Load() {
   setKeyPreview(true);
   CentreOnScreen(*this);
+  TellManagerNumberHeld(*app());
 }
 
 // The frame centred left to right; two fifths of the free height above it.

@@ -17,6 +17,8 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/recordset.h"
 #include "platform/value/text.h"
+#include "shell/staffmenu/manager_number_notice.h"
+#include "staff/employees/employee_records.h"
 #include "core/database/business_type.h"
 
 namespace kelvaro {
@@ -165,12 +167,20 @@ fraStart::Pass fraStart::RunStart(std::optional<std::string>& loss) {
     return Pass::Ended;
   }
   MainMenu(a);  // loaded, hidden until the start ends well or the prompt is answered
+  // An employee stored with the manager's number is named once the start
+  // reads the database; a lost server is asked about below, as the others.
+  std::optional<std::string> heldBy;
+  {
+    const App::QuietConnectionLoss quiet(a);
+    a.guard("fraStart", [&] { heldBy = ManagerNumberNotice(MainDatabase(a)); });
+  }
   // A loss the open's count or the menu's reload met without a word is the
   // start's all the same: the terminal would show a menu on no server.
   if (const std::optional<RuntimeError> lost = QuietServerLoss(a)) {
     loss = ServerLoss(a, *lost);
     return Pass::ServerLost;
   }
+  if (heldBy) ShowManagerNumberNotice(a, *heldBy);
   if (!PasswordIsSet(settings.strLowerPassword)) {
     ShowMainMenu();
     unload();

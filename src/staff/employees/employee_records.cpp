@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/manager_number.h"
 #include "core/schema/schema_support.h"
+#include "platform/value/text.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
@@ -179,6 +181,16 @@ void DeleteEmployee(Database& db, std::int64_t empId) {
   for (const char* table : kEmployeeTables)
     QueueWrite(db, "DELETE FROM " + std::string(table) + " WHERE EmpID = ?", {Variant(empId)});
   tx.commit();
+}
+
+std::optional<std::string> ManagerNumberNotice(Database& db) {
+  const std::optional<QueryRow> row =
+      FirstRow(db, "SELECT Name FROM tblemployee WHERE EmpID = ?1 ORDER BY ID", {Variant(kManagerEmpId)});
+  if (!row) return std::nullopt;
+  return "The employee " + Trim(row->field("Name").toTextOrEmpty()) + " is stored with Employee ID " +
+         std::to_string(kManagerEmpId) +
+         ", the Manager's number. Their sales are counted as an employee's, not the Manager's; please add them "
+         "again under another Employee ID and delete this one.";
 }
 
 double NumberOfText(std::string_view text) {

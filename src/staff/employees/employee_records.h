@@ -87,6 +87,12 @@ void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& s
 void UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& employee, const FieldValues& schedule,
                     const std::string& name);
 
+// What a shop is told while an employee is stored with the manager's number
+// (from before the editor refused it): which employee, and that their sales
+// count as an employee's. None when no employee holds it.
+std::optional<std::string> ManagerNumberNotice(Database& db);
+inline constexpr const char* kManagerNumberTitle = "Manager's Number";
+
 // Removes the employee's rows of tblemployee, tblschedule, tblclock and tblpaycheck.
 void DeleteEmployee(Database& db, std::int64_t empId);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/database/open_database.h"
+#include "core/manager_number.h"
 #include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/value/runtime_error.h"
@@ -18,6 +19,9 @@ constexpr const char* kMissingFields =
     "Please make sure ALL fields where field title is in BLUE are filled correctly, and that Name, SSN and "
     "Employee ID are not duplicates of existing employees.";
 constexpr const char* kMissingTitle = "Title field cannot be left blank.";
+constexpr const char* kManagerNumber =
+    "Employee ID 1111 is the Manager's number and cannot be given to an employee. Please choose another "
+    "Employee ID.";
 constexpr const char* kSaveRefused =
     "Please make sure ALL fields where field title is in bold are filled correctly, and that Name, SSN and "
     "Employee ID are not duplicates.";
@@ -80,6 +84,14 @@ void fraEmployee::cmdAdd_Click() {
   }
   const SaveMode mode = SaveModeOf(entryMode_, lstEmployee.enabled());
   if (mode == SaveMode::Update && lstEmployee.listCount() == 0) return;
+  // The manager's number, in whatever form the log-ins would read it, is
+  // never an employee's: their sales would count as the manager's.
+  if (mode == SaveMode::Add && IsManagerNumber(txtEmpID.text())) {
+    a.dialogs().msgBox(kManagerNumber);
+    SSTab2.setTab(0);
+    txtEmpID.setFocus();
+    return;
+  }
   if (!AcceptMoneyEntries(a, {{&txtRate, "JB1 Pay Rate"}, {&txtRate2, "JB2 Pay Rate"}, {&txtRate3, "JB3 Pay Rate"}}))
     return;
   for (TextBox* deduction : deductionAmounts())

@@ -10,10 +10,6 @@
 
 namespace kelvaro {
 
-// The employee id of the manager: a ticket checked out by the manager is
-// collected at once.
-inline constexpr std::int64_t kManagerEmployeeId = 1111;
-
 // An amount in cents, rounded half away from zero. A figure beyond the
 // range of exact cents (a silly typed one) is held at its edge, so the
 // window still shows a total while the writers refuse it; no number gives 0.

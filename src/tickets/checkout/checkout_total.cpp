@@ -150,9 +150,10 @@ void fraReceipt::showSaleType(const std::string& saleType) {
   draw();
 }
 
-void fraReceipt::showEmployee(const std::string& id, const std::string& name) {
+void fraReceipt::showEmployee(const std::string& id, const std::string& name, bool manager) {
   s_.employeeId = id.empty() ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(Val(id)));
   s_.employeeName = name;
+  s_.manager = manager;
   draw();
 }
 

@@ -157,7 +157,7 @@ class fraReceipt : public Form {
   void showTicketAmounts(const std::optional<SaleTotals>& totals, SubtotalShown shown);
   // The employee who checks out (their id as the sales screen shows it,
   // "" for none) is kept and shown.
-  void showEmployee(const std::string& id, const std::string& name);
+  void showEmployee(const std::string& id, const std::string& name, bool manager);
   // A retail refund keeps a restocking fee: the tendered box then holds its
   // percent, and the total is what is refunded after it.
   void takeRestockingFee(const std::string& percent);
@@ -271,7 +271,9 @@ class fraReceipt : public Form {
   void showTax(std::int64_t cents, std::optional<std::string> text = std::nullopt);
   // Shows the change (or a restocking-fee refund's amount) and keeps it.
   void showBalance(std::int64_t cents);
-  bool manager() const { return s_.employeeId == kManagerEmployeeId; }
+  // Checked out by the manager, logged in as such (an employee stored with
+  // the manager's number is an employee all the same): collected at once.
+  bool manager() const { return s_.manager; }
 
   // Check-out's own state, in one struct: its money in cents, its mode,
   // ticket and sale type, who checks out, the pay type and method, the
@@ -284,6 +286,7 @@ class fraReceipt : public Form {
     std::string saleType;  // "" for none: the button keeps its design caption
     std::optional<std::int64_t> employeeId;
     std::string employeeName;
+    bool manager = false;
     // As Shown orders them; the labels' texts as designed.
     std::array<std::string, 8> shown{"", "", "0", "0", "", "", "", " Cash Tendered"};
     bool restockingFee = false;

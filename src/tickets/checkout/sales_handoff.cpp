@@ -31,7 +31,7 @@ void CopyTicket(const CheckoutTicket& t, fraReceipt& r) {
   r.showInvoice(t.sale.invoice);
   r.showMode(false);
   r.showTicketAmounts(t.sale.totals, SubtotalOf(t));
-  r.showEmployee(t.empId, t.employee);
+  r.showEmployee(t.empId, t.employee, t.manager);
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void RefundTicket(App& a, const CheckoutTicket& t) {
   r.showInvoice(sale.invoice);
   r.showMode(true);
   r.showTicketAmounts(sale.totals, WideSubtotalOf(t));
-  r.showEmployee(t.empId, t.employee);
+  r.showEmployee(t.empId, t.employee, t.manager);
   r.showSaleType(sale.saleType);
   if (!sale.customer.empty()) r.txtCustomer.setText(sale.customer);
   else r.setQuickSale(true);

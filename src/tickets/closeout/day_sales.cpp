@@ -2,6 +2,7 @@
 // employee's tickets of a day (the sales list and the delivery summary), the
 // row click, View Invoice, Edit Invoice, the double click and Print.
 #include "core/database/open_database.h"
+#include "core/manager_number.h"
 #include "core/input/fraCalendar.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
@@ -100,7 +101,7 @@ void fraCollect::RefillDayView() {
 void fraCollect::cboEmployee2_Click() {
   const int i = cboEmployee2.listIndex();
   if (i < 0) return;
-  dayEmpId = Trim(cboEmployee2.text()) == "Manager" ? kManagerEmployeeId : cboEmployee2.itemData(i);
+  dayEmpId = Trim(cboEmployee2.text()) == "Manager" ? kManagerEmpId : cboEmployee2.itemData(i);
   lblID2.setCaption(std::to_string(dayEmpId));
   RefillDayView();
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/manager_number.h"
 #include "core/schema/schema_steps.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
@@ -180,7 +181,7 @@ TEST_P(CentsOnEngine, CheckOutStoresItsStateNotItsLabels) {
       "click fraReceipt.cmdCash\n");
   fraReceipt* checkout = till_->app().forms().find<fraReceipt>();
   ASSERT_NE(checkout, nullptr);
-  EXPECT_EQ(checkout->employeeId(), kManagerEmployeeId);
+  EXPECT_EQ(checkout->employeeId(), kManagerEmpId);
   EXPECT_EQ(checkout->figures().total, 440);
   checkout->lblSubTl.setCaption("77.77");
   checkout->lblTax.setCaption("7.77");
