@@ -135,7 +135,8 @@ void fraReceipt::cmdPrint_Click() {
     }
     PrefetchPickupAndDeliveryChecks(a);
   });
-  if (reprint != "Yes")
+  // A refund sends nothing to the kitchen.
+  if (reprint != "Yes" && !refundMode())
     PrintKitchenTicket(a);
   if (!a.guard("cmdPrint_Click", [&] { ReloadSettings(a); })) return;
   // The payment stored above is the one the FINISH pressed below keeps.
@@ -211,6 +212,7 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.tax = s_.shownTax;
   r.total = s_.figures.total;
   r.discount = Val(txtDiscount.text());
+  r.discountAsAmount = r.refund && !s_.restockingFee;
   r.shipping = AmountCents(txtShipping.text());
   r.chargeLabel = shown(Shown::ChargeName);
   r.payMethod = s_.method;

@@ -276,14 +276,16 @@ bool fraReceipt::Total() {
       a.dialogs().msgBox("This Invoice Was Never Paid: There Is Nothing To Refund.");
       return false;
     }
-    // A refund stores the ticket's own figures; a return the returned lines'
-    // amounts and their charged tax, without the charge.
+    // A refund stores the ticket's own figures; a return what it pays back
+    // for the returned lines, their share of the discount already off: its
+    // subtotal and charged tax add up to its total, without the charge.
     if (s_.opened) {
       const bool ret = sale.returnPicking;
       const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
-      figures.subtotal = amount(ret ? s_.figures.ticketTotal - s_.figures.tax : s_.opened->subtotal);
+      figures.subtotal = amount(ret ? s_.figures.total - refundTax() : s_.opened->subtotal);
       figures.tax = amount(refundTax());
       figures.shipping = amount(ret ? 0 : s_.opened->shipping);
+      if (ret) figures.discount = 0;
     }
     Frame3.setEnabled(true);
     RefundPayment r;

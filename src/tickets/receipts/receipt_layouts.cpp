@@ -110,6 +110,8 @@ void NarrowItems(Lines& out, const ReceiptData& r) {
 
 }  // namespace
 
+std::int64_t DiscountOff(const ReceiptData& r) { return r.subtotal + r.tax + r.shipping - r.total; }
+
 std::string NetLineAmount(const ReceiptItem& item) { return CentsText(item.total - item.tax, "##.00"); }
 
 std::pair<std::string, std::string> ItemAndNote(const std::string& text) {
@@ -163,7 +165,10 @@ void PrintFullPageBody(Printer& p, const ReceiptData& r, const std::function<voi
   out.line();
   out.style(12, true);
   const std::string money = r.currency + " ";
-  if (r.discount != 0) out.line(Space(53) + "Discount: " + Percent(r.discount) + " %");
+  if (r.discountAsAmount && DiscountOff(r) != 0)
+    out.line(Space(53) + "Discount: " + money + PadText(Money(DiscountOff(r)), 6, true));
+  else if (!r.discountAsAmount && r.discount != 0)
+    out.line(Space(53) + "Discount: " + Percent(r.discount) + " %");
   out.line(Space(53) + "Subtotal: " + money + PadText(Money(r.subtotal), 6, true));
   out.line(Space(53) + "     Tax: " + money + PadText(Money(r.tax), 6, true));
   if (r.shipping != 0) out.line(Space(46) + r.chargeLabel + ": " + money + PadText(Money(r.shipping), 6, true));
@@ -221,7 +226,10 @@ void PrintNarrowBody(Printer& p, const ReceiptData& r, const std::function<void(
   out.line(rule);
   out.line();
   out.style(9, true);
-  if (r.discount != 0) out.line(Space(15) + "Discount:  " + Percent(r.discount) + " %");
+  if (r.discountAsAmount && DiscountOff(r) != 0)
+    out.line(Space(15) + "Discount: " + PadText(Money(DiscountOff(r)), 6, true));
+  else if (!r.discountAsAmount && r.discount != 0)
+    out.line(Space(15) + "Discount:  " + Percent(r.discount) + " %");
   // The narrow receipt's subtotal is the ticket's total less its tax, as a plain number.
   out.line(Space(15) + "Subtotal: " + PadText(NumberToText(static_cast<double>(r.subtotal) / 100.0), 6, true));
   out.line(Space(15) + "     Tax: " + PadText(Money(r.tax), 6, true));

@@ -38,6 +38,11 @@ struct ReceiptData {
   // the change handed back.
   std::int64_t subtotal = 0, tax = 0, total = 0, shipping = 0, balance = 0;
   double discount = 0;       // the discount percent, as stored
+  // The discount printed as the amount it took off (what the printed lines
+  // leave between the subtotal, tax and charge and the total), not as its
+  // percent: a refund's, but a restocking fee's (its stored percent may
+  // stand for an amount typed, and a returned part pays its share alone).
+  bool discountAsAmount = false;
   std::string received;      // the cash tendered as typed ("" for exact cash)
   std::string chargeLabel, payMethod, payNumber;
   std::string saleType, server;
@@ -46,6 +51,10 @@ struct ReceiptData {
   bool retail = false;
   std::vector<ReceiptItem> items;
 };
+
+// The amount a discount printed as an amount took off: what the subtotal,
+// tax and charge come to beyond the total.
+std::int64_t DiscountOff(const ReceiptData& receipt);
 
 // A line's net amount: its total less its tax, "##.00".
 std::string NetLineAmount(const ReceiptItem& item);

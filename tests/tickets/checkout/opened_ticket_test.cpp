@@ -227,17 +227,21 @@ constexpr const char* kTwoLineTicket =
     "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch True\n";
 
 // A return of the Soda pays back what was paid for it, 1.98 (its share of
-// the discount taken off, no more), and the ticket keeps its figures.
+// the discount taken off, no more): the row's subtotal and tax are what it
+// pays back (1.80 and .18), its discount in them; the ticket keeps its
+// figures. Its paper adds up to its total.
 TEST_P(ReturnOnEngine, AReturnPaysBackWhatWasPaidForTheReturnedLines) {
   run(kTwoLineTicket);
   const std::string stored = row();
   run("grid fraSales2.flxg 2 0\nclick fraSales2.cmdRefund\nclick fraReturns.cmdPartialReturn\n"
       "grid fraSales2.flxg 2 1\nclick fraSales2.cmdSelectReturn\nclick fraSales2.cmdRefund\n"
       "expect fraReceipt.lblTotal.Caption == \"1.98\"\nclick fraReceipt.Command1\n"
-      "expect msg \"Invoice Refund Complete.\"\n");
+      "expect msg \"Invoice Refund Complete.\"\n"
+      "expect printed matches \"^[^%]*Discount: \\\\$ +\\\\.20\\\\n +Subtotal: \\\\$ +2\\\\.00\\\\n"
+      " +Tax: \\\\$ +\\\\.18\\\\n[^%]*Total: \\\\$ +1\\\\.98\"\n");
   EXPECT_EQ(text("SELECT CAST(round(Total * 100) AS INTEGER) || '|' || CAST(round(Subtotal * 100) AS INTEGER) || '|' ||"
-                 " CAST(round(Tax * 100) AS INTEGER) || '|' || RFType FROM tblrefund WHERE Invoice = 8"),
-            "198|200|18|P");
+                 " CAST(round(Tax * 100) AS INTEGER) || '|' || Discount || '|' || RFType FROM tblrefund WHERE Invoice = 8"),
+            "198|180|18|0.0|P");
   EXPECT_EQ(row(), stored);
 }
 
