@@ -15,6 +15,7 @@
 #include "platform/data/first_row.h"
 #include "platform/value/text.h"
 #include "sales/refund_records.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
@@ -36,12 +37,14 @@ struct LoaderDef {
   Banner banner;
   bool dateWithTime;      // lblDate "date , time", lblTime untouched
   bool returnedOnly;      // only the lines given back
+  bool marksByStatus;     // marked pending or finished by the status read with it
 };
 
-constexpr LoaderDef kSale{"OpenSaleInvoice", ReadTicketHead, 19, 12, 11, Banner::ByStatus, false, false};
-constexpr LoaderDef kVoid{"OpenVoidInvoice", ReadVoidHead, 15, 10, 6, Banner::Void, true, false};
-constexpr LoaderDef kRefund{"OpenRefundInvoice", ReadRefundHead, 19, 12, 11, Banner::Edit, true, false};
-constexpr LoaderDef kReturn{"OpenReturnInvoice", ReadRefundHead, 19, 12, 11, Banner::Edit, true, true};
+constexpr LoaderDef kSale{"OpenSaleInvoice", ReadTicketHead, 19, 12, 11, Banner::ByStatus, false, false, false};
+constexpr LoaderDef kByStatus{"OpenSaleInvoice", ReadTicketHead, 19, 12, 11, Banner::ByStatus, false, false, true};
+constexpr LoaderDef kVoid{"OpenVoidInvoice", ReadVoidHead, 15, 10, 6, Banner::Void, true, false, false};
+constexpr LoaderDef kRefund{"OpenRefundInvoice", ReadRefundHead, 19, 12, 11, Banner::Edit, true, false, false};
+constexpr LoaderDef kReturn{"OpenReturnInvoice", ReadRefundHead, 19, 12, 11, Banner::Edit, true, true, false};
 
 // The invoice number of a text that reads as a whole number (blanks
 // ignored); nothing for "12abc", "1.5" or a number out of range.
@@ -104,6 +107,14 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
     s.txtSInvoice.setFocus();
     return false;
   }
+  if (def.marksByStatus) {
+    // The status read with the lines decides: a ticket paid meanwhile at
+    // another till is not offered for check-out again.
+    if (IsPaidStatus(t.ticket->field("Status").toTextOrEmpty()))
+      MarkFinishedTicket(s, *invoice, "&Return", FinishedAs::Refund);
+    else
+      MarkPendingTicket(s, *invoice);
+  }
   ShowInvoice(s, *invoice);
   if (def.banner == Banner::ByStatus) ShowTicketReadAs(s, TicketStateOf(*t.ticket));
   ShowSaleLines(s, std::move(t.lines), def.columns, def.filled, def.sortColumn);
@@ -151,8 +162,9 @@ bool OpenSaleInvoice(App& app, std::int64_t invoice) {
   return sales && OpenSaleInvoice(*sales, invoice);
 }
 
-void MarkPendingTicket(App& app, std::int64_t invoice) {
-  if (SalesScreen* sales = CurrentSales(app)) MarkPendingTicket(*sales, invoice);
+bool OpenTicketByStatus(App& app, std::int64_t invoice) {
+  SalesScreen* sales = CurrentSales(app);
+  return sales && LoadTicket(*sales, kByStatus, std::to_string(invoice));
 }
 
 void MarkFinishedTicket(App& app, std::int64_t invoice, std::string_view returnKey, FinishedAs finishedAs) {
@@ -161,6 +173,9 @@ void MarkFinishedTicket(App& app, std::int64_t invoice, std::string_view returnK
 
 void MarkPendingTicket(SalesScreen& s, std::int64_t invoice) {
   ShowInvoice(s, invoice);
+  // Its lines can be changed and it can be checked out, whatever ticket the
+  // screen showed before.
+  for (CommandButton* b : {&s.cmdSDelete, &s.cmdSAdd, &s.cmdReceipt}) b->setEnabled(true);
   BillLater(s);
   s.showTicketEnd(SalesScreen::TicketEnd::None);
   s.showTicketStatus(SalesScreen::TicketStatus::Pending);

@@ -28,8 +28,9 @@ enum class FinishedAs;
 
 // Marks the screen for a stored ticket about to be loaded (OpenSaleInvoice):
 // its number as the screen's invoice, and either pending (billed later, status
-// Pending) or finished (lblCancel "Complete", Delete, Add and Receipt
-// disabled, the refund key under `returnKey`, status Finished).
+// Pending, Delete, Add and Receipt enabled) or finished (lblCancel "Complete",
+// Delete, Add and Receipt disabled, the refund key under `returnKey`, status
+// Finished).
 void MarkPendingTicket(SalesScreen& sales, std::int64_t invoice);
 void MarkFinishedTicket(SalesScreen& sales, std::int64_t invoice, std::string_view returnKey, FinishedAs finishedAs);
 
@@ -57,8 +58,15 @@ bool OpenReturnInvoice(SalesScreen& sales);
 bool OpenReturnInvoice(SalesScreen& sales, std::int64_t invoice);
 
 // The same on the sales screen in use (frmCurrentSales); false without one.
-void MarkPendingTicket(App& app, std::int64_t invoice);
 void MarkFinishedTicket(App& app, std::int64_t invoice, std::string_view returnKey, FinishedAs finishedAs);
 bool OpenSaleInvoice(App& app, std::int64_t invoice);
+
+// A list's ticket opened to be finished (the close-out's day list, the open
+// orders' Edit Ticket): loaded as OpenSaleInvoice does and marked by the
+// Status read with it, paid (any case, with blanks) as finished with
+// "&Return" and never for check-out, anything else as pending. Neither the
+// collected mark nor what the list showed decides. Nothing is marked when
+// the read fails or finds no ticket.
+bool OpenTicketByStatus(App& app, std::int64_t invoice);
 
 }  // namespace kelvaro

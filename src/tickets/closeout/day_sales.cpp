@@ -150,18 +150,8 @@ void fraCollect::flxg2_DblClick() {
   const DayRow* row = RowValue(dayRows, flxg2.rowSel());
   if (!row) return;
   const auto invoice = static_cast<std::int64_t>(LeadingNumber(row->invoice));
-  bool paid = false;
-  if (!a.guard("flxg2_DblClick", [&] {
-        const std::optional<Variant> stored = ReadTicketField(MainDatabase(a), invoice, TicketField::Status);
-        paid = stored && IsPaidStatus(stored->toTextOrEmpty());
-      }))
-    return;
   if (!ShowSalesOver(a, *this)) return;
-  if (paid)
-    MarkFinishedTicket(a, invoice, "&Return", FinishedAs::Refund);
-  else
-    MarkPendingTicket(a, invoice);
-  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(a, invoice); });
+  a.guard("OpenSaleInvoice", [&] { OpenTicketByStatus(a, invoice); });
   unload();
 }
 

@@ -191,8 +191,8 @@ void fraDisplay3::Command2_Click() {
     return;
   }
   if (!ShowSalesOver(a, *this)) return;
-  MarkPendingTicket(a, *invoice);
-  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(a, *invoice); });
+  // Pending, for check-out; paid at another till since the read above, finished.
+  a.guard("OpenSaleInvoice", [&] { OpenTicketByStatus(a, *invoice); });
   if (a.state<SaleInProgress>().saleMemory) OpenOrderPad(a);
   unload();
 }
