@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "core/database/open_database.h"
+#include "core/manager_number.h"
 #include "core/menu/menu_guard.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* kLogIn = "Log IN";
 constexpr const char* kLogOut = "Log OUT";
-constexpr std::int64_t kManagerId = 1111;
 
 std::int64_t EmployeeKey(const std::string& text) { return static_cast<std::int64_t>(Val(text)); }
 
@@ -38,7 +38,7 @@ void fraDispatch::cmdLogin_Click() {
   }
   if (driverEmpId_ == 0) return;
   cmdCancel_Click();
-  if (driverEmpId_ == kManagerId) {
+  if (driverEmpId_ == kManagerEmpId) {
     showLoggedOut();
     return;
   }
