@@ -1,4 +1,6 @@
 // fraPlate: New Item, Cancel and the save of a menu item.
+#include <optional>
+
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
 #include "menu/fraPlate.h"
@@ -105,8 +107,13 @@ void fraPlate::cmdSave_Click() {
       return;
     }
     if (Check3.isChecked()) {
+      // A box counts as priced unless it is blank or a plain zero; a text
+      // that is no amount is then refused by its money check below.
       bool anyPrice = false;
-      for (TextBox* box : portionPrices()) anyPrice = anyPrice || LeadingNumber(box->text()) != 0;
+      for (TextBox* box : portionPrices()) {
+        const std::optional<double> amount = EntryAmount(box->text());
+        anyPrice = anyPrice || (amount ? *amount != 0 : !Trim(box->text()).empty());
+      }
       if (!anyPrice) return refuse("Please Add At Least One Portion Price To Proceed.", "");
     }
     if (Trim(cboSelect.text()).empty())

@@ -46,6 +46,7 @@ struct Box {
   const char* setup;     // rows after it
   std::string open;      // the window opened and its other boxes filled
   const char* press;     // the button that stores
+  const char* answers;   // the questions' answers queued before a press that stores
   const char* done;      // the check of a stored text's message, if it has one
   const char* refusal;   // the message of a refused text
   const char* title;
@@ -70,12 +71,20 @@ const std::vector<const char*> kSaleTables = {"tblMenuTab WHERE Menu1 IN ('Burge
                                               "tblplates WHERE id = 5", "tblSubmenu", "tblsales", "tblreceipt"};
 constexpr const char* kCashDrops =
     "show fraCollect\nset fraCollect.SSTab1 \"2\"\nselect fraCollect.cboCashdrop \"Dan Driver\"\n";
+// A menu item with one line of 3.00, on a menu tab of its own.
+constexpr const char* kStew =
+    "sql \"INSERT INTO tblMenuTab (Category, CategoryName, Menu1) VALUES (1, 'Main', 'Stews')\"\n"
+    "sql \"INSERT INTO tblplates (id, Plate, Menu, menuID, quick, Waste) VALUES (2, 'Stew', 'Main', '1', 'Stews', 0)\"\n"
+    "sql \"INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost, ingredid) VALUES (2, 1, 'Ea.', 'Beef', 3, "
+    "'93')\"\n";
+const std::vector<const char*> kStewTables = {"tblMenuTab WHERE Menu1 = 'Stews'", "tblplates WHERE id = 2",
+                                              "tblplateitems"};
 constexpr const char* kToReceipt = "click fraQuick.Command2\nclick fraSales2.cmdReceipt\n";
 
 const std::vector<Box>& Boxes() {
   static const std::vector<Box> boxes = {
       {"expenses, cost", "fraShop.txtCost", "", "", "show fraShop\ntype fraShop.txtItem \"Mop\"\n",
-       "click fraShop.cmdAdd", "", "Cost must be between -9,999,999.99 and 9,999,999.99.", "Money Amount", nullptr,
+       "click fraShop.cmdAdd", "", "", "Cost must be between -9,999,999.99 and 9,999,999.99.", "Money Amount", nullptr,
        "SELECT Cost FROM tblshop", "", "", "expect fraShop.lblTotal.Caption == \"%\"",
        {kRefused, kRefused, kRefused, kRefused, Outcome{"-1.00", "-1.00"}, Outcome{".50", ".50"},
         Outcome{"12.00", "12.00"}},
@@ -84,7 +93,7 @@ const std::vector<Box>& Boxes() {
        "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nclick fraMainInv2.cmdPInvoice\n"
        "set fraMainInv2.txtPInvoice \"1001\"\nset fraMainInv2.txtItemIDR \"SU1\"\nset fraMainInv2.cboPItem \"Sugar\"\n"
        "set fraMainInv2.txtPUnit \"Case\"\nset fraMainInv2.txtPQuantity \"2\"\n",
-       "click fraMainInv2.cmdPAdd", "", "Total Price must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "click fraMainInv2.cmdPAdd", "", "", "Total Price must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
        "SELECT CAST(round(Total * 100) AS INTEGER) || '|' || CAST(round(UnitCost * 100) AS INTEGER) "
        "FROM tblpurchaseitems",
        "", "", "expect fraMainInv2.flxg4.TextMatrix(1,4) == \"%\"",
@@ -94,7 +103,7 @@ const std::vector<Box>& Boxes() {
        "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nclick fraMainInv2.cmdPInvoice\n"
        "set fraMainInv2.txtPInvoice \"1001\"\nset fraMainInv2.txtItemIDR \"SU1\"\nset fraMainInv2.cboPItem \"Sugar\"\n"
        "set fraMainInv2.txtPUnit \"Case\"\nset fraMainInv2.txtPTotal \"10\"\n",
-       "click fraMainInv2.cmdPAdd", "", "Qty received must be a number or a fraction, such as 12, 2.5 or 1 1/2.",
+       "click fraMainInv2.cmdPAdd", "", "", "Qty received must be a number or a fraction, such as 12, 2.5 or 1 1/2.",
        "Quantity", nullptr,
        "SELECT CAST(round(Quantity * 100) AS INTEGER) || '|' || CAST(round(UnitCost * 100) AS INTEGER) "
        "FROM tblpurchaseitems",
@@ -107,7 +116,7 @@ const std::vector<Box>& Boxes() {
       {"inventory record at 2.50, on-hand count", "fraMainInv2.txtBegin", "", "",
        "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 0\nset fraMainInv2.cboItem \"Flour\"\n"
        "set fraMainInv2.txtItemID \"F1\"\nset fraMainInv2.txtUnitCost \"2.5\"\n",
-       "click fraMainInv2.cmdAdd", "", "Beginning Qnt. must be a number or a fraction, such as 12, 2.5 or 1 1/2.",
+       "click fraMainInv2.cmdAdd", "", "", "Beginning Qnt. must be a number or a fraction, such as 12, 2.5 or 1 1/2.",
        "Quantity", nullptr, "SELECT CAST(round(Onhand * 100) AS INTEGER) FROM tblingredlist", "", "",
        "expect fraMainInv2.flxg3.TextMatrix(1,11) == \"%\"",
        {kRefused, kRefused, kRefused, kRefused, Outcome{"-100", "0.00"}, Outcome{"50", "1.25"},
@@ -116,7 +125,7 @@ const std::vector<Box>& Boxes() {
       {"inventory record of 4 on hand, unit cost", "fraMainInv2.txtUnitCost", "", "",
        "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 0\nset fraMainInv2.cboItem \"Flour\"\n"
        "set fraMainInv2.txtItemID \"F1\"\nset fraMainInv2.txtBegin \"4\"\n",
-       "click fraMainInv2.cmdAdd", "", "Unit Cost must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "click fraMainInv2.cmdAdd", "", "", "Unit Cost must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
        "SELECT CAST(round(UnitPrice * 100) AS INTEGER) FROM tblingredlist", "", "",
        "expect fraMainInv2.flxg3.TextMatrix(1,11) == \"%\"",
        {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"50", "2.00"}, Outcome{"1200", "48.00"}},
@@ -130,7 +139,7 @@ const std::vector<Box>& Boxes() {
        "type fraEmployee2.txtAddress \"1 Main St\"\nset fraEmployee2.lblHireDate \"1/5/2026\"\n"
        "click fraEmployee2.Option1\nset fraEmployee2.SSTab2 \"1\"\ntype fraEmployee2.txtTitle \"Cook\"\n"
        "click fraEmployee2.optSalary\n",
-       "click fraEmployee2.cmdAdd", "", "JB1 Pay Rate must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "click fraEmployee2.cmdAdd", "", "", "JB1 Pay Rate must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
        "SELECT Pay FROM tblemployee", "",
        "sql \"INSERT INTO tblclock (Date, Day, EmpID, Name, \\\"In\\\", out, Total, TotalOT, paid, JobCode, Rate, "
        "Type) VALUES ('12/15/2026', '3', 8, 'Sal Ary', '9:00 AM', '5:00 PM', 8, '0', 'Pending', 'JB1', 0, 'R')\"\n"
@@ -141,7 +150,7 @@ const std::vector<Box>& Boxes() {
        {"tblempcategory", "tblemployee WHERE EmpID = 8", "tblschedule WHERE Name = 'Sal Ary'",
         "tblclock WHERE EmpID = 8"}},
       {"sale, a burger's quantity", "fraQuick.txtQnt", "", kBurger,
-       std::string(kNewSale) + "click fraQuick.cmdItem(1)\n", "click fraQuick.cmdOk", "",
+       std::string(kNewSale) + "click fraQuick.cmdItem(1)\n", "click fraQuick.cmdOk", "", "",
        "Quantity field does not have a valid quantity", nullptr, "1",
        "SELECT CAST(round(Quantity * 100) AS INTEGER) || '|' || CAST(round(Total * 100) AS INTEGER) FROM tblsales",
        "100|450", kToReceipt, "expect fraReceipt.lblTotal.Caption == \"%\"",
@@ -149,7 +158,7 @@ const std::vector<Box>& Boxes() {
        kSaleTables},
       {"sale, the price of a burger's extra", "fraQuick.txtPrice(1)", "", kBurger,
        std::string(kNewSale) + "click fraQuick.cmdItem(1)\nclick fraQuick.cmd4\nclick fraQuick.cmdChoose(25)\n",
-       "click fraQuick.cmdOk", "", "Price must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "click fraQuick.cmdOk", "", "", "Price must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
        "SELECT CAST(round(sum(Total) * 100) AS INTEGER) FROM tblsales", "450", kToReceipt,
        "expect fraReceipt.lblTotal.Caption == \"%\"",
        {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"500", "5.00"}, Outcome{"1650", "16.50"}},
@@ -162,7 +171,7 @@ const std::vector<Box>& Boxes() {
        "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nsql \"UPDATE tblstatus SET rprinter = 'Yes'\"\n"
        "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraQuick.cmdItem(1)\n" +
            std::string(kToReceipt) + "click fraReceipt.cmdCash\n",
-       "click fraReceipt.cmdPrint", "expect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"",
+       "click fraReceipt.cmdPrint", "", "expect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"",
        "Cash Tendered must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
        "SELECT Status || '|' || CAST(round(Total * 100) AS INTEGER) FROM tblreceipt WHERE Status = 'Paid'", "", "",
        "expect printed matches \"%\"",
@@ -173,7 +182,7 @@ const std::vector<Box>& Boxes() {
       {"cash drops, drop 1", "fraCollect.txtCashdrop(0)", "",
        "sql \"INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
        "('12/17/2026', 'Dan Driver', '31', '0', '0', '0', '0', '0', '0', '0', 'No')\"\n",
-       kCashDrops, "click fraCollect.cmdSaveCashdrop", "expect msg \"CASH DROP COMPLETE.\"",
+       kCashDrops, "click fraCollect.cmdSaveCashdrop", "", "expect msg \"CASH DROP COMPLETE.\"",
        "Cash Drop 1 Is Not A Valid Amount.", nullptr, nullptr, "SELECT CD1 || '|' || CDT FROM tblDriver", "0|0",
        std::string("close fraCollect\n") + kCashDrops, "expect fraCollect.txtTotalCashdrop.Text == \"%\"",
        {kRefused, kRefused, kRefused, kRefused,
@@ -187,11 +196,63 @@ const std::vector<Box>& Boxes() {
        "Type) VALUES ('12/14/2026', '2', 7, 'Bo Park', '9:00 AM', '5:00 PM', 8, '0', 'Pending', 'JB1', 10, 'R'), "
        "('12/15/2026', '3', 7, 'Bo Park', '9:00 AM', '5:00 PM', 32, '2.5', 'Pending', 'JB1', 10, 'R')\"\n",
        "show fraSchedule\nselect fraSchedule.cboEmployee \"Bo Park\"\nclick fraSchedule.cmdPrint\n",
-       "click fraPaycheck.cmdGross", "", "Please Enter A Number In The Box(es) And Try Again", "Invald Data Type!",
+       "click fraPaycheck.cmdGross", "", "", "Please Enter A Number In The Box(es) And Try Again", "Invald Data Type!",
        nullptr, "SELECT count(*) FROM tblpaycheck", "0", "", "expect fraPaycheck.lblGross.Caption == \"%\"",
        {kRefused, kRefused, kRefused, kRefused, RefusedWith("Tips must be between 0.00 and 9,999,999.99.", "Money Amount"),
         Outcome{"0", "438.00"}, Outcome{"0", "449.50"}},
        {"tblemployee WHERE EmpID = 7", "tblclock WHERE EmpID = 7", "tblpaycheck"}},
+      {"ordering, unit cost of a reorder of 4", "fraMainInv2.txtOUnitCost", "", "",
+       "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 1\nset fraMainInv2.cboOItem \"Basil\"\n"
+       "set fraMainInv2.txtOItemID \"B2\"\nset fraMainInv2.txtOReorderQ \"4\"\n",
+       "click fraMainInv2.cmdOAdd", "", "", "Unit Cost must be between 0.00 and 9,999,999.99.", "Money Amount",
+       nullptr, "SELECT CAST(round(UnitPrice * 100) AS INTEGER) FROM tblingredlist", "", "",
+       "expect fraMainInv2.lblOCost.Caption == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"50", "2.00"}, Outcome{"1200", "48.00"}},
+       {"tblingredlist"}},
+      {"close-out of a 10.00 ticket, Total Collected", "fraCollect.txtAmount", "",
+       "sql \"INSERT INTO tblservers (EmpID, Employee, bank) VALUES (12, 'Sam Server', 0)\"\n"
+       "sql \"INSERT INTO tblreceipt (ID, Date, Time, SaleType, PayMethod, Total, EmpID, Employee, collected, "
+       "Delivered) VALUES (201, '12/17/2026', '5:00:00 PM', 'Pick-Up', 'Cash', 10, 12, 'Sam Server', 'No', 'Yes')\"\n",
+       "show fraCollect\nselect fraCollect.cboEmployee \"Sam Server\"\n", "click fraCollect.cmdComplete",
+       "answer Yes\nanswer Yes\n",
+       "expect msg matches \"Employee (Cash Is Short By|Has A Cash Balance Of) : .*\"\n"
+       "expect msg \"Employee Close Out Is Complete, Print Close-Out Report ?\"",
+       "Total Collected must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "SELECT CAST(round(collected * 100) AS INTEGER) FROM tblTips", "", "",
+       "expect printed matches \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused,
+        Outcome{"50", "[\\s\\S]*\\n +Amount Collected : \\$ \\.50\\n[\\s\\S]*"},
+        Outcome{"1200", "[\\s\\S]*\\n +Amount Collected : \\$ 12\\.00\\n[\\s\\S]*"}},
+       {"tblservers WHERE EmpID = 12", "tblreceipt", "tblTips", "tblDriver"}},
+      {"menu item with portions, Sml Price", "fraPlate.txtSmall", "", kStew,
+       "show fraPlate\nselect fraPlate.lstPlate \"Stew\"\nset fraPlate.Check3 1\n", "click fraPlate.cmdSave", "",
+       "", "Sml Price must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "SELECT Small FROM tblplates WHERE id = 2", "", "click fraPlate.cmdViewAll\nselect fraPlate.lstPlate \"Stew\"\n",
+       "expect fraPlate.txtSmall.Text == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{".5", ".5"}, Outcome{"12", "12"}},
+       kStewTables},
+      {"menu item, a line's cost", "fraPlate.txtCost", "", kStew,
+       "show fraPlate\nselect fraPlate.lstPlate \"Stew\"\nset fraPlate.SSTab1 1\nset fraPlate.txtQuantity \"2\"\n"
+       "set fraPlate.Combo2 \"Ea.\"\nset fraPlate.Combo3 \"Bread\"\n",
+       "click fraPlate.cmdAdd", "", "", "Cost must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "SELECT cost FROM tblplateitems WHERE item = 'Bread'", "", "", "expect fraPlate.lblCost.Caption == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"0.5", "3.50"}, Outcome{"12", "15.00"}},
+       kStewTables},
+      {"menu item, a line's quantity", "fraPlate.txtQuantity", "", kStew,
+       "show fraPlate\nselect fraPlate.lstPlate \"Stew\"\nset fraPlate.SSTab1 1\nset fraPlate.txtCost \"2\"\n"
+       "set fraPlate.Combo2 \"Ea.\"\nset fraPlate.Combo3 \"Bread\"\n",
+       "click fraPlate.cmdAdd", "", "", "Please Enter A Number or A Fraction In The 'Quantity' Field And Try Again",
+       "Invalid Data Type!", nullptr, "SELECT Quantity FROM tblplateitems WHERE item = 'Bread'", "", "",
+       "expect fraPlate.flxg.TextMatrix(2,0) == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, Outcome{"-1", "-1  "}, Outcome{"0.5", "1/2"},
+        Outcome{"12", "12  "}},
+       kStewTables},
+      {"pizza prices, small", "fraEditPizza.txtSml", "", kStew,
+       "sql \"UPDATE tblPizza SET Sml = '3'\"\nshow fraPlate\nclick fraPlate.mnuPizza\n", "click fraEditPizza.cmdOk", "", "",
+       "Price must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr, "SELECT Sml FROM tblPizza", "3",
+       "click fraPlate.mnuPizza\n", "expect fraEditPizza.txtSml.Text == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"0.5", ".50"}, Outcome{"12", "12.00"}},
+       kStewTables},
   };
   return boxes;
 }
@@ -250,7 +311,8 @@ TEST_P(TypedAmounts, EveryBoxTakesAPlainDecimalOnly) {
         const auto run = [&](const std::string& commands) {
           till.runner().run(script::parseScript(commands + "\n", box.name));
         };
-        run(box.setup + box.open + "set " + box.control + " " + Quoted(typed) + "\n" + box.press);
+        run(box.setup + box.open + "set " + box.control + " " + Quoted(typed) + "\n" +
+            (outcome.stored ? box.answers : "") + box.press);
         if (!outcome.stored) {
           const char* title = outcome.refusal ? outcome.title : box.title;
           std::string check = "expect msg " + Quoted(outcome.refusal ? outcome.refusal : box.refusal);
