@@ -81,6 +81,8 @@ const std::vector<const char*> kStewTables = {"tblMenuTab WHERE Menu1 = 'Stews'"
                                               "tblplateitems"};
 constexpr const char* kToReceipt = "click fraQuick.Command2\nclick fraSales2.cmdReceipt\n";
 
+constexpr const char* kSaveQuestion = "expect msg \"Are you sure you want to save changes ?\"";
+
 const std::vector<Box>& Boxes() {
   static const std::vector<Box> boxes = {
       {"expenses, cost", "fraShop.txtCost", "", "", "show fraShop\ntype fraShop.txtItem \"Mop\"\n",
@@ -247,6 +249,18 @@ const std::vector<Box>& Boxes() {
        {kRefused, kRefused, kRefused, kRefused, Outcome{"-1", "-1  "}, Outcome{"0.5", "1/2"},
         Outcome{"12", "12  "}},
        kStewTables},
+      {"preferences, delivery charge", "fraPref.txtDCharge", "file \"terminal.txt\" \"Main\"\n", "",
+       "click fraMenu.cmdSettings\n", "click fraPref.Command1", "answer Yes\n", kSaveQuestion,
+       "Delivery Charge must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "SELECT DCharge FROM tblCashdrawer", "0", "click fraMenu.cmdSettings\n", "expect fraPref.txtDCharge.Text == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{".5", ".5"}, Outcome{"12", "12"}},
+       {}},
+      {"preferences, pay period in hours", "fraPref.txtWeek", "file \"terminal.txt\" \"Main\"\n", "",
+       "click fraMenu.cmdSettings\n", "answer Yes\nclick fraPref.Command1", "", kSaveQuestion,
+       "Pay Period In Hours MUST Be Greater Than Zero Hours", nullptr, nullptr,
+       "SELECT week FROM tblstatus", "40", "click fraMenu.cmdSettings\n", "expect fraPref.txtWeek.Text == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"0.5", "0.5"}, Outcome{"12", "12"}},
+       {}},
       {"pizza prices, small", "fraEditPizza.txtSml", "", kStew,
        "sql \"UPDATE tblPizza SET Sml = '3'\"\nshow fraPlate\nclick fraPlate.mnuPizza\n", "click fraEditPizza.cmdOk", "", "",
        "Price must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr, "SELECT Sml FROM tblPizza", "3",

@@ -1,5 +1,5 @@
 // fraPref: "Save | Close". The printer files first; then the role test, the
-// confirmation, the currency test, the cash-drawer, restocking and business
+// money boxes, the confirmation, the currency test, the cash-drawer, restocking and business
 // rows, the password-pair test, the pay-period test and the settings row, each
 // test able to stop the save with the window left open.
 #include <utility>
@@ -7,6 +7,7 @@
 
 #include "core/database/open_database.h"
 #include "core/database/settings_row.h"
+#include "core/money_entry.h"
 #include "core/database/settings_files.h"
 #include "core/passwords.h"
 #include "shell/prefs/fraPref.h"
@@ -101,6 +102,11 @@ void fraPref::Command1_Click() {
     Command3.press();
     return;
   }
+  if (!AcceptMoneyEntries(a, {{&txtMileage, "Mileage"}, {&txtDCharge, "Delivery Charge"},
+                              {&txtStartBank, "Starting Bank"}}))
+    return;
+  for (TextBox* deduction : deductionAmounts())
+    if (!AcceptMoneyEntries(a, {{deduction, "Fixed Deduction"}})) return;
   const bool confirmed = a.dialogs().msgBox("Are you sure you want to save changes ?", MsgButtons::YesNo,
                                             "Saving Preferences") == MsgAnswer::Yes;
   if (confirmed) {
@@ -121,7 +127,8 @@ void fraPref::Command1_Click() {
       WriteFirstSettingsRow(db, "tblRestock", {{"Restock", numberText(Trim(txtRestocking.text()))}});
       WriteFirstSettingsRow(db, "tblBusiness", businessFields(*this));
       const bool noOvertime = ticked(Check7);
-      const double week = noOvertime ? 100 : Val(txtWeek.text());
+      // Hours that are no plain number get the pay period's own message.
+      const double week = noOvertime ? 100 : EntryAmount(txtWeek.text()).value_or(0);
       if (upper == PairState::Set && lower == PairState::Unset) {
         tx.commit();
         a.dialogs().msgBox(
