@@ -184,10 +184,37 @@ std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice) {
   return FirstRow(db, "SELECT Date, Month, Year FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
 }
 
+namespace {
+
+// The three values of a ticket's state as the row `r` gives them, with the
+// names the select list gives them and the type a parameter compared with
+// them is cast to.
+struct StateValue {
+  std::string expression;
+  const char* name;
+  const char* type;
+};
+std::vector<StateValue> StateValues(const std::string& t) {
+  return {{"trim(ifnull(" + t + ".Status, ''))", "StStatus", "TEXT"},
+          {"trim(ifnull(" + t + ".PayMethod, ''))", "StPayMethod", "TEXT"},
+          {"ifnull(CASE WHEN typeof(" + t + ".Total) IN ('integer', 'real') THEN cents(" + t + ".Total) END, 0)",
+           "StTotal", "BIGINT"}};
+}
+
+}  // namespace
+
 std::string TicketStateColumns(const char* r) {
-  const std::string t(r);
-  return "trim(ifnull(" + t + ".Status, '')) AS StStatus, trim(ifnull(" + t + ".PayMethod, '')) AS StPayMethod, " +
-         "ifnull(CASE WHEN typeof(" + t + ".Total) IN ('integer', 'real') THEN cents(" + t + ".Total) END, 0) AS StTotal";
+  std::string sql;
+  for (const StateValue& v : StateValues(r)) sql += (sql.empty() ? "" : ", ") + v.expression + " AS " + v.name;
+  return sql;
+}
+
+std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& params) {
+  std::string sql;
+  for (const StateValue& v : StateValues(r))
+    sql += (sql.empty() ? "" : " AND ") + v.expression + " = CAST(? AS " + v.type + ")";
+  params.insert(params.end(), {Variant(asRead.status), Variant(asRead.payMethod), Variant(asRead.totalCents)});
+  return "(" + sql + ")";
 }
 
 TicketState TicketStateOf(const QueryRow& row) {
@@ -279,9 +306,11 @@ std::int64_t TransferTicketToManager(Database& db, std::int64_t invoice) {
   return db.execute("UPDATE tblreceipt SET EmpID = 1111, Employee = 'Manager' WHERE ID = ?1", {Variant(invoice)});
 }
 
-bool MarkTicketCollected(Database& db, std::int64_t invoice) {
-  return db.execute("UPDATE tblreceipt SET collected = 'Yes' WHERE ID = ?1 AND collected = 'No' COLLATE BINARY",
-                    {Variant(invoice)}) > 0;
+bool MarkTicketCollected(Database& db, std::int64_t invoice, std::int64_t empId, const TicketState& asRead) {
+  Params params{Variant(invoice), Variant(empId)};
+  const std::string sql = "UPDATE tblreceipt SET collected = 'Yes' WHERE ID = ? AND EmpID = ? AND collected = 'No' "
+                          "COLLATE BINARY AND " + TicketStandsSql("tblreceipt", asRead, params);
+  return db.execute(sql, params) > 0;
 }
 
 void CancelWaitingDelivery(Database& db, std::int64_t invoice) {
@@ -379,8 +408,8 @@ void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, cons
 
 void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowViewFn& row) {
   db.forEachRowView(
-      "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
-      " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
+      "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed, " + TicketStateColumns("tblreceipt") +
+          " FROM tblreceipt WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
       {Variant(empId)}, row);
 }
 

@@ -105,6 +105,10 @@ struct TicketState {
 std::string TicketStateColumns(const char* r);
 // The state of a row that reads them (TicketStateColumns).
 TicketState TicketStateOf(const QueryRow& row);
+// The condition, for a write's own statement, that the row `r` still holds
+// the state as read: three plain parameters (?), their values appended to
+// `params`, so that it goes after the statement's other parameters.
+std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& params);
 
 // The ticket's Date, Month and Year; none without the ticket.
 std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice);
@@ -154,9 +158,10 @@ enum class DeliveryMove { CancelUndelivered, RestoreCancelled };
 void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move);
 // A pending ticket moved to the manager's tab; the rows changed.
 std::int64_t TransferTicketToManager(Database& db, std::int64_t invoice);
-// Marks an uncollected ticket collected; false when it is gone or was
-// collected already.
-bool MarkTicketCollected(Database& db, std::int64_t invoice);
+// Marks an uncollected ticket collected while it is still the employee's and
+// stands as the close-out read it; false when it is gone, was collected
+// already, was handed to another employee or was changed.
+bool MarkTicketCollected(Database& db, std::int64_t invoice, std::int64_t empId, const TicketState& asRead);
 // A delivery still waiting to go out is cancelled.
 void CancelWaitingDelivery(Database& db, std::int64_t invoice);
 // Renames a customer on every ticket of the old name.
@@ -184,7 +189,7 @@ void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, cons
                       const TicketRowViewFn& row);
 
 // The close-out's uncollected tickets of an employee: Time, ID, SaleType,
-// PayMethod, Total, collected, Delayed.
+// PayMethod, Total, collected, Delayed, and its state (TicketStateColumns).
 void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowViewFn& row);
 // An employee's tickets of a day (the date as text), latest first: Time, ID,
 // SaleType, PayMethod, Total, collected, Ticket.

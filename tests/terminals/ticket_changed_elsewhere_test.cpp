@@ -1,11 +1,14 @@
 // Two tills on one ticket, two program instances on one shop, on the file
 // and on a server: a payment is stored only while the ticket stands as its
 // till read it. The other till's collect, void or added line makes it store
-// nothing and say so in a box of its own; a paid ticket equals its lines.
+// nothing and say so in a box of its own; a paid ticket equals its lines. A
+// close-out marks a ticket collected only while it stands so, still the
+// employee's.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "core/schema/schema_steps.h"
 #include "fixtures/private_server.h"
@@ -49,17 +52,20 @@ constexpr const char* kChanged = "Ticket Changed";
 
 enum class Engine { File, Server };
 
-class TicketChangedElsewhere : public ::testing::TestWithParam<Engine> {
+// Two tills on one shop, its database on the engine of the test's parameter
+// (`engine` of it): till A with the shop's setup, till B.
+template <class Param>
+class TwoTills : public ::testing::TestWithParam<Param> {
  protected:
-  void SetUp() override {
-    if (GetParam() == Engine::Server) {
+  void open(Engine engine, const char* shop) {
+    if (engine == Engine::Server) {
       if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
       database_ = server_.tcpAddress();
     } else {
       database_ = (shop_ / "shop.mdb").string();
     }
     RunAllSchemaSteps(*Database::open(database_, true));
-    a_ = std::make_unique<WalkTerminal>(folderA_.path(), database_, kShop);
+    a_ = std::make_unique<WalkTerminal>(folderA_.path(), database_, shop);
     b_ = std::make_unique<WalkTerminal>(folderB_.path(), database_);
   }
   static void Run(WalkTerminal& till, const std::string& commands) {
@@ -71,6 +77,11 @@ class TicketChangedElsewhere : public ::testing::TestWithParam<Engine> {
   TempFolder shop_, folderA_, folderB_;
   std::string database_;
   std::unique_ptr<WalkTerminal> a_, b_;
+};
+
+class TicketChangedElsewhere : public TwoTills<Engine> {
+ protected:
+  void SetUp() override { open(GetParam(), kShop); }
 };
 
 // Collect + collect: the till that finishes second stores nothing and is told
@@ -133,6 +144,84 @@ TEST_P(TicketChangedElsewhere, PaymentOverStaleLinesIsAskedAgain) {
 INSTANTIATE_TEST_SUITE_P(BothEngines, TicketChangedElsewhere, ::testing::Values(Engine::File, Engine::Server),
                          [](const ::testing::TestParamInfo<Engine>& engine) {
                            return engine.param == Engine::File ? "File" : "Server";
+                         });
+
+// Ann Lee's paid delivery waiting for its driver (cash 13.75, not yet handed
+// in), Ann on duty and Raj Patel a driver in.
+constexpr const char* kCloseOutShop = R"scn(sql "INSERT INTO tblemployee (EmpID, Name) VALUES (31, 'Ann Lee'), (40, 'Raj Patel')"
+sql "INSERT INTO tblclock (EmpID, Name, out) VALUES (40, 'Raj Patel', '')"
+sql "INSERT INTO tblservers (EmpID, Employee, bank) VALUES (31, 'Ann Lee', 0)"
+sql "INSERT INTO tblservers (EmpID, Employee, Duty, Status, TimeIN, TimeOUT, TheOrder) VALUES (40, 'Raj Patel', 'Driver', 'IN', '5:00:00 PM', '------------', '9')"
+sql "INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Ticket, SaleType, Delivered, Address, PayMethod, Status, Subtotal, Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint) VALUES (8, '12/17/2026', '12', '2026', '6:00:00 PM', '2', 'Delivery', 'No', 'A', 'Cash', 'Paid', 12.5, 1.25, 13.75, 13.75, 0, 31, 'Ann Lee', 'No', 'Yes')"
+sql "INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date, Cost) VALUES (8, 'Burger', 12.5, 1, 13.75, 1.25, '1', '12/17/2026', '1')"
+)scn";
+
+// Ann's close-out read, her 13.75 typed in.
+constexpr const char* kReadCloseOut = R"scn(show fraCollect
+select fraCollect.cboEmployee "Ann Lee"
+expect fraCollect.lblTotal.Caption == "13.75"
+type fraCollect.txtAmount "13.75"
+)scn";
+// Ann's close-out completed.
+const std::string kCloseOut = std::string(kReadCloseOut) + R"scn(answer No
+click fraCollect.cmdComplete
+expect msg "Employee Close Out Is Complete, Print Close-Out Report ?" title "Employee Close Out"
+)scn";
+// The delivery handed to Raj at the dispatch.
+constexpr const char* kDispatch = R"scn(click fraMenu.cmdSales
+click fraSales2.cmdDispatch
+type fraDispatch.txtEmpID "40"
+click fraDispatch.cmdLogin
+grid fraDispatch.flxg 1 1
+click fraDispatch.cmdSelect
+answer Yes
+click fraDispatch.cmdDispatch
+expect msg "Dispatch Selected Orders ?"
+)scn";
+
+// What the other till does to the ticket between the close-out's read and
+// its Close Out, and the ticket as that leaves it: ID:EmpID:collected:
+// Delivered, and the count of close-outs stored.
+struct CloseOutRace {
+  const char* name;
+  const std::string& other;
+  const char* stored;
+};
+const CloseOutRace kCloseOutRaces[] = {
+    {"AnotherCloseOut", kCloseOut, "8:31:Yes:Cancelled:1"},
+    {"Dispatched", kDispatch, "8:40:No:Yes:0"},
+};
+
+void PrintTo(const CloseOutRace& race, std::ostream* out) { *out << race.name; }
+
+class CloseOutChangedElsewhere : public TwoTills<std::tuple<Engine, CloseOutRace>> {
+ protected:
+  void SetUp() override { open(std::get<0>(GetParam()), kCloseOutShop); }
+};
+
+// Close-out + collect of the same ticket: the till that closes Ann out after
+// the other till collected the ticket at its own close-out, or handed it to
+// the driver, stores nothing (no collected mark, no close-out) and is told
+// which ticket changed; its list is read again and the ticket stays as the
+// other till left it.
+TEST_P(CloseOutChangedElsewhere, TheLaterCloseOutStoresNothing) {
+  const CloseOutRace& race = std::get<1>(GetParam());
+  Run(*a_, kReadCloseOut);
+  Run(*b_, race.other);
+  Run(*a_, "click fraCollect.cmdComplete\nexpect msg \"Ticket 8 was changed at another terminal: nothing was "
+           "stored. The close-out is shown as it now stands.\" title \"" + std::string(kChanged) +
+               "\"\nexpect nomsg\nexpect fraCollect.flxg.Rows == \"1\"");
+  EXPECT_EQ(Stored("SELECT ID || ':' || EmpID || ':' || collected || ':' || Delivered || ':' || (SELECT count(*) FROM "
+                   "tblTips) FROM tblreceipt WHERE ID = 8"),
+            race.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, CloseOutChangedElsewhere,
+                         ::testing::Combine(::testing::Values(Engine::File, Engine::Server),
+                                            ::testing::ValuesIn(kCloseOutRaces)),
+                         [](const auto& test) {
+                           return std::string(std::get<1>(test.param).name) +
+                                  (std::get<0>(test.param) == Engine::File ? "_File" : "_Server");
                          });
 
 // The server stopped before the order pad's FINISH and started again before

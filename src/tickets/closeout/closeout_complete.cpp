@@ -1,7 +1,11 @@
 // Close Out Employee: the short/over question, the pending refusal, then in
 // one transaction the collected marks, the tblTips row, the closing of the
 // day record and the cancelled deliveries; the report on request, the
-// employee off sales duty and the tab emptied for the next one.
+// employee off sales duty and the tab emptied for the next one. A listed row
+// another terminal changed meanwhile stores nothing of it, and says which.
+#include <optional>
+#include <string>
+
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
 #include "core/settings.h"
@@ -9,7 +13,6 @@
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
-#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "sales/refund_records.h"
 #include "sales/sale_calls.h"
@@ -27,14 +30,12 @@ namespace {
 
 std::string Plain(const std::string& caption) { return NumberToText(LeadingNumber(caption)); }
 
-// One listed ticket or refund marked collected; one gone or collected
-// elsewhere undoes the whole close-out.
-void MarkCollected(Database& db, bool refund, const std::string& cell) {
-  const auto id = static_cast<std::int64_t>(LeadingNumber(cell));
-  const bool changed = refund ? MarkRefundCollected(db, id) : MarkTicketCollected(db, id);
-  if (!changed)
-    throw RuntimeError(err::kNoCurrentRecord, std::string("No uncollected row ") + cell + " in " +
-                                                  (refund ? "tblrefund" : "tblreceipt") + ".");
+// One listed ticket or refund marked collected while it stands as the
+// close-out read it, still the employee's; false when it is gone, collected,
+// handed to another employee or changed elsewhere.
+bool MarkCollected(Database& db, std::int64_t empId, bool refund, const TakingsRow& row) {
+  const auto id = static_cast<std::int64_t>(LeadingNumber(row.invoice));
+  return refund ? MarkRefundCollected(db, id) : MarkTicketCollected(db, id, empId, row.readAs);
 }
 
 }  // namespace
@@ -54,12 +55,18 @@ void fraCollect::cmdComplete_Click() {
                        "Pending Sales");
     return;
   }
+  // A row another terminal changed since the list was read undoes the whole
+  // close-out (its transaction is not committed); the row as the grid names it.
+  std::optional<std::string> changed;
   const bool done = a.guard("cmdComplete_Click", [&] {
     Database& db = MainDatabase(a);
     Database::Transaction tx(db);
     for (const TakingsRow& row : takingsRows) {
       const bool refund = Trim(row.payMethod) == "Refund";
-      MarkCollected(db, refund, row.invoice);
+      if (!MarkCollected(db, empId, refund, row)) {
+        changed = (refund ? "Refund " : "Ticket ") + row.invoice;
+        return;
+      }
       if (!refund) CancelWaitingDelivery(db, static_cast<std::int64_t>(LeadingNumber(row.invoice)));
     }
     const DateTime now = a.clock().now();
@@ -77,7 +84,11 @@ void fraCollect::cmdComplete_Click() {
                          Plain(f.collectCash)});
     tx.commit();
   });
-  if (!done) {
+  if (!done || changed) {
+    if (changed)
+      a.dialogs().msgBox(*changed + " was changed at another terminal: nothing was stored. The close-out is shown "
+                                    "as it now stands.",
+                         MsgButtons::OK, "Ticket Changed");
     LoadCloseOutSales(*this);
     return;
   }

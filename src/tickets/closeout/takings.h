@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "sales/ticket_records.h"
+
 namespace kelvaro {
 
 // One row of the takings grid, cells as shown.
 struct TakingsRow {
   std::string time, invoice, saleType, payMethod, total, collected, delayed;
   std::string refundMethod{};  // a refund row: how the money went back (not shown)
+  TicketState readAs{};        // a ticket row: its state as read, for the collected mark's check
 };
 
 struct TakingsFigures {
