@@ -477,12 +477,11 @@ std::optional<std::pair<std::string, std::string>> MarkedTicketMoment(Database& 
   return when;
 }
 
-void SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
+bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
                          const std::string& outText, const std::string& wait) {
-  db.execute(
-      "UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?, collected = 'No',"
-      " DelOut = ?, Wait = ? WHERE ID = ?",
-      {driver, std::to_string(empId), empId, driver, outText, wait, invoice});
+  return db.execute("UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?,"
+                    " collected = 'No', DelOut = ?, Wait = ? WHERE ID = ? AND lower(trim(Delivered)) = 'no'",
+                    {driver, std::to_string(empId), empId, driver, outText, wait, invoice}) > 0;
 }
 
 std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, const std::string& delOut,

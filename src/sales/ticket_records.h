@@ -223,8 +223,10 @@ std::optional<std::pair<std::string, std::string>> MarkedTicketMoment(Database& 
 // A ticket sent out with a driver: Delivered "Yes", the driver as its
 // employee, the time out and the wait. The ticket is the driver's to hand
 // in: collected "No", whoever rang it (a driver logs in by number, so is
-// never the manager).
-void SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
+// never the manager). Only while it still waits for a driver (Delivered
+// "No", as the dispatch's list reads it); false when another terminal sent it
+// out or cancelled it meanwhile.
+bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
                          const std::string& outText, const std::string& wait);
 // A driver's tickets of the run that went out at `delOut`, not back yet:
 // their ID and DelOut.

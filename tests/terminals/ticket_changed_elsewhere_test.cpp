@@ -3,7 +3,7 @@
 // till read it. The other till's collect, void or added line makes it store
 // nothing and say so in a box of its own; a paid ticket equals its lines. A
 // close-out marks a ticket collected only while it stands so, still the
-// employee's.
+// employee's, and a dispatch hands over only a delivery still waiting.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -167,17 +167,19 @@ const std::string kCloseOut = std::string(kReadCloseOut) + R"scn(answer No
 click fraCollect.cmdComplete
 expect msg "Employee Close Out Is Complete, Print Close-Out Report ?" title "Employee Close Out"
 )scn";
-// The delivery handed to Raj at the dispatch.
-constexpr const char* kDispatch = R"scn(click fraMenu.cmdSales
+// The delivery marked for Raj at the dispatch; then handed to him.
+constexpr const char* kMarkForDispatch = R"scn(click fraMenu.cmdSales
 click fraSales2.cmdDispatch
 type fraDispatch.txtEmpID "40"
 click fraDispatch.cmdLogin
 grid fraDispatch.flxg 1 1
 click fraDispatch.cmdSelect
-answer Yes
+)scn";
+constexpr const char* kSend = R"scn(answer Yes
 click fraDispatch.cmdDispatch
 expect msg "Dispatch Selected Orders ?"
 )scn";
+const std::string kDispatch = std::string(kMarkForDispatch) + kSend;
 
 // What the other till does to the ticket between the close-out's read and
 // its Close Out, and the ticket as that leaves it: ID:EmpID:collected:
@@ -222,6 +224,34 @@ INSTANTIATE_TEST_SUITE_P(BothEngines, CloseOutChangedElsewhere,
                          [](const auto& test) {
                            return std::string(std::get<1>(test.param).name) +
                                   (std::get<0>(test.param) == Engine::File ? "_File" : "_Server");
+                         });
+
+class DispatchAfterCloseOut : public TwoTills<Engine> {
+ protected:
+  void SetUp() override { open(GetParam(), kCloseOutShop); }
+};
+
+// The other way round: the delivery marked for the driver, then collected at
+// Ann's close-out (which cancels it, as a delivery still waiting); the
+// dispatch stores nothing (the ticket stays Ann's and collected, the driver
+// stays in) and says which ticket changed.
+TEST_P(DispatchAfterCloseOut, TheDispatchStoresNothing) {
+  Run(*b_, kMarkForDispatch);
+  Run(*a_, kCloseOut);
+  Run(*b_, std::string(kSend) + "expect msg \"Ticket 2 was changed at another terminal: nothing was stored. The "
+                                "dispatch is shown as it now stands.\" title \"" + kChanged +
+               "\"\nexpect nomsg\nexpect fraDispatch.flxg.Rows == \"1\"");
+  EXPECT_EQ(Stored("SELECT ID || ':' || EmpID || ':' || collected || ':' || Delivered || ':' || (SELECT count(*) FROM "
+                   "tblTips) FROM tblreceipt WHERE ID = 8"),
+            "8:31:Yes:Cancelled:1");
+  EXPECT_EQ(Stored("SELECT Status || ':' || (SELECT count(*) FROM tblDriver WHERE EmpID = '40') FROM tblservers "
+                   "WHERE EmpID = 40"),
+            "IN:0");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, DispatchAfterCloseOut, ::testing::Values(Engine::File, Engine::Server),
+                         [](const ::testing::TestParamInfo<Engine>& engine) {
+                           return engine.param == Engine::File ? "File" : "Server";
                          });
 
 // The server stopped before the order pad's FINISH and started again before

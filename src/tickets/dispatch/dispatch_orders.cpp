@@ -1,6 +1,8 @@
 // fraDispatch: the order and driver lists, Select, Cancel, Dispatch and Edit.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/database/open_database.h"
@@ -147,8 +149,12 @@ void fraDispatch::cmdDispatch_Click() {
   }
   if (flxg.rowSel() <= 0) return;
   std::vector<std::int64_t> marked;
+  std::vector<std::string> markedTickets;  // as the list shows them
   for (const WaitingOrder& o : orderRows)
-    if (Marked(o)) marked.push_back(o.id);
+    if (Marked(o)) {
+      marked.push_back(o.id);
+      markedTickets.push_back(o.ticket);
+    }
   if (marked.empty()) {
     a.dialogs().msgBox("Please Select Sale Items To Proceed With Dispatch");
     return;
@@ -158,16 +164,30 @@ void fraDispatch::cmdDispatch_Click() {
   const DateTime now = a.clock().now();
   const DispatchRun run{driverEmpId_, driverName_,
                         Format(Variant(TimeValue(Variant(now))), "Long Time"), now};
-  // Tickets, the driver's place and his day record: all or nothing.
+  // Tickets, the driver's place and his day record: all or nothing. A ticket
+  // another terminal sent out or cancelled since the list was read stores
+  // nothing of the dispatch (its transaction is not committed).
+  std::optional<std::string> changed;
   const bool written = a.guard("cmdDispatch_Click", [&] {
     Database& db = MainDatabase(a);
     Database::Transaction tx(db);
-    for (std::int64_t invoice : marked) DispatchTicket(db, invoice, run);
+    for (std::size_t i = 0; i < marked.size(); ++i)
+      if (DispatchTicket(db, marked[i], run) == DispatchOutcome::Changed) {
+        changed = markedTickets[i];
+        return;
+      }
     SendDriverOut(db, run);
     OpenDayRecord(db, run.empId, run.driver, DateToText(DateValue(Variant(now))));
     tx.commit();
   });
   if (!written) return;
+  if (changed) {
+    a.dialogs().msgBox("Ticket " + *changed + " was changed at another terminal: nothing was stored. The dispatch is "
+                       "shown as it now stands.",
+                       MsgButtons::OK, "Ticket Changed");
+    cmdRefresh_Click();
+    return;
+  }
   for (std::int64_t invoice : marked) PrintDispatchedTicket(a, invoice);
   cmdRefresh_Click();
   cmdLogin_Click();

@@ -35,12 +35,12 @@ std::optional<DutyRow> FindDutyRow(Database& db, std::int64_t empId) {
   return found;
 }
 
-bool DispatchTicket(Database& db, std::int64_t invoice, const DispatchRun& run) {
+DispatchOutcome DispatchTicket(Database& db, std::int64_t invoice, const DispatchRun& run) {
   const std::optional<std::pair<std::string, std::string>> when = MarkedTicketMoment(db, invoice);
-  if (!when) return false;
+  if (!when) return DispatchOutcome::Unmarked;
   const std::string wait = ElapsedText(MomentOf(when->first, when->second), run.out, "0");
-  SetTicketDispatched(db, invoice, run.empId, run.driver, run.outText, wait);
-  return true;
+  return SetTicketDispatched(db, invoice, run.empId, run.driver, run.outText, wait) ? DispatchOutcome::Sent
+                                                                                    : DispatchOutcome::Changed;
 }
 
 void SendDriverOut(Database& db, const DispatchRun& run) {

@@ -38,9 +38,11 @@ struct DispatchRun {
   std::string outText;  // the dispatch time as the system writes it
   DateTime out;         // the same moment, with its date
 };
-// Writes one marked ticket (its mark re-read here); false when its mark was
-// removed since the list was drawn.
-bool DispatchTicket(Database& db, std::int64_t invoice, const DispatchRun& run);
+// Writes one marked ticket (its mark re-read here): Unmarked when its mark
+// was removed since the list was drawn, Changed when it no longer waits for
+// a driver (sent out or cancelled at another terminal).
+enum class DispatchOutcome { Sent, Unmarked, Changed };
+DispatchOutcome DispatchTicket(Database& db, std::int64_t invoice, const DispatchRun& run);
 // The driver goes out on the run, at the end of the queue.
 void SendDriverOut(Database& db, const DispatchRun& run);
 
