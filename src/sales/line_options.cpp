@@ -1,9 +1,11 @@
 // The item options of a selected line: Edit Menu Item (modifiers, pizza),
 // the combination-part exchange, and the size options and buttons.
 #include <cctype>
+#include <optional>
 
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -109,14 +111,16 @@ void SalesScreen::cmdSubmenu_Click() {
 void SalesScreen::cmdCombo_Click() {
   const SaleInProgress& sale = app().state<SaleInProgress>();
   const std::string part = Trim(cboCombo.text());
-  const double quantity = Val(txtsQuantity.text());
   if (entryMode_ == EntryMode::Update && sale.selectedLine == SelectedLine::Part && !part.empty()) {
-    if (txtsQuantity.text().empty() || quantity > 1) {
+    // A typed quantity that is no line quantity is refused and kept.
+    const std::optional<double> quantity =
+        Trim(txtsQuantity.text()).empty() ? std::nullopt : AcceptQuantityEntry(app(), txtsQuantity.text());
+    if (!quantity || *quantity > 1) {
       cboSItem.setFocus();
       return;
     }
     const std::int64_t lineId = entryLine_.id;
-    app().guard("cmdCombo_Click", [&] { SetPartLine(app(), lineId, part, quantity); });
+    app().guard("cmdCombo_Click", [&] { SetPartLine(app(), lineId, part, *quantity); });
   }
   emptyLineTexts();
   txtNote.setText("");
