@@ -209,8 +209,9 @@ TEST(ListFileReader, HandWrittenFiles) {
 }
 
 // An item's cost and supplier number are plain decimals, a "$" read as a
-// blank: a line holding any other is skipped and named, the others are
-// stored as the file says. The item code comes back lower case; a name in
+// blank there and in the unit, the supplier and the shopping flag: a line
+// holding any other is skipped and named, the others are stored as the file
+// says. The item code comes back lower case; a name in
 // double quotes is the text between them, TABs included. On a file and on a
 // server.
 class ItemListNumbers : public ::testing::TestWithParam<bool> {};
@@ -231,7 +232,7 @@ TEST_P(ItemListNumbers, ArePlainDecimals) {
   }
   text += "x\tBad supplier\t\t\t1\tlb\t\t7a\t\t\t\t\t\t\t\r\n";
   problems.push_back("Line 11: the SupplierID \"7a\" is not a number");
-  text += "x\t\"Flour\tbread\"x\t\t\t2\tlb\t\t$7\t\t\t\t\t\t\t\r\n";
+  text += "x\t\"Flour\tbread\"x\t\t\t2\t$ lb\tAcme$\t$7\t$Yes\t\t\t\t\t\t\r\n";
   testing::ShopOnEngine shop(GetParam());
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   Database& db = shop.db();
@@ -246,9 +247,10 @@ TEST_P(ItemListNumbers, ArePlainDecimals) {
                           NumberToText(row[2].toDouble());
                 });
   EXPECT_EQ(rows, expected);
-  EXPECT_EQ(db.scalar("SELECT SupplierID || '|' || supplierid2 FROM tblingredlist WHERE ingredientlist = ?",
+  EXPECT_EQ(db.scalar("SELECT SupplierID || '|' || supplierid2 || '|' || Unit || '|' || Supplier || '|' || Shop "
+                      "FROM tblingredlist WHERE ingredientlist = ?",
                       {Variant("Flour\tbread")}).toText(),
-            "7|7");
+            "7|7|lb|Acme|Yes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ItemListNumbers, ::testing::Bool(),
