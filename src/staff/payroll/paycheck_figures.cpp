@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <regex>
 
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
@@ -37,10 +37,8 @@ std::optional<double> TypedNumber(std::string_view text, bool percentAllowed) {
   std::string t = Trim(text);
   if (percentAllowed && !t.empty() && t.back() == '%') t = Trim(std::string_view(t).substr(0, t.size() - 1));
   if (t.empty()) return 0.0;
-  static const std::regex kNumber(R"([+-]?(\d+\.?\d*|\.\d+))");
-  if (!std::regex_match(t, kNumber)) return std::nullopt;
-  const double value = LeadingNumber(t);
-  if (!std::isfinite(value) || std::fabs(value) > 1e12) return std::nullopt;
+  const std::optional<double> value = EntryAmount(t);
+  if (!value || std::fabs(*value) > 1e12) return std::nullopt;
   return value;
 }
 
