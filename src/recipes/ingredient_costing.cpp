@@ -8,6 +8,7 @@
 
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
+#include "core/money_entry.h"
 #include "core/quantity.h"
 #include "platform/app/app.h"
 #include "platform/forms/grid.h"
@@ -108,6 +109,7 @@ void fraEditIngredient::cmdQuanties_Click() {
 
 void fraEditIngredient::Command2_Click() {
   App& a = app();
+  if (!AcceptMoneyEntries(a, {{&txtLaborCost, "Labor Cost Per Hr."}, {&txtWaste, "Waste"}})) return;
   const StepScope step(a);
   const std::string rate = NumberText(txtLaborCost.text());
   const std::string waste = NumberText(txtWaste.text());

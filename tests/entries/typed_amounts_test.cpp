@@ -261,6 +261,20 @@ const std::vector<Box>& Boxes() {
        "SELECT week FROM tblstatus", "40", "click fraMenu.cmdSettings\n", "expect fraPref.txtWeek.Text == \"%\"",
        {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"0.5", "0.5"}, Outcome{"12", "12"}},
        {}},
+      {"recipe of 1.50 hours and 20.00, labour cost per hour", "fraEditIngredient.txtLaborCost", "",
+       "sql \"INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, PrepTime) VALUES (500, '500', 'Bread', 4, "
+       "'1.30')\"\n"
+       "sql \"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (300, '300', 'Flour', 'lb', "
+       "2)\"\n"
+       "sql \"INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, Ingredients, "
+       "Yield, ingredid, TheCost) VALUES (500, '500', 1, 10, 10, 'lb', 'lb', 'Flour', 10, '300', 20)\"\n",
+       "show frmMain2\nclick frmMain2.cmdEditIngredients\nset fraEditIngredient.SSTab1 1\n",
+       "click fraEditIngredient.Command2", "", "", "Labor Cost Per Hr. must be between 0.00 and 9,999,999.99.",
+       "Money Amount", nullptr, "SELECT laborcost FROM tblrecipedetails WHERE ID = 500", "", "",
+       "expect fraEditIngredient.Label16.Caption == \"%\"",
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"0.5", "20.75"}, Outcome{"12", "38.00"}},
+       {"tblrecipedetails WHERE ID = 500", "tblingredients WHERE RecipeID = 500",
+        "tblingredlist WHERE ID = 300 OR ingredientlist = 'Bread (Recipe)'"}},
       {"pizza prices, small", "fraEditPizza.txtSml", "", kStew,
        "sql \"UPDATE tblPizza SET Sml = '3'\"\nshow fraPlate\nclick fraPlate.mnuPizza\n", "click fraEditPizza.cmdOk", "", "",
        "Price must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr, "SELECT Sml FROM tblPizza", "3",
