@@ -14,6 +14,13 @@ namespace kelvaro::ui {
 // (device) pixels: the screen layout the start-up chooses for it.
 using DesignedScreen = std::function<QSize(QSize devicePixels)>;
 
+// The least height of a control a finger taps, a list's rows included, in
+// pixels of the original layouts (grown with the windows).
+inline constexpr int kTouchTargetPixels = 40;
+// The least height of a font a window drawn smaller than its layout still
+// draws its texts in (a text designed smaller keeps its own size).
+inline constexpr int kLeastFontPixels = 9;
+
 class Scale {
  public:
   explicit Scale(double factor = 1.0) : factor_(factor), heightFactor_(factor) {}

@@ -20,8 +20,8 @@ fraEmpCategory::fraEmpCategory()
                        {360, 840, 975, 375},
                        {1680, 840, 615, 285},
                        {2520, 840, 975, 375},
-                       {240, 1440, 3255, 2985},
-                       {1440, 4560, 735, 375}},
+                       {240, 1440, 3255, 2865},
+                       {1245, 4410, 1215, 600}},  // OK, tall enough for a finger
                       "Are you sure you want to delete this category ?",
                       "Deleting Category"}) {
   txtNewcategory.setTabIndex(0);  // the name box has the focus when the window opens

@@ -119,13 +119,14 @@ void fraSignIN::layoutControls() {
   cmdClose.setBackColor(colors::kWhite);
   cmdClose.setFont(Font{"MS Sans Serif", 18});
 
-  // The manager's buttons, out of the tab order.
-  place(cmdLabor, 8, 312, 113, 20);
+  // The manager's buttons, out of the tab order, each tall enough for a
+  // finger, under the date and the clock.
+  place(cmdLabor, 8, 264, 113, 41);
   cmdLabor.setCaption("Labor");
-  place(cmdAdjust, 16, 336, 97, 20);
+  place(cmdAdjust, 8, 312, 113, 41);
   cmdAdjust.setCaption("Administration");
   for (CommandButton* b : {&cmdLabor, &cmdAdjust}) b->setFont(Font{"MS Sans Serif", 8.25, true});
-  place(cmdExit, 16, 360, 97, 25);
+  place(cmdExit, 8, 360, 113, 41);
   cmdExit.setCaption("Exit");
   for (CommandButton* b : {&cmdLabor, &cmdAdjust, &cmdExit}) b->setTabStop(false);
 

@@ -1,11 +1,18 @@
 // Combo boxes and list boxes.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/forms/keys.h"
 #include "platform/forms/list_controls.h"
+#include "ui/form_window.h"
 #include "ui/qt_convert.h"
 #include "ui/views/line_edit_caret.h"
 #include "ui/views/views.h"
@@ -20,12 +27,28 @@ QStringList itemTexts(const ListControl& list) {
   return texts;
 }
 
+// The rows of an opened list, at least as tall as a finger's tap.
+class TouchRows : public QStyledItemDelegate {
+ public:
+  TouchRows(int least, QObject* parent) : QStyledItemDelegate(parent), least_(least) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    hint.setHeight(std::max(hint.height(), least_));
+    return hint;
+  }
+
+ private:
+  int least_;
+};
+
 // Dropdown combo (0), simple combo (1): an editable text; dropdown list (2): none.
 class ComboBoxView : public ControlView {
  public:
   ComboBoxView(Control& control, FormWindow& window) : ControlView(control, window) {
     combo_ = new QComboBox;
     combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->setItemDelegate(new TouchRows(
+        static_cast<int>(std::lround(kTouchTargetPixels * window.scale().factor())), combo_));
     setWidget(combo_);
     fillItems();
     QObject::connect(combo_, &QComboBox::activated, this,
@@ -63,6 +86,37 @@ class ComboBoxView : public ControlView {
   }
 
  protected:
+  // A tap on an editable box's text opens its list as a tap on the arrow
+  // does (a finger rarely meets the arrow). A key typed while a list opened
+  // so is shown closes it and goes to the text, as before the tap (the
+  // arrow keys walk the box's list there); Enter and Esc stay the list's.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    QLineEdit* edit = combo_->lineEdit();
+    if (watched == combo_->view()) {
+      if (event->type() == QEvent::Hide) openedByTap_ = false;
+      if (openedByTap_ && edit != nullptr && event->type() == QEvent::KeyPress && !answersList(event)) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        QKeyEvent typed(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                        static_cast<quint16>(key.count()));
+        combo_->hidePopup();
+        QCoreApplication::sendEvent(edit, &typed);
+        return true;
+      }
+      return ControlView::eventFilter(watched, event);
+    }
+    const bool tap = edit != nullptr && watched == edit && event->type() == QEvent::MouseButtonRelease &&
+                     static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton &&
+                     edit->rect().contains(static_cast<const QMouseEvent&>(*event).position().toPoint());
+    QPointer<ComboBoxView> alive(this);
+    const bool handled = ControlView::eventFilter(watched, event);
+    if (tap && alive && control() != nullptr && combo_->isVisible() && combo_->isEnabled() && !edit->isReadOnly() &&
+        combo_->count() > 0 && !edit->hasSelectedText()) {
+      combo_->showPopup();
+      openedByTap_ = true;
+    }
+    return handled;
+  }
+
   void syncOwn() override {
     const auto& c = static_cast<const ComboBox&>(*control());
     const bool editable = c.style() != 2;
@@ -73,6 +127,7 @@ class ComboBoxView : public ControlView {
         // their lists themselves): Qt's inline completion would add to it.
         combo_->setCompleter(nullptr);
         connectEdit();
+        combo_->view()->installEventFilter(this);
       }
     }
     // Setting the index again rewrites the text field (and empties its undo history).
@@ -85,6 +140,11 @@ class ComboBoxView : public ControlView {
   }
 
  private:
+  static bool answersList(const QEvent* event) {
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+  }
+
   // Edits the text field made itself come back as Change; its caret moves
   // become SelStart and SelLength.
   void connectEdit() {
@@ -110,6 +170,7 @@ class ComboBoxView : public ControlView {
   }
 
   QComboBox* combo_;
+  bool openedByTap_ = false;
 };
 
 // Single selection, simple multi-selection (a click toggles) or extended.
