@@ -97,6 +97,7 @@ fraSuppliers::fraSuppliers() : Form("fraSuppliers") {
   Text7.setMultiLine(true);
   flxg.setFixedCols(0);
   flxg.setBackColorSel(colors::kCyan);
+  flxg.setForeColorSel(colors::kBlack);  // dark text on the light selection
   flxg.setCols(5);
   flxg.setRows(1);
   Text4.setText("Text4");

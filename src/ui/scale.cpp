@@ -53,8 +53,12 @@ QRect Scale::toPixels(long long left, long long top, long long width, long long 
 // Shrunk, a font is rounded down, so that its texts stay within their
 // shrunk controls.
 int Scale::fontPixels(double points) const {
-  const double pixels = points * 96.0 / 72.0 * factor_;
-  return std::max(1, static_cast<int>(factor_ < 1.0 ? std::floor(pixels) : std::lround(pixels)));
+  const double design = points * 96.0 / 72.0;
+  const double pixels = design * factor_;
+  if (factor_ >= 1.0) return std::max(1, static_cast<int>(std::lround(pixels)));
+  // Drawn smaller, a text still reads.
+  const int least = std::min(kLeastFontPixels, static_cast<int>(std::lround(design)));
+  return std::max({1, least, static_cast<int>(std::floor(pixels))});
 }
 
 QSize Scale::modelScreen(QSize logicalPixels) const {

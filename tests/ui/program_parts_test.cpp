@@ -143,13 +143,17 @@ TEST(Scale, EdgesRoundedSoNeighboursTouch) {
 
 // A window grown more down than across: x and widths by the one factor, y
 // and heights by the other, the fonts across; a shrunk font is rounded down
-// (11 pixels of 8.25 points at 0.78 are 8, not 9), a grown one to the nearest.
+// but not below the legible least (11 pixels of 8.25 points at 0.78 are 9,
+// 14 pixels of 10.5 points at 0.78 are 10; a 7-pixel design font stays 7),
+// a grown one to the nearest.
 TEST(Scale, DownAndAcrossApartFontsRoundedDownWhenShrunk) {
   const Scale stretched(1.25, 1.5);
   EXPECT_EQ(stretched.toPixels(300, 300, 1500, 1500), QRect(25, 30, 125, 150));
   EXPECT_EQ(stretched.toTwipsY(150), 1500);
   EXPECT_EQ(stretched.fontPixels(12), Scale(1.25).fontPixels(12));
-  EXPECT_EQ(Scale(0.78).fontPixels(8.25), 8);
+  EXPECT_EQ(Scale(0.78).fontPixels(8.25), kLeastFontPixels);
+  EXPECT_EQ(Scale(0.78).fontPixels(10.5), 10);
+  EXPECT_EQ(Scale(0.78).fontPixels(5.25), 7);
   EXPECT_EQ(Scale(1.25).fontPixels(8.25), 14);
 }
 

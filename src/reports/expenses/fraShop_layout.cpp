@@ -91,6 +91,7 @@ void fraShop::layoutControls() {
   Shape2.move(8 * kPx, 576 * kPx, 649 * kPx, 57 * kPx);
   flxgshop.setFixedCols(0);
   flxgshop.setBackColorSel(colors::kCyan);
+  flxgshop.setForeColorSel(colors::kBlack);  // dark text on the light selection
   flxgshop.setCols(7);
   flxgshop.setRows(1);
   for (Label* hidden : {&lblFilter, &lblMonth, &lblYear, &lblShopID}) hidden->setVisible(false);

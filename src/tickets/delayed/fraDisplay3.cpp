@@ -93,6 +93,7 @@ void fraDisplay3::layoutControls() {
   flxg.setFixedRows(1);
   flxg.setFixedCols(0);
   flxg.setBackColorSel(colors::kCyan);
+  flxg.setForeColorSel(colors::kBlack);  // dark text on the light selection
 }
 
 void fraDisplay3::Form_Load() {

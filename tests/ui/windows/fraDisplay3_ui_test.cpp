@@ -49,6 +49,7 @@ TEST_F(OpenOrdersUi, ViewStepAndEditTickets) {
 
   clickRow(w->flxg, 1);
   EXPECT_EQ(w->lblInvoice.caption(), "9");
+  saveScreenshot(*w, "fraDisplay3_selected");  // the selected row's text dark on its light colour
   click(w->cmdDown);
   settle();
   EXPECT_EQ(w->lblInvoice.caption(), "10");

@@ -7,11 +7,13 @@
 #include <QTableView>
 #include <QStyle>
 #include <QWidget>
+#include <cmath>
 #include <sstream>
 
 #include "platform/forms/forms.h"
 #include "ui/form_window.h"
 #include "ui/qt_convert.h"
+#include "ui/scale.h"
 
 namespace kelvaro::ui {
 
@@ -73,6 +75,29 @@ int widestLine(const QFontMetrics& metrics, const QString& text) {
   return widest;
 }
 
+// The room of a grid's columns beside the vertical scroll bar its rows
+// may need, and within that the right edge of the columns through the one
+// headed `through` (through the last of any width when empty; -1 when no
+// column has that heading).
+struct ColumnsRoom {
+  int room = 0;
+  int edge = -1;
+};
+
+ColumnsRoom columnsRoom(const QTableView& table, const QString& through) {
+  const QHeaderView* header = table.horizontalHeader();
+  const int bar = table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
+  const int rowHeadings = table.verticalHeader()->isHidden() ? 0 : table.verticalHeader()->width();
+  ColumnsRoom columns{table.width() - 2 * table.frameWidth() - rowHeadings - bar, -1};
+  int edge = 0;
+  for (int section = 0; section < header->count(); ++section) {
+    edge += header->sectionSize(section);
+    const QString heading = header->model()->headerData(section, Qt::Horizontal).toString();
+    if (through.isEmpty() ? header->sectionSize(section) > 0 : heading == through) columns.edge = edge;
+  }
+  return columns;
+}
+
 class Checker {
  public:
   Checker(const FormWindow& window, QSize screen) : window_(window), form_(*window.form()), screen_(screen) {}
@@ -84,6 +109,7 @@ class Checker {
       if (widget == nullptr || !shownByDesign(*control)) continue;
       checkInside(*control, *widget);
       checkText(*control, *widget);
+      checkLegible(*control, *widget);
       checkCovered(*control, *widget);
     }
     return faults_;
@@ -204,6 +230,7 @@ class Checker {
       }
       case ControlKind::Grid:
         checkHeaders(control, widget);
+        checkSelection(control, widget);
         return;
       case ControlKind::TextBox:
       case ControlKind::ComboBox: {
@@ -213,6 +240,18 @@ class Checker {
       }
       default:
         return;
+    }
+  }
+
+  // A text drawn smaller than a reader takes in at a glance.
+  void checkLegible(const Control& control, const QWidget& widget) {
+    static constexpr ControlKind kTexts[] = {ControlKind::TextBox, ControlKind::ComboBox, ControlKind::ListBox,
+                                             ControlKind::Grid};
+    const bool texts = !captionOf(control).isEmpty() || std::ranges::find(kTexts, control.kind()) != std::end(kTexts);
+    const int pixels = widget.font().pixelSize();
+    if (texts && pixels > 0 && pixels < kLeastFontPixels) {
+      fault(&control, "its text is drawn " + std::to_string(pixels) + " px high, less than " +
+                          std::to_string(kLeastFontPixels));
     }
   }
 
@@ -233,6 +272,29 @@ class Checker {
       out << "its heading \"" << str(heading) << "\" needs " << needed << " px, the column is " << width;
       fault(&control, out.str());
     }
+  }
+
+  // The selected cells' text against their colour (white on a light cyan
+  // is lost): a contrast of at least 3 to 1 between their luminances.
+  void checkSelection(const Control& control, const QWidget& widget) {
+    const QPalette& palette = widget.palette();
+    const double contrast = contrastOf(palette.color(QPalette::Active, QPalette::HighlightedText),
+                                       palette.color(QPalette::Active, QPalette::Highlight));
+    if (contrast < 3.0) {
+      std::ostringstream out;
+      out.precision(2);
+      out << "its selected text stands " << contrast << " to 1 against the selection's colour";
+      fault(&control, out.str());
+    }
+  }
+
+  static double contrastOf(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+      auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+      return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
   }
 
   // Where a label's text is drawn, in its container's coordinates.
@@ -307,6 +369,18 @@ class Checker {
 std::vector<std::string> CheckLayout(const FormWindow& window, QSize screen) {
   if (window.form() == nullptr) return {};
   return Checker(window, screen).run();
+}
+
+std::vector<std::string> CheckColumnsShown(const FormWindow& window, const Control& grid, const QString& through) {
+  const auto* table = qobject_cast<const QTableView*>(window.widgetFor(grid));
+  const std::string where = window.form()->name() + " > " + nameOf(grid);
+  if (table == nullptr) return {where + ": no grid is drawn"};
+  const ColumnsRoom columns = columnsRoom(*table, through);
+  const std::string which = through.isEmpty() ? "its last column" : "its column \"" + str(through) + "\"";
+  if (columns.edge < 0) return {where + ": " + which + " is not there"};
+  if (columns.edge <= columns.room + kSlack) return {};
+  return {where + ": " + which + " ends at " + std::to_string(columns.edge) + " px, beyond the " +
+          std::to_string(columns.room) + " px its rows show beside their vertical scroll bar"};
 }
 
 std::vector<std::string> CheckWindowFits(const FormWindow& window, QSize screen) {

@@ -5,8 +5,13 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <string>
 #include <vector>
+
+namespace kelvaro {
+class Control;
+}
 
 namespace kelvaro::ui {
 
@@ -21,6 +26,11 @@ class FormWindow;
 // its caption. Hidden controls, and controls in hidden containers, are not
 // checked.
 std::vector<std::string> CheckLayout(const FormWindow& window, QSize screen);
+// A grid's columns side by side, through the one headed `through` (through
+// the last of any width when empty), within the room its rows show beside
+// the vertical scroll bar they may need: nothing scrolled out of sight or
+// cut. No fault when they fit.
+std::vector<std::string> CheckColumnsShown(const FormWindow& window, const Control& grid, const QString& through = {});
 // The window's part of that check alone: its size and its caption.
 std::vector<std::string> CheckWindowFits(const FormWindow& window, QSize screen);
 

@@ -115,10 +115,14 @@ class frmFaulty : public Form {
                             Design{&lblFirst, "First words", 120, 2400, 1800, 255},
                             Design{&lblSecond, "Second words", 600, 2400, 1800, 255},
                             Design{&lblTall, "Two lines of text need more height than this", 120, 3000, 1500, 255},
-                            Design{&chkWrapped, "Wrapped on two lines", 4000, 120, 1500, 480}}) {
+                            Design{&chkWrapped, "Wrapped on two lines", 4000, 120, 1500, 480},
+                            Design{&lblTiny, "Fine print", 3000, 3000, 1500, 255},
+                            Design{&flxgPale, "", 4000, 1500, 1800, 1200}}) {
       if (*d.caption != '\0') d.control->set("Caption", Variant(d.caption));
       d.control->move(d.left, d.top, d.width, d.height);
     }
+    lblTiny.setFont(Font{"MS Sans Serif", 5.25});  // 7 px
+    flxgPale.setBackColorSel(colors::kCyan);       // under the white selected text
   }
   Label lblCovered{this, "lblCovered"};
   TextBox txtOver{this, "txtOver"};
@@ -129,6 +133,8 @@ class frmFaulty : public Form {
   Label lblSecond{this, "lblSecond"};
   Label lblTall{this, "lblTall"};
   CheckBox chkWrapped{this, "chkWrapped"};  // fits, wrapped
+  Label lblTiny{this, "lblTiny"};
+  Grid flxgPale{this, "flxgPale"};
 };
 
 // The check finds each fault and names the control, its text and the reason.
@@ -145,7 +151,9 @@ TEST(LayoutCheck, NamesEachFault) {
         "frmFaulty > cmdLong \"A caption far too long for its button\": its caption needs",
         "frmFaulty > fraBox > chkOut \"Out\": lies outside fraBox",
         "frmFaulty > lblFirst \"First words\": its text runs into the text of lblSecond",
-        "frmFaulty > lblTall \"Two lines of text need more height than ...\": its text needs"}) {
+        "frmFaulty > lblTall \"Two lines of text need more height than ...\": its text needs",
+        "frmFaulty > lblTiny \"Fine print\": its text is drawn 7 px high, less than 9",
+        "frmFaulty > flxgPale: its selected text stands 1.3 to 1 against the selection's colour"}) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   }
   EXPECT_EQ(all.find("chkWrapped"), std::string::npos) << all;
