@@ -37,9 +37,10 @@ struct Column {
   const char* header;
   int narrow, wide;
 };
-// Each heading whole in its column.
+// Each heading whole in its column; on the 800 x 600 screen the columns
+// through "Inv. Cost" side by side in the grid, beside its scroll bar.
 const Column kColumns[13] = {
-    {"Item ID", 1100, 1300},  {"Product", 2000, 2700},   {"Unit Spec", 960, 1000}, {"Unit Cost", 930, 930},
+    {"Item ID", 900, 1300},   {"Product", 1550, 2700},   {"Unit Spec", 960, 1000}, {"Unit Cost", 930, 930},
     {"Unit", 600, 700},       {"Reorder", 810, 810},     {"Min. Qty", 855, 855},   {"On-hand", 885, 900},
     {"Sale Price", 990, 990}, {"Sale Unit", 915, 915},   {"Disct. %", 840, 900},   {"Inv. Cost", 885, 900},
     {"Inv. Bugt", 1000, 1100}};
@@ -207,6 +208,8 @@ void SizeInventoryGridColumns(App& app) {
   const bool wide = WideInventoryColumns(app.screen().deviceWidth(), app.screen().deviceHeight());
   Grid& grid = w->control<Grid>("flxg3");
   for (int c = 0; c < 13; ++c) grid.setColWidth(c, wide ? kColumns[c].wide : kColumns[c].narrow);
+  // The row's hidden fields, out of sight: no scrolling to empty columns.
+  for (int c = 13; c < grid.cols(); ++c) grid.setColWidth(c, 0);
 }
 
 void LoadInventoryGrid(App& app) { fill(app, "", {}); }

@@ -142,7 +142,8 @@ void fraPlate::resetGrids(int flxgCols, int flxg2Cols) {
     grid->clear();
     if (grid == &flxg) lineCells_.clear();
     grid->setCols(cols);
-    const int widths[] = {800, 800, grid == &flxg ? 3000 : 2700, 900};
+    // The four columns fit beside the vertical scroll bar: Cost is never cut.
+    const int widths[] = {800, 800, grid == &flxg ? 2700 : 2400, 900};
     const char* headings[] = {"Quantity", "Unit", "Item", "Cost"};
     for (int c = 0; c < 4; ++c) {
       grid->setColWidth(c, widths[c]);

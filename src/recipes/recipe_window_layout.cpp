@@ -10,7 +10,7 @@
 namespace kelvaro {
 
 const RecipeLayout kRecipeLayoutSmall = {
-    "frmMain", 11880, 8190, 11655, 8040, true, "Recipe ", "View Full Recipe", false, false, 4650, 5700,
+    "frmMain", 11880, 8190, 11655, 8040, true, "Recipe ", "View Full Recipe", false, false, 3650, 5700,
     "All Recipes", true, 11655.0 / 14895.0, 8175.0 / 10695.0};
 const RecipeLayout kRecipeLayoutLarge = {
     "frmMain2", 15240, 10710, 14895, 10560, false, "Recipe Edit", "Full Recipe View", true, true, 7000, 8000,

@@ -98,6 +98,9 @@ void PrefetchRefreshSale(App& app, int times) {
 void SetSalesGridWidths(SalesScreen& s) {
   const std::array<int, 5> widths = SalesGridWidths(s.app().screen().deviceWidth(), s.app().screen().deviceHeight());
   for (int c = 0; c < 5; ++c) s.flxg.setColWidth(c, widths[static_cast<std::size_t>(c)]);
+  // The line's own values past Taxed are the screen's, out of sight: no
+  // horizontal scroll bar to empty columns.
+  for (int c = 5; c < s.flxg.cols(); ++c) s.flxg.setColWidth(c, 0);
 }
 
 void SetSalesGridWidths(App& app) {

@@ -30,7 +30,7 @@ constexpr const char* kHeaders[] = {"", "Item", "Item Price", "Quantity", "Total
 
 std::array<int, 5> ReturnGridWidths(int widthTwips, int heightTwips) {
   if (LayoutForScreen(widthTwips, heightTwips) == 2) return {800, 8300, 1700, 1600, 1400};
-  return {5600, 1600, 1600, 1600, 1600};
+  return {4900, 1600, 1600, 1600, 1600};  // as the sales lines: no horizontal scroll bar
 }
 
 void RefreshSaleReturns(SalesScreen& s) {
@@ -55,6 +55,7 @@ void RefreshSaleReturns(SalesScreen& s) {
   g.setCols(kColumns);
   const std::array<int, 5> widths = ReturnGridWidths(a.screen().deviceWidth(), a.screen().deviceHeight());
   for (int c = 0; c < 5; ++c) g.setColWidth(c, widths[static_cast<std::size_t>(c)]);
+  for (int c = 6; c < kColumns; ++c) g.setColWidth(c, 0);  // the line's own values, out of sight
   g.setRows(1);
   for (int c = 0; c < 6; ++c) {
     g.setTextMatrix(0, c, kHeaders[c]);

@@ -191,8 +191,9 @@ void ShowItemPicker(SalesScreen& s, std::vector<PickerEntry> entries) {
 }
 
 std::array<int, 5> SalesGridWidths(int widthTwips, int heightTwips) {
+  // The columns fit the grid also with its vertical scroll bar.
   if (LayoutForScreen(widthTwips, heightTwips) == 2) return {7400, 1800, 1700, 1600, 1400};
-  return {5600, 1600, 1600, 1600, 1600};
+  return {4900, 1600, 1600, 1600, 1600};
 }
 
 }  // namespace kelvaro

@@ -58,7 +58,7 @@ TEST(ShowSaleLines, SortKeyNumbersAsNumbers) {
 
 // The width set by the screen the widths are read for.
 TEST(SalesGridWidths, ByScreen) {
-  const std::array<int, 5> small{5600, 1600, 1600, 1600, 1600}, large{7400, 1800, 1700, 1600, 1400};
+  const std::array<int, 5> small{4900, 1600, 1600, 1600, 1600}, large{7400, 1800, 1700, 1600, 1400};
   struct Case {
     int w, h;
     std::array<int, 5> widths;
@@ -213,7 +213,7 @@ TEST(LoaderSmall, NoSubtotal) {
   ASSERT_TRUE(OpenSaleInvoice(shop.app(), 4));
   EXPECT_EQ(s.lblTotalSales.caption(), "3.00");
   EXPECT_EQ(s.lblCustomer.caption(), "Al");
-  EXPECT_EQ(s.flxg.colWidth(0), 5600);
+  EXPECT_EQ(s.flxg.colWidth(0), 4900);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(RefreshSale, SmallLayoutShowsTotalAndTax) {
   EXPECT_EQ(s.findControl("lblSubTotal"), nullptr);
   EXPECT_EQ(s.lblTotalSales.caption(), "5.40");
   EXPECT_EQ(s.lblTotalTax.caption(), ".40");
-  EXPECT_EQ(s.flxg.colWidth(0), 5600);
+  EXPECT_EQ(s.flxg.colWidth(0), 4900);
 }
 
 // Restaurant lists every menu item; retail every item but the one named exactly "No Cost".

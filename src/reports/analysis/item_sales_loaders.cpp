@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kHeaders[] = {"Menu Item", "Units Sold",    "Contribt. %", "TL Cost",   "TL Price",
                                     "TL Profit", "Count Categ.", "Profit Categ.", "Item Class"};
-constexpr int kWidths[] = {3450, 1050, 1200, 1200, 1200, 1200, 1500, 1550, 2400};
+constexpr int kWidths[] = {3150, 1050, 1200, 1200, 1200, 1200, 1500, 1550, 2400};
 constexpr int kAlignLeft = 1;
 constexpr int kAlignCentreTop = 3;
 
@@ -88,6 +88,9 @@ void WriteReport(fraDisplay2& w, const ItemSalesReport& report, bool sorted) {
   g.clear();
   g.setCols(kItemSalesColumns);
   for (int c = 0; c < 9; ++c) g.setColWidth(c, kWidths[c]);
+  // The menu item's id and class number are the window's to sort and open
+  // by, out of sight: Item Class is the last column the grid shows.
+  for (int c = kColPlateId; c < kItemSalesColumns; ++c) g.setColWidth(c, 0);
   g.setRows(1);
   for (int c = 0; c < 9; ++c) g.setTextMatrix(0, c, kHeaders[c]);
   for (int c = 0; c < 9; ++c) g.setColAlignment(c, c == 0 ? kAlignLeft : kAlignCentreTop);

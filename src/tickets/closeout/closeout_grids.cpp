@@ -19,18 +19,20 @@ void LayOutGrid(Grid& grid, std::span<const GridColumn> columns) {
   grid.setRedraw(true);
 }
 
+// The columns fit beside the vertical scroll bar, also in the window drawn
+// smaller on the 800 x 600 screen.
 void LayOutTakingsGrid(Grid& grid) {
   static constexpr GridColumn kColumns[] = {
-      {"Time", 1400, kLeftCentre},  {"Invoice", 1100, kLeftCentre},   {"Sale Type", 1800, kLeftCentre},
+      {"Time", 1200, kLeftCentre},  {"Invoice", 1100, kLeftCentre},   {"Sale Type", 1500, kLeftCentre},
       {"Pay Method", 1300, kLeftCentre}, {"Total", 1200, kLeftCentre}, {"Collected", 1000, kLeftCentre},
-      {"Delayed", 1500, kLeftCentre}};
+      {"Delayed", 1200, kLeftCentre}};
   LayOutGrid(grid, kColumns);
 }
 
 void LayOutEmptiedTakingsGrid(Grid& grid) {
   static constexpr GridColumn kColumns[] = {
-      {"Time", 1500, kLeftCentre},       {"Invoice", 1200, kLeftCentre}, {"Sale Type", 1800, kLeftCentre},
-      {"Pay Method", 1300, kLeftCentre}, {"Total", 1500, kLeftCentre},   {"Collected", 1500, kLeftCentre}};
+      {"Time", 1200, kLeftCentre},       {"Invoice", 1000, kLeftCentre}, {"Sale Type", 1500, kLeftCentre},
+      {"Pay Method", 1300, kLeftCentre}, {"Total", 1200, kLeftCentre},   {"Collected", 1200, kLeftCentre}};
   LayOutGrid(grid, kColumns);
 }
 
