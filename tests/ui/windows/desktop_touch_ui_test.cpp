@@ -1,0 +1,311 @@
+// The desktop by touch, on each screen it meets (and under a window manager
+// at each size, tests/ui/x_desktop.sh): the sales screen after Delete and
+// Cancel on a new ticket is left with its menus usable and no bill-later key;
+// a refund's check-out shows the ticket's sale type with its ticket panel
+// locked; PUP/PEND drops a ticket as soon as it is voided; and the controls
+// a finger taps, read from the drawn windows, are at least the touch minimum
+// tall (the clock window's manager buttons, the categories window's OK, the
+// rows of a combo box's opened list). Screenshots go to screenshots/touch/.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <cmath>
+#include <functional>
+
+#include "core/database/business_type.h"
+#include "core/startup/screen_layout.h"
+#include "inventory/inventory_manager.h"
+#include "menu/fraPlate.h"
+#include "recipes/recipe_window.h"
+#include "reports/analysis/fraDisplay2.h"
+#include "reports/backoffice/fraReportMenu.h"
+#include "sales/fraQuick.h"
+#include "sales/fraSaleType.h"
+#include "sales/sale_in_progress.h"
+#include "sales/sales_screen.h"
+#include "staff/employees/fraEmpCategory.h"
+#include "staff/employees/fraEmployee.h"
+#include "staff/timeclock/fraSignIN.h"
+#include "tickets/checkout/fraReceipt.h"
+#include "tickets/checkout/fraVoid.h"
+#include "tickets/closeout/fraCollect.h"
+#include "ui/scale.h"
+#include "ui/windows/layout_check.h"
+#include "ui/windows/layout_displays.h"
+#include "ui/windows/shop_windows.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+// Each display's front end, the windows' model sized to it, with the name
+// of its screen for the screenshots.
+struct TouchDisplay {
+  ShopFrontEnd& shop;
+  std::string size;
+  bool wide;  // the 1024 x 768 layout
+};
+
+template <class Body>
+void OnEachDisplay(Body body) {
+  for (const LayoutDisplay& display : LayoutDisplays()) {
+    const std::string size = std::to_string(display.screen.width()) + "x" + std::to_string(display.screen.height());
+    SCOPED_TRACE(size);
+    const QSize model = display.screen / display.scale;
+    ShopFrontEnd shop({.screenWidth = model.width(), .screenHeight = model.height()}, display.scale);
+    body(TouchDisplay{shop, size, display.layout == 2});
+  }
+}
+
+SalesScreen& ShowSales(ShopFrontEnd& shop) {
+  return static_cast<SalesScreen&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentSales));
+}
+
+// A new dine-in ticket of one soda, FINISH pressed: the sales screen shows it.
+SalesScreen& RingUpSoda(ShopFrontEnd& shop) {
+  shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')");
+  shop.db().execute(
+      "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (5, 'Soda', 2, 'T', 0.5, 'Drinks', '1')");
+  SalesScreen& sales = ShowSales(shop);
+  shop.click(sales.cmdMgr);
+  shop.click(sales.cmdNewSale);
+  fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
+  shop.click(chooser.cmdDine);
+  shop.click(chooser.Command1);
+  ShopFrontEnd::settle();
+  fraQuick* pad = shop.app().forms().find<fraQuick>();
+  EXPECT_NE(pad, nullptr);
+  if (pad == nullptr) return sales;
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(shop.window(*pad)));
+  shop.click(pad->cmdItem(1));
+  shop.click(pad->Command2);
+  ShopFrontEnd::settle();
+  return sales;
+}
+
+// The File and Open menus of the sales screen's drawn menu bar.
+void ExpectMenusEnabled(ShopFrontEnd& shop, const SalesScreen& sales, const char* when) {
+  for (const char* caption : {"File", "Open"}) {
+    QAction* menu = shop.menuAction(sales, caption);
+    ASSERT_NE(menu, nullptr) << caption;
+    EXPECT_TRUE(menu->isEnabled()) << caption << " " << when;
+  }
+}
+
+TEST(DesktopTouch, SalesScreenAfterDeleteAndCancelOnANewTicket) {
+  OnEachDisplay([](const TouchDisplay& d) {
+    SalesScreen& sales = RingUpSoda(d.shop);
+    ASSERT_EQ(d.shop.text("SELECT count(*) FROM tblreceipt"), "1");
+    EXPECT_FALSE(d.shop.menuAction(sales, "File")->isEnabled()) << "greyed while the ticket is open";
+    EXPECT_EQ(d.shop.widget<QPushButton>(sales.cmdRefund)->text(), "Bill Late&R");
+    d.shop.click(sales.cmdSDelete);
+    ShopFrontEnd::settle();
+    EXPECT_EQ(d.shop.text("SELECT count(*) FROM tblreceipt"), "0");
+    const QString idle = d.wide ? "&Return" : "&REFUND";
+    EXPECT_EQ(d.shop.widget<QPushButton>(sales.cmdRefund)->text(), idle) << "after Delete";
+    ExpectMenusEnabled(d.shop, sales, "after Delete");
+    d.shop.saveScreenshot(sales, QString::fromStdString("touch/" + d.size + "/sales-after-delete"));
+    d.shop.click(sales.cmdSClear);
+    ShopFrontEnd::settle();
+    EXPECT_EQ(d.shop.widget<QPushButton>(sales.cmdRefund)->text(), idle) << "after Cancel";
+    ExpectMenusEnabled(d.shop, sales, "after Cancel");
+    EXPECT_TRUE(d.shop.dialogs().messages().empty());
+  });
+}
+
+TEST(DesktopTouch, RefundShowsTheTicketsSaleTypeWithItsPanelLocked) {
+  OnEachDisplay([](const TouchDisplay& d) {
+    d.shop.db().execute(
+        "INSERT INTO tblreceipt (ID, Date, Month, Year, Customer, PayMethod, Subtotal, Tax, Total, EmpID, Employee,"
+        " Status, cash, Balance, SaleType, Ticket, Reprint) VALUES (8, '12/17/2026', '12', '2026', 'Quick Sale',"
+        " 'Cash', 4, .4, 4.4, 1111, 'Manager', 'Paid', 4.4, 0, 'Dine-In', '4', 'Yes')");
+    d.shop.db().execute(
+        "INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date, Cost)"
+        " VALUES (8, 'Soda', 2, 2, 4.4, .4, '1', '12/17/2026', '1')");
+    SalesScreen& sales = ShowSales(d.shop);
+    d.shop.click(sales.cmdMgr);
+    ShowInvoice(sales, 8);
+    sales.cmdSearch.press();
+    d.shop.click(sales.cmdRefund);
+    ShopFrontEnd::settle();
+    fraReceipt* receipt = d.shop.app().forms().find<fraReceipt>();
+    ASSERT_NE(receipt, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.shop.window(*receipt)));
+    EXPECT_EQ(receipt->caption(), "Invoice Refund");
+    EXPECT_EQ(d.shop.widget<QPushButton>(receipt->cmdSaletype)->text(), "Dine-In");
+    for (const Control* locked : std::initializer_list<const Control*>{&receipt->cmdDate, &receipt->cmdCustomer,
+                                                                        &receipt->cmdQuickSale, &receipt->cmdSaletype})
+      EXPECT_FALSE(d.shop.widget(*locked)->isEnabled()) << locked->name();
+    d.shop.saveScreenshot(*receipt, QString::fromStdString("touch/" + d.size + "/refund"));
+  });
+}
+
+// The 1024 x 768 layout has the indicators (the small one none).
+TEST(DesktopTouch, PendingIndicatorDropsAVoidedTicketAtOnce) {
+  OnEachDisplay([](const TouchDisplay& d) {
+    if (!d.wide) return;
+    d.shop.db().execute(
+        "INSERT INTO tblreceipt (ID, Date, Customer, PayMethod, Total, Employee, Status, SaleType, Ticket, Reprint)"
+        " VALUES (7, '12/17/2026', 'Ann Lee', 'Bill Later', 13.75, 'Manager', 'Pending', 'Dine In', '3', 'Yes')");
+    d.shop.db().execute(
+        "INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Cost)"
+        " VALUES (7, 'Burger', 12.5, 1, 13.75, 1.25, '1', '1')");
+    SalesScreen& sales = ShowSales(d.shop);
+    d.shop.click(sales.cmdMgr);
+    sales.tmrClock2_Timer();
+    ShopFrontEnd::settle();
+    ASSERT_TRUE(d.shop.widget(sales.lblChkpickup)->isVisible());
+    ShowInvoice(sales, 7);
+    sales.cmdSearch.press();
+    sales.cmdSDelete.setEnabled(true);
+    d.shop.dialogs().answer(MsgAnswer::Yes);
+    d.shop.click(sales.cmdSDelete);
+    ShopFrontEnd::settle();
+    fraVoid* v = d.shop.app().forms().find<fraVoid>();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.shop.window(*v)));
+    d.shop.click(v->cmdVoid);
+    ShopFrontEnd::settle();
+    EXPECT_EQ(d.shop.text("SELECT count(*) FROM tblreceipt"), "0");
+    EXPECT_FALSE(d.shop.widget(sales.lblChkpickup)->isVisible()) << "PUP/PEND still counts the voided ticket";
+    EXPECT_FALSE(d.shop.widget(sales.lblpickup)->isVisible());
+  });
+}
+
+// The least height of a tap in a window drawn at its own scale (a window
+// larger than its screen is drawn smaller, its layout with it); rounding a
+// scaled height may take a pixel off.
+int LeastIn(ShopFrontEnd& shop, const Form& form) {
+  return static_cast<int>(std::floor(kTouchTargetPixels * shop.window(form)->scale().factor())) - 1;
+}
+
+// The drawn heights of the buttons a finger taps, against the minimum.
+TEST(DesktopTouch, TappedButtonsAreTallEnough) {
+  OnEachDisplay([](const TouchDisplay& d) {
+    fraSignIN& clock = d.shop.show<fraSignIN>();
+    for (const CommandButton* b : {&clock.cmdLabor, &clock.cmdAdjust, &clock.cmdExit, &clock.cmdClose})
+      EXPECT_GE(d.shop.widget(*b)->height(), LeastIn(d.shop, clock)) << b->name() << " " << b->caption();
+    d.shop.saveScreenshot(clock, QString::fromStdString("touch/" + d.size + "/fraSignIN"));
+    clock.unload();
+    fraEmpCategory& categories = d.shop.show<fraEmpCategory>();
+    EXPECT_GE(d.shop.widget(categories.cmdExit)->height(), LeastIn(d.shop, categories)) << "OK";
+    d.shop.saveScreenshot(categories, QString::fromStdString("touch/" + d.size + "/fraEmpCategory"));
+  });
+}
+
+// A combo box a finger opens, in its window shown.
+struct TappedCombo {
+  const char* what;
+  std::function<const ComboBox*(ShopFrontEnd&)> open;
+  bool editable;  // a text of its own, which a typed key goes to
+};
+
+const TappedCombo kTappedCombos[] = {
+    {"employee's category",
+     [](ShopFrontEnd& shop) -> const ComboBox* {
+       shop.db().execute("INSERT INTO tblempcategory (category) VALUES ('Server'), ('Cook')");
+       return &static_cast<fraEmployee&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentEmployee)).cboCategory;
+     },
+     true},
+    {"close-out's employee",
+     [](ShopFrontEnd& shop) -> const ComboBox* {
+       shop.db().execute("INSERT INTO tblemployee (EmpID, Name) VALUES (12, 'Sam Server'), (13, 'Ann Cook')");
+       shop.db().execute("INSERT INTO tblservers (EmpID, Employee, bank) VALUES (12, 'Sam Server', 50), "
+                         "(13, 'Ann Cook', 50)");
+       return &shop.show<fraCollect>().cboEmployee;
+     },
+     false},
+};
+
+// A tap anywhere on a combo box opens its list, an editable one's text
+// included; the rows of the opened list, as the list draws them, are tall
+// enough; a key typed then closes the list and goes to the text.
+TEST(DesktopTouch, ComboListOpensFromATapWithRowsTallEnough) {
+  for (const TappedCombo& c : kTappedCombos) {
+    SCOPED_TRACE(c.what);
+    OnEachDisplay([&](const TouchDisplay& d) {
+      const ComboBox* box = c.open(d.shop);
+      ASSERT_NE(box, nullptr);
+      auto* combo = d.shop.widget<QComboBox>(*box);
+      ASSERT_NE(combo, nullptr);
+      ASSERT_GE(combo->count(), 2);
+      d.shop.click(*box);
+      ASSERT_TRUE(combo->view()->isVisible()) << "a tap on the box leaves its list closed";
+      for (int row = 0; row < combo->count(); ++row)
+        EXPECT_GE(combo->view()->visualRect(combo->model()->index(row, 0)).height(), LeastIn(d.shop, *box->form()))
+            << "row " << row << " " << combo->itemText(row).toStdString();
+      if (!c.editable) return;
+      QTest::keyClick(QApplication::focusWidget(), 'z');
+      ShopFrontEnd::settle();
+      EXPECT_FALSE(combo->view()->isVisible());
+      EXPECT_EQ(box->text(), "z");
+    });
+  }
+}
+
+// A grid a window lists figures in, and the column of the figure it is
+// read for (its last when empty), shown whole beside the vertical scroll
+// bar: on the 800 x 600 screen, or on every screen.
+struct FiguresColumn {
+  const char* what;
+  std::function<const Grid*(ShopFrontEnd&)> open;  // the grid, in its window shown
+  const char* heading;
+  bool everyScreen = false;
+};
+
+const FiguresColumn kFiguresColumns[] = {
+    {"close-out's takings",
+     [](ShopFrontEnd& shop) -> const Grid* {
+       fraCollect& closeOut = shop.show<fraCollect>();
+       shop.pick(closeOut.cboEmployee, 0);
+       return &closeOut.flxg;
+     },
+     "Delayed"},
+    {"item master",
+     [](ShopFrontEnd& shop) -> const Grid* {
+       return &static_cast<InventoryManager&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentInventory)).flxg3;
+     },
+     "Inv. Cost"},
+    {"item sales viewer",
+     [](ShopFrontEnd& shop) -> const Grid* {
+       shop.app().state<BusinessType>().strBusinessType = "Restaurant";
+       fraReportMenu& menu = shop.show<fraReportMenu>();
+       shop.click(menu.cmdItemSales);
+       auto* analysis = shop.app().forms().find<fraDisplay2>();
+       if (analysis == nullptr) return nullptr;
+       shop.click(analysis->cmdFull);
+       return &analysis->flxg;
+     },
+     "", true},
+    {"plate editor's items", [](ShopFrontEnd& shop) -> const Grid* { return &shop.show<fraPlate>().flxg; }, "Cost"},
+    {"plate editor's sizes", [](ShopFrontEnd& shop) -> const Grid* { return &shop.show<fraPlate>().flxg2; }, "Cost"},
+    {"recipe's ingredients",
+     [](ShopFrontEnd& shop) -> const Grid* {
+       return &static_cast<RecipeWindow&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentRecipe)).flxg;
+     },
+     "Order"},
+    {"sales screen", [](ShopFrontEnd& shop) -> const Grid* { return &ShowSales(shop).flxg; }, "", true},
+    {"sales lines", [](ShopFrontEnd& shop) -> const Grid* { return &RingUpSoda(shop).flxg; }, "", true},
+};
+
+TEST(DesktopTouch, GridsShowTheColumnsTheirFiguresNeed) {
+  for (const FiguresColumn& c : kFiguresColumns) {
+    SCOPED_TRACE(c.what);
+    OnEachDisplay([&](const TouchDisplay& d) {
+      if (d.wide && !c.everyScreen) return;
+      d.shop.db().execute("INSERT INTO tblemployee (EmpID, Name) VALUES (12, 'Sam Server')");
+      d.shop.db().execute("INSERT INTO tblservers (EmpID, Employee, bank) VALUES (12, 'Sam Server', 50)");
+      const Grid* grid = c.open(d.shop);
+      ShopFrontEnd::settle();
+      ASSERT_NE(grid, nullptr);
+      FormWindow* window = d.shop.window(*grid->form());
+      ASSERT_NE(window, nullptr) << "the window is not shown";
+      for (const std::string& fault : CheckColumnsShown(*window, *grid, c.heading)) ADD_FAILURE() << fault;
+      d.shop.saveScreenshot(*grid->form(),
+                            QString::fromStdString("touch/" + d.size + "/" + grid->form()->name() + "-" + grid->name()));
+    });
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro::ui::testing
