@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <cmath>
 #include <functional>
@@ -234,6 +235,9 @@ TEST(DesktopTouch, ComboListOpensFromATapWithRowsTallEnough) {
       for (int row = 0; row < combo->count(); ++row)
         EXPECT_GE(combo->view()->visualRect(combo->model()->index(row, 0)).height(), LeastIn(d.shop, *box->form()))
             << "row " << row << " " << combo->itemText(row).toStdString();
+      const QString folder = QString::fromStdString("screenshots/touch/" + d.size + "/");
+      QDir().mkpath(folder);
+      combo->view()->window()->grab().save(folder + box->form()->name().c_str() + "-" + box->name().c_str() + "-list.png");
       if (!c.editable) return;
       QTest::keyClick(QApplication::focusWidget(), 'z');
       ShopFrontEnd::settle();
