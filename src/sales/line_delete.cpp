@@ -6,6 +6,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_calls.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
@@ -74,10 +75,18 @@ void SalesScreen::deleteOperation() {
       app().dialogs().msgBox("Sub-Menu Item Cannot Be Deleted");
       return;
     }
+    // A ticket that no longer stands as this screen read it keeps its lines:
+    // the cashier is told, and the ticket shown as it now stands.
+    const std::int64_t invoice = state().invoice;
+    const std::optional<TicketState> readAs = state().readAs;
+    std::optional<TicketState> now = readAs;
     if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
             MsgAnswer::Yes &&
         lineId > 0)
-      app().guard("cmdSDelete_Click", [&] { DeleteTicketLine(app(), state().invoice, lineId, retail); });
+      app().guard("cmdSDelete_Click", [&] {
+        if (!DeleteTicketLine(app(), invoice, lineId, retail, readAs) && readAs)
+          now = ReadTicketState(MainDatabase(app()), invoice);
+      });
     EmptyTexts({&cboSItem, &txtsUnitCost, &txtsQuantity, &txtSSaleUnit});
     showUnit("");
     showStock(std::nullopt);
@@ -87,6 +96,10 @@ void SalesScreen::deleteOperation() {
     Check1.setValue(0);
     showEntryMode(EntryMode::Add);
     cboSItem.setFocus();
+    if (now != readAs) {
+      enableButtons();
+      return TellTicketChangedElsewhere(app(), invoice, now);
+    }
     return finish();
   }
   const std::int64_t invoice = state().invoice;

@@ -6,6 +6,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_calls.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
@@ -101,18 +102,26 @@ void SalesScreen::cmdSAdd_Click() {
     const bool retail = retailMode();
     line.parentId = retail ? entryLine_.itemCode : txtItemID.text();
     // A line or ticket gone meanwhile is not written; the refresh shows so.
+    // Nor is a line of a ticket that no longer stands as this screen read
+    // it (paid, billed or voided at another terminal): the cashier is told,
+    // and the ticket shown as it now stands.
+    const std::optional<TicketState> readAs = state().readAs;
+    std::optional<TicketState> now = readAs;
     const bool done = app().guard("cmdSAdd_Click", [&] {
       line.unitCost = entryLine_.unitCost;
       if (update && !pickedSinceSelection_)
         if (const std::optional<double> stored = StoredUnitCost(app(), lineId)) line.unitCost = *stored;
       const double rate = SalesTaxRate(app());
-      if (update) {
-        UpdateTicketLine(app(), lineId, line, rate, retail);
-      } else {
-        AddTicketLine(app(), invoice, line, rate, retail);
-      }
+      const bool written = update ? UpdateTicketLine(app(), lineId, line, rate, retail, readAs)
+                                  : AddTicketLine(app(), invoice, line, rate, retail, readAs).has_value();
+      if (!written && readAs) now = ReadTicketState(MainDatabase(app()), invoice);
     });
     if (!done) return refuse(nullptr);
+    if (now != readAs) {
+      emptyEntry();
+      TellTicketChangedElsewhere(app(), invoice, now);
+      return;
+    }
   }
   emptyEntry();
   app().guard("cmdSAdd_Click", [&] { RefreshSale(*this); });

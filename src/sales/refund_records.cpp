@@ -2,6 +2,7 @@
 #include "sales/refund_records.h"
 
 #include "platform/data/database.h"
+#include "platform/data/first_row.h"
 #include "platform/data/recordset.h"
 #include "sales/ticket_records.h"
 
@@ -9,10 +10,21 @@ namespace kelvaro {
 
 // A refund writes only its ticket's row and its refund rows, which no adder
 // writes: on a server it takes the ticket's turn and holds back no other till.
-bool AddRefund(Database& db, const RefundPayment& r) {
+RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optional<TicketState>& asRead) {
   RequireFiguresInRange(r.figures);
+  // The invoice's refunds and its ticket's state (Null without the row).
+  static const std::string standing =
+      "SELECT (SELECT count(*) FROM tblrefund WHERE Invoice = ?1) AS Refunds, t.Found, t.StStatus, t.StPayMethod,"
+      " t.StTotal FROM (SELECT 1 AS One) o LEFT JOIN"
+      " (SELECT 1 AS Found, " + TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1) t ON 1 = 1";
   Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
-  if (db.scalar("SELECT count(*) FROM tblrefund WHERE Invoice = ?1", {Variant(r.invoice)}).toInt64() > 0) return false;
+  const std::optional<QueryRow> read = FirstRow(db, standing, {Variant(r.invoice)});
+  if (read && read->field("Refunds").toInt64() > 0) return {RefundOutcome::Kind::Refunded, std::nullopt};
+  if (asRead) {
+    std::optional<TicketState> now;
+    if (read && !read->field("Found").isNull()) now = TicketStateOf(*read);
+    if (now != asRead) return {RefundOutcome::Kind::Changed, now};
+  }
   const auto [year, month] = PaymentYearAndMonth(r.date);
   const PaymentFigures& f = r.figures;
   const PaymentStatus status = StatusForMethod(f.payMethod, f.total).value_or(PaymentStatus{"", 0, 0, 0, 0});
@@ -29,7 +41,7 @@ bool AddRefund(Database& db, const RefundPayment& r) {
   if (r.cancelDelivery)
     MoveDeliveryTicket(db, r.invoice, TicketOwner{r.empId, r.employee, r.collected}, DeliveryMove::CancelUndelivered);
   transaction.commit();
-  return true;
+  return {};
 }
 
 void DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner) {

@@ -33,10 +33,22 @@ struct RefundPayment {
   bool cancelDelivery = false;  // a delivery: not yet out, its ticket goes to the refunding employee, "Cancelled"
 };
 
+// What became of a refund: stored; refused, the invoice has a refund
+// already (another terminal's, meanwhile); or refused, the ticket no longer
+// stands as the terminal read it (`now`: as it stands, none when gone).
+struct RefundOutcome {
+  enum class Kind { Added, Refunded, Changed } kind = Kind::Added;
+  std::optional<TicketState> now;
+  bool added() const { return kind == Kind::Added; }
+};
+
 // Adds the refund row of the invoice, and for a delivery not yet out marks
-// its ticket row cancelled, in one transaction; false, with nothing
-// written, when the invoice has a refund already.
-bool AddRefund(Database& db, const RefundPayment& refund);
+// its ticket row cancelled, in one transaction; nothing is written when the
+// invoice has a refund already, or, given the ticket's state as read
+// (`asRead`), when the ticket no longer stands so. Both are read in one
+// statement under the transaction's lock, the read the refund makes anyway.
+RefundOutcome AddRefund(Database& db, const RefundPayment& refund,
+                        const std::optional<TicketState>& asRead = std::nullopt);
 
 // Deletes the invoice's refund rows, in one transaction with, for a
 // delivery ticket the refund cancelled, its row given back to the employee

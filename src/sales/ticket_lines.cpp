@@ -107,20 +107,24 @@ constexpr const char* kLineFields =
 // the id as a subquery, taken once, so that the server finds the row by its
 // key. Every value is cast to its field's type (as the field would store
 // it), so that on a server the insert goes with the commit from its first
-// run.
+// run. Given the ticket's state as read, no row is added either when the
+// ticket no longer stands so: the check rides in the insert itself.
 QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
-                       const TicketLine& line, double rate, double pricedQuantity) {
+                       const TicketLine& line, double rate, double pricedQuantity,
+                       const std::optional<TicketState>& asRead = std::nullopt) {
   Params values = LineFieldValues(line, rate, pricedQuantity);
   values.insert(values.end(), {Variant(invoice), Variant(parent)});
   if (!id2.empty()) values.emplace_back(id2);
   values.emplace_back(invoice);
+  const std::string stands = asRead ? " AND " + TicketStandsSql("tblreceipt", *asRead, values) : std::string();
   const std::string sql =
       std::string("INSERT INTO tblsales (") + kLineFields + ", Invoice, Parent, UnitSpec, Customer" +
       (id2.empty() ? "" : ", ID2") +
       ") SELECT Date, Month, Year, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS REAL), CAST(? AS REAL),"
       " CAST(? AS REAL), CAST(? AS REAL), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS REAL), CAST(? AS TEXT),"
       " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS BIGINT), CAST(? AS REAL),"
-      " ' ', ' '" + (id2.empty() ? "" : ", CAST(? AS TEXT)") + " FROM tblreceipt WHERE ID = CAST(? AS BIGINT)";
+      " ' ', ' '" + (id2.empty() ? "" : ", CAST(? AS TEXT)") + " FROM tblreceipt WHERE ID = CAST(? AS BIGINT)" +
+      stands;
   QueuedInsert added = QueueInsert(db, sql, values);
   if (id2.empty())
     QueueWrite(db,
@@ -129,9 +133,10 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
 }
 
 std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
-                                   const TicketLine& line, double rate, double pricedQuantity) {
+                                   const TicketLine& line, double rate, double pricedQuantity,
+                                   const std::optional<TicketState>& asRead = std::nullopt) {
   Database::Transaction write(db);
-  QueuedInsert added = QueueLine(db, invoice, parent, id2, line, rate, pricedQuantity);
+  QueuedInsert added = QueueLine(db, invoice, parent, id2, line, rate, pricedQuantity, asRead);
   write.commit();
   return added.id();
 }
@@ -314,29 +319,34 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
   return true;
 }
 
-bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId) {
+bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId, const std::optional<TicketState>& asRead) {
   if (lineId < 1) return false;
-  if (!FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1 AND Invoice = ?2", {Variant(lineId), Variant(invoice)}))
-    return false;
+  Params params = {Variant(lineId), Variant(invoice)};
+  const std::string stands =
+      asRead ? " AND EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = ?2 AND " + TicketStandsSql("r", *asRead, params) + ")"
+             : std::string();
+  if (!FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1 AND Invoice = ?2" + stands, params)) return false;
   db.execute(std::string(kLineTree) + "DELETE FROM tblsales WHERE ID IN (SELECT id FROM tree)", {Variant(lineId)});
   return true;
 }
 
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
-                                          bool retail) {
+                                          bool retail, const std::optional<TicketState>& asRead) {
   Database& db = MainDatabase(app);
   // Without the stock it only adds the line: other tills' lines go in beside
   // it, while the ticket's payment waits for it.
   using Writes = Database::Transaction::Writes;
   Database::Transaction write(db, retail ? Writes::Any : Writes::AddedRowsOnly, invoice);
   if (retail) TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
-  const std::optional<std::int64_t> id = AddItemLine(db, invoice, line, rate);
+  // No line added, the stock taken goes back with the transaction.
+  const std::optional<std::int64_t> id = Insert(db, invoice, 0, "", line, rate, line.quantity, asRead);
   if (!id) return std::nullopt;
   write.commit();
   return id;
 }
 
-bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail) {
+bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
+                      const std::optional<TicketState>& asRead) {
   Database& db = MainDatabase(app);
   const Variant invoice = db.scalar("SELECT Invoice FROM tblsales WHERE ID = ?1", {Variant(lineId)});
   const std::optional<QueryRow> date = TicketDate(db, invoice.isNull() || invoice.isEmpty() ? 0 : invoice.toInt64());
@@ -349,11 +359,18 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
   const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
   Params values = LineValues(*date, line, rate);
   values.emplace_back(lineId);
-  db.execute(
-      "UPDATE tblsales SET Date = ?1, Month = ?2, Year = ?3, Item = ?4, Unit = ?5, UnitPrice = ?6, Quantity = ?7,"
-      " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, UnitSpec = ' ', Customer = ' '"
-      " WHERE ID = ?18",
-      values);
+  const std::string stands =
+      asRead ? " AND EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = tblsales.Invoice AND " +
+                   TicketStandsSql("r", *asRead, values) + ")"
+             : std::string();
+  // Nothing changed (the line gone, or its ticket changed since it was
+  // read): the stock moved above goes back with the transaction.
+  if (db.execute(
+          "UPDATE tblsales SET Date = ?1, Month = ?2, Year = ?3, Item = ?4, Unit = ?5, UnitPrice = ?6, Quantity = ?7,"
+          " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, UnitSpec = ' ', Customer = ' '"
+          " WHERE ID = ?18" + stands,
+          values) == 0)
+    return false;
   // A new quantity takes the line's priced children with it (the child rule).
   if (!rows.empty() && line.quantity != rows.front().quantity)
     PriceForQuantity(db, std::vector<PricedRow>(rows.begin() + 1, rows.end()), line.quantity, rate);
@@ -361,12 +378,15 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
   return true;
 }
 
-void DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail) {
+bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
+                      const std::optional<TicketState>& asRead) {
   Database& db = MainDatabase(app);
   Database::Transaction write(db);
   if (retail) GiveBack(db, lineId);
-  DeleteLineTree(db, invoice, lineId);
+  // Nothing deleted: the stock given back returns with the transaction.
+  if (!DeleteLineTree(db, invoice, lineId, asRead)) return false;
   write.commit();
+  return true;
 }
 
 void GiveBackLineStock(App& app, std::int64_t lineId) {

@@ -26,6 +26,7 @@
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/variant.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -124,21 +125,34 @@ bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int s
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate);
 
 // Deletes the line of the invoice with every line below it, at any depth.
-// False, nothing deleted, for an id below 1 or a line of another invoice.
-bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId);
+// False, nothing deleted, for an id below 1 or a line of another invoice,
+// or, given the ticket's state as read, a ticket that no longer stands so.
+bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId,
+                    const std::optional<TicketState>& asRead = std::nullopt);
 
 // The sales screen's writes, moving the retail stock with the line in one
-// transaction. A take larger than the stock leaves the stock at 0.
-// Adds a line; none when there is no ticket (nothing written).
+// transaction. A take larger than the stock leaves the stock at 0. Given
+// the ticket's state as the screen read it (`asRead`), each writes only
+// while the ticket still stands so, checked in the write's own statement:
+// a line is never added to, changed on or deleted from a ticket another
+// terminal paid, billed, voided or re-totalled meanwhile. Whatever refuses
+// the line write leaves the stock as it was.
+// Adds a line; none when there is no ticket or it no longer stands as read
+// (nothing written).
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
-                                          bool retail);
+                                          bool retail, const std::optional<TicketState>& asRead = std::nullopt);
 // Rewrites a line (its ticket's date again); a new quantity re-prices its
 // priced children by the child rule; in retail gives back the stored
 // line's quantity of the stored line's item first, then takes the new one.
-// False when the line or its ticket is gone (nothing written).
-bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail);
-// Deletes a line of the invoice with every line below it; gives back its retail stock.
-void DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail);
+// False when the line or its ticket is gone, or the ticket no longer stands
+// as read (nothing written).
+bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
+                      const std::optional<TicketState>& asRead = std::nullopt);
+// Deletes a line of the invoice with every line below it; gives back its
+// retail stock. False, nothing written, when the line is no line of the
+// invoice or the ticket no longer stands as read.
+bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
+                      const std::optional<TicketState>& asRead = std::nullopt);
 
 // Gives back the retail stock of one stored line (its quantity, its item).
 void GiveBackLineStock(App& app, std::int64_t lineId);

@@ -217,6 +217,13 @@ std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& pa
   return "(" + sql + ")";
 }
 
+std::optional<TicketState> ReadTicketState(Database& db, std::int64_t invoice) {
+  static const std::string sql = "SELECT " + TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1";
+  const std::optional<QueryRow> row = FirstRow(db, sql, {Variant(invoice)});
+  if (!row) return std::nullopt;
+  return TicketStateOf(*row);
+}
+
 TicketState TicketStateOf(const QueryRow& row) {
   return TicketState{row.field("StStatus").toTextOrEmpty(), row.field("StPayMethod").toTextOrEmpty(),
                      row.field("StTotal").toInt64()};

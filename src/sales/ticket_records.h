@@ -109,6 +109,9 @@ TicketState TicketStateOf(const QueryRow& row);
 // the state as read: three plain parameters (?), their values appended to
 // `params`, so that it goes after the statement's other parameters.
 std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& params);
+// The ticket's state as it now stands; none without its row (voided or
+// deleted), for telling why a write that checked it stored nothing.
+std::optional<TicketState> ReadTicketState(Database& db, std::int64_t invoice);
 
 // The ticket's Date, Month and Year; none without the ticket.
 std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice);

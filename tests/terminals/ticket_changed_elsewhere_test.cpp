@@ -72,6 +72,18 @@ class TwoTills : public ::testing::TestWithParam<Param> {
     till.runner().run(script::parseScript(commands + "\n", "till"));
   }
   std::string Stored(const std::string& sql) { return Database::open(database_)->scalar(sql).toTextOrEmpty(); }
+  // Both tills started again on the shop as kShop makes it, with `setup`
+  // after it: each case of a table on a shop of its own.
+  void StartAgain(const std::string& setup) {
+    b_.reset();
+    a_.reset();
+    const std::unique_ptr<Database> shop = Database::open(database_);
+    for (const char* table : {"tblemployee", "tblreceipt", "tblsales", "tblVoid", "tblrefund", "tblingredlist"})
+      shop->execute(std::string("DELETE FROM ") + table);
+    shop->execute("UPDATE tblBusiness SET Business = 'Restaurant'");
+    a_ = std::make_unique<WalkTerminal>(folderA_.path(), database_, std::string(kShop) + setup);
+    b_ = std::make_unique<WalkTerminal>(folderB_.path(), database_);
+  }
 
   ServerDatabase server_;
   TempFolder shop_, folderA_, folderB_;
@@ -139,6 +151,107 @@ TEST_P(TicketChangedElsewhere, PaymentOverStaleLinesIsAskedAgain) {
   EXPECT_EQ(Stored("SELECT Status || '|' || PayMethod || '|' || Subtotal || '|' || Tax || '|' || Total FROM "
                    "tblreceipt WHERE ID = 8"),
             "Paid|Cash|14.5|1.45|15.95");
+}
+
+// A shop that sells from its stock: ticket 8 holds a Hammer too (10.00, no
+// tax, one of ten taken), 23.75 in all.
+constexpr const char* kRetail = R"scn(sql "UPDATE tblBusiness SET Business = 'Retail'"
+sql "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, Saleprice, Taxable, Onhand) VALUES ('A100', 'Hammer', 'Each', 'Each', '10', 'F', 9)"
+sql "INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date, Cost, ParentID, Unit) VALUES (8, 'Hammer', 10, 1, 10, 0, '2', '12/17/2026', '0', 'A100', 'Each')"
+sql "UPDATE tblreceipt SET Subtotal = 22.5, Total = 23.75, Balance = 23.75 WHERE ID = 8"
+)scn";
+
+// The sales screen's three line writes on ticket 8's Hammer, each ending
+// with the press of its button.
+struct LineWrite {
+  const char* name;
+  const char* commands;
+  const char* lines;  // the ticket's lines after it: count|sum of totals|the Hammer's stock
+};
+const LineWrite kLineWrites[] = {
+    {"add", "select fraSales2.cboSItem \"Hammer\"\nset fraSales2.txtsQuantity \"1\"\nclick fraSales2.cmdSAdd",
+     "3|33.75|8.0"},
+    {"change", "grid fraSales2.flxg 2 0\nset fraSales2.txtsQuantity \"3\"\nclick fraSales2.cmdSAdd", "2|43.75|7.0"},
+    {"delete", "grid fraSales2.flxg 2 0\nanswer Yes\nclick fraSales2.cmdSDelete\n"
+               "expect msg \"Are you sure you want to delete this Item?\" title \"Deleting Item\"",
+     "1|13.75|10.0"},
+};
+constexpr const char* kLinesNow =
+    "SELECT count(*) || '|' || sum(Total) || '|' || (SELECT Onhand FROM tblingredlist) FROM tblsales WHERE Invoice = 8";
+
+// A line added, changed or deleted at another till while this one has the
+// ticket in check-out: the line and its stock move at that till, this
+// till's FINISH stores nothing over the lines it added up and shows the
+// stored ones, and the payment it then stores equals them.
+TEST_P(TicketChangedElsewhere, LineWrittenDuringCheckOutIsAskedForAgain) {
+  for (const LineWrite& write : kLineWrites) {
+    SCOPED_TRACE(write.name);
+    StartAgain(kRetail);
+    Run(*a_, kOpenInCheckOut);
+    Run(*b_, std::string(kOpen) + write.commands + "\nexpect nomsg");
+    const std::string lines = Stored(kLinesNow);
+    EXPECT_EQ(lines, write.lines);
+    const std::string total = lines.substr(lines.find('|') + 1, lines.rfind('|') - lines.find('|') - 1);
+    Run(*a_, "click fraReceipt.cmdCash\nclick fraReceipt.Command2\n"
+             "expect msg \"This ticket's stored lines are not the ones this window added up: nothing was stored. Its "
+             "stored lines come to " + total + "; check it out again.\" title \"" + std::string(kChanged) +
+             "\"\nexpect nomsg\nexpect fraReceipt.lblTotal.Caption == \"" + total + "\"");
+    EXPECT_EQ(Stored("SELECT Status FROM tblreceipt WHERE ID = 8"), "Pending");
+    Run(*a_, "click fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"");
+    EXPECT_EQ(Stored("SELECT Status || '|' || PayMethod || '|' || Total FROM tblreceipt WHERE ID = 8"),
+              "Paid|Cash|" + total);
+    EXPECT_EQ(Stored(kLinesNow), write.lines);
+  }
+}
+
+// A line written at a till that read the ticket as pending, after another
+// till collected or voided it: nothing is written, neither the line nor its
+// stock, and the till is told how the ticket now stands.
+TEST_P(TicketChangedElsewhere, LineWriteOnATicketSettledElsewhereStoresNothing) {
+  struct Settled {
+    const char* name;
+    std::string commands;  // at till A, over the ticket in check-out
+    std::string told;
+  };
+  const Settled settled[] = {
+      {"collected", kOpenInCheckOut + "click fraReceipt.cmdCash\nclick fraReceipt.Command2\n"
+                                      "expect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"",
+       "This ticket was changed at another terminal (Paid, Cash, 23.75): nothing was stored. It is shown as it now "
+       "stands."},
+      {"voided", std::string(kOpen) + "answer Yes\nclick fraSales2.cmdSDelete\nclick fraVoid.cmdVoid\n"
+                                      "expect msg \"Pending Sale Has Been Successfully Voided.\"",
+       "This ticket was voided at another terminal: nothing was stored."},
+  };
+  for (const Settled& first : settled) {
+    for (const LineWrite& write : kLineWrites) {
+      SCOPED_TRACE(std::string(first.name) + ", then " + write.name);
+      StartAgain(kRetail);
+      Run(*b_, kOpen);
+      const std::string status = Stored("SELECT Status || '|' || Total FROM tblreceipt WHERE ID = 8");
+      Run(*a_, first.commands);
+      const std::string after = Stored("SELECT ifnull(max(Status || '|' || Total), 'none') FROM tblreceipt WHERE ID = 8");
+      Run(*b_, std::string(write.commands) + "\nexpect msg \"" + first.told + "\" title \"" + kChanged +
+                   "\"\nexpect nomsg");
+      EXPECT_NE(after, status);
+      EXPECT_EQ(Stored(kLinesNow), "2|23.75|9.0");
+      EXPECT_EQ(Stored("SELECT ifnull(max(Status || '|' || Total), 'none') FROM tblreceipt WHERE ID = 8"), after);
+    }
+  }
+}
+
+// Refund + refund of one paid ticket from two tills: the first stores its
+// refund row, the second is told and stores none.
+TEST_P(TicketChangedElsewhere, SecondRefundStoresNothing) {
+  StartAgain("sql \"UPDATE tblreceipt SET Status = 'Paid', PayMethod = 'Cash', cash = 13.75, Balance = 0 WHERE ID = 8\"\n");
+  const std::string openForRefund = "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\n"
+                                    "set fraSales2.cmdSearch True\nclick fraSales2.cmdRefund\nexpect visible fraReceipt\n"
+                                    "expect nomsg";
+  Run(*a_, openForRefund);
+  Run(*b_, openForRefund);
+  Run(*a_, "click fraReceipt.Command1\nexpect msg \"Invoice Refund Complete.\"");
+  Run(*b_, "click fraReceipt.Command1\nexpect msg \"This Invoice Has Already Been Refunded\"\nexpect nomsg");
+  EXPECT_EQ(Stored("SELECT count(*) || '|' || max(Total) FROM tblrefund WHERE Invoice = 8"), "1|13.75");
+  EXPECT_EQ(Stored("SELECT Status || '|' || Total FROM tblreceipt WHERE ID = 8"), "Paid|13.75");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEngines, TicketChangedElsewhere, ::testing::Values(Engine::File, Engine::Server),

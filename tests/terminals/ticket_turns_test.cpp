@@ -143,7 +143,7 @@ TEST(TicketTurnsOnServer, ARefundOrVoidHeldMidTransactionHoldsBackNoOtherTill) {
          refund.date = "12/31/2026";
          refund.figures.payMethod = "Cash";
          refund.figures.total = 5;
-         return AddRefund(db, refund);
+         return AddRefund(db, refund).added();
        },
        "SELECT count(*) FROM tblrefund WHERE Invoice = ?1"},
       {"a void", "tblvoid",

@@ -42,7 +42,7 @@ struct Rename {
 };
 constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}, {"trim", "kv_trim"}, {"char", "kv_char"}, {"substr", "kv_substr"},
                                // The counter the connection's last INSERT gave its row.
-                               {"last_insert_rowid", "lastval"}};
+                               {"last_insert_rowid", "kv_last_insert_rowid"}};
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-24";
+constexpr const char* kVersion = "kelvaro-dialect-25";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -421,6 +421,16 @@ DO $d$ DECLARE kind record; BEGIN
                    '$$ SELECT CASE WHEN v IS NULL THEN ''null'' ELSE %L END $$', kind.type, kind.name);
   END LOOP;
 END $d$;
+
+-- last_insert_rowid(): the counter the connection's last INSERT gave its
+-- row, 0 while none gave one, as on the file (the server's lastval() fails
+-- then: an INSERT ... SELECT of no row as a connection's first).
+CREATE OR REPLACE FUNCTION kv_last_insert_rowid() RETURNS bigint LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+  RETURN lastval();
+EXCEPTION WHEN object_not_in_prerequisite_state THEN
+  RETURN 0;
+END $$;
 
 -- trim() of a text, or of a number's text, blanks only.
 CREATE OR REPLACE FUNCTION kv_trim(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS

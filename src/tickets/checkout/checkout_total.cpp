@@ -255,6 +255,15 @@ bool SamePayment(const PaymentFigures& a, const PaymentFigures& b) {
 
 }  // namespace
 
+// The ticket's state as this terminal read it: as this window opened it,
+// else as the sales screen showing it read it; none when neither did.
+std::optional<TicketState> fraReceipt::readAs() const {
+  if (s_.opened) return s_.opened->state;
+  const SaleInProgress& sale = app()->state<SaleInProgress>();
+  if (sale.invoice == s_.invoice) return sale.readAs;
+  return std::nullopt;
+}
+
 // Total: the window's figures stored as the ticket's payment record, or as
 // the invoice's refund.
 bool fraReceipt::Total() {
@@ -301,10 +310,18 @@ bool fraReceipt::Total() {
     r.rfType.assign(1, sale.returnPicking ? 'P' : ' ');
     r.collected = manager();
     r.cancelDelivery = salesType == "Delivery";
-    bool added = false;
-    if (!guardPayment("Command1_Click", [&] { added = AddRefund(MainDatabase(a), r); })) return false;
-    if (!added) {
+    // Stored only while the ticket stands as this terminal read it, and
+    // while no other terminal refunded it meanwhile.
+    const std::optional<TicketState> asRead = readAs();
+    RefundOutcome outcome;
+    if (!guardPayment("Command1_Click", [&] { outcome = AddRefund(MainDatabase(a), r, asRead); })) return false;
+    if (outcome.kind == RefundOutcome::Kind::Refunded) {
       a.dialogs().msgBox("This Invoice Has Already Been Refunded");
+      return false;
+    }
+    if (outcome.kind == RefundOutcome::Kind::Changed) {
+      unload();
+      TellTicketChangedElsewhere(a, invoice, outcome.now);
       return false;
     }
     // The refund is stored: the press says so in one box, and a loss of the
@@ -345,8 +362,7 @@ bool fraReceipt::Total() {
   p.contactOf = Trim(txtCustomer.text());
   // Stored only while the ticket stands as this terminal read it, over the
   // lines these figures were worked out from.
-  if (s_.opened) p.asRead = s_.opened->state;
-  else if (sale.invoice == invoice) p.asRead = sale.readAs;
+  p.asRead = readAs();
   p.lines = SalePayment::Lines{s_.figures.ticketTotal, s_.figures.tax};
   paidLines_.reset();
   TicketStanding found;

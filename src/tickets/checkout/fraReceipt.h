@@ -222,6 +222,9 @@ class fraReceipt : public Form {
   // checkout_total.cpp
   void Command1_Click() { Total(); }
   bool Total();  // false when the press stopped or failed
+  // The ticket's state as this terminal read it, for the payment's and the
+  // refund's check.
+  std::optional<TicketState> readAs() const;
   // The box and the window's redraw of a payment that stored nothing.
   void showChangedElsewhere(const TicketStanding& found);
   // A step of the payment (or the refund) under the error convention, a loss

@@ -194,8 +194,8 @@ TEST_F(PaymentRecord, OneRefundPerInvoice) {
   r.invoice = 3;
   r.figures.payMethod = "Cash";
   r.figures.total = 10;
-  EXPECT_TRUE(AddRefund(shop_.db(), r));
-  EXPECT_FALSE(AddRefund(shop_.db(), r));
+  EXPECT_TRUE(AddRefund(shop_.db(), r).added());
+  EXPECT_FALSE(AddRefund(shop_.db(), r).added());
   EXPECT_EQ(shop_.text("SELECT count(*) FROM tblrefund WHERE Invoice = 3 AND Status = 'Paid' AND cash = 10"), "1");
 }
 
@@ -213,7 +213,7 @@ TEST_F(PaymentRecord, DeliveryRefundCancelsInOneTransaction) {
   EXPECT_ANY_THROW(AddRefund(shop_.db(), r));
   EXPECT_EQ(shop_.text("SELECT count(*) FROM tblrefund"), "0");
   shop_.db().execute("DROP TRIGGER refuse");
-  EXPECT_TRUE(AddRefund(shop_.db(), r));
+  EXPECT_TRUE(AddRefund(shop_.db(), r).added());
   EXPECT_EQ(shop_.text("SELECT EmpID || '|' || Employee || '|' || Delivered FROM tblreceipt WHERE ID = 4"),
             "12|Ann Lee|Cancelled");
 }
@@ -252,8 +252,8 @@ TEST_F(PaymentOnServer, LostCommitAnswerIsReportedDone) {
   r.figures.payMethod = "Cash";
   r.figures.total = 10;
   ASSERT_EQ(proxy_->command("cut-after-commit"), "ok");
-  EXPECT_TRUE(AddRefund(*db_, r));
-  EXPECT_FALSE(AddRefund(*db_, r));
+  EXPECT_TRUE(AddRefund(*db_, r).added());
+  EXPECT_FALSE(AddRefund(*db_, r).added());
   EXPECT_EQ(count("SELECT count(*) FROM tblrefund WHERE Invoice = 3"), "1");
 }
 
