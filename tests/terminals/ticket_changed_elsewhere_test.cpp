@@ -239,19 +239,40 @@ TEST_P(TicketChangedElsewhere, LineWriteOnATicketSettledElsewhereStoresNothing) 
   }
 }
 
-// Refund + refund of one paid ticket from two tills: the first stores its
-// refund row, the second is told and stores none.
-TEST_P(TicketChangedElsewhere, SecondRefundStoresNothing) {
-  StartAgain("sql \"UPDATE tblreceipt SET Status = 'Paid', PayMethod = 'Cash', cash = 13.75, Balance = 0 WHERE ID = 8\"\n");
-  const std::string openForRefund = "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\n"
-                                    "set fraSales2.cmdSearch True\nclick fraSales2.cmdRefund\nexpect visible fraReceipt\n"
-                                    "expect nomsg";
-  Run(*a_, openForRefund);
-  Run(*b_, openForRefund);
-  Run(*a_, "click fraReceipt.Command1\nexpect msg \"Invoice Refund Complete.\"");
-  Run(*b_, "click fraReceipt.Command1\nexpect msg \"This Invoice Has Already Been Refunded\"\nexpect nomsg");
-  EXPECT_EQ(Stored("SELECT count(*) || '|' || max(Total) FROM tblrefund WHERE Invoice = 8"), "1|13.75");
-  EXPECT_EQ(Stored("SELECT Status || '|' || Total FROM tblreceipt WHERE ID = 8"), "Paid|13.75");
+// A refund at a till that opened the paid ticket, after another till
+// refunded it, or paid it again otherwise: the refund stores nothing and the
+// till is told; the stored rows are the other till's.
+TEST_P(TicketChangedElsewhere, RefundAfterAnotherTillsWriteStoresNothing) {
+  struct Case {
+    const char* name;
+    const char* first;  // at till A, over the ticket open for its refund
+    const char* told;
+    const char* stored;  // refunds|their total|the ticket's status, pay method and total
+  };
+  const Case cases[] = {
+      {"refunded", "click fraReceipt.Command1\nexpect msg \"Invoice Refund Complete.\"",
+       "This Invoice Has Already Been Refunded\"\nexpect nomsg", "1|13.75|Paid|Cash|13.75"},
+      {"paid again by card",
+       "sql \"UPDATE tblreceipt SET PayMethod = 'Credit Card', cash = 0, creditc = 13.75 WHERE ID = 8\"",
+       "This ticket was changed at another terminal (Paid, Credit Card, 13.75): nothing was stored. It is shown as it "
+       "now stands.\" title \"Ticket Changed\"\nexpect nomsg\nexpect unloaded fraReceipt",
+       "0|0.0|Paid|Credit Card|13.75"},
+  };
+  const std::string openForRefund =
+      "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch True\n"
+      "click fraSales2.cmdRefund\nexpect visible fraReceipt\nexpect nomsg";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain("sql \"UPDATE tblreceipt SET Status = 'Paid', PayMethod = 'Cash', cash = 13.75, Balance = 0 WHERE ID = "
+               "8\"\n");
+    Run(*a_, openForRefund);
+    Run(*b_, openForRefund);
+    Run(*a_, c.first);
+    Run(*b_, std::string("click fraReceipt.Command1\nexpect msg \"") + c.told);
+    EXPECT_EQ(Stored("SELECT (SELECT count(*) || '|' || ifnull(max(Total), 0.0) FROM tblrefund WHERE Invoice = 8) || "
+                     "'|' || Status || '|' || PayMethod || '|' || Total FROM tblreceipt WHERE ID = 8"),
+              c.stored);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEngines, TicketChangedElsewhere, ::testing::Values(Engine::File, Engine::Server),

@@ -129,6 +129,30 @@ TEST_P(PipelinedWritesTest, AQueuedInsertGivesItsRowsIdOrNone) {
   EXPECT_EQ(openAgain()->scalar("SELECT count(*) FROM tblline WHERE tag = CAST(id AS TEXT)").toInt64(), 2);
 }
 
+// A connection's first insert adding no row: the write after it naming the
+// last insert sets nothing and fails nothing, and the next insert's does.
+TEST_P(PipelinedWritesTest, AConnectionsFirstInsertOfNoRowFailsNothing) {
+  db_->executeScript("CREATE TABLE tblline (id INTEGER PRIMARY KEY, code TEXT, tag TEXT)");
+  db_->execute("INSERT INTO tblline (code, tag) VALUES ('old', NULL)");
+  const std::unique_ptr<Database> fresh = openAgain();
+  auto add = [&](const char* code) {
+    Database::Transaction t(*fresh);
+    QueuedInsert added =
+        QueueInsert(*fresh, "INSERT INTO tblline (code) SELECT code FROM tblq WHERE code = ?1", {Variant(code)});
+    QueueWrite(*fresh,
+               "UPDATE tblline SET tag = CAST(id AS TEXT) WHERE id = (SELECT last_insert_rowid()) AND tag IS NULL");
+    t.commit();
+    return added.id();
+  };
+  EXPECT_EQ(add("none"), std::nullopt);
+  const std::optional<std::int64_t> added = add("a");
+  ASSERT_TRUE(added.has_value());
+  EXPECT_EQ(openAgain()->scalar("SELECT count(*) FROM tblline WHERE tag IS NULL AND code = 'old'").toInt64(), 1);
+  EXPECT_EQ(openAgain()->scalar("SELECT tag FROM tblline WHERE id = ?1", {Variant(*added)}).toTextOrEmpty(),
+            std::to_string(*added));
+  EXPECT_EQ(openAgain()->scalar("SELECT count(*) FROM tblline").toInt64(), 2);
+}
+
 // A queued write moves this connection's own change count as it is queued:
 // a stamp taken after it inside the transaction (rows kept across their own
 // write) still stands once the commit has sent it; the next write moves it.
