@@ -212,15 +212,18 @@ TEST_P(TicketChangedElsewhere, LineWriteOnATicketSettledElsewhereStoresNothing) 
     const char* name;
     std::string commands;  // at till A, over the ticket in check-out
     std::string told;
+    const char* invoice;  // the sales screen's ticket number after the box
+    const char* rows;     // and its grid's rows (the heading's included)
   };
   const Settled settled[] = {
       {"collected", kOpenInCheckOut + "click fraReceipt.cmdCash\nclick fraReceipt.Command2\n"
                                       "expect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"",
        "This ticket was changed at another terminal (Paid, Cash, 23.75): nothing was stored. It is shown as it now "
-       "stands."},
+       "stands.",
+       "8", "3"},
       {"voided", std::string(kOpen) + "answer Yes\nclick fraSales2.cmdSDelete\nclick fraVoid.cmdVoid\n"
                                       "expect msg \"Pending Sale Has Been Successfully Voided.\"",
-       "This ticket was voided at another terminal: nothing was stored."},
+       "This ticket was voided at another terminal: nothing was stored.", "", "1"},
   };
   for (const Settled& first : settled) {
     for (const LineWrite& write : kLineWrites) {
@@ -232,6 +235,8 @@ TEST_P(TicketChangedElsewhere, LineWriteOnATicketSettledElsewhereStoresNothing) 
       const std::string after = Stored("SELECT ifnull(max(Status || '|' || Total), 'none') FROM tblreceipt WHERE ID = 8");
       Run(*b_, std::string(write.commands) + "\nexpect msg \"" + first.told + "\" title \"" + kChanged +
                    "\"\nexpect nomsg");
+      Run(*b_, std::string("expect fraSales2.txtSInvoice.Text == \"") + first.invoice +
+                   "\"\nexpect fraSales2.flxg.Rows == \"" + first.rows + "\"");
       EXPECT_NE(after, status);
       EXPECT_EQ(Stored(kLinesNow), "2|23.75|9.0");
       EXPECT_EQ(Stored("SELECT ifnull(max(Status || '|' || Total), 'none') FROM tblreceipt WHERE ID = 8"), after);
