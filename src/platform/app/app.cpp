@@ -72,6 +72,9 @@ void App::reportError(std::int64_t number, std::string_view description, std::st
 void App::reportCurrentException(std::string_view source) {
   try {
     throw;
+  } catch (const CommitNotKnown& e) {
+    // A write that may have been stored: the user looks before doing it again.
+    reportError(e.number(), e.description() + " Look whether it was stored before pressing again.", e.source());
   } catch (const RuntimeError& e) {
     reportError(e.number(), e.description(), e.source());
   } catch (const std::bad_alloc&) {

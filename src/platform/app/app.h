@@ -22,6 +22,7 @@
 
 #include "platform/app/change_notices.h"
 #include "platform/app/variables.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/forms/form_registry.h"
@@ -108,6 +109,12 @@ class App {
   // exception shows 51 and its text, with the given source.
   template <class F>
   bool guard(std::string_view source, F&& operation);
+  // guard() for a save whose write is its last data step (an Add, a Save):
+  // a write the server stored but whose answer the connection lost is done
+  // (true), after its box, so that the window goes on as saved and the next
+  // press does not store it again.
+  template <class F>
+  bool guardSave(std::string_view source, F&& operation);
   // Shows the "Error Reporting" box, with only an OK button. The loss of
   // the database server is shown once in a step (the step's later
   // operations meet the same loss), and not at all while a
@@ -186,6 +193,20 @@ template <class F>
 bool App::guard(std::string_view source, F&& operation) {
   try {
     std::forward<F>(operation)();
+    return true;
+  } catch (...) {
+    reportCurrentException(source);
+    return false;
+  }
+}
+
+template <class F>
+bool App::guardSave(std::string_view source, F&& operation) {
+  try {
+    std::forward<F>(operation)();
+    return true;
+  } catch (const StoredAnswerLost&) {
+    reportCurrentException(source);
     return true;
   } catch (...) {
     reportCurrentException(source);

@@ -17,6 +17,20 @@ class CommitNotKnown : public RuntimeError {
   using RuntimeError::RuntimeError;
 };
 
+// A write alone (no transaction of the caller's) whose answer the connection
+// to the server lost, and what the server then said of it: not stored, or
+// stored without its answer (its new row's id, the rows it changed). Both
+// raised with kConnectionFailed; one it could not be asked about is
+// CommitNotKnown.
+class WriteNotStored : public RuntimeError {
+ public:
+  using RuntimeError::RuntimeError;
+};
+class StoredAnswerLost : public RuntimeError {
+ public:
+  using RuntimeError::RuntimeError;
+};
+
 // An engine's failure without a number of its own (3000): the box says in
 // words what failed, with the engine's reason; the statement's text goes to
 // the program's log (its standard error) only, never to a cashier's box.

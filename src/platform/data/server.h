@@ -405,8 +405,9 @@ class ServerConnection {
   void awaitAnswer();
   // What the server says, on a second connection, of this connection's
   // session while its answer is awaited: running a statement, idle (it was
-  // ended, so that nothing held on the way runs later), or no answer at all.
-  enum class Session { Working, Idle, Silent };
+  // ended, so that nothing held on the way runs later), idle after a lone
+  // write's COMMIT ran (ended too), gone, or no answer at all.
+  enum class Session { Working, Idle, Finished, Gone, Silent };
   Session askAboutSession() const;
   // One query with its values on a new connection, under this one's bounds:
   // the first value of its first row ("" for none); nullopt when the
@@ -422,6 +423,13 @@ class ServerConnection {
   // A COMMIT whose answer never came: returns when the transaction was
   // committed, raises 3151 saying it was not, or could not be learnt.
   void settleLostCommit(pg_result* failure);
+  // A lone write's exchange (server_lone_writes.cpp): the steps that make it
+  // a transaction of its own around `statement` (its steps), and what became
+  // of it: the statement's result once committed or failed; a loss of the
+  // answer raises what the server says of it (WriteNotStored, StoredAnswerLost,
+  // CommitNotKnown).
+  void wrapLoneWrite(std::vector<Step>& statement);
+  pg_result* settleLoneWrite(std::vector<Result>& results, std::size_t ran, int backend);
   ServerRows runNative(const std::string& sql, const std::vector<std::string>& params, bool flush);
   ServerRows lookUpNative(const std::string& sql, const std::vector<std::string>& params = {});
   void ensureFunctions(bool current);
@@ -470,6 +478,11 @@ class ServerConnection {
   bool unanswered_ = false;  // given up: the server silent, or its answer lost
   bool silent_ = false;      // given up on a silent server
   std::string cutReason_;    // why the connection was given up, "" when it was not
+  bool cutInTransaction_ = false;  // given up in a transaction before its COMMIT: not committed
+  bool committing_ = false;        // in commit()
+  Session lastAsked_ = Session::Working;  // what the server said of the session given up
+  std::string loneCommit_;         // the COMMIT of the lone write under way, marked as its own
+  std::int64_t loneWrites_ = 0;
   std::string transactionId_;  // the open transaction's, "" when unknown
   int transactionBackend_ = 0; // the server process it runs in
   bool inTransaction_ = false;

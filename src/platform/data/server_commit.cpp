@@ -31,6 +31,12 @@ namespace kelvaro::detail {
 // all of them. Nothing is said stored before it is on the disk (a commit the
 // server could not be asked to make durable is not known).
 void ServerConnection::commit() {
+  // A loss from here on is the commit's to tell: it may have been stored.
+  committing_ = true;
+  const struct Committed {
+    bool& committing;
+    ~Committed() { committing = false; }
+  } committed{committing_};
   if (beginPending_ && queued_.empty()) {
     beginPending_ = false;
     inTransaction_ = false;

@@ -22,6 +22,9 @@ inline constexpr const char* kStepSavepoint = "SAVEPOINT kv_step";
 
 inline constexpr const char* kStepRelease = "RELEASE SAVEPOINT kv_step";
 
+// The transaction's id, by which a commit whose answer was lost is looked up.
+inline constexpr const char* kTransactionId = "SELECT pg_current_xact_id()::text";
+
 // The server's type numbers (pg_type) the rows are read by.
 inline constexpr unsigned kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
                    kNumeric = 1700;

@@ -303,12 +303,16 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   // server parses and plans it once: it is prepared in the same batch that
   // runs it.
   const bool keep = keeps(sql);
+  // An INSERT, UPDATE or DELETE alone is a transaction of its own that the
+  // terminal can look up when its answer is lost (server_lone_writes.cpp),
+  // in the same exchange.
+  const bool lone = !inTransaction_ && !sql.writtenTable.empty() && !sql.changesSchema;
   std::string key;           // the prepared statement the last send ran, "" for none
   auto send = [&]() -> pg_result* {
     const int count = static_cast<int>(pointers.size());
     const unsigned* typed = types.empty() ? nullptr : types.data();
     key.clear();
-    if (!inTransaction_ && !keep && (prefetching_.empty() || readsAheadHeld_))
+    if (!inTransaction_ && !keep && !lone && (prefetching_.empty() || readsAheadHeld_))
       return execParams(sql.text.c_str(), count, typed, pointers.data());
     std::string name;
     bool preparing = false;
@@ -325,9 +329,16 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
       steps.push_back({"", Step::Kind::RunPrepared, count, nullptr, pointers.data(), name.c_str()});
     else
       steps.push_back({sql.text.c_str(), Step::Kind::Run, count, typed, pointers.data()});
-    const std::size_t ran = steps.size() - 1;
+    if (lone) wrapLoneWrite(steps);
+    const std::size_t ran = steps.size() - (lone ? 2 : 1);
     if (inTransaction_) steps.push_back({kStepRelease});
+    const int backend = PQbackendPID(conn_);
     std::vector<Result> results = batch(steps);
+    if (lone) {
+      pg_result* settled = settleLoneWrite(results, ran, backend);
+      if (preparing && PQresultStatus(results[ran - 1].get()) == PGRES_COMMAND_OK) keepPrepared(key, name);
+      return settled;
+    }
     std::size_t first = 0;
     while (first < ran && !failed(results[first].get())) ++first;
     const bool done = first == ran && !failed(results[ran].get());

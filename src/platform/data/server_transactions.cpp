@@ -50,7 +50,6 @@ const char* TicketTurnLock(std::int64_t ticket, bool alone) {
 
 constexpr const char* kBeginLocked = "BEGIN ISOLATION LEVEL REPEATABLE READ";
 constexpr const char* kCommitUnsynced = "SET LOCAL synchronous_commit TO off";
-constexpr const char* kTransactionId = "SELECT pg_current_xact_id()::text";
 
 }  // namespace
 

@@ -91,8 +91,12 @@ std::vector<std::pair<std::string, std::string>> ServerConnection::sessionBounds
           {"tcp_user_timeout", std::to_string(2000 * seconds)}};
 }
 
+// A transaction given up before its COMMIT went out is not committed (its
+// session was ended, or will be by the server's bound); the commit's own
+// loss says more (server_commit.cpp).
 std::string ServerConnection::unansweredText() const {
-  return "The connection to the database server was lost (" + cutReason_ + ")";
+  return "The connection to the database server was lost (" + cutReason_ + ")" +
+         (cutInTransaction_ ? "; nothing of the transaction was stored." : "");
 }
 
 namespace {
@@ -133,15 +137,21 @@ std::optional<std::string> ServerConnection::askAside(const char* sql, const std
 
 // The session is working when it runs a statement (waiting for a lock
 // included), not when it waits on the network to take its answer; any
-// other is ended in the same query.
+// other is ended in the same query. An idle session whose last statement was
+// the lone write's own marked COMMIT has committed it; one idle after any
+// other never ran that COMMIT.
 ServerConnection::Session ServerConnection::askAboutSession() const {
-  const std::optional<std::string> working = askAside(
-      "SELECT w.working, CASE WHEN w.working THEN true ELSE pg_terminate_backend(w.pid) END FROM "
-      "(SELECT pid, state = 'active' AND wait_event_type IS DISTINCT FROM 'Client' AS working "
+  const std::optional<std::string> said = askAside(
+      "SELECT CASE WHEN w.working THEN 'working' WHEN w.finished THEN 'finished' ELSE 'idle' END, "
+      "CASE WHEN w.working THEN true ELSE pg_terminate_backend(w.pid) END FROM "
+      "(SELECT pid, state = 'active' AND wait_event_type IS DISTINCT FROM 'Client' AS working, "
+      "state = 'idle' AND $2 <> '' AND query = $2 AS finished "
       "FROM pg_stat_activity WHERE pid = $1::int) w",
-      {std::to_string(PQbackendPID(conn_))});
-  if (!working) return Session::Silent;
-  return *working == "t" ? Session::Working : Session::Idle;
+      {std::to_string(PQbackendPID(conn_)), loneCommit_});
+  if (!said) return Session::Silent;
+  if (*said == "working") return Session::Working;
+  if (*said == "finished") return Session::Finished;
+  return *said == "idle" ? Session::Idle : Session::Gone;
 }
 
 void ServerConnection::awaitAnswer() {
@@ -174,6 +184,8 @@ void ServerConnection::awaitAnswer() {
     // would make it wait as long once more).
     unanswered_ = true;
     silent_ = session == Session::Silent;
+    lastAsked_ = session;
+    cutInTransaction_ = inTransaction_ && !committing_;
     cutReason_ = silent_ ? "the server stopped answering" : "its answer did not come";
     ::shutdown(socket, SHUT_RDWR);
     PQconsumeInput(conn_);

@@ -169,7 +169,7 @@ void fraShop::cmdAdd_Click() {
   }
   if (!AcceptMoneyEntries(app(), {{&txtCost, "Cost", MoneySign::Either}})) return;
   const bool adding = mode_ == EntryMode::Add;
-  const bool saved = app().guard("cmdAdd_Click", [&] {
+  const bool saved = app().guardSave("cmdAdd_Click", [&] {
     Database& db = MainDatabase(app());
     const ExpenseEntry entry = entryOf(*this, app().clock().now());
     if (adding)
@@ -194,7 +194,7 @@ void fraShop::cmdDelete_Click() {
   if (app().dialogs().msgBox("Are you sure you want to delete this Item ?", MsgButtons::YesNo, "Deleting Item") !=
       MsgAnswer::Yes)
     return;
-  const bool deleted = app().guard("cmdDelete_Click", [&] {
+  const bool deleted = app().guardSave("cmdDelete_Click", [&] {
     if (!DeleteExpense(MainDatabase(app()), selectedId_))
       throw RuntimeError(3021, "This expense is no longer there: another terminal removed it.");
   });

@@ -69,6 +69,53 @@ TEST(ServerLostCommit, TheServerIsAskedBeforeAnythingIsSaid) {
   }
 }
 
+// An INSERT alone (no transaction of the caller's) whose answer was lost:
+// cut after the server committed it, it returns with its row's id, stored
+// once; its whole answer held on the way back after the server carried it
+// out, it says it was stored; held on the terminal's own link before the
+// server got it, it says it was not stored, and nothing is. Either way the
+// terminal connects again and its next insert stores one row.
+TEST(ServerLostCommit, ALoneWriteIsLookedUpAsACommitIs) {
+  enum class Told { Done, Stored, NotStored };
+  struct Case {
+    const char* proxyCommand;
+    Told told;
+  };
+  const Case cases[] = {
+      {"cut-after-commit", Told::Done}, {"hold-answer-after 0", Told::Stored}, {"stall-one-after 0", Told::NotStored}};
+  for (const Case& c : cases) {
+    testing::ServerDatabase server;
+    if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    testing::PgProxy proxy("127.0.0.1", TestServerPort());
+    ASSERT_TRUE(proxy.ok());
+    auto db = Database::open(ThroughProxy(server, proxy));
+    db->createTable("tblshop", {{"id", Type::Counter}, {"Item", Type::Text}});
+    db->execute("INSERT INTO tblshop (Item) VALUES ('Before')");
+    ASSERT_EQ(proxy.command(c.proxyCommand), "ok");
+    Told told = Told::Done;
+    try {
+      db->execute("INSERT INTO tblshop (Item) VALUES ('Rent')");
+      EXPECT_EQ(Variant(db->lastInsertId()),
+                Database::open(server.address())->scalar("SELECT id FROM tblshop WHERE Item = 'Rent'"));
+    } catch (const StoredAnswerLost& e) {
+      told = Told::Stored;
+      EXPECT_EQ(e.number(), err::kConnectionFailed) << e.description();
+    } catch (const WriteNotStored& e) {
+      told = Told::NotStored;
+      EXPECT_EQ(e.number(), err::kConnectionFailed) << e.description();
+    }
+    EXPECT_EQ(told, c.told) << c.proxyCommand;
+    ASSERT_EQ(proxy.command("thaw"), "ok");
+    EXPECT_EQ(Database::open(server.address())->scalar("SELECT count(*) FROM tblshop WHERE Item = 'Rent'"),
+              Variant(c.told == Told::NotStored ? 0 : 1))
+        << c.proxyCommand;
+    auto again = db->serverUnanswered() ? Database::open(ThroughProxy(server, proxy)) : std::move(db);
+    again->execute("INSERT INTO tblshop (Item) VALUES ('After')");
+    EXPECT_EQ(again->scalar("SELECT count(*) FROM tblshop"), Variant(c.told == Told::NotStored ? 2 : 3))
+        << c.proxyCommand;
+  }
+}
+
 // A transaction of a queued insert (its row's id read back with the
 // commit): the answer cut after the server committed gives the id that came
 // before the cut, or says the id was lost; it never names another row.

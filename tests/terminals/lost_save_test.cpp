@@ -1,0 +1,166 @@
+// A back-office save on a server whose answer the network lost, at each
+// exchange of the press (the terminal's own link stalled while the server
+// answers a new connection; or its request through and its answer held on
+// the way back) and at its COMMIT (the server stored it, the answer cut): what the terminal says is what the server holds (stored, not
+// stored, or that it can't be known), and the next press of the window as it
+// then stands never stores it a second time.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/schema/schema_steps.h"
+#include "fixtures/pg_proxy.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::PgProxy;
+using testing::ServerDatabase;
+using testing::TempFolder;
+
+// One kind of lone save. In every text "{n}" is the try's own number, so
+// that each try stores a row of its own.
+struct LostSave {
+  const char* name;
+  const char* seed;     // rows the try needs, set up on the server first ("" for none)
+  const char* open;     // the user's commands up to the press
+  const char* form;     // the window of the press, and its button
+  const char* button;
+  const char* done;     // the box of a save that went through ("" for none)
+  const char* stored;   // how many times the try's save is stored
+};
+
+const LostSave kSaves[] = {
+    {"ExpenseAdd", "", "show fraShop\ntype fraShop.txtItem \"Rent {n}\"\nset fraShop.txtCost \"5.00\"", "fraShop",
+     "cmdAdd", "", "SELECT count(*) FROM tblshop WHERE Item = 'Rent {n}'"},
+    {"Void",
+     "INSERT INTO tblreceipt (ID, Date, Month, Year, PayMethod, Total, EmpID, Employee, Status, SaleType, Ticket, "
+     "Reprint) VALUES (9{n}, '12/17/2026', '12', '2026', 'Bill Later', 13.75, 1111, 'Manager', 'Pending', 'Dine In', "
+     "'3', 'No')",
+     "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"9{n}\"\n"
+     "set fraSales2.cmdSearch True\nset fraSales2.cmdSDelete.Enabled \"True\"\nanswer Yes\n"
+     "click fraSales2.cmdSDelete",
+     "fraVoid", "cmdVoid", "Pending Sale Has Been Successfully Voided.",
+     "SELECT count(*) FROM tblVoid WHERE Invoice = 9{n}"},
+    {"SupplierAdd", "", "show fraSuppliers\nclick fraSuppliers.Command5\nset fraSuppliers.txtSupplier \"Farm {n}\"",
+     "fraSuppliers", "Command2", "", "SELECT count(*) FROM tblsuppliers WHERE Supplier = 'Farm {n}'"},
+    {"CustomerSave",
+     "INSERT INTO tblcustomers (Customer, Area, Phone1, Phone2) VALUES ('Old {n}', '555', '123', '4567')",
+     "show fraCustomers\nselect fraCustomers.lstCustomers \"Old {n}\"\nset fraCustomers.txtCustomer \"New {n}\"",
+     "fraCustomers", "Command2", "", "SELECT count(*) FROM tblcustomers WHERE Customer = 'New {n}'"},
+};
+
+void PrintTo(const LostSave& save, std::ostream* out) { *out << save.name; }
+
+std::string Numbered(std::string text, int n) {
+  for (std::size_t at; (at = text.find("{n}")) != std::string::npos;) text.replace(at, 3, std::to_string(n));
+  return text;
+}
+
+// What the boxes of a press say of its save.
+enum class Said { Done, NotStored, NotKnown, LossOnly };
+
+Said WhatWasSaid(const std::vector<DialogRecord>& shown, const std::string& done) {
+  bool loss = false;
+  for (const DialogRecord& m : shown) {
+    const std::string& t = m.text;
+    if (t.find("before it said whether") != std::string::npos) return Said::NotKnown;
+    if (t.find("not stored") != std::string::npos || t.find("nothing of the transaction was stored") != std::string::npos ||
+        t.find("not committed") != std::string::npos)
+      return Said::NotStored;
+    if (t.find("after the change was stored") != std::string::npos || (!done.empty() && t == done)) return Said::Done;
+    loss = loss || t.find("connection to the database server was lost") != std::string::npos;
+  }
+  // No box of a loss at all: the save went through as any other.
+  return loss ? Said::LossOnly : Said::Done;
+}
+
+class LostSaves : public ::testing::TestWithParam<LostSave> {};
+
+TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
+  const LostSave& save = GetParam();
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+  int serverPort = 0;
+  testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
+  PgProxy proxy("127.0.0.1", serverPort);
+  ASSERT_TRUE(proxy.ok());
+  const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
+  const auto server = Database::open(db.tcpAddress());
+  {
+    TempFolder till;
+    testing::WalkTerminal maker(till.path(), address, testing::WalkSetup());
+  }
+  const script::Script press =
+      script::parseScript(std::string("click ") + save.form + "." + save.button + "\n", "the save");
+  int tries = 0;
+  // A terminal started, the try's rows set up and the window filled in.
+  const auto ready = [&](testing::WalkTerminal& user) {
+    ++tries;
+    if (*save.seed) server->execute(Numbered(save.seed, tries));
+    user.runner().run(script::parseScript(Numbered(save.open, tries) + "\n", "open"));
+    return tries;
+  };
+  const auto storedTimes = [&](int n) { return server->scalar(Numbered(save.stored, n)).toInt64(); };
+  // The press's exchanges, counted on a terminal's second try (the first
+  // makes what a new database lacks).
+  long long exchanges = 0;
+  for (int run = 0; run < 2; ++run) {
+    TempFolder till;
+    testing::WalkTerminal user(till.path(), address);
+    const int n = ready(user);
+    ASSERT_EQ(proxy.command("reset"), "ok");
+    user.runner().run(press);
+    exchanges = proxy.exchanges();
+    ASSERT_EQ(storedTimes(n), 1) << save.name;
+  }
+  ASSERT_GT(exchanges, 0);
+  std::vector<std::string> losses;
+  for (long long after = 0; after < exchanges; ++after)
+    for (const char* loss : {"stall-one-after ", "hold-answer-after "}) losses.push_back(loss + std::to_string(after));
+  losses.push_back("cut-after-commit");
+  for (const std::string& loss : losses) {
+    TempFolder till;
+    testing::WalkTerminal user(till.path(), address);
+    const int n = ready(user);
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    ASSERT_EQ(proxy.command(loss), "ok");
+    user.runner().run(press);
+    const std::vector<DialogRecord> all = dialogs.messages();
+    const std::vector<DialogRecord> shown(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    ASSERT_EQ(proxy.command("thaw"), "ok");
+    std::string texts;
+    for (const DialogRecord& m : shown) texts += "\n  " + m.text;
+    const Said said = WhatWasSaid(shown, save.done);
+    const long long stored = storedTimes(n);
+    const std::string where = std::string(save.name) + ", " + loss + ":" + texts;
+    if (said == Said::Done) {
+      EXPECT_EQ(stored, 1) << where;
+    } else if (said == Said::NotStored) {
+      EXPECT_EQ(stored, 0) << where;
+    }
+    EXPECT_LE(stored, 1) << where;
+    // The user is told to look first when it can't be known; otherwise the
+    // next press, on the window as it now stands, leaves it stored once.
+    if (said == Said::NotKnown) continue;
+    const Form* form = user.app().forms().find(save.form);
+    const Control* button = form ? form->findControl(save.button) : nullptr;
+    if (form && form->visible() && button && button->visible() && button->enabled()) user.runner().run(press);
+    EXPECT_EQ(storedTimes(n), 1) << where << "\n  (pressed again)";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, LostSaves, ::testing::ValuesIn(kSaves),
+                         [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
+
+}  // namespace
+}  // namespace kelvaro
