@@ -109,10 +109,10 @@ class App {
   // exception shows 51 and its text, with the given source.
   template <class F>
   bool guard(std::string_view source, F&& operation);
-  // guard() for a save whose write is its last data step (an Add, a Save):
-  // a write the server stored but whose answer the connection lost is done
-  // (true), after its box, so that the window goes on as saved and the next
-  // press does not store it again.
+  // guard() for a save whose one write ends what it writes (an Add, a Save,
+  // a Delete): a write the server stored but whose answer the connection lost
+  // is done (true), after its box, so that the window goes on as saved and
+  // the next press does not store it again.
   template <class F>
   bool guardSave(std::string_view source, F&& operation);
   // Shows the "Error Reporting" box, with only an OK button. The loss of

@@ -64,7 +64,7 @@ void fraMeal::cmdAdd_Click() {
     meal.recipeId = loadedRecipeId_;
   {
     const StepScope step(a);
-    if (!a.guard("cmdAdd_Click", [&] {
+    if (!a.guardSave("cmdAdd_Click", [&] {
           Database& db = MainDatabase(a);
           if (update)
             UpdateMeal(db, loadedId_, meal);

@@ -151,7 +151,7 @@ void fraHoliday::cmdAdd_Click() {
   }
   const bool update = mode_ == EntryMode::Update;
   const Holiday holiday{lblMonth.caption(), lblDay.caption(), txtHoliday.text(), loadedId_};
-  const bool stored = a.guard("cmdAdd_Click", [&] {
+  const bool stored = a.guardSave("cmdAdd_Click", [&] {
     Database& db = MainDatabase(a);
     if (update) UpdateHoliday(db, holiday);
     else AddHoliday(db, holiday);
