@@ -116,7 +116,7 @@ void NameListEditor::cmdCategoryAdd_Click() {
     return;
   }
   const std::string name = storedName(txtNewcategory.text());
-  const bool stored = a.guard("cmdCategoryAdd_Click", [&] {
+  const bool stored = a.guardSave("cmdCategoryAdd_Click", [&] {
     Database& db = MainDatabase(a);
     if (rename)
       renameRow(db, *chosen_, name);

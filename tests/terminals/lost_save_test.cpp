@@ -40,6 +40,8 @@ struct LostSave {
 const LostSave kSaves[] = {
     {"ExpenseAdd", "", "show fraShop\ntype fraShop.txtItem \"Rent {n}\"\nset fraShop.txtCost \"5.00\"", "fraShop",
      "cmdAdd", "", "SELECT count(*) FROM tblshop WHERE Item = 'Rent {n}'"},
+    {"StorageAdd", "", "show fraStorage\nset fraStorage.txtNewcategory \"Shelf {n}\"", "fraStorage", "cmdCategoryAdd", "",
+     "SELECT count(*) FROM tblStorage WHERE Storage = 'Shelf {n}'"},
     {"Void",
      "INSERT INTO tblreceipt (ID, Date, Month, Year, PayMethod, Total, EmpID, Employee, Status, SaleType, Ticket, "
      "Reprint) VALUES (9{n}, '12/17/2026', '12', '2026', 'Bill Later', 13.75, 1111, 'Manager', 'Pending', 'Dine In', "
