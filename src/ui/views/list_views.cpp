@@ -90,27 +90,33 @@ class ComboBoxView : public ControlView {
   // does (a finger rarely meets the arrow). A key typed while a list opened
   // so is shown closes it and goes to the text, as before the tap (the
   // arrow keys walk the box's list there); Enter and Esc stay the list's.
+  // The box is not asked anything before the event is known to be one of
+  // these: its parts still send events while it is being destroyed.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    QLineEdit* edit = combo_->lineEdit();
-    if (watched == combo_->view()) {
-      if (event->type() == QEvent::Hide) openedByTap_ = false;
-      if (openedByTap_ && edit != nullptr && event->type() == QEvent::KeyPress && !answersList(event)) {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        QKeyEvent typed(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
-                        static_cast<quint16>(key.count()));
-        combo_->hidePopup();
-        QCoreApplication::sendEvent(edit, &typed);
-        return true;
+    const QEvent::Type type = event->type();
+    if (list_ != nullptr && watched == list_) {
+      if (type == QEvent::Hide) openedByTap_ = false;
+      if (openedByTap_ && type == QEvent::KeyPress && !answersList(event)) {
+        if (QLineEdit* edit = combo_->lineEdit()) {
+          const auto& key = static_cast<const QKeyEvent&>(*event);
+          QKeyEvent typed(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                          static_cast<quint16>(key.count()));
+          combo_->hidePopup();
+          QCoreApplication::sendEvent(edit, &typed);
+          return true;
+        }
       }
       return ControlView::eventFilter(watched, event);
     }
-    const bool tap = edit != nullptr && watched == edit && event->type() == QEvent::MouseButtonRelease &&
-                     static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton &&
+    QLineEdit* edit = edit_ != nullptr && watched == edit_ && type == QEvent::MouseButtonRelease
+                          ? combo_->lineEdit()
+                          : nullptr;
+    const bool tap = edit != nullptr && static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton &&
                      edit->rect().contains(static_cast<const QMouseEvent&>(*event).position().toPoint());
     QPointer<ComboBoxView> alive(this);
     const bool handled = ControlView::eventFilter(watched, event);
-    if (tap && alive && control() != nullptr && combo_->isVisible() && combo_->isEnabled() && !edit->isReadOnly() &&
-        combo_->count() > 0 && !edit->hasSelectedText()) {
+    if (tap && alive && combo_->lineEdit() == edit && control() != nullptr && combo_->isVisible() &&
+        combo_->isEnabled() && !edit->isReadOnly() && combo_->count() > 0 && !edit->hasSelectedText()) {
       combo_->showPopup();
       openedByTap_ = true;
     }
@@ -127,7 +133,9 @@ class ComboBoxView : public ControlView {
         // their lists themselves): Qt's inline completion would add to it.
         combo_->setCompleter(nullptr);
         connectEdit();
-        combo_->view()->installEventFilter(this);
+        edit_ = combo_->lineEdit();
+        list_ = combo_->view();
+        list_->installEventFilter(this);
       }
     }
     // Setting the index again rewrites the text field (and empties its undo history).
@@ -170,6 +178,10 @@ class ComboBoxView : public ControlView {
   }
 
   QComboBox* combo_;
+  // The editable box's text field and its list, known once it is editable
+  // (as objects: a part being destroyed is no longer of its own class).
+  QPointer<QObject> edit_;
+  QPointer<QObject> list_;
   bool openedByTap_ = false;
 };
 
