@@ -27,12 +27,12 @@ constexpr std::size_t kMaxListed = 20;
 
 std::string normalise(const std::string& field) { return LCase(Trim(field)); }
 
-// A money field without its "$": Null when empty, its number, or nothing
-// when it is no number.
+// A money field, each "$" read as a blank: Null when empty, its number when
+// the rest is a plain decimal, or nothing ("1,080.00", "1e3", "(5)", "4$50").
 std::optional<Variant> moneyField(const std::string& normalised) {
   const std::string text = Trim(Replace(normalised, "$", " "));
   if (text.empty()) return Variant::null();
-  const std::optional<double> number = ParseNumber(text);
+  const std::optional<double> number = EntryAmount(text);
   if (!number) return std::nullopt;
   return Variant(*number);
 }

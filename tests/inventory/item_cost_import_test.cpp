@@ -39,6 +39,39 @@ TEST(ItemCostFileRead, GoodLinesTakenBadLinesReported) {
   EXPECT_FALSE(f.nothingImportable());
 }
 
+// A unit price or a cost is a plain decimal, each "$" read as a blank: a line
+// holding any other is skipped and named, and none is stored as another
+// number than the file says.
+TEST(ItemCostFileRead, AmountsArePlainDecimals) {
+  constexpr const char* kNoNumber = "the unit price is not a number";
+  const struct {
+    const char* price;
+    std::optional<double> stored;
+    const char* reason;
+  } cases[] = {{"\"1,080.00\"", std::nullopt, kNoNumber},
+               {"1 000", std::nullopt, kNoNumber},
+               {"1e3", std::nullopt, kNoNumber},
+               {"(5)", std::nullopt, kNoNumber},
+               {"4$50", std::nullopt, kNoNumber},
+               {"&H10", std::nullopt, kNoNumber},
+               {"NaN", std::nullopt, kNoNumber},
+               {"-1", std::nullopt, "Unit Price must be between 0.00 and 9,999,999.99."},
+               {"$5", 5.0, nullptr},
+               {".5", 0.5, nullptr},
+               {"12", 12.0, nullptr}};
+  for (const auto& c : cases) {
+    const ItemCostFile f = ReadItemCostFile(std::string("1,Flour,,bag,") + c.price + ",0,lb\r\n");
+    if (!c.stored) {
+      ASSERT_EQ(f.skipped.size(), 1u) << c.price;
+      EXPECT_EQ(f.skipped[0].reason, c.reason) << c.price;
+      EXPECT_TRUE(f.lines.empty()) << c.price;
+      continue;
+    }
+    ASSERT_EQ(f.lines.size(), 1u) << c.price << ": " << SkippedLinesText(f.skipped);
+    EXPECT_EQ(f.lines[0].columns.unitPrice, Variant(*c.stored)) << c.price;
+  }
+}
+
 // A file without a readable line has nothing importable: lines of text, an empty file, the
 // header alone, binary data, NUL-filled; UTF-16 behind its byte-order mark is read.
 TEST(ItemCostFileRead, NothingImportable) {
