@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "menu/plate_editor_calls.h"
@@ -271,6 +272,7 @@ class fraPlate : public Form {
   void writeTotalCost(Database& db, std::int64_t plateId);
   void clearValueEdits();
   void refuseValue();
+  bool refusedPercent(std::string_view field);
   double costWithWaste();
   void deletePlates(bool fromButton);
   fraSubmenu* openSubmenu();

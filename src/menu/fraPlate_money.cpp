@@ -38,6 +38,16 @@ void fraPlate::refuseValue() {
   txtValue.setFocus();
 }
 
+// A percent typed that is no plain number gets the money message naming it
+// and stays in the box; true when it was refused so.
+bool fraPlate::refusedPercent(std::string_view field) {
+  const std::string typed = txtValue.text();
+  if (Trim(typed).empty() || EntryAmount(typed)) return false;
+  AcceptMoneyEntry(app(), field, typed, MoneySign::Either);
+  txtValue.setFocus();
+  return true;
+}
+
 // The Sale edit: the value is the new price.
 void fraPlate::Option2_Click() {
   if (Trim(txtValue.text()).empty()) {
@@ -56,6 +66,7 @@ void fraPlate::Option1_Click() {
     refuseValue();
     return clearValueEdits();
   }
+  if (refusedPercent("Cost %")) return clearValueEdits();
   if (auto percent = EntryAmount(txtValue.text())) {
     if (*percent != 0) {
       txtValue.setText(NumberToText(Round(costWithWaste() / *percent * 100, 4)));
@@ -117,6 +128,7 @@ void fraPlate::Option3_Click() {
     refuseValue();
     return clearValueEdits();
   }
+  if (refusedPercent("Waste %")) return clearValueEdits();
   const auto waste = EntryAmount(txtValue.text());
   if (waste && !Trim(txtValue.text()).empty()) {
     const bool stored = app().guard("Option3_Click", [&] {
