@@ -86,7 +86,8 @@ void fraEditIngredient::cmdQuanties_Click() {
     std::optional<std::pair<double, double>> quantities;
     if (old != 0) {
       // The rescale needs the main ingredient's new quantity.
-      const double typed = ParseNumber(ParseQuantity(txtInput.text())).value_or(0);
+      const std::optional<std::string> quantity = QuantityText(txtInput.text());
+      const double typed = quantity ? ParseNumber(*quantity).value_or(0) : 0;
       if (typed == 0) {
         a.dialogs().msgBox("Please Enter A Number or A Fraction In The 'Quantity' Field And Try Again",
                            MsgButtons::OK, "Invalid Data Type!");

@@ -45,9 +45,10 @@ void EndNewRecipeMode(RecipeWindow& w) {
   w.newRecipeId.reset();
 }
 
-// The servings of a save, or the message that refuses them.
+// The servings of a save, or the message that refuses them: a text that is
+// no quantity ("abc", "1,5", "1e3") counts as zero servings.
 std::optional<std::string> ServingsToStore(App& app, const std::string& typed) {
-  const std::string servings = ParseQuantity(Trim(typed));
+  const std::string servings = QuantityText(Trim(typed)).value_or("0");
   if (servings.empty()) {
     app.dialogs().msgBox("Please Enter A Serving Amount & Try Again", MsgButtons::OK,
                          "Recipe Must Have A Serving Amount!");

@@ -52,9 +52,11 @@ void RecipeWindow::cmdScale_Click() {
   a.guard("cmdScale_Click", [&] {
     if (flxg.rows() == 1) return;  // no lines shown: nothing to scale
     std::string servings = "0";
+    // A text that is no quantity ("abc", "1,5", "1e3") is refused and kept.
     if (!txtScale.text().empty()) {
-      servings = ParseQuantity(Trim(txtScale.text()));
-      txtScale.setText(servings);
+      const std::optional<std::string> quantity = QuantityText(Trim(txtScale.text()));
+      servings = quantity.value_or("");
+      if (quantity) txtScale.setText(servings);
     }
     const auto count = ParseNumber(servings);
     if (!count) {
@@ -64,7 +66,7 @@ void RecipeWindow::cmdScale_Click() {
       return;
     }
     const auto id = CurrentRecipeId(*this);
-    // Zero, negative or word servings are refused without a message.
+    // Zero or negative servings are refused without a message.
     if (!id || *count <= 0) {
       txtScale.setFocus();
       return;
