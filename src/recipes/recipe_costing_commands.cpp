@@ -73,7 +73,8 @@ void RecipeWindow::cmdCost_Click() {
   editor->Command2.press();
   const double total = Val(editor->Label16.caption());
   const double servings = Val(storedServings());
-  const auto shownServings = ParseNumber(ParseQuantity(txtScale.text()));
+  const std::optional<std::string> scale = QuantityText(txtScale.text());
+  const auto shownServings = scale ? ParseNumber(*scale) : std::nullopt;
   const double yield = Val(Label13.caption());
   // A division by no servings leaves its figures empty.
   std::string perServing, current;
