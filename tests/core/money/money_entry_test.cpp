@@ -235,6 +235,18 @@ constexpr const char* kDutyLogin =
     "start\nclick fraMenu.cmdSales\nanswer Yes\ntype fraSales2.txtEmpID \"12\"\nclick fraSales2.cmdLogin\n"
     "click fraClockStatus.Command1\n";
 
+// The preferences of a main terminal, and a recipe of 1.50 hours in its
+// costing window.
+constexpr const char* kPrefs = "file \"terminal.txt\" \"Main\"\nstart\nclick fraMenu.cmdSettings\n";
+constexpr const char* kRecipeCosting =
+    "start\n"
+    "sql \"INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, PrepTime) VALUES (500, '500', 'Bread', 4, "
+    "'1.30')\"\n"
+    "sql \"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (300, '300', 'Flour', 'lb', 2)\"\n"
+    "sql \"INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, Ingredients, "
+    "Yield, ingredid, TheCost) VALUES (500, '500', 1, 10, 10, 'lb', 'lb', 'Flour', 10, '300', 20)\"\n"
+    "show frmMain2\nclick frmMain2.cmdEditIngredients\nset fraEditIngredient.SSTab1 1\n";
+
 const MoneyBoxCase kMoneyBoxes[] = {
     {kPlate, "fraPlate.txtSmall", "click fraPlate.cmdSave", "Sml Price",
      "SELECT count(*) FROM tblplates WHERE Small = '9999999.99'"},
@@ -307,6 +319,16 @@ const MoneyBoxCase kMoneyBoxes[] = {
     {kDutyLogin, "fraLogin.txtBank", "click fraLogin.cmdLogin", "Starting Bank",
      "SELECT count(*) FROM tblservers WHERE bank = 9999999.99"},
     {kEmployee, "fraEmployee2.txtFA1", "click fraEmployee2.cmdAdd", "Fixed Deduction", nullptr},
+    {kPrefs, "fraPref.txtMileage", "click fraPref.Command1", "Mileage",
+     "SELECT count(*) FROM tblCashdrawer WHERE Mileage = '9999999.99'"},
+    {kPrefs, "fraPref.txtDCharge", "click fraPref.Command1", "Delivery Charge",
+     "SELECT count(*) FROM tblCashdrawer WHERE DCharge = '9999999.99'"},
+    {kPrefs, "fraPref.txtStartBank", "click fraPref.Command1", "Starting Bank",
+     "SELECT count(*) FROM tblCashdrawer WHERE StartBank = '9999999.99'"},
+    {kPrefs, "fraPref.txtFA1", "click fraPref.Command1", "Fixed Deduction",
+     "SELECT count(*) FROM tblstatus WHERE FixedA1 = '9999999.99'"},
+    {kRecipeCosting, "fraEditIngredient.txtLaborCost", "click fraEditIngredient.Command2", "Labor Cost Per Hr.",
+     "SELECT count(*) FROM tblrecipedetails WHERE laborcost = 9999999.99"},
 };
 
 // The scenario runner's program of the system's own windows.
