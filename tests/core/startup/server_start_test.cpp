@@ -179,7 +179,10 @@ TEST(ServerStart, LossAtEachExchangeOfTheStartAsksToRetry) {
       EXPECT_EQ(shown[0].buttons, MsgButtons::RetryCancel) << n;
       EXPECT_EQ(shown[0].answer, "Retry") << n;
       EXPECT_NE(shown[0].text.find(address), std::string::npos) << n << ": " << shown[0].text;
-      EXPECT_LT(seconds, 8) << stall << n;
+      // Its own bounds answer in about 3 s on an idle machine; a start that
+      // waited on the kernel's timeouts instead would take minutes. The
+      // margin is for a busy machine (sanitizers, the whole suite at once).
+      EXPECT_LT(seconds, 60) << stall << n;
       EXPECT_TRUE(t.app().state<CoreSettings>().blnDatabaseOpen) << n;
     }
   }
