@@ -79,9 +79,12 @@ void fraIngredients::Combo4_Click() {
 
 // ---- save, actual cost, clear ----
 
+// A write the server stored without its answer goes on as saved: the grid
+// read again and the fields emptied, so the next press does not store it again.
 void fraIngredients::cmdCategoryAdd_Click() {
   App& a = app();
-  a.guard("cmdCategoryAdd_Click", [&] {
+  bool written = false;
+  const bool stored = a.guardSave("cmdCategoryAdd_Click", [&] {
     Database& db = MainDatabase(a);
     const bool update = mode_ == SaveMode::Update;
     if (update && loadedKey_.empty()) {
@@ -108,22 +111,24 @@ void fraIngredients::cmdCategoryAdd_Click() {
     item.cost = costAndUnit.cost;
     item.unit = costAndUnit.unit;
     item.inventory = Check4.isChecked() ? "Yes" : "No";
+    written = true;
     try {
       if (!update) AddItem(db, item);
       else if (auto key = keyOf(loadedKey_))
         if (auto id = FindItemByKey(db, std::to_string(*key))) UpdateItem(db, *id, item);
     } catch (const RuntimeError& e) {
       if (e.number() != err::kDuplicateKey) throw;
+      written = false;
       a.dialogs().msgBox("This name is already in use, please enter another name.", MsgButtons::OK,
                          "Duplicate Name");
       Combo4.setFocus();
-      return;
     }
-    if (update) Combo4.setText("");
-    ReloadIngredientGrid();
-    resetEditFields();
-    cmdRow_Click();
   });
+  if (!stored || !written) return;
+  if (mode_ == SaveMode::Update) Combo4.setText("");
+  a.guard("cmdCategoryAdd_Click", [&] { ReloadIngredientGrid(); });
+  resetEditFields();
+  cmdRow_Click();
 }
 
 void fraIngredients::resetEditFields() {

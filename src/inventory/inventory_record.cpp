@@ -211,10 +211,10 @@ void InventoryManager::cmdRemoveInventory_Click() {
   App& a = app();
   const std::optional<std::int64_t> key = recordKey_;
   if (!key) return;
-  a.guard("cmdRemoveInventory_Click", [&] {
-    RemoveFromInventoryList(MainDatabase(a), std::to_string(*key));
-    LoadInventoryGrid(a);
-  });
+  // The grid is read again also after a change the server stored without its answer.
+  const std::string item = std::to_string(*key);
+  if (!a.guardSave("cmdRemoveInventory_Click", [&] { RemoveFromInventoryList(MainDatabase(a), item); })) return;
+  a.guard("cmdRemoveInventory_Click", [&] { LoadInventoryGrid(a); });
 }
 
 void InventoryManager::cmdReorder_Click() {

@@ -185,23 +185,24 @@ void fraCombo::Command2_Click() {
   if (update && List1.listIndex() < 0) return;
   if (!AcceptMoneyEntries(a, {{&txtCost, "Cost"}})) return;
   const combos::ComboFields fields = shown(true);
-  bool stored = false;
-  a.guard("Command2_Click", [&] {
+  // A write the server stored without its answer goes on as saved.
+  bool taken = false;
+  const bool stored = a.guardSave("Command2_Click", [&] {
     Database& db = MainDatabase(a);
     if (!update) {
-      stored = addMeal(db, fields, kNameTaken, "Duplicate Name");
+      taken = !addMeal(db, fields, kNameTaken, "Duplicate Name");
     } else {
       try {
         combos::Update(db, List1.itemData(List1.listIndex()), fields);
-        stored = true;
       } catch (const RuntimeError& e) {
         if (e.number() != err::kDuplicateKey) throw;
         a.dialogs().msgBox(kNameTaken, MsgButtons::OK, "Duplicate Name");
+        taken = true;
       }
     }
-    if (stored) fillList(db);
   });
-  if (!stored) return;
+  if (!stored || taken) return;
+  a.guard("Command2_Click", [&] { fillList(MainDatabase(a)); });
   if (update) {
     // The entry now at the edited entry's old position is shown.
     if (shownPosition_ >= 0 && shownPosition_ < List1.listCount()) List1.setListIndex(shownPosition_);
@@ -229,7 +230,7 @@ void fraCombo::Command3_Click() {
     return;
   blankOptions();
   Text3.setText("");
-  const bool deleted = a.guard("Command3_Click", [&] { combos::Delete(MainDatabase(a), List1.itemData(picked)); });
+  const bool deleted = a.guardSave("Command3_Click", [&] { combos::Delete(MainDatabase(a), List1.itemData(picked)); });
   if (!deleted) return;
   // The first entry as the list still stands is shown; the rebuilt list has
   // no entry chosen.

@@ -131,17 +131,19 @@ void fraPlate::Option3_Click() {
   if (refusedPercent("Waste %")) return clearValueEdits();
   const auto waste = EntryAmount(txtValue.text());
   if (waste && !Trim(txtValue.text()).empty()) {
-    const bool stored = app().guard("Option3_Click", [&] {
+    // A waste the server stored without its answer is shown as stored.
+    bool written = false;
+    const bool stored = app().guardSave("Option3_Click", [&] {
       Database& db = MainDatabase(app());
       if (lstPlate.listCount() == 0) return;
+      written = true;
       if (*waste != 0)
         plates::SetWaste(db, currentPlateId(), *waste, std::nullopt);
       else
         plates::SetWaste(db, currentPlateId(), 0, linesCost());
-      LoadPlate();
-      SSTab1.setTab(1);
     });
     if (!stored) return clearValueEdits();
+    if (written && app().guard("Option3_Click", [&] { LoadPlate(); })) SSTab1.setTab(1);
   }
   refuseValue();
   clearValueEdits();

@@ -168,13 +168,16 @@ void fraDirections::cmdAdd_Click() {
     return;
   }
   const auto recipe = RecipeInUse(a);
-  a.guard("cmdAdd_Click", [&] {
-    Database& db = MainDatabase(a);
-    if (update)
-      UpdateDirection(db, *loaded_, *step, Text1.text());
-    else if (recipe)
-      AddDirection(db, *recipe, *step, Text1.text());
-  });
+  // A failed write keeps the step as typed; one the server stored without
+  // its answer goes on as saved.
+  if (!a.guardSave("cmdAdd_Click", [&] {
+        Database& db = MainDatabase(a);
+        if (update)
+          UpdateDirection(db, *loaded_, *step, Text1.text());
+        else if (recipe)
+          AddDirection(db, *recipe, *step, Text1.text());
+      }))
+    return;
   startOver(true);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
 }
@@ -215,7 +218,7 @@ void fraDirections::cmdDeleteIngredient_Click() {
     return;
   }
   const StepScope operation(a);
-  a.guard("cmdDeleteIngredient_Click", [&] { DeleteDirection(MainDatabase(a), id); });
+  if (!a.guardSave("cmdDeleteIngredient_Click", [&] { DeleteDirection(MainDatabase(a), id); })) return;
   startOver(true);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
   selectRow(above);

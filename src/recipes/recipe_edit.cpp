@@ -1,12 +1,15 @@
 // The recipe window's writes of one recipe: New Recipe, Save (an existing
 // recipe or the new one), Cancel and the question about an unsaved new
 // recipe when the window closes.
+#include <exception>
+
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/dialog_close.h"
 #include "core/quantity.h"
 #include "core/recipe_pictures.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -76,10 +79,15 @@ void RecipeWindow::cmdNewRecipe_Click() {
   std::int64_t id = 0;
   const auto add = [&] { id = AddNewRecipeRecord(MainDatabase(a)); };
   if (cmdNewrecipe2 && !retryingNewRecipe_) {
-    // The large layout tries once more through its second entry point.
+    // The large layout tries once more through its second entry point, but
+    // not after a lost connection: the row may be stored, and it is told.
     try {
       add();
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+      if (e.number() == err::kConnectionFailed) {
+        a.guard("cmdNewRecipe_Click", [lost = std::current_exception()] { std::rethrow_exception(lost); });
+        return;
+      }
       retryingNewRecipe_ = true;
       cmdNewrecipe2->press();
       retryingNewRecipe_ = false;

@@ -100,8 +100,18 @@ void ReferenceListWindow::Command5_Click() {
   setMode(EditMode::Add);
 }
 
+// After a stored write: the list as the table now holds it, the boxes empty
+// (also when the list can't be read, so the entry is not stored again).
+void ReferenceListWindow::showStored() {
+  App& a = app();
+  a.guard("Command2_Click", [&] { fillEntries(MainDatabase(a)); });
+  clearBoxes();
+}
+
 // Update rewrites the chosen row and shows the entry now at its place; Add
-// stores a new row and leaves the boxes empty with nothing chosen.
+// stores a new row and leaves the boxes empty with nothing chosen. A write
+// that failed keeps the boxes as typed; one the server stored without its
+// answer goes on as saved.
 void ReferenceListWindow::Command2_Click() {
   App& a = app();
   if (nameBox().text().empty()) {
@@ -114,19 +124,13 @@ void ReferenceListWindow::Command2_Click() {
   if (mode_ == EditMode::Update && List1.listIndex() >= 0) {
     const int position = List1.listIndex();
     const std::int64_t id = List1.itemData(position);
-    a.guard("Command2_Click", [&] {
-      Database& db = MainDatabase(a);
-      updateRow(db, id);
-      refillList(db);
-    });
+    if (!a.guardSave("Command2_Click", [&] { updateRow(MainDatabase(a), id); })) return;
+    showStored();
     setMode(listMode());
     select(position);
   } else {
-    a.guard("Command2_Click", [&] {
-      Database& db = MainDatabase(a);
-      addRow(db);
-      refillList(db);
-    });
+    if (!a.guardSave("Command2_Click", [&] { addRow(MainDatabase(a)); })) return;
+    showStored();
     setMode(List1.listCount() > 0 ? behaviour_.modeAfterAdd : EditMode::Add);
     // Ready for the next entry when the window stays in Add.
     if (mode_ == EditMode::Add) {
@@ -146,9 +150,7 @@ void ReferenceListWindow::Command3_Click() {
   clearBoxes();
   if (a.dialogs().msgBox("Are you sure you want to delete this Item ?", MsgButtons::YesNo, "Deleting Item") ==
       MsgAnswer::Yes) {
-    if (!a.guard("Command3_Click", [&] { deleteRow(MainDatabase(a), id); })) {
-      return;
-    }
+    if (!a.guardSave("Command3_Click", [&] { deleteRow(MainDatabase(a), id); })) return;
     // Selecting shows the entry (and opens the database for that), so it
     // comes before or after the refill, never inside it.
     if (!behaviour_.selectFirstAfterDelete) select(0);

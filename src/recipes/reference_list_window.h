@@ -82,6 +82,7 @@ class ReferenceListWindow : public Form {
   // Selects the entry at the position when there is one (which shows it).
   void select(int position);
   void fillEntries(Database& db);  // the list alone
+  void showStored();                // after a stored write: the list read again, the boxes emptied
   void setMode(EditMode mode);  // the mode, and Command2 drawn from it
   // Update while the list holds rows, Add when it is empty.
   EditMode listMode() const { return List1.listCount() > 0 ? EditMode::Update : EditMode::Add; }

@@ -143,21 +143,25 @@ OptionButton* RecipeWindow::yieldOption(std::string_view code) {
 }
 
 // A yield measure option stores its code for the current recipe, shows the
-// recipe again and brings the portioning tab forward.
+// recipe again and brings the portioning tab forward; also after a code the
+// server stored without its answer.
 void RecipeWindow::cmdSaveYield_Click() {
   App& a = app();
   const StepScope step(a);
-  a.guard("cmdSaveYield_Click", [&] {
-    const auto id = CurrentRecipeId(*this);
-    if (!id) return;
-    for (const YieldMeasure& m : kYieldMeasures) {
-      if (!(this->*m.option).value()) continue;
-      SaveYieldType(MainDatabase(a), *id, m.code);
-      break;
-    }
-    ShowRecipe(a, *this);
-    SSTab1.setTab(2);
-  });
+  bool recipe = false;
+  if (!a.guardSave("cmdSaveYield_Click", [&] {
+        const auto id = CurrentRecipeId(*this);
+        if (!id) return;
+        recipe = true;
+        for (const YieldMeasure& m : kYieldMeasures) {
+          if (!(this->*m.option).value()) continue;
+          SaveYieldType(MainDatabase(a), *id, m.code);
+          break;
+        }
+      }) ||
+      !recipe)
+    return;
+  if (a.guard("cmdSaveYield_Click", [&] { ShowRecipe(a, *this); })) SSTab1.setTab(2);
 }
 
 }  // namespace kelvaro

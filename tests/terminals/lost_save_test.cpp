@@ -42,6 +42,18 @@ const LostSave kSaves[] = {
      "cmdAdd", "", "SELECT count(*) FROM tblshop WHERE Item = 'Rent {n}'"},
     {"StorageAdd", "", "show fraStorage\nset fraStorage.txtNewcategory \"Shelf {n}\"", "fraStorage", "cmdCategoryAdd", "",
      "SELECT count(*) FROM tblStorage WHERE Storage = 'Shelf {n}'"},
+    {"GlossaryAdd", "",
+     "show fraGlossary\nclick fraGlossary.Command5\nset fraGlossary.Text3 \"Term {n}\"\n"
+     "set fraGlossary.Text2 \"Cut fine\"",
+     "fraGlossary", "Command2", "", "SELECT count(*) FROM tblglossary WHERE item = 'Term {n}'"},
+    {"EmployeeAdd", "",
+     "show fraEmployee2\nset fraEmployee2.cboCategory \"Server\"\nset fraEmployee2.txtName \"Cook {n}\"\n"
+     "set fraEmployee2.txtIDType \"Licence\"\nset fraEmployee2.txtID \"D-{n}\"\n"
+     "set fraEmployee2.txtSSN \"123-45-{n}\"\nset fraEmployee2.txtEmpID \"7{n}\"\n"
+     "set fraEmployee2.txtDob \"7/4/1985\"\nset fraEmployee2.txtPhone \"555-0100\"\n"
+     "set fraEmployee2.txtAddress \"1 Main St\"\nset fraEmployee2.lblHireDate \"1/5/2026\"\n"
+     "set fraEmployee2.txtTitle \"Cook\"\nset fraEmployee2.txtRate \"12.50\"",
+     "fraEmployee2", "cmdAdd", "", "SELECT count(*) FROM tblemployee WHERE Name = 'Cook {n}'"},
     {"Void",
      "INSERT INTO tblreceipt (ID, Date, Month, Year, PayMethod, Total, EmpID, Employee, Status, SaleType, Ticket, "
      "Reprint) VALUES (9{n}, '12/17/2026', '12', '2026', 'Bill Later', 13.75, 1111, 'Manager', 'Pending', 'Dine In', "

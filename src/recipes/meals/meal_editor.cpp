@@ -104,7 +104,7 @@ void fraMeal::cmdDelete_Click() {
     return;
   {
     const StepScope step(a);
-    if (!a.guard("cmdDelete_Click", [&] { DeleteMeal(MainDatabase(a), loadedId_); })) return;
+    if (!a.guardSave("cmdDelete_Click", [&] { DeleteMeal(MainDatabase(a), loadedId_); })) return;
   }
   RefreshMeal();
   Command7.setFocus();
@@ -115,7 +115,7 @@ void fraMeal::mnuDeleteMeals_Click() {
   if (a.dialogs().msgBox("Are you sure you want to delete All meals ?", MsgButtons::YesNo, "Deleting All Meals") ==
       MsgAnswer::Yes) {
     const StepScope step(a);
-    if (!a.guard("mnuDeleteMeals_Click", [&] { DeleteAllMeals(MainDatabase(a)); })) return;
+    if (!a.guardSave("mnuDeleteMeals_Click", [&] { DeleteAllMeals(MainDatabase(a)); })) return;
   }
   RefreshMeal();
 }

@@ -1,6 +1,9 @@
 // fraCurrency: the currency symbol dialog.
 #include "shell/prefs/fraCurrency.h"
 
+#include <optional>
+#include <string>
+
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/database/settings_row.h"
@@ -46,20 +49,23 @@ void fraCurrency::Form_Load() {
 }
 
 // Yes writes the trimmed symbol; either answer closes the dialog, except
-// after a failed write, which shows the error box and keeps it open.
+// after a failed write, which shows the error box and keeps it open. One the
+// server stored without its answer is done.
 void fraCurrency::Command2_Click() {
   App& a = app();
-  const bool closing = a.guard("Command2_Click", [&] {
+  std::optional<std::string> symbol;
+  const bool closing = a.guardSave("Command2_Click", [&] {
     auto row = OpenSettingsRow(MainDatabase(a));
     if (a.dialogs().msgBox("Save New Currency Symbol ?", MsgButtons::YesNo, "Change Currency") != MsgAnswer::Yes)
       return;
-    const std::string symbol = Trim(Combo1.text());
+    symbol = Trim(Combo1.text());
     row->edit();
-    row->setField("currency", symbol);
+    row->setField("currency", *symbol);
     row->update();
-    a.state<CoreSettings>().strCurrencySymbol = symbol;
   });
-  if (closing) unload();
+  if (!closing) return;
+  if (symbol) a.state<CoreSettings>().strCurrencySymbol = *symbol;
+  unload();
 }
 
 void fraCurrency::Command1_Click() { unload(); }

@@ -65,12 +65,14 @@ void fraPasswd::refuse(const char* message) {
 }
 
 // The row is written before the message shows; a failed write shows the error
-// box instead and leaves the dialog open.
+// box instead and leaves the dialog open. One the server stored without its
+// answer is done, so the next press does not take the new password for a
+// wrong old one.
 void fraPasswd::Command2_Click() {
   App& a = app();
   const char* field = level_ == Level::Lower ? "passwd" : "upasswd";
   const char* done = nullptr;
-  a.guard("Command2_Click", [&] {
+  const bool written = a.guardSave("Command2_Click", [&] {
     auto row = OpenSettingsRow(MainDatabase(a));
     const std::string stored = row->field(field).toTextOrEmpty();
     std::string newValue;
@@ -88,12 +90,12 @@ void fraPasswd::Command2_Click() {
       newValue = ProtectPassword(Text2.text());
       message = "Password Successfully Changed !";
     }
+    done = message;
     row->edit();
     row->setField(field, newValue);
     row->update();
-    done = message;
   });
-  if (!done) return;
+  if (!written || !done) return;
   a.dialogs().msgBox(done);
   unload();
 }

@@ -129,6 +129,8 @@ class fraEmployee : public Form {
   void chkWork_Click();
   void enterMovesOn_KeyUp(int& keyCode, int shift);  // the thirty fields' KeyUp
   void cmdAdd_Click();
+  // The save's transaction; a RuntimeError when refused.
+  void writeEmployee(SaveMode mode);
   void cmdDelete_Click();
   void cmdPrint_Click();
 

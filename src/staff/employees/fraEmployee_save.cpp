@@ -7,6 +7,7 @@
 #include "core/manager_number.h"
 #include "core/money_entry.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/value/runtime_error.h"
 #include "staff/employees/employee_fields.h"
 #include "staff/employees/fraEmployee.h"
@@ -96,29 +97,40 @@ void fraEmployee::cmdAdd_Click() {
     return;
   for (TextBox* deduction : deductionAmounts())
     if (!AcceptMoneyEntries(a, {{deduction, "Fixed Deduction"}})) return;
-  bool stored = true;
-  try {
-    if (mode == SaveMode::Add) {
-      // An Employee ID that is not a whole number is refused before anything is written.
-      const std::optional<std::int64_t> empId = EmployeeIdOf(txtEmpID.text());
-      if (!empId) throw RuntimeError(3421, "Data type conversion error.");
-      AddEmployee(MainDatabase(a), EmployeeRowValues(*this, mode, *empId), ScheduleRowValues(*this, mode, *empId));
-    } else if (mode == SaveMode::Update) {
-      if (lstEmployee.listIndex() < 0) throw RuntimeError(3021, "No current record.");
-      Database& db = MainDatabase(a);
-      PrefetchEmployeeList(db);  // the list shown again after it, read with its commit
-      UpdateEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()), EmployeeRowValues(*this, mode),
-                     ScheduleRowValues(*this, mode), txtName.text());
+  // A refused save says what to check; a lost connection says what the
+  // server holds (the writes are one transaction, looked up when lost).
+  bool refused = false;
+  const bool ran = a.guard("cmdAdd_Click", [&] {
+    try {
+      writeEmployee(mode);
+    } catch (const RuntimeError& e) {
+      if (e.number() == err::kConnectionFailed) throw;
+      refused = true;
     }
-  } catch (const RuntimeError&) {
-    stored = false;
-  }
-  if (!stored) {
+  });
+  if (!ran) return;
+  if (refused) {
     a.dialogs().msgBox(kSaveRefused);
     return;
   }
   cmdCancel.press();
   cmdViewAll.press();
+}
+
+void fraEmployee::writeEmployee(SaveMode mode) {
+  App& a = app();
+  if (mode == SaveMode::Add) {
+    // An Employee ID that is not a whole number is refused before anything is written.
+    const std::optional<std::int64_t> empId = EmployeeIdOf(txtEmpID.text());
+    if (!empId) throw RuntimeError(3421, "Data type conversion error.");
+    AddEmployee(MainDatabase(a), EmployeeRowValues(*this, mode, *empId), ScheduleRowValues(*this, mode, *empId));
+  } else if (mode == SaveMode::Update) {
+    if (lstEmployee.listIndex() < 0) throw RuntimeError(3021, "No current record.");
+    Database& db = MainDatabase(a);
+    PrefetchEmployeeList(db);  // the list shown again after it, read with its commit
+    UpdateEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()), EmployeeRowValues(*this, mode),
+                   ScheduleRowValues(*this, mode), txtName.text());
+  }
 }
 
 void fraEmployee::cmdDelete_Click() {
