@@ -245,7 +245,9 @@ void InventoryManager::cmdPAdd_Click() {
                          LeadingNumber(txtPTotal.text())};
   enum class Outcome { Stored, Duplicate, Gone, Refused } outcome = Outcome::Stored;
   std::optional<std::string> refusal;
-  const bool ok = a.guard("cmdPAdd_Click", [&] {
+  // A line the server stored without its answer goes on as stored: the grid
+  // read again shows it (and its id), so the next press does not add it again.
+  const bool ok = a.guardSave("cmdPAdd_Click", [&] {
     Database& db = MainDatabase(a);
     // A line its item can't count in its own unit is refused before it is stored.
     refusal = RefusedLine(db, {line.itemId, line.item, line.unitSpec, line.unit, line.unitCost, line.quantity});

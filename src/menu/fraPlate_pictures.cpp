@@ -19,14 +19,16 @@ void fraPlate::cmdAddP_Click() {
   }
   const auto chosen = app().dialogs().openFile({"Importing Recipes", "(*.jpg)|*.jpg|", {}, {}});
   if (chosen) {
-    app().guard("cmdAddP_Click", [&] {
-      const auto stored = PlatePicturePath(txtPlateName.text());
-      if (!stored) throw RuntimeError(75, "Path/File access error: the name can't be a file name", "Add Picture");
-      CopyPlatePicture(app().folder(), *chosen, *stored);
-      plates::SetPicturePath(MainDatabase(app()), currentPlateId(), *stored);
+    // A path the server stored without its answer counts as stored.
+    if (app().guardSave("cmdAddP_Click", [&] {
+          const auto stored = PlatePicturePath(txtPlateName.text());
+          if (!stored) throw RuntimeError(75, "Path/File access error: the name can't be a file name", "Add Picture");
+          CopyPlatePicture(app().folder(), *chosen, *stored);
+          plates::SetPicturePath(MainDatabase(app()), currentPlateId(), *stored);
+        })) {
       Picture1.setPicture(*chosen);
       Check2.setValue(1);
-    });
+    }
   }
   cmdLoadPic_Click();
 }

@@ -26,7 +26,8 @@ void fraEditIngredient::cmdAddP_Click() {
     const auto id = CurrentRecipeId(*w);
     const std::string stored = PicturePathOf(w->txtRecipeName.text());
     // The path and the check box change only after a good copy.
-    const bool copied = id && a.guard("cmdAddP_Click", [&] {
+    // A path the server stored without its answer counts as stored.
+    const bool copied = id && a.guardSave("cmdAddP_Click", [&] {
       CopyPictureFile(*chosen, a.folder().resolve(stored));
       SavePicturePath(MainDatabase(a), *id, stored);
     });
@@ -55,7 +56,7 @@ void fraEditIngredient::cmdDeleteP_Click() {
   if (!w || w->lstRecipeList.listCount() < 1) return;
   Picture1.setPicture("");
   const StepScope step(a);
-  const bool cleared = a.guard("cmdDeleteP_Click", [&] {
+  const bool cleared = a.guardSave("cmdDeleteP_Click", [&] {
     const auto id = CurrentRecipeId(*w);
     if (!id) return;
     Database& db = MainDatabase(a);

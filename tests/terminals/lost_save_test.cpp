@@ -54,6 +54,12 @@ const LostSave kSaves[] = {
      "set fraEmployee2.txtAddress \"1 Main St\"\nset fraEmployee2.lblHireDate \"1/5/2026\"\n"
      "set fraEmployee2.txtTitle \"Cook\"\nset fraEmployee2.txtRate \"12.50\"",
      "fraEmployee2", "cmdAdd", "", "SELECT count(*) FROM tblemployee WHERE Name = 'Cook {n}'"},
+    {"ReceivingLineAdd", "",
+     "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nclick fraMainInv2.cmdPInvoice\n"
+     "set fraMainInv2.txtPInvoice \"50{n}\"\nset fraMainInv2.txtItemIDR \"SU1\"\n"
+     "set fraMainInv2.cboPItem \"Sugar {n}\"\nset fraMainInv2.txtPUnit \"Case\"\n"
+     "set fraMainInv2.txtPQuantity \"30\"\nset fraMainInv2.txtPTotal \"1080.00\"",
+     "fraMainInv2", "cmdPAdd", "", "SELECT count(*) FROM tblpurchaseitems WHERE Item = 'Sugar {n}'"},
     {"Void",
      "INSERT INTO tblreceipt (ID, Date, Month, Year, PayMethod, Total, EmpID, Employee, Status, SaleType, Ticket, "
      "Reprint) VALUES (9{n}, '12/17/2026', '12', '2026', 'Bill Later', 13.75, 1111, 'Manager', 'Pending', 'Dine In', "
