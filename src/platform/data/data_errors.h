@@ -19,7 +19,8 @@ class CommitNotKnown : public RuntimeError {
 
 // A write alone (no transaction of the caller's) whose answer the connection
 // to the server lost, and what the server then said of it: not stored, or
-// stored without its answer (its new row's id, the rows it changed). Both
+// stored without its answer, so neither its new row's id nor the count of
+// the rows it changed is known (a window that needs them reads again). Both
 // raised with kConnectionFailed; one it could not be asked about is
 // CommitNotKnown.
 class WriteNotStored : public RuntimeError {
