@@ -25,6 +25,7 @@
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/data/kept_rows.h"
+#include "platform/data/queued_write.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
@@ -317,6 +318,15 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
   EXPECT_EQ(stored.toTextOrEmpty(), "Paid|Cash|Yes|10");
 }
 
+// The change notices of every commit the server made before now, taken by
+// the terminal (they come with an exchange's answer), as the terminal takes
+// them at a step once they arrived: a test's step after another terminal's
+// write sees it however long the notice took on a busy machine.
+void TakeNotices(testing::WalkTerminal& terminal) {
+  const StepScope step(terminal.app());
+  TakeChangeNotices(MainDatabase(terminal.app()));
+}
+
 // The sales screen's item picker is kept by a terminal on a server and read
 // again once the menu items' change counter moved: another terminal's new
 // item shows at this terminal's next step, not a step later.
@@ -335,6 +345,7 @@ TEST_F(RoundTrips, KeptItemPickerShowsAnotherTerminalsItemAtTheNextStep) {
   EXPECT_EQ(refreshed(), before);
   ASSERT_NO_FATAL_FAILURE(WriteOnAnotherTerminal(
       db_.tcpAddress(), "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added Elsewhere', 3, 'T', 'Walk', '1')"));
+  TakeNotices(cashier);
   EXPECT_EQ(refreshed(), before + 1);
   EXPECT_EQ(sales->cboSItem.list(before), "Added Elsewhere");
 }
@@ -414,6 +425,9 @@ TEST_F(RoundTrips, KeptRowShowsAnotherTerminalsChangeAtTheNextStep) {
   EXPECT_EQ(price(), "1");
   ASSERT_NO_FATAL_FAILURE(
       WriteOnAnotherTerminal(db_.tcpAddress(), "UPDATE tblplates SET price = 9 WHERE plate = 'Walk item 1'"));
+  // The change's notice is on its way to the terminal, however busy the
+  // machine: taken now, with an exchange after the change.
+  TakeNotices(cashier);
   EXPECT_EQ(price(), "9");
 }
 

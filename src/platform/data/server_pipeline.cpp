@@ -3,6 +3,9 @@
 // COMMIT) and their failures raised in order, reads asked for ahead and kept
 // for their runs, and queries read together.
 #include <libpq-fe.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +27,22 @@
 namespace kelvaro::detail {
 
 namespace {
+
+// A TCP socket's writes held back (corked) while it lives, sent together
+// once it goes; a socket of another kind is left as it is.
+class HeldSends {
+ public:
+  explicit HeldSends(int socket) : socket_(socket) { set(1); }
+  ~HeldSends() { set(0); }
+  HeldSends(const HeldSends&) = delete;
+  HeldSends& operator=(const HeldSends&) = delete;
+
+ private:
+  void set(int on) const {
+    if (socket_ >= 0) ::setsockopt(socket_, IPPROTO_TCP, TCP_CORK, &on, sizeof on);
+  }
+  int socket_;
+};
 
 // Whether each value of a statement of the dialect stands against a field of
 // its one table (SET f = ?, WHERE f = ?, an insert's VALUES) or is cast to a
@@ -161,6 +180,10 @@ std::vector<ServerConnection::Result> ServerConnection::sendBatch(std::span<cons
   std::vector<Result> results;
   results.reserve(steps.size());
   bool sent = PQenterPipelineMode(conn_) == 1;
+  // A sync inside the batch sends what went before it: the socket holds the
+  // parts until the last is written, so that the batch leaves whole, as one
+  // round trip however long the terminal takes between its parts.
+  std::optional<HeldSends> held{std::in_place, PQsocket(conn_)};
   for (const Step& step : steps) {
     if (!sent) break;
     switch (step.kind) {
@@ -179,6 +202,7 @@ std::vector<ServerConnection::Result> ServerConnection::sendBatch(std::span<cons
     }
   }
   sent = sent && PQpipelineSync(conn_) == 1;
+  held.reset();
   if (sent) {
     for (const Step& step : steps) {
       pg_result* result = nextResult();

@@ -28,6 +28,11 @@
 
 namespace kelvaro::detail {
 
+namespace {
+// The application a question aside about the terminal's own session names.
+constexpr const char* kAsideApplication = "Kelvaro asking aside";
+}  // namespace
+
 pg_result* ServerConnection::nextResult() {
   awaitAnswer();
   return PQgetResult(conn_);
@@ -118,7 +123,11 @@ bool AnswerBy(pg_conn* conn, std::chrono::steady_clock::time_point deadline) {
 
 std::optional<std::string> ServerConnection::askAside(const char* sql, const std::vector<std::string>& values) const {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * std::max(silenceMs(), 1000));
-  pg_conn* asking = PQconnectdb(conninfo_.c_str());
+  // Named as a question aside, not as a terminal (a shop's list of its
+  // connected terminals, a test's count of a terminal's exchanges, leave it out).
+  const char* const keywords[] = {"dbname", "application_name", nullptr};
+  const char* const settings[] = {conninfo_.c_str(), kAsideApplication, nullptr};
+  pg_conn* asking = PQconnectdbParams(keywords, settings, 1);
   std::optional<std::string> said;
   std::vector<const char*> texts;
   for (const std::string& value : values) texts.push_back(value.c_str());
