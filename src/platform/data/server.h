@@ -396,6 +396,10 @@ class ServerConnection {
   ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values,
                      const std::vector<unsigned>& numbers = {});
   [[noreturn]] void raise(pg_result* result, const std::string& sql);
+  // The connection found gone: the library's words then are kept (lossReason_).
+  void noteLoss();
+  // Why the connection failed: the words it was found gone with, else the library's last.
+  std::string connectionError() const;
   // The server's answers, awaited within the bounds of server_waits.cpp:
   // as PQexec, PQexecParams and PQgetResult.
   pg_result* exec(const char* sql);
@@ -475,6 +479,10 @@ class ServerConnection {
   pg_conn* conn_ = nullptr;
   std::string conninfo_;     // the address connected to, for asking whether the server is there
   mutable int silenceMs_ = -1;  // silenceMs(), once known
+  // The library's words as it found the connection gone, before the calls
+  // that met the dead connection after it added theirs ("invalid socket",
+  // "cannot exit pipeline mode while busy"); "" while the connection works.
+  std::string lossReason_;
   bool unanswered_ = false;  // given up: the server silent, or its answer lost
   bool silent_ = false;      // given up on a silent server
   std::string cutReason_;    // why the connection was given up, "" when it was not

@@ -63,7 +63,7 @@ void ServerConnection::commit() {
     inTransaction_ = false;
     return CommitNotKnown(err::kConnectionFailed,
                           "The connection to the database server was lost (" +
-                              (cutReason_.empty() ? trimmed(PQerrorMessage(conn_)) : cutReason_) +
+                              (cutReason_.empty() ? connectionError() : cutReason_) +
                               ") before it said whether the transaction was committed.",
                           kSource);
   };
@@ -121,7 +121,7 @@ void ServerConnection::noteTransaction(const pg_result* id) {
 void ServerConnection::settleLostCommit(pg_result* failure) {
   const std::string reason = PQresultErrorField(failure, PG_DIAG_MESSAGE_PRIMARY)
                                  ? PQresultErrorField(failure, PG_DIAG_MESSAGE_PRIMARY)
-                                 : PQerrorMessage(conn_);
+                                 : connectionError();
   PQclear(failure);
   const std::string id = std::exchange(transactionId_, {});
   const std::string backend = std::to_string(transactionBackend_);

@@ -63,7 +63,7 @@ std::string trimmed(const char* text) {
 void ServerConnection::raise(pg_result* result, const std::string& sql) {
   const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
   std::string message = trimmed(result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr);
-  if (message.empty()) message = trimmed(PQerrorMessage(conn_));
+  if (message.empty()) message = connectionError();
   const std::string code = state ? state : "";
   PQclear(result);
   // The dialect's functions raise the runtime's own numbers (class KV).

@@ -44,7 +44,7 @@ pg_result* ServerConnection::settleLoneWrite(std::vector<Result>& results, std::
     while (failed < ran && ok(failed)) ++failed;
     return results[failed].release();
   }
-  const std::string reason = !cutReason_.empty() ? cutReason_ : trimmed(PQerrorMessage(conn_));
+  const std::string reason = !cutReason_.empty() ? cutReason_ : connectionError();
   const std::string lostText = "The connection to the database server was lost (" + reason + ")";
   const auto stored = [&]() -> pg_result* {
     if (ok(ran)) return results[ran].release();  // its answer came before the loss

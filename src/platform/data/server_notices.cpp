@@ -109,7 +109,7 @@ void ServerConnection::takeNotices() {
   noticesTaken_ = true;
   if (!lost()) {
     pollfd ready{PQsocket(conn_), POLLIN, 0};
-    if (::poll(&ready, 1, 0) > 0) PQconsumeInput(conn_);
+    if (::poll(&ready, 1, 0) > 0 && PQconsumeInput(conn_) != 1) noteLoss();
   }
   // This connection's own writes were counted as it made them.
   while (PGnotify* notice = PQnotifies(conn_)) {

@@ -214,6 +214,7 @@ std::vector<ServerConnection::Result> ServerConnection::sendBatch(std::span<cons
     }
     if (results.size() == steps.size()) PQclear(nextResult());  // the sync's
   }
+  if (results.size() < steps.size()) noteLoss();
   if (PQexitPipelineMode(conn_) != 1) {
     // Results left unread (a dropped connection): read to the sync.
     for (int left = 4 * static_cast<int>(steps.size()) + 4; left > 0 && PQstatus(conn_) == CONNECTION_OK; --left) {

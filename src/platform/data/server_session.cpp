@@ -195,6 +195,7 @@ void ServerConnection::reconnectWhenLost() {
   PQreset(conn_);
   broken_ = false;
   cutReason_.clear();
+  lossReason_.clear();
   prepared_.clear();  // a new session has none
   watched_.clear();
   preparedUse_.clear();
@@ -227,6 +228,14 @@ bool ServerConnection::functionsCurrent(const pg_result* check) {
 }
 
 bool ServerConnection::lost() const { return broken_ || PQstatus(conn_) != CONNECTION_OK; }
+
+void ServerConnection::noteLoss() {
+  if (lossReason_.empty()) lossReason_ = trimmed(PQerrorMessage(conn_));
+}
+
+std::string ServerConnection::connectionError() const {
+  return lossReason_.empty() ? trimmed(PQerrorMessage(conn_)) : lossReason_;
+}
 
 namespace {
 

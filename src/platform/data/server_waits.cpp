@@ -170,11 +170,11 @@ void ServerConnection::awaitAnswer() {
   auto last = std::chrono::steady_clock::now();
   while (PQisBusy(conn_)) {
     const int unsent = PQflush(conn_);
-    if (unsent < 0) return;
+    if (unsent < 0) return noteLoss();
     pollfd wait{socket, static_cast<short>(POLLIN | (unsent == 1 ? POLLOUT : 0)), 0};
     const int ready = ::poll(&wait, 1, silence > 0 ? silence : -1);
     if (ready > 0) {
-      if ((wait.revents & POLLIN) && PQconsumeInput(conn_) != 1) return;  // dropped: PQgetResult says so
+      if ((wait.revents & POLLIN) && PQconsumeInput(conn_) != 1) return noteLoss();  // dropped: PQgetResult says so
       last = std::chrono::steady_clock::now();
       continue;
     }

@@ -7,9 +7,11 @@
 
 #include <poll.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "fixtures/server_database.h"
 
@@ -91,15 +93,22 @@ bool AnsweredWithin(PGconn* conn, int ms) {
 }
 
 // A stall after N exchanges holds the terminal's next request with the
-// connection kept open; after the thaw it goes on where it stopped.
+// connection kept open, and says it holds it; after the thaw it goes on
+// where it stopped.
 TEST_F(PgProxyTest, StallAfterHoldsTheNextRequestUntilThawed) {
   ASSERT_EQ(proxy->command("stall-after 2"), "ok");
   EXPECT_EQ(terminal->first("SELECT 1"), "1");
   EXPECT_EQ(terminal->first("SELECT 2"), "2");
+  EXPECT_EQ(proxy->held(), 0);
   ASSERT_EQ(PQsendQuery(terminal->conn, "SELECT 3"), 1);
+  // Held once the proxy has read the request, however long that takes.
+  for (int look = 0; look < 1000 && proxy->held() == 0; ++look)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(proxy->held(), 1);
   EXPECT_FALSE(AnsweredWithin(terminal->conn, 500));
   EXPECT_EQ(PQstatus(terminal->conn), CONNECTION_OK);
   ASSERT_EQ(proxy->command("thaw"), "ok");
+  EXPECT_EQ(proxy->held(), 0);
   EXPECT_TRUE(AnsweredWithin(terminal->conn, 5000));
   PGresult* result = PQgetResult(terminal->conn);
   EXPECT_STREQ(PQgetvalue(result, 0, 0), "3");

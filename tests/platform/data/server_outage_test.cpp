@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <thread>
 
 #include "database_fixture.h"
+#include "fixtures/pg_proxy.h"
 #include "fixtures/private_server.h"
 #include "platform/data/data_errors.h"
 
@@ -162,6 +164,78 @@ TEST(ServerOutage, CommitAfterTheConnectionWasLostSaysSo) {
     }
   }
   EXPECT_EQ(db->scalar("SELECT count(*) FROM tblreceipt"), Variant(0));
+}
+
+// The connection lost under a step (the server killed, or the link to it
+// cut while the server runs on): a read or the commit of a transaction, or
+// a write of its own. The step fails as a lost connection, with the
+// library's words for the loss, never with what the library said of the
+// calls that met the dead connection after it ("invalid socket", "cannot
+// exit pipeline mode while busy").
+TEST(ServerOutage, ALossUnderAStepGivesItsOwnReason) {
+  testing::TempFolder temp;
+  testing::PrivateServer server(temp / "run");
+  ASSERT_TRUE(server.ok()) << "the test's own server did not start";
+  Database::open(server.address("postgres"))->execute("CREATE DATABASE shop");
+  Database::open(server.address("shop"))
+      ->createTable("tblreceipt", {{"ID", Type::Counter}, {"Total", Type::Double}});
+  testing::PgProxy proxy("127.0.0.1", std::stoi(server.port()));
+  ASSERT_TRUE(proxy.ok());
+  const std::string through = "postgresql://kelvaro@127.0.0.1:" + std::to_string(proxy.port()) + "/shop?sslmode=disable";
+  enum class Step { Read, Commit, LoneWrite };  // the step the loss comes under
+  struct Case {
+    const char* loss;
+    bool killed;  // the server, else the link
+    Step step;
+  };
+  const Case cases[] = {
+      {"the link cut under a read", false, Step::Read},
+      {"the link cut under the commit", false, Step::Commit},
+      {"the link cut under a write of its own", false, Step::LoneWrite},
+      {"the server killed under a read", true, Step::Read},
+      {"the server killed under the commit", true, Step::Commit},
+      {"the server killed under a write of its own", true, Step::LoneWrite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.loss);
+    auto db = Database::open(through);
+    {
+      // A write of its own goes outside any transaction; the others' transaction is on the server.
+      std::optional<Database::Transaction> tx;
+      if (c.step != Step::LoneWrite) {
+        tx.emplace(*db);
+        db->execute("INSERT INTO tblreceipt (Total) VALUES (1)");
+      }
+      ASSERT_EQ(db->scalar("SELECT count(*) FROM tblreceipt"), Variant(tx ? 1 : 0));
+      // The loss comes under the step: its request is held at the proxy
+      // while the server is killed or the link cut.
+      ASSERT_EQ(proxy.command("stall-after 0"), "ok");
+      const std::jthread loss([&](const std::stop_token& stepEnded) {
+        while (!stepEnded.stop_requested() && proxy.held() == 0)
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (stepEnded.stop_requested()) return;
+        if (c.killed) server.control("kill");
+        else proxy.command("drop-all");
+        proxy.command("thaw");
+      });
+      try {
+        switch (c.step) {
+          case Step::Read: db->scalar("SELECT count(*) FROM tblreceipt"); break;
+          case Step::Commit: tx->commit(); break;
+          case Step::LoneWrite: db->execute("UPDATE tblreceipt SET Total = 2"); break;
+        }
+        ADD_FAILURE() << "the step went on over the lost connection";
+      } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::kConnectionFailed) << e.description();
+        for (const char* after : {"pipeline mode", "invalid socket"})
+          EXPECT_EQ(e.description().find(after), std::string::npos) << e.description();
+      }
+    }
+    if (c.killed) {
+      ASSERT_TRUE(server.control("restart"));
+    }
+    EXPECT_EQ(Database::open(server.address("shop"))->scalar("SELECT count(*) FROM tblreceipt"), Variant(0));
+  }
 }
 
 }  // namespace
