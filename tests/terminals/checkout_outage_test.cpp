@@ -1,9 +1,11 @@
 // A check-out on a server whose network stops forwarding at each exchange of
 // FINISH / PRINT (the whole link, or the terminal's own connection while the
-// server answers others): the cashier is told once whether the sale was
-// stored, and the server agrees once it answers again.
+// server answers others), or whose server is killed there: the cashier is
+// told once whether the sale was stored, and the server agrees once it
+// answers again.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <tuple>
@@ -12,6 +14,7 @@
 #include "core/schema/schema_steps.h"
 #include "core/staffmenu/staff_state.h"
 #include "fixtures/pg_proxy.h"
+#include "fixtures/private_server.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
@@ -206,6 +209,115 @@ TEST_P(RefundOutage, PressSaysWhetherTheRefundWasStored) {
     } else {
       EXPECT_NE(said.find("before it said whether the refund was stored"), std::string::npos)
           << stall << " " << n << ": " << said;
+    }
+  }
+}
+
+// The sale's walk up to its action `name` (not run), on a terminal whose
+// sale is its first (all of the walk) or its next (from NEW SALE on).
+void WalkTo(script::ScriptRunner& runner, const std::string& name, bool next) {
+  const testing::Walk sale = testing::CashierSale();
+  for (std::size_t i = next ? 2 : 0; i < sale.actions.size() && sale.actions[i].name != name; ++i)
+    runner.run(script::parseScript(sale.actions[i].commands + "\n", sale.actions[i].name));
+}
+
+void WalkAll(script::ScriptRunner& runner, bool next) { WalkTo(runner, "", next); }
+
+// The server killed at each exchange of a press of the sale, on the
+// terminal's second sale: the proxy holds the press's request after that
+// exchange while the test's own server is killed, then lets it go, so the
+// terminal meets the dead server there, as in a crash under the press. The
+// press shows one box: its words on the loss, never those and then a "Could
+// not connect" of the same press. A check-out's box is true to what the
+// server has once it is started again: the sale stored ("CHECK-OUT
+// COMPLETED, THANK YOU", or a loss after it), not stored, or not known.
+TEST(ServerKilledUnderAPress, OnePressOneTrueBox) {
+  TempFolder temp;
+  testing::PrivateServer server(temp.path() / "run");
+  if (!server.ok()) GTEST_SKIP() << "the test's own server did not start";
+  Database::open(server.address("postgres"))->execute("CREATE DATABASE shop");
+  RunAllSchemaSteps(*Database::open(server.tcpAddress("shop"), true));
+  PgProxy proxy("127.0.0.1", std::stoi(server.port()));
+  ASSERT_TRUE(proxy.ok());
+  const std::string address = testing::ThroughProxy(server.tcpAddress("shop"), proxy.port());
+  {
+    TempFolder till;
+    testing::WalkTerminal maker(till.path(), address, testing::WalkSetup());
+  }
+  struct Press {
+    const char* action;    // the walk's action it stands in for
+    const char* commands;  // the press
+    bool checkout;         // the sale's payment
+  };
+  const Press presses[] = {
+      {"item press 2", "click fraQuick.cmdItem(2)", false},
+      {"FINISH / PRINT", "click fraReceipt.Command2", true},
+      {"FINISH / PRINT", "click fraReceipt.cmdPrint", true},
+  };
+  for (const Press& press : presses) {
+    const script::Script pressed = script::parseScript(std::string(press.commands) + "\n", press.commands);
+    long long exchanges = 0;
+    {
+      TempFolder till;
+      testing::WalkTerminal cashier(till.path(), address);
+      WalkAll(cashier.runner(), false);
+      WalkTo(cashier.runner(), press.action, true);
+      ASSERT_EQ(proxy.command("reset"), "ok");
+      cashier.runner().run(pressed);
+      exchanges = proxy.exchanges();
+    }
+    ASSERT_GT(exchanges, 0) << press.commands;
+    for (long long n = 0; n < exchanges; ++n) {
+      SCOPED_TRACE(std::string(press.commands) + ", the server killed after exchange " + std::to_string(n));
+      long long invoice = 0;
+      std::vector<DialogRecord> shown;
+      std::atomic<bool> killed = false;
+      {
+        TempFolder till;
+        testing::WalkTerminal cashier(till.path(), address);
+        WalkAll(cashier.runner(), false);
+        WalkTo(cashier.runner(), press.action, true);
+        if (press.checkout)
+          invoice = std::stoll(cashier.app().forms().find("fraReceipt")->control<Label>("lblReceipt").caption());
+        auto& dialogs = dynamic_cast<ScriptedDialogs&>(cashier.app().dialogs());
+        dialogs.clearLog();
+        ASSERT_EQ(proxy.command("stall-after " + std::to_string(n)), "ok");
+        {
+          // Kills the server once the press's request is held; stopped (and
+          // joined) as the press ends, also when the hold never came.
+          const std::jthread killer([&](const std::stop_token& pressEnded) {
+            while (!pressEnded.stop_requested()) {
+              if (proxy.held() > 0) {
+                killed = server.control("kill");
+                proxy.command("thaw");
+                return;
+              }
+              std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+          });
+          cashier.runner().run(pressed);
+        }
+        shown = dialogs.messages();
+        ASSERT_EQ(proxy.command("thaw"), "ok");
+      }
+      if (!killed) continue;  // the press was done before that exchange
+      ASSERT_TRUE(server.control("restart"));
+      std::string texts;
+      for (const DialogRecord& m : shown) texts += "\n  " + m.text;
+      ASSERT_EQ(shown.size(), 1u) << texts;
+      const std::string& said = shown.front().text;
+      EXPECT_EQ(said.find("Could not connect"), std::string::npos) << said;
+      if (!press.checkout) continue;
+      const std::string status = Database::open(server.tcpAddress("shop"))
+                                     ->scalar("SELECT Status FROM tblreceipt WHERE ID = ?1", {Variant(invoice)})
+                                     .toTextOrEmpty();
+      if (said == "CHECK-OUT COMPLETED, THANK YOU" ||
+          said.find("The sale was stored before the connection was lost.") != std::string::npos)
+        EXPECT_EQ(status, "Paid") << said;
+      else if (said.find("the sale was not stored") != std::string::npos)
+        EXPECT_NE(status, "Paid") << said;
+      else
+        EXPECT_NE(said.find("before it said whether the sale was stored"), std::string::npos) << said;
     }
   }
 }
