@@ -30,11 +30,16 @@
 namespace kelvaro::ui::testing {
 namespace {
 
+// How long a check waits for the window manager (and xprop) to answer: a
+// moment on an idle machine, seconds on one running the whole suite under
+// the sanitizers. Every wait ends as soon as its condition holds.
+constexpr int kManagerWaitMs = 20000;
+
 // A property of the X root window or of a window, as xprop prints it.
 QString XProperties(const QStringList& arguments) {
   QProcess xprop;
   xprop.start("xprop", arguments);
-  if (!xprop.waitForFinished(5000)) return {};
+  if (!xprop.waitForFinished(kManagerWaitMs)) return {};
   return QString::fromLatin1(xprop.readAllStandardOutput());
 }
 
@@ -57,9 +62,9 @@ std::vector<WId> ManagerStacking() {
 }
 
 // Waits (the window manager restacks a moment after it is asked) until the
-// condition holds or two seconds have passed.
+// condition holds or the manager's wait has passed.
 bool Eventually(const std::function<bool()>& holds) {
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < kManagerWaitMs / 50; ++i) {
     if (holds()) return true;
     QTest::qWait(50);
   }
@@ -102,14 +107,14 @@ class Desktop {
   }
 
   // The window has the keyboard (the window manager's focus under one).
-  static bool active(FormWindow* w) { return w != nullptr && QTest::qWaitForWindowActive(w, 2000); }
+  static bool active(FormWindow* w) { return w != nullptr && QTest::qWaitForWindowActive(w, kManagerWaitMs); }
 
   // A tap on a window as the window manager takes it: the window is raised
   // and given the focus, then the click lands on it.
   static void tap(FormWindow* w, QPoint at) {
     w->raise();
     w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w, 2000)) << "the tapped window";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w, kManagerWaitMs)) << "the tapped window";
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
     ShopFrontEnd::settle();
   }
@@ -222,7 +227,7 @@ TEST(DesktopStacking, WindowShownAgainIsMappedAboveItsOpener) {
     ASSERT_TRUE(Desktop::active(shop.window(menu)));
     pref.show();
     EXPECT_EQ(shop.window(pref), prefWindow);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(prefWindow, 2000)) << "not mapped again";
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(prefWindow, kManagerWaitMs)) << "not mapped again";
     EXPECT_TRUE(desktop.above(prefWindow, shop.window(menu))) << "shown again";
     EXPECT_TRUE(Desktop::active(prefWindow)) << "shown again";
   });
@@ -246,7 +251,7 @@ TEST(DesktopStacking, EmployeeCategoryListAfterAnAdd) {
       if (categories == nullptr) return nullptr;
       FormWindow* w = shop.window(*categories);
       EXPECT_FALSE(employees.enabled());
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(w, 2000)) << "the categories window is not mapped";
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(w, kManagerWaitMs)) << "the categories window is not mapped";
       EXPECT_TRUE(desktop.above(w, employeesWindow));
       EXPECT_TRUE(Desktop::active(w));
       return w;
