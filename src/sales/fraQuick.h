@@ -335,7 +335,9 @@ class fraQuick : public Form {
   void bindEvents();
   void fillSlots(const std::string& menuId);  // quick_slots.cpp
   bool editGuard();        // the option frame is open: says so, true
-  void changeQuantity(std::int64_t lineId, double quantity);
+  // False when the ticket changed at another terminal: told, the pad closed.
+  bool changeQuantity(std::int64_t lineId, double quantity);
+  bool finish();           // FINISH; false when the pad was not finished
   bool writeCounted();     // the finish steps 1 to 3; false for no ticket
   // The pad's state, typed: the slots, the tab strip, the grid's chosen line
   // and the option frame's rows and steps. The buttons and hidden labels

@@ -85,6 +85,7 @@ void fraQuick::cmdUpdateMS_Click() {
   pageClick(4);
   drawOpenRow(0);
   cmdOK2_Click();
+  if (!isLoaded()) return;  // the ticket changed at another terminal: told, the pad closed
   cmdClearAll_Click();
   state_.mealRowOpen = true;
   state_.partRow = 0;
@@ -103,6 +104,7 @@ void fraQuick::cmdUpdateMS_Click() {
 void fraQuick::cmdCSItem_Click(int index) {
   for (int k = 0; k < 24; ++k) cmdCSSelect(k).setBackColor(colors::kWhite);
   cmdOK2_Click();
+  if (!isLoaded()) return;  // the ticket changed at another terminal: told, the pad closed
   const State::OptionRow& part = state_.optionRows[static_cast<std::size_t>(index)];
   if (Trim(part.item).empty()) {
     pages.marks.clear();
@@ -172,7 +174,7 @@ void fraQuick::cmdCSUpdate_Click() {
 // The chosen rows of the pages as modifier lines sorting under the row open
 // (the meal's line or the part's).
 void fraQuick::cmdOK2_Click() {
-  writeChosenRows(state_.rowLine);
+  if (!writeChosenRows(state_.rowLine) && !isLoaded()) return;
   app().guard("cmdOK2_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();

@@ -10,6 +10,7 @@
 #include "sales/fraQuick.h"
 #include "sales/quick_lines.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_calls.h"
 #include "sales/sales_screen.h"
 
 namespace kelvaro {
@@ -29,23 +30,30 @@ bool fraQuick::writeCounted() {
   // Nothing counted opens no write: an empty write transaction would only
   // take the file's write lock from the other terminals.
   if (!counted) PrefetchRefreshSale(app(), 2);
+  // Each line's insert checks that the ticket stands as the sales screen
+  // read it; one refused leaves the whole batch unwritten.
+  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  bool refused = false;
   const bool written = ticket == 0 || !counted || app().guard("Command2_Click", [&] {
     Database& db = MainDatabase(app());
     PrefetchRefreshSale(app(), 2);
     Database::Transaction write(db);
-    for (int slot = 1; slot <= kQuickSlots; ++slot) {
+    for (int slot = 1; slot <= kQuickSlots && !refused; ++slot) {
       const int count = pressCount(slot);
       if (!slotSells(slot) || count == 0) continue;
       const SlotItem item = ReadSlot(*this, slot, SlotKind(*this, slot));
       if (grouped) {
-        WriteSlotUnit(app(), ticket, item, count, false);
+        refused = !WriteSlotUnit(app(), ticket, item, count, false, readAs);
       } else {
-        for (int unit = 0; unit < count; ++unit) WriteSlotUnit(app(), ticket, item, 1, true);
+        for (int unit = 0; unit < count && !refused; ++unit)
+          refused = !WriteSlotUnit(app(), ticket, item, 1, true, readAs);
       }
     }
-    write.commit();
+    if (!refused) write.commit();
   });
   if (!written) return false;
+  // Paid or voided at another terminal: told, the pad closed, nothing stored.
+  if (refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return false;
   for (int slot = 1; slot <= kQuickSlots; ++slot) {
     state_.padSlots[static_cast<std::size_t>(slot)].presses = 0;
     cmdQuantity(slot).setCaption("");
@@ -61,8 +69,10 @@ bool fraQuick::writeCounted() {
   return true;
 }
 
-void fraQuick::Command2_Click() {
-  if (!writeCounted()) return;
+void fraQuick::Command2_Click() { finish(); }
+
+bool fraQuick::finish() {
+  if (!writeCounted()) return false;
   SalesScreen* sales = LoadedSales(app());
   if (sales && PickUpOrDriveThru(sales->sale().saleType)) {
     // Bill later goes by a picked line: the ticket's first, when none is.
@@ -70,6 +80,7 @@ void fraQuick::Command2_Click() {
     if (sales->cmdRefund.enabled()) sales->cmdRefund_Click();
   }
   unload();
+  return true;
 }
 
 // The pad stays open behind check-out, which closes it once the ticket is finished.
@@ -82,8 +93,8 @@ void fraQuick::cmdComplete_Click() {
 // FINISH, then the menu chooser: Select Menu on the 1024 x 768 screen; the
 // 800 x 600 screen has none, and its Open Menu always opens the chooser.
 void fraQuick::cmdMenu_Click() {
-  Command2_Click();
-  if (isLoaded()) return;  // FINISH failed: the pad stays
+  // FINISH failed (the pad stays), or the ticket changed at another terminal.
+  if (!finish()) return;
   SalesScreen* sales = LoadedSales(app());
   if (!sales) return;
   if (sales->wide()) {

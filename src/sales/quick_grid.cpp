@@ -16,6 +16,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/fraQuick.h"
+#include "sales/sale_calls.h"
 #include "sales/quick_lines.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_lines_grid.h"
@@ -205,12 +206,16 @@ void fraQuick::cmdGridDelete_Click() {
   if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
       MsgAnswer::Yes) {
     const std::int64_t ticket = invoice();
-    app().guard("cmdGridDelete_Click", [&] {
+    const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+    bool deleted = true;
+    const bool ran = app().guard("cmdGridDelete_Click", [&] {
       Database& db = MainDatabase(app());
       Database::Transaction write(db);
-      DeleteLineTree(db, ticket, lineId);
+      deleted = DeleteLineTree(db, ticket, lineId, readAs);
       write.commit();
     });
+    // Paid or voided at another terminal: told, the pad closed.
+    if (ran && !deleted && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
   }
   cmdGridClear_Click();
   app().guard("cmdGridDelete_Click", [&] {
@@ -219,10 +224,14 @@ void fraQuick::cmdGridDelete_Click() {
   });
 }
 
-void fraQuick::changeQuantity(std::int64_t lineId, double quantity) {
-  app().guard("cmdChangeQnt_Click", [&] {
-    ChangeLineQuantity(MainDatabase(app()), lineId, quantity, SalesTaxRate(app()));
+bool fraQuick::changeQuantity(std::int64_t lineId, double quantity) {
+  const std::int64_t ticket = invoice();
+  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  bool changed = true;
+  const bool ran = app().guard("cmdChangeQnt_Click", [&] {
+    changed = ChangeLineQuantity(MainDatabase(app()), lineId, quantity, SalesTaxRate(app()), readAs);
   });
+  return !(ran && !changed && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); }));
 }
 
 // The grid's edited quantity to its line; one outside the line range or no
@@ -233,7 +242,8 @@ void fraQuick::cmdChangeQnt_Click() {
     txtEditQnty.setText(state_.chosenQuantity);
     return;
   }
-  if (const PadGridLine* row = RowValue(gridLines, state_.chosenRow)) changeQuantity(row->id, *quantity);
+  if (const PadGridLine* row = RowValue(gridLines, state_.chosenRow))
+    if (!changeQuantity(row->id, *quantity)) return;
   app().guard("cmdChangeQnt_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -244,7 +254,7 @@ void fraQuick::cmdChangeQnt_Click() {
 // The option frame's pending quantity to its line.
 void fraQuick::cmdChangeQnt2_Click() {
   const std::int64_t lineId = state_.pendingLine;
-  if (lineId >= 1) changeQuantity(lineId, state_.pendingQuantity);
+  if (lineId >= 1 && !changeQuantity(lineId, state_.pendingQuantity)) return;
   clearPendingQuantity();
   control("txtQnt").set("Text", std::string("1"));
 }

@@ -41,7 +41,7 @@ SlotItem ReadSlot(const fraQuick& pad, int slot, const std::string& kind) {
 }
 
 std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const SlotItem& item, double quantity,
-                                         bool withParts) {
+                                         bool withParts, const std::optional<TicketState>& asRead) {
   Database& db = MainDatabase(app);
   const double rate = SalesTaxRate(app);
   // It adds the line (and a combination's parts) and reads only the ticket's
@@ -52,7 +52,7 @@ std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const S
   line.quantity = quantity;
   // On a server the line goes with the commit, in one exchange; the parts
   // of a combination need its ID first.
-  QueuedInsert added = QueueItemLine(db, invoice, line, rate);
+  QueuedInsert added = QueueItemLine(db, invoice, line, rate, asRead);
   const std::optional<std::int64_t> id = withParts && item.combination ? added.id() : std::optional<std::int64_t>(0);
   if (!id) return std::nullopt;
   if (withParts && item.combination) {

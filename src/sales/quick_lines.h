@@ -33,10 +33,12 @@ struct WrittenLine {
 };
 
 // Writes one unit of the item with the given quantity, with its part lines
-// when asked and it is a combination, in one transaction; none when the
-// ticket has no row.
+// when asked and it is a combination, in one transaction; none, nothing
+// written, when the ticket has no row or, given the ticket's state as the
+// pad read it (SaleReadAs), no longer stands so: the check rides in the
+// item line's insert.
 std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const SlotItem& item, double quantity,
-                                         bool withParts);
+                                         bool withParts, const std::optional<TicketState>& asRead);
 
 // The sale types that finish into bill later (compared trimmed).
 bool PickUpOrDriveThru(const std::string& saleType);

@@ -13,6 +13,7 @@
 #include "sales/modifier_pages.h"
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_calls.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
 #include "sales/submenu_definition.h"
@@ -251,11 +252,18 @@ bool fraQuick::writeChosenRows(std::int64_t target) {
   if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(state_.comboText);
   const std::vector<ModifierChoice> choices = pages.choices();
   if (choices.empty()) return true;
-  return app().guard("cmdOk_Click", [&] {
-    const std::vector<std::int64_t> written =
-        WriteModifierLines(MainDatabase(app()), ticket, item, target, state_.rowPlate, choices, SalesTaxRate(app()), "Y");
-    state_.optionLinesWritten.insert(state_.optionLinesWritten.end(), written.begin(), written.end());
+  // Written only while the ticket stands as the sales screen read it.
+  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  bool refused = false;
+  const bool ran = app().guard("cmdOk_Click", [&] {
+    const std::optional<std::vector<std::int64_t>> written = WriteModifierLines(
+        MainDatabase(app()), ticket, item, target, state_.rowPlate, choices, SalesTaxRate(app()), "Y", readAs);
+    refused = !written;
+    if (written) state_.optionLinesWritten.insert(state_.optionLinesWritten.end(), written->begin(), written->end());
   });
+  // Paid or voided at another terminal: told, the pad closed.
+  if (ran && refused) TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); });
+  return ran && !refused;
 }
 
 // NEXT >>: one modifier line under the item line for every chosen row with
@@ -274,8 +282,10 @@ void fraQuick::cmdOk_Click() {
   } else if (!writeChosenRows(state_.itemLine)) {
     return;  // the frame stays open with its choices
   }
+  if (!isLoaded()) return;  // the ticket changed at another terminal: told, the pad closed
   if (state_.pendingQuantity > 0 && state_.pendingQuantity != 1) {
     cmdChangeQnt2_Click();
+    if (!isLoaded()) return;
   } else {
     clearPendingQuantity();
     txtQnt.setText("1");

@@ -18,6 +18,7 @@
 #include "sales/item_rows.h"
 #include "sales/quick_lines.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_calls.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
 #include "sales/ticket_lines.h"
@@ -158,6 +159,7 @@ void fraQuick::cmdEdit_Click(int index) {
     PrefetchOrderPadLines(db, invoice());
   });
   cmdUpdateItem_Click();
+  if (!isLoaded()) return;  // the ticket changed at another terminal: told, the pad closed
   if (line.optionLineId != lastLine) {
     if (kind == "F") openPlainOptions(true);
     if (kind == "T") openComboOptions(true);
@@ -185,12 +187,19 @@ void fraQuick::cmdUpdateItem_Click() {
   if (!slotSells(slot) || pressCount(slot) == 0) return;
   const std::int64_t ticket = invoice();
   if (ticket == 0) return;
+  // Written only while the ticket stands as the sales screen read it; a
+  // ticket paid or voided at another terminal meanwhile closes the pad and
+  // is shown as it now stands.
+  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   std::optional<WrittenLine> written;
-  app().guard("cmdUpdateItem_Click", [&] {
+  const bool ran = app().guard("cmdUpdateItem_Click", [&] {
     ReloadSettings(app());
-    written = WriteSlotUnit(app(), ticket, ReadSlot(*this, slot, line.kind), 1, true);
+    written = WriteSlotUnit(app(), ticket, ReadSlot(*this, slot, line.kind), 1, true, readAs);
   });
-  if (!written) return;
+  if (!written) {
+    if (ran) TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); });
+    return;
+  }
   for (std::int64_t* id : {&line.optionLineId, &line.modifierLineId, &line.lineId, &line.childParentId, &line.lastId})
     *id = written->id;
   line.parentId = written->parentId;

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "sales/open_invoice.h"
 #include "sales/refresh_sale.h"
@@ -10,6 +11,7 @@
 #include "sales/sale_lines_grid.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -211,6 +213,23 @@ void LogOutOfSales(App& app, double empId) {
   const std::optional<std::int64_t> loggedIn = s->loggedInEmployee();
   if (!loggedIn || *loggedIn == 0 || static_cast<double>(*loggedIn) != empId) return;
   s->cmdLogin_Click();
+}
+
+std::optional<TicketState> SaleReadAs(App& app, std::int64_t invoice) {
+  const SaleInProgress& sale = app.state<SaleInProgress>();
+  if (invoice == 0 || sale.invoice != invoice) return std::nullopt;
+  return sale.readAs;
+}
+
+bool TellIfTicketChanged(App& app, std::int64_t invoice, const std::optional<TicketState>& readAs,
+                         const std::function<void()>& beforeTelling) {
+  if (!readAs) return false;
+  std::optional<TicketState> now;
+  if (!app.guard("TellIfTicketChanged", [&] { now = ReadTicketState(MainDatabase(app), invoice); })) return false;
+  if (now == readAs) return false;
+  if (beforeTelling) beforeTelling();
+  TellTicketChangedElsewhere(app, invoice, now);
+  return true;
 }
 
 void TellTicketChangedElsewhere(App& app, std::int64_t invoice, const std::optional<TicketState>& now) {

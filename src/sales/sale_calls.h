@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -87,6 +88,18 @@ void ClearEditedSale(App& app);
 // then the ticket shown so on the sales screen; `now` none: it was voided
 // there, and the screen is emptied.
 void TellTicketChangedElsewhere(App& app, std::int64_t invoice, const std::optional<TicketState>& now);
+
+// The ticket's state as the sales screen read it, for the line writes of the
+// windows over it (the order pad, its option frames, the modifier window,
+// the pizza builder); none when the screen shows another ticket or has read
+// none (its writes then go as before, unchecked).
+std::optional<TicketState> SaleReadAs(App& app, std::int64_t invoice);
+// After such a write stored nothing: when the ticket no longer stands as
+// read, `beforeTelling` runs (the window closes), the cashier is told
+// (TellTicketChangedElsewhere) and true returned; false when it still stands
+// so (the write stored nothing for a reason of its own).
+bool TellIfTicketChanged(App& app, std::int64_t invoice, const std::optional<TicketState>& readAs,
+                         const std::function<void()>& beforeTelling = {});
 
 // The employee logged out of the wide screen, as its Log OUT does, when
 // that screen is loaded with that employee logged in.

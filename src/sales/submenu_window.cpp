@@ -15,6 +15,7 @@
 #include "sales/fraSubmenu.h"
 #include "sales/item_rows.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_calls.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
 #include "sales/size_tags.h"
@@ -149,10 +150,18 @@ void fraSubmenu::cmdOk_Click() {
   const std::int64_t line = state_.orderLine;
   const std::string plateId = NumberToText(state_.orderPlate);
   const std::vector<ModifierChoice> choices = pages.choices();
+  // Written only while the ticket stands as the sales screen read it.
+  const std::optional<TicketState> readAs = SaleReadAs(app(), invoice);
+  bool refused = false;
   const bool written = app().guard("cmdOk_Click", [&] {
-    WriteModifierLines(MainDatabase(app()), invoice, line, line, plateId, choices, SalesTaxRate(app()), "");
+    refused = !WriteModifierLines(MainDatabase(app()), invoice, line, line, plateId, choices, SalesTaxRate(app()), "",
+                                  readAs);
   });
   if (!written) return;
+  if (refused) {  // paid or voided at another terminal: the window closes, the cashier is told
+    TellIfTicketChanged(app(), invoice, readAs, [this] { unload(); });
+    return;
+  }
   if (sales) sales->cboCombo.setText(cboItem.text());
   state_.okWritten = true;
   unload();

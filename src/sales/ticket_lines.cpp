@@ -156,8 +156,9 @@ std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, cons
   return Insert(db, invoice, 0, "", line, rate, line.quantity);
 }
 
-QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate) {
-  return QueueLine(db, invoice, 0, "", line, rate, line.quantity);
+QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
+                           const std::optional<TicketState>& asRead) {
+  return QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead);
 }
 
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
@@ -166,12 +167,13 @@ std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std:
 }
 
 std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
-                                         const std::string& id2, const TicketLine& line, double rate) {
+                                         const std::string& id2, const TicketLine& line, double rate,
+                                         const std::optional<TicketState>& asRead) {
   const std::optional<QueryRow> parent = FirstRow(db, "SELECT Quantity FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
                                                   {Variant(parentLine), Variant(invoice)});
   if (!parent) return std::nullopt;
   return Insert(db, invoice, parentLine, id2.empty() ? std::to_string(parentLine) : id2, line, rate,
-                StoredNumber(parent->field("Quantity")));
+                StoredNumber(parent->field("Quantity")), asRead);
 }
 
 namespace {
@@ -201,7 +203,8 @@ std::string ModifierId2(std::int64_t targetLine, int row) {
 
 std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, std::int64_t itemLine,
                                             std::int64_t targetLine, const std::string& plateId,
-                                            const ModifierChoice& choice, double rate, const std::string& edited) {
+                                            const ModifierChoice& choice, double rate, const std::string& edited,
+                                            const std::optional<TicketState>& asRead) {
   const ModifierGroup* group = GroupOf(choice.row);
   if (!group || Trim(choice.text).empty()) return std::nullopt;
   const std::optional<QueryRow> target = FirstRow(db, "SELECT Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
@@ -217,7 +220,7 @@ std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, 
   line.submenu = plateId;
   line.menu = choice.row;
   line.edited = edited;
-  return AddChildLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate);
+  return AddChildLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate, asRead);
 }
 
 namespace {
@@ -306,14 +309,22 @@ void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double q
 
 }  // namespace
 
-bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate) {
+bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
+                        const std::optional<TicketState>& asRead) {
   if (!(quantity > 0) || lineId < 1) return false;
   const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
   if (rows.empty()) return false;
   // The same quantity again orders nothing: no amount is written.
   if (quantity == rows.front().quantity) return true;
   Database::Transaction write(db);
-  db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2", {Variant(quantity), Variant(lineId)});
+  Params values = {Variant(quantity), Variant(lineId)};
+  const std::string stands =
+      asRead ? " AND EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = tblsales.Invoice AND " +
+                   TicketStandsSql("r", *asRead, values) + ")"
+             : std::string();
+  // The line's ticket no longer standing as read changes nothing: the
+  // children's amounts are not written either.
+  if (db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2" + stands, values) == 0) return false;
   PriceForQuantity(db, rows, quantity, rate);
   write.commit();
   return true;

@@ -63,8 +63,11 @@ struct TicketLine {
 // when the invoice has no ticket row (nothing is written).
 std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate);
 // The same, queued (QueueInsert): its ID is read with the exchange that
-// carries the transaction's next statement or its commit.
-QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate);
+// carries the transaction's next statement or its commit. Given the
+// ticket's state as the window over it read it, no row is added (the id is
+// none) when the ticket no longer stands so: the check rides in the insert.
+QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
+                           const std::optional<TicketState>& asRead = std::nullopt);
 // A combination or plate part line under parentLine (ID2 its own ID).
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                         const TicketLine& line, double rate);
@@ -75,9 +78,12 @@ std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std:
 // quantity, Cost = UnitCost x that quantity, while its own Quantity says how
 // many of it were pressed for one item (1; a topping's count, whose pieces
 // its unit price and unit cost hold together). ChangeLineQuantity keeps it.
-// None, nothing written, when parentLine is no line of the invoice.
+// None, nothing written, when parentLine is no line of the invoice, or,
+// given the ticket's state as read, the ticket no longer stands so (checked
+// in the insert itself).
 std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
-                                         const std::string& id2, const TicketLine& line, double rate);
+                                         const std::string& id2, const TicketLine& line, double rate,
+                                         const std::optional<TicketState>& asRead = std::nullopt);
 
 // The modifier lines of the option frames, the modifier window and the
 // pizza builder: choice rows 1 to 32 in four groups of eight, each with its
@@ -97,10 +103,12 @@ std::string ModifierId2(std::int64_t targetLine, int row);
 // target line (the item line, or the combination part whose choices these
 // are), ParentID and Submenu = the menu item, Quantity 1, Menu = the row,
 // taxed when the target line's Salestax is not 0. None for a row outside 1
-// to 32, an empty text or no target line on the ticket.
+// to 32, an empty text or no target line on the ticket, and, given the
+// ticket's state as read, for a ticket that no longer stands so.
 std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, std::int64_t itemLine,
                                             std::int64_t targetLine, const std::string& plateId,
-                                            const ModifierChoice& choice, double rate, const std::string& edited = "Y");
+                                            const ModifierChoice& choice, double rate, const std::string& edited = "Y",
+                                            const std::optional<TicketState>& asRead = std::nullopt);
 
 // Completes an item line sold in a size (a pizza): its Item becomes the
 // given text and its UnitPrice the given price; tax (taxed when its stored
@@ -121,8 +129,11 @@ bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int s
 // Gives the line the quantity and recomputes it and its priced children
 // (unit price above 0; a child keeps its own quantity): taxed when the stored
 // Salestax is not 0. The quantity it already has writes nothing (true).
-// False, nothing written, for a quantity of 0 or less or no such line.
-bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate);
+// False, nothing written, for a quantity of 0 or less or no such line, or,
+// given the ticket's state as read, a ticket that no longer stands so
+// (checked in the quantity's own update).
+bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
+                        const std::optional<TicketState>& asRead = std::nullopt);
 
 // Deletes the line of the invoice with every line below it, at any depth.
 // False, nothing deleted, for an id below 1 or a line of another invoice,

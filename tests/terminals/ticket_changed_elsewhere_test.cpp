@@ -244,6 +244,84 @@ TEST_P(TicketChangedElsewhere, LineWriteOnATicketSettledElsewhereStoresNothing) 
   }
 }
 
+// A restaurant's order pad on ticket 8 (menu tab 1): a Soda (2.00, no tax)
+// that opens its option frame with one preparation. The stock's one item
+// stands by, for what a refused write must leave untouched. Its menu rows
+// of a case before go first.
+constexpr const char* kPadShop = R"scn(sql "DELETE FROM tblMenuTab WHERE Menu1 = 'Drinks'"
+sql "DELETE FROM tblplates WHERE ID = 905"
+sql "DELETE FROM tblSubmenu WHERE PlateID = '905'"
+sql "INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')"
+sql "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (905, 'Soda', 2, 'F', 0.5, 'Drinks', '1')"
+sql "INSERT INTO tblSubmenu (PlateID, Prep1) VALUES ('905', 'No Ice')"
+sql "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, Saleprice, Taxable, Onhand) VALUES ('A100', 'Hammer', 'Each', 'Each', '10', 'F', 9)"
+)scn";
+// Ticket 8 opened at the sales screen, then the order pad over it (the
+// shop's one menu).
+const std::string kOpenPad = std::string(kOpen) + R"scn(click fraSales2.cmdQMenu
+expect nomsg
+expect visible fraQuick
+)scn";
+
+// The order pad's writes at till B, each over the pad B opened (`before`,
+// done before till A's write) and ending with its press.
+struct PadWrite {
+  const char* name;
+  std::string before;
+  const char* commands;
+};
+const PadWrite kPadWrites[] = {
+    {"item press", kOpenPad, "click fraQuick.cmdItem(1)"},
+    {"modifier add", kOpenPad + "click fraQuick.cmdItem(1)\nexpect nomsg\n",
+     "click fraQuick.cmdChoose(1)\nclick fraQuick.cmdOk"},
+    {"quantity change", kOpenPad,
+     "grid fraQuick.flxg 1 0\nset fraQuick.txtEditQnty \"3\"\nclick fraQuick.cmdGridEdit"},
+};
+
+// The same at the order pad, on every restaurant sale: a press after another
+// till collected or voided the ticket writes no line, moves no stock, and
+// the pad closes over the box; the sales screen shows the ticket as it stands.
+TEST_P(TicketChangedElsewhere, PadWriteOnATicketSettledElsewhereStoresNothing) {
+  struct Settled {
+    const char* name;
+    std::string commands;  // at till A
+    bool voided;
+  };
+  const Settled settled[] = {
+      {"collected", kOpenInCheckOut + "click fraReceipt.cmdCash\nclick fraReceipt.Command2\n"
+                                      "expect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"",
+       false},
+      {"voided", std::string(kOpen) + "answer Yes\nclick fraSales2.cmdSDelete\nclick fraVoid.cmdVoid\n"
+                                      "expect msg \"Pending Sale Has Been Successfully Voided.\"",
+       true},
+  };
+  const std::string linesNow =
+      "SELECT (SELECT count(*) || '|' || ifnull(sum(Total), 0) FROM tblsales) || '|' || (SELECT Onhand FROM "
+      "tblingredlist)";
+  for (const Settled& first : settled) {
+    for (const PadWrite& write : kPadWrites) {
+      SCOPED_TRACE(std::string(first.name) + ", then " + write.name);
+      StartAgain(kPadShop);
+      Run(*b_, write.before);
+      Run(*a_, first.commands);
+      const std::string ticket =
+          Stored("SELECT ifnull(max(Status || '|' || PayMethod || '|' || Total), 'none') FROM tblreceipt WHERE ID = 8");
+      const std::string lines = Stored(linesNow);
+      const std::string told =
+          first.voided ? std::string("This ticket was voided at another terminal: nothing was stored.")
+                       : "This ticket was changed at another terminal (Paid, Cash, " + ticket.substr(ticket.rfind('|') + 1) +
+                             "): nothing was stored. It is shown as it now stands.";
+      EXPECT_EQ(ticket.substr(0, first.voided ? 4 : 9), first.voided ? "none" : "Paid|Cash");
+      Run(*b_, std::string(write.commands) + "\nexpect msg \"" + told + "\" title \"" + kChanged +
+                   "\"\nexpect nomsg\nexpect unloaded fraQuick");
+      Run(*b_, std::string("expect fraSales2.txtSInvoice.Text == \"") + (first.voided ? "" : "8") + "\"");
+      EXPECT_EQ(Stored(linesNow), lines);
+      EXPECT_EQ(Stored("SELECT ifnull(max(Status || '|' || PayMethod || '|' || Total), 'none') FROM tblreceipt WHERE ID = 8"),
+                ticket);
+    }
+  }
+}
+
 // A refund at a till that opened the paid ticket, after another till
 // refunded it, or paid it again otherwise: the refund stores nothing and the
 // till is told; the stored rows are the other till's.
