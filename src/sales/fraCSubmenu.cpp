@@ -8,6 +8,7 @@
 #include "platform/value/text.h"
 #include "sales/fraSubmenu.h"
 #include "sales/item_rows.h"
+#include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
@@ -117,7 +118,13 @@ void fraCSubmenu::rewritePart(int row) {
   if (row < 0 || row >= kCombinationRows) return;
   const std::int64_t line = partLines_[row];
   if (line < 1) return;
-  app().guard("cmdUpdate_Click", [&] { RenamePartLine(MainDatabase(app()), line, partItems_[row]); });
+  const std::int64_t ticket = app().state<SaleInProgress>().invoice;
+  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  bool renamed = true;
+  const bool ran =
+      app().guard("cmdUpdate_Click", [&] { renamed = RenamePartLine(MainDatabase(app()), line, partItems_[row], readAs); });
+  // Paid or voided at another terminal: told, the window closed.
+  if (ran && !renamed) TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); });
 }
 
 fraCEdit::fraCEdit() : Form("fraCEdit") {

@@ -13,6 +13,7 @@
 #include "sales/fraSubmenu.h"
 #include "sales/item_rows.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_calls.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
 #include "sales/size_tags.h"
@@ -120,7 +121,13 @@ void SalesScreen::cmdCombo_Click() {
       return;
     }
     const std::int64_t lineId = entryLine_.id;
-    app().guard("cmdCombo_Click", [&] { SetPartLine(app(), lineId, part, *quantity); });
+    const std::int64_t invoice = sale.invoice;
+    const std::optional<TicketState> readAs = state().readAs;
+    bool swapped = true;
+    const bool ran =
+        app().guard("cmdCombo_Click", [&] { swapped = SetPartLine(app(), lineId, part, *quantity, readAs); });
+    // Paid or voided at another terminal: told, the ticket shown as it stands.
+    if (ran && !swapped && TellIfTicketChanged(app(), invoice, readAs)) return;
   }
   emptyLineTexts();
   txtNote.setText("");

@@ -18,6 +18,7 @@
 #include "platform/value/text.h"
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_calls.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
 #include "sales/size_tags.h"
@@ -442,8 +443,20 @@ bool PizzaPad::writePizza() {
   const std::int64_t invoice = sales ? sales->sale().invoice : 0;
   const std::int64_t pizzaLine = state_.lineId;
   const std::string plateId = NumberToText(static_cast<double>(state_.plateId));
+  // Every line written only while the ticket stands as the sales screen
+  // read it; one refused (paid or voided at another terminal) leaves the
+  // whole pizza unwritten and the cashier is told.
+  const std::optional<TicketState> readAs = SaleReadAs(app(), invoice);
+  bool refused = false;
   const bool written = app().guard("cmdOkpz_Click", [&] {
     Database& db = MainDatabase(app());
+    // A write that stored nothing: refused by the ticket's check, or failed.
+    auto changedMeanwhile = [&] { return readAs && ReadTicketState(db, invoice) != readAs; };
+    auto wrote = [&](bool done) {
+      if (!done && changedMeanwhile()) refused = true;
+      if (!done && !refused) throw std::runtime_error("A pizza line was not added.");
+      return done;
+    };
     const double rate = SalesTaxRate(app());
     const SizeRates rates = RatesOf(app().state<CoreSettings>(), size);
     const auto pizza = ReadInvoiceLineTax(db, pizzaLine, invoice);
@@ -457,13 +470,12 @@ bool PizzaPad::writePizza() {
     auto add = [&](const std::string& item, const std::string& id2, int row) {
       child.item = item;
       child.menu = row;
-      if (!AddChildLine(db, invoice, pizzaLine, id2, child, rate))
-        throw std::runtime_error("A pizza line was not added.");
+      return wrote(AddChildLine(db, invoice, pizzaLine, id2, child, rate, readAs).has_value());
     };
     Database::Transaction write(db);
     for (int i = 1; i <= kPreps; ++i)
       if (preps_.chosen(i) && !Trim(txtPreppz(i).text()).empty())
-        add("  >> prep: " + LCase(txtPreppz(i).text()), stem + "." + std::to_string(i + 10), i);
+        if (!add("  >> prep: " + LCase(txtPreppz(i).text()), stem + "." + std::to_string(i + 10), i)) return;
     for (int i = 1; i <= kToppings; ++i) {
       const auto row = static_cast<std::size_t>(i);
       const int placement = state_.added[row];
@@ -475,22 +487,34 @@ bool PizzaPad::writePizza() {
       topping.unitPrice = Round(count * (placement == 0 ? rates.whole : rates.half), 2);
       topping.unitCost = Round(count * (placement == 0 ? rates.wholeCost : rates.halfCost), 2);
       topping.quantity = count;
-      if (!AddChildLine(db, invoice, pizzaLine, stem + kPlacements[placement].onDigit + std::to_string(i + 20),
-                        topping, rate))
-        throw std::runtime_error("A pizza line was not added.");
+      if (!wrote(AddChildLine(db, invoice, pizzaLine, stem + kPlacements[placement].onDigit + std::to_string(i + 20),
+                              topping, rate, readAs)
+                     .has_value()))
+        return;
     }
     for (int i = 1; i <= kToppings; ++i) {
       const auto row = static_cast<std::size_t>(i);
       const int placement = state_.removed[row];
       if (placement < 0 || Trim(state_.toppings[row]).empty()) continue;
-      add(kPlacements[placement].offPrefix + LCase(state_.toppings[row]),
-          stem + kPlacements[placement].offDigit + std::to_string(i + 20), i);
+      if (!add(kPlacements[placement].offPrefix + LCase(state_.toppings[row]),
+               stem + kPlacements[placement].offDigit + std::to_string(i + 20), i))
+        return;
     }
-    CompleteSizedLine(db, pizzaLine, state_.plateId, size, Trim(state_.itemText), state_.price, rate);
-    if (quantity > 1) ChangeLineQuantity(db, pizzaLine, quantity, rate);
-    write.commit();
+    // Without its line these stored nothing before either; only a refusal stops the pizza.
+    if (!CompleteSizedLine(db, pizzaLine, state_.plateId, size, Trim(state_.itemText), state_.price, rate, readAs))
+      refused = changedMeanwhile();
+    if (!refused && quantity > 1 && !ChangeLineQuantity(db, pizzaLine, quantity, rate, readAs))
+      refused = changedMeanwhile();
+    if (!refused) write.commit();
   });
   if (!written) return false;
+  if (refused) {  // the pizza's windows close over the box
+    TellIfTicketChanged(app(), invoice, readAs, [this] {
+      if (fraQuick* quick = app().forms().find<fraQuick>(); quick && quick->isLoaded()) quick->unload();
+      if (host_->isLoaded()) host_->unload();
+    });
+    return false;
+  }
   fraQuick* quick = app().forms().find<fraQuick>();
   if (quick) {
     quick->clearPendingQuantity();

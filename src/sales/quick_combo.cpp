@@ -10,6 +10,7 @@
 #include "sales/fraQuick.h"
 #include "sales/item_rows.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_calls.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
 #include "sales/ticket_lines.h"
@@ -161,13 +162,17 @@ void fraQuick::cmdCSUpdate_Click() {
   const int row = state_.partRow;
   if (row < 1 || row > 6) return;
   const std::int64_t line = state_.optionRows[static_cast<std::size_t>(row)].lineId;
-  bool swapped = false;
+  const std::int64_t ticket = invoice();
+  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  bool swapped = false, refused = false;
   app().guard("cmdCSUpdate_Click", [&] {
     Database& db = MainDatabase(app());
     if (!LineExists(db, line)) return;
-    RenamePartLine(db, line, state_.optionRows[static_cast<std::size_t>(row)].item);
-    swapped = true;
+    swapped = RenamePartLine(db, line, state_.optionRows[static_cast<std::size_t>(row)].item, readAs);
+    refused = !swapped;
   });
+  // Paid or voided at another terminal: told, the pad closed.
+  if (refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
   if (swapped) showComboText(state_.optionRows[static_cast<std::size_t>(row)].item);
 }
 

@@ -178,10 +178,15 @@ void fraQuick::sizeClick(int size) {
   const bool combination = state_.combination;
   const std::int64_t plate = Id(combination ? state_.optionRows[0].menu : state_.rowPlate);
   const std::int64_t line = combination ? state_.optionRows[0].lineId : state_.rowLine;
-  app().guard("cmdSize_Click", [&] {
+  const std::int64_t ticket = invoice();
+  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  bool sized = true;
+  const bool ran = app().guard("cmdSize_Click", [&] {
     Database& db = MainDatabase(app());
-    SizeItemLine(db, line, plate, size, state_.rowTaxed, SalesTaxRate(app()));
+    sized = SizeItemLine(db, line, plate, size, state_.rowTaxed, SalesTaxRate(app()), readAs);
   });
+  // Paid or voided at another terminal: told, the pad closed.
+  if (ran && !sized && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
   app().guard("cmdSize_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -304,12 +309,17 @@ void fraQuick::cmdSMCancel_Click() {
   std::vector<std::int64_t> gone = state_.optionLinesWritten;
   if (state_.optionsOnNewLine) gone = {line};
   const std::int64_t ticket = invoice();
-  app().guard("cmdSMCancel_Click", [&] {
+  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  bool refused = false;
+  const bool ran = app().guard("cmdSMCancel_Click", [&] {
     Database& db = MainDatabase(app());
     Database::Transaction write(db);
-    for (std::int64_t id : gone) DeleteLineTree(db, ticket, id);
-    write.commit();
+    for (std::int64_t id : gone)
+      if (!DeleteLineTree(db, ticket, id, readAs) && readAs && ReadTicketState(db, ticket) != readAs) refused = true;
+    if (!refused) write.commit();
   });
+  // Paid or voided at another terminal: nothing deleted, told, the pad closed.
+  if (ran && refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
   cmdGridClear_Click();
   app().guard("cmdSMCancel_Click", [&] {
     RefreshSale(app());

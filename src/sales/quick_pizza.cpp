@@ -7,6 +7,7 @@
 #include "platform/value/text.h"
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
 #include "sales/ticket_lines.h"
 
@@ -60,7 +61,13 @@ void fraQuick::openPizza(bool newLine) {
 void fraQuick::cmdDelPizza_Click() {
   const std::int64_t line = state_.chosenLine;
   if (line < 1) return;
-  app().guard("cmdDelPizza_Click", [&] { DeleteLineTree(MainDatabase(app()), invoice(), line); });
+  const std::int64_t ticket = invoice();
+  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  bool deleted = true;
+  const bool ran =
+      app().guard("cmdDelPizza_Click", [&] { deleted = DeleteLineTree(MainDatabase(app()), ticket, line, readAs); });
+  // Paid or voided at another terminal: told, the pad closed.
+  if (ran && !deleted && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
   cmdGridClear_Click();
   app().guard("cmdDelPizza_Click", [&] {
     RefreshSale(app());

@@ -74,6 +74,14 @@ LineAmounts CheckedLine(double unitPrice, double quantity, bool taxed, double ra
   return ComputeLine(unitPrice, quantity, taxed, rate, unitCost);
 }
 
+// The condition, for an update of tblsales rows, that their ticket still
+// stands as read (its values appended to `params`); "" without a state read.
+std::string LineTicketStands(const std::optional<TicketState>& asRead, Params& params) {
+  if (!asRead) return std::string();
+  return " AND EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = tblsales.Invoice AND " +
+         TicketStandsSql("r", *asRead, params) + ")";
+}
+
 // The ticket's Date, Month and Year; none without a ticket row.
 std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice) { return ReadTicketDate(db, invoice); }
 
@@ -227,17 +235,19 @@ namespace {
 
 // The size's price and cost on the line, for its own quantity (plate: the
 // menu item, null when it is gone).
+// Given the ticket's state as read, written only while the ticket stands so.
 bool PriceSizedLine(Database& db, const QueryRow& line, const QueryRow* plate, std::int64_t lineId, int size,
-                    const std::string& item, double price, bool taxed, double rate) {
+                    const std::string& item, double price, bool taxed, double rate,
+                    const std::optional<TicketState>& asRead) {
   const std::string sizeCost = plate ? Trim(plate->field(kSizeCostFields[size]).toTextOrEmpty()) : std::string();
   const double unitCost = sizeCost.empty() ? StoredNumber(line.field("UnitCost")) : Val(sizeCost);
   const double quantity = StoredNumber(line.field("Quantity"));
   const LineAmounts a = CheckedLine(price, quantity, taxed, rate, unitCost);
-  db.execute("UPDATE tblsales SET Item = ?1, UnitPrice = ?2, Salestax = ?3, Total = ?4, UnitCost = ?5, Cost = ?6"
-             " WHERE ID = ?7",
-             {Variant(item), Variant(price), Variant(a.salestax), Variant(a.total), Variant(NumberToText(unitCost)),
-              Variant(NumberToText(a.cost)), Variant(lineId)});
-  return true;
+  Params values = {Variant(item), Variant(price), Variant(a.salestax), Variant(a.total), Variant(NumberToText(unitCost)),
+                   Variant(NumberToText(a.cost)), Variant(lineId)};
+  return db.execute("UPDATE tblsales SET Item = ?1, UnitPrice = ?2, Salestax = ?3, Total = ?4, UnitCost = ?5, Cost = ?6"
+                    " WHERE ID = ?7" + LineTicketStands(asRead, values),
+                    values) > 0;
 }
 
 std::optional<QueryRow> SizedLine(Database& db, std::int64_t lineId) {
@@ -246,24 +256,25 @@ std::optional<QueryRow> SizedLine(Database& db, std::int64_t lineId) {
 
 }  // namespace
 
-bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, bool taxed, double rate) {
+bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, bool taxed, double rate,
+                  const std::optional<TicketState>& asRead) {
   if (size < 0 || size > 4) return false;
   const auto line = SizedLine(db, lineId);
   const auto plate = MenuItemRow(db, plateId);
   if (!line || !plate) return false;
   return PriceSizedLine(db, *line, &*plate, lineId, size,
                         RetagSize(line->field("Item").toTextOrEmpty(), kSizeTags[size]),
-                        StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate);
+                        StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate, asRead);
 }
 
 bool CompleteSizedLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, const std::string& item,
-                       double unitPrice, double rate) {
+                       double unitPrice, double rate, const std::optional<TicketState>& asRead) {
   if (size < 0 || size > 4) return false;
   const auto line = SizedLine(db, lineId);
   if (!line) return false;
   const auto plate = MenuItemRow(db, plateId);
   return PriceSizedLine(db, *line, plate ? &*plate : nullptr, lineId, size, item, unitPrice,
-                        StoredNumber(line->field("Salestax")) != 0, rate);
+                        StoredNumber(line->field("Salestax")) != 0, rate, asRead);
 }
 
 namespace {
@@ -318,13 +329,10 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
   if (quantity == rows.front().quantity) return true;
   Database::Transaction write(db);
   Params values = {Variant(quantity), Variant(lineId)};
-  const std::string stands =
-      asRead ? " AND EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = tblsales.Invoice AND " +
-                   TicketStandsSql("r", *asRead, values) + ")"
-             : std::string();
   // The line's ticket no longer standing as read changes nothing: the
   // children's amounts are not written either.
-  if (db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2" + stands, values) == 0) return false;
+  if (db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2" + LineTicketStands(asRead, values), values) == 0)
+    return false;
   PriceForQuantity(db, rows, quantity, rate);
   write.commit();
   return true;
@@ -370,10 +378,7 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
   const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
   Params values = LineValues(*date, line, rate);
   values.emplace_back(lineId);
-  const std::string stands =
-      asRead ? " AND EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = tblsales.Invoice AND " +
-                   TicketStandsSql("r", *asRead, values) + ")"
-             : std::string();
+  const std::string stands = LineTicketStands(asRead, values);
   // Nothing changed (the line gone, or its ticket changed since it was
   // read): the stock moved above goes back with the transaction.
   if (db.execute(
@@ -438,13 +443,17 @@ std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
   return StoredNumber(line->field("Cost")) / quantity;
 }
 
-void SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity) {
-  MainDatabase(app).execute("UPDATE tblsales SET Quantity = ?1, Item = ?2 WHERE ID = ?3",
-                                  {Variant(quantity), Variant("> " + part), Variant(lineId)});
+bool SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity,
+                 const std::optional<TicketState>& asRead) {
+  Params values = {Variant(quantity), Variant("> " + part), Variant(lineId)};
+  return MainDatabase(app).execute(
+             "UPDATE tblsales SET Quantity = ?1, Item = ?2 WHERE ID = ?3" + LineTicketStands(asRead, values), values) > 0;
 }
 
-void RenamePartLine(Database& db, std::int64_t lineId, const std::string& part) {
-  db.execute("UPDATE tblsales SET Item = ?1 WHERE ID = ?2", {Variant("> " + LCase(part)), Variant(lineId)});
+bool RenamePartLine(Database& db, std::int64_t lineId, const std::string& part,
+                    const std::optional<TicketState>& asRead) {
+  Params values = {Variant("> " + LCase(part)), Variant(lineId)};
+  return db.execute("UPDATE tblsales SET Item = ?1 WHERE ID = ?2" + LineTicketStands(asRead, values), values) > 0;
 }
 
 namespace {

@@ -114,17 +114,20 @@ std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, 
 // given text and its UnitPrice the given price; tax (taxed when its stored
 // Salestax is not 0) and total follow for the line's own quantity, and its
 // UnitCost becomes the size's cost when the menu item has one. False,
-// nothing written, without the line.
+// nothing written, without the line, or, given the ticket's state as read,
+// when the ticket no longer stands so (checked in the line's update).
 bool CompleteSizedLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, const std::string& item,
-                       double unitPrice, double rate);
+                       double unitPrice, double rate, const std::optional<TicketState>& asRead = std::nullopt);
 
 // Re-prices an item line for a portion size (0 small ... 4 extra large):
 // its Item takes the size's tag (RetagSize), its UnitPrice the menu item's
 // price of the size, its tax and total follow for the line's own quantity;
 // its UnitCost becomes the size's cost when the menu item has one, and Cost
 // = UnitCost x quantity. Its child lines are not touched. False, nothing
-// written, without the line or the menu item.
-bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, bool taxed, double rate);
+// written, without the line or the menu item, or, given the ticket's state
+// as read, when the ticket no longer stands so.
+bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, bool taxed, double rate,
+                  const std::optional<TicketState>& asRead = std::nullopt);
 
 // Gives the line the quantity and recomputes it and its priced children
 // (unit price above 0; a child keeps its own quantity): taxed when the stored
@@ -180,12 +183,17 @@ std::string StoredLineUnit(App& app, std::int64_t lineId);
 std::optional<double> StoredUnitCost(App& app, std::int64_t lineId);
 
 // Exchanges a combination part: the line's Item becomes "> " + part and its
-// Quantity the given one; nothing else changes.
-void SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity);
+// Quantity the given one; nothing else changes. False, nothing written,
+// without the line or, given the ticket's state as read, when the ticket no
+// longer stands so (checked in the update).
+bool SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity,
+                 const std::optional<TicketState>& asRead = std::nullopt);
 
 // Swaps a combination part on the order pad: the line's Item becomes "> "
-// and the alternative in lower case; nothing else changes.
-void RenamePartLine(Database& db, std::int64_t lineId, const std::string& part);
+// and the alternative in lower case; nothing else changes. False as
+// SetPartLine's.
+bool RenamePartLine(Database& db, std::int64_t lineId, const std::string& part,
+                    const std::optional<TicketState>& asRead = std::nullopt);
 
 // The rows of a line query, each as its values in the order the function names.
 using LineRowFn = std::function<void(const std::vector<Variant>&)>;
