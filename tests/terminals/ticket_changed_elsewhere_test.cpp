@@ -245,7 +245,8 @@ TEST_P(TicketChangedElsewhere, LineWriteOnATicketSettledElsewhereStoresNothing) 
 }
 
 // A restaurant's order pad on ticket 8 (menu tab 1): a Soda (2.00, no tax)
-// that opens its option frame with one preparation. The stock's one item
+// that opens its option frame with one preparation, and a pizza sold small
+// (14.00, no tax). The stock's one item
 // stands by, for what a refused write must leave untouched. Its menu rows
 // of a case before go first.
 constexpr const char* kPadShop = R"scn(sql "DELETE FROM tblMenuTab WHERE Menu1 = 'Drinks'"
@@ -254,6 +255,8 @@ sql "DELETE FROM tblSubmenu WHERE PlateID = '905'"
 sql "INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')"
 sql "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (905, 'Soda', 2, 'F', 0.5, 'Drinks', '1')"
 sql "INSERT INTO tblSubmenu (PlateID, Prep1) VALUES ('905', 'No Ice')"
+sql "DELETE FROM tblplates WHERE ID = 906"
+sql "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID, Pizza, Small) VALUES (906, 'Veggie Pizza', 10, 'F', 3, 'Drinks', '1', 'Yes', '14')"
 sql "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, Saleprice, Taxable, Onhand) VALUES ('A100', 'Hammer', 'Each', 'Each', '10', 'F', 9)"
 )scn";
 // Ticket 8 opened at the sales screen, then the order pad over it (the
@@ -276,6 +279,8 @@ const PadWrite kPadWrites[] = {
      "click fraQuick.cmdChoose(1)\nclick fraQuick.cmdOk"},
     {"quantity change", kOpenPad,
      "grid fraQuick.flxg 1 0\nset fraQuick.txtEditQnty \"3\"\nclick fraQuick.cmdGridEdit"},
+    {"pizza's size", kOpenPad + "click fraQuick.cmdItem(2)\nexpect nomsg\nexpect visible fraQuick.cmdSmallpz\n",
+     "click fraQuick.cmdSmallpz\nclick fraQuick.cmdOkpz"},
 };
 
 // The same at the order pad, on every restaurant sale: a press after another
