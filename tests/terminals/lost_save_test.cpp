@@ -1,9 +1,10 @@
 // A back-office save on a server whose answer the network lost, at each
 // exchange of the press (the terminal's own link stalled while the server
 // answers a new connection; or its request through and its answer held on
-// the way back) and at its COMMIT (the server stored it, the answer cut): what the terminal says is what the server holds (stored, not
-// stored, or that it can't be known), and the next press of the window as it
-// then stands never stores it a second time.
+// the way back; or its link cut under the request) and at its COMMIT (the
+// server stored it, the answer cut): what the terminal says is what the
+// server holds (stored, not stored, or that it can't be known), and the next
+// press of the window as it then stands never stores it a second time.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -145,7 +146,8 @@ TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
   ASSERT_GT(exchanges, 0);
   std::vector<std::string> losses;
   for (long long after = 0; after < exchanges; ++after)
-    for (const char* loss : {"stall-one-after ", "hold-answer-after "}) losses.push_back(loss + std::to_string(after));
+    for (const char* loss : {"stall-one-after ", "hold-answer-after ", "drop-one-after "})
+      losses.push_back(loss + std::to_string(after));
   losses.push_back("cut-after-commit");
   for (const std::string& loss : losses) {
     TempFolder till;
@@ -163,6 +165,12 @@ TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
     const Said said = WhatWasSaid(shown, save.done);
     const long long stored = storedTimes(n);
     const std::string where = std::string(save.name) + ", " + loss + ":" + texts;
+    // A link cut under a request is seen at once: a read alone is asked
+    // again on a new connection, and a write is told with what became of it
+    // (a transaction's before its COMMIT went out: nothing of it stored).
+    if (loss.starts_with("drop-one-after")) {
+      EXPECT_NE(said, Said::LossOnly) << where;
+    }
     if (said == Said::Done) {
       EXPECT_EQ(stored, 1) << where;
     } else if (said == Said::NotStored) {

@@ -60,6 +60,14 @@ std::string trimmed(const char* text) {
   return s;
 }
 
+// The server undoes a transaction whose session ended before its COMMIT
+// came; a loss during or after the COMMIT is the commit's to tell
+// (server_commit.cpp).
+std::string LostText(const std::string& reason, bool uncommitted) {
+  return "The connection to the database server was lost (" + reason + ")" +
+         (uncommitted ? "; nothing of the transaction was stored." : "");
+}
+
 void ServerConnection::raise(pg_result* result, const std::string& sql) {
   const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
   std::string message = trimmed(result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr);
@@ -68,16 +76,19 @@ void ServerConnection::raise(pg_result* result, const std::string& sql) {
   PQclear(result);
   // The dialect's functions raise the runtime's own numbers (class KV).
   if (code.starts_with("KV")) throw RuntimeError(std::atoi(code.c_str() + 2), message, kSource);
+  const bool uncommitted = inTransaction_ && !committing_;
   for (const StateRule& rule : kStateRules) {
     if (!code.starts_with(rule.state)) continue;
+    // The server ended the session (shut down, the session ended by another).
+    if (rule.number == err::kConnectionFailed)
+      throw RuntimeError(err::kConnectionFailed, LostText(message, uncommitted), kSource);
     const std::string description = err::describe(rule.number);
     throw RuntimeError(rule.number, (description.empty() ? "" : description + " (") + message +
                                         (description.empty() ? "" : ")"), kSource);
   }
   if (!cutReason_.empty()) throw RuntimeError(err::kConnectionFailed, unansweredText(), kSource);
   if ((code.empty() && PQstatus(conn_) != CONNECTION_OK) || broken_)
-    throw RuntimeError(err::kConnectionFailed, "The connection to the database server was lost (" + message + ")",
-                       kSource);
+    throw RuntimeError(err::kConnectionFailed, LostText(message, uncommitted), kSource);
   raiseEngineFailure(message, sql, kSource);
 }
 

@@ -45,6 +45,10 @@ bool StalePrepared(const pg_result* result);
 bool retryable(const char* state);
 // A server's message without its trailing line ends and blanks.
 std::string trimmed(const char* text);
+// The words of a connection lost for `reason`; of one lost inside a
+// transaction before its COMMIT went out, also that nothing of it was stored
+// (server_failures.cpp).
+std::string LostText(const std::string& reason, bool uncommitted);
 // A number no session of the process had (server_notices.cpp).
 std::int64_t NewSessionNumber();
 // A text array of the server's for the names.

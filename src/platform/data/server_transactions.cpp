@@ -131,8 +131,14 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
                                   : step + 1 == begins ? PGRES_PIPELINE_SYNC
                                                        : PGRES_COMMAND_OK;
     if (PQresultStatus(results[step].get()) != wanted) {
-      rollback();
-      raise(results[step].release(), step < begins ? ahead->text : std::string(all[step].text));
+      // Raised as the transaction's own failure (a loss: nothing of it was
+      // stored), then rolled back.
+      try {
+        raise(results[step].release(), step < begins ? ahead->text : std::string(all[step].text));
+      } catch (...) {
+        rollback();
+        throw;
+      }
     }
   }
   noteTransaction(results[opening].get());

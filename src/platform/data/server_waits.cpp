@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/data/server.h"
+#include "platform/data/server_internal.h"
 
 namespace kelvaro::detail {
 
@@ -97,12 +98,8 @@ std::vector<std::pair<std::string, std::string>> ServerConnection::sessionBounds
 }
 
 // A transaction given up before its COMMIT went out is not committed (its
-// session was ended, or will be by the server's bound); the commit's own
-// loss says more (server_commit.cpp).
-std::string ServerConnection::unansweredText() const {
-  return "The connection to the database server was lost (" + cutReason_ + ")" +
-         (cutInTransaction_ ? "; nothing of the transaction was stored." : "");
-}
+// session was ended, or will be by the server's bound).
+std::string ServerConnection::unansweredText() const { return LostText(cutReason_, cutInTransaction_); }
 
 namespace {
 

@@ -86,6 +86,20 @@ TEST_F(PgProxyTest, CutAfterCommitLosesTheAnswerNotTheCommit) {
   EXPECT_EQ(direct.first("SELECT count(*) FROM t"), "1");
 }
 
+// A drop after N exchanges closes the connection of the next request, which
+// never reaches the server: the transaction it was in is not stored.
+TEST_F(PgProxyTest, DropOneAfterCutsTheNextRequestsConnection) {
+  ASSERT_TRUE(terminal->run("CREATE TABLE t (x integer)"));
+  ASSERT_EQ(proxy->command("drop-one-after 2"), "ok");
+  ASSERT_TRUE(terminal->run("BEGIN"));
+  ASSERT_TRUE(terminal->run("INSERT INTO t VALUES (1)"));
+  EXPECT_FALSE(terminal->run("INSERT INTO t VALUES (2)"));
+  EXPECT_EQ(PQstatus(terminal->conn), CONNECTION_BAD);
+
+  Connection direct(db.tcpAddress());
+  EXPECT_EQ(direct.first("SELECT count(*) FROM t"), "0");
+}
+
 // Whether the server's answer to a statement sent now reaches the terminal within `ms`.
 bool AnsweredWithin(PGconn* conn, int ms) {
   pollfd wait{PQsocket(conn), POLLIN, 0};
