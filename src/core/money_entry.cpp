@@ -26,12 +26,15 @@ std::string MoneyRangeRefusal(std::string_view field, double amount, MoneySign s
 }
 
 std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign) {
-  if (BlankTrimmed(text).empty()) return {};
-  const std::optional<double> amount = EntryAmount(text);
+  const std::optional<double> amount = TypedAmount(text);
   return MoneyRangeRefusal(field, amount ? *amount : NAN, sign);
 }
 
 std::optional<double> EntryAmount(std::string_view text) { return PlainDecimal(BlankTrimmed(text)); }
+
+std::optional<double> TypedAmount(std::string_view text) {
+  return BlankTrimmed(text).empty() ? std::optional<double>(0.0) : EntryAmount(text);
+}
 
 bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, MoneySign sign) {
   const std::string refusal = MoneyEntryRefusal(field, text, sign);

@@ -25,6 +25,8 @@ enum class MoneySign { NotNegative, Either };
 // stores reads as this amount by every reader (Val, the SQL val, the stored
 // figure).
 std::optional<double> EntryAmount(std::string_view text);
+// The same for a box a blank leaves at 0.00: 0 for a blank text.
+std::optional<double> TypedAmount(std::string_view text);
 
 // Why `amount` can't be taken for the field named `field`:
 // "<field> must be between 0.00 and 9,999,999.99." (or between

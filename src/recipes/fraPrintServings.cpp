@@ -2,12 +2,12 @@
 #include "recipes/fraPrintServings.h"
 
 #include <cmath>
-#include <regex>
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/dialog_close.h"
+#include "core/money_entry.h"
 #include "core/printer_check.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
@@ -24,16 +24,10 @@ namespace {
 // The Label1 index beside each amount box, serving 2 to serving 6.
 constexpr int kLabelIndex[] = {1, 2, 4, 0, 5};
 
-// One number and nothing else: sign, digits with at most one point, exponent.
-bool IsPlainNumber(const std::string& text) {
-  static const std::regex number(R"([+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?)");
-  return std::regex_match(Trim(text), number);
-}
-
+// A whole number of copies from 1 to 999, read as every amount box reads.
 bool IsCopies(const std::string& text) {
-  if (!IsPlainNumber(text)) return false;
-  const double copies = Val(text);
-  return copies >= 1 && copies <= 999 && copies == std::floor(copies);
+  const std::optional<double> copies = EntryAmount(text);
+  return copies && *copies >= 1 && *copies <= 999 && *copies == std::floor(*copies);
 }
 
 const char* const kNotANumber = "Please Enter A Number In The Box(es) And Try Again";
@@ -136,7 +130,7 @@ void fraPrintServings::Command1_Click() {
     if (!PrinterInstalled(a)) return;
     ChooseReceiptPrinter(a);
     for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) {
-      if (!IsPlainNumber(box->text())) {
+      if (!EntryAmount(box->text())) {
         a.dialogs().msgBox(kNotANumber, MsgButtons::OK, "Invald Data Type!");
         Text1.setFocus();
         return;
@@ -157,8 +151,8 @@ void fraPrintServings::Command1_Click() {
     ServingOptions options;
     options.amounts[0] = Val(window->control("txtScale").get("Text").toTextOrEmpty());
     int i = 1;
-    for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) options.amounts[i++] = Val(box->text());
-    options.copies = Val(Text6.text());
+    for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) options.amounts[i++] = *EntryAmount(box->text());
+    options.copies = *EntryAmount(Text6.text());
     options.printYield = Check1.value() != 0;
     Database& db = MainDatabase(a);
     SaveServingOptions(db, id, options);

@@ -51,7 +51,7 @@ void fraCollect::cmdSaveCashdrop_Click() {
   App& a = app();
   double amounts[6];
   for (int b = 0; b < 6; ++b) {
-    const std::optional<double> amount = CashDropAmount(txtCashdrop(b).text());
+    const std::optional<double> amount = TypedAmount(txtCashdrop(b).text());
     if (!amount) {
       a.dialogs().msgBox("Cash Drop " + std::to_string(b + 1) + " Is Not A Valid Amount.", MsgButtons::OK);
       txtCashdrop(b).setFocus();

@@ -2,8 +2,6 @@
 #include "tickets/closeout/takings.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <regex>
 
 #include "core/text_helpers.h"
 #include "platform/value/decimal.h"
@@ -89,14 +87,6 @@ std::optional<std::string> ShortOverPrompt(double due, double handedIn, const st
   const double diff = static_cast<double>(dueCents > inCents ? dueCents - inCents : inCents - dueCents) / 100.0;
   const std::string amount = currency + " " + Money(diff) + ", Continue With Employee Close Out ?";
   return dueCents > inCents ? "Employee Cash Is Short By : " + amount : "Employee Has A Cash Balance Of : " + amount;
-}
-
-std::optional<double> CashDropAmount(const std::string& text) {
-  const std::string t = Trim(text);
-  if (t.empty()) return 0.0;
-  static const std::regex kAmount(R"([-+]?(\d+\.?\d*|\.\d+))");
-  if (!std::regex_match(t, kAmount)) return std::nullopt;
-  return std::strtod(t.c_str(), nullptr);
 }
 
 }  // namespace kelvaro

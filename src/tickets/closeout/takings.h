@@ -43,8 +43,4 @@ TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& 
 // in; nothing when they agree to the cent.
 std::optional<std::string> ShortOverPrompt(double due, double handedIn, const std::string& currency);
 
-// A typed cash drop: empty (or blanks) is 0; otherwise the whole text must be
-// a plain decimal number ("1,200" and "12abc" are not amounts).
-std::optional<double> CashDropAmount(const std::string& text);
-
 }  // namespace kelvaro

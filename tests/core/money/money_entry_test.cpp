@@ -63,6 +63,16 @@ TEST(MoneyEntry, RefusesAmountsBeyondTheRange) {
   }
 }
 
+// A box a blank leaves at 0.00 (a cash drop) reads the rest as every money
+// box does: the whole text a plain decimal, its sign kept for the range check.
+TEST(MoneyEntry, ABlankTypedAmountIsZero) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"", 0.0},        {"  ", 0.0},           {"\t", 0.0},            {"20", 20.0},          {"35.5", 35.5},
+      {".5", 0.5},      {"-5", -5.0},          {" 12 ", 12.0},          {"1,200", std::nullopt}, {"12abc", std::nullopt},
+      {"$5", std::nullopt}, {".", std::nullopt}, {"1e3", std::nullopt}, {"1 000", std::nullopt}};
+  for (const auto& [text, amount] : cases) EXPECT_EQ(TypedAmount(text), amount) << text;
+}
+
 // A line quantity and a stock quantity read their whole text too: a line
 // takes a plain decimal, a stock box a fraction as well; blank is no line
 // quantity and a stock count of 0.

@@ -76,14 +76,6 @@ TEST(Takings, ShortOverPrompt) {
   EXPECT_EQ(ShortOverPrompt(0, 0, "$"), std::nullopt);
 }
 
-TEST(Takings, CashDropAmount) {
-  const std::pair<const char*, std::optional<double>> cases[] = {
-      {"", 0.0},     {"  ", 0.0},          {"20", 20.0},          {"35.5", 35.5},      {".5", 0.5},
-      {"-5", -5.0},  {" 12 ", 12.0},       {"1,200", std::nullopt}, {"12abc", std::nullopt}, {"$5", std::nullopt},
-      {".", std::nullopt}};
-  for (const auto& [text, amount] : cases) EXPECT_EQ(CashDropAmount(text), amount) << text;
-}
-
 TEST(Takings, DineInCut) {
   EXPECT_EQ(ShortSaleType("Dine-IN : Gst # 2, Tbl # 4"), "Dine-IN");
   EXPECT_EQ(ShortSaleType("Dine-In"), "Dine-In");
