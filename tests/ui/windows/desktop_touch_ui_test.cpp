@@ -22,7 +22,6 @@
 #include "reports/analysis/fraDisplay2.h"
 #include "reports/backoffice/fraReportMenu.h"
 #include "sales/fraQuick.h"
-#include "sales/fraSaleType.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 #include "staff/employees/fraEmpCategory.h"
@@ -32,6 +31,7 @@
 #include "tickets/checkout/fraVoid.h"
 #include "tickets/closeout/fraCollect.h"
 #include "ui/scale.h"
+#include "ui/windows/dine_in_sale.h"
 #include "ui/windows/layout_check.h"
 #include "ui/windows/layout_displays.h"
 #include "ui/windows/shop_windows.h"
@@ -68,16 +68,9 @@ SalesScreen& RingUpSoda(ShopFrontEnd& shop) {
   shop.db().execute(
       "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (5, 'Soda', 2, 'T', 0.5, 'Drinks', '1')");
   SalesScreen& sales = ShowSales(shop);
-  shop.click(sales.cmdMgr);
-  shop.click(sales.cmdNewSale);
-  fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
-  shop.click(chooser.cmdDine);
-  shop.click(chooser.Command1);
-  ShopFrontEnd::settle();
-  fraQuick* pad = shop.app().forms().find<fraQuick>();
-  EXPECT_NE(pad, nullptr);
+  fraQuick* pad = StartDineInSale(shop, sales);
+  EXPECT_NE(pad, nullptr) << "the order pad is not on the screen";
   if (pad == nullptr) return sales;
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(shop.window(*pad)));
   shop.click(pad->cmdItem(1));
   shop.click(pad->Command2);
   ShopFrontEnd::settle();
