@@ -18,9 +18,9 @@ std::string text(const Variant& v) { return v.isNull() || v.isEmpty() ? std::str
 
 std::string unitWord(const std::string& unit) { return LCase(Trim(unit)); }
 
-// A spec's count of pieces; none when it reads 0 or less.
-std::optional<double> pieces(const std::string& spec) {
-  const double n = QuantityNumber(spec);
+// The pieces a pack size (a UnitSpec) counts; none when it reads 0 or less.
+std::optional<double> pieces(const std::string& packSize) {
+  const double n = QuantityNumber(packSize);
   if (n > 0 && std::isfinite(n)) return n;
   return std::nullopt;
 }
@@ -37,26 +37,26 @@ std::pair<std::string, std::string> unitAndPar(const ItemUnits& item) {
 }  // namespace
 
 std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::string& lineUnit,
-                                              const std::string& lineSpec, double unitCost, double quantity) {
+                                              const std::string& linePackSize, double unitCost, double quantity) {
   const auto [unitText, parText] = unitAndPar(item);
   const std::string unit = LCase(unitText), par = LCase(parText), line = unitWord(lineUnit);
-  const std::optional<double> itemSpec = pieces(item.unitSpec), spec = pieces(lineSpec);
+  const std::optional<double> itemPack = pieces(item.unitSpec), linePack = pieces(linePackSize);
   // Pieces a Unit and a ParUnit hold: an item kept in its Unit holds its
-  // spec a Unit (a Case of 36 kept by the Case), one piece without a spec;
+  // pack size a Unit (a Case of 36 kept by the Case), one piece without one;
   // an item kept in a pack of its Unit holds one piece a Unit.
   double perUnit = 1;
-  std::optional<double> perPar = itemSpec;
-  if (par == unit) perPar = perUnit = itemSpec.value_or(1);
-  // Pieces the line's unit holds: its spec (36 each make a Case of 36), or
-  // one of the item's Unit, or its ParUnit, without one. The spec of an
-  // item kept in its Unit without a spec says nothing of its pieces.
-  std::optional<double> perLine = spec;
+  std::optional<double> perPar = itemPack;
+  if (par == unit) perPar = perUnit = itemPack.value_or(1);
+  // Pieces the line's unit holds: its pack size (36 each make a Case of 36),
+  // or without one, one of the item's Unit, or its ParUnit. The pack size of
+  // an item kept in its Unit without one of its own says nothing of its pieces.
+  std::optional<double> perLine = linePack;
   if (line == unit) {
-    if (!spec || (par == unit && !itemSpec)) perLine = perUnit;
+    if (!linePack || (par == unit && !itemPack)) perLine = perUnit;
   } else if (line == par) {
-    // An item without a spec for its pack takes the line's pack as one.
-    if (!perPar) perPar = spec.value_or(1);
-    if (!spec) perLine = perPar;
+    // An item without a size for its pack takes the line's pack as one.
+    if (!perPar) perPar = linePack.value_or(1);
+    if (!linePack) perLine = perPar;
   }
   // An item without units takes the line's as its own.
   if (par.empty()) perLine = perPar = perUnit;
@@ -69,8 +69,8 @@ std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::
 std::string UnitMismatchMessage(const std::string& itemName, const ItemUnits& item, const std::string& lineUnit) {
   const auto [unit, par] = unitAndPar(item);
   const std::string line = Trim(lineUnit).empty() ? "(no unit)" : Trim(lineUnit);
-  const bool packWithoutSpec = unitWord(par) != unitWord(unit) && !pieces(item.unitSpec);
-  if (packWithoutSpec)
+  const bool packWithoutSize = unitWord(par) != unitWord(unit) && !pieces(item.unitSpec);
+  if (packWithoutSize)
     return itemName + " is kept in " + par + " with no unit spec, so a line in " + line +
            " can't be counted in it. Give the item the number of " + unit + " in one " + par + " and try again.";
   return itemName + " is kept in " + par + ", so a line in " + line + " can't be counted in it without a unit spec. " +

@@ -28,10 +28,10 @@ struct ReceivedLine {
 // its ParUnit (its Unit when it has none), its unit price is per ParUnit and
 // its Cost per Unit; its UnitSpec is how many of its Unit one ParUnit holds
 // (when the two differ; an item stocked in its Unit by a pack of N holds N
-// pieces a Unit). A line's unit spec is how many pieces of the item's Unit
-// one line unit holds. So a line in the item's Unit is one Unit; a line in
-// its ParUnit holds the line's spec, or the item's when the line has none;
-// a line in any other unit holds its spec. Ten "each" into a Case of 36
+// pieces a Unit). A line's pack size (its UnitSpec) is how many pieces of the
+// item's Unit one line unit holds. So a line in the item's Unit is one Unit; a
+// line in its ParUnit holds the line's pack size, or the item's when the line
+// has none; a line in any other unit holds its pack size. Ten "each" into a Case of 36
 // add 10/36 of a Case and cost the line's unit cost an each; 2 Cases of 24
 // into an item kept by the each add 48 and cost 1/24 of a Case each.
 struct ItemUnits {
@@ -43,10 +43,10 @@ struct ItemReceipt {
   double unitPrice = 0;  // per the item's ParUnit, four decimals
 };
 // None when the line's unit can't be counted in the item's: a unit other
-// than the item's without a spec, or an item whose ParUnit has no spec for
-// a line not in its ParUnit. Units compare trimmed, letter case ignored.
+// than the item's without a pack size, or an item whose ParUnit has no pack
+// size for a line not in its ParUnit. Units compare trimmed, letter case ignored.
 std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::string& lineUnit,
-                                              const std::string& lineSpec, double unitCost, double quantity);
+                                              const std::string& linePackSize, double unitCost, double quantity);
 // The message of a line refused so, naming the item and both units.
 std::string UnitMismatchMessage(const std::string& itemName, const ItemUnits& item, const std::string& lineUnit);
 inline constexpr const char* kUnitMismatchTitle = "Units Don't Match";
@@ -82,7 +82,7 @@ std::optional<std::string> RefusedLine(Database& db, const ReceivedLine& line);
 // the line's per its ParUnit and Unit, its units stay, its supplier is the
 // invoice's; a line that can't be counted raises UnitMismatch. An item of
 // the line's name without an Item ID takes the line's first; otherwise a
-// new item is added in the line's unit and spec, with par, begin, on-hand
+// new item is added in the line's unit and pack size, with par, begin, on-hand
 // and count the quantity and the line's unit cost as its Cost and unit
 // price (the same rule: a line in the item's own unit). Returns the ID.
 std::int64_t BookReceivedLine(Database& db, const ReceivedLine& line, const std::optional<BookingSupplier>& supplier,

@@ -41,7 +41,7 @@ TEST_F(ReceivingBooking, BooksALineIntoTheItemItNamesOrANewOne) {
     std::string itemId, fields, expected;
   } cases[] = {
       {{"SU1", "Sugar", "1", "lb", 2.5, 10}, "SU1", "Onhand || '|' || Par || '|' || Cost", "10.0|20.0|2.5"},
-      // A line in the item's own unit is one unit, whatever its spec; the item keeps its units.
+      // A line in the item's own unit is one unit, whatever its pack size; the item keeps its units.
       {{"sa1", "Salt", "4", "lb", 2, 1.5}, " SA1 ", "Onhand || '|' || Cost || '|' || coalesce(ParUnit, '-')",
        "1.5|2.0|-"},
       {{"PE1", "pepper", "", "oz", 3, 2}, "PE1", "ID || '|' || Onhand", "42|4.0"},
@@ -71,12 +71,12 @@ TEST_F(ReceivingBooking, ANewItemMayNotTakeAnotherItemsName) {
   EXPECT_THROW(BookReceivedLine(t.db(), {"SU2", "SUGAR", "", "lb", 1, 1}, std::nullopt, false), ItemNameClash);
 }
 
-// The cost per the item's Unit and the stock in its ParUnit, by the two specs: a pack
-// of N of the item's Unit costs 1/N of the line; specs read with fractions; four decimals.
+// The cost per the item's Unit and the stock in its ParUnit, by the two pack sizes: a pack
+// of N of the item's Unit costs 1/N of the line; pack sizes read with fractions; four decimals.
 TEST(ReceivingCost, CostPerTheItemsUnit) {
   struct Case {
     ItemUnits item;
-    const char *unit, *spec;
+    const char *unit, *packSize;
     double unitCost, quantity;
     std::optional<ItemReceipt> expected;
   } cases[] = {
@@ -92,7 +92,7 @@ TEST(ReceivingCost, CostPerTheItemsUnit) {
       {{"Case", "Case", "36"}, "Case", "-2", 36, 1, ItemReceipt{1, 36, 36}},
   };
   for (const Case& c : cases) {
-    const std::optional<ItemReceipt> r = ReceiptInItemUnits(c.item, c.unit, c.spec, c.unitCost, c.quantity);
+    const std::optional<ItemReceipt> r = ReceiptInItemUnits(c.item, c.unit, c.packSize, c.unitCost, c.quantity);
     ASSERT_EQ(r.has_value(), c.expected.has_value()) << c.item.parUnit << " " << c.unit;
     if (!r) continue;
     EXPECT_DOUBLE_EQ(r->stock, c.expected->stock) << c.item.parUnit << " " << c.unit;

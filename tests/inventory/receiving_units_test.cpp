@@ -63,7 +63,7 @@ TEST_P(ReceivingUnits, AReceiptCountsInTheItemsOwnUnit) {
       {"a case of another pack", {"BU1", "Butter", "24", "Case", 30, 3}, {"8", "1.25", "360.00", "1.25"}},
       {"a partial case", {"BU1", "Butter", "36", "Case", 36, 0.5}, {"6.5", "1", "234.00", "1.00"}},
       {"each of 36, as the look-up fills the line", {"BU1", "Butter", "36", "each", 36, 2}, {"8", "1", "288.00", "1.00"}},
-      {"a case line without a spec", {"BU1", "Butter", "", "case", 36, 1}, {"7", "1", "252.00", "1.00"}},
+      {"a case line without a pack size", {"BU1", "Butter", "", "case", 36, 1}, {"7", "1", "252.00", "1.00"}},
       {"cases into an item kept by the case", {"CA1", "Cream", "36", "Case", 36, 3}, {"5", "36", "180.00", "36.00"}},
       {"each into an item kept by the case", {"CA1", "Cream", "1", "each", 1.20, 18}, {"2.5", "43.2", "108.00", "43.20"}},
       {"cases into an each item", {"EG1", "Eggs", "24", "Case", 6, 2}, {"60", "0.25", "15.00", ".25"}},
