@@ -341,10 +341,8 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
 bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId, const std::optional<TicketState>& asRead) {
   if (lineId < 1) return false;
   Params params = {Variant(lineId), Variant(invoice)};
-  const std::string stands =
-      asRead ? " AND EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = ?2 AND " + TicketStandsSql("r", *asRead, params) + ")"
-             : std::string();
-  if (!FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1 AND Invoice = ?2" + stands, params)) return false;
+  if (!FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1 AND Invoice = ?2" + LineTicketStands(asRead, params), params))
+    return false;
   db.execute(std::string(kLineTree) + "DELETE FROM tblsales WHERE ID IN (SELECT id FROM tree)", {Variant(lineId)});
   return true;
 }
