@@ -64,8 +64,14 @@ void fraQuick::cmdDelPizza_Click() {
   const std::int64_t ticket = invoice();
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   bool deleted = true;
-  const bool ran =
-      app().guard("cmdDelPizza_Click", [&] { deleted = DeleteLineTree(MainDatabase(app()), ticket, line, readAs); });
+  // The ticket's check and the delete in one transaction, so that no other
+  // till's payment or void comes between them.
+  const bool ran = app().guard("cmdDelPizza_Click", [&] {
+    Database& db = MainDatabase(app());
+    Database::Transaction write(db);
+    deleted = DeleteLineTree(db, ticket, line, readAs);
+    if (deleted) write.commit();
+  });
   // Paid or voided at another terminal: told, the pad closed.
   if (ran && !deleted && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
   cmdGridClear_Click();

@@ -141,6 +141,7 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
 // Deletes the line of the invoice with every line below it, at any depth.
 // False, nothing deleted, for an id below 1 or a line of another invoice,
 // or, given the ticket's state as read, a ticket that no longer stands so.
+// It checks, then deletes: run it inside the caller's write transaction.
 bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId,
                     const std::optional<TicketState>& asRead = std::nullopt);
 

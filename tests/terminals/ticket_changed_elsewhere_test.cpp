@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/schema/schema_steps.h"
 #include "fixtures/private_server.h"
@@ -72,6 +73,15 @@ class TwoTills : public ::testing::TestWithParam<Param> {
     till.runner().run(script::parseScript(commands + "\n", "till"));
   }
   std::string Stored(const std::string& sql) { return Database::open(database_)->scalar(sql).toTextOrEmpty(); }
+  // Every row of the query, a line each, its values parted by '|'.
+  std::string StoredRows(const std::string& sql) {
+    std::string rows;
+    Database::open(database_)->forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
+      for (const Variant& value : row) rows += value.toTextOrEmpty() + "|";
+      rows += "\n";
+    });
+    return rows;
+  }
   // Both tills started again on the shop as kShop makes it, with `setup`
   // after it: each case of a table on a shop of its own.
   void StartAgain(const std::string& setup) {
@@ -245,23 +255,39 @@ TEST_P(TicketChangedElsewhere, LineWriteOnATicketSettledElsewhereStoresNothing) 
 }
 
 // A restaurant's order pad on ticket 8 (menu tab 1): a Soda (2.00, no tax)
-// that opens its option frame with one preparation, and a pizza sold small
-// (14.00, no tax). The stock's one item
-// stands by, for what a refused write must leave untouched. Its menu rows
-// of a case before go first.
+// that opens its option frame with one preparation, a pizza sold small
+// (14.00, no tax), a Fish sold in portions (small 4.00, large 5.00) and a
+// Fish Meal whose one part, its side, may be swapped for Onion Rings. The
+// stock's one item stands by, for what a refused write must leave
+// untouched. Its menu rows of a case before go first.
 constexpr const char* kPadShop = R"scn(sql "DELETE FROM tblMenuTab WHERE Menu1 = 'Drinks'"
-sql "DELETE FROM tblplates WHERE ID = 905"
+sql "DELETE FROM tblplates WHERE ID IN (905, 906, 907, 908)"
 sql "DELETE FROM tblSubmenu WHERE PlateID = '905'"
+sql "DELETE FROM tblplateitems WHERE PlateID = 908"
+sql "DELETE FROM tblcombo WHERE id = 4"
 sql "INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')"
 sql "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (905, 'Soda', 2, 'F', 0.5, 'Drinks', '1')"
 sql "INSERT INTO tblSubmenu (PlateID, Prep1) VALUES ('905', 'No Ice')"
-sql "DELETE FROM tblplates WHERE ID = 906"
 sql "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID, Pizza, Small) VALUES (906, 'Veggie Pizza', 10, 'F', 3, 'Drinks', '1', 'Yes', '14')"
+sql "INSERT INTO tblplates (id, plate, price, Tax, quick, menuID, Portion, Small, Large) VALUES (907, 'Fish', 4.5, 'F', 'Drinks', '1', 'T', '4', '5')"
+sql "INSERT INTO tblplates (id, plate, price, Tax, quick, menuID, combo) VALUES (908, 'Fish Meal', 9, 'F', 'Drinks', '1', 'Yes')"
+sql "INSERT INTO tblplateitems (ID, PlateID, item, Quantity, ParentID) VALUES (41, 908, 'Sides', 1, 0)"
+sql "INSERT INTO tblcombo (id, combo, opt1, opt2) VALUES (4, 'SIDES', 'Fries', 'Onion Rings')"
 sql "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, Saleprice, Taxable, Onhand) VALUES ('A100', 'Hammer', 'Each', 'Each', '10', 'F', 9)"
 )scn";
 // Ticket 8 opened at the sales screen, then the order pad over it (the
 // shop's one menu).
 const std::string kOpenPad = std::string(kOpen) + R"scn(click fraSales2.cmdQMenu
+expect nomsg
+expect visible fraQuick
+)scn";
+
+// A new sale's order pad at the manager's sales screen.
+const std::string kNewSalePad = R"scn(click fraMenu.cmdSales
+click fraSales2.cmdMgr
+click fraSales2.cmdNewSale
+click fraSaleType.cmdDine
+click fraSaleType.Command1
 expect nomsg
 expect visible fraQuick
 )scn";
@@ -281,6 +307,23 @@ const PadWrite kPadWrites[] = {
      "grid fraQuick.flxg 1 0\nset fraQuick.txtEditQnty \"3\"\nclick fraQuick.cmdGridEdit"},
     {"pizza's size", kOpenPad + "click fraQuick.cmdItem(2)\nexpect nomsg\nexpect visible fraQuick.cmdSmallpz\n",
      "click fraQuick.cmdSmallpz\nclick fraQuick.cmdOkpz"},
+    // While the screen edits the ticket (opened by its number over a new
+    // sale's pad) a press is only counted; FINISH writes it.
+    {"counted press's FINISH", kNewSalePad + "set fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch True\n"
+                               "expect fraSales2.Label41.Caption contains \" EDIT SALE \"\nclick fraQuick.cmdItem(1)\n"
+                               "expect nomsg\nexpect fraQuick.cmdQuantity(1).Caption == \"1\"\n",
+     "click fraQuick.Command2"},
+    {"portion size", kOpenPad + "click fraQuick.cmdItem(3)\nexpect nomsg\nexpect visible fraQuick.cmdLarge\n",
+     "click fraQuick.cmdLarge"},
+    {"part swap", kOpenPad + "click fraQuick.cmdItem(4)\nexpect nomsg\nclick fraQuick.cmdCSItem(1)\n"
+                             "expect fraQuick.cmdCSSelect(1).Caption == \"Onion Rings\"\n",
+     "click fraQuick.cmdCSSelect(1)"},
+    {"grid delete", kOpenPad,
+     "grid fraQuick.flxg 1 0\nanswer Yes\nclick fraQuick.cmdGridDelete\n"
+     "expect msg \"Are you sure you want to delete this Item?\" title \"Deleting Item\""},
+    {"pizza delete", kOpenPad + "click fraQuick.cmdItem(2)\nexpect nomsg\nexpect visible fraQuick.cmdSmallpz\n",
+     "click fraQuick.cmdCancel"},
+    {"option frame's Cancel", kOpenPad + "click fraQuick.cmdItem(1)\nexpect nomsg\n", "click fraQuick.cmdSMCancel"},
 };
 
 // The same at the order pad, on every restaurant sale: a press after another
@@ -300,9 +343,11 @@ TEST_P(TicketChangedElsewhere, PadWriteOnATicketSettledElsewhereStoresNothing) {
                                       "expect msg \"Pending Sale Has Been Successfully Voided.\"",
        true},
   };
-  const std::string linesNow =
-      "SELECT (SELECT count(*) || '|' || ifnull(sum(Total), 0) FROM tblsales) || '|' || (SELECT Onhand FROM "
-      "tblingredlist)";
+  // Every line as stored (a swap renames one, a size re-prices it), and the stock.
+  const auto linesNow = [&] {
+    return StoredRows("SELECT ID, Invoice, Parent, Item, Quantity, Total FROM tblsales ORDER BY ID") +
+           Stored("SELECT Onhand FROM tblingredlist");
+  };
   for (const Settled& first : settled) {
     for (const PadWrite& write : kPadWrites) {
       SCOPED_TRACE(std::string(first.name) + ", then " + write.name);
@@ -311,7 +356,7 @@ TEST_P(TicketChangedElsewhere, PadWriteOnATicketSettledElsewhereStoresNothing) {
       Run(*a_, first.commands);
       const std::string ticket =
           Stored("SELECT ifnull(max(Status || '|' || PayMethod || '|' || Total), 'none') FROM tblreceipt WHERE ID = 8");
-      const std::string lines = Stored(linesNow);
+      const std::string lines = linesNow();
       const std::string told =
           first.voided ? std::string("This ticket was voided at another terminal: nothing was stored.")
                        : "This ticket was changed at another terminal (Paid, Cash, " + ticket.substr(ticket.rfind('|') + 1) +
@@ -320,7 +365,7 @@ TEST_P(TicketChangedElsewhere, PadWriteOnATicketSettledElsewhereStoresNothing) {
       Run(*b_, std::string(write.commands) + "\nexpect msg \"" + told + "\" title \"" + kChanged +
                    "\"\nexpect nomsg\nexpect unloaded fraQuick");
       Run(*b_, std::string("expect fraSales2.txtSInvoice.Text == \"") + (first.voided ? "" : "8") + "\"");
-      EXPECT_EQ(Stored(linesNow), lines);
+      EXPECT_EQ(linesNow(), lines);
       EXPECT_EQ(Stored("SELECT ifnull(max(Status || '|' || PayMethod || '|' || Total), 'none') FROM tblreceipt WHERE ID = 8"),
                 ticket);
     }
