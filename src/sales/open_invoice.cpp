@@ -30,7 +30,8 @@ enum class Banner { ByStatus, Edit, Void };
 
 struct LoaderDef {
   const char* name;       // the routine, for "Error Reporting"
-  std::optional<QueryRow> (*readTicket)(Database&, std::int64_t);  // the ticket row by invoice number
+  // The ticket row by invoice number, with its state (TicketStateColumns).
+  std::optional<QueryRow> (*readTicket)(Database&, std::int64_t);
   int columns;            // of the grid
   int filled;             // line columns given
   int sortColumn;         // ID2, or the line's ID for a void
@@ -116,7 +117,9 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
       MarkPendingTicket(s, *invoice);
   }
   ShowInvoice(s, *invoice);
-  if (def.banner == Banner::ByStatus) ShowTicketReadAs(s, TicketStateOf(*t.ticket));
+  // Every loader's read holds the ticket's state, so that the line writes
+  // on what it shows check it.
+  ShowTicketReadAs(s, TicketStateOf(*t.ticket));
   ShowSaleLines(s, std::move(t.lines), def.columns, def.filled, def.sortColumn);
   if (const std::optional<SaleMode> mode = ModeFor(s, def.banner, t.stage)) ShowSaleMode(s, *mode);
   auto field = [&](const char* name) { return t.ticket->field(name).toTextOrEmpty(); };

@@ -62,10 +62,10 @@ bool MarkRefundCollected(Database& db, std::int64_t id) {
 }
 
 std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice) {
-  return FirstRow(db,
-                  "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblrefund"
-                  " WHERE Invoice = ?1 ORDER BY rowid LIMIT 1",
-                  {Variant(invoice)});
+  static const std::string sql = WithTicketState(
+      "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblrefund WHERE Invoice = ?1 ORDER BY rowid"
+      " LIMIT 1");
+  return FirstRow(db, sql, {Variant(invoice)});
 }
 
 void ForEachUncollectedRefund(Database& db, std::int64_t empId,

@@ -63,7 +63,8 @@ void ForRefundPayMethod(Database& db, std::int64_t invoice,
 bool MarkRefundCollected(Database& db, std::int64_t id);
 
 // The refund of an invoice as the sales screen shows it: Customer,
-// PayMethod, Employee, SaleType, Date, Time of its first row.
+// PayMethod, Employee, SaleType, Date, Time of its first row, and its
+// ticket's state (WithTicketState).
 std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice);
 
 // The close-out's uncollected refunds of an employee: Time, ID, SaleType,

@@ -66,9 +66,10 @@ struct SaleOnScreen {
   // Its amounts as the screen shows them (ShowSaleTotals); none while no
   // line is added up (the labels show "0").
   std::optional<SaleTotals> totals;
-  // The ticket's money and state as this screen read or made it; none when
-  // the screen has not read it since (its own payment or bill later stored
-  // it).
+  // The ticket's money and state as this screen read or made it (every
+  // loader reads it with the ticket; a voided one reads as a new ticket's,
+  // which no checked write finds standing); none when the screen has not
+  // read it since (its own payment or bill later stored it).
   std::optional<TicketState> readAs;
 
   bool open() const { return mode != SaleMode::None; }

@@ -224,6 +224,10 @@ std::optional<TicketState> ReadTicketState(Database& db, std::int64_t invoice) {
   return TicketStateOf(*row);
 }
 
+std::string WithTicketState(const std::string& sql) {
+  return "SELECT h.*, " + TicketStateColumns("r") + " FROM (" + sql + ") h LEFT JOIN tblreceipt r ON r.ID = ?1";
+}
+
 TicketState TicketStateOf(const QueryRow& row) {
   return TicketState{row.field("StStatus").toTextOrEmpty(), row.field("StPayMethod").toTextOrEmpty(),
                      row.field("StTotal").toInt64()};

@@ -105,6 +105,11 @@ struct TicketState {
 std::string TicketStateColumns(const char* r);
 // The state of a row that reads them (TicketStateColumns).
 TicketState TicketStateOf(const QueryRow& row);
+// The select `sql` of at most one row, its invoice number ?1, with the state
+// of that invoice's ticket row beside its own columns (TicketStateColumns),
+// in the same statement: a ticket without its row (voided) reads as a new
+// one's state, which no write that checks it finds standing.
+std::string WithTicketState(const std::string& sql);
 // The condition, for a write's own statement, that the row `r` still holds
 // the state as read: three plain parameters (?), their values appended to
 // `params`, so that it goes after the statement's other parameters.

@@ -2,6 +2,7 @@
 #include "sales/void_records.h"
 
 #include "platform/data/database.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -59,10 +60,10 @@ std::int64_t AddVoidCopy(Database& db, const QueryRow& ticket) {
 }
 
 std::optional<QueryRow> ReadVoidHead(Database& db, std::int64_t invoice) {
-  return FirstRow(db,
-                  "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblVoid"
-                  " WHERE Invoice = ?1 ORDER BY rowid LIMIT 1",
-                  {Variant(invoice)});
+  static const std::string sql = WithTicketState(
+      "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblVoid WHERE Invoice = ?1 ORDER BY rowid"
+      " LIMIT 1");
+  return FirstRow(db, sql, {Variant(invoice)});
 }
 
 std::string VoidTicketNumber(Database& db, std::int64_t invoice) {

@@ -24,7 +24,9 @@ const std::string& VoidCopiedColumns();
 std::int64_t AddVoidCopy(Database& db, const QueryRow& ticket);
 
 // The voided ticket as the sales screen shows it: Customer, PayMethod,
-// Employee, SaleType, Date, Time of the first row of its old number.
+// Employee, SaleType, Date, Time of the first row of its old number, and
+// the state of a ticket row of that number (WithTicketState: none, so a
+// new one's).
 std::optional<QueryRow> ReadVoidHead(Database& db, std::int64_t invoice);
 
 // The daily ticket number of a voided ticket, "" when there is none.

@@ -104,6 +104,12 @@ class TwoTills : public ::testing::TestWithParam<Param> {
 class TicketChangedElsewhere : public TwoTills<Engine> {
  protected:
   void SetUp() override { open(GetParam(), kShop); }
+  // Every line as stored (a swap renames one, a size re-prices it), and the
+  // stock's one item.
+  std::string LinesNow() {
+    return StoredRows("SELECT ID, Invoice, Parent, Item, Quantity, Total FROM tblsales ORDER BY ID") +
+           Stored("SELECT Onhand FROM tblingredlist");
+  }
 };
 
 // Collect + collect: the till that finishes second stores nothing and is told
@@ -343,11 +349,6 @@ TEST_P(TicketChangedElsewhere, PadWriteOnATicketSettledElsewhereStoresNothing) {
                                       "expect msg \"Pending Sale Has Been Successfully Voided.\"",
        true},
   };
-  // Every line as stored (a swap renames one, a size re-prices it), and the stock.
-  const auto linesNow = [&] {
-    return StoredRows("SELECT ID, Invoice, Parent, Item, Quantity, Total FROM tblsales ORDER BY ID") +
-           Stored("SELECT Onhand FROM tblingredlist");
-  };
   for (const Settled& first : settled) {
     for (const PadWrite& write : kPadWrites) {
       SCOPED_TRACE(std::string(first.name) + ", then " + write.name);
@@ -356,7 +357,7 @@ TEST_P(TicketChangedElsewhere, PadWriteOnATicketSettledElsewhereStoresNothing) {
       Run(*a_, first.commands);
       const std::string ticket =
           Stored("SELECT ifnull(max(Status || '|' || PayMethod || '|' || Total), 'none') FROM tblreceipt WHERE ID = 8");
-      const std::string lines = linesNow();
+      const std::string lines = LinesNow();
       const std::string told =
           first.voided ? std::string("This ticket was voided at another terminal: nothing was stored.")
                        : "This ticket was changed at another terminal (Paid, Cash, " + ticket.substr(ticket.rfind('|') + 1) +
@@ -365,10 +366,44 @@ TEST_P(TicketChangedElsewhere, PadWriteOnATicketSettledElsewhereStoresNothing) {
       Run(*b_, std::string(write.commands) + "\nexpect msg \"" + told + "\" title \"" + kChanged +
                    "\"\nexpect nomsg\nexpect unloaded fraQuick");
       Run(*b_, std::string("expect fraSales2.txtSInvoice.Text == \"") + (first.voided ? "" : "8") + "\"");
-      EXPECT_EQ(linesNow(), lines);
+      EXPECT_EQ(LinesNow(), lines);
       EXPECT_EQ(Stored("SELECT ifnull(max(Status || '|' || PayMethod || '|' || Total), 'none') FROM tblreceipt WHERE ID = 8"),
                 ticket);
     }
+  }
+}
+
+// A ticket voided at another till and opened from the voids listing: the
+// order pad over it writes nothing on the voided ticket's lines (which the
+// void keeps) and says so; the screen is emptied.
+TEST_P(TicketChangedElsewhere, PadWriteOverAVoidedTicketStoresNothing) {
+  const std::string openVoided = R"scn(click fraMenu.cmdSales
+click fraSales2.cmdMgr
+show fraDisplay
+set fraDisplay.Caption "View : All Voids"
+set fraDisplay.Command1 True
+grid fraDisplay.flxg 1 0
+dblclick fraDisplay.flxg
+expect fraSales2.Label41.Caption contains " VOID SALE "
+expect fraSales2.txtSInvoice.Text == "8"
+click fraSales2.cmdQMenu
+expect nomsg
+expect visible fraQuick
+)scn";
+  for (const PadWrite& write : kPadWrites) {
+    if (write.before != kOpenPad) continue;  // the writes over the pad as it opens
+    SCOPED_TRACE(write.name);
+    StartAgain(kPadShop);
+    Run(*a_, std::string(kOpen) + "answer Yes\nclick fraSales2.cmdSDelete\nclick fraVoid.cmdVoid\n"
+                                  "expect msg \"Pending Sale Has Been Successfully Voided.\"");
+    Run(*b_, openVoided);
+    const std::string lines = LinesNow();
+    EXPECT_EQ(Stored("SELECT count(*) FROM tblsales WHERE Invoice = 8"), "1");
+    Run(*b_, std::string(write.commands) +
+                 "\nexpect msg \"This ticket was voided at another terminal: nothing was stored.\" title \"" +
+                 kChanged + "\"\nexpect nomsg\nexpect unloaded fraQuick\nexpect fraSales2.txtSInvoice.Text == \"\"");
+    EXPECT_EQ(LinesNow(), lines);
+    EXPECT_EQ(Stored("SELECT (SELECT count(*) FROM tblreceipt WHERE ID = 8) || '|' || count(*) FROM tblVoid"), "0|1");
   }
 }
 
