@@ -298,8 +298,9 @@ expect nomsg
 expect visible fraQuick
 )scn";
 
-// The order pad's writes at till B, each over the pad B opened (`before`,
-// done before till A's write) and ending with its press.
+// The order pad's writes at till B (and the modifier window's part swap),
+// each over the window B opened (`before`, done before till A's write) and
+// ending with its press.
 struct PadWrite {
   const char* name;
   std::string before;
@@ -330,11 +331,22 @@ const PadWrite kPadWrites[] = {
     {"pizza delete", kOpenPad + "click fraQuick.cmdItem(2)\nexpect nomsg\nexpect visible fraQuick.cmdSmallpz\n",
      "click fraQuick.cmdCancel"},
     {"option frame's Cancel", kOpenPad + "click fraQuick.cmdItem(1)\nexpect nomsg\n", "click fraQuick.cmdSMCancel"},
+    // The sales screen's own part swap, on a meal's part line picked in its
+    // grid and swapped through the modifier window's ITEM SELECT.
+    {"sales screen's part swap",
+     "sql \"INSERT INTO tblsales (ID, Invoice, Date, Item, UnitPrice, Quantity, Total, Salestax, ParentID, Parent, "
+     "Submenu, ID2) VALUES (20, 8, '12/17/2026', 'FISH MEAL', 9, 1, 9, 0, 908, 0, '908', '20'), (21, 8, '12/17/2026', "
+     "'> Fries', 0, 1, 0, 0, 4, 20, '908', '21')\"\n" + std::string(kOpen) +
+         "set fraSales2.cmdCombo True\ngrid fraSales2.flxg 3 0\nexpect var strEditPartLine == \"Y\"\n"
+         "set fraSales2.cmdSubmenu True\nexpect visible fraSubmenu\nclick fraSubmenu.cmd6\n"
+         "click fraSubmenu.cmdCSSelect(1)\nexpect fraSubmenu.cboItem.Text == \"Onion Rings\"\n",
+     "click fraSubmenu.cmdOk"},
 };
 
 // The same at the order pad, on every restaurant sale: a press after another
-// till collected or voided the ticket writes no line, moves no stock, and
-// the pad closes over the box; the sales screen shows the ticket as it stands.
+// till collected or voided the ticket writes no line, changes none, moves no
+// stock, and the pad closes over the box; the sales screen shows the ticket
+// as it stands.
 TEST_P(TicketChangedElsewhere, PadWriteOnATicketSettledElsewhereStoresNothing) {
   struct Settled {
     const char* name;
