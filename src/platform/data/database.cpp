@@ -19,6 +19,7 @@
 #include "platform/data/server_address.h"
 #include "platform/data/sql_functions.h"
 #include "platform/data/statement.h"
+#include "platform/data/ticket_holds.h"
 #include "platform/data/write_queue.h"
 
 namespace kelvaro {
@@ -208,6 +209,7 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
     WaitForLocksInTurn(handle);
   } else if (!made) {
     db->writeQueue_ = std::make_unique<detail::WriteQueue>(file);
+    db->ticketHolds_ = std::make_unique<detail::TicketHolds>(file);
   }
   registerSqlFunctions(*db);
   return db;
@@ -601,7 +603,26 @@ Database::Transaction::~Transaction() {
 }
 
 void Database::endWriteTurn() {
+  if (ticketHolds_) ticketHolds_->endClaims();
   if (writeQueue_) writeQueue_->release();
+}
+
+void Database::holdTicket(std::int64_t ticket) {
+  if (server_) server_->holdTicket(ticket);
+  else if (ticketHolds_) ticketHolds_->hold(ticket, std::chrono::milliseconds(kBusyTimeoutMs));
+}
+
+void Database::letGoOfTicket(std::int64_t ticket, LetGo when) {
+  if (server_) server_->letGoOfTicket(ticket, when == LetGo::Now);
+  else if (ticketHolds_) ticketHolds_->letGo(ticket);
+}
+
+// Outside a transaction only a look: the claim is let go at once.
+bool Database::claimTicket(std::int64_t ticket) {
+  if (!ticketHolds_) return true;
+  const bool claimed = ticketHolds_->claim(ticket);
+  if (transactionDepth_ == 0) ticketHolds_->endClaims();
+  return claimed;
 }
 
 // At most once in kRestartTurns turns of all the terminals, or at this

@@ -30,6 +30,7 @@ class Statement;
 struct StatementCache;
 class ServerConnection;
 class ServerRows;
+class TicketHolds;
 class WriteQueue;
 }  // namespace detail
 
@@ -233,6 +234,20 @@ class Database {
   };
   bool inTransaction() const { return transactionDepth_ > 0; }
 
+  // A ticket this terminal has open in check-out: held until let go or the
+  // terminal ends (a killed one holds nothing), and no other terminal's
+  // void claims it meanwhile: the dialect's ticket_claim(ID) gives 1 and
+  // claims the ticket alone to the end of the transaction, or 0 while
+  // another terminal holds it. On a server the hold goes with the next
+  // exchange, ahead of its statements, and is taken again on a connection
+  // made again; on a shared file it is taken now (after a void under way).
+  // A database opened alone holds nothing: no other terminal is on it.
+  void holdTicket(std::int64_t ticket);
+  // Now (on a server an exchange of its own), or with the next exchange,
+  // for a ticket no void can take any more (paid).
+  enum class LetGo { Now, WithNextExchange };
+  void letGoOfTicket(std::int64_t ticket, LetGo when);
+
   // Reads that belong together (a window's reload) on one snapshot of the
   // file: one read transaction for all of them, not one per statement.
   // Nothing happens inside a transaction, inside another such scope or on a
@@ -323,6 +338,10 @@ class Database {
   std::unique_ptr<detail::ServerConnection> server_;  // set when on a server
   // The writers' turn on a shared file, taken by each outermost transaction.
   std::unique_ptr<detail::WriteQueue> writeQueue_;
+  // The tickets held in check-out on a shared file, and the transaction's
+  // claims, let go as its turn ends.
+  std::unique_ptr<detail::TicketHolds> ticketHolds_;
+  bool claimTicket(std::int64_t ticket);
   void endWriteTurn();
   // Commits leave the engine's lock unsynced and syncLog syncs the log after.
   bool syncsAfterCommit_ = false;

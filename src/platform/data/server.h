@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -246,6 +247,13 @@ class ServerConnection {
   bool prefetchedWaiting(const std::string& sql, const Params& params) const;
   // An exchange, then the notices waiting taken (TakeChangeNotices).
   void takeNoticesNow();
+  // A ticket this session holds in check-out (Database::holdTicket): the
+  // hold goes ahead of the next exchange's statements, outside any
+  // transaction, and a new session (a connection made again) takes it
+  // again. Let go now costs an exchange of its own (none inside a
+  // transaction: it then goes with the next), else it goes with the next.
+  void holdTicket(std::int64_t ticket);
+  void letGoOfTicket(std::int64_t ticket, bool now);
   // The end of an operation: the next one takes the notices come since.
   void endOperation() {
     noticesTaken_ = false;
@@ -328,7 +336,11 @@ class ServerConnection {
   // A transaction begun since the last batch is begun in front of them (its
   // failure raises).
   std::vector<Result> batch(std::span<const Step> steps);
+  // The same without the transaction; the tickets' holds and let-gos not
+  // yet sent go in front, outside any transaction, after a sync of their
+  // own (their results are not among the steps').
   std::vector<Result> sendBatch(std::span<const Step> steps);
+  std::vector<Result> sendSteps(std::span<const Step> steps);
   // The write lock and BEGIN of a transaction begun and not yet sent, in
   // front of `steps`; the results of `steps`.
   std::vector<Result> beginWith(std::span<const Step> steps);
@@ -530,6 +542,13 @@ class ServerConnection {
   std::list<std::string> preparedUse_;  // keys, the most recently used first
   std::int64_t preparedCount_ = 0;      // names are never given twice on a session
   bool fixedPrepared_ = false;          // the transactions' fixed statements, on this session
+  // The tickets held in check-out, and the holds and let-gos not yet sent.
+  struct HoldStep {
+    std::int64_t ticket = 0;
+    bool hold = true;  // else let go
+  };
+  std::set<std::int64_t> heldTickets_;
+  std::vector<HoldStep> holdSteps_;
 };
 
 }  // namespace kelvaro::detail

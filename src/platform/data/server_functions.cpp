@@ -12,7 +12,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-25";
+constexpr const char* kVersion = "kelvaro-dialect-26";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -193,6 +193,19 @@ CREATE OR REPLACE FUNCTION keep_ahead(n bigint) RETURNS bigint LANGUAGE sql VOLA
 $$ SELECT set_config('kelvaro.kept_ahead', n::text, false)::bigint $$;
 CREATE OR REPLACE FUNCTION kept_ahead() RETURNS bigint LANGUAGE sql STABLE AS
 $$ SELECT coalesce(nullif(current_setting('kelvaro.kept_ahead', true), '')::bigint, 0) $$;
+
+-- A ticket open in check-out at a terminal: a shared lock of its session on
+-- the ticket's pair of keys (a key space of its own, apart from the
+-- one-number keys), held while the window is open and let go with the
+-- session. A void claims the ticket alone for its transaction (ticket_claim:
+-- 1, or 0 while another session holds it); a hold asked for meanwhile waits
+-- for the void's end.
+CREATE OR REPLACE FUNCTION kv_ticket_hold(id bigint) RETURNS void LANGUAGE sql VOLATILE AS
+$$ SELECT pg_advisory_lock_shared((id >> 32)::integer, ((id & 4294967295) - 2147483648)::integer) $$;
+CREATE OR REPLACE FUNCTION kv_ticket_let_go(id bigint) RETURNS boolean LANGUAGE sql VOLATILE AS
+$$ SELECT pg_advisory_unlock_shared((id >> 32)::integer, ((id & 4294967295) - 2147483648)::integer) $$;
+CREATE OR REPLACE FUNCTION ticket_claim(id bigint) RETURNS integer LANGUAGE sql VOLATILE AS
+$$ SELECT pg_try_advisory_xact_lock((id >> 32)::integer, ((id & 4294967295) - 2147483648)::integer)::integer $$;
 
 -- Text functions work on a value's text. A field's text comes with its
 -- case-blind collation, which the server's pattern and substring searches

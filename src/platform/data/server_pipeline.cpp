@@ -173,10 +173,67 @@ void ServerConnection::flushQueued() {
   if (inTransaction_ && (beginPending_ || !queued_.empty())) batch({});
 }
 
+void ServerConnection::holdTicket(std::int64_t ticket) {
+  if (heldTickets_.insert(ticket).second) holdSteps_.push_back({ticket, true});
+}
+
+void ServerConnection::letGoOfTicket(std::int64_t ticket, bool now) {
+  if (heldTickets_.erase(ticket) == 0) return;
+  // A hold not yet sent is simply not sent.
+  const auto unsent = std::find_if(holdSteps_.begin(), holdSteps_.end(),
+                                   [&](const HoldStep& step) { return step.ticket == ticket && step.hold; });
+  if (unsent != holdSteps_.end()) {
+    holdSteps_.erase(unsent);
+    return;
+  }
+  holdSteps_.push_back({ticket, false});
+  // A let-go that can't be sent now waits for the next exchange; a session
+  // that is lost has let go of its locks.
+  if (!now || PQtransactionStatus(conn_) != PQTRANS_IDLE || lost() || unanswered_) return;
+  try {
+    sendBatch({});
+  } catch (const RuntimeError&) {
+  }
+}
+
+// The holds go only where no transaction is open on the server, so that
+// one that fails (its wait for a void's claim past the lock's timeout)
+// fails nothing else; a failed hold is tried again with the next exchange.
+std::vector<ServerConnection::Result> ServerConnection::sendBatch(std::span<const Step> steps) {
+  if (holdSteps_.empty() || PQtransactionStatus(conn_) != PQTRANS_IDLE) return sendSteps(steps);
+  const std::vector<HoldStep> sending = std::move(holdSteps_);
+  holdSteps_.clear();
+  std::vector<std::string> texts;
+  texts.reserve(sending.size());
+  for (const HoldStep& step : sending)
+    texts.push_back(std::string("SELECT public.") + (step.hold ? "kv_ticket_hold(" : "kv_ticket_let_go(") +
+                    std::to_string(step.ticket) + ")");
+  std::vector<Step> all;
+  all.reserve(texts.size() + 1 + steps.size());
+  for (const std::string& text : texts) all.push_back({text.c_str()});
+  all.push_back({"", Step::Kind::Sync});
+  all.insert(all.end(), steps.begin(), steps.end());
+  std::vector<Result> results;
+  try {
+    results = sendSteps(all);
+  } catch (...) {
+    // Not known to have gone: sent again with the next exchange (a new
+    // session takes its holds anew).
+    holdSteps_.insert(holdSteps_.begin(), sending.begin(), sending.end());
+    throw;
+  }
+  for (std::size_t i = 0; i < sending.size(); ++i)
+    if (sending[i].hold && PQresultStatus(results[i].get()) != PGRES_TUPLES_OK &&
+        heldTickets_.contains(sending[i].ticket))
+      holdSteps_.push_back(sending[i]);
+  results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(sending.size() + 1));
+  return results;
+}
+
 // In the server's pipeline mode the steps and a sync go out in one write;
 // the server skips the steps after a failing one up to the sync. A step
 // whose result never came (the connection dropped) reads as failed.
-std::vector<ServerConnection::Result> ServerConnection::sendBatch(std::span<const Step> steps) {
+std::vector<ServerConnection::Result> ServerConnection::sendSteps(std::span<const Step> steps) {
   std::vector<Result> results;
   results.reserve(steps.size());
   bool sent = PQenterPipelineMode(conn_) == 1;

@@ -198,6 +198,9 @@ void ServerConnection::reconnectWhenLost() {
   lossReason_.clear();
   prepared_.clear();  // a new session has none
   watched_.clear();
+  // The new session holds no ticket yet: its first exchange takes them.
+  holdSteps_.clear();
+  for (const std::int64_t ticket : heldTickets_) holdSteps_.push_back({ticket, true});
   preparedUse_.clear();
   if (PQstatus(conn_) != CONNECTION_OK)
     throw RuntimeError(err::kConnectionFailed,

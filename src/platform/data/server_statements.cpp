@@ -312,7 +312,8 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     const int count = static_cast<int>(pointers.size());
     const unsigned* typed = types.empty() ? nullptr : types.data();
     key.clear();
-    if (!inTransaction_ && !keep && !lone && (prefetching_.empty() || readsAheadHeld_))
+    // A ticket's hold waiting to go takes the batch's way, in front.
+    if (!inTransaction_ && !keep && !lone && (prefetching_.empty() || readsAheadHeld_) && holdSteps_.empty())
       return execParams(sql.text.c_str(), count, typed, pointers.data());
     std::string name;
     bool preparing = false;

@@ -202,6 +202,13 @@ void registerSqlFunctions(Database& db) {
         sqlite3_result_int64(ctx, *static_cast<std::int64_t*>(sqlite3_user_data(ctx)));
       },
       nullptr, nullptr, nullptr);
+  // The check-out's holds: a void's claim of its ticket (Database::holdTicket).
+  sqlite3_create_function_v2(
+      db.handle(), "ticket_claim", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &db,
+      [](sqlite3_context* ctx, int, sqlite3_value** argv) {
+        sqlite3_result_int(ctx, static_cast<Database*>(sqlite3_user_data(ctx))->claimTicket(sqlite3_value_int64(argv[0])));
+      },
+      nullptr, nullptr, nullptr);
   for (const Registration& r : kFunctions) {
     auto* binding = new Binding{&db.functionError_, r.fn, r.nullGivesNull};
     sqlite3_create_function_v2(db.handle(), r.name, r.argc, flags, binding, callFunction, nullptr, nullptr,

@@ -364,6 +364,7 @@ bool fraReceipt::Total() {
   // lines these figures were worked out from.
   p.asRead = readAs();
   p.lines = SalePayment::Lines{s_.figures.ticketTotal, s_.figures.tax};
+  p.readAtOpen = std::exchange(readAtOpen_, nullptr);  // once: a payment refused reads again
   paidLines_.reset();
   TicketStanding found;
   if (!guardPayment("Command1_Click", [&] { paidLines_ = WriteSalePayment(MainDatabase(a), p, &found); }))
@@ -383,21 +384,43 @@ bool fraReceipt::Total() {
 // here, to be checked out again.
 void fraReceipt::showChangedElsewhere(const TicketStanding& found) {
   App& a = *app();
-  const std::int64_t invoice = s_.invoice;
-  const TicketState& read = s_.opened ? s_.opened->state : a.state<SaleInProgress>().readAs.value_or(found.state);
-  if (!found.exists || read != found.state) {
-    if (!found.exists)
-      if (Form* pad = a.forms().find("fraQuick")) pad->unload();
-    unload();
-    TellTicketChangedElsewhere(a, invoice, found.exists ? std::optional<TicketState>(found.state) : std::nullopt);
-    return;
-  }
+  if (tellIfChangedElsewhere(found)) return;
   a.dialogs().msgBox("This ticket's stored lines are not the ones this window added up: nothing was stored. Its "
                      "stored lines come to " + CentsText(found.lines.total, "###0.00") + "; check it out again.",
                      MsgButtons::OK, "Ticket Changed");
   if (s_.opened) s_.opened->goods = found.lines.total;
   showTicketAmounts(SaleTotals{found.lines.total, found.lines.tax}, SubtotalShown::Small);
   showTotals();
+}
+
+bool fraReceipt::tellIfChangedElsewhere(const TicketStanding& found) {
+  App& a = *app();
+  const std::int64_t invoice = s_.invoice;
+  const TicketState& read = s_.opened ? s_.opened->state : a.state<SaleInProgress>().readAs.value_or(found.state);
+  if (found.exists && read == found.state) return false;
+  if (!found.exists)
+    if (Form* pad = a.forms().find("fraQuick")) pad->unload();
+  unload();
+  TellTicketChangedElsewhere(a, invoice, found.exists ? std::optional<TicketState>(found.state) : std::nullopt);
+  return true;
+}
+
+// The hold is asked for before the read (and in its exchange on a server):
+// a void under way at another terminal ends first, and the read finds the
+// ticket gone.
+bool fraReceipt::openForPayment() {
+  App& a = *app();
+  const std::int64_t invoice = s_.invoice;
+  held_ = invoice;
+  std::shared_ptr<const PaymentTicketRead> read;
+  if (!a.guard("cmdReceipt_Click",
+               [&] { read = ReadPaymentTicket(MainDatabase(a), invoice, Trim(txtCustomer.text())); })) {
+    unload();
+    return false;
+  }
+  if (tellIfChangedElsewhere(StandingOf(*read))) return false;
+  readAtOpen_ = std::move(read);
+  return true;
 }
 
 // The cashier is told what became of the sale: a commit the server was asked

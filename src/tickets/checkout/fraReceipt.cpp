@@ -2,12 +2,14 @@
 #include "tickets/checkout/fraReceipt.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
+#include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/order_indicators.h"
@@ -189,6 +191,12 @@ void fraReceipt::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableB
 
 void fraReceipt::Form_Unload(int& /*cancel*/) {
   App& a = *app();
+  // A paid ticket no void can take: its hold goes with the next exchange.
+  // The database is not opened again for it: a connection made anew holds
+  // nothing.
+  readAtOpen_.reset();
+  if (const std::optional<std::int64_t> held = std::exchange(held_, std::nullopt); held && a.dbMain)
+    a.dbMain->letGoOfTicket(*held, paidLines_ ? Database::LetGo::WithNextExchange : Database::LetGo::Now);
   if (Form* billLater = a.forms().find("fraBillLater")) billLater->unload();
   if (SalesScreenLoaded(a)) {
     HideSubmenuKey(a);

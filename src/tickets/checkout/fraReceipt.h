@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,6 +138,12 @@ class fraReceipt : public Form {
   // The operations the sales screen's hand-offs run: the totals shown
   // (total2), the payment stored (Total), FINISH, FINISH / PRINT and Exit.
   void showTotalsAsOpened() { cmdTotal2_Click(); }
+  // The sale's ticket read for its payment and held in check-out at this
+  // terminal while the window is open (no other terminal voids it
+  // meanwhile). A ticket voided or settled at another terminal since the
+  // sales screen read it is told so and the window closes; so does a read
+  // that failed (its box shown). False then.
+  bool openForPayment();
   bool storePayment() { return Total(); }
   void finish() { Command2_Click(); }
   void finishAndPrint() { cmdPrint_Click(); }
@@ -227,6 +234,9 @@ class fraReceipt : public Form {
   std::optional<TicketState> readAs() const;
   // The box and the window's redraw of a payment that stored nothing.
   void showChangedElsewhere(const TicketStanding& found);
+  // The ticket gone or no longer as this terminal read it: told, and the
+  // window closed (true); false when it stands as read.
+  bool tellIfChangedElsewhere(const TicketStanding& found);
   // A step of the payment (or the refund) under the error convention, a loss
   // of the database server told as whether the sale (refund) was stored.
   bool guardPayment(const char* source, const std::function<void()>& step);
@@ -309,6 +319,10 @@ class fraReceipt : public Form {
   // The ticket's count of lines as the last payment record written read it;
   // nothing when none was written.
   std::optional<std::int64_t> paidLines_;
+  // The ticket held in check-out (openForPayment) until the window closes,
+  // and what was read of it then, for the first payment.
+  std::optional<std::int64_t> held_;
+  std::shared_ptr<const PaymentTicketRead> readAtOpen_;
 };
 
 }  // namespace kelvaro

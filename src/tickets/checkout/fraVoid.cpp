@@ -62,6 +62,11 @@ void fraVoid::cmdVoid_Click() {
     unload();
     return;
   }
+  if (outcome.kind == VoidOutcome::Kind::InCheckOut) {
+    a.dialogs().msgBox("This Ticket Is Open In Check-Out At Another Terminal. Nothing Has Been Voided.");
+    unload();
+    return;
+  }
   if (outcome.kind == VoidOutcome::Kind::Changed) {
     const std::int64_t invoice = invoice_;
     unload();

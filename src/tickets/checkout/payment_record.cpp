@@ -200,6 +200,24 @@ void QueuePaymentWrites(Database& db, const SalePayment& p, const TicketFacts& f
 
 }  // namespace
 
+struct PaymentTicketRead {
+  std::string customer;
+  std::optional<TicketFacts> facts;
+};
+
+std::shared_ptr<const PaymentTicketRead> ReadPaymentTicket(Database& db, std::int64_t invoice,
+                                                           const std::string& customer) {
+  db.holdTicket(invoice);
+  auto read = std::make_shared<PaymentTicketRead>();
+  read->customer = customer;
+  read->facts = ReadTicketFacts(db, invoice, customer);
+  return read;
+}
+
+TicketStanding StandingOf(const PaymentTicketRead& read) {
+  return read.facts ? TicketStanding{true, read.facts->state, read.facts->amounts} : TicketStanding{};
+}
+
 std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p, TicketStanding* found) {
   RequireFiguresInRange(p.figures);
   const std::string customer = p.contactOf.value_or(std::string());
@@ -210,10 +228,12 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p,
   // to this ticket is waited for. When another terminal changed the ticket
   // (or the customer) meanwhile, nothing of it is stored and the payment is
   // made again below, on what it reads under the lock. A ticket read as
-  // changed already stores nothing and takes no lock.
+  // changed already stores nothing and takes no lock. What check-out read
+  // as it opened serves as that read (for the same customer).
   if (db.onServer() && !db.inTransaction()) {
     std::optional<TicketFacts> facts;
-    ReadBeforeTransaction(db, [&] { facts = ReadTicketFacts(db, p.invoice, customer); });
+    if (p.readAtOpen && p.readAtOpen->customer == customer) facts = p.readAtOpen->facts;
+    else ReadBeforeTransaction(db, [&] { facts = ReadTicketFacts(db, p.invoice, customer); });
     if (facts && !StandsAsRead(p, *facts)) return Refused(found, facts);
     if (facts) {
       try {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ struct CustomerContact {
 std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view name);
 // Its read asked for ahead (Prefetch).
 void PrefetchCustomerByName(Database& db, std::string_view name);
+
+// The ticket as a check-out read it as it opened (ReadPaymentTicket).
+struct PaymentTicketRead;
 
 // Which status columns a sale row gets.
 enum class StatusScope { AllMethods, DeliveryMethods, None };
@@ -64,6 +68,10 @@ struct SalePayment {
     bool operator==(const Lines&) const = default;
   };
   std::optional<Lines> lines;
+  // The ticket as check-out read it when it opened (ReadPaymentTicket): on
+  // a server the payment then reads it no more before its transaction, which
+  // checks under its lock that it still stands so.
+  std::shared_ptr<const PaymentTicketRead> readAtOpen;
 };
 
 // The ticket as a payment that stored nothing found it: gone (voided), or
@@ -73,6 +81,14 @@ struct TicketStanding {
   TicketState state;
   SalePayment::Lines lines;
 };
+
+// The ticket a check-out opens on, read for its payment (with the customer
+// of that name) and held in check-out at this terminal from now on
+// (Database::holdTicket), the hold in the read's exchange on a server;
+// StandingOf says how it stood.
+std::shared_ptr<const PaymentTicketRead> ReadPaymentTicket(Database& db, std::int64_t invoice,
+                                                           const std::string& customer);
+TicketStanding StandingOf(const PaymentTicketRead& read);
 
 // Rewrites the ticket row and stamps the customer and date onto its lines,
 // in one transaction. Cost is the lines' cost summed, "##.00". The ticket's

@@ -56,6 +56,7 @@ void CheckOutTicket(App& a, const CheckoutTicket& t) {
     if (!sale.customer.empty()) r.txtCustomer.setText(sale.customer);
   }
   r.showTotalsAsOpened();
+  r.openForPayment();
 }
 
 void BillTicketLater(App& a, const CheckoutTicket& t) {

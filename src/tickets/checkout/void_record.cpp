@@ -22,7 +22,9 @@ bool Settled(const std::string& status) {
 // It writes only its ticket's row and rows no adder writes (the void's
 // copy): on a server it takes the ticket's turn and holds back no other till.
 VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
-  static const std::string columns = VoidCopiedColumns() + ", " + TicketStateColumns("tblreceipt");
+  // The claim is read with the row, in the transaction's first exchange.
+  static const std::string columns =
+      VoidCopiedColumns() + ", " + TicketStateColumns("tblreceipt") + ", ticket_claim(ID) AS Claimed";
   Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
   const std::optional<QueryRow> ticket = ReadTicketColumns(db, invoice, columns);
   if (!ticket) return {};
@@ -30,6 +32,7 @@ VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice, const std::opt
   if (Settled(status)) return {VoidOutcome::Kind::Settled, status, 0, {}};
   const TicketState now = TicketStateOf(*ticket);
   if (asRead && *asRead != now) return {VoidOutcome::Kind::Changed, status, 0, now};
+  if (ticket->field("Claimed").toInt64() == 0) return {VoidOutcome::Kind::InCheckOut, status, 0, now};
   const std::int64_t voidId = AddVoidCopy(db, *ticket);
   DeleteTicketRow(db, invoice);
   transaction.commit();

@@ -14,7 +14,7 @@ namespace kelvaro {
 class Database;
 
 struct VoidOutcome {
-  enum class Kind { Voided, Missing, Settled, Changed } kind = Kind::Missing;
+  enum class Kind { Voided, Missing, Settled, Changed, InCheckOut } kind = Kind::Missing;
   std::string status;   // the ticket's status as stored (Settled)
   std::int64_t voidId = 0;  // the new tblVoid row (Voided)
   TicketState now;      // the ticket as it stands (Changed)
@@ -23,7 +23,8 @@ struct VoidOutcome {
 // A ticket whose status, trimmed and in any case, is "Paid" or "In-House"
 // is settled and left alone; a number with no ticket row writes nothing;
 // nor does a ticket that no longer stands as the terminal read it (`asRead`,
-// checked under the transaction's lock), changed at another terminal.
+// checked under the transaction's lock), changed at another terminal, nor
+// one another terminal has open in check-out (Database::holdTicket).
 VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice,
                               const std::optional<TicketState>& asRead = std::nullopt);
 
