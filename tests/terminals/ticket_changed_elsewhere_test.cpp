@@ -3,15 +3,24 @@
 // till read it. The other till's collect, void or added line makes it store
 // nothing and say so in a box of its own; a paid ticket equals its lines. A
 // close-out marks a ticket collected only while it stands so, still the
-// employee's, and a dispatch hands over only a delivery still waiting.
+// employee's, and a dispatch hands over only a delivery still waiting. A
+// void is refused while another till has the ticket open in check-out.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "core/schema/schema_steps.h"
+#include "fixtures/child_process.h"
 #include "fixtures/private_server.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
@@ -127,13 +136,41 @@ TEST_P(TicketChangedElsewhere, SecondCollectStoresNothing) {
             "Paid|Cash|13.75|13.75|0.0");
 }
 
-// Void + collect: the ticket voided at another till while this one has it in
-// check-out is not reported as paid, and nothing brings its row back.
-TEST_P(TicketChangedElsewhere, CollectOfAVoidedTicketStoresNothing) {
+// The void at one till of a ticket another till has open in check-out is
+// refused, and the check-out's payment stands; once the check-out is left
+// without paying, the void is made.
+constexpr const char* kVoid = "answer Yes\nclick fraSales2.cmdSDelete\nclick fraVoid.cmdVoid\n";
+constexpr const char* kVoidRefused =
+    "expect msg \"This Ticket Is Open In Check-Out At Another Terminal. Nothing Has Been Voided.\"";
+constexpr const char* kVoided = "expect msg \"Pending Sale Has Been Successfully Voided.\"";
+
+TEST_P(TicketChangedElsewhere, VoidOfATicketInCheckOutIsRefused) {
   Run(*a_, kOpenInCheckOut);
-  Run(*b_, std::string(kOpen) + "answer Yes\nclick fraSales2.cmdSDelete\n"
-           "click fraVoid.cmdVoid\nexpect msg \"Pending Sale Has Been Successfully Voided.\"");
+  Run(*b_, std::string(kOpen) + kVoid + kVoidRefused);
+  EXPECT_EQ(Stored("SELECT count(*) FROM tblVoid"), "0");
   Run(*a_, "click fraReceipt.cmdCash\nclick fraReceipt.Command2\n"
+           "expect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"");
+  EXPECT_EQ(Stored("SELECT Status || '|' || PayMethod || '|' || Total FROM tblreceipt WHERE ID = 8"),
+            "Paid|Cash|13.75");
+  // Held no more once paid: a void now meets the payment.
+  Run(*b_, std::string(kVoid) +
+               "expect msg \"This Ticket Is Settled (Paid) And Cannot Be Voided. Only A Pending Sale Can Be Voided.\"");
+}
+
+TEST_P(TicketChangedElsewhere, VoidAfterTheCheckOutWasLeftIsMade) {
+  Run(*a_, kOpenInCheckOut);
+  Run(*b_, kOpen);
+  Run(*a_, "click fraReceipt.Command3\nexpect unloaded fraReceipt");
+  Run(*b_, std::string(kVoid) + kVoided);
+  EXPECT_EQ(Stored("SELECT count(*) FROM tblreceipt WHERE ID = 8") + Stored("SELECT count(*) FROM tblVoid"), "01");
+}
+
+// Void + collect: the ticket voided at another till after this one showed
+// it is never taken into check-out; nothing brings its row back.
+TEST_P(TicketChangedElsewhere, CheckOutOfAVoidedTicketIsTold) {
+  Run(*a_, kOpen);
+  Run(*b_, std::string(kOpen) + kVoid + kVoided);
+  Run(*a_, "click fraSales2.cmdReceipt\n"
            "expect msg \"This ticket was voided at another terminal: nothing was stored.\" title \"" +
                std::string(kChanged) + "\"\nexpect nomsg\nexpect unloaded fraReceipt");
   EXPECT_EQ(Stored("SELECT count(*) FROM tblreceipt WHERE ID = 8"), "0");
@@ -564,6 +601,63 @@ TEST_P(DispatchAfterCloseOut, TheDispatchStoresNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEngines, DispatchAfterCloseOut, ::testing::Values(Engine::File, Engine::Server),
+                         [](const ::testing::TestParamInfo<Engine>& engine) {
+                           return engine.param == Engine::File ? "File" : "Server";
+                         });
+
+// A till killed while it has the ticket open in check-out (a program of
+// its own) holds it no more: the void refused while it lived is made once
+// it is gone, on the file as on a server.
+class CheckOutOfAKilledTill : public ::testing::TestWithParam<Engine> {
+ protected:
+  ServerDatabase server_;
+  TempFolder shop_, folderA_, folderB_;
+};
+
+TEST_P(CheckOutOfAKilledTill, HoldsTheTicketNoMore) {
+  std::string database = (shop_ / "shop.mdb").string();
+  if (GetParam() == Engine::Server) {
+    if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+    database = server_.tcpAddress();
+  }
+  RunAllSchemaSteps(*Database::open(database, true));
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  // Till A: the shop's ticket into check-out, then told, then nothing until killed.
+  const pid_t tillA = testing::Child([&] {
+    ::close(ready[0]);
+    WalkTerminal a(folderA_.path(), database, kShop);
+    a.runner().run(script::parseScript(kOpenInCheckOut + "\n", "till A"));
+    if (::write(ready[1], "x", 1) != 1) std::_Exit(1);
+    for (;;) ::pause();
+  });
+  ::close(ready[1]);
+  char told = 0;
+  pollfd wait{ready[0], POLLIN, 0};
+  ASSERT_EQ(::poll(&wait, 1, 120000), 1);
+  const bool inCheckOut = ::read(ready[0], &told, 1) == 1;
+  ::close(ready[0]);
+  if (!inCheckOut) {
+    ::kill(tillA, SIGKILL);
+    FAIL() << "till A did not reach check-out (exit " << testing::ExitCode(tillA) << ")";
+  }
+  WalkTerminal b(folderB_.path(), database);
+  const auto run = [&](const std::string& commands) { b.runner().run(script::parseScript(commands + "\n", "till B")); };
+  run(std::string(kOpen) + kVoid + kVoidRefused);
+  ::kill(tillA, SIGKILL);
+  ASSERT_EQ(testing::ExitCode(tillA), -1);
+  // The server ends the killed till's session as it reads the closed link: waited for.
+  if (GetParam() == Engine::Server) {
+    const std::unique_ptr<Database> asking = Database::open(database);
+    for (int i = 0; i < 600 && asking->scalar("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'").toInt64() > 0;
+         ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  run(std::string(kVoid) + kVoided);
+  EXPECT_EQ(Database::open(database)->scalar("SELECT count(*) FROM tblVoid WHERE Invoice = 8").toTextOrEmpty(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, CheckOutOfAKilledTill, ::testing::Values(Engine::File, Engine::Server),
                          [](const ::testing::TestParamInfo<Engine>& engine) {
                            return engine.param == Engine::File ? "File" : "Server";
                          });
