@@ -8,23 +8,38 @@
 
 namespace kelvaro {
 
+namespace {
+
+// The invoice's refunds and its ticket's state (none without the row), read
+// in one statement under the transaction's lock.
+struct RefundStanding {
+  std::int64_t refunds = 0;
+  std::optional<TicketState> ticket;
+};
+
+RefundStanding ReadRefundStanding(Database& db, std::int64_t invoice) {
+  static const std::string sql =
+      "SELECT (SELECT count(*) FROM tblrefund WHERE Invoice = ?1) AS Refunds, t.Found, t.StStatus, t.StPayMethod,"
+      " t.StTotal FROM (SELECT 1 AS One) o LEFT JOIN"
+      " (SELECT 1 AS Found, " + TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1) t ON 1 = 1";
+  RefundStanding standing;
+  if (const std::optional<QueryRow> read = FirstRow(db, sql, {Variant(invoice)})) {
+    standing.refunds = read->field("Refunds").toInt64();
+    if (!read->field("Found").isNull()) standing.ticket = TicketStateOf(*read);
+  }
+  return standing;
+}
+
+}  // namespace
+
 // A refund writes only its ticket's row and its refund rows, which no adder
 // writes: on a server it takes the ticket's turn and holds back no other till.
 RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optional<TicketState>& asRead) {
   RequireFiguresInRange(r.figures);
-  // The invoice's refunds and its ticket's state (Null without the row).
-  static const std::string standing =
-      "SELECT (SELECT count(*) FROM tblrefund WHERE Invoice = ?1) AS Refunds, t.Found, t.StStatus, t.StPayMethod,"
-      " t.StTotal FROM (SELECT 1 AS One) o LEFT JOIN"
-      " (SELECT 1 AS Found, " + TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1) t ON 1 = 1";
   Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
-  const std::optional<QueryRow> read = FirstRow(db, standing, {Variant(r.invoice)});
-  if (read && read->field("Refunds").toInt64() > 0) return {RefundOutcome::Kind::Refunded, std::nullopt};
-  if (asRead) {
-    std::optional<TicketState> now;
-    if (read && !read->field("Found").isNull()) now = TicketStateOf(*read);
-    if (now != asRead) return {RefundOutcome::Kind::Changed, now};
-  }
+  const RefundStanding standing = ReadRefundStanding(db, r.invoice);
+  if (standing.refunds > 0) return {RefundOutcome::Kind::Refunded, std::nullopt};
+  if (asRead && standing.ticket != asRead) return {RefundOutcome::Kind::Changed, standing.ticket};
   const auto [year, month] = PaymentYearAndMonth(r.date);
   const PaymentFigures& f = r.figures;
   const PaymentStatus status = StatusForMethod(f.payMethod, f.total).value_or(PaymentStatus{"", 0, 0, 0, 0});
@@ -44,11 +59,16 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
   return {};
 }
 
-void DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner) {
+RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner,
+                            const std::optional<TicketState>& asRead) {
   Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
+  const RefundStanding standing = ReadRefundStanding(db, invoice);
+  if (standing.refunds == 0) return {RefundDeletion::Kind::Missing, standing.ticket};
+  if (asRead && standing.ticket != asRead) return {RefundDeletion::Kind::Changed, standing.ticket};
   db.execute("DELETE FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)});
   if (deliveryOwner) MoveDeliveryTicket(db, invoice, *deliveryOwner, DeliveryMove::RestoreCancelled);
   transaction.commit();
+  return {RefundDeletion::Kind::Deleted, standing.ticket};
 }
 
 void ForRefundPayMethod(Database& db, std::int64_t invoice,

@@ -52,8 +52,16 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& refund,
 
 // Deletes the invoice's refund rows, in one transaction with, for a
 // delivery ticket the refund cancelled, its row given back to the employee
-// as not delivered.
-void DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner);
+// as not delivered. Nothing is written when the invoice has no refund (it
+// was deleted at another terminal meanwhile), or, given the ticket's state
+// as read (`asRead`), when the ticket no longer stands so (`now`: as it
+// stands, none when gone).
+struct RefundDeletion {
+  enum class Kind { Deleted, Missing, Changed } kind = Kind::Deleted;
+  std::optional<TicketState> now;
+};
+RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner,
+                            const std::optional<TicketState>& asRead = std::nullopt);
 
 // The refund's payment fields: PayMethod, paynumber, Discount.
 void ForRefundPayMethod(Database& db, std::int64_t invoice,

@@ -130,6 +130,7 @@ TEST(LineEntryState, CheckOutRuleReadsTheKeptEmployeeAndServer) {
       SalesScreen& s = shop.sales();
       if (*c.employee) s.showLoggedIn(12, c.employee);
       ShowHeader(s, HeaderText::Server, c.server);
+      shop.db().execute("INSERT INTO tblreceipt (ID, Date) VALUES (1, '12/17/2026')");  // check-out reads it
       ShowInvoice(s, 1);
       s.lblEmployee.setCaption(c.shownEmployee);
       s.lblServer.setCaption(c.shownServer);

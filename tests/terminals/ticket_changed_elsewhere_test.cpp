@@ -492,6 +492,45 @@ TEST_P(TicketChangedElsewhere, RefundAfterAnotherTillsWriteStoresNothing) {
   }
 }
 
+// Delete Refund after another till's: the refund deleted there, or the
+// ticket changed meanwhile: nothing is deleted, the till is told, and the
+// rows stand as the other till left them.
+TEST_P(TicketChangedElsewhere, DeleteRefundAfterAnotherTillsWriteStoresNothing) {
+  struct Case {
+    const char* name;
+    const char* first;  // at till A, over the refund open for its deletion
+    const char* told;
+    const char* stored;  // refunds|the ticket's status, pay method and total
+  };
+  const Case cases[] = {
+      {"deleted", "answer Yes\nclick fraReceipt.cmdDeleteRefund\nexpect msg \"Refund Has Been Deleted.\"",
+       "This Refund No Longer Exists. Nothing Has Been Deleted.\"\nexpect nomsg\nexpect unloaded fraReceipt",
+       "0|Paid|Cash|13.75"},
+      {"paid again by card",
+       "sql \"UPDATE tblreceipt SET PayMethod = 'Credit Card', cash = 0, creditc = 13.75 WHERE ID = 8\"",
+       "This ticket was changed at another terminal (Paid, Credit Card, 13.75): nothing was stored. It is shown as it "
+       "now stands.\" title \"Ticket Changed\"\nexpect nomsg\nexpect unloaded fraReceipt",
+       "1|Paid|Credit Card|13.75"},
+  };
+  const std::string openRefund =
+      "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nshow fraDisplay\nset fraDisplay.Caption \"View : All Refunds\"\n"
+      "set fraDisplay.Command1 True\ngrid fraDisplay.flxg 1 0\nclick fraDisplay.Command2\nclick fraSales2.cmdRefund\n"
+      "expect visible fraReceipt.cmdDeleteRefund\nexpect nomsg";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain("sql \"UPDATE tblreceipt SET Status = 'Paid', PayMethod = 'Cash', cash = 13.75, Balance = 0 WHERE ID = "
+               "8\"\nsql \"INSERT INTO tblrefund (Invoice, Date, Total, PayMethod, SaleType) VALUES (8, '12/17/2026', "
+               "13.75, 'Cash', 'Dine In')\"\n");
+    Run(*a_, openRefund);
+    Run(*b_, openRefund);
+    Run(*a_, c.first);
+    Run(*b_, std::string("answer Yes\nclick fraReceipt.cmdDeleteRefund\nexpect msg \"") + c.told);
+    EXPECT_EQ(Stored("SELECT (SELECT count(*) FROM tblrefund WHERE Invoice = 8) || '|' || Status || '|' || PayMethod "
+                     "|| '|' || Total FROM tblreceipt WHERE ID = 8"),
+              c.stored);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEngines, TicketChangedElsewhere, ::testing::Values(Engine::File, Engine::Server),
                          [](const ::testing::TestParamInfo<Engine>& engine) {
                            return engine.param == Engine::File ? "File" : "Server";

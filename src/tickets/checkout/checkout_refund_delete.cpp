@@ -22,7 +22,23 @@ void fraReceipt::cmdDeleteRefund_Click() {
   std::optional<TicketOwner> delivery;
   if (Trim(a.state<SaleInProgress>().saleType) == "Delivery")
     delivery = TicketOwner{s_.employeeId.value_or(0), s_.employeeName, manager()};
-  if (!a.guard("cmdDeleteRefund_Click", [&] { DeleteRefund(MainDatabase(a), invoice, delivery); })) return;
+  // Deleted only while the refund is there and the ticket stands as this
+  // terminal read it.
+  const std::optional<TicketState> asRead = readAs();
+  RefundDeletion outcome;
+  if (!a.guard("cmdDeleteRefund_Click", [&] { outcome = DeleteRefund(MainDatabase(a), invoice, delivery, asRead); }))
+    return;
+  if (outcome.kind == RefundDeletion::Kind::Missing) {
+    a.dialogs().msgBox("This Refund No Longer Exists. Nothing Has Been Deleted.");
+    ClearSalesScreen(a);
+    if (isLoaded()) unload();
+    return;
+  }
+  if (outcome.kind == RefundDeletion::Kind::Changed) {
+    unload();
+    TellTicketChangedElsewhere(a, invoice, outcome.now);
+    return;
+  }
   a.dialogs().msgBox("Refund Has Been Deleted.");
   ClearSalesScreen(a);
   if (isLoaded()) unload();

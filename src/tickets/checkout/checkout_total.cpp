@@ -411,6 +411,7 @@ bool fraReceipt::tellIfChangedElsewhere(const TicketStanding& found) {
 bool fraReceipt::openForPayment() {
   App& a = *app();
   const std::int64_t invoice = s_.invoice;
+  if (invoice == 0) return true;  // no ticket yet: nothing to hold
   held_ = invoice;
   std::shared_ptr<const PaymentTicketRead> read;
   if (!a.guard("cmdReceipt_Click",
