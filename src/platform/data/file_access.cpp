@@ -17,6 +17,11 @@ void createPrivateFile(const std::filesystem::path& file) {
   ::close(fd);
 }
 
+int openLockFile(const std::filesystem::path& file) {
+  createPrivateFile(file);
+  return ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+}
+
 void restrictFileAccess(const std::filesystem::path& file) { ::chmod(file.c_str(), kPrivateMode); }
 
 }  // namespace kelvaro::detail

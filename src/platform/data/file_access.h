@@ -9,6 +9,10 @@ namespace kelvaro::detail {
 // Creates an empty file with owner-and-group access when none exists, so
 // SQLite (which keeps a file's mode for its journal files) starts from it.
 void createPrivateFile(const std::filesystem::path& file);
+// A lock file beside a database (the writers' turn, the check-out's holds),
+// made private when missing and opened for reading and writing; -1 when it
+// can't be.
+int openLockFile(const std::filesystem::path& file);
 // Sets owner-and-group access on a file that exists.
 void restrictFileAccess(const std::filesystem::path& file);
 

@@ -47,8 +47,7 @@ TicketHolds::~TicketHolds() {
 // voids leaves none beside its database.
 bool TicketHolds::opened() {
   if (fd_ < 0 && !file_.empty()) {
-    createPrivateFile(file_);
-    fd_ = ::open(file_.c_str(), O_RDWR | O_CLOEXEC);
+    fd_ = openLockFile(file_);
     file_.clear();  // tried once
   }
   return fd_ >= 0;

@@ -158,8 +158,7 @@ WriteQueue::WriteQueue(const std::filesystem::path& database) : file_(fileFor(da
 // backup looked at, a file checked) leaves none beside its database.
 bool WriteQueue::opened() {
   if (fd_ < 0 && !file_.empty()) {
-    createPrivateFile(file_);
-    fd_ = ::open(file_.c_str(), O_RDWR | O_CLOEXEC);
+    fd_ = openLockFile(file_);
     file_.clear();  // tried once
   }
   return fd_ >= 0;
