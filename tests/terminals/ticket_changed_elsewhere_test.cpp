@@ -688,7 +688,9 @@ TEST_P(CheckOutOfAKilledTill, HoldsTheTicketNoMore) {
   // The server ends the killed till's session as it reads the closed link: waited for.
   if (GetParam() == Engine::Server) {
     const std::unique_ptr<Database> asking = Database::open(database);
-    for (int i = 0; i < 600 && asking->scalar("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'").toInt64() > 0;
+    for (int i = 0; i < 600 && asking->scalar("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND database = "
+                                              "(SELECT oid FROM pg_database WHERE datname = current_database())")
+                                       .toInt64() > 0;
          ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
