@@ -15,6 +15,7 @@
 #include "core/staffmenu/staff_state.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/private_server.h"
+#include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
@@ -66,18 +67,12 @@ class CheckoutOutage : public ::testing::TestWithParam<std::tuple<const char*, c
 TEST_P(CheckoutOutage, PressSaysWhetherTheSaleWasStored) {
   const std::string press = std::get<0>(GetParam());
   const std::string stall = std::get<1>(GetParam());
-  ServerDatabase db;
-  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
-  int serverPort = 0;
-  testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
-  PgProxy proxy("127.0.0.1", serverPort);
-  ASSERT_TRUE(proxy.ok());
-  const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
-  {
-    TempFolder till;
-    testing::WalkTerminal maker(till.path(), address, testing::WalkSetup());
-  }
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const ServerDatabase& db = shop.db();
+  PgProxy& proxy = shop.proxy();
+  const std::string& address = shop.address();
   const script::Script pressed = script::parseScript(press + "\n", press);
   // A terminal's second sale is counted: the first makes what a new
   // database lacks (the change counters' triggers).
@@ -141,18 +136,12 @@ class RefundOutage : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RefundOutage, PressSaysWhetherTheRefundWasStored) {
   const std::string stall = GetParam();
-  ServerDatabase db;
-  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
-  int serverPort = 0;
-  testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
-  PgProxy proxy("127.0.0.1", serverPort);
-  ASSERT_TRUE(proxy.ok());
-  const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
-  {
-    TempFolder till;
-    testing::WalkTerminal maker(till.path(), address, testing::WalkSetup());
-  }
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const ServerDatabase& db = shop.db();
+  PgProxy& proxy = shop.proxy();
+  const std::string& address = shop.address();
   const script::Script pay = script::parseScript("click fraReceipt.Command2\n", "pay");
   const script::Script refund = script::parseScript("set fraReceipt.Command1 True\n", "refund");
   // The sale paid, its refund window open; the ticket's number.

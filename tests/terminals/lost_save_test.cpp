@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/schema/schema_steps.h"
 #include "fixtures/pg_proxy.h"
+#include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
@@ -107,19 +107,12 @@ class LostSaves : public ::testing::TestWithParam<LostSave> {};
 
 TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
   const LostSave& save = GetParam();
-  ServerDatabase db;
-  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
-  int serverPort = 0;
-  testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
-  PgProxy proxy("127.0.0.1", serverPort);
-  ASSERT_TRUE(proxy.ok());
-  const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
-  const auto server = Database::open(db.tcpAddress());
-  {
-    TempFolder till;
-    testing::WalkTerminal maker(till.path(), address, testing::WalkSetup());
-  }
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  PgProxy& proxy = shop.proxy();
+  const std::string& address = shop.address();
+  const auto server = Database::open(shop.db().tcpAddress());
   const script::Script press =
       script::parseScript(std::string("click ") + save.form + "." + save.button + "\n", "the save");
   int tries = 0;
