@@ -62,14 +62,22 @@ std::string StatusOnceSettled(const ServerDatabase& db, long long invoice) {
 // (by its deadlines: a silence of 2.5 s, a question of 5 s; here only a
 // generous ceiling). FINISH / PRINT, and the receipt's PRINT, which stores
 // the payment first.
-class CheckoutOutage : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {};
+// A test on the shop behind the test's proxy; skipped when no server runs.
+template <class Param>
+class BehindProxy : public ::testing::TestWithParam<Param> {
+ protected:
+  void SetUp() override {
+    if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+    ASSERT_TRUE(shop.open());
+  }
+  testing::ProxiedShop shop;
+};
+
+class CheckoutOutage : public BehindProxy<std::tuple<const char*, const char*>> {};
 
 TEST_P(CheckoutOutage, PressSaysWhetherTheSaleWasStored) {
   const std::string press = std::get<0>(GetParam());
   const std::string stall = std::get<1>(GetParam());
-  testing::ProxiedShop shop;
-  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(shop.open());
   const ServerDatabase& db = shop.db();
   PgProxy& proxy = shop.proxy();
   const std::string& address = shop.address();
@@ -132,13 +140,10 @@ TEST_P(CheckoutOutage, PressSaysWhetherTheSaleWasStored) {
 // whole link or on the terminal's own connection: one box, saying the refund
 // was stored ("Invoice Refund Complete."), was not, or that it can't be
 // known, each as the server has it.
-class RefundOutage : public ::testing::TestWithParam<const char*> {};
+class RefundOutage : public BehindProxy<const char*> {};
 
 TEST_P(RefundOutage, PressSaysWhetherTheRefundWasStored) {
   const std::string stall = GetParam();
-  testing::ProxiedShop shop;
-  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(shop.open());
   const ServerDatabase& db = shop.db();
   PgProxy& proxy = shop.proxy();
   const std::string& address = shop.address();
