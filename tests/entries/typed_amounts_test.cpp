@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/script/script_parser.h"
-#include "core/schema/schema_steps.h"
+#include "fixtures/engine_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
@@ -304,13 +304,9 @@ std::string WithShown(std::string check, std::string_view shown) {
 class TypedAmounts : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    database_ = (folder_.path() / "varda.mdb").string();
-    if (GetParam()) {
-      server_.emplace();
-      if (!server_->available()) GTEST_SKIP() << ServerDatabase::unavailable();
-      database_ = server_->tcpAddress();
-    }
-    RunAllSchemaSteps(*Database::open(database_, true));
+    database_ =
+        testing::ShopDatabase({.onServer = GetParam(), .file = folder_ / "varda.mdb", .newFile = true}, server_);
+    if (database_.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
   }
   Database& db() {
     if (!db_) db_ = Database::open(database_);

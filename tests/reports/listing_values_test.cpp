@@ -6,11 +6,10 @@
 // text, the rows sort by invoice and the sums add the Total cells as shown.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <utility>
 
-#include "core/schema/schema_steps.h"
+#include "fixtures/engine_shop.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "platform/data/database.h"
@@ -52,14 +51,9 @@ const std::pair<const char*, const char*> kOnAFile[] = {
 class ListingValues : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    database_ = shop_.database().string();
-    if (GetParam()) {
-      server_.emplace();
-      if (!server_->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-      database_ = server_->tcpAddress();
-      RunAllSchemaSteps(*Database::open(database_));
-      std::ofstream(shop_.path() / "DefaultPath.txt") << database_ << "\r\n";
-    }
+    database_ = testing::ShopDatabase({.onServer = GetParam(), .file = shop_.database(), .programFolder = shop_.path()},
+                                      server_);
+    if (database_.empty()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
     shop_.closeDb();
     PrepareSystem(shop_.app());
   }

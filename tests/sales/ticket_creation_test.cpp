@@ -2,12 +2,11 @@
 // a failed write, the chooser's keys and a delayed order, sale memory on
 // 800 x 600.
 #include <cctype>
-#include <fstream>
 #include <optional>
 
 #include "core/database/open_database.h"
-#include "core/schema/schema_steps.h"
 #include "fixtures/child_process.h"
+#include "fixtures/engine_shop.h"
 #include "fixtures/query_plan.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
@@ -33,14 +32,9 @@ using testing::SalesShop;
 class TicketNumberOnEngine : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    database = shop.database().string();
-    if (GetParam()) {
-      server.emplace();
-      if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-      database = server->tcpAddress();
-      RunAllSchemaSteps(*Database::open(database));
-      std::ofstream(shop.path() / "DefaultPath.txt") << database << "\r\n";
-    }
+    database =
+        testing::ShopDatabase({.onServer = GetParam(), .file = shop.database(), .programFolder = shop.path()}, server);
+    if (database.empty()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
     shop.closeDb();
     PrepareSystem(shop.app());
   }

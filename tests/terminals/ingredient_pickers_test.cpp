@@ -12,13 +12,13 @@
 #include <string>
 
 #include "core/database/open_database.h"
-#include "core/schema/schema_steps.h"
 #include "core/startup/screen_layout.h"
-#include "shell/system_forms.h"
+#include "fixtures/engine_shop.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/recipe_window.h"
+#include "shell/system_forms.h"
 
 namespace kelvaro {
 namespace {
@@ -35,15 +35,9 @@ sql "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES
 class IngredientPickers : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    if (GetParam()) {
-      server_.emplace();
-      if (!server_->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-      database_ = server_->tcpAddress();
-      RunAllSchemaSteps(*Database::open(database_));
-      std::ofstream(t.path() / "DefaultPath.txt") << database_ << "\r\n";
-    } else {
-      database_ = t.database().string();
-    }
+    database_ =
+        testing::ShopDatabase({.onServer = GetParam(), .file = t.database(), .programFolder = t.path()}, server_);
+    if (database_.empty()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   }
   // Another terminal (a program of its own, its own folder) runs the script.
   void RunOnAnotherTerminal(const std::string& script) {

@@ -6,10 +6,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "core/database/open_database.h"
-#include "core/schema/schema_steps.h"
 #include "core/settings.h"
+#include "fixtures/engine_shop.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 
@@ -93,12 +94,10 @@ TEST(SettingsReach, OwnWriteOfNoSettingKeepsThemLoaded) {
 // and each operation reads the settings rows again in one exchange with the
 // server, whatever this terminal or another wrote.
 TEST(SettingsReach, OnAServerSavedOnAnotherTerminalReadAtTheNextOperation) {
-  testing::ServerDatabase server;
-  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-  const std::filesystem::path database = server.tcpAddress();
-  RunAllSchemaSteps(*Database::open(database));
+  std::optional<testing::ServerDatabase> server;
   ShopApp t;
-  std::ofstream(t.path() / "DefaultPath.txt") << database.string() << "\r\n";
+  const std::filesystem::path database = testing::ShopDatabase({.onServer = true, .programFolder = t.path()}, server);
+  if (database.empty()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   CoreSettings& settings = t.app().state<CoreSettings>();
   OpenMainDatabase(t.app());
   ASSERT_TRUE(t.app().dbMain && t.app().dbMain->onServer());

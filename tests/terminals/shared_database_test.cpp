@@ -15,12 +15,14 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/schema/schema_steps.h"
+#include "fixtures/engine_shop.h"
 #include "fixtures/private_server.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
@@ -233,11 +235,10 @@ TEST(SharedDatabase, TerminalsSellAtOnceAndLoseNothing) {
 // over TCP, seven sell 25 sales each and the eighth is killed in the middle of its sales.
 TEST(SharedServerDatabase, EightTerminalsSellOverTcpAndLoseNothing) {
   constexpr int kServerSellers = 7;
-  testing::ServerDatabase server;
-  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  std::optional<testing::ServerDatabase> server;
+  const fs::path database = testing::ShopDatabase({.onServer = true}, server);
+  if (database.empty()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   TempFolder temp;
-  const fs::path database = server.tcpAddress();
-  RunAllSchemaSteps(*Database::open(database));
   {
     Terminal maker(temp / "shop", database, kShopScript);
     maker.start();

@@ -11,11 +11,12 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "core/schema/schema_steps.h"
+#include "fixtures/engine_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
@@ -36,10 +37,9 @@ std::int64_t Lines(const std::string& shop, std::int64_t invoice) {
 }
 
 TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
-  ServerDatabase server;
-  if (!server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  const std::string shop = server.tcpAddress();
-  RunAllSchemaSteps(*Database::open(shop, true));
+  std::optional<ServerDatabase> server;
+  const std::string shop = testing::ShopDatabase({.onServer = true}, server);
+  if (shop.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
   TempFolder till;
   testing::WalkTerminal cashier(till.path(), shop, testing::WalkSetup());
   const auto run = [&](const std::string& commands) {
@@ -120,10 +120,9 @@ void Sell(const std::string& shop, int till) {
 // back no other till: their sales are all stored while it is held, and it
 // is stored once it is let go.
 TEST(TicketTurnsOnServer, ARefundOrVoidHeldMidTransactionHoldsBackNoOtherTill) {
-  ServerDatabase server;
-  if (!server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  const std::string shop = server.tcpAddress();
-  RunAllSchemaSteps(*Database::open(shop, true));
+  std::optional<ServerDatabase> server;
+  const std::string shop = testing::ShopDatabase({.onServer = true}, server);
+  if (shop.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
   // Fewer new tickets than the tickets' turns, so that none shares the held
   // ticket's turn (whose adders wait for it, as they do for its payment).
   constexpr int kTills = 4;

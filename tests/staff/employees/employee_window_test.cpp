@@ -4,19 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/database/open_database.h"
-#include "core/schema/schema_steps.h"
 #include "core/startup/screen_layout.h"
-#include "shell/system_forms.h"
+#include "fixtures/engine_shop.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "shell/system_forms.h"
 #include "staff/employees/employee_records.h"
 #include "staff/employees/fraEmployee.h"
 
@@ -182,12 +182,10 @@ TEST_F(EmployeeWindow, ListShowsTheTableAsItStandsAtEachFill) {
 // behind the table's notices stays unseen), and reads it again after another
 // terminal's change and after one of its own.
 TEST(EmployeeWindowOnServer, ListKeptUntilTheTableChanges) {
-  ServerDatabase server;
-  if (!server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  const std::string address = server.tcpAddress();
-  RunAllSchemaSteps(*Database::open(address));
+  std::optional<ServerDatabase> server;
   ShopApp shop;
-  std::ofstream(shop.path() / "DefaultPath.txt") << address << "\r\n";
+  const std::string address = testing::ShopDatabase({.onServer = true, .programFolder = shop.path()}, server);
+  if (address.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
   PrepareSystem(shop.app());
   SelectScreenLayout(shop.app());
   const std::unique_ptr<Database> other = Database::open(address);

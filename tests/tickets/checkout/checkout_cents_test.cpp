@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/manager_number.h"
-#include "core/schema/schema_steps.h"
+#include "fixtures/engine_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
@@ -41,13 +41,9 @@ std::int64_t StoredCents(const Variant& v, const std::string& what) {
 class CentsOnEngine : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    database_ = (folder_.path() / "varda.mdb").string();
-    if (GetParam()) {
-      server_.emplace();
-      if (!server_->available()) GTEST_SKIP() << ServerDatabase::unavailable();
-      database_ = server_->tcpAddress();
-    }
-    RunAllSchemaSteps(*Database::open(database_, true));
+    database_ =
+        testing::ShopDatabase({.onServer = GetParam(), .file = folder_ / "varda.mdb", .newFile = true}, server_);
+    if (database_.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
     till_.emplace(folder_.path(), database_);
     run("sql \"UPDATE tblstatus SET salestax = '10'\"\n"
         "sql \"INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Deli')\"\n");

@@ -12,7 +12,7 @@
 #include <string>
 #include <tuple>
 
-#include "core/schema/schema_steps.h"
+#include "fixtures/engine_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
@@ -63,13 +63,8 @@ std::string Quoted(const char* text) { return std::string("'") + text + "'"; }
 class TillOnEngine {
  protected:
   bool start(bool server) {
-    database_ = (folder_.path() / "varda.mdb").string();
-    if (server) {
-      server_.emplace();
-      if (!server_->available()) return false;
-      database_ = server_->tcpAddress();
-    }
-    RunAllSchemaSteps(*Database::open(database_, true));
+    database_ = testing::ShopDatabase({.onServer = server, .file = folder_ / "varda.mdb", .newFile = true}, server_);
+    if (database_.empty()) return false;
     till_.emplace(folder_.path(), database_);
     run("now 12/18/2026 10:00:00\nprinters \"PDF\"\nsql \"UPDATE tblstatus SET salestax = '10'\"\n");
     return true;
