@@ -71,9 +71,9 @@ std::string UnitMismatchMessage(const std::string& itemName, const ItemUnits& it
   const std::string line = Trim(lineUnit).empty() ? "(no unit)" : Trim(lineUnit);
   const bool packWithoutSize = unitWord(par) != unitWord(unit) && !pieces(item.unitSpec);
   if (packWithoutSize)
-    return itemName + " is kept in " + par + " with no unit spec, so a line in " + line +
+    return itemName + " is kept in " + par + " with no pack size, so a line in " + line +
            " can't be counted in it. Give the item the number of " + unit + " in one " + par + " and try again.";
-  return itemName + " is kept in " + par + ", so a line in " + line + " can't be counted in it without a unit spec. " +
+  return itemName + " is kept in " + par + ", so a line in " + line + " can't be counted in it without a pack size. " +
          "Enter how many " + unit + " one " + line + " holds and try again.";
 }
 

@@ -92,13 +92,13 @@ TEST_P(ReceivingUnits, ALineThatCantBeCountedIsRefused) {
   const std::optional<std::string> refused = RefusedLine(db(), box);
   ASSERT_TRUE(refused);
   EXPECT_EQ(*refused,
-            "Butter is kept in Case, so a line in Box can't be counted in it without a unit spec. "
+            "Butter is kept in Case, so a line in Box can't be counted in it without a pack size. "
             "Enter how many each one Box holds and try again.");
   EXPECT_FALSE(RefusedLine(db(), {"BU1", "Butter", "12", "Box", 20, 2}));
   EXPECT_FALSE(RefusedLine(db(), {"NEW", "Ghee", "", "Box", 20, 2}));  // a new item is kept in its line's unit
   db().execute("UPDATE tblingredlist SET UnitSpec = '' WHERE ID = 50");
   EXPECT_EQ(RefusedLine(db(), {"BU1", "Butter", "1", "each", 1, 1}).value_or(""),
-            "Butter is kept in Case with no unit spec, so a line in each can't be counted in it. "
+            "Butter is kept in Case with no pack size, so a line in each can't be counted in it. "
             "Give the item the number of each in one Case and try again.");
   db().execute("UPDATE tblingredlist SET UnitSpec = '36' WHERE ID = 50");
 
