@@ -337,6 +337,11 @@ class fraQuick : public Form {
   bool editGuard();        // the option frame is open: says so, true
   // False when the ticket changed at another terminal: told, the pad closed.
   bool changeQuantity(std::int64_t lineId, double quantity);
+  // Deletes the line and the lines under it, the ticket's check and the
+  // delete in one transaction, so that no other till's payment or void comes
+  // between them; false when the ticket was paid or voided at another
+  // terminal (told, the pad closed).
+  bool deleteLineTree(const char* source, std::int64_t lineId);
   bool finish();           // FINISH; false when the pad was not finished
   bool writeCounted();     // the finish steps 1 to 3; false for no ticket
   // The pad's state, typed: the slots, the tab strip, the grid's chosen line

@@ -205,23 +205,26 @@ void fraQuick::cmdGridDelete_Click() {
   }
   if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
       MsgAnswer::Yes) {
-    const std::int64_t ticket = invoice();
-    const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
-    bool deleted = true;
-    const bool ran = app().guard("cmdGridDelete_Click", [&] {
-      Database& db = MainDatabase(app());
-      Database::Transaction write(db);
-      deleted = DeleteLineTree(db, ticket, lineId, readAs);
-      write.commit();
-    });
-    // Paid or voided at another terminal: told, the pad closed.
-    if (ran && !deleted && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
+    if (!deleteLineTree("cmdGridDelete_Click", lineId)) return;
   }
   cmdGridClear_Click();
   app().guard("cmdGridDelete_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
   });
+}
+
+bool fraQuick::deleteLineTree(const char* source, std::int64_t lineId) {
+  const std::int64_t ticket = invoice();
+  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  bool deleted = true;
+  const bool ran = app().guard(source, [&] {
+    Database& db = MainDatabase(app());
+    Database::Transaction write(db);
+    deleted = DeleteLineTree(db, ticket, lineId, readAs);
+    if (deleted) write.commit();
+  });
+  return !(ran && !deleted && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); }));
 }
 
 bool fraQuick::changeQuantity(std::int64_t lineId, double quantity) {

@@ -61,19 +61,7 @@ void fraQuick::openPizza(bool newLine) {
 void fraQuick::cmdDelPizza_Click() {
   const std::int64_t line = state_.chosenLine;
   if (line < 1) return;
-  const std::int64_t ticket = invoice();
-  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
-  bool deleted = true;
-  // The ticket's check and the delete in one transaction, so that no other
-  // till's payment or void comes between them.
-  const bool ran = app().guard("cmdDelPizza_Click", [&] {
-    Database& db = MainDatabase(app());
-    Database::Transaction write(db);
-    deleted = DeleteLineTree(db, ticket, line, readAs);
-    if (deleted) write.commit();
-  });
-  // Paid or voided at another terminal: told, the pad closed.
-  if (ran && !deleted && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
+  if (!deleteLineTree("cmdDelPizza_Click", line)) return;
   cmdGridClear_Click();
   app().guard("cmdDelPizza_Click", [&] {
     RefreshSale(app());
