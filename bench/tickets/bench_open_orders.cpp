@@ -26,7 +26,7 @@ struct Session {
     PrepareSystem(app());
     OpenMainDatabase(app());
     window = &app().forms().get<fraDisplay3>();
-    window->showUser(user);
+    window->showUser(user, std::string_view(user) == "Manager");
   }
   App& app() { return scripted.app(); }
 };

@@ -6,6 +6,7 @@
 // range.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -86,5 +87,14 @@ std::optional<double> LineQuantity(std::string_view text);
 // The check at a window's quantity box: a refused entry shows
 // kInvalidQuantity and gives none.
 std::optional<double> AcceptQuantityEntry(App& app, std::string_view text);
+
+// The employee a typed Employee ID names, the one reading of every box that
+// takes an employee's number (the log-ins, the time clock, the check-in): the
+// digits it begins with, blanks and tabs around and among them ignored,
+// leading zeros allowed ("42", " 042 ", "4 2" and "42abc" are 42). None for a
+// text that begins with no digit ("&H2A", "-42", other scripts' digits), whose
+// number goes on as a fraction or exponent ("42.9", "4.2e1", "4,2") or lies
+// beyond 64 bits: such a text is no employee's number.
+std::optional<std::int64_t> EmployeeIdEntry(std::string_view text);
 
 }  // namespace kelvaro

@@ -20,7 +20,8 @@ void SalesScreen::cmdReceipt_Click() {
   }
   if (state().invoice == 0) return;
   const std::string employee = Trim(loggedInName());
-  if (Trim(state().header.server) != employee && employee != "Manager") {
+  // Only the manager's log-in, never an employee's name, checks out another's ticket.
+  if (Trim(state().header.server) != employee && !manager_) {
     a.dialogs().msgBox("Only A Manager Can Complete Check Out Previuosly Started By Employee.");
     return;
   }

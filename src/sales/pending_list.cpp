@@ -71,7 +71,7 @@ void ShowList(App& app, const ListDef& def) {
   const std::int64_t today = DayNumber(DateTime{now});
   std::vector<std::pair<OpenOrderRow, std::vector<std::string>>> rows;  // by invoice number, then as read
   for (const ListPart& part : def.parts) {
-    const std::optional<std::string> employee = user != "Manager" ? std::optional<std::string>(user) : std::nullopt;
+    const std::optional<std::string> employee = window.everybody ? std::nullopt : std::optional<std::string>(user);
     ForEachOpenOrder(db, part.tickets, today, employee, [&](const Database::RowView& r) {
       const std::optional<std::int64_t> day =
           part.day == Day::Read ? r.integer(9) : std::optional<std::int64_t>(today + (part.day == Day::Later));

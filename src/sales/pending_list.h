@@ -2,8 +2,8 @@
 // ShowPendingOrderList, the pick-ups and dine-ins whose order time has come
 // and that are "Pending" or not yet picked up, and ShowOrderList, the
 // delayed orders whose order time still lies ahead, whatever their status.
-// Both list the tickets of the user in the window's lblUser ("Manager",
-// trimmed and exact: every employee's) in one grid layout: Date, Time,
+// Both list the tickets of the user in the window's lblUser (every
+// employee's for the manager's log-in, whatever the name) in one grid layout: Date, Time,
 // Receipt, Sale Type, Customer, Server, Total, Status, by invoice number.
 // An order time that cannot be read counts as 00:00; a date that cannot be
 // read is never listed. Both make the ticket view's "Close Ticket" visible.
@@ -35,6 +35,7 @@ struct OpenOrderRow {
 struct OpenOrdersList {
   Grid* grid = nullptr;
   std::string user;
+  bool everybody = false;  // the manager logged in: every employee's tickets
   std::vector<OpenOrderRow>* rows = nullptr;  // kept beside the grid, in its order
 };
 struct OpenOrdersWindow {

@@ -45,7 +45,7 @@ void SalesScreen::cmdPending_Click() {
     app().dialogs().msgBox(kLogInFirst, MsgButtons::OK, kLogInTitle);
     return;
   }
-  if (const auto& show = app().state<TicketWindowCalls>().OpenOrders) show(app(), loggedInName());
+  if (const auto& show = app().state<TicketWindowCalls>().OpenOrders) show(app(), loggedInName(), manager_);
 }
 
 void SalesScreen::cmdQMenu_Click() {

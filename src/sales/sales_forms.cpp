@@ -5,7 +5,6 @@
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
-#include "platform/value/numbers.h"
 #include "sales/fraAdditions.h"
 #include "sales/fraCSubmenu.h"
 #include "sales/fraMenuSelect.h"
@@ -32,14 +31,20 @@ void RegisterSalesForms(FormRegistry& registry) {
   registry.add<fraCEdit>("fraCEdit");
   if (App* app = registry.app()) {
     DutyWindowCalls& duty = app->state<DutyLoginCalls>().sales;
-    duty.LoggedIn = [](App& a, const std::string& empId, const std::string& employee) {
+    duty.LoggedIn = [](App& a, std::int64_t empId, const std::string& employee) {
       auto* sales = LoadedWindow<SalesScreen>(a, a.state<ScreenLayout>().frmCurrentSales);
       if (!sales) return;
       sales->txtEmpID.setText("");
-      sales->showLoggedIn(static_cast<std::int64_t>(Val(empId)), employee);
+      sales->showLoggedIn(empId, employee);
     };
     duty.AskEmployeeId = [](App& a) {
       if (SalesScreen* sales = CurrentSales(a)) sales->cmdEmpID_Click();
+    };
+    duty.CheckAgain = [](App& a, const std::string& idText) {
+      SalesScreen* sales = CurrentSales(a);
+      if (!sales || sales->loggedInEmployee()) return;
+      sales->txtEmpID.setText(idText);
+      sales->cmdEmpID_Click();
     };
   }
   RegisterCalendarWriter(registry, DateTarget::SaleType, [](App& app, DateBox, DateTime day) -> CalendarFocus {

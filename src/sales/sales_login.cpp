@@ -2,12 +2,12 @@
 // log-in, drivers on a run refused), log-out, the manager, the time clock.
 #include "core/database/open_database.h"
 #include "core/manager_number.h"
+#include "core/money_entry.h"
 #include "core/menu/access_state.h"
 #include "core/menu/menu_guard.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
-#include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_window_calls.h"
@@ -20,9 +20,6 @@ namespace kelvaro {
 namespace {
 
 constexpr const char* kNoDeliveryRun = "------------";
-
-// The employee key of an ID text: its leading number.
-std::int64_t EmployeeKey(const std::string& text) { return static_cast<std::int64_t>(Val(text)); }
 
 constexpr const char* kEmployeeRow = "SELECT EmpID FROM tblemployee WHERE EmpID = ?1";
 constexpr const char* kDutyRow = "SELECT EmpID, Employee, TimeOUT FROM tblservers WHERE EmpID = ?1 ORDER BY ID";
@@ -75,7 +72,13 @@ void SalesScreen::cmdEmpID_Click() {
   const bool loggingIn = !employee_;
   enum class Next { Nothing, NotFound, NotClockedIn, GoneNow, ToDuty, OnRun, LoggedIn, LoggedOut } next{};
   std::optional<QueryRow> duty;
-  const std::int64_t key = loggingIn ? EmployeeKey(txtEmpID.text()) : *employee_;
+  // A text that names no employee's number logs in nobody.
+  const std::optional<std::int64_t> typed = loggingIn ? EmployeeIdEntry(txtEmpID.text()) : employee_;
+  if (!typed) {
+    app().dialogs().msgBox("Employee Not Found !");
+    return;
+  }
+  const std::int64_t key = *typed;
   if (loggingIn) PrefetchLogIn(app(), key);
   const bool read = app().guard("cmdEmpID_Click", [&] {
     Database& db = MainDatabase(app());
@@ -120,7 +123,7 @@ void SalesScreen::cmdEmpID_Click() {
       }
       break;
     case Next::ToDuty:
-      OpenDutyLogin(*this, DutyLogin::Sales, txtEmpID.text());
+      OpenDutyLogin(*this, DutyLogin::Sales, key);
       break;
     case Next::OnRun:
       app().dialogs().msgBox("Driver still on delivery run, must be checked in to logon.");
@@ -168,7 +171,7 @@ void SalesScreen::Check1_Click() {
 }
 
 void SalesScreen::cmdMng_Click() {
-  showLoggedIn(kManagerEmpId, "Manager");
+  showLoggedIn(kManagerEmpId, std::string(kManagerName));
   manager_ = true;
   SpendApproval(app());
 }

@@ -25,8 +25,9 @@ struct TicketWindowCalls {
   Show DelayedOrder;      // the delayed-order dialog
   Show Customers;         // the customer directory
   Show CloseOut;          // the employee close-out
-  // The open-orders window shown with the pending sales of the user.
-  std::function<void(App&, const std::string& user)> OpenOrders;
+  // The open-orders window shown with the pending sales of the user: the
+  // manager's log-in (never a name) sees everybody's.
+  std::function<void(App&, const std::string& user, bool manager)> OpenOrders;
   // The return type choice; a delivery's return has no partial return.
   std::function<Form*(Form& caller, bool delivery)> Returns;
 };

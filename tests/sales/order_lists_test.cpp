@@ -42,8 +42,8 @@ class OrderLists : public ::testing::Test {
         {Variant(id), Variant(date), Variant(time), Variant(employee), Variant(status),
          pickup ? Variant(pickup) : Variant::null()});
   }
-  std::vector<std::string> receipts(void (*list)(App&), const char* user) {
-    dynamic_cast<fraDisplay3&>(window).showUser(user);
+  std::vector<std::string> receipts(void (*list)(App&), const char* user, bool manager = false) {
+    dynamic_cast<fraDisplay3&>(window).showUser(user, manager);
     list(shop.app());
     std::vector<std::string> v;
     for (int r = 1; r < grid.rows(); ++r) v.push_back(grid.textMatrix(r, 2));
@@ -60,8 +60,8 @@ TEST_F(OrderLists, DelayedOrdersOfTheUser) {
   ticket(13, "12/19/2026", "", "Bo", "Pending");
   ticket(14, "12/17/2026", "", "Ann", "Pending");
   EXPECT_EQ(receipts(ShowOrderList, "Ann"), (std::vector<std::string>{"9", "10"}));
-  EXPECT_EQ(receipts(ShowOrderList, " Manager "), (std::vector<std::string>{"9", "10", "13"}));
-  EXPECT_EQ(receipts(ShowOrderList, "manager"), std::vector<std::string>{});
+  EXPECT_EQ(receipts(ShowOrderList, "Manager", true), (std::vector<std::string>{"9", "10", "13"}));
+  EXPECT_EQ(receipts(ShowOrderList, "Cy"), std::vector<std::string>{});
   EXPECT_EQ(grid.rows(), 1);
   EXPECT_EQ(grid.cols(), 9);
   EXPECT_EQ(grid.textMatrix(0, 7), "Status");
@@ -76,7 +76,16 @@ TEST_F(OrderLists, PickupsOfTheUser) {
   ticket(11, "12/16/2026", "", "Ann", "Paid", "Yes");
   ticket(12, "12/16/2026", "", "Bo", "Pending");
   EXPECT_EQ(receipts(ShowPendingOrderList, "Ann"), (std::vector<std::string>{"9", "100"}));
-  EXPECT_EQ(receipts(ShowPendingOrderList, "Manager"), (std::vector<std::string>{"9", "12", "100"}));
+  EXPECT_EQ(receipts(ShowPendingOrderList, "Manager", true), (std::vector<std::string>{"9", "12", "100"}));
+}
+
+// Everybody's tickets follow the manager's log-in, never the name: an
+// employee named "Manager" sees her own.
+TEST_F(OrderLists, AnEmployeeNamedManagerSeesHerOwn) {
+  ticket(12, "12/16/2026", "", "Bo", "Pending");
+  ticket(13, "12/16/2026", "", "Manager", "Pending");
+  EXPECT_EQ(receipts(ShowPendingOrderList, "Manager"), std::vector<std::string>{"13"});
+  EXPECT_EQ(receipts(ShowPendingOrderList, " Manager "), std::vector<std::string>{"13"});
 }
 
 }  // namespace

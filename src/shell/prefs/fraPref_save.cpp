@@ -27,11 +27,12 @@ std::string yesNo(const CheckBox& box) { return ticked(box) ? "Yes " : "No "; }
 std::string numberText(const std::string& text) { return NumberToText(Val(text)); }
 
 // A password field of the settings row counts as set unless it holds the
-// marker exactly as the password dialog writes it.
+// no-password marker, in whatever form it is stored ("lumbrax" in a new
+// database, "LumBrax" as the password dialog writes it).
 enum class PairState { Set, Unset, Unknown };
 PairState pairState(const Variant& stored) {
   if (stored.isNull() || stored.isEmpty()) return PairState::Unknown;
-  return Trim(CStr(stored)) == kNoPasswordStored ? PairState::Unset : PairState::Set;
+  return PasswordIsSet(CStr(stored)) ? PairState::Set : PairState::Unset;
 }
 
 void writePrinterFiles(fraPref& w) {

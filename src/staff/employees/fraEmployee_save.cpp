@@ -23,6 +23,8 @@ constexpr const char* kMissingTitle = "Title field cannot be left blank.";
 constexpr const char* kManagerNumber =
     "Employee ID 1111 is the Manager's number and cannot be given to an employee. Please choose another "
     "Employee ID.";
+constexpr const char* kManagerNameRefused =
+    "Manager is the name of the Manager's log-in and cannot be given to an employee. Please choose another Name.";
 constexpr const char* kSaveRefused =
     "Please make sure ALL fields where field title is in bold are filled correctly, and that Name, SSN and "
     "Employee ID are not duplicates.";
@@ -91,6 +93,12 @@ void fraEmployee::cmdAdd_Click() {
     a.dialogs().msgBox(kManagerNumber);
     SSTab2.setTab(0);
     txtEmpID.setFocus();
+    return;
+  }
+  if (mode != SaveMode::None && IsManagerName(txtName.text())) {
+    a.dialogs().msgBox(kManagerNameRefused);
+    SSTab2.setTab(0);
+    txtName.setFocus();
     return;
   }
   if (!AcceptMoneyEntries(a, {{&txtRate, "JB1 Pay Rate"}, {&txtRate2, "JB2 Pay Rate"}, {&txtRate3, "JB3 Pay Rate"}}))

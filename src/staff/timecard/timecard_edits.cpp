@@ -24,7 +24,7 @@ std::string DateText(DateTime d) { return Format(Variant(d), "Short Date"); }
 
 // The rate of a shift of the employee on the date.
 ShiftRate RateOn(Database& db, std::int64_t empId, const ShiftEntry& entry, EmployeeRecord* employee = nullptr) {
-  EmployeeRecord e = FindEmployee(db, static_cast<double>(empId)).value_or(EmployeeRecord{});
+  EmployeeRecord e = FindEmployee(db, empId).value_or(EmployeeRecord{});
   if (employee) *employee = e;
   const std::string date = DateText(entry.date);
   return RateOfShift(e, entry.jobCode, IsPaidHoliday(db, date.substr(0, date.size() - 5)));

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/money_entry.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -89,9 +90,10 @@ PunchOutcome ClockOutNow(Database& db, const PunchRequest& request, const Employ
 }  // namespace
 
 PunchOutcome PunchClock(Database& db, const PunchRequest& request) {
-  const double id = Val(request.idText);
+  const std::optional<std::int64_t> id = EmployeeIdEntry(request.idText);
+  if (!id) return Only(Kind::NotFound);
   Database::Transaction tx(db);
-  const std::optional<EmployeeRecord> employee = FindEmployee(db, id);
+  const std::optional<EmployeeRecord> employee = FindEmployee(db, *id);
   if (!employee) return Only(Kind::NotFound);
   // The unpaid hours are read before anything is written.
   const std::optional<ClockRecord> last = LastClockRecord(db, employee->empId);
@@ -101,7 +103,7 @@ PunchOutcome PunchClock(Database& db, const PunchRequest& request) {
                                          : ClockInNow(db, request, *employee, !last, unpaid);
   tx.commit();
   o.name = employee->name;
-  o.empIdText = NumberToText(id);
+  o.empIdText = std::to_string(*id);
   o.date = Format(Variant(request.now), "Short Date");
   return o;
 }

@@ -16,7 +16,7 @@
 namespace kelvaro {
 
 struct PunchRequest {
-  std::string idText;  // the ID box's text; its leading number is the ID
+  std::string idText;  // the ID box's text, read as EmployeeIdEntry reads an ID
   int jobCode = 1;     // 1, 2 or 3: the chosen JB1, JB2 or JB3
   DateTime now;
   std::string payPeriodHours;  // the setting strPayPeriodHours

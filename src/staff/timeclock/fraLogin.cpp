@@ -82,6 +82,7 @@ fraLogin::fraLogin() : Form("fraLogin") {
 
 void fraLogin::Form_Load() {
   CentreOnScreen(*this);
+  checked_.reset();
   txtBank.setText(app()->state<CoreSettings>().strStartBank);
 }
 
@@ -106,16 +107,28 @@ void fraLogin::showOpener(DutyLogin opener) {
 
 void fraLogin::cmdLogin_Click() {
   App& a = *app();
+  const std::optional<std::int64_t> id = EmployeeIdEntry(txtEmpID.text());
+  // The opener checked one employee (found, clocked in, not on duty); an ID
+  // changed since on the number pad is checked from the start, by the opener.
+  if (checked_ && id != checked_) {
+    const std::string typed = txtEmpID.text();
+    const auto& again = opener_ == DutyLogin::Sales ? a.state<DutyLoginCalls>().sales.CheckAgain
+                                                    : a.state<DutyLoginCalls>().dispatch.CheckAgain;
+    unload();
+    if (again) again(a, typed);
+    return;
+  }
   if (!AcceptMoneyEntries(a, {{&txtBank, "Starting Bank"}})) return;
   LoginResult result = LoginResult::NotFound;
   std::string name;
-  const bool done = a.guard("cmdLogin_Click", [&] {
+  std::int64_t empId = 0;
+  const bool done = !id || a.guard("cmdLogin_Click", [&] {
     Database& db = MainDatabase(a);
-    const double id = Val(txtEmpID.text());
     Database::Transaction tx(db);
-    const std::optional<EmployeeRecord> employee = FindEmployee(db, id);
+    const std::optional<EmployeeRecord> employee = FindEmployee(db, *id);
     if (!employee) return;
     name = employee->name;
+    empId = employee->empId;
     if (OnSalesDuty(db, employee->empId)) {
       result = LoginResult::AlreadyOnDuty;
       return;
@@ -139,29 +152,34 @@ void fraLogin::cmdLogin_Click() {
       return;
     case LoginResult::Written:
       a.dialogs().msgBox("Log In Successful.");
-      markLoggedIn(name);
+      markLoggedIn(empId, name);
       unload();
       return;
   }
 }
 
-void fraLogin::markLoggedIn(const std::string& employee) {
+void fraLogin::markLoggedIn(std::int64_t empId, const std::string& employee) {
   App& a = *app();
   const DutyLoginCalls& duties = a.state<DutyLoginCalls>();
   const auto& loggedIn = opener_ == DutyLogin::Sales ? duties.sales.LoggedIn : duties.dispatch.LoggedIn;
-  if (loggedIn) loggedIn(a, txtEmpID.text(), employee);
+  if (loggedIn) loggedIn(a, empId, employee);
 }
 
 // Unlike most dialogs it leaves the database alone.
 void fraLogin::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
-void OpenDutyLogin(Form& caller, DutyLogin which, const std::string& empId) {
+void fraLogin::showChecked(std::int64_t empId) {
+  checked_ = empId;
+  txtEmpID.setText(std::to_string(empId));
+}
+
+void OpenDutyLogin(Form& caller, DutyLogin which, std::int64_t empId) {
   fraLogin& login = caller.app()->forms().get<fraLogin>();
   login.show();
   caller.disableUnder(login);
   login.showOpener(which);
   login.chooseDuty(which == DutyLogin::Sales ? fraLogin::Duty::Cashier : fraLogin::Duty::Driver);
-  login.txtEmpID.setText(empId);
+  login.showChecked(empId);
   login.txtBank.setFocus();
 }
 

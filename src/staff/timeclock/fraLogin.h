@@ -6,6 +6,7 @@
 // as logged in on the opener: the sales screen in use or the dispatch screen.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,9 @@ class fraLogin : public Form {
   void chooseDuty(Duty duty);
   // The opener kept and the caption drawn from it.
   void showOpener(DutyLogin opener);
+  // The employee the opener checked, shown in the ID box: LOG IN enters only
+  // this one; a box changed since sends its ID back to the opener's checks.
+  void showChecked(std::int64_t empId);
 
  protected:
   void Form_Load() override;
@@ -48,16 +52,17 @@ class fraLogin : public Form {
 
  private:
   // The opener's controls show the employee as logged in.
-  void markLoggedIn(const std::string& employee);
+  void markLoggedIn(std::int64_t empId, const std::string& employee);
   // The chosen duty's name, "dd" before one is chosen.
   std::string dutyName() const;
 
   std::optional<Duty> duty_;
+  std::optional<std::int64_t> checked_;  // none: shown without an opener's checks
   DutyLogin opener_ = DutyLogin::Dispatch;  // any window but the sales screen, until an opener is named
 };
 
 // Opens the log-in over the caller for the employee ID, the caller disabled
 // beneath it; the starting bank takes the focus.
-void OpenDutyLogin(Form& caller, DutyLogin which, const std::string& empId);
+void OpenDutyLogin(Form& caller, DutyLogin which, std::int64_t empId);
 
 }  // namespace kelvaro

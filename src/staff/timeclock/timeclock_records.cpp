@@ -22,9 +22,9 @@ ShiftRate RateOfShift(const EmployeeRecord& e, int jobCode, bool holiday) {
   return r;
 }
 
-std::optional<EmployeeRecord> FindEmployee(Database& db, double empId) {
+std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId) {
   std::optional<EmployeeRecord> found;
-  db.forEachRow("select EmpID, Name, PayType, Phone, Pay, Pay2, Pay3 from tblemployee where EmpID = ? limit 1", {empId},
+  db.forEachRow("select EmpID, Name, PayType, Phone, Pay, Pay2, Pay3 from tblemployee where EmpID = ? limit 1", {Variant(empId)},
                 [&](const std::vector<Variant>& row) {
                   found = EmployeeRecord{row[0].toInt64(),       row[1].toTextOrEmpty(), row[2].toTextOrEmpty(),
                                          row[3].toTextOrEmpty(), NumberOf(row[4]),       NumberOf(row[5]),

@@ -37,7 +37,7 @@ struct ShiftRate {
 ShiftRate RateOfShift(const EmployeeRecord& e, int jobCode, bool holiday);
 
 // The first employee whose EmpID equals the number; none when there is none.
-std::optional<EmployeeRecord> FindEmployee(Database& db, double empId);
+std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId);
 
 // True when one tblholiday row's month "/" day equals the text ("12/25").
 bool IsPaidHoliday(Database& db, const std::string& monthSlashDay);

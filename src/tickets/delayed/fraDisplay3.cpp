@@ -109,8 +109,9 @@ void fraDisplay3::tmrClock_Timer() {
   lblClock.setCaption(Format(Variant(TimeValue(Variant(app()->clock().now()))), "Long Time"));
 }
 
-void fraDisplay3::showUser(const std::string& user) {
+void fraDisplay3::showUser(const std::string& user, bool manager) {
   user_ = user;
+  everybody_ = manager;
   lblUser.setCaption(user);
 }
 

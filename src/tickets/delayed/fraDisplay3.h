@@ -1,5 +1,5 @@
 // fraDisplay3: the open-orders window of the 1024 x 768 sales screen. It
-// lists the tickets of the user in lblUser ("Manager": everybody's) in two
+// lists the tickets of the user in lblUser (the manager's: everybody's) in two
 // views held in the view buttons' colours: pick-ups and dine-ins (the
 // window's first view; tmrClock2 and key R return to it) and delayed
 // orders, whose list prints as "All Delayed Orders". A click or a move of
@@ -60,9 +60,11 @@ class fraDisplay3 : public Form {
   // Titles the window "View : All Pending Sales" and keeps that it lists
   // the pending sales, where Edit Ticket hands a ticket to the sales screen.
   void showPendingSales();
-  // The user whose tickets the lists show ("Manager": everybody's), in lblUser.
+  // The user whose tickets the lists show, in lblUser; the manager's log-in
+  // sees everybody's.
   const std::string& user() const { return user_; }
-  void showUser(const std::string& user);
+  bool everybody() const { return everybody_; }
+  void showUser(const std::string& user, bool manager);
   // The noted ticket and its row; 0 for none.
   std::int64_t chosenInvoice() const { return chosenInvoice_; }
   int chosenRow() const { return chosenRow_; }
@@ -88,6 +90,7 @@ class fraDisplay3 : public Form {
   int chosenRow_ = 0;
   bool pendingSales_ = false;
   std::string user_;
+  bool everybody_ = false;
 };
 
 // The printed lines of the delayed-order list "All Delayed Orders": each

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
@@ -27,18 +28,19 @@ void fraDispatch::cmdIn_Click() {
   }
   const DateTime now = a.clock().now();
   const std::string inText = Format(Variant(TimeValue(Variant(now))), "Long Time");
-  const auto empId = static_cast<std::int64_t>(Val(txtIn.text()));
+  // A text that names no employee's number goes to the log-in, which refuses it.
+  const std::optional<std::int64_t> empId = EmployeeIdEntry(txtIn.text());
   enum class Next { ToLogin, AlreadyIn, CheckedIn } next{};
   // The driver's row, his place and the run's tickets: all or nothing; the
   // next place read inside, so two terminals never give one place twice.
-  const bool done = a.guard("cmdIn_Click", [&] {
+  const bool done = !empId || a.guard("cmdIn_Click", [&] {
     Database& db = MainDatabase(a);
     Database::Transaction tx(db);
-    const std::optional<DutyRow> row = FindDutyRow(db, empId);
+    const std::optional<DutyRow> row = FindDutyRow(db, *empId);
     if (!row) next = Next::ToLogin;
     else if (Trim(row->timeOut) == kNoTime) next = Next::AlreadyIn;
     else {
-      CheckInDriver(db, empId, inText, now);
+      CheckInDriver(db, *empId, inText, now);
       tx.commit();
       next = Next::CheckedIn;
     }

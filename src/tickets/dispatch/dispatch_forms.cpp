@@ -26,18 +26,18 @@ void RegisterDispatchForms(FormRegistry& registry) {
     TicketWindowCalls& calls = app->state<TicketWindowCalls>();
     calls.Dispatch = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraDispatch")); };
     calls.DelayedOrder = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraDelayed")); };
-    calls.OpenOrders = [](App& a, const std::string& user) {
+    calls.OpenOrders = [](App& a, const std::string& user, bool manager) {
       auto* view = dynamic_cast<fraDisplay3*>(a.forms().get("fraDisplay3"));
       if (!view) return;
       view->showPendingSales();
-      view->showUser(user);
+      view->showUser(user, manager);
       a.guard("cmdPending_Click", [&] { ShowPendingOrderList(a); });
       view->show();
     };
   }
   if (App* app = registry.app()) {
     DutyWindowCalls& duty = app->state<DutyLoginCalls>().dispatch;
-    duty.LoggedIn = [](App& a, const std::string& empId, const std::string& employee) {
+    duty.LoggedIn = [](App& a, std::int64_t empId, const std::string& employee) {
       auto* dispatch = LoadedWindow<fraDispatch>(a, "fraDispatch");
       if (!dispatch) return;
       dispatch->showLoggedIn(empId, employee);
@@ -46,13 +46,19 @@ void RegisterDispatchForms(FormRegistry& registry) {
     duty.AskEmployeeId = [](App& a) {
       if (auto* dispatch = dynamic_cast<fraDispatch*>(a.forms().get("fraDispatch"))) dispatch->cmdEmpID_Click();
     };
+    duty.CheckAgain = [](App& a, const std::string& idText) {
+      auto* dispatch = LoadedWindow<fraDispatch>(a, "fraDispatch");
+      if (!dispatch || dispatch->loggedIn()) return;
+      dispatch->txtEmpID.setText(idText);
+      dispatch->cmdEmpID_Click();
+    };
   }
   if (App* app = registry.app())
     app->state<OpenOrdersWindow>() = {
         [](App& a) -> OpenOrdersList {
           auto* orders = LoadedWindow<fraDisplay3>(a, "fraDisplay3");
           if (!orders) return {};
-          return {&orders->flxg, orders->user(), &orders->listRows};
+          return {&orders->flxg, orders->user(), orders->everybody(), &orders->listRows};
         },
         [](App& a) {
           if (auto* view = LoadedWindow<fraDeliveryView>(a, "fraDeliveryView")) view->cmdClose.setVisible(true);

@@ -3,9 +3,9 @@
 
 #include "core/database/open_database.h"
 #include "core/manager_number.h"
+#include "core/money_entry.h"
 #include "core/menu/menu_guard.h"
 #include "platform/app/app.h"
-#include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "staff/timeclock/clock_records.h"
 #include "staff/timeclock/fraLogin.h"
@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kLogIn = "Log IN";
 constexpr const char* kLogOut = "Log OUT";
-
-std::int64_t EmployeeKey(const std::string& text) { return static_cast<std::int64_t>(Val(text)); }
 
 }  // namespace
 
@@ -54,7 +52,14 @@ void fraDispatch::cmdEmpID_Click() {
     return;
   }
   if (!loggedIn_) {
-    logIn(EmployeeKey(txtEmpID.text()));
+    // A text that names no employee's number finds no employee.
+    if (const std::optional<std::int64_t> empId = EmployeeIdEntry(txtEmpID.text())) {
+      logIn(*empId);
+    } else {
+      a.dialogs().msgBox("Employee Not Found !");
+      txtEmpID.setText("");
+      txtEmpID.setFocus();
+    }
     return;
   }
   // Log-out. A driver whose employee row was deleted is still logged off:
@@ -68,7 +73,7 @@ void fraDispatch::logIn(std::int64_t empId) {
   std::optional<DutyRow> duty;
   const bool read = a.guard("cmdEmpID_Click", [&] {
     Database& db = MainDatabase(a);
-    if (!FindEmployee(db, static_cast<double>(empId))) next = Next::NotFound;
+    if (!FindEmployee(db, empId)) next = Next::NotFound;
     else if (!HasOpenShift(db, empId)) next = Next::NotClockedIn;
     else if (!(duty = FindDutyRow(db, empId))) next = Next::ToDuty;
     else if (Trim(duty->timeOut) != kNoTime) next = Next::OnRun;
@@ -92,7 +97,7 @@ void fraDispatch::logIn(std::int64_t empId) {
       }
       return;
     case Next::ToDuty:
-      OpenDutyLogin(*this, DutyLogin::Dispatch, txtEmpID.text());
+      OpenDutyLogin(*this, DutyLogin::Dispatch, empId);
       return;
     case Next::OnRun:
       a.dialogs().msgBox("Driver Still On Delivery, Must Be Checked-In To Login.");
@@ -105,13 +110,13 @@ void fraDispatch::logIn(std::int64_t empId) {
         txtEmpID.setText("");
         return;
       }
-      showLoggedIn(duty->empId, duty->employee);
+      showLoggedIn(empId, duty->employee);
       return;
   }
 }
 
-void fraDispatch::showLoggedIn(const std::string& empId, const std::string& name) {
-  driverEmpId_ = EmployeeKey(empId);
+void fraDispatch::showLoggedIn(std::int64_t empId, const std::string& name) {
+  driverEmpId_ = empId;
   loggedIn_ = true;
   lblEmpID.setCaption(std::to_string(driverEmpId_));
   driverName_ = name;

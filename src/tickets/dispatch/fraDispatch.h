@@ -95,7 +95,8 @@ class fraDispatch : public Form {
   void clearChosenTicket();
   // The driver logged in on the window: his id and name shown, the ID box
   // hidden, the log-in button turned to "Log OUT".
-  void showLoggedIn(const std::string& empId, const std::string& name);
+  void showLoggedIn(std::int64_t empId, const std::string& name);
+  bool loggedIn() const { return loggedIn_; }
   // The order list's noted row selected again and its ticket taken up (cmdRow).
   void cmdRow_Click();
   // The driver's log-in: the ID asked for, and Log OUT (dispatch_login.cpp).

@@ -84,8 +84,8 @@ TEST_F(TimeClockWindowsTest, LoginMarksTheOpener) {
   std::vector<std::string> marked;
   DutyLoginCalls& duties = shop.app().state<DutyLoginCalls>();
   for (auto [duty, name] : {std::pair{&duties.sales, "sales"}, std::pair{&duties.dispatch, "dispatch"}})
-    duty->LoggedIn = [&marked, name = std::string(name)](App&, const std::string& id, const std::string& employee) {
-      marked.push_back(name + " " + id + " " + employee);
+    duty->LoggedIn = [&marked, name = std::string(name)](App&, std::int64_t id, const std::string& employee) {
+      marked.push_back(name + " " + std::to_string(id) + " " + employee);
     };
   const struct {
     DutyLogin opener;
@@ -101,7 +101,7 @@ TEST_F(TimeClockWindowsTest, LoginMarksTheOpener) {
     login.cmdCashier.press();
     login.txtEmpID.setText("0012");
     login.cmdLogin.press();
-    EXPECT_EQ(marked, std::vector<std::string>{std::string(duty) + " 0012 Fay Gray"}) << caption;
+    EXPECT_EQ(marked, std::vector<std::string>{std::string(duty) + " 12 Fay Gray"}) << caption;
     EXPECT_FALSE(forms().isLoaded<fraLogin>()) << caption;
     shop.db().execute("DELETE FROM tblservers");
   }

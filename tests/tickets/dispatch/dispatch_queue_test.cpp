@@ -71,7 +71,7 @@ TEST(Dispatch, FailedWriteChangesNothing) {
       "INSERT INTO tblreceipt (ID, Date, Time, Ticket, SaleType, Delivered, Selected) VALUES "
       "(7, '12/17/2026', '5:00:00 PM', '3', 'Delivery', 'No', 'X')");
   fraDispatch& d = shop.app().forms().get<fraDispatch>();
-  d.showLoggedIn("31", "Raj Patel");
+  d.showLoggedIn(31, "Raj Patel");
   d.flxg.setRow(1);
   shop.db().execute("ALTER TABLE tblDriver RENAME TO tblDriver_gone");
   shop.dialogs().answer(MsgAnswer::Yes);
