@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -61,6 +62,20 @@ TEST(MoneyEntry, RefusesAmountsBeyondTheRange) {
           << text;
     }
   }
+}
+
+// An employee's number is the digits it begins with, blanks among them
+// aside; what would carry the number on, or no digit first, names nobody.
+TEST(MoneyEntry, EmployeeIdsAreTheDigitsTyped) {
+  const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+      {"42", 42},           {"0042", 42},          {"4 2", 42},        {" 4\t2 ", 42},
+      {"42abc", 42},        {"42e", 42},           {"0", 0},           {"9223372036854775807", INT64_MAX},
+      {"", std::nullopt},   {"  ", std::nullopt},  {"&H2A", std::nullopt}, {"4.2e1", std::nullopt},
+      {"42.9", std::nullopt}, {"42.", std::nullopt}, {"4,2", std::nullopt}, {"42e1", std::nullopt},
+      {"42 E-1", std::nullopt}, {"-42", std::nullopt}, {"+42", std::nullopt}, {"x42", std::nullopt},
+      {"9223372036854775808", std::nullopt}, {"\uFF14\uFF12", std::nullopt},
+  };
+  for (const auto& [text, id] : cases) EXPECT_EQ(EmployeeIdEntry(text), id) << '"' << text << '"';
 }
 
 // A box a blank leaves at 0.00 (a cash drop) reads the rest as every money
