@@ -58,7 +58,24 @@ void finalStage(fraMenu& menu) {
   if (app.state<AccessState>().strUpdateOnExit == "Yes") OpenWebShortcut(app, ReadWebAddresses(app).update);
 }
 
+// A manager's window over the main menu, behind the upper-level password.
+void openManagerWindow(fraMenu& menu, std::string_view formName, const char* actionKey) {
+  if (!PasswordAllows(menu, PasswordLevel::Upper, actionKey)) return;
+  showOver(menu, formName);
+  SpendApproval(menu.app());
+}
+
+void openOverMenu(App& app, std::string_view formName) {
+  if (auto* menu = app.forms().find<fraMenu>()) {
+    showOver(*menu, formName);
+    SpendApproval(app);
+  }
+}
+
 }  // namespace
+
+void OpenShutdownCloseOut(App& app) { openOverMenu(app, "fraCollect"); }
+void OpenShutdownLabour(App& app) { openOverMenu(app, "fraLabor"); }
 
 bool RunShutdownProcedure(fraMenu& menu) {
   App& app = menu.app();
@@ -81,7 +98,7 @@ bool RunShutdownProcedure(fraMenu& menu) {
                          MsgButtons::OK, "Employees Not Logged Out");
     access.strUpdateOnExit = "No";
     SpendApproval(app);
-    showOver(menu, "fraCollect");
+    openManagerWindow(menu, "fraCollect", kShutdownCloseOutKey);
     return true;
   }
   if (staff.clockedIn && state == "No" &&
@@ -89,7 +106,7 @@ bool RunShutdownProcedure(fraMenu& menu) {
                            MsgButtons::YesNo, "Employees Not Clocked Out") != MsgAnswer::Yes) {
     access.strUpdateOnExit = "No";
     SpendApproval(app);
-    showOver(menu, "fraLabor");
+    openManagerWindow(menu, "fraLabor", kShutdownLabourKey);
     return true;
   }
   if (state == "Yes") {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/startup/screen_layout.h"
+#include "shell/menu/shutdown.h"
 #include "core/passwords.h"
 #include "core/settings.h"
 #include "core/staffmenu/staff_state.h"
@@ -14,11 +15,13 @@ namespace kelvaro {
 
 namespace {
 
-// The action keys, in the order they are searched, and the button each presses.
+// The action keys, in the order they are searched, and the button each
+// presses, or the routine each runs.
 struct ActionKey {
   std::string_view key;
   std::string_view window;  // a window name, or kCurrentSales
   std::string_view button;
+  void (*run)(App&) = nullptr;
 };
 
 constexpr std::string_view kCurrentSales = "frmCurrentSales";
@@ -37,6 +40,9 @@ const std::vector<ActionKey> kActionKeys = {
     {"Transfer", "fraMenu", "cmdTransfer"},
     // The restore from the shut-down copy, approved for that restore only.
     {"cmdRestoreShutdown", "fraMenu", "cmdRestoreShutdown"},
+    // The manager's windows a refused shut-down leads to.
+    {kShutdownCloseOutKey, {}, {}, OpenShutdownCloseOut},
+    {kShutdownLabourKey, {}, {}, OpenShutdownLabour},
 };
 
 std::string windowName(App& app, std::string_view window) {
@@ -59,6 +65,10 @@ bool fraCheck3::accepts(App& app, std::string_view entry) {
 bool fraCheck3::carryOut(App& app, const std::string& key) {
   for (const ActionKey& action : kActionKeys) {
     if (action.key != key) continue;
+    if (action.run) {
+      action.run(app);
+      return true;
+    }
     StaffState& prompt = app.state<StaffState>();
     if (key == "Refund") prompt.strRefundApproved = "Yes";
     const bool pressed = PressButtonOf(app, windowName(app, action.window), action.button);
