@@ -107,10 +107,10 @@ TEST(LineEntryState, DutyLogInKeepsTheEmployeesNumber) {
   }
 }
 
-// CHECK OUT asks for a log-in and lets only the manager close a ticket
-// another employee started (names compared trimmed): it reads the employee
-// logged in and the ticket's server as the screen keeps them, not the labels
-// written behind its back.
+// CHECK OUT asks for a log-in and lets only the manager's log-in (not an
+// employee named "Manager") close a ticket another employee started (names
+// compared trimmed): it reads the employee logged in and the ticket's server
+// as the screen keeps them, not the labels written behind its back.
 TEST(LineEntryState, CheckOutRuleReadsTheKeptEmployeeAndServer) {
   const std::string refused = "Only A Manager Can Complete Check Out Previuosly Started By Employee.";
   struct Case {
@@ -119,16 +119,19 @@ TEST(LineEntryState, CheckOutRuleReadsTheKeptEmployeeAndServer) {
     const char* shownEmployee;
     const char* shownServer;
     std::string message;  // the box CHECK OUT shows; empty: check-out opens
+    bool manager = false;  // the manager's log-in instead of the employee
   };
   for (const SalesLayout layout : {SalesLayout::Wide, SalesLayout::Small}) {
     for (const Case& c : {Case{"", "Ann Lee", "Ann Lee", "Ann Lee", "Please LOG IN Before Starting New Sale."},
                           Case{"Ann Lee ", "Bob Stone", "Ann Lee", " Ann Lee", refused},
                           Case{"Ann Lee ", " Ann Lee", "", "Bob Stone", ""},
-                          Case{"Manager", "Bob Stone", "", "", ""}}) {
+                          Case{"Manager", "Bob Stone", "", "", refused},
+                          Case{"", "Bob Stone", "", "", "", true}}) {
       SCOPED_TRACE(std::string(layout == SalesLayout::Wide ? "wide " : "small ") + c.employee + "/" + c.server);
       SalesShop shop(layout);
       SalesScreen& s = shop.sales();
-      if (*c.employee) s.showLoggedIn(12, c.employee);
+      if (c.manager) s.cmdMng_Click();
+      else if (*c.employee) s.showLoggedIn(12, c.employee);
       ShowHeader(s, HeaderText::Server, c.server);
       shop.db().execute("INSERT INTO tblreceipt (ID, Date) VALUES (1, '12/17/2026')");  // check-out reads it
       ShowInvoice(s, 1);
