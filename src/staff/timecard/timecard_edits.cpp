@@ -30,7 +30,15 @@ ShiftRate RateOn(Database& db, std::int64_t empId, const ShiftEntry& entry, Empl
   return RateOfShift(e, entry.jobCode, IsPaidHoliday(db, date.substr(0, date.size() - 5)));
 }
 
-double ShiftLength(const ShiftEntry& entry) { return PlannedHours(entry.in, entry.out).value_or(0); }
+// A shift typed on the time card ends on its own date, or on the next day
+// when its out reads earlier than its in; its hours are the real ones
+// between the two instants.
+double ShiftLength(const ShiftEntry& entry) {
+  const std::optional<double> in = HourOfDay(entry.in), out = HourOfDay(entry.out);
+  if (!in || !out) return 0;
+  const DateTime outDay{entry.date.serial + (*out < *in ? 1 : 0)};
+  return ShiftHours(entry.date, entry.in, outDay, entry.out).value_or(0);
+}
 
 // The row of a shift entry worked at that rate.
 ShiftRow ShiftRowOf(const ShiftEntry& entry, const ShiftRate& rate) {

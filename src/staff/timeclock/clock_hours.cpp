@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
@@ -17,6 +18,35 @@ double Hundredths(double hours) { return Round(hours, 2); }
 
 std::string_view Suffix(std::string_view clockText) {
   return clockText.size() < 2 ? std::string_view{} : clockText.substr(clockText.size() - 2);
+}
+
+// The real instant of a wall-clock time on a date in the terminal's time
+// zone. A time the clock shows twice (the hour repeated when summer time
+// ends) is its first showing; a time the clock skips (the hour lost when it
+// begins) is read on the standard offset, one hour later on the new one.
+std::time_t LocalInstant(DateTime day, double hourOfDay) {
+  const int minutes = static_cast<int>(std::lround(hourOfDay * 60));
+  std::time_t best = 0;
+  bool found = false;
+  for (const int dst : {1, 0}) {
+    std::tm wall{};
+    wall.tm_year = Year(day) - 1900;
+    wall.tm_mon = Month(day) - 1;
+    wall.tm_mday = Day(day);
+    wall.tm_hour = minutes / 60;
+    wall.tm_min = minutes % 60;
+    wall.tm_isdst = dst;
+    std::tm asked = wall;
+    const std::time_t t = std::mktime(&wall);
+    if (t == static_cast<std::time_t>(-1)) continue;
+    const bool shown = wall.tm_hour == asked.tm_hour && wall.tm_min == asked.tm_min && wall.tm_mday == asked.tm_mday;
+    if (shown && (!found || t < best)) {
+      best = t;
+      found = true;
+    }
+    if (!shown && !found && dst == 0) best = t;
+  }
+  return best;
 }
 
 }  // namespace
@@ -57,7 +87,18 @@ std::optional<double> ShiftHours(std::optional<DateTime> inDate, std::string_vie
   if (!in || !out) return std::nullopt;
   if (!inDate) return PlannedHours(inText, outText);
   const double days = static_cast<double>(DayNumber(outDate) - DayNumber(*inDate));
-  return Hundredths(days * 24 + *out - *in);
+  const double onTheClock = days * 24 + *out - *in;
+  // An end that reads before its start is refused by its reading, whatever
+  // the offsets (a clock-out in the repeated hour earlier than its clock-in).
+  if (onTheClock < 0) return Hundredths(onTheClock);
+  // The hours worked are those between the two instants: one fewer across
+  // the spring change, one more across the autumn one. The clock's reading
+  // keeps its hundredths as the clock texts give them; the change of offset
+  // between the two instants is added to it.
+  const auto minuteOf = [](double hourOfDay) { return std::lround(hourOfDay * 60); };
+  const double wallMinutes = days * 1440 + static_cast<double>(minuteOf(*out) - minuteOf(*in));
+  const double realMinutes = std::difftime(LocalInstant(outDate, *out), LocalInstant(*inDate, *in)) / 60;
+  return Hundredths(std::max(0.0, onTheClock + (realMinutes - wallMinutes) / 60));
 }
 
 std::optional<double> PlannedHours(std::string_view inText, std::string_view outText) {

@@ -28,8 +28,9 @@ std::string ConvertClockTextToHours(const std::string& clockText);
 std::optional<double> HourOfDay(std::string_view clockText);
 
 // The worked hours of a shift that began at inText on inDate and ended at
-// outText on outDate, to the hundredth; negative when the end lies before
-// the start. Without a readable start date the end is taken as the first
+// outText on outDate, to the hundredth: the time between the two instants in
+// the terminal's time zone, so a night across a change of the clock is paid
+// the hours worked; negative when the end reads before the start. Without a readable start date the end is taken as the first
 // such time on or after the start. None when a time has no AM/PM suffix.
 std::optional<double> ShiftHours(std::optional<DateTime> inDate, std::string_view inText, DateTime outDate,
                                  std::string_view outText);

@@ -4,11 +4,17 @@
 // weeks split again).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "fixtures/pdf_text.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "platform/print/pdf_renderer.h"
 #include "platform/value/dates.h"
+#include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "staff/labour/labour_day.h"
 #include "staff/timecard/fraSchedule.h"
@@ -266,6 +272,53 @@ TEST_P(TimeCardMoney, ClockOutHoursFromTheClockIn) {
     EXPECT_EQ(DatesNeedingCorrection(listed).size(), mark == "Needed" ? 1u : 0u) << c.date << " " << c.in;
     db().execute("DELETE FROM tblclock");
   }
+}
+
+// The terminal's time zone set for one test: one whose clock changes twice a year.
+class ChangingTimeZone {
+ public:
+  explicit ChangingTimeZone(const char* zone) {
+    if (const char* was = std::getenv("TZ")) was_ = was;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ChangingTimeZone() {
+    if (was_) setenv("TZ", was_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+  }
+  ChangingTimeZone(const ChangingTimeZone&) = delete;
+  ChangingTimeZone& operator=(const ChangingTimeZone&) = delete;
+
+ private:
+  std::optional<std::string> was_;
+};
+
+// A night shift is paid the hours worked across a change of the clock, punched at the clock and
+// typed on the time card alike: 10 PM to 6 AM is 7 hours on the spring night, 9 on the autumn
+// night and 8 on any other; a clock-out in the repeated hour that reads earlier than its clock-in
+// is refused.
+TEST_P(TimeCardMoney, NightShiftAcrossAClockChange) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  const ChangingTimeZone zone("America/New_York");
+  const struct {
+    int month, day;
+    const char* split;
+  } nights[] = {{3, 7, "7/0"}, {10, 31, "9/0"}, {12, 14, "8/0"}};
+  for (const auto& n : nights) {
+    const DateTime in = DateSerial(2026, n.month, n.day);
+    const std::int64_t punched = shift(Format(Variant(in), "Short Date").c_str(), "10:00 PM", "", 0, "Pending");
+    const PunchOutcome o = PunchClock(db(), {"7", 1, DateTime{in.serial + 1 + 6.0 / 24}, "100"});
+    EXPECT_EQ(o.kind, PunchOutcome::Kind::ClockedOut);
+    EXPECT_EQ(split(punched), n.split) << n.month << "/" << n.day << " punched";
+    const std::int64_t typed = AddShift(db(), 7, {in, "10:00 PM", "6:00 AM", 1}, "100");
+    EXPECT_EQ(split(typed), n.split) << n.month << "/" << n.day << " typed";
+    db().execute("DELETE FROM tblclock");
+  }
+  // In at 1:45 AM before the clock goes back, out at 1:15 AM after it: it reads earlier.
+  shift("11/1/2026", "1:45 AM", "", 0, "Pending");
+  const PunchOutcome early = PunchClock(db(), {"7", 1, JoinDateTime({2026, 11, 1, 1, 15, 0}), "100"});
+  EXPECT_EQ(early.kind, PunchOutcome::Kind::OutBeforeIn);
 }
 
 // The labour view costs 8 holiday hours at the stored 7.25 x 1.5 = 10.875 as the paycheck pays
