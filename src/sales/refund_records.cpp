@@ -101,6 +101,10 @@ void ForEachMonthRefundTotal(Database& db, const Params& monthYear, const std::f
   for (; !rs->eof(); rs->moveNext()) total(rs->field(0));
 }
 
+void ForEachRefundedInvoice(Database& db, const std::function<void(const Database::RowView&)>& row) {
+  db.forEachRowView("SELECT Invoice, RFType FROM tblrefund WHERE Invoice IS NOT NULL", {}, row);
+}
+
 const char* RefundListingQuery() {
   return "SELECT \"Date\", Invoice, SaleType, Customer, PayMethod, Discount, Total, Status, RFType FROM tblrefund";
 }

@@ -84,6 +84,10 @@ void ForEachUncollectedRefund(Database& db, std::int64_t empId,
 // give them), as the record set reads it.
 void ForEachMonthRefundTotal(Database& db, const Params& monthYear, const std::function<void(const Variant&)>& total);
 
+// Every refunded invoice with its refund's RFType ("P" for a partial
+// return, whose returned lines keep their return mark).
+void ForEachRefundedInvoice(Database& db, const std::function<void(const Database::RowView&)>& row);
+
 // The refund listing's query without its condition: Date, Invoice,
 // SaleType, Customer, PayMethod, Discount, Total, Status, RFType.
 const char* RefundListingQuery();

@@ -502,7 +502,7 @@ void ForEachChildLine(Database& db, std::int64_t parentLine, const LineRowFn& ro
 }
 
 void ForEachLineInPeriod(Database& db, const std::string& condition, const Params& params, const LineRowViewFn& row) {
-  db.forEachRowView("SELECT Item, Quantity, Cost, Total, Salestax, Invoice FROM tblsales" + condition + " ORDER BY ID",
+  db.forEachRowView("SELECT Item, Quantity, Cost, Total, Salestax, Invoice, \"Return\" FROM tblsales" + condition + " ORDER BY ID",
                     params, row);
 }
 

@@ -220,7 +220,7 @@ void ForEachViewLine(Database& db, std::int64_t invoice, const LineRowFn& row);
 void ForEachChildLine(Database& db, std::int64_t parentLine, const LineRowFn& row);
 // The item sales analysis: the lines under a period condition (" WHERE ..."
 // on Date, Month, Year, or "") as Item, Quantity, Cost, Total, Salestax,
-// Invoice in ID order.
+// Invoice and the line's return mark ("X" when returned) in ID order.
 void ForEachLineInPeriod(Database& db, const std::string& condition, const Params& params, const LineRowViewFn& row);
 
 bool LineExists(Database& db, std::int64_t lineId);

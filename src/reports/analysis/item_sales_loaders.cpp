@@ -12,6 +12,7 @@
 #include "platform/value/text.h"
 #include "reports/analysis/fraDisplay2.h"
 #include "reports/analysis/item_sales_view.h"
+#include "sales/refund_records.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 #include "sales/void_records.h"
@@ -147,12 +148,23 @@ ItemSalesReport ReadItemSalesReport(Database& db, ItemSalesPeriod period, const 
   std::unordered_set<std::int64_t> voided;
   ForEachVoidedInvoice(
       db, [&](const Database::RowView& row) { voided.insert(static_cast<std::int64_t>(NumberOf(row, 0))); });
+  // A ticket refunded whole is no sale either; of a partial return, the
+  // lines returned (marked "X") are not.
+  std::unordered_set<std::int64_t> refunded, returned;
+  ForEachRefundedInvoice(db, [&](const Database::RowView& row) {
+    const auto invoice = static_cast<std::int64_t>(NumberOf(row, 0));
+    (!row.isNull(1) && Trim(row.text(1)) == "P" ? returned : refunded).insert(invoice);
+  });
   ItemSalesTally tally(menuId ? BuildMenuReportRows(plates, summaryView) : BuildReportRows(plates, summaryView), sold,
                        summaryView);
   const Condition condition = PeriodCondition(period, texts);
   ForEachLineInPeriod(db, condition.where, condition.params, [&](const Database::RowView& row) {
     if (row.isNull(0)) return;
-    if (!voided.empty() && !row.isNull(5) && voided.contains(static_cast<std::int64_t>(NumberOf(row, 5)))) return;
+    if (!row.isNull(5)) {
+      const auto invoice = static_cast<std::int64_t>(NumberOf(row, 5));
+      if (voided.contains(invoice) || refunded.contains(invoice)) return;
+      if (returned.contains(invoice) && !row.isNull(6) && row.text(6) == "X") return;
+    }
     tally.add(row.text(0), NumberOf(row, 1), NumberOf(row, 2), NumberOf(row, 3) - NumberOf(row, 4));
   });
   return tally.finish();
