@@ -9,6 +9,7 @@
 #include "platform/data/database.h"
 #include "platform/data/recordset.h"
 #include "platform/value/dates.h"
+#include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "reports/purchase_records.h"
@@ -18,29 +19,32 @@
 namespace kelvaro {
 namespace {
 
-// The value a row adds: a number as it is, a text by its leading number;
-// nothing for a field without a value.
-std::optional<double> amountOf(const Variant& v) {
+// The cents a row adds: a number as it is, a text by its leading number,
+// each rounded to the cent as it is stored; nothing for a field without a
+// value. The month's figures are added in whole cents, so a total is stored
+// as its exact cents (0.30, never 0.30000000000000004).
+std::optional<long long> amountOf(const Variant& v) {
   if (v.isNull() || v.isEmpty()) return std::nullopt;
-  if (v.isNumber()) return CDbl(v);
-  return Val(CStr(v));
+  return decimal::toCents(v.isNumber() ? CDbl(v) : Val(CStr(v)));
 }
+
+Variant money(long long cents) { return Variant(static_cast<double>(cents) / 100); }
 
 struct MonthRows {
   Database& db;
   Params params;  // the month (as the table keeps it) and the year text
 
   // The sum of one field over the month's rows of a table whose Month is text.
-  double sum(const std::string& table, const std::string& field) {
-    double total = 0;
+  long long sum(const std::string& table, const std::string& field) {
+    long long total = 0;
     auto rs = db.openRecordset("SELECT " + field + " FROM " + table + " WHERE Month = ? AND trim(Year) = ?", params);
     for (; !rs->eof(); rs->moveNext())
       if (auto a = amountOf(rs->field(0))) total += *a;
     return total;
   }
   // The same over the amounts a records file reads for the month.
-  double sum(void (*read)(Database&, const Params&, const std::function<void(const Variant&)>&)) {
-    double total = 0;
+  long long sum(void (*read)(Database&, const Params&, const std::function<void(const Variant&)>&)) {
+    long long total = 0;
     read(db, params, [&](const Variant& amount) {
       if (auto a = amountOf(amount)) total += *a;
     });
@@ -49,8 +53,8 @@ struct MonthRows {
 };
 
 struct TicketTotals {
-  double sales = 0, inhouse = 0;
-  std::optional<double> cost;  // none while no ticket of the month has a cost
+  long long sales = 0, inhouse = 0;
+  std::optional<long long> cost;  // none while no ticket of the month has a cost
 };
 
 TicketTotals ticketTotals(Database& db, const Params& monthText) {
@@ -79,17 +83,19 @@ void WriteMonthlyTotals(Database& db, DateTime today) {
   MonthRows numberMonth{db, {month, yearText}};
 
   Database::Transaction tx(db);
-  const double purchases = textMonth.sum(ForEachMonthPurchaseAmount);
-  const double expenses = textMonth.sum("tblshop", "Cost");
-  const double labor = numberMonth.sum("tblpaycheck", "Amount");
+  const long long purchases = textMonth.sum(ForEachMonthPurchaseAmount);
+  const long long expenses = textMonth.sum("tblshop", "Cost");
+  const long long labor = numberMonth.sum("tblpaycheck", "Amount");
   const TicketTotals tickets = ticketTotals(db, textMonth.params);
-  const double refund = textMonth.sum(ForEachMonthRefundTotal);
-  const double startInv = textMonth.sum("tblreport", "InvStart");
-  const double endInv = textMonth.sum("tblreport", "InvCost");
-  const Variant foodCost = tickets.cost ? Variant(NumberToText(*tickets.cost)) : Variant::null();
+  const long long refund = textMonth.sum(ForEachMonthRefundTotal);
+  const long long startInv = textMonth.sum("tblreport", "InvStart");
+  const long long endInv = textMonth.sum("tblreport", "InvCost");
+  const Variant foodCost =
+      tickets.cost ? Variant(NumberToText(static_cast<double>(*tickets.cost) / 100)) : Variant::null();
 
-  Params values{monthText, yearText, purchases, labor, expenses, tickets.sales, refund, startInv, endInv,
-                tickets.inhouse, foodCost, period};
+  Params values{monthText,     yearText,       money(purchases), money(labor),
+                money(expenses), money(tickets.sales), money(refund), money(startInv),
+                money(endInv),   money(tickets.inhouse), foodCost,     period};
   const Variant id = db.scalar("SELECT ID FROM tblmonthly WHERE Period = ? ORDER BY ID LIMIT 1", {period});
   if (id.isNull()) {
     db.execute("INSERT INTO tblmonthly (Month, Year, Purchases, Labor, Expenses, Sales, Refund, StartInv, EndInv, "

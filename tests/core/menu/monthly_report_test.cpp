@@ -85,5 +85,16 @@ TEST_F(MonthlyTotals, InventoryRowsAddAndOtherMonthsStay) {
   EXPECT_EQ(field("EndInv", "122008").toDouble(), 0);
 }
 
+// The month's figures add in cents: 0.10 + 0.20 of expenses is stored 0.30 exactly, and 3 x 52.07 of
+// sales 156.21, never a sum with binary noise.
+TEST_F(MonthlyTotals, FiguresAreStoredAsExactCents) {
+  sql("INSERT INTO tblshop (Month, Year, Cost) VALUES ('3', '2008', 0.1), ('3', '2008', 0.2)");
+  for (int i = 0; i < 3; ++i) receipt("Paid", 52.07, "0.1");
+  WriteMonthlyTotals(*db, march);
+  EXPECT_EQ(field("Expenses").toDouble(), 0.3);
+  EXPECT_EQ(field("Sales").toDouble(), 156.21);
+  EXPECT_EQ(field("FoodCost").toText(), "0.3");
+}
+
 }  // namespace
 }  // namespace kelvaro
