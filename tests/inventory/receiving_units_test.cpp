@@ -58,7 +58,7 @@ TEST_P(ReceivingUnits, AReceiptCountsInTheItemsOwnUnit) {
     Figures after;
   } cases[] = {
       // 10 each add 10/36 of a case; each costs the line's 1.20, a case 43.20.
-      {"each into a case item", {"BU1", "Butter", "1", "each", 1.20, 10}, {"6.2778", "1.2", "271.20", "1.20"}},
+      {"each into a case item", {"BU1", "Butter", "1", "each", 1.20, 10}, {"6.277777778", "1.2", "271.20", "1.20"}},
       {"cases into a case item", {"BU1", "Butter", "36", "Case", 36, 2}, {"8", "1", "288.00", "1.00"}},
       {"a case of another pack", {"BU1", "Butter", "24", "Case", 30, 3}, {"8", "1.25", "360.00", "1.25"}},
       {"a partial case", {"BU1", "Butter", "36", "Case", 36, 0.5}, {"6.5", "1", "234.00", "1.00"}},
@@ -82,6 +82,23 @@ TEST_P(ReceivingUnits, AReceiptCountsInTheItemsOwnUnit) {
                     [&](const std::vector<Variant>& r) { units = r[0].toTextOrEmpty(); });
     EXPECT_EQ(units, "each|Case|36") << c.what;
   }
+}
+
+// A piece received into a large pack is valued to the cent: one each at 100.00 into a Case of 7
+// and one each at 10.00 into a Case of 144 are worth 100.00 and 10.00, 110.00 in all.
+TEST_P(ReceivingUnits, PiecesIntoLargePacksAreValuedToTheCent) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  db().execute(
+      "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, Par, "
+      "UnitPrice, Cost) VALUES (60, '60', 'SV1', 'Saffron', 'each', 'Case', '7', 0, 0, 0, 0),"
+      "(61, '61', 'NP1', 'Napkins', 'each', 'Case', '144', 0, 0, 0, 0)");
+  Database::Transaction tx(db());
+  BookReceivedLine(db(), {"SV1", "Saffron", "1", "each", 100.00, 1}, std::nullopt, false);
+  BookReceivedLine(db(), {"NP1", "Napkins", "1", "each", 10.00, 1}, std::nullopt, false);
+  const Figures saffron = figures("SV1"), napkins = figures("NP1");
+  EXPECT_EQ(saffron.value, "100.00");
+  EXPECT_EQ(napkins.value, "10.00");
+  EXPECT_EQ(TotalItemRows({{saffron.value, "0"}, {napkins.value, "0"}}).invCost, "110.00");
 }
 
 // A unit that can't be counted in the item's: refused with the item and both
