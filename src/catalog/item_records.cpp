@@ -1,6 +1,7 @@
 // The items' shared statements.
 #include "catalog/item_records.h"
 
+#include "core/unit_words.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -10,16 +11,18 @@ namespace {
 
 constexpr const char* kInventoryItem =
     "SELECT ingredientlist, Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand, ID FROM tblingredlist";
-constexpr const char* kMasterItem = "SELECT ID, ingredid, Unit, Cost FROM tblingredlist";
+constexpr const char* kMasterItem = "SELECT ID, ingredid, Unit, Cost, ParUnit, UnitSpec FROM tblingredlist";
 
 std::optional<MasterItem> ReadMasterItem(Database& db, const std::string& where, const Variant& key) {
   auto row = FirstRow(db, std::string(kMasterItem) + " WHERE " + where, {key});
   if (!row) return std::nullopt;
-  MasterItem item{row->field("ID").toInt64(), row->field("ingredid").toTextOrEmpty(), std::nullopt, std::nullopt};
+  MasterItem item{row->field("ID").toInt64(), row->field("ingredid").toTextOrEmpty(), std::nullopt, std::nullopt, std::nullopt};
   const Variant& unit = row->field("Unit");
   if (!unit.isNull() && !unit.isEmpty()) item.unit = LCase(unit.toText());
   const Variant& cost = row->field("Cost");
   if (IsNumeric(cost) && !cost.isEmpty()) item.cost = CDbl(cost);
+  item.piecesPerUnit = PiecesPerItemUnit(unit.toTextOrEmpty(), row->field("ParUnit").toTextOrEmpty(),
+                                         PackSizePieces(row->field("UnitSpec").toTextOrEmpty()));
   return item;
 }
 

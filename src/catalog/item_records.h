@@ -34,6 +34,7 @@ struct MasterItem {
   std::string ingredid;
   std::optional<std::string> unit;  // lower-cased
   std::optional<double> cost;
+  std::optional<double> piecesPerUnit;  // the pieces one of its Unit holds by its pack (PiecesPerItemUnit)
 };
 std::optional<MasterItem> MasterItemByName(Database& db, const std::string& name);
 std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id);

@@ -1,7 +1,11 @@
 // The table of unit words.
 #include "core/unit_words.h"
 
+#include <cmath>
 #include <initializer_list>
+
+#include "core/text_helpers.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 namespace {
@@ -36,6 +40,25 @@ std::optional<std::string> UnitWordFor(std::string_view key, bool withFluidOunce
   for (const UnitWord& word : kUnitWords)
     if (holds(word, key)) return std::string(word.stored);
   if (withFluidOunces && holds(kFluidOunces, key)) return std::string(kFluidOunces.stored);
+  return std::nullopt;
+}
+
+std::string UnitKey(std::string_view unit) {
+  const std::string key = LCase(Trim(unit));
+  return LCase(UnitWordFor(key, true).value_or(key));
+}
+
+std::optional<double> PackSizePieces(std::string_view packSize) {
+  const double n = QuantityNumber(packSize);
+  if (n > 0 && std::isfinite(n)) return n;
+  return std::nullopt;
+}
+
+std::optional<double> PiecesPerItemUnit(std::string_view unit, std::string_view parUnit,
+                                        std::optional<double> packSize) {
+  const std::string par = UnitKey(parUnit);
+  if (!par.empty() && par != UnitKey(unit)) return 1.0;
+  if (packSize && *packSize > 0) return *packSize;
   return std::nullopt;
 }
 

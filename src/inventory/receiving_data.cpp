@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/text_helpers.h"
+#include "core/unit_words.h"
 #include "inventory/item_list_data.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
@@ -16,14 +17,9 @@ namespace {
 
 std::string text(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toTextOrEmpty(); }
 
-std::string unitWord(const std::string& unit) { return LCase(Trim(unit)); }
+std::string unitWord(const std::string& unit) { return UnitKey(unit); }
 
-// The pieces a pack size (a UnitSpec) counts; none when it reads 0 or less.
-std::optional<double> pieces(const std::string& packSize) {
-  const double n = QuantityNumber(packSize);
-  if (n > 0 && std::isfinite(n)) return n;
-  return std::nullopt;
-}
+std::optional<double> pieces(const std::string& packSize) { return PackSizePieces(packSize); }
 
 // The item's Unit and stocking unit: an item without a ParUnit is kept in
 // its Unit, an item without a Unit is costed by its ParUnit.
@@ -39,7 +35,7 @@ std::pair<std::string, std::string> unitAndPar(const ItemUnits& item) {
 std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::string& lineUnit,
                                               const std::string& linePackSize, double unitCost, double quantity) {
   const auto [unitText, parText] = unitAndPar(item);
-  const std::string unit = LCase(unitText), par = LCase(parText), line = unitWord(lineUnit);
+  const std::string unit = UnitKey(unitText), par = UnitKey(parText), line = unitWord(lineUnit);
   const std::optional<double> itemPack = pieces(item.unitSpec), linePack = pieces(linePackSize);
   // Pieces a Unit and a ParUnit hold: an item kept in its Unit holds its
   // pack size a Unit (a Case of 36 kept by the Case), one piece without one;

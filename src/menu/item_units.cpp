@@ -92,14 +92,25 @@ std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_vi
   return std::nullopt;
 }
 
+std::optional<double> PieceShare(std::string_view itemUnitKey, std::string_view lineUnitKey,
+                                 std::optional<double> piecesPerUnit) {
+  if (lineUnitKey != UnitKey("Ea.") || itemUnitKey == lineUnitKey || !piecesPerUnit || *piecesPerUnit <= 0)
+    return std::nullopt;
+  return 1 / *piecesPerUnit;
+}
+
 double AttachedLineCost(double q, std::optional<double> c, std::optional<std::string> itemUnit,
-                        std::string_view lineUnit) {
+                        std::string_view lineUnit, std::optional<double> piecesPerUnit) {
   if (q == 0 || !c) return 0;
+  const std::string line = UnitKey(lineUnit);
+  const std::string item = itemUnit ? UnitKey(*itemUnit) : line;
   double cost = 0;
-  if (!itemUnit || *itemUnit == lineUnit) {
+  if (item == line) {
     cost = q * *c;
-  } else if (auto factor = ConversionFactor(*itemUnit, lineUnit)) {
+  } else if (auto factor = ConversionFactor(item, line)) {
     cost = q * (*c / *factor);
+  } else if (auto share = PieceShare(item, line, piecesPerUnit)) {
+    cost = q * *c * *share;
   }
   return Round(cost, 4);
 }

@@ -22,11 +22,19 @@ std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_vi
                                        bool newRecipeTable = false);
 
 // The cost of q line units of an item costing c per item unit, rounded to
-// four decimals: q * c for the same unit, q * (c / F) through the table, 0
-// otherwise and for a missing or unreadable cost. A missing item unit
-// counts as the line's unit.
+// four decimals: q * c for the same unit (units compared by UnitKey), q * (c
+// / F) through the table, a line in pieces ("Ea.") of an item kept by its
+// pack q * c / the pieces a Unit holds (PiecesPerItemUnit: 1 each of a Case
+// of 24 at 12.00 costs .50), 0 otherwise and for a missing or unreadable
+// cost. A missing item unit counts as the line's unit.
 double AttachedLineCost(double q, std::optional<double> c, std::optional<std::string> itemUnit,
-                        std::string_view lineUnit);
+                        std::string_view lineUnit, std::optional<double> piecesPerUnit = std::nullopt);
+
+// The cost of one line unit of an item costing 1 per item unit when the line
+// is in a piece of the item's pack; none when the line is in no piece or the
+// item's Unit holds no known count of pieces.
+std::optional<double> PieceShare(std::string_view itemUnitKey, std::string_view lineUnitKey,
+                                 std::optional<double> piecesPerUnit);
 
 // The quantity and unit a grid shows for a stored line; nullopt for a unit
 // the display rules don't know (exact case), which shows FormatFraction of

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalog/item_records.h"
+#include "core/unit_words.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
@@ -50,7 +51,7 @@ namespace {
 // The statement of the lines `where` picks.
 std::string LinesStatement(const std::string& where) {
   return "SELECT i.Steps, i.Quantity, i.Units, i.Ingredients, i.Percent, i.ingredientid, i.Yield, i.ingredid,"
-         " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost"
+         " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost, l.ParUnit, l.UnitSpec"
          " FROM tblingredients AS i" + std::string(LinkedItemJoin()) + " WHERE " + where;
 }
 
@@ -80,7 +81,8 @@ std::vector<EditorLine> ReadLines(Database& db, const std::string& where, const 
         line.ingredid = r[7];
         line.percentMain = r[8];
         line.cost = GetLineCost(r[11].toTextOrEmpty(), r[10].toTextOrEmpty(), r[12].toTextOrEmpty(),
-                                r[9].toTextOrEmpty(), r[6].toTextOrEmpty(), table);
+                                r[9].toTextOrEmpty(), r[6].toTextOrEmpty(), table,
+                                PiecesPerItemUnit(r.text(11), r.text(13), PackSizePieces(r[14].toTextOrEmpty())));
         lines.push_back(std::move(line));
       });
   return lines;

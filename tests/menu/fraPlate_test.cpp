@@ -193,6 +193,29 @@ TEST_F(PlateEditor, FailedTotalLeavesNoLine) {
   EXPECT_EQ(t.text("SELECT count(*) FROM tblplateitems WHERE item = 'Bread'"), "0");
 }
 
+// A line costed from its item compares the unit words by one rule and costs a piece of a pack by
+// the pack's size: 2 "Ea." of butter stored "each" at 1.84 cost 3.68, 1 "Ea." of napkins kept by the
+// Case of 24 at 12.00 costs .50.
+TEST_F(PlateEditor, AnAttachedLineCostsByOneUnitRule) {
+  t.db().execute(
+      "INSERT INTO tblingredlist (ingredientlist, ingredid, Unit, ParUnit, UnitSpec, Cost) VALUES "
+      "('Butter', '70', 'each', 'Case', '36', 1.84), ('Napkins', '71', 'Case', 'Case', '24', 12)");
+  editor().show();
+  ASSERT_NE(t.text("SELECT count(*) FROM tblplates"), "0");
+  const struct {
+    const char *quantity, *item, *cost;
+  } lines[] = {{"2", "Butter", "3.68"}, {"1", "Napkins", "0.5"}};
+  for (const auto& l : lines) {
+    editor().Check1.setValue(1);
+    editor().txtQuantity.setText(l.quantity);
+    editor().Combo2.setText("Ea.");
+    editor().Combo3.setText(l.item);
+    editor().cmdAdd.press();
+    EXPECT_TRUE(t.dialogs().messages().empty()) << l.item;
+    EXPECT_EQ(t.text(std::string("SELECT cost FROM tblplateitems WHERE item = '") + l.item + "'"), l.cost) << l.item;
+  }
+}
+
 // A picked line's sub-menu: keyed by the line (its definition loaded), owned
 // by the plate, marked as a line's; the copy list offers every named sub-menu.
 TEST_F(PlateEditor, LineSubmenuHandOff) {

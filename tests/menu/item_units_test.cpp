@@ -33,6 +33,7 @@ struct CostCase {
   std::optional<std::string> itemUnit;
   const char* lineUnit;
   const char* stored;  // "####.00"
+  std::optional<double> pieces = std::nullopt;  // the pieces one of the item's Unit holds
 };
 
 TEST(AttachedCost, LineCostTable) {
@@ -40,9 +41,15 @@ TEST(AttachedCost, LineCostTable) {
       {8, 0.40, "lb", "oz", ".20"},      {2, 0.50, "oz", "qt", "32.00"},   {3, 10.00, "gal", "qt", "7.50"},
       {1.5, 0.40, "lb", "lb", ".60"},    {2, 1.25, "ea.", "ea.", "2.50"},  {2, 3.00, std::nullopt, "oz", "6.00"},
       {1, 10.00, "gal", "lb", ".00"},    {1, 2.00, "ea.", "oz", ".00"},    {0, 5.00, "lb", "lb", ".00"},
-      {4, std::nullopt, "lb", "lb", ".00"}};
+      {4, std::nullopt, "lb", "lb", ".00"},
+      // Unit words compare by one rule, however either was stored or typed.
+      {2, 1.84, "each", "Ea.", "3.68"},  {2, 1.84, " EACH ", "ea.", "3.68"}, {3, 0.40, "lb", "LBS", "1.20"},
+      // A line in pieces of an item kept by its pack costs its share of the pack.
+      {1, 12.00, "case", "Ea.", ".50", 24}, {3, 12.00, "case", "each", "1.50", 24},
+      {1, 12.00, "case", "Ea.", ".00"},  // a pack of no known size
+      {1, 12.00, "case", "oz", ".00", 24}};
   for (const CostCase& c : cases)
-    EXPECT_EQ(FormatNumber(AttachedLineCost(c.q, c.cost, c.itemUnit, c.lineUnit), "####.00"), c.stored)
+    EXPECT_EQ(FormatNumber(AttachedLineCost(c.q, c.cost, c.itemUnit, c.lineUnit, c.pieces), "####.00"), c.stored)
         << c.q << " " << c.lineUnit;
 }
 

@@ -12,6 +12,7 @@ TEST(CostingRules, LineCostThroughBothTables) {
     const char *itemUnit, *lineUnit, *cost, *quantity, *yield;
     UnitTable table;
     const char* shown;  // "####.00"
+    std::optional<double> pieces = std::nullopt;  // the pieces one of the item's Unit holds
   };
   constexpr auto S = UnitTable::StoredRecipe;
   constexpr auto N = UnitTable::NewRecipe;
@@ -35,9 +36,13 @@ TEST(CostingRules, LineCostThroughBothTables) {
       {"lb", "oz", "", "8", "1", S, ".00"},       // empty cost
       {"lb", "oz", "3.20", "", "1", S, ".00"},    // empty quantity
       {"None", "lb", "0", "2", "1", S, ".00"},
+      {"each", "Ea.", "1.84", "2", "0", S, "3.68"},  // stored "each", entered "Ea.": one word
+      {"Case", "Ea.", "12", "1", "0", S, ".50", 24},  // a piece of a Case of 24
+      {"Case", "Ea.", "12", "1", "0", N, ".50", 24},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FormatNumber(GetLineCost(c.itemUnit, c.lineUnit, c.cost, c.quantity, c.yield, c.table), "####.00"),
+    EXPECT_EQ(FormatNumber(GetLineCost(c.itemUnit, c.lineUnit, c.cost, c.quantity, c.yield, c.table, c.pieces),
+                           "####.00"),
               c.shown)
         << c.itemUnit << " -> " << c.lineUnit << " yield " << c.yield;
 }
