@@ -27,18 +27,24 @@ std::string treated(const std::string& cell, CellTreat treat) {
   return cell;
 }
 
-// A figure: the cell's last word, a trailing "%" aside, reads as a number
-// ("123456.78", "100.00 %", "$  2500.00"); dashes and names are none.
+// A figure: the cell's last word, a trailing "%" or "AM"/"PM" aside, reads
+// as a number ("123456.78", "100.00 %", "$  2500.00") or a time ("10:00:00
+// AM"); dashes and names are none.
 bool holdsFigure(const std::string& cell) {
   std::string t = Trim(cell);
   if (!t.empty() && t.back() == '%') t = Trim(t.substr(0, t.size() - 1));
+  for (const char* half : {" AM", " PM"})
+    if (t.size() > 3 && t.ends_with(half)) t = Trim(t.substr(0, t.size() - 3));
+  if (t.find(':') != std::string::npos && t.find_first_not_of("0123456789:") == std::string::npos &&
+      t.find_first_of("0123456789") != std::string::npos)
+    return true;
   const std::size_t blank = t.find_last_of(' ');
   if (blank != std::string::npos) t = t.substr(blank + 1);
   return !t.empty() && ParseNumber(t).has_value();
 }
 
 std::string fitted(const std::string& text, const ReportField& f) {
-  if (f.figure && static_cast<std::size_t>(Len(text)) > f.width && holdsFigure(text)) return text;
+  if (f.holdsFigures() && static_cast<std::size_t>(Len(text)) > f.width && holdsFigure(text)) return text;
   if (!f.padded) return FitText(text, std::min(f.width, static_cast<std::size_t>(Len(text))));
   return FitText(text, f.width, f.right);
 }

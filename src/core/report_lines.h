@@ -17,9 +17,10 @@ enum class CellTreat { AsIs, DineIn, Money };
 
 // One printed field: the grid column, its width, right alignment, whether
 // it holds a figure (a figure wider than its field prints whole, pushing the
-// line right: a number is never cut; other text is cut), the blanks before
-// it, whether it is padded to its width, and whether the currency symbol
-// and a blank go before it.
+// line right: a number or a time is never cut; other text is cut), the
+// blanks before it, whether it is padded to its width, and whether the
+// currency symbol and a blank go before it. A money field (the currency
+// before it, or treated as money) holds figures whether marked or not.
 struct ReportField {
   int column;
   std::size_t width;
@@ -29,6 +30,8 @@ struct ReportField {
   const char* before = "  ";
   bool padded = true;
   bool currency = false;
+
+  bool holdsFigures() const { return figure || currency || treat == CellTreat::Money; }
 };
 
 // One row's printed line: each field's cell fitted, in field order.

@@ -1,6 +1,7 @@
 // The "Product Report" lines and pages.
 #include "inventory/product_report.h"
 
+#include "core/text_helpers.h"
 #include "platform/forms/grid.h"
 #include "platform/print/page_frame.h"
 #include "platform/value/text.h"
@@ -9,12 +10,6 @@ namespace kelvaro {
 namespace {
 
 constexpr const char* kNone = "  ---";
-
-// Cut to the width, or filled with blanks on the right up to it.
-std::string fit(const std::string& text, std::int64_t width) {
-  const std::int64_t length = Len(text);
-  return length >= width ? Left(text, width) : text + Space(width - length);
-}
 
 std::string orNone(const std::string& trimmed) { return trimmed.empty() ? kNone : trimmed; }
 
@@ -29,10 +24,12 @@ std::string ProductReportLine(const Grid& grid, int row, std::string_view curren
   auto cell = [&](int col) { return Trim(grid.textMatrix(row, col)); };
   const std::string prefix(currencyPrefix);
   const std::string price = cell(4);
-  return "  " + fit(std::to_string(row), 3) + fit(ProperCase(cell(0)), 8) + "  " + fit(ProperCase(cell(1)), 30) +
-         "  " + fit(orNone(cell(2)), 12) + "  " + fit(orNone(cell(3)), 8) + "  " +
-         fit(price.empty() ? kNone : prefix + price, 10) + "  " + prefix + fit(orNone(cell(5)), 8) + "  " +
-         fit(grid.textMatrix(row, 6), 8);
+  const std::string cost = orNone(cell(5));
+  const std::string perUnit = grid.textMatrix(row, 6);
+  return "  " + PadText(std::to_string(row), 2) + " " + FitText(ProperCase(cell(0)), 8) + "  " +
+         FitText(ProperCase(cell(1)), 30) + "  " + FitText(orNone(cell(2)), 12) + "  " + FitText(orNone(cell(3)), 8) +
+         "  " + PadText(price.empty() ? kNone : prefix + price, 10) + "  " + prefix + PadText(cost, 8) + "  " +
+         FitText(perUnit, 8);
 }
 
 void PrintProductReport(Printer& p, const Grid& grid, std::string_view currencyPrefix) {

@@ -18,7 +18,9 @@ inline constexpr std::string_view kProductReportRule =
     "   -------   --------------------------      ----------    ------   ----------  ---------  -------- ";
 
 // The printed line of one grid row (from 1), the two leading blanks
-// included; the currency prefix is the symbol followed by one blank.
+// included; the currency prefix is the symbol followed by one blank. Texts
+// are cut to their fields; the row number, price and cost are padded and
+// print whole when wider, the rest of the line moved.
 std::string ProductReportLine(const Grid& grid, int row, std::string_view currencyPrefix);
 
 // Prints the report of every data row of the grid on the printer.

@@ -28,9 +28,11 @@ const std::string kKitchenRule(37, '-');
 
 // A child line follows its item's count and prints none, unless it was
 // pressed more than once for one item (double cheese): then its own count.
+// The count keeps its three columns and prints whole when it is wider (1200,
+// 2.25): the kitchen makes what was rung up.
 std::string QuantityField(std::string quantity, const std::string& name) {
   if (name.find('>') != std::string::npos && !(Val(quantity) > 1)) quantity.clear();
-  return FitText(quantity, 3);
+  return PadText(quantity, 3);
 }
 
 }  // namespace

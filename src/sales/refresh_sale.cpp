@@ -56,6 +56,15 @@ std::vector<SaleGridLine> ReadTicketLineRows(Database& db, std::int64_t invoice)
   return lines;
 }
 
+std::vector<SaleGridLine> ReadReturnViewLineRows(Database& db, std::int64_t invoice) {
+  std::vector<SaleGridLine> lines;
+  ForEachReturnViewLine(db, invoice, [&](const std::vector<Variant>& line) {
+    SaleGridLine& l = lines.emplace_back(ReadSaleGridLine(std::vector<Variant>(line.begin() + 1, line.end())));
+    l.mark = line[0].toTextOrEmpty();
+  });
+  return lines;
+}
+
 void LoadSaleLines(SalesScreen& s) {
   Database& db = MainDatabase(s.app());
   const std::int64_t invoice = s.state().invoice;

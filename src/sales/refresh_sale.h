@@ -41,6 +41,9 @@ class SalesScreen;
 // The grid rows of an invoice's lines (columns 0 to 11 above), typed, in
 // the order of their ID2, as the receipts list them.
 std::vector<SaleGridLine> ReadTicketLineRows(Database& db, std::int64_t invoice);
+// The same lines with their return marks (SaleGridLine::mark), as the return
+// view and a return's refund paper read them.
+std::vector<SaleGridLine> ReadReturnViewLineRows(Database& db, std::int64_t invoice);
 
 void RefreshSale(App& app);  // on frmCurrentSales
 void RefreshSale(SalesScreen& sales);

@@ -73,7 +73,7 @@ RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optio
 
 void ForRefundPayMethod(Database& db, std::int64_t invoice,
                         const std::function<void(const std::vector<Variant>&)>& row) {
-  db.forEachRow("SELECT PayMethod, paynumber, Discount FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)}, row);
+  db.forEachRow("SELECT PayMethod, paynumber, Discount, RFType FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)}, row);
 }
 
 bool MarkRefundCollected(Database& db, std::int64_t id) {

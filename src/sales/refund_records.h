@@ -63,7 +63,8 @@ struct RefundDeletion {
 RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner,
                             const std::optional<TicketState>& asRead = std::nullopt);
 
-// The refund's payment fields: PayMethod, paynumber, Discount.
+// The refund's payment fields: PayMethod, paynumber, Discount, RFType ("P"
+// for a return of marked lines).
 void ForRefundPayMethod(Database& db, std::int64_t invoice,
                         const std::function<void(const std::vector<Variant>&)>& row);
 // Marks an uncollected refund row (by its ID) collected; false when it is

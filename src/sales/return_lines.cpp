@@ -42,10 +42,7 @@ void RefreshSaleReturns(SalesScreen& s) {
   const bool read = a.guard("RefreshSaleReturns", [&] {
     Database& db = MainDatabase(a);
     picker = ReadItemPicker(a, db);
-    ForEachReturnViewLine(db, invoice, [&](const std::vector<Variant>& line) {
-      SaleGridLine& l = lines.emplace_back(ReadSaleGridLine(std::vector<Variant>(line.begin() + 1, line.end())));
-      l.mark = line[0].toTextOrEmpty();
-    });
+    lines = ReadReturnViewLineRows(db, invoice);
   });
   if (read) ShowItemPicker(s, std::move(picker));
   else lines.clear();

@@ -38,7 +38,7 @@ TEST(ProductReportLine, FieldsFittedToTheirColumns) {
   const char* golden[] = {
       "  1  Flr-1     All Purpose Flour               50 lbs        bag       $ 20.00     $ .40       lb      ",
       "  2  Abcdefgh  A Name Of Thirty-five Characte    ---           ---       ---       $   ---       each  ",
-      "  3  X         Y                               1             ea        USD 123456  USD 2.00      Ea.     ",
+      "  3  X         Y                               1             ea        USD 1234567.00  USD 2.00      Ea.     ",
   };
   EXPECT_EQ(ProductReportLine(f.flxg, 1, "$ "), golden[0]);
   EXPECT_EQ(ProductReportLine(f.flxg, 2, "$ "), golden[1]);

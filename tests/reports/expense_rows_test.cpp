@@ -83,20 +83,23 @@ TEST_F(ExpenseRows, WritesKeepTheTextAndFindTheRowById) {
   EXPECT_FALSE(DeleteExpense(shop_.db(), id));
 }
 
-// Fields of 10, 30, 14, 14 and 12 characters: cut or padded, always 90 long.
+// Fields of 10, 30, 14, 14 and 12 characters: texts cut or padded, 90 long
+// while the cost fits; a wider cost prints whole at the end.
 TEST(ExpensePrint, TableLineFitsEachField) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"12/31/2024", std::string(35, 'x'), "Variable Exp.", "Money Order", "12.50"},
        "  12/31/2024  xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  Variable Exp.   Money Order     12.50       "},
       {{"", "", "", "", ""},
        "                                                                                          "},
-      {{"3/7/2024", "Ice", "Fixed Exp.", "Cash", "1234567.8901234"},
-       "  3/7/2024    Ice                             Fixed Exp.      Cash            1234567.8901"},
+      {{"3/7/2024", "Ice", "Fixed Exp.", "Cash", "-9999999.99"},
+       "  3/7/2024    Ice                             Fixed Exp.      Cash            -9999999.99 "},
   };
   for (const auto& [cells, line] : cases) {
     EXPECT_EQ(ExpenseTableLine(cells), line);
     EXPECT_EQ(ExpenseTableLine(cells).size(), 90u);
   }
+  EXPECT_EQ(ExpenseTableLine({"3/7/2024", "Ice", "Fixed Exp.", "Cash", "1234567.8901234"}),
+            "  3/7/2024    Ice                             Fixed Exp.      Cash            1234567.8901234");
   EXPECT_EQ(std::string(kExpenseRule).size(), 88u);
   EXPECT_EQ(std::string(kExpenseHeading).size(), 80u);
 }

@@ -13,7 +13,7 @@ namespace kelvaro {
 
 namespace {
 
-const std::vector<ReportField> kFields = {{0, 10}, {1, 30}, {2, 14}, {3, 14}, {4, 12}};
+const std::vector<ReportField> kFields = {{0, 10}, {1, 30}, {2, 14}, {3, 14}, {4, 12, false, true}};
 
 void tableHead(Printer& p) {
   p.setFontBold(true);

@@ -16,7 +16,7 @@ namespace {
 using T = CellTreat;
 
 const std::vector<ReportField> kTicketFields = {
-    {0, 10}, {1, 10}, {2, 10, false, false, T::DineIn}, {3, 20}, {4, 12}, {5, 8},
+    {0, 10}, {1, 10, false, true}, {2, 10, false, false, T::DineIn}, {3, 20}, {4, 12}, {5, 8, false, true},
     {6, 10, true, true, T::Money}, {7, 10},
 };
 constexpr const char* kTicketHeading =
@@ -73,7 +73,7 @@ const std::vector<ViewerLayout>& layouts() {
       tableLayout("View : All Purchases", "Purchase Report", {{"Period : ", "lblPeriod"}, {"Total : ", "lblTotal"}},
                   10, 2, "Date        Invoice     Supplier                         Total  Payment Type",
                   "----------  ----------  ---------------------------- ---------  --------------",
-                  {{0, 10}, {1, 10}, {2, 28}, {3, 8, true, true, T::Money}, {4, 14, false, false, T::Money}}, 24,
+                  {{0, 10}, {1, 10, false, true}, {2, 28}, {3, 8, true, true, T::Money}, {4, 14, false, false, T::Money}}, 24,
                   88),
       tableLayout("View : Inventory Report", "Monthly Inventory Report", {}, 12, 4,
                   "Month       Year    Starting Inv  Ending Inv.   Inv. Budget   Inv.  %  ",

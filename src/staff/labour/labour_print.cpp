@@ -15,9 +15,15 @@ namespace kelvaro {
 
 namespace {
 
-const std::vector<ReportField> kFields = {{0, 24}, {1, 9}, {2, 9},
-                                          {3, 6},  {4, 6}, {.column = 5, .width = 8, .currency = true},
-                                          {6, 6},  {.column = 7, .width = 8, .currency = true}};
+// The name is cut to its field; the times, hours, rate and labour never are.
+const std::vector<ReportField> kFields = {{0, 24},
+                                          {1, 9, false, true},
+                                          {2, 9, false, true},
+                                          {3, 6, false, true},
+                                          {4, 6, false, true},
+                                          {.column = 5, .width = 8, .currency = true},
+                                          {6, 6, false, true},
+                                          {.column = 7, .width = 8, .currency = true}};
 
 void heading(Printer& p, bool bold) {
   p.setFontBold(bold);

@@ -13,8 +13,9 @@ inline constexpr std::string_view kLabourHeading =
 inline constexpr std::string_view kLabourRule =
     "------------------------  ---------  ---------  ------  ------  ----------  ------  ----------";
 
-// One grid row's line after its two leading blanks: the eight cells cut or
-// padded to 24, 9, 9, 6, 6, 8, 6 and 8 characters, the currency symbol and
+// One grid row's line after its two leading blanks: the eight cells padded
+// to 24, 9, 9, 6, 6, 8, 6 and 8 characters (the name cut to its field, a
+// wider time, rate, hours or labour printed whole), the currency symbol and
 // a blank before both labour fields.
 std::string LabourReportLine(const std::vector<std::string>& cells, const std::string& currency);
 

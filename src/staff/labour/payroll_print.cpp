@@ -27,7 +27,7 @@ void heading(Printer& p) {
 
 std::string PayrollReportLine(const std::vector<std::string>& cells, const std::string& currency) {
   static const std::vector<ReportField> kFields = {
-      {0, 12}, {1, 9, true}, {2, 24}, {3, 12}, {4, 12}, {.column = 5, .width = 10, .currency = true}};
+      {0, 12}, {1, 9, true, true}, {2, 24}, {3, 12}, {4, 12}, {.column = 5, .width = 10, .currency = true}};
   return ReportLine(kFields, cells, currency);
 }
 

@@ -41,17 +41,20 @@ PageFrame Pages(Printer& p, const char* heading, const char* rule) {
 
 }  // namespace
 
+// The date, times, rate, hours and pay are padded to their fields and
+// print whole when wider, the rest of the line moved.
 std::string TimeCardLine(const std::vector<std::string>& c, const std::string& currency) {
-  return c[0] + "  " + FitText(c[1] + ", " + c[2], 18, true) + "  " + FitText(Trim(c[3]), 9) + "  " +
-         FitText(Trim(c[4]), 9) + "  " + FitText(Trim(c[5]), 6) + "  " + FitText(Trim(c[6]), 5) + "  " + currency +
-         " " + FitText(Trim(c[8]), 10) + "  " + FitText(Trim(c[7]), 5) + "   " + currency + " " +
-         FitText(Trim(c[9]), 10);
+  return c[0] + "  " + PadText(c[1] + ", " + c[2], 18, true) + "  " + PadText(Trim(c[3]), 9) + "  " +
+         PadText(Trim(c[4]), 9) + "  " + PadText(Trim(c[5]), 6) + "  " + PadText(Trim(c[6]), 5) + "  " + currency +
+         " " + PadText(Trim(c[8]), 10) + "  " + PadText(Trim(c[7]), 5) + "   " + currency + " " +
+         PadText(Trim(c[9]), 10);
 }
 
+// The name is cut to its field; the id, hours and pay never are.
 std::string SummaryLine(const SummaryFigures& f, const std::string& currency) {
-  return "  " + FitText(f.empId, 6) + "  " + FitText(f.name, 30) + "  " + FitText(f.hours, 8) + "  " + currency +
-         " " + FitText(Money(f.pay), 8, true) + "    " + FitText(f.hoursOT, 8) + "  " + currency + " " +
-         FitText(Money(f.payOT), 8, true);
+  return "  " + PadText(f.empId, 6) + "  " + FitText(f.name, 30) + "  " + PadText(f.hours, 8) + "  " + currency +
+         " " + PadText(Money(f.pay), 8, true) + "    " + PadText(f.hoursOT, 8) + "  " + currency + " " +
+         PadText(Money(f.payOT), 8, true);
 }
 
 void PrintTimeCard(App& app, fraSchedule& w) {

@@ -212,7 +212,8 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.tax = s_.shownTax;
   r.total = s_.figures.total;
   r.discount = Val(txtDiscount.text());
-  r.discountAsAmount = r.refund && !s_.restockingFee;
+  r.discountAsAmount = r.refund;
+  if (s_.restockingFee) r.restockingFee = totalBeforeFee() - s_.figures.total;
   r.shipping = AmountCents(txtShipping.text());
   r.chargeLabel = shown(Shown::ChargeName);
   r.payMethod = s_.method;
@@ -226,8 +227,10 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.businessAddress = {s.strAddress1, s.strAddress2, s.strAddress3, s.strAddress4};
   r.currency = s.strCurrencySymbol;
   r.retail = Trim(a.state<BusinessType>().strBusinessType) == "Retail";
-  for (const SaleGridLine& l : receiptLines)
+  const auto item = [&](const SaleGridLine& l) {
     r.items.push_back({l.item, l.unitPrice, l.quantity, l.totalCents, l.taxCents, l.taxed});
+  };
+  for (const SaleGridLine& l : receiptLines) item(l);
   const std::int64_t invoice = s_.invoice;
   a.guard("cmdPrint_Click", [&] {
     Database& db = MainDatabase(a);
@@ -236,9 +239,13 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
       r.payNumber = row[1].toTextOrEmpty();
       if (!row[2].isNull() && !row[2].isEmpty()) r.discount = Val(row[2].toTextOrEmpty());
     };
+    bool returned = false;  // a return of the marked lines
     if (r.refund) {
       r.ticket = TicketFieldText(db, invoice, TicketField::Ticket);
-      ForRefundPayMethod(db, invoice, payment);
+      ForRefundPayMethod(db, invoice, [&](const std::vector<Variant>& row) {
+        payment(row);
+        returned = Trim(row[3].toTextOrEmpty()) == "P";
+      });
     } else {
       // The ticket row gives its number with its payment.
       ForTicketPayMethod(db, invoice, [&](const std::vector<Variant>& row) {
@@ -247,6 +254,13 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
       });
     }
     if (Trim(r.customerText) != "Quick Sale") r.customer = FindCustomerByName(db, r.customerText);
+    // A return's paper lists the lines given back and pays back no charge.
+    if (returned) {
+      r.shipping = 0;
+      r.items.clear();
+      for (const SaleGridLine& l : ReadReturnViewLineRows(db, invoice))
+        if (l.marked()) item(l);
+    }
   });
   return r;
 }

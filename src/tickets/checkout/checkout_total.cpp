@@ -59,6 +59,10 @@ std::int64_t fraReceipt::refundTax() const {
   return ChargedTaxCents(s_.figures.ticketTotal - returnedTax, returnedTax, s_.figures.ticketTotal - refundDue());
 }
 
+std::int64_t fraReceipt::totalBeforeFee() const {
+  return s_.refund && s_.opened ? refundDue() : s_.figures.bill(AmountCents(txtShipping.text())) - discountCents();
+}
+
 void fraReceipt::drawTax() {
   if (s_.refund && s_.opened) {
     showTax(refundTax());
@@ -97,7 +101,7 @@ void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
 // The total (discount, charge, restocking fee) and the change on the window.
 bool fraReceipt::showTotals() {
   if (s_.invoice == 0 || s_.method.empty()) return false;
-  showTotal(s_.refund && s_.opened ? refundDue() : s_.figures.bill(AmountCents(txtShipping.text())) - discountCents());
+  showTotal(totalBeforeFee());
   if (discountPassesBill()) {
     // While a box holds a discount FINISH refuses (150 %, more than the
     // bill), no total below nothing and no change from it are shown.

@@ -264,6 +264,9 @@ class fraReceipt : public Form {
   std::int64_t refundDue() const;
   // The tax of what a refund pays back.
   std::int64_t refundTax() const;
+  // The total before a restocking fee is taken off: what a refund pays back
+  // for its lines, or the bill less its discount.
+  std::int64_t totalBeforeFee() const;
   // The payment as the window's figures make it.
   PaymentFigures paymentFigures() const;
   // The tax the ticket charges (its share of the discount taken off), shown.

@@ -99,17 +99,22 @@ std::string Plain(double d) { return NumberToText(d); }
 }  // namespace
 
 // The pay method takes eleven columns, one of the gap before it, so that
-// "Credit Card" prints whole; the amount keeps its place.
+// "Credit Card" prints whole; the amount keeps its place. The time, the
+// invoice and the amount are padded to their fields and print whole when
+// wider, the rest of the line moved.
 std::string SalesReportLine(const std::vector<std::string>& cells, const std::string& currency) {
-  return "  " + FitText(cells.at(0), 12, true) + "  " + FitText(cells.at(1), 9, true) + "  " +
-         FitText(ShortSaleType(cells.at(2)), 10, true) + "   " + FitText(cells.at(3), 11) + "  " + currency + " " +
-         FitText(cells.at(4), 8, true);
+  const std::string& saleType = cells.at(2);
+  const std::string& payMethod = cells.at(3);
+  return "  " + PadText(cells.at(0), 12, true) + "  " + PadText(cells.at(1), 9, true) + "  " +
+         FitText(ShortSaleType(saleType), 10, true) + "   " + FitText(payMethod, 11) + "  " + currency + " " +
+         PadText(cells.at(4), 8, true);
 }
 
+// Every field a figure or a time: padded, never cut.
 std::string DeliveryReportLine(const std::vector<std::string>& cells) {
   static constexpr std::size_t kWidths[] = {6, 7, 11, 11, 10, 11, 10};
   std::string line;
-  for (std::size_t c = 0; c < 7; ++c) line += "  " + FitText(cells.at(c), kWidths[c], true);
+  for (std::size_t c = 0; c < 7; ++c) line += "  " + PadText(cells.at(c), kWidths[c], true);
   return line;
 }
 

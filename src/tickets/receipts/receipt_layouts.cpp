@@ -16,6 +16,11 @@ namespace kelvaro {
 namespace {
 
 constexpr std::string_view kQuickSale = "Quick Sale";
+// A refund's restocking fee caption, ending where the subtotal's does.
+std::string FeeCaption(std::int64_t end) {
+  constexpr std::string_view caption = "Restocking Fee: ";
+  return Space(end - static_cast<std::int64_t>(caption.size())) + std::string(caption);
+}
 
 // Numbers: padded to their column, never cut.
 std::string Money(const std::string& text) { return MoneyText(Variant(text)); }
@@ -110,7 +115,9 @@ void NarrowItems(Lines& out, const ReceiptData& r) {
 
 }  // namespace
 
-std::int64_t DiscountOff(const ReceiptData& r) { return r.subtotal + r.tax + r.shipping - r.total; }
+std::int64_t DiscountOff(const ReceiptData& r) {
+  return r.subtotal + r.tax + r.shipping - r.restockingFee - r.total;
+}
 
 std::string NetLineAmount(const ReceiptItem& item) { return CentsText(item.total - item.tax, "##.00"); }
 
@@ -172,6 +179,8 @@ void PrintFullPageBody(Printer& p, const ReceiptData& r, const std::function<voi
   out.line(Space(53) + "Subtotal: " + money + PadText(Money(r.subtotal), 6, true));
   out.line(Space(53) + "     Tax: " + money + PadText(Money(r.tax), 6, true));
   if (r.shipping != 0) out.line(Space(46) + r.chargeLabel + ": " + money + PadText(Money(r.shipping), 6, true));
+  if (r.restockingFee != 0)
+    out.line(FeeCaption(63) + money + PadText(Money(r.restockingFee), 6, true));
   out.line(Space(53) + std::string(20, '-'));
   out.line(Space(53) + "   Total: " + money + PadText(Money(r.total), 6, true));
   out.style(12, false).line();
@@ -234,6 +243,8 @@ void PrintNarrowBody(Printer& p, const ReceiptData& r, const std::function<void(
   out.line(Space(15) + "Subtotal: " + PadText(NumberToText(static_cast<double>(r.subtotal) / 100.0), 6, true));
   out.line(Space(15) + "     Tax: " + PadText(Money(r.tax), 6, true));
   if (r.shipping != 0) out.line(Space(8) + r.chargeLabel + ": " + PadText(Money(r.shipping), 6, true));
+  if (r.restockingFee != 0)
+    out.line(FeeCaption(25) + PadText(Money(r.restockingFee), 6, true));
   out.line(Space(15) + std::string(17, '-'));
   out.line(Space(15) + "   Total: " + PadText(Money(r.total), 6, true));
   out.style(9, false).line();

@@ -39,10 +39,13 @@ struct ReceiptData {
   std::int64_t subtotal = 0, tax = 0, total = 0, shipping = 0, balance = 0;
   double discount = 0;       // the discount percent, as stored
   // The discount printed as the amount it took off (what the printed lines
-  // leave between the subtotal, tax and charge and the total), not as its
-  // percent: a refund's, but a restocking fee's (its stored percent may
-  // stand for an amount typed, and a returned part pays its share alone).
+  // leave between the subtotal, tax and charge and the restocking fee and
+  // the total), not as its percent: a refund's, whose stored percent may
+  // stand for an amount typed and whose returned part pays its share alone.
   bool discountAsAmount = false;
+  // What a refund's restocking fee kept back, in cents, printed as a line of
+  // its own above the total (0: none).
+  std::int64_t restockingFee = 0;
   std::string received;      // the cash tendered as typed ("" for exact cash)
   std::string chargeLabel, payMethod, payNumber;
   std::string saleType, server;
@@ -53,7 +56,7 @@ struct ReceiptData {
 };
 
 // The amount a discount printed as an amount took off: what the subtotal,
-// tax and charge come to beyond the total.
+// tax and charge come to beyond the restocking fee and the total.
 std::int64_t DiscountOff(const ReceiptData& receipt);
 
 // A line's net amount: its total less its tax, "##.00".

@@ -18,8 +18,14 @@ TEST(LabourReportLine, FieldsFittedAndTheSymbolBeforeTheLabour) {
                              "$"),
             "A name of exactly thirty  9:00 AM    ---------  10      8.50    $ 85.00     0       $ 0       ");
   EXPECT_EQ(LabourReportLine({"Bo", "10:00:00 AM", "", "", "", "123456789", "", ""}, "USD").substr(24),
-            "  10:00:00   " + std::string(9, ' ') + "  " + std::string(6, ' ') + "  " + std::string(6, ' ') +
-                "  USD 12345678  " + std::string(6, ' ') + "  USD " + std::string(8, ' '));
+            "  10:00:00 AM  " + std::string(9, ' ') + "  " + std::string(6, ' ') + "  " + std::string(6, ' ') +
+                "  USD 123456789  " + std::string(6, ' ') + "  USD " + std::string(8, ' '));
+  // Hours, rate and labour at their widest print whole; the name is cut.
+  EXPECT_EQ(LabourReportLine({std::string(60, 'n'), "12:00:00 PM", "11:59:59 PM", "168.00", "9999999.99",
+                              "9999999.99", "168.00", "9999999.99"},
+                             "$"),
+            std::string(24, 'n') +
+                "  12:00:00 PM  11:59:59 PM  168.00  9999999.99  $ 9999999.99  168.00  $ 9999999.99");
   EXPECT_EQ(kLabourHeading.size(), 89u);
   EXPECT_EQ(kLabourRule.size(), 94u);
 }
@@ -29,7 +35,7 @@ TEST(PayrollReportLine, CheckRightAlignedOthersCut) {
                                "512.5"},
                               "$"),
             "12/1/2026          1234  Twenty-four characters!!  11/16/2026    11/29/2026    $ 512.5     ");
-  EXPECT_EQ(PayrollReportLine({"", "1234567890", "", "", "", "12345678901"}, "$").substr(14, 9), "123456789");
+  EXPECT_EQ(PayrollReportLine({"", "1234567890", "", "", "", "12345678901"}, "$").substr(14, 10), "1234567890");
 }
 
 class LabourPrints : public ::testing::Test {

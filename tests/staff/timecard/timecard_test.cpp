@@ -108,7 +108,9 @@ TEST(TimeCard, RateOfShift) {
   }
 }
 
-// Printed lines: fields cut or filled to their width; Day and Date right-aligned.
+// Printed lines: fields filled to their width, a wider one printed whole
+// and the rest of the line moved; Day and Date right-aligned; in the summary
+// the name cut to its field, never a figure.
 TEST(TimeCard, PrintedLines) {
   const struct {
     std::vector<std::string> cells;
@@ -117,10 +119,15 @@ TEST(TimeCard, PrintedLines) {
       {{"JB1", "Tue", "12/15/2026", "9:00 AM", "5:00 PM", "10", "8.00", ".50", "80.00", "7.50"},
        "JB1     Tue, 12/15/2026  9:00 AM    5:00 PM    10      8.00   $ 80.00       .50     $ 7.50      "},
       {{"JB22", "Thur", "12/15/2026 long", " 09:07 AM ", "", "10.125", "123.45", "", "1234.50", "0"},
-       "JB22  Thur, 12/15/2026 l  09:07 AM              10.125  123.4  $ 1234.50             $ 0         "}};
+       "JB22  Thur, 12/15/2026 long  09:07 AM              10.125  123.45  $ 1234.50             $ 0         "},
+      {{"JB1", "Wed", "12/16/2026", "9:00 AM", "5:00 PM", "9999999.99", "168.00", "168.00", "120000.00", "120000.00"},
+       "JB1     Wed, 12/16/2026  9:00 AM    5:00 PM    9999999.99  168.00  $ 120000.00   168.00   $ 120000.00 "}};
   for (const auto& c : cases) EXPECT_EQ(TimeCardLine(c.cells, "$"), c.line);
   EXPECT_EQ(SummaryLine({"7", "Bo Park", "8.00", "80", "0", " 7.5 "}, "$"),
             "  7       Bo Park                         8.00      $    80.00    0         $     7.50");
+  EXPECT_EQ(SummaryLine({"9223372036854775807", std::string(30, 'e') + "xx", "168.00", "120000", "168.00", "120000"},
+                        "$"),
+            "  9223372036854775807  " + std::string(30, 'e') + "  168.00    $ 120000.00    168.00    $ 120000.00");
 }
 
 class TimeCardEdits : public ::testing::Test {

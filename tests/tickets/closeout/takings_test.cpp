@@ -82,20 +82,23 @@ TEST(Takings, DineInCut) {
   EXPECT_EQ(ShortSaleType("Delivery"), "Delivery");
 }
 
-// Cells cut or padded to their widths, right aligned but the pay method,
-// which "Credit Card" fills whole.
+// Cells padded to their widths, right aligned but the pay method, which
+// "Credit Card" fills whole; the sale type and pay method are cut, a wider
+// time, invoice or amount prints whole and moves the rest of the line.
 TEST(ReportLines, FixedWidthCells) {
   const std::pair<std::vector<std::string>, const char*> sales[] = {
       {{"5:00:00 PM", "1234", "Dine-IN : Gst # 2", "Cash", "12.50"},
        "    5:00:00 PM       1234     Dine-IN   Cash         $    12.50"},
       {{"12:00:00 AM XX", "1234567890", "Delivery", "Credit Card", "123456789"},
-       "  12:00:00 AM   123456789    Delivery   Credit Card  $ 12345678"},
+       "  12:00:00 AM XX  1234567890    Delivery   Credit Card  $ 123456789"},
+      {{"12:00:00 AM", "9223372036854775807", "Delivery", "Credit Cards", "123456.78"},
+       "   12:00:00 AM  9223372036854775807    Delivery   Credit Card  $ 123456.78"},
   };
   for (const auto& [cells, line] : sales) EXPECT_EQ(SalesReportLine(cells, "$"), line);
   EXPECT_EQ(std::string(kSalesHeading).size(), 63u);
   EXPECT_EQ(std::string(kSalesRule).size(), 63u);
   EXPECT_EQ(DeliveryReportLine({"3", "1234", "7:00:00 PM", "7:05:00 PM", "5 mins", "7:35:00 PM", "1 hr 30 mins"}),
-            "       3     1234   7:00:00 PM   7:05:00 PM      5 mins   7:35:00 PM  1 hr 30 mi");
+            "       3     1234   7:00:00 PM   7:05:00 PM      5 mins   7:35:00 PM  1 hr 30 mins");
   EXPECT_EQ(std::string(kDeliveryHeading).size(), 78u);
   EXPECT_EQ(std::string(kDeliveryRule).size(), 78u);
 }
