@@ -31,25 +31,9 @@ std::string_view trimmed(std::string_view t) {
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-// The whole text is a plain decimal number ("12.50", "-3", ".5"), as the
-// list writes its amounts: a figure, never cut.
-bool plainNumber(std::string_view t) {
-  if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
-  bool digits = false, point = false;
-  for (char c : t) {
-    if (digit(c)) digits = true;
-    else if (c == '.' && !point) point = true;
-    else return false;
-  }
-  return digits;
-}
-
-// "$ 12.50" from a filled cell (whole when it holds a number), "  ---" from an empty one.
+// "$ 12.50" from a filled cell, "  ---" from an empty one; never cut.
 void appendMoney(std::string& line, std::string_view cell, std::string_view currency) {
-  if (cell.empty()) return AppendFitText(line, kEmptyValue, 10);
-  const std::string amount = AmountText(currency, cell);
-  if (plainNumber(cell)) AppendPadText(line, amount, 10);
-  else AppendFitText(line, amount, 10);
+  AppendPadText(line, cell.empty() ? std::string(kEmptyValue) : AmountText(currency, cell), 10);
 }
 
 // The shortest text of the number the cell begins with; whole digits without

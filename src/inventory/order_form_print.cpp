@@ -34,7 +34,7 @@ std::string OrderFormLine(std::int64_t row, const std::vector<std::string>& cell
   const std::string cost = cell(kCost);
   return "  " + PadText(std::to_string(row), 3) + " " + FitText(ProperCase(cell(kProduct)), 30) + "  " +
          FitText(orDashes(cell(kUnitSpec)), 10) + "  " + FitText(orDashes(cell(kUnit)), 8) + "  " +
-         (unitCost.empty() ? FitText("  ---", 10) : PadText(prefix + unitCost, 10)) + "    " +
+         (unitCost.empty() ? PadText("  ---", 10) : PadText(prefix + unitCost, 10)) + "    " +
          PadText(cell(kCount), 3) + "   " + prefix + PadText(orDashes(cost), 8, true);
 }
 

@@ -58,18 +58,20 @@ ScheduleTable WideScheduleTable(const GridCells& grid) {
   for (std::size_t r = 2; r < grid.size(); ++r) {
     std::vector<std::string> cells;
     for (const std::string& cell : grid[r]) cells.push_back(Trim(cell));
-    const std::string name = FitText(cells[0], kNameWidth);
-    const std::string hours = FitText(cells[8], 9);
+    // The name is cut to its field; the times and hours are padded, never cut.
+    const std::string& employee = cells[0];
+    const std::string name = FitText(employee, kNameWidth);
+    const std::string hours = PadText(cells[8], 9);
     if (cells[0] == "TOTAL HOURS") {
       std::string totals = name;
-      for (int d = 1; d <= 7; ++d) totals += kSeparator + FitText(cells[d], 9);
+      for (int d = 1; d <= 7; ++d) totals += kSeparator + PadText(cells[d], 9);
       t.blocks.push_back({totals + kSeparator + hours});
       continue;
     }
     std::string starts(kNameWidth, ' '), ends = name;
     for (int d = 1; d <= 7; ++d) {
-      starts += kSeparator + FitText(DayStart(cells[d]), 9);
-      ends += kSeparator + FitText(DayEnd(cells[d]), 9);
+      starts += kSeparator + PadText(DayStart(cells[d]), 9);
+      ends += kSeparator + PadText(DayEnd(cells[d]), 9);
     }
     t.blocks.push_back({starts + kSeparator, ends + kSeparator + hours, Dashes(122)});
   }
@@ -94,9 +96,10 @@ ScheduleTable NarrowScheduleTable(const GridCells& grid) {
     const std::vector<std::string>& cells = grid[r];
     std::vector<std::string> block;
     if (r >= 3) block.push_back(Dashes(182));
-    std::string line = FitText(cells[0], kNameWidth);
-    for (int d = 1; d <= 7; ++d) line += kSeparator + FitText(cells[d], 18);
-    block.push_back(line + kSeparator + FitText(cells[8], 6));
+    const std::string& employee = cells[0];
+    std::string line = FitText(employee, kNameWidth);
+    for (int d = 1; d <= 7; ++d) line += kSeparator + PadText(cells[d], 18);
+    block.push_back(line + kSeparator + PadText(cells[8], 6));
     if (r == 1) {
       block.push_back(columnRule);
       block.push_back("");

@@ -213,7 +213,7 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.total = s_.figures.total;
   r.discount = Val(txtDiscount.text());
   r.discountAsAmount = r.refund;
-  if (s_.restockingFee) r.restockingFee = totalBeforeFee() - s_.figures.total;
+  if (s_.restockingFee) r.restockingFee = s_.restockingFeeCents;
   r.shipping = AmountCents(txtShipping.text());
   r.chargeLabel = shown(Shown::ChargeName);
   r.payMethod = s_.method;

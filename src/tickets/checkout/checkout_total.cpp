@@ -59,10 +59,6 @@ std::int64_t fraReceipt::refundTax() const {
   return ChargedTaxCents(s_.figures.ticketTotal - returnedTax, returnedTax, s_.figures.ticketTotal - refundDue());
 }
 
-std::int64_t fraReceipt::totalBeforeFee() const {
-  return s_.refund && s_.opened ? refundDue() : s_.figures.bill(AmountCents(txtShipping.text())) - discountCents();
-}
-
 void fraReceipt::drawTax() {
   if (s_.refund && s_.opened) {
     showTax(refundTax());
@@ -101,7 +97,7 @@ void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
 // The total (discount, charge, restocking fee) and the change on the window.
 bool fraReceipt::showTotals() {
   if (s_.invoice == 0 || s_.method.empty()) return false;
-  showTotal(totalBeforeFee());
+  showTotal(s_.refund && s_.opened ? refundDue() : s_.figures.bill(AmountCents(txtShipping.text())) - discountCents());
   if (discountPassesBill()) {
     // While a box holds a discount FINISH refuses (150 %, more than the
     // bill), no total below nothing and no change from it are shown.
@@ -112,7 +108,9 @@ bool fraReceipt::showTotals() {
   }
   const std::string method = Trim(s_.method);
   if (s_.restockingFee) {
-    showTotal(PercentOfCents(s_.figures.total, 100 - Val(txtReceived.text())));
+    const std::int64_t due = s_.figures.total;
+    showTotal(PercentOfCents(due, 100 - Val(txtReceived.text())));
+    s_.restockingFeeCents = due - s_.figures.total;
     Label10.setCaption(UCase(method) + " REFUND : ");
     showBalance(s_.figures.total);
   } else {
@@ -166,7 +164,10 @@ void fraReceipt::takeRestockingFee(const std::string& percent) {
   show(Shown::TenderName, "Restocking Fee (%)");
   txtReceived.setText(percent);
   const double fee = LeadingNumber(percent);
-  if (fee != 0) showTotal(PercentOfCents(s_.figures.total, 100 - fee), "##.00");
+  if (fee == 0) return;
+  const std::int64_t due = s_.figures.total;
+  showTotal(PercentOfCents(due, 100 - fee), "##.00");
+  s_.restockingFeeCents = due - s_.figures.total;
 }
 
 // The typed figures, each a money amount (named as its label shows it); the first

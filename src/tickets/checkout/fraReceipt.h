@@ -264,9 +264,6 @@ class fraReceipt : public Form {
   std::int64_t refundDue() const;
   // The tax of what a refund pays back.
   std::int64_t refundTax() const;
-  // The total before a restocking fee is taken off: what a refund pays back
-  // for its lines, or the bill less its discount.
-  std::int64_t totalBeforeFee() const;
   // The payment as the window's figures make it.
   PaymentFigures paymentFigures() const;
   // The tax the ticket charges (its share of the discount taken off), shown.
@@ -306,6 +303,7 @@ class fraReceipt : public Form {
     // As Shown orders them; the labels' texts as designed.
     std::array<std::string, 8> shown{"", "", "0", "0", "", "", "", " Cash Tendered"};
     bool restockingFee = false;
+    std::int64_t restockingFeeCents = 0;  // what the restocking fee took off the total shown
     std::optional<OpenedTicket> opened;
     PayType payType = PayType::None;
     std::string method;

@@ -41,7 +41,7 @@ std::string Discount(const std::string& value) {
 // One ticket row of the report, numbered from 1.
 std::string CustomerReportRow(std::size_t number, const CustomerTicket& t, const std::string& symbol) {
   const std::string n = std::to_string(number);
-  return "  " + n + (number < 10 ? "  " : " ") + FitText(t.date, 10) + "  " + FitText(t.invoice, 7) + "  " +
+  return "  " + n + (number < 10 ? "  " : " ") + FitText(t.date, 10) + "  " + PadText(t.invoice, 7) + "  " +
          FitText(t.payMethod, 14) + "  " + PadText(Amount(t.total, symbol), 10) + "  " +
          PadText(Amount(t.tax, symbol), 8) + "  " + PadText(Discount(t.discount), 12, true) + "  " + t.status;
 }

@@ -13,7 +13,12 @@ namespace kelvaro {
 
 namespace {
 
-constexpr std::size_t kWidths[] = {10, 10, 8, 14, 30, 20, 12, 10};
+// Each column's width and whether it holds a figure (the date, time,
+// receipt and total: padded, never cut; the texts are cut to their width).
+constexpr struct {
+  std::size_t width;
+  bool figure;
+} kColumns[] = {{10, true}, {10, true}, {8, true}, {14, false}, {30, false}, {20, false}, {12, true}, {10, false}};
 
 void Heading(Printer& p) {
   p.setFontBold(true);
@@ -28,7 +33,8 @@ std::string DelayedOrderLine(const Grid& grid, int row) {
   std::string line = "  ";
   for (int c = 0; c < 8; ++c) {
     if (c > 0) line += "  ";
-    line += FitText(grid.textMatrix(row, c), kWidths[c]);
+    const std::string& cell = grid.textMatrix(row, c);
+    line += kColumns[c].figure ? PadText(cell, kColumns[c].width) : FitText(cell, kColumns[c].width);
   }
   return line;
 }

@@ -16,11 +16,8 @@ namespace kelvaro {
 namespace {
 
 constexpr std::string_view kQuickSale = "Quick Sale";
-// A refund's restocking fee caption, ending where the subtotal's does.
-std::string FeeCaption(std::int64_t end) {
-  constexpr std::string_view caption = "Restocking Fee: ";
-  return Space(end - static_cast<std::int64_t>(caption.size())) + std::string(caption);
-}
+// A refund's restocking fee, a line of its own above the total.
+std::string FeeCaption() { return "Restocking Fee: "; }
 
 // Numbers: padded to their column, never cut.
 std::string Money(const std::string& text) { return MoneyText(Variant(text)); }
@@ -99,6 +96,21 @@ void FullPageItems(Lines& out, const ReceiptData& r) {
   }
 }
 
+// The narrow paper's width in characters.
+constexpr std::size_t kNarrowColumns = 33;
+
+// A narrow line that keeps its figure whole within the paper: its leading
+// blanks give way to a figure wider than its field.
+std::string NarrowFigureLine(const std::string& line) {
+  const std::size_t length = static_cast<std::size_t>(Len(line));
+  if (length <= kNarrowColumns) return line;
+  const std::size_t blanks = line.find_first_not_of(' ');
+  return line.substr(std::min(length - kNarrowColumns, blanks == std::string::npos ? 0 : blanks));
+}
+
+// The name in 20 columns, then the quantity and the amount; figures too wide
+// to leave the name its columns go on a line of their own under the name, at
+// the right edge.
 void NarrowItems(Lines& out, const ReceiptData& r) {
   for (const ReceiptItem& item : r.items) {
     const auto [name, note] = ItemAndNote(item.item);
@@ -107,8 +119,15 @@ void NarrowItems(Lines& out, const ReceiptData& r) {
     if (Val(amount) == 0 && name.find(">>") != std::string::npos) quantity.clear(), amount = "  ";
     amount += item.taxed ? " T" : "  ";
     const std::string field = PadText(amount, 8, true);
-    if (Val(Trim(field)) > 0) out.line(FitText(name, 20) + " " + PadText(quantity, 3) + " " + field);
-    else out.line(FitText(name, 20));
+    const std::string figures = PadText(quantity, 3) + " " + field;
+    if (!(Val(Trim(field)) > 0)) {
+      out.line(FitText(name, 20));
+    } else if (20 + 1 + static_cast<std::size_t>(Len(RTrim(figures))) <= kNarrowColumns) {
+      out.line(FitText(name, 20) + " " + figures);
+    } else {
+      out.line(FitText(name, kNarrowColumns));
+      out.line(PadText(figures, kNarrowColumns, true));
+    }
     if (!note.empty()) out.line("* " + Left(note, 18));
   }
 }
@@ -180,7 +199,7 @@ void PrintFullPageBody(Printer& p, const ReceiptData& r, const std::function<voi
   out.line(Space(53) + "     Tax: " + money + PadText(Money(r.tax), 6, true));
   if (r.shipping != 0) out.line(Space(46) + r.chargeLabel + ": " + money + PadText(Money(r.shipping), 6, true));
   if (r.restockingFee != 0)
-    out.line(FeeCaption(63) + money + PadText(Money(r.restockingFee), 6, true));
+    out.line(Space(63 - Len(FeeCaption())) + FeeCaption() + money + PadText(Money(r.restockingFee), 6, true));
   out.line(Space(53) + std::string(20, '-'));
   out.line(Space(53) + "   Total: " + money + PadText(Money(r.total), 6, true));
   out.style(12, false).line();
@@ -235,25 +254,29 @@ void PrintNarrowBody(Printer& p, const ReceiptData& r, const std::function<void(
   out.line(rule);
   out.line();
   out.style(9, true);
+  // A figure line: its caption (most end at column 25), then the figure.
+  const auto figure = [&](const std::string& caption, const std::string& amount) {
+    out.line(NarrowFigureLine(caption + PadText(amount, 6, true)));
+  };
+  const auto at25 = [](const std::string& caption) { return Space(25 - Len(caption)) + caption; };
   if (r.discountAsAmount && DiscountOff(r) != 0)
-    out.line(Space(15) + "Discount: " + PadText(Money(DiscountOff(r)), 6, true));
+    figure(at25("Discount: "), Money(DiscountOff(r)));
   else if (!r.discountAsAmount && r.discount != 0)
     out.line(Space(15) + "Discount:  " + Percent(r.discount) + " %");
   // The narrow receipt's subtotal is the ticket's total less its tax, as a plain number.
-  out.line(Space(15) + "Subtotal: " + PadText(NumberToText(static_cast<double>(r.subtotal) / 100.0), 6, true));
-  out.line(Space(15) + "     Tax: " + PadText(Money(r.tax), 6, true));
-  if (r.shipping != 0) out.line(Space(8) + r.chargeLabel + ": " + PadText(Money(r.shipping), 6, true));
-  if (r.restockingFee != 0)
-    out.line(FeeCaption(25) + PadText(Money(r.restockingFee), 6, true));
+  figure(at25("Subtotal: "), NumberToText(static_cast<double>(r.subtotal) / 100.0));
+  figure(at25("Tax: "), Money(r.tax));
+  if (r.shipping != 0) figure(Space(8) + r.chargeLabel + ": ", Money(r.shipping));
+  if (r.restockingFee != 0) figure(at25(FeeCaption()), Money(r.restockingFee));
   out.line(Space(15) + std::string(17, '-'));
-  out.line(Space(15) + "   Total: " + PadText(Money(r.total), 6, true));
+  figure(at25("Total: "), Money(r.total));
   out.style(9, false).line();
   const std::string method = Trim(r.payMethod);
   const std::string number = Trim(r.payNumber);
   if (method == "Cash") {
     out.line("Method of Payment : " + r.payMethod);
-    out.line("  Amount Tendered : " + (NonZero(r.received) ? r.received : Money(r.total)));
-    out.line("           Change : " + (r.balance == 0 ? std::string("0") : Money(r.balance)));
+    out.line(NarrowFigureLine("  Amount Tendered : " + (NonZero(r.received) ? r.received : Money(r.total))));
+    out.line(NarrowFigureLine("           Change : " + (r.balance == 0 ? std::string("0") : Money(r.balance))));
   } else if (method == "Credit Card" && !number.empty()) {
     out.line("Method of Payment : " + r.payMethod);
     out.line("            **** **** **** " + number);

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/value/dates.h"
+#include "platform/value/text.h"
 #include "shell/system_forms.h"
 #include "fixtures/pdf_text.h"
 #include "fixtures/shop_app.h"
@@ -104,6 +105,58 @@ TEST_F(Receipts, RefundBanner) {
   r.refund = true;
   EXPECT_NE(print(false, r).find("  ******************** INVOICE REFUND *********************"), std::string::npos);
   EXPECT_EQ(print(true, r).rfind("**********************************\n         INVOICE REFUND", 0), 0u);
+}
+
+// The widest figures a sale's range allows (a quantity of 9999 at
+// 9,999,999.99, totals of 99,989,999,900.01) print whole on both layouts, a
+// 60-character accented name cut to its column at a character; the narrow
+// paper keeps every line within its 33 columns, the figures under the name
+// when they leave it no room.
+TEST_F(Receipts, WidestFiguresPrintWhole) {
+  const std::string name = "Chemise brod\xC3\xA9" "e \xC3\xA0 la main, col Mao, coton \xC3\xA9gyptien, "
+                           "\xC3\xA9t\xC3\xA9 verte";
+  ReceiptData r = CashSale();
+  r.items = {{name, "9999999.99", "9999", 9998999990001, 0, false}};
+  r.subtotal = r.total = 9998999990001;
+  r.tax = r.shipping = r.balance = 0;
+  r.received = "";
+  for (const bool narrow : {false, true}) {
+    SCOPED_TRACE(narrow ? "narrow" : "full page");
+    const std::string page = print(narrow, r);
+    const std::string line = narrow ? "9999 99989999900.01" : "$ 9999999.99    9999    $ 99989999900.01";
+    EXPECT_NE(page.find(line), std::string::npos) << page;
+    EXPECT_NE(page.find("Total: " + std::string(narrow ? "" : "$ ") + "99989999900.01\n"), std::string::npos) << page;
+    EXPECT_NE(page.find(narrow ? "Subtotal: 99989999900.01\n" : "Subtotal: $ 99989999900.01\n"), std::string::npos)
+        << page;
+    if (!narrow) continue;
+    EXPECT_NE(page.find("\nChemise brod\xC3\xA9" "e \xC3\xA0 la main, col Mao\n"), std::string::npos) << page;
+    std::size_t start = 0;
+    for (std::size_t end; (end = page.find('\n', start)) != std::string::npos; start = end + 1) {
+      const std::string printed = page.substr(start, end - start);
+      EXPECT_LE(Len(printed), 34) << printed;  // the banners' 34 stars aside, 33
+      if (printed.find('*') == std::string::npos) EXPECT_LE(Len(printed), 33) << printed;
+    }
+  }
+}
+
+// A refund's restocking fee prints on a line of its own above the total, so
+// the subtotal and tax less the fee (and a discount as an amount) make it.
+TEST_F(Receipts, RestockingFeeOnALineOfItsOwn) {
+  ReceiptData r = CashSale();
+  r.refund = true;
+  r.discountAsAmount = true;
+  r.subtotal = 3000, r.tax = 300, r.shipping = 0, r.restockingFee = 495, r.total = 2805;
+  EXPECT_EQ(DiscountOff(r), 0);
+  const std::string full = print(false, r);
+  EXPECT_NE(full.find(std::string(53, ' ') + "Subtotal: $  30.00\n" + std::string(58, ' ') + "Tax: $   3.00\n" +
+                      std::string(47, ' ') + "Restocking Fee: $   4.95\n" + std::string(53, ' ') +
+                      std::string(20, '-') + "\n" + std::string(56, ' ') + "Total: $  28.05\n"),
+            std::string::npos)
+      << full;
+  EXPECT_EQ(full.find("Discount"), std::string::npos) << full;
+  const std::string narrow = print(true, r);
+  EXPECT_NE(narrow.find("\n         Restocking Fee:   4.95\n"), std::string::npos) << narrow;
+  EXPECT_EQ(narrow.find("Discount"), std::string::npos) << narrow;
 }
 
 // A long sale runs onto page 2 of the full-page receipt: the page line after 48 blanks, two empty

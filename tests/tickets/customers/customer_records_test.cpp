@@ -65,7 +65,7 @@ TEST(CustomerSummary, FiguresFromTheTickets) {
 }
 
 // Columns start under their titles; rows 9 and 10 line up; a zero amount is
-// blank; a long pay method is cut, a long total is not.
+// blank; a long pay method is cut, a long invoice or total is not.
 TEST(CustomerReport, TicketRows) {
   CustomerTicket t = Ticket("12345678", "12/31/2026x", "0");
   t.payMethod = "Bill Later Account";
@@ -73,12 +73,12 @@ TEST(CustomerReport, TicketRows) {
   t.discount = "0";
   t.status = "Paid";
   EXPECT_EQ(CustomerReportRow(9, t, "$"),
-            "  9  12/31/2026  1234567  Bill Later Acc                                 0 %  Paid");
+            "  9  12/31/2026  12345678  Bill Later Acc                                 0 %  Paid");
   t.total = "123456789";
   t.tax = "1.5";
   t.discount = "10";
   EXPECT_EQ(CustomerReportRow(10, t, "$"),
-            "  10 12/31/2026  1234567  Bill Later Acc  $ 123456789.00  $ 1.50         10.00 %  Paid");
+            "  10 12/31/2026  12345678  Bill Later Acc  $ 123456789.00  $ 1.50         10.00 %  Paid");
 }
 
 class CustomerWrites : public ::testing::Test, public ShopApp {
