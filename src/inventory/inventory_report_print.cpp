@@ -49,15 +49,16 @@ void appendCount(std::string& line, std::string_view cell) {
 template <class Cells>
 std::string reportLine(std::int64_t row, const Cells& cell, std::string_view currency) {
   const std::string_view cost = trimmed(cell(11)), budget = trimmed(cell(12));
+  const std::string_view unitSpec = trimmed(cell(2)), unit = trimmed(cell(4));
   std::string line;
   line.reserve(128);
   AppendPadText(line, std::to_string(row), 3);
   line += ' ';
   AppendFitText(line, ProperCase(trimmed(cell(1))), 26);
   line += "  ";
-  AppendFitText(line, trimmed(cell(2)), 10);
+  AppendFitText(line, unitSpec, 10);
   line += "  ";
-  AppendFitText(line, trimmed(cell(4)), 8);
+  AppendFitText(line, unit, 8);
   line += "  ";
   appendMoney(line, trimmed(cell(3)), currency);
   line += "    ";
