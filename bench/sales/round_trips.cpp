@@ -1,8 +1,8 @@
 // The round trips a terminal waits for on a server, as a shop on a LAN or
 // Wi-Fi feels them: a proxy between the terminal and the benchmark server
 // (tests/fixtures/pg_proxy.h) counts the exchanges of each action of a
-// cashier's ten-item cash sale and a manager's round of the back office on
-// the busy year (tests/fixtures/round_trip_walk.h), then times the walks
+// cashier's ten-item cash sale, a manager's round of the back office and a
+// close-out of 60 tickets on the busy year (tests/fixtures/round_trip_walk.h), then times the walks
 // again with 0.5, 2 and 5 ms added to each round trip. The counted sale is
 // the shop's first: nothing made on the server ahead of it (the kept tables'
 // change triggers among them) that a new shop's terminal would not make.
@@ -85,20 +85,29 @@ int main() {
     kelvaro::testing::PgProxy proxy("127.0.0.1", serverPort);
     if (!proxy.ok()) throw std::runtime_error("the proxy did not start");
     const std::string address = kelvaro::testing::ThroughProxy(database, proxy.port());
+    // Each walk with the rows it needs made again before each run of it
+    // (the first run also makes the rows all walks need).
+    struct Timed {
+      Walk walk;
+      std::string eachRun;
+    };
+    const Timed walks[] = {{kelvaro::testing::CashierSale(), ""},
+                           {kelvaro::testing::ManagerRound(), ""},
+                           {kelvaro::testing::CloseOut(), kelvaro::testing::CloseOutTickets()}};
     std::string setup = kelvaro::testing::WalkSetup();
-    for (const Walk& walk : {kelvaro::testing::CashierSale(), kelvaro::testing::ManagerRound()}) {
+    for (const auto& [walk, eachRun] : walks) {
       // Counted with each round trip made 10 ms longer, as the round-trip
       // test counts: a batch the client writes in two parts (a sync inside
       // it) then reaches the proxy whole before any answer, and counts once,
       // as it costs once; without a delay a fast server may answer its first
       // part first, and it would count twice.
       proxy.command("delay 10");
-      const std::vector<ActionCount> counted = WalkOnce(walk, address, setup, proxy);
+      const std::vector<ActionCount> counted = WalkOnce(walk, address, setup + eachRun, proxy);
       setup.clear();  // the rows the walks need are there now
       std::vector<std::vector<ActionCount>> timed;
       for (const double delay : kDelays) {
         proxy.command("delay " + std::to_string(delay));
-        timed.push_back(WalkOnce(walk, address, "", proxy));
+        timed.push_back(WalkOnce(walk, address, eachRun, proxy));
       }
       Print(walk, counted, timed);
     }

@@ -3,6 +3,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "sales/ticket_records.h"
 
@@ -76,9 +77,37 @@ void ForRefundPayMethod(Database& db, std::int64_t invoice,
   db.forEachRow("SELECT PayMethod, paynumber, Discount, RFType FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)}, row);
 }
 
-bool MarkRefundCollected(Database& db, std::int64_t id) {
-  return db.execute("UPDATE tblrefund SET collected = 'Yes' WHERE ID = ?1 AND collected = 'No' COLLATE BINARY",
-                    {Variant(id)}) > 0;
+namespace {
+
+// A refund's Total in cents, 0 for none (as a ticket's state reads its own).
+constexpr const char* kRefundCents =
+    "ifnull(CASE WHEN typeof(Total) IN ('integer', 'real') THEN cents(Total) END, 0)";
+
+const std::string& UncollectedRefundsQuery() {
+  static const std::string sql = std::string("SELECT Time, ID, SaleType, Total, collected, PayMethod, ") +
+                                 kRefundCents +
+                                 " AS Cents FROM tblrefund WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY";
+  return sql;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> CollectListedRefunds(Database& db, std::int64_t empId,
+                                                 std::span<const ListedRefund> refunds) {
+  if (refunds.empty()) return 0;
+  Params params{Variant(empId)};
+  std::string listed;
+  for (const ListedRefund& r : refunds) {
+    params.insert(params.end(), {Variant(r.id), Variant(r.totalCents)});
+    listed += std::string(listed.empty() ? "" : " OR ") + "(ID = ? AND " + kRefundCents + " = CAST(? AS BIGINT))";
+  }
+  return QueueCountedWrite(
+      db, "UPDATE tblrefund SET collected = 'Yes' WHERE EmpID = ? AND collected = 'No' COLLATE BINARY AND (" + listed + ")",
+      params);
+}
+
+std::string UncollectedRefundsSql() {
+  return "(SELECT count(*) FROM tblrefund WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY)";
 }
 
 std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice) {
@@ -90,10 +119,11 @@ std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice) {
 
 void ForEachUncollectedRefund(Database& db, std::int64_t empId,
                               const std::function<void(const Database::RowView&)>& row) {
-  db.forEachRowView(
-      "SELECT Time, ID, SaleType, Total, collected, PayMethod FROM tblrefund"
-      " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
-      {Variant(empId)}, row);
+  db.forEachRowView(UncollectedRefundsQuery(), {Variant(empId)}, row);
+}
+
+void PrefetchUncollectedRefunds(Database& db, std::int64_t empId) {
+  Prefetch(db, UncollectedRefundsQuery(), {Variant(empId)});
 }
 
 void ForEachMonthRefundTotal(Database& db, const Params& monthYear, const std::function<void(const Variant&)>& total) {

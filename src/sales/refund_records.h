@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,9 +68,20 @@ RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optio
 // for a return of marked lines).
 void ForRefundPayMethod(Database& db, std::int64_t invoice,
                         const std::function<void(const std::vector<Variant>&)>& row);
-// Marks an uncollected refund row (by its ID) collected; false when it is
-// gone or was collected already.
-bool MarkRefundCollected(Database& db, std::int64_t id);
+// A refund of the close-out's list: its ID and its Total in cents as read.
+struct ListedRefund {
+  std::int64_t id = 0;
+  std::int64_t totalCents = 0;
+};
+// The close-out's collected marks of its refunds, in one UPDATE over its
+// list, each listed refund still the employee's, uncollected and of the
+// total read: the rows it changed when it ran at once, none when queued on
+// a server (the caller checks the count there: UncollectedRefundsSql).
+std::optional<std::int64_t> CollectListedRefunds(Database& db, std::int64_t empId,
+                                                 std::span<const ListedRefund> refunds);
+// The count of an employee's uncollected refunds as an SQL expression, the
+// employee's EmpID the statement's ?1.
+std::string UncollectedRefundsSql();
 
 // The refund of an invoice as the sales screen shows it: Customer,
 // PayMethod, Employee, SaleType, Date, Time of its first row, and its
@@ -77,9 +89,10 @@ bool MarkRefundCollected(Database& db, std::int64_t id);
 std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice);
 
 // The close-out's uncollected refunds of an employee: Time, ID, SaleType,
-// Total, collected, PayMethod.
+// Total, collected, PayMethod, and the Total in cents (0 for none).
 void ForEachUncollectedRefund(Database& db, std::int64_t empId,
                               const std::function<void(const Database::RowView&)>& row);
+void PrefetchUncollectedRefunds(Database& db, std::int64_t empId);
 
 // The Total of each refund of a month (Month, Year as the monthly totals
 // give them), as the record set reads it.

@@ -317,18 +317,27 @@ std::int64_t TransferTicketToManager(Database& db, std::int64_t invoice) {
   return db.execute("UPDATE tblreceipt SET EmpID = 1111, Employee = 'Manager' WHERE ID = ?1", {Variant(invoice)});
 }
 
-bool MarkTicketCollected(Database& db, std::int64_t invoice, std::int64_t empId, const TicketState& asRead) {
-  Params params{Variant(invoice), Variant(empId)};
-  const std::string sql = "UPDATE tblreceipt SET collected = 'Yes' WHERE ID = ? AND EmpID = ? AND collected = 'No' "
-                          "COLLATE BINARY AND " + TicketStandsSql("tblreceipt", asRead, params);
-  return db.execute(sql, params) > 0;
+std::optional<std::int64_t> CollectListedTickets(Database& db, std::int64_t empId,
+                                                 std::span<const ListedTicket> tickets) {
+  if (tickets.empty()) return 0;
+  // Every value meets a field or a cast, so that on a server the statement
+  // goes with the transaction's commit at its first run too.
+  Params params{Variant(empId)};
+  std::string listed;
+  for (const ListedTicket& t : tickets) {
+    params.push_back(Variant(t.invoice));
+    listed += std::string(listed.empty() ? "" : " OR ") + "(ID = ? AND " + TicketStandsSql("tblreceipt", t.readAs, params) + ")";
+  }
+  return QueueCountedWrite(
+      db,
+      "UPDATE tblreceipt SET collected = 'Yes', Delivered = CASE WHEN trim(SaleType) = 'Delivery' COLLATE BINARY AND"
+      " trim(Delivered) = 'No' COLLATE BINARY THEN 'Cancelled' ELSE Delivered END WHERE EmpID = ? AND collected ="
+      " 'No' COLLATE BINARY AND (" + listed + ")",
+      params);
 }
 
-void CancelWaitingDelivery(Database& db, std::int64_t invoice) {
-  db.execute(
-      "UPDATE tblreceipt SET Delivered = 'Cancelled' WHERE ID = ?1 AND trim(SaleType) = 'Delivery' COLLATE BINARY"
-      " AND trim(Delivered) = 'No' COLLATE BINARY",
-      {Variant(invoice)});
+std::string UncollectedTicketsSql() {
+  return "(SELECT count(*) FROM tblreceipt WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY)";
 }
 
 void RenameTicketCustomer(Database& db, const std::string& oldName, const std::string& newName) {
@@ -417,11 +426,23 @@ void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, cons
   db.forEachRowView(sql, params, row);
 }
 
+namespace {
+
+const std::string& UncollectedTicketsQuery() {
+  static const std::string sql = "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed, " +
+                                 TicketStateColumns("tblreceipt") +
+                                 " FROM tblreceipt WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY";
+  return sql;
+}
+
+}  // namespace
+
 void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowViewFn& row) {
-  db.forEachRowView(
-      "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed, " + TicketStateColumns("tblreceipt") +
-          " FROM tblreceipt WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
-      {Variant(empId)}, row);
+  db.forEachRowView(UncollectedTicketsQuery(), {Variant(empId)}, row);
+}
+
+void PrefetchUncollectedTickets(Database& db, std::int64_t empId) {
+  Prefetch(db, UncollectedTicketsQuery(), {Variant(empId)});
 }
 
 void ForEachEmployeeDayTicket(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row) {

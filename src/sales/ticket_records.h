@@ -166,12 +166,23 @@ enum class DeliveryMove { CancelUndelivered, RestoreCancelled };
 void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move);
 // A pending ticket moved to the manager's tab; the rows changed.
 std::int64_t TransferTicketToManager(Database& db, std::int64_t invoice);
-// Marks an uncollected ticket collected while it is still the employee's and
-// stands as the close-out read it; false when it is gone, was collected
-// already, was handed to another employee or was changed.
-bool MarkTicketCollected(Database& db, std::int64_t invoice, std::int64_t empId, const TicketState& asRead);
-// A delivery still waiting to go out is cancelled.
-void CancelWaitingDelivery(Database& db, std::int64_t invoice);
+// A ticket of the close-out's list: its number and its state as read.
+struct ListedTicket {
+  std::int64_t invoice = 0;
+  TicketState readAs{};
+};
+// The close-out's collected marks, in one UPDATE over its list: each listed
+// ticket that is still the employee's, uncollected and standing as read
+// (each carries its ticket-stands condition) is marked collected, and a
+// delivery of them still waiting to go out is cancelled. The rows it
+// changed when it ran at once; none when it was queued on a server, where
+// the caller checks the count under the lock (UncollectedTicketsSql before
+// and after it).
+std::optional<std::int64_t> CollectListedTickets(Database& db, std::int64_t empId,
+                                                 std::span<const ListedTicket> tickets);
+// The count of an employee's uncollected tickets as an SQL expression, the
+// employee's EmpID the statement's ?1.
+std::string UncollectedTicketsSql();
 // Renames a customer on every ticket of the old name.
 void RenameTicketCustomer(Database& db, const std::string& oldName, const std::string& newName);
 
@@ -199,6 +210,7 @@ void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, cons
 // The close-out's uncollected tickets of an employee: Time, ID, SaleType,
 // PayMethod, Total, collected, Delayed, and its state (TicketStateColumns).
 void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowViewFn& row);
+void PrefetchUncollectedTickets(Database& db, std::int64_t empId);
 // An employee's tickets of a day (the date as text), latest first: Time, ID,
 // SaleType, PayMethod, Total, collected, Ticket.
 void ForEachEmployeeDayTicket(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row);

@@ -1,6 +1,7 @@
 // An employee's day record of cash drops and close-out.
 #include "tickets/day_record.h"
 
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 
 namespace kelvaro {
@@ -8,6 +9,12 @@ namespace kelvaro {
 namespace {
 
 Params Key(std::int64_t empId, const std::string& day) { return {Variant(std::to_string(empId)), Variant(day)}; }
+
+const std::string kOpenDayCashDrops = std::string("SELECT CD1, CD2, CD3, CD4, CD5, CD6, CDT FROM tblDriver WHERE ") +
+                                      kOpenDayRecordTest + " ORDER BY ID DESC LIMIT 1";
+constexpr const char* kOpenDayRecordsOfDay =
+    "SELECT Employee, EmpID FROM tblDriver WHERE calendar_day(TheDate) = calendar_day(?1)"
+    " AND trim(Closed) = 'No' COLLATE BINARY ORDER BY ID";
 
 }  // namespace
 
@@ -23,15 +30,21 @@ std::int64_t WriteOpenDayCashDrops(Database& db, std::int64_t empId, const std::
 }
 
 void CloseOpenDayRecords(Database& db, std::int64_t empId, const std::string& day, const DayCloseOut& f) {
-  Params params = Key(empId, day);
+  Params params;
   for (const std::string* figure : {&f.cashDropTotal, &f.mileage, &f.totalMileage, &f.deliveries, &f.bank, &f.cash,
                                     &f.credit, &f.checks, &f.pending, &f.collected, &f.tips, &f.totalCash,
                                     &f.cashToCollect})
     params.push_back(Variant(*figure));
-  db.execute(std::string("UPDATE tblDriver SET CDT = ?3, Mileage = ?4, TotalMlg = ?5, Deliveries = ?6, Bank = ?7,"
-                         " Cash = ?8, Credit = ?9, \"Check\" = ?10, Pending = ?11, Collected = ?12, Tips = ?13,"
-                         " TotalCash = ?14, Cash2Collect = ?15, Closed = 'Yes' WHERE ") +
-                 kOpenDayRecordTest,
+  const Params key = Key(empId, day);
+  params.insert(params.end(), key.begin(), key.end());
+  // The open record's test with each value against its field or cast, so
+  // that on a server the write goes with the close-out's commit at its first
+  // run too.
+  QueueWrite(db,
+             "UPDATE tblDriver SET CDT = ?, Mileage = ?, TotalMlg = ?, Deliveries = ?, Bank = ?, Cash = ?, Credit = ?,"
+             " \"Check\" = ?, Pending = ?, Collected = ?, Tips = ?, TotalCash = ?, Cash2Collect = ?, Closed = 'Yes'"
+             " WHERE EmpID = ? AND calendar_day(TheDate) = calendar_day(CAST(? AS TEXT)) AND trim(Closed) = 'No'"
+             " COLLATE BINARY",
              params);
 }
 
@@ -44,9 +57,7 @@ std::vector<std::int64_t> OpenDayRecords(Database& db, std::int64_t empId, const
 
 std::optional<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId, const std::string& day) {
   std::optional<CashDrops> drops;
-  db.forEachRow(std::string("SELECT CD1, CD2, CD3, CD4, CD5, CD6, CDT FROM tblDriver WHERE ") + kOpenDayRecordTest +
-                    " ORDER BY ID DESC LIMIT 1",
-                Key(empId, day), [&](const std::vector<Variant>& row) {
+  db.forEachRow(kOpenDayCashDrops, Key(empId, day), [&](const std::vector<Variant>& row) {
                   drops.emplace();
                   for (int i = 0; i < 6; ++i) drops->cd[i] = row[static_cast<std::size_t>(i)].toTextOrEmpty();
                   drops->total = row[6].toTextOrEmpty();
@@ -71,13 +82,18 @@ DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::stri
 
 std::vector<std::pair<std::string, std::int64_t>> EmployeesWithOpenDayRecord(Database& db, const std::string& day) {
   std::vector<std::pair<std::string, std::int64_t>> list;
-  db.forEachRow(
-      "SELECT Employee, EmpID FROM tblDriver WHERE calendar_day(TheDate) = calendar_day(?1)"
-      " AND trim(Closed) = 'No' COLLATE BINARY ORDER BY ID",
-      {Variant(day)}, [&](const std::vector<Variant>& row) {
+  db.forEachRow(kOpenDayRecordsOfDay, {Variant(day)}, [&](const std::vector<Variant>& row) {
         list.emplace_back(row[0].toTextOrEmpty(), static_cast<std::int64_t>(Val(row[1].toTextOrEmpty())));
       });
   return list;
+}
+
+void PrefetchOpenDayCashDrops(Database& db, std::int64_t empId, const std::string& day) {
+  Prefetch(db, kOpenDayCashDrops, Key(empId, day));
+}
+
+void PrefetchEmployeesWithOpenDayRecord(Database& db, const std::string& day) {
+  Prefetch(db, kOpenDayRecordsOfDay, {Variant(day)});
 }
 
 }  // namespace kelvaro

@@ -27,6 +27,7 @@ struct CashDrops {
   std::string total;
 };
 std::optional<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId, const std::string& day);
+void PrefetchOpenDayCashDrops(Database& db, std::int64_t empId, const std::string& day);
 
 // Makes sure the employee has an open day record of the day: an existing one
 // is kept, none is added twice, and none is added without an employee (0).
@@ -53,5 +54,6 @@ void CloseOpenDayRecords(Database& db, std::int64_t empId, const std::string& da
 
 // The employees with an open record of the day, any employee: (name, number) in the order added.
 std::vector<std::pair<std::string, std::int64_t>> EmployeesWithOpenDayRecord(Database& db, const std::string& day);
+void PrefetchEmployeesWithOpenDayRecord(Database& db, const std::string& day);
 
 }  // namespace kelvaro

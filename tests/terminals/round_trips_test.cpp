@@ -49,6 +49,7 @@ struct Ceiling {
 // The actions that only change the screen: no exchange at all.
 const std::vector<std::pair<std::string, long long>> kScreenOnly = {
     {"cash", 0},
+    {"hand in", 0},
     {"close the summary", 0},
     {"close the listing", 0},
     {"close the employee file", 0},
@@ -159,6 +160,20 @@ TEST_F(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
 // triggers are made as the terminal's session starts, not at their first use.
 TEST_F(NewShopRoundTrips, FirstSaleWithinItsCounts) {
   ExpectWithinGoals(Terminal(testing::WalkSetup()), testing::CashierSale(), kScreenOnly);
+}
+
+// The close-out of 60 tickets: opened, the employee chosen and Complete
+// each within 2 exchanges (126 when each collected mark and each
+// delivery's cancel went alone); every ticket collected, the deliveries
+// waiting cancelled, the employee off duty, one close-out stored.
+TEST_F(RoundTrips, CloseOutWithinItsCounts) {
+  ExpectWithinGoals(Terminal(testing::CloseOutSetup()), testing::CloseOut(), kScreenOnly);
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT (SELECT count(*) FROM tblreceipt WHERE collected = 'Yes') || '|' || (SELECT count(*) "
+                         "FROM tblreceipt WHERE Delivered = 'Cancelled') || '|' || (SELECT count(*) FROM tblservers) || "
+                         "'|' || (SELECT count(*) || ':' || sum(collected) FROM tblTips)")
+                .toTextOrEmpty(),
+            "60|12|0|1:600.0");
 }
 
 // The sales screen's indicator timer: its three counts in one exchange.

@@ -27,6 +27,7 @@
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
+#include "tickets/closeout/fraCollect.h"
 
 namespace kelvaro {
 namespace {
@@ -577,11 +578,15 @@ const std::string kDispatch = std::string(kMarkForDispatch) + kSend;
 struct CloseOutRace {
   const char* name;
   const std::string& other;
+  const char* told;
   const char* stored;
 };
 const CloseOutRace kCloseOutRaces[] = {
-    {"AnotherCloseOut", kCloseOut, "8:31:Yes:Cancelled:1"},
-    {"Dispatched", kDispatch, "8:40:No:Yes:0"},
+    {"AnotherCloseOut", kCloseOut, "Ann Lee is no longer on sales duty (closed out at another terminal): nothing was stored.",
+     "8:31:Yes:Cancelled:1"},
+    {"Dispatched", kDispatch,
+     "Ticket 8 was changed at another terminal: nothing was stored. The close-out is shown as it now stands.",
+     "8:40:No:Yes:0"},
 };
 
 void PrintTo(const CloseOutRace& race, std::ostream* out) { *out << race.name; }
@@ -592,17 +597,16 @@ class CloseOutChangedElsewhere : public TwoTills<std::tuple<Engine, CloseOutRace
 };
 
 // Close-out + collect of the same ticket: the till that closes Ann out after
-// the other till collected the ticket at its own close-out, or handed it to
-// the driver, stores nothing (no collected mark, no close-out) and is told
-// which ticket changed; its list is read again and the ticket stays as the
-// other till left it.
+// the other till closed her out (collecting the ticket, taking her off
+// duty), or handed the ticket to the driver, stores nothing (no collected
+// mark, no close-out) and is told what changed; its tab is read again and
+// the ticket stays as the other till left it.
 TEST_P(CloseOutChangedElsewhere, TheLaterCloseOutStoresNothing) {
   const CloseOutRace& race = std::get<1>(GetParam());
   Run(*a_, kReadCloseOut);
   Run(*b_, race.other);
-  Run(*a_, "click fraCollect.cmdComplete\nexpect msg \"Ticket 8 was changed at another terminal: nothing was "
-           "stored. The close-out is shown as it now stands.\" title \"" + std::string(kChanged) +
-               "\"\nexpect nomsg\nexpect fraCollect.flxg.Rows == \"1\"");
+  Run(*a_, "click fraCollect.cmdComplete\nexpect msg \"" + std::string(race.told) + "\" title \"" +
+               std::string(kChanged) + "\"\nexpect nomsg\nexpect fraCollect.flxg.Rows == \"1\"");
   EXPECT_EQ(Stored("SELECT ID || ':' || EmpID || ':' || collected || ':' || Delivered || ':' || (SELECT count(*) FROM "
                    "tblTips) FROM tblreceipt WHERE ID = 8"),
             race.stored);
@@ -642,6 +646,111 @@ TEST_P(DispatchAfterCloseOut, TheDispatchStoresNothing) {
 INSTANTIATE_TEST_SUITE_P(BothEngines, DispatchAfterCloseOut, ::testing::Values(Engine::File, Engine::Server),
                          [](const ::testing::TestParamInfo<Engine>& engine) {
                            return engine.param == Engine::File ? "File" : "Server";
+                         });
+
+// The Walk Cashier (round_trip_walk.h) on duty with a paid cash ticket of
+// 13.75 not yet handed in.
+const std::string kTakingsShop = testing::WalkSetup() + R"scn(sql "INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Ticket, SaleType, PayMethod, Status, Subtotal, Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint) VALUES (8, '12/17/2026', '12', '2026', '6:00:00 PM', '2', 'Pick-Up', 'Cash', 'Paid', 12.5, 1.25, 13.75, 13.75, 0, 7001, 'Walk Cashier', 'No', 'Yes')"
+sql "INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date, Cost) VALUES (8, 'Burger', 12.5, 1, 13.75, 1.25, '1', '12/17/2026', '1')"
+)scn";
+
+// What the cashier's own till does with her takings: a new cash sale (the
+// walk's), or the refund of her ticket 8.
+std::string CashierSells() {
+  std::string commands;
+  for (const testing::WalkAction& action : testing::CashierSale().actions)
+    if (action.name != "open the sales screen" && action.name != "log in by ID") commands += action.commands + "\n";
+  return commands;
+}
+constexpr const char* kCashierLogsIn = "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\n";
+constexpr const char* kCashierRefunds = R"scn(set fraSales2.txtSInvoice "8"
+set fraSales2.cmdSearch True
+click fraSales2.cmdRefund
+expect fraReceipt.Caption == "Invoice Refund"
+set fraReceipt.Command1 True
+expect msg "Invoice Refund Complete."
+)scn";
+
+// The other till's write, and whether it comes before the close-out's
+// Complete (after the close-out read the takings) or after it.
+struct TakingsRace {
+  const char* name;
+  std::string other;
+  bool beforeComplete;
+};
+const TakingsRace kTakingsRaces[] = {
+    {"SaleBeforeComplete", CashierSells(), true},
+    {"RefundBeforeComplete", kCashierRefunds, true},
+    {"SaleAfterComplete", CashierSells(), false},
+};
+void PrintTo(const TakingsRace& race, std::ostream* out) { *out << race.name; }
+
+class CloseOutTakingsChanged : public TwoTills<std::tuple<Engine, TakingsRace>> {
+ protected:
+  void SetUp() override { open(std::get<0>(GetParam()), kTakingsShop.c_str()); }
+  // Till A's close-out of the cashier read; the amount handed in is the
+  // total it shows.
+  void ReadCloseOut() {
+    Run(*a_, "show fraCollect\nselect fraCollect.cboEmployee \"Walk Cashier\"\nexpect nomsg");
+    HandIn();
+  }
+  void HandIn() {
+    const fraCollect* collect = a_->app().forms().find<fraCollect>();
+    ASSERT_NE(collect, nullptr);
+    Run(*a_, "set fraCollect.txtAmount \"" + collect->lblTotal.caption() + "\"");
+  }
+  static constexpr const char* kComplete =
+      "answer No\nclick fraCollect.cmdComplete\n"
+      "expect msg \"Employee Close Out Is Complete, Print Close-Out Report ?\" title \"Employee Close Out\"\n"
+      "expect nomsg";
+};
+
+// A refund or a new cash sale of the cashier's at her own till while her
+// close-out is open at another: a close-out is stored only while her
+// uncollected tickets and refunds are the ones it read. Before its
+// Complete, it stores nothing, says what was added and shows the takings
+// as they now stand, and the Complete after that stores them; after it,
+// the new sale waits for her next close-out (a new shift on duty). Either
+// way every ticket and refund is collected once and the close-outs add up
+// to the drawer: the cash sales less the cash refunds.
+TEST_P(CloseOutTakingsChanged, TheCloseOutsAddUpToTheDrawer) {
+  const TakingsRace& race = std::get<1>(GetParam());
+  Run(*b_, kCashierLogsIn);
+  ReadCloseOut();
+  if (race.beforeComplete) {
+    Run(*b_, race.other);
+    Run(*a_, "click fraCollect.cmdComplete\nexpect msg contains \"was added at another terminal: nothing was stored. "
+             "The close-out is shown as it now stands.\"\nexpect nomsg");
+    EXPECT_EQ(Stored("SELECT count(*) FROM tblTips") + Stored("SELECT count(*) FROM tblservers WHERE EmpID = 7001"),
+              "01");
+    EXPECT_EQ(a_->app().forms().find<fraCollect>()->takingsRows.size(), 2u);
+    HandIn();
+    Run(*a_, kComplete);
+  } else {
+    Run(*a_, kComplete);
+    Run(*b_, "sql \"INSERT INTO tblservers (EmpID, Employee, TimeOUT) VALUES (7001, 'Walk Cashier', '------------')\"\n" +
+                 race.other);
+    Run(*a_, "close fraCollect");
+    ReadCloseOut();
+    EXPECT_EQ(a_->app().forms().find<fraCollect>()->takingsRows.size(), 1u);
+    Run(*a_, kComplete);
+  }
+  EXPECT_EQ(Stored("SELECT (SELECT count(*) FROM tblreceipt WHERE collected = 'No') + (SELECT count(*) FROM tblrefund "
+                   "WHERE collected = 'No')"),
+            "0");
+  EXPECT_EQ(Stored("SELECT count(*) FROM tblTips"), race.beforeComplete ? "1" : "2");
+  EXPECT_EQ(Stored("SELECT cents(sum(collected)) FROM tblTips"),
+            Stored("SELECT cents((SELECT sum(Total) FROM tblreceipt WHERE PayMethod = 'Cash') - "
+                   "ifnull((SELECT sum(Total) FROM tblrefund WHERE PayMethod = 'Cash'), 0))"));
+  EXPECT_EQ(Stored("SELECT count(*) FROM tblservers WHERE EmpID = 7001"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, CloseOutTakingsChanged,
+                         ::testing::Combine(::testing::Values(Engine::File, Engine::Server),
+                                            ::testing::ValuesIn(kTakingsRaces)),
+                         [](const auto& test) {
+                           return std::string(std::get<1>(test.param).name) +
+                                  (std::get<0>(test.param) == Engine::File ? "_File" : "_Server");
                          });
 
 // A till killed while it has the ticket open in check-out (a program of

@@ -12,6 +12,12 @@ void QueueWrite(Database& db, const std::string& sql, const Params& params) {
   db.execute(sql, params);
 }
 
+std::optional<std::int64_t> QueueCountedWrite(Database& db, const std::string& sql, const Params& params) {
+  if (detail::ServerConnection* server = db.serverConnection(); server && db.inTransaction() && server->queue(sql, params))
+    return std::nullopt;
+  return db.execute(sql, params);
+}
+
 QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& params, std::vector<std::string> returning) {
   QueuedInsert insert;
   insert.db_ = &db;

@@ -24,6 +24,11 @@ namespace kelvaro {
 // is rolled back whole. On a file, outside a transaction, and on a server for
 // a statement's first run on the connection, it runs at once, as execute().
 void QueueWrite(Database& db, const std::string& sql, const Params& params = {});
+// The same, for a write whose count of rows its caller checks where it can:
+// the rows it changed when it ran at once (on a file, outside a transaction,
+// a first run), none when it was queued (its caller checks the count under
+// the lock another way, as with QueueCheck).
+std::optional<std::int64_t> QueueCountedWrite(Database& db, const std::string& sql, const Params& params = {});
 
 // An INSERT (possibly of no row: INSERT ... SELECT ... WHERE) whose new id is
 // read back with the exchange that carries it: queued as QueueWrite's

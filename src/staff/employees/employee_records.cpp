@@ -238,20 +238,25 @@ SaveMode SaveModeOf(EntryMode shown, bool listEnabled) {
   return SaveMode::None;
 }
 
+namespace {
+
+const char* EmployeeNamesSql(EmployeeNameList list) {
+  switch (list) {
+    case EmployeeNameList::Names: return "SELECT Name FROM tblemployee";
+    case EmployeeNameList::NamesAndIds: return "SELECT Name, EmpID FROM tblemployee";
+    case EmployeeNameList::NamesAndIdsById: break;
+  }
+  return "SELECT Name, EmpID FROM tblemployee ORDER BY ID";
+}
+
+}  // namespace
+
 void ForEachEmployeeName(Database& db, EmployeeNameList list,
                          const std::function<void(const std::vector<Variant>&)>& row) {
-  switch (list) {
-    case EmployeeNameList::Names:
-      db.forEachRow("SELECT Name FROM tblemployee", {}, row);
-      return;
-    case EmployeeNameList::NamesAndIds:
-      db.forEachRow("SELECT Name, EmpID FROM tblemployee", {}, row);
-      return;
-    case EmployeeNameList::NamesAndIdsById:
-      db.forEachRow("SELECT Name, EmpID FROM tblemployee ORDER BY ID", {}, row);
-      return;
-  }
+  db.forEachRow(EmployeeNamesSql(list), {}, row);
 }
+
+void PrefetchEmployeeNames(Database& db, EmployeeNameList list) { Prefetch(db, EmployeeNamesSql(list)); }
 
 void ForEachHolidayOn(Database& db, const std::string& monthSlashDay,
                       const std::function<void(const std::vector<Variant>&)>& row) {

@@ -121,6 +121,7 @@ SaveMode SaveModeOf(EntryMode shown, bool listEnabled);
 enum class EmployeeNameList { Names, NamesAndIds, NamesAndIdsById };
 void ForEachEmployeeName(Database& db, EmployeeNameList list,
                          const std::function<void(const std::vector<Variant>&)>& row);
+void PrefetchEmployeeNames(Database& db, EmployeeNameList list);
 // The holidays of a day ("m/d"), in table order: holiday.
 void ForEachHolidayOn(Database& db, const std::string& monthSlashDay,
                       const std::function<void(const std::vector<Variant>&)>& row);

@@ -1,6 +1,7 @@
 // The time clock's SQL.
 #include "staff/timeclock/timeclock_records.h"
 
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 
 namespace kelvaro {
@@ -42,8 +43,10 @@ bool OnSalesDuty(Database& db, std::int64_t empId) {
 }
 
 void RemoveFromDuty(Database& db, std::int64_t empId) {
-  db.execute("DELETE FROM tblservers WHERE EmpID = ?1", {Variant(empId)});
+  QueueWrite(db, "DELETE FROM tblservers WHERE EmpID = ?", {Variant(empId)});
 }
+
+std::string OnSalesDutySql() { return "EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?1)"; }
 
 double NextQueuePosition(Database& db) {
   if (db.scalar("select count(*) from tblservers where Duty = 'Driver'").toInt64() == 0) return 1;
@@ -65,12 +68,23 @@ std::int64_t AddServerLogin(Database& db, const ServerLogin& login) {
   return db.lastInsertId();
 }
 
+namespace {
+
+constexpr const char* kServersOnDuty = "SELECT Employee, EmpID FROM tblservers ORDER BY ID";
+constexpr const char* kServerOnDuty = "SELECT Employee, EmpID, bank FROM tblservers WHERE EmpID = ?1 ORDER BY ID";
+
+}  // namespace
+
 void ForEachServerOnDuty(Database& db, const std::function<void(const std::vector<Variant>&)>& row) {
-  db.forEachRow("SELECT Employee, EmpID FROM tblservers ORDER BY ID", {}, row);
+  db.forEachRow(kServersOnDuty, {}, row);
 }
 
+void PrefetchServersOnDuty(Database& db) { Prefetch(db, kServersOnDuty); }
+
 std::optional<QueryRow> ServerOnDuty(Database& db, std::int64_t empId) {
-  return FirstRow(db, "SELECT Employee, EmpID, bank FROM tblservers WHERE EmpID = ?1 ORDER BY ID", {Variant(empId)});
+  return FirstRow(db, kServerOnDuty, {Variant(empId)});
 }
+
+void PrefetchServerOnDuty(Database& db, std::int64_t empId) { Prefetch(db, kServerOnDuty, {Variant(empId)}); }
 
 }  // namespace kelvaro

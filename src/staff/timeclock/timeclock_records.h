@@ -44,8 +44,12 @@ bool IsPaidHoliday(Database& db, const std::string& monthSlashDay);
 
 // True when the employee has a row in tblservers (on sales or delivery duty).
 bool OnSalesDuty(Database& db, std::int64_t empId);
-// Takes the employee off sales and delivery duty: every row of theirs in tblservers.
+// Takes the employee off sales and delivery duty: every row of theirs in
+// tblservers (queued in a transaction: the close-out's).
 void RemoveFromDuty(Database& db, std::int64_t empId);
+// The same test as OnSalesDuty as an SQL condition, the employee's EmpID the
+// statement's ?1.
+std::string OnSalesDutySql();
 
 // The row of a sales-duty log-in. A driver gets the next place of the queue.
 struct ServerLogin {
@@ -64,7 +68,9 @@ std::int64_t AddServerLogin(Database& db, const ServerLogin& login);
 
 // The employees on sales duty in table order: Employee, EmpID.
 void ForEachServerOnDuty(Database& db, const std::function<void(const std::vector<Variant>&)>& row);
+void PrefetchServersOnDuty(Database& db);
 // An employee's first sales-duty row: Employee, EmpID, bank.
 std::optional<QueryRow> ServerOnDuty(Database& db, std::int64_t empId);
+void PrefetchServerOnDuty(Database& db, std::int64_t empId);
 
 }  // namespace kelvaro

@@ -1,18 +1,23 @@
 // Close Out Employee: the short/over question, the pending refusal, then in
-// one transaction the collected marks, the tblTips row, the closing of the
-// day record and the cancelled deliveries; the report on request, the
-// employee off sales duty and the tab emptied for the next one. A listed row
-// another terminal changed meanwhile stores nothing of it, and says which.
+// one transaction the collected marks and the cancelled deliveries, the
+// tblTips row, the closing of the day record and the employee off sales
+// duty; the report on request and the tab emptied for the next one. Takings
+// another terminal changed meanwhile store nothing, and the box says what.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
+#include "platform/data/data_errors.h"
+#include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "sales/refund_records.h"
 #include "sales/sale_calls.h"
@@ -30,16 +35,62 @@ namespace {
 
 std::string Plain(const std::string& caption) { return NumberToText(LeadingNumber(caption)); }
 
-// One listed ticket or refund marked collected while it stands as the
-// close-out read it, still the employee's; false when it is gone, collected,
-// handed to another employee or changed elsewhere.
-bool MarkCollected(Database& db, std::int64_t empId, bool refund, const TakingsRow& row) {
-  const auto id = static_cast<std::int64_t>(LeadingNumber(row.invoice));
-  return refund ? MarkRefundCollected(db, id) : MarkTicketCollected(db, id, empId, row.readAs);
+// The close-out's list, as read, by kind.
+struct Listed {
+  std::vector<ListedTicket> tickets;
+  std::vector<ListedRefund> refunds;
+};
+Listed ListOf(const std::vector<TakingsRow>& rows) {
+  Listed listed;
+  for (const TakingsRow& row : rows) {
+    const auto id = static_cast<std::int64_t>(LeadingNumber(row.invoice));
+    if (row.refund()) listed.refunds.push_back({id, row.refundCents});
+    else listed.tickets.push_back({id, row.readAs});
+  }
+  return listed;
+}
+
+// The employee still on sales duty with as many uncollected tickets and
+// refunds as the list holds (?1 the employee, ?2 and ?3 the counts).
+std::string TakingsStandSql() {
+  return "SELECT 1 WHERE " + OnSalesDutySql() + " AND " + UncollectedTicketsSql() + " = CAST(?2 AS BIGINT) AND " +
+         UncollectedRefundsSql() + " = CAST(?3 AS BIGINT)";
+}
+// None of the employee's tickets or refunds left uncollected (?1).
+std::string NothingLeftSql() {
+  return "SELECT 1 WHERE " + UncollectedTicketsSql() + " = 0 AND " + UncollectedRefundsSql() + " = 0";
+}
+
+// The collected marks of the list, in the close-out's transaction: one
+// UPDATE over the listed tickets, each with its ticket-stands condition, and
+// one over the listed refunds, each with its total; and their row counts
+// checked against the list's. Run at once (on a file), each count is
+// checked as it comes; queued (on a server, in the commit's one exchange),
+// the employee's uncollected rows are counted under the lock before the
+// marks (as many as listed) and after them (none left): both hold only
+// when every listed row was marked. False when they don't hold as read: the
+// employee is off duty, a listed row changed or went, or a row was added.
+bool MarkListCollected(Database& db, std::int64_t empId, const Listed& listed) {
+  const Params counts{Variant(empId), Variant(static_cast<std::int64_t>(listed.tickets.size())),
+                      Variant(static_cast<std::int64_t>(listed.refunds.size()))};
+  const bool queued = QueueCheck(db, TakingsStandSql(), counts);
+  if (!queued && !FirstRow(db, TakingsStandSql(), counts)) return false;
+  auto counted = [](std::optional<std::int64_t> rows, std::size_t expected) {
+    return !rows || *rows == static_cast<std::int64_t>(expected);
+  };
+  if (!counted(CollectListedTickets(db, empId, listed.tickets), listed.tickets.size())) return false;
+  if (!counted(CollectListedRefunds(db, empId, listed.refunds), listed.refunds.size())) return false;
+  if (queued) QueueCheck(db, NothingLeftSql(), {Variant(empId)});
+  return true;
 }
 
 }  // namespace
 
+// The close-out is stored whole, in one transaction (on a server one
+// exchange with its commit), or not at all: the collected marks, the tips
+// row, the day record's closing and the employee taken off duty, only while
+// the employee is still on duty with the takings as read. Else the takings
+// are read again, shown as they now stand, and the box says what changed.
 void fraCollect::cmdComplete_Click() {
   App& a = app();
   const std::int64_t empId = closeOutEmpId;
@@ -55,51 +106,74 @@ void fraCollect::cmdComplete_Click() {
                        "Pending Sales");
     return;
   }
-  // A row another terminal changed since the list was read undoes the whole
-  // close-out (its transaction is not committed); the row as the grid names it.
-  std::optional<std::string> changed;
+  bool changed = false;
   const bool done = a.guard("cmdComplete_Click", [&] {
     Database& db = MainDatabase(a);
-    Database::Transaction tx(db);
-    for (const TakingsRow& row : takingsRows) {
-      const bool refund = Trim(row.payMethod) == "Refund";
-      if (!MarkCollected(db, empId, refund, row)) {
-        changed = (refund ? "Refund " : "Ticket ") + row.invoice;
+    try {
+      Database::Transaction tx(db);
+      if (!MarkListCollected(db, empId, ListOf(takingsRows))) {
+        changed = true;
         return;
       }
-      if (!refund) CancelWaitingDelivery(db, static_cast<std::int64_t>(LeadingNumber(row.invoice)));
+      const DateTime now = a.clock().now();
+      AddTipRecord(db, {closeOutName, empId, TodayText(a), static_cast<std::int64_t>(Month(now)),
+                        static_cast<std::int64_t>(Year(now)), std::to_string(Month(now)) + std::to_string(Year(now)),
+                        WholeCents(LeadingNumber(txtTips.text())), WholeCents(LeadingNumber(txtAmount.text())),
+                        amount(takings.bankCents), amount(takings.totalCents - takings.bankCents)});
+      const TakingsFigures& f = takings;
+      CloseOpenDayRecords(db, empId, TodayText(a),
+                          {Plain(f.totalCashdrop), Plain(f.mileage), Plain(f.totalMileage), Plain(f.totalDel),
+                           Plain(f.bank), Plain(f.cash), Plain(f.credit), Plain(f.checks), Plain(f.pending),
+                           NumberToText(WholeCents(LeadingNumber(txtAmount.text()))),
+                           NumberToText(WholeCents(LeadingNumber(txtTips.text()))), Plain(f.cash),
+                           Plain(f.collectCash)});
+      RemoveFromDuty(db, empId);
+      // The lists the tab shows next, read with the commit's exchange.
+      PrefetchServersOnDuty(db);
+      PrefetchEmployeesWithOpenDayRecord(db, TodayText(a));
+      tx.commit();
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kChangedMeanwhile) throw;
+      changed = true;
     }
-    const DateTime now = a.clock().now();
-    AddTipRecord(db, {closeOutName, empId, TodayText(a),
-                      static_cast<std::int64_t>(Month(now)), static_cast<std::int64_t>(Year(now)),
-                      std::to_string(Month(now)) + std::to_string(Year(now)), WholeCents(LeadingNumber(txtTips.text())),
-                      WholeCents(LeadingNumber(txtAmount.text())), amount(takings.bankCents),
-                      amount(takings.totalCents - takings.bankCents)});
-    const TakingsFigures& f = takings;
-    CloseOpenDayRecords(db, empId, TodayText(a),
-                        {Plain(f.totalCashdrop), Plain(f.mileage), Plain(f.totalMileage), Plain(f.totalDel),
-                         Plain(f.bank), Plain(f.cash), Plain(f.credit), Plain(f.checks), Plain(f.pending),
-                         NumberToText(WholeCents(LeadingNumber(txtAmount.text()))),
-                         NumberToText(WholeCents(LeadingNumber(txtTips.text()))), Plain(f.cash),
-                         Plain(f.collectCash)});
-    tx.commit();
   });
-  if (!done || changed) {
-    if (changed)
-      a.dialogs().msgBox(*changed + " was changed at another terminal: nothing was stored. The close-out is shown "
-                                    "as it now stands.",
-                         MsgButtons::OK, "Ticket Changed");
+  if (changed) {
+    tellChangedAtCloseOut();
+    return;
+  }
+  if (!done) {
     LoadCloseOutSales(*this);
     return;
   }
   if (a.dialogs().msgBox("Employee Close Out Is Complete, Print Close-Out Report ?", MsgButtons::YesNo,
                          "Employee Close Out") == MsgAnswer::Yes)
     cmdPrint_Click();
-  a.guard("cmdComplete_Click", [&] {
-    RemoveFromDuty(MainDatabase(a), empId);
-  });
   LogOutOfSales(a, static_cast<double>(empId));
   resetAfterCloseOut();
+}
+
+// Nothing of the close-out was stored: the employee taken off duty
+// meanwhile empties the tab, else the takings are shown as they now stand,
+// the box naming what changed.
+void fraCollect::tellChangedAtCloseOut() {
+  App& a = app();
+  const std::vector<TakingsRow> read = takingsRows;
+  std::optional<QueryRow> duty;
+  if (!a.guard("cmdComplete_Click", [&] { duty = ServerOnDuty(MainDatabase(a), closeOutEmpId); })) return;
+  if (!duty) {
+    a.dialogs().msgBox(closeOutName + " is no longer on sales duty (closed out at another terminal): nothing was "
+                                      "stored.",
+                       MsgButtons::OK, "Ticket Changed");
+    resetAfterCloseOut();
+    return;
+  }
+  LoadCloseOutSales(*this, [&](const std::vector<TakingsRow>& now) {
+    const std::optional<std::string> what = TakingsChange(read, now);
+    a.dialogs().msgBox(what.value_or("The takings of " + closeOutName) +
+                           (what ? "" : " were changed") +
+                           " at another terminal: nothing was stored. The close-out is shown as it now stands.",
+                       MsgButtons::OK, "Ticket Changed");
+  });
 }
 
 // The tab as a close-out leaves it: no employee, every figure at the

@@ -2,6 +2,7 @@
 // their day, in the takings grid (highest number first) and the figures
 // below it.
 #include <algorithm>
+#include <functional>
 
 #include "core/database/open_database.h"
 #include "core/settings.h"
@@ -40,12 +41,21 @@ void ReadTakings(Database& db, std::int64_t empId, std::vector<TakingsRow>& rows
     r.total = MoneyText(v[3]);
     r.collected = v.shownText(4);
     r.refundMethod = v.shownText(5);
+    r.refundCents = v.integer(6).value_or(0);
   });
 }
 
 }  // namespace
 
-void LoadCloseOutSales(fraCollect& w) {
+void PrefetchCloseOutSales(App& app, std::int64_t empId) {
+  if (!app.dbMain) return;
+  Database& db = *app.dbMain;
+  PrefetchUncollectedTickets(db, empId);
+  PrefetchUncollectedRefunds(db, empId);
+  PrefetchOpenDayCashDrops(db, empId, TodayText(app));
+}
+
+void LoadCloseOutSales(fraCollect& w, const std::function<void(const std::vector<TakingsRow>&)>& beforeNotice) {
   App& a = w.app();
   const std::int64_t empId = w.closeOutEmpId;
   std::vector<TakingsRow> rows;
@@ -91,6 +101,7 @@ void LoadCloseOutSales(fraCollect& w) {
       {&w.lblTotalCash, &f.totalCash}, {&w.lblTotal, &f.total},
       {&w.lblTheTotal, &f.theTotal},   {&w.lblPending, &f.pending}};
   for (const auto& [label, text] : figures) label->setCaption(*text);
+  if (beforeNotice) beforeNotice(w.takingsRows);
   if (LeadingNumber(f.pending) > 0)
     a.dialogs().msgBox(
         "There Are Sales Still Pending For This Employee, To Close-Out Employee Please Complete Or Transfer Pending "

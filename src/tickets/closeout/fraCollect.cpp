@@ -234,6 +234,12 @@ void fraCollect::layoutTab3() {
 void fraCollect::Form_Load() {
   CentreOnScreen(*this);
   App& a = app();
+  // The three lists read with the step's first exchange on a server.
+  if (a.dbMain) {
+    PrefetchServersOnDuty(*a.dbMain);
+    PrefetchEmployeeNames(*a.dbMain, EmployeeNameList::NamesAndIdsById);
+    PrefetchEmployeesWithOpenDayRecord(*a.dbMain, TodayText(a));
+  }
   a.guard("Form_Load", [&] {
     MainDatabase(a);
     FillEmployeesOnDuty();
@@ -277,6 +283,9 @@ void fraCollect::cboEmployee_Click() {
   const std::int64_t id = cboEmployee.itemData(i);
   App& a = app();
   std::optional<QueryRow> row;
+  // The employee's row and takings in one exchange on a server.
+  if (a.dbMain) PrefetchServerOnDuty(*a.dbMain, id);
+  PrefetchCloseOutSales(a, id);
   if (!a.guard("cboEmployee_Click", [&] { row = ServerOnDuty(MainDatabase(a), id); })) return;
   if (!row) {
     resetAfterCloseOut();

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
 #include "tickets/closeout/takings.h"
@@ -149,11 +151,16 @@ class fraCollect : public Form {
   void layoutTab2();
   void layoutTab3();
   void resetAfterCloseOut();
+  void tellChangedAtCloseOut();
 };
 
 // The takings of closeOutEmpId with the bank in takings: the grid and every
-// figure, and the "Pending Sales" notice.
-void LoadCloseOutSales(fraCollect& w);
+// figure, and the "Pending Sales" notice; `beforeNotice` is given the rows
+// as read, once they are shown, before that notice.
+void LoadCloseOutSales(fraCollect& w, const std::function<void(const std::vector<TakingsRow>&)>& beforeNotice = {});
+// Its reads asked for ahead (on a server they go with the step's first
+// exchange).
+void PrefetchCloseOutSales(App& app, std::int64_t empId);
 // The sales list (8 columns) and the delivery summary (9 columns) of the
 // employee dayEmpId on the day in lblDate.
 void LoadEmployeeDaySales(fraCollect& w);

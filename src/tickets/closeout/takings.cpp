@@ -1,6 +1,7 @@
 // The close-out takings arithmetic on the two-decimal texts.
 #include "tickets/closeout/takings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/text_helpers.h"
@@ -27,6 +28,23 @@ std::optional<double> CellAmount(std::string_view cell) {
 }
 
 }  // namespace
+
+bool TakingsRow::refund() const { return TrimmedView(payMethod) == "Refund"; }
+
+std::optional<std::string> TakingsChange(const std::vector<TakingsRow>& read, const std::vector<TakingsRow>& now) {
+  auto same = [](const TakingsRow& a, const TakingsRow& b) { return a.refund() == b.refund() && a.invoice == b.invoice; };
+  auto named = [](const TakingsRow& r, const char* what) {
+    return std::string(r.refund() ? "Refund " : "Ticket ") + r.invoice + " was " + what;
+  };
+  for (const TakingsRow& r : read) {
+    const auto found = std::find_if(now.begin(), now.end(), [&](const TakingsRow& n) { return same(r, n); });
+    if (found == now.end() || found->readAs != r.readAs || found->refundCents != r.refundCents)
+      return named(r, "changed");
+  }
+  for (const TakingsRow& n : now)
+    if (std::none_of(read.begin(), read.end(), [&](const TakingsRow& r) { return same(r, n); })) return named(n, "added");
+  return std::nullopt;
+}
 
 std::string ShortSaleType(std::string saleType) {
   if (saleType.starts_with("Dine-IN")) saleType.resize(7);

@@ -17,8 +17,15 @@ namespace kelvaro {
 struct TakingsRow {
   std::string time, invoice, saleType, payMethod, total, collected, delayed;
   std::string refundMethod{};  // a refund row: how the money went back (not shown)
+  std::int64_t refundCents = 0;  // a refund row: its Total in cents as read, for the collected mark's check
   TicketState readAs{};        // a ticket row: its state as read, for the collected mark's check
+  bool refund() const;
 };
+
+// What changed between the takings a close-out read and those read again
+// after its check found them changed: "Ticket 8 was changed", "Refund 4 was
+// added"; none when they read alike.
+std::optional<std::string> TakingsChange(const std::vector<TakingsRow>& read, const std::vector<TakingsRow>& now);
 
 struct TakingsFigures {
   std::string bank = "0", cash = "0", credit = "0", checks = "0", pending = "0", refund = "0";
