@@ -142,6 +142,7 @@ TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
     for (const char* loss : {"stall-one-after ", "hold-answer-after ", "drop-one-after "})
       losses.push_back(loss + std::to_string(after));
   losses.push_back("cut-after-commit");
+  losses.push_back("reset-after-commit");
   for (const std::string& loss : losses) {
     TempFolder till;
     testing::WalkTerminal user(till.path(), address);
@@ -164,9 +165,11 @@ TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
     if (loss.starts_with("drop-one-after")) {
       EXPECT_NE(said, Said::LossOnly) << where;
     }
+    // A box that says only that the connection was lost is of a read, before
+    // anything was written: a write whose answer was lost says what became of it.
     if (said == Said::Done) {
       EXPECT_EQ(stored, 1) << where;
-    } else if (said == Said::NotStored) {
+    } else if (said == Said::NotStored || said == Said::LossOnly) {
       EXPECT_EQ(stored, 0) << where;
     }
     EXPECT_LE(stored, 1) << where;

@@ -283,10 +283,12 @@ class ServerConnection {
   bool transactionFailed() const;
   // True when the server dropped the connection (it stopped, or the network failed).
   bool lost() const;
-  // True when the connection was given up, the server silent or its answer
-  // lost: it is not made again (the step that met it has waited its bound;
-  // a silent server would make it wait as long once more).
-  bool unanswered() const { return unanswered_; }
+  // True when the connection was given up on a server that stopped
+  // answering (silent on a new connection too): it is not made again in the
+  // step that met it, which has waited its bound (a silent server would make
+  // it wait as long once more). An answer given up on a server that answered
+  // is settled, and the next statement goes out on a new connection.
+  bool unanswered() const { return unanswered_ && silent_; }
 
   // The fields of a table: name (lower case), declared type, default, and
   // the counter among them; cached until a schema change.

@@ -22,16 +22,20 @@ namespace kelvaro::detail {
 // No write lock: as before, a lone write waits for no other terminal's
 // transaction but for the rows it writes. The session's commit waits for
 // the disk (synchronous_commit stays on outside the locked transactions).
+// The transaction's id goes before a sync of its own, which the server
+// answers at once, apart from the statement's and the COMMIT's answers: a link
+// reset after the COMMIT went out, which loses the answers the server sent
+// with it, leaves the id in hand to look the transaction up by.
 void ServerConnection::wrapLoneWrite(std::vector<Step>& statement) {
   loneCommit_ = "COMMIT /* kv lone write " + std::to_string(++loneWrites_) + " */";
-  statement.insert(statement.begin(), {{"BEGIN"}, {kTransactionId}});
+  statement.insert(statement.begin(), {{"BEGIN"}, {kTransactionId}, {"", Step::Kind::Sync}});
   statement.push_back({loneCommit_.c_str()});
 }
 
 pg_result* ServerConnection::settleLoneWrite(std::vector<Result>& results, std::size_t ran, int backend) {
   const auto ok = [&](std::size_t step) {
     const ExecStatusType status = PQresultStatus(results[step].get());
-    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_PIPELINE_SYNC;
   };
   const std::size_t commit = results.size() - 1;
   const std::string marker = std::exchange(loneCommit_, {});

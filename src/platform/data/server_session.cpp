@@ -191,9 +191,16 @@ void ServerConnection::reconnectWhenLost() {
     if (::poll(&ready, 1, 0) <= 0 || PQconsumeInput(conn_) != 1) break;
   }
   if (!lost()) return;
-  if (unanswered_) throw RuntimeError(err::kConnectionFailed, unansweredText(), kSource);
+  // A server that stopped answering is not asked again in the same step (it
+  // would wait as long once more): the next step connects again. An answer
+  // given up on a server that still answered is settled already: the next
+  // statement goes out on a new connection.
+  if (unanswered_ && silent_) throw RuntimeError(err::kConnectionFailed, unansweredText(), kSource);
   PQreset(conn_);
   broken_ = false;
+  unanswered_ = false;
+  cutInTransaction_ = false;
+  lastAsked_ = Session::Working;
   cutReason_.clear();
   lossReason_.clear();
   prepared_.clear();  // a new session has none

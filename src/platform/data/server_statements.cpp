@@ -394,10 +394,11 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     // terminal's is run again.
     for (int attempt = 0;; ++attempt) {
       result = once();
-      // A read on a connection the server dropped since the last statement
-      // is asked again on a new one (a write might have been done); one
-      // whose answer was given up on has waited its bound.
-      if (failed(result) && !sql.writes && attempt == 0 && lost() && cutReason_.empty()) {
+      // A read on a connection the server dropped since the last statement,
+      // or whose answer was given up on a server that still answers, is
+      // asked again on a new one (a write might have been done); one given
+      // up on a server that stopped answering has waited its bound.
+      if (failed(result) && !sql.writes && attempt == 0 && lost() && !(unanswered_ && silent_)) {
         PQclear(result);
         reconnectWhenLost();
         continue;

@@ -118,7 +118,10 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   all.push_back({writes_ == Writes::Any ? kWriteLock : kAddersLock});
   if (writes_ != Writes::Any && ticket_) all.push_back({TicketTurnLock(*ticket_, writes_ == Writes::OneTicket)});
   const std::size_t opening = all.size();
-  all.push_back({kTransactionId});
+  // The id before a sync of its own, answered at once: a transaction sent
+  // whole with its COMMIT keeps its id when the link resets after the COMMIT
+  // went out, and is looked up by it (server_commit.cpp).
+  all.insert(all.end(), {{kTransactionId}, {"", Step::Kind::Sync}});
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<Result> results = sendBatch(all);
   if (ahead) {
@@ -142,7 +145,7 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
     }
   }
   noteTransaction(results[opening].get());
-  results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(opening) + 1);
+  results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(opening) + 2);
   return results;
 }
 

@@ -38,7 +38,7 @@ TEST(ServerLostCommit, TheServerIsAskedBeforeAnythingIsSaid) {
     const char* proxyCommand;  // sent before the commit
     bool committed;
   };
-  const Case cases[] = {{"cut-after-commit", true}, {"drop-all", false}};
+  const Case cases[] = {{"cut-after-commit", true}, {"reset-after-commit", true}, {"drop-all", false}};
   for (const Case& c : cases) {
     testing::ServerDatabase server;
     if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
@@ -82,7 +82,10 @@ TEST(ServerLostCommit, ALoneWriteIsLookedUpAsACommitIs) {
     Told told;
   };
   const Case cases[] = {
-      {"cut-after-commit", Told::Done}, {"hold-answer-after 0", Told::Stored}, {"stall-one-after 0", Told::NotStored}};
+      {"cut-after-commit", Told::Done},
+      {"reset-after-commit", Told::Stored},
+      {"hold-answer-after 0", Told::Stored},
+      {"stall-one-after 0", Told::NotStored}};
   for (const Case& c : cases) {
     testing::ServerDatabase server;
     if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
@@ -116,35 +119,68 @@ TEST(ServerLostCommit, ALoneWriteIsLookedUpAsACommitIs) {
   }
 }
 
-// A transaction of a queued insert (its row's id read back with the
-// commit): the answer cut after the server committed gives the id that came
-// before the cut, or says the id was lost; it never names another row.
+// A transaction of a queued insert, sent whole with its commit (its row's id
+// read back with it): the answer cut after the server committed, or the link
+// reset with every answer of the exchange's last sync lost, is looked up by
+// the transaction's id and reported done; the row's id is the one that came
+// before the cut, or is said lost; it never names another row.
 TEST(ServerLostCommit, AQueuedInsertsIdComesWithTheCommitOrIsSaidLost) {
+  for (const char* loss : {"cut-after-commit", "reset-after-commit"}) {
+    SCOPED_TRACE(loss);
+    testing::ServerDatabase server;
+    if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    testing::PgProxy proxy("127.0.0.1", TestServerPort());
+    ASSERT_TRUE(proxy.ok());
+    auto db = Database::open(ThroughProxy(server, proxy));
+    db->createTable("tblreceipt", {{"ID", Type::Counter}, {"Total", Type::Double}});
+    const char* insert = "INSERT INTO tblreceipt (Total) VALUES (?1)";
+    {
+      Database::Transaction tx(*db);  // its first run goes at once; the next is queued
+      QueueInsert(*db, insert, {Variant(1.0)});
+      tx.commit();
+    }
+    Database::Transaction tx(*db);
+    QueuedInsert added = QueueInsert(*db, insert, {Variant(4.4)});
+    ASSERT_EQ(proxy.command(loss), "ok");
+    EXPECT_NO_THROW(tx.commit());
+    const Variant stored =
+        Database::open(server.address())->scalar("SELECT max(ID) FROM tblreceipt WHERE Total = 4.4");
+    try {
+      const std::optional<std::int64_t> id = added.id();
+      ASSERT_TRUE(id.has_value());
+      EXPECT_EQ(Variant(*id), stored);
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), err::kConnectionFailed) << e.description();
+    }
+    EXPECT_EQ(Database::open(server.address())->scalar("SELECT count(*) FROM tblreceipt"), Variant(2));
+    // The next statement goes out on a new connection.
+    db->execute("INSERT INTO tblreceipt (Total) VALUES (5.5)");
+    EXPECT_EQ(Database::open(server.address())->scalar("SELECT count(*) FROM tblreceipt"), Variant(3));
+  }
+}
+
+// An answer given up on a live link (held on the way back, the server
+// answering a new connection) is settled, and the statement after it goes
+// out on a new connection within the same step: it is neither refused nor
+// taken for the given-up one.
+TEST(ServerLostCommit, TheStatementAfterAGivenUpAnswerGoesOutOnANewConnection) {
   testing::ServerDatabase server;
   if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   testing::PgProxy proxy("127.0.0.1", TestServerPort());
   ASSERT_TRUE(proxy.ok());
   auto db = Database::open(ThroughProxy(server, proxy));
-  db->createTable("tblreceipt", {{"ID", Type::Counter}, {"Total", Type::Double}});
-  const char* insert = "INSERT INTO tblreceipt (Total) VALUES (?1)";
+  db->createTable("tblshop", {{"id", Type::Counter}, {"Item", Type::Text}});
+  db->execute("INSERT INTO tblshop (Item) VALUES ('Before')");
+  ASSERT_EQ(proxy.command("hold-answer-after 0"), "ok");
+  EXPECT_THROW(db->execute("INSERT INTO tblshop (Item) VALUES ('Rent')"), StoredAnswerLost);
+  ASSERT_EQ(proxy.command("thaw"), "ok");
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblshop WHERE Item = 'Rent'"), Variant(1));
   {
-    Database::Transaction tx(*db);  // its first run goes at once; the next is queued
-    QueueInsert(*db, insert, {Variant(1.0)});
+    Database::Transaction tx(*db);
+    db->execute("UPDATE tblshop SET Item = 'Paid' WHERE Item = 'Rent'");
     tx.commit();
   }
-  Database::Transaction tx(*db);
-  QueuedInsert added = QueueInsert(*db, insert, {Variant(4.4)});
-  ASSERT_EQ(proxy.command("cut-after-commit"), "ok");
-  EXPECT_NO_THROW(tx.commit());
-  const Variant stored = Database::open(server.address())->scalar("SELECT max(ID) FROM tblreceipt WHERE Total = 4.4");
-  try {
-    const std::optional<std::int64_t> id = added.id();
-    ASSERT_TRUE(id.has_value());
-    EXPECT_EQ(Variant(*id), stored);
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.number(), err::kConnectionFailed) << e.description();
-  }
-  EXPECT_EQ(Database::open(server.address())->scalar("SELECT count(*) FROM tblreceipt"), Variant(2));
+  EXPECT_EQ(Database::open(server.address())->scalar("SELECT count(*) FROM tblshop WHERE Item = 'Paid'"), Variant(1));
 }
 
 }  // namespace
