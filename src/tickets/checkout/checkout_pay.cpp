@@ -141,7 +141,9 @@ void fraReceipt::setQuickSale(bool on) {
   const bool changed = on != s_.quickSale;
   s_.quickSale = on;
   draw();
-  if (on && changed) txtCustomer.setText("Quick Sale");
+  // A quick sale's box names it: ticked now, or ticked already over an empty
+  // box (a refund of a ticket stored without a customer).
+  if (on && (changed || Trim(txtCustomer.text()).empty())) txtCustomer.setText("Quick Sale");
 }
 
 void fraReceipt::cmdCash_Click() { payTypeChosen(PayType::Cash); }
