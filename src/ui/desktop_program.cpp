@@ -81,7 +81,7 @@ int runDesktopProgram(int argc, char** argv, const StartRoutine& start, const De
   const QScreen* primary = QApplication::primaryScreen();
   const Scale scale = Scale::forDisplay(primary->geometry().size(), primary->devicePixelRatio(), designed);
   AppServices services;
-  services.dialogs = std::make_unique<QtDialogService>();
+  services.dialogs = std::make_unique<QtDialogService>(scale);
   services.clipboard = std::make_unique<QtClipboard>();
   services.screen = std::make_unique<QtScreen>(scale);
   App app(std::move(*folder), std::move(services));

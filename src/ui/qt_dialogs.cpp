@@ -2,6 +2,7 @@
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QFileDialog>
@@ -88,11 +89,17 @@ MsgAnswer QtDialogService::showMessage(const MessageRequest& request) {
   // with neither (Yes/No) can only be answered by a button.
   std::map<QAbstractButton*, MsgAnswer> answers;
   const std::vector<MsgAnswer> offered = buttonsOf(request.buttons);
+  // Sized and spaced for a finger, whatever the caption.
+  const QSize least(scale_.toPixels(kMessageButtonWidth * 15), scale_.toPixels(kTouchTargetPixels * 15));
   for (MsgAnswer answer : offered) {
     QPushButton* button = box.addButton(buttonCaption(answer), QMessageBox::ActionRole);
+    button->setMinimumSize(least);
     answers[button] = answer;
     if (answer == request.defaultAnswer()) box.setDefaultButton(button);
     if (answer == MsgAnswer::Cancel || offered.size() == 1) box.setEscapeButton(button);
+  }
+  if (auto* buttons = box.findChild<QDialogButtonBox*>(); buttons != nullptr && buttons->layout() != nullptr) {
+    buttons->layout()->setSpacing(scale_.toPixels(kMessageButtonGap * 15));
   }
   box.exec();
   const auto chosen = answers.find(box.clickedButton());

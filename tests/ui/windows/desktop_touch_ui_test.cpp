@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QTimer>
 #include <QPushButton>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "core/database/business_type.h"
 #include "core/startup/screen_layout.h"
@@ -30,6 +32,7 @@
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/fraVoid.h"
 #include "tickets/closeout/fraCollect.h"
+#include "ui/qt_dialogs.h"
 #include "ui/scale.h"
 #include "ui/windows/dine_in_sale.h"
 #include "ui/windows/layout_check.h"
@@ -185,6 +188,43 @@ TEST(DesktopTouch, TappedButtonsAreTallEnough) {
     EXPECT_GE(d.shop.widget(categories.cmdExit)->height(), LeastIn(d.shop, categories)) << "OK";
     d.shop.saveScreenshot(categories, QString::fromStdString("touch/" + d.size + "/fraEmpCategory"));
   });
+}
+
+// Every message box a day answers, by its buttons as the desktop draws them
+// at the display's scale: each at least 80 px wide and the touch minimum
+// tall, side by side with a finger's room between them.
+TEST(DesktopTouch, MessageBoxButtonsAreTouchSized) {
+  for (const LayoutDisplay& display : LayoutDisplays()) {
+    const std::string size = std::to_string(display.screen.width()) + "x" + std::to_string(display.screen.height());
+    SCOPED_TRACE(size);
+    QtDialogService dialogs{Scale(display.scale)};
+    const int wide = static_cast<int>(std::floor(kMessageButtonWidth * display.scale));
+    const int tall = static_cast<int>(std::floor(kTouchTargetPixels * display.scale));
+    const int gap = static_cast<int>(std::floor(kMessageButtonGap * display.scale)) - 1;
+    for (const auto& [buttons, count] : {std::pair{MsgButtons::OK, 1}, std::pair{MsgButtons::YesNo, 2},
+                                         std::pair{MsgButtons::YesNoCancel, 3}}) {
+      std::vector<QRect> drawn;
+      QTimer::singleShot(0, [&, count = count] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr) << "no message box";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        std::map<int, QPushButton*> byPlace;
+        for (auto* button : box->findChildren<QPushButton*>()) byPlace[button->mapTo(box, QPoint()).x()] = button;
+        for (const auto& [x, button] : byPlace) drawn.push_back(QRect(button->mapTo(box, QPoint()), button->size()));
+        const QString folder = QString::fromStdString("screenshots/touch/" + size + "/");
+        QDir().mkpath(folder);
+        box->grab().save(folder + QString("message-%1.png").arg(count));
+        QTest::mouseClick(byPlace.begin()->second, Qt::LeftButton);
+      });
+      dialogs.msgBox("Are You Sure You Want To VOID Pending Sale?", buttons, "Void Pending Sale");
+      ASSERT_EQ(static_cast<int>(drawn.size()), count);
+      for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_GE(drawn[i].width(), wide) << "button " << i << " of " << count;
+        EXPECT_GE(drawn[i].height(), tall) << "button " << i << " of " << count;
+        if (i > 0) EXPECT_GE(drawn[i].left() - drawn[i - 1].right() - 1, gap) << "between buttons " << i - 1 << " and " << i;
+      }
+    }
+  }
 }
 
 // A combo box a finger opens, in its window shown.
