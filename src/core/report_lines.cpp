@@ -74,6 +74,11 @@ std::string ReportLine(const std::vector<ReportField>& fields, const std::vector
   return line;
 }
 
+std::size_t LineColumns(const Printer& p) {
+  const double character = p.textWidth("0");
+  return character > 0 ? static_cast<std::size_t>(p.scaleWidth() / character) : std::string::npos;
+}
+
 void PrintReportTitle(Printer& p, const ReportTitle& t) {
   p.setFontBold(false);
   p.setFontName("Courier New");

@@ -38,6 +38,10 @@ struct ReportField {
 std::string ReportLine(const std::vector<ReportField>& fields, const std::vector<std::string>& cells,
                        const std::string& currency = {});
 
+// How many characters of the current (fixed-width) font a line of the page
+// holds.
+std::size_t LineColumns(const Printer& printer);
+
 // The title block: Courier New at `size`, bold, `blankLines` empty lines, the
 // shop's name (when the printout has one, even empty) underlined with an empty line after it, then the
 // title underlined. The indent is blanks of the font before each underlined

@@ -1,6 +1,7 @@
 // Shared text helpers.
 #include "core/text_helpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -196,6 +197,11 @@ void AppendFitText(std::string& out, std::string_view text, std::size_t width, b
   const std::size_t characters = characterCount(text);
   if (characters <= width) return AppendPadText(out, text, width, right);
   out += characters == text.size() ? text.substr(0, width) : text.substr(0, utf8::characterOffsets(text)[width]);
+}
+
+std::size_t WidthWithin(std::size_t width, std::size_t length, std::size_t columns, std::size_t least) {
+  if (length <= columns || width <= least) return width;
+  return width - std::min(width - least, length - columns);
 }
 
 std::string PadText(std::string_view text, std::size_t width, bool right) {

@@ -57,6 +57,11 @@ std::string FitText(std::string_view text, std::size_t width, bool right = false
 // Padded with blanks to `width` characters (before it when `right`); a longer
 // text is never cut.
 std::string PadText(std::string_view text, std::size_t width, bool right = false);
+// The width a text field of `width` characters keeps on a line of
+// `length` characters that the page holds `columns` of: a line whose whole
+// figures pushed it past the edge takes the excess off the text, down to
+// `least`; one that fits keeps the field as it is.
+std::size_t WidthWithin(std::size_t width, std::size_t length, std::size_t columns, std::size_t least);
 // The same fields written onto the end of `out`, for lines built field by field.
 void AppendFitText(std::string& out, std::string_view text, std::size_t width, bool right = false);
 void AppendPadText(std::string& out, std::string_view text, std::size_t width, bool right = false);

@@ -4,6 +4,7 @@
 #include "inventory/order_form_print.h"
 
 #include "core/database/open_database.h"
+#include "core/report_lines.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "inventory/inventory_manager.h"
@@ -27,15 +28,23 @@ std::string orDashes(const std::string& text) { return text.empty() ? std::strin
 
 }  // namespace
 
-std::string OrderFormLine(std::int64_t row, const std::vector<std::string>& cells, const std::string& currency) {
+std::string OrderFormLine(std::int64_t row, const std::vector<std::string>& cells, const std::string& currency,
+                          std::size_t columns) {
   auto cell = [&](int i) { return Trim(static_cast<std::size_t>(i) < cells.size() ? cells[i] : std::string()); };
   const std::string prefix = currency + " ";
   const std::string unitCost = cell(kUnitCost);
   const std::string cost = cell(kCost);
-  return "  " + PadText(std::to_string(row), 3) + " " + FitText(ProperCase(cell(kProduct)), 30) + "  " +
-         FitText(orDashes(cell(kUnitSpec)), 10) + "  " + FitText(orDashes(cell(kUnit)), 8) + "  " +
-         (unitCost.empty() ? PadText("  ---", 10) : PadText(prefix + unitCost, 10)) + "    " +
-         PadText(cell(kCount), 3) + "   " + prefix + PadText(orDashes(cost), 8, true);
+  const std::string number = std::to_string(row), count = cell(kCount);
+  const auto line = [&](std::size_t productWidth) {
+    return "  " + PadText(number, 3) + " " + FitText(ProperCase(cell(kProduct)), productWidth) + "  " +
+           FitText(orDashes(cell(kUnitSpec)), 10) + "  " + FitText(orDashes(cell(kUnit)), 8) + "  " +
+           (unitCost.empty() ? PadText("  ---", 10) : PadText(prefix + unitCost, 10)) + "    " + PadText(count, 3) +
+           "   " + prefix + PadText(orDashes(cost), 8, true);
+  };
+  // Wider figures move the rest of the line on; where that would pass the
+  // edge of the page the product gives up the columns.
+  const std::string whole = line(30);
+  return line(WidthWithin(30, static_cast<std::size_t>(Len(whole)), columns, 10));
 }
 
 void PrintProductOrderForm(InventoryManager& w) {
@@ -96,7 +105,7 @@ void PrintProductOrderForm(InventoryManager& w) {
     // stray rule above its page line.
     pages.makeRoom(2);
     for (int i = 0; i < 6; ++i) cells[i] = grid.textMatrix(r, kGridColumns[i]);
-    p.print({OrderFormLine(r, cells, s.strCurrencySymbol)});
+    p.print({OrderFormLine(r, cells, s.strCurrencySymbol, LineColumns(p))});
     p.print({"  " + std::string(kRule)});
   }
   line(10, false, false, "");

@@ -19,7 +19,9 @@ void PrintProductOrderForm(InventoryManager& window);
 // The item line of grid row `row` from its cells of columns 1 (product), 3
 // (UnitSpec), 4 (unit), 5 (unit cost), 7 (reorder quantity) and 8 (cost).
 // Texts are cut to their fields; numbers print whole and push the rest of
-// the line right.
-std::string OrderFormLine(std::int64_t row, const std::vector<std::string>& cells, const std::string& currency);
+// the line right, and where that would pass the `columns` the page holds,
+// the product gives up the columns.
+std::string OrderFormLine(std::int64_t row, const std::vector<std::string>& cells, const std::string& currency,
+                          std::size_t columns = std::string::npos);
 
 }  // namespace kelvaro

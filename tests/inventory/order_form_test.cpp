@@ -33,6 +33,12 @@ TEST(OrderFormLine, FieldsOfTheItemLine) {
        "  3   Salt                              ---         ---     $ 12345678    12.5   $    25.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(OrderFormLine(c.row, c.cells, "$"), c.line) << c.row;
+  // Where the page holds fewer columns than the wider figures need, the
+  // product gives them up, down to 10.
+  EXPECT_EQ(OrderFormLine(1, {"bread flour of the best mill", "50 lbs", "bag", "9999999.99", "9999",
+                              "99989999900.01"},
+                          "$", 94),
+            "  1   Bread Flour Of The Best M  50 lbs      bag       $ 9999999.99    9999   $ 99989999900.01");
 }
 
 class OrderFormPrint : public testing::CardPrintTest {

@@ -50,11 +50,18 @@ std::string TimeCardLine(const std::vector<std::string>& c, const std::string& c
          PadText(Trim(c[9]), 10);
 }
 
-// The name is cut to its field; the id, hours and pay never are.
-std::string SummaryLine(const SummaryFigures& f, const std::string& currency) {
-  return "  " + PadText(f.empId, 6) + "  " + FitText(f.name, 30) + "  " + PadText(f.hours, 8) + "  " + currency +
-         " " + PadText(Money(f.pay), 8, true) + "    " + PadText(f.hoursOT, 8) + "  " + currency + " " +
-         PadText(Money(f.payOT), 8, true);
+// The name is cut to its field; the id, hours and pay never are: wider
+// ones move the rest of the line on, and where that would pass the edge of
+// the page the name gives up the columns.
+std::string SummaryLine(const SummaryFigures& f, const std::string& currency, std::size_t columns) {
+  const std::string pay = Money(f.pay), payOT = Money(f.payOT);
+  const auto line = [&](std::size_t nameWidth) {
+    return "  " + PadText(f.empId, 6) + "  " + FitText(f.name, nameWidth) + "  " + PadText(f.hours, 8) + "  " +
+           currency + " " + PadText(pay, 8, true) + "    " + PadText(f.hoursOT, 8) + "  " + currency + " " +
+           PadText(payOT, 8, true);
+  };
+  const std::string whole = line(30);
+  return line(WidthWithin(30, static_cast<std::size_t>(Len(whole)), columns, 8));
 }
 
 void PrintTimeCard(App& app, fraSchedule& w) {
@@ -130,7 +137,7 @@ void PrintTimeCardSummary(App& app, fraSchedule& w) {
       pages.makeRoom();
       p.print({"   " + SummaryLine({w.lblEmpID.caption(), w.lblEmployee.caption(), w.lblTHours.caption(),
                                      w.lblTPay.caption(), w.lblTHoursOT.caption(), w.lblTPayOT.caption()},
-                                    currency)});
+                                    currency, LineColumns(p) - 3)});
     }
     p.print();
     p.print({"   " + std::string(92, '-')});

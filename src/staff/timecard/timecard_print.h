@@ -20,7 +20,9 @@ std::string TimeCardLine(const std::vector<std::string>& cells, const std::strin
 struct SummaryFigures {
   std::string empId, name, hours, pay, hoursOT, payOT;
 };
-std::string SummaryLine(const SummaryFigures& f, const std::string& currency);
+// `columns`: the characters the page holds after the line's 3 blanks.
+std::string SummaryLine(const SummaryFigures& f, const std::string& currency,
+                        std::size_t columns = std::string::npos);
 
 void PrintTimeCard(App& app, fraSchedule& window);
 void PrintTimeCardSummary(App& app, fraSchedule& window);

@@ -128,6 +128,9 @@ TEST(TimeCard, PrintedLines) {
   EXPECT_EQ(SummaryLine({"9223372036854775807", std::string(30, 'e') + "xx", "168.00", "120000", "168.00", "120000"},
                         "$"),
             "  9223372036854775807  " + std::string(30, 'e') + "  168.00    $ 120000.00    168.00    $ 120000.00");
+  // Where the page holds fewer columns, the name gives them up.
+  EXPECT_EQ(SummaryLine({"7", std::string(30, 'e'), "40.00", "399999999.6", "128.00", "1919999998.08"}, "$", 92),
+            "  7       " + std::string(27, 'e') + "  40.00     $ 399999999.60    128.00    $ 1919999998.08");
 }
 
 class TimeCardEdits : public ::testing::Test {

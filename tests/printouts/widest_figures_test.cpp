@@ -1,0 +1,196 @@
+// Each printout of stored rows at the widest figure its range allows (money
+// 9,999,999.99, a quantity of 9999, the week's 168 hours, a 64-bit invoice)
+// and a name of 60 accented characters, through the real windows on a file
+// and on a server: one table of printouts. The printed text holds every
+// figure whole, and the totals it prints are the sums of its lines; a name
+// is cut to its field at a character, never inside one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/script/script_parser.h"
+#include "app/script/script_runner.h"
+#include "core/database/settings_files.h"
+#include "fixtures/engine_shop.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/app/scripted_app.h"
+#include "platform/value/text.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+
+// 60 characters, 13 of them of two bytes.
+constexpr const char* kName = "Chef \xC3\x91" "and\xC3\xBA Cr\xC3\xA8me Br\xC3\xBBl\xC3\xA9" "e Fa\xC3\xA7" "ade \xC5\x92uvre "
+                              "Pi\xC3\xB1" "ata Jalape\xC3\xB1o Sm\xC3\xB6rg\xC3\xA5s";
+
+// The first `characters` characters of the name, as a field cut to them prints it.
+std::string NameCut(std::int64_t characters) { return Left(kName, characters); }
+
+struct Printout {
+  const char* name;
+  std::string before;              // commands before the start-up
+  std::string print;               // the rows stored and the road to the printout
+  std::vector<std::string> whole;  // what the printed text holds whole
+};
+
+// A sql command of the script: the statement's quotes escaped.
+std::string Sql(const std::string& statement) {
+  std::string quoted;
+  for (const char c : statement) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+  return "sql \"" + quoted + "\"\n";
+}
+
+const std::string kN = std::string("'") + kName + "'";
+
+const std::vector<Printout>& Printouts() {
+  static const std::vector<Printout> table = {
+      {"close-out paper", "",
+       Sql("INSERT INTO tblservers (EmpID, Employee, bank) VALUES (12, " + kN + ", 0)") +
+           Sql("INSERT INTO tblreceipt (ID, Date, Time, SaleType, PayMethod, Total, EmpID, Employee, collected, "
+               "Status) VALUES (999999999999, '12/17/2026', '5:00:00 PM', 'Pick-Up', 'Credit Card', "
+               "9876543.21, 12, " + kN + ", 'No', 'Paid'), (58, '12/17/2026', '5:30:00 PM', 'Pick-Up', "
+               "'Credit Card', 123456.78, 12, " + kN + ", 'No', 'Paid')") +
+           "show fraCollect\nselect fraCollect.cboEmployee \"" + kName +
+           "\"\ntype fraCollect.txtAmount \"9999999.99\"\nanswer Yes\nclick fraCollect.cmdComplete\n"
+           "expect msg \"Employee Close Out Is Complete, Print Close-Out Report ?\"\n",
+       {"999999999999", "$ 9876543.21", "$ 123456.78", "Credit Cards : 9999999.99",
+        "Collectable Total : $ 9999999.99", "Amount Collected : $ 9999999.99"}},
+      {"employee sales report", "",
+       Sql("INSERT INTO tblemployee (EmpID, Name) VALUES (31, " + kN + ")") +
+           Sql("INSERT INTO tblreceipt (ID, Date, Time, SaleType, PayMethod, Total, EmpID, collected, Ticket) VALUES "
+               "(9223372036854775807, '12/17/2026', '7:00:00 PM', 'Pick-Up', 'Cash', 9999999.99, 31, 'No', '1')") +
+           "show fraCollect\nset fraCollect.SSTab1 \"1\"\nselect fraCollect.cboEmployee2 \"" + kName +
+           "\"\nclick fraCollect.cmdDate\nset fraCalendar.Calendar1 \"12/17/2026\"\nclick fraCalendar.Command1\n"
+           "click fraCollect.cmdPrint2\n",
+       {"9223372036854775807", "$ 9999999.99"}},
+      {"time card summary", "file \"terminal.txt\" \"Main\"\n",
+       Sql("UPDATE tblstatus SET currency = '$'") +
+           Sql("INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (7, " + kN + ", 'Hourly', '9999999.99')") +
+           Sql("INSERT INTO tblclock (Date, Day, EmpID, \"In\", out, Total, TotalOT, paid, JobCode, Rate) VALUES "
+               "('12/15/2026', '3', 7, '12:00 AM', '11:59 PM', 40, '128', 'Pending', 'JB1', 9999999.99)") +
+           "show fraSchedule\nclick fraSchedule.mnuPrintSummary\n",
+       {"$ 399999999.60", "$ 1919999998.08", "40.00", "128.00", NameCut(20), "  40.00     $ 399999999.60"}},
+      {"labour report", "",
+       Sql("INSERT INTO tblclock (EmpID, Date, Name, \"In\", out, Total, TotalOT, Rate) VALUES (1, '12/17/2026', " +
+           kN + ", '12:00:00 AM', '11:59:59 PM', 168, 168, 9999999.99)") +
+           "show fraLabor\nclick fraLabor.cmdPrint\n",
+       {"12:00:00 AM", "11:59:59 PM", "9999999.99", "$ 1679999998.32", "$ 2519999997.48", NameCut(24)}},
+      {"product report", "",
+       Sql("INSERT INTO tblingredlist (ingredid, ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit) "
+           "VALUES ('300', 'flr-1', " + kN + ", '50 lbs', 'bag', 9999999.99, 9999999.99, 'lb')") +
+           Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120) INSERT INTO "
+               "tblingredlist (ingredid, ItemID, ingredientlist, UnitPrice) SELECT CAST(1000 + i AS TEXT), 'ID' || i, "
+               "'zz item ' || substr('00' || i, -3), 1 FROM n") +
+           "show fraIngredients\nanswer Yes\nclick fraIngredients.mnuPrint\n",
+       {"$ 9999999.99  $ 9999999.99", "  100 Id99   ", "  121 Id120   "}},
+      {"expenses", "",
+       Sql("INSERT INTO tblshop (\"Date\", Item, Cost, Month, Year, ExpType, payment) VALUES ('12/17/2026', " + kN +
+           ", '9999999.99', '12', '2026', 'Variable Exp.', 'Cash'), ('12/17/2026', 'Refund', '-9999999.99', '12', "
+           "'2026', 'Fixed Exp.', 'Cash')") +
+           "show fraShop\nclick fraShop.cmdPrint\n",
+       {"9999999.99", "-9999999.99", NameCut(30)}},
+      {"inventory report", "",
+       Sql("INSERT INTO tblingredlist (ingredid, ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Par, Onhand, "
+           "Inventory) VALUES ('10', 'A1', " + kN + ", '40 lbs', 'case', 9999999.99, 9999, 9999, 'Yes')") +
+           "click fraMenu.cmdInventory\nclick fraMainInv2.mnuPrint\n",
+       {"$ 9999999.99", "9999     9999", "$ 99989999900.01", "Total Inventory. Cost  : $ 99989999900.01",
+        NameCut(26)}},
+      {"order form", "",
+       Sql("INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Par) "
+           "VALUES (10, '10', '1', " + kN + ", '50 lbs', 'bag', 9999999.99, 9999), (11, '11', '2', 'salt', '', "
+           "'box', 9999999.99, 1)") +
+           "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 1\nclick fraMainInv2.mnuPrint\n",
+       {"$ 9999999.99    9999   $ 99989999900.01\n", "$ 9999999.99    1     $ 9999999.99\n",
+        "Total Cost : $ 99999999900.00\n", NameCut(20), "  50 lbs      bag"}},
+      {"supplier sheet", "",
+       Sql("INSERT INTO tblsuppliers (Supplier) VALUES ('Acme')") +
+           Sql("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, UnitSpec, ParUnit, UnitPrice, Supplier) "
+               "VALUES (20, '20', " + kN + ", '50 lbs', 'bag', 9999999.99, 'Acme')") +
+           "show fraSuppliers\nselect fraSuppliers.lstSuppliers \"Acme\"\nclick fraSuppliers.mnuPrint\n",
+       {"$ 9999999.99", NameCut(30)}},
+      {"daily summary", "",
+       Sql("INSERT INTO tblreceipt (ID, Date, Month, Year, PayMethod, Total, Status, Pickup) VALUES (1, "
+           "'12/17/2026', '12', '2026', 'Cash', 9999999.99, 'Paid', 'Yes')") +
+           Sql("INSERT INTO tblshop (\"Date\", Item, Cost, Month, Year, ExpType) VALUES ('12/17/2026', " + kN +
+               ", '9999999.99', '12', '2026', 'Fixed Exp.')") +
+           "show fraReport\nclick fraReport.Command2\n",
+       {"Cash : $ 9999999.99", "Total Sales : $ 9999999.99", "$ 9999999.99\n"}},
+      {"item sales analysis", "",
+       Sql("INSERT INTO tblplates (id, plate) VALUES (1, " + kN + ")") +
+           Sql("INSERT INTO tblsales (ID, Invoice, Date, Item, Quantity, Cost, Total, Salestax, ParentID) VALUES (1, 1, "
+               "'12/17/2026', " + kN + ", 9999, '9999999.99', 9999999.99, 0, 1)") +
+           "click fraMenu.cmdReports\nclick fraReportMenu.cmdItemSales\nclick fraDisplay2.cmdPrint\n",
+       {"Total Units Sold : 9999", "9999999.99", NameCut(35)}},
+      {"report viewer", "",
+       Sql("INSERT INTO tblreceipt (ID, Date, Month, Year, Customer, PayMethod, Discount, Total, Status) VALUES "
+           "(9223372036854775807, '12/17/2026', '12', '2026', " + kN + ", 'Cash', 100, 9999999.99, 'Paid')") +
+           "show fraDisplay\nset fraDisplay.Caption \"View : All Sales\"\nclick fraDisplay.Command1\n"
+           "click fraDisplay.cmdPrint\n",
+       {"9223372036854775807", "9999999.99", "Total Sales : $ 9999999.99", NameCut(20)}},
+  };
+  return table;
+}
+
+// A terminal on the program folder, whose path file names the shop's
+// database, with the clock at the day of the rows and the PDF printer.
+class Terminal {
+ public:
+  Terminal(const std::filesystem::path& folder, const std::string& database, const std::string& before) {
+    std::ofstream(folder / "DefaultPath.txt") << database << "\r\n";
+    program_.prepare = [](App& app) { PrepareSystem(app); };
+    program_.startUp = [](App& app) { StartUp(app); };
+    program_.databasePath = [](App& app) { return ResolveDatabasePath(app); };
+    session_ = std::make_unique<ScriptedApp>(folder);
+    runner_ = std::make_unique<script::ScriptRunner>(*session_, program_);
+    run("now 12/17/2026 18:30:00\nprinters \"PDF\"\n" + before + "start\n");
+  }
+  void run(const std::string& commands) { runner_->run(script::parseScript(commands, "printout")); }
+  std::string printed() { return session_->printed().takePrintedText(); }
+
+ private:
+  script::ScriptProgram program_;
+  std::unique_ptr<ScriptedApp> session_;
+  std::unique_ptr<script::ScriptRunner> runner_;
+};
+
+class WidestFigures : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WidestFigures, EveryPrintoutHoldsItsFiguresWhole) {
+  TempFolder folder;
+  int shop = 0;
+  for (const Printout& printout : Printouts()) {
+    SCOPED_TRACE(printout.name);
+    const std::filesystem::path home = folder.path() / ("shop" + std::to_string(++shop));
+    std::filesystem::create_directories(home);
+    std::optional<ServerDatabase> server;
+    const std::string database =
+        testing::ShopDatabase({.onServer = GetParam(), .file = home / "varda.mdb", .newFile = true}, server);
+    if (database.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
+    try {
+      Terminal till(home, database, printout.before);
+      till.run(printout.print);
+      const std::string text = till.printed();
+      EXPECT_FALSE(text.empty());
+      for (const std::string& figure : printout.whole) EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, WidestFigures, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "server" : "file"; });
+
+}  // namespace
+}  // namespace kelvaro
