@@ -42,7 +42,15 @@ bool OfferEmergencyRestore(App& app) {
   bool restored = false;
   app.guard("OfferEmergencyRestore", [&] {
     const std::filesystem::path live = DefaultDatabasePath(app);
-    if (!ReplaceDatabase(app, copy, live)) {
+    bool replaced = false;
+    try {
+      replaced = ReplaceDatabase(app, copy, live);
+    } catch (const RefusedDatabaseCopy& refused) {
+      // An empty or foreign copy leaves the shop and the copy as they are.
+      app.dialogs().msgBox(refused.what(), MsgButtons::OK, kTitle);
+      return;
+    }
+    if (!replaced) {
       app.dialogs().msgBox(
           "The database is open on another terminal. Close the program on every terminal, then start it again "
           "to restore the emergency backup.",

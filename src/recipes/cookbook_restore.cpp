@@ -43,13 +43,16 @@ bool RestoreCookbookFromFile(App& app, RecipeWindow& window) {
   const std::filesystem::path live = DefaultDatabasePath(app);
   std::error_code ec;
   if (std::filesystem::equivalent(source, live, ec)) return false;  // the book itself: nothing to replace
-  if (!IsShopDatabase(source)) {
-    app.dialogs().msgBox("The chosen file is not a recipe database of this program.", MsgButtons::OK, kDialogTitle);
-    return false;
-  }
   bool restored = false;
   app.guard("RestoreCookbookFromFile", [&] {
-    if (!ReplaceDatabase(app, source, live)) {
+    bool replaced = false;
+    try {
+      replaced = ReplaceDatabase(app, source, live);
+    } catch (const RefusedDatabaseCopy& refused) {
+      app.dialogs().msgBox(refused.what(), MsgButtons::OK, kDialogTitle);
+      return;
+    }
+    if (!replaced) {
       app.dialogs().msgBox(
           "The database is open on another terminal. Close the program on every other terminal, then restore the "
           "cookbook again.",

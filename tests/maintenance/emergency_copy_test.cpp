@@ -66,14 +66,16 @@ TEST(EmergencyCopy, RefusedWhileTheDatabaseIsInUse) {
   EXPECT_TRUE(fileExists(t / "EMBackup.mdb"));
 }
 
-// A copy that is not a database is reported; the live database stays.
+// A copy that is not a database is refused, naming it; the live database and the copy stay.
 TEST(EmergencyCopy, BrokenCopyIsReported) {
   ShopApp t;
   t.write("EMBackup.mdb", "not a database");
   t.dialogs().answer(MsgAnswer::Yes);
   EXPECT_FALSE(OfferEmergencyRestore(t.app()));
   ASSERT_EQ(t.dialogs().messages().size(), 2u);
-  EXPECT_EQ(t.dialogs().messages()[1].title, "Error Reporting");
+  EXPECT_EQ(t.dialogs().messages()[1].text, "EMBackup.mdb is not a database; nothing was restored.");
+  EXPECT_EQ(t.dialogs().messages()[1].title, "Restoring Emergency Backup");
+  EXPECT_TRUE(fileExists(t / "EMBackup.mdb"));
   EXPECT_EQ(t.text("SELECT currency FROM tblstatus"), "$");
 }
 

@@ -96,7 +96,7 @@ TEST_F(RecipeRoutines, RestoreRefusesForeignFilesAndABookInUse) {
     bool keepOpen;
     const char* says;
   };
-  for (const Case& c : {Case{foreign, false, "The chosen file is not a recipe database of this program."},
+  for (const Case& c : {Case{foreign, false, "foreign.mdb is not a database; nothing was restored."},
                         Case{copy, true, "The database is open on another terminal."}}) {
     if (!c.keepOpen) t.closeDb();
     else t.db();

@@ -28,14 +28,30 @@ std::filesystem::path DatabaseInUsePath(App& app) {
   return live;
 }
 
-// Asks, then writes `source` over the database in use; says so when another
-// terminal has it open. True when written.
+// Says why `copy` can't be restored, under `title`, when it is no shop's
+// database (empty, not a database, damaged, another program's). True then.
+bool RefusedCopy(App& app, const std::filesystem::path& copy, const char* title) {
+  const std::string fault = ShopDatabaseFault(copy);
+  if (fault.empty()) return false;
+  app.dialogs().msgBox(RefusedDatabaseCopy(copy, fault).what(), MsgButtons::OK, title);
+  return true;
+}
+
+// Checks the copy, asks, then writes `source` over the database in use; says
+// so when another terminal has it open. True when written.
 bool AskAndRestore(App& app, const std::filesystem::path& source, const std::filesystem::path& live,
                    const char* question, const char* title) {
+  if (RefusedCopy(app, source, title)) return false;
   if (app.dialogs().msgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return false;
   ReleaseMainDatabase(app);
   std::string inUseBy;
-  if (ReplaceDatabase(app, source, live, &inUseBy)) return true;
+  try {
+    if (ReplaceDatabase(app, source, live, &inUseBy)) return true;
+  } catch (const RefusedDatabaseCopy& refused) {
+    // the copy changed after it was checked
+    app.dialogs().msgBox(refused.what(), MsgButtons::OK, title);
+    return false;
+  }
   app.dialogs().msgBox(inUseBy.empty() ? std::string(kInUseText) : std::string(kInUseText) + "\n\n" + inUseBy,
                        MsgButtons::OK, title);
   return false;
@@ -117,10 +133,6 @@ void RestoreBackupFromFile(App& app) {
   const std::filesystem::path source = *picked;
   std::error_code ec;
   if (std::filesystem::equivalent(source, live, ec)) return;  // the database itself: nothing to replace
-  if (!IsShopDatabase(source)) {
-    app.dialogs().msgBox("The Chosen File Is Not A Kelvaro Database, Nothing Was Restored !", MsgButtons::OK, kTitle);
-    return;
-  }
   app.guard("RestoreBackupFromFile", [&] { AskAndRestore(app, source, live, kProceedText, kTitle); });
 }
 

@@ -69,18 +69,27 @@ bool LooksLikeDatabase(const fs::path& file) {
   return Database::startsAsDatabase(file);
 }
 
-bool IsShopDatabase(const fs::path& file) {
+std::string ShopDatabaseFault(const fs::path& file) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec) return "can't be read";
+  if (size == 0) return "is empty";
+  if (!Database::startsAsDatabase(file)) return "is not a database";
   try {
-    auto db = Database::open(file);
+    auto db = Database::openToRead(file);
     for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections", "tblstatus"})
-      if (!db->tableExists(table)) return false;
-    return db->integrityCheck();
+      if (!db->tableExists(table)) return "is not a database of this program";
+    if (!db->integrityCheck()) return "is damaged";
   } catch (const RuntimeError&) {
-    return false;
+    return "is damaged";
   }
+  return {};
 }
 
+bool IsShopDatabase(const fs::path& file) { return ShopDatabaseFault(file).empty(); }
+
 bool ReplaceDatabase(const App& app, const fs::path& source, const fs::path& live, std::string* inUseBy) {
+  if (const std::string fault = ShopDatabaseFault(source); !fault.empty()) throw RefusedDatabaseCopy(source, fault);
   std::error_code ec;
   const bool server = Database::isServerAddress(live.native());
   if (!server && !fs::exists(live, ec)) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace kelvaro {
@@ -41,14 +42,27 @@ class FolderLock {
 // closing another handle would drop the locks this process's connections hold.
 bool LooksLikeDatabase(const std::filesystem::path& file);
 
-// A database of this system: it opens, holds the recipe and settings tables
-// and passes the integrity check. Checked before a chosen file replaces the
-// database in use.
+// What keeps the file from being a database of this system, after its
+// name: "is empty", "is not a database", "is damaged" (it fails to open or
+// the integrity check), "is not a database of this program" (it lacks the
+// recipe and settings tables); empty for a shop's database. The file is
+// read through the engine only, and opened read-only: the check changes
+// nothing in it.
+std::string ShopDatabaseFault(const std::filesystem::path& file);
 bool IsShopDatabase(const std::filesystem::path& file);
+
+// A copy refused before it replaced anything: "EMBackup.mdb is empty;
+// nothing was restored."
+class RefusedDatabaseCopy : public std::runtime_error {
+ public:
+  RefusedDatabaseCopy(const std::filesystem::path& copy, const std::string& fault)
+      : std::runtime_error(copy.filename().string() + " " + fault + "; nothing was restored.") {}
+};
 
 // Writes the database `source` over `live` through the online backup, in one
 // write transaction of an exclusive connection, then brings it up to the
-// current schema. False, with nothing written, while another connection
+// current schema. A `source` that is no shop's database (ShopDatabaseFault)
+// raises RefusedDatabaseCopy before anything is written. False, with nothing written, while another connection
 // (this program's or another terminal's) has `live` open. The live file is
 // never replaced by name: a terminal that opens it meanwhile waits. A missing
 // `live` is made as a backup of `source`. `live` may be a server's address:

@@ -215,6 +215,27 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   return db;
 }
 
+std::unique_ptr<Database> Database::openToRead(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec))
+    throw RuntimeError(err::kFileNotFound, "File not found: " + file.string(), kSource);
+  sqlite3* handle = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
+    sqlite3_close(handle);
+    throw RuntimeError(err::kFileNotFound, "Could not open " + file.string() + " (" + message + ")", kSource);
+  }
+  std::unique_ptr<Database> db(new Database(handle, file));
+  sqlite3_extended_result_codes(handle, 1);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  WaitForLocksInTurn(handle);
+  // The indexes on the system's own functions are checked with them.
+  registerSqlFunctions(*db);
+  return db;
+}
+
 bool Database::startsAsDatabase(const std::filesystem::path& file) {
   static constexpr char kHeader[] = "SQLite format 3";  // and its terminating zero: 16 bytes
   // The engine's own file layer: while another connection of this process

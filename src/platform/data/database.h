@@ -65,6 +65,10 @@ class Database {
   // can't be reached); its password comes from the libpq password file.
   static std::unique_ptr<Database> open(const std::filesystem::path& file, bool create = false,
                                         Mode mode = Mode::Shared);
+  // An existing file opened to be read only, as a copy is checked before a
+  // restore: nothing in the file is changed (its journal mode stays). Raises
+  // as open() does.
+  static std::unique_ptr<Database> openToRead(const std::filesystem::path& file);
   // A server's database, the password read from passwordFile (libpq's own
   // password file when empty). An address holding a password is refused.
   // keptTables: the tables whose rows the terminal keeps while their change
