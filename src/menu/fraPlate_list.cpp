@@ -4,6 +4,7 @@
 #include "core/startup/screen_layout.h"
 #include "menu/fraPlate.h"
 #include "menu/menu_pickers.h"
+#include "menu/plate_editor_calls.h"
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
 
@@ -36,7 +37,7 @@ void fraPlate::Form_Load() {
   tabsNoted_ = false;
   app().guard("Form_Load", [&] {
     RefreshPlateList();
-    if (lstPlate.listCount() == 0) {
+    if (lstPlate.listCount() == 0 && !app().state<PlateEditorOpening>().toList) {
       // The first menu item is added at once; Cancel stays, so that the
       // editor can be left (for the menus and tabs in File) before one is saved.
       cmdNew.press();

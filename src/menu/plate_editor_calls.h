@@ -18,6 +18,13 @@ enum class PlateSearch {
   NamedNew,    // unseen: the plates whose name holds "- new" listed at once
 };
 
+// Set while the editor is opened only to list plates for the user to
+// resolve (a refused backup or restore): its opening then adds no first
+// plate of its own, so the refused command stores nothing.
+struct PlateEditorOpening {
+  bool toList = false;
+};
+
 struct PlateEditorCalls {
   // The search window set up for menu items.
   std::function<void(Form& caller, PlateSearch use)> Search;

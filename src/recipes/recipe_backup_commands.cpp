@@ -4,6 +4,7 @@
 // transfer once a recipe backup exists, else it runs Backup.
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
+#include "menu/plate_editor_calls.h"
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
@@ -52,7 +53,17 @@ bool RecipeWindow::importedDuplicatesFound(bool backup) {
                             : "Please Remove Or Rename All Plates With the ' - New' Extension Before Importing More "
                               "Plates",
                      MsgButtons::OK, kPlatesTitle);
-  auto* editor = dynamic_cast<fraPlate*>(showTool("fraPlate"));
+  // The editor lists the plates to rename; the refused command stores nothing.
+  struct ListingOnly {
+    bool& toList;
+    explicit ListingOnly(bool& flag) : toList(flag) { toList = true; }
+    ~ListingOnly() { toList = false; }
+  };
+  fraPlate* editor = nullptr;
+  {
+    const ListingOnly listing(a.state<PlateEditorOpening>().toList);
+    editor = dynamic_cast<fraPlate*>(showTool("fraPlate"));
+  }
   if (!editor) return true;
   if (backup) {
     editor->SearchNamedNew();
