@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <variant>
 
 #include "core/money_entry.h"
@@ -112,13 +113,13 @@ std::variant<ExchangeItem, std::string> readItemLine(std::string_view line) {
 
 // One record: its lines from the title line (excluded) to the next.
 ReadPlateRecord readRecord(std::int64_t place, const std::vector<std::string_view>& lines, std::size_t from,
-                           std::size_t to) {
+                           std::size_t to, bool lastOfFile) {
   ReadPlateRecord record;
   record.place = place;
   // The file's last record without its separator was cut off.
   const auto first = lines.begin() + static_cast<std::ptrdiff_t>(from);
   const auto last = lines.begin() + static_cast<std::ptrdiff_t>(to);
-  record.endsInside = to == lines.size() && std::find(first, last, kSeparator) == last;
+  record.endsInside = lastOfFile && std::find(first, last, kSeparator) == last;
   for (std::size_t k = from; k < to; ++k)
     if (HoldsNonTextCharacter(lines[k])) {
       record.reason = "holds characters that are not text";
@@ -252,20 +253,120 @@ std::string PlateRecordText(std::string_view currency, const ExchangePlate& plat
 }
 
 std::vector<ReadPlateRecord> ReadPlateFile(std::string_view bytes) {
-  const std::string text = DecodeTextFile(bytes);
-  const auto lines = SplitTextLines(text, LineEnds::CrLfFirst);
-  std::vector<std::size_t> titles;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (Trim(lines[i]) == kPlateTitle) titles.push_back(i);
+  TextFileReader file = TextFileReader::overBytes(bytes);
+  PlateRecordReader reader(file, DecodeTextFile(bytes).find(kCrLf) != std::string::npos);
   std::vector<ReadPlateRecord> records;
-  for (std::size_t r = 0; r < titles.size(); ++r) {
-    std::size_t end = r + 1 < titles.size() ? titles[r + 1] : lines.size();
-    // The two empty lines that open the next record belong to it.
-    if (r + 1 < titles.size())
-      for (int k = 0; k < 2 && end > titles[r] + 1 && lines[end - 1].empty(); ++k) --end;
-    records.push_back(readRecord(static_cast<std::int64_t>(r) + 1, lines, titles[r] + 1, end));
-  }
+  while (const ReadPlateRecord* record = reader.next()) records.push_back(*record);
   return records;
+}
+
+bool PlateFileHasCrLf(const std::filesystem::path& file) {
+  TextFileReader reader(file);
+  bool crBefore = false;
+  for (std::string text; reader.nextText(text);) {
+    if ((crBefore && text.starts_with('\n')) || text.find(kCrLf) != std::string::npos) return true;
+    crBefore = text.ends_with('\r');
+  }
+  return false;
+}
+
+PlateRecordReader::PlateRecordReader(TextFileReader& file, bool crLfLines, PlateFileRead how)
+    : file_(file), crLf_(crLfLines), how_(how) {}
+
+// The next line as SplitTextLines gives it; its end in lastEnd_.
+bool PlateRecordReader::nextLine(std::string& line) {
+  for (;;) {
+    std::size_t end = crLf_ ? text_.find(kCrLf, at_) : text_.find_first_of("\r\n", at_);
+    // A CR at the end of what was read may be the first half of a CR LF.
+    const bool waitForMore = !textEnded_ && (end == std::string::npos || end + 1 == text_.size());
+    if (waitForMore) {
+      text_.erase(0, at_);
+      at_ = 0;
+      std::string more;
+      if (file_.nextText(more))
+        text_ += more;
+      else
+        textEnded_ = true;
+      continue;
+    }
+    if (at_ >= text_.size()) return false;
+    endBefore_ = std::exchange(lastEnd_, {});
+    if (end == std::string::npos) {
+      line.assign(text_, at_, std::string::npos);
+      at_ = text_.size();
+      return true;
+    }
+    line.assign(text_, at_, end - at_);
+    const bool pair = text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n';
+    lastEnd_ = text_.substr(end, pair ? 2 : 1);
+    at_ = end + (pair ? 2 : 1);
+    return true;
+  }
+}
+
+const ReadPlateRecord* PlateRecordReader::next() {
+  if (done_) return nullptr;
+  const bool backup = how_ == PlateFileRead::Backup;
+  const auto isTitle = [](std::string_view line) { return Trim(line) == kPlateTitle; };
+  std::string line;
+  if (!started_) {
+    started_ = true;
+    // The writer opens every record with two empty lines.
+    std::int64_t before = 0;
+    bool blank = true;
+    for (;;) {
+      if (!nextLine(line)) {
+        done_ = true;
+        return nullptr;
+      }
+      if (isTitle(line)) break;
+      ++before;
+      blank = blank && Trim(line).empty();
+    }
+    if (backup && (before > 2 || !blank) && damage_.empty()) damage_ = "holds lines outside any plate before plate 1";
+    lines_.assign(1, line);
+  }
+  bool titleNext = false;
+  while (nextLine(line)) {
+    if (isTitle(line)) {
+      titleNext = true;
+      break;
+    }
+    lines_.push_back(line);
+  }
+  // The two empty lines that open the next record belong to it.
+  if (titleNext)
+    for (int k = 0; k < 2 && lines_.size() > 1 && lines_.back().empty(); ++k) lines_.pop_back();
+  const std::vector<std::string_view> views(lines_.begin(), lines_.end());
+  record_ = readRecord(++place_, views, 1, views.size(), !titleNext);
+  if (backup && damage_.empty()) {
+    // The writer ends every record with an empty line and its closing rule.
+    const auto rule = std::find(views.begin() + 1, views.end(), kSeparator);
+    const auto afterRule = rule == views.end() ? 0 : views.end() - rule - 1;
+    const bool whole = rule != views.end() && rule - views.begin() >= 2 && (rule - 1)->empty();
+    const std::string place = std::to_string(place_);
+    if (titleNext) {
+      if (!whole) damage_ = "has plate " + place + " without its closing rule";
+      else if (afterRule > 0) damage_ = "holds lines outside any plate after plate " + place;
+    } else if (!whole) {
+      cutInside_ = place_;  // cut inside the record
+    } else if (afterRule == 0) {
+      // The closing rule's line ends as the lines before it: else cut there.
+      if (lastEnd_.empty() || (!endBefore_.empty() && lastEnd_ != endBefore_)) cutInside_ = place_;
+    } else {
+      bool blank = afterRule <= 2;
+      for (auto k = rule + 1; k != views.end(); ++k) blank = blank && k->empty();
+      if (blank)
+        cutInside_ = place_ + 1;  // the next record's first lines
+      else
+        damage_ = "holds lines outside any plate after plate " + place;
+    }
+  }
+  if (titleNext)
+    lines_.assign(1, line);
+  else
+    done_ = true;
+  return &record_;
 }
 
 }  // namespace kelvaro

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kelvaro {
+
+class TextFileReader;
 
 struct ExchangeItem {
   double quantity = 0;
@@ -51,5 +54,52 @@ struct ReadPlateRecord {
 // title line are ignored; a record holding characters no text holds (binary
 // data) is not read.
 std::vector<ReadPlateRecord> ReadPlateFile(std::string_view bytes);
+
+// How a plate file is read: one from outside as the import reads it, or the
+// shop's own backup, whose writer writes nothing but whole records: there a
+// line outside any record (before the first, after a record's closing
+// rule) or a record without its closing rule is damage.
+enum class PlateFileRead { Import, Backup };
+
+// The records of a text file read a record at a time, so that the memory
+// held is one record's, whatever the file's size. Its lines are split as
+// SplitTextLines(LineEnds::CrLfFirst) splits the whole text: by CR LF when
+// the file holds one (`crLfLines`, PlateFileHasCrLf), else by LF or CR.
+class PlateRecordReader {
+ public:
+  PlateRecordReader(TextFileReader& file, bool crLfLines, PlateFileRead how = PlateFileRead::Import);
+  // The next record in file order, valid until the next call; null after
+  // the last. Raises what the file raises.
+  const ReadPlateRecord* next();
+  // In a backup: what is wrong with the file's shape (a line outside any
+  // record, a record without its closing rule, a cut after its last whole
+  // record), after its name: "holds lines outside any plate after plate 2";
+  // empty while nothing is. Known as soon as the record it concerns has
+  // been handed out, the file's end once next() gave null.
+  const std::string& damage() const { return damage_; }
+  // The place of the plate the file ends inside of, once next() gave null;
+  // 0 when the file ends where a record ends.
+  std::int64_t cutInside() const { return cutInside_; }
+  // How many records next() has handed out.
+  std::int64_t taken() const { return place_; }
+
+ private:
+  bool nextLine(std::string& line);
+
+  TextFileReader& file_;
+  bool crLf_;
+  PlateFileRead how_;
+  std::string text_;  // decoded text not yet split into lines
+  std::size_t at_ = 0;
+  bool textEnded_ = false;
+  std::string lastEnd_, endBefore_;  // the line ends of the last two lines read
+  std::vector<std::string> lines_;   // the record being gathered, its title line first
+  bool started_ = false, done_ = false;
+  std::int64_t place_ = 0, cutInside_ = 0;
+  std::string damage_;
+  ReadPlateRecord record_;
+};
+// Whether the file's text holds a CR LF (read until the first one).
+bool PlateFileHasCrLf(const std::filesystem::path& file);
 
 }  // namespace kelvaro

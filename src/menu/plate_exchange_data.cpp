@@ -1,6 +1,9 @@
 // The plate exchange's SQL.
 #include "menu/plate_exchange_data.h"
 
+#include <optional>
+#include <utility>
+
 #include "catalog/menu_item_records.h"
 #include "core/text_files.h"
 #include "core/text_helpers.h"
@@ -21,37 +24,84 @@ std::string FreeName(Database& db, ImportNames& names, const std::string& name) 
   return names.freeName(name, [&](const std::string& candidate) { return NameTaken(db, candidate); });
 }
 
+
+// The plate with that id as the file carries it; none when it is gone.
+std::optional<ExchangePlate> ReadExchangePlate(Database& db, std::int64_t id) {
+  ExchangePlate plate;
+  const bool found = ReadExchangeFields(db, id, [&](const Database::RowView& row) {
+    plate.name = row.text(0);
+    plate.creator = row.text(1);
+    plate.picture = row.text(2);
+    plate.cost = row[3].isNull() ? 0 : row[3].toDouble();
+    plate.waste = row[4].toTextOrEmpty();  // the number as the system writes it: 5, not 5.0
+    plate.price = row[5].isNull() ? 0 : row[5].toDouble();
+    plate.description = row.text(6);
+  });
+  if (!found) return std::nullopt;
+  db.forEachRowView("SELECT Quantity, Unit, Item, Cost FROM tblplateitems WHERE PlateID = ? ORDER BY id", {id},
+                    [&](const Database::RowView& row) {
+                      plate.items.push_back({row[0].isNull() ? 0 : row[0].toDouble(), std::string(row.text(1)),
+                                             std::string(row.text(2)), row[3].isNull() ? 0 : row[3].toDouble()});
+                    });
+  return plate;
+}
+
 }  // namespace
 
 std::string ExchangeText(Database& db, const std::vector<std::int64_t>& ids, std::string_view currency) {
   std::string out;
-  for (const std::int64_t id : ids) {
-    ExchangePlate plate;
-    const bool found = ReadExchangeFields(db, id, [&](const Database::RowView& row) {
-      plate.name = row.text(0);
-      plate.creator = row.text(1);
-      plate.picture = row.text(2);
-      plate.cost = row[3].isNull() ? 0 : row[3].toDouble();
-      plate.waste = row[4].toTextOrEmpty();  // the number as the system writes it: 5, not 5.0
-      plate.price = row[5].isNull() ? 0 : row[5].toDouble();
-      plate.description = row.text(6);
-    });
-    if (!found) continue;
-    db.forEachRowView("SELECT Quantity, Unit, Item, Cost FROM tblplateitems WHERE PlateID = ? ORDER BY id", {id},
-                      [&](const Database::RowView& row) {
-                        plate.items.push_back({row[0].isNull() ? 0 : row[0].toDouble(), std::string(row.text(1)),
-                                               std::string(row.text(2)), row[3].isNull() ? 0 : row[3].toDouble()});
-                      });
-    out += PlateRecordText(currency, plate);
-  }
+  for (const std::int64_t id : ids)
+    if (const auto plate = ReadExchangePlate(db, id)) out += PlateRecordText(currency, *plate);
   return out;
 }
 
+std::int64_t WriteExchangeParts(Database& db, const std::vector<std::int64_t>& ids, std::string_view currency,
+                                const std::function<void(std::string_view)>& put,
+                                const std::function<void()>& startOver) {
+  constexpr std::size_t kPartBytes = 1 << 20;
+  Database::Transaction snapshot(db);
+  bool utf8 = false;
+  std::int64_t records = 0;
+  for (bool again = true; again;) {
+    again = false;
+    records = 0;
+    std::string part = utf8 ? "\xEF\xBB\xBF" : "";
+    for (const std::int64_t id : ids) {
+      const auto plate = ReadExchangePlate(db, id);
+      if (!plate) continue;
+      ++records;
+      const std::string record = PlateRecordText(currency, *plate);
+      if (utf8) {
+        part += record;
+      } else {
+        const std::string encoded = EncodeWindows1252OrUtf8(record);
+        if (encoded.starts_with("\xEF\xBB\xBF")) {
+          startOver();
+          utf8 = again = true;
+          break;
+        }
+        part += encoded;
+      }
+      if (part.size() >= kPartBytes) put(std::exchange(part, {}));
+    }
+    if (!again && !part.empty()) put(part);
+  }
+  snapshot.commit();
+  return records;
+}
+
 PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records, PlateStore how) {
+  std::size_t at = 0;
+  return StorePlateRecordsFrom(
+      db, [&]() -> const ReadPlateRecord* { return at < records.size() ? &records[at++] : nullptr; }, how);
+}
+
+PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next, PlateStore how) {
   PlateImport result;
   ImportNames names;
   Database::Transaction t(db);
-  for (const auto& record : records) {
+  while (const ReadPlateRecord* read = next()) {
+    const ReadPlateRecord& record = *read;
     // A plate the file ends inside may lack item lines or its description:
     // none of it is stored.
     if (record.endsInside) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,14 @@ namespace plates {
 // The file text (UTF-8, not yet encoded) of the plates with these ids, in
 // that order; an id without plate is passed over. Item lines by ascending id.
 std::string ExchangeText(Database& db, const std::vector<std::int64_t>& ids, std::string_view currency);
+// The same file's bytes handed to `put` a few records at a time, read in one
+// read transaction: in Windows-1252 while every character has a byte there,
+// else written again from the start (`startOver` first) in UTF-8 behind a
+// byte-order mark, as EncodeWindows1252OrUtf8 encodes the whole text. The
+// number of records written.
+std::int64_t WriteExchangeParts(Database& db, const std::vector<std::int64_t>& ids, std::string_view currency,
+                                const std::function<void(std::string_view)>& put,
+                                const std::function<void()>& startOver);
 
 struct PlateImport {
   std::vector<std::int64_t> ids;        // the plates stored, in file order
@@ -44,6 +53,10 @@ inline constexpr std::string_view kPlateCutOffReason = "the file ends inside thi
 // (nothing stored then).
 PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records,
                               PlateStore how = PlateStore::Import);
+// The same for the records `next` hands out one at a time (null after the
+// last; each valid until the next call).
+PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next,
+                                  PlateStore how = PlateStore::Import);
 
 }  // namespace plates
 }  // namespace kelvaro

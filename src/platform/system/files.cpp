@@ -3,6 +3,7 @@
 #include "platform/system/files.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <fstream>
@@ -31,7 +32,7 @@ namespace {
     bool folderThere = file.parent_path().empty() || fs::is_directory(file.parent_path(), ignored);
     number = folderThere ? err::kFileNotFound : 76;
     text = folderThere ? "File not found" : "Path not found";
-  } else if (ec == std::errc::no_space_on_device) {
+  } else if (ec == std::errc::no_space_on_device || ec.value() == EDQUOT) {
     number = 61;
     text = "Disk full";
   } else if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted) {
@@ -150,7 +151,8 @@ int CreateForWriting(const fs::path& file, FileAccess access) {
 
 }  // namespace
 
-WholeFileWriter::WholeFileWriter(const fs::path& file, FileAccess access) : file_(file), temporary_(file) {
+WholeFileWriter::WholeFileWriter(const fs::path& file, FileAccess access, WriteBytes put)
+    : file_(file), temporary_(file), put_(std::move(put)) {
   temporary_ += ".tmp" + std::to_string(::getpid());
   fd_ = CreateForWriting(temporary_, access);
   if (fd_ < 0)
@@ -174,7 +176,8 @@ void WholeFileWriter::abandon(int error) {
 }
 
 void WholeFileWriter::write(std::string_view bytes) {
-  if (!PlainWrite(fd_, bytes.data(), bytes.size())) abandon(errno);
+  if (bytes.empty()) return;
+  if (!(put_ ? put_(fd_, bytes.data(), bytes.size()) : PlainWrite(fd_, bytes.data(), bytes.size()))) abandon(errno);
 }
 
 void WholeFileWriter::startOver() {
@@ -196,6 +199,52 @@ void WholeFileWriter::finish() {
     fs::remove(temporary_, ignored);
     raise(ec, file_);
   }
+}
+
+void WholeFileWriter::finishUnplaced() {
+  if (::fsync(fd_) != 0) abandon(errno);
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0) {
+    const int error = errno;
+    std::error_code ignored;
+    fs::remove(temporary_, ignored);
+    raise(std::error_code(error, std::generic_category()), file_);
+  }
+}
+
+void placeWrittenFiles(const std::vector<std::pair<fs::path, fs::path>>& files) {
+  std::vector<fs::path> folders;
+  for (const auto& [temporary, file] : files) {
+    std::error_code ec;
+    fs::rename(temporary, file, ec);
+    if (ec) raise(ec, file);
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  for (const fs::path& folder : folders) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) raise(std::error_code(errno, std::generic_category()), folder);
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!synced) raise(std::error_code(error, std::generic_category()), folder);
+  }
+}
+
+std::uint32_t crc32(std::uint32_t crc, std::string_view bytes) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  crc = ~crc;
+  for (const char b : bytes) crc = table[(crc ^ static_cast<unsigned char>(b)) & 0xFF] ^ (crc >> 8);
+  return ~crc;
 }
 
 void writeBytesWhole(const fs::path& file, std::string_view bytes, FileAccess access) {

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kelvaro {
@@ -40,9 +42,14 @@ void writeBytesWhole(const std::filesystem::path& file, std::string_view bytes,
 // parts go to a temporary file beside it that takes its name at finish(),
 // so a failure, or a writer dropped unfinished, leaves an earlier file as it
 // was. Failures raise as writeBytesWhole's do.
+// Writes bytes to an open file descriptor; false with errno set on failure.
+// Empty: the plain write. Tests pass one that fails as a full disk does.
+using WriteBytes = std::function<bool(int fd, const char* data, std::size_t size)>;
+
 class WholeFileWriter {
  public:
-  explicit WholeFileWriter(const std::filesystem::path& file, FileAccess access = FileAccess::UserDefault);
+  explicit WholeFileWriter(const std::filesystem::path& file, FileAccess access = FileAccess::UserDefault,
+                           WriteBytes put = {});
   WholeFileWriter(const WholeFileWriter&) = delete;
   WholeFileWriter& operator=(const WholeFileWriter&) = delete;
   ~WholeFileWriter();  // an unfinished file is removed
@@ -51,20 +58,32 @@ class WholeFileWriter {
   // Drops everything written so far.
   void startOver();
   void finish();
+  // Syncs the complete file to the disk and closes it under its temporary
+  // name, which it keeps (its name: temporary()); placeWrittenFiles puts it
+  // in place later, so that several files take their names together.
+  void finishUnplaced();
+  const std::filesystem::path& temporary() const { return temporary_; }
 
  private:
   [[noreturn]] void abandon(int error);
   std::filesystem::path file_, temporary_;
+  WriteBytes put_;
   int fd_ = -1;
 };
+
+// Gives each complete temporary file (finishUnplaced) its name, in order,
+// then syncs the folders, so the new names outlast a power cut. Raises as
+// writeBytesWhole does.
+void placeWrittenFiles(const std::vector<std::pair<std::filesystem::path, std::filesystem::path>>& files);
+
+// The CRC-32 of the bytes (the one of zip and PNG), continued from `crc`
+// (0 to begin).
+std::uint32_t crc32(std::uint32_t crc, std::string_view bytes);
 
 bool fileExists(const std::filesystem::path& file);  // a file, not a folder
 bool folderExists(const std::filesystem::path& folder);
 // Copies a file, replacing the target.
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
-// Writes bytes to an open file descriptor; false with errno set on failure.
-// Empty: the plain write. Tests pass one that fails as a full disk does.
-using WriteBytes = std::function<bool(int fd, const char* data, std::size_t size)>;
 // Copies a file through a temporary file beside the target that takes the
 // target's name only once it is complete and synced, so a full or failing
 // disk never destroys a copy already there.

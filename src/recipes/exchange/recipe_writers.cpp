@@ -227,27 +227,27 @@ std::vector<std::int64_t> AllRecipeIds(Database& db) {
   return ids;
 }
 
-namespace {
-
-// The parts of an export's bytes to `put`, a few records at a time, read in
-// one read transaction: the file shows the book at one moment, even while
-// other terminals write. A Windows-1252 format whose text holds a character
-// that code page lacks is written again from its start in UTF-8 behind a
-// byte-order mark (`startOver` first drops what was put), as
-// EncodeWindows1252OrUtf8 encodes the whole text.
-void WriteExportParts(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids,
-                      const std::function<void(std::string_view)>& put, const std::function<void()>& startOver) {
+// A Windows-1252 format whose text holds a character that code page lacks
+// is written again from its start in UTF-8 behind a byte-order mark
+// (`startOver` first drops what was put), as EncodeWindows1252OrUtf8
+// encodes the whole text.
+std::int64_t WriteRecipeExportParts(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids,
+                                    const std::function<void(std::string_view)>& put,
+                                    const std::function<void()>& startOver) {
   constexpr std::size_t kPartBytes = 1 << 20;
   const RecordLayout& layout = LayoutOf(format);
   Database::Transaction snapshot(db);
   bool utf8 = !layout.windows1252;
+  std::int64_t records = 0;
   for (bool again = true; again;) {
     again = false;
+    records = 0;
     std::string part, record;
     if (utf8 && layout.windows1252) part = "\xEF\xBB\xBF";
     for (const std::int64_t id : ids) {
       const auto recipe = ReadExportRecipe(db, id);
       if (!recipe) continue;
+      ++records;
       record.clear();
       appendRecord(record, layout, *recipe);
       if (utf8) {
@@ -266,9 +266,8 @@ void WriteExportParts(Database& db, RecipeFileFormat format, const std::vector<s
     if (!again && !part.empty()) put(part);
   }
   snapshot.commit();
+  return records;
 }
-
-}  // namespace
 
 std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids) {
   const RecordLayout& layout = LayoutOf(format);
@@ -282,24 +281,26 @@ std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::v
 
 std::string RecipeExportBytes(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids) {
   std::string bytes;
-  WriteExportParts(
+  WriteRecipeExportParts(
       db, format, ids, [&](std::string_view part) { bytes += part; }, [&] { bytes.clear(); });
   return bytes;
 }
 
 void WriteRecipeExport(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids,
                        const std::filesystem::path& file, FileAccess access) {
-  // A failing file step raises 75 "Path/File access error", as WriteFileWhole does.
+  // A failing file step raises 75 "Path/File access error", as WriteFileWhole
+  // does; a full disk says so (61 "Disk full").
   const auto fileStep = [&file](const std::function<void()>& step) {
     try {
       step();
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+      if (e.number() == 61) throw;
       throw RuntimeError(75, "Path/File access error", file.string());
     }
   };
   std::optional<WholeFileWriter> writer;
   fileStep([&] { writer.emplace(file, access); });
-  WriteExportParts(
+  WriteRecipeExportParts(
       db, format, ids, [&](std::string_view part) { fileStep([&] { writer->write(part); }); },
       [&] { fileStep([&] { writer->startOver(); }); });
   fileStep([&] { writer->finish(); });

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,14 @@ std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::v
 // The same in the bytes of its file: .qzw as UTF-8, the other formats in
 // Windows-1252 (UTF-8 behind a byte-order mark for text it can't hold).
 std::string RecipeExportBytes(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids);
+// The same bytes handed to `put` a part at a time (a few records each), read
+// in one read transaction: the file shows the book at one moment, even
+// while other terminals write. `startOver` drops what was put when the
+// writing starts again from the beginning in another encoding. The number
+// of records written.
+std::int64_t WriteRecipeExportParts(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids,
+                                    const std::function<void(std::string_view)>& put,
+                                    const std::function<void()>& startOver);
 // The same written into the file a few records at a time, through a
 // temporary file that takes its name once complete (WholeFileWriter): the
 // memory it takes does not grow with the book.
