@@ -76,6 +76,10 @@ const LostSave kSaves[] = {
      "INSERT INTO tblcustomers (Customer, Area, Phone1, Phone2) VALUES ('Old {n}', '555', '123', '4567')",
      "show fraCustomers\nselect fraCustomers.lstCustomers \"Old {n}\"\nset fraCustomers.txtCustomer \"New {n}\"",
      "fraCustomers", "Command2", "", "SELECT count(*) FROM tblcustomers WHERE Customer = 'New {n}'"},
+    {"HolidayAdd", "",
+     "show fraEmployee2\nclick fraEmployee2.mnuHoliday\nclick fraHoliday.cmdDate\n"
+     "set fraCalendar.Calendar1 \"3/5/2027\"\nclick fraCalendar.Command1\ntype fraHoliday.txtHoliday \"Day {n}\"",
+     "fraHoliday", "cmdAdd", "", "SELECT count(*) FROM tblholiday WHERE holiday = 'Day {n}'"},
 };
 
 void PrintTo(const LostSave& save, std::ostream* out) { *out << save.name; }

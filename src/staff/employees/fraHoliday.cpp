@@ -92,9 +92,7 @@ void fraHoliday::Form_Load() {
 }
 
 void fraHoliday::FillHolidayGrid() {
-  lblMonth.setCaption("");
-  lblDay.setCaption("");
-  txtHoliday.setText("");
+  clearFields();
   flxg.clear();
   flxg.setRows(1);
   flxg.setCols(4);
@@ -155,9 +153,20 @@ void fraHoliday::cmdAdd_Click() {
     Database& db = MainDatabase(a);
     if (update) UpdateHoliday(db, holiday);
     else AddHoliday(db, holiday);
-    FillHolidayGrid();
   });
-  if (stored) reset();
+  if (!stored) return;
+  // Stored (also when its answer was lost and it was found stored): the
+  // fields emptied whether or not the grid can be read again, so that the
+  // next press never adds it a second time.
+  clearFields();
+  a.guard("cmdAdd_Click", [&] { FillHolidayGrid(); });
+  reset();
+}
+
+void fraHoliday::clearFields() {
+  lblMonth.setCaption("");
+  lblDay.setCaption("");
+  txtHoliday.setText("");
 }
 
 void fraHoliday::cmdDelete_Click() {
@@ -171,17 +180,13 @@ void fraHoliday::cmdDelete_Click() {
       FillHolidayGrid();
     });
   } else {
-    lblMonth.setCaption("");
-    lblDay.setCaption("");
-    txtHoliday.setText("");
+    clearFields();
   }
   reset();
 }
 
 void fraHoliday::cmdCancel_Click() {
-  lblMonth.setCaption("");
-  lblDay.setCaption("");
-  txtHoliday.setText("");
+  clearFields();
   reset();
 }
 

@@ -54,7 +54,9 @@ class fraHoliday : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  // The fields emptied, no row loaded, "Add", the focus in the description.
+  // The month, day and description emptied.
+  void clearFields();
+  // No row loaded, "Add", the focus in the description.
   void reset();
   // Add enters a new holiday; Update (after a row is picked) corrects the loaded one.
   enum class EntryMode { Add, Update };
