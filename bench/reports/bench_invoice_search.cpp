@@ -1,7 +1,8 @@
 // Benchmarks of the five invoice searches on the busy year, each as the
 // search window runs it (rows read, sorted, put in the grid, the sums and
 // today's labour), against the search's own statement run bare with its
-// values and today's clock rows.
+// values and today's clock rows; and the longest name patterns, each tried
+// on one ticket.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -79,6 +80,46 @@ void BM_ServerRawSql(benchmark::State& state, const Case& c) {
   state.counters["rows"] = static_cast<double>(rows.front());
 }
 
+// Name keys the search box takes whose patterns are the longest to read: a
+// run of "[" none of which closes, the same after "[!", and lists one after
+// another. Each is tried on one ticket by its id, so that the time is the
+// pattern's, not the scan's.
+struct PatternCase {
+  const char* name;
+  std::string key;
+};
+
+const PatternCase kPatterns[] = {
+    {"Brackets", std::string(2000, '[')},
+    {"NegatedBrackets", "[!" + std::string(2000, '[')},
+    {"Lists", [] {
+       std::string lists;
+       for (int i = 0; i < 500; ++i) lists += "[a-c]";
+       return lists;
+     }()},
+};
+
+const std::string kPatternSql = "SELECT ID FROM tblreceipt WHERE ID = 4242 AND lcase(Customer) LIKE ?1";
+
+std::string Searched(const PatternCase& c) { return SearchCondition(SearchType::Name, c.key).params.front().toText(); }
+
+void BM_NamePattern(benchmark::State& state, const PatternCase& c) {
+  auto db = Database::open(bench::BusyYearShop());
+  const Params params{Variant(Searched(c))};
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    rows = 0;
+    db->forEachRowView(kPatternSql, params, [&](const Database::RowView&) { ++rows; });
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_ServerRawPattern(benchmark::State& state, const PatternCase& c) {
+  bench::ServerRaw raw;
+  const std::vector<std::string> params{Searched(c)};
+  for (auto _ : state) benchmark::DoNotOptimize(raw.run(kPatternSql, params));
+}
+
 void BM_Search(benchmark::State& state, const Case& c) {
   ScriptedApp session(bench::BusyYearFolder());
   App& app = session.app();
@@ -99,6 +140,12 @@ void BM_Search(benchmark::State& state, const Case& c) {
                             [&c](benchmark::State& state) { BM_ServerRawSql(state, c); });
     benchmark::RegisterBenchmark((std::string("BM_Search/") + c.name).c_str(), BM_Search, c)
         ->Unit(benchmark::kMillisecond);
+  }
+  for (const PatternCase& c : kPatterns) {
+    benchmark::RegisterBenchmark((std::string("BM_NamePattern/") + c.name).c_str(), BM_NamePattern, c)
+        ->Unit(benchmark::kMillisecond);
+    bench::RegisterOnServer((std::string("BM_ServerRawPattern/") + c.name).c_str(), benchmark::kMillisecond,
+                            [&c](benchmark::State& state) { BM_ServerRawPattern(state, c); });
   }
   return true;
 }();

@@ -60,8 +60,12 @@ struct Token {
 
 // Every token but AnyRun consumes exactly one character; "[]" matches the
 // empty text and is dropped; a "[" without its "]" is a plain character.
+// Each place's first "]" from it on is found in one pass from the end, so a
+// pattern of many "[" is read in linear time.
 std::vector<Token> parsePattern(const std::vector<char32_t>& p) {
   std::vector<Token> tokens;
+  std::vector<std::size_t> closes(p.size() + 2, p.size());
+  for (std::size_t i = p.size(); i-- > 0;) closes[i] = p[i] == ']' ? i : closes[i + 1];
   for (std::size_t i = 0; i < p.size(); ++i) {
     char32_t c = p[i];
     if (c == '*') {
@@ -73,7 +77,7 @@ std::vector<Token> parsePattern(const std::vector<char32_t>& p) {
     } else if (c == '[') {
       std::size_t close = i + 1;
       if (close < p.size() && p[close] == '!') ++close;
-      while (close < p.size() && p[close] != ']') ++close;
+      close = closes[close];
       if (close >= p.size()) {
         tokens.push_back({Token::Kind::Literal, '['});
         continue;

@@ -12,7 +12,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-26";
+constexpr const char* kVersion = "kelvaro-dialect-27";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -58,57 +58,78 @@ END $$;
 CREATE OR REPLACE FUNCTION kv_like_char(c text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT CASE WHEN ascii(c) < 128 AND strpos('abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789',
                                               c COLLATE "C") = 0 THEN '\' || c ELSE c END $$;
+-- In time linear in the pattern's length: its characters are taken apart
+-- once (an array the function reads by index), each character's first "]"
+-- from it on is found in one pass from the end, so a "[" finds its close at
+-- once, and the expression's pieces are joined once at the end.
 CREATE OR REPLACE FUNCTION kv_like_regex(p text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
 DECLARE
-  r text := '^';
-  n integer := length(p);
+  chars text[] := string_to_array(p, NULL);
+  -- Each character as it stands for itself in the expression (an ASCII sign
+  -- escaped, as kv_like_char), made for all of them in one statement.
+  plain text[] := ARRAY(SELECT CASE WHEN ascii(c) < 128 AND strpos(
+                             'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789', c COLLATE "C") = 0
+                           THEN '\' || c ELSE c END FROM unnest(chars) WITH ORDINALITY AS u(c, k) ORDER BY k);
+  n integer := coalesce(array_length(chars, 1), 0);
+  closes integer[];
+  parts text[] := ARRAY['^'];
+  starred boolean := false;
   i integer := 1;
   k integer;
   close integer;
   c text;
-  members text;
+  members text[];
   negated boolean;
 BEGIN
+  closes := array_fill(n + 1, ARRAY[n + 2]);
+  close := n + 1;
+  FOR j IN REVERSE n..1 LOOP
+    IF chars[j] = ']' THEN close := j; END IF;
+    closes[j] := close;
+  END LOOP;
   WHILE i <= n LOOP
-    c := substr(p, i, 1);
+    c := chars[i];
     IF c = '*' THEN
-      IF right(r, 2) <> '.*' THEN r := r || '.*'; END IF;
-    ELSIF c = '?' THEN r := r || '.';
-    ELSIF c = '#' THEN r := r || '[0-9]';
+      IF NOT starred THEN parts := parts || '.*'::text; END IF;
+      starred := true;
+      i := i + 1;
+      CONTINUE;
+    END IF;
+    starred := false;
+    IF c = '?' THEN parts := parts || '.'::text;
+    ELSIF c = '#' THEN parts := parts || '[0-9]'::text;
     ELSIF c = '[' THEN
-      close := i + 1;
-      negated := substr(p, close, 1) = '!';
-      IF negated THEN close := close + 1; END IF;
-      WHILE close <= n AND substr(p, close, 1) <> ']' LOOP close := close + 1; END LOOP;
+      negated := i < n AND chars[i + 1] = '!';
+      close := closes[i + 1 + CASE WHEN negated THEN 1 ELSE 0 END];
       IF close > n THEN
-        r := r || '\[';
+        parts := parts || '\['::text;
       ELSIF close = i + 1 THEN
         i := close;  -- [] matches nothing
       ELSE
-        members := '';
+        members := ARRAY[]::text[];
         k := i + 1 + CASE WHEN negated THEN 1 ELSE 0 END;
         WHILE k < close LOOP
-          IF k + 2 < close AND substr(p, k + 1, 1) = '-' THEN
-            IF ascii(substr(p, k, 1)) <= ascii(substr(p, k + 2, 1)) THEN
-              members := members || public.kv_like_char(substr(p, k, 1)) || '-' ||
-                         public.kv_like_char(substr(p, k + 2, 1));
+          IF k + 2 < close AND chars[k + 1] = '-' THEN
+            IF ascii(chars[k]) <= ascii(chars[k + 2]) THEN
+              members := members || (plain[k] || '-' || plain[k + 2]);
             END IF;
             k := k + 2;
           ELSE
-            members := members || public.kv_like_char(substr(p, k, 1));
+            members := members || plain[k];
           END IF;
           k := k + 1;
         END LOOP;
-        r := r || CASE WHEN members <> '' THEN CASE WHEN negated THEN '[^' ELSE '[' END || members || ']'
-                       WHEN negated THEN '.'
-                       ELSE '(?!)' END;
+        parts := parts || CASE WHEN cardinality(members) > 0
+                               THEN CASE WHEN negated THEN '[^' ELSE '[' END || array_to_string(members, '') || ']'
+                               WHEN negated THEN '.'
+                               ELSE '(?!)' END;
         i := close;
       END IF;
-    ELSE r := r || public.kv_like_char(c);
+    ELSE parts := parts || plain[i];
     END IF;
     i := i + 1;
   END LOOP;
-  RETURN r || '$';
+  RETURN array_to_string(parts, '') || '$';
 END $$;
 
 -- A pattern of * and ? alone in the server's own LIKE (% and _, \ escaping

@@ -479,9 +479,13 @@ TEST_P(DialectOnEngine, SearchesFindTheSameRowsOnBoth) {
                     [&](const std::vector<Variant>& row) { ids += std::to_string(row[0].toInt64()) + " "; });
     return ids;
   };
-  const char* patterns[] = {"[z-a]", "[!a-z]", "\u0130", "ipek", "\u00df", "stra\u00dfe", "%", "_", "*", "?", "#",
-                            "[!z-a]", "[a-]", "[\\]", "[^a]", "\\", "(", "[]", "[!]", "[", "\u00e9", "[\u00e9-a]"};
-  for (const char* typed : patterns) {
+  // Brackets unclosed, nested and many: each "[" closes at the first "]" after it.
+  const std::string many(600, '[');
+  const std::string patterns[] = {"[z-a]", "[!a-z]", "\u0130", "ipek", "\u00df", "stra\u00dfe", "%", "_", "*", "?", "#",
+                                  "[!z-a]", "[a-]", "[\\]", "[^a]", "\\", "(", "[]", "[!]", "[", "\u00e9", "[\u00e9-a]",
+                                  "[[", "[[b]", "[!]]", "[a-c]k]", "[!", "e[", "[[[]]]", "[![]", many, many + "b]",
+                                  "*" + many + "!]*", "[!" + many};
+  for (const std::string& typed : patterns) {
     const std::string searched = "*" + LCase(typed) + "*";
     std::string byFile, bare;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -489,7 +493,7 @@ TEST_P(DialectOnEngine, SearchesFindTheSameRowsOnBoth) {
       if (likeMatch(names[i], typed)) bare += std::to_string(i + 1) + " ";
     }
     EXPECT_EQ(found("lcase(Name) LIKE ?1", {Variant(searched)}), byFile) << typed;
-    EXPECT_EQ(found("Name LIKE ?1", {Variant(std::string(typed))}), bare) << typed;
+    EXPECT_EQ(found("Name LIKE ?1", {Variant(typed)}), bare) << typed;
     db_->execute("DELETE FROM pat");
     db_->execute("INSERT INTO pat (p) VALUES (?1)", {Variant(searched)});
     EXPECT_EQ(found("lcase(Name) LIKE (SELECT p FROM pat)", {}), byFile) << typed;
