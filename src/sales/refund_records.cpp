@@ -1,10 +1,12 @@
 // The refund rows: every statement on tblrefund.
 #include "sales/refund_records.h"
 
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/value/runtime_error.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -33,18 +35,15 @@ RefundStanding ReadRefundStanding(Database& db, std::int64_t invoice) {
 
 }  // namespace
 
-// A refund writes only its ticket's row and its refund rows, which no adder
-// writes: on a server it takes the ticket's turn and holds back no other till.
-RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optional<TicketState>& asRead) {
-  RequireFiguresInRange(r.figures);
-  Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
-  const RefundStanding standing = ReadRefundStanding(db, r.invoice);
-  if (standing.refunds > 0) return {RefundOutcome::Kind::Refunded, std::nullopt};
-  if (asRead && standing.ticket != asRead) return {RefundOutcome::Kind::Changed, standing.ticket};
+namespace {
+
+// The refund row and a delivery's move, queued to go with the commit.
+void QueueRefundWrites(Database& db, const RefundPayment& r) {
   const auto [year, month] = PaymentYearAndMonth(r.date);
   const PaymentFigures& f = r.figures;
   const PaymentStatus status = StatusForMethod(f.payMethod, f.total).value_or(PaymentStatus{"", 0, 0, 0, 0});
-  db.execute(
+  QueueInsert(
+      db,
       "INSERT INTO tblrefund (Invoice, Date, Year, Month, Customer, Phone, PayMethod, Cardtype, paynumber, PayExp,"
       " Subtotal, Discount, Tax, Shipping, Total, Time, EmpID, Employee, SaleType, RFType, collected, Status,"
       " Balance, cash, creditc, Checks) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
@@ -56,6 +55,39 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
        Variant(status.balance), Variant(status.cash), Variant(status.creditc), Variant(status.checks)});
   if (r.cancelDelivery)
     MoveDeliveryTicket(db, r.invoice, TicketOwner{r.empId, r.employee, r.collected}, DeliveryMove::CancelUndelivered);
+}
+
+}  // namespace
+
+// A refund writes only its ticket's row and its refund rows, which no adder
+// writes: on a server it takes the ticket's turn and holds back no other till.
+// There, a refund of a ticket read as it stands goes out whole in one
+// exchange: the check that the ticket still stands so, unrefunded, under
+// the turn, the writes and the commit; when the check fails the refund is
+// made again below, on what it reads under the turn, to say why.
+RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optional<TicketState>& asRead) {
+  RequireFiguresInRange(r.figures);
+  if (db.onServer() && !db.inTransaction() && asRead) {
+    try {
+      Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
+      Params stands{Variant(r.invoice), Variant(r.invoice)};
+      const std::string check =
+          "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND NOT EXISTS (SELECT 1 FROM tblrefund WHERE "
+          "Invoice = CAST(? AS BIGINT)) AND " + TicketStandsSql("tblreceipt", *asRead, stands);
+      if (QueueCheck(db, check, stands)) {
+        QueueRefundWrites(db, r);
+        transaction.commit();
+        return {};
+      }
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kChangedMeanwhile) throw;
+    }
+  }
+  Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
+  const RefundStanding standing = ReadRefundStanding(db, r.invoice);
+  if (standing.refunds > 0) return {RefundOutcome::Kind::Refunded, std::nullopt};
+  if (asRead && standing.ticket != asRead) return {RefundOutcome::Kind::Changed, standing.ticket};
+  QueueRefundWrites(db, r);
   transaction.commit();
   return {};
 }
@@ -72,10 +104,14 @@ RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optio
   return {RefundDeletion::Kind::Deleted, standing.ticket};
 }
 
+constexpr const char* kRefundPayMethod = "SELECT PayMethod, paynumber, Discount, RFType FROM tblrefund WHERE Invoice = ?1";
+
 void ForRefundPayMethod(Database& db, std::int64_t invoice,
                         const std::function<void(const std::vector<Variant>&)>& row) {
-  db.forEachRow("SELECT PayMethod, paynumber, Discount, RFType FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)}, row);
+  db.forEachRow(kRefundPayMethod, {Variant(invoice)}, row);
 }
+
+void PrefetchRefundPayMethod(Database& db, std::int64_t invoice) { Prefetch(db, kRefundPayMethod, {Variant(invoice)}); }
 
 namespace {
 

@@ -68,6 +68,7 @@ RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optio
 // for a return of marked lines).
 void ForRefundPayMethod(Database& db, std::int64_t invoice,
                         const std::function<void(const std::vector<Variant>&)>& row);
+void PrefetchRefundPayMethod(Database& db, std::int64_t invoice);
 // A refund of the close-out's list: its ID and its Total in cents as read.
 struct ListedRefund {
   std::int64_t id = 0;

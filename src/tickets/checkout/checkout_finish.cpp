@@ -16,6 +16,7 @@
 #include "sales/sale_in_progress.h"
 #include "sales/sale_calls.h"
 #include "sales/ticket_lines.h"
+#include "sales/refund_records.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/payment_record.h"
@@ -112,12 +113,7 @@ void fraReceipt::cmdPrint_Click() {
   const bool paying = shown && !refundMode();
   // On a server the reads that follow go with the payment's commit: asked
   // for once the step's settings are read, which they would go with else.
-  const auto opening = [&] {
-    Database& db = MainDatabase(a);
-    PrefetchReceiptItems(db, invoice);
-    PrefetchTicketField(db, invoice, TicketField::Reprint);
-    PrefetchTicketColumns(db, invoice, kKitchenTicketColumns);
-  };
+  const auto opening = [&] { PrefetchReceiptPaperReads(MainDatabase(a), invoice); };
   if (!(paying ? guardPayment("cmdPrint_Click", opening) : a.guard("cmdPrint_Click", opening))) return;
   if (paying && !Total()) return;
   std::optional<App::ConnectionLossNote> stored;
@@ -128,11 +124,10 @@ void fraReceipt::cmdPrint_Click() {
     Database& db = MainDatabase(a);
     reprint = TicketFieldText(db, invoice, TicketField::Reprint);
     // The receipt's own reads go with the kitchen ticket's mark.
-    if (!refundMode()) {
-      PrefetchTicketPayMethod(db, invoice);
-      if (Trim(txtCustomer.text()) != "Quick Sale") PrefetchCustomerByName(db, txtCustomer.text());
-      PrefetchInvoiceNote(db);
-    }
+    if (refundMode()) PrefetchRefundPayMethod(db, invoice);
+    else PrefetchTicketPayMethod(db, invoice);
+    if (Trim(txtCustomer.text()) != "Quick Sale") PrefetchCustomerByName(db, txtCustomer.text());
+    PrefetchInvoiceNote(db);
     PrefetchPickupAndDeliveryChecks(a);
   });
   // A refund sends nothing to the kitchen.

@@ -18,6 +18,7 @@
 #include "tickets/checkout/checkout_figures.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/payment_record.h"
+#include "tickets/receipts/receipt_printing.h"
 
 namespace kelvaro {
 
@@ -319,7 +320,13 @@ bool fraReceipt::Total() {
     // while no other terminal refunded it meanwhile.
     const std::optional<TicketState> asRead = readAs();
     RefundOutcome outcome;
-    if (!guardPayment("Command1_Click", [&] { outcome = AddRefund(MainDatabase(a), r, asRead); })) return false;
+    // On a server the refund paper's first reads go with the refund's commit.
+    if (!guardPayment("Command1_Click", [&] {
+          Database& db = MainDatabase(a);
+          PrefetchReceiptPaperReads(db, invoice);
+          outcome = AddRefund(db, r, asRead);
+        }))
+      return false;
     if (outcome.kind == RefundOutcome::Kind::Refunded) {
       a.dialogs().msgBox("This Invoice Has Already Been Refunded");
       return false;

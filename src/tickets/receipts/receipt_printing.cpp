@@ -17,6 +17,7 @@
 #include "platform/value/text.h"
 #include "sales/refresh_sale.h"
 #include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -81,6 +82,12 @@ void OpenCashDrawer(App& app) {
 }
 
 void PrefetchReceiptItems(Database& db, std::int64_t invoice) { PrefetchSaleLines(db, invoice, LineOrder::ById2); }
+
+void PrefetchReceiptPaperReads(Database& db, std::int64_t invoice) {
+  PrefetchReceiptItems(db, invoice);
+  PrefetchTicketField(db, invoice, TicketField::Reprint);
+  PrefetchTicketColumns(db, invoice, kKitchenTicketColumns);
+}
 
 void PrefetchInvoiceNote(Database& db) { Prefetch(db, kInvoiceNoteSql); }
 

@@ -21,6 +21,9 @@ class Grid;
 std::vector<SaleGridLine> LoadReceiptItems(App& app, Grid& grid, std::int64_t invoice);
 // Its read asked for ahead (Prefetch).
 void PrefetchReceiptItems(Database& db, std::int64_t invoice);
+// The receipt paper's first reads asked for ahead: its lines, the kitchen
+// ticket's mark and the fields the kitchen ticket reads.
+void PrefetchReceiptPaperReads(Database& db, std::int64_t invoice);
 
 // Makes current the first installed printer whose device name, trimmed and
 // upper-cased, contains the name, trimmed and upper-cased. False, the
