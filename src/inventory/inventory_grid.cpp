@@ -26,6 +26,7 @@ namespace kelvaro {
 namespace {
 
 constexpr const char* kSupplierEntries = "select id, Supplier from tblsuppliers";
+constexpr const char* kStorageEntries = "select Storage from tblStorage order by Storage";
 
 // The fields a row reads, in the order of InventoryGridSelect (indexes below).
 enum Field {
@@ -140,10 +141,13 @@ void showItemList(App& app, Form& w, ItemListData data, bool filtered) {
 
 Form* inventoryWindow(App& app) { return app.forms().get(app.state<ScreenLayout>().frmCurrentInventory); }
 
-void fill(App& app, const std::string& where, const Params& params) {
+InventoryPickLists fill(App& app, const std::string& where, const Params& params) {
   Form* w = inventoryWindow(app);
-  if (!w) return;
-  showItemList(app, *w, readItemList(MainDatabase(app), where, params), !where.empty());
+  if (!w) return {};
+  ItemListData data = readItemList(MainDatabase(app), where, params);
+  InventoryPickLists read{data.items, data.suppliers};
+  showItemList(app, *w, std::move(data), !where.empty());
+  return read;
 }
 
 }  // namespace
@@ -158,7 +162,7 @@ PickEntries SupplierPickEntries(Database& db) {
 
 PickEntries StoragePickEntries(Database& db) {
   PickEntries storage;
-  db.forEachRow("select Storage from tblStorage order by Storage", {},
+  db.forEachRow(kStorageEntries, {},
                 [&](const std::vector<Variant>& row) { storage.emplace_back(row[0].toTextOrEmpty(), 0); });
   return storage;
 }
@@ -212,10 +216,15 @@ void SizeInventoryGridColumns(App& app) {
   for (int c = 13; c < grid.cols(); ++c) grid.setColWidth(c, 0);
 }
 
-void LoadInventoryGrid(App& app) { fill(app, "", {}); }
+InventoryPickLists LoadInventoryGrid(App& app) { return fill(app, "", {}); }
 
 void PrefetchInventoryGrid(Database& db) {
   for (const char* sql : {ItemNamesStatement(), kSupplierEntries, InventoryGridSelect()}) Prefetch(db, sql);
+}
+
+void PrefetchInventoryOpening(Database& db) {
+  PrefetchInventoryGrid(db);
+  Prefetch(db, kStorageEntries);
 }
 
 void FilterItemList(App& app, const std::string& text, bool trim, ItemListColumn column) {

@@ -56,11 +56,17 @@ void SizeInventoryGridColumns(App& app);
 // The width set for a screen size in twips: true for the 1024 x 768 set.
 bool WideInventoryColumns(int screenWidthTwips, int screenHeightTwips);
 
-// Every listed item, with the totals of those.
-void LoadInventoryGrid(App& app);
+// The item and supplier pick entries a load of the list read.
+struct InventoryPickLists {
+  PickEntries items, suppliers;
+};
+// Every listed item, with the totals of those; the pick entries it read.
+InventoryPickLists LoadInventoryGrid(App& app);
 // The reads of that load asked for ahead: on a server they go with the
 // next exchange, after the commit of a transaction under way.
 void PrefetchInventoryGrid(Database& db);
+// The same with the storage places', as the window's opening reads them.
+void PrefetchInventoryOpening(Database& db);
 
 // The column a label filter compares.
 enum class ItemListColumn { ItemId, Name, Storage, Supplier };

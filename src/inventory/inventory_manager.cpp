@@ -86,38 +86,44 @@ void InventoryManager::refreshSuppliers() {
 
 void InventoryManager::Form_Load() {
   app().notices().subscribe(*this, "tblsuppliers", [this] { refreshSuppliers(); });
-  cmdViewAll_Click();
-  SSTab1.setTab(0);
   App& a = app();
-  a.guard("Form_Load", [this, &a] {
+  // The opening's reads go together, with the step's reading of the settings;
+  // the list's item and supplier entries fill the receiving pickers too.
+  if (a.dbMain) PrefetchInventoryOpening(*a.dbMain);
+  clearItemFields();
+  InventoryPickLists read;
+  a.guard("cmdViewAll_Click", [&] { read = LoadInventoryGrid(a); });
+  SSTab1.setTab(0);
+  a.guard("Form_Load", [&] {
     MainDatabase(a);
     if (Trim(a.state<BusinessType>().strBusinessType) != "Retail")
       for (Control* c : std::initializer_list<Control*>{&txtCost, &txtPerUnit, &Label43, &cmdCalculate, &Command1,
                                                         &Label3(1)})
         c->setVisible(true);
-    fillPickers();
+    fillPickers(std::move(read));
     LoadInvoiceItems();
   });
   setKeyPreview(true);
 }
 
-// The RECEIVING supplier and item pickers and the storage picker, read whole
-// before any of them changes.
-void InventoryManager::fillPickers() {
-  Database& db = MainDatabase(app());
-  const PickEntries suppliers = SupplierPickEntries(db);
-  const PickEntries items = ItemPickEntries(db);
-  const PickEntries storage = StoragePickEntries(db);
-  FillPickList(cboPSupplier, suppliers, kEditSuppliers);
-  FillPickList(cboPItem, items, nullptr);
+// The RECEIVING supplier and item pickers from the list's entries, and the
+// storage picker, read whole before any of them changes.
+void InventoryManager::fillPickers(InventoryPickLists read) {
+  const PickEntries storage = StoragePickEntries(MainDatabase(app()));
+  FillPickList(cboPSupplier, std::move(read.suppliers), kEditSuppliers);
+  FillPickList(cboPItem, std::move(read.items), nullptr);
   FillPickList(cboStorage, storage, kEditStorage);
 }
 
-void InventoryManager::cmdViewAll_Click() {
+void InventoryManager::clearItemFields() {
   for (TextBox* box : {&txtItemID, &txtUnitSpec, &txtUnit, &txtUnitCost, &txtPar, &txtBegin, &txtNote}) box->setText("");
   for (ComboBox* box : {&cboItem, &cboSupplier, &cboStorage}) box->setText("");
   Label8.setCaption("Beginning Qnt.");
   Check3.setValue(0);
+}
+
+void InventoryManager::cmdViewAll_Click() {
+  clearItemFields();
   app().guard("cmdViewAll_Click", [this] { LoadInventoryGrid(app()); });
 }
 

@@ -26,6 +26,8 @@
 
 namespace kelvaro {
 
+struct InventoryPickLists;
+
 class App;
 
 enum class InventoryLayout { Compact, Wide };  // fraMainInv1 800 x 600, fraMainInv2 1024 x 768
@@ -313,7 +315,8 @@ class InventoryManager : public Form {
   // Closing with a new invoice that has stored lines: asks whether to keep
   // them; No deletes them. False when the delete failed (the window stays).
   bool settleUnfinishedInvoice();
-  void fillPickers();
+  void fillPickers(InventoryPickLists read);
+  void clearItemFields();
   // A label filter: the field's text, trimmed or not, against its column.
   void filterBy(const std::string& text, bool trim, int column);
   // Selects row n (columns 0 to 10) of a grid as the row select does.

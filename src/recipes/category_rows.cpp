@@ -2,6 +2,7 @@
 #include "recipes/category_rows.h"
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/utf8.h"
 
 namespace kelvaro {
@@ -29,13 +30,17 @@ std::vector<ListControl::Item> ReadRecipeCategoryEntries(Database& db) {
   return entries;
 }
 
+constexpr const char* kCategoriesByName = "SELECT category, ID FROM tblcategory ORDER BY category";
+
 std::vector<ListControl::Item> ReadRecipeCategoryEntriesByName(Database& db) {
   std::vector<ListControl::Item> entries;
-  db.forEachRowView("SELECT category, ID FROM tblcategory ORDER BY category", {}, [&](const Database::RowView& r) {
+  db.forEachRowView(kCategoriesByName, {}, [&](const Database::RowView& r) {
     entries.push_back({r[0].toTextOrEmpty(), r[1].isNull() ? 0 : r[1].toInt64()});
   });
   return entries;
 }
+
+void PrefetchRecipeCategoryEntriesByName(Database& db) { Prefetch(db, kCategoriesByName); }
 
 std::int64_t AddRecipeCategory(Database& db, const std::string& name) {
   Database::Transaction t(db);

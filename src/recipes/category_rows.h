@@ -25,6 +25,7 @@ std::vector<std::string> ReadRecipeCategoryNames(Database& db);
 std::vector<ListControl::Item> ReadRecipeCategoryEntries(Database& db);
 // The same entries by name, as the recipe window's category filter lists them.
 std::vector<ListControl::Item> ReadRecipeCategoryEntriesByName(Database& db);
+void PrefetchRecipeCategoryEntriesByName(Database& db);
 // Adds a category (categoryid = its new ID) in one transaction; the new ID.
 std::int64_t AddRecipeCategory(Database& db, const std::string& name);
 void RenameRecipeCategory(Database& db, std::int64_t id, const std::string& name);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
 
@@ -28,14 +29,36 @@ void ReadEntries(Database& db, const std::string& sql, const Params& params, std
   });
 }
 
+constexpr const char* kRecipeCount = "SELECT count(*) FROM tblrecipedetails";
+constexpr const char* kRecipeList = "SELECT Recipe, RecipeID FROM tblrecipedetails ORDER BY Recipe";
+constexpr const char* kRecipeHeader =
+    "SELECT Recipe, Recipeby, Servings, ServingType, PrepTime, Notes, picturepath, YieldType, "
+    "CASE WHEN newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT) THEN 1 ELSE 0 END AS ScaleStored "
+    "FROM tblrecipedetails WHERE ID = ?1";
+constexpr const char* kHasIngredients = "SELECT 1 FROM tblingredients WHERE RecipeID = ?1 LIMIT 1";
+constexpr const char* kScaledLines = "SELECT multiple, units, ingredients, steps FROM sqlvevododozo WHERE recipeid = ?1";
+constexpr const char* kStoredLines =
+    "SELECT Quantity, Units, Ingredients, Steps FROM tblingredients WHERE RecipeID = ?1 ORDER BY ingredientid";
+constexpr const char* kDirections = "SELECT Steps, Directions FROM tbldirections WHERE RecipeID = ?1 ORDER BY directionsid";
+constexpr const char* kTotalYield = "SELECT sum(Yield) FROM tblingredients WHERE RecipeID = ?1";
+
 }  // namespace
 
 std::vector<ListControl::Item> ReadRecipeList(Database& db) {
   std::vector<ListControl::Item> entries;
   // The count comes from the name index alone and spares the list's growth.
-  entries.reserve(static_cast<std::size_t>(db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64()));
-  ReadEntries(db, "SELECT Recipe, RecipeID FROM tblrecipedetails ORDER BY Recipe", {}, entries);
+  entries.reserve(static_cast<std::size_t>(db.scalar(kRecipeCount).toInt64()));
+  ReadEntries(db, kRecipeList, {}, entries);
   return entries;
+}
+
+void PrefetchRecipeList(Database& db) {
+  for (const char* sql : {kRecipeCount, kRecipeList}) Prefetch(db, sql);
+}
+
+void PrefetchRecipeShown(Database& db, std::int64_t id, bool scaled) {
+  for (const char* sql : {kRecipeHeader, kHasIngredients, kTotalYield, scaled ? kScaledLines : kStoredLines, kDirections})
+    Prefetch(db, sql, {Variant(id)});
 }
 
 std::vector<ListControl::Item> ReadRecipeNamesWithRowIds(Database& db) {
@@ -104,26 +127,19 @@ std::int64_t AddNewRecipeRecord(Database& db) {
 
 std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id) {
   std::optional<RecipeHeader> header;
-  db.forEachRowView(
-      "SELECT Recipe, Recipeby, Servings, ServingType, PrepTime, Notes, picturepath, YieldType "
-      "FROM tblrecipedetails WHERE ID = ?1",
-      {Variant(id)}, [&](const Database::RowView& r) {
-        header = RecipeHeader{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
-      });
+  db.forEachRowView(kRecipeHeader, {Variant(id)}, [&](const Database::RowView& r) {
+    header = RecipeHeader{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8].toInt64() != 0};
+  });
   return header;
 }
 
 bool RecipeHasIngredients(Database& db, std::int64_t id) {
-  return !db.scalar("SELECT 1 FROM tblingredients WHERE RecipeID = ?1 LIMIT 1", {Variant(id)}).isNull();
+  return !db.scalar(kHasIngredients, {Variant(id)}).isNull();
 }
 
 std::vector<IngredientLine> ReadIngredientLines(Database& db, std::int64_t id, bool scaled) {
   std::vector<IngredientLine> lines;
-  const std::string sql =
-      scaled ? "SELECT multiple, units, ingredients, steps FROM sqlvevododozo WHERE recipeid = ?1"
-             : "SELECT Quantity, Units, Ingredients, Steps FROM tblingredients WHERE RecipeID = ?1 "
-               "ORDER BY ingredientid";
-  db.forEachRowView(sql, {Variant(id)}, [&](const Database::RowView& r) {
+  db.forEachRowView(scaled ? kScaledLines : kStoredLines, {Variant(id)}, [&](const Database::RowView& r) {
     lines.push_back({r[0], r[1].toTextOrEmpty(), r[2].toTextOrEmpty(), r[3]});
   });
   return lines;
@@ -131,13 +147,12 @@ std::vector<IngredientLine> ReadIngredientLines(Database& db, std::int64_t id, b
 
 std::vector<Direction> ReadDirections(Database& db, std::int64_t id) {
   std::vector<Direction> directions;
-  db.forEachRowView("SELECT Steps, Directions FROM tbldirections WHERE RecipeID = ?1 ORDER BY directionsid",
-                {Variant(id)}, [&](const Database::RowView& r) { directions.push_back({r[0], r[1]}); });
+  db.forEachRowView(kDirections, {Variant(id)}, [&](const Database::RowView& r) { directions.push_back({r[0], r[1]}); });
   return directions;
 }
 
 std::string TotalYieldText(Database& db, std::int64_t id) {
-  const Variant total = db.scalar("SELECT sum(Yield) FROM tblingredients WHERE RecipeID = ?1", {Variant(id)});
+  const Variant total = db.scalar(kTotalYield, {Variant(id)});
   return total.isNull() ? std::string() : NumberToText(total.toDouble());
 }
 

@@ -21,6 +21,7 @@ class Database;
 // List entries (name, id as item data) of every recipe, in name order; a
 // recipe without a name gives an empty entry, an id that is no number 0.
 std::vector<ListControl::Item> ReadRecipeList(Database& db);
+void PrefetchRecipeList(Database& db);
 // The same for the recipes that hold the category in any of their eight
 // category fields (matched under LIKE, the category the whole pattern): a
 // recipe once for every field that matches.
@@ -46,9 +47,15 @@ std::int64_t AddNewRecipeRecord(Database& db);
 
 struct RecipeHeader {
   Variant recipe, recipeby, servings, servingtype, preptime, notes, picturepath, yieldtype;
+  // newservings stored apart from Servings, or RecipeID from the id's text:
+  // ResetNewServings has something to write.
+  bool scaleStored = false;
 };
 std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id);
 bool RecipeHasIngredients(Database& db, std::int64_t id);
+// The reads a recipe's showing makes (its header, whether it has lines, their
+// yield, the lines, scaled or not, and the directions) asked for ahead.
+void PrefetchRecipeShown(Database& db, std::int64_t id, bool scaled);
 
 struct IngredientLine {
   Variant quantity;  // scaled to the recipe's new servings, or as stored

@@ -45,7 +45,9 @@ void RecipeWindow::bindEvents() {
   mnuPView.onClick = [this] { flxg_DblClick(); };
   cmdSaveYield.onClick = [this] { cmdSaveYield_Click(); };
   for (OptionButton* o : {&optUSWt, &optUSOunce, &optUSVol, &optMetrickg, &optMetricWt, &optMetricL, &optMetricVol})
-    o->onClick = [this] { cmdSaveYield.press(); };
+    o->onClick = [this] {
+      if (!markingStoredMeasure_) cmdSaveYield.press();
+    };
   // Menu items that press the window's buttons.
   const std::pair<Menu*, CommandButton*> presses[] = {
       {&New, &cmdNewRecipe}, {&Copy, &cmdCopy},     {&mnuPCopy, &cmdCopy},
@@ -88,6 +90,12 @@ void RecipeWindow::Form_Load() {
   setKeyPreview(true);
   EnsureDataFolders(a);
   const StepScope step(a);
+  // The opening's reads go together, with the step's reading of the settings.
+  if (a.dbMain) {
+    PrefetchStoredCurrency(*a.dbMain);
+    PrefetchRecipeList(*a.dbMain);
+    PrefetchRecipeCategoryEntriesByName(*a.dbMain);
+  }
   // A database that cannot be opened is reported once; the window then
   // opens empty.
   const bool opened = a.guard("Form_Load", [&] {
@@ -104,8 +112,13 @@ void RecipeWindow::Form_Load() {
   Combo1.addItem("...Edit Category List");
   LayOutRecipeGrids(*this, kLoadDirectionsWidth);
   if (opened) {
+    // The first recipe's selection shows it (its Click); a list that stays
+    // as it was shows what it holds.
+    const int before = lstRecipeList.listIndex();
+    opening_ = true;
     lstRecipeList.setListIndex(0);
-    a.guard("Form_Load", [&] { ShowRecipe(a, *this); });
+    if (lstRecipeList.listIndex() == before) a.guard("Form_Load", [&] { ShowRecipe(a, *this); });
+    opening_ = false;
   }
   Label6.setCaption(ListingAllCaption(lstRecipeList.listCount()));
   if (opened && layout_.viewAllEndsLoad) cmdViewAll.press();
@@ -118,6 +131,12 @@ void RecipeWindow::Form_Resize() {
 }
 
 void RecipeWindow::Exit_Click() { unload(); }
+
+void RecipeWindow::markStoredMeasure(OptionButton& option) {
+  markingStoredMeasure_ = opening_;
+  option.setValue(true);
+  markingStoredMeasure_ = false;
+}
 
 void RecipeWindow::showStoredServings(std::string servings) {
   storedServings_ = std::move(servings);

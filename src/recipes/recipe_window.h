@@ -262,6 +262,11 @@ class RecipeWindow : public Form {
   // none is shown.
   const std::string& storedServings() const { return storedServings_; }
   void showStoredServings(std::string servings);
+  // Selects the option of the measure the shown recipe has stored. Its
+  // Click stores the measure and shows the recipe again, but at the
+  // window's opening: the opening writes nothing and shows the first recipe
+  // once.
+  void markStoredMeasure(OptionButton& option);
 
  protected:
   void Form_Load() override;
@@ -293,6 +298,8 @@ class RecipeWindow : public Form {
 
   bool retryingNewRecipe_ = false;
   std::string storedServings_;
+  bool opening_ = false;
+  bool markingStoredMeasure_ = false;
 
   const RecipeLayout& layout_;
 };

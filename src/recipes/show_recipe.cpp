@@ -37,7 +37,8 @@ void ShowDirections(Database& db, RecipeWindow& w, std::int64_t id) {
 }  // namespace
 
 // Selecting a U.S. option that was not selected runs its Click, which
-// stores the measure and shows the recipe again before the labels are set.
+// stores the measure and shows the recipe again before the labels are set
+// (but at the window's opening).
 void ShowYieldLabels(RecipeWindow& w, const std::string& yieldType, const std::string& poundsYield,
                      bool markOption) {
   std::vector<GridCells> rows;
@@ -47,7 +48,7 @@ void ShowYieldLabels(RecipeWindow& w, const std::string& yieldType, const std::s
                          : shown.option == YieldOption::USOunce ? &w.optUSOunce
                          : shown.option == YieldOption::USVol   ? &w.optUSVol
                                                                 : nullptr;
-  if (option && markOption) option->setValue(true);
+  if (option && markOption) w.markStoredMeasure(*option);
   w.Label13.setCaption(shown.amount);
   if (shown.unit) w.Label15.setCaption(*shown.unit);
 }
@@ -90,6 +91,8 @@ void ShowRecipe(App& app, RecipeWindow& w) {
   Database& db = MainDatabase(app);
   w.SSTab1.setTab(0);
   const auto id = CurrentRecipeId(w);
+  // The showing's reads go together.
+  if (id) PrefetchRecipeShown(db, *id, w.lstRecipeList.enabled());
   const auto header = id ? ReadRecipeHeader(db, *id) : std::nullopt;
   LayOutRecipeGrids(w, w.layout().directionsWidthShown);
   w.lstRecipeList.setTabIndex(0);
@@ -98,7 +101,8 @@ void ShowRecipe(App& app, RecipeWindow& w) {
     w.Label15.setCaption("");
     return;
   }
-  ResetNewServings(db, *id);
+  // A recipe shown unscaled, as usual, writes nothing.
+  if (header->scaleStored) ResetNewServings(db, *id);
   ShowHeader(w, *header);
   if (!RecipeHasIngredients(db, *id)) {
     w.Label13.setCaption("");

@@ -54,6 +54,8 @@ const std::vector<std::pair<std::string, long long>> kScreenOnly = {
     {"close the listing", 0},
     {"close the employee file", 0},
     {"close the back office", 0},
+    {"close the inventory", 0},
+    {"close the recipe manager", 0},
 };
 
 // Keeps every table of the shop from the server's autovacuum, which may
@@ -174,6 +176,19 @@ TEST_F(RoundTrips, CloseOutWithinItsCounts) {
                          "'|' || (SELECT count(*) || ':' || sum(collected) FROM tblTips)")
                 .toTextOrEmpty(),
             "60|12|0|1:600.0");
+}
+
+// The inventory window and the recipe manager each open in at most 2
+// exchanges (6 and 16 when the lists were read twice and the first recipe
+// shown twice), and the recipe manager's opening writes nothing.
+TEST_F(RoundTrips, BackOfficeWindowsWithinTheirCounts) {
+  const auto version = [&] {
+    return Database::open(db_.tcpAddress())->scalar("SELECT xmin::text FROM tblrecipedetails WHERE ID = 900500").toTextOrEmpty();
+  };
+  testing::WalkTerminal& manager = Terminal(testing::BackOfficeSetup());
+  const std::string before = version();
+  ExpectWithinGoals(manager, testing::BackOffice(), kScreenOnly);
+  EXPECT_EQ(version(), before) << "the recipe's row was written";
 }
 
 // The sales screen's indicator timer: its three counts in one exchange.

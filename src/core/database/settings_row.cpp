@@ -2,6 +2,7 @@
 #include "core/database/settings_row.h"
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 
 namespace kelvaro {
@@ -16,9 +17,13 @@ StoredPasswords ReadStoredPasswords(Database& db) {
   return {row->field("passwd").toTextOrEmpty(), row->field("upasswd").toTextOrEmpty()};
 }
 
-std::string ReadStoredCurrency(Database& db) {
-  return db.scalar("select currency from tblstatus order by rowid limit 1").toTextOrEmpty();
-}
+namespace {
+constexpr const char* kCurrency = "select currency from tblstatus order by rowid limit 1";
+}  // namespace
+
+std::string ReadStoredCurrency(Database& db) { return db.scalar(kCurrency).toTextOrEmpty(); }
+
+void PrefetchStoredCurrency(Database& db) { Prefetch(db, kCurrency); }
 
 void WriteFirstSettingsRow(Database& db, const char* table,
                            const std::vector<std::pair<std::string, Variant>>& values) {

@@ -29,6 +29,7 @@ StoredPasswords ReadStoredPasswords(Database& db);
 // The currency symbol as the row stores it (not trimmed); "" for a NULL
 // field or no row.
 std::string ReadStoredCurrency(Database& db);
+void PrefetchStoredCurrency(Database& db);
 
 // Writes the fields into the first row of a one-row settings table
 // (tblCashdrawer, tblRestock, tblBusiness).
