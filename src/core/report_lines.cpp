@@ -76,7 +76,13 @@ std::string ReportLine(const std::vector<ReportField>& fields, const std::vector
 
 std::size_t LineColumns(const Printer& p) {
   const double character = p.textWidth("0");
-  return character > 0 ? static_cast<std::size_t>(p.scaleWidth() / character) : std::string::npos;
+  if (character <= 0) return std::string::npos;
+  // The printer keeps a character that ends on the edge, within its
+  // rounding: so does the count.
+  constexpr double kTolerance = 1e-6;
+  auto columns = static_cast<std::size_t>(p.scaleWidth() / character);
+  while (static_cast<double>(columns + 1) * character <= p.scaleWidth() + kTolerance) ++columns;
+  return columns;
 }
 
 void PrintReportTitle(Printer& p, const ReportTitle& t) {

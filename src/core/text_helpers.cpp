@@ -204,6 +204,22 @@ std::size_t WidthWithin(std::size_t width, std::size_t length, std::size_t colum
   return width - std::min(width - least, length - columns);
 }
 
+std::vector<std::string> JoinWithin(std::string_view lead, const std::vector<std::string>& items,
+                                    std::string_view separator, std::size_t columns) {
+  std::vector<std::string> lines{std::string(lead)};
+  const auto leadWidth = static_cast<std::size_t>(Len(lead));
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    std::string& line = lines.back();
+    if (i > 0 && static_cast<std::size_t>(Len(line) + Len(separator) + Len(items[i])) > columns) {
+      line += RTrim(separator);
+      lines.push_back(std::string(leadWidth, ' ') + items[i]);
+    } else {
+      line += (i > 0 ? std::string(separator) : std::string()) + items[i];
+    }
+  }
+  return lines;
+}
+
 std::string PadText(std::string_view text, std::size_t width, bool right) {
   std::string out;
   AppendPadText(out, text, width, right);

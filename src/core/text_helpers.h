@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/value/variant.h"
 
@@ -62,6 +63,12 @@ std::string PadText(std::string_view text, std::size_t width, bool right = false
 // figures pushed it past the edge takes the excess off the text, down to
 // `least`; one that fits keeps the field as it is.
 std::size_t WidthWithin(std::size_t width, std::size_t length, std::size_t columns, std::size_t least);
+// `items` after `lead`, joined by `separator`, on as many lines as a page of
+// `columns` characters needs: an item that would pass the edge starts the
+// next line under the first item (the separator's blanks left off the line
+// before); an item is never split.
+std::vector<std::string> JoinWithin(std::string_view lead, const std::vector<std::string>& items,
+                                    std::string_view separator, std::size_t columns);
 // The same fields written onto the end of `out`, for lines built field by field.
 void AppendFitText(std::string& out, std::string_view text, std::size_t width, bool right = false);
 void AppendPadText(std::string& out, std::string_view text, std::size_t width, bool right = false);

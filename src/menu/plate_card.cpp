@@ -7,6 +7,7 @@
 
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
+#include "core/report_lines.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "menu/plate_data.h"
@@ -34,14 +35,11 @@ std::optional<double> NumberIn(const Variant& v) {
 
 std::string Trimmed(const QueryRow& row, const char* field) { return Trim(row.field(field).toTextOrEmpty()); }
 
-// The five sizes with their tags, in "####.00", ",  " between them.
-std::string SizeList(const QueryRow& plate, const std::array<const char*, 5>& fields) {
+// The five sizes with their tags, in "####.00".
+std::vector<std::string> SizeList(const QueryRow& plate, const std::array<const char*, 5>& fields) {
   static constexpr std::array<const char*, 5> kTags = {"sml : ", "med : ", "reg : ", "lrg : ", "xlg : "};
-  std::string list;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) list += ",  ";
-    list += kTags[i] + Format(plate.field(fields[i]), "####.00");
-  }
+  std::vector<std::string> list;
+  for (std::size_t i = 0; i < fields.size(); ++i) list.push_back(kTags[i] + Format(plate.field(fields[i]), "####.00"));
   return list;
 }
 
@@ -49,7 +47,7 @@ std::string Labelled(const char* label, const std::string& value) { return std::
 
 }  // namespace
 
-std::vector<std::string> PlateHeadingLines(const QueryRow& plate, std::string_view currency) {
+std::vector<std::string> PlateHeadingLines(const QueryRow& plate, std::string_view currency, std::size_t columns) {
   const std::string priceText = Format(plate.field("price"), "####.00");
   const auto cost = NumberIn(plate.field("cost"));
   const auto price = NumberIn(plate.field("price"));
@@ -83,9 +81,13 @@ std::vector<std::string> PlateHeadingLines(const QueryRow& plate, std::string_vi
   if (Trimmed(plate, "Portion") == "T") {
     lines.emplace_back();
     lines.push_back(std::string(kLead) + " PORTIONING : ");
-    lines.push_back(Labelled("     Prices - ", SizeList(plate, {"Small", "Medium", "Regular", "Large", "XLarge"})));
-    lines.push_back(
-        Labelled("      Costs - ", SizeList(plate, {"SmallC", "MediumC", "RegularC", "LargeC", "XLargeC"})));
+    // Sizes that would pass the edge of the page go on under the first.
+    const auto sizes = [&](const char* label, const std::array<const char*, 5>& fields) {
+      for (std::string& line : JoinWithin(Labelled(label, ""), SizeList(plate, fields), ",  ", columns))
+        lines.push_back(std::move(line));
+    };
+    sizes("     Prices - ", {"Small", "Medium", "Regular", "Large", "XLarge"});
+    sizes("      Costs - ", {"SmallC", "MediumC", "RegularC", "LargeC", "XLargeC"});
   }
   return lines;
 }
@@ -107,7 +109,7 @@ void PrintPlateHeader(App& app, Printer& p, const QueryRow& plate) {
   p.setFontSize(10);
   p.setFontBold(false);
   p.print({std::string(kLead) + String(162, "-")});
-  for (const std::string& line : PlateHeadingLines(plate, app.state<CoreSettings>().strCurrencySymbol))
+  for (const std::string& line : PlateHeadingLines(plate, app.state<CoreSettings>().strCurrencySymbol, LineColumns(p)))
     p.print({line});
   p.print();
   const std::string stored = plate.field("picturepath").toTextOrEmpty();

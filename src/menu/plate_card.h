@@ -20,8 +20,10 @@ struct PlateLine;
 // The value lines of the heading under its title rule, each led by three
 // blanks and a 14-character label ("   Actual Name :  Ann"), an empty text
 // for the empty line before the portions; lines whose value is missing are
-// left out.
-std::vector<std::string> PlateHeadingLines(const QueryRow& plate, std::string_view currency);
+// left out. Sizes that would pass the `columns` the page holds go on a
+// line of their own under the first.
+std::vector<std::string> PlateHeadingLines(const QueryRow& plate, std::string_view currency,
+                                           std::size_t columns = std::string::npos);
 
 // The printed fields of one item line: the quantity carried to a unit that
 // suits its size and written as a kitchen fraction ("" for zero), the unit,

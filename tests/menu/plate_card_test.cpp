@@ -78,6 +78,18 @@ TEST(PlateHeading, ValueLines) {
       {"nothing stored", PlateRow({}), {"     Item Type :  Non-Combination", "   -------------"}},
   };
   for (const auto& c : cases) EXPECT_EQ(PlateHeadingLines(c.row, "$"), c.lines) << c.name;
+  // Sizes that would pass the page's edge go on under the first, each whole.
+  const QueryRow wide = PlateRow({{"Portion", "T"}, {"Small", "9999999.99"}, {"Medium", "9999999.99"},
+                                  {"Regular", "9999999.99"}, {"Large", "9999999.99"}, {"XLarge", "9999999.99"},
+                                  {"SmallC", "1"}, {"MediumC", "1"}, {"RegularC", "1"}, {"LargeC", "1"},
+                                  {"XLargeC", "1"}});
+  const Lines all = PlateHeadingLines(wide, "$", 96);
+  const Lines portions(all.end() - 4, all.end());
+  EXPECT_EQ(portions, (Lines{"    PORTIONING : ",
+                             "        Prices -  sml : 9999999.99,  med : 9999999.99,  reg : 9999999.99,  lrg : "
+                             "9999999.99,",
+                             "                  xlg : 9999999.99",
+                             "         Costs -  sml : 1.00,  med : 1.00,  reg : 1.00,  lrg : 1.00,  xlg : 1.00"}));
 }
 
 // The unit carried by the two-decimal quantity, written as a kitchen

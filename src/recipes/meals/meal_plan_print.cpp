@@ -5,6 +5,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/report_lines.h"
+#include "core/text_helpers.h"
 #include "platform/data/database.h"
 #include "platform/print/printer.h"
 #include "platform/value/dates.h"
@@ -13,6 +15,9 @@
 namespace kelvaro {
 
 namespace {
+
+// The characters a recipe's name keeps on a line that its figures fill.
+constexpr std::size_t kLeastRecipe = 20;
 
 // A date sorts as a date; an unreadable one after every date, by its text.
 std::pair<double, std::string> dateKey(const std::string& text) {
@@ -116,11 +121,16 @@ void MealPlanPrint::meal(const std::string& leadIn, const PlannedMeal& m) {
   p_.setFontBold(false);
   p_.setFontSize(12);
   p_.print();
+  // The servings and the type stay on the page: a recipe name that would
+  // push them past its edge gives up the columns.
+  const std::string rest = " , " + m.servings + (withType_ ? " , " + m.type : std::string());
+  const auto name = static_cast<std::size_t>(Len(m.recipe));
+  const auto length = static_cast<std::size_t>(Len(leadIn) + Len(rest)) + name;
   p_.print({leadIn, keepLine});
   p_.setFontBold(true);
-  p_.print({m.recipe, keepLine});
+  p_.print({FitText(m.recipe, WidthWithin(name, length, LineColumns(p_), kLeastRecipe)), keepLine});
   p_.setFontBold(false);
-  p_.print({" , " + m.servings + (withType_ ? " , " + m.type : std::string())});
+  p_.print({rest});
   if (!note) return;
   p_.setFontBold(true);
   p_.setFontSize(10);

@@ -81,8 +81,11 @@ struct CustomerTicket {
 std::vector<CustomerTicket> ReadCustomerTickets(Database& db, const std::string& name);
 
 // One ticket row of the printed customer report, numbered from 1: fixed
-// columns filled with blanks, amounts after the currency symbol.
-std::string CustomerReportRow(std::size_t number, const CustomerTicket& ticket, const std::string& symbol);
+// columns filled with blanks, amounts after the currency symbol; where wider
+// figures would pass the `columns` the page holds, the pay method gives up
+// the columns.
+std::string CustomerReportRow(std::size_t number, const CustomerTicket& ticket, const std::string& symbol,
+                              std::size_t columns = std::string::npos);
 
 // The purchase summary of a customer, as the labels show it ("" where a
 // figure has no value), and the latest invoice as a number (0 for none).

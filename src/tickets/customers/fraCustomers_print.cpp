@@ -5,6 +5,7 @@
 
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
+#include "core/report_lines.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/wrapped_text.h"
@@ -38,12 +39,19 @@ std::string Discount(const std::string& value) {
 
 }  // namespace
 
-// One ticket row of the report, numbered from 1.
-std::string CustomerReportRow(std::size_t number, const CustomerTicket& t, const std::string& symbol) {
+// One ticket row of the report, numbered from 1. Wider figures move the
+// rest of the row on; where that would pass the edge of the page the pay
+// method gives up the columns.
+std::string CustomerReportRow(std::size_t number, const CustomerTicket& t, const std::string& symbol,
+                              std::size_t columns) {
   const std::string n = std::to_string(number);
-  return "  " + n + (number < 10 ? "  " : " ") + FitText(t.date, 10) + "  " + PadText(t.invoice, 7) + "  " +
-         FitText(t.payMethod, 14) + "  " + PadText(Amount(t.total, symbol), 10) + "  " +
-         PadText(Amount(t.tax, symbol), 8) + "  " + PadText(Discount(t.discount), 12, true) + "  " + t.status;
+  const auto row = [&](std::size_t payWidth) {
+    return "  " + n + (number < 10 ? "  " : " ") + FitText(t.date, 10) + "  " + PadText(t.invoice, 7) + "  " +
+           FitText(t.payMethod, payWidth) + "  " + PadText(Amount(t.total, symbol), 10) + "  " +
+           PadText(Amount(t.tax, symbol), 8) + "  " + PadText(Discount(t.discount), 12, true) + "  " + t.status;
+  };
+  const std::string whole = row(14);
+  return row(WidthWithin(14, static_cast<std::size_t>(Len(whole)), columns, 4));
 }
 
 void fraCustomers::mnuPrint_Click() {
@@ -112,7 +120,8 @@ void fraCustomers::mnuPrint_Click() {
                                    "----------")});
       // Oldest first, the order the table keeps them in.
       std::size_t number = 0;
-      for (auto t = tickets.rbegin(); t != tickets.rend(); ++t) p.print({CustomerReportRow(++number, *t, symbol)});
+      for (auto t = tickets.rbegin(); t != tickets.rend(); ++t)
+        p.print({CustomerReportRow(++number, *t, symbol, LineColumns(p))});
     }
     p.print();
     p.print({spc(2), std::string(92, '-')});

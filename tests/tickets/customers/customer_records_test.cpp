@@ -79,6 +79,13 @@ TEST(CustomerReport, TicketRows) {
   t.discount = "10";
   EXPECT_EQ(CustomerReportRow(10, t, "$"),
             "  10 12/31/2026  12345678  Bill Later Acc  $ 123456789.00  $ 1.50         10.00 %  Paid");
+  // Where the page holds fewer columns than the wider figures need, the pay
+  // method gives them up, down to 4.
+  t.invoice = "9223372036854775807";
+  t.tax = "9999999.99";
+  t.status = "In-House";
+  EXPECT_EQ(CustomerReportRow(10, t, "$", 96),
+            "  10 12/31/2026  9223372036854775807  Bill  $ 123456789.00  $ 9999999.99       10.00 %  In-House");
 }
 
 class CustomerWrites : public ::testing::Test, public ShopApp {
