@@ -134,7 +134,9 @@ TEST_F(Receipts, WidestFiguresPrintWhole) {
     for (std::size_t end; (end = page.find('\n', start)) != std::string::npos; start = end + 1) {
       const std::string printed = page.substr(start, end - start);
       EXPECT_LE(Len(printed), 34) << printed;  // the banners' 34 stars aside, 33
-      if (printed.find('*') == std::string::npos) EXPECT_LE(Len(printed), 33) << printed;
+      if (printed.find('*') == std::string::npos) {
+        EXPECT_LE(Len(printed), 33) << printed;
+      }
     }
   }
 }
