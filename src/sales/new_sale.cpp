@@ -24,8 +24,15 @@ constexpr const char* kMemorySaleType = "Quick Sale";
 // "Error Reporting" box, when it could not be written.
 bool StartTicketNow(SalesScreen& s, const std::string& saleType) {
   CreatedTicket made;
-  const NewTicket ticket{.date = TodayText(s.app()), .saleType = saleType, .customer = std::string(1, ' ')};
+  const NewTicket ticket{.date = TodayText(s.app()),
+                         .saleType = saleType,
+                         .customer = std::string(1, ' '),
+                         .onDuty = s.sellingEmployee()};
   if (!s.app().guard("cmdNewSale_Click", [&] { made = AddTicket(s.app(), ticket); })) return false;
+  if (made.invoice == 0) {
+    s.refuseOffDuty();
+    return false;
+  }
   ShowNewSale(s, made.invoice, saleType, ticket.date);
   return true;
 }

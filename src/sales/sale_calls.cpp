@@ -114,6 +114,10 @@ void CheckOutSale(App& app) {
   if (SalesScreen* s = LoadedSales(app); s && s->cmdReceipt.enabled()) s->cmdReceipt_Click();
 }
 
+void RefuseOffDutySale(App& app) {
+  if (SalesScreen* s = LoadedSales(app)) s->refuseOffDuty();
+}
+
 void ShowBillLaterCustomer(App& app, const std::string& customer) {
   if (SalesScreen* s = LoadedSales(app)) ShowHeader(*s, HeaderText::Customer, customer);
 }

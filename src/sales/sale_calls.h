@@ -57,6 +57,14 @@ void ReprintKitchenTicket(App& app, std::int64_t invoice);
 void PrintVoidTicketAndClear(App& app, std::int64_t invoice);
 // The screen's CHECK OUT pressed.
 void CheckOutSale(App& app);
+// A check-out found the screen's employee off sales duty (closed out at
+// another terminal): she is told and logged out of the screen.
+void RefuseOffDutySale(App& app);
+// What she is told, for every write that refuses her.
+inline constexpr const char* kOffDutyRefusal =
+    "This Employee Is No Longer On Sales Duty (Closed Out At Another Terminal): Nothing Was Stored. Please LOG IN "
+    "Again.";
+inline constexpr const char* kOffDutyTitle = "Employee Not On Sales Duty";
 // Billed later: the customer shown, the pick-up indicator checked and the
 // ticket saved unseen through the hidden Bill Later; Edit Menu Item hidden.
 void ShowBillLaterCustomer(App& app, const std::string& customer);

@@ -43,6 +43,7 @@ bool fraSaleType::createTicket() {
   ticket.customer = Trim(sale.chosenCustomer);
   ticket.delayed = sale.delayed;
   ticket.delayedTime = sale.delayedTime;
+  ticket.onDuty = sales->sellingEmployee();
   CreatedTicket made;
   const bool quick = sale.saleMemory && sales->itemSource() != SalesScreen::ItemSource::Inventory;
   if (!app().guard("Command1_Click", [&] {
@@ -53,6 +54,12 @@ bool fraSaleType::createTicket() {
         made = AddTicket(app(), ticket);
       }))
     return false;
+  // Closed out at another terminal meanwhile: no ticket; the employee is
+  // logged out and the chooser closes.
+  if (made.invoice == 0) {
+    sales->refuseOffDuty();
+    return true;
+  }
   if (ticket.customer.empty()) ShowHeader(*sales, HeaderText::CustomerName, made.customer);
   ShowNewSale(*sales, made.invoice, ticket.saleType, sale.saleDate);
   if (quick) {

@@ -9,6 +9,7 @@
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/text.h"
+#include "sales/sale_calls.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_window_calls.h"
 #include "staff/timeclock/clock_records.h"
@@ -161,6 +162,11 @@ void SalesScreen::showLoggedOut() {
   txtEmpID.setVisible(true);
   lblEmpidLabel.setVisible(true);
   cmdLogin.setCaption(std::string(logInCaption()));
+}
+
+void SalesScreen::refuseOffDuty() {
+  app().dialogs().msgBox(kOffDutyRefusal, MsgButtons::OK, kOffDutyTitle);
+  showLoggedOut();
 }
 
 void SalesScreen::cmdMgr_Click() { Check1.setValue(1); }

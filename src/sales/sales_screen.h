@@ -360,6 +360,12 @@ class SalesScreen : public Form {
   ItemSource itemSource() const { return itemSource_; }
   std::optional<std::int64_t> loggedInEmployee() const { return employee_; }  // none: nobody
   const std::string& loggedInName() const { return employeeName_; }          // lblEmployee
+  // The employee whose sale must find her still on sales duty: none for the
+  // manager's log-in (or nobody).
+  std::optional<std::int64_t> sellingEmployee() const { return manager_ ? std::nullopt : employee_; }
+  // A write found the employee off sales duty (closed out at another
+  // terminal): she is told and logged out (sales_login.cpp).
+  void refuseOffDuty();
   const std::string& customerPhone() const { return customerPhone_; }        // lblPhone
   void showSelectedLine(const SaleGridLine& line);  // line_select.cpp
   void showItemCost(const Variant& cost);           // line_entry.cpp

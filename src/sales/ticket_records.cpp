@@ -99,6 +99,10 @@ constexpr const char* kAddTicketSql =
 
 }  // namespace
 
+// The same, adding the row only while the employee has a sales-duty row.
+const std::string kAddOnDutyTicketSql =
+    std::string(kAddTicketSql) + " WHERE EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?)";
+
 const char* AddTicketStatement() { return kAddTicketSql; }
 const char* CountAheadStatement() { return kCountAheadSql; }
 
@@ -117,16 +121,17 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   // tills' lines go in beside it, other new tickets take turns with it.
   Database::Transaction write(db, Database::Transaction::Writes::NumberedRows,
                               {kCountAheadSql, {Variant(t.date)}});
-  QueuedInsert added = QueueInsert(db, kAddTicketSql,
-      {Variant(t.date), Variant(t.date), Variant(std::to_string(Month(date))),
+  Params values = {Variant(t.date), Variant(t.date), Variant(std::to_string(Month(date))),
        Variant(std::to_string(Year(date))), Variant(t.saleType), Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
        t.customer.empty() ? Variant::null() : Variant(t.customer), Variant(t.saleType + kWalkInMark),
        t.delayed ? Variant("X") : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null(),
-       t.delayed ? Variant(t.delayedTime) : Variant::null()},
-      {"Ticket"});
+       t.delayed ? Variant(t.delayedTime) : Variant::null()};
+  if (t.onDuty) values.emplace_back(*t.onDuty);
+  QueuedInsert added = QueueInsert(db, t.onDuty ? kAddOnDutyTicketSql : std::string(kAddTicketSql), values, {"Ticket"});
   write.commit();
   CreatedTicket made;
   made.invoice = added.id().value_or(0);
+  if (made.invoice == 0) return made;  // the employee is off sales duty: nothing added
   const std::optional<std::vector<Variant>> returned = added.returned();
   const Variant ticket = returned ? returned->front()
                                   : ReadTicketField(db, made.invoice, TicketField::Ticket).value_or(Variant::null());

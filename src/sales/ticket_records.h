@@ -41,10 +41,13 @@ struct NewTicket {
   bool pickup = false;      // a pick-up ticket: Pickup "No"
   bool delayed = false;     // a delayed order: Delayed "X", the delayed time in three fields
   std::string delayedTime{};
+  // The employee who sells it, who must still be on sales duty (a row of
+  // tblservers) as it is added; none for the manager's log-in.
+  std::optional<std::int64_t> onDuty{};
 };
 
 struct CreatedTicket {
-  std::int64_t invoice = 0;  // the row's ID
+  std::int64_t invoice = 0;  // the row's ID; 0: none added, the employee being off sales duty
   std::int64_t ticket = 0;   // the day's ticket number
   std::string customer{};    // as written
 };
@@ -52,7 +55,9 @@ struct CreatedTicket {
 // The walk-in customer text of a ticket without a customer.
 std::string WalkInText(const std::string& saleType, std::int64_t ticket);
 
-// Adds the ticket row in one write transaction. Its ticket number is the
+// Adds the ticket row in one write transaction, only while its employee
+// (onDuty) is on sales duty: the condition is in the INSERT itself, so on a
+// server it costs no exchange of its own. Its ticket number is the
 // greater of the count and the highest ticket number of the ticket's date,
 // plus 1: the count asked just before the transaction's turn, the highest
 // number taken inside that transaction, so two terminals never give one

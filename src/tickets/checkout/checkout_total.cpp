@@ -368,6 +368,7 @@ bool fraReceipt::Total() {
   const bool dispatching = salesType == "Delivery Dispatch";
   if (!dispatching && s_.employeeId) p.employee = std::pair{*s_.employeeId, s_.employeeName};
   p.collected = manager();
+  if (!dispatching && !manager()) p.onDuty = s_.employeeId;
   // A ticket stored as a delivery: its status follows payment and billing.
   p.ifDelivery = SalePayment::DeliveryRule{dispatching ? StatusScope::None : StatusScope::DeliveryMethods,
                                            !dispatching && !edit ? std::optional<std::string>("No") : std::nullopt};
@@ -382,6 +383,13 @@ bool fraReceipt::Total() {
   if (!guardPayment("Command1_Click", [&] { paidLines_ = WriteSalePayment(MainDatabase(a), p, &found); }))
     return false;
   if (!paidLines_) {
+    if (found.offDuty) {
+      // Closed out at another terminal: nothing stored, the ticket stays
+      // pending, and the employee is logged out of the sales screen.
+      unload();
+      RefuseOffDutySale(a);
+      return false;
+    }
     showChangedElsewhere(found);
     return false;
   }

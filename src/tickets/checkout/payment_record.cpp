@@ -127,6 +127,8 @@ std::nullopt_t Refused(TicketStanding* found, const std::optional<TicketFacts>& 
 
 namespace {
 
+constexpr const char* kOnSalesDuty = "SELECT 1 FROM tblservers WHERE EmpID = ?1";
+
 constexpr const char* kCustomerByName =
     "SELECT Customer, Area, phone1, phone2, Address1, Address2, Address3, Address4 FROM tblcustomers"
     " WHERE Customer = ?1 COLLATE NOCASE ORDER BY rowid LIMIT 1";
@@ -240,7 +242,8 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p,
         Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, p.invoice);
         Params stand = {Variant(p.invoice), Variant(customer)};
         stand.insert(stand.end(), facts->read.begin(), facts->read.end());
-        if (QueueCheck(db, TicketFactsStand(), stand)) {
+        if (QueueCheck(db, TicketFactsStand(), stand) &&
+            (!p.onDuty || QueueCheck(db, kOnSalesDuty, {Variant(*p.onDuty)}))) {
           QueuePaymentWrites(db, p, *facts);
           transaction.commit();
           return facts->lines;
@@ -258,6 +261,11 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p,
   // transaction's lock: what is stored is worked out from these lines.
   const std::optional<TicketFacts> facts = ReadTicketFacts(db, p.invoice, customer);
   if (!facts || !StandsAsRead(p, *facts)) return Refused(found, facts);
+  if (p.onDuty && db.scalar(kOnSalesDuty, {Variant(*p.onDuty)}).isNull()) {
+    Refused(found, facts);
+    if (found) found->offDuty = true;
+    return std::nullopt;
+  }
   QueuePaymentWrites(db, p, *facts);
   transaction.commit();
   return facts->lines;

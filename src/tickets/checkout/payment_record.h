@@ -50,6 +50,9 @@ struct SalePayment {
   std::optional<std::string> time;                           // not written when absent
   std::optional<std::pair<std::int64_t, std::string>> employee;  // EmpID, Employee
   bool collected = false;                                    // checked out by the manager (1111)
+  // The employee checking it out, who must still be on sales duty (a row of
+  // tblservers) as it is stored; none for the manager's log-in.
+  std::optional<std::int64_t> onDuty;
   std::optional<std::string> delivered;                      // not written when absent
   StatusScope scope = StatusScope::AllMethods;
   // Applied when the ticket row's stored sale type is "Delivery": the
@@ -80,6 +83,7 @@ struct TicketStanding {
   bool exists = false;
   TicketState state;
   SalePayment::Lines lines;
+  bool offDuty = false;  // the ticket stood, but its employee was off sales duty
 };
 
 // The ticket a check-out opens on, read for its payment (with the customer
@@ -92,9 +96,11 @@ TicketStanding StandingOf(const PaymentTicketRead& read);
 
 // Rewrites the ticket row and stamps the customer and date onto its lines,
 // in one transaction. Cost is the lines' cost summed, "##.00". The ticket's
-// count of lines; nothing when there is no such ticket row, or when it or its
-// lines no longer stand as the payment read them (asRead, lines): nothing is
-// written then, and `found` (when given) says how the ticket stands.
+// count of lines; nothing when there is no such ticket row, when it or its
+// lines no longer stand as the payment read them (asRead, lines), or when its
+// employee (onDuty) is no longer on sales duty: nothing is written then, and
+// `found` (when given) says how the ticket stands. On a server the duty check
+// goes with the writes and the commit, as the ticket's does.
 std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& payment,
                                              TicketStanding* found = nullptr);
 

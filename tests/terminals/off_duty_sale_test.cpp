@@ -1,0 +1,143 @@
+// Nobody sells off sales duty, on the file and on a server: an employee
+// logged in at till A and closed out and clocked out at till B (a program
+// instance of its own, killed once it is done) is refused at A's next NEW
+// SALE, which adds no ticket, and at A's FINISH of a sale started before,
+// which stores no payment; either way A logs her out.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <memory>
+#include <string>
+
+#include "app/script/script_parser.h"
+#include "core/schema/schema_steps.h"
+#include "fixtures/child_process.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "sales/sale_calls.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+using testing::WalkTerminal;
+
+// Ann Lee clocked in and on sales duty with no sales, and a menu item.
+constexpr const char* kShop = R"scn(sql "INSERT INTO tblemployee (EmpID, Name) VALUES (31, 'Ann Lee')"
+sql "INSERT INTO tblclock (EmpID, Name, Date, [In], out) VALUES (31, 'Ann Lee', '12/17/2026', '5:00 PM', '')"
+sql "INSERT INTO tblservers (EmpID, Employee, bank, Duty, TimeOUT) VALUES (31, 'Ann Lee', 0, 'Cashier', '------------')"
+sql "INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')"
+sql "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (5, 'Soda', 2, 'T', 0.5, 'Drinks', '1')"
+)scn";
+
+constexpr const char* kLogIn = R"scn(click fraMenu.cmdSales
+set fraSales2.txtEmpID "31"
+click fraSales2.cmdLogin
+expect nomsg
+expect fraSales2.lblEmployee.Caption == "Ann Lee"
+)scn";
+
+constexpr const char* kNewSale = "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\n";
+
+// Till B closes Ann out with nothing to collect, then clocks her out.
+constexpr const char* kCloseOut = R"scn(show fraCollect
+select fraCollect.cboEmployee "Ann Lee"
+type fraCollect.txtAmount "0"
+type fraCollect.txtTips "0"
+answer No
+click fraCollect.cmdComplete
+expect sql "SELECT count(*) FROM tblservers" == "0"
+close fraCollect
+click fraMenu.Command2
+set fraSignIN.txtID "31"
+click fraSignIN.Command1
+expect sql "SELECT count(*) FROM tblclock WHERE out = ''" == "0"
+)scn";
+
+std::string Refused() {
+  return std::string("expect msg \"") + kOffDutyRefusal + "\" title \"" + kOffDutyTitle +
+         "\"\nexpect fraSales2.cmdLogin.Caption == \"Log IN\"\nexpect fraSales2.lblEmployee.Caption == \"\"\n";
+}
+
+enum class Engine { File, Server };
+
+class OffDutySale : public ::testing::TestWithParam<Engine> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Engine::Server) {
+      if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+      database_ = server_.tcpAddress();
+    } else {
+      database_ = (shop_.path() / "shop.mdb").string();
+    }
+    RunAllSchemaSteps(*Database::open(database_, true));
+    // Till B is made before any connection of this process: it waits for
+    // the word to close Ann out, says when it has, and is killed afterwards.
+    if (::pipe(go_) != 0 || ::pipe(done_) != 0) FAIL() << "no pipes";
+    tillB_ = testing::Child([this] {
+      char word = 0;
+      if (::read(go_[0], &word, 1) != 1) std::_Exit(1);
+      WalkTerminal b(folderB_.path(), database_);
+      b.runner().run(script::parseScript(std::string(kCloseOut) + "\n", "till B"));
+      if (::write(done_[1], "x", 1) != 1) std::_Exit(1);
+      for (;;) ::pause();
+    });
+    a_ = std::make_unique<WalkTerminal>(folderA_.path(), database_, kShop);
+  }
+  void TearDown() override {
+    if (tillB_ > 0) {
+      ::kill(tillB_, SIGKILL);
+      testing::ExitCode(tillB_);
+    }
+  }
+  void runA(const std::string& commands) { a_->runner().run(script::parseScript(commands + "\n", "till A")); }
+  // Till B closes Ann out now; false when it did not get through.
+  bool closeOutAtB() {
+    if (::write(go_[1], "x", 1) != 1) return false;
+    pollfd wait{done_[0], POLLIN, 0};
+    char word = 0;
+    return ::poll(&wait, 1, 120000) == 1 && ::read(done_[0], &word, 1) == 1;
+  }
+  Database& db() {
+    if (!db_) db_ = Database::open(database_);
+    return *db_;
+  }
+
+  ServerDatabase server_;
+  TempFolder shop_, folderA_, folderB_;
+  std::string database_;
+  int go_[2] = {-1, -1}, done_[2] = {-1, -1};
+  pid_t tillB_ = -1;
+  std::unique_ptr<WalkTerminal> a_;
+  std::unique_ptr<Database> db_;
+};
+
+TEST_P(OffDutySale, ANewSaleAfterTheCloseOutAtAnotherTerminalIsRefused) {
+  runA(kLogIn);
+  ASSERT_TRUE(closeOutAtB());
+  runA(std::string(kNewSale) + Refused() + "expect unloaded fraSaleType\nexpect fraSales2.Label41.Caption == \"\"");
+  EXPECT_EQ(db().scalar("SELECT count(*) FROM tblreceipt").toInt64(), 0);
+}
+
+TEST_P(OffDutySale, ACheckOutAfterTheCloseOutAtAnotherTerminalStoresNothing) {
+  runA(std::string(kLogIn) + kNewSale +
+       "click fraQuick.cmdItem(1)\nclick fraQuick.Command2\nclick fraSales2.cmdReceipt\nexpect visible fraReceipt\n");
+  ASSERT_TRUE(closeOutAtB());
+  runA("click fraReceipt.cmdCash\ntype fraReceipt.txtReceived \"20\"\nclick fraReceipt.Command2\n" + Refused() +
+       "expect unloaded fraReceipt\nexpect enabled fraSales2");
+  EXPECT_EQ(db().scalar("SELECT count(*) FROM tblreceipt WHERE PayMethod IS NULL AND Status IS NULL").toInt64(), 1);
+  EXPECT_EQ(db().scalar("SELECT count(*) FROM tblreceipt").toInt64(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OffDutySale, ::testing::Values(Engine::File, Engine::Server),
+                         [](const ::testing::TestParamInfo<Engine>& p) {
+                           return p.param == Engine::Server ? "server" : "file";
+                         });
+
+}  // namespace
+}  // namespace kelvaro
