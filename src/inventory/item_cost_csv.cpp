@@ -4,10 +4,27 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
+
+#include "core/money_entry.h"
 
 
 namespace kelvaro {
 namespace {
+
+// A spreadsheet takes a field that begins with one of these as a formula.
+bool StartsFormula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+// A field as the file writes a formula-like text, so that a spreadsheet
+// shows it as text: one more apostrophe before it than it had (apostrophes
+// then the formula's first character).
+bool WrittenAsText(std::string_view text) {
+  if (text.empty() || text.front() != '\'') return false;
+  const std::size_t start = text.find_first_not_of('\'');
+  return start != std::string_view::npos && StartsFormula(text.substr(start));
+}
 
 // A quoted field from s[pos] (the opening quote): its text, with pos after
 // the closing quote; nothing when the quote is not closed.
@@ -25,6 +42,17 @@ std::optional<std::string> readQuoted(std::string_view s, std::size_t& pos) {
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+namespace {
+
+// What the writer marked as text is read back as it was stored.
+ItemCostFields Unmarked(ItemCostFields fields) {
+  for (std::string& field : fields)
+    if (WrittenAsText(field)) field.erase(0, 1);
+  return fields;
 }
 
 }  // namespace
@@ -54,14 +82,19 @@ std::variant<ItemCostFields, CsvLineError> ReadItemCostFields(std::string_view l
   } else {
     fields[6] = std::string(line.substr(pos));
   }
-  return fields;
+  return Unmarked(std::move(fields));
 }
 
 namespace {
 
-// The field as written: quoted, its quotes doubled, when it holds a comma or
-// a quote.
-void appendCsvField(std::string& out, std::string_view text) {
+// The field as written: a text a spreadsheet would run as a formula ("=",
+// "+", "-" or "@" first; a plain number such as "-2.50" stays a number) or
+// one that looks marked already gets an apostrophe first; then quoted, its
+// quotes doubled, when it holds a comma or a quote.
+void appendCsvField(std::string& out, std::string_view field) {
+  std::string marked;
+  if ((StartsFormula(field) && !EntryAmount(field)) || WrittenAsText(field)) marked = "'" + std::string(field);
+  const std::string_view text = marked.empty() ? field : marked;
   if (text.find_first_of(",\"") == std::string_view::npos) {
     out.append(text);
     return;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace kelvaro {
 namespace {
 
@@ -41,6 +45,35 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"1,\"Oil\"x,1,gal,12,12,lb", {}, "text after a closing quote"},
         LineCase{"1,2,3,4,5,6,\"open", {}, "unclosed quote"}),
     caseName);
+
+// A field a spreadsheet would run as a formula is written behind an
+// apostrophe (quoted too when it holds a comma), so the spreadsheet shows it
+// as text, and read back as stored; a plain number such as "-2.50" stays a
+// number, and a text that already looks marked keeps its own apostrophes.
+TEST(ItemCostFile, FormulaTextsAreWrittenAsTextAndReadBackAsStored) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+      {"+1+2", "'+1+2"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+      {"\t=1", "'\t=1"},
+      {"'=marked", "''=marked"},
+      {"''@x", "'''@x"},
+      {"'plain", "'plain"},
+      {"-2.50", "-2.50"},
+      {"a=b", "a=b"},
+  };
+  for (const auto& [stored, written] : cases) {
+    const ItemCostFields fields = {"7", "Flour", "50 lbs", stored, "20.00", ".40", stored};
+    const std::string text = ItemCostFileText({fields});
+    const std::size_t start = text.find("\r\n") + 2;
+    const std::string line = text.substr(start, text.size() - start - 2);
+    EXPECT_EQ(line, "7,Flour,50 lbs," + written + ",20.00,.40," + written) << stored;
+    const auto read = ReadItemCostFields(line);
+    ASSERT_TRUE(std::holds_alternative<ItemCostFields>(read)) << stored;
+    EXPECT_EQ(std::get<ItemCostFields>(read), fields) << stored;
+  }
+}
 
 }  // namespace
 }  // namespace kelvaro

@@ -85,5 +85,29 @@ TEST_F(ItemCostExport, CancelOrFailureLeavesTheFile) {
   EXPECT_TRUE(t.app().forms().get<fraIngredients>().enabled());
 }
 
+// An item whose name or unit a spreadsheet would run as a formula is written
+// behind an apostrophe, and the import stores it back as it was named.
+TEST_F(ItemCostExport, FormulaNamesAreTextInTheFileAndTheSameReadBack) {
+  t.db().execute(
+      "INSERT INTO tblingredlist (ingredid, ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit) "
+      "VALUES ('9', '@x', '=HYPERLINK(\"http://x\" \"y\")', '+1', 'bag', 2, 1, '-lb')");
+  t.closeDb();
+  exportTo(file().string());
+  const std::string bytes = ReadFileBytes(file());
+  // The name as the list shows it; "+1" is a plain number, which stays one.
+  EXPECT_NE(bytes.find("\r\n'@x,\"'=hyperlink(\"\"http://x\"\" \"\"y\"\")\",+1,bag,2.00,1.00,'-lb\r\n"),
+            std::string::npos)
+      << bytes;
+  const ItemCostFile read = ReadItemCostFile(bytes);
+  ASSERT_TRUE(read.skipped.empty());
+  testing::ShopApp other;
+  PrepareSystem(other.app());
+  EXPECT_EQ(WriteItemCosts(other.db(), read.lines), 4);
+  EXPECT_EQ(other.db()
+                .scalar("SELECT ingredientlist || '|' || UnitSpec || '|' || Unit FROM tblingredlist WHERE ItemID = '@x'")
+                .toTextOrEmpty(),
+            "=hyperlink(\"http://x\" \"y\")|+1|-lb");
+}
+
 }  // namespace
 }  // namespace kelvaro
