@@ -10,8 +10,18 @@
 
 namespace kelvaro {
 
-// Checks, asks, then deletes the selected recipes (or the current entry)
-// with their lines, directions and picture, and lists the book again.
+namespace {
+
+// The names a delete's question shows, one a line; past these, how many more.
+constexpr std::size_t kNamesAsked = 10;
+
+}  // namespace
+
+// Checks, asks (naming what it deletes), then deletes the selected recipes
+// (or the current entry) with their lines, directions and picture, and
+// lists the book again. A delete that fails stops there: what it deleted
+// before is gone from the list, and what the user chose and is still in the
+// book stays chosen, so that the next press deletes only that.
 void RecipeWindow::cmdDelete_Click() {
   App& a = app();
   SSTab1.setTab(0);
@@ -25,13 +35,21 @@ void RecipeWindow::cmdDelete_Click() {
                        "VevodoDozo Must Have Atleast One Recipe !");
     return;
   }
-  if (a.dialogs().msgBox("Are you sure you want to delete recipes?", MsgButtons::YesNo, "Delete Recipe",
+  const bool several = selected.size() > 1;
+  const std::vector<int> targets = several ? selected : std::vector<int>{lstRecipeList.listIndex()};
+  std::string names;
+  for (std::size_t k = 0; k < targets.size() && k < kNamesAsked; ++k) names += "\r\n" + lstRecipeList.list(targets[k]);
+  if (targets.size() > kNamesAsked) names += "\r\n(and " + std::to_string(targets.size() - kNamesAsked) + " more)";
+  if (a.dialogs().msgBox("Are you sure you want to delete recipes?\r\n" + names, MsgButtons::YesNo, "Delete Recipe",
                          MsgIcon::Question) != MsgAnswer::Yes) {
     lstRecipeList.setFocus();
     return;
   }
   const StepScope step(a);
-  if (selected.size() > 1) {
+  std::vector<std::int64_t> chosen;
+  for (int index : targets) chosen.push_back(lstRecipeList.itemData(index));
+  std::size_t deleted = 0;
+  if (several) {
     PBar1.setMin(0);
     PBar1.setMax(static_cast<int>(selected.size()));
     PBar1.setValue(0);
@@ -43,37 +61,56 @@ void RecipeWindow::cmdDelete_Click() {
       return;
     }
     Text7.setText("0");
-    for (int index : selected) {
+    for (std::int64_t id : chosen) {
       PBar1.setValue(PBar1.value() + 1);
-      const std::int64_t id = lstRecipeList.itemData(index);
       Text9.setText(std::to_string(id));
-      deleteRecipe(id);
+      if (!deleteRecipe(id)) break;
+      ++deleted;
     }
     Text9.setText("Yes");
-  } else {
+  } else if (deleteRecipe(chosen.front())) {
+    deleted = 1;
     Text9.setText("No");
     Text7.setText(std::to_string(std::max(lstRecipeList.listIndex() - 1, 0)));
     Text6.setText(Combo1.text());
-    deleteRecipe(lstRecipeList.itemData(lstRecipeList.listIndex()));
   }
-  reloadList();
   PBar1.setVisible(false);
+  if (deleted == 0) {  // nothing deleted: the list and its selection as they were
+    lstRecipeList.setFocus();
+    return;
+  }
+  // A loss while the list is read again (showing a recipe writes) says what was deleted before it.
+  const App::ConnectionLossNote note(a, deleted == 1 ? "The recipe was deleted before the connection was lost."
+                                                     : "The recipes were deleted before the connection was lost.");
+  reloadList();
+  if (deleted == chosen.size()) return;
+  // Those not deleted chosen again, the first of them the current entry.
+  bool first = true;
+  for (std::size_t k = deleted; k < chosen.size(); ++k)
+    for (int i = 0; i < lstRecipeList.listCount(); ++i)
+      if (lstRecipeList.itemData(i) == chosen[k]) {
+        if (first) lstRecipeList.setListIndex(i);
+        lstRecipeList.setSelected(i, true);
+        first = false;
+      }
 }
 
 // One recipe's rows in one transaction; its picture file afterwards, and
-// only one inside "pictures".
-void RecipeWindow::deleteRecipe(std::int64_t id) {
+// only one inside "pictures". False when the rows were not deleted (a
+// delete the server made but whose answer was lost counts as made).
+bool RecipeWindow::deleteRecipe(std::int64_t id) {
   App& a = app();
   std::string picture;
-  if (!a.guard("cmdDelete_Click", [&] {
+  if (!a.guardSave("cmdDelete_Click", [&] {
         Database& db = MainDatabase(a);
         picture = ReadPicturePath(db, id);
         DeleteRecipeRows(db, id);
       }))
-    return;
+    return false;
   a.guard("cmdDelete_Click", [&] { DeleteRecipePicture(a, picture); });
   Check1.setValue(0);
   LayOutRecipeGrids(*this, layout().directionsWidthShown);
+  return true;
 }
 
 // Copies the current recipe as "name (Copy)" with its lines and directions;

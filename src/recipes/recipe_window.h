@@ -294,7 +294,7 @@ class RecipeWindow : public Form {
   bool saveNew();
   void reloadList();
   void discardNewRecipe();
-  void deleteRecipe(std::int64_t id);
+  bool deleteRecipe(std::int64_t id);
 
   bool retryingNewRecipe_ = false;
   std::string storedServings_;

@@ -36,6 +36,9 @@ struct LostSave {
   const char* button;
   const char* done;     // the box of a save that went through ("" for none)
   const char* stored;   // how many times the try's save is stored
+  // A question the user answers Yes only when it names this, as one reads
+  // what a delete will delete ("" for none: the box's own default).
+  const char* asks = "";
 };
 
 const LostSave kSaves[] = {
@@ -80,6 +83,14 @@ const LostSave kSaves[] = {
      "show fraEmployee2\nclick fraEmployee2.mnuHoliday\nclick fraHoliday.cmdDate\n"
      "set fraCalendar.Calendar1 \"3/5/2027\"\nclick fraCalendar.Command1\ntype fraHoliday.txtHoliday \"Day {n}\"",
      "fraHoliday", "cmdAdd", "", "SELECT count(*) FROM tblholiday WHERE holiday = 'Day {n}'"},
+    // 1 once "b" is gone, more when a recipe the user didn't choose goes too.
+    {"RecipeDelete",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, picturepath) VALUES ({n}1, '{n}1', 'a {n}', 2, ''), "
+     "({n}2, '{n}2', 'b {n}', 2, ''), ({n}3, '{n}3', 'c {n}', 2, '')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"b {n}\"", "frmMain2", "cmdDelete", "",
+     "SELECT (SELECT 1 - count(*) FROM tblrecipedetails WHERE Recipe = 'b {n}') + 2 * (SELECT 2 - count(*) FROM "
+     "tblrecipedetails WHERE Recipe IN ('a {n}', 'c {n}'))",
+     "b {n}"},
 };
 
 void PrintTo(const LostSave& save, std::ostream* out) { *out << save.name; }
@@ -97,6 +108,8 @@ Said WhatWasSaid(const std::vector<DialogRecord>& shown, const std::string& done
   for (const DialogRecord& m : shown) {
     const std::string& t = m.text;
     if (t.find("before it said whether") != std::string::npos) return Said::NotKnown;
+    // A later write of the step lost, after the save went through.
+    if (t.find("before the connection was lost") != std::string::npos) return Said::Done;
     if (t.find("not stored") != std::string::npos || t.find("nothing of the transaction was stored") != std::string::npos ||
         t.find("not committed") != std::string::npos)
       return Said::NotStored;
@@ -123,6 +136,13 @@ TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
   // A terminal started, the try's rows set up and the window filled in.
   const auto ready = [&](testing::WalkTerminal& user) {
     ++tries;
+    if (*save.asks)
+      dynamic_cast<ScriptedDialogs&>(user.app().dialogs())
+          .whenMessageShown([&dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs()),
+                             named = Numbered(save.asks, tries)](const DialogRecord& box) {
+            if (box.buttons == MsgButtons::YesNo)
+              dialogs.answer(box.text.find(named) != std::string::npos ? MsgAnswer::Yes : MsgAnswer::No);
+          });
     if (*save.seed) server->execute(Numbered(save.seed, tries));
     user.runner().run(script::parseScript(Numbered(save.open, tries) + "\n", "open"));
     return tries;
