@@ -221,7 +221,9 @@ TEST(DesktopTouch, MessageBoxButtonsAreTouchSized) {
       for (std::size_t i = 0; i < drawn.size(); ++i) {
         EXPECT_GE(drawn[i].width(), wide) << "button " << i << " of " << count;
         EXPECT_GE(drawn[i].height(), tall) << "button " << i << " of " << count;
-        if (i > 0) EXPECT_GE(drawn[i].left() - drawn[i - 1].right() - 1, gap) << "between buttons " << i - 1 << " and " << i;
+        if (i > 0) {
+          EXPECT_GE(drawn[i].left() - drawn[i - 1].right() - 1, gap) << "between buttons " << i - 1 << " and " << i;
+        }
       }
     }
   }
