@@ -2,6 +2,7 @@
 #include "catalog/item_records.h"
 
 #include "core/unit_words.h"
+#include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -82,6 +83,18 @@ std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id) {
 
 std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code) {
   return FirstRow(db, std::string(kInventoryItem) + " WHERE ItemID = ?1 ORDER BY ID", {Variant(code)});
+}
+
+std::string ItemDiscountName(const std::string& name) { return Trim(name) + "'s Discount (%)"; }
+
+std::vector<StoredPercentText> ItemDiscountTexts(Database& db) {
+  std::vector<StoredPercentText> stored;
+  db.forEachRowView("SELECT ingredientlist, Discount FROM tblingredlist WHERE Discount IS NOT NULL AND Discount <> '' "
+                    "ORDER BY ID",
+                    {}, [&](const Database::RowView& r) {
+                      stored.push_back({ItemDiscountName(std::string(r.text(0))), std::string(r.text(1))});
+                    });
+  return stored;
 }
 
 void SetItemOnhand(Database& db, std::int64_t id, double onhand) {

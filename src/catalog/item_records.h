@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/list_entries.h"
+#include "core/money_entry.h"
 #include "platform/data/first_row.h"
 
 namespace kelvaro {
@@ -60,6 +61,10 @@ const char* LinkedItemJoin();
 std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id);
 // The first inventory item with the code (letter case aside).
 std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code);
+// An item's Discount (%) as notices and errors name it: "<name>'s Discount (%)".
+std::string ItemDiscountName(const std::string& name);
+// The items' stored discounts that are set, each named so.
+std::vector<StoredPercentText> ItemDiscountTexts(Database& db);
 // The item's stock on hand.
 void SetItemOnhand(Database& db, std::int64_t id, double onhand);
 

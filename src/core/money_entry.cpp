@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/quantity.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/forms/text_controls.h"
@@ -93,6 +94,127 @@ bool AcceptQuantityEntries(App& app, std::initializer_list<QuantityBox> boxes) {
     return false;
   }
   return true;
+}
+
+std::optional<double> PercentEntry(std::string_view text, PercentRange range) {
+  const std::optional<double> percent = TypedAmount(text);
+  if (!percent || *percent < range.lowest || *percent > range.highest) return std::nullopt;
+  return percent;
+}
+
+std::string PercentEntryRefusal(std::string_view field, std::string_view text, PercentRange range) {
+  if (PercentEntry(text, range)) return {};
+  return std::string(field) + " must be a percent between " + NumberToText(range.lowest) + " and " +
+         NumberToText(range.highest) + ", such as 8.25.";
+}
+
+bool AcceptPercentEntries(App& app, std::initializer_list<PercentBox> boxes) {
+  for (const PercentBox& b : boxes) {
+    const std::string refusal = PercentEntryRefusal(b.field, b.box->text(), b.range);
+    if (refusal.empty()) continue;
+    app.dialogs().msgBox(refusal, MsgButtons::OK, "Percent");
+    b.box->setFocus();
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+std::string StoredPercentFault(std::string_view what, std::string_view text) {
+  return std::string(what) + " holds \"" + std::string(text) + "\", which is not a percent between 0 and 100.";
+}
+
+}  // namespace
+
+double StoredPercent(std::string_view text, std::string_view what) {
+  if (const std::optional<double> percent = PercentEntry(text)) return *percent;
+  throw RuntimeError(err::kTypeMismatch, "Type mismatch: " + StoredPercentFault(what, text));
+}
+
+std::string StoredPercentsNotice(const std::vector<StoredPercentText>& stored) {
+  std::string notice;
+  for (const StoredPercentText& s : stored) {
+    if (PercentEntry(s.text)) continue;
+    if (!notice.empty()) notice += "\n";
+    notice += StoredPercentFault(s.what, s.text);
+  }
+  return notice;
+}
+
+void ShowStoredPercentsNotice(App& app, const std::vector<StoredPercentText>& stored) {
+  const std::string notice = StoredPercentsNotice(stored);
+  if (!notice.empty()) app.dialogs().msgBox(notice, MsgButtons::OK, "Stored Percents", MsgIcon::Exclamation);
+}
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The unit word after a number that ends at `cut`: after a blank, anything
+// but more of a number ("1 000", "1 ,5"); straight after it, a word without
+// digits ("12pcs", not "1e3").
+bool WordFollows(std::string_view t, std::size_t cut) {
+  if (cut == t.size()) return true;
+  if (IsBlank(t[cut])) {
+    const std::string_view rest = BlankTrimmed(t.substr(cut));
+    const char c = rest.front();
+    return !(IsDigit(c) || c == '.' || c == ',' || c == '/');
+  }
+  if (!IsLetter(t[cut])) return false;
+  for (std::size_t i = cut; i < t.size() && !IsBlank(t[i]); ++i)
+    if (IsDigit(t[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+PackSpec ReadPackSpec(std::string_view spec) {
+  const std::string_view t = BlankTrimmed(spec);
+  if (t.empty() || IsLetter(t.front())) return {};
+  // The longest number the spec begins with that a unit word follows.
+  for (std::size_t cut = t.size(); cut > 0; --cut) {
+    if (cut < t.size() && !IsBlank(t[cut]) && !IsLetter(t[cut])) continue;
+    const std::optional<double> number = PlainQuantity(t.substr(0, cut));
+    if (!number || !WordFollows(t, cut)) continue;
+    if (!(*number > 0 && *number <= kLargestQuantity)) break;
+    return {true, number};
+  }
+  return {false, std::nullopt};
+}
+
+std::string PackSpecRefusal(std::string_view field, std::string_view spec) {
+  if (ReadPackSpec(spec).readable) return {};
+  return std::string(field) + " must begin with a number above 0 and at most 999,999.99, such as 12, 12 pcs or 1 1/2 lb.";
+}
+
+bool AcceptPackEntries(App& app, std::initializer_list<PackBox> boxes) {
+  for (const PackBox& b : boxes) {
+    const std::string refusal = PackSpecRefusal(b.field, b.box->text());
+    if (refusal.empty()) continue;
+    app.dialogs().msgBox(refusal, MsgButtons::OK, "Pack Size");
+    b.box->setFocus();
+    return false;
+  }
+  return true;
+}
+
+std::optional<double> PositiveQuantity(std::string_view text) {
+  const std::optional<double> quantity = PlainQuantity(text);
+  if (!quantity || !(*quantity > 0 && *quantity <= kLargestQuantity)) return std::nullopt;
+  return quantity;
+}
+
+std::optional<double> AcceptPositiveQuantity(App& app, TextBox& box, std::string_view field) {
+  const std::optional<double> quantity = PositiveQuantity(box.text());
+  if (quantity) return quantity;
+  app.dialogs().msgBox(std::string(field) +
+                           " must be a number or a fraction above 0 and at most 999,999.99, such as 12, 2.5 or 1 1/2.",
+                       MsgButtons::OK, "Quantity");
+  box.setFocus();
+  return std::nullopt;
 }
 
 void RequireMoneyInRange(double amount, std::string_view what) {

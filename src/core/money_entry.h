@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvaro {
 
@@ -66,6 +67,71 @@ struct QuantityBox {
 };
 std::string QuantityEntryRefusal(std::string_view field, std::string_view text);
 bool AcceptQuantityEntries(App& app, std::initializer_list<QuantityBox> boxes);
+
+// A percent box: the whole text a plain decimal (EntryAmount) within its
+// range, a blank reading 0. Every percent of a price, a fee or a pay (the
+// sales tax, the restocking fee, an item's discount, a paycheck's tax, a
+// menu item's waste) takes 0 to 100; "8,25", "8.25%", "-5", "150", "1e1" and
+// "&H10" are no such percent. A percent stored as text is read by the same
+// rule.
+struct PercentRange {
+  double lowest = 0, highest = 100;
+};
+std::optional<double> PercentEntry(std::string_view text, PercentRange range = {});
+// "<field> must be a percent between 0 and 100, such as 8.25."; empty when
+// the text is such a percent.
+std::string PercentEntryRefusal(std::string_view field, std::string_view text, PercentRange range = {});
+// A percent box of a window and the name its refusal gives it.
+struct PercentBox {
+  TextBox* box;
+  std::string_view field;
+  PercentRange range = {};
+};
+// The boxes checked in order: the first refused one shows its message (title
+// "Percent"), takes the focus and gives false; the box keeps its text.
+bool AcceptPercentEntries(App& app, std::initializer_list<PercentBox> boxes);
+// A percent stored as text and read where it is used: its value, or raises
+// 13 "Type mismatch" naming the setting and its text (nothing is then
+// stored), so a stored "8,25" is never charged as 8.
+double StoredPercent(std::string_view text, std::string_view what);
+// The notice of stored percents that are not plain: "<what> holds "<text>",
+// which is not a percent between 0 and 100." one a line; empty when all are.
+struct StoredPercentText {
+  std::string what;
+  std::string text;
+};
+std::string StoredPercentsNotice(const std::vector<StoredPercentText>& stored);
+// The notice shown (title "Stored Percents"), when there is one.
+void ShowStoredPercentsNotice(App& app, const std::vector<StoredPercentText>& stored);
+
+// A pack size (a unit spec such as "12", "12 pcs", "50 lb", "1 1/2 lbs",
+// "Case"): blanks at its ends aside, either empty, or a word, or a number by
+// the quantity rule (a plain decimal or a fraction) above 0 and at most
+// 999,999.99, alone or followed by a blank or a letter and its unit word.
+// Its pieces are that number; none for a blank spec or a word alone.
+struct PackSpec {
+  bool readable = true;          // false: "1,000", "1e3", "1 000", "-5", "$5", "8.25%"
+  std::optional<double> pieces;  // the number it begins with
+};
+PackSpec ReadPackSpec(std::string_view spec);
+// "<field> must begin with a number above 0, such as 12, 12 pcs or 1 1/2 lb."
+// when the spec is not readable; empty when it is.
+std::string PackSpecRefusal(std::string_view field, std::string_view spec);
+struct PackBox {
+  TextBox* box;
+  std::string_view field;
+};
+// The boxes checked in order: the first refused one shows its message (title
+// "Pack Size"), takes the focus and gives false.
+bool AcceptPackEntries(App& app, std::initializer_list<PackBox> boxes);
+
+// A quantity box that takes an amount above 0 (a received quantity, a
+// portion): the whole text a quantity (PlainQuantity) above 0 and at most
+// 999,999.99. A refused box shows "<field> must be a number or a fraction
+// above 0 and at most 999,999.99, such as 12, 2.5 or 1 1/2." (title
+// "Quantity"), takes the focus and gives none.
+std::optional<double> PositiveQuantity(std::string_view text);
+std::optional<double> AcceptPositiveQuantity(App& app, TextBox& box, std::string_view field);
 
 // The writers' check below every box: raises 6 "Overflow" (nothing is then
 // stored) unless `amount` is a finite number whose cents lie within the

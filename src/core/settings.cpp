@@ -106,6 +106,14 @@ const std::array kTableSettings = {
 
 std::span<const TableSetting> TableSettings() { return kTableSettings; }
 
+std::vector<StoredPercentText> PercentSettings(const CoreSettings& s) {
+  std::vector<StoredPercentText> named{{kSalesTaxField, s.strSalesTax}, {kRestockingFeeField, s.strRestockFee}};
+  const std::string* taxes[] = {&s.strTaxPercent1, &s.strTaxPercent2, &s.strTaxPercent3, &s.strTaxPercent4,
+                                &s.strTaxPercent5};
+  for (std::size_t i = 0; i < 5; ++i) named.push_back({kTaxPercentFields[i], *taxes[i]});
+  return named;
+}
+
 void CoreSettings::bindVariables(VariableTable& table) {
   for (const TableSetting& s : kTableSettings) table.bind(s.variable, &(this->*s.member));
   table.bind("strTerminalType", &strTerminalType);

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "core/money_entry.h"
 #include "platform/app/variables.h"
 
 namespace kelvaro {
@@ -60,6 +62,13 @@ struct CoreSettings {
 
   void bindVariables(VariableTable& table);
 };
+
+// The percent settings' names, as their boxes are captioned.
+inline constexpr const char* kSalesTaxField = "Sales Tax (%)";
+inline constexpr const char* kRestockingFeeField = "Inventory Restocking Fee (%)";
+inline constexpr const char* kTaxPercentFields[5] = {"Tax 1 (%)", "Tax 2 (%)", "Tax 3 (%)", "Tax 4 (%)", "Tax 5 (%)"};
+// The percent settings as stored, each with its name.
+std::vector<StoredPercentText> PercentSettings(const CoreSettings& settings);
 
 // How a settings field becomes its variable.
 enum class SettingForm {

@@ -1,9 +1,9 @@
 // The table of unit words.
 #include "core/unit_words.h"
 
-#include <cmath>
 #include <initializer_list>
 
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/value/text.h"
 
@@ -48,11 +48,7 @@ std::string UnitKey(std::string_view unit) {
   return LCase(UnitWordFor(key, true).value_or(key));
 }
 
-std::optional<double> PackSizePieces(std::string_view packSize) {
-  const double n = QuantityNumber(packSize);
-  if (n > 0 && std::isfinite(n)) return n;
-  return std::nullopt;
-}
+std::optional<double> PackSizePieces(std::string_view packSize) { return ReadPackSpec(packSize).pieces; }
 
 std::optional<double> PiecesPerItemUnit(std::string_view unit, std::string_view parUnit,
                                         std::optional<double> packSize) {

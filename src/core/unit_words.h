@@ -19,7 +19,8 @@ std::optional<std::string> UnitWordFor(std::string_view key, bool withFluidOunce
 std::string UnitKey(std::string_view unit);
 
 // The pieces a pack size (an item's or a line's UnitSpec, "24" or "12 pcs")
-// counts; none when it reads 0 or less.
+// counts by the pack size rule (ReadPackSpec); none without a number or for
+// one that is no plain number ("1,000" is no pack of 1).
 std::optional<double> PackSizePieces(std::string_view packSize);
 
 // The pieces one of an item's Unit holds by its pack: an item kept in its

@@ -99,7 +99,8 @@ void fraIngredients::cmdCategoryAdd_Click() {
     // The unit price is stored only as a whole number; a cost that is no
     // number is stored as no cost (unit "None").
     if (!AcceptMoneyEntries(a, {{&txtUnitP, "Unit Price"},
-                                {&txtCost, "Cost"}}))
+                                {&txtCost, "Cost"}}) ||
+        !AcceptPackEntries(a, {{&txtUnitS, "Unit Spec"}}))
       return;
     const CostAndUnit costAndUnit = ApplyCostRule(txtCost.text(), Combo1.text());
     ItemColumns item;

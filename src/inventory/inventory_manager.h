@@ -271,6 +271,10 @@ class InventoryManager : public Form {
   void cboPSupplier_Click();
   void chkFSupplier_Click();
   void cmdEqual_Click();
+  // The typed quantity received, refused unless above 0 and within range;
+  // the unit cost worked out from the total and it (false when refused).
+  std::optional<double> receivedQuantity();
+  bool workOutUnitCost();
   void cmdCalc_Click();  // "CalcT": the line total from the unit cost
   void cmdPAdd_Click();
   void cmdPDelete_Click();

@@ -75,6 +75,8 @@ bool InventoryManager::saveRecord() {
   if (txtCost.visible() && !AcceptMoneyEntries(a, {{&txtCost, "Cost"}})) return false;
   if (!AcceptQuantityEntries(a, {{&txtPar, "Reorder Qnt."}, {&txtDeduct, "Minimum Qnt."}, {&txtBegin, "Beginning Qnt."}}))
     return false;
+  if (!AcceptPercentEntries(a, {{&txtDiscount, "Discount (%)"}}) || !AcceptPackEntries(a, {{&txtUnitSpec, "Order Unit Spec"}}))
+    return false;
   const std::optional<std::int64_t> id = update ? recordKey_ : std::nullopt;
   // A box takes part in an update only when it no longer holds what the row
   // load put there, so values booked meanwhile elsewhere are kept.
@@ -111,7 +113,7 @@ bool InventoryManager::saveRecord() {
     put(cboItem, "ingredientlist", Trim(cboItem.text()));
     put(txtItemID, "ItemID", Trim(txtItemID.text()));
     put(txtUnitSpec, "UnitSpec", Trim(txtUnitSpec.text()));
-    put(txtUnitCost, "UnitPrice", LeadingNumber(txtUnitCost.text()));
+    put(txtUnitCost, "UnitPrice", TypedAmount(txtUnitCost.text()).value_or(0));
     put(txtSalePrice, "Saleprice", MoneyText(Variant(Trim(txtSalePrice.text()))));
     const bool costShown = txtCost.visible();
     if (!costShown) put(txtSaleUnit, "Unit", Trim(txtSaleUnit.text()));

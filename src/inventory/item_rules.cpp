@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "core/unit_words.h"
 #include "inventory/item_list_data.h"
@@ -28,8 +29,9 @@ CostAndUnit ApplyCostRule(const std::string& costText, const std::string& unitTe
 }
 
 ActualCostResult ActualCost(const std::string& unitPriceText, const std::string& unitSpecText) {
-  const double unitSpec = QuantityNumber(unitSpecText);
-  const double price = LeadingNumber(unitPriceText);
+  const std::optional<double> pieces = PackSizePieces(unitSpecText);
+  const double unitSpec = pieces.value_or(0);
+  const double price = EntryAmount(unitPriceText).value_or(0);
   if (!(unitSpec > 0 && price > 0)) return {};
   const double quotient = price / unitSpec;
   if (!std::isfinite(quotient) || quotient > kLargestAmount) return {true, {}};

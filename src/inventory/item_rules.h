@@ -23,8 +23,9 @@ struct CostAndUnit {
 };
 CostAndUnit ApplyCostRule(const std::string& costText, const std::string& unitText);
 
-// "Actual Cost" = unit price / the quantity UnitSpec reads as, as
-// "####.00". Nothing when either is not above 0 (`computed` false); an
+// "Actual Cost" = unit price / the pieces of the UnitSpec (PackSizePieces), as
+// "####.00". Nothing when either is not above 0 or is no plain number
+// (`computed` false: "1,000" is no pack of 1); an
 // empty text when the quotient rounds to 0 at four decimals or is too large
 // (`computed` true: the cost box keeps its text and takes the focus).
 struct ActualCostResult {

@@ -54,7 +54,8 @@ bool InventoryManager::saveOrderItem() {
     return it == orderLoaded_.end() || it->second != box.get("Text").toTextOrEmpty();
   };
   if (!AcceptMoneyEntries(a, {{&txtOUnitCost, "Unit Cost"}}) ||
-      !AcceptQuantityEntries(a, {{&txtOReorderQ, "Reorder Qnt."}}))
+      !AcceptQuantityEntries(a, {{&txtOReorderQ, "Reorder Qnt."}}) ||
+      !AcceptPackEntries(a, {{&txtOUnitSpec, "Unit Spec"}}))
     return false;
   bool refused = false;
   auto refuseDuplicate = [&] {
@@ -77,7 +78,7 @@ bool InventoryManager::saveOrderItem() {
     put(cboOItem, "ingredientlist", name);
     put(txtOItemID, "ItemID", Trim(txtOItemID.text()));
     put(txtOUnitSpec, "UnitSpec", Trim(txtOUnitSpec.text()));
-    put(txtOUnitCost, "UnitPrice", LeadingNumber(txtOUnitCost.text()));
+    put(txtOUnitCost, "UnitPrice", TypedAmount(txtOUnitCost.text()).value_or(0));
     put(txtOUnit, "ParUnit", Trim(txtOUnit.text()));
     put(txtONote, "Note", Trim(txtONote.text()));
     put(txtOReorderQ, "Par", QuantityNumber(txtOReorderQ.text()));

@@ -189,20 +189,24 @@ void InventoryManager::chkFSupplier_Click() {
 
 // The unit cost worked out from the total and the quantity, or the total
 // from the unit cost, once the boxes it reads hold what they take.
-void InventoryManager::cmdEqual_Click() {
-  if (!AcceptQuantityEntries(app(), {{&txtPQuantity, "Qty received"}}) ||
-      !AcceptMoneyEntries(app(), {{&txtPTotal, "Total Price"}}))
-    return;
-  const double quantity = QuantityNumber(txtPQuantity.text());
-  if (quantity != 0) txtPUnitCost.setText(MoneyText(Variant(LeadingNumber(txtPTotal.text()) / quantity)));
-  else txtPUnitCost.setText(MoneyText(Variant(txtPUnitCost.text())));
+void InventoryManager::cmdEqual_Click() { workOutUnitCost(); }
+
+// A quantity received is more than 0 and within the quantity range.
+std::optional<double> InventoryManager::receivedQuantity() {
+  return AcceptPositiveQuantity(app(), txtPQuantity, "Qty received");
+}
+
+bool InventoryManager::workOutUnitCost() {
+  const std::optional<double> quantity = receivedQuantity();
+  if (!quantity || !AcceptMoneyEntries(app(), {{&txtPTotal, "Total Price"}})) return false;
+  txtPUnitCost.setText(MoneyText(Variant(TypedAmount(txtPTotal.text()).value_or(0) / *quantity)));
+  return true;
 }
 
 void InventoryManager::cmdCalc_Click() {
-  if (!AcceptQuantityEntries(app(), {{&txtPQuantity, "Qty received"}}) ||
-      !AcceptMoneyEntries(app(), {{&txtPUnitCost, "New Unit Cost"}}))
-    return;
-  txtPTotal.setText(MoneyText(Variant(LeadingNumber(txtPUnitCost.text()) * QuantityNumber(txtPQuantity.text()))));
+  const std::optional<double> quantity = receivedQuantity();
+  if (!quantity || !AcceptMoneyEntries(app(), {{&txtPUnitCost, "New Unit Cost"}})) return;
+  txtPTotal.setText(MoneyText(Variant(TypedAmount(txtPUnitCost.text()).value_or(0) * *quantity)));
 }
 
 void InventoryManager::cmdPAdd_Click() {
@@ -229,20 +233,18 @@ void InventoryManager::cmdPAdd_Click() {
   const bool update = lineMode_ == EditMode::Update;
   const std::optional<std::int64_t> id = lineKey_;
   if (update && !id) return;
-  if (!AcceptQuantityEntries(a, {{&txtPQuantity, "Qty received"}}) ||
-      !AcceptMoneyEntries(a, {{&txtPTotal, "Total Price"}}))
+  if (!AcceptPackEntries(a, {{&txtPUnitSpec, "Unit Spec."}}) || !workOutUnitCost() ||
+      !AcceptMoneyEntries(a, {{&txtPUnitCost, "New Unit Cost"}}))
     return;
-  cmdEqual_Click();
-  if (!AcceptMoneyEntries(a, {{&txtPUnitCost, "New Unit Cost"}})) return;
   const InvoiceLine line{lblPDate.caption(),
                          txtPInvoice.text(),
                          txtItemIDR.text(),
                          cboPItem.text(),
                          txtPUnitSpec.text(),
                          txtPUnit.text(),
-                         LeadingNumber(txtPUnitCost.text()),
-                         QuantityNumber(txtPQuantity.text()),
-                         LeadingNumber(txtPTotal.text())};
+                         TypedAmount(txtPUnitCost.text()).value_or(0),
+                         *PositiveQuantity(txtPQuantity.text()),
+                         TypedAmount(txtPTotal.text()).value_or(0)};
   enum class Outcome { Stored, Duplicate, Gone, Refused } outcome = Outcome::Stored;
   std::optional<std::string> refusal;
   // A line the server stored without its answer goes on as stored: the grid

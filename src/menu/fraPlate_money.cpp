@@ -128,8 +128,9 @@ void fraPlate::Option3_Click() {
     refuseValue();
     return clearValueEdits();
   }
-  if (refusedPercent("Waste %")) return clearValueEdits();
-  const auto waste = EntryAmount(txtValue.text());
+  // A waste is a percent of the cost, 0 to 100; the box keeps a refused one.
+  if (!AcceptPercentEntries(app(), {{&txtValue, "Waste %"}})) return clearValueEdits();
+  const auto waste = PercentEntry(txtValue.text());
   if (waste && !Trim(txtValue.text()).empty()) {
     // A waste the server stored without its answer is shown as stored.
     bool written = false;

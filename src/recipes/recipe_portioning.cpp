@@ -1,5 +1,6 @@
 // The recipe window's portioning frame: Calculate, Paste Servings and
 // Clear.
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
@@ -36,8 +37,12 @@ void RecipeWindow::cmdCalculate_Click() {
     NoDataEntered(*this);
     return;
   }
+  // The portion is read as recipe quantities are: "1 1/2" is 1.5; "1,5" and
+  // "-4" are refused.
+  const std::optional<double> amount = AcceptPositiveQuantity(app(), txtAmount, "Amount");
+  if (!amount) return;
   const PortionResult result = CountPortions(Label15.caption(), cboUnits.text(), LeadingNumber(Label13.caption()),
-                                             LeadingNumber(txtAmount.text()), chkDozen.value() == 1);
+                                             *amount, chkDozen.value() == 1);
   switch (result.outcome) {
     case PortionOutcome::Refused:
       app().dialogs().msgBox("'Volume <--> Weight' Conversion Not Supported", MsgButtons::OK, "Conversion Error");

@@ -3,6 +3,7 @@
 #include "catalog/item_records.h"
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
@@ -17,11 +18,19 @@ namespace {
 
 double NumberOf(const Variant& v) { return v.isNull() || v.isEmpty() ? 0 : Val(v.toTextOrEmpty()); }
 
-// A retail item's price less its discount, and its name with the discount note.
-void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
-  const double discount = NumberOf(item.field("Discount"));
-  const double price = NumberOf(item.field("Saleprice"));
+// A retail item's price less its discount, and its name with the discount
+// note; false, with the stored discount named, when that is no percent (it
+// is never sold by its leading number).
+bool ShowRetailItem(SalesScreen& s, const QueryRow& item) {
   const std::string name = item.field("ingredientlist").toTextOrEmpty();
+  const std::vector<StoredPercentText> stored{{ItemDiscountName(name), item.field("Discount").toTextOrEmpty()}};
+  const std::optional<double> percent = PercentEntry(stored.front().text);
+  if (!percent) {
+    ShowStoredPercentsNotice(s.app(), stored);
+    return false;
+  }
+  const double discount = *percent;
+  const double price = NumberOf(item.field("Saleprice"));
   if (discount == 0) {
     s.txtsUnitCost.setText(Format(Variant(price), "##.00"));
     s.cboSItem.setText(name);
@@ -36,6 +45,7 @@ void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
   s.showItemCost(item.field("Cost"));
   const Variant onhand = item.field("Onhand");
   if (!onhand.isNull() && !onhand.isEmpty()) s.showStock(NumberOf(onhand));
+  return true;
 }
 
 }  // namespace
@@ -112,7 +122,7 @@ void SalesScreen::cboSItem_Click() {
     } else {
       const auto item = InventoryItemById(db, id);
       if (!item) return;
-      ShowRetailItem(*this, *item);
+      if (!ShowRetailItem(*this, *item)) return;
       txtItemID.setText(item->field("ItemID").toTextOrEmpty());
     }
     pickedSinceSelection_ = true;
@@ -133,7 +143,7 @@ void SalesScreen::Label8_Click() {
     showEntryMode(EntryMode::Add);
     hideItemOptions();
   }
-  ShowRetailItem(*this, *item);
+  if (!ShowRetailItem(*this, *item)) return;
   txtsQuantity.setText("1");
   pickedSinceSelection_ = true;
   if (cmdSAdd.enabled()) cmdSAdd_Click();

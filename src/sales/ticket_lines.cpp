@@ -158,7 +158,7 @@ LineAmounts ComputeLine(double unitPrice, double quantity, bool taxed, double ta
   return {WholeCents(exact.salestax), WholeCents(exact.total), WholeCents(exact.cost)};
 }
 
-double SalesTaxRate(App& app) { return Val(app.state<CoreSettings>().strSalesTax); }
+double SalesTaxRate(App& app) { return StoredPercent(app.state<CoreSettings>().strSalesTax, "Sales Tax (%)"); }
 
 std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate) {
   return Insert(db, invoice, 0, "", line, rate, line.quantity);

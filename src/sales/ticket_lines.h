@@ -40,7 +40,8 @@ struct LineAmounts {
 // "Overflow" for an amount beyond the range of exact cents.
 LineAmounts ComputeLine(double unitPrice, double quantity, bool taxed, double taxRatePercent, double unitCost);
 
-// The sales-tax rate setting (strSalesTax) as a number; empty reads 0.
+// The sales-tax rate setting (strSalesTax) by the percent rule; empty reads
+// 0, a text that is no percent raises 13 (nothing is then stored).
 double SalesTaxRate(App& app);
 
 // What a writer gives for a line.

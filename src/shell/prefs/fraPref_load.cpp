@@ -7,6 +7,7 @@
 #include "core/database/open_database.h"
 #include "core/database/settings_row.h"
 #include "core/database/settings_files.h"
+#include "core/money_entry.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/recordset.h"
@@ -109,6 +110,7 @@ void fraPref::Form_Load() {
   a.guard("fraPref_Load", [&] { loadPaths(*this, a); });
   loadPrinters(*this, a, settings);
   loading_ = false;
+  ShowStoredPercentsNotice(a, PercentSettings(settings));
   cmd1.press();
 }
 

@@ -24,7 +24,8 @@ using FieldValues = std::vector<std::pair<std::string, Variant>>;
 
 bool ticked(const CheckBox& box) { return box.isChecked(); }
 std::string yesNo(const CheckBox& box) { return ticked(box) ? "Yes " : "No "; }
-std::string numberText(const std::string& text) { return NumberToText(Val(text)); }
+// A box its check took as a plain decimal, stored as its number.
+std::string numberText(const std::string& text) { return NumberToText(TypedAmount(text).value_or(0)); }
 
 // A password field of the settings row counts as set unless it holds the
 // no-password marker, in whatever form it is stored ("lumbrax" in a new
@@ -108,6 +109,9 @@ void fraPref::Command1_Click() {
     return;
   for (TextBox* deduction : deductionAmounts())
     if (!AcceptMoneyEntries(a, {{deduction, "Fixed Deduction"}})) return;
+  if (!AcceptPercentEntries(a, {{&txtSalestax, kSalesTaxField}, {&txtRestocking, kRestockingFeeField}})) return;
+  for (std::size_t i = 0; i < 5; ++i)
+    if (!AcceptPercentEntries(a, {{taxPercents()[i], kTaxPercentFields[i]}})) return;
   const bool confirmed = a.dialogs().msgBox("Are you sure you want to save changes ?", MsgButtons::YesNo,
                                             "Saving Preferences") == MsgAnswer::Yes;
   if (confirmed) {
@@ -125,7 +129,7 @@ void fraPref::Command1_Click() {
       const PairState lower = pairState(status->field("passwd"));
       Database::Transaction tx(db);
       WriteFirstSettingsRow(db, "tblCashdrawer", cashdrawerFields(*this));
-      WriteFirstSettingsRow(db, "tblRestock", {{"Restock", numberText(Trim(txtRestocking.text()))}});
+      WriteFirstSettingsRow(db, "tblRestock", {{"Restock", numberText(txtRestocking.text())}});
       WriteFirstSettingsRow(db, "tblBusiness", businessFields(*this));
       const bool noOvertime = ticked(Check7);
       // Hours that are no plain number get the pay period's own message.

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "catalog/item_records.h"
 #include "core/centre_on_screen.h"
+#include "core/money_entry.h"
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
 #include "core/database/settings_row.h"
@@ -170,9 +172,17 @@ fraStart::Pass fraStart::RunStart(std::optional<std::string>& loss) {
   // An employee stored with the manager's number is named once the start
   // reads the database; a lost server is asked about below, as the others.
   std::optional<std::string> heldBy;
+  // So are the percents stored as no plain percent: the settings', the
+  // employees' and the items' discounts.
+  std::vector<StoredPercentText> percents = PercentSettings(settings);
   {
     const App::QuietConnectionLoss quiet(a);
-    a.guard("fraStart", [&] { heldBy = ManagerNumberNotice(MainDatabase(a)); });
+    a.guard("fraStart", [&] {
+      Database& db = MainDatabase(a);
+      heldBy = ManagerNumberNotice(db);
+      for (const auto& stored : {EmployeePercentTexts(db), ItemDiscountTexts(db)})
+        percents.insert(percents.end(), stored.begin(), stored.end());
+    });
   }
   // A loss the open's count or the menu's reload met without a word is the
   // start's all the same: the terminal would show a menu on no server.
@@ -181,6 +191,7 @@ fraStart::Pass fraStart::RunStart(std::optional<std::string>& loss) {
     return Pass::ServerLost;
   }
   if (heldBy) ShowManagerNumberNotice(a, *heldBy);
+  ShowStoredPercentsNotice(a, percents);
   if (!PasswordIsSet(settings.strLowerPassword)) {
     ShowMainMenu();
     unload();

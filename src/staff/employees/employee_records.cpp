@@ -193,6 +193,20 @@ std::optional<std::string> ManagerNumberNotice(Database& db) {
          "again under another Employee ID and delete this one.";
 }
 
+std::string EmployeePercentName(std::string_view name, std::size_t n) {
+  return Trim(name) + "'s Tax " + std::to_string(n + 1) + " (%)";
+}
+
+std::vector<StoredPercentText> EmployeePercentTexts(Database& db) {
+  std::vector<StoredPercentText> stored;
+  db.forEachRowView("SELECT Name, P1, P2, P3, P4, P5 FROM tblemployee ORDER BY ID", {},
+                    [&](const Database::RowView& r) {
+                      for (std::size_t n = 0; n < 5; ++n)
+                        stored.push_back({EmployeePercentName(r.text(0), n), std::string(r.text(static_cast<int>(n) + 1))});
+                    });
+  return stored;
+}
+
 double NumberOfText(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

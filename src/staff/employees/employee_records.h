@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/money_entry.h"
 #include "platform/data/first_row.h"
 #include "platform/value/variant.h"
 
@@ -92,6 +93,12 @@ void UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& employe
 // count as an employee's. None when no employee holds it.
 std::optional<std::string> ManagerNumberNotice(Database& db);
 inline constexpr const char* kManagerNumberTitle = "Manager's Number";
+
+// An employee's tax percent n (0 to 4) as notices and errors name it:
+// "<name>'s Tax <n + 1> (%)".
+std::string EmployeePercentName(std::string_view name, std::size_t n);
+// Every employee's stored tax percents that are set, each named so.
+std::vector<StoredPercentText> EmployeePercentTexts(Database& db);
 
 // Removes the employee's rows of tblemployee, tblschedule, tblclock and tblpaycheck.
 void DeleteEmployee(Database& db, std::int64_t empId);

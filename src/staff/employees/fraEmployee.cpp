@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/centre_on_screen.h"
+#include "core/money_entry.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
 #include "core/startup/screen_layout.h"
@@ -18,6 +19,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "staff/employees/employee_fields.h"
+#include "staff/employees/employee_records.h"
 
 namespace kelvaro {
 
@@ -95,6 +97,10 @@ void fraEmployee::Form_Load() {
   FillCategoryCombos();
   cmdViewAll.press();
   if (lstEmployee.listCount() == 0) cmdNew.press();
+  // Tax percents stored as no plain percent (an older file, a restore) are named.
+  std::vector<StoredPercentText> percents;
+  if (a.guard("fraEmployee_Load", [&] { percents = EmployeePercentTexts(MainDatabase(a)); }))
+    ShowStoredPercentsNotice(a, percents);
 }
 
 void fraEmployee::FillCategoryCombos() {

@@ -6,6 +6,7 @@
 #include "core/database/open_database.h"
 #include "core/manager_number.h"
 #include "core/money_entry.h"
+#include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/value/runtime_error.h"
@@ -105,6 +106,11 @@ void fraEmployee::cmdAdd_Click() {
     return;
   for (TextBox* deduction : deductionAmounts())
     if (!AcceptMoneyEntries(a, {{deduction, "Fixed Deduction"}})) return;
+  for (std::size_t i = 0; i < 5; ++i)
+    if (!AcceptPercentEntries(a, {{taxPercents()[i], kTaxPercentFields[i]}})) {
+      SSTab2.setTab(1);
+      return;
+    }
   // A refused save says what to check; a lost connection says what the
   // server holds (the writes are one transaction, looked up when lost).
   bool refused = false;

@@ -110,7 +110,7 @@ void fraPaycheck::cmdRefresh_Click() {
       lblStatus.setCaption(e->status);
       for (std::size_t n = 0; n < 5; ++n) {
         taxNames()[n]->setCaption(Trim(e->taxNames[n]));
-        percents_[n] = LeadingNumber(e->percents[n]);
+        percents_[n] = EmployeePercent(*e, n);
         fixedNames()[n]->setCaption(Trim(e->fixedNames[n]));
         fixedAmounts()[n]->setCaption(Trim(e->fixedAmounts[n]));
         f.fixed[n] = CentsOf(e->fixedAmounts[n]);
@@ -138,7 +138,7 @@ void fraPaycheck::showEmployeeTaxes(Database& db, bool withPercent) {
   if (!e) return;
   for (std::size_t n = 0; n < 5; ++n) {
     if (withPercent) taxNames()[n]->setCaption(e->taxNames[n] + ", " + e->percents[n] + " %");
-    percents_[n] = LeadingNumber(e->percents[n]);
+    percents_[n] = EmployeePercent(*e, n);
   }
 }
 
@@ -153,7 +153,7 @@ bool fraPaycheck::grossPay() {
   f.gross = f.pay + decimal::toCents(*tips);
   lblGross.setCaption(CentsText(f.gross));
   App& a = *app();
-  a.guard("cmdGross_Click", [&] { showEmployeeTaxes(MainDatabase(a), true); });
+  if (!a.guard("cmdGross_Click", [&] { showEmployeeTaxes(MainDatabase(a), true); })) return false;
   for (std::size_t n = 0; n < 5; ++n) {
     Label& amount = *taxAmounts()[n];
     if (percents_[n]) {

@@ -1,7 +1,9 @@
 // The paycheck SQL.
 #include "staff/payroll/paycheck_records.h"
 
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
+#include "staff/employees/employee_records.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "staff/timeclock/clock_records.h"
@@ -36,6 +38,14 @@ std::optional<PayrollEmployee> FirstEmployee(Database& db, const std::string& sq
   });
   return found;
 }
+
+}  // namespace
+
+double EmployeePercent(const PayrollEmployee& e, std::size_t n) {
+  return StoredPercent(e.percents[n], EmployeePercentName(e.name, n));
+}
+
+namespace {
 
 bool CheckTaken(Database& db, const std::string& check) {
   return !db.scalar("SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?1 LIMIT 1", {Variant(check)}).isNull();

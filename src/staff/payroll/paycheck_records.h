@@ -29,6 +29,9 @@ struct PayrollEmployee {
   Variant pay;
   std::array<std::string, 5> taxNames, percents, fixedNames, fixedAmounts;
 };
+// The employee's tax percent n (0 to 4) by the percent rule; raises 13
+// naming it for a stored text that is no percent.
+double EmployeePercent(const PayrollEmployee& e, std::size_t n);
 std::optional<PayrollEmployee> PayrollEmployeeByName(Database& db, const std::string& name);
 std::optional<PayrollEmployee> PayrollEmployeeById(Database& db, std::int64_t empId);
 // True when tblemployee holds any row.

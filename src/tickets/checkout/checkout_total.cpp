@@ -109,8 +109,15 @@ bool fraReceipt::showTotals() {
   }
   const std::string method = Trim(s_.method);
   if (s_.restockingFee) {
+    // A fee that is no percent shows no refund; FINISH names its box.
+    const std::optional<double> fee = PercentEntry(txtReceived.text());
+    if (!fee) {
+      s_.restockingFeeCents = 0;
+      show(Shown::Total, std::string());
+      return true;
+    }
     const std::int64_t due = s_.figures.total;
-    showTotal(PercentOfCents(due, 100 - Val(txtReceived.text())));
+    showTotal(PercentOfCents(due, 100 - *fee));
     s_.restockingFeeCents = due - s_.figures.total;
     Label10.setCaption(UCase(method) + " REFUND : ");
     showBalance(s_.figures.total);
@@ -164,10 +171,10 @@ void fraReceipt::takeRestockingFee(const std::string& percent) {
   s_.restockingFee = true;
   show(Shown::TenderName, "Restocking Fee (%)");
   txtReceived.setText(percent);
-  const double fee = LeadingNumber(percent);
-  if (fee == 0) return;
+  const std::optional<double> fee = PercentEntry(percent);
+  if (!fee || *fee == 0) return;
   const std::int64_t due = s_.figures.total;
-  showTotal(PercentOfCents(due, 100 - fee), "##.00");
+  showTotal(PercentOfCents(due, 100 - *fee), "##.00");
   s_.restockingFeeCents = due - s_.figures.total;
 }
 
@@ -176,11 +183,13 @@ void fraReceipt::takeRestockingFee(const std::string& percent) {
 bool fraReceipt::acceptTypedFigures() {
   const std::string charge = Trim(shown(Shown::ChargeName)), tendered = Trim(shown(Shown::TenderName));
   const std::string_view chargeName = charge.empty() ? std::string_view("Shipping") : std::string_view(charge);
+  // The restocking fee is a percent of the refund, the tendered cash money.
   return acceptDiscountPercent() &&
          AcceptMoneyEntries(*app(), {{&txtDiscount, "Discount (%)"},
                                      {&txtDiscountA, "Discount Amnt."},
-                                     {&txtShipping, chargeName},
-                                     {&txtReceived, tendered}}) &&
+                                     {&txtShipping, chargeName}}) &&
+         (s_.restockingFee ? AcceptPercentEntries(*app(), {{&txtReceived, tendered}})
+                           : AcceptMoneyEntries(*app(), {{&txtReceived, tendered}})) &&
          acceptDiscount();
 }
 
