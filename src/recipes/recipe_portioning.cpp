@@ -40,7 +40,10 @@ void RecipeWindow::cmdCalculate_Click() {
   // The portion is read as recipe quantities are: "1 1/2" is 1.5; "1,5" and
   // "-4" are refused.
   const std::optional<double> amount = AcceptPositiveQuantity(app(), txtAmount, "Amount");
-  if (!amount) return;
+  if (!amount) {
+    txtPortions.setText("");  // no earlier count stays behind to be pasted
+    return;
+  }
   const PortionResult result = CountPortions(Label15.caption(), cboUnits.text(), LeadingNumber(Label13.caption()),
                                              *amount, chkDozen.value() == 1);
   switch (result.outcome) {

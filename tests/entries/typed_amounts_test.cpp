@@ -7,57 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <exception>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/script/script_parser.h"
-#include "fixtures/engine_shop.h"
-#include "fixtures/round_trip_walk.h"
-#include "fixtures/server_database.h"
-#include "fixtures/temp_folder.h"
-#include "platform/data/database.h"
+#include "entries/entry_table.h"
 
 namespace kelvaro {
 namespace {
 
-using testing::ServerDatabase;
-using testing::TempFolder;
+using testing::Box;
+using testing::EntryTable;
+using testing::kRefused;
+using testing::Outcome;
+using testing::RefusedWith;
 
 constexpr std::array<const char*, 7> kTyped = {"1,080.00", "1 000", "1e3", "$5", "-1", ".5", "12"};
-
-// What a typed text gives: refused (stored null) with the box's message or
-// one of its own, or the stored figure and what the figure then shows.
-struct Outcome {
-  const char* stored = nullptr;
-  const char* shown = nullptr;
-  const char* refusal = nullptr;
-  const char* title = nullptr;
-};
-constexpr Outcome kRefused{};
-constexpr Outcome RefusedWith(const char* refusal, const char* title) { return {nullptr, nullptr, refusal, title}; }
-
-struct Box {
-  const char* name;      // the window and the box, as the test names them
-  const char* control;   // form.control
-  const char* before;    // commands before the start-up
-  const char* setup;     // rows after it
-  std::string open;      // the window opened and its other boxes filled
-  const char* press;     // the button that stores
-  const char* answers;   // the questions' answers queued before a press that stores
-  const char* done;      // the check of a stored text's message, if it has one
-  const char* refusal;   // the message of a refused text
-  const char* title;
-  const char* kept;      // what a refused box then holds; null: the text typed
-  const char* stored;    // SQL: the stored figure (nothing before it is stored)
-  const char* nothing;   // what `stored` gives when nothing was stored
-  std::string taken;     // the commands after a stored figure, and
-  const char* shown;     // the check of what it shows, "%" for the figure's text
-  std::array<Outcome, kTyped.size()> outcomes;
-  std::vector<const char*> tables;  // emptied before each text (a table, or its rows WHERE ...)
-};
 
 constexpr const char* kNewSale =
     "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\n"
@@ -105,14 +69,13 @@ const std::vector<Box>& Boxes() {
        "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nclick fraMainInv2.cmdPInvoice\n"
        "set fraMainInv2.txtPInvoice \"1001\"\nset fraMainInv2.txtItemIDR \"SU1\"\nset fraMainInv2.cboPItem \"Sugar\"\n"
        "set fraMainInv2.txtPUnit \"Case\"\nset fraMainInv2.txtPTotal \"10\"\n",
-       "click fraMainInv2.cmdPAdd", "", "", "Qty received must be a number or a fraction, such as 12, 2.5 or 1 1/2.",
+       "click fraMainInv2.cmdPAdd", "", "",
+       "Qty received must be a number or a fraction above 0 and at most 999,999.99, such as 12, 2.5 or 1 1/2.",
        "Quantity", nullptr,
        "SELECT CAST(round(Quantity * 100) AS INTEGER) || '|' || CAST(round(UnitCost * 100) AS INTEGER) "
        "FROM tblpurchaseitems",
        "", "", "expect fraMainInv2.flxg4.TextMatrix(1,4) == \"%\"",
-       // A negative count works out a negative unit cost, which its box refuses.
-       {kRefused, kRefused, kRefused, kRefused,
-        RefusedWith("New Unit Cost must be between 0.00 and 9,999,999.99.", "Money Amount"), Outcome{"50|2000", "20.00"},
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"50|2000", "20.00"},
         Outcome{"1200|83", ".83"}},
        {"tblpurchaseitems", "tblpurchase"}},
       {"inventory record at 2.50, on-hand count", "fraMainInv2.txtBegin", "", "",
@@ -285,74 +248,10 @@ const std::vector<Box>& Boxes() {
   return boxes;
 }
 
-// A text's value in a script's double quotes.
-std::string Quoted(std::string_view text) {
-  std::string q = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') q += '\\';
-    q += c;
-  }
-  return q + "\"";
-}
-
-std::string WithShown(std::string check, std::string_view shown) {
-  const std::size_t at = check.find('%');
-  const std::string quoted = Quoted(shown);
-  return check.replace(at - 1, 3, quoted);
-}
-
-class TypedAmounts : public ::testing::TestWithParam<bool> {
- protected:
-  void SetUp() override {
-    database_ =
-        testing::ShopDatabase({.onServer = GetParam(), .file = folder_ / "varda.mdb", .newFile = true}, server_);
-    if (database_.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
-  }
-  Database& db() {
-    if (!db_) db_ = Database::open(database_);
-    return *db_;
-  }
-  std::string stored(const Box& box) { return db().scalar(box.stored).toTextOrEmpty(); }
-
-  TempFolder folder_;
-  std::optional<ServerDatabase> server_;
-  std::string database_;
-  std::unique_ptr<Database> db_;
-};
+class TypedAmounts : public EntryTable {};
 
 TEST_P(TypedAmounts, EveryBoxTakesAPlainDecimalOnly) {
-  int terminal = 0;
-  for (const Box& box : Boxes()) {
-    for (std::size_t v = 0; v < kTyped.size(); ++v) {
-      const std::string typed = kTyped[v];
-      const Outcome& outcome = box.outcomes[v];
-      SCOPED_TRACE(std::string(box.name) + ": \"" + typed + "\"");
-      for (const char* table : box.tables) db().execute(std::string("DELETE FROM ") + table);
-      const std::filesystem::path home = folder_.path() / ("terminal" + std::to_string(++terminal));
-      std::filesystem::create_directories(home);
-      try {
-        testing::WalkTerminal till(home, database_, box.before);
-        const auto run = [&](const std::string& commands) {
-          till.runner().run(script::parseScript(commands + "\n", box.name));
-        };
-        run(box.setup + box.open + "set " + box.control + " " + Quoted(typed) + "\n" +
-            (outcome.stored ? box.answers : "") + box.press);
-        if (!outcome.stored) {
-          const char* title = outcome.refusal ? outcome.title : box.title;
-          std::string check = "expect msg " + Quoted(outcome.refusal ? outcome.refusal : box.refusal);
-          if (title) check += std::string(" title ") + Quoted(title);
-          run(check + "\nexpect " + box.control + ".Text == " + Quoted(box.kept ? box.kept : typed));
-          EXPECT_EQ(stored(box), box.nothing);
-          continue;
-        }
-        run(box.done + std::string("\nexpect nomsg"));
-        EXPECT_EQ(stored(box), outcome.stored);
-        run(box.taken + WithShown(box.shown, outcome.shown));
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-      }
-    }
-  }
+  RunBoxes({kTyped.begin(), kTyped.end()}, Boxes());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TypedAmounts, ::testing::Bool(),

@@ -106,6 +106,75 @@ TEST(MoneyEntry, QuantitiesReadTheWholeText) {
             "Qty received must be a number or a fraction, such as 12, 2.5 or 1 1/2.");
 }
 
+// A percent is a plain decimal within its range, 0 to 100 for a percent of a
+// price, a fee or a pay; a stored one is read by the same rule or raises
+// naming it, never by its leading number.
+TEST(MoneyEntry, PercentsArePlainDecimalsWithinTheirRange) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"8.25", 8.25},          {"", 0.0},                {" 12\t", 12.0},       {"0", 0.0},
+      {"100", 100.0},          {".5", 0.5},              {"8,25", std::nullopt}, {"8.25%", std::nullopt},
+      {"-5", std::nullopt},    {"150", std::nullopt},    {"100.01", std::nullopt}, {"1e1", std::nullopt},
+      {"&H10", std::nullopt},  {"abc", std::nullopt},    {"$5", std::nullopt},   {"1,080.00", std::nullopt},
+      {"1 000", std::nullopt}, {"NaN", std::nullopt},    {"inf", std::nullopt},  {"\u0661\u0662", std::nullopt},
+      {"\uFF11\uFF12", std::nullopt}, {"(5)", std::nullopt}, {"99999999999999999999", std::nullopt}};
+  for (const auto& [text, percent] : cases) {
+    EXPECT_EQ(PercentEntry(text), percent) << text;
+    EXPECT_EQ(PercentEntryRefusal("Sales Tax (%)", text).empty(), percent.has_value()) << text;
+    if (percent) {
+      EXPECT_EQ(StoredPercent(text, "Sales Tax (%)"), *percent) << text;
+    } else {
+      try {
+        StoredPercent(text, "Sales Tax (%)");
+        ADD_FAILURE() << text << " was read";
+      } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::kTypeMismatch) << text;
+      }
+    }
+  }
+  EXPECT_EQ(PercentEntryRefusal("Sales Tax (%)", "150"), "Sales Tax (%) must be a percent between 0 and 100, such as 8.25.");
+  EXPECT_EQ(StoredPercentsNotice({{"Sales Tax (%)", "8,25"}, {"Tax 1 (%)", "5"}, {"Bo's Tax 2 (%)", "-5"}}),
+            "Sales Tax (%) holds \"8,25\", which is not a percent between 0 and 100.\n"
+            "Bo's Tax 2 (%) holds \"-5\", which is not a percent between 0 and 100.");
+}
+
+// A pack size is read by the number it begins with, by the quantity rule:
+// its unit word may follow; a number that is not plain is refused, never
+// read as its leading digits.
+TEST(MoneyEntry, PackSizesBeginWithAPlainNumber) {
+  struct Case {
+    const char* spec;
+    bool readable;
+    std::optional<double> pieces;
+  };
+  const Case cases[] = {
+      {"12", true, 12},          {"12 pcs", true, 12},     {"50 lb", true, 50},       {"3 lbs", true, 3},
+      {"12pcs", true, 12},       {"1 1/2 lb", true, 1.5},  {"1000", true, 1000},      {" 24\t", true, 24},
+      {".5 oz", true, 0.5},      {"6 #10 cans", true, 6},  {"", true, std::nullopt}, {"Case", true, std::nullopt},
+      {"NaN", true, std::nullopt}, {"1,000", false, {}},    {"1e3", false, {}},        {"1E+3 lb", false, {}},
+      {"1 000", false, {}},      {"1,080.00", false, {}},  {"$5", false, {}},         {"-5", false, {}},
+      {"-1 lb", false, {}},      {"0", false, {}},         {"8.25%", false, {}},      {"(5)", false, {}},
+      {"&H10", false, {}},       {"\u0661\u0662", false, {}}, {"1000000", false, {}},   {"1/0", false, {}}};
+  for (const Case& c : cases) {
+    const PackSpec read = ReadPackSpec(c.spec);
+    EXPECT_EQ(read.readable, c.readable) << c.spec;
+    EXPECT_EQ(read.pieces, c.pieces) << c.spec;
+    EXPECT_EQ(PackSpecRefusal("Unit Spec.", c.spec).empty(), c.readable) << c.spec;
+  }
+  EXPECT_EQ(PackSpecRefusal("Unit Spec.", "1,000"),
+            "Unit Spec. must begin with a number above 0 and at most 999,999.99, such as 12, 12 pcs or 1 1/2 lb.");
+}
+
+// A received quantity and a portion: a plain decimal or a fraction above 0
+// and within the quantity range.
+TEST(MoneyEntry, PositiveQuantitiesAreAboveZeroAndWithinRange) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"5", 5.0},           {"1 1/2", 1.5},        {"3/4", 0.75},        {".5", 0.5},
+      {"999999.99", 999999.99}, {"-5", std::nullopt}, {"0", std::nullopt}, {"", std::nullopt},
+      {"1,5", std::nullopt}, {"1e3", std::nullopt}, {"99999999999999", std::nullopt}, {"-4", std::nullopt},
+      {"2 cases", std::nullopt}};
+  for (const auto& [text, quantity] : cases) EXPECT_EQ(PositiveQuantity(text), quantity) << text;
+}
+
 // A stored amount whose cents a double no longer holds exactly raises
 // "Overflow" instead of giving a wrong figure.
 TEST(MoneyEntry, CentsOfAnAmountBeyondExactCentsRaise) {
@@ -569,6 +638,7 @@ struct StockBoxCase {
   const char* store;
   const char* field;
   const char* stored;
+  bool aboveZero = false;  // a quantity received: above 0 and within the quantity range
 };
 const StockBoxCase kStockBoxes[] = {
     {kInventory, "fraMainInv2.txtBegin", "click fraMainInv2.cmdAdd", "Beginning Qnt.",
@@ -580,27 +650,30 @@ const StockBoxCase kStockBoxes[] = {
     {kOrdering, "fraMainInv2.txtOReorderQ", "click fraMainInv2.cmdOAdd", "Reorder Qnt.",
      "SELECT Par FROM tblingredlist WHERE ItemID = 'B2'"},
     {kReceiving, "fraMainInv2.txtPQuantity", "set fraMainInv2.txtPTotal \"30\"\nclick fraMainInv2.cmdPAdd",
-     "Qty received", "SELECT Quantity FROM tblpurchaseitems"},
+     "Qty received", "SELECT Quantity FROM tblpurchaseitems", true},
 };
 class EveryStockBox : public ::testing::TestWithParam<StockBoxCase> {};
 
 // Each stock quantity box takes a plain decimal or a fraction and stores its
 // value; any other text is refused with a message naming the box, and nothing
-// is stored.
+// is stored. A quantity received is more than 0 and within the quantity
+// range as well: -5 cases or 99,999,999,999,999 are no delivery.
 TEST_P(EveryStockBox, TakesAPlainDecimalOrAFraction) {
   const StockBoxCase& c = GetParam();
-  const std::pair<const char*, const char*> values[] = {
+  std::vector<std::pair<const char*, const char*>> values = {
       {"12", "12"},   {".5", "0.5"},   {"1 1/2", "1.5"}, {"3/4", "0.75"}, {"1,080.00", nullptr},
       {"2,5", nullptr}, {"1 000", nullptr}, {"1e3", nullptr}, {"$5", nullptr},  {"50 lbs", nullptr}};
+  if (c.aboveZero) values.insert(values.end(), {{"-5", nullptr}, {"0", nullptr}, {"99999999999999", nullptr}});
+  const char* rule = c.aboveZero ? " must be a number or a fraction above 0 and at most 999,999.99, such as 12, 2.5 "
+                                   "or 1 1/2.\" title \"Quantity\"\n"
+                                 : " must be a number or a fraction, such as 12, 2.5 or 1 1/2.\" title \"Quantity\"\n";
   for (const auto& [typed, kept] : values) {
     const std::string name = std::string(c.box) + " = \"" + typed + "\"";
     std::string text = std::string(c.setup) + "set " + c.box + " \"" + typed + "\"\n" + c.store + "\n";
     if (kept) {
       text += std::string("expect sql \"SELECT printf('%g', (") + c.stored + "))\" == \"" + kept + "\"\n";
     } else {
-      text += std::string("expect msg \"") + c.field +
-              " must be a number or a fraction, such as 12, 2.5 or 1 1/2.\" title \"Quantity\"\n" +
-              "expect sql \"SELECT ifnull((" + c.stored + "), 'none')\" == \"none\"\n" + "expect " + c.box +
+      text += std::string("expect msg \"") + c.field + rule + "expect sql \"SELECT ifnull((" + c.stored + "), 'none')\" == \"none\"\n" + "expect " + c.box +
               ".Text == \"" + typed + "\"\n";
     }
     MessagesOfBoxScript(text, name);
