@@ -1,6 +1,7 @@
 // The money range check.
 #include "core/money_entry.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -215,6 +216,28 @@ std::optional<double> AcceptPositiveQuantity(App& app, TextBox& box, std::string
                        MsgButtons::OK, "Quantity");
   box.setFocus();
   return std::nullopt;
+}
+
+std::optional<std::int64_t> WholeNumberEntry(std::string_view text) {
+  const std::string_view t = BlankTrimmed(text);
+  if (t.empty()) return std::nullopt;
+  for (char c : t)
+    if (!IsDigit(c)) return std::nullopt;
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (error != std::errc() || end != t.data() + t.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<double> TypedQuantity(std::string_view text) {
+  return BlankTrimmed(text).empty() ? std::optional<double>(0.0) : PlainQuantity(text);
+}
+
+std::string WithoutLetters(std::string_view text) {
+  std::string kept;
+  for (char c : text)
+    if (!IsLetter(c)) kept += c;
+  return kept;
 }
 
 void RequireMoneyInRange(double amount, std::string_view what) {

@@ -133,6 +133,19 @@ bool AcceptPackEntries(App& app, std::initializer_list<PackBox> boxes);
 std::optional<double> PositiveQuantity(std::string_view text);
 std::optional<double> AcceptPositiveQuantity(App& app, TextBox& box, std::string_view field);
 
+// A typed whole number (the employee file's number, a count, a ticket
+// searched for, a list position a box keeps): blanks and tabs around it
+// aside, digits only;
+// none for anything else ("12abc", "1,000", "1e3", "-5", "") or a number
+// beyond 64 bits.
+std::optional<std::int64_t> WholeNumberEntry(std::string_view text);
+// A stock quantity box's value as its check takes it: 0 for a blank, else
+// the quantity (PlainQuantity); none for a text that is no quantity.
+std::optional<double> TypedQuantity(std::string_view text);
+// A numeric box's text without the letters a shortcut key typed into it
+// ("12D" gives "12"); the rest stays as typed, for the box's own check.
+std::string WithoutLetters(std::string_view text);
+
 // The writers' check below every box: raises 6 "Overflow" (nothing is then
 // stored) unless `amount` is a finite number whose cents lie within the
 // money range, either side of zero; `what` names the figure in the error.

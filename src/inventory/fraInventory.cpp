@@ -56,7 +56,7 @@ void fraInventory::cmdAdjust_Click() {
   App& a = app();
   if (!AcceptMoneyEntries(a, {{&txtStart, "Starting Inventory", MoneySign::Either}})) return;
   a.guard("cmdAdjust_Click", [&] {
-    AdjustMonthStart(MainDatabase(a), rowId_, LeadingNumber(txtStart.text()));
+    AdjustMonthStart(MainDatabase(a), rowId_, TypedAmount(txtStart.text()).value_or(0));
     a.changed("tblreport");
   });
   unload();

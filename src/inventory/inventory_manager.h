@@ -275,6 +275,7 @@ class InventoryManager : public Form {
   // the unit cost worked out from the total and it (false when refused).
   std::optional<double> receivedQuantity();
   bool workOutUnitCost();
+  bool invoiceNumberTyped() const;
   void cmdCalc_Click();  // "CalcT": the line total from the unit cost
   void cmdPAdd_Click();
   void cmdPDelete_Click();

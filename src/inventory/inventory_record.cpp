@@ -129,11 +129,11 @@ bool InventoryManager::saveRecord() {
     }
     const char* taxable = Check3.value() == 1 ? "T" : "F";
     if (changed(Check3, taxable)) columns.emplace_back("Taxable", taxable);
-    put(txtPar, "Par", QuantityNumber(txtPar.text()));
-    const double onHand = QuantityNumber(txtBegin.text());
+    put(txtPar, "Par", TypedQuantity(txtPar.text()).value_or(0));
+    const double onHand = TypedQuantity(txtBegin.text()).value_or(0);
     if (!update) columns.emplace_back("Begin", onHand);
     put(txtBegin, "Onhand", onHand);
-    put(txtDeduct, "MinQty", NumberToText(QuantityNumber(txtDeduct.text())));
+    put(txtDeduct, "MinQty", NumberToText(TypedQuantity(txtDeduct.text()).value_or(0)));
     if (costShown && (changed(txtCost, txtCost.text()) || changed(txtPerUnit, txtPerUnit.text()))) {
       const CostAndUnit rule = ApplyCostRule(txtCost.text(), txtPerUnit.text());
       columns.emplace_back("Cost", rule.cost);

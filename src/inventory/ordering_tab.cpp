@@ -81,7 +81,7 @@ bool InventoryManager::saveOrderItem() {
     put(txtOUnitCost, "UnitPrice", TypedAmount(txtOUnitCost.text()).value_or(0));
     put(txtOUnit, "ParUnit", Trim(txtOUnit.text()));
     put(txtONote, "Note", Trim(txtONote.text()));
-    put(txtOReorderQ, "Par", QuantityNumber(txtOReorderQ.text()));
+    put(txtOReorderQ, "Par", TypedQuantity(txtOReorderQ.text()).value_or(0));
     if (changed(cboOSupplier)) {
       const std::int64_t supplier = SupplierIdOf(cboOSupplier);
       columns.emplace_back("Supplier", Trim(cboOSupplier.text()));

@@ -81,7 +81,7 @@ void InventoryManager::SizeInvoiceGridColumns() {
 
 void InventoryManager::LoadInvoiceItems() {
   const std::string invoice = txtPInvoice.text();
-  const bool open = LeadingNumber(invoice) != 0;
+  const bool open = invoiceNumberTyped();
   std::vector<StoredInvoiceLine> lines;
   if (open) lines = InvoiceLines(MainDatabase(app()), invoice);
   flxg4.setRows(1);
@@ -191,6 +191,9 @@ void InventoryManager::chkFSupplier_Click() {
 // from the unit cost, once the boxes it reads hold what they take.
 void InventoryManager::cmdEqual_Click() { workOutUnitCost(); }
 
+// An invoice number is a whole number above 0, as typed ("1001").
+bool InventoryManager::invoiceNumberTyped() const { return WholeNumberEntry(txtPInvoice.text()).value_or(0) > 0; }
+
 // A quantity received is more than 0 and within the quantity range.
 std::optional<double> InventoryManager::receivedQuantity() {
   return AcceptPositiveQuantity(app(), txtPQuantity, "Qty received");
@@ -217,7 +220,7 @@ void InventoryManager::cmdPAdd_Click() {
     Control& focus;
   };
   const Check checks[] = {
-      {LeadingNumber(txtPInvoice.text()) == 0, "Please enter the invoice number to save new Item",
+      {!invoiceNumberTyped(), "Please enter the invoice number to save new Item",
        "No Invoice Number Present", cboPItem},
       {cboPItem.text().empty(), "Please enter the Item Name to save new purchase", "No Item Name Present", cboPItem},
       {Trim(txtItemIDR.text()).empty(), "Please enter the Item ID to save new purchase", "No Item ID Present",
@@ -328,7 +331,7 @@ void InventoryManager::cmdPDelete_Click() {
   const bool ok = a.guard("cmdPDelete_Click", [&] {
     Database& db = MainDatabase(a);
     if (reopenedHeader_) {
-      if (LeadingNumber(txtPInvoice.text()) > 0) DeleteFinishedInvoice(db, txtPInvoice.text());
+      if (invoiceNumberTyped()) DeleteFinishedInvoice(db, txtPInvoice.text());
     } else {
       DeleteInvoiceLines(db, newInvoiceLines());
     }
@@ -406,7 +409,7 @@ void InventoryManager::cmdPDate_Click() {
 void InventoryManager::cmdPNew_Click() {
   App& a = app();
   if (!invoiceOpen_) return;
-  if (LeadingNumber(txtPInvoice.text()) == 0) {
+  if (!invoiceNumberTyped()) {
     cboPItem.setFocus();
     a.dialogs().msgBox("Please enter the invoice number to save new purchase", MsgButtons::OK,
                        "No Invoice Number Present");
@@ -420,11 +423,11 @@ void InventoryManager::cmdPNew_Click() {
   const PurchaseHeader header{lblPDate.caption(),
                               txtPInvoice.text(),
                               cboPSupplier.text(),
-                              LeadingNumber(txtPDiscount.text()),
-                              LeadingNumber(txtPSalesTax.text()),
-                              LeadingNumber(txtPShipping.text()),
+                              TypedAmount(txtPDiscount.text()).value_or(0),
+                              TypedAmount(txtPSalesTax.text()).value_or(0),
+                              TypedAmount(txtPShipping.text()).value_or(0),
                               cboPayType.text(),
-                              LeadingNumber(txtPayAmount.text()),
+                              TypedAmount(txtPayAmount.text()).value_or(0),
                               txtCheck.text()};
   if (reopenedHeader_) {
     a.dialogs().msgBox("Inventory stock level will NOT be updated", MsgButtons::OK);

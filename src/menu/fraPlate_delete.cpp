@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "catalog/menu_item_records.h"
+#include "core/money_entry.h"
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
@@ -52,7 +53,7 @@ void fraPlate::deletePlates(bool fromButton) {
     } else {
       const int position = selected.size() == 1 ? selected[0] : lstPlate.listIndex();
       if (position >= 0) deletePlate(db, lstPlate.itemData(position));
-      Text3.setText(lstPlate.listIndex() > 0 ? NumberToText(LeadingNumber(Text3.text()) - 1) : "0");
+      Text3.setText(lstPlate.listIndex() > 0 ? std::to_string(WholeNumberEntry(Text3.text()).value_or(0) - 1) : "0");
       const std::string filter = Text4.text();
       const bool filtered = mnuRefresh.checked() && !filter.empty() &&
                             (!fromButton || LCase(Right(filter, 5)) != "- new");

@@ -86,7 +86,7 @@ bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& pa
   line.set("Quantity", q);
   line.set("item", Trim(Combo3.text()));
   Variant ingredid = kNoCostId;
-  Variant cost = LeadingNumber(txtCost.text());
+  Variant cost = TypedAmount(txtCost.text()).value_or(0);
   if (Check1.isChecked()) {
     line.set("ACost", "yes");
     if (auto item = MasterItemByName(db, Trim(Combo3.text()))) {
@@ -140,7 +140,7 @@ bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::st
     line.set("cost", item ? StoredCost(q, *item, LCase(unit)) : 0.0);
   } else if (!Check1.isChecked()) {
     line.set("ingredid", std::to_string(key));
-    line.set("cost", LeadingNumber(txtCost.text()));
+    line.set("cost", TypedAmount(txtCost.text()).value_or(0));
     line.set("ACost", "no");
   }
   plates::UpdateLine(db, lineId, line);

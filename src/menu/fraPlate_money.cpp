@@ -99,7 +99,7 @@ void fraPlate::cmdEditPrice_Click() {
       return;
     }
     const double costPW = costWithWaste();
-    const double price = LeadingNumber(FormatNumber(LeadingNumber(txtValue.text()), "####.##"));
+    const double price = WholeCents(TypedAmount(txtValue.text()).value_or(0));
     const double cost = linesCost();
     plates::SetPriceAndCost(db, currentPlateId(), price, cost);
     lblViewPrice.setCaption(Format(Variant(txtValue.text()), "####.00"));

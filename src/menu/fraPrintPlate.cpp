@@ -1,5 +1,6 @@
 // fraPrintPlate: the menu item card's print options.
 #include "menu/fraPrintPlate.h"
+#include "core/money_entry.h"
 
 #include <cstdint>
 #include <optional>
@@ -61,7 +62,14 @@ void fraPrintPlate::Command1_Click() {
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
   auto* editor = a.forms().find<fraPlate>();
-  const double typed = LeadingNumber(Text1.text());
+  // The copies are a whole number as typed; "2x" or "1,000" is refused.
+  const std::optional<std::int64_t> copiesTyped = WholeNumberEntry(Text1.text());
+  if (!copiesTyped) {
+    a.dialogs().msgBox("Plate Copies must be a whole number, such as 2.", MsgButtons::OK, "Quantity");
+    Text1.setFocus();
+    return;
+  }
+  const auto typed = static_cast<double>(*copiesTyped);
   if (Check2.value() == 1) {
     const double covers = Round(typed);
     for (double i = 0; i < covers; ++i) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/item_records.h"
+#include "core/money_entry.h"
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
@@ -311,7 +312,7 @@ void fraPlate::refillList(Database& db, const std::vector<Entry>& entries) {
 // (the list click runs), then loaded once more.
 void fraPlate::selectRemembered() {
   if (lstPlate.listCount() == 0) return;
-  const double position = Round(LeadingNumber(Text3.text()));
+  const double position = static_cast<double>(WholeNumberEntry(Text3.text()).value_or(0));
   if (position >= 0 && position < lstPlate.listCount()) lstPlate.setListIndex(static_cast<int>(position));
   LoadPlate();
 }

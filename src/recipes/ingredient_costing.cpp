@@ -26,7 +26,7 @@ namespace kelvaro {
 
 namespace {
 // The leading number of a text, written in its shortest form ("0" for none).
-std::string NumberText(const std::string& text) { return NumberToText(Val(text)); }
+std::string NumberText(const std::string& text) { return NumberToText(TypedAmount(text).value_or(0)); }
 }  // namespace
 
 void fraEditIngredient::cmdUpdateCost_Click() { RunCostingSequence(); }
@@ -110,7 +110,10 @@ void fraEditIngredient::cmdQuanties_Click() {
 
 void fraEditIngredient::Command2_Click() {
   App& a = app();
-  if (!AcceptMoneyEntries(a, {{&txtLaborCost, "Labor Cost Per Hr."}, {&txtWaste, "Waste"}})) return;
+  // The waste is a percent of the recipe's cost, 0 to 100.
+  if (!AcceptMoneyEntries(a, {{&txtLaborCost, "Labor Cost Per Hr."}}) ||
+      !AcceptPercentEntries(a, {{&txtWaste, "Waste ( As % of Recipe Cost)"}}))
+    return;
   const StepScope step(a);
   const std::string rate = NumberText(txtLaborCost.text());
   const std::string waste = NumberText(txtWaste.text());

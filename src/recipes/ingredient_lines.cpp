@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "core/database/step_scope.h"
 #include "core/quantity.h"
 #include "platform/app/app.h"
@@ -86,7 +87,7 @@ void fraEditIngredient::cmdAdd_Click() {
     v.units = unitWord;  // a fraction without a value: the short form
   } else {
     double amount = Val(quantityText);
-    const double main = Val(Text3.text());
+    const double main = EntryAmount(Text3.text()).value_or(0);
     if (type == kPercentage) {
       if (main == 0) {
         a.dialogs().msgBox("No Main Ingredient Selected, Please Select Main Ingredient And Try Again !");

@@ -1,5 +1,6 @@
 // The recipe import command and its dispatcher.
 #include "recipes/recipe_import.h"
+#include "core/money_entry.h"
 
 #include <filesystem>
 #include <optional>
@@ -41,7 +42,7 @@ void storeRecords(App& app, RecipeWindow& window, const RecipeReaderRow& row, Re
   } catch (const std::exception&) {
     failed = true;
   }
-  window.Text7.setText(std::to_string(static_cast<std::int64_t>(Val(window.Text7.text())) + records.taken()));
+  window.Text7.setText(std::to_string(WholeNumberEntry(window.Text7.text()).value_or(0) + records.taken()));
   if (failed) {
     showAbort(app, storing);
     return;

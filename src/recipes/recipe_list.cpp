@@ -1,6 +1,7 @@
 // The recipe list: View All, selection, the list's mouse and the heading
 // click, and the list routines the other recipe commands call.
 #include "recipes/recipe_list.h"
+#include "core/money_entry.h"
 
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
@@ -37,7 +38,7 @@ void ListAllRecipes(App& app, RecipeWindow& window) {
     if (!wholeBook) window.Label6.setCaption("Recipes: " + std::to_string(list.listCount()));
     return;
   }
-  const double position = Val(window.Text7.text());
+  const double position = static_cast<double>(WholeNumberEntry(window.Text7.text()).value_or(0));
   if (position >= 0 && position < list.listCount()) list.setListIndex(static_cast<int>(position));
   list.setFocus();
   ShowRecipe(app, window);

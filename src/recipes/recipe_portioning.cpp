@@ -72,7 +72,7 @@ void RecipeWindow::cmdNewServings_Click() {
     NoDataEntered(*this);
     return;
   }
-  const double count = LeadingNumber(txtPortions.text());
+  const double count = PositiveQuantity(txtPortions.text()).value_or(0);
   if (count < 1) {
     txtAmount.setText("");
     txtPortions.setText("");

@@ -2,6 +2,7 @@
 // 1024 x 768) loads the line into the entry for Update Item, with the item
 // options its kind calls for.
 #include "catalog/item_records.h"
+#include "core/money_entry.h"
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
@@ -133,13 +134,13 @@ void SalesScreen::loadSelectedLine() {
     cboSItem.setText(item);
     if (plate && plate->field("Portion").toTextOrEmpty() == "T") {
       Frame2.setVisible(!wide() || quickSaleLine);
-      const double price = Val(txtsUnitCost.text());
+      const std::optional<double> price = EntryAmount(txtsUnitCost.text());
       for (int size = 0; size < 5; ++size) {
         sizeButton(size).setBackColor(colors::kWhite);
         const double sizePrice = Val(Replace(plate->field(kSizeFields[size]).toTextOrEmpty(), " ", ""));
         sizeOption(size).setVisible(sizePrice > 0);
         sizeButton(size).setVisible(sizePrice > 0);
-        if (sizePrice > 0 && sizePrice == price) sizeOption(size).setValue(true);
+        if (sizePrice > 0 && price && sizePrice == *price) sizeOption(size).setValue(true);
       }
     }
     cboCombo.clear();

@@ -96,7 +96,7 @@ void SalesScreen::cmdSAdd_Click() {
     line.item = cboSItem.text();
     if (update && !txtNote.text().empty()) line.item += " -- " + txtNote.text();
     line.unit = Variant(entryLine_.unit);
-    line.unitPrice = Val(txtsUnitCost.text());
+    line.unitPrice = TypedAmount(txtsUnitCost.text()).value_or(0);
     line.quantity = *quantity;
     line.taxed = entryLine_.taxed;
     const bool retail = retailMode();

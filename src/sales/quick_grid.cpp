@@ -156,8 +156,8 @@ void fraQuick::cmdGridEdit_Click() {
   if (editGuard() || flxg.rows() <= 1) return;
   // A typed quantity other than the line's goes to the line (or is refused
   // there); an empty box takes the line up for its options.
-  const double q = Val(txtEditQnty.text()), p = Val(state_.chosenQuantity);
   const std::optional<double> typed = LineQuantity(txtEditQnty.text());
+  const double q = typed.value_or(0), p = Val(state_.chosenQuantity);
   if (!Trim(txtEditQnty.text()).empty() && (!typed || *typed != p)) {
     cmdChangeQnt_Click();
     return;

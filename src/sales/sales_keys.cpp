@@ -2,6 +2,7 @@
 // Current Date, whichever control holds the focus, except in the typing
 // fields (the pickers, the note and the Item ID box).
 #include "platform/app/app.h"
+#include "core/money_entry.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
@@ -16,14 +17,14 @@ bool TypingField(const Control* focused) {
   return name.starts_with("cbo") || name == "txtnote" || name == "txtitemid";
 }
 
-// A letter typed into a numeric field is taken out again: the focused text
-// becomes its leading number ("12D" 12, "" and "AB12" 0).
+// A letter typed into a numeric field is taken out again ("12D" 12); the rest
+// stays as typed, for the box's own check.
 void KeepNumberOnly(Control* focused) {
   if (!focused) return;
   if (auto* box = dynamic_cast<TextBox*>(focused)) {
-    box->setText(NumberToText(Val(box->text())));
+    box->setText(WithoutLetters(box->text()));
   } else if (auto* grid = dynamic_cast<Grid*>(focused)) {
-    grid->setText(NumberToText(Val(grid->text())));
+    grid->setText(WithoutLetters(grid->text()));
   }
 }
 

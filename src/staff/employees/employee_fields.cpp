@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/money_entry.h"
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -117,10 +118,10 @@ FieldValues EmployeeRowValues(fraEmployee& w, SaveMode mode, std::int64_t empId)
         values.emplace_back(f.field, Variant(trimPayroll ? Trim(text) : text));
         break;
       case Kind::Number:
-        values.emplace_back(f.field, Variant(NumberOfText(text)));
+        values.emplace_back(f.field, Variant(TypedAmount(text).value_or(0)));
         break;
       case Kind::NumberText:
-        values.emplace_back(f.field, Variant(NumberToText(NumberOfText(text))));
+        values.emplace_back(f.field, Variant(NumberToText(TypedAmount(text).value_or(0))));
         break;
       case Kind::WorkText:
         values.emplace_back(f.field, Variant(authorized ? text : std::string()));

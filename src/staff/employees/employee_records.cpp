@@ -1,10 +1,6 @@
 // The employee table group's SQL and the value rules of the employee window.
 #include "staff/employees/employee_records.h"
 
-#include <cctype>
-#include <charconv>
-#include <cmath>
-
 #include "core/manager_number.h"
 #include "core/schema/schema_support.h"
 #include "platform/value/text.h"
@@ -207,40 +203,7 @@ std::vector<StoredPercentText> EmployeePercentTexts(Database& db) {
   return stored;
 }
 
-double NumberOfText(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  std::string number;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
-  bool digits = false, point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (std::isdigit(static_cast<unsigned char>(c))) {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-    number += c;
-  }
-  if (!digits) return 0.0;
-  const double value = std::strtod(number.c_str(), nullptr);
-  if (!std::isfinite(value)) throw RuntimeError(6, "Overflow");
-  return value;
-}
-
-std::optional<std::int64_t> EmployeeIdOf(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (text.empty()) return std::nullopt;
-  for (char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<std::int64_t> EmployeeIdOf(std::string_view text) { return WholeNumberEntry(text); }
 
 bool IsExactly(const Variant& stored, std::string_view text) {
   return !stored.isNull() && !stored.isEmpty() && stored.toText() == text;

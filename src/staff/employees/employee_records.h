@@ -103,11 +103,6 @@ std::vector<StoredPercentText> EmployeePercentTexts(Database& db);
 // Removes the employee's rows of tblemployee, tblschedule, tblclock and tblpaycheck.
 void DeleteEmployee(Database& db, std::int64_t empId);
 
-// The number a text begins with: leading blanks skipped, an optional sign,
-// digits with at most one point; anything else after it is ignored, and a
-// text that does not begin with a number gives 0 ("12.50" 12.5, "8.75/h" 8.75).
-double NumberOfText(std::string_view text);
-
 // The employee number a typed Employee ID stands for: digits only (blanks
 // around them allowed), "0042" is 42; nothing for an empty text, any other
 // character, or a number beyond 64 bits.

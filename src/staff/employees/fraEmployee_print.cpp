@@ -4,6 +4,7 @@
 // printer, without the business name, each value after a label underlined.
 #include <string>
 
+#include "core/money_entry.h"
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "core/settings.h"
@@ -99,7 +100,7 @@ void fraEmployee::cmdPrint_Click() {
     sheet.value(5, "Dependants - ", cboDep.text());
     for (std::size_t i = 0; i < 5; ++i) {
       const std::string& percent = taxPercents()[i]->text();
-      if (NumberOfText(percent) > 0) sheet.value(5, taxNames()[i]->text() + " - ", percent + " %");
+      if (PercentEntry(percent).value_or(0) > 0) sheet.value(5, taxNames()[i]->text() + " - ", percent + " %");
     }
     sheet.empty();
     if (chkWork.isChecked()) {

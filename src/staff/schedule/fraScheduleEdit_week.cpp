@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -82,7 +83,9 @@ std::string fraScheduleEdit::refusal(int day) const {
   if (!off && (!IsHour(txtINhr(day).text()) || !IsHour(txtOutHr(day).text()) || !IsMarker(cboIN(day).text()) ||
                !IsMarker(cboOut(day).text())))
     return kFormatMessage;
-  if (Val(txtINMin(day).text()) > 59 || Val(txtOutMin(day).text()) > 59) return kFormatMessage;
+  // A working day's minutes are a whole number of at most 59, as typed.
+  const auto badMinutes = [](const TextBox& box) { return WholeNumberEntry(box.text()).value_or(60) > 59; };
+  if (!off && (badMinutes(txtINMin(day)) || badMinutes(txtOutMin(day)))) return kFormatMessage;
   return {};
 }
 

@@ -133,7 +133,7 @@ void fraLogin::cmdLogin_Click() {
       result = LoginResult::AlreadyOnDuty;
       return;
     }
-    AddServerLogin(db, {employee->empId, employee->name, Val(txtBank.text()),
+    AddServerLogin(db, {employee->empId, employee->name, TypedAmount(txtBank.text()).value_or(0),
                         Format(Variant(a.clock().now()), "Long Time"), dutyName(), employee->phone});
     tx.commit();
     result = LoginResult::Written;

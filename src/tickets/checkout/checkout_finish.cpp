@@ -206,7 +206,7 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.subtotal = narrow ? s_.figures.ticketTotal - s_.figures.tax : s_.figures.subtotal;
   r.tax = s_.shownTax;
   r.total = s_.figures.total;
-  r.discount = Val(txtDiscount.text());
+  r.discount = typedDiscountPercent();
   r.discountAsAmount = r.refund;
   if (s_.restockingFee) r.restockingFee = s_.restockingFeeCents;
   r.shipping = AmountCents(txtShipping.text());

@@ -5,6 +5,7 @@
 
 #include "core/input/fraCalendar.h"
 #include "core/input/pad_caller.h"
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/forms/keys.h"
@@ -204,9 +205,9 @@ void fraReceipt::workOutDiscount() {
   if (!Trim(txtDiscountA.text()).empty()) {
     const std::int64_t bill = s_.figures.bill(AmountCents(txtShipping.text()));
     if (bill != 0)
-      s_.figures.discountWorkedOut = HeldCents(100.0 / (static_cast<double>(bill) / 100.0) * Val(txtDiscountA.text()));
+      s_.figures.discountWorkedOut = HeldCents(100.0 / (static_cast<double>(bill) / 100.0) * (static_cast<double>(AmountCents(txtDiscountA.text())) / 100.0));
   } else if (!storedDiscountStands()) {
-    s_.figures.discountWorkedOut = PercentOfCents(s_.figures.ticketTotal, Val(txtDiscount.text()));
+    s_.figures.discountWorkedOut = PercentOfCents(s_.figures.ticketTotal, typedDiscountPercent());
   }
 }
 
@@ -244,7 +245,7 @@ void fraReceipt::Form_KeyUp(int& keyCode, int /*shift*/) {
   };
   for (const KeyCommand& k : kKeys) {
     if (keyCode != k.key) continue;
-    if (auto* box = dynamic_cast<TextBox*>(focused)) box->setText(NumberToText(Val(box->text())));
+    if (auto* box = dynamic_cast<TextBox*>(focused)) box->setText(WithoutLetters(box->text()));
     if (k.press) k.press->press();  // the user's own key presses its button
     else if (k.focus->canFocus()) k.focus->setFocus();
     return;

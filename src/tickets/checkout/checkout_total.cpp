@@ -40,7 +40,7 @@ std::int64_t fraReceipt::discountCents() const {
 
 std::int64_t fraReceipt::percentDiscountedTotal() const {
   const std::int64_t discount =
-      storedDiscountStands() ? s_.opened->discount : PercentOfCents(s_.figures.ticketTotal, Val(txtDiscount.text()));
+      storedDiscountStands() ? s_.opened->discount : PercentOfCents(s_.figures.ticketTotal, typedDiscountPercent());
   return s_.figures.bill(AmountCents(txtShipping.text())) - discount;
 }
 
@@ -136,7 +136,7 @@ void fraReceipt::showTicketAmounts(const std::optional<SaleTotals>& totals, Subt
   showTax(amounts.tax, TaxText(totals));
   // An opened ticket whose lines changed takes its stored percent off the new lines.
   if (s_.opened && !storedDiscountStands() && Blank(txtDiscountA.text()))
-    s_.figures.discountWorkedOut = PercentOfCents(s_.figures.ticketTotal, Val(txtDiscount.text()));
+    s_.figures.discountWorkedOut = PercentOfCents(s_.figures.ticketTotal, typedDiscountPercent());
   if (shown != SubtotalShown::Kept) {
     s_.figures.subtotal = amounts.subtotal();
     show(Shown::Subtotal,
@@ -203,7 +203,6 @@ bool RefuseDiscount(App& app, TextBox& box, const std::string& message) {
   return false;
 }
 
-bool PercentWithin(double percent) { return percent >= 0 && percent <= 100; }
 bool AmountWithin(std::int64_t cents, std::int64_t bill) { return cents >= 0 && cents <= bill; }
 
 }  // namespace
@@ -212,13 +211,14 @@ bool fraReceipt::discountPassesBill() const {
   if (s_.refund) return false;
   if (!Blank(txtDiscountA.text()))
     return !AmountWithin(AmountCents(txtDiscountA.text()), s_.figures.bill(AmountCents(txtShipping.text())));
-  return !Blank(txtDiscount.text()) && !PercentWithin(Val(txtDiscount.text()));
+  return !Blank(txtDiscount.text()) && !PercentEntry(txtDiscount.text());
 }
+
+double fraReceipt::typedDiscountPercent() const { return PercentEntry(txtDiscount.text()).value_or(0); }
 
 bool fraReceipt::acceptDiscountPercent() {
   if (Blank(txtDiscount.text())) return true;
-  const std::optional<double> percent = EntryAmount(txtDiscount.text());
-  if (percent && PercentWithin(*percent)) return true;
+  if (PercentEntry(txtDiscount.text())) return true;
   return RefuseDiscount(*app(), txtDiscount, "Discount (%) must be between 0 and 100.");
 }
 
@@ -243,7 +243,7 @@ bool fraReceipt::acceptTendered() {
 PaymentFigures fraReceipt::paymentFigures() const {
   const double discountPercent = Blank(txtDiscount.text()) && !Blank(txtDiscountA.text())
                                      ? static_cast<double>(s_.figures.discountWorkedOut) / 100.0
-                                     : Val(txtDiscount.text());
+                                     : typedDiscountPercent();
   const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
   return PaymentFigures{txtCustomer.text(),
                         s_.method,
@@ -495,7 +495,7 @@ void fraReceipt::showMethod(const std::string& method) {
 }
 
 void fraReceipt::cmdSearch_Click() {
-  const std::int64_t invoice = CLng(Variant(Val(txtSearch.text())));
+  const std::int64_t invoice = WholeNumberEntry(txtSearch.text()).value_or(0);
   if (invoice != 0) openStoredTicket(invoice);
 }
 

@@ -1,5 +1,6 @@
 // fraReceipt: the window's design, its load, Cancel, Exit and the closing.
 #include "tickets/checkout/fraReceipt.h"
+#include "core/money_entry.h"
 
 #include <initializer_list>
 #include <utility>
@@ -160,7 +161,7 @@ void fraReceipt::Form_Load() {
   show(Shown::ChargeName, settings.strChargeLabel + " Charge");
   const bool delivery = Trim(sale.saleType) == "Delivery";
   txtShipping.setText(settings.strChargeLabel == "Delivery" && delivery
-                          ? MoneyText(Variant(Val(settings.strDeliveryCharge)))
+                          ? MoneyText(Variant(TypedAmount(settings.strDeliveryCharge).value_or(0)))
                           : std::string());
   a.guard("Form_Load", [&] { ReloadSettings(a); });
   const std::string chosen = Trim(sale.chosenCustomer);

@@ -275,6 +275,8 @@ class fraReceipt : public Form {
   void workOutDiscount();
   // The discount boxes within 0 to 100 % and 0 up to the bill.
   bool acceptDiscountPercent();
+  // The typed discount percent (0 to 100), 0 while the box holds none.
+  double typedDiscountPercent() const;
   // A sale's discount box holds a figure outside those (FINISH refuses it).
   bool discountPassesBill() const;
   bool acceptDiscount();

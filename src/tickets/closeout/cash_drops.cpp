@@ -41,7 +41,7 @@ void fraCollect::cmdNewDrop_Click() {
 
 void fraCollect::txtCashdrop_KeyUp() {
   double sum = 0;
-  for (int b = 0; b < 6; ++b) sum += LeadingNumber(txtCashdrop(b).text());
+  for (int b = 0; b < 6; ++b) sum += TypedAmount(txtCashdrop(b).text()).value_or(0);  // the save refuses the rest
   txtTotalCashdrop.setText(MoneyText(Variant(sum)));
 }
 

@@ -99,7 +99,7 @@ void fraCollect::cmdComplete_Click() {
   const std::string& currency = a.state<CoreSettings>().strCurrencySymbol;
   const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
   if (const std::optional<std::string> prompt =
-          ShortOverPrompt(amount(takings.totalCents), LeadingNumber(txtAmount.text()), currency))
+          ShortOverPrompt(amount(takings.totalCents), TypedAmount(txtAmount.text()).value_or(0), currency))
     if (a.dialogs().msgBox(*prompt, MsgButtons::YesNo, "Cash Shortage !") != MsgAnswer::Yes) return;
   if (takings.pendingCents > 0) {
     a.dialogs().msgBox("Some Sales Are Still Pending, Please Close Sales before Closing Out Employee", MsgButtons::OK,
@@ -118,14 +118,14 @@ void fraCollect::cmdComplete_Click() {
       const DateTime now = a.clock().now();
       AddTipRecord(db, {closeOutName, empId, TodayText(a), static_cast<std::int64_t>(Month(now)),
                         static_cast<std::int64_t>(Year(now)), std::to_string(Month(now)) + std::to_string(Year(now)),
-                        WholeCents(LeadingNumber(txtTips.text())), WholeCents(LeadingNumber(txtAmount.text())),
+                        WholeCents(TypedAmount(txtTips.text()).value_or(0)), WholeCents(TypedAmount(txtAmount.text()).value_or(0)),
                         amount(takings.bankCents), amount(takings.totalCents - takings.bankCents)});
       const TakingsFigures& f = takings;
       CloseOpenDayRecords(db, empId, TodayText(a),
                           {Plain(f.totalCashdrop), Plain(f.mileage), Plain(f.totalMileage), Plain(f.totalDel),
                            Plain(f.bank), Plain(f.cash), Plain(f.credit), Plain(f.checks), Plain(f.pending),
-                           NumberToText(WholeCents(LeadingNumber(txtAmount.text()))),
-                           NumberToText(WholeCents(LeadingNumber(txtTips.text()))), Plain(f.cash),
+                           NumberToText(WholeCents(TypedAmount(txtAmount.text()).value_or(0))),
+                           NumberToText(WholeCents(TypedAmount(txtTips.text()).value_or(0))), Plain(f.cash),
                            Plain(f.collectCash)});
       RemoveFromDuty(db, empId);
       // The lists the tab shows next, read with the commit's exchange.

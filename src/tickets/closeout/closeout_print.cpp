@@ -1,5 +1,6 @@
 // The close-out print frame and its three printouts.
 #include "tickets/closeout/closeout_print.h"
+#include "core/money_entry.h"
 
 #include <functional>
 
@@ -135,8 +136,8 @@ void fraCollect::cmdPrint_Click() {
           {"     Total Checks : ", f.checks},
           {"     Total Refunds : ", f.refund},
           {"Collectable Total : ", money + MoneyText(Variant(f.total))},
-          {" Amount Collected : ", money + MoneyText(Variant(LeadingNumber(txtAmount.text())))},
-          {"     Tips Claimed : ", money + MoneyText(Variant(LeadingNumber(txtTips.text())))}};
+          {" Amount Collected : ", money + MoneyText(Variant(TypedAmount(txtAmount.text()).value_or(0)))},
+          {"     Tips Claimed : ", money + MoneyText(Variant(TypedAmount(txtTips.text()).value_or(0)))}};
       p.setFontBold(true);
       for (const auto& [label, value] : totals) p.print({"  " + std::string(label) + value});
       if (LeadingNumber(f.totalDel) == 0) return;

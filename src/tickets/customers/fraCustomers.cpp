@@ -2,6 +2,7 @@
 // the ticket grid and the search button. The save and the choice for
 // check-out are in fraCustomers_save.cpp, the report in fraCustomers_print.cpp.
 #include "tickets/customers/fraCustomers.h"
+#include "core/money_entry.h"
 #include "tickets/dispatch/ticket_view.h"
 
 #include "core/centre_on_screen.h"
@@ -164,7 +165,7 @@ void fraCustomers::Command3_Click() {
     txtCustomer.setFocus();
     return;
   }
-  const std::int64_t id = CLng(Variant(Val(Text4.text())));
+  const std::int64_t id = WholeNumberEntry(Text4.text()).value_or(0);
   a.guard("Command3_Click", [&] { DeleteCustomer(MainDatabase(a), id); });
   LoadCustomerList(a);
   txtCustomer.setFocus();

@@ -9,17 +9,6 @@
 namespace kelvaro::testing {
 namespace {
 
-// The number a text begins with: a leading sign, digits, one point; the rest ignored.
-TEST(EmployeeValues, NumberOfText) {
-  const struct {
-    const char* text;
-    double number;
-  } cases[] = {{"12.50", 12.5},  {"8.75/h", 8.75}, {"abc", 0},     {"", 0},        {"  9", 9},
-               {"-3.5x", -3.5},  {".5", 0.5},      {"1.2.3", 1.2}, {"1 2", 1},     {"1e3", 1},
-               {"$5", 0},        {"+7", 7},        {"-", 0},       {"0042", 42}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumberOfText(c.text), c.number) << c.text;
-}
-
 // An Employee ID is digits only; blanks around them are allowed; 64-bit.
 TEST(EmployeeValues, EmployeeIdCheck) {
   const struct {
