@@ -3,6 +3,7 @@
 
 #include "core/unit_words.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -87,13 +88,20 @@ std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& cod
 
 std::string ItemDiscountName(const std::string& name) { return Trim(name) + "'s Discount (%)"; }
 
+namespace {
+
+constexpr const char* kItemDiscounts =
+    "SELECT ingredientlist, Discount FROM tblingredlist WHERE Discount IS NOT NULL AND Discount <> '' ORDER BY ID";
+
+}  // namespace
+
+void PrefetchItemDiscountTexts(Database& db) { Prefetch(db, kItemDiscounts); }
+
 std::vector<StoredPercentText> ItemDiscountTexts(Database& db) {
   std::vector<StoredPercentText> stored;
-  db.forEachRowView("SELECT ingredientlist, Discount FROM tblingredlist WHERE Discount IS NOT NULL AND Discount <> '' "
-                    "ORDER BY ID",
-                    {}, [&](const Database::RowView& r) {
-                      stored.push_back({ItemDiscountName(std::string(r.text(0))), std::string(r.text(1))});
-                    });
+  db.forEachRowView(kItemDiscounts, {}, [&](const Database::RowView& r) {
+    stored.push_back({ItemDiscountName(std::string(r.text(0))), std::string(r.text(1))});
+  });
   return stored;
 }
 

@@ -63,8 +63,10 @@ std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id);
 std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code);
 // An item's Discount (%) as notices and errors name it: "<name>'s Discount (%)".
 std::string ItemDiscountName(const std::string& name);
-// The items' stored discounts that are set, each named so.
+// The items' stored discounts that are set, each named so; and that read
+// asked for ahead (on a server it goes with the next exchange).
 std::vector<StoredPercentText> ItemDiscountTexts(Database& db);
+void PrefetchItemDiscountTexts(Database& db);
 // The item's stock on hand.
 void SetItemOnhand(Database& db, std::int64_t id, double onhand);
 

@@ -137,7 +137,7 @@ std::string StoredPercentsNotice(const std::vector<StoredPercentText>& stored) {
   std::string notice;
   for (const StoredPercentText& s : stored) {
     if (PercentEntry(s.text)) continue;
-    if (!notice.empty()) notice += "\n";
+    if (!notice.empty()) notice += "\r\n";
     notice += StoredPercentFault(s.what, s.text);
   }
   return notice;
@@ -237,7 +237,7 @@ std::string WithoutLetters(std::string_view text) {
   std::string kept;
   for (char c : text)
     if (!IsLetter(c)) kept += c;
-  return kept;
+  return BlankTrimmed(kept).empty() ? "0" : kept;
 }
 
 void RequireMoneyInRange(double amount, std::string_view what) {

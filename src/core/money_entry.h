@@ -143,7 +143,8 @@ std::optional<std::int64_t> WholeNumberEntry(std::string_view text);
 // the quantity (PlainQuantity); none for a text that is no quantity.
 std::optional<double> TypedQuantity(std::string_view text);
 // A numeric box's text without the letters a shortcut key typed into it
-// ("12D" gives "12"); the rest stays as typed, for the box's own check.
+// ("12D" gives "12", "D" "0"); the rest stays as typed, for the box's own
+// check.
 std::string WithoutLetters(std::string_view text);
 
 // The writers' check below every box: raises 6 "Overflow" (nothing is then

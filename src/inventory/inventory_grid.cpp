@@ -225,6 +225,7 @@ void PrefetchInventoryGrid(Database& db) {
 void PrefetchInventoryOpening(Database& db) {
   PrefetchInventoryGrid(db);
   Prefetch(db, kStorageEntries);
+  PrefetchItemDiscountTexts(db);
 }
 
 void FilterItemList(App& app, const std::string& text, bool trim, ItemListColumn column) {

@@ -2,7 +2,9 @@
 // all, the menus and the close.
 #include "inventory/inventory_manager.h"
 
+#include "catalog/item_records.h"
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "core/printer_check.h"
 #include "core/startup/screen_layout.h"
 #include "inventory/fraPrintSheet.h"
@@ -94,6 +96,8 @@ void InventoryManager::Form_Load() {
   InventoryPickLists read;
   a.guard("cmdViewAll_Click", [&] { read = LoadInventoryGrid(a); });
   SSTab1.setTab(0);
+  // Discounts stored as no plain percent (an older file, a restore) are named.
+  std::vector<StoredPercentText> discounts;
   a.guard("Form_Load", [&] {
     MainDatabase(a);
     if (Trim(a.state<BusinessType>().strBusinessType) != "Retail")
@@ -102,8 +106,10 @@ void InventoryManager::Form_Load() {
         c->setVisible(true);
     fillPickers(std::move(read));
     LoadInvoiceItems();
+    discounts = ItemDiscountTexts(MainDatabase(a));
   });
   setKeyPreview(true);
+  ShowStoredPercentsNotice(a, discounts);
 }
 
 // The RECEIVING supplier and item pickers from the list's entries, and the

@@ -191,8 +191,15 @@ void InventoryManager::chkFSupplier_Click() {
 // from the unit cost, once the boxes it reads hold what they take.
 void InventoryManager::cmdEqual_Click() { workOutUnitCost(); }
 
-// An invoice number is a whole number above 0, as typed ("1001").
-bool InventoryManager::invoiceNumberTyped() const { return WholeNumberEntry(txtPInvoice.text()).value_or(0) > 0; }
+// An invoice number is the supplier's text, stored as typed: it begins with
+// digits other than all zeros ("1001", "007", "12abc"); "0", "abc" and a
+// blank box are none.
+bool InventoryManager::invoiceNumberTyped() const {
+  const std::string text = txtPInvoice.text();
+  const std::string_view typed = BlankTrimmed(text);
+  const std::size_t digits = std::min(typed.find_first_not_of("0123456789"), typed.size());
+  return typed.substr(0, digits).find_first_not_of('0') != std::string_view::npos;
+}
 
 // A quantity received is more than 0 and within the quantity range.
 std::optional<double> InventoryManager::receivedQuantity() {

@@ -62,14 +62,15 @@ void fraPrintPlate::Command1_Click() {
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
   auto* editor = a.forms().find<fraPlate>();
-  // The copies are a whole number as typed; "2x" or "1,000" is refused.
-  const std::optional<std::int64_t> copiesTyped = WholeNumberEntry(Text1.text());
-  if (!copiesTyped) {
-    a.dialogs().msgBox("Plate Copies must be a whole number, such as 2.", MsgButtons::OK, "Quantity");
+  // The copies are a plain number from 0 to 9,999 (a blank none), rounded to
+  // a whole one; "3 copies", "none" or "1,000" is refused.
+  const std::optional<double> copiesTyped = TypedAmount(Text1.text());
+  if (!copiesTyped || *copiesTyped < 0 || *copiesTyped > 9999) {
+    a.dialogs().msgBox("Plate Copies must be a number from 0 to 9,999, such as 2.", MsgButtons::OK, "Quantity");
     Text1.setFocus();
     return;
   }
-  const auto typed = static_cast<double>(*copiesTyped);
+  const double typed = *copiesTyped;
   if (Check2.value() == 1) {
     const double covers = Round(typed);
     for (double i = 0; i < covers; ++i) {

@@ -10,8 +10,8 @@ namespace {
 TEST(StructureValues, TypedAmountsAreStoredAsNumberText) {
   const std::pair<const char*, const char*> cases[] = {
       {"12.50", "12.5"}, {"10.00", "10"}, {".5", "0.5"}, {".00", "0"},  {"", "0"},       {"$2.00", "0"},
-      {"abc", "0"},      {"-", "0"},      {"1,50", "1"}, {"3 for 2", "3"}, {"1 000", "1"}, {"-1.5", "-1.5"},
-      {"1e2", "100"},    {" 12.50 ", "12.5"}};
+      {"abc", "0"},      {"-", "0"},      {"1,50", "0"}, {"3 for 2", "0"}, {"1 000", "0"}, {"-1.5", "-1.5"},
+      {"1e2", "0"},      {" 12.50 ", "12.5"}};
   for (const auto& [typed, stored] : cases) EXPECT_EQ(NumberText(typed), stored) << typed;
 }
 

@@ -193,6 +193,14 @@ std::string EmployeePercentName(std::string_view name, std::size_t n) {
   return Trim(name) + "'s Tax " + std::to_string(n + 1) + " (%)";
 }
 
+std::vector<StoredPercentText> EmployeePercentTexts(const QueryRow& employee) {
+  std::vector<StoredPercentText> stored;
+  const std::string name = employee.field("Name").toTextOrEmpty();
+  for (std::size_t n = 0; n < 5; ++n)
+    stored.push_back({EmployeePercentName(name, n), employee.field("P" + std::to_string(n + 1)).toTextOrEmpty()});
+  return stored;
+}
+
 std::vector<StoredPercentText> EmployeePercentTexts(Database& db) {
   std::vector<StoredPercentText> stored;
   db.forEachRowView("SELECT Name, P1, P2, P3, P4, P5 FROM tblemployee ORDER BY ID", {},

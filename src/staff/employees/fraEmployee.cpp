@@ -97,10 +97,6 @@ void fraEmployee::Form_Load() {
   FillCategoryCombos();
   cmdViewAll.press();
   if (lstEmployee.listCount() == 0) cmdNew.press();
-  // Tax percents stored as no plain percent (an older file, a restore) are named.
-  std::vector<StoredPercentText> percents;
-  if (a.guard("fraEmployee_Load", [&] { percents = EmployeePercentTexts(MainDatabase(a)); }))
-    ShowStoredPercentsNotice(a, percents);
 }
 
 void fraEmployee::FillCategoryCombos() {
@@ -243,14 +239,20 @@ void fraEmployee::lstEmployee_Click() {
 void fraEmployee::LoadEmployeeRecord() {
   if (lstEmployee.listCount() == 0 || !lstEmployee.enabled()) return;
   App& a = app();
+  // Tax percents the record holds as no plain percent (an older file, a
+  // restore) are named as it is shown.
+  std::vector<StoredPercentText> percents;
   a.guard("LoadEmployeeRecord", [&] {
     Database& db = MainDatabase(a);
     if (lstEmployee.listIndex() < 0) return;
-    if (const std::optional<QueryRow> row = ReadEmployee(db, lstEmployee.itemData(lstEmployee.listIndex())))
+    if (const std::optional<QueryRow> row = ReadEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()))) {
       ShowEmployeeRow(*this, *row);
+      percents = EmployeePercentTexts(*row);
+    }
     ++recordsShown_;
   });
   showEntryMode(EntryMode::Update);
+  ShowStoredPercentsNotice(a, percents);
 }
 
 void fraEmployee::emptyControls(const std::vector<Control*>& controls) {

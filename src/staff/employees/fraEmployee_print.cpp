@@ -100,7 +100,10 @@ void fraEmployee::cmdPrint_Click() {
     sheet.value(5, "Dependants - ", cboDep.text());
     for (std::size_t i = 0; i < 5; ++i) {
       const std::string& percent = taxPercents()[i]->text();
-      if (PercentEntry(percent).value_or(0) > 0) sheet.value(5, taxNames()[i]->text() + " - ", percent + " %");
+      // A blank percent or a number not above 0 is left out; a text that is
+      // no plain number is printed as it is, not read by its leading number.
+      const std::optional<double> number = TypedAmount(percent);
+      if (!number || *number > 0) sheet.value(5, taxNames()[i]->text() + " - ", percent + " %");
     }
     sheet.empty();
     if (chkWork.isChecked()) {

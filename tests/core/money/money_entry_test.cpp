@@ -133,7 +133,7 @@ TEST(MoneyEntry, PercentsArePlainDecimalsWithinTheirRange) {
   }
   EXPECT_EQ(PercentEntryRefusal("Sales Tax (%)", "150"), "Sales Tax (%) must be a percent between 0 and 100, such as 8.25.");
   EXPECT_EQ(StoredPercentsNotice({{"Sales Tax (%)", "8,25"}, {"Tax 1 (%)", "5"}, {"Bo's Tax 2 (%)", "-5"}}),
-            "Sales Tax (%) holds \"8,25\", which is not a percent between 0 and 100.\n"
+            "Sales Tax (%) holds \"8,25\", which is not a percent between 0 and 100.\r\n"
             "Bo's Tax 2 (%) holds \"-5\", which is not a percent between 0 and 100.");
 }
 

@@ -82,6 +82,7 @@ constexpr const char* kBody =
     "     Status - Single\n"
     "     Dependants - 1\n"
     "     FICA - 7.65 %\n"
+    "     County - abc %\n"
     "     Extra - 1.5% %\n"
     "\n"
     "     Work Authorization\n"
@@ -144,8 +145,8 @@ TEST_P(EmployeeSheet, FullRecord) {
   }
 }
 
-// Without ID number, pay type, address, work authorization and notes; tax
-// lines only for a percentage whose leading number is above 0.
+// Without ID number, pay type, address, work authorization and notes; no tax
+// line for a blank percentage or a number not above 0.
 TEST_P(EmployeeSheet, LeastRecord) {
   w().txtID.setText("");
   w().optHourly.setValue(false);
@@ -160,7 +161,7 @@ TEST_P(EmployeeSheet, LeastRecord) {
   EXPECT_EQ(text.find("Identity Info"), std::string::npos);
   EXPECT_NE(text.find("      Pay Type : Salary\n"), std::string::npos);
   EXPECT_NE(text.find("   Emergency # :\n\n     Tax Information\n"), std::string::npos);
-  EXPECT_NE(text.find("     Dependants - 1\n     Extra -  0.5 %\n\n\n  ---"), std::string::npos) << text;
+  EXPECT_NE(text.find("     Dependants - 1\n     County - abc %\n     Extra -  0.5 %\n\n\n  ---"), std::string::npos) << text;
 }
 
 // The sheet as the "PDF" printer saves it: a real PDF whose text reads back.
