@@ -406,6 +406,8 @@ class fraQuick : public Form {
     std::string comboText;
   };
   State state_;
+  // Whether the opening read the menu's tabs and items (else the pad closes unused).
+  bool menuRead_ = false;
   void draw();
   void bindPizzaEvents();
   void chooseLine(std::int64_t id);  // a grid line taken up: lblQInvoice, lblQUpdate "Yes"

@@ -109,7 +109,7 @@ void fraQuick::Command1_Click() { unload(); }
 void fraQuick::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   enableBeneath();
   SalesScreen* sales = LoadedSales(app());
-  if (!sales) return;
+  if (!sales || !menuRead_) return;  // a pad whose menu was not read took nothing in
   if (sales->cmdSAdd.enabled()) sales->cmdSAdd_Click();
   app().guard("Form_QueryUnload", [&] { RefreshSale(*sales); });
 }

@@ -75,7 +75,11 @@ void fraQuick::Form_Load() {
     PrefetchMenuSlots(*app().dbMain, LineIdText(menuId));
     PrefetchOrderPadLines(*app().dbMain, invoice());
   }
-  app().guard("Form_Load", [&] {
+  // A menu that can't be read leaves no pad of blank buttons open: the
+  // loss is shown and the pad closes once the press that opened it is done
+  // (its opener still holds it); the sales screen's menu button opens it
+  // again once the server answers.
+  menuRead_ = app().guard("Form_Load", [&] {
     Database& db = MainDatabase(app());
     // The menu's tab captions; a menu without a tab row keeps those just loaded.
     const auto tabs = MenuTabRow(db, menuId);
@@ -91,6 +95,12 @@ void fraQuick::Form_Load() {
         }
     fillSlots(LineIdText(menuId));  // the menu as the slots read it: "" for none
   });
+  if (!menuRead_) {
+    app().forms().loop().post([&forms = app().forms()] {
+      if (fraQuick* pad = forms.find<fraQuick>(); pad && pad->isLoaded() && !pad->menuRead_) pad->unload();
+    });
+    return;
+  }
   app().guard("Form_Load", [&] { RefreshQuickSale(); });
   cmdTab1_Click();
   cmdTab_Click(1);

@@ -21,6 +21,8 @@
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
+#include "sales/fraQuick.h"
+#include "sales/sales_screen.h"
 
 namespace kelvaro {
 namespace {
@@ -216,6 +218,139 @@ void WalkTo(script::ScriptRunner& runner, const std::string& name, bool next) {
 }
 
 void WalkAll(script::ScriptRunner& runner, bool next) { WalkTo(runner, "", next); }
+
+// The ticket start (the sale type's OK and the menu chosen, or with the
+// sale memory on the order pad opened at once on the menu chosen last) with
+// its answer held, its link stalled or cut at each of its exchanges, or its
+// link reset after its COMMIT went out, on a terminal's second sale: the
+// order pad never opens with blank buttons (what rode with a lost answer is
+// read again), and a sale rung up on it is paid at what its lines hold,
+// never at 0.00 over no lines.
+class TicketStartOutage : public BehindProxy<std::tuple<const char*, bool>> {};
+
+TEST_P(TicketStartOutage, ThePadNeverOpensBlank) {
+  const std::string loss = std::get<0>(GetParam());
+  const bool memory = std::get<1>(GetParam());
+  const ServerDatabase& db = shop.db();
+  PgProxy& proxy = shop.proxy();
+  const std::string& address = shop.address();
+  const std::string start = "sale type OK, menu chosen";
+  // The start's clicks one by one, each on its window while it is open: a
+  // start a loss stopped leaves the next window unopened, and with the sale
+  // memory on the chooser is not shown after the first sale.
+  const auto startSale = [&](script::ScriptRunner& runner, App& app) {
+    std::vector<std::string> clicks = {"fraSaleType.cmdDine", "fraSaleType.Command1", "fraMenuSelect.cmdMenu1"};
+    if (memory) clicks.push_back("fraMenuSelect.cmdMemory");
+    clicks.push_back("fraMenuSelect.Command1");
+    for (const std::string& click : clicks) {
+      const Form* form = app.forms().find(click.substr(0, click.find('.')));
+      if (!form || !form->visible()) break;
+      runner.run(script::parseScript("click " + click + "\n", start));
+    }
+  };
+  const auto captions = [](App& app) {
+    std::vector<std::string> shown;
+    if (auto* pad = dynamic_cast<fraQuick*>(app.forms().find("fraQuick")); pad && pad->visible())
+      for (int i = 1; i <= 3; ++i) shown.push_back(pad->cmdItem(i).caption());
+    return shown;
+  };
+  // The rest of the sale after its start.
+  const auto finish = [&](script::ScriptRunner& runner) {
+    const testing::Walk sale = testing::CashierSale();
+    bool after = false;
+    for (const testing::WalkAction& action : sale.actions) {
+      if (after) runner.run(script::parseScript(action.commands + "\n", action.name));
+      after = after || action.name == start;
+    }
+  };
+  long long exchanges = 0;
+  std::vector<std::string> menu;
+  {
+    TempFolder till;
+    testing::WalkTerminal cashier(till.path(), address);
+    for (int sale = 0; sale < 2; ++sale) {
+      WalkTo(cashier.runner(), start, sale > 0);
+      ASSERT_EQ(proxy.command("reset"), "ok");
+      startSale(cashier.runner(), cashier.app());
+      exchanges = proxy.exchanges();
+      menu = captions(cashier.app());
+      finish(cashier.runner());
+    }
+  }
+  ASSERT_GT(exchanges, 0);
+  ASSERT_EQ(menu.size(), 3u);
+  for (const std::string& caption : menu) ASSERT_FALSE(caption.empty());
+  std::vector<std::string> losses;
+  if (loss.ends_with("-commit")) losses.push_back(loss);
+  else
+    for (long long n = 0; n < exchanges; ++n) losses.push_back(loss + " " + std::to_string(n));
+  const script::Script rungUp = script::parseScript(
+      "click fraQuick.cmdItem(1)\nclick fraQuick.cmdItem(2)\nclick fraQuick.cmdItem(3)\nclick fraQuick.Command2\n"
+      "click fraSales2.cmdReceipt\nclick fraReceipt.cmdCash\ntype fraReceipt.txtReceived \"100\"\n"
+      "click fraReceipt.Command2\n",
+      "rung up");
+  for (const std::string& armed : losses) {
+    long long invoice = 0;
+    std::string texts;
+    {
+      TempFolder till;
+      testing::WalkTerminal cashier(till.path(), address);
+      WalkTo(cashier.runner(), start, false);
+      startSale(cashier.runner(), cashier.app());
+      finish(cashier.runner());
+      WalkTo(cashier.runner(), start, true);
+      auto& dialogs = dynamic_cast<ScriptedDialogs&>(cashier.app().dialogs());
+      dialogs.clearLog();
+      ASSERT_EQ(proxy.command(armed), "ok");
+      startSale(cashier.runner(), cashier.app());
+      ASSERT_EQ(proxy.command("thaw"), "ok");
+      for (const DialogRecord& m : dialogs.messages()) texts += "\n  " + m.text;
+      std::vector<std::string> shown = captions(cashier.app());
+      // The pad closed after the loss while the ticket stays open: the
+      // screen's menu button opens it again, the menu read anew.
+      const auto* sales = dynamic_cast<const SalesScreen*>(cashier.app().forms().find("fraSales2"));
+      if (shown.empty() && sales && sales->ticketOpen()) {
+        cashier.runner().run(script::parseScript("click fraSales2.cmdQMenu\n", "the menu again"));
+        if (const Form* chooser = cashier.app().forms().find("fraMenuSelect"); chooser && chooser->visible())
+          cashier.runner().run(
+              script::parseScript("click fraMenuSelect.cmdMenu1\nclick fraMenuSelect.Command1\n", "the menu again"));
+        shown = captions(cashier.app());
+        EXPECT_EQ(shown, menu) << armed << ", the menu opened again:" << texts;
+      }
+      if (shown.empty()) continue;  // no ticket: the loss was told
+      EXPECT_EQ(shown, menu) << armed << ":" << texts;
+      cashier.runner().run(rungUp);
+      if (Form* receipt = cashier.app().forms().find("fraReceipt"))
+        invoice = std::stoll("0" + receipt->control<Label>("lblReceipt").caption());
+      for (const DialogRecord& m : dialogs.messages()) texts += "\n  " + m.text;
+    }
+    StatusOnceSettled(db, invoice);
+    const auto server = Database::open(db.tcpAddress());
+    // Every ticket paid holds lines, and its total is theirs.
+    EXPECT_EQ(server->scalar("SELECT count(*) FROM tblreceipt r WHERE Status = 'Paid' AND (NOT EXISTS (SELECT 1 FROM "
+                             "tblsales s WHERE s.Invoice = r.ID) OR cents(Total) <> (SELECT sum(cents(s.Total)) + "
+                             "cents(r.Tax) FROM tblsales s WHERE s.Invoice = r.ID))")
+                  .toInt64(),
+              0)
+        << armed << ":" << texts;
+  }
+}
+
+std::string LossName(const ::testing::TestParamInfo<TicketStartOutage::ParamType>& info) {
+  const std::string loss = std::get<0>(info.param);
+  const std::string name = loss == "hold-answer-after" ? "AnswerHeld"
+                           : loss == "stall-one-after" ? "OwnLinkStalled"
+                           : loss == "drop-one-after"  ? "LinkCut"
+                           : loss == "stall-after"     ? "LinkStalled"
+                                                       : "ResetAfterCommit";
+  return name + (std::get<1>(info.param) ? "SaleMemory" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, TicketStartOutage,
+                         ::testing::Combine(::testing::Values("hold-answer-after", "stall-one-after", "drop-one-after",
+                                                              "reset-after-commit", "stall-after"),
+                                            ::testing::Bool()),
+                         LossName);
 
 // The server killed at each exchange of a press of the sale, on the
 // terminal's second sale: the proxy holds the press's request after that
