@@ -198,11 +198,9 @@ void BM_BackupRecipesPeak(benchmark::State& state) {
   ::malloc_trim(0);
   for (auto _ : state) {
     std::unique_ptr<ScriptedApp> session;
-    const BackupDataSet* recipes = nullptr;
-    for (const BackupDataSet& set : BackupDataSets())
-      if (set.caption == std::string("Recipes")) recipes = &set;
+    const auto recipesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Recipes"); };
     const ChildRun run = RunInChild([&] { session = std::make_unique<ScriptedApp>(book); },
-                                    [&] { return recipes && recipes->backup(session->app()); });
+                                    [&] { return BackupChosenDataSets(session->app(), recipesOnly); });
     Report(state, run, book / "Backup" / "recipes.qzw");
   }
 }

@@ -82,9 +82,10 @@ void fraBackup::Check7_Click() {
   for (const BackupDataSet& set : BackupDataSets()) box(set).setValue(0);
 }
 
-// Every chosen data set in table order (a restore as one transaction); the
-// completion message only when no file failed as a whole (a missing file or
-// skipped lines are reported by their reader and are no failure).
+// Every chosen data set in table order (a backup put in place only once all
+// its files are written, a restore as one transaction); the completion
+// message only when no file failed as a whole (a missing file or skipped
+// lines are reported by their reader and are no failure).
 void fraBackup::Command2_Click() {
   App& a = app();
   const bool backup = backupMode();
@@ -97,8 +98,7 @@ void fraBackup::Command2_Click() {
     const BusyPointer hourglass(a.screen());
     const auto chosen = [&](const BackupDataSet& set) { return all || box(set).isChecked(); };
     if (backup) {
-      for (const BackupDataSet& set : BackupDataSets())
-        if (chosen(set)) failed = !set.backup(a) || failed;
+      failed = !BackupChosenDataSets(a, chosen);
     } else {
       failed = !RestoreDataSets(a, chosen, source);
     }

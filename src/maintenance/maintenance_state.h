@@ -16,6 +16,8 @@ struct MaintenanceState {
   // The write step of the transfer copies; empty: the plain write. Tests
   // put a full or failing disk here.
   WriteBytes transferWrite;
+  // The same for the files of the text backup.
+  WriteBytes backupWrite;
 
   void bindVariables(VariableTable& table) { table.bind("strCleanupPending", &strCleanupPending); }
 };

@@ -1,7 +1,11 @@
 // The text backups' folders, writers and readers, and the table of data sets.
 #include "maintenance/text_backups.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
+#include <fstream>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +14,7 @@
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "maintenance/list_files.h"
+#include "maintenance/maintenance_state.h"
 #include "menu/plate_exchange.h"
 #include "menu/plate_exchange_data.h"
 #include "platform/app/app.h"
@@ -69,14 +74,121 @@ class DamagedBackupFile : public std::runtime_error {
                            (details.empty() ? "" : "\r\n" + std::string(details))) {}
 };
 
-// A file of the restore source. The recipes are read from it line by line;
-// the smaller files are read whole.
-struct RestoreFile {
-  std::filesystem::path path;
+// One file of a backup as its list names it.
+struct ListedFile {
+  std::string name;
+  std::uint64_t size = 0;
+  std::int64_t records = 0;
+  std::uint32_t checksum = 0;
 };
 
+constexpr std::string_view kListHeading = "Kelvaro backup files\tname\tbytes\trecords\tCRC-32";
+
+std::string ChecksumText(std::uint32_t crc) {
+  constexpr const char* kDigits = "0123456789abcdef";
+  std::string text(8, '0');
+  for (int k = 7; k >= 0; --k, crc >>= 4) text[static_cast<std::size_t>(k)] = kDigits[crc & 0xF];
+  return text;
+}
+
+// The list: its heading, a line a file, and an end line with the count of
+// files, so that a list cut anywhere reads as damaged.
+std::string BackupListText(const std::vector<ListedFile>& files) {
+  std::string text = std::string(kListHeading) + "\r\n";
+  for (const ListedFile& f : files)
+    text += f.name + "\t" + std::to_string(f.size) + "\t" + std::to_string(f.records) + "\t" +
+            ChecksumText(f.checksum) + "\r\n";
+  return text + "end\t" + std::to_string(files.size()) + "\r\n";
+}
+
+std::optional<std::uint64_t> Digits(std::string_view text) {
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  return std::stoull(std::string(text));
+}
+
+// The files of a list's text; none when it is not a whole list.
+std::optional<std::vector<ListedFile>> ReadBackupList(std::string_view text) {
+  if (!text.ends_with("\r\n")) return std::nullopt;
+  const std::vector<std::string_view> lines = SplitTextLines(text, LineEnds::CrLfFirst);
+  if (lines.size() < 2 || lines.front() != kListHeading) return std::nullopt;
+  const std::string_view end = lines.back();
+  const auto count = end.starts_with("end\t") ? Digits(end.substr(4)) : std::nullopt;
+  if (!count || *count != lines.size() - 2) return std::nullopt;
+  std::vector<ListedFile> files;
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    std::vector<std::string_view> fields;
+    for (std::string_view rest = lines[i];;) {
+      const std::size_t tab = rest.find('\t');
+      fields.push_back(rest.substr(0, tab));
+      if (tab == std::string_view::npos) break;
+      rest.remove_prefix(tab + 1);
+    }
+    if (fields.size() != 4 || fields[0].empty() || fields[3].size() != 8 ||
+        fields[3].find_first_not_of("0123456789abcdef") != std::string_view::npos)
+      return std::nullopt;
+    const auto size = Digits(fields[1]);
+    const auto records = Digits(fields[2]);
+    if (!size || !records) return std::nullopt;
+    files.push_back({std::string(fields[0]), *size, static_cast<std::int64_t>(*records),
+                     static_cast<std::uint32_t>(std::stoul(std::string(fields[3]), nullptr, 16))});
+  }
+  return files;
+}
+
+std::string LowerName(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// The list of the restore's folder while a restore runs: the files it
+// names, by their names in lower case; none when the folder has no list.
+// `unchecked` says, once the run has restored everything, that a file was
+// read without the list's check.
+struct RestoreListState {
+  std::optional<std::map<std::string, ListedFile>> files;
+  std::filesystem::path folder;
+  std::string unchecked;
+};
+
+// A file of the restore source, with the count of records the backup's list
+// says it holds. The recipes are read from it line by line; the smaller
+// files are read whole.
+struct RestoreFile {
+  std::filesystem::path path;
+  std::optional<std::int64_t> records;
+};
+
+// The file's size and CRC-32, read a block at a time.
+std::pair<std::uint64_t, std::uint32_t> SizeAndChecksum(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw RuntimeError(53, "File not found", file.string());
+  std::vector<char> block(1 << 20);
+  std::uint64_t size = 0;
+  std::uint32_t crc = 0;
+  while (in) {
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    size += got;
+    crc = crc32(crc, std::string_view(block.data(), got));
+  }
+  if (in.bad()) throw RuntimeError(57, "Device I/O error", file.string());
+  return {size, crc};
+}
+
+// The file as the backup's list says the backup wrote it, or refused whole.
+void CheckAgainstList(const std::filesystem::path& file, const ListedFile& listed) {
+  const auto [size, crc] = SizeAndChecksum(file);
+  if (size < listed.size) throw DamagedBackupFile(file, "is shorter than the backup wrote it");
+  if (size > listed.size) throw DamagedBackupFile(file, "is longer than the backup wrote it");
+  if (crc != listed.checksum)
+    throw DamagedBackupFile(file, "is not the file the backup wrote (it was changed, or is from another backup)");
+}
+
 // The file from the restore source, or none after the reader's missing-file
-// message.
+// message. A file the folder's list names is checked against it first; a
+// file read without that check is said so once.
 std::optional<RestoreFile> FindRestoreFile(App& app, const RestoreSource& source, std::string_view fileName,
                                            const char* missingMessage, bool shownInRecipeWindow = false) {
   const auto path = RestoreFilePath(app, source, fileName);
@@ -84,14 +196,37 @@ std::optional<RestoreFile> FindRestoreFile(App& app, const RestoreSource& source
   // anything opens it.
   if (path)
     if (const std::string what = NotARegularFileText(*path); !what.empty()) throw DamagedBackupFile(*path, what);
+  RestoreListState& list = app.state<RestoreListState>();
+  const ListedFile* listed = nullptr;
+  if (list.files)
+    if (const auto it = list.files->find(LowerName(fileName)); it != list.files->end()) listed = &it->second;
+  if (listed && (!path || !fileExists(*path)))
+    throw DamagedBackupFile(path ? *path : list.folder / std::string(fileName), "is missing, though the backup wrote it");
   if (!path || !fileExists(*path)) {
     Say(app, missingMessage);
     return std::nullopt;
   }
+  std::optional<std::int64_t> records;
+  if (listed) {
+    CheckAgainstList(*path, *listed);
+    records = listed->records;
+  } else if (list.unchecked.empty()) {
+    list.unchecked = list.files ? path->filename().string() + " is not in the backup's list of files (" +
+                                      kBackupListFile + "); it was restored as it stands, unchecked."
+                                : "This backup folder has no list of its files (" + std::string(kBackupListFile) +
+                                      "); its files were restored as they stand, unchecked.";
+  }
   // The recipe window holds the recipe or plate file being restored.
   if (RecipeWindow* window = shownInRecipeWindow ? LoadedRecipeWindow(app) : nullptr)
     window->Text8.setText(path->string());
-  return RestoreFile{*path};
+  return RestoreFile{*path, records};
+}
+
+// The count of records read where the backup's list says how many it wrote.
+void CheckRecordCount(const RestoreFile& file, std::int64_t read, std::string_view record) {
+  if (!file.records || *file.records == read) return;
+  throw DamagedBackupFile(file.path, "holds " + std::to_string(read) + " " + std::string(record) +
+                                         " records where the backup wrote " + std::to_string(*file.records));
 }
 
 // The file's bytes. A file that is no text raises DamagedBackupFile: the
@@ -133,26 +268,34 @@ void ShowProblems(App& app, const std::vector<std::string>& problems, const char
   Say(app, std::string(message) + "\r\n" + text);
 }
 
-bool BackupList(App& app, const ListFile& file, std::string_view routine) {
-  return app.guard(routine, [&] {
-    const std::string text = ListFileText(MainDatabase(app), file);
-    WriteFileWhole(BackupFilePath(app, file.fileName), text, FileAccess::OwnerAndGroup);
-  });
+using Put = std::function<void(std::string_view)>;
+using StartOver = std::function<void()>;
+
+std::int64_t LineCount(std::string_view text) {
+  return static_cast<std::int64_t>(SplitTextLines(text, LineEnds::CrLfFirst).size());
+}
+
+std::int64_t BackupList(App& app, const ListFile& file, const Put& put) {
+  const std::string text = ListFileText(MainDatabase(app), file);
+  put(text);
+  return LineCount(text);
 }
 
 void RestoreList(App& app, const ListFile& file, const RestoreSource& source) {
   const auto found = FindRestoreFile(app, source, file.fileName, file.missingMessage);
   if (!found) return;
   const std::string bytes = ReadRestoreBytes(*found);
-  const ListRestore result = StoreListFile(MainDatabase(app), file, DecodeTextFile(bytes));
+  const std::string text = DecodeTextFile(bytes);
+  const ListRestore result = StoreListFile(MainDatabase(app), file, text);
   if (result.endsInsideLine > 0) RefuseCutOff(*found, "line", result.endsInsideLine);
+  CheckRecordCount(*found, LineCount(text), "line");
   RefuseUnreadable(*found, HoldsText(bytes), result.records() + result.headings, result.problems, "line");
   ShowProblems(app, result.problems, file.problemMessage);
 }
 
 template <const ListFile& File>
-bool BackupListFile(App& app) {
-  return BackupList(app, File, std::string("Backup ") + File.fileName);
+std::int64_t BackupListFile(App& app, const Put& put, const StartOver&) {
+  return BackupList(app, File, put);
 }
 template <const ListFile& File>
 void RestoreListFile(App& app, const RestoreSource& source) {
@@ -161,58 +304,58 @@ void RestoreListFile(App& app, const RestoreSource& source) {
 
 constexpr const char* kPlatesFile = "plates.plt";
 
-bool BackupPlatesText(App& app) {
-  return app.guard("BackupPlatesText", [&] {
-    Database& db = MainDatabase(app);
-    std::vector<std::int64_t> ids;
-    for (const Entry& plate : plates::NamesInStoredOrder(db)) ids.push_back(plate.data);
-    const std::string text = plates::ExchangeText(db, ids, app.state<CoreSettings>().strCurrencySymbol);
-    WriteFileWhole(BackupFilePath(app, kPlatesFile), EncodeWindows1252OrUtf8(text), FileAccess::OwnerAndGroup);
-  });
-}
-
-// The plate the file was cut inside of, if any. The writer ends the file
-// with its last record's last lines whole (an empty line, the separator and
-// its line end) and writes nothing but records: a cut leaves less, or the
-// first lines of a next record after the last whole one.
-std::optional<std::int64_t> PlateCutOffAt(const std::string& text, const std::vector<ReadPlateRecord>& records) {
-  if (records.empty()) return text.empty() || text.find_first_not_of(" \t\r\n") != std::string::npos
-                                   ? std::nullopt
-                                   : std::optional<std::int64_t>(1);
-  const std::int64_t last = records.back().place;
-  if (records.back().endsInside) return last;
-  const std::string separator(kPlateSeparator);
-  if (text.ends_with("\r\n\r\n" + separator + "\r\n") || text.ends_with("\n\n" + separator + "\n"))
-    return std::nullopt;
-  // Cut inside the separator's line end, or after it.
-  return text.ends_with(separator) || text.ends_with(separator + "\r") ? last : last + 1;
+std::int64_t BackupPlatesText(App& app, const Put& put, const StartOver& startOver) {
+  Database& db = MainDatabase(app);
+  std::vector<std::int64_t> ids;
+  for (const Entry& plate : plates::NamesInStoredOrder(db)) ids.push_back(plate.data);
+  // A few records at a time: the memory it takes does not grow with the book.
+  return plates::WriteExchangeParts(db, ids, app.state<CoreSettings>().strCurrencySymbol, put, startOver);
 }
 
 // The plates with their item lines and descriptions, each from its own
-// record in the same pass and transaction.
+// record in the same pass and transaction, read a record at a time. The
+// writer writes nothing but whole records: a line outside any of them, or
+// a file that ends inside one, refuses the file.
 void RestorePlatesText(App& app, const RestoreSource& source) {
   const auto found = FindRestoreFile(app, source, kPlatesFile, "There Are No Plates To Be Restored !", true);
   if (!found) return;
-  const std::string bytes = ReadRestoreBytes(*found);
-  const std::vector<ReadPlateRecord> records = ReadPlateFile(bytes);
-  if (const auto cut = PlateCutOffAt(DecodeTextFile(bytes), records)) RefuseCutOff(*found, "plate", *cut);
-  const plates::PlateImport result =
-      plates::StorePlateRecords(MainDatabase(app), records, plates::PlateStore::Restore);
-  RefuseUnreadable(*found, HoldsText(bytes), static_cast<std::int64_t>(result.ids.size()), result.problems, "plate");
+  plates::PlateImport result;
+  std::int64_t taken = 0;
+  bool heldText = false;
+  try {
+    const bool crLf = PlateFileHasCrLf(found->path);
+    TextFileReader lines(found->path, TextCheck::Whole);
+    PlateRecordReader records(lines, crLf, PlateFileRead::Backup);
+    result = plates::StorePlateRecordsFrom(
+        MainDatabase(app),
+        [&]() -> const ReadPlateRecord* {
+          const ReadPlateRecord* record = records.next();
+          if (!records.damage().empty()) throw DamagedBackupFile(found->path, records.damage());
+          if (!record && records.cutInside() > 0) RefuseCutOff(*found, "plate", records.cutInside());
+          return record;
+        },
+        plates::PlateStore::Restore);
+    taken = records.taken();
+    heldText = lines.heldText();
+  } catch (const TextFaultError& fault) {
+    throw DamagedBackupFile(found->path, TextFaultText(fault.fault()));
+  }
+  RefuseUnreadable(*found, [&] { return heldText; }, static_cast<std::int64_t>(result.ids.size()), result.problems,
+                   "plate");
+  // The writer writes records only: empty lines alone are the start of one.
+  std::error_code ec;
+  if (taken == 0 && std::filesystem::file_size(found->path, ec) > 0 && !ec) RefuseCutOff(*found, "plate", 1);
+  CheckRecordCount(*found, taken, "plate");
   ShowProblems(app, result.problems, "Plate Import Problem, Some Plates Will Not Be Restored Correctly.");
 }
 
 constexpr const char* kRecipesFile = "recipes.qzw";
 
-// Every recipe of the book in the book's own recipe format. (A failure
-// raises 75 "Path/File access error", as the list files' writes do.)
-bool BackupRecipesText(App& app) {
-  return app.guard("BackupRecipesText", [&] {
-    Database& db = MainDatabase(app);
-    // A few records at a time: the memory it takes does not grow with the book.
-    WriteRecipeExport(db, RecipeFileFormat::Qzw, AllRecipeIds(db), BackupFilePath(app, kRecipesFile),
-                      FileAccess::OwnerAndGroup);
-  });
+// Every recipe of the book in the book's own recipe format, a few records
+// at a time: the memory it takes does not grow with the book.
+std::int64_t BackupRecipesText(App& app, const Put& put, const StartOver& startOver) {
+  Database& db = MainDatabase(app);
+  return WriteRecipeExportParts(db, RecipeFileFormat::Qzw, AllRecipeIds(db), put, startOver);
 }
 
 // The recipes with their lines, directions and notes, each from its own
@@ -225,13 +368,16 @@ void RestoreRecipesText(App& app, const RestoreSource& source) {
   // was stored, as the whole restore does.
   TextFileReader lines(found->path, TextCheck::Whole);
   RecipeImport result;
+  std::int64_t taken = 0;
   try {
     RecipeRecordStream records(lines, ReadQzwBackupLines);
     result = StoreRecipeRecordsFrom(MainDatabase(app), [&]() -> const ReadRecipeRecord* {
       const ReadRecipeRecord* record = records.next();
       if (record && record->cutOff) RefuseCutOff(*found, "recipe", record->place);
+      if (record && !record->damage.empty()) throw DamagedBackupFile(found->path, record->damage);
       return record;
     });
+    taken = records.taken();
   } catch (const TextFaultError& fault) {
     throw DamagedBackupFile(found->path, TextFaultText(fault.fault()));
   }
@@ -242,6 +388,7 @@ void RestoreRecipesText(App& app, const RestoreSource& source) {
   std::error_code ec;
   if (result.ids.empty() && result.problems.empty() && std::filesystem::file_size(found->path, ec) > 0 && !ec)
     RefuseCutOff(*found, "recipe", 1);
+  CheckRecordCount(*found, taken, "recipe");
   ShowProblems(app, result.problems, "Recipe Import Has A Problem , Some Recipes Will Not Be Restored Correctly.");
 }
 
@@ -268,6 +415,115 @@ const std::vector<BackupDataSet>& BackupDataSets() {
   return sets;
 }
 
+namespace {
+
+// The files the list of the restore source names; none without a list. A
+// list that is not whole refuses the restore.
+void ReadRestoreList(App& app, const RestoreSource& source) {
+  RestoreListState& list = app.state<RestoreListState>();
+  list = {};
+  const auto path = RestoreFilePath(app, source, kBackupListFile);
+  if (!path) return;
+  list.folder = path->parent_path();
+  if (const std::string what = NotARegularFileText(*path); !what.empty()) throw DamagedBackupFile(*path, what);
+  if (!fileExists(*path)) return;
+  const auto files = ReadBackupList(ReadFileBytes(*path));
+  if (!files) throw DamagedBackupFile(*path, "is damaged");
+  list.files.emplace();
+  for (const ListedFile& f : *files) list.files->emplace(LowerName(f.name), f);
+}
+
+// A backup run's files: each written under a temporary name in the folder
+// "Backup" and synced, then put in place together, the list last.
+class BackupRun {
+ public:
+  explicit BackupRun(App& app) : app_(app), list_(BackupFilePath(app, kBackupListFile)) {
+    // What a killed run left: its temporary files.
+    removeLeftoversOfEndedProcesses(list_.parent_path(), ".tmp");
+  }
+  ~BackupRun() {
+    for (const Written& w : written_) {
+      std::error_code ignored;
+      std::filesystem::remove(w.temporary, ignored);
+    }
+  }
+  BackupRun(const BackupRun&) = delete;
+  BackupRun& operator=(const BackupRun&) = delete;
+
+  void write(const BackupDataSet& set) {
+    const std::filesystem::path file = BackupFilePath(app_, set.fileName);
+    WholeFileWriter writer(file, FileAccess::OwnerAndGroup, app_.state<MaintenanceState>().backupWrite);
+    ListedFile listed{file.filename().string()};
+    const auto put = [&](std::string_view bytes) {
+      writer.write(bytes);
+      listed.size += bytes.size();
+      listed.checksum = crc32(listed.checksum, bytes);
+    };
+    const auto startOver = [&] {
+      writer.startOver();
+      listed.size = 0;
+      listed.checksum = 0;
+    };
+    listed.records = set.backup(app_, put, startOver);
+    writer.finishUnplaced();
+    written_.push_back({writer.temporary(), file, listed});
+  }
+
+  // The files take their names, then the list does: its lines of the files
+  // this run wrote, and the earlier list's lines of the others.
+  void place() {
+    std::vector<ListedFile> listed;
+    if (fileExists(list_))
+      if (const auto earlier = ReadBackupList(ReadFileBytes(list_)))
+        for (const ListedFile& f : *earlier)
+          if (std::none_of(written_.begin(), written_.end(),
+                           [&](const Written& w) { return LowerName(w.listed.name) == LowerName(f.name); }))
+            listed.push_back(f);
+    for (const Written& w : written_) listed.push_back(w.listed);
+    WholeFileWriter list(list_, FileAccess::OwnerAndGroup, app_.state<MaintenanceState>().backupWrite);
+    list.write(BackupListText(listed));
+    list.finishUnplaced();
+    written_.push_back({list.temporary(), list_, {}});
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> files;
+    for (const Written& w : written_) files.emplace_back(w.temporary, w.file);
+    placeWrittenFiles(files);
+    written_.clear();
+  }
+
+ private:
+  struct Written {
+    std::filesystem::path temporary, file;
+    ListedFile listed;
+  };
+  App& app_;
+  std::filesystem::path list_;
+  std::vector<Written> written_;
+};
+
+}  // namespace
+
+bool BackupChosenDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen) {
+  std::optional<BackupRun> run;
+  // A step of the run: a full disk says so; any other failure is reported.
+  const auto step = [&](const std::string& routine, const std::function<void()>& work) {
+    bool diskFull = false;
+    const bool done = app.guard(routine, [&] {
+      try {
+        work();
+      } catch (const RuntimeError& e) {
+        if (e.number() != 61) throw;
+        diskFull = true;
+      }
+    });
+    if (diskFull) app.dialogs().msgBox(kBackupDiskFullMessage);
+    return done && !diskFull;
+  };
+  if (!step("Backup", [&] { run.emplace(app); })) return false;
+  for (const BackupDataSet& set : BackupDataSets())
+    if (chosen(set) && !step(std::string("Backup ") + set.fileName, [&] { run->write(set); })) return false;
+  return step("Backup", [&] { run->place(); });
+}
+
 bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen,
                      const RestoreSource& source) {
   HeldRestoreMessages& held = app.state<HeldRestoreMessages>();
@@ -277,6 +533,7 @@ bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& 
   // The transaction has rolled back, and the write lock is free, before any
   // box of the run is shown.
   try {
+    ReadRestoreList(app, source);
     Database::Transaction whole(MainDatabase(app));
     for (const BackupDataSet& set : BackupDataSets())
       if (chosen(set)) {
@@ -289,8 +546,12 @@ bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& 
     failure = std::current_exception();
   }
   held.holding = false;
+  const std::string unchecked = std::exchange(app.state<RestoreListState>(), {}).unchecked;
   for (const std::string& text : std::exchange(held.texts, {})) app.dialogs().msgBox(text);
-  if (!failure) return true;
+  if (!failure) {
+    if (!unchecked.empty()) app.dialogs().msgBox(unchecked);
+    return true;
+  }
   try {
     std::rethrow_exception(failure);
   } catch (const DamagedBackupFile& damaged) {

@@ -4,6 +4,7 @@
 // them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -30,21 +31,37 @@ std::filesystem::path BackupFilePath(App& app, std::string_view fileName);
 std::optional<std::filesystem::path> RestoreFilePath(App& app, const RestoreSource& source,
                                                      std::string_view fileName);
 
-// One data set of the backup window. A writer shows its own messages and
-// returns false only when its file failed as a whole (the "Error Reporting"
-// box was shown). A reader raises when its file can't be stored or read as
-// a whole (not text, cut off, no record readable); a missing file or
-// skipped records are no failure, and its messages wait while a restore
-// runs.
+// The list a backup writes last beside its files: each file's name, size,
+// count of records and CRC-32. A restore checks each file it names.
+inline constexpr const char* kBackupListFile = "backupfiles.lst";
+
+// One data set of the backup window. A writer hands its file's bytes to
+// `put` (`startOver` drops them to begin again) and returns the number of
+// records written; it raises on failure. A reader raises when its file
+// can't be stored or read as a whole (not text, cut off, no record
+// readable, not as the backup's list says); a missing file or skipped
+// records are no failure, and its messages wait while a restore runs.
 struct BackupDataSet {
   const char* box;      // the window's check box
   const char* caption;  // its caption
   const char* fileName;
-  bool (*backup)(App& app);
+  std::int64_t (*backup)(App& app, const std::function<void(std::string_view)>& put,
+                         const std::function<void()>& startOver);
   void (*restore)(App& app, const RestoreSource& source);
 };
 // The ten data sets in the order of every run.
 const std::vector<BackupDataSet>& BackupDataSets();
+
+// Backs up the chosen data sets in table order: every file goes to a
+// temporary name in the folder "Backup" and is synced; only once all are
+// written do they take their names, the list of files last (it keeps the
+// earlier list's lines of the files this run did not write). A failure
+// leaves the previous backup as it was: a full disk says so ("Disk Full,
+// ..."), any other failure shows the "Error Reporting" box. What a killed
+// run left is removed by the next one. False after a failure.
+bool BackupChosenDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen);
+inline constexpr const char* kBackupDiskFullMessage =
+    "Disk Full, The Backup Was Not Written. The Previous Backup Was Kept As It Was.";
 
 // Restores the chosen data sets in table order as one transaction: the book
 // takes every file, or, when one fails as a whole, none, and the run stops

@@ -22,8 +22,12 @@ bool fraPlate::ExportPlates() {
   Database& db = MainDatabase(app());
   const auto chosen = app().dialogs().saveFile({"Exporting Plates", "Kelvaro Plate (*.plt)|*.plt|", {}, {}});
   if (!chosen || chosen->empty()) return false;
-  const std::string text = plates::ExchangeText(db, ReadIdFile(app()), app().state<CoreSettings>().strCurrencySymbol);
-  WriteFileWhole(*chosen, EncodeWindows1252OrUtf8(text));
+  // A few records at a time, through a temporary file that takes the name once complete.
+  WholeFileWriter file(*chosen);
+  plates::WriteExchangeParts(
+      db, ReadIdFile(app()), app().state<CoreSettings>().strCurrencySymbol,
+      [&](std::string_view part) { file.write(part); }, [&] { file.startOver(); });
+  file.finish();
   return true;
 }
 
@@ -55,12 +59,15 @@ void fraPlate::ImportPlates() {
       report = std::filesystem::path(*chosen).filename().string() + " " + what + "; nothing was imported.";
       return;
     }
-    const std::string bytes = ReadFileBytes(*chosen);
-    if (IsBinaryFile(bytes)) {
+    // Read and stored a record at a time: the memory does not grow with the file.
+    const bool crLf = PlateFileHasCrLf(*chosen);
+    TextFileReader file(*chosen);
+    if (file.binary()) {
       report = kNotTextFileMessage;
       return;
     }
-    const auto result = plates::StorePlateRecords(MainDatabase(app()), ReadPlateFile(bytes));
+    PlateRecordReader records(file, crLf);
+    const auto result = plates::StorePlateRecordsFrom(MainDatabase(app()), [&] { return records.next(); });
     WriteIdFile(app(), result.ids);
     imported = !result.ids.empty();
     report = imported ? ImportedCountText(static_cast<std::int64_t>(result.ids.size()), "plate", result.problems,

@@ -354,8 +354,17 @@ const ReadPlateRecord* PlateRecordReader::next() {
       // The closing rule's line ends as the lines before it: else cut there.
       if (lastEnd_.empty() || (!endBefore_.empty() && lastEnd_ != endBefore_)) cutInside_ = place_;
     } else {
-      bool blank = afterRule <= 2;
-      for (auto k = rule + 1; k != views.end(); ++k) blank = blank && k->empty();
+      // The next record's two empty lines, the last line perhaps cut inside
+      // (part of its title line, or that line without its LF).
+      const auto opening = [&](auto k) {
+        if (k->empty()) return true;
+        if (k + 1 != views.end() || !lastEnd_.empty()) return false;
+        std::string_view part = *k;
+        if (part.ends_with('\r')) part.remove_suffix(1);
+        return kPlateTitle.starts_with(part);
+      };
+      bool blank = afterRule <= 3 && (afterRule < 3 || !views.back().empty());
+      for (auto k = rule + 1; k != views.end(); ++k) blank = blank && opening(k);
       if (blank)
         cutInside_ = place_ + 1;  // the next record's first lines
       else

@@ -3,6 +3,7 @@
 // file and what is wrong, and no completion is claimed; on both engines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -49,6 +50,13 @@ constexpr const char* kShopScript =
     "INSERT INTO tblglossary (item, Desc) VALUES ('Roux', 'flour and fat'), ('Brunoise', 'a fine dice');"
     "INSERT INTO tblreport (Period, Month, Year, InvCost, InvBudget, InvPercent) VALUES "
     "(1, 'January', 2026, 100, 120, 30), (2, 'February', 2026, 90, 120, 28);";
+
+// Every table the restore writes emptied.
+constexpr const char* kEmptyScript =
+    "DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections; DELETE FROM tblplates;"
+    "DELETE FROM tblplateitems; DELETE FROM tblcategory; DELETE FROM tblunits; DELETE FROM tblsubstitutions;"
+    "DELETE FROM tblsuppliers; DELETE FROM tblmeals; DELETE FROM tblglossary; DELETE FROM tblreport;"
+    "DELETE FROM tblingredlist WHERE ingredientlist <> 'No Cost';";
 
 // The rows of every table the restore writes.
 std::string Counts(Database& db) {
@@ -124,6 +132,9 @@ const std::vector<Damage>& Damages() {
   return damages;
 }
 
+constexpr const char* kNoListNote =
+    "This backup folder has no list of its files (backupfiles.lst); its files were restored as they stand, unchecked.";
+
 class DamagedBackup : public ::testing::TestWithParam<bool> {};
 
 TEST_P(DamagedBackup, EveryFileAndDamageStopsTheRestoreWithNothingStored) {
@@ -144,32 +155,42 @@ TEST_P(DamagedBackup, EveryFileAndDamageStopsTheRestoreWithNothingStored) {
   backup.show();
   backup.Command2.press();
   ASSERT_EQ(t.dialogs().messages().back().text, "Backup Complete !");
-  db.executeScript(
-      "DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections; DELETE FROM tblplates;"
-      "DELETE FROM tblplateitems; DELETE FROM tblcategory; DELETE FROM tblunits; DELETE FROM tblsubstitutions;"
-      "DELETE FROM tblsuppliers; DELETE FROM tblmeals; DELETE FROM tblglossary; DELETE FROM tblreport;"
-      "DELETE FROM tblingredlist WHERE ingredientlist <> 'No Cost';");
+  db.executeScript(kEmptyScript);
   const std::string emptied = Counts(db);
-  for (const BackupDataSet& set : BackupDataSets()) {
-    const std::filesystem::path file = t.path() / "Backup" / set.fileName;
-    const std::string good = Read(file);
-    ASSERT_FALSE(good.empty()) << set.fileName;
-    for (const Damage& damage : Damages()) {
-      SCOPED_TRACE(std::string(set.fileName) + ", " + damage.name);
-      Write(file, damage.damage(good));
-      t.dialogs().clearLog();
-      auto& restore = t.app().forms().get<fraBackup>();
-      restore.show();
-      restore.setRestoreMode();
-      restore.Command2.press();
-      EXPECT_EQ(Counts(db), emptied);
-      const auto messages = t.dialogs().messages();
-      ASSERT_FALSE(messages.empty());
-      EXPECT_EQ(messages.back().text.find(std::string(set.fileName) + " " + damage.said), 0u) << messages.back().text;
-      for (const auto& m : messages) EXPECT_EQ(m.text.find("Complete"), std::string::npos) << m.text;
+  // With the backup's list, which knows each file's bytes, and without it
+  // (files saved by hand), where each file's own reading finds the damage.
+  const std::filesystem::path list = t.path() / "Backup" / kBackupListFile;
+  const std::string listed = Read(list);
+  for (const bool withList : {true, false}) {
+    if (!withList) std::filesystem::remove(list);
+    for (const BackupDataSet& set : BackupDataSets()) {
+      const std::filesystem::path file = t.path() / "Backup" / set.fileName;
+      const std::string good = Read(file);
+      ASSERT_FALSE(good.empty()) << set.fileName;
+      for (const Damage& damage : Damages()) {
+        SCOPED_TRACE(std::string(set.fileName) + ", " + damage.name + (withList ? ", with the list" : ""));
+        Write(file, damage.damage(good));
+        t.dialogs().clearLog();
+        auto& restore = t.app().forms().get<fraBackup>();
+        restore.show();
+        restore.setRestoreMode();
+        restore.Command2.press();
+        EXPECT_EQ(Counts(db), emptied);
+        const auto messages = t.dialogs().messages();
+        ASSERT_FALSE(messages.empty());
+        const std::string& said = messages.back().text;
+        if (withList)
+          EXPECT_TRUE(said.starts_with(std::string(set.fileName) + " is ") &&
+                      said.find("the backup wrote") != std::string::npos)
+              << said;
+        else
+          EXPECT_EQ(said.find(std::string(set.fileName) + " " + damage.said), 0u) << said;
+        for (const auto& m : messages) EXPECT_EQ(m.text.find("Complete"), std::string::npos) << m.text;
+      }
+      Write(file, good);
     }
-    Write(file, good);
   }
+  Write(list, listed);
   // The good files restore whole.
   t.dialogs().clearLog();
   auto& restore = t.app().forms().get<fraBackup>();
@@ -180,10 +201,11 @@ TEST_P(DamagedBackup, EveryFileAndDamageStopsTheRestoreWithNothingStored) {
   EXPECT_EQ(Counts(db), "2|2|2|2|2|2|3|2|2|2|2|2|");
 }
 
-// The shop's own recipe and plate files cut at any byte are refused whole,
-// naming the file; a file that ends where a record ends (an empty file, the
-// whole file, or one cut exactly between two records, which is the backup of
-// a smaller book) restores those records whole.
+// Without the backup's list (files saved by hand), the shop's own recipe
+// and plate files cut at any byte are refused whole, naming the file; a file
+// that ends where a record ends (an empty file, the whole file, or one cut
+// exactly between two records, which reads as the backup of a smaller book)
+// restores those records whole, and the restore says the folder has no list.
 TEST(CutBackup, RecipesAndPlatesCutAtEveryByteAreRefusedWhole) {
   testing::ShopApp t;
   t.db().executeScript(kShopScript);
@@ -191,6 +213,7 @@ TEST(CutBackup, RecipesAndPlatesCutAtEveryByteAreRefusedWhole) {
   backup.show();
   backup.Command2.press();
   ASSERT_EQ(t.dialogs().messages().back().text, "Backup Complete !");
+  std::filesystem::remove(t.path() / "Backup" / kBackupListFile);
   Database& db = t.db();
   const auto empty = [&] {
     db.executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;"
@@ -216,7 +239,8 @@ TEST(CutBackup, RecipesAndPlatesCutAtEveryByteAreRefusedWhole) {
         ends += cut == 0 ? 0 : 1;
         EXPECT_TRUE(restored);
         EXPECT_EQ(rows, ends);
-        EXPECT_TRUE(t.dialogs().messages().empty());
+        ASSERT_EQ(t.dialogs().messages().size(), 1u);
+        EXPECT_EQ(t.dialogs().messages()[0].text, kNoListNote);
       } else {
         EXPECT_FALSE(restored);
         EXPECT_EQ(rows, 0);
@@ -255,6 +279,96 @@ TEST(CutBackup, AFolderOrAPipeInPlaceOfAFileIsRefused) {
     EXPECT_EQ(t.dialogs().messages()[0].text, said);
   }
 }
+
+// Every file of a small backup cut at every byte and with every byte
+// changed (its letter case or control bit turned, or another byte put in
+// its place): with the backup's list each one is refused whole, naming the
+// file; without the list a changed recipe or plate file is refused whole or
+// gives every record back, never part of the book. On both engines.
+class EveryByte : public ::testing::TestWithParam<bool> {};
+
+TEST_P(EveryByte, EachFileCutOrChangedAnywhereIsRefusedWholeOrRestoredWhole) {
+  testing::ShopApp t;
+  t.db().executeScript(kShopScript);
+  std::optional<testing::ServerDatabase> server;
+  std::unique_ptr<Database> serverDb;
+  if (GetParam()) {
+    server.emplace();
+    if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    serverDb = Database::open(server->address());
+    copyDatabase(t.db(), *serverDb);
+    t.closeDb();
+    t.write("DefaultPath.txt", server->address() + "\r\n");
+  }
+  Database& db = serverDb ? *serverDb : t.db();
+  ASSERT_TRUE(BackupChosenDataSets(t.app(), [](const BackupDataSet&) { return true; }));
+  db.executeScript(kEmptyScript);
+  const std::string emptied = Counts(db);
+  const std::filesystem::path list = t.path() / "Backup" / kBackupListFile;
+  const std::string listed = Read(list);
+  std::mt19937 random(135);
+  for (const BackupDataSet& set : BackupDataSets()) {
+    const std::string name = set.fileName;
+    const auto only = [&](const BackupDataSet& s) { return s.fileName == name; };
+    const std::filesystem::path file = t.path() / "Backup" / name;
+    const std::string good = Read(file);
+    ASSERT_TRUE(RestoreDataSets(t.app(), only, {})) << name;
+    // The file's records, for the recipe and plate files.
+    const std::string recordsSql =
+        std::string("SELECT count(*) FROM ") + (name == "plates.plt" ? "tblplates" : "tblrecipedetails");
+    const std::int64_t records = db.scalar(recordsSql).toInt64();
+    db.executeScript(kEmptyScript);
+    std::vector<std::pair<std::string, std::string>> variants;
+    for (std::size_t at = 0; at < good.size(); ++at) {
+      variants.emplace_back("cut at " + std::to_string(at), good.substr(0, at));
+      std::string turned = good, other = good;
+      turned[at] = static_cast<char>(turned[at] ^ 0x20);
+      other[at] = static_cast<char>(other[at] ^ (1 + random() % 255));
+      variants.emplace_back("byte " + std::to_string(at) + " turned", turned);
+      variants.emplace_back("byte " + std::to_string(at) + " replaced", other);
+    }
+    const bool recordFile = name == "recipes.qzw" || name == "plates.plt";
+    for (const bool withList : {true, false}) {
+      if (!withList && !recordFile) continue;
+      Write(list, withList ? listed : "");
+      if (!withList) std::filesystem::remove(list);
+      for (const auto& [what, bytes] : variants) {
+        if (!withList && what.starts_with("cut")) continue;  // the cut test's own
+        SCOPED_TRACE(name + ", " + what + (withList ? ", with the list" : ", without the list"));
+        Write(file, bytes);
+        t.dialogs().clearLog();
+        const bool restored = RestoreDataSets(t.app(), only, {});
+        const std::string counts = Counts(db);
+        const std::int64_t recordsRestored = db.scalar(recordsSql).toInt64();
+        const auto messages = t.dialogs().messages();
+        for (const auto& m : messages) EXPECT_EQ(m.text.find("Complete"), std::string::npos) << m.text;
+        if (restored) {
+          EXPECT_FALSE(withList) << "a changed file was restored";
+          // A record that can't be stored is said, as for files from elsewhere.
+          if (recordsRestored != records) {
+            EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                                    [](const auto& m) { return m.text.find("Problem") != std::string::npos; }))
+                << "part of the book was restored without a word";
+          }
+        } else {
+          EXPECT_EQ(counts, emptied);
+          ASSERT_FALSE(messages.empty());
+          EXPECT_TRUE(messages.back().text.starts_with(name + " ")) << messages.back().text;
+          if (withList) {
+            EXPECT_NE(messages.back().text.find("the backup wrote"), std::string::npos) << messages.back().text;
+          }
+        }
+        db.executeScript(kEmptyScript);
+        if (::testing::Test::HasFailure()) return;
+      }
+    }
+    Write(file, good);
+    Write(list, listed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EveryByte, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 INSTANTIATE_TEST_SUITE_P(Engines, DamagedBackup, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });

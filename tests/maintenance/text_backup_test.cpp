@@ -9,6 +9,7 @@
 #include "core/text_files.h"
 #include "fixtures/server_shop.h"
 #include "maintenance/fraBackup.h"
+#include "maintenance/text_backups.h"
 #include "menu/plate_exchange.h"
 #include "menu/plate_exchange_data.h"
 #include "platform/app/app.h"
@@ -30,8 +31,8 @@ TEST(TextBackup, AFailedFileIsReportedAndNoCompletionIsClaimed) {
   std::vector<std::string> texts;
   for (const auto& m : t.dialogs().messages()) texts.push_back(m.title == "Error Reporting" ? "Error Reporting" : m.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"Backup May Take Some Time, Please Be Patient", "Error Reporting"}));
-  EXPECT_TRUE(fileExists(t.path() / "Backup" / "categories.csv"));
-  EXPECT_TRUE(fileExists(t.path() / "Backup" / "Reports.csv"));
+  // Nothing of the run took its name, and nothing of it is left.
+  EXPECT_EQ(listFiles(t.path() / "Backup"), std::vector<std::string>{});
   EXPECT_FALSE(t.app().forms().isLoaded("fraBackup"));
 }
 
@@ -177,12 +178,12 @@ std::vector<std::string> PlateRows(Database& db) {
 TEST(TextBackup, PlatesComeBackAsWritten) {
   testing::ShopApp t;
   t.db().executeScript(kPlatesScript);
-  const BackupDataSet& plates = BackupDataSets()[1];
-  ASSERT_TRUE(plates.backup(t.app()));
+  const auto plates = [](const BackupDataSet& set) { return set.fileName == std::string("plates.plt"); };
+  ASSERT_TRUE(BackupChosenDataSets(t.app(), plates));
   std::vector<std::string> before = PlateRows(t.db());
   before[2].replace(before[2].find("hens"), 4, "hen");  // the item text cut to 34 characters
   for (const char* table : {"tblplates", "tblplateitems"}) t.db().execute(std::string("DELETE FROM ") + table);
-  ASSERT_NO_THROW(plates.restore(t.app(), RestoreSource{}));
+  ASSERT_TRUE(RestoreDataSets(t.app(), plates, {}));
   EXPECT_EQ(PlateRows(t.db()), before);
   EXPECT_TRUE(t.dialogs().messages().empty());
 
@@ -203,11 +204,11 @@ std::vector<std::string> RecipeRows(Database& db) {
 TEST(TextBackup, RecipesComeBackAsWritten) {
   testing::ShopApp t;
   t.db().executeScript(kRecipesScript);
-  const BackupDataSet& recipes = BackupDataSets()[0];
-  ASSERT_TRUE(recipes.backup(t.app()));
+  const auto recipes = [](const BackupDataSet& set) { return set.fileName == std::string("recipes.qzw"); };
+  ASSERT_TRUE(BackupChosenDataSets(t.app(), recipes));
   const std::vector<std::string> before = RecipeRows(t.db());
   t.db().executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
-  ASSERT_NO_THROW(recipes.restore(t.app(), RestoreSource{}));
+  ASSERT_TRUE(RestoreDataSets(t.app(), recipes, {}));
   EXPECT_TRUE(t.dialogs().messages().empty());
   EXPECT_EQ(RecipeRows(t.db()), before);
 
@@ -220,9 +221,11 @@ TEST(TextBackup, RecipesComeBackAsWritten) {
 TEST(TextBackup, ARecipeFileWithANulInItsLastBlockRestoresNothing) {
   testing::ShopApp t;
   t.db().executeScript(kRecipesScript);
-  const BackupDataSet& recipes = BackupDataSets()[0];
-  ASSERT_TRUE(recipes.backup(t.app()));
+  const auto recipes = [](const BackupDataSet& set) { return set.fileName == std::string("recipes.qzw"); };
+  ASSERT_TRUE(BackupChosenDataSets(t.app(), recipes));
   const std::filesystem::path file = t.path() / "Backup" / "recipes.qzw";
+  // Without the backup's list, so that the file's own reading meets the NUL.
+  std::filesystem::remove(t.path() / "Backup" / kBackupListFile);
   const std::string written = ReadFileBytes(file);
   std::string bytes;
   while (bytes.size() < 4 * kTextReadBlock) bytes += written;

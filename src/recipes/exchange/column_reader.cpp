@@ -224,7 +224,8 @@ RecordEnd AnyEndLine(bool (*isEnd)(std::string_view)) {
 }
 
 void ReadRecordsOfFile(TextFileReader& file, bool (*isStart)(std::string_view), const RecordEnd& hasEnd,
-                       const RecordReader& read, const RecipeRecordSink& sink) {
+                       const RecordReader& read, const RecipeRecordSink& sink,
+                       const std::function<void(std::string_view line)>& before) {
   // The lines of the record being gathered: one record at a time is held,
   // its line texts kept for the next.
   std::vector<std::string> held;
@@ -249,7 +250,10 @@ void ReadRecordsOfFile(TextFileReader& file, bool (*isStart)(std::string_view), 
       inRecord = true;
       count = 0;
     }
-    if (!inRecord) continue;
+    if (!inRecord) {
+      if (before) before(line);
+      continue;
+    }
     if (count == held.size()) held.emplace_back();
     std::swap(held[count++], line);
   }

@@ -84,8 +84,10 @@ bool IsClosingRuleLine(std::string_view line);
 using RecordReader = std::function<ReadRecipeRecord(std::int64_t place, const std::vector<std::string_view>& lines,
                                                     std::size_t start, std::size_t end)>;
 using RecordEnd = std::function<bool(const std::vector<std::string_view>& lines)>;
+// `before`, when given, is called with each line before the first record.
 void ReadRecordsOfFile(TextFileReader& file, bool (*isStart)(std::string_view), const RecordEnd& hasEnd,
-                       const RecordReader& read, const RecipeRecordSink& sink);
+                       const RecordReader& read, const RecipeRecordSink& sink,
+                       const std::function<void(std::string_view line)>& before = {});
 // The end `hasEnd` looks for in a file from outside: any line `isEnd` takes.
 RecordEnd AnyEndLine(bool (*isEnd)(std::string_view));
 

@@ -143,18 +143,55 @@ bool endsWithWholeTrailer(const TextFileReader& file, const std::vector<std::str
                     trailerLine);
 }
 
+// The shape the writer gives every record of the backup: its lines end with
+// the whole trailer, then at most the empty line that opens the next record;
+// the trailer's first appearance is that one. What is wrong otherwise.
+std::string backupRecordShape(std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
+                              std::size_t end) {
+  const std::vector<std::string_view>& trailer = QzwTrailerLines();
+  const std::string where = std::to_string(place);
+  for (std::size_t at = start; at + trailer.size() <= end; ++at) {
+    if (!std::equal(trailer.begin(), trailer.end(), lines.begin() + static_cast<std::ptrdiff_t>(at), trailerLine))
+      continue;
+    const std::size_t after = at + trailer.size();
+    if (after == end || (after + 1 == end && lines[after].empty())) return {};
+    return "holds lines outside any recipe after recipe " + where;
+  }
+  return "has recipe " + where + " without its closing lines";
+}
+
 // A restore reads the program's own backup: a last record without the
-// writer's whole trailer is a cut there.
+// writer's whole trailer is a cut there, and a line outside any record
+// (before the first, after a record's trailer) or a record without its
+// trailer is damage.
 void readFile(TextFileReader& file, QzwRead how, const RecipeRecordSink& sink) {
   const auto read = [how](std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
                           std::size_t end) { return readRecord(how, place, lines, start, end); };
   if (how == QzwRead::Import)
     return ReadRecordsOfFile(file, IsExportedFromLine, AnyEndLine(isClosingRule), read, sink);
   const auto whole = [&file](const std::vector<std::string_view>& lines) { return endsWithWholeTrailer(file, lines); };
-  ReadRecordsOfFile(file, IsExportedFromLine, whole, read, [&sink](ReadRecipeRecord&& record) {
-    RequireEndLine(record);
-    return sink(std::move(record));
-  });
+  // The writer opens every record with one empty line.
+  std::int64_t before = 0;
+  bool blankBefore = true;
+  const auto readInShape = [&](std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
+                               std::size_t end) {
+    ReadRecipeRecord record = readRecord(how, place, lines, start, end);
+    record.damage = place == 1 && (before > 1 || !blankBefore) ? "holds lines outside any recipe before recipe 1"
+                    : lines[start] != QzwBannerLine()
+                        ? "has recipe " + std::to_string(place) + " with a damaged first line"
+                        : backupRecordShape(place, lines, start, end);
+    return record;
+  };
+  ReadRecordsOfFile(
+      file, IsExportedFromLine, whole, readInShape,
+      [&sink](ReadRecipeRecord&& record) {
+        RequireEndLine(record);
+        return sink(std::move(record));
+      },
+      [&](std::string_view line) {
+        ++before;
+        blankBefore = blankBefore && Trim(line).empty();
+      });
 }
 
 }  // namespace

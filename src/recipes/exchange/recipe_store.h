@@ -66,6 +66,10 @@ struct ReadRecipeRecord {
   std::vector<std::string> unplaced = {};  // lines of the record the reader found no field for
   bool cutOff = false;  // the file ends inside this record (CutOffRecord)
   bool noEndLine = false;  // the file's last record, read whole without its end line (EndOfLastRecord)
+  // The shop's own backup only: what is wrong with the shape of the file
+  // around this record ("holds lines outside any recipe after recipe 2"),
+  // after the file's name; empty when nothing is.
+  std::string damage = {};
 };
 
 // Why the last record of a file that ends before that record's end (its

@@ -315,6 +315,8 @@ const std::vector<std::string_view>& QzwTrailerLines() {
   return lines;
 }
 
+std::string_view QzwBannerLine() { return LayoutOf(RecipeFileFormat::Qzw).banner; }
+
 std::string_view RecipeFileFilter(RecipeFileFormat format) { return LayoutOf(format).filter; }
 
 }  // namespace kelvaro

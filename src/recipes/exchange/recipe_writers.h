@@ -73,6 +73,8 @@ std::string QzwExportText(Database& db, const std::vector<std::int64_t>& ids);
 // lines, the closing rule and the nutrition block with the empty line after
 // it. The text restore requires them whole at the end of its file.
 const std::vector<std::string_view>& QzwTrailerLines();
+// The line the own format's writer opens every record with.
+std::string_view QzwBannerLine();
 
 // The save dialog's filter for the format ("Kelvaro Format (*.qzw)|*.qzw|").
 std::string_view RecipeFileFilter(RecipeFileFormat format);
