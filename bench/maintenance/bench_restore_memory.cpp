@@ -1,9 +1,10 @@
-// Peak memory of the text backup's recipe restore and backup and of the
-// recipe import on a copy of the busy year's database, by the size of the
-// file: the restore of recipe backups of 50 and 200 MB (the busy year's book
-// written again and again, each record whole) into the emptied book, the
-// backup of the books those restores give, and the import of MasterCook
-// text files of 64 and 200 MB through the Import command. Each
+// Peak memory of the text backup's recipe and plate restores and backups and
+// of the recipe and plate imports on a copy of the busy year's database, by
+// the size of the file: the restore of recipe backups of 50 and 200 MB and of
+// a plate backup of 264 MB (the busy year's records written again and again,
+// each record whole) into the emptied book, the backup of the books those
+// restores give, the import of MasterCook text files of 64 and 200 MB through
+// the Import command, and the plate editor's import of the 264 MB file. Each
 // run is a child process of its own, forked from this small one, its peak
 // resident size reset just before the work: "peak_MB" is its peak resident
 // size, "base_MB" its size before the work began, "file_MB" the file's size.
@@ -26,9 +27,12 @@
 #include "fixtures/busy_year.h"
 #include "fixtures/recipe_files.h"
 #include "maintenance/text_backups.h"
+#include "menu/fraPlate.h"
+#include "menu/plate_exchange_data.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
 #include "platform/system/files.h"
+#include "core/text_files.h"
 #include "recipes/exchange/recipe_writers.h"
 #include "recipes/recipe_window.h"
 #include "shell/system_forms.h"
@@ -99,6 +103,10 @@ void EmptyBook(Database& db) {
   db.executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
 }
 
+void EmptyPlates(Database& db) { db.executeScript("DELETE FROM tblplates; DELETE FROM tblplateitems;"); }
+
+const auto kPlatesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Plates"); };
+
 // The shop folder of these benchmarks: a copy of the busy year with its
 // book emptied, and the book's backup kept in memory only while the files
 // are written.
@@ -129,6 +137,25 @@ struct MemoryShop {
     return shop;
   }
 
+  // The plate backup of that many megabytes (made with the shop).
+  fs::path platesOf(int megabytes) const { return folder / ("plates-" + std::to_string(megabytes)) / "plates.plt"; }
+
+  // A shop folder whose plates are the plate backup of that many megabytes,
+  // restored once in a child process.
+  fs::path plateBookOf(int megabytes) {
+    const fs::path shop = folder / ("plate-book-" + std::to_string(megabytes));
+    if (fs::exists(shop / "done")) return shop;
+    fs::create_directories(shop);
+    bench::CopyBusyYear(shop);
+    const ChildRun run = RunInChild([] {}, [&] {
+      ScriptedApp session(shop);
+      EmptyPlates(MainDatabase(session.app()));
+      return RestoreDataSets(session.app(), kPlatesOnly, RestoreSource{platesOf(megabytes).parent_path().string()});
+    });
+    if (run.seconds >= 0) std::ofstream(shop / "done") << "restored\n";
+    return shop;
+  }
+
   // A MasterCook text export of at least that many megabytes, made once.
   fs::path masterCookTextOf(int megabytes) {
     const fs::path file = folder / ("import-" + std::to_string(megabytes) + ".txt");
@@ -148,6 +175,22 @@ struct MemoryShop {
     const std::string book = RecipeExportBytes(*db, RecipeFileFormat::Qzw, AllRecipeIds(*db));
     EmptyBook(*db);
     for (const int megabytes : {50, 200}) writeBackup(book, megabytes);
+    std::vector<std::int64_t> plateIds;
+    db->forEachRow("SELECT id FROM tblplates ORDER BY id", {},
+                   [&](const std::vector<Variant>& row) { plateIds.push_back(row[0].toInt64()); });
+    writePlates(EncodeWindows1252OrUtf8(plates::ExchangeText(*db, plateIds, "$")), 264);
+    EmptyPlates(*db);
+  }
+
+  // A plate backup of at least that many megabytes: the plates' records
+  // written again and again, each copy whole.
+  void writePlates(std::string_view plates, int megabytes) const {
+    const fs::path file = platesOf(megabytes);
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    const auto wanted = static_cast<std::size_t>(megabytes * kMegabyte);
+    for (std::size_t written = 0; !plates.empty() && written < wanted; written += plates.size())
+      out.write(plates.data(), static_cast<std::streamsize>(plates.size()));
   }
 
   // A recipe backup of at least that many megabytes: the book's records
@@ -205,6 +248,64 @@ void BM_BackupRecipesPeak(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BackupRecipesPeak)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The plate restore of the 264 MB plate backup into the emptied plates.
+void BM_RestorePlatesPeak(benchmark::State& state) {
+  MemoryShop& shop = MemoryShop::instance();
+  const fs::path file = shop.platesOf(static_cast<int>(state.range(0)));
+  ::malloc_trim(0);
+  for (auto _ : state) {
+    std::unique_ptr<ScriptedApp> session;
+    const ChildRun run = RunInChild([&] { session = std::make_unique<ScriptedApp>(shop.folder); },
+                                    [&] {
+                                      const bool restored = RestoreDataSets(
+                                          session->app(), kPlatesOnly, RestoreSource{file.parent_path().string()});
+                                      EmptyPlates(MainDatabase(session->app()));  // for the next run
+                                      return restored;
+                                    });
+    Report(state, run, file);
+  }
+}
+BENCHMARK(BM_RestorePlatesPeak)->Arg(264)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The plate backup of the book that restore gives.
+void BM_BackupPlatesPeak(benchmark::State& state) {
+  MemoryShop& shop = MemoryShop::instance();
+  const fs::path book = shop.plateBookOf(static_cast<int>(state.range(0)));
+  ::malloc_trim(0);
+  for (auto _ : state) {
+    std::unique_ptr<ScriptedApp> session;
+    const ChildRun run = RunInChild([&] { session = std::make_unique<ScriptedApp>(book); },
+                                    [&] { return BackupChosenDataSets(session->app(), kPlatesOnly); });
+    Report(state, run, book / "Backup" / "plates.plt");
+  }
+}
+BENCHMARK(BM_BackupPlatesPeak)->Arg(264)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The plate editor's import of the 264 MB plate file.
+void BM_ImportPlatesPeak(benchmark::State& state) {
+  MemoryShop& shop = MemoryShop::instance();
+  const fs::path file = shop.platesOf(static_cast<int>(state.range(0)));
+  ::malloc_trim(0);
+  for (auto _ : state) {
+    std::unique_ptr<ScriptedApp> session;
+    const ChildRun run = RunInChild(
+        [&] {
+          session = std::make_unique<ScriptedApp>(shop.folder);
+          PrepareSystem(session->app());
+          session->dialogs().choose(file.string());
+        },
+        [&] {
+          session->app().forms().get<fraPlate>().ImportPlates();
+          Database& db = MainDatabase(session->app());
+          const bool stored = db.scalar("SELECT count(*) FROM tblplates").toInt64() > 0;
+          EmptyPlates(db);  // for the next run
+          return stored;
+        });
+    Report(state, run, file);
+  }
+}
+BENCHMARK(BM_ImportPlatesPeak)->Arg(264)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The Import command of the recipe window: the file chosen, its records
 // stored, the closing messages.
