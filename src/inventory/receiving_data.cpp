@@ -57,12 +57,12 @@ std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::
   // An item without units takes the line's as its own.
   if (par.empty()) perLine = perPar = perUnit;
   if (!perLine || !perPar) return std::nullopt;
-  // The stock is kept to nine places, so a piece received into a pack of 7
-  // or 144 is valued to the cent at its pack's price; the costs to four.
-  const auto stock = [](double v) { return Round(v, 9); };
-  const auto four = [](double v) { return Round(v, 4); };
-  return ItemReceipt{stock(quantity * *perLine / *perPar), four(unitCost * perUnit / *perLine),
-                     four(unitCost * *perPar / *perLine)};
+  // The stock and its costs are kept to nine places, so a piece received
+  // into a pack of 7 or 144, or a pack of 150 received at 50.00, is valued
+  // to the cent at its pack's price.
+  const auto nine = [](double v) { return Round(v, 9); };
+  return ItemReceipt{nine(quantity * *perLine / *perPar), nine(unitCost * perUnit / *perLine),
+                     nine(unitCost * *perPar / *perLine)};
 }
 
 std::string UnitMismatchMessage(const std::string& itemName, const ItemUnits& item, const std::string& lineUnit) {

@@ -38,9 +38,9 @@ struct ItemUnits {
   std::string unit, parUnit, unitSpec;
 };
 struct ItemReceipt {
-  double stock = 0;      // the quantity in the item's ParUnit, four decimals
-  double cost = 0;       // per the item's Unit, four decimals
-  double unitPrice = 0;  // per the item's ParUnit, four decimals
+  double stock = 0;      // the quantity in the item's ParUnit, nine decimals
+  double cost = 0;       // per the item's Unit, nine decimals
+  double unitPrice = 0;  // per the item's ParUnit, nine decimals
 };
 // None when the line's unit can't be counted in the item's: a unit other
 // than the item's without a pack size, or an item whose ParUnit has no pack

@@ -101,12 +101,37 @@ constexpr const char* kBooked =
     "answer Yes\nclick fraMainInv2.cmdPNew\nexpect msg \"Inventory will now be updated\" title \"Receiving Invoice\"\n"
     "set fraMainInv2.SSTab1.Tab 0\n";
 
+// The stock then holds what two boxes came to, to the cent, in any pack.
+const std::string kBookedWorth = std::string(kBooked) + "expect fraMainInv2.flxg3.TextMatrix(1,11) == \"100.00\"\n";
+
+// A menu item whose one line costs 3.00, its waste edited.
+constexpr const char* kStew =
+    "sql \"INSERT INTO tblMenuTab (Category, CategoryName, Menu1) VALUES (1, 'Main', 'Stews')\"\n"
+    "sql \"INSERT INTO tblplates (id, Plate, Menu, menuID, quick, Waste, cost) VALUES (2, 'Stew', 'Main', '1', 'Stews', 0, "
+    "3)\"\n"
+    "sql \"INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) VALUES (2, 1, 'Ea.', 'Beef', 3)\"\n";
+const std::vector<const char*> kStewTables = {"tblMenuTab WHERE Menu1 = 'Stews'", "tblplates WHERE id = 2",
+                                              "tblplateitems"};
+
+// A recipe of 1 1/2 hours whose flour costs 20.00, its waste edited.
+constexpr const char* kBread =
+    "sql \"INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, PrepTime) VALUES (500, '500', 'Bread', 4, "
+    "'1.30')\"\n"
+    "sql \"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (300, '300', 'Flour', 'lb', 2)\"\n"
+    "sql \"INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, Ingredients, "
+    "Yield, ingredid, TheCost) VALUES (500, '500', 1, 10, 10, 'lb', 'lb', 'Flour', 10, '300', 20)\"\n";
+const std::vector<const char*> kBreadTables = {"tblrecipedetails WHERE ID = 500", "tblingredients WHERE RecipeID = 500",
+                                               "tblingredlist WHERE ID = 300 OR ingredientlist = 'Bread (Recipe)'"};
+
 const std::vector<Box>& Boxes() {
   static const std::string taxRefusal = PercentRefusal("Sales Tax (%)"),
                            feeRefusal = PercentRefusal("Inventory Restocking Fee (%)"),
                            checkoutFeeRefusal = PercentRefusal("Restocking Fee (%)"),
                            discountRefusal = PercentRefusal("Discount (%)"), taxOneRefusal = PercentRefusal("Tax 1 (%)"),
-                           lineSpecRefusal = PackRefusal("Unit Spec."), itemSpecRefusal = PackRefusal("Order Unit Spec");
+                           lineSpecRefusal = PackRefusal("Unit Spec."), itemSpecRefusal = PackRefusal("Order Unit Spec"),
+                           orderSpecRefusal = PackRefusal("Unit Spec"), listSpecRefusal = PackRefusal("Unit Spec"),
+                           wasteRefusal = PercentRefusal("Waste %"),
+                           recipeWasteRefusal = PercentRefusal("Waste ( As % of Recipe Cost)");
   static const std::vector<Box> boxes = {
       {"preferences, sales tax, then a taxed 10.00 sale", "fraPref.txtSalestax", kMainTerminal, kTaxedItem, kSettings,
        "click fraPref.Command1", "answer Yes\n", kSaveQuestion, taxRefusal.c_str(), "Percent", nullptr,
@@ -143,7 +168,7 @@ const std::vector<Box>& Boxes() {
        {"UPDATE tblstatus SET p1 = ''"}},
       {"receiving two boxes of pats for 100.00, unit spec, then the stock", "fraMainInv2.txtPUnitSpec", "", kPats,
        kTwoBoxes, "click fraMainInv2.cmdPAdd", "", "", lineSpecRefusal.c_str(), "Pack Size", nullptr,
-       "SELECT UnitSpec FROM tblpurchaseitems", "", kBooked, "expect fraMainInv2.flxg3.TextMatrix(1,7) == \"%\"",
+       "SELECT UnitSpec FROM tblpurchaseitems", "", kBookedWorth, "expect fraMainInv2.flxg3.TextMatrix(1,7) == \"%\"",
        PackOutcomes({".5", "1"}, {"12", "24"}, {"150", "300"}), {"tblpurchaseitems", "tblpurchase", "tblingredlist", kRestaurant}},
       {"inventory record of a 50.00 case, order unit spec, then its each cost", "fraMainInv2.txtUnitSpec", "", "",
        "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 0\nset fraMainInv2.cboItem \"Pats\"\n"
@@ -152,6 +177,31 @@ const std::vector<Box>& Boxes() {
        "SELECT UnitSpec FROM tblingredlist WHERE ItemID = 'PT1'", "",
        "grid fraMainInv2.flxg3 1 1\nclick fraMainInv2.cmdCalculate\n", "expect fraMainInv2.txtCost.Text == \"%\"",
        PackOutcomes({".5", "100.00"}, {"12", "4.17"}, {"150", ".33"}), {"tblingredlist", kRestaurant}},
+      {"ordering 4 at 50.00 a case, unit spec, then its each cost", "fraMainInv2.txtOUnitSpec", "", "",
+       "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 1\nset fraMainInv2.cboOItem \"Pats\"\n"
+       "set fraMainInv2.txtOItemID \"PT1\"\nset fraMainInv2.txtOReorderQ \"4\"\nset fraMainInv2.txtOUnitCost \"50\"\n"
+       "set fraMainInv2.txtOUnit \"Case\"\n",
+       "click fraMainInv2.cmdOAdd", "", "", orderSpecRefusal.c_str(), "Pack Size", nullptr,
+       "SELECT UnitSpec FROM tblingredlist WHERE ItemID = 'PT1'", "",
+       "set fraMainInv2.SSTab1.Tab 0\ngrid fraMainInv2.flxg3 1 1\nclick fraMainInv2.cmdCalculate\n",
+       "expect fraMainInv2.txtCost.Text == \"%\"", PackOutcomes({".5", "100.00"}, {"12", "4.17"}, {"150", ".33"}),
+       {"tblingredlist", kRestaurant}},
+      {"item list, 50.00 a unit, unit spec, then its actual cost", "fraIngredients.txtUnitS", "", "",
+       "show fraIngredients\ntype fraIngredients.Combo4 \"Pats\"\nset fraIngredients.txtUnitP \"50\"\n",
+       "click fraIngredients.Command1\nclick fraIngredients.cmdCategoryAdd", "", "", listSpecRefusal.c_str(),
+       "Pack Size", nullptr, "SELECT UnitSpec FROM tblingredlist WHERE ingredientlist = 'Pats'", "", "",
+       "expect fraIngredients.flxg.TextMatrix(1,5) == \"%\"",
+       PackOutcomes({".5", "100.00"}, {"12", "4.17"}, {"150", ".33"}), {"tblingredlist"}},
+      {"menu item of 3.00, waste, then its cost with the waste", "fraPlate.txtValue", "", kStew,
+       "show fraPlate\nselect fraPlate.lstPlate \"Stew\"\nset fraPlate.SSTab1 1\n", "click fraPlate.cmdWaste", "", "",
+       wasteRefusal.c_str(), "Percent", nullptr, "SELECT Waste FROM tblplates WHERE id = 2", "0", "",
+       "expect fraPlate.lblCostPW.Caption == \"%\"", PercentOutcomes({"0.5", "3.02"}, {"12", "3.36"}), kStewTables},
+      {"recipe of 20.00, waste, then its cost with the waste", "fraEditIngredient.txtWaste", "", kBread,
+       "show frmMain2\nclick frmMain2.cmdEditIngredients\nset fraEditIngredient.SSTab1 1\n",
+       "click fraEditIngredient.Command2", "", "", recipeWasteRefusal.c_str(), "Percent", nullptr,
+       "SELECT costwaste FROM tblrecipedetails WHERE ID = 500", "", "",
+       "expect fraEditIngredient.Label16.Caption == \"%\"", PercentOutcomes({"0.5", "20.10"}, {"12", "22.40"}),
+       kBreadTables},
   };
   return boxes;
 }

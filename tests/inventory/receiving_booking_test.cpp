@@ -72,7 +72,7 @@ TEST_F(ReceivingBooking, ANewItemMayNotTakeAnotherItemsName) {
 }
 
 // The cost per the item's Unit and the stock in its ParUnit, by the two pack sizes: a pack
-// of N of the item's Unit costs 1/N of the line; pack sizes read with fractions; four decimals.
+// of N of the item's Unit costs 1/N of the line; pack sizes read with fractions; nine decimals.
 TEST(ReceivingCost, CostPerTheItemsUnit) {
   struct Case {
     ItemUnits item;
@@ -81,7 +81,7 @@ TEST(ReceivingCost, CostPerTheItemsUnit) {
     std::optional<ItemReceipt> expected;
   } cases[] = {
       {{"lb", "Bag", "50"}, "Bag", "50", 20, 1, ItemReceipt{1, 0.4, 20}},
-      {{"lb", "Bag", "3"}, "Bag", "", 10, 1, ItemReceipt{1, 3.3333, 10}},
+      {{"lb", "Bag", "3"}, "Bag", "", 10, 1, ItemReceipt{1, 3.333333333, 10}},
       {{"each", "each", "1 1/2"}, "Box", "1 1/2", 6, 2, ItemReceipt{2, 6, 6}},
       {{"lb", "Bag", "50"}, "lb", "", 0.5, 25, ItemReceipt{0.5, 0.5, 25}},
       {{"", "", ""}, "jar", "12", 5, 3, ItemReceipt{3, 5, 5}},  // no units yet: the line's
