@@ -82,8 +82,19 @@ std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id) {
   return FirstRow(db, std::string(kInventoryItem) + " WHERE ID = ?1", {Variant(id)});
 }
 
+namespace {
+const std::string& InventoryItemByCodeSql() {
+  static const std::string sql = std::string(kInventoryItem) + " WHERE ItemID = ?1 ORDER BY ID";
+  return sql;
+}
+}  // namespace
+
 std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code) {
-  return FirstRow(db, std::string(kInventoryItem) + " WHERE ItemID = ?1 ORDER BY ID", {Variant(code)});
+  return FirstRow(db, InventoryItemByCodeSql(), {Variant(code)});
+}
+
+void PrefetchInventoryItemByCode(Database& db, const std::string& code) {
+  Prefetch(db, InventoryItemByCodeSql(), {Variant(code)});
 }
 
 std::string ItemDiscountName(const std::string& name) { return Trim(name) + "'s Discount (%)"; }

@@ -61,6 +61,7 @@ const char* LinkedItemJoin();
 std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id);
 // The first inventory item with the code (letter case aside).
 std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code);
+void PrefetchInventoryItemByCode(Database& db, const std::string& code);
 // An item's Discount (%) as notices and errors name it: "<name>'s Discount (%)".
 std::string ItemDiscountName(const std::string& name);
 // The items' stored discounts that are set, each named so; and that read

@@ -1,6 +1,8 @@
 // The line selection: a click on a grid line (or UP, DWN, a row change on
 // 1024 x 768) loads the line into the entry for Update Item, with the item
 // options its kind calls for.
+#include <utility>
+
 #include "catalog/item_records.h"
 #include "core/money_entry.h"
 #include "catalog/menu_item_records.h"
@@ -37,7 +39,19 @@ void SalesScreen::hideItemOptions() {
   }
 }
 
-void SalesScreen::flxg_Click() { loadSelectedLine(); }
+// A click that moved the selection loaded the line with the row change
+// (1024 x 768): it loads it no second time.
+void SalesScreen::flxg_Click() {
+  if (std::exchange(lineLoadedByRowChange_, false)) return;
+  loadSelectedLine();
+}
+
+void SalesScreen::flxg_RowColChange() {
+  loadSelectedLine();
+  lineLoadedByRowChange_ = true;
+}
+
+void SalesScreen::flxg_MouseDown() { lineLoadedByRowChange_ = false; }
 
 void SalesScreen::showSelectedLine(const SaleGridLine& line) {
   entryLine_.id = static_cast<std::int64_t>(Val(line.id));
@@ -84,8 +98,17 @@ void SalesScreen::loadSelectedLine() {
   const bool quickSaleLine = !Trim(submenu).empty() && !Trim(sortKey).empty();
   Database* db = nullptr;
   app().guard("flxg_Click", [&] { db = &MainDatabase(app()); });
+  // The line's reads go together: its menu item's row (a line of its own),
+  // its stored unit and its stock item (but for a combination part's line).
+  const bool modifier = Has(item, ">>");
+  const bool part = !modifier && Has(item, ">");
+  if (db && !part) {
+    if (!modifier && restaurant && !(wide() && Has(item, "PIZZA :"))) PrefetchMenuItemRow(*db, ItemIdOf(itemId));
+    PrefetchStoredLineUnit(*db, entryLine_.id);
+    PrefetchInventoryItemByCode(*db, itemId);
+  }
 
-  if (Has(item, ">>")) {  // a modifier line
+  if (modifier) {  // a modifier line
     if (!wide()) {
       Label6.setVisible(true);
       cboCombo.setVisible(true);
@@ -94,7 +117,7 @@ void SalesScreen::loadSelectedLine() {
     }
     sale.selectedLine = SelectedLine::Modifier;
     cboSItem.setText("");
-  } else if (Has(item, ">")) {  // a combination part line
+  } else if (part) {  // a combination part line
     sale.selectedLine = SelectedLine::Part;
     const std::string part = Replace(item, "> ", "");
     Label6.setVisible(true);

@@ -32,6 +32,7 @@ struct LoaderDef {
   const char* name;       // the routine, for "Error Reporting"
   // The ticket row by invoice number, with its state (TicketStateColumns).
   std::optional<QueryRow> (*readTicket)(Database&, std::int64_t);
+  void (*prefetchTicket)(Database&, std::int64_t);  // that read asked for ahead
   int columns;            // of the grid
   int filled;             // line columns given
   int sortColumn;         // ID2, or the line's ID for a void
@@ -41,11 +42,16 @@ struct LoaderDef {
   bool marksByStatus;     // marked pending or finished by the status read with it
 };
 
-constexpr LoaderDef kSale{"OpenSaleInvoice", ReadTicketHead, 19, 12, 11, Banner::ByStatus, false, false, false};
-constexpr LoaderDef kByStatus{"OpenSaleInvoice", ReadTicketHead, 19, 12, 11, Banner::ByStatus, false, false, true};
-constexpr LoaderDef kVoid{"OpenVoidInvoice", ReadVoidHead, 15, 10, 6, Banner::Void, true, false, false};
-constexpr LoaderDef kRefund{"OpenRefundInvoice", ReadRefundHead, 19, 12, 11, Banner::Edit, true, false, false};
-constexpr LoaderDef kReturn{"OpenReturnInvoice", ReadRefundHead, 19, 12, 11, Banner::Edit, true, true, false};
+constexpr LoaderDef kSale{"OpenSaleInvoice", ReadTicketHead, PrefetchTicketHead,
+                          19, 12, 11, Banner::ByStatus, false, false, false};
+constexpr LoaderDef kByStatus{"OpenSaleInvoice", ReadTicketHead, PrefetchTicketHead,
+                              19, 12, 11, Banner::ByStatus, false, false, true};
+constexpr LoaderDef kVoid{"OpenVoidInvoice", ReadVoidHead, PrefetchVoidHead,
+                          15, 10, 6, Banner::Void, true, false, false};
+constexpr LoaderDef kRefund{"OpenRefundInvoice", ReadRefundHead, PrefetchRefundHead,
+                            19, 12, 11, Banner::Edit, true, false, false};
+constexpr LoaderDef kReturn{"OpenReturnInvoice", ReadRefundHead, PrefetchRefundHead,
+                            19, 12, 11, Banner::Edit, true, true, false};
 
 // The invoice number of a text that reads as a whole number (blanks
 // ignored); nothing for "12abc", "1.5" or a number out of range.
@@ -70,6 +76,12 @@ struct StoredTicket {
 StoredTicket ReadTicket(SalesScreen& s, const LoaderDef& def, std::optional<std::int64_t> invoice) {
   StoredTicket t;
   Database& db = MainDatabase(s.app());
+  // The ticket's reads go together, with the item picker's when it is read.
+  if (invoice) {
+    PrefetchSaleLinesWithReturn(db, *invoice);
+    def.prefetchTicket(db, *invoice);
+    if (def.banner == Banner::ByStatus) PrefetchTicketStage(db, *invoice);
+  }
   t.picker = ReadItemPicker(s.app(), db);
   if (!invoice) return t;
   ForEachSaleLineWithReturn(db, *invoice, [&](const std::vector<Variant>& line) {

@@ -118,6 +118,8 @@ void CheckPickupAndDeliveryOrders(App& app) { Refresh(app, kPickupAndDelivery); 
 
 void CheckAllOrders(App& app) { Refresh(app, kAllIndicators); }
 
+void PrefetchAllOrderChecks(App& app) { PrefetchCounts(app, kAllIndicators); }
+
 void PrefetchPickupAndDeliveryChecks(App& app) { PrefetchCounts(app, kPickupAndDelivery); }
 
 }  // namespace kelvaro

@@ -25,6 +25,7 @@ void CheckDelayedOrders(App& app);
 void CheckPickupAndDeliveryOrders(App& app);
 // All three counted together, in one statement (after a void).
 void CheckAllOrders(App& app);
+void PrefetchAllOrderChecks(App& app);
 // Its read asked for ahead (Prefetch), at the clock's time.
 void PrefetchPickupAndDeliveryChecks(App& app);
 

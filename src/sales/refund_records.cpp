@@ -146,12 +146,20 @@ std::string UncollectedRefundsSql() {
   return "(SELECT count(*) FROM tblrefund WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY)";
 }
 
-std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice) {
+namespace {
+const std::string& RefundHeadSql() {
   static const std::string sql = WithTicketState(
       "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblrefund WHERE Invoice = ?1 ORDER BY rowid"
       " LIMIT 1");
-  return FirstRow(db, sql, {Variant(invoice)});
+  return sql;
 }
+}  // namespace
+
+std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice) {
+  return FirstRow(db, RefundHeadSql(), {Variant(invoice)});
+}
+
+void PrefetchRefundHead(Database& db, std::int64_t invoice) { Prefetch(db, RefundHeadSql(), {Variant(invoice)}); }
 
 void ForEachUncollectedRefund(Database& db, std::int64_t empId,
                               const std::function<void(const Database::RowView&)>& row) {

@@ -88,6 +88,7 @@ std::string UncollectedRefundsSql();
 // PayMethod, Employee, SaleType, Date, Time of its first row, and its
 // ticket's state (WithTicketState).
 std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice);
+void PrefetchRefundHead(Database& db, std::int64_t invoice);
 
 // The close-out's uncollected refunds of an employee: Time, ID, SaleType,
 // Total, collected, PayMethod, and the Total in cents (0 for none).

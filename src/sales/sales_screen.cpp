@@ -66,7 +66,10 @@ void SalesScreen::bindEvents() {
   cboCombo.onClick = [this] { cboCombo_Click(); };
   cmdSAdd.onClick = [this] { cmdSAdd_Click(); };
   flxg.onClick = [this] { flxg_Click(); };
-  if (wide()) flxg.onRowColChange = [this] { flxg_Click(); };
+  if (wide()) {
+    flxg.onRowColChange = [this] { flxg_RowColChange(); };
+    flxg.onMouseDown = [this](int, int, int, int) { flxg_MouseDown(); };
+  }
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };
   cmdSDelete.onClick = [this] { cmdSDelete_Click(); };

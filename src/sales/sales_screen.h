@@ -293,6 +293,8 @@ class SalesScreen : public Form {
   void cmdSAdd_Click();
   // Line selection (line_select.cpp)
   void flxg_Click();
+  void flxg_RowColChange();
+  void flxg_MouseDown();
   void cmdUp_Click();
   void cmdDown_Click();
   // Delete, Clear, Delete All (line_delete.cpp)
@@ -428,6 +430,7 @@ class SalesScreen : public Form {
   void keepDesignedHeader();  // the header as the layout designed its labels
   bool focusItemIdOnShow_ = false;      // retail: the Item ID box takes the focus when the window shows
   bool pickedSinceSelection_ = false;   // an item was picked after the line selection
+  bool lineLoadedByRowChange_ = false;  // the grid's row change loaded the line its click then selects
 };
 
 class fraSales2 : public SalesScreen {

@@ -426,10 +426,16 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
   return true;
 }
 
+namespace {
+constexpr const char* kStoredLineUnit = "SELECT Unit FROM tblsales WHERE ID = ?1";
+}  // namespace
+
 std::string StoredLineUnit(App& app, std::int64_t lineId) {
-  const auto line = FirstRow(MainDatabase(app), "SELECT Unit FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+  const auto line = FirstRow(MainDatabase(app), kStoredLineUnit, {Variant(lineId)});
   return line ? line->field("Unit").toTextOrEmpty() : std::string();
 }
+
+void PrefetchStoredLineUnit(Database& db, std::int64_t lineId) { Prefetch(db, kStoredLineUnit, {Variant(lineId)}); }
 
 std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
   const auto line = FirstRow(MainDatabase(app), "SELECT UnitCost, Cost, Quantity FROM tblsales WHERE ID = ?1",
@@ -471,9 +477,20 @@ void ForEachSaleLine(Database& db, std::int64_t invoice, LineOrder order, const 
   db.forEachRow(SaleLinesQueryText(order), {Variant(invoice)}, row);
 }
 
+namespace {
+const std::string& SaleLinesWithReturnSql() {
+  static const std::string sql =
+      std::string("SELECT ") + kSaleLineFields + ", \"Return\" FROM tblsales WHERE Invoice = ?1 ORDER BY ID";
+  return sql;
+}
+}  // namespace
+
 void ForEachSaleLineWithReturn(Database& db, std::int64_t invoice, const LineRowFn& row) {
-  db.forEachRow(std::string("SELECT ") + kSaleLineFields + ", \"Return\" FROM tblsales WHERE Invoice = ?1 ORDER BY ID",
-                {Variant(invoice)}, row);
+  db.forEachRow(SaleLinesWithReturnSql(), {Variant(invoice)}, row);
+}
+
+void PrefetchSaleLinesWithReturn(Database& db, std::int64_t invoice) {
+  Prefetch(db, SaleLinesWithReturnSql(), {Variant(invoice)});
 }
 
 void ForEachReturnViewLine(Database& db, std::int64_t invoice, const LineRowFn& row) {

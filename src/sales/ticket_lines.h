@@ -180,6 +180,7 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail);
 
 // The stored line's unit ("" when there is no such line).
 std::string StoredLineUnit(App& app, std::int64_t lineId);
+void PrefetchStoredLineUnit(Database& db, std::int64_t lineId);
 // The stored line's cost per piece: its UnitCost, else Cost / Quantity;
 // none for a line without either.
 std::optional<double> StoredUnitCost(App& app, std::int64_t lineId);
@@ -210,6 +211,7 @@ void PrefetchSaleLines(Database& db, std::int64_t invoice, LineOrder order);
 void PrefetchOrderPadLines(Database& db, std::int64_t invoice);
 // The same fields and then Return, in the order they were added.
 void ForEachSaleLineWithReturn(Database& db, std::int64_t invoice, const LineRowFn& row);
+void PrefetchSaleLinesWithReturn(Database& db, std::int64_t invoice);
 // Return first, then the fields of kSaleLineFields, in ID2 order.
 void ForEachReturnViewLine(Database& db, std::int64_t invoice, const LineRowFn& row);
 // The order pad's grid: Quantity, Item, Total, Salestax, ID2, ID, Parent,

@@ -140,10 +140,13 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   return made;
 }
 
+namespace {
+constexpr const char* kTicketStage =
+    "SELECT trim(ifnull(Status, '')) <> '' OR trim(ifnull(Reprint, '')) = 'Yes' FROM tblreceipt WHERE ID = ?1";
+}  // namespace
+
 TicketStage StoredTicketStage(Database& db, std::int64_t invoice) {
-  const Variant kept = db.scalar(
-      "SELECT trim(ifnull(Status, '')) <> '' OR trim(ifnull(Reprint, '')) = 'Yes' FROM tblreceipt WHERE ID = ?1",
-      {Variant(invoice)});
+  const Variant kept = db.scalar(kTicketStage, {Variant(invoice)});
   if (kept.isNull() || kept.isEmpty()) return TicketStage::Missing;
   return CDbl(kept) != 0 ? TicketStage::Kept : TicketStage::New;
 }
@@ -238,11 +241,21 @@ TicketState TicketStateOf(const QueryRow& row) {
                      row.field("StTotal").toInt64()};
 }
 
-std::optional<QueryRow> ReadTicketHead(Database& db, std::int64_t invoice) {
+void PrefetchTicketStage(Database& db, std::int64_t invoice) { Prefetch(db, kTicketStage, {Variant(invoice)}); }
+
+namespace {
+const std::string& TicketHeadSql() {
   static const std::string sql = "SELECT Customer, PayMethod, Employee, SaleType, Date, Time, Status, " +
                                  TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1";
-  return FirstRow(db, sql, {Variant(invoice)});
+  return sql;
 }
+}  // namespace
+
+std::optional<QueryRow> ReadTicketHead(Database& db, std::int64_t invoice) {
+  return FirstRow(db, TicketHeadSql(), {Variant(invoice)});
+}
+
+void PrefetchTicketHead(Database& db, std::int64_t invoice) { Prefetch(db, TicketHeadSql(), {Variant(invoice)}); }
 
 void PrefetchTicketField(Database& db, std::int64_t invoice, TicketField field) {
   Prefetch(db, TicketFieldSql(field), {Variant(invoice)});
@@ -273,7 +286,8 @@ void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& r
 void PrefetchTicketPayMethod(Database& db, std::int64_t invoice) { Prefetch(db, kTicketPayMethodSql, {Variant(invoice)}); }
 
 void DeleteTicketRow(Database& db, std::int64_t invoice) {
-  db.execute("DELETE FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
+  // Its value typed, so that it is queued also on its first run.
+  QueueWrite(db, "DELETE FROM tblreceipt WHERE ID = CAST(? AS BIGINT)", {Variant(invoice)});
 }
 
 void UpdateTicketFields(Database& db, std::int64_t invoice,

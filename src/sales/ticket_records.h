@@ -75,6 +75,7 @@ const char* CountAheadStatement();
 // history and leaves through the void.
 enum class TicketStage { Missing, New, Kept };
 TicketStage StoredTicketStage(Database& db, std::int64_t invoice);
+void PrefetchTicketStage(Database& db, std::int64_t invoice);
 
 // Sets the sale type of a ticket; its day's ticket number, 0 when there is
 // no such ticket.
@@ -128,6 +129,7 @@ std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice);
 // The ticket's head as the sales screen shows it: Customer, PayMethod,
 // Employee, SaleType, Date, Time, Status, and its state (TicketStateColumns).
 std::optional<QueryRow> ReadTicketHead(Database& db, std::int64_t invoice);
+void PrefetchTicketHead(Database& db, std::int64_t invoice);
 // The named fields of the ticket (a comma-separated list of its columns).
 std::optional<QueryRow> ReadTicketColumns(Database& db, std::int64_t invoice, const std::string& columns);
 void PrefetchTicketColumns(Database& db, std::int64_t invoice, const std::string& columns);
@@ -144,7 +146,7 @@ std::optional<QueryRow> ReadTicketPayment(Database& db, std::int64_t invoice);
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row);
 void PrefetchTicketPayMethod(Database& db, std::int64_t invoice);
 
-// Deletes the ticket row alone (its lines stay).
+// Deletes the ticket row alone (its lines stay); queued (QueueWrite).
 void DeleteTicketRow(Database& db, std::int64_t invoice);
 // Sets the named fields of the ticket, in the order given.
 void UpdateTicketFields(Database& db, std::int64_t invoice, const std::vector<std::pair<const char*, Variant>>& fields);

@@ -2,6 +2,7 @@
 #include "sales/void_records.h"
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -45,7 +46,7 @@ const std::string& VoidCopiedColumns() {
   return columns;
 }
 
-std::int64_t AddVoidCopy(Database& db, const QueryRow& ticket) {
+QueuedInsert AddVoidCopy(Database& db, const QueryRow& ticket) {
   std::string into, marks;
   Params values;
   for (const CopiedField& f : kCopied) {
@@ -55,21 +56,35 @@ std::int64_t AddVoidCopy(Database& db, const QueryRow& ticket) {
     marks += marks.empty() ? "?" : ", ?";
     values.push_back(f.copy == Copy::TextField ? Variant(value.toTextOrEmpty()) : value);
   }
-  db.execute("INSERT INTO tblVoid (" + into + ") VALUES (" + marks + ")", values);
-  return db.lastInsertId();
+  return QueueInsert(db, "INSERT INTO tblVoid (" + into + ") VALUES (" + marks + ")", values);
 }
 
-std::optional<QueryRow> ReadVoidHead(Database& db, std::int64_t invoice) {
+namespace {
+const std::string& VoidHeadSql() {
   static const std::string sql = WithTicketState(
       "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblVoid WHERE Invoice = ?1 ORDER BY rowid"
       " LIMIT 1");
-  return FirstRow(db, sql, {Variant(invoice)});
+  return sql;
+}
+}  // namespace
+
+std::optional<QueryRow> ReadVoidHead(Database& db, std::int64_t invoice) {
+  return FirstRow(db, VoidHeadSql(), {Variant(invoice)});
 }
 
+void PrefetchVoidHead(Database& db, std::int64_t invoice) { Prefetch(db, VoidHeadSql(), {Variant(invoice)}); }
+
+namespace {
+constexpr const char* kVoidTicketNumber = "SELECT Ticket FROM tblVoid WHERE Invoice = ?1 ORDER BY rowid LIMIT 1";
+}  // namespace
+
 std::string VoidTicketNumber(Database& db, std::int64_t invoice) {
-  const std::optional<QueryRow> row =
-      FirstRow(db, "SELECT Ticket FROM tblVoid WHERE Invoice = ?1 ORDER BY rowid LIMIT 1", {Variant(invoice)});
+  const std::optional<QueryRow> row = FirstRow(db, kVoidTicketNumber, {Variant(invoice)});
   return row ? row->field("Ticket").toTextOrEmpty() : std::string();
+}
+
+void PrefetchVoidTicketNumber(Database& db, std::int64_t invoice) {
+  Prefetch(db, kVoidTicketNumber, {Variant(invoice)});
 }
 
 void ForEachVoidedInvoice(Database& db, const std::function<void(const Database::RowView&)>& row) {

@@ -11,6 +11,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 
 namespace kelvaro {
 
@@ -20,17 +21,19 @@ const std::string& VoidCopiedColumns();
 // Adds the void row copied from the ticket row read with those columns:
 // stored fields pass with their own type, the others as text, a null
 // becoming the empty text in a text column and the column's default in a
-// number column. Returns the new row's ID.
-std::int64_t AddVoidCopy(Database& db, const QueryRow& ticket);
+// number column. Queued to go with the transaction's commit (QueueInsert).
+QueuedInsert AddVoidCopy(Database& db, const QueryRow& ticket);
 
 // The voided ticket as the sales screen shows it: Customer, PayMethod,
 // Employee, SaleType, Date, Time of the first row of its old number, and
 // the state of a ticket row of that number (WithTicketState: none, so a
 // new one's).
 std::optional<QueryRow> ReadVoidHead(Database& db, std::int64_t invoice);
+void PrefetchVoidHead(Database& db, std::int64_t invoice);
 
 // The daily ticket number of a voided ticket, "" when there is none.
 std::string VoidTicketNumber(Database& db, std::int64_t invoice);
+void PrefetchVoidTicketNumber(Database& db, std::int64_t invoice);
 
 // The old number of every voided ticket that has one (column 0).
 void ForEachVoidedInvoice(Database& db, const std::function<void(const Database::RowView&)>& row);

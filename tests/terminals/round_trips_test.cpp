@@ -191,6 +191,21 @@ TEST_F(RoundTrips, BackOfficeWindowsWithinTheirCounts) {
   EXPECT_EQ(version(), before) << "the recipe's row was written";
 }
 
+// A refund found by its invoice number, a void and Bill LateR's line, each
+// action within 2 exchanges (the refund's Complete 8, the VOID 7 and the
+// line picked for Bill LateR 6 when each statement went alone): the refund
+// stored once, the voided ticket moved to the voided tickets whole.
+TEST_F(RoundTrips, RefundVoidAndBillLaterWithinTheirCounts) {
+  ExpectWithinGoals(Terminal(testing::WalkSetup() + testing::TicketActionsSetup()), testing::TicketActions(),
+                    kScreenOnly);
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT (SELECT count(*) || ':' || sum(Total) FROM tblrefund WHERE Invoice = 900100) || '|' || "
+                         "(SELECT count(*) FROM tblreceipt WHERE ID = 900101) || '|' || (SELECT Customer || ':' || "
+                         "Total || ':' || Ticket FROM tblVoid WHERE Invoice = 900101)")
+                .toTextOrEmpty(),
+            "1:13.75|0|Bo:13.75:90");
+}
+
 // The sales screen's indicator timer: its three counts in one exchange.
 TEST_F(RoundTrips, IndicatorTimerAsksOnce) {
   ExpectWithinGoals(Terminal(testing::WalkSetup()),

@@ -8,6 +8,8 @@
 #include "sales/order_indicators.h"
 #include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
+#include "sales/ticket_records.h"
+#include "sales/void_records.h"
 #include "tickets/checkout/void_record.h"
 
 namespace kelvaro {
@@ -49,7 +51,18 @@ void fraVoid::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBene
 void fraVoid::cmdVoid_Click() {
   App& a = *app();
   VoidOutcome outcome;
-  if (!a.guard("cmdVoid_Click", [&] { outcome = VoidPendingTicket(MainDatabase(a), invoice_, readAs_); }))
+  if (!a.guard("cmdVoid_Click", [&] {
+        Database& db = MainDatabase(a);
+        // What the void's paper, the screen's clearing and the indicators read
+        // after it goes with its commit on a server.
+        PrefetchVoidTicketNumber(db, invoice_);
+        PrefetchTicketField(db, invoice_, TicketField::Reprint);
+        // The screen is cleared twice, each reading the ticket's stage.
+        PrefetchTicketStage(db, invoice_);
+        PrefetchTicketStage(db, invoice_);
+        PrefetchAllOrderChecks(a);
+        outcome = VoidPendingTicket(db, invoice_, readAs_);
+      }))
     return;
   if (outcome.kind == VoidOutcome::Kind::Missing) {
     a.dialogs().msgBox("This Ticket No Longer Exists. Nothing Has Been Voided.");

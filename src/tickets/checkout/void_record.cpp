@@ -29,14 +29,16 @@ VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice, const std::opt
   const std::optional<QueryRow> ticket = ReadTicketColumns(db, invoice, columns);
   if (!ticket) return {};
   const std::string status = ticket->field("Status").toTextOrEmpty();
-  if (Settled(status)) return {VoidOutcome::Kind::Settled, status, 0, {}};
+  if (Settled(status)) return {VoidOutcome::Kind::Settled, status, {}};
   const TicketState now = TicketStateOf(*ticket);
-  if (asRead && *asRead != now) return {VoidOutcome::Kind::Changed, status, 0, now};
-  if (ticket->field("Claimed").toInt64() == 0) return {VoidOutcome::Kind::InCheckOut, status, 0, now};
-  const std::int64_t voidId = AddVoidCopy(db, *ticket);
+  if (asRead && *asRead != now) return {VoidOutcome::Kind::Changed, status, now};
+  if (ticket->field("Claimed").toInt64() == 0) return {VoidOutcome::Kind::InCheckOut, status, now};
+  // The copy and the delete go with the commit, in one exchange on a server
+  // (a commit whose answer was lost is looked up; the copy's id is not asked).
+  AddVoidCopy(db, *ticket);
   DeleteTicketRow(db, invoice);
   transaction.commit();
-  return {VoidOutcome::Kind::Voided, status, voidId, now};
+  return {VoidOutcome::Kind::Voided, status, now};
 }
 
 }  // namespace kelvaro

@@ -16,7 +16,6 @@ class Database;
 struct VoidOutcome {
   enum class Kind { Voided, Missing, Settled, Changed, InCheckOut } kind = Kind::Missing;
   std::string status;   // the ticket's status as stored (Settled)
-  std::int64_t voidId = 0;  // the new tblVoid row (Voided)
   TicketState now;      // the ticket as it stands (Changed)
 };
 

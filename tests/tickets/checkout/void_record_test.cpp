@@ -30,8 +30,8 @@ TEST_F(VoidRecord, CopiesTheTicketAndDeletesItsRowKeepingItsLines) {
   EXPECT_EQ(text("SELECT count(*) FROM tblsales WHERE Invoice = 12"), "1");
   EXPECT_EQ(text("SELECT CAST(Invoice AS INTEGER) || '|' || ifnull(Customer, 'null') || '|' || PayMethod || '|' ||"
                  " PayExp || '|' || Total || '|' || ifnull(Tax, 'null') || '|' || EmpID || '|' || Employee || '|' ||"
-                 " Status FROM tblVoid WHERE ID = " + std::to_string(out.voidId)),
-            "12|null|Bill Later||12.5|null|7|Dan|Pending");
+                 " Status || '|' || (SELECT count(*) FROM tblVoid) FROM tblVoid WHERE Invoice = 12"),
+            "12|null|Bill Later||12.5|null|7|Dan|Pending|1");
 }
 
 // The old number is kept as the whole number it was, and the daily ticket
