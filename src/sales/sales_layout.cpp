@@ -11,6 +11,7 @@ namespace {
 constexpr bool kShown = true;
 constexpr bool kHidden = false;
 constexpr std::uint32_t kNone = 0x1000000;  // no colour of its own
+constexpr int kTouchLineHeight = 450;  // twips: 30 px a line, a finger's tap
 
 struct Placed {
   const char* name;
@@ -269,6 +270,9 @@ void SalesScreen::layoutControls() {
   if (wide()) {
     move(0, 0, 15360, 11520);
     place(kWide);
+    // The ticket's lines are tapped (a line picked before Bill Later): each
+    // is a finger's height.
+    flxg.setRowHeight(kTouchLineHeight);
     colour(kWideColours);
   } else {
     move(0, 0, 12000, 9000);

@@ -135,6 +135,12 @@ int Grid::colWidth(int col) const {
   return col >= 0 && col < cols_ ? colWidth_[static_cast<std::size_t>(col)] : 0;
 }
 
+void Grid::setRowHeight(int height) {
+  if (height < 0 || height == rowHeight_) return;
+  rowHeight_ = height;
+  notifyChanged("RowHeight");
+}
+
 void Grid::setColWidth(int col, int width) {
   if (isNull() || col < 0 || col >= cols_) return;
   colWidth_[static_cast<std::size_t>(col)] = width;
@@ -329,6 +335,7 @@ void Grid::copyDesign(const Control& from) {
   fixedCols_ = g.fixedCols_;
   resize(g.rows_, g.cols_);
   colWidth_ = g.colWidth_;
+  rowHeight_ = g.rowHeight_;
   colAlignment_ = g.colAlignment_;
   backColorSel_ = g.backColorSel_;
   foreColorSel_ = g.foreColorSel_;
@@ -348,6 +355,8 @@ const PropertyDef* Grid::findOwnProperty(std::string_view property) const {
       prop<G>("Text", [](const G& c) { return Variant(c.text()); }, [](G& c, const Variant& v) { c.setText(v.toText()); }),
       indexedProp<G>("ColWidth", 1, [](const G& c, std::span<const int> a) { return Variant(c.colWidth(a[0])); },
                      [](G& c, const Variant& v, std::span<const int> a) { c.setColWidth(a[0], intFromVariant(v)); }),
+      prop<G>("RowHeight", [](const G& c) { return Variant(c.rowHeight()); },
+              [](G& c, const Variant& v) { c.setRowHeight(intFromVariant(v)); }),
       indexedProp<G>("ColAlignment", 1, [](const G& c, std::span<const int> a) { return Variant(c.colAlignment(a[0])); },
                      [](G& c, const Variant& v, std::span<const int> a) { c.setColAlignment(a[0], intFromVariant(v)); }),
       prop<G>("BackColorSel", [](const G& c) { return Variant(c.backColorSel().toHex()); },

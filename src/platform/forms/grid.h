@@ -59,6 +59,10 @@ class Grid : public Control {
   void setText(std::string v) { setTextMatrix(row_, col_, std::move(v)); }
   int colWidth(int col) const;  // twips
   void setColWidth(int col, int width);
+  // The height of every row (twips); 0: the front end's own, one line of the
+  // grid's font.
+  int rowHeight() const { return rowHeight_; }
+  void setRowHeight(int height);
   int colAlignment(int col) const;  // 0..8 as the original, 9 general
   void setColAlignment(int col, int alignment);
 
@@ -123,6 +127,7 @@ class Grid : public Control {
   std::vector<int> colWidth_;
   std::vector<int> colAlignment_;
   int rows_ = 0, cols_ = 0;
+  int rowHeight_ = 0;
   int fixedRows_ = 1, fixedCols_ = 1;
   int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1, topRow_ = 1;
   int mouseRow_ = 0, mouseCol_ = 0;

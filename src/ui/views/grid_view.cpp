@@ -193,7 +193,8 @@ class GridView : public ControlView {
     table_->horizontalHeader()->setVisible(headerRows > 0);
     table_->verticalHeader()->setVisible(headerCols > 0);
     const int rowHeight = std::max(scale().toPixelsY(kDefaultRowHeight), table_->fontMetrics().height() + 2);
-    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int linesHeight = std::max(rowHeight, scale().toPixelsY(grid.rowHeight()));
+    table_->verticalHeader()->setDefaultSectionSize(linesHeight);
     table_->horizontalHeader()->setFixedHeight(rowHeight);
     for (int col = headerCols; col < grid.cols(); ++col) {
       table_->setColumnWidth(col - headerCols, scale().toPixels(grid.colWidth(col)));

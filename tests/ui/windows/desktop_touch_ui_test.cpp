@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTimer>
 #include <QPushButton>
+#include <QTableView>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -227,6 +228,21 @@ TEST(DesktopTouch, MessageBoxButtonsAreTouchSized) {
       }
     }
   }
+}
+
+// The 1024 x 768 sales screen's lines, which the day taps to pick one before
+// Bill Later, as the grid draws them: at least 30 px each.
+TEST(DesktopTouch, SalesLinesAreTallEnoughToTap) {
+  OnEachDisplay([](const TouchDisplay& d) {
+    if (!d.wide) return;
+    SalesScreen& sales = RingUpSoda(d.shop);
+    auto* table = d.shop.widget<QTableView>(sales.flxg);
+    ASSERT_NE(table, nullptr);
+    ASSERT_GE(table->model()->rowCount(), 1);
+    const int least = static_cast<int>(std::floor(30 * d.shop.window(sales)->scale().heightFactor())) - 1;
+    EXPECT_GE(table->rowHeight(0), least);
+    d.shop.saveScreenshot(sales, QString::fromStdString("touch/" + d.size + "/sales-lines"));
+  });
 }
 
 // A combo box a finger opens, in its window shown.
