@@ -40,25 +40,27 @@ void fraPlate::layoutList() {
   caption(nullptr, 0, "Menu Tab", 120, 720, 3240);
   PlaceControls(nullptr, 0,
         {{&cboMenuSelect, 120, 360, 3240, 315}, {&cboMenuTab, 120, 960, 3240, 315},
-         {&lstPlate, 120, 1380, 3240, 4800}, {&Label10, 120, 6240, 3240, 255},
-         {&cmdNew, 120, 6600, 1560, 450}, {&cmdSave, 1800, 6600, 1560, 450}});
+         {&lstPlate, 120, 1380, 3240, 4200}, {&Label10, 120, 5640, 3240, 255},
+         {&cmdNew, 120, 5985, 1560, 600}, {&cmdSave, 1800, 5985, 1560, 600}});
   cboMenuTab.setText("All Menu Tabs");
   lstPlate.setSorted(true);
   lstPlate.setMultiSelect(2);
-  PBar1.move(120, 6240, 3240, 255);  // over the count while several plates go
+  PBar1.move(120, 5640, 3240, 255);  // over the count while several plates go
   PBar1.setVisible(false);
   cmdNew.setCaption("New Item");
   showSaveMode(EditMode::Update);
-  // Picture buttons: their faces show the words of their icons.
+  // Picture buttons: their faces show the words of their icons. Three and
+  // two in a row, each wide enough for its words and a finger on the
+  // 800 x 600 screen too.
   const std::pair<CommandButton*, const char*> pictured[] = {
       {&cmdViewAll, "View All"}, {&cmdCancel, "Cancel"}, {&cmdDelete, "Delete"}, {&cmdPrint, "Print"},
       {&cmdExit, "Exit"}};
-  int left = 120;
+  int place = 0;
   for (const auto& [button, words] : pictured) {
     button->setStyle(1);
     button->setCaption(words);
-    button->move(left, 7140, 600, 600);
-    left += 660;
+    button->move(120 + 1110 * (place % 3), 6660 + 660 * (place / 3), 1020, 600);
+    ++place;
   }
   SSTab1.setTabs(3);
   SSTab1.setTabCaption(0, "Summary");

@@ -13,14 +13,16 @@ constexpr int kMonday = 2;  // the calendar's first day of the week
 
 fraCalendar::fraCalendar() : Form("fraCalendar") {
   setCaption("Select Day");
-  move(0, 0, 4200, 3975);
-  Shape1.move(60, 60, 3960, 2820);
-  Calendar1.move(120, 120, 3840, 2700);
+  // Every day a finger's size (7 columns, a row of day names and six weeks
+  // under the month's bar), and Pick Date as tall.
+  move(0, 0, 5040, 6750);
+  Shape1.move(60, 60, 4800, 5340);
+  Calendar1.move(120, 120, 4680, 5220);
   Calendar1.setFirstDay(kMonday);
   Command1.setCaption("Pick Date");
-  Command1.move(2520, 3000, 1440, 435);
+  Command1.move(3000, 5520, 1800, 660);
   lblLocation.setCaption("Label1");
-  lblLocation.move(120, 3060, 1215, 255);
+  lblLocation.move(120, 5700, 1215, 255);
   lblLocation.setVisible(false);
   Command1.onClick = [this] { Command1_Click(); };
   Calendar1.onClick = [this] { Calendar1_Click(); };

@@ -208,19 +208,22 @@ void fraPref::layoutSales() {
 void fraPref::layoutBottom() {
   Command2.setStyle(1);
   Command2.setCaption("Cancel");
-  Command2.move(240, 8280, 1215, 615);
-  fraLevel.move(1680, 8220, 2400, 660);
-  PlaceControls(&fraLevel, 0, {{&Option1, 60, 60, 2200, 255}, {&Option2, 60, 330, 2200, 255}});
+  // The row a finger works: every button and both levels at least 40 px
+  // tall where the window is drawn smaller (800 x 600), the levels side by
+  // side.
+  Command2.move(240, 8280, 1215, 660);
+  fraLevel.move(1575, 8220, 3720, 780);
+  PlaceControls(&fraLevel, 0, {{&Option1, 60, 60, 1740, 660}, {&Option2, 1860, 60, 1740, 660}});
   Option1.setCaption("Upper Level");
   Option2.setCaption("Lower Level");
   Option2.setValue(true);
   Command3.setStyle(1);
   Command3.setCaption("Set / Edit Password");
-  Command3.move(4200, 8280, 2040, 615);
+  Command3.move(5415, 8280, 2040, 660);
   Command1.setStyle(1);
   Command1.setCaption("Save | Close");
   Command1.setBackColor(kPaleYellow);
-  Command1.move(7320, 8280, 2055, 615);
+  Command1.move(7575, 8280, 1965, 660);
 }
 
 void fraPref::bindEvents() {

@@ -94,26 +94,28 @@ void fraSignIN::layoutControls() {
   cmdClear.setBackColor(kClearOrange);
 
   // The job codes: each option lies under its button, which shows the choice.
+  // The buttons a finger taps here are 53 px or more on each side: at least
+  // 40 px where the window is drawn smaller on an 800 x 600 screen.
   CommandButton* jobs[] = {&cmdJB1, &cmdJB2, &cmdJB3};
   OptionButton* options[] = {&Option1, &Option2, &Option3};
   for (int i = 0; i < 3; ++i) {
-    place(*options[i], 136 + 64 * i, 368, 49, 20);
+    place(*options[i], 130 + 64 * i, 384, 49, 20);
     options[i]->setCaption("JB" + std::to_string(i + 1));
     options[i]->setVisible(false);
-    place(*jobs[i], 128 + 64 * i, 368, 57, 33);
+    place(*jobs[i], 128 + 64 * i, 368, 56, 53);
     jobs[i]->setCaption("JB" + std::to_string(i + 1));
     jobs[i]->setStyle(1);
     jobs[i]->setBackColor(colors::kWhite);
   }
   Option1.setValue(true);  // the job code the window starts with, drawn in full by the load
 
-  place(Command1, 408, 368, 137, 41);
+  place(Command1, 408, 368, 137, 53);
   Command1.setCaption("ENTER");
   Command1.setStyle(1);
   Command1.setBackColor(colors::kWhite);
   Command1.setFont(Font{"MS Sans Serif", 18, true});
   Command1.setDefault(true);
-  place(cmdClose, 488, 448, 105, 49);
+  place(cmdClose, 488, 440, 105, 53);
   cmdClose.setCaption("Exit");
   cmdClose.setStyle(1);
   cmdClose.setBackColor(colors::kWhite);
@@ -121,12 +123,12 @@ void fraSignIN::layoutControls() {
 
   // The manager's buttons, out of the tab order, each tall enough for a
   // finger, under the date and the clock.
-  place(cmdLabor, 8, 264, 113, 41);
+  place(cmdLabor, 8, 264, 113, 53);
   cmdLabor.setCaption("Labor");
-  place(cmdAdjust, 8, 312, 113, 41);
+  place(cmdAdjust, 8, 324, 113, 53);
   cmdAdjust.setCaption("Administration");
   for (CommandButton* b : {&cmdLabor, &cmdAdjust}) b->setFont(Font{"MS Sans Serif", 8.25, true});
-  place(cmdExit, 8, 360, 113, 41);
+  place(cmdExit, 8, 384, 113, 53);
   cmdExit.setCaption("Exit");
   for (CommandButton* b : {&cmdLabor, &cmdAdjust, &cmdExit}) b->setTabStop(false);
 

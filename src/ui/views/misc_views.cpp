@@ -2,10 +2,14 @@
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QFrame>
+#include <QGridLayout>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/forms/simple_controls.h"
 #include "platform/forms/tab_control.h"
@@ -101,6 +105,16 @@ class UpDownView : public ControlView {
   QToolButton* down_;
 };
 
+// The years a calendar's year button offers on one page, four across; the
+// page's arrows move by as many.
+constexpr int kYearsPerPage = 20;
+constexpr int kYearsAcross = 4;
+
+// The month calendar. Its bar's arrows and buttons and its days are a
+// finger's size (the control's size gives the days their room); the year
+// button opens a page of years over the days instead of a box to type in,
+// so a year decades away is a few taps off. A year picked shows its page of
+// the same month, as the arrows do; a day tapped then picks the date.
 class CalendarView : public ControlView {
  public:
   CalendarView(Control& control, FormWindow& window) : ControlView(control, window) {
@@ -110,6 +124,29 @@ class CalendarView : public ControlView {
     QObject::connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
       act<Calendar>([date](Calendar& c) { c.userPickDate(DateSerial(date.year(), date.month(), date.day())); });
     });
+    if (auto* year = calendar_->findChild<QToolButton*>("qt_calendar_yearbutton")) {
+      QObject::disconnect(year, nullptr, calendar_, nullptr);  // no spin box
+      QObject::connect(year, &QToolButton::clicked, this, [this] { showYears(calendar_->yearShown()); });
+    }
+    years_ = new QFrame(calendar_, Qt::Popup);
+    years_->setObjectName("calendar_years");
+    years_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    auto* grid = new QGridLayout(years_);
+    earlier_ = new QPushButton("Earlier");
+    later_ = new QPushButton("Later");
+    grid->addWidget(earlier_, 0, 0, 1, kYearsAcross / 2);
+    grid->addWidget(later_, 0, kYearsAcross / 2, 1, kYearsAcross / 2);
+    QObject::connect(earlier_, &QPushButton::clicked, this, [this] { showYears(first_ - kYearsPerPage); });
+    QObject::connect(later_, &QPushButton::clicked, this, [this] { showYears(first_ + kYearsPerPage); });
+    for (int i = 0; i < kYearsPerPage; ++i) {
+      auto* button = new QPushButton;
+      grid->addWidget(button, 1 + i / kYearsAcross, i % kYearsAcross);
+      QObject::connect(button, &QPushButton::clicked, this, [this, i] {
+        years_->hide();
+        calendar_->setCurrentPage(first_ + i, calendar_->monthShown());
+      });
+      yearButtons_.push_back(button);
+    }
   }
 
  protected:
@@ -119,10 +156,41 @@ class CalendarView : public ControlView {
     if (date.isValid() && calendar_->selectedDate() != date) calendar_->setSelectedDate(date);
     // 1 Sunday ... 7 Saturday; Qt counts from Monday.
     calendar_->setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(c.firstDay() == 1 ? 7 : c.firstDay() - 1));
+    const int least = static_cast<int>(std::lround(kTouchTargetPixels * scale().factor()));
+    for (const char* bar : {"qt_calendar_prevmonth", "qt_calendar_nextmonth", "qt_calendar_monthbutton",
+                            "qt_calendar_yearbutton"})
+      if (auto* button = calendar_->findChild<QToolButton*>(bar)) button->setMinimumSize(least, least);
+    for (QPushButton* button : yearButtons_) button->setMinimumSize(least, least);
+    for (QPushButton* arrow : {earlier_, later_}) arrow->setMinimumHeight(least);
   }
 
  private:
+  // The page of years from the one that starts the page holding this year,
+  // over the calendar's days.
+  void showYears(int year) {
+    const int lowest = calendar_->minimumDate().year(), highest = calendar_->maximumDate().year();
+    first_ = std::clamp(year - (((year % kYearsPerPage) + kYearsPerPage) % kYearsPerPage), lowest,
+                        std::max(lowest, highest - kYearsPerPage + 1));
+    for (int i = 0; i < kYearsPerPage; ++i) {
+      const int shown = first_ + i;
+      yearButtons_[static_cast<std::size_t>(i)]->setText(QString::number(shown));
+      yearButtons_[static_cast<std::size_t>(i)]->setEnabled(shown <= highest);
+    }
+    earlier_->setEnabled(first_ > lowest);
+    later_->setEnabled(first_ + kYearsPerPage <= highest);
+    years_->setFont(calendar_->font());
+    years_->adjustSize();
+    years_->resize(std::max(years_->width(), calendar_->width()), years_->height());
+    years_->move(calendar_->mapToGlobal(QPoint(0, 0)));
+    years_->show();
+  }
+
   QCalendarWidget* calendar_;
+  QFrame* years_;
+  QPushButton* earlier_;
+  QPushButton* later_;
+  std::vector<QPushButton*> yearButtons_;
+  int first_ = 0;  // the first year of the page shown
 };
 
 class ProgressBarView : public ControlView {

@@ -7,6 +7,8 @@
 // tall (the clock window's manager buttons, the categories window's OK, the
 // rows of a combo box's opened list). Screenshots go to screenshots/touch/.
 #include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QToolButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -18,12 +20,14 @@
 #include <map>
 
 #include "core/database/business_type.h"
+#include "core/input/fraCalendar.h"
 #include "core/startup/screen_layout.h"
 #include "inventory/inventory_manager.h"
 #include "menu/fraPlate.h"
 #include "recipes/recipe_window.h"
 #include "reports/analysis/fraDisplay2.h"
 #include "reports/backoffice/fraReportMenu.h"
+#include "shell/prefs/fraPref.h"
 #include "sales/fraQuick.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
@@ -242,6 +246,135 @@ TEST(DesktopTouch, SalesLinesAreTallEnoughToTap) {
     const int least = static_cast<int>(std::floor(30 * d.shop.window(sales)->scale().heightFactor())) - 1;
     EXPECT_GE(table->rowHeight(0), least);
     d.shop.saveScreenshot(sales, QString::fromStdString("touch/" + d.size + "/sales-lines"));
+  });
+}
+
+// A window of a day and the buttons a finger taps in it.
+struct DayButtons {
+  const char* what;
+  std::function<std::vector<const Control*>(ShopFrontEnd&)> open;  // the window shown, its buttons
+};
+
+const DayButtons kDayButtons[] = {
+    {"clock window",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraSignIN& w = shop.show<fraSignIN>();
+       return {&w.cmdLabor, &w.cmdAdjust, &w.cmdExit, &w.Command1, &w.cmdJB1, &w.cmdJB2, &w.cmdJB3, &w.cmdClose};
+     }},
+    {"categories window",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraEmpCategory& w = shop.show<fraEmpCategory>();
+       return {&w.cmdCategoryAdd, &w.cmdCategoryDelete, &w.Command2, &w.cmdExit};
+     }},
+    {"New Hire",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       auto& w = static_cast<fraEmployee&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentEmployee));
+       return {&w.Option1, &w.Option2};
+     }},
+    {"preferences",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraPref& w = shop.show<fraPref>();
+       return {&w.Option1, &w.Option2, &w.Command1, &w.Command2, &w.Command3};
+     }},
+    {"menu item editor",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraPlate& w = shop.show<fraPlate>();
+       return {&w.cmdViewAll, &w.cmdCancel, &w.cmdDelete, &w.cmdPrint, &w.cmdExit};
+     }},
+    {"date window",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&shop.show<fraCalendar>().Command1}; }},
+};
+
+// The buttons a day needs, as each display draws them: every one shown, and
+// at least 40 px on its smaller side (their captions whole is the layout
+// check's). Screenshots of each window.
+TEST(DesktopTouch, DayButtonsAreTouchSized) {
+  for (const DayButtons& c : kDayButtons) {
+    SCOPED_TRACE(c.what);
+    OnEachDisplay([&](const TouchDisplay& d) {
+      const std::vector<const Control*> buttons = c.open(d.shop);
+      ShopFrontEnd::settle();
+      ASSERT_FALSE(buttons.empty());
+      const Form& form = *buttons.front()->form();
+      FormWindow* window = d.shop.window(form);
+      ASSERT_NE(window, nullptr) << "the window is not shown";
+      for (const Control* b : buttons) EXPECT_TRUE(d.shop.widget(*b)->isVisible()) << b->name() << " not shown";
+      for (const std::string& fault : CheckTouchTargets(*window, buttons)) ADD_FAILURE() << fault;
+      d.shop.saveScreenshot(form, QString::fromStdString("touch/" + d.size + "/" + form.name()));
+    });
+  }
+}
+
+// The date window by touch: its days and the bar's arrows and buttons at
+// least 40 px a side; a date of birth in 1985 picked on the New Hire in a few
+// taps (the year button, two pages of years back, the year, a day).
+TEST(DesktopTouch, DateWindowReachesAYearInAFewTaps) {
+  OnEachDisplay([](const TouchDisplay& d) {
+    auto& hire = static_cast<fraEmployee&>(d.shop.show(d.shop.app().state<ScreenLayout>().frmCurrentEmployee));
+    d.shop.click(hire.cmdDOB);
+    ShopFrontEnd::settle();
+    fraCalendar* picker = d.shop.app().forms().find<fraCalendar>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.shop.window(*picker)));
+    auto* calendar = d.shop.widget<QCalendarWidget>(picker->Calendar1);
+    ASSERT_NE(calendar, nullptr);
+    auto* days = calendar->findChild<QTableView*>("qt_calendar_calendarview");
+    ASSERT_NE(days, nullptr);
+    for (int row = 0; row < days->model()->rowCount(); ++row) {
+      const QRect cell = days->visualRect(days->model()->index(row, 0));
+      EXPECT_GE(std::min(cell.width(), cell.height()), kTouchTargetPixels) << "row " << row << " " << cell.width()
+                                                                           << "x" << cell.height();
+    }
+    auto bar = [&](const char* name) { return calendar->findChild<QToolButton*>(name); };
+    for (const char* name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth", "qt_calendar_yearbutton"}) {
+      ASSERT_NE(bar(name), nullptr) << name;
+      EXPECT_GE(std::min(bar(name)->width(), bar(name)->height()), kTouchTargetPixels) << name;
+    }
+    d.shop.saveScreenshot(*picker, QString::fromStdString("touch/" + d.size + "/fraCalendar-days"));
+    const QDate today = calendar->selectedDate();
+    int taps = 0;
+    auto tap = [&](QWidget* widget) {
+      ASSERT_NE(widget, nullptr);
+      ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+      EXPECT_GE(std::min(widget->width(), widget->height()), kTouchTargetPixels);
+      QTest::mouseClick(widget, Qt::LeftButton);
+      ShopFrontEnd::settle();
+      ++taps;
+    };
+    auto yearsButton = [&](const QString& text) -> QPushButton* {
+      auto* page = calendar->findChild<QFrame*>("calendar_years");
+      if (page == nullptr) return nullptr;
+      for (auto* b : page->findChildren<QPushButton*>())
+        if (b->text() == text) return b;
+      return nullptr;
+    };
+    tap(bar("qt_calendar_yearbutton"));
+    auto* page = calendar->findChild<QFrame*>("calendar_years");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible()) << "the year button opened no years";
+    const QString folder = QString::fromStdString("screenshots/touch/" + d.size + "/");
+    QDir().mkpath(folder);
+    page->grab().save(folder + "fraCalendar-years.png");
+    while (yearsButton("1985") == nullptr && taps < 6) tap(yearsButton("Earlier"));
+    tap(yearsButton("1985"));
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(calendar->yearShown(), 1985);
+    EXPECT_EQ(calendar->monthShown(), today.month());
+    const QModelIndex fifteenth = [&] {
+      for (int row = 1; row < days->model()->rowCount(); ++row)
+        for (int col = 0; col < days->model()->columnCount(); ++col) {
+          const QModelIndex at = days->model()->index(row, col);
+          if (at.data().toInt() == 15) return at;
+        }
+      return QModelIndex();
+    }();
+    ASSERT_TRUE(fifteenth.isValid());
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(fifteenth).center());
+    ShopFrontEnd::settle();
+    ++taps;
+    EXPECT_LE(taps, 5);
+    EXPECT_EQ(hire.txtDob.text(), std::to_string(today.month()) + "/15/1985");
+    EXPECT_EQ(d.shop.app().forms().find<fraCalendar>(), nullptr) << "the picked day closes the window";
   });
 }
 

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -111,6 +112,24 @@ class Checker {
       checkText(*control, *widget);
       checkLegible(*control, *widget);
       checkCovered(*control, *widget);
+    }
+    return faults_;
+  }
+
+  std::vector<std::string> runTouch(std::span<const Control* const> only) {
+    for (Control* control : form_.controls()) {
+      const ControlKind kind = control->kind();
+      if (kind != ControlKind::CommandButton && kind != ControlKind::OptionButton && kind != ControlKind::CheckBox)
+        continue;
+      if (!only.empty() && std::find(only.begin(), only.end(), control) == only.end()) continue;
+      QWidget* widget = window_.widgetFor(*control);
+      if (widget == nullptr || !shownByDesign(*control)) continue;
+      const QSize size = widget->size();
+      if (std::min(size.width(), size.height()) + kSlack >= kTouchTargetPixels) continue;
+      std::ostringstream out;
+      out << "a finger's target is drawn " << size.width() << "x" << size.height() << ", under "
+          << kTouchTargetPixels << " px";
+      fault(control, out.str());
     }
     return faults_;
   }
@@ -381,6 +400,11 @@ std::vector<std::string> CheckColumnsShown(const FormWindow& window, const Contr
   if (columns.edge <= columns.room + kSlack) return {};
   return {where + ": " + which + " ends at " + std::to_string(columns.edge) + " px, beyond the " +
           std::to_string(columns.room) + " px its rows show beside their vertical scroll bar"};
+}
+
+std::vector<std::string> CheckTouchTargets(const FormWindow& window, std::span<const Control* const> only) {
+  if (window.form() == nullptr) return {};
+  return Checker(window, QSize()).runTouch(only);
 }
 
 std::vector<std::string> CheckWindowFits(const FormWindow& window, QSize screen) {

@@ -4,6 +4,7 @@
 // (layout_check.h). A screenshot of each is written to
 // screenshots/WIDTHxHEIGHT/NAME.png.
 #include <QDir>
+#include <fstream>
 
 #include "platform/forms/forms.h"
 
@@ -93,6 +94,47 @@ TEST(LayoutCheck, EveryWindowOnEachDisplay) {
       QDir().mkpath("screenshots/" + folder);
       window.grab().save("screenshots/" + folder + QString::fromStdString(name) + ".png");
     }
+  }
+}
+
+// The windows a first day opens (docs/first-day.md), the screen's own of
+// those that exist twice.
+constexpr const char* kDayWindows[] = {
+    "fraMenu",  "fraPref",    "fraEmpCategory", "fraSignIN", "fraClockStatus", "fraPlate",    "fraMenuName",
+    "fraLogin", "fraSaleType", "fraMenuSelect", "fraQuick",  "fraNumpad",      "fraReceipt",  "fraBillLater",
+    "fraVoid",  "fraCollect",  "fraCalendar",   "fraTime",
+};
+
+// Every button a finger taps in the windows of a day, as each display draws
+// them: the check names each one under 40 px (layout_check.h), listed in
+// screenshots/touch-targets/WIDTHxHEIGHT.txt (of the windows that open on
+// their own). The buttons the day is known
+// to need are held to it in DesktopTouch.DayButtonsAreTouchSized.
+TEST(LayoutCheck, DayWindowsTouchTargets) {
+  QDir().mkpath("screenshots/touch-targets");
+  for (const LayoutDisplay& display : LayoutDisplays()) {
+    const QSize model = display.screen / display.scale;
+    std::vector<std::string> windows(std::begin(kDayWindows), std::end(kDayWindows));
+    {
+      ShopFrontEnd probe({.screenWidth = model.width(), .screenHeight = model.height()}, display.scale);
+      for (const std::string* pair : {&probe.app().state<ScreenLayout>().frmCurrentSales,
+                                      &probe.app().state<ScreenLayout>().frmCurrentEmployee})
+        windows.push_back(*pair);
+    }
+    const std::string size = std::to_string(display.screen.width()) + "x" + std::to_string(display.screen.height());
+    std::ofstream report("screenshots/touch-targets/" + size + ".txt");
+    for (const std::string& name : windows) {
+      SCOPED_TRACE(name + " on " + size);
+      ShopFrontEnd shop({.screenWidth = model.width(), .screenHeight = model.height()}, display.scale);
+      shop.app().guard("LayoutCheck", [&] {
+        if (Form* loaded = shop.app().forms().get(name); loaded != nullptr && loaded->isLoaded()) loaded->show();
+      });
+      ShopFrontEnd::settle();
+      Form* form = shop.app().forms().find(name);
+      if (form == nullptr || !form->visible() || shop.window(*form) == nullptr) continue;  // shown by another only
+      for (const std::string& fault : CheckTouchTargets(*shop.window(*form))) report << fault << "\n";
+    }
+    EXPECT_TRUE(report.good());
   }
 }
 
