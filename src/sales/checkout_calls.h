@@ -28,15 +28,25 @@ struct CheckoutTicket {
   std::string phone;     // the customer's phone (wide layout)
 };
 
+// What became of a sale type chosen over check-out: no check-out loaded
+// (nothing stored); stored, with the ticket's day number (0 without a
+// ticket); refused, the ticket changed at another terminal (told, the
+// check-out closed); or the write failed (its box shown).
+struct SaleTypeStored {
+  enum class Kind { NoCheckOut, Stored, Refused, Failed } kind = Kind::NoCheckOut;
+  std::int64_t ticket = 0;
+};
+
 struct CheckoutCalls {
   using Handoff = std::function<void(App&, const CheckoutTicket&)>;
   Handoff CheckOut;       // CHECK OUT: shown over the screen, totalled
   Handoff BillLater;      // the hidden Bill Later: saved unseen
   Handoff PrintFinished;  // Print of a finished ticket: its receipt again
   Handoff Refund;         // shown in refund mode for the open ticket
-  // The ticket the loaded check-out shows (0 for none); nothing while it is not loaded.
-  std::function<std::optional<std::int64_t>(App&)> ShownInvoice;
-  // A new sale type chosen over the loaded check-out: the type and the customer it shows.
+  // A new sale type chosen over the loaded check-out, stored on its ticket
+  // while the ticket stands as the check-out read it (SaleTypeStored).
+  std::function<SaleTypeStored(App&, const std::string& saleType)> StoreSaleType;
+  // Then the type and the customer the check-out shows.
   std::function<void(App&, const std::string& saleType, const std::string& customer)> ShowSaleType;
   ShowWindow Open;  // the check-out window shown over the caller
 };

@@ -122,12 +122,9 @@ void ShowBillLaterCustomer(App& app, const std::string& customer) {
   if (SalesScreen* s = LoadedSales(app)) ShowHeader(*s, HeaderText::Customer, customer);
 }
 
-void KeepTicketTotalWritten(App& app, std::int64_t cents) {
+void KeepTicketStored(App& app, std::int64_t invoice, const TicketState& stored) {
   SalesScreen* s = LoadedSales(app);
-  std::optional<TicketState> readAs = app.state<SaleInProgress>().readAs;
-  if (!s || !readAs) return;
-  readAs->totalCents = cents;
-  ShowTicketReadAs(*s, *readAs);
+  if (s && invoice != 0 && s->sale().invoice == invoice) ShowTicketReadAs(*s, stored);
 }
 
 void SaveBilledLater(App& app) {
@@ -237,6 +234,9 @@ bool TellIfTicketChanged(App& app, std::int64_t invoice, const std::optional<Tic
 }
 
 void TellTicketChangedElsewhere(App& app, std::int64_t invoice, const std::optional<TicketState>& now) {
+  // The order pad belonged to the sale as this terminal read it: it closes
+  // with it, and writes no line on the ticket as it now stands.
+  if (Form* pad = app.forms().find("fraQuick")) pad->unload();
   if (!now) {
     app.dialogs().msgBox("This ticket was voided at another terminal: nothing was stored.", MsgButtons::OK,
                          "Ticket Changed");
@@ -248,7 +248,9 @@ void TellTicketChangedElsewhere(App& app, std::int64_t invoice, const std::optio
                            (now->payMethod.empty() ? std::string() : ", " + now->payMethod) + ", " +
                            CentsText(now->totalCents, "###0.00") + "): nothing was stored. It is shown as it now stands.",
                        MsgButtons::OK, "Ticket Changed");
-  OpenSaleInvoice(app, invoice);
+  // Its status decides: a ticket paid elsewhere opens finished (Return,
+  // Reprint), taking no line and no check-out.
+  OpenTicketByStatus(app, invoice);
 }
 
 }  // namespace kelvaro

@@ -68,9 +68,10 @@ inline constexpr const char* kOffDutyTitle = "Employee Not On Sales Duty";
 // Billed later: the customer shown, the pick-up indicator checked and the
 // ticket saved unseen through the hidden Bill Later; Edit Menu Item hidden.
 void ShowBillLaterCustomer(App& app, const std::string& customer);
-// This terminal wrote the open ticket's total itself (Bill Later): the state
-// it read of the ticket holds that total now.
-void KeepTicketTotalWritten(App& app, std::int64_t cents);
+// This terminal wrote the open ticket itself (its payment, Bill Later): what
+// it stored is what the screen read of the ticket from now on, while the
+// screen still shows that ticket.
+void KeepTicketStored(App& app, std::int64_t invoice, const TicketState& stored);
 void SaveBilledLater(App& app);
 // The customer chosen for the ticket (wide layout) and the phone.
 void ShowChosenCustomer(App& app, const std::string& customer);

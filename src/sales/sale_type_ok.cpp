@@ -81,14 +81,14 @@ bool fraSaleType::changeSaleType() {
   app().state<SaleInProgress>().saleDate = date_;
   const std::string saleType = SaleTypeText();
   const CheckoutCalls& checkout = app().state<CheckoutCalls>();
-  const std::optional<std::int64_t> shown = checkout.ShownInvoice ? checkout.ShownInvoice(app()) : std::nullopt;
-  const std::int64_t invoice = shown.value_or(0);
-  std::int64_t ticket = 0;
-  if (!app().guard("Command1_Click", [&] { ticket = SetTicketSaleType(app(), invoice, saleType); })) return false;
+  using Kind = SaleTypeStored::Kind;
+  const SaleTypeStored stored = checkout.StoreSaleType ? checkout.StoreSaleType(app(), saleType) : SaleTypeStored{};
+  if (stored.kind == Kind::Failed) return false;
+  if (stored.kind == Kind::Refused) return true;
   if (SalesScreen* sales = LoadedSales(app())) ShowHeader(*sales, HeaderText::SaleType, saleType);
-  if (!shown || !checkout.ShowSaleType) return true;
+  if (stored.kind == Kind::NoCheckOut || !checkout.ShowSaleType) return true;
   const bool named = saleType == "Pick-Up" || saleType == "Delivery";
-  checkout.ShowSaleType(app(), saleType, named ? customer_ : WalkInText(saleType, ticket));
+  checkout.ShowSaleType(app(), saleType, named ? customer_ : WalkInText(saleType, stored.ticket));
   return true;
 }
 

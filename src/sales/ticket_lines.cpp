@@ -421,7 +421,7 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
     for (std::int64_t line : lines) GiveBack(db, line);
   }
   db.execute("DELETE FROM tblsales WHERE Invoice = ?1", {Variant(invoice)});
-  DeleteTicketRow(db, invoice);
+  DeleteNewTicketRow(db, invoice);
   write.commit();
   return true;
 }

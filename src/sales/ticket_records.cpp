@@ -8,6 +8,7 @@
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "platform/value/dates.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -151,9 +152,13 @@ TicketStage StoredTicketStage(Database& db, std::int64_t invoice) {
   return CDbl(kept) != 0 ? TicketStage::Kept : TicketStage::New;
 }
 
-std::int64_t SetTicketSaleType(App& app, std::int64_t invoice, const std::string& saleType) {
+std::optional<std::int64_t> SetTicketSaleType(App& app, std::int64_t invoice, const std::string& saleType,
+                                              const TicketState& asRead) {
   Database& db = MainDatabase(app);
-  db.execute("UPDATE tblreceipt SET SaleType = ?1 WHERE ID = ?2", {Variant(saleType), Variant(invoice)});
+  Params params{Variant(saleType), Variant(invoice)};
+  const std::string sql =
+      "UPDATE tblreceipt SET SaleType = ? WHERE ID = ? AND " + TicketStandsSql("tblreceipt", asRead, params);
+  if (db.execute(sql, params) == 0) return TicketExists(db, invoice) ? std::nullopt : std::optional<std::int64_t>(0);
   const Variant ticket = ReadTicketField(db, invoice, TicketField::Ticket).value_or(Variant::null());
   return ticket.isNull() || ticket.isEmpty() ? 0 : static_cast<std::int64_t>(Val(ticket.toTextOrEmpty()));
 }
@@ -285,13 +290,21 @@ void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& r
 
 void PrefetchTicketPayMethod(Database& db, std::int64_t invoice) { Prefetch(db, kTicketPayMethodSql, {Variant(invoice)}); }
 
-void DeleteTicketRow(Database& db, std::int64_t invoice) {
-  // Its value typed, so that it is queued also on its first run.
-  QueueWrite(db, "DELETE FROM tblreceipt WHERE ID = CAST(? AS BIGINT)", {Variant(invoice)});
+void DeleteTicketRow(Database& db, std::int64_t invoice, const TicketState& asRead) {
+  // Its values typed, so that it is queued also on its first run.
+  Params params{Variant(invoice)};
+  QueueWrite(db, "DELETE FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND " + TicketStandsSql("tblreceipt", asRead, params),
+             params);
+}
+
+bool DeleteNewTicketRow(Database& db, std::int64_t invoice) {
+  return db.execute("DELETE FROM tblreceipt WHERE ID = ?1 AND trim(ifnull(Status, '')) = '' AND"
+                    " trim(ifnull(Reprint, '')) <> 'Yes'",
+                    {Variant(invoice)}) > 0;
 }
 
 void UpdateTicketFields(Database& db, std::int64_t invoice,
-                        const std::vector<std::pair<const char*, Variant>>& fields) {
+                        const std::vector<std::pair<const char*, Variant>>& fields, const TicketState& asRead) {
   std::string sql = "UPDATE tblreceipt SET ";
   Params params;
   for (const auto& [column, value] : fields) {
@@ -299,25 +312,33 @@ void UpdateTicketFields(Database& db, std::int64_t invoice,
     sql += std::string(column) + " = ?";
     params.push_back(value);
   }
-  sql += " WHERE ID = ?";
+  sql += " WHERE ID = ? AND ";
   params.emplace_back(invoice);
+  sql += TicketStandsSql("tblreceipt", asRead, params);
   QueueWrite(db, sql, params);
 }
 
 void MarkTicketReprinted(Database& db, std::int64_t invoice) {
   Database::Transaction write(db);
-  QueueWrite(db, "UPDATE tblreceipt SET Reprint = 'Yes' WHERE ID = ?", {Variant(invoice)});
+  QueueWrite(db, "UPDATE tblreceipt SET Reprint = 'Yes' WHERE ID = ? AND ifnull(Reprint, '') <> 'Yes'",
+             {Variant(invoice)});
   write.commit();
 }
 
 void CloseOutPickup(Database& db, std::int64_t invoice) {
-  db.execute("UPDATE tblreceipt SET Pickup = 'Yes' WHERE ID = ?1", {Variant(invoice)});
+  db.execute("UPDATE tblreceipt SET Pickup = 'Yes' WHERE ID = ?1 AND Pickup = 'No' COLLATE BINARY", {Variant(invoice)});
 }
 
-void SetBillLaterTicket(Database& db, std::int64_t invoice, const std::string& customer, double total) {
+std::optional<TicketState> SetBillLaterTicket(Database& db, std::int64_t invoice, const std::string& customer,
+                                              double total, const TicketState& asRead) {
   RequireMoneyInRange(total, "the total");
-  db.execute("UPDATE tblreceipt SET Customer = ?1, Total = ?2 WHERE ID = ?3",
-             {Variant(customer), Variant(total), Variant(invoice)});
+  Params params{Variant(customer), Variant(total), Variant(invoice)};
+  const std::string sql = "UPDATE tblreceipt SET Customer = ?, Total = ? WHERE ID = ? AND " +
+                          TicketStandsSql("tblreceipt", asRead, params);
+  if (db.execute(sql, params) == 0) return std::nullopt;
+  TicketState stored = asRead;
+  stored.totalCents = decimal::toCents(total);
+  return stored;
 }
 
 bool IsPaidStatus(std::string_view status) { return LCase(Trim(std::string(status))) == "paid"; }
@@ -332,8 +353,12 @@ void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& o
                    Variant(invoice)});
 }
 
-std::int64_t TransferTicketToManager(Database& db, std::int64_t invoice) {
-  return db.execute("UPDATE tblreceipt SET EmpID = 1111, Employee = 'Manager' WHERE ID = ?1", {Variant(invoice)});
+bool TransferTicketToManager(Database& db, std::int64_t invoice, std::int64_t empId, const TicketState& asRead) {
+  Params params{Variant(invoice), Variant(empId)};
+  const std::string sql = "UPDATE tblreceipt SET EmpID = 1111, Employee = 'Manager' WHERE ID = ? AND EmpID = ? AND "
+                          "collected = 'No' COLLATE BINARY AND trim(ifnull(PayMethod, '')) = 'Bill Later' COLLATE BINARY AND " +
+                          TicketStandsSql("tblreceipt", asRead, params);
+  return db.execute(sql, params) > 0;
 }
 
 std::optional<std::int64_t> CollectListedTickets(Database& db, std::int64_t empId,
@@ -513,7 +538,8 @@ std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber) {
 
 void ToggleMark(Database& db, std::int64_t invoice) {
   db.execute(
-      "UPDATE tblreceipt SET Selected = CASE WHEN Selected = 'X' COLLATE BINARY THEN '' ELSE 'X' END WHERE ID = ?",
+      "UPDATE tblreceipt SET Selected = CASE WHEN Selected = 'X' COLLATE BINARY THEN '' ELSE 'X' END WHERE ID = ?"
+      " AND lower(trim(Delivered)) = 'no'",
       {invoice});
 }
 
@@ -546,7 +572,8 @@ std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, c
 }
 
 void SetTicketReturned(Database& db, std::int64_t invoice, const std::string& inText, const std::string& delTime) {
-  db.execute("UPDATE tblreceipt SET DelIn = ?, DelTime = ? WHERE ID = ?", {inText, delTime, invoice});
+  db.execute("UPDATE tblreceipt SET DelIn = ?, DelTime = ? WHERE ID = ? AND trim(ifnull(DelTime, '')) = ''",
+             {inText, delTime, invoice});
 }
 
 std::vector<LoggedDelivery> DeliveryLog(Database& db, std::int64_t dayNumber) {

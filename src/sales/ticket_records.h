@@ -24,6 +24,15 @@ namespace kelvaro {
 class App;
 class Database;
 
+// What a terminal read of a ticket's money and state, for the writes that
+// must find it still so: its Status and PayMethod (trimmed, "" for none) and
+// its Total in cents (0 for none). A new ticket reads as all three empty.
+struct TicketState {
+  std::string status{}, payMethod{};
+  std::int64_t totalCents = 0;
+  bool operator==(const TicketState&) const = default;
+};
+
 // Today's date as every ticket stores it (m/d/yyyy).
 std::string TodayText(App& app);
 
@@ -77,9 +86,11 @@ enum class TicketStage { Missing, New, Kept };
 TicketStage StoredTicketStage(Database& db, std::int64_t invoice);
 void PrefetchTicketStage(Database& db, std::int64_t invoice);
 
-// Sets the sale type of a ticket; its day's ticket number, 0 when there is
-// no such ticket.
-std::int64_t SetTicketSaleType(App& app, std::int64_t invoice, const std::string& saleType);
+// Sets the sale type of a ticket while it stands as read; its day's ticket
+// number, 0 when there is no such ticket, none when it no longer stood so
+// (nothing written).
+std::optional<std::int64_t> SetTicketSaleType(App& app, std::int64_t invoice, const std::string& saleType,
+                                              const TicketState& asRead);
 
 // One stored field of a ticket.
 enum class TicketField { Ticket, Reprint, Status, SaleType };
@@ -98,14 +109,6 @@ bool IsPaidStatus(std::string_view status);
 using TicketRowFn = std::function<void(const std::vector<Variant>&)>;
 using TicketRowViewFn = std::function<void(const Database::RowView&)>;
 
-// What a terminal read of a ticket's money and state, for the writes that
-// must find it still so: its Status and PayMethod (trimmed, "" for none) and
-// its Total in cents (0 for none). A new ticket reads as all three empty.
-struct TicketState {
-  std::string status{}, payMethod{};
-  std::int64_t totalCents = 0;
-  bool operator==(const TicketState&) const = default;
-};
 // The three as a select list gives them, read from the row `r`: StStatus,
 // StPayMethod, StTotal.
 std::string TicketStateColumns(const char* r);
@@ -146,17 +149,28 @@ std::optional<QueryRow> ReadTicketPayment(Database& db, std::int64_t invoice);
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row);
 void PrefetchTicketPayMethod(Database& db, std::int64_t invoice);
 
-// Deletes the ticket row alone (its lines stay); queued (QueueWrite).
-void DeleteTicketRow(Database& db, std::int64_t invoice);
-// Sets the named fields of the ticket, in the order given.
-void UpdateTicketFields(Database& db, std::int64_t invoice, const std::vector<std::pair<const char*, Variant>>& fields);
-// The kitchen ticket went out: Reprint "Yes". A transaction of its own, so
+// Deletes the ticket row alone (its lines stay) while it stands as read
+// (the void's copy made of it, under the transaction's lock); queued
+// (QueueWrite).
+void DeleteTicketRow(Database& db, std::int64_t invoice, const TicketState& asRead);
+// Deletes a ticket row still new (as NEW SALE made it: no status, no kitchen
+// ticket printed); false when it is not (nothing deleted).
+bool DeleteNewTicketRow(Database& db, std::int64_t invoice);
+// Sets the named fields of the ticket, in the order given, while it still
+// stands as read (queued: the caller's transaction has checked it so).
+void UpdateTicketFields(Database& db, std::int64_t invoice, const std::vector<std::pair<const char*, Variant>>& fields,
+                        const TicketState& asRead);
+// The kitchen ticket went out: Reprint "Yes", set once. A transaction of its own, so
 // that on a server the reads asked for ahead go with its one exchange.
 void MarkTicketReprinted(Database& db, std::int64_t invoice);
-// A pick-up handed over: Pickup "Yes".
+// A pick-up handed over: Pickup "Yes", from "No" (a pick-up not yet handed
+// over; any other ticket is left).
 void CloseOutPickup(Database& db, std::int64_t invoice);
-// A bill-later ticket's customer and total.
-void SetBillLaterTicket(Database& db, std::int64_t invoice, const std::string& customer, double total);
+// A bill-later ticket's customer and total, while the ticket stands as
+// read; its state as stored then, none when it no longer stood so (nothing
+// written).
+std::optional<TicketState> SetBillLaterTicket(Database& db, std::int64_t invoice, const std::string& customer,
+                                              double total, const TicketState& asRead);
 // Who accounts for a ticket's money: its employee, and whether it counts as
 // collected already (the manager's, as check-out marks it).
 struct TicketOwner {
@@ -171,8 +185,12 @@ struct TicketOwner {
 // mark is set as check-out sets it; a ticket in another state is left.
 enum class DeliveryMove { CancelUndelivered, RestoreCancelled };
 void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move);
-// A pending ticket moved to the manager's tab; the rows changed.
-std::int64_t TransferTicketToManager(Database& db, std::int64_t invoice);
+// A pending ticket moved to the manager's tab, while it is still pending,
+// still the employee's and uncollected, and stands as the close-out read it;
+// false when it is not so (nothing moved): a paid ticket's cash stays in its
+// employee's close-out, one collected, handed to a driver or changed
+// elsewhere stays as it is.
+bool TransferTicketToManager(Database& db, std::int64_t invoice, std::int64_t empId, const TicketState& asRead);
 // A ticket of the close-out's list: its number and its state as read.
 struct ListedTicket {
   std::int64_t invoice = 0;
@@ -242,7 +260,8 @@ struct WaitingOrder {
   std::string selected, ticket, date, time, address, delivered;
 };
 std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber);
-// Flips a waiting order's dispatch mark (Selected "X"); clears it.
+// Flips a waiting order's dispatch mark (Selected "X"), while it still waits
+// for a driver; clears it.
 void ToggleMark(Database& db, std::int64_t invoice);
 void ClearMark(Database& db, std::int64_t invoice);
 // The Date and Time of a marked ticket; none when it is not marked.
@@ -259,7 +278,8 @@ bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId,
 // their ID and DelOut.
 std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, const std::string& delOut,
                                                                  std::int64_t empId);
-// A delivered ticket back in: DelIn and the delivery time.
+// A delivered ticket back in: DelIn and the delivery time, once (while no
+// delivery time is stored).
 void SetTicketReturned(Database& db, std::int64_t invoice, const std::string& inText, const std::string& delTime);
 // A day's deliveries back in.
 struct LoggedDelivery {

@@ -532,6 +532,100 @@ TEST_P(TicketChangedElsewhere, DeleteRefundAfterAnotherTillsWriteStoresNothing) 
   }
 }
 
+// Ann's close-out read at till A, ticket 8 picked in its list (pending or not).
+const std::string kAnnOnDuty = "sql \"DELETE FROM tblservers\"\n"
+                               "sql \"INSERT INTO tblservers (EmpID, Employee, bank) VALUES (31, 'Ann Lee', 0)\"\n";
+constexpr const char* kPendingNotice =
+    "expect msg \"There Are Sales Still Pending For This Employee, To Close-Out Employee Please Complete Or Transfer "
+    "Pending Sales.\"\n";
+const std::string kReadTransfer =
+    std::string("show fraCollect\nselect fraCollect.cboEmployee \"Ann Lee\"\n") + kPendingNotice + "grid fraCollect.flxg 1 1\n";
+constexpr const char* kTransfer =
+    "answer Yes\nclick fraCollect.cmdTransfer\nexpect msg \"Selected Pending Sale Will Be Transfered To Manager Tab.\"\n";
+constexpr const char* kTransferred = "expect msg \"Pending Sale Transfer Complete.\"\n";
+constexpr const char* kTransferTold =
+    "expect msg \"Ticket 8 was changed at another terminal: nothing was stored. The close-out is shown as it now "
+    "stands.\" title \"Ticket Changed\"\n";
+const std::string kPaidAtCheckOut =
+    kOpenInCheckOut + "click fraReceipt.cmdCash\nclick fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\"\n";
+constexpr const char* kOwnerNow =
+    "SELECT EmpID || '|' || Employee || '|' || ifnull(Status, '') || '|' || ifnull(PayMethod, '') || '|' || "
+    "ifnull(collected, '') || '|' || SaleType || '|' || Customer FROM tblreceipt WHERE ID = 8";
+
+// Two tills' writes of ticket 8 in the order given, each a till's commands
+// (its window read first, `read`, then the write, `write`): the close-out's
+// Transfer Selected Sale, Bill Later and the sale type chosen in check-out,
+// against a payment or another transfer, in both orders of arrival. The
+// write that comes second over a ticket it read as changed stores nothing
+// and is told; one that finds the ticket's money and state as it read them
+// stores. No ticket is left without an owner.
+struct TwoWrites {
+  const char* name;
+  std::string setup;                 // after the shop
+  std::string readA, readB;          // each till's window, read first (A, then B)
+  std::string firstWrite, thenWrite; // the first write (at till B), then till A's
+  const char* stored;                // kOwnerNow after both
+};
+
+TEST_P(TicketChangedElsewhere, WritesOfATicketInBothOrders) {
+  const std::string newTicket =
+      "sql \"UPDATE tblreceipt SET Status = NULL, PayMethod = NULL, Total = NULL, Balance = NULL, collected = NULL "
+      "WHERE ID = 8\"\n";
+  const std::string billLater =
+      std::string(kOpen) + "grid fraSales2.flxg 1 0\nclick fraSales2.cmdRefund\nexpect visible fraBillLater\n"
+                           "set fraBillLater.txtCustomer \"Cy\"\n";
+  const std::string payLater = "answer No\nclick fraBillLater.cmdPend\nexpect msg \"Send Ticket Items To Kitchen Printer ?\"\n";
+  const std::string saleType =
+      "click fraReceipt.cmdSaletype\nset fraSaleType.txtGuests \"2\"\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\n";
+  const std::string pay = "click fraReceipt.cmdCash\nclick fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\"\n";
+  const std::string paidTold =
+      "expect msg \"This ticket was changed at another terminal (Paid, Cash, 13.75): nothing was stored. It is shown as "
+      "it now stands.\" title \"Ticket Changed\"\n";
+  const TwoWrites cases[] = {
+      {"transfer, then another close-out's transfer", kAnnOnDuty, kReadTransfer, kReadTransfer,
+       std::string(kTransfer) + kTransferred, std::string(kTransfer) + kTransferTold,
+       "1111|Manager|Pending|Bill Later|No|Dine In|Bo"},
+      {"paid, then the transfer", kAnnOnDuty, kReadTransfer, kOpenInCheckOut, pay,
+       std::string(kTransfer) + kTransferTold, "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
+      // The other way round the transfer stores (nothing the check-out read
+      // changed) and the manager's payment makes the ticket his, collected.
+      {"transferred, then paid", kAnnOnDuty, kOpenInCheckOut, kReadTransfer, std::string(kTransfer) + kTransferred, pay,
+       "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
+      {"paid, then billed later", newTicket, billLater, kOpenInCheckOut, pay, "click fraBillLater.cmdPend\n" + paidTold,
+       "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
+      {"billed later, then paid", newTicket, kOpenInCheckOut, billLater, payLater,
+       pay.substr(0, pay.find("expect")) +
+           "expect msg \"This ticket was changed at another terminal (Pending, Bill Later, 13.75): nothing was stored. "
+           "It is shown as it now stands.\" title \"Ticket Changed\"\n",
+       "1111|Manager|Pending|Bill Later|Yes|Dine In|Cy"},
+      {"paid, then the sale type", "", kOpenInCheckOut, kOpenInCheckOut, pay, saleType + paidTold + "expect unloaded fraReceipt\n",
+       "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
+      {"the sale type, then paid", "", kOpenInCheckOut, kOpenInCheckOut, saleType, pay,
+       "1111|Manager|Paid|Cash|Yes|Gst # 2|Quick Sale"},
+  };
+  for (const TwoWrites& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain(c.setup);
+    Run(*a_, c.readA);
+    Run(*b_, c.readB);
+    Run(*b_, c.firstWrite + "expect nomsg");
+    Run(*a_, c.thenWrite + "expect nomsg");
+    EXPECT_EQ(Stored(kOwnerNow), c.stored);
+  }
+}
+
+// A paid ticket not yet collected is never transferred: its cash stays in
+// its employee's close-out.
+TEST_P(TicketChangedElsewhere, APaidTicketIsNotTransferred) {
+  StartAgain(kAnnOnDuty + "sql \"UPDATE tblreceipt SET Status = 'Paid', PayMethod = 'Cash', cash = 13.75, Balance = 0 "
+                          "WHERE ID = 8\"\n");
+  Run(*a_, "show fraCollect\nselect fraCollect.cboEmployee \"Ann Lee\"\nexpect fraCollect.lblTotal.Caption == "
+           "\"13.75\"\ngrid fraCollect.flxg 1 1\nclick fraCollect.cmdTransfer\n"
+           "expect msg \"Selected Sale Is Not Pending And Cannot Be Transfered.\"\nexpect nomsg\n"
+           "expect fraCollect.lblTotal.Caption == \"13.75\"");
+  EXPECT_EQ(Stored(kOwnerNow), "31|Ann Lee|Paid|Cash|No|Dine In|Bo");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEngines, TicketChangedElsewhere, ::testing::Values(Engine::File, Engine::Server),
                          [](const ::testing::TestParamInfo<Engine>& engine) {
                            return engine.param == Engine::File ? "File" : "Server";

@@ -22,10 +22,9 @@ void RegisterCheckoutForms(FormRegistry& registry) {
   registry.add<fraReturns>("fraReturns");
   if (App* app = registry.app())
     app->state<CheckoutCalls>() = {CheckOutTicket, BillTicketLater, PrintFinishedTicket, RefundTicket,
-                                   [](App& a) -> std::optional<std::int64_t> {
+                                   [](App& a, const std::string& saleType) {
                                      auto* receipt = LoadedWindow<fraReceipt>(a, "fraReceipt");
-                                     if (!receipt) return std::nullopt;
-                                     return receipt->invoice();
+                                     return receipt ? receipt->storeSaleType(saleType) : SaleTypeStored{};
                                    },
                                    [](App& a, const std::string& saleType, const std::string& customer) {
                                      if (auto* receipt = LoadedWindow<fraReceipt>(a, "fraReceipt")) {

@@ -270,9 +270,11 @@ bool SamePayment(const PaymentFigures& a, const PaymentFigures& b) {
 
 }  // namespace
 
-// The ticket's state as this terminal read it: as this window opened it,
-// else as the sales screen showing it read it; none when neither did.
+// The ticket's state as this terminal read it: as this window's own payment
+// left it, else as this window opened it, else as the sales screen showing
+// it read it; none when none did.
 std::optional<TicketState> fraReceipt::readAs() const {
+  if (own_) return own_->state;
   if (s_.opened) return s_.opened->state;
   const SaleInProgress& sale = app()->state<SaleInProgress>();
   if (sale.invoice == s_.invoice) return sale.readAs;
@@ -366,6 +368,13 @@ bool fraReceipt::Total() {
     paidLines_.reset();
     return true;
   }
+  const SalePayment::Lines lines{s_.figures.ticketTotal, s_.figures.tax};
+  // Pressed again over this window's own payment with the same figures:
+  // stored already, nothing more to store.
+  if (own_ && SamePayment(figures, own_->figures) && shown(Shown::Date) == own_->date && lines == own_->lines) {
+    paidLines_ = own_->lineCount;
+    return true;
+  }
   SalePayment p;
   p.invoice = invoice;
   p.date = shown(Shown::Date);
@@ -385,7 +394,7 @@ bool fraReceipt::Total() {
   // Stored only while the ticket stands as this terminal read it, over the
   // lines these figures were worked out from.
   p.asRead = readAs();
-  p.lines = SalePayment::Lines{s_.figures.ticketTotal, s_.figures.tax};
+  p.lines = lines;
   p.readAtOpen = std::exchange(readAtOpen_, nullptr);  // once: a payment refused reads again
   paidLines_.reset();
   TicketStanding found;
@@ -402,7 +411,31 @@ bool fraReceipt::Total() {
     showChangedElsewhere(found);
     return false;
   }
+  // What this terminal stored is what it read: here, and on the sales
+  // screen that shows the ticket.
+  own_ = OwnPayment{found.state, figures, p.date, lines, *paidLines_};
+  KeepTicketStored(a, invoice, found.state);
   return true;
+}
+
+SaleTypeStored fraReceipt::storeSaleType(const std::string& saleType) {
+  App& a = *app();
+  using Kind = SaleTypeStored::Kind;
+  const std::int64_t invoice = s_.invoice;
+  if (invoice == 0) return {Kind::Stored, 0};
+  const std::optional<TicketState> asRead = readAs();
+  std::optional<std::int64_t> ticket;
+  std::optional<TicketState> now;
+  if (!a.guard("Command1_Click", [&] {
+        Database& db = MainDatabase(a);
+        if (asRead) ticket = SetTicketSaleType(a, invoice, saleType, *asRead);
+        if (!ticket) now = ReadTicketState(db, invoice);
+      }))
+    return {Kind::Failed, 0};
+  if (ticket) return {Kind::Stored, *ticket};
+  unload();
+  TellTicketChangedElsewhere(a, invoice, now);
+  return {Kind::Refused, 0};
 }
 
 // A payment that stored nothing: the ticket was voided, paid or changed at
@@ -425,7 +458,7 @@ void fraReceipt::showChangedElsewhere(const TicketStanding& found) {
 bool fraReceipt::tellIfChangedElsewhere(const TicketStanding& found) {
   App& a = *app();
   const std::int64_t invoice = s_.invoice;
-  const TicketState& read = s_.opened ? s_.opened->state : a.state<SaleInProgress>().readAs.value_or(found.state);
+  const TicketState read = readAs().value_or(found.state);
   if (found.exists && read == found.state) return false;
   if (!found.exists)
     if (Form* pad = a.forms().find("fraQuick")) pad->unload();

@@ -69,14 +69,22 @@ void fraBillLater::cmdPend_Click() {
   if (!SalesScreenLoaded(a)) return;
   if (Trim(txtCustomer.text()).empty()) txtCustomer.setText("Quick Sale");
   const std::string name = Trim(txtCustomer.text());
-  a.forms().get<fraReceipt>().show(fraReceipt::Shown::TenderName, "");
-  const bool written = a.guard("cmdPend_Click", [&] {
-    SetBillLaterTicket(MainDatabase(a), a.state<SaleInProgress>().invoice, name,
-                       a.state<SaleInProgress>().totalAmount());
+  const SaleInProgress& sale = a.state<SaleInProgress>();
+  const std::int64_t invoice = sale.invoice;
+  // Stored only while the ticket stands as the sales screen read it.
+  const std::optional<TicketState> readAs = SaleReadAs(a, invoice);
+  std::optional<TicketState> stored;
+  const bool ran = a.guard("cmdPend_Click", [&] {
+    if (readAs) stored = SetBillLaterTicket(MainDatabase(a), invoice, name, sale.totalAmount(), *readAs);
   });
-  if (!written) return;
-  const std::optional<SaleTotals>& totals = a.state<SaleInProgress>().totals;
-  KeepTicketTotalWritten(a, totals ? totals->total : 0);
+  if (!ran) return;
+  if (!stored) {
+    unload();
+    TellIfTicketChanged(a, invoice, readAs);
+    return;
+  }
+  a.forms().get<fraReceipt>().show(fraReceipt::Shown::TenderName, "");
+  KeepTicketStored(a, invoice, *stored);
   ShowBillLaterCustomer(a, name);
   if (a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo, "Send To Kitchen") ==
       MsgAnswer::Yes)

@@ -16,6 +16,7 @@
 #include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_in_progress.h"
+#include "sales/open_invoice.h"
 #include "sales/sale_calls.h"
 #include "sales/ticket_records.h"
 
@@ -180,10 +181,17 @@ void fraReceipt::Form_Load() {
 }
 
 // Cancel writes nothing; an edited invoice leaves the sales screen cleared.
+// A sale whose payment this window stored (Tota&L) is paid: it is shown as
+// it now stands, finished, and the order pad closes with it.
 void fraReceipt::Command3_Click() {
   App& a = *app();
-  if (!refundMode()) ClearEditedSale(a);
+  const std::int64_t invoice = s_.invoice;
+  const bool paid = own_.has_value() && !refundMode();
+  if (!refundMode() && !paid) ClearEditedSale(a);
   unload();
+  if (!paid) return;
+  if (Form* pad = a.forms().find("fraQuick")) pad->unload();
+  a.guard("Command3_Click", [&] { OpenTicketByStatus(a, invoice); });
 }
 
 void fraReceipt::cmdExit_Click() { unload(); }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "sales/checkout_calls.h"
 #include "sales/refund_records.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
@@ -145,6 +146,10 @@ class fraReceipt : public Form {
   // that failed (its box shown). False then.
   bool openForPayment();
   bool storePayment() { return Total(); }
+  // A sale type chosen over the window (the sale-type chooser), stored on
+  // the ticket while it stands as this window read it; else told as every
+  // write changed elsewhere, and the window closed.
+  SaleTypeStored storeSaleType(const std::string& saleType);
   void finish() { Command2_Click(); }
   void finishAndPrint() { cmdPrint_Click(); }
   void exit() { cmdExit_Click(); }
@@ -322,6 +327,18 @@ class fraReceipt : public Form {
   // The ticket's count of lines as the last payment record written read it;
   // nothing when none was written.
   std::optional<std::int64_t> paidLines_;
+  // What this window's own payment stored: how it left the ticket (what
+  // this terminal read of it from then on), and the figures, date and lines
+  // stored, so that a press again with the same figures stores nothing more
+  // and one with new figures stores them over it.
+  struct OwnPayment {
+    TicketState state;
+    PaymentFigures figures;
+    std::string date;
+    SalePayment::Lines lines;
+    std::int64_t lineCount = 0;
+  };
+  std::optional<OwnPayment> own_;
   // The ticket held in check-out (openForPayment) until the window closes,
   // and what was read of it then, for the first payment.
   std::optional<std::int64_t> held_;

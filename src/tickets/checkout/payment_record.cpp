@@ -12,6 +12,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "tickets/checkout/checkout_figures.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 
@@ -149,8 +150,9 @@ void PrefetchCustomerByName(Database& db, std::string_view name) {
 namespace {
 
 // The ticket row's update and its lines' stamp, queued in the transaction
-// under way, from what was read of the ticket.
-void QueuePaymentWrites(Database& db, const SalePayment& p, const TicketFacts& facts) {
+// under way, from what was read of the ticket; the ticket's state as the
+// payment leaves it.
+TicketState QueuePaymentWrites(Database& db, const SalePayment& p, const TicketFacts& facts) {
   const Variant& cost = facts.cost;
   std::optional<std::string> address = p.address, phone = p.phone;
   if (p.contactOf) {
@@ -196,8 +198,15 @@ void QueuePaymentWrites(Database& db, const SalePayment& p, const TicketFacts& f
                                  {"creditc", status->creditc},
                                  {"Checks", status->checks}});
   }
-  UpdateTicketFields(db, p.invoice, fields);
+  UpdateTicketFields(db, p.invoice, fields, facts.state);
   SetLinesCustomerAndDate(db, p.invoice, Variant(f.customer), Variant(p.date));
+  return TicketState{writeStatus ? Trim(status->status) : facts.state.status, Trim(f.payMethod), HeldCents(f.total)};
+}
+
+// Stored: how the payment left the ticket, for the caller to read as its own.
+std::int64_t Stored(TicketStanding* found, const TicketFacts& facts, TicketState state) {
+  if (found) *found = TicketStanding{true, std::move(state), facts.amounts};
+  return facts.lines;
 }
 
 }  // namespace
@@ -244,9 +253,9 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p,
         stand.insert(stand.end(), facts->read.begin(), facts->read.end());
         if (QueueCheck(db, TicketFactsStand(), stand) &&
             (!p.onDuty || QueueCheck(db, kOnSalesDuty, {Variant(*p.onDuty)}))) {
-          QueuePaymentWrites(db, p, *facts);
+          TicketState left = QueuePaymentWrites(db, p, *facts);
           transaction.commit();
-          return facts->lines;
+          return Stored(found, *facts, std::move(left));
         }
       } catch (const RuntimeError& e) {
         if (e.number() != err::kChangedMeanwhile) throw;
@@ -266,9 +275,9 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p,
     if (found) found->offDuty = true;
     return std::nullopt;
   }
-  QueuePaymentWrites(db, p, *facts);
+  TicketState left = QueuePaymentWrites(db, p, *facts);
   transaction.commit();
-  return facts->lines;
+  return Stored(found, *facts, std::move(left));
 }
 
 }  // namespace kelvaro

@@ -96,11 +96,13 @@ TicketStanding StandingOf(const PaymentTicketRead& read);
 
 // Rewrites the ticket row and stamps the customer and date onto its lines,
 // in one transaction. Cost is the lines' cost summed, "##.00". The ticket's
-// count of lines; nothing when there is no such ticket row, when it or its
-// lines no longer stand as the payment read them (asRead, lines), or when its
-// employee (onDuty) is no longer on sales duty: nothing is written then, and
-// `found` (when given) says how the ticket stands. On a server the duty check
-// goes with the writes and the commit, as the ticket's does.
+// count of lines, and `found` (when given) says how the payment left the
+// ticket: what this terminal stored is what it read from then on. Nothing
+// when there is no such ticket row, when it or its lines no longer stand as
+// the payment read them (asRead, lines), or when its employee (onDuty) is no
+// longer on sales duty: nothing is written then, and `found` says how the
+// ticket stands. On a server the duty check goes with the writes and the
+// commit, as the ticket's does.
 std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& payment,
                                              TicketStanding* found = nullptr);
 

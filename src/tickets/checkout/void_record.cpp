@@ -36,7 +36,7 @@ VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice, const std::opt
   // The copy and the delete go with the commit, in one exchange on a server
   // (a commit whose answer was lost is looked up; the copy's id is not asked).
   AddVoidCopy(db, *ticket);
-  DeleteTicketRow(db, invoice);
+  DeleteTicketRow(db, invoice, now);
   transaction.commit();
   return {VoidOutcome::Kind::Voided, status, now};
 }

@@ -311,7 +311,10 @@ void fraCollect::cmdViewSale_Click() {
   if (takingsInvoice != 0) ShowTicketView(app(), "ShowDaySaleItems");
 }
 
-// Only a ticket moves; a refund row's number is a refund's, not a ticket's.
+// Only a pending ticket moves; a refund row's number is a refund's, not a
+// ticket's, and a paid ticket's cash is its employee's to hand in. It moves
+// only while it is still pending, still this employee's and uncollected, as
+// the close-out read it; else nothing moves and the cashier is told.
 void fraCollect::cmdTransfer_Click() {
   App& a = app();
   const TakingsRow* row = RowValue(takingsRows, flxg.rowSel());
@@ -322,15 +325,26 @@ void fraCollect::cmdTransfer_Click() {
     a.dialogs().msgBox("Selected Sale Is A Refund And Cannot Be Transfered.", MsgButtons::OK);
     return;
   }
+  // Pending as the takings count it: billed later, its money still to come.
+  if (row->readAs.payMethod != "Bill Later") {
+    a.dialogs().msgBox("Selected Sale Is Not Pending And Cannot Be Transfered.", MsgButtons::OK);
+    return;
+  }
   if (a.dialogs().msgBox("Selected Pending Sale Will Be Transfered To Manager Tab.", MsgButtons::YesNo,
                          "Pending Sale Transfer") != MsgAnswer::Yes)
     return;
-  std::int64_t changed = 0;
-  if (!a.guard("cmdTransfer_Click", [&] { changed = TransferTicketToManager(MainDatabase(a), n); })) return;
-  if (changed > 0)
+  bool moved = false;
+  const TakingsRow listed = *row;
+  if (!a.guard("cmdTransfer_Click",
+               [&] { moved = TransferTicketToManager(MainDatabase(a), n, closeOutEmpId, listed.readAs); }))
+    return;
+  if (moved)
     a.dialogs().msgBox("Pending Sale Transfer Complete.", MsgButtons::OK);
   else
-    a.reportError(err::kNoCurrentRecord, "No current record.", "cmdTransfer_Click");
+    a.dialogs().msgBox("Ticket " + listed.invoice +
+                           " was changed at another terminal: nothing was stored. The close-out is shown as it now "
+                           "stands.",
+                       MsgButtons::OK, "Ticket Changed");
   LoadCloseOutSales(*this);
 }
 

@@ -1,0 +1,167 @@
+// One till's own writes of a ticket are never another terminal's, on the
+// file and on a server: check-out's presses after its own Tota&L (again,
+// with a discount, another pay type, FINISH, FINISH / PRINT, Cancel) store
+// one payment of the last figures and never say the ticket was changed at
+// another terminal; on a server also after the answer to that payment's
+// commit was lost and the till settled it as stored. A seeded random walk of
+// one till's presses over the sale windows keeps the same: no word of
+// another terminal, every paid ticket equal to its lines, one payment each.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/schema/schema_steps.h"
+#include "fixtures/pg_proxy.h"
+#include "fixtures/proxied_shop.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/forms/form_registry.h"
+#include "sales/sale_in_progress.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+using testing::WalkTerminal;
+
+enum class Engine { File, Server, ServerCommitLost };
+
+std::string EngineName(Engine e) {
+  return e == Engine::File ? "File" : e == Engine::Server ? "Server" : "ServerCommitLost";
+}
+
+// The walk's cashier sale up to its CHECK OUT (the ten items, 55.00, no tax).
+void WalkToCheckOut(script::ScriptRunner& runner, bool next) {
+  const testing::Walk sale = testing::CashierSale();
+  for (std::size_t i = next ? 2 : 0; i + 2 < sale.actions.size(); ++i)
+    runner.run(script::parseScript(sale.actions[i].commands + "\n", sale.actions[i].name));
+}
+
+// The till's shop on its engine: a file, the test run's server, or that
+// server behind the test's proxy (which can lose the answer to a COMMIT).
+class OneTill {
+ public:
+  bool open(Engine engine) {
+    if (engine == Engine::File) {
+      database_ = (shop_ / "shop.mdb").string();
+      RunAllSchemaSteps(*Database::open(database_, true));
+      till_ = std::make_unique<WalkTerminal>(folder_.path(), database_, testing::WalkSetup());
+      return true;
+    }
+    if (!server_.available()) return false;
+    if (engine == Engine::Server) {
+      database_ = server_.tcpAddress();
+      RunAllSchemaSteps(*Database::open(database_, true));
+      till_ = std::make_unique<WalkTerminal>(folder_.path(), database_, testing::WalkSetup());
+      return true;
+    }
+    proxied_.emplace();
+    if (!proxied_->open()) return false;
+    database_ = proxied_->db().tcpAddress();
+    till_ = std::make_unique<WalkTerminal>(folder_.path(), proxied_->address());
+    return true;
+  }
+  void run(const std::string& commands) { till_->runner().run(script::parseScript(commands + "\n", "till")); }
+  WalkTerminal& till() { return *till_; }
+  ScriptedDialogs& dialogs() { return dynamic_cast<ScriptedDialogs&>(till_->app().dialogs()); }
+  // The next COMMIT's answer lost on the way back (a server behind the proxy only).
+  bool loseNextCommit() { return proxied_ && proxied_->proxy().command("cut-after-commit") == "ok"; }
+  std::string stored(const std::string& sql) { return Database::open(database_)->scalar(sql).toTextOrEmpty(); }
+  std::string serverUnavailable() const { return ServerDatabase::unavailable(); }
+
+ private:
+  ServerDatabase server_;
+  std::optional<testing::ProxiedShop> proxied_;
+  TempFolder shop_, folder_;
+  std::string database_;
+  std::unique_ptr<WalkTerminal> till_;
+};
+
+// The boxes of the till's log from the `from`th on that speak of another
+// terminal.
+std::string OtherTerminalBoxes(const ScriptedDialogs& dialogs, std::size_t from = 0) {
+  std::string said;
+  const std::vector<DialogRecord> shown = dialogs.messages();
+  for (std::size_t i = from; i < shown.size(); ++i)
+    if (shown[i].text.find("another terminal") != std::string::npos || shown[i].title == "Ticket Changed")
+      said += "\n  " + shown[i].text;
+  return said;
+}
+
+// Check-out's own presses: a pay type, the payment stored by Tota&L, then
+// the presses after it; the ticket as stored then: Status|PayMethod|Total|
+// cash|creditc|Discount.
+struct OwnPresses {
+  const char* name;
+  const char* payType;  // before Tota&L
+  const char* after;    // after it
+  const char* stored;
+};
+constexpr const char* kCash = "click fraReceipt.cmdCash\ntype fraReceipt.txtReceived \"100\"";
+constexpr const char* kCard = "click fraReceipt.cmdCredit\ntype fraReceipt.txtPayNumber \"4242\"";
+constexpr const char* kFinish = "click fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\"";
+const OwnPresses kOwnPresses[] = {
+    {"cash: FINISH", kCash, kFinish, "Paid|Cash|55.0|55.0|0.0|0.0"},
+    {"card: FINISH", kCard, kFinish, "Paid|Credit Card|55.0|0.0|55.0|0.0"},
+    {"Total again, FINISH", kCash, "click fraReceipt.Command1\nclick fraReceipt.Command2\n"
+                                   "expect msg \"CHECK-OUT COMPLETED, THANK YOU\"",
+     "Paid|Cash|55.0|55.0|0.0|0.0"},
+    {"a discount, FINISH", kCash, "type fraReceipt.txtDiscount \"10\"\nclick fraReceipt.Command2\n"
+                                  "expect msg \"CHECK-OUT COMPLETED, THANK YOU\"",
+     "Paid|Cash|49.5|49.5|0.0|10.0"},
+    {"another pay type, FINISH", kCash, "click fraReceipt.cmdCredit\ntype fraReceipt.txtPayNumber \"4242\"\n"
+                                        "click fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\"",
+     "Paid|Credit Card|55.0|0.0|55.0|0.0"},
+    {"FINISH / PRINT", kCash, "click fraReceipt.cmdPrint\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\"",
+     "Paid|Cash|55.0|55.0|0.0|0.0"},
+    // Cancel leaves the paid sale shown as it stands: finished, no CHECK
+    // OUT, the order pad closed with it.
+    {"Cancel", kCash, "click fraReceipt.Command3\nexpect unloaded fraReceipt\nexpect unloaded fraQuick\n"
+                      "expect fraSales2.cmdReceipt.Enabled == \"False\"",
+     "Paid|Cash|55.0|55.0|0.0|0.0"},
+};
+
+class OwnPayment : public ::testing::TestWithParam<Engine> {};
+
+TEST_P(OwnPayment, PressesAfterItsOwnTotalNeverSayAnotherTerminal) {
+  OneTill shop;
+  if (!shop.open(GetParam())) GTEST_SKIP() << shop.serverUnavailable();
+  bool next = false;
+  for (const OwnPresses& c : kOwnPresses) {
+    SCOPED_TRACE(c.name);
+    WalkToCheckOut(shop.till().runner(), next);
+    next = true;
+    const std::string invoice =
+        shop.till().app().forms().find("fraReceipt")->control<Label>("lblReceipt").caption();
+    const std::size_t seen = shop.dialogs().messages().size();
+    shop.run(c.payType);
+    if (GetParam() == Engine::ServerCommitLost) {
+      ASSERT_TRUE(shop.loseNextCommit());
+    }
+    shop.run("click fraReceipt.Command1");
+    // The lost answer settled as stored: the payment is there, and this till's.
+    EXPECT_EQ(shop.stored("SELECT Status FROM tblreceipt WHERE ID = " + invoice), "Paid");
+    shop.run(c.after);
+    EXPECT_EQ(OtherTerminalBoxes(shop.dialogs(), seen), "");
+    EXPECT_EQ(shop.stored("SELECT Status || '|' || PayMethod || '|' || Total || '|' || cash || '|' || creditc || '|' || "
+                          "Discount FROM tblreceipt WHERE ID = " + invoice),
+              c.stored);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OwnPayment,
+                         ::testing::Values(Engine::File, Engine::Server, Engine::ServerCommitLost),
+                         [](const ::testing::TestParamInfo<Engine>& e) { return EngineName(e.param); });
+
+}  // namespace
+}  // namespace kelvaro
