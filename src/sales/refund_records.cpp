@@ -13,22 +13,31 @@ namespace kelvaro {
 
 namespace {
 
-// The invoice's refunds and its ticket's state (none without the row), read
-// in one statement under the transaction's lock.
+// The invoice's refunds and its ticket's state (none without the row), and
+// the owner before the refund that its first refund row keeps (none when it
+// moved nothing, or was stored before the owner was kept), read in one
+// statement under the transaction's lock.
 struct RefundStanding {
   std::int64_t refunds = 0;
   std::optional<TicketState> ticket;
+  std::optional<TicketOwner> prior;
 };
 
 RefundStanding ReadRefundStanding(Database& db, std::int64_t invoice) {
   static const std::string sql =
       "SELECT (SELECT count(*) FROM tblrefund WHERE Invoice = ?1) AS Refunds, t.Found, t.StStatus, t.StPayMethod,"
-      " t.StTotal FROM (SELECT 1 AS One) o LEFT JOIN"
-      " (SELECT 1 AS Found, " + TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1) t ON 1 = 1";
+      " t.StTotal, p.PriorEmpID, p.PriorEmployee, p.PriorCollected FROM (SELECT 1 AS One) o LEFT JOIN"
+      " (SELECT 1 AS Found, " + TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1) t ON 1 = 1"
+      " LEFT JOIN (SELECT PriorEmpID, PriorEmployee, PriorCollected FROM tblrefund WHERE Invoice = ?1 ORDER BY ID"
+      " LIMIT 1) p ON 1 = 1";
   RefundStanding standing;
   if (const std::optional<QueryRow> read = FirstRow(db, sql, {Variant(invoice)})) {
+    const auto text = [&](const char* field) { return read->field(field).toTextOrEmpty(); };
     standing.refunds = read->field("Refunds").toInt64();
     if (!read->field("Found").isNull()) standing.ticket = TicketStateOf(*read);
+    if (!read->field("PriorEmpID").isNull())
+      standing.prior =
+          TicketOwner{read->field("PriorEmpID").toInt64(), text("PriorEmployee"), text("PriorCollected") == "Yes"};
   }
   return standing;
 }
@@ -42,17 +51,30 @@ void QueueRefundWrites(Database& db, const RefundPayment& r) {
   const auto [year, month] = PaymentYearAndMonth(r.date);
   const PaymentFigures& f = r.figures;
   const PaymentStatus status = StatusForMethod(f.payMethod, f.total).value_or(PaymentStatus{"", 0, 0, 0, 0});
-  QueueInsert(
-      db,
-      "INSERT INTO tblrefund (Invoice, Date, Year, Month, Customer, Phone, PayMethod, Cardtype, paynumber, PayExp,"
-      " Subtotal, Discount, Tax, Shipping, Total, Time, EmpID, Employee, SaleType, RFType, collected, Status,"
-      " Balance, cash, creditc, Checks) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-      {Variant(r.invoice), Variant(r.date), Variant(year), Variant(month), Variant(f.customer), Variant(r.phone),
-       Variant(f.payMethod), Variant(f.cardType), Variant(f.payNumber), Variant(f.payExp), Variant(f.subtotal),
-       Variant(f.discount), Variant(f.tax), Variant(f.shipping), Variant(f.total), Variant(r.time),
-       Variant(r.empId), Variant(r.employee), Variant(r.saleType), Variant(r.rfType),
-       Variant(r.collected ? "Yes" : "No"), status.status[0] ? Variant(status.status) : Variant::null(),
-       Variant(status.balance), Variant(status.cash), Variant(status.creditc), Variant(status.checks)});
+  // A delivery not yet out moves to the refunding employee: who held it
+  // before, as its row stands ahead of the move, is kept with the refund
+  // for its deletion to give it back.
+  std::string prior = "NULL, NULL, NULL";
+  Params params{Variant(r.invoice), Variant(r.date), Variant(year), Variant(month), Variant(f.customer),
+                Variant(r.phone), Variant(f.payMethod), Variant(f.cardType), Variant(f.payNumber), Variant(f.payExp),
+                Variant(f.subtotal), Variant(f.discount), Variant(f.tax), Variant(f.shipping), Variant(f.total),
+                Variant(r.time), Variant(r.empId), Variant(r.employee), Variant(r.saleType), Variant(r.rfType),
+                Variant(r.collected ? "Yes" : "No"), status.status[0] ? Variant(status.status) : Variant::null(),
+                Variant(status.balance), Variant(status.cash), Variant(status.creditc), Variant(status.checks)};
+  if (r.cancelDelivery) {
+    prior.clear();
+    for (const char* value : {"EmpID", "Employee", "CASE WHEN collected = 'Yes' COLLATE BINARY THEN 'Yes' ELSE 'No' END"}) {
+      prior += std::string(prior.empty() ? "" : ", ") + "(SELECT " + value +
+               " FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND ifnull(trim(Delivered), '') <> 'Yes' COLLATE BINARY)";
+      params.emplace_back(r.invoice);
+    }
+  }
+  QueueInsert(db,
+              "INSERT INTO tblrefund (Invoice, Date, Year, Month, Customer, Phone, PayMethod, Cardtype, paynumber,"
+              " PayExp, Subtotal, Discount, Tax, Shipping, Total, Time, EmpID, Employee, SaleType, RFType, collected,"
+              " Status, Balance, cash, creditc, Checks, PriorEmpID, PriorEmployee, PriorCollected)"
+              " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?, " + prior + ")",
+              params);
   if (r.cancelDelivery)
     MoveDeliveryTicket(db, r.invoice, TicketOwner{r.empId, r.employee, r.collected}, DeliveryMove::CancelUndelivered);
 }
@@ -99,7 +121,11 @@ RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optio
   if (standing.refunds == 0) return {RefundDeletion::Kind::Missing, standing.ticket};
   if (asRead && standing.ticket != asRead) return {RefundDeletion::Kind::Changed, standing.ticket};
   db.execute("DELETE FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)});
-  if (deliveryOwner) MoveDeliveryTicket(db, invoice, *deliveryOwner, DeliveryMove::RestoreCancelled);
+  // The cancelled delivery goes back to whoever held it before the refund,
+  // collected as it was; a refund that kept no owner gives it to the one
+  // the caller names.
+  if (const std::optional<TicketOwner> back = standing.prior ? standing.prior : deliveryOwner)
+    MoveDeliveryTicket(db, invoice, *back, DeliveryMove::RestoreCancelled);
   transaction.commit();
   return {RefundDeletion::Kind::Deleted, standing.ticket};
 }

@@ -31,7 +31,9 @@ struct RefundPayment {
   std::int64_t empId = 0;
   std::string employee;
   bool collected = false;
-  bool cancelDelivery = false;  // a delivery: not yet out, its ticket goes to the refunding employee, "Cancelled"
+  // A delivery: not yet out, its ticket goes to the refunding employee,
+  // "Cancelled"; who held it before is kept with the refund.
+  bool cancelDelivery = false;
 };
 
 // What became of a refund: stored; refused, the invoice has a refund
@@ -52,8 +54,9 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& refund,
                         const std::optional<TicketState>& asRead = std::nullopt);
 
 // Deletes the invoice's refund rows, in one transaction with, for a
-// delivery ticket the refund cancelled, its row given back to the employee
-// as not delivered. Nothing is written when the invoice has no refund (it
+// delivery ticket the refund cancelled, its row given back as not delivered
+// to whoever held it before the refund, collected as it was (the refund
+// keeps them; `deliveryOwner` for a refund stored before it did). Nothing is written when the invoice has no refund (it
 // was deleted at another terminal meanwhile), or, given the ticket's state
 // as read (`asRead`), when the ticket no longer stands so (`now`: as it
 // stands, none when gone).

@@ -107,7 +107,13 @@ TableDef RefundTable() {
                      .texts({"Employee", "Status"})
                      .numbers({"Balance", "cash", "creditc", "Checks"})
                      .text("collected");
-  t.addedFields = FieldList().texts({"SaleType", "PayExp", "DDD", "Cardtype", "RFType"});
+  // A delivery's refund moves its ticket to the refunding employee; who held
+  // it before (and whether it was collected) is kept, for the refund's
+  // deletion to give it back.
+  t.addedFields = FieldList()
+                      .texts({"SaleType", "PayExp", "DDD", "Cardtype", "RFType"})
+                      .whole("PriorEmpID")
+                      .texts({"PriorEmployee", "PriorCollected"});
   t.lookupFields = {"Month", "Year", "Invoice"};  // an invoice's refund is found by its number
   t.expressionIndexes = {{"day", {"Date"}, "calendar_day(\"Date\")"},
                          {"uncollected", {"EmpID", "collected"}, kUncollectedKey},
