@@ -120,6 +120,7 @@ void fraCSubmenu::rewritePart(int row) {
   if (line < 1) return;
   const std::int64_t ticket = app().state<SaleInProgress>().invoice;
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   bool renamed = true;
   const bool ran =
       app().guard("cmdUpdate_Click", [&] { renamed = RenamePartLine(MainDatabase(app()), line, partItems_[row], readAs); });

@@ -79,6 +79,7 @@ void SalesScreen::deleteOperation() {
     // the cashier is told, and the ticket shown as it now stands.
     const std::int64_t invoice = state().invoice;
     const std::optional<TicketState> readAs = state().readAs;
+    if (RefuseUnreadTicket(app(), invoice, readAs)) return;
     std::optional<TicketState> now = readAs;
     if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
             MsgAnswer::Yes &&

@@ -123,6 +123,7 @@ void SalesScreen::cmdCombo_Click() {
     const std::int64_t lineId = entryLine_.id;
     const std::int64_t invoice = sale.invoice;
     const std::optional<TicketState> readAs = state().readAs;
+    if (RefuseUnreadTicket(app(), invoice, readAs)) return;
     bool swapped = true;
     const bool ran =
         app().guard("cmdCombo_Click", [&] { swapped = SetPartLine(app(), lineId, part, *quantity, readAs); });

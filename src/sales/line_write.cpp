@@ -106,6 +106,7 @@ void SalesScreen::cmdSAdd_Click() {
     // it (paid, billed or voided at another terminal): the cashier is told,
     // and the ticket shown as it now stands.
     const std::optional<TicketState> readAs = state().readAs;
+    if (RefuseUnreadTicket(app(), invoice, readAs)) return refuse(nullptr);
     std::optional<TicketState> now = readAs;
     const bool done = app().guard("cmdSAdd_Click", [&] {
       line.unitCost = entryLine_.unitCost;

@@ -447,6 +447,12 @@ bool PizzaPad::writePizza() {
   // read it; one refused (paid or voided at another terminal) leaves the
   // whole pizza unwritten and the cashier is told.
   const std::optional<TicketState> readAs = SaleReadAs(app(), invoice);
+  // The pizza's windows close over the box.
+  const auto closePizza = [this] {
+    if (fraQuick* quick = app().forms().find<fraQuick>(); quick && quick->isLoaded()) quick->unload();
+    if (host_->isLoaded()) host_->unload();
+  };
+  if (RefuseUnreadTicket(app(), invoice, readAs, closePizza)) return false;
   bool refused = false;
   const bool written = app().guard("cmdOkpz_Click", [&] {
     Database& db = MainDatabase(app());
@@ -508,11 +514,8 @@ bool PizzaPad::writePizza() {
     if (!refused) write.commit();
   });
   if (!written) return false;
-  if (refused) {  // the pizza's windows close over the box
-    TellIfTicketChanged(app(), invoice, readAs, [this] {
-      if (fraQuick* quick = app().forms().find<fraQuick>(); quick && quick->isLoaded()) quick->unload();
-      if (host_->isLoaded()) host_->unload();
-    });
+  if (refused) {
+    TellIfTicketChanged(app(), invoice, readAs, closePizza);
     return false;
   }
   fraQuick* quick = app().forms().find<fraQuick>();

@@ -164,6 +164,7 @@ void fraQuick::cmdCSUpdate_Click() {
   const std::int64_t line = state_.optionRows[static_cast<std::size_t>(row)].lineId;
   const std::int64_t ticket = invoice();
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   bool swapped = false, refused = false;
   app().guard("cmdCSUpdate_Click", [&] {
     Database& db = MainDatabase(app());

@@ -33,6 +33,7 @@ bool fraQuick::writeCounted() {
   // Each line's insert checks that the ticket stands as the sales screen
   // read it; one refused leaves the whole batch unwritten.
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  if (counted && RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return false;
   bool refused = false;
   const bool written = ticket == 0 || !counted || app().guard("Command2_Click", [&] {
     Database& db = MainDatabase(app());

@@ -217,6 +217,7 @@ void fraQuick::cmdGridDelete_Click() {
 bool fraQuick::deleteLineTree(const char* source, std::int64_t lineId) {
   const std::int64_t ticket = invoice();
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return false;
   bool deleted = true;
   const bool ran = app().guard(source, [&] {
     Database& db = MainDatabase(app());
@@ -230,6 +231,7 @@ bool fraQuick::deleteLineTree(const char* source, std::int64_t lineId) {
 bool fraQuick::changeQuantity(std::int64_t lineId, double quantity) {
   const std::int64_t ticket = invoice();
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return false;
   bool changed = true;
   const bool ran = app().guard("cmdChangeQnt_Click", [&] {
     changed = ChangeLineQuantity(MainDatabase(app()), lineId, quantity, SalesTaxRate(app()), readAs);

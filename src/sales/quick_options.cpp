@@ -180,6 +180,7 @@ void fraQuick::sizeClick(int size) {
   const std::int64_t line = combination ? state_.optionRows[0].lineId : state_.rowLine;
   const std::int64_t ticket = invoice();
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   bool sized = true;
   const bool ran = app().guard("cmdSize_Click", [&] {
     Database& db = MainDatabase(app());
@@ -259,6 +260,7 @@ bool fraQuick::writeChosenRows(std::int64_t target) {
   if (choices.empty()) return true;
   // Written only while the ticket stands as the sales screen read it.
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return false;
   bool refused = false;
   const bool ran = app().guard("cmdOk_Click", [&] {
     const std::optional<std::vector<std::int64_t>> written = WriteModifierLines(
@@ -310,6 +312,7 @@ void fraQuick::cmdSMCancel_Click() {
   if (state_.optionsOnNewLine) gone = {line};
   const std::int64_t ticket = invoice();
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   bool refused = false;
   const bool ran = app().guard("cmdSMCancel_Click", [&] {
     Database& db = MainDatabase(app());

@@ -201,6 +201,7 @@ void fraQuick::cmdUpdateItem_Click() {
   // ticket paid or voided at another terminal meanwhile closes the pad and
   // is shown as it now stands.
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   std::optional<WrittenLine> written;
   const bool ran = app().guard("cmdUpdateItem_Click", [&] {
     ReloadSettings(app());

@@ -222,6 +222,15 @@ std::optional<TicketState> SaleReadAs(App& app, std::int64_t invoice) {
   return sale.readAs;
 }
 
+bool RefuseUnreadTicket(App& app, std::int64_t invoice, const std::optional<TicketState>& readAs,
+                        const std::function<void()>& closeWindow) {
+  if (invoice == 0 || readAs) return false;
+  if (closeWindow) closeWindow();
+  app.dialogs().msgBox("This ticket is not open on the sales screen: nothing was stored.", MsgButtons::OK,
+                       "Sales Screen");
+  return true;
+}
+
 bool TellIfTicketChanged(App& app, std::int64_t invoice, const std::optional<TicketState>& readAs,
                          const std::function<void()>& beforeTelling) {
   if (!readAs) return false;

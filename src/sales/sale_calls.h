@@ -101,8 +101,13 @@ void TellTicketChangedElsewhere(App& app, std::int64_t invoice, const std::optio
 // The ticket's state as the sales screen read it, for the line writes of the
 // windows over it (the order pad, its option frames, the modifier window,
 // the pizza builder); none when the screen shows another ticket or has read
-// none (its writes then go as before, unchecked).
+// none: no line is written then (RefuseUnreadTicket).
 std::optional<TicketState> SaleReadAs(App& app, std::int64_t invoice);
+// A line write on a ticket (not 0) with no state read of it is refused:
+// `closeWindow` runs (the window over the sale closes with it), the cashier
+// is told, and true returned; false when the ticket was read (or is none).
+bool RefuseUnreadTicket(App& app, std::int64_t invoice, const std::optional<TicketState>& readAs,
+                        const std::function<void()>& closeWindow = {});
 // After such a write stored nothing: when the ticket no longer stands as
 // read, `beforeTelling` runs (the window closes), the cashier is told
 // (TellTicketChangedElsewhere) and true returned; false when it still stands

@@ -152,6 +152,7 @@ void fraSubmenu::cmdOk_Click() {
   const std::vector<ModifierChoice> choices = pages.choices();
   // Written only while the ticket stands as the sales screen read it.
   const std::optional<TicketState> readAs = SaleReadAs(app(), invoice);
+  if (RefuseUnreadTicket(app(), invoice, readAs, [this] { unload(); })) return;
   bool refused = false;
   const bool written = app().guard("cmdOk_Click", [&] {
     refused = !WriteModifierLines(MainDatabase(app()), invoice, line, line, plateId, choices, SalesTaxRate(app()), "",

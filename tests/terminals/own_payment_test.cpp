@@ -159,6 +159,71 @@ TEST_P(OwnPayment, PressesAfterItsOwnTotalNeverSayAnotherTerminal) {
   }
 }
 
+// One till's presses at random over the sale windows, from a seed: NEW
+// SALE, the order pad's item presses and FINISH, CHECK OUT, the order pad
+// again over a ticket left open, and in check-out a pay type, Tota&L, a
+// discount, FINISH, FINISH / PRINT and Cancel. After each press no box
+// speaks of another terminal; then every paid ticket equals its lines and
+// holds one payment of its total, and nothing was refunded.
+class OneTillWalk : public ::testing::TestWithParam<Engine> {};
+
+TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
+  OneTill shop;
+  if (!shop.open(GetParam())) GTEST_SKIP() << shop.serverUnavailable();
+  shop.run("click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin");
+  App& app = shop.till().app();
+  const auto loaded = [&](const char* form) { return app.forms().find(form) != nullptr; };
+  const std::vector<const char*> checkOut = {
+      kCash,
+      kCard,
+      "click fraReceipt.Command1",
+      "type fraReceipt.txtDiscount \"10\"",
+      "click fraReceipt.Command2",
+      "click fraReceipt.cmdPrint",
+      "click fraReceipt.Command3",
+  };
+  const bool file = GetParam() == Engine::File;
+  for (const unsigned seed : file ? std::vector<unsigned>{7, 31, 132} : std::vector<unsigned>{7, 132}) {
+    std::mt19937 pick(seed);
+    const auto any = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(pick); };
+    std::string walked = "seed " + std::to_string(seed) + ":";
+    for (int step = 0; step < (file ? 60 : 30); ++step) {
+      std::string press;
+      if (loaded("fraReceipt")) {
+        press = checkOut[any(checkOut.size())];
+      } else if (loaded("fraMenuSelect")) {
+        press = "click fraMenuSelect.cmdMenu1\nclick fraMenuSelect.Command1";
+      } else if (loaded("fraQuick")) {
+        press = any(4) == 0 ? "click fraQuick.Command2" : "click fraQuick.cmdItem(" + std::to_string(1 + any(10)) + ")";
+      } else {
+        const SaleInProgress& sale = app.state<SaleInProgress>();
+        const bool open = sale.invoice != 0 &&
+                          app.forms().find("fraSales2")->control<CommandButton>("cmdReceipt").enabled();
+        if (!open) press = "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1";
+        else press = any(2) == 0 ? "click fraSales2.cmdReceipt" : "click fraSales2.cmdQMenu";
+      }
+      walked += "\n  " + press;
+      const std::size_t seen = shop.dialogs().messages().size();
+      ASSERT_NO_THROW(shop.run(press)) << walked;
+      ASSERT_EQ(OtherTerminalBoxes(shop.dialogs(), seen), "") << walked;
+    }
+    EXPECT_EQ(shop.stored("SELECT count(*) FROM tblreceipt r WHERE trim(ifnull(Status, '')) = 'Paid' AND "
+                          "abs(ifnull(Subtotal, 0) - ifnull((SELECT sum(Total - Salestax) FROM tblsales WHERE "
+                          "Invoice = r.ID), 0)) > 0.005"),
+              "0")
+        << walked;
+    EXPECT_EQ(shop.stored("SELECT count(*) FROM tblreceipt WHERE trim(ifnull(Status, '')) = 'Paid' AND "
+                          "abs(ifnull(cash, 0) + ifnull(creditc, 0) + ifnull(Checks, 0) - Total) > 0.005"),
+              "0")
+        << walked;
+    EXPECT_EQ(shop.stored("SELECT count(*) FROM tblrefund"), "0") << walked;
+    EXPECT_NE(shop.stored("SELECT count(*) FROM tblreceipt WHERE trim(ifnull(Status, '')) = 'Paid'"), "0") << walked;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OneTillWalk, ::testing::Values(Engine::File, Engine::Server),
+                         [](const ::testing::TestParamInfo<Engine>& e) { return EngineName(e.param); });
+
 INSTANTIATE_TEST_SUITE_P(Engines, OwnPayment,
                          ::testing::Values(Engine::File, Engine::Server, Engine::ServerCommitLost),
                          [](const ::testing::TestParamInfo<Engine>& e) { return EngineName(e.param); });

@@ -626,6 +626,29 @@ TEST_P(TicketChangedElsewhere, APaidTicketIsNotTransferred) {
   EXPECT_EQ(Stored(kOwnerNow), "31|Ann Lee|Paid|Cash|No|Dine In|Bo");
 }
 
+// Ann's paid delivery (16.25 cash, not out yet, not handed in) refunded by
+// the manager at till A, who takes the ticket over as the refund cancels
+// it; the refund deleted at till B gives it back to Ann, not collected, and
+// her close-out asks for its cash again (the manager's has neither).
+TEST_P(TicketChangedElsewhere, DeleteRefundGivesTheDeliveryBackToItsHolder) {
+  StartAgain(kAnnOnDuty +
+             "sql \"UPDATE tblreceipt SET SaleType = 'Delivery', Delivered = 'No', Status = 'Paid', PayMethod = 'Cash', "
+             "Subtotal = 14.75, Total = 16.25, cash = 16.25, Balance = 0 WHERE ID = 8\"\n"
+             "sql \"UPDATE tblsales SET UnitPrice = 14.75, Total = 16.25, Salestax = 1.5 WHERE Invoice = 8\"\n");
+  Run(*a_, "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\n"
+           "set fraSales2.cmdSearch True\nclick fraSales2.cmdRefund\nexpect visible fraReceipt\nexpect nomsg\n"
+           "click fraReceipt.Command1\nexpect msg \"Invoice Refund Complete.\"");
+  const char* owner = "SELECT EmpID || '|' || Employee || '|' || collected || '|' || Delivered FROM tblreceipt WHERE ID = 8";
+  EXPECT_EQ(Stored(owner), "1111|Manager|Yes|Cancelled");
+  Run(*b_, "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nshow fraDisplay\nset fraDisplay.Caption \"View : All "
+           "Refunds\"\nset fraDisplay.Command1 True\ngrid fraDisplay.flxg 1 0\nclick fraDisplay.Command2\n"
+           "click fraSales2.cmdRefund\nexpect visible fraReceipt.cmdDeleteRefund\nexpect nomsg\n"
+           "answer Yes\nclick fraReceipt.cmdDeleteRefund\nexpect msg \"Refund Has Been Deleted.\"\nexpect nomsg");
+  EXPECT_EQ(Stored(owner), "31|Ann Lee|No|No");
+  EXPECT_EQ(Stored("SELECT count(*) FROM tblrefund"), "0");
+  Run(*b_, "show fraCollect\nselect fraCollect.cboEmployee \"Ann Lee\"\nexpect fraCollect.lblTotal.Caption == \"16.25\"");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEngines, TicketChangedElsewhere, ::testing::Values(Engine::File, Engine::Server),
                          [](const ::testing::TestParamInfo<Engine>& engine) {
                            return engine.param == Engine::File ? "File" : "Server";
