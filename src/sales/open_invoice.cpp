@@ -40,18 +40,22 @@ struct LoaderDef {
   bool dateWithTime;      // lblDate "date , time", lblTime untouched
   bool returnedOnly;      // only the lines given back
   bool marksByStatus;     // marked pending or finished by the status read with it
+  // The ticket row stands, its state read with the head for the line writes
+  // on the screen to check; a void's is gone (its number may be another
+  // ticket's since), so no line goes onto it.
+  bool readsTicket;
 };
 
 constexpr LoaderDef kSale{"OpenSaleInvoice", ReadTicketHead, PrefetchTicketHead,
-                          19, 12, 11, Banner::ByStatus, false, false, false};
+                          19, 12, 11, Banner::ByStatus, false, false, false, true};
 constexpr LoaderDef kByStatus{"OpenSaleInvoice", ReadTicketHead, PrefetchTicketHead,
-                              19, 12, 11, Banner::ByStatus, false, false, true};
+                              19, 12, 11, Banner::ByStatus, false, false, true, true};
 constexpr LoaderDef kVoid{"OpenVoidInvoice", ReadVoidHead, PrefetchVoidHead,
-                          15, 10, 6, Banner::Void, true, false, false};
+                          15, 10, 6, Banner::Void, true, false, false, false};
 constexpr LoaderDef kRefund{"OpenRefundInvoice", ReadRefundHead, PrefetchRefundHead,
-                            19, 12, 11, Banner::Edit, true, false, false};
+                            19, 12, 11, Banner::Edit, true, false, false, true};
 constexpr LoaderDef kReturn{"OpenReturnInvoice", ReadRefundHead, PrefetchRefundHead,
-                            19, 12, 11, Banner::Edit, true, true, false};
+                            19, 12, 11, Banner::Edit, true, true, false, true};
 
 // The invoice number of a text that reads as a whole number (blanks
 // ignored); nothing for "12abc", "1.5" or a number out of range.
@@ -94,12 +98,12 @@ StoredTicket ReadTicket(SalesScreen& s, const LoaderDef& def, std::optional<std:
 }
 
 // A NEW banner standing on the screen stays over a ticket that is itself
-// still new (none: the banner is left as it is); a stored ticket opened over
-// it shows its own state.
-std::optional<SaleMode> ModeFor(const SalesScreen& s, Banner banner, TicketStage stage) {
+// still new and not paid (none: the banner is left as it is); a stored
+// ticket opened over it, or one paid since, shows its own state.
+std::optional<SaleMode> ModeFor(const SalesScreen& s, Banner banner, TicketStage stage, bool paid) {
   switch (banner) {
     case Banner::ByStatus:
-      if (s.sale().isNew() && stage == TicketStage::New) return std::nullopt;
+      if (s.sale().isNew() && stage == TicketStage::New && !paid) return std::nullopt;
       return s.ticketStatus() == SalesScreen::TicketStatus::Pending ? SaleMode::New : SaleMode::Edit;
     case Banner::Edit: return SaleMode::Edit;
     case Banner::Void: return SaleMode::Void;
@@ -129,11 +133,13 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
       MarkPendingTicket(s, *invoice);
   }
   ShowInvoice(s, *invoice);
-  // Every loader's read holds the ticket's state, so that the line writes
-  // on what it shows check it.
-  ShowTicketReadAs(s, TicketStateOf(*t.ticket));
+  // The loader's read holds the ticket's state, so that the line writes on
+  // what it shows check it (none for a void: no line is written on it).
+  const TicketState read = TicketStateOf(*t.ticket);
+  if (def.readsTicket) ShowTicketReadAs(s, read);
   ShowSaleLines(s, std::move(t.lines), def.columns, def.filled, def.sortColumn);
-  if (const std::optional<SaleMode> mode = ModeFor(s, def.banner, t.stage)) ShowSaleMode(s, *mode);
+  if (const std::optional<SaleMode> mode = ModeFor(s, def.banner, t.stage, IsPaidStatus(read.status)))
+    ShowSaleMode(s, *mode);
   auto field = [&](const char* name) { return t.ticket->field(name).toTextOrEmpty(); };
   // A ticket opened as finished or for editing that was never paid (never
   // billed, or billed later) offers no refund: its way out is the void.

@@ -12,8 +12,9 @@
 // for Invoice" and the screen's invoice 0 (txtSInvoice emptied, with the
 // focus), the grid, banner and header left as they were. A text reading as 0 ("", "0", "abc") does
 // nothing; one that is no whole number ("12abc", "1.5") finds no ticket.
-// Each keeps the ticket's state read with its row (SaleOnScreen::readAs),
-// which the line writes on it check. Each returns true when a ticket was
+// Each but the void's keeps the ticket's state read with its row
+// (SaleOnScreen::readAs), which the line writes on it check; a void's
+// screen keeps none, and takes no line. Each returns true when a ticket was
 // loaded. None sets the ticket status; the database is left open.
 #pragma once
 

@@ -21,7 +21,7 @@ TEST(ModifierPages, OptionFrameWritesThePressedRowsNotThePaintedOnes) {
   shop.db().execute("INSERT INTO tblplates (id, plate, price, quick, menuID) VALUES (5, 'Burger', 4, 'Burgers', '1')");
   shop.db().execute("INSERT INTO tblSubmenu (PlateID, Extra1, ExtraP1, Extra2, ExtraP2) VALUES ('5', 'Bacon', '2', 'Egg', '1')");
   shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
-  ShowInvoice(shop.sales(), 3);
+  shop.showTicket(3);
   shop.app().state<SaleInProgress>().chosenMenu = 1;
   fraQuick& pad = shop.app().forms().get<fraQuick>();
   pad.cmdItem(1).press();
@@ -42,7 +42,7 @@ TEST(ModifierPages, ModifierWindowWritesThePressedRowsNotThePaintedOnes) {
   shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
   shop.db().execute("INSERT INTO tblsales (ID, Invoice, Item, UnitPrice, Quantity, Total, Salestax, Parent, ID2)"
                     " VALUES (57, 3, 'BURGER', 4, 2, 8, 0, 0, '57')");
-  ShowInvoice(shop.sales(), 3);
+  shop.showTicket(3);
   fraSubmenu& window = shop.app().forms().get<fraSubmenu>();
   window.setUse(fraSubmenu::Use::Ordering);
   window.orderFor("57", "5");
@@ -65,7 +65,7 @@ TEST(ModifierPages, PizzaPadWritesThePressedMarksNotThePaintedOnes) {
   shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
   shop.db().execute("INSERT INTO tblsales (ID, Invoice, Item, UnitPrice, Quantity, Total, Salestax, Parent, ID2)"
                     " VALUES (20, 3, 'PIZZA : MARGHERITA', 10, 1, 10, 0, 0, '20')");
-  ShowInvoice(shop.sales(), 3);
+  shop.showTicket(3);
   PizzaPad& pad = shop.app().forms().get<fraPizza>().pad;
   pad.takeLine(20, 8, "PIZZA : MARGHERITA", "10");
   pad.sizeButton(3).press();

@@ -116,7 +116,7 @@ TEST_F(QuickPad, FinishWritesSingleOrGroupedLines) {
                        "(6, 'Meal', 8, 'F', 'Meals', '1', 'Yes')");
     fresh.db().execute("INSERT INTO tblplateitems (PlateID, item, Quantity) VALUES (6, 'Fries', 1)");
     fresh.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
-    ShowInvoice(fresh.sales(), 3);
+    fresh.showTicket(3);
     fraQuick& pad = openPad(fresh);
     pad.setPressCount(1, 2);
     pad.setGroupCounted(grouped == 1);
@@ -139,7 +139,7 @@ TEST_F(QuickPad, SlotsWriteTheirItemNotTheirLabels) {
     fresh.db().execute("INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES "
                        "(5, 'Soda', 4.5, 'T', 3, 'Drinks', '1'), (6, 'Meal', 8, 'F', 2, 'Drinks', '1')");
     fresh.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
-    ShowInvoice(fresh.sales(), 3);
+    fresh.showTicket(3);
     fraQuick& pad = openPad(fresh);
     pad.cmdItem(1).setCaption(finish ? "MEAL" : "");  // would write another item, or none
     pad.lblPrice(1).setCaption("$ 0.00");               // would refuse the item as free
@@ -168,7 +168,7 @@ TEST_F(QuickPad, FailedWriteLeavesNoLine) {
     fresh.db().execute("INSERT INTO tblplates (id, plate, price, quick, menuID, combo) VALUES "
                        "(6, 'Meal', 8, 'Meals', '1', 'Yes')");
     fresh.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
-    ShowInvoice(fresh.sales(), 3);
+    fresh.showTicket(3);
     fraQuick& pad = openPad(fresh);
     fresh.db().execute("ALTER TABLE tblplateitems RENAME TO tblplateitems_gone");
     if (finish) {
@@ -189,7 +189,7 @@ TEST_F(QuickPad, FailedWriteLeavesNoLine) {
 // goes through while another terminal holds the file's write lock.
 TEST_F(QuickPad, FinishWithoutPressesTakesNoWriteLock) {
   shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
-  ShowInvoice(shop.sales(), 3);
+  shop.showTicket(3);
   fraQuick& pad = openPad(shop);
   Database::Transaction other(shop.db());
   shop.db().execute("UPDATE tblreceipt SET Month = '12' WHERE ID = 3");

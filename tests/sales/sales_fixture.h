@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "shell/startup/startup.h"
 #include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "platform/app/app.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro::testing {
 
@@ -30,6 +34,12 @@ class SalesShop : public ShopApp {
     SalesScreen* s = CurrentSales(app());
     if (!s->visible()) s->show();
     return *s;
+  }
+  // The stored ticket shown on the sales screen as a loader shows it: its
+  // number, and its state as read, which the line writes on it check.
+  void showTicket(std::int64_t invoice) {
+    ShowInvoice(sales(), invoice);
+    ShowTicketReadAs(sales(), ReadTicketState(db(), invoice).value_or(TicketState{}));
   }
   // The text of the last message box, "" without one.
   std::string lastMessage() {

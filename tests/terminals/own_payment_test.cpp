@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/schema/schema_steps.h"
@@ -161,8 +162,9 @@ TEST_P(OwnPayment, PressesAfterItsOwnTotalNeverSayAnotherTerminal) {
 
 // One till's presses at random over the sale windows, from a seed: NEW
 // SALE, the order pad's item presses and FINISH, CHECK OUT, the order pad
-// again over a ticket left open, and in check-out a pay type, Tota&L, a
-// discount, FINISH, FINISH / PRINT and Cancel. After each press no box
+// again over a ticket left open, CLEAR of a paid one shown, and in
+// check-out a pay type, Tota&L, a discount, FINISH, FINISH / PRINT and
+// Cancel. After each press no box
 // speaks of another terminal; then every paid ticket equals its lines and
 // holds one payment of its total, and nothing was refunded.
 class OneTillWalk : public ::testing::TestWithParam<Engine> {};
@@ -173,38 +175,59 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
   shop.run("click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin");
   App& app = shop.till().app();
   const auto loaded = [&](const char* form) { return app.forms().find(form) != nullptr; };
-  const std::vector<const char*> checkOut = {
-      kCash,
-      kCard,
-      "click fraReceipt.Command1",
-      "type fraReceipt.txtDiscount \"10\"",
-      "click fraReceipt.Command2",
-      "click fraReceipt.cmdPrint",
-      "click fraReceipt.Command3",
+  // Check-out's presses, each by the control it starts with: one hidden or
+  // disabled as the window now stands is no press a cashier can make.
+  const std::vector<std::pair<const char*, const char*>> checkOut = {
+      {"cmdCash", kCash},
+      {"cmdCredit", kCard},
+      {"Command1", "click fraReceipt.Command1"},
+      {"txtDiscount", "type fraReceipt.txtDiscount \"10\""},
+      {"Command2", "click fraReceipt.Command2"},
+      {"cmdPrint", "click fraReceipt.cmdPrint"},
+      {"Command3", "click fraReceipt.Command3"},
+  };
+  const auto pressable = [&] {
+    std::vector<const char*> presses;
+    const Form* receipt = app.forms().find("fraReceipt");
+    for (const auto& [control, commands] : checkOut)
+      if (const Control* c = receipt->findControl(control); c && c->isShowing() && c->isEnabledAll())
+        presses.push_back(commands);
+    return presses;
   };
   const bool file = GetParam() == Engine::File;
   for (const unsigned seed : file ? std::vector<unsigned>{7, 31, 132} : std::vector<unsigned>{7, 132}) {
     std::mt19937 pick(seed);
     const auto any = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(pick); };
     std::string walked = "seed " + std::to_string(seed) + ":";
-    for (int step = 0; step < (file ? 60 : 30); ++step) {
+    for (int step = 0; step < 60; ++step) {
       std::string press;
       if (loaded("fraReceipt")) {
-        press = checkOut[any(checkOut.size())];
+        const std::vector<const char*> presses = pressable();
+        ASSERT_FALSE(presses.empty()) << walked;
+        press = presses[any(presses.size())];
       } else if (loaded("fraMenuSelect")) {
         press = "click fraMenuSelect.cmdMenu1\nclick fraMenuSelect.Command1";
       } else if (loaded("fraQuick")) {
         press = any(4) == 0 ? "click fraQuick.Command2" : "click fraQuick.cmdItem(" + std::to_string(1 + any(10)) + ")";
       } else {
+        // No ticket: NEW SALE; a finished one (paid): CLEAR; else CHECK OUT
+        // or the order pad.
         const SaleInProgress& sale = app.state<SaleInProgress>();
-        const bool open = sale.invoice != 0 &&
-                          app.forms().find("fraSales2")->control<CommandButton>("cmdReceipt").enabled();
-        if (!open) press = "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1";
+        const bool pending = app.forms().find("fraSales2")->control<CommandButton>("cmdReceipt").enabled();
+        if (sale.invoice == 0) press = "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1";
+        else if (!pending) press = "click fraSales2.cmdSClear";
         else press = any(2) == 0 ? "click fraSales2.cmdReceipt" : "click fraSales2.cmdQMenu";
       }
       walked += "\n  " + press;
       const std::size_t seen = shop.dialogs().messages().size();
-      ASSERT_NO_THROW(shop.run(press)) << walked;
+      const auto boxes = [&] {
+        std::string said;
+        const std::vector<DialogRecord> shown = shop.dialogs().messages();
+        for (std::size_t i = seen; i < shown.size(); ++i) said += "\n    box: " + shown[i].text;
+        return said;
+      };
+      ASSERT_NO_THROW(shop.run(press)) << walked << boxes();
+      walked += boxes();
       ASSERT_EQ(OtherTerminalBoxes(shop.dialogs(), seen), "") << walked;
     }
     EXPECT_EQ(shop.stored("SELECT count(*) FROM tblreceipt r WHERE trim(ifnull(Status, '')) = 'Paid' AND "

@@ -423,13 +423,14 @@ TEST_P(TicketChangedElsewhere, PadWriteOnATicketSettledElsewhereStoresNothing) {
   }
 }
 
-// A ticket voided at another till and opened from the voids listing: the
-// order pad over it writes nothing on the voided ticket's lines (which the
-// void keeps) and says so; the screen is emptied.
+// A ticket voided at another till or at this one and opened from the voids
+// listing: the order pad over it writes nothing on the voided ticket's
+// lines (which the void keeps), closes and says no ticket is open; never
+// that another terminal voided it.
 TEST_P(TicketChangedElsewhere, PadWriteOverAVoidedTicketStoresNothing) {
-  const std::string openVoided = R"scn(click fraMenu.cmdSales
-click fraSales2.cmdMgr
-show fraDisplay
+  // From the sales screen in the manager's hands (already so at the till that voided it).
+  const std::string toSales = "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\n";
+  const std::string openVoided = R"scn(show fraDisplay
 set fraDisplay.Caption "View : All Voids"
 set fraDisplay.Command1 True
 grid fraDisplay.flxg 1 0
@@ -440,21 +441,23 @@ click fraSales2.cmdQMenu
 expect nomsg
 expect visible fraQuick
 )scn";
-  for (const PadWrite& write : kPadWrites) {
-    if (write.before != kOpenPad) continue;  // the writes over the pad as it opens
-    SCOPED_TRACE(write.name);
-    StartAgain(kPadShop);
-    Run(*a_, std::string(kOpen) + "answer Yes\nclick fraSales2.cmdSDelete\nclick fraVoid.cmdVoid\n"
-                                  "expect msg \"Pending Sale Has Been Successfully Voided.\"");
-    Run(*b_, openVoided);
-    const std::string lines = LinesNow();
-    EXPECT_EQ(Stored("SELECT count(*) FROM tblsales WHERE Invoice = 8"), "1");
-    Run(*b_, std::string(write.commands) +
-                 "\nexpect msg \"This ticket was voided at another terminal: nothing was stored.\" title \"" +
-                 kChanged + "\"\nexpect nomsg\nexpect unloaded fraQuick\nexpect fraSales2.txtSInvoice.Text == \"\"");
-    EXPECT_EQ(LinesNow(), lines);
-    EXPECT_EQ(Stored("SELECT (SELECT count(*) FROM tblreceipt WHERE ID = 8) || '|' || count(*) FROM tblVoid"), "0|1");
-  }
+  for (const bool here : {false, true})
+    for (const PadWrite& write : kPadWrites) {
+      if (write.before != kOpenPad) continue;  // the writes over the pad as it opens
+      SCOPED_TRACE(std::string(write.name) + (here ? ", voided at this till" : ", voided at another"));
+      StartAgain(kPadShop);
+      Run(here ? *b_ : *a_, std::string(kOpen) + "answer Yes\nclick fraSales2.cmdSDelete\nclick fraVoid.cmdVoid\n"
+                                                 "expect msg \"Pending Sale Has Been Successfully Voided.\"");
+      Run(*b_, (here ? "" : toSales) + openVoided);
+      const std::string lines = LinesNow();
+      EXPECT_EQ(Stored("SELECT count(*) FROM tblsales WHERE Invoice = 8"), "1");
+      Run(*b_, std::string(write.commands) +
+                   "\nexpect msg \"This ticket is not open on the sales screen: nothing was stored.\" title \"Sales "
+                   "Screen\"\nexpect nomsg\nexpect unloaded fraQuick\nexpect fraSales2.Label41.Caption contains \" VOID "
+                   "SALE \"");
+      EXPECT_EQ(LinesNow(), lines);
+      EXPECT_EQ(Stored("SELECT (SELECT count(*) FROM tblreceipt WHERE ID = 8) || '|' || count(*) FROM tblVoid"), "0|1");
+    }
 }
 
 // A refund at a till that opened the paid ticket, after another till
