@@ -98,7 +98,7 @@ class TwoTills : public ::testing::TestWithParam<Param> {
     b_.reset();
     a_.reset();
     const std::unique_ptr<Database> shop = Database::open(database_);
-    for (const char* table : {"tblemployee", "tblreceipt", "tblsales", "tblVoid", "tblrefund", "tblingredlist"})
+    for (const char* table : {"tblemployee", "tblreceipt", "tblsales", "tblVoid", "tblrefund", "tblingredlist", "tblTips"})
       shop->execute(std::string("DELETE FROM ") + table);
     shop->execute("UPDATE tblBusiness SET Business = 'Restaurant'");
     a_ = std::make_unique<WalkTerminal>(folderA_.path(), database_, std::string(kShop) + setup);
@@ -555,6 +555,11 @@ constexpr const char* kOwnerNow =
     "SELECT EmpID || '|' || Employee || '|' || ifnull(Status, '') || '|' || ifnull(PayMethod, '') || '|' || "
     "ifnull(collected, '') || '|' || SaleType || '|' || Customer FROM tblreceipt WHERE ID = 8";
 
+// Paid tickets whose cash no close-out asks for: the manager's, not
+// collected (no close-out lists the manager).
+constexpr const char* kNobodysCash =
+    "SELECT count(*) FROM tblreceipt WHERE EmpID = 1111 AND collected <> 'Yes' AND trim(Status) = 'Paid'";
+
 // Two tills' writes of ticket 8 in the order given, each a till's commands
 // (its window read first, `read`, then the write, `write`): the close-out's
 // Transfer Selected Sale, Bill Later and the sale type chosen in check-out,
@@ -614,6 +619,7 @@ TEST_P(TicketChangedElsewhere, WritesOfATicketInBothOrders) {
     Run(*b_, c.firstWrite + "expect nomsg");
     Run(*a_, c.thenWrite + "expect nomsg");
     EXPECT_EQ(Stored(kOwnerNow), c.stored);
+    EXPECT_EQ(Stored(kNobodysCash), "0");
   }
 }
 
@@ -632,24 +638,45 @@ TEST_P(TicketChangedElsewhere, APaidTicketIsNotTransferred) {
 // Ann's paid delivery (16.25 cash, not out yet, not handed in) refunded by
 // the manager at till A, who takes the ticket over as the refund cancels
 // it; the refund deleted at till B gives it back to Ann, not collected, and
-// her close-out asks for its cash again (the manager's has neither).
+// her close-out asks for its cash again (the manager's has neither). A
+// close-out of Ann's read before the deletion stores nothing and shows the
+// ticket she holds again; either way her one close-out holds the 16.25 of
+// the drawer, and nothing is left uncollected.
 TEST_P(TicketChangedElsewhere, DeleteRefundGivesTheDeliveryBackToItsHolder) {
-  StartAgain(kAnnOnDuty +
-             "sql \"UPDATE tblreceipt SET SaleType = 'Delivery', Delivered = 'No', Status = 'Paid', PayMethod = 'Cash', "
-             "Subtotal = 14.75, Total = 16.25, cash = 16.25, Balance = 0 WHERE ID = 8\"\n"
-             "sql \"UPDATE tblsales SET UnitPrice = 14.75, Total = 16.25, Salestax = 1.5 WHERE Invoice = 8\"\n");
-  Run(*a_, "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\n"
-           "set fraSales2.cmdSearch True\nclick fraSales2.cmdRefund\nexpect visible fraReceipt\nexpect nomsg\n"
-           "click fraReceipt.Command1\nexpect msg \"Invoice Refund Complete.\"");
   const char* owner = "SELECT EmpID || '|' || Employee || '|' || collected || '|' || Delivered FROM tblreceipt WHERE ID = 8";
-  EXPECT_EQ(Stored(owner), "1111|Manager|Yes|Cancelled");
-  Run(*b_, "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nshow fraDisplay\nset fraDisplay.Caption \"View : All "
-           "Refunds\"\nset fraDisplay.Command1 True\ngrid fraDisplay.flxg 1 0\nclick fraDisplay.Command2\n"
-           "click fraSales2.cmdRefund\nexpect visible fraReceipt.cmdDeleteRefund\nexpect nomsg\n"
-           "answer Yes\nclick fraReceipt.cmdDeleteRefund\nexpect msg \"Refund Has Been Deleted.\"\nexpect nomsg");
-  EXPECT_EQ(Stored(owner), "31|Ann Lee|No|No");
-  EXPECT_EQ(Stored("SELECT count(*) FROM tblrefund"), "0");
-  Run(*b_, "show fraCollect\nselect fraCollect.cboEmployee \"Ann Lee\"\nexpect fraCollect.lblTotal.Caption == \"16.25\"");
+  const std::string readCloseOut = "show fraCollect\nselect fraCollect.cboEmployee \"Ann Lee\"\nexpect nomsg\n";
+  const std::string complete = "answer No\nclick fraCollect.cmdComplete\n";
+  for (const bool closeOutFirst : {false, true}) {
+    SCOPED_TRACE(closeOutFirst ? "Ann's close-out read first" : "the deletion first");
+    StartAgain(kAnnOnDuty +
+               "sql \"UPDATE tblreceipt SET SaleType = 'Delivery', Delivered = 'No', Status = 'Paid', PayMethod = "
+               "'Cash', Subtotal = 14.75, Total = 16.25, cash = 16.25, Balance = 0 WHERE ID = 8\"\n"
+               "sql \"UPDATE tblsales SET UnitPrice = 14.75, Total = 16.25, Salestax = 1.5 WHERE Invoice = 8\"\n");
+    Run(*a_, "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\n"
+             "set fraSales2.cmdSearch True\nclick fraSales2.cmdRefund\nexpect visible fraReceipt\nexpect nomsg\n"
+             "click fraReceipt.Command1\nexpect msg \"Invoice Refund Complete.\"");
+    EXPECT_EQ(Stored(owner), "1111|Manager|Yes|Cancelled");
+    if (closeOutFirst) Run(*a_, readCloseOut + "set fraCollect.txtAmount \"0\"");
+    Run(*b_, "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nshow fraDisplay\nset fraDisplay.Caption \"View : All "
+             "Refunds\"\nset fraDisplay.Command1 True\ngrid fraDisplay.flxg 1 0\nclick fraDisplay.Command2\n"
+             "click fraSales2.cmdRefund\nexpect visible fraReceipt.cmdDeleteRefund\nexpect nomsg\n"
+             "answer Yes\nclick fraReceipt.cmdDeleteRefund\nexpect msg \"Refund Has Been Deleted.\"\nexpect nomsg");
+    EXPECT_EQ(Stored(owner), "31|Ann Lee|No|No");
+    EXPECT_EQ(Stored("SELECT count(*) FROM tblrefund"), "0");
+    if (closeOutFirst) {
+      Run(*a_, "click fraCollect.cmdComplete\nexpect msg contains \"at another terminal: nothing was stored. The close-out is shown as it "
+                          "now stands.\"\nexpect nomsg");
+      EXPECT_EQ(Stored("SELECT count(*) FROM tblTips"), "0");
+    } else {
+      Run(*a_, readCloseOut);
+    }
+    Run(*a_, "expect fraCollect.lblTotal.Caption == \"16.25\"\nset fraCollect.txtAmount \"16.25\"\n" + complete +
+                 "expect msg \"Employee Close Out Is Complete, Print Close-Out Report ?\" title \"Employee Close "
+                 "Out\"\nexpect nomsg");
+    EXPECT_EQ(Stored("SELECT count(*) || '|' || cents(sum(collected)) FROM tblTips"),
+              "1|" + Stored("SELECT cents(16.25)"));
+    EXPECT_EQ(Stored("SELECT count(*) FROM tblreceipt WHERE collected = 'No'"), "0");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEngines, TicketChangedElsewhere, ::testing::Values(Engine::File, Engine::Server),
@@ -766,6 +793,48 @@ TEST_P(DispatchAfterCloseOut, TheDispatchStoresNothing) {
 INSTANTIATE_TEST_SUITE_P(BothEngines, DispatchAfterCloseOut, ::testing::Values(Engine::File, Engine::Server),
                          [](const ::testing::TestParamInfo<Engine>& engine) {
                            return engine.param == Engine::File ? "File" : "Server";
+                         });
+
+// Ann's delivery billed later (13.75 to take at the door), waiting for its
+// driver, Raj in.
+const std::string kPendingDeliveryShop =
+    std::string(kCloseOutShop) +
+    "sql \"UPDATE tblreceipt SET PayMethod = 'Bill Later', Status = 'Pending', cash = 0, Balance = 13.75 WHERE ID = "
+    "8\"\n";
+
+class TransferAndDispatch : public TwoTills<std::tuple<Engine, bool>> {
+ protected:
+  void SetUp() override { open(std::get<0>(GetParam()), kPendingDeliveryShop.c_str()); }
+};
+
+// The close-out's Transfer Selected Sale at till A and the dispatch at till
+// B of Ann's pending delivery, both read first. Sent out first, the
+// delivery is Raj's: the transfer moves nothing and is told. Transferred
+// first, the manager holds it until it goes out, then Raj does (the
+// dispatch read nothing the transfer changed). Either way one holder asks
+// for its 13.75, and Ann's close-out no longer does.
+TEST_P(TransferAndDispatch, TheDeliveryHasOneHolder) {
+  const bool dispatchFirst = std::get<1>(GetParam());
+  Run(*a_, kReadTransfer);
+  Run(*b_, kMarkForDispatch);
+  if (dispatchFirst) {
+    Run(*b_, kSend);
+    Run(*a_, std::string(kTransfer) + kTransferTold + "expect nomsg");
+  } else {
+    Run(*a_, std::string(kTransfer) + kTransferred + "expect nomsg");
+    EXPECT_EQ(Stored("SELECT EmpID FROM tblreceipt WHERE ID = 8"), "1111");
+    Run(*b_, kSend);
+  }
+  EXPECT_EQ(Stored("SELECT EmpID || ':' || collected || ':' || Delivered || ':' || Status FROM tblreceipt WHERE ID = 8"),
+            "40:No:Yes:Pending");
+  Run(*a_, "expect fraCollect.lblPending.Caption == \".00\"\nexpect fraCollect.flxg.Rows == \"1\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, TransferAndDispatch,
+                         ::testing::Combine(::testing::Values(Engine::File, Engine::Server), ::testing::Bool()),
+                         [](const auto& test) {
+                           return std::string(std::get<1>(test.param) ? "DispatchFirst" : "TransferFirst") +
+                                  (std::get<0>(test.param) == Engine::File ? "_File" : "_Server");
                          });
 
 // The Walk Cashier (round_trip_walk.h) on duty with a paid cash ticket of
