@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/centre_on_screen.h"
+#include "core/database/shop_files.h"
 #include "core/design_table.h"
 #include "core/dialog_close.h"
 #include "core/export_state.h"
@@ -48,13 +49,15 @@ void fraExportIngreds::Command1_Click() {
     const auto chosen = a.dialogs().saveFile({"Exporting Ingredients", kItemCostFilter, {}, lastFile});
     if (!chosen || chosen->empty()) return;
     lastFile = *chosen;
+    const std::filesystem::path target = a.folder().resolve(*chosen);
+    if (!AcceptWriteTarget(a, target)) return;
     std::vector<ItemCostFields> items;
     if (list)
       for (int r = 1; r < list->flxg.rows(); ++r) {
         ItemCostFields& fields = items.emplace_back();
         for (int c = 0; c < 7; ++c) fields[c] = list->flxg.textMatrix(r, c);
       }
-    WriteFileWhole(a.folder().resolve(*chosen), ItemCostFileText(items));
+    WriteFileWhole(target, ItemCostFileText(items));
   });
   unload();
   if (list) list->flxg.setFocus();

@@ -5,6 +5,7 @@
 
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
+#include "core/database/shop_files.h"
 #include "core/schema/schema_steps.h"
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
@@ -47,6 +48,8 @@ bool CopyShopDatabase(const App& app, Database& source, const std::string& targe
     MakeServerOnlyIndexes(*into);
     return true;
   }
+  // Checked before the target is opened or asked about.
+  RequireWriteTarget(app, target);
   std::error_code ec;
   if (std::filesystem::exists(target, ec) && std::filesystem::file_size(target, ec) > 0) {
     bool holds = true;

@@ -9,6 +9,7 @@
 #include "core/database/database_copies.h"
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
+#include "core/database/shop_files.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
 #include "platform/value/text.h"
@@ -76,6 +77,7 @@ void SaveEmergencyBackup(App& app) {
   if (!Database::isServerAddress(live.native()) && !fileExists(live)) return;
   // The backup replaces an older copy whole, never leaving half of one.
   try {
+    RequireWriteTarget(app, app.folder().resolve(kEmergencyCopyFile));
     OpenDatabase(app, live)->backupTo(app.folder().resolve(kEmergencyCopyFile));
   } catch (const std::exception&) {
     // The start failed already; a copy that cannot be made is left out.

@@ -3,6 +3,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/database/shop_files.h"
 #include "maintenance/database_cleanup.h"
 #include "core/database/database_copies.h"
 #include "maintenance/maintenance_state.h"
@@ -38,9 +39,7 @@ constexpr TransferChoice kDatabaseChoice{
 void TransferDatabaseInUse(App& app, const std::filesystem::path& target) {
   const std::filesystem::path snapshot = app.folder().resolve("\\VardaTransfer.tmp");
   Database& live = MainDatabase(app);
-  std::error_code ec;
-  if (std::filesystem::equivalent(live.path(), target, ec))
-    throw RuntimeError(75, "Path/File access error: " + target.string() + " is the database in use");
+  RequireWriteTarget(app, target);
   live.backupTo(snapshot);
   CloseMainDatabase(app);
   try {

@@ -11,6 +11,7 @@
 
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
+#include "core/database/shop_files.h"
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "maintenance/list_files.h"
@@ -37,6 +38,7 @@ std::filesystem::path BackupFilePath(App& app, std::string_view fileName) {
   // A folder or a named pipe in the file's place is left alone, not replaced.
   if (const std::string what = NotARegularFileText(file); !what.empty())
     throw RuntimeError(75, "Path/File access error", file.string() + " " + what);
+  RequireWriteTarget(app, file);
   return file;
 }
 

@@ -2,6 +2,7 @@
 #include "maintenance/transfer_copy.h"
 
 #include "core/database/open_database.h"
+#include "core/database/shop_files.h"
 #include "maintenance/maintenance_state.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
@@ -32,10 +33,16 @@ bool RunTransferCopy(App& app, std::string_view source, const std::function<void
 }
 
 void TransferFile(App& app, const std::filesystem::path& from, const std::filesystem::path& to) {
+  RequireWriteTarget(app, to);
   copyFileWhole(from, to, app.state<MaintenanceState>().transferWrite, FileAccess::OwnerAndGroup);
 }
 
 void TransferFolder(App& app, const std::filesystem::path& from, const std::filesystem::path& to) {
+  // Every file it would write is checked before the first is copied (a
+  // folder that can't be read is left to the copy to report).
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) RequireWriteTarget(app, to / it->path().lexically_relative(from));
   copyFolderWhole(from, to, app.state<MaintenanceState>().transferWrite, FileAccess::OwnerAndGroup);
 }
 

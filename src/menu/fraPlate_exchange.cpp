@@ -1,6 +1,7 @@
 // fraPlate: the plate exchange — Export (the selected plates into a .plt
 // file) and Import (a .plt file as new plates), with the "- New" guard.
 #include "core/database/open_database.h"
+#include "core/database/shop_files.h"
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "menu/fraPlate.h"
@@ -22,8 +23,10 @@ bool fraPlate::ExportPlates() {
   Database& db = MainDatabase(app());
   const auto chosen = app().dialogs().saveFile({"Exporting Plates", "Kelvaro Plate (*.plt)|*.plt|", {}, {}});
   if (!chosen || chosen->empty()) return false;
+  const std::filesystem::path target = app().folder().resolve(*chosen);
+  if (!AcceptWriteTarget(app(), target)) return false;
   // A few records at a time, through a temporary file that takes the name once complete.
-  WholeFileWriter file(*chosen);
+  WholeFileWriter file(target);
   plates::WriteExchangeParts(
       db, ReadIdFile(app()), app().state<CoreSettings>().strCurrencySymbol,
       [&](std::string_view part) { file.write(part); }, [&] { file.startOver(); });

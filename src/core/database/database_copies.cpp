@@ -6,6 +6,7 @@
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
+#include "core/database/shop_files.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
 #include "platform/value/runtime_error.h"
@@ -72,12 +73,14 @@ void RestoreCopyBeside(App& app, const char* copyName, const char* question, con
 // without stopping the copy), then copy the database the open uses.
 void BackupDatabase(App& app) {
   ResolveDatabasePath(app, PathMode::Tolerant);
+  RequireWriteTarget(app, app.folder().resolve(kBackupFile));
   MainDatabase(app).backupTo(app.folder().resolve(kBackupFile));
   CloseMainDatabase(app);
 }
 
 void SaveShutdownBackup(App& app) {
   ResolveDatabasePath(app, PathMode::Tolerant);
+  RequireWriteTarget(app, app.folder().resolve(kShutdownBackupFile));
   MainDatabase(app).backupTo(app.folder().resolve(kShutdownBackupFile));
   CloseMainDatabase(app);
 }

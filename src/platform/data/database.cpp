@@ -236,6 +236,14 @@ std::unique_ptr<Database> Database::openToRead(const std::filesystem::path& file
   return db;
 }
 
+std::vector<std::filesystem::path> Database::filesBeside(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> files;
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) files.emplace_back(file.native() + suffix);
+  files.push_back(detail::TicketHolds::fileFor(file));
+  files.push_back(detail::WriteQueue::fileFor(file));
+  return files;
+}
+
 bool Database::startsAsDatabase(const std::filesystem::path& file) {
   static constexpr char kHeader[] = "SQLite format 3";  // and its terminating zero: 16 bytes
   // The engine's own file layer: while another connection of this process

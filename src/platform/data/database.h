@@ -88,6 +88,9 @@ class Database {
   // whose closing would drop this process's locks on it. True when it can't
   // be read (the open then says why).
   static bool startsAsDatabase(const std::filesystem::path& file);
+  // The files the engine and the terminals keep beside a database file: its
+  // journals and the check-out and write-turn lock files.
+  static std::vector<std::filesystem::path> filesBeside(const std::filesystem::path& file);
   // Closing invalidates the record sets still open on it (error 3420).
   ~Database();
   Database(const Database&) = delete;

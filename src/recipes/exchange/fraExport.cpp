@@ -2,6 +2,7 @@
 #include "recipes/exchange/fraExport.h"
 
 #include "core/centre_on_screen.h"
+#include "core/database/shop_files.h"
 #include "core/design_table.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
@@ -63,6 +64,8 @@ bool fraExport::exportRecipes(RecipeFileFormat format, bool all) {
     return false;
   }
   lastFile = *chosen;
+  const std::filesystem::path target = a.folder().resolve(*chosen);
+  if (!AcceptWriteTarget(a, target)) return false;
   if (all) {
     hide();
     a.dialogs().msgBox("Recipe Export May Take Some Time, Please Be Patient");
@@ -73,7 +76,7 @@ bool fraExport::exportRecipes(RecipeFileFormat format, bool all) {
     const BusyPointer hourglass(a.screen());
     Database& db = MainDatabase(a);
     const std::vector<std::int64_t> ids = all ? AllRecipeIds(db) : ReadIdFile(a);
-    WriteRecipeExport(db, format, ids, a.folder().resolve(*chosen));
+    WriteRecipeExport(db, format, ids, target);
   });
 }
 

@@ -1,0 +1,95 @@
+// The shop's own files, and the refusal of a write target that is one.
+#include "core/database/shop_files.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "core/database/database_files.h"
+#include "core/database/settings_files.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/system/files.h"
+#include "platform/system/instance_lock.h"
+#include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A database file and what the engine and the terminals keep beside it.
+void AddDatabase(std::vector<fs::path>& files, const fs::path& database) {
+  if (database.empty() || Database::isServerAddress(database.string())) return;
+  files.push_back(database);
+  for (fs::path& beside : Database::filesBeside(database)) files.push_back(std::move(beside));
+}
+
+std::vector<fs::path> ShopFiles(const App& app) {
+  std::vector<fs::path> files;
+  if (app.dbMain) AddDatabase(files, app.dbMain->path());
+  AddDatabase(files, DefaultDatabasePath(app));
+  const fs::path pathFile = app.folder().resolve(kDefaultPathFile);
+  files.push_back(pathFile);
+  // The database the path file names, read as the open reads it, without
+  // rewriting anything.
+  try {
+    if (fileExists(pathFile))
+      if (const std::string line = readFirstLine(pathFile); !Trim(line).empty())
+        AddDatabase(files, app.folder().resolve(line));
+  } catch (const RuntimeError&) {
+    // a path file that can't be read names no other database
+  }
+  files.push_back(app.folder().resolve(kLostPathFile));
+  files.push_back(app.folder().resolve(kServerPasswordFile));
+  if (const char* named = std::getenv("PGPASSFILE"); named && *named) files.emplace_back(named);
+  if (const char* home = std::getenv("HOME"); home && *home) files.push_back(fs::path(home) / ".pgpass");
+  files.push_back(app.folder().root() / InstanceLock::kFileName);
+  return files;
+}
+
+// The path with its folders' links followed, for comparing names.
+fs::path Normal(const fs::path& p) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(p, error);
+  if (error) return p.lexically_normal();
+  const fs::path canonical = fs::weakly_canonical(absolute, error);
+  return error ? absolute.lexically_normal() : canonical;
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  if (fs::equivalent(a, b, error)) return true;  // a link or another name of the same file
+  const fs::path na = Normal(a), nb = Normal(b);
+  return na.parent_path() == nb.parent_path() && LCase(na.filename().string()) == LCase(nb.filename().string());
+}
+
+std::string Refusal(const fs::path& target) {
+  return "\"" + target.filename().string() +
+         "\" is one of the shop's own files (its database, or a file kept beside it) and cannot be written over.";
+}
+
+}  // namespace
+
+bool IsShopFile(const App& app, const fs::path& target) {
+  for (const fs::path& file : ShopFiles(app))
+    if (SameFile(target, file)) return true;
+  return false;
+}
+
+bool AcceptWriteTarget(App& app, const fs::path& target) {
+  if (!IsShopFile(app, target)) return true;
+  app.dialogs().msgBox(Refusal(target) + " Please choose another file name.", MsgButtons::OK, "File Not Saved");
+  return false;
+}
+
+void RequireWriteTarget(const App& app, const fs::path& target) {
+  if (IsShopFile(app, target))
+    throw RuntimeError(75, "Path/File access error: " + Refusal(target) + " Nothing was written.");
+}
+
+}  // namespace kelvaro
