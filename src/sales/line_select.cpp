@@ -101,8 +101,8 @@ void SalesScreen::loadSelectedLine() {
   // The line's reads go together: its menu item's row (a line of its own),
   // its stored unit and its stock item (but for a combination part's line).
   const bool modifier = Has(item, ">>");
-  const bool part = !modifier && Has(item, ">");
-  if (db && !part) {
+  const bool partLine = !modifier && Has(item, ">");
+  if (db && !partLine) {
     if (!modifier && restaurant && !(wide() && Has(item, "PIZZA :"))) PrefetchMenuItemRow(*db, ItemIdOf(itemId));
     PrefetchStoredLineUnit(*db, entryLine_.id);
     PrefetchInventoryItemByCode(*db, itemId);
@@ -117,7 +117,7 @@ void SalesScreen::loadSelectedLine() {
     }
     sale.selectedLine = SelectedLine::Modifier;
     cboSItem.setText("");
-  } else if (part) {  // a combination part line
+  } else if (partLine) {  // a combination part line
     sale.selectedLine = SelectedLine::Part;
     const std::string part = Replace(item, "> ", "");
     Label6.setVisible(true);
