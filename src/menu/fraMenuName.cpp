@@ -66,9 +66,10 @@ fraMenuName::fraMenuName() : Form("fraMenuName") {
     button->setCaption(words);
   }
   cmdSave.setBackColor(colors::kLightYellow);
-  cmdCancel.move(720, 5160, 1335, 495);
-  cmdSave.move(3600, 5160, 1335, 495);
-  cmdOk.move(7080, 5160, 1215, 495);
+  // Each a finger's height at 800 x 600 too.
+  cmdCancel.move(720, 5130, 1335, 660);
+  cmdSave.move(3600, 5130, 1335, 660);
+  cmdOk.move(7080, 5130, 1215, 660);
   cmdOk.setCaption("OK");
   cmdOk.setStyle(1);
   cmdOk.setBackColor(colors::kWhite);

@@ -39,7 +39,7 @@ void fraPref::layoutPages() {
     b->setCaption(captions[i]);
     b->setStyle(1);
     b->setBackColor(colors::kWhite);
-    b->move(120 + i * 2370, 120, 2250, 405);
+    b->move(120 + i * 2370, 60, 2250, 660);  // a finger's height at 800 x 600 too
   }
   SSTab1.setTabs(4);
   const char* pages[] = {"Company Info.", "Employee Mgt. Settings", "Connection", "Sales / Printer Settings"};
@@ -49,7 +49,7 @@ void fraPref::layoutPages() {
     SSTab1.setTabCaption(i, pages[i]);
     SSTab1.setTabVisible(i, false);
   }
-  SSTab1.move(120, 600, 9420, 7560);
+  SSTab1.move(120, 780, 9420, 7380);
 }
 
 void fraPref::layoutCompany() {

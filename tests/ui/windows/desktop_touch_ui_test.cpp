@@ -23,6 +23,7 @@
 #include "core/input/fraCalendar.h"
 #include "core/startup/screen_layout.h"
 #include "inventory/inventory_manager.h"
+#include "menu/fraMenuName.h"
 #include "menu/fraPlate.h"
 #include "recipes/recipe_window.h"
 #include "reports/analysis/fraDisplay2.h"
@@ -274,7 +275,12 @@ const DayButtons kDayButtons[] = {
     {"preferences",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraPref& w = shop.show<fraPref>();
-       return {&w.Option1, &w.Option2, &w.Command1, &w.Command2, &w.Command3};
+       return {&w.cmd1, &w.cmd2, &w.cmd3, &w.cmd4, &w.Option1, &w.Option2, &w.Command1, &w.Command2, &w.Command3};
+     }},
+    {"menu tabs",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraMenuName& w = shop.show<fraMenuName>();
+       return {&w.cmdCancel, &w.cmdSave, &w.cmdOk};
      }},
     {"menu item editor",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
