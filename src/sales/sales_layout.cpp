@@ -25,7 +25,7 @@ struct Placed {
 // fraSales2, 1024 x 768. Hidden state holders and routines sit in one corner.
 constexpr Placed kWide[] = {
     // Sale header and banner
-    {"cmdSearch2", 120, 120, 1800, 495, "Search Invoice", kShown, 0xFFFFFF},
+    {"cmdSearch2", 120, 60, 1800, 600, "Search Invoice", kShown, 0xFFFFFF},  // a finger's 40 px
     {"Label41", 2040, 120, 13080, 495, "", kShown},
     {"txtSInvoice", 0, 0, 900, 315, "", kHidden},
     {"lblDate", 120, 3240, 2400, 315, "", kShown},
@@ -46,7 +46,7 @@ constexpr Placed kWide[] = {
     {"lblEmployee", 2040, 8880, 3000, 375, "", kShown},
     {"lblEmpidLabel", 2040, 9360, 1500, 255, "Empl.  ID", kShown},
     {"txtEmpID", 2040, 9660, 1500, 375, "", kShown},
-    {"cmdLogin", 3660, 9600, 1380, 495, "Log IN", kShown, 0x80FF80},
+    {"cmdLogin", 3660, 9540, 1380, 600, "Log IN", kShown, 0x80FF80},  // a finger's 40 px
     {"lblEmpID", 0, 0, 900, 255, "lblEmpID", kHidden},
     {"cmdEmpID", 0, 0, 900, 315, "LOG IN", kHidden},
     {"cmdMgr", 5160, 8580, 1800, 600, "MANAGER LOGIN", kShown, 0xFFFFC0},
@@ -140,10 +140,11 @@ constexpr Placed kWide[] = {
 };
 
 // fraSales1, 800 x 600.
+// The buttons a finger taps are 600 twips (40 px) tall or more.
 constexpr Placed kSmall[] = {
-    {"cmdSearch", 120, 120, 1500, 435, "Search Invoice", kShown, 0xE0E0E0},
+    {"cmdSearch", 120, 120, 1500, 600, "Search Invoice", kShown, 0xE0E0E0},
     {"Label41", 1740, 120, 10080, 435, "", kShown},
-    {"txtSInvoice", 120, 660, 1500, 375, "", kShown},
+    {"txtSInvoice", 120, 780, 1500, 375, "", kShown},
     {"lblDate", 120, 2760, 2000, 315, "", kShown},
     {"lblTime", 2220, 2760, 2000, 315, "", kShown},
     {"lblServer", 4320, 2760, 3000, 315, "", kShown},
@@ -155,13 +156,13 @@ constexpr Placed kSmall[] = {
     {"lblRefund", 0, 0, 900, 255, "", kHidden},
     {"lblEmployee", 1740, 6720, 2800, 375, "", kShown},
     {"txtEmpID", 1740, 7200, 1380, 375, "", kShown},
-    {"cmdLogin", 3240, 7170, 1300, 435, "&Log IN", kShown, 0xFFFFFF},
+    {"cmdLogin", 3240, 7110, 1300, 600, "&Log IN", kShown, 0xFFFFFF},
     {"lblEmpID", 0, 0, 900, 255, "EmpID", kHidden},
     {"cmdEmpID", 0, 0, 900, 315, "LOG IN", kHidden},
-    {"cmdMgr", 4680, 6720, 1800, 540, "MANAGER LOGIN", kShown, 0xFFFFC0},
+    {"cmdMgr", 4680, 6690, 1800, 600, "MANAGER LOGIN", kShown, 0xFFFFC0},
     {"Check1", 0, 0, 1800, 255, "MANAGER L&OGIN", kHidden},
     {"cmdMng", 0, 0, 900, 315, "Manager Login", kHidden},
-    {"cmdClockin", 4680, 7320, 1800, 540, "CLOCK IN/OUT", kShown, 0xFFE0C0},
+    {"cmdClockin", 4680, 7350, 1800, 600, "CLOCK IN/OUT", kShown, 0xFFE0C0},
     {"Label8", 3360, 600, 1320, 255, "Item ID", kShown},
     {"txtItemID", 3360, 855, 1320, 375, "", kShown},
     {"cmdGo", 4740, 855, 360, 375, ">", kShown},
@@ -185,12 +186,12 @@ constexpr Placed kSmall[] = {
     {"cboCombo", 7920, 1500, 3900, 375, "", kHidden},
     {"lblOnhand", 6660, 1500, 1500, 255, "Inv. On-Hand :", kShown},
     {"lblSOnhand", 8220, 1500, 1000, 255, "", kShown},
-    {"cmdSDelete", 120, 2160, 1850, 540, "&Delete", kShown},
-    {"cmdSClear", 2070, 2160, 1850, 540, "&Cancel", kShown},
-    {"cmdPrint", 4020, 2160, 1850, 540, "&Print", kShown, 0xE0E0E0},
-    {"cmdRefund", 5970, 2160, 1850, 540, "&REFUND", kShown, 0xFFE0C0},
-    {"cmdReceipt", 7920, 2160, 1850, 540, "CHEC&K OUT", kShown, 0xFFFFC0},
-    {"cmdSAdd", 9870, 2160, 1950, 540, "Add Item", kShown, 0xFFFFFF},
+    {"cmdSDelete", 120, 2100, 1850, 600, "&Delete", kShown},
+    {"cmdSClear", 2070, 2100, 1850, 600, "&Cancel", kShown},
+    {"cmdPrint", 4020, 2100, 1850, 600, "&Print", kShown, 0xE0E0E0},
+    {"cmdRefund", 5970, 2100, 1850, 600, "&REFUND", kShown, 0xFFE0C0},
+    {"cmdReceipt", 7920, 2100, 1850, 600, "CHEC&K OUT", kShown, 0xFFFFC0},
+    {"cmdSAdd", 9870, 2100, 1950, 600, "Add Item", kShown, 0xFFFFFF},
     {"cmdCombo", 0, 0, 900, 315, "Combo", kHidden},
     {"flxg", 120, 3120, 11700, 3480, "", kShown},
     {"lblItemID", 0, 0, 900, 255, "Item ID", kHidden},
@@ -204,8 +205,8 @@ constexpr Placed kSmall[] = {
     {"txtSUnit", 0, 0, 900, 315, "", kHidden},
     {"txtSSaleUnit", 0, 0, 900, 315, "", kHidden},
     {"cmdNewSale", 1740, 600, 1500, 780, "&NEW SALE", kShown, 0xC0FFC0},
-    {"cmdQMenu", 120, 6720, 1500, 540, "Open &Menu", kShown, 0xFFC080},
-    {"cmdPending", 120, 7320, 1500, 540, "Pending &Sales", kShown, 0xC0C0FF},
+    {"cmdQMenu", 120, 6690, 1500, 600, "Open &Menu", kShown, 0xFFC080},
+    {"cmdPending", 120, 7350, 1500, 600, "Pending &Sales", kShown, 0xC0C0FF},
     {"cmdMem", 0, 0, 900, 315, "Memory", kHidden},
     {"cmdPrint2", 0, 0, 900, 315, "Print2", kHidden},
     {"cmdLater2", 0, 0, 900, 315, "Bill Later", kHidden},

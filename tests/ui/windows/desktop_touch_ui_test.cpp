@@ -287,6 +287,13 @@ const DayButtons kDayButtons[] = {
        fraPlate& w = shop.show<fraPlate>();
        return {&w.cmdViewAll, &w.cmdCancel, &w.cmdDelete, &w.cmdPrint, &w.cmdExit};
      }},
+    {"sales screen",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       SalesScreen& w = ShowSales(shop);
+       const Control& search = w.wide() ? static_cast<const Control&>(w.cmdSearch2) : w.cmdSearch;
+       return {&search, &w.cmdNewSale, &w.cmdLogin, &w.cmdMgr, &w.cmdClockin, &w.cmdSDelete, &w.cmdSClear, &w.cmdPrint,
+               &w.cmdRefund, &w.cmdReceipt, &w.cmdSAdd, &w.cmdQMenu, &w.cmdPending};
+     }},
     {"date window",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&shop.show<fraCalendar>().Command1}; }},
 };
