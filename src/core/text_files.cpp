@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "platform/app/app.h"
 #include "platform/value/runtime_error.h"
@@ -411,6 +412,39 @@ std::string EncodeWindows1252OrUtf8(std::string_view utf8Text) {
     i += n;
   }
   return out;
+}
+
+std::int64_t PutRecordParts(const std::vector<std::int64_t>& ids, bool windows1252,
+                            const std::function<bool(std::int64_t id, std::string& record)>& recordOf,
+                            const std::function<void(std::string_view)>& put, const std::function<void()>& startOver) {
+  constexpr std::size_t kPartBytes = 1 << 20;
+  bool utf8 = !windows1252;
+  std::int64_t records = 0;
+  for (bool again = true; again;) {
+    again = false;
+    records = 0;
+    std::string part, record;
+    if (utf8 && windows1252) part = "\xEF\xBB\xBF";
+    for (const std::int64_t id : ids) {
+      record.clear();
+      if (!recordOf(id, record)) continue;
+      ++records;
+      if (utf8) {
+        part += record;
+      } else {
+        const std::string encoded = EncodeWindows1252OrUtf8(record);
+        if (encoded.starts_with("\xEF\xBB\xBF")) {
+          startOver();
+          utf8 = again = true;
+          break;
+        }
+        part += encoded;
+      }
+      if (part.size() >= kPartBytes) put(std::exchange(part, {}));
+    }
+    if (!again && !part.empty()) put(part);
+  }
+  return records;
 }
 
 std::vector<std::string_view> SplitTextLines(std::string_view text, LineEnds ends) {

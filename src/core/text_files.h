@@ -150,6 +150,18 @@ inline constexpr const char* kNotTextFileMessage = "This file is not a text file
 // there, else the UTF-8 text behind a byte-order mark.
 std::string EncodeWindows1252OrUtf8(std::string_view utf8Text);
 
+// An exchange file's records handed to `put` a part at a time (about a
+// megabyte each): `recordOf` appends the UTF-8 text of an id's record to the
+// empty string it is given, or gives false for an id without one, which is
+// passed over. A `windows1252` file is in Windows-1252 while every character
+// has a byte there, else written again from the start (`startOver` first) in
+// UTF-8 behind a byte-order mark, as EncodeWindows1252OrUtf8 encodes the
+// whole text; any other is UTF-8 without a mark. The number of records
+// written.
+std::int64_t PutRecordParts(const std::vector<std::int64_t>& ids, bool windows1252,
+                            const std::function<bool(std::int64_t id, std::string& record)>& recordOf,
+                            const std::function<void(std::string_view)>& put, const std::function<void()>& startOver);
+
 // How a file's lines end.
 enum class LineEnds {
   Any,        // CR LF, LF or CR each end a line

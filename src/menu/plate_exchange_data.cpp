@@ -2,7 +2,6 @@
 #include "menu/plate_exchange_data.h"
 
 #include <optional>
-#include <utility>
 
 #include "catalog/menu_item_records.h"
 #include "core/text_files.h"
@@ -58,34 +57,15 @@ std::string ExchangeText(Database& db, const std::vector<std::int64_t>& ids, std
 std::int64_t WriteExchangeParts(Database& db, const std::vector<std::int64_t>& ids, std::string_view currency,
                                 const std::function<void(std::string_view)>& put,
                                 const std::function<void()>& startOver) {
-  constexpr std::size_t kPartBytes = 1 << 20;
   Database::Transaction snapshot(db);
-  bool utf8 = false;
-  std::int64_t records = 0;
-  for (bool again = true; again;) {
-    again = false;
-    records = 0;
-    std::string part = utf8 ? "\xEF\xBB\xBF" : "";
-    for (const std::int64_t id : ids) {
-      const auto plate = ReadExchangePlate(db, id);
-      if (!plate) continue;
-      ++records;
-      const std::string record = PlateRecordText(currency, *plate);
-      if (utf8) {
-        part += record;
-      } else {
-        const std::string encoded = EncodeWindows1252OrUtf8(record);
-        if (encoded.starts_with("\xEF\xBB\xBF")) {
-          startOver();
-          utf8 = again = true;
-          break;
-        }
-        part += encoded;
-      }
-      if (part.size() >= kPartBytes) put(std::exchange(part, {}));
-    }
-    if (!again && !part.empty()) put(part);
-  }
+  const std::int64_t records = PutRecordParts(
+      ids, true,
+      [&](std::int64_t id, std::string& record) {
+        const auto plate = ReadExchangePlate(db, id);
+        if (plate) record = PlateRecordText(currency, *plate);
+        return plate.has_value();
+      },
+      put, startOver);
   snapshot.commit();
   return records;
 }

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <functional>
-#include <utility>
 
 #include "core/text_files.h"
 #include "platform/data/database.h"
@@ -228,43 +227,21 @@ std::vector<std::int64_t> AllRecipeIds(Database& db) {
 }
 
 // A Windows-1252 format whose text holds a character that code page lacks
-// is written again from its start in UTF-8 behind a byte-order mark
-// (`startOver` first drops what was put), as EncodeWindows1252OrUtf8
-// encodes the whole text.
+// is written again from its start in UTF-8 behind a byte-order mark, as
+// PutRecordParts does.
 std::int64_t WriteRecipeExportParts(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids,
                                     const std::function<void(std::string_view)>& put,
                                     const std::function<void()>& startOver) {
-  constexpr std::size_t kPartBytes = 1 << 20;
   const RecordLayout& layout = LayoutOf(format);
   Database::Transaction snapshot(db);
-  bool utf8 = !layout.windows1252;
-  std::int64_t records = 0;
-  for (bool again = true; again;) {
-    again = false;
-    records = 0;
-    std::string part, record;
-    if (utf8 && layout.windows1252) part = "\xEF\xBB\xBF";
-    for (const std::int64_t id : ids) {
-      const auto recipe = ReadExportRecipe(db, id);
-      if (!recipe) continue;
-      ++records;
-      record.clear();
-      appendRecord(record, layout, *recipe);
-      if (utf8) {
-        part += record;
-      } else {
-        const std::string encoded = EncodeWindows1252OrUtf8(record);
-        if (encoded.starts_with("\xEF\xBB\xBF")) {
-          startOver();
-          utf8 = again = true;
-          break;
-        }
-        part += encoded;
-      }
-      if (part.size() >= kPartBytes) put(std::exchange(part, {}));
-    }
-    if (!again && !part.empty()) put(part);
-  }
+  const std::int64_t records = PutRecordParts(
+      ids, layout.windows1252,
+      [&](std::int64_t id, std::string& record) {
+        const auto recipe = ReadExportRecipe(db, id);
+        if (recipe) appendRecord(record, layout, *recipe);
+        return recipe.has_value();
+      },
+      put, startOver);
   snapshot.commit();
   return records;
 }
