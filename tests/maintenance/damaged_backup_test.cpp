@@ -13,11 +13,11 @@
 #include <sys/stat.h>
 
 #include "fixtures/server_database.h"
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "maintenance/fraBackup.h"
 #include "maintenance/text_backups.h"
 #include "menu/plate_exchange.h"
-#include "platform/data/database_copy.h"
 
 namespace kelvaro {
 namespace {
@@ -135,22 +135,23 @@ const std::vector<Damage>& Damages() {
 constexpr const char* kNoListNote =
     "This backup folder has no list of its files (backupfiles.lst); its files were restored as they stand, unchecked.";
 
-class DamagedBackup : public ::testing::TestWithParam<bool> {};
+// The shop of kShopScript on the engine of the test's parameter (true: the
+// server), the program pointed at it; skipped when no server runs.
+class ShopOnEitherEngine : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    shop_.emplace(GetParam());
+    shop_->app().db().executeScript(kShopScript);
+    if (!shop_->readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  }
+  std::optional<testing::ShopOnEngine> shop_;
+};
+
+class DamagedBackup : public ShopOnEitherEngine {};
 
 TEST_P(DamagedBackup, EveryFileAndDamageStopsTheRestoreWithNothingStored) {
-  testing::ShopApp t;
-  t.db().executeScript(kShopScript);
-  std::optional<testing::ServerDatabase> server;
-  std::unique_ptr<Database> serverDb;
-  if (GetParam()) {
-    server.emplace();
-    if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-    serverDb = Database::open(server->address());
-    copyDatabase(t.db(), *serverDb);
-    t.closeDb();
-    t.write("DefaultPath.txt", server->address() + "\r\n");
-  }
-  Database& db = serverDb ? *serverDb : t.db();
+  testing::ShopApp& t = shop_->app();
+  Database& db = shop_->db();
   auto& backup = t.app().forms().get<fraBackup>();
   backup.show();
   backup.Command2.press();
@@ -285,22 +286,11 @@ TEST(CutBackup, AFolderOrAPipeInPlaceOfAFileIsRefused) {
 // its place): with the backup's list each one is refused whole, naming the
 // file; without the list a changed recipe or plate file is refused whole or
 // gives every record back, never part of the book. On both engines.
-class EveryByte : public ::testing::TestWithParam<bool> {};
+class EveryByte : public ShopOnEitherEngine {};
 
 TEST_P(EveryByte, EachFileCutOrChangedAnywhereIsRefusedWholeOrRestoredWhole) {
-  testing::ShopApp t;
-  t.db().executeScript(kShopScript);
-  std::optional<testing::ServerDatabase> server;
-  std::unique_ptr<Database> serverDb;
-  if (GetParam()) {
-    server.emplace();
-    if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-    serverDb = Database::open(server->address());
-    copyDatabase(t.db(), *serverDb);
-    t.closeDb();
-    t.write("DefaultPath.txt", server->address() + "\r\n");
-  }
-  Database& db = serverDb ? *serverDb : t.db();
+  testing::ShopApp& t = shop_->app();
+  Database& db = shop_->db();
   ASSERT_TRUE(BackupChosenDataSets(t.app(), [](const BackupDataSet&) { return true; }));
   db.executeScript(kEmptyScript);
   const std::string emptied = Counts(db);

@@ -7,16 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "core/database/database_copies.h"
 #include "core/schema/template_database.h"
 #include "fixtures/server_database.h"
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "maintenance/emergency_copy.h"
-#include "platform/data/database_copy.h"
 #include "platform/system/files.h"
 #include "recipes/cookbook_restore.h"
 #include "recipes/recipe_window.h"
@@ -95,19 +93,12 @@ TEST_P(RefusedCopies, EveryCopyThatIsNoShopsDatabaseIsRefusedAndTheShopStays) {
   for (const Restore& restore : Restores())
     for (const Fault& fault : Faults()) {
       SCOPED_TRACE(std::string(restore.copy) + " as " + fault.name);
-      ShopApp t;
+      testing::ShopOnEngine engine(GetParam());
+      ShopApp& t = engine.app();
       t.db().executeScript(
           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
           " INSERT INTO tblclock (Date, Name) SELECT '12/17/2026', 'Fay ' || i FROM n");
-      std::optional<testing::ServerDatabase> server;
-      std::unique_ptr<Database> onServer;
-      if (GetParam()) {
-        server.emplace();
-        if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-        onServer = Database::open(server->address());
-        copyDatabase(t.db(), *onServer);
-        writeLines(t / "DefaultPath.txt", {server->address()});
-      }
+      if (!engine.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
       const fs::path copy = t / restore.copy;
       fault.make(t, copy);
       t.closeDb();
@@ -121,7 +112,7 @@ TEST_P(RefusedCopies, EveryCopyThatIsNoShopsDatabaseIsRefusedAndTheShopStays) {
           EXPECT_EQ(m.title, restore.title);
         }
       EXPECT_TRUE(refused) << (t.dialogs().messages().empty() ? "" : t.dialogs().messages().back().text);
-      Database& shop = onServer ? *onServer : t.db();
+      Database& shop = engine.db();
       EXPECT_EQ(shop.scalar("SELECT count(*) FROM tblclock WHERE Date = '12/17/2026'").toInt64(), 300);
       EXPECT_EQ(readText(copy), copied) << "the copy was changed or removed";
       if (::testing::Test::HasFailure()) return;
