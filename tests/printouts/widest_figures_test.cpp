@@ -6,23 +6,18 @@
 // is cut to its field at a character, never inside one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/script/script_parser.h"
-#include "app/script/script_runner.h"
-#include "core/database/settings_files.h"
 #include "fixtures/engine_shop.h"
+#include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
-#include "platform/app/scripted_app.h"
 #include "platform/value/text.h"
-#include "shell/startup/startup.h"
-#include "shell/system_forms.h"
 
 namespace kelvaro {
 namespace {
@@ -298,28 +293,6 @@ const std::vector<Printout>& Printouts() {
   return table;
 }
 
-// A terminal on the program folder, whose path file names the shop's
-// database, with the clock at the day of the rows and the PDF printer.
-class Terminal {
- public:
-  Terminal(const std::filesystem::path& folder, const std::string& database, const std::string& before) {
-    std::ofstream(folder / "DefaultPath.txt") << database << "\r\n";
-    program_.prepare = [](App& app) { PrepareSystem(app); };
-    program_.startUp = [](App& app) { StartUp(app); };
-    program_.databasePath = [](App& app) { return ResolveDatabasePath(app); };
-    session_ = std::make_unique<ScriptedApp>(folder);
-    runner_ = std::make_unique<script::ScriptRunner>(*session_, program_);
-    run("now 12/17/2026 18:30:00\nprinters \"PDF\"\n" + before + "start\n");
-  }
-  void run(const std::string& commands) { runner_->run(script::parseScript(commands, "printout")); }
-  std::string printed() { return session_->printed().takePrintedText(); }
-
- private:
-  script::ScriptProgram program_;
-  std::unique_ptr<ScriptedApp> session_;
-  std::unique_ptr<script::ScriptRunner> runner_;
-};
-
 class WidestFigures : public ::testing::TestWithParam<bool> {};
 
 TEST_P(WidestFigures, EveryPrintoutHoldsItsFiguresWhole) {
@@ -334,8 +307,8 @@ TEST_P(WidestFigures, EveryPrintoutHoldsItsFiguresWhole) {
         testing::ShopDatabase({.onServer = GetParam(), .file = home / "varda.mdb", .newFile = true}, server);
     if (database.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
     try {
-      Terminal till(home, database, printout.before);
-      till.run(printout.print);
+      testing::WalkTerminal till(home, database, printout.before);
+      till.runner().run(script::parseScript(printout.print, "printout"));
       const std::string text = till.printed();
       EXPECT_FALSE(text.empty());
       for (const std::string& figure : printout.whole) EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
