@@ -64,6 +64,24 @@ std::optional<double> TypedAmount(std::string_view text) {
   return BlankTrimmed(text).empty() ? std::optional<double>(0.0) : EntryAmount(text);
 }
 
+namespace {
+
+// The boxes checked in order by `refusal`: the first refused one shows its
+// message under `title`, takes the focus and gives false.
+template <class Box, class Refusal>
+bool AcceptEntries(App& app, std::initializer_list<Box> boxes, const char* title, Refusal refusal) {
+  for (const Box& b : boxes) {
+    const std::string refused = refusal(b);
+    if (refused.empty()) continue;
+    app.dialogs().msgBox(refused, MsgButtons::OK, title);
+    b.box->setFocus();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, MoneySign sign) {
   const std::string refusal = MoneyEntryRefusal(field, text, sign);
   if (refusal.empty()) return true;
@@ -72,13 +90,8 @@ bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, M
 }
 
 bool AcceptMoneyEntries(App& app, std::initializer_list<MoneyBox> boxes) {
-  for (const MoneyBox& b : boxes) {
-    if (!AcceptMoneyEntry(app, b.field, b.box->text(), b.sign)) {
-      b.box->setFocus();
-      return false;
-    }
-  }
-  return true;
+  return AcceptEntries(app, boxes, "Money Amount",
+                       [](const MoneyBox& b) { return MoneyEntryRefusal(b.field, b.box->text(), b.sign); });
 }
 
 std::string QuantityEntryRefusal(std::string_view field, std::string_view text) {
@@ -87,14 +100,8 @@ std::string QuantityEntryRefusal(std::string_view field, std::string_view text) 
 }
 
 bool AcceptQuantityEntries(App& app, std::initializer_list<QuantityBox> boxes) {
-  for (const QuantityBox& b : boxes) {
-    const std::string refusal = QuantityEntryRefusal(b.field, b.box->text());
-    if (refusal.empty()) continue;
-    app.dialogs().msgBox(refusal, MsgButtons::OK, "Quantity");
-    b.box->setFocus();
-    return false;
-  }
-  return true;
+  return AcceptEntries(app, boxes, "Quantity",
+                       [](const QuantityBox& b) { return QuantityEntryRefusal(b.field, b.box->text()); });
 }
 
 std::optional<double> PercentEntry(std::string_view text, PercentRange range) {
@@ -110,14 +117,8 @@ std::string PercentEntryRefusal(std::string_view field, std::string_view text, P
 }
 
 bool AcceptPercentEntries(App& app, std::initializer_list<PercentBox> boxes) {
-  for (const PercentBox& b : boxes) {
-    const std::string refusal = PercentEntryRefusal(b.field, b.box->text(), b.range);
-    if (refusal.empty()) continue;
-    app.dialogs().msgBox(refusal, MsgButtons::OK, "Percent");
-    b.box->setFocus();
-    return false;
-  }
-  return true;
+  return AcceptEntries(app, boxes, "Percent",
+                       [](const PercentBox& b) { return PercentEntryRefusal(b.field, b.box->text(), b.range); });
 }
 
 namespace {
@@ -192,14 +193,8 @@ std::string PackSpecRefusal(std::string_view field, std::string_view spec) {
 }
 
 bool AcceptPackEntries(App& app, std::initializer_list<PackBox> boxes) {
-  for (const PackBox& b : boxes) {
-    const std::string refusal = PackSpecRefusal(b.field, b.box->text());
-    if (refusal.empty()) continue;
-    app.dialogs().msgBox(refusal, MsgButtons::OK, "Pack Size");
-    b.box->setFocus();
-    return false;
-  }
-  return true;
+  return AcceptEntries(app, boxes, "Pack Size",
+                       [](const PackBox& b) { return PackSpecRefusal(b.field, b.box->text()); });
 }
 
 std::optional<double> PositiveQuantity(std::string_view text) {
