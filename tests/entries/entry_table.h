@@ -90,8 +90,6 @@ class EntryTable : public ::testing::TestWithParam<bool> {
   std::string database_;
   std::unique_ptr<Database> db_;
 
-  // Each box given each typed text through the real windows, on a fresh
-  // terminal: refused with its message and kept, or stored and then shown.
   // Each box given each typed text through the real windows, each on a
   // terminal of its own: refused with its message and kept, or stored and
   // then shown.
