@@ -124,12 +124,31 @@ bool PlainWrite(int fd, const char* data, std::size_t size) {
   return true;
 }
 
+// Removes the unfinished file, then raises `error` for the target.
+[[noreturn]] void dropAndRaise(const fs::path& temporary, const std::error_code& error, const fs::path& target) {
+  std::error_code ignored;
+  fs::remove(temporary, ignored);
+  raise(error, target);
+}
+
 // Closes the descriptor and removes the unfinished file, then raises.
 [[noreturn]] void abandon(int fd, const fs::path& temporary, int error, const fs::path& target) {
   ::close(fd);
-  std::error_code ignored;
-  fs::remove(temporary, ignored);
-  raise(std::error_code(error, std::generic_category()), target);
+  dropAndRaise(temporary, std::error_code(error, std::generic_category()), target);
+}
+
+// Closes the complete file under its temporary name; a failed close removes
+// it and raises.
+void closeWritten(int fd, const fs::path& temporary, const fs::path& target) {
+  if (::close(fd) != 0) dropAndRaise(temporary, std::error_code(errno, std::generic_category()), target);
+}
+
+// Gives the complete, closed file its name; a failed rename removes it and
+// raises.
+void placeWritten(const fs::path& temporary, const fs::path& target) {
+  std::error_code ec;
+  fs::rename(temporary, target, ec);
+  if (ec) dropAndRaise(temporary, ec, target);
 }
 
 // A new file for writing with the access asked for: a mode the umask
@@ -167,13 +186,7 @@ WholeFileWriter::~WholeFileWriter() {
   fs::remove(temporary_, ignored);
 }
 
-void WholeFileWriter::abandon(int error) {
-  ::close(fd_);
-  fd_ = -1;
-  std::error_code ignored;
-  fs::remove(temporary_, ignored);
-  raise(std::error_code(error, std::generic_category()), file_);
-}
+void WholeFileWriter::abandon(int error) { kelvaro::abandon(std::exchange(fd_, -1), temporary_, error, file_); }
 
 void WholeFileWriter::write(std::string_view bytes) {
   if (bytes.empty()) return;
@@ -185,31 +198,13 @@ void WholeFileWriter::startOver() {
 }
 
 void WholeFileWriter::finish() {
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0) {
-    const int error = errno;
-    std::error_code ignored;
-    fs::remove(temporary_, ignored);
-    raise(std::error_code(error, std::generic_category()), file_);
-  }
-  std::error_code ec;
-  fs::rename(temporary_, file_, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary_, ignored);
-    raise(ec, file_);
-  }
+  closeWritten(std::exchange(fd_, -1), temporary_, file_);
+  placeWritten(temporary_, file_);
 }
 
 void WholeFileWriter::finishUnplaced() {
   if (::fsync(fd_) != 0) abandon(errno);
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0) {
-    const int error = errno;
-    std::error_code ignored;
-    fs::remove(temporary_, ignored);
-    raise(std::error_code(error, std::generic_category()), file_);
-  }
+  closeWritten(std::exchange(fd_, -1), temporary_, file_);
 }
 
 void placeWrittenFiles(const std::vector<std::pair<fs::path, fs::path>>& files) {
@@ -270,18 +265,8 @@ void copyFileWhole(const fs::path& from, const fs::path& to, const WriteBytes& w
   }
   if (in.bad()) abandon(fd, temporary, EIO, to);
   if (::fsync(fd) != 0) abandon(fd, temporary, errno, to);
-  if (::close(fd) != 0) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    raise(std::error_code(errno, std::generic_category()), to);
-  }
-  std::error_code ec;
-  fs::rename(temporary, to, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    raise(ec, to);
-  }
+  closeWritten(fd, temporary, to);
+  placeWritten(temporary, to);
 }
 
 void copyFolderWhole(const fs::path& from, const fs::path& to, const WriteBytes& write, FileAccess access) {
