@@ -105,7 +105,9 @@ void EmptyBook(Database& db) {
 
 void EmptyPlates(Database& db) { db.executeScript("DELETE FROM tblplates; DELETE FROM tblplateitems;"); }
 
-const auto kPlatesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Plates"); };
+using DataSets = std::function<bool(const BackupDataSet&)>;
+const DataSets kRecipesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Recipes"); };
+const DataSets kPlatesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Plates"); };
 
 // The shop folder of these benchmarks: a copy of the busy year with its
 // book emptied, and the book's backup kept in memory only while the files
@@ -121,39 +123,18 @@ struct MemoryShop {
   fs::path backupOf(int megabytes) const { return folder / ("backup-" + std::to_string(megabytes)) / "recipes.qzw"; }
 
   // A shop folder whose book is the recipe backup of that many megabytes,
-  // restored once (in a child process, so this one stays small).
+  // restored once.
   fs::path bookOf(int megabytes) {
-    const fs::path shop = folder / ("book-" + std::to_string(megabytes));
-    if (fs::exists(shop / "done")) return shop;
-    fs::create_directories(shop);
-    bench::CopyBusyYear(shop);
-    const auto recipesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Recipes"); };
-    const ChildRun run = RunInChild([] {}, [&] {
-      ScriptedApp session(shop);
-      EmptyBook(MainDatabase(session.app()));
-      return RestoreDataSets(session.app(), recipesOnly, RestoreSource{backupOf(megabytes).parent_path().string()});
-    });
-    if (run.seconds >= 0) std::ofstream(shop / "done") << "restored\n";
-    return shop;
+    return restoredOnce("book-" + std::to_string(megabytes), backupOf(megabytes), kRecipesOnly, EmptyBook);
   }
 
   // The plate backup of that many megabytes (made with the shop).
   fs::path platesOf(int megabytes) const { return folder / ("plates-" + std::to_string(megabytes)) / "plates.plt"; }
 
   // A shop folder whose plates are the plate backup of that many megabytes,
-  // restored once in a child process.
+  // restored once.
   fs::path plateBookOf(int megabytes) {
-    const fs::path shop = folder / ("plate-book-" + std::to_string(megabytes));
-    if (fs::exists(shop / "done")) return shop;
-    fs::create_directories(shop);
-    bench::CopyBusyYear(shop);
-    const ChildRun run = RunInChild([] {}, [&] {
-      ScriptedApp session(shop);
-      EmptyPlates(MainDatabase(session.app()));
-      return RestoreDataSets(session.app(), kPlatesOnly, RestoreSource{platesOf(megabytes).parent_path().string()});
-    });
-    if (run.seconds >= 0) std::ofstream(shop / "done") << "restored\n";
-    return shop;
+    return restoredOnce("plate-book-" + std::to_string(megabytes), platesOf(megabytes), kPlatesOnly, EmptyPlates);
   }
 
   // A MasterCook text export of at least that many megabytes, made once.
@@ -169,6 +150,23 @@ struct MemoryShop {
   }
 
  private:
+  // A shop folder of that name whose data sets `sets` (emptied by `empty`
+  // first) are those of the backup `file`, restored once (in a child
+  // process, so this one stays small).
+  fs::path restoredOnce(const std::string& name, const fs::path& file, const DataSets& sets, void (*empty)(Database&)) {
+    const fs::path shop = folder / name;
+    if (fs::exists(shop / "done")) return shop;
+    fs::create_directories(shop);
+    bench::CopyBusyYear(shop);
+    const ChildRun run = RunInChild([] {}, [&] {
+      ScriptedApp session(shop);
+      empty(MainDatabase(session.app()));
+      return RestoreDataSets(session.app(), sets, RestoreSource{file.parent_path().string()});
+    });
+    if (run.seconds >= 0) std::ofstream(shop / "done") << "restored\n";
+    return shop;
+  }
+
   MemoryShop() : folder(bench::ScratchFolder("kelvaro-bench-restore-memory")) {
     const fs::path database = bench::CopyBusyYear(folder);
     auto db = Database::open(database);
@@ -213,22 +211,38 @@ struct MemoryShop {
   }
 };
 
-void BM_RestoreRecipesPeak(benchmark::State& state) {
+// The restore of the data sets `sets` from the backup `file` into the
+// shop's emptied ones, emptied again by `empty` for the next run.
+void RestorePeak(benchmark::State& state, const fs::path& file, const DataSets& sets, void (*empty)(Database&)) {
   MemoryShop& shop = MemoryShop::instance();
-  const fs::path file = shop.backupOf(static_cast<int>(state.range(0)));
   ::malloc_trim(0);
   for (auto _ : state) {
     std::unique_ptr<ScriptedApp> session;
-    const auto recipesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Recipes"); };
     const ChildRun run = RunInChild([&] { session = std::make_unique<ScriptedApp>(shop.folder); },
                                     [&] {
                                       const bool restored = RestoreDataSets(
-                                          session->app(), recipesOnly, RestoreSource{file.parent_path().string()});
-                                      EmptyBook(MainDatabase(session->app()));  // for the next run
+                                          session->app(), sets, RestoreSource{file.parent_path().string()});
+                                      empty(MainDatabase(session->app()));  // for the next run
                                       return restored;
                                     });
     Report(state, run, file);
   }
+}
+
+// The text backup of the data sets `sets` of the shop folder `book`, into
+// its file `written`.
+void BackupPeak(benchmark::State& state, const fs::path& book, const DataSets& sets, const char* written) {
+  ::malloc_trim(0);
+  for (auto _ : state) {
+    std::unique_ptr<ScriptedApp> session;
+    const ChildRun run = RunInChild([&] { session = std::make_unique<ScriptedApp>(book); },
+                                    [&] { return BackupChosenDataSets(session->app(), sets); });
+    Report(state, run, book / "Backup" / written);
+  }
+}
+
+void BM_RestoreRecipesPeak(benchmark::State& state) {
+  RestorePeak(state, MemoryShop::instance().backupOf(static_cast<int>(state.range(0))), kRecipesOnly, EmptyBook);
 }
 BENCHMARK(BM_RestoreRecipesPeak)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
@@ -236,49 +250,19 @@ BENCHMARK(BM_RestoreRecipesPeak)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecon
 // records written a few at a time, so the peak stays what it is for a small
 // book.
 void BM_BackupRecipesPeak(benchmark::State& state) {
-  MemoryShop& shop = MemoryShop::instance();
-  const fs::path book = shop.bookOf(static_cast<int>(state.range(0)));
-  ::malloc_trim(0);
-  for (auto _ : state) {
-    std::unique_ptr<ScriptedApp> session;
-    const auto recipesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Recipes"); };
-    const ChildRun run = RunInChild([&] { session = std::make_unique<ScriptedApp>(book); },
-                                    [&] { return BackupChosenDataSets(session->app(), recipesOnly); });
-    Report(state, run, book / "Backup" / "recipes.qzw");
-  }
+  BackupPeak(state, MemoryShop::instance().bookOf(static_cast<int>(state.range(0))), kRecipesOnly, "recipes.qzw");
 }
 BENCHMARK(BM_BackupRecipesPeak)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The plate restore of the 264 MB plate backup into the emptied plates.
 void BM_RestorePlatesPeak(benchmark::State& state) {
-  MemoryShop& shop = MemoryShop::instance();
-  const fs::path file = shop.platesOf(static_cast<int>(state.range(0)));
-  ::malloc_trim(0);
-  for (auto _ : state) {
-    std::unique_ptr<ScriptedApp> session;
-    const ChildRun run = RunInChild([&] { session = std::make_unique<ScriptedApp>(shop.folder); },
-                                    [&] {
-                                      const bool restored = RestoreDataSets(
-                                          session->app(), kPlatesOnly, RestoreSource{file.parent_path().string()});
-                                      EmptyPlates(MainDatabase(session->app()));  // for the next run
-                                      return restored;
-                                    });
-    Report(state, run, file);
-  }
+  RestorePeak(state, MemoryShop::instance().platesOf(static_cast<int>(state.range(0))), kPlatesOnly, EmptyPlates);
 }
 BENCHMARK(BM_RestorePlatesPeak)->Arg(264)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The plate backup of the book that restore gives.
 void BM_BackupPlatesPeak(benchmark::State& state) {
-  MemoryShop& shop = MemoryShop::instance();
-  const fs::path book = shop.plateBookOf(static_cast<int>(state.range(0)));
-  ::malloc_trim(0);
-  for (auto _ : state) {
-    std::unique_ptr<ScriptedApp> session;
-    const ChildRun run = RunInChild([&] { session = std::make_unique<ScriptedApp>(book); },
-                                    [&] { return BackupChosenDataSets(session->app(), kPlatesOnly); });
-    Report(state, run, book / "Backup" / "plates.plt");
-  }
+  BackupPeak(state, MemoryShop::instance().plateBookOf(static_cast<int>(state.range(0))), kPlatesOnly, "plates.plt");
 }
 BENCHMARK(BM_BackupPlatesPeak)->Arg(264)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
