@@ -6,23 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <exception>
-#include <memory>
-#include <optional>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/script/script_parser.h"
-#include "fixtures/engine_shop.h"
+#include "entries/entry_table.h"
 #include "fixtures/round_trip_walk.h"
-#include "fixtures/server_database.h"
-#include "fixtures/temp_folder.h"
-#include "platform/data/database.h"
 
 namespace kelvaro {
 namespace {
-
-using testing::ServerDatabase;
-using testing::TempFolder;
 
 struct Typed {
   const char* text;
@@ -85,36 +79,18 @@ const std::vector<Box>& Boxes() {
   return boxes;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string q = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') q += '\\';
-    q += c;
-  }
-  return q + "\"";
-}
-
 std::string WithTyped(std::string commands, std::string_view typed) {
-  return commands.replace(commands.find('@'), 1, Quoted(typed));
+  return commands.replace(commands.find('@'), 1, testing::Quoted(typed));
 }
 
-class TypedIds : public ::testing::TestWithParam<bool> {
+// The entry tests' fresh shop on the engine, with employees 4 and 42.
+class TypedIds : public testing::EntryTable {
  protected:
   void SetUp() override {
-    database_ =
-        testing::ShopDatabase({.onServer = GetParam(), .file = folder_ / "varda.mdb", .newFile = true}, server_);
-    if (database_.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
+    EntryTable::SetUp();
+    if (IsSkipped()) return;
     db().execute("INSERT INTO tblemployee (EmpID, Name) VALUES (4, 'Dee Four'), (42, 'Ann Lee')");
   }
-  Database& db() {
-    if (!db_) db_ = Database::open(database_);
-    return *db_;
-  }
-
-  TempFolder folder_;
-  std::optional<ServerDatabase> server_;
-  std::string database_;
-  std::unique_ptr<Database> db_;
 };
 
 TEST_P(TypedIds, EveryIdBoxTakesTheDigitsTypedOrNobody) {
