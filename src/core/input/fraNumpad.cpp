@@ -1,6 +1,8 @@
 // fraNumpad: the number pad's keys, its OK and its close.
 #include "core/input/fraNumpad.h"
 
+#include <utility>
+
 #include "core/centre_on_screen.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
@@ -72,17 +74,21 @@ fraNumpad::fraNumpad() : Form("fraNumpad") {
 
 void fraNumpad::Form_Load() { CentreOnScreen(*this); }
 
-void fraNumpad::appendKey_Click(const std::string& text) { lblView.setCaption(lblView.caption() + text); }
-
-void fraNumpad::cmdClear_Click() {
-  const std::string& shown = lblView.caption();
-  if (shown.empty()) return;
-  lblView.setCaption(Left(shown, Len(shown) - 1));
+void fraNumpad::setEntry(std::string text) {
+  entry_ = std::move(text);
+  lblView.setCaption(entry_);
 }
 
-void fraNumpad::cmdCancel_Click() { lblView.setCaption(""); }
+void fraNumpad::appendKey_Click(const std::string& text) { setEntry(entry_ + text); }
 
-void fraNumpad::cmdExit_Click() { ReturnPadText(*this, lblView.caption()); }
+void fraNumpad::cmdClear_Click() {
+  if (entry_.empty()) return;
+  setEntry(Left(entry_, Len(entry_) - 1));
+}
+
+void fraNumpad::cmdCancel_Click() { setEntry(""); }
+
+void fraNumpad::cmdExit_Click() { ReturnPadText(*this, entry_); }
 
 // However the pad closes, what its opening disabled is enabled again: the
 // pad is modeless and disables nothing, so a window that a modal window

@@ -1,6 +1,7 @@
-// fraNumpad: the on-screen number pad ("NUMBER PAD"). Its display starts with
-// the caller's text; the keys append to it, and OK hands it back to the
-// caller's box by the pad-caller protocol (pad_caller.h).
+// fraNumpad: the on-screen number pad ("NUMBER PAD"). It keeps the text
+// entered so far, which starts as the caller's text; the keys edit it, the
+// display is drawn from it, and OK hands it back to the caller's box by the
+// pad-caller protocol (pad_caller.h).
 #pragma once
 
 #include <memory>
@@ -23,6 +24,10 @@ class fraNumpad : public Form {
   CommandButton cmdCancel{this, "cmdCancel"};
   CommandButton cmdExit{this, "cmdExit"};
 
+  // The text entered so far; setting it redraws the display.
+  const std::string& entry() const { return entry_; }
+  void setEntry(std::string text);
+
   void appendKey_Click(const std::string& text);
   void cmdClear_Click();
   void cmdCancel_Click();
@@ -31,6 +36,9 @@ class fraNumpad : public Form {
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  std::string entry_;
 };
 
 }  // namespace kelvaro

@@ -97,8 +97,9 @@ KeyboardForm::KeyboardForm(std::string name) : Form(std::move(name)) {
 void KeyboardForm::Form_Load() { CentreOnScreen(*this); }
 
 void KeyboardForm::showReference(std::string_view text) {
-  lblView.setCaption(referenceText(text));
-  lblView.setVisible(!lblView.caption().empty());
+  const std::string shown = referenceText(text);
+  lblView.setCaption(shown);
+  lblView.setVisible(!shown.empty());
 }
 
 // Every character key appends at the end, wherever the caret stands.

@@ -52,7 +52,7 @@ bool OpenPad(Control& box, Pad pad, PadFill fill, std::string_view caption) {
     app.state<PadCaller>().bind(numpad.name(), box);
     numpad.show();
     if (!caption.empty()) numpad.setCaption(std::string(caption));
-    if (fill != PadFill::Nothing) numpad.lblView.setCaption(text);
+    if (fill != PadFill::Nothing) numpad.setEntry(text);
     return true;
   }
   KeyboardForm& keyboard = keyboardOf(forms, pad);

@@ -44,7 +44,7 @@ class PadCaller : public FormObserver {
 // Opens a pad from the Click of a text box while the setting strNumberPad is
 // exactly "Yes": binds the box as that pad's caller, shows the pad modeless, sets
 // the caption when one is given (the password prompts do), then fills the
-// number pad's display or a keyboard's reference label. False, and nothing
+// number pad's entry (its display shows it) or a keyboard's reference label. False, and nothing
 // happens, while the pads are off.
 bool OpenPad(Control& box, Pad pad, PadFill fill = PadFill::BoxText, std::string_view caption = {});
 

@@ -45,6 +45,27 @@ TEST_F(InputTest, NumberPadOkWritesTrimmedTextBack) {
   EXPECT_EQ(f.focused, (std::vector<std::string>{"txtA"}));
 }
 
+// The pad answers what was entered, not what its display happens to show:
+// a caption written over the display behind the pad's back is drawn over by
+// the next key and changes neither the keys' editing nor OK's answer.
+TEST_F(InputTest, NumberPadAnswersTheEntryNotTheDisplay) {
+  const PadCase cases[] = {
+      {"5", {"cmd10", "cmd5"}, "5105"}, {"12", {"cmdClear", "cmdPoint"}, "1."}, {"7", {"cmdCancel", "cmd3"}, "3"},
+  };
+  for (const PadCase& c : cases) {
+    frmCaller& f = caller(c.boxText);
+    ASSERT_TRUE(OpenPad(f.txtA, Pad::NumberPad));
+    fraNumpad& pad = forms().get<fraNumpad>();
+    pad.lblView.setCaption("999");
+    pressAll(pad, c.keys);
+    EXPECT_EQ(pad.entry(), c.display) << c.boxText;
+    EXPECT_EQ(pad.lblView.caption(), c.display) << c.boxText;
+    pad.lblView.setCaption("999");
+    pad.cmdExit.press();
+    EXPECT_EQ(f.txtA.text(), c.display) << c.boxText;
+  }
+}
+
 // The text goes to the box that opened the pad, even when another box of the
 // caller has the focus by the time OK is pressed.
 TEST_F(InputTest, PadWritesIntoTheOpeningBox) {

@@ -1,6 +1,8 @@
 // The on-screen pads through their real keys: what is tapped reaches the
 // caller's box exactly as typed on the physical keyboard would, so a password
 // set with capitals on the keyboard opens the prompt when tapped.
+#include <QLabel>
+
 #include "core/input/fraKeyboard.h"
 #include "core/input/fraKeyboard2.h"
 #include "core/input/fraNumpad.h"
@@ -75,6 +77,10 @@ TEST_F(PadsUi, TextKeyboardAndNumberPadWriteWhatWasTapped) {
   fraNumpad* numpad = app().forms().find<fraNumpad>();
   ASSERT_NE(numpad, nullptr);
   tap(*numpad, {"8", "Point", "2", "5", "Clear", "7", "5"});
+  settle();
+  auto* display = qobject_cast<QLabel*>(widget(numpad->lblView));
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(display->text(), "8.275");
   click(numpad->cmdExit);
   EXPECT_EQ(pref.txtSalestax.text(), "8.275");
 }
