@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -290,6 +291,8 @@ class fraPlate : public Form {
   std::int64_t itemKey_ = 0;  // the master list item's id, or the no-cost key
   std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle
   bool saving_ = false;             // a save runs: the nested save of the automatic line says nothing again
+  bool lineStored_ = false;          // the last line add or update was stored
+  std::shared_ptr<void> savedNote_;  // the note of the press's plate row stored (App::ConnectionLossNote)
   bool tabsNoted_ = false;          // the menu without tabs has been pointed out once
   // What the last line pick put into the quantity, unit and item boxes.
   std::string pickedQuantity_, pickedUnit_, pickedItem_;

@@ -33,7 +33,9 @@ double StoredCost(double q, const MasterItem& item, const std::string& lineUnit)
 }  // namespace
 
 void fraPlate::cmdAdd_Click() {
-  app().guard("cmdAdd_Click", [&] {
+  lineStored_ = false;
+  bool writing = false;
+  const bool done = app().guard("cmdAdd_Click", [&] {
     Database& db = MainDatabase(app());
     if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
     if (Trim(txtQuantity.text()).empty() && Trim(Combo2.text()).empty()) {
@@ -55,6 +57,7 @@ void fraPlate::cmdAdd_Click() {
     const std::string unitText = LCase(Trim(Combo2.text()));
     {
       // The line and the plate's new total cost are one write.
+      writing = true;
       Database::Transaction write(db);
       const bool stored = lineMode_ == EditMode::Update ? updateLine(db, parsed, unitText)
                                                        : addLine(db, plateId, parsed, unitText);
@@ -62,10 +65,13 @@ void fraPlate::cmdAdd_Click() {
       RefreshPlateItems();
       writeTotalCost(db, plateId);
       write.commit();
+      lineStored_ = true;
     }
     SSTab1.setTab(cmdCancel.enabled() ? 1 : 0);
     if (addingNew_) cmdSave_Click();
   });
+  // A line whose write failed is not shown as stored: the grid as the plate's lines stand.
+  if (!done && writing && !lineStored_) app().guard("cmdAdd_Click", [&] { RefreshPlateItems(); });
 }
 
 // A new line of the plate from the line editor; false when refused.

@@ -94,6 +94,15 @@ void fraPlate::cmdCancel_Click() {
 }
 
 void fraPlate::cmdSave_Click() {
+  // Once the plate's row is stored, a loss in the rest of the press says so;
+  // the outermost save ends that.
+  const struct SavedNote {
+    fraPlate& window;
+    bool outermost;
+    ~SavedNote() {
+      if (outermost) window.savedNote_.reset();
+    }
+  } note{*this, !saving_};
   app().guard("cmdSave_Click", [&] {
     MainDatabase(app());
     if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
@@ -139,10 +148,14 @@ void fraPlate::cmdSave_Click() {
       saving_ = true;
       cmdAdd_Click();
       if (outer) saving_ = false;
+      // The line's add failed (its box shown): the save stops there.
+      if (!lineStored_) return;
       if (newPlate) {
         SSTab1.setTab(0);
-        // The line's add saved the new plate itself (the nested save).
+        // The line's add saved the new plate itself (the nested save); one
+        // that failed has said so, and is not made again here.
         written = !addingNew_;
+        if (!written) return;
       }
     }
     if (!written && !saveRecord(MainDatabase(app()), id, newPlate)) return;
@@ -227,6 +240,8 @@ bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate) {
       return false;
     }
   }
+  if (!savedNote_)
+    savedNote_ = std::make_shared<App::ConnectionLossNote>(app(), "The menu item was saved before the connection was lost.");
   return true;
 }
 

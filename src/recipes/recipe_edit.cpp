@@ -2,6 +2,7 @@
 // recipe or the new one), Cancel and the question about an unsaved new
 // recipe when the window closes.
 #include <exception>
+#include <optional>
 
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
@@ -123,6 +124,10 @@ void RecipeWindow::cmdSave_Click() {
   Text7.setText(std::to_string(lstRecipeList.listIndex()));
   Text6.setText(Combo1.text());
   const bool existing = lstRecipeList.enabled();
+  // Once the recipe is stored, a loss as the book is listed again or its
+  // cost recomputed says so.
+  std::optional<App::ConnectionLossNote> saved;
+  const auto noteSaved = [&] { saved.emplace(a, "The recipe was saved before the connection was lost."); };
   if (txtRecipeName.text().empty() || txtScale.text().empty() || Text1.text().empty()) {
     a.dialogs().msgBox("One or More Fields Are Missing, Please Enter Appropriate Field(s)", MsgButtons::OK,
                        "Critical Field(s) Empty!");
@@ -137,11 +142,13 @@ void RecipeWindow::cmdSave_Click() {
       const auto servings = ServingsToStore(a, txtScale.text());
       if (!servings) return;
       if (id && !savedExisting(*id, *servings)) return;
+      noteSaved();
       Text9.setText("No");
       reloadList();
     }
   } else {
     if (!saveNew()) return;
+    noteSaved();
     Text9.setText("No");
     reloadList();
   }

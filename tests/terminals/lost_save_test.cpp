@@ -7,6 +7,7 @@
 // press of the window as it then stands never stores it a second time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ using testing::TempFolder;
 // that each try stores a row of its own.
 struct LostSave {
   const char* name;
-  const char* seed;     // rows the try needs, set up on the server first ("" for none)
+  const char* seed;     // rows the try needs, set up on the server first ("" for none; ";" between statements)
   const char* open;     // the user's commands up to the press
   const char* form;     // the window of the press, and its button
   const char* button;
@@ -91,6 +92,56 @@ const LostSave kSaves[] = {
      "SELECT (SELECT 1 - count(*) FROM tblrecipedetails WHERE Recipe = 'b {n}') + 2 * (SELECT 2 - count(*) FROM "
      "tblrecipedetails WHERE Recipe IN ('a {n}', 'c {n}'))",
      "b {n}"},
+    {"ClockIn", "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (8{n}, 'Clock {n}', 'Hourly', 11)",
+     "click fraMenu.Command2\ntype fraSignIN.txtID \"8{n}\"", "fraSignIN", "Command1", "",
+     "SELECT count(*) FROM tblclock WHERE EmpID = 8{n}"},
+    {"ClockOut",
+     "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (8{n}, 'Clock {n}', 'Hourly', 11);"
+     "INSERT INTO tblclock (Date, Day, EmpID, Name, \"In\", out, Total, TotalOT, paid, JobCode, Rate, Type) VALUES "
+     "('12/17/2026', '5', 8{n}, 'Clock {n}', '9:00 AM', '', 0, '0', 'Pending', 'JB1', 11, 'R')",
+     "click fraMenu.Command2\ntype fraSignIN.txtID \"8{n}\"", "fraSignIN", "Command1", "",
+     "SELECT count(*) FROM tblclock WHERE EmpID = 8{n} AND ifnull(out, '') <> ''"},
+    {"ItemAdd", "",
+     "show fraIngredients\ntype fraIngredients.txtItemID \"I{n}\"\ntype fraIngredients.Combo4 \"item {n}\"\n"
+     "type fraIngredients.txtUnitS \"4 lbs\"\ntype fraIngredients.txtParUnit \"bag\"\n"
+     "type fraIngredients.txtUnitP \"10\"\nclick fraIngredients.Command1",
+     "fraIngredients", "cmdCategoryAdd", "", "SELECT count(*) FROM tblingredlist WHERE ingredientlist = 'item {n}'"},
+    {"RecipeSave",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, ServingType) VALUES "
+     "({n}5, '{n}5', 'tart {n}', 'Bob', 6, 'pieces')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"tart {n}\"\nset frmMain2.txtRecipeName \"Pie {n}\"", "frmMain2",
+     "cmdSave", "", "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}'"},
+    // A placeholder an earlier try's terminal left unsaved is gone first.
+    {"PlateSave",
+     "DELETE FROM tblplates WHERE Plate = 'New';"
+     "UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees', Menu2 = 'Sides';"
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0)",
+     "show fraPlate\nclick fraPlate.cmdNew\ntype fraPlate.txtPlateName \"Dish {n}\"\nselect fraPlate.cboSelect \"Main\"\n"
+     "select fraPlate.cboQuick(0) \"Sides\"\nset fraPlate.lblViewPrice \"8.5\"",
+     "fraPlate", "cmdSave", "", "SELECT count(*) FROM tblplates WHERE Creator = 'Dish {n}'"},
+    {"CashDrop",
+     "INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
+     "('12/17/2026', 'Drop {n}', '3{n}', '0', '0', '0', '0', '0', '0', '0', 'No')",
+     "show fraCollect\nset fraCollect.SSTab1 \"2\"\nselect fraCollect.cboCashdrop \"Drop {n}\"\n"
+     "set fraCollect.txtCashdrop(0) \"\"\ntype fraCollect.txtCashdrop(0) \"20\"",
+     "fraCollect", "cmdSaveCashdrop", "CASH DROP COMPLETE.",
+     "SELECT count(*) FROM tblDriver WHERE EmpID = '3{n}' AND val(CDT) = 20"},
+    {"Preferences", "", "click fraMenu.cmdSettings\nset fraPref.txtName \"Shop {n}\"", "fraPref", "Command1", "",
+     "SELECT count(*) FROM tblstatus WHERE name = 'Shop {n}'"},
+    {"Password", "UPDATE tblstatus SET passwd = '', upasswd = ''",
+     "show fraPref\nclick fraPref.Option1\nclick fraPref.Command3\nset fraPasswd.Text1 \"Boss{n}\"\n"
+     "set fraPasswd.Text2 \"Boss{n}\"",
+     "fraPasswd", "Command2", "Password Successfully Entered !",
+     "SELECT count(*) FROM tblstatus WHERE ifnull(upasswd, '') <> ''"},
+    {"CloseOut",
+     "INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (6{n}, 'Shift {n}', '6{n}');"
+     "INSERT INTO tblservers (EmpID, Employee, TimeOUT) VALUES (6{n}, 'Shift {n}', '------------');"
+     "INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Ticket, SaleType, Delivered, PayMethod, Status, Subtotal, "
+     "Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint) VALUES (96{n}, '12/17/2026', '12', '2026', "
+     "'5:00:00 PM', '1', 'Pick-Up', 'No', 'Cash', 'Paid', 10, 0, 10, 10, 0, 6{n}, 'Shift {n}', 'No', 'Yes')",
+     "show fraCollect\nselect fraCollect.cboEmployee \"Shift {n}\"\ntype fraCollect.txtAmount \"10\"",
+     "fraCollect", "cmdComplete", "Employee Close Out Is Complete, Print Close-Out Report ?",
+     "SELECT count(*) FROM tblTips WHERE EmpID = 6{n}"},
 };
 
 void PrintTo(const LostSave& save, std::ostream* out) { *out << save.name; }
@@ -143,7 +194,12 @@ TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
             if (box.buttons == MsgButtons::YesNo)
               dialogs.answer(box.text.find(named) != std::string::npos ? MsgAnswer::Yes : MsgAnswer::No);
           });
-    if (*save.seed) server->execute(Numbered(save.seed, tries));
+    const std::string seed = Numbered(save.seed, tries);
+    for (std::size_t from = 0; from < seed.size();) {  // statements apart at each ";"
+      const std::size_t end = std::min(seed.find(';', from), seed.size());
+      server->execute(seed.substr(from, end - from));
+      from = end + 1;
+    }
     user.runner().run(script::parseScript(Numbered(save.open, tries) + "\n", "open"));
     return tries;
   };
@@ -202,7 +258,8 @@ TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
     if (said == Said::NotKnown) continue;
     const Form* form = user.app().forms().find(save.form);
     const Control* button = form ? form->findControl(save.button) : nullptr;
-    if (form && form->visible() && button && button->visible() && button->enabled()) user.runner().run(press);
+    if (form && form->visible() && form->enabled() && button && button->isShowing() && button->isEnabledAll())
+      user.runner().run(press);
     EXPECT_EQ(storedTimes(n), 1) << where << "\n  (pressed again)";
   }
 }
