@@ -33,24 +33,26 @@ fraQuick::fraQuick() : Form("fraQuick") {
 void fraQuick::layoutControls() {
   Label5.add(1);
   Frame2.add(0);
+  // The page, tab and edit buttons are 795 twips tall: at least 40 px where
+  // the window is drawn smaller on an 800 x 600 screen.
   const Place places[] = {
-      {&cmdTab1, 60, 60, 1500, 450, "PAGE 1"},
-      {&cmdTab2, 1620, 60, 1500, 450, "PAGE 2"},
-      {&lblDate, 3300, 135, 1800, 300, ""},
-      {&lblServer, 5220, 135, 2400, 300, ""},
-      {&lblSaleType, 7740, 135, 2340, 300, ""},
-      {&SSTab2, 60, 600, 10020, 600, ""},
-      {&SSTab1, 60, 1260, 10020, 8700, ""},
+      {&cmdTab1, 60, 60, 1500, 795, "PAGE 1"},
+      {&cmdTab2, 1620, 60, 1500, 795, "PAGE 2"},
+      {&lblDate, 3300, 300, 1800, 300, ""},
+      {&lblServer, 5220, 300, 2400, 300, ""},
+      {&lblSaleType, 7740, 300, 2340, 300, ""},
+      {&SSTab2, 60, 915, 10020, 915, ""},
+      {&SSTab1, 60, 1890, 10020, 8070, ""},
       {&Label6, 10260, 60, 4860, 300, "Edit Sale Items"},
-      {&cmdGridDelete, 10260, 420, 1100, 480, "Delete"},
-      {&Shape15, 11400, 420, 60, 480, ""},
-      {&cmdGridEdit, 11500, 420, 1000, 480, "Edit"},
-      {&cmdUp, 12660, 420, 1100, 480, "UP"},
-      {&cmdDown, 13860, 420, 1100, 480, "DWN"},
-      {&Label1, 10260, 1050, 1500, 300, "Edit Quantity"},
-      {&txtEditQnty, 11820, 990, 1200, 420, ""},
-      {&cmdChangeQnt2, 13140, 990, 1300, 420, "Chg Qnty"},
-      {&flxg, 10260, 1500, 4695, 6840, ""},
+      {&cmdGridDelete, 10260, 420, 1100, 795, "Delete"},
+      {&Shape15, 11400, 420, 60, 795, ""},
+      {&cmdGridEdit, 11500, 420, 1000, 795, "Edit"},
+      {&cmdUp, 12660, 420, 1100, 795, "UP"},
+      {&cmdDown, 13860, 420, 1100, 795, "DWN"},
+      {&Label1, 10260, 1530, 1500, 300, "Edit Quantity"},
+      {&txtEditQnty, 11820, 1470, 1200, 420, ""},
+      {&cmdChangeQnt2, 13140, 1290, 1300, 795, "Chg Qnty"},
+      {&flxg, 10260, 2160, 4695, 6180, ""},
       {&Label9, 10260, 8460, 2000, 360, "Sub Total"},
       {&lblSubTotal, 12360, 8460, 2595, 360, "0"},
       {&Label7, 10260, 8880, 2000, 360, "Tax"},
@@ -62,8 +64,8 @@ void fraQuick::layoutControls() {
       {&Command2, 4980, 10080, 2200, 840, "FINISH "},
       {&Shape5, 7290, 10170, 90, 750, ""},
       {&cmdComplete, 7380, 10080, 2700, 840, "FINISH  >  PAY NOW"},
-      {&Frame2(0), 60, 600, 10020, 9360, ""},
-      {&Frame2(3), 60, 600, 10020, 9360, ""},
+      {&Frame2(0), 60, 915, 10020, 9045, ""},
+      {&Frame2(3), 60, 915, 10020, 9045, ""},
       {&cmdUpdateItem, 0, 0, 1200, 360, "Update Item"},
       {&cmdChangeQnt, 0, 0, 1200, 360, "change qnty"},
       {&cmdGridClear, 0, 0, 1200, 360, "Clear"},
@@ -109,7 +111,7 @@ void fraQuick::layoutControls() {
   for (int tab = 1; tab <= 16; ++tab) {
     CommandButton& b = cmdTab(tab);
     b.setContainer(&SSTab2, (tab - 1) / 8);
-    b.move(60 + ((tab - 1) % 8) * 1245, 60, 1185, 480);
+    b.move(60 + ((tab - 1) % 8) * 1245, 60, 1185, 795);
     b.setCaption("");
     Button(b, colors::kWhite);
   }
@@ -127,7 +129,7 @@ void fraQuick::layoutControls() {
       const int cell = slot == 0 ? 0 : (slot - 1) % kSlotsPerTab;
       Control& c = *part->element(slot);
       c.setContainer(&SSTab1, page);
-      c.move(60 + (cell / 7) * 3300, 60 + (cell % 7) * 1230, 3240, 1170);
+      c.move(60 + (cell / 7) * 3300, 60 + (cell % 7) * 1140, 3240, 1080);
       if (part != &cmdItem) c.setVisible(false);
     }
   for (int slot = 0; slot <= kQuickSlots; ++slot) {

@@ -74,8 +74,8 @@ TEST_F(QuickPad, SlotsLieOnTheirPagesAndCarryTheirRows) {
   struct Case {
     int slot, page, left, top;
   };
-  const Case cases[] = {{1, 0, 60, 60},    {7, 0, 60, 7440},   {8, 0, 3360, 60},
-                        {21, 0, 6660, 7440}, {22, 1, 60, 60}, {336, 15, 6660, 7440}};
+  const Case cases[] = {{1, 0, 60, 60},    {7, 0, 60, 6900},   {8, 0, 3360, 60},
+                        {21, 0, 6660, 6900}, {22, 1, 60, 60}, {336, 15, 6660, 6900}};
   for (const Case& c : cases) {
     const Control* parts[] = {&pad.cmdItem(c.slot), &pad.cmdQuantity(c.slot), &pad.cmdEdit(c.slot),
                               &pad.lblCombo(c.slot), &pad.lblCost(c.slot),    &pad.lblID(c.slot),

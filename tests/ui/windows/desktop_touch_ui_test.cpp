@@ -294,6 +294,15 @@ const DayButtons kDayButtons[] = {
        return {&search, &w.cmdNewSale, &w.cmdLogin, &w.cmdMgr, &w.cmdClockin, &w.cmdSDelete, &w.cmdSClear, &w.cmdPrint,
                &w.cmdRefund, &w.cmdReceipt, &w.cmdSAdd, &w.cmdQMenu, &w.cmdPending};
      }},
+    {"order pad",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraQuick* w = StartDineInSale(shop, ShowSales(shop));
+       if (w == nullptr) return {};
+       std::vector<const Control*> buttons = {&w->cmdTab1, &w->cmdTab2,  &w->cmdGridDelete, &w->cmdUp,
+                                              &w->cmdDown, &w->cmdChangeQnt2, &w->cmdItem(1)};
+       for (int tab = 1; tab <= 8; ++tab) buttons.push_back(&w->cmdTab(tab));  // the page shown
+       return buttons;
+     }},
     {"date window",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&shop.show<fraCalendar>().Command1}; }},
 };
