@@ -34,7 +34,7 @@ std::string NumberOf(const std::string& text) { return NumberToText(Val(text)); 
 
 fraSaleType::fraSaleType() : Form("fraSaleType") {
   setPurpose(Purpose::NewTicket);
-  move(0, 0, 7200, 5760);
+  move(0, 0, 7200, 5880);
   const PlaceRow design[] = {
       {&Frame1, 120, 120, 6840, 1200, ""},
       {&cmdDine, 120, 240, 2520, 840, "DINE - IN", &Frame1},
@@ -46,13 +46,14 @@ fraSaleType::fraSaleType() : Form("fraSaleType") {
       {&cmdDelivery, 3600, 1440, 3360, 720, "DELIVERY"},
       {&cmdCatering, 120, 2280, 3360, 720, "DRIVE THRU"},
       {&cmdOther, 3600, 2280, 3360, 720, "DELAYED"},
-      {&Frame2, 120, 3120, 6840, 840, ""},
-      {&cmdDate, 120, 240, 1200, 420, "Date", &Frame2},
-      {&lblDate, 1440, 300, 1800, 315, "", &Frame2},
-      {&Label4, 3360, 300, 600, 315, "Time", &Frame2},
-      {&cboTime, 4080, 270, 2520, 375, "", &Frame2},
-      {&Command1, 120, 4080, 3360, 840, "OK"},
-      {&Command2, 3600, 4080, 3360, 840, "Cancel"},
+      // Date a finger's 40 px tall, the date and the time beside it.
+      {&Frame2, 120, 3120, 6840, 960, ""},
+      {&cmdDate, 120, 240, 1200, 600, "Date", &Frame2},
+      {&lblDate, 1440, 382, 1800, 315, "", &Frame2},
+      {&Label4, 3360, 382, 600, 315, "Time", &Frame2},
+      {&cboTime, 4080, 352, 2520, 375, "", &Frame2},
+      {&Command1, 120, 4200, 3360, 840, "OK"},
+      {&Command2, 3600, 4200, 3360, 840, "Cancel"},
   };
   ApplyPlaces(design);
   for (CommandButton* b : {&cmdDine, &cmdTakeout, &cmdDelivery, &cmdCatering, &cmdOther, &Command2}) {
@@ -70,13 +71,13 @@ fraSaleType::fraSaleType() : Form("fraSaleType") {
   int i = 0;
   for (OptionButton* o : {&Option1, &Option2, &Option3, &Option4}) {
     o->setCaption(options[i]);
-    o->move(120 + 1200 * i++, 5040, 1100, 255);
+    o->move(120 + 1200 * i++, 5160, 1100, 255);
     o->setVisible(false);
   }
   showKind(Kind::DineIn);
   showCustomer("lblCustomer");
   lblCustomer.setVisible(false);
-  lblCustomer.move(4800, 5040, 1200, 255);
+  lblCustomer.move(4800, 5160, 1200, 255);
   for (const std::string& t : OrderTimes()) cboTime.addItem(t);
 
   cmdDine.onClick = [this] { cmdDine_Click(); };

@@ -30,6 +30,7 @@
 #include "reports/backoffice/fraReportMenu.h"
 #include "shell/prefs/fraPref.h"
 #include "sales/fraQuick.h"
+#include "sales/fraSaleType.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 #include "staff/employees/fraEmpCategory.h"
@@ -303,6 +304,44 @@ const DayButtons kDayButtons[] = {
        for (int tab = 1; tab <= 8; ++tab) buttons.push_back(&w->cmdTab(tab));  // the page shown
        return buttons;
      }},
+    {"check-out",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       SalesScreen& sales = RingUpSoda(shop);
+       shop.click(sales.cmdReceipt);
+       ShopFrontEnd::settle();
+       fraReceipt* w = shop.app().forms().find<fraReceipt>();
+       if (w == nullptr) return {};
+       return {&w->cmdDate, &w->cmdSaletype, &w->cmdCustomer, &w->cmdQuickSale, &w->cmdCash,
+               &w->cmdCredit, &w->cmdCheck, &w->cmdEmpl, &w->Command3, &w->Command1};
+     }},
+    {"sale type",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       SalesScreen& sales = ShowSales(shop);
+       shop.click(sales.cmdMgr);
+       shop.click(sales.cmdNewSale);
+       ShopFrontEnd::settle();
+       fraSaleType* w = shop.app().forms().find<fraSaleType>();
+       if (w == nullptr) return {};
+       return {&w->cmdDine, &w->cmdTakeout, &w->cmdDelivery, &w->cmdCatering, &w->cmdOther,
+               &w->cmdDate, &w->Command1,   &w->Command2};
+     }},
+    {"close-out",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraCollect& w = shop.show<fraCollect>();
+       return {&w.cmdViewSale, &w.cmdTransfer, &w.cmdCancel, &w.cmdComplete, &w.cmdExit};
+     }},
+    {"close-out's sales search",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraCollect& w = shop.show<fraCollect>();
+       w.SSTab1.setTab(1);
+       return {&w.cmdDate, &w.Check1, &w.cmdDelivery, &w.cmdUp, &w.cmdDown, &w.cmdView, &w.cmdEditInv, &w.cmdPrint2};
+     }},
+    {"close-out's cash drops",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraCollect& w = shop.show<fraCollect>();
+       w.SSTab1.setTab(2);
+       return {&w.cmdSaveCashdrop};
+     }},
     {"date window",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&shop.show<fraCalendar>().Command1}; }},
 };
@@ -311,6 +350,7 @@ const DayButtons kDayButtons[] = {
 // at least 40 px on its smaller side (their captions whole is the layout
 // check's). Screenshots of each window.
 TEST(DesktopTouch, DayButtonsAreTouchSized) {
+  std::map<std::string, int> shots;  // a window shot again (another page) is numbered
   for (const DayButtons& c : kDayButtons) {
     SCOPED_TRACE(c.what);
     OnEachDisplay([&](const TouchDisplay& d) {
@@ -322,7 +362,9 @@ TEST(DesktopTouch, DayButtonsAreTouchSized) {
       ASSERT_NE(window, nullptr) << "the window is not shown";
       for (const Control* b : buttons) EXPECT_TRUE(d.shop.widget(*b)->isVisible()) << b->name() << " not shown";
       for (const std::string& fault : CheckTouchTargets(*window, buttons)) ADD_FAILURE() << fault;
-      d.shop.saveScreenshot(form, QString::fromStdString("touch/" + d.size + "/" + form.name()));
+      const std::string shot = "touch/" + d.size + "/" + form.name();
+      const int again = shots[shot]++;
+      d.shop.saveScreenshot(form, QString::fromStdString(again == 0 ? shot : shot + "-" + std::to_string(again)));
     });
   }
 }
