@@ -2,7 +2,8 @@
 // Wi-Fi feels them: a proxy between the terminal and the benchmark server
 // (tests/fixtures/pg_proxy.h) counts the exchanges of each action of a
 // cashier's ten-item cash sale, a manager's round of the back office, a
-// close-out of 60 tickets, the inventory and recipe windows, and a refund, a
+// close-out of 60 tickets, the inventory window with a receiving of ten
+// lines and the recipe manager, and a refund, a
 // void and Bill LateR's line on the busy year (tests/fixtures/round_trip_walk.h), then times the walks
 // again with 0.5, 2 and 5 ms added to each round trip. The counted sale is
 // the shop's first: nothing made on the server ahead of it (the kept tables'
@@ -95,7 +96,7 @@ int main() {
     const Timed walks[] = {{kelvaro::testing::CashierSale(), ""},
                            {kelvaro::testing::ManagerRound(), ""},
                            {kelvaro::testing::CloseOut(), kelvaro::testing::CloseOutTickets()},
-                           {kelvaro::testing::BackOffice(), ""},
+                           {kelvaro::testing::BackOffice(), kelvaro::testing::BackOfficeAgain()},
                            {kelvaro::testing::TicketActions(), kelvaro::testing::TicketActionsAgain()}};
     std::string setup = kelvaro::testing::WalkSetup() + kelvaro::testing::BackOfficeSetup();
     for (const auto& [walk, eachRun] : walks) {

@@ -134,6 +134,8 @@ std::unique_ptr<Recordset> OpenItemUnitFields(Database& db, const Variant& id) {
                           {id});
 }
 
+void PrefetchReceivingPickRows(Database& db) { Prefetch(db, ItemNamesStatement()); }
+
 std::vector<ReceivingPickRow> ReceivingPickRows(Database& db) {
   std::vector<ReceivingPickRow> rows;
   db.forEachRow(ItemNamesStatement(), {}, [&](const std::vector<Variant>& r) {
@@ -161,11 +163,18 @@ void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::strin
              {Variant(itemId), Variant(name)});
 }
 
+namespace {
+constexpr const char* kItemByTrimmedId =
+    "SELECT ID, ingredientlist, Unit, ParUnit, UnitSpec FROM tblingredlist WHERE trim(ItemID) = ? ORDER BY ID LIMIT 1";
+}  // namespace
+
+void PrefetchItemByTrimmedId(Database& db, const std::string& itemId) {
+  Prefetch(db, kItemByTrimmedId, {Variant(itemId)});
+}
+
 std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& itemId) {
   std::optional<StockedItem> found;
-  db.forEachRow("SELECT ID, ingredientlist, Unit, ParUnit, UnitSpec FROM tblingredlist WHERE trim(ItemID) = ? "
-                "ORDER BY ID LIMIT 1",
-                {Variant(itemId)}, [&](const std::vector<Variant>& r) {
+  db.forEachRow(kItemByTrimmedId, {Variant(itemId)}, [&](const std::vector<Variant>& r) {
                   auto text = [&](std::size_t i) { return r[i].isNull() ? std::string() : r[i].toTextOrEmpty(); };
                   found = StockedItem{r[0].toInt64(), text(1), text(2), text(3), text(4)};
                 });

@@ -42,6 +42,7 @@ struct ReceivingPickRow {
   std::string supplierId;  // as stored, untrimmed
 };
 std::vector<ReceivingPickRow> ReceivingPickRows(Database& db);
+void PrefetchReceivingPickRows(Database& db);
 
 // The fields of a received line the receiving tab fills from an item: the
 // last item (by ID) of that name, or of that Item ID.
@@ -66,6 +67,7 @@ struct StockedItem {
 };
 // The first item whose Item ID, trimmed, is this one.
 std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& itemId);
+void PrefetchItemByTrimmedId(Database& db, const std::string& itemId);
 // A receipt in the item's own units: its unit price (per ParUnit) and Cost
 // (per Unit) written, the quantity (in ParUnit) added to the stock (a stock
 // below 0 counted as 0); the item's units are kept.

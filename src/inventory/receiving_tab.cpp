@@ -7,6 +7,7 @@
 #include "core/database/open_database.h"
 #include "core/input/fraCalendar.h"
 #include "core/money_entry.h"
+#include "catalog/item_list_records.h"
 #include "core/text_helpers.h"
 #include "inventory/inventory_grid.h"
 #include "inventory/inventory_manager.h"
@@ -18,6 +19,7 @@
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "reports/purchase_records.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -261,6 +263,14 @@ void InventoryManager::cmdPAdd_Click() {
   // read again shows it (and its id), so the next press does not add it again.
   const bool ok = a.guardSave("cmdPAdd_Click", [&] {
     Database& db = MainDatabase(a);
+    // The line's checks read together; its write goes with the reads of the
+    // grid and the item picker after it.
+    PrefetchItemByTrimmedId(db, Trim(line.itemId));
+    if (!update && !reopenedHeader_) PrefetchPurchaseHeaderExists(db, line.invoice);
+    const auto prefetchReload = [&] {
+      PrefetchInvoiceLines(db, line.invoice);
+      PrefetchReceivingPickRows(db);
+    };
     // A line its item can't count in its own unit is refused before it is stored.
     refusal = RefusedLine(db, {line.itemId, line.item, line.unitSpec, line.unit, line.unitCost, line.quantity});
     if (refusal) {
@@ -268,6 +278,7 @@ void InventoryManager::cmdPAdd_Click() {
       return;
     }
     if (update) {
+      prefetchReload();
       if (!UpdateInvoiceLine(db, *id, line)) outcome = Outcome::Gone;
       return;
     }
@@ -276,6 +287,7 @@ void InventoryManager::cmdPAdd_Click() {
       outcome = Outcome::Duplicate;
       return;
     }
+    prefetchReload();
     entryLines_.push_back(AddInvoiceLine(db, line));
   });
   if (!ok || outcome != Outcome::Stored) {

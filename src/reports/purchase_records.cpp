@@ -1,7 +1,9 @@
 // The purchase invoices: every statement on tblpurchase and tblpurchaseitems.
 #include "reports/purchase_records.h"
 
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 
 namespace kelvaro {
@@ -23,6 +25,10 @@ Params headerValues(std::int64_t id, const PurchaseHeader& h) {
 
 }  // namespace
 
+void PrefetchInvoiceLines(Database& db, const std::string& invoice) {
+  Prefetch(db, std::string(kLineSelect) + "Invoice = ?", {Variant(invoice)});
+}
+
 std::vector<StoredInvoiceLine> InvoiceLines(Database& db, const std::string& invoice) {
   std::vector<StoredInvoiceLine> lines;
   db.forEachRow(std::string(kLineSelect) + "Invoice = ?", {Variant(invoice)},
@@ -37,12 +43,28 @@ std::optional<StoredInvoiceLine> InvoiceLineById(Database& db, std::int64_t id) 
   return line;
 }
 
+// A transaction of its own: on a server the insert goes with its commit,
+// and the reads asked for ahead after it, in one exchange.
 std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& l) {
-  db.execute("INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, "
-             "Total) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-             {Variant(l.date), Variant(l.invoice), Variant(l.itemId), Variant(l.item), Variant(l.unitSpec),
-              Variant(l.unit), Variant(l.unitCost), Variant(l.quantity), Variant(l.total)});
-  return db.lastInsertId();
+  Database::Transaction t(db);
+  QueuedInsert added = QueueInsert(
+      db,
+      "INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {Variant(l.date), Variant(l.invoice), Variant(l.itemId), Variant(l.item), Variant(l.unitSpec), Variant(l.unit),
+       Variant(l.unitCost), Variant(l.quantity), Variant(l.total)});
+  t.commit();
+  try {
+    return added.id().value_or(0);
+  } catch (const RuntimeError& e) {
+    // Committed, the insert's answer lost with the link: the line is stored,
+    // and its number comes with the grid read again.
+    if (e.number() != err::kConnectionFailed) throw;
+    throw StoredAnswerLost(err::kConnectionFailed,
+                           "The connection to the database server was lost after the change was stored; what it "
+                           "stored is shown once read again.",
+                           "DAO.Database");
+  }
 }
 
 bool UpdateInvoiceLine(Database& db, std::int64_t id, const InvoiceLine& l) {
@@ -69,8 +91,16 @@ void DeleteFinishedInvoice(Database& db, const std::string& invoice) {
   t.commit();
 }
 
+namespace {
+constexpr const char* kHeaderExists = "SELECT 1 FROM tblpurchase WHERE Invoice = ? LIMIT 1";
+}  // namespace
+
 bool PurchaseHeaderExists(Database& db, const std::string& invoice) {
-  return !db.scalar("SELECT 1 FROM tblpurchase WHERE Invoice = ? LIMIT 1", {Variant(invoice)}).isNull();
+  return !db.scalar(kHeaderExists, {Variant(invoice)}).isNull();
+}
+
+void PrefetchPurchaseHeaderExists(Database& db, const std::string& invoice) {
+  Prefetch(db, kHeaderExists, {Variant(invoice)});
 }
 
 std::optional<StoredHeader> FindPurchaseHeader(Database& db, const std::string& invoice) {

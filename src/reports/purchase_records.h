@@ -30,6 +30,7 @@ struct StoredInvoiceLine {
 
 // The lines stored under that invoice text (exact text, as typed).
 std::vector<StoredInvoiceLine> InvoiceLines(Database& db, const std::string& invoice);
+void PrefetchInvoiceLines(Database& db, const std::string& invoice);
 // The line of that ID; none when it is gone.
 std::optional<StoredInvoiceLine> InvoiceLineById(Database& db, std::int64_t id);
 std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& line);
@@ -52,6 +53,7 @@ struct PurchaseHeader {
 
 // A header with that invoice number exists (letter case ignored).
 bool PurchaseHeaderExists(Database& db, const std::string& invoice);
+void PrefetchPurchaseHeaderExists(Database& db, const std::string& invoice);
 // The first header of that number: its ID and its fields as stored.
 struct StoredHeader {
   std::int64_t id = 0;

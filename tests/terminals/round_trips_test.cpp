@@ -180,7 +180,9 @@ TEST_F(RoundTrips, CloseOutWithinItsCounts) {
 
 // The inventory window and the recipe manager each open in at most 2
 // exchanges (6 and 16 when the lists were read twice and the first recipe
-// shown twice), and the recipe manager's opening writes nothing.
+// shown twice), and the recipe manager's opening writes nothing; a
+// receiving line's Add in 2 (5 when its checks, its write and the reloads
+// went alone), each line stored once.
 TEST_F(RoundTrips, BackOfficeWindowsWithinTheirCounts) {
   const auto version = [&] {
     return Database::open(db_.tcpAddress())->scalar("SELECT xmin::text FROM tblrecipedetails WHERE ID = 900500").toTextOrEmpty();
@@ -189,6 +191,10 @@ TEST_F(RoundTrips, BackOfficeWindowsWithinTheirCounts) {
   const std::string before = version();
   ExpectWithinGoals(manager, testing::BackOffice(), kScreenOnly);
   EXPECT_EQ(version(), before) << "the recipe's row was written";
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT count(*) || ':' || count(DISTINCT ItemID) FROM tblpurchaseitems WHERE Invoice = '92001'")
+                .toTextOrEmpty(),
+            "10:10");
 }
 
 // A refund found by its invoice number, a void and Bill LateR's line, each
