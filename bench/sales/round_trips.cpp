@@ -4,7 +4,7 @@
 // cashier's ten-item cash sale, a manager's round of the back office, a
 // close-out of 60 tickets, the inventory window with a receiving of ten
 // lines and the recipe manager, and a refund, a
-// void and Bill LateR's line on the busy year (tests/fixtures/round_trip_walk.h), then times the walks
+// void and Bill LateR's line, and the start-up on the busy year (tests/fixtures/round_trip_walk.h), then times the walks
 // again with 0.5, 2 and 5 ms added to each round trip. The counted sale is
 // the shop's first: nothing made on the server ahead of it (the kept tables'
 // change triggers among them) that a new shop's terminal would not make.
@@ -31,8 +31,8 @@ constexpr double kDelays[] = {0.5, 2, 5};  // ms added to each round trip: cable
 // One walk on a new terminal of its own through the proxy; each action's
 // exchanges and time.
 std::vector<ActionCount> WalkOnce(const Walk& walk, const std::string& address, const std::string& setup,
-                                  const kelvaro::testing::PgProxy& proxy) {
-  kelvaro::testing::WalkTerminal terminal(kelvaro::bench::ScratchFolder("round-trips"), address, setup);
+                                  const kelvaro::testing::PgProxy& proxy, bool started) {
+  kelvaro::testing::WalkTerminal terminal(kelvaro::bench::ScratchFolder("round-trips"), address, setup, started);
   return kelvaro::testing::RunWalk(
       terminal.runner(), walk, [&] { return proxy.exchanges(); }, [&] { proxy.command("reset"); });
 }
@@ -92,26 +92,28 @@ int main() {
     struct Timed {
       Walk walk;
       std::string eachRun;
+      bool started = true;  // the terminal started before the walk
     };
     const Timed walks[] = {{kelvaro::testing::CashierSale(), ""},
                            {kelvaro::testing::ManagerRound(), ""},
                            {kelvaro::testing::CloseOut(), kelvaro::testing::CloseOutTickets()},
                            {kelvaro::testing::BackOffice(), kelvaro::testing::BackOfficeAgain()},
-                           {kelvaro::testing::TicketActions(), kelvaro::testing::TicketActionsAgain()}};
+                           {kelvaro::testing::TicketActions(), kelvaro::testing::TicketActionsAgain()},
+                           {kelvaro::testing::StartUp(), "", false}};
     std::string setup = kelvaro::testing::WalkSetup() + kelvaro::testing::BackOfficeSetup();
-    for (const auto& [walk, eachRun] : walks) {
+    for (const auto& [walk, eachRun, started] : walks) {
       // Counted with each round trip made 10 ms longer, as the round-trip
       // test counts: a batch the client writes in two parts (a sync inside
       // it) then reaches the proxy whole before any answer, and counts once,
       // as it costs once; without a delay a fast server may answer its first
       // part first, and it would count twice.
       proxy.command("delay 10");
-      const std::vector<ActionCount> counted = WalkOnce(walk, address, setup + eachRun, proxy);
+      const std::vector<ActionCount> counted = WalkOnce(walk, address, setup + eachRun, proxy, started);
       setup.clear();  // the rows the walks need are there now
       std::vector<std::vector<ActionCount>> timed;
       for (const double delay : kDelays) {
         proxy.command("delay " + std::to_string(delay));
-        timed.push_back(WalkOnce(walk, address, eachRun, proxy));
+        timed.push_back(WalkOnce(walk, address, eachRun, proxy, started));
       }
       Print(walk, counted, timed);
     }

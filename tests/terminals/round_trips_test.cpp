@@ -99,8 +99,9 @@ class RoundTrips : public ::testing::Test {
 
   // A terminal of a folder of its own, started with the script lines
   // `setup`, on the shop through the proxy (or on `database`).
-  testing::WalkTerminal& Terminal(const std::string& setup = "", const std::string& database = {}) {
-    return terminals_.emplace_back(database.empty() ? address_ : database, setup).walk;
+  testing::WalkTerminal& Terminal(const std::string& setup = "", const std::string& database = {},
+                                  bool started = true) {
+    return terminals_.emplace_back(database.empty() ? address_ : database, setup, started).walk;
   }
   // The walk's actions one by one, each counted: the counts they took.
   std::vector<testing::ActionCount> Run(testing::WalkTerminal& terminal, const Walk& walk) {
@@ -132,7 +133,8 @@ class RoundTrips : public ::testing::Test {
 
  private:
   struct FolderTerminal {
-    FolderTerminal(const std::string& database, const std::string& setup) : walk(folder.path(), database, setup) {}
+    FolderTerminal(const std::string& database, const std::string& setup, bool started)
+        : walk(folder.path(), database, setup, started) {}
     TempFolder folder;
     testing::WalkTerminal walk;
   };
@@ -195,6 +197,17 @@ TEST_F(RoundTrips, BackOfficeWindowsWithinTheirCounts) {
                 ->scalar("SELECT count(*) || ':' || count(DISTINCT ItemID) FROM tblpurchaseitems WHERE Invoice = '92001'")
                 .toTextOrEmpty(),
             "10:10");
+}
+
+// The start-up to the main menu within 3 exchanges (7 when the tables'
+// description, the schema version, the business type, the manager's number
+// and the stored percents each went alone), on a shop a terminal has
+// opened before.
+TEST_F(RoundTrips, StartUpWithinItsCount) {
+  Terminal();
+  testing::WalkTerminal& till = Terminal("", {}, false);
+  ExpectWithinGoals(till, testing::StartUp());
+  till.runner().run(script::parseScript("expect visible fraMenu\n", "menu"));
 }
 
 // A refund found by its invoice number, a void and Bill LateR's line, each

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <span>
 #include <vector>
@@ -532,6 +533,16 @@ std::unique_ptr<Database> OpenDatabase(const App& app, const std::filesystem::pa
   return Database::openServer(database.native(), mode, PasswordFile(app), std::move(kept));
 }
 
+namespace {
+struct ConnectionReads {
+  std::function<void(Database&)> prefetch;
+};
+}  // namespace
+
+void ReadWithNextConnection(App& app, std::function<void(Database&)> prefetch) {
+  app.state<ConnectionReads>().prefetch = std::move(prefetch);
+}
+
 void OpenMainDatabase(App& app) {
   InstallStepScope(app);
   if (InStep(app) && app.state<OpenFailure>().serverOutInStep && !app.dbMain) {
@@ -567,6 +578,7 @@ void OpenMainDatabase(App& app) {
     if (server || (state.leftoversChecked &&
                    (HoldsSharedConnection(app, file) || (fileExists(file) && LooksLikeDatabase(file))))) {
       Connect(app, file, Database::Mode::Shared);
+      if (auto prefetch = std::exchange(app.state<ConnectionReads>().prefetch, {})) prefetch(*app.dbMain);
       settingsCounted = SettingsCounted(*app.dbMain);  // before the read
       CopySettings(*app.dbMain, settings);
     } else {

@@ -51,6 +51,10 @@ std::unique_ptr<Database> OpenDatabase(const App& app, const std::filesystem::pa
 // what the call did before it. A failure with the settings text files raises
 // RuntimeError and leaves the outcome and dbMain as they were.
 void OpenMainDatabase(App& app);
+// Reads the caller will make once the next open has connected, asked for
+// ahead (Prefetch) on the connection that open makes, so that on a server
+// they go with its settings' read; nothing when the open makes none.
+void ReadWithNextConnection(App& app, std::function<void(Database&)> prefetch);
 
 // The connection to work on. The first call of a step opens it
 // (OpenMainDatabase); a later call of the same step, while this terminal has

@@ -202,6 +202,8 @@ std::optional<std::string> Database::viewDefinition(const std::string& view) {
 // written in the schema step's transaction, and no table among the shop's.
 int Database::schemaVersion() {
   if (!server_) return static_cast<int>(scalar("PRAGMA user_version").toInt64());
+  // The first look after connecting takes what the connection's first exchange read.
+  if (const std::optional<int> read = server_->takeFirstSchemaVersion()) return *read;
   const detail::ServerRows rows = server_->runNative(
       "SELECT substring(prosrc FROM '[0-9]+')::integer FROM pg_proc "
       "WHERE proname = 'kv_schema_version' AND pronamespace = 'public'::regnamespace");
@@ -210,6 +212,7 @@ int Database::schemaVersion() {
 
 void Database::setSchemaVersion(int version) {
   if (!server_) return executeScript("PRAGMA user_version = " + std::to_string(version));
+  server_->takeFirstSchemaVersion();  // no longer the version
   server_->runNative("CREATE OR REPLACE FUNCTION kv_schema_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT " +
                      std::to_string(version) + " $$");
 }

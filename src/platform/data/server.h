@@ -17,6 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/data/database.h"
@@ -303,7 +304,11 @@ class ServerConnection {
     std::string counter;
   };
   const Table& table(const std::string& name);
+  // The schema version the connection's first exchange read, given once (a
+  // schema change on this connection forgets it); none after.
+  std::optional<int> takeFirstSchemaVersion() { return std::exchange(firstSchemaVersion_, std::nullopt); }
   void schemaChanged() {
+    firstSchemaVersion_.reset();
     watched_.clear();  // a table made again has lost its trigger
     keptRows_.clear();
     prefetched_.clear();
@@ -525,6 +530,8 @@ class ServerConnection {
   std::unordered_map<std::string, ServerSql> translated_;
   std::unordered_map<std::string, Table> tables_;
   bool tablesRead_ = false;  // every table described at once
+  std::optional<int> firstSchemaVersion_;
+  void describeTables(const ServerRows& rows);
   // Tables with the change counter's trigger: read as the session begins,
   // and those given it since.
   std::unordered_set<std::string> watched_;

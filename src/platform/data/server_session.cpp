@@ -30,6 +30,25 @@ namespace {
 constexpr const char* kWatchedTables =
     "SELECT c.relname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
     "WHERE c.relnamespace = 'public'::regnamespace AND t.tgname = 'kv_count_change'";
+// A table's columns in their order: name, type, default, in the primary key,
+// the name as the schema wrote it, whether it compares without case.
+constexpr const char* kColumnsSelect =
+    "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod), coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
+    "coalesce(i.indisprimary, false), coalesce(col_description(a.attrelid, a.attnum), a.attname), "
+    "coalesce(k.collname = 'kv_nocase', false) "
+    "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+    "LEFT JOIN pg_collation k ON k.oid = a.attcollation "
+    "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+    "LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary AND a.attnum = ANY (i.indkey) "
+    "WHERE a.attnum > 0 AND NOT a.attisdropped AND ";
+// Every table of the shop, as the first look describes them: names as the
+// schema makes them (lower case), as a look-up by name finds them.
+constexpr const char* kTablesWhere =
+    "c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f') "
+    "AND c.relname = lower(c.relname) ORDER BY c.relname, a.attnum";
+constexpr const char* kSchemaVersion =
+    "SELECT substring(prosrc FROM '[0-9]+')::integer FROM pg_proc "
+    "WHERE proname = 'kv_schema_version' AND pronamespace = 'public'::regnamespace";
 constexpr const char* kFunctionsCheck =
     "SELECT prosrc FROM pg_proc WHERE proname = 'kv_dialect_version' AND pronamespace = 'public'::regnamespace";
 
@@ -152,6 +171,17 @@ bool ServerConnection::configureSession() {
                              {watch.c_str()},
                              {kWatchedTables}};
   constexpr std::size_t kSettingsSteps = 5;
+  // A first connection describes the shop's tables and reads its schema
+  // version in the same exchange, after a sync of their own: a failure of
+  // either leaves them to be asked when needed.
+  const bool first = !tablesRead_;
+  const std::string tables = std::string(kColumnsSelect) + kTablesWhere;
+  if (first) {
+    steps.push_back({"", Step::Kind::Sync});
+    steps.push_back({tables.c_str()});
+    steps.push_back({kSchemaVersion});
+  }
+  const std::size_t firstReads = kSettingsSteps + 1;
   // After a sync, the fixed statements prepared: one that fails leaves them
   // all sent as they are, and the settings made.
   steps.push_back({"", Step::Kind::Sync});
@@ -164,8 +194,16 @@ bool ServerConnection::configureSession() {
   for (std::size_t i = 0; i < kSettingsSteps; ++i)
     if (PQresultStatus(results[i].get()) != (i == 2 || i == 3 ? PGRES_COMMAND_OK : PGRES_TUPLES_OK))
       raise(results[i].release(), steps[i].text);
-  fixedPrepared_ = std::all_of(results.begin() + kSettingsSteps + 1, results.end(),
+  const std::size_t fixedFrom = first ? firstReads + 3 : kSettingsSteps + 1;
+  fixedPrepared_ = std::all_of(results.begin() + static_cast<std::ptrdiff_t>(fixedFrom), results.end(),
                                [](const Result& r) { return PQresultStatus(r.get()) == PGRES_COMMAND_OK; });
+  if (first && PQresultStatus(results[firstReads].get()) == PGRES_TUPLES_OK &&
+      PQresultStatus(results[firstReads + 1].get()) == PGRES_TUPLES_OK) {
+    describeTables(ServerRows(results[firstReads].release()));
+    tablesRead_ = true;
+    const ServerRows version(results[firstReads + 1].release());
+    firstSchemaVersion_ = version.rows() > 0 ? static_cast<int>(version.integer(0, 0).value_or(0)) : 0;
+  }
   // A new session: the notices of the one before are lost, and every table
   // may have changed meanwhile.
   session_ = NewSessionNumber();
@@ -247,44 +285,28 @@ std::string ServerConnection::connectionError() const {
   return lossReason_.empty() ? trimmed(PQerrorMessage(conn_)) : lossReason_;
 }
 
-namespace {
 
-// A table's columns in their order: name, type, default, in the primary key,
-// the name as the schema wrote it, whether it compares without case.
-constexpr const char* kColumnsSelect =
-    "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod), coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
-    "coalesce(i.indisprimary, false), coalesce(col_description(a.attrelid, a.attnum), a.attname), "
-    "coalesce(k.collname = 'kv_nocase', false) "
-    "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
-    "LEFT JOIN pg_collation k ON k.oid = a.attcollation "
-    "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
-    "LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary AND a.attnum = ANY (i.indkey) "
-    "WHERE a.attnum > 0 AND NOT a.attisdropped AND ";
+void ServerConnection::describeTables(const ServerRows& rows) {
+  for (int r = 0; r < rows.rows(); ++r) {
+    Table& described = tables_[std::string(rows.text(r, 0))];
+    const bool inKey = rows.text(r, 4) == "t";
+    const bool counter = inKey && rows.text(r, 3).starts_with("nextval(");
+    described.fields.push_back({std::string(rows.text(r, 1)), std::string(rows.text(r, 2)),
+                                std::string(rows.text(r, 5)), counter ? std::string() : std::string(rows.text(r, 3)),
+                                inKey, rows.text(r, 6) == "t"});
+    if (counter) described.counter = std::string(rows.text(r, 1));
+  }
+}
 
-}  // namespace
-
-// Every table of the shop is described in one exchange at the first look;
+// Every table of the shop is described in one exchange at the first look
+// (the connection's first, with its session's settings);
 // a table made since (or a name that is none) is asked about alone.
 const ServerConnection::Table& ServerConnection::table(const std::string& name) {
   std::string key = name;
   for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (auto it = tables_.find(key); it != tables_.end()) return it->second;
-  auto describe = [this](const ServerRows& rows) {
-    for (int r = 0; r < rows.rows(); ++r) {
-      Table& described = tables_[std::string(rows.text(r, 0))];
-      const bool inKey = rows.text(r, 4) == "t";
-      const bool counter = inKey && rows.text(r, 3).starts_with("nextval(");
-      described.fields.push_back({std::string(rows.text(r, 1)), std::string(rows.text(r, 2)),
-                                  std::string(rows.text(r, 5)), counter ? std::string() : std::string(rows.text(r, 3)),
-                                  inKey, rows.text(r, 6) == "t"});
-      if (counter) described.counter = std::string(rows.text(r, 1));
-    }
-  };
   if (!tablesRead_) {
-    // Names as the schema makes them (lower case), as a look-up by name finds them.
-    describe(lookUpNative(std::string(kColumnsSelect) +
-                          "c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f') "
-                          "AND c.relname = lower(c.relname) ORDER BY c.relname, a.attnum"));
+    describeTables(lookUpNative(std::string(kColumnsSelect) + kTablesWhere));
     tablesRead_ = true;
     if (auto it = tables_.find(key); it != tables_.end()) return it->second;
   }
@@ -294,7 +316,7 @@ const ServerConnection::Table& ServerConnection::table(const std::string& name) 
   if (rows.rows() == 0)
     throw RuntimeError(err::kTableNotFound, "Cannot find the input table or query '" + name + "'.", kSource);
   tables_.erase(std::string(rows.text(0, 0)));
-  describe(rows);
+  describeTables(rows);
   return tables_.at(std::string(rows.text(0, 0)));
 }
 

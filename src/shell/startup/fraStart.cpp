@@ -85,6 +85,13 @@ fraStart::Pass fraStart::PrepareStart(std::optional<std::string>& loss) {
   bool secondInstance = false;
   const bool ok = a.guard("fraStart", [&] {
     try {
+      // What the start reads after the settings goes with their read.
+      ReadWithNextConnection(a, [](Database& db) {
+        PrefetchBusinessType(db);
+        PrefetchManagerNumberNotice(db);
+        PrefetchEmployeePercentTexts(db);
+        PrefetchItemDiscountTexts(db);
+      });
       OpenMainDatabase(a);
       if (const RuntimeError* failure = LastOpenFailure(a)) {
         if ((loss = ServerLoss(a, *failure))) return;

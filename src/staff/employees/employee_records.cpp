@@ -179,9 +179,17 @@ void DeleteEmployee(Database& db, std::int64_t empId) {
   tx.commit();
 }
 
+namespace {
+constexpr const char* kManagerNumberHolder = "SELECT Name FROM tblemployee WHERE EmpID = ?1 ORDER BY ID";
+constexpr const char* kEmployeePercents = "SELECT Name, P1, P2, P3, P4, P5 FROM tblemployee ORDER BY ID";
+}  // namespace
+
+void PrefetchManagerNumberNotice(Database& db) { Prefetch(db, kManagerNumberHolder, {Variant(kManagerEmpId)}); }
+
+void PrefetchEmployeePercentTexts(Database& db) { Prefetch(db, kEmployeePercents); }
+
 std::optional<std::string> ManagerNumberNotice(Database& db) {
-  const std::optional<QueryRow> row =
-      FirstRow(db, "SELECT Name FROM tblemployee WHERE EmpID = ?1 ORDER BY ID", {Variant(kManagerEmpId)});
+  const std::optional<QueryRow> row = FirstRow(db, kManagerNumberHolder, {Variant(kManagerEmpId)});
   if (!row) return std::nullopt;
   return "The employee " + Trim(row->field("Name").toTextOrEmpty()) + " is stored with Employee ID " +
          std::to_string(kManagerEmpId) +
@@ -203,7 +211,7 @@ std::vector<StoredPercentText> EmployeePercentTexts(const QueryRow& employee) {
 
 std::vector<StoredPercentText> EmployeePercentTexts(Database& db) {
   std::vector<StoredPercentText> stored;
-  db.forEachRowView("SELECT Name, P1, P2, P3, P4, P5 FROM tblemployee ORDER BY ID", {},
+  db.forEachRowView(kEmployeePercents, {},
                     [&](const Database::RowView& r) {
                       for (std::size_t n = 0; n < 5; ++n)
                         stored.push_back({EmployeePercentName(r.text(0), n), std::string(r.text(static_cast<int>(n) + 1))});

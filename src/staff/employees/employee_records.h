@@ -92,6 +92,7 @@ void UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& employe
 // (from before the editor refused it): which employee, and that their sales
 // count as an employee's. None when no employee holds it.
 std::optional<std::string> ManagerNumberNotice(Database& db);
+void PrefetchManagerNumberNotice(Database& db);
 inline constexpr const char* kManagerNumberTitle = "Manager's Number";
 
 // An employee's tax percent n (0 to 4) as notices and errors name it:
@@ -100,6 +101,7 @@ std::string EmployeePercentName(std::string_view name, std::size_t n);
 // Every employee's stored tax percents, each named so; and one employee's
 // from its row (Name, P1 to P5).
 std::vector<StoredPercentText> EmployeePercentTexts(Database& db);
+void PrefetchEmployeePercentTexts(Database& db);
 std::vector<StoredPercentText> EmployeePercentTexts(const QueryRow& employee);
 
 // Removes the employee's rows of tblemployee, tblschedule, tblclock and tblpaycheck.
