@@ -271,7 +271,13 @@ const DayButtons kDayButtons[] = {
     {"New Hire",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        auto& w = static_cast<fraEmployee&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentEmployee));
-       return {&w.Option1, &w.Option2};
+       return {&w.Option1, &w.Option2, &w.cmdDOB, &w.chkWork, &w.cmdWorkExp};
+     }},
+    {"New Hire's pay page",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       auto& w = static_cast<fraEmployee&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentEmployee));
+       w.SSTab2.setTab(1);
+       return {&w.optSalary, &w.optHourly, &w.cmdHireDate, &w.cmdHireEnd};
      }},
     {"preferences",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
