@@ -142,6 +142,33 @@ const LostSave kSaves[] = {
      "show fraCollect\nselect fraCollect.cboEmployee \"Shift {n}\"\ntype fraCollect.txtAmount \"10\"",
      "fraCollect", "cmdComplete", "Employee Close Out Is Complete, Print Close-Out Report ?",
      "SELECT count(*) FROM tblTips WHERE EmpID = 6{n}"},
+    {"Paycheck",
+     "INSERT INTO tblemployee (EmpID, Name, PayType, Pay, Status, Dependants) VALUES "
+     "(7{n}, 'Pay {n}', 'Hourly', '10', 'Single', '2');"
+     "INSERT INTO tblclock (Date, Day, EmpID, Name, \"In\", out, Total, TotalOT, paid, JobCode, Rate, Type) VALUES "
+     "('12/14/2026', '2', 7{n}, 'Pay {n}', '9:00 AM', '5:00 PM', 8, '0', 'Pending', 'JB1', 10, 'R')",
+     "show fraSchedule\nselect fraSchedule.cboEmployee \"Pay {n}\"\nclick fraSchedule.cmdPrint\n"
+     "set fraPaycheck.txtTip \"12\"",
+     "fraPaycheck", "cmdOk", "Paycheck Record Has Been Saved.", "SELECT count(*) FROM tblpaycheck WHERE EmpID = 7{n}"},
+    // The try's employee the one active in the schedule, so that the grid's row 2 is hers.
+    {"Schedule",
+     "UPDATE tblstatus SET Mon = '3/7/2005', Tue = '3/8/2005', Wed = '3/9/2005', Thur = '3/10/2005', "
+     "Fri = '3/11/2005', Sat = '3/12/2005', Sun = '3/13/2005';UPDATE tblschedule SET Active = 'No';"
+     "INSERT INTO tblemployee (EmpID, Name, Category) VALUES (5{n}, 'Sched {n}', 'Cook');"
+     "INSERT INTO tblschedule (EmpID, Name, Active) VALUES (5{n}, 'Sched {n}', 'Yes')",
+     "click fraMenu.cmdEmployee\nclick fraMenu2.cmdSchedule\ngrid fraWorkSchedule2.flxg 2 1\n"
+     "click fraWorkSchedule2.cmdEdit\nclick fraScheduleEdit.chk1(0)\nset fraScheduleEdit.txtINhr(0) \"9\"\n"
+     "set fraScheduleEdit.txtINMin(0) \"07\"\nset fraScheduleEdit.txtOutHr(0) \" 5\"\n"
+     "set fraScheduleEdit.txtOutMin(0) \"30\"",
+     "fraScheduleEdit", "Command3", "Schedule has been updated.",
+     "SELECT count(*) FROM tblschedule WHERE EmpID = 5{n} AND Mon = '9:07 AM'"},
+    // The try's item the one listed, so that the grid's row 1 is it.
+    {"InventoryCount",
+     "DELETE FROM tblingredlist WHERE Note = 'lost save';"
+     "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, UnitPrice, Par, Onhand, Note) VALUES "
+     "(9000{n}, '9000{n}', 'C{n}', 'count {n}', 1, 10, 4, 'lost save')",
+     "click fraMenu.cmdInventory\ngrid fraMainInv2.flxg3 1 1\nset fraMainInv2.txtBegin \"6\"", "fraMainInv2", "cmdAdd",
+     "", "SELECT count(*) FROM tblingredlist WHERE ingredid = '9000{n}' AND Onhand = 6"},
 };
 
 void PrintTo(const LostSave& save, std::ostream* out) { *out << save.name; }
