@@ -134,9 +134,11 @@ void fraPref::layoutConnection() {
   caption(SSTab1, 2, "Last Failed Database Path :", 240, 1560, 4000);
   PlaceControls(&SSTab1, 2,
         {{&lblPath, 240, 660, 8880, 720}, {&lblLostPath, 240, 1860, 8880, 720},
-         {&Command4, 240, 2760, 1800, 405}, {&cmdDefault, 2160, 2760, 1800, 405},
-         {&Command5, 4080, 2760, 1800, 405}, {&cmdDeleteCon, 6000, 2760, 1800, 405},
-         {&fraTerminal, 240, 3360, 4440, 1560}, {&cmdCleanup, 240, 5160, 2400, 405}});
+         // The buttons and the terminal types a finger's 40 px tall where the
+         // window is drawn smaller (800 x 600).
+         {&Command4, 240, 2760, 1800, 660}, {&cmdDefault, 2160, 2760, 1800, 660},
+         {&Command5, 4080, 2760, 1800, 660}, {&cmdDeleteCon, 6000, 2760, 1800, 660},
+         {&fraTerminal, 240, 3540, 4440, 2400}, {&cmdCleanup, 240, 6060, 2400, 660}});
   for (Label* path : {&lblPath, &lblLostPath}) {
     path->setBackColor(colors::kWhite);
     path->setWordWrap(true);
@@ -147,8 +149,8 @@ void fraPref::layoutConnection() {
   cmdDeleteCon.setCaption("Delete");
   cmdCleanup.setCaption("Database Clean Up");
   fraTerminal.setCaption("Select Terminal Type");
-  PlaceControls(&fraTerminal, 0, {{&Option3, 240, 300, 3000, 285}, {&Option4, 240, 660, 3000, 285},
-                          {&Option5, 240, 1020, 3000, 285}});
+  PlaceControls(&fraTerminal, 0, {{&Option3, 240, 300, 3000, 660}, {&Option4, 240, 960, 3000, 660},
+                          {&Option5, 240, 1620, 3000, 660}});
   Option3.setCaption("Main Terminal");
   Option4.setCaption("Clock-IN Terminal");
   Option5.setCaption("Sales Terminal");
@@ -156,7 +158,7 @@ void fraPref::layoutConnection() {
   caption(SSTab1, 2,
           "NOTE : When Clock-IN Terminal is selected ALL edit and report windows will be locked except for the "
           "Clock-In window and the Preferrences.",
-          4920, 3480, 4200, 1200);
+          4920, 3660, 4200, 1200);
 }
 
 void fraPref::layoutSales() {

@@ -284,6 +284,13 @@ const DayButtons kDayButtons[] = {
        fraPref& w = shop.show<fraPref>();
        return {&w.cmd1, &w.cmd2, &w.cmd3, &w.cmd4, &w.Option1, &w.Option2, &w.Command1, &w.Command2, &w.Command3};
      }},
+    {"preferences' connections",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraPref& w = shop.show<fraPref>();
+       shop.click(w.cmd3);
+       return {&w.Command4, &w.cmdDefault, &w.Command5, &w.cmdDeleteCon, &w.Option3, &w.Option4, &w.Option5,
+               &w.cmdCleanup};
+     }},
     {"menu tabs",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraMenuName& w = shop.show<fraMenuName>();
