@@ -158,7 +158,8 @@ std::optional<ReceivingItem> LastReceivingItem(Database& db, bool byName, const 
 }
 
 void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::string& name) {
-  db.execute("UPDATE tblingredlist SET ItemID = ?1 WHERE ID = (SELECT ID FROM tblingredlist WHERE ingredientlist = ?2 "
+  QueueWrite(db,
+             "UPDATE tblingredlist SET ItemID = ?1 WHERE ID = (SELECT ID FROM tblingredlist WHERE ingredientlist = ?2 "
              "ORDER BY ID LIMIT 1) AND trim(coalesce(ItemID, '')) = ''",
              {Variant(itemId), Variant(name)});
 }
@@ -182,12 +183,12 @@ std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& 
 }
 
 void RestockItem(Database& db, std::int64_t id, const Restock& receipt) {
-  db.execute("UPDATE tblingredlist SET UnitPrice = ?, Cost = ?, Onhand = max(coalesce(Onhand, 0), 0) + ? WHERE ID = ?",
+  QueueWrite(db, "UPDATE tblingredlist SET UnitPrice = ?, Cost = ?, Onhand = max(coalesce(Onhand, 0), 0) + ? WHERE ID = ?",
              {Variant(receipt.unitPrice), Variant(receipt.cost), Variant(receipt.stock), Variant(id)});
 }
 
 void SetItemSupplier(Database& db, std::int64_t id, const std::string& supplier, std::int64_t supplierId) {
-  db.execute("UPDATE tblingredlist SET Supplier = ?, SupplierID = ?, supplierid2 = ? WHERE ID = ?",
+  QueueWrite(db, "UPDATE tblingredlist SET Supplier = ?, SupplierID = ?, supplierid2 = ? WHERE ID = ?",
              {Variant(supplier), Variant(std::to_string(supplierId)), Variant(supplierId), Variant(id)});
 }
 

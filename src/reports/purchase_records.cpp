@@ -75,7 +75,7 @@ bool UpdateInvoiceLine(Database& db, std::int64_t id, const InvoiceLine& l) {
 }
 
 void FileInvoiceLine(Database& db, std::int64_t id, const std::string& invoice) {
-  db.execute("UPDATE tblpurchaseitems SET Invoice = ? WHERE id = ?", {Variant(invoice), Variant(id)});
+  QueueWrite(db, "UPDATE tblpurchaseitems SET Invoice = ? WHERE id = ?", {Variant(invoice), Variant(id)});
 }
 
 void DeleteInvoiceLines(Database& db, const std::vector<std::int64_t>& ids) {
@@ -114,11 +114,12 @@ std::optional<StoredHeader> FindPurchaseHeader(Database& db, const std::string& 
 }
 
 void AddPurchaseHeader(Database& db, const PurchaseHeader& h, int month, int year) {
-  db.execute("INSERT INTO tblpurchase (\"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, Shipping, "
-             "PayType, payamount, Checknumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-             {Variant(h.date), Variant(std::to_string(month)), Variant(std::to_string(year)), Variant(h.invoice),
-              Variant(h.supplier), Variant(h.discount), Variant(h.salesTax), Variant(h.shipping), Variant(h.payType),
-              Variant(h.payAmount), Variant(h.checkNumber)});
+  QueueInsert(db,
+              "INSERT INTO tblpurchase (\"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, "
+              "Shipping, PayType, payamount, Checknumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              {Variant(h.date), Variant(std::to_string(month)), Variant(std::to_string(year)), Variant(h.invoice),
+               Variant(h.supplier), Variant(h.discount), Variant(h.salesTax), Variant(h.shipping), Variant(h.payType),
+               Variant(h.payAmount), Variant(h.checkNumber)});
 }
 
 bool RewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& h) {

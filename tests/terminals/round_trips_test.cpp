@@ -184,19 +184,24 @@ TEST_F(RoundTrips, CloseOutWithinItsCounts) {
 // exchanges (6 and 16 when the lists were read twice and the first recipe
 // shown twice), and the recipe manager's opening writes nothing; a
 // receiving line's Add in 2 (5 when its checks, its write and the reloads
-// went alone), each line stored once.
+// went alone), each line stored once; its FINISH within 26 (65 when each
+// write went alone), every line booked.
 TEST_F(RoundTrips, BackOfficeWindowsWithinTheirCounts) {
   const auto version = [&] {
     return Database::open(db_.tcpAddress())->scalar("SELECT xmin::text FROM tblrecipedetails WHERE ID = 900500").toTextOrEmpty();
   };
   testing::WalkTerminal& manager = Terminal(testing::BackOfficeSetup());
   const std::string before = version();
-  ExpectWithinGoals(manager, testing::BackOffice(), kScreenOnly);
+  std::vector<std::pair<std::string, long long>> own = kScreenOnly;
+  own.emplace_back("receiving FINISH", testing::kReceivingFinishExchanges);
+  ExpectWithinGoals(manager, testing::BackOffice(), own);
   EXPECT_EQ(version(), before) << "the recipe's row was written";
   EXPECT_EQ(Database::open(db_.tcpAddress())
-                ->scalar("SELECT count(*) || ':' || count(DISTINCT ItemID) FROM tblpurchaseitems WHERE Invoice = '92001'")
+                ->scalar("SELECT count(*) || ':' || count(DISTINCT ItemID) || ':' || (SELECT count(*) FROM tblpurchase "
+                         "WHERE Invoice = '92001') || ':' || (SELECT sum(Onhand) FROM tblingredlist WHERE ID BETWEEN "
+                         "900051 AND 900060) FROM tblpurchaseitems WHERE Invoice = '92001'")
                 .toTextOrEmpty(),
-            "10:10");
+            "10:10:1:80.0");
 }
 
 // The start-up to the main menu within 3 exchanges (7 when the tables'
