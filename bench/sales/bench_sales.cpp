@@ -43,8 +43,6 @@ const std::filesystem::path& ShopFolder() {
         "SELECT Invoice, Date, '  >> extra ' || Item, 1, 1, 0.08, 1.08, Menu, ID, ID2 || '.6' FROM tblsales "
         "WHERE Invoice = ?1",
         {Variant(kInvoice)});
-    // The menu's first tab names the tab its items carry ("Tab 1", ...).
-    db->execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Tab 1')");
     return f;
   }();
   return folder;

@@ -11,6 +11,7 @@
 // Prints one table with the walks' goals; runs on a server only
 // (KELVARO_BENCH_SERVER).
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include "fixtures/busy_year.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/round_trip_walk.h"
+#include "platform/data/database.h"
 
 namespace {
 
@@ -29,12 +31,23 @@ using kelvaro::testing::Walk;
 constexpr double kDelays[] = {0.5, 2, 5};  // ms added to each round trip: cable, busy LAN, Wi-Fi
 
 // One walk on a new terminal of its own through the proxy; each action's
-// exchanges and time.
-std::vector<ActionCount> WalkOnce(const Walk& walk, const std::string& address, const std::string& setup,
-                                  const kelvaro::testing::PgProxy& proxy, bool started) {
+// exchanges and time. Each of its item presses must have rung up a line
+// (counted on the database itself, past the proxy), so that no press that
+// does nothing is counted or timed.
+std::vector<ActionCount> WalkOnce(const Walk& walk, const std::string& database, const std::string& address,
+                                  const std::string& setup, const kelvaro::testing::PgProxy& proxy, bool started) {
+  const auto presses = std::count_if(walk.actions.begin(), walk.actions.end(),
+                                     [](const auto& a) { return a.name.rfind("item press ", 0) == 0; });
+  const auto db = kelvaro::Database::open(database);
+  const kelvaro::Variant last = db->scalar("SELECT max(ID) FROM tblsales");
   kelvaro::testing::WalkTerminal terminal(kelvaro::bench::ScratchFolder("round-trips"), address, setup, started);
-  return kelvaro::testing::RunWalk(
+  std::vector<ActionCount> counted = kelvaro::testing::RunWalk(
       terminal.runner(), walk, [&] { return proxy.exchanges(); }, [&] { proxy.command("reset"); });
+  const std::int64_t lines = db->scalar("SELECT count(*) FROM tblsales WHERE ID > ?1", {last}).toInt64();
+  if (presses > 0 && lines < presses)
+    throw std::runtime_error(walk.name + ": " + std::to_string(presses) + " item presses rang up " +
+                             std::to_string(lines) + " lines");
+  return counted;
 }
 
 std::string Times(const std::vector<std::vector<ActionCount>>& timed, std::size_t action) {
@@ -108,12 +121,12 @@ int main() {
       // as it costs once; without a delay a fast server may answer its first
       // part first, and it would count twice.
       proxy.command("delay 10");
-      const std::vector<ActionCount> counted = WalkOnce(walk, address, setup + eachRun, proxy, started);
+      const std::vector<ActionCount> counted = WalkOnce(walk, database, address, setup + eachRun, proxy, started);
       setup.clear();  // the rows the walks need are there now
       std::vector<std::vector<ActionCount>> timed;
       for (const double delay : kDelays) {
         proxy.command("delay " + std::to_string(delay));
-        timed.push_back(WalkOnce(walk, address, eachRun, proxy, started));
+        timed.push_back(WalkOnce(walk, database, address, eachRun, proxy, started));
       }
       Print(walk, counted, timed);
     }

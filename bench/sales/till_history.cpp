@@ -17,6 +17,7 @@
 #include "core/database/step_scope.h"
 #include "platform/data/database.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/ticket_lines.h"
 #include "fixtures/round_trip_walk.h"
 #include "sales/order_indicators.h"
 
@@ -47,6 +48,7 @@ class Till {
     };
     run(TillAction::NewSale, newSale_);
     run(TillAction::ItemPress, press_);
+    bench::ExpectTicketLines(terminal_.app(), 1);
     terminal_.runner().run(finishPad_);
     {
       const auto start = std::chrono::steady_clock::now();

@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QTableView>
 #include <QTest>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 
 #include "core/database/open_database.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/ticket_lines.h"
 #include "core/input/fraNumpad.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/scripted_app.h"
@@ -57,9 +59,6 @@ class Desktop : public ScriptedApp {
     auto db = Database::open(bench::BusyYearShop());
     // The manager's log-in without its password prompt, as on a first day.
     db->execute("UPDATE tblstatus SET NumberPad = 'Yes', passwd = '', upasswd = ''");
-    // The first menu's tabs, named as its items name them.
-    db->execute("INSERT INTO tblMenuTab (Category, Menu1, Menu2, Menu3, Menu4, Menu5, Menu6) "
-                "VALUES (1, 'Tab 1', 'Tab 2', 'Tab 3', 'Tab 4', 'Tab 5', 'Tab 6')");
     return folder;
   }
 
@@ -84,10 +83,12 @@ class Desktop : public ScriptedApp {
     settle();
   }
   // An item of the order pad on the ticket: its button, and the OK of its
-  // choices where it has any.
+  // choices where it has any; it must have rung up a line.
   void addItem(fraQuick& pad, int item) {
+    const std::int64_t before = bench::OpenTicketLines(app());
     press(pad.cmdItem(item));
     if (QWidget* ok = renderer_->widget(pad.cmdOk); ok != nullptr && ok->isVisible()) press(pad.cmdOk);
+    bench::ExpectTicketLines(app(), before + 1);
   }
   // A click on a cell of a grid: the item column of the row (0: the first
   // under the headings).
@@ -149,14 +150,18 @@ Desktop& Shop() {
 template <class Setup, class Press, class After>
 void Presses(benchmark::State& state, Setup setup, Press press, After after) {
   Desktop& desk = Shop();
-  for (auto _ : state) {
-    state.PauseTiming();
-    setup(desk);
-    state.ResumeTiming();
-    TimedPress(press, desk);
-    state.PauseTiming();
-    after(desk);
-    state.ResumeTiming();
+  try {
+    for (auto _ : state) {
+      state.PauseTiming();
+      setup(desk);
+      state.ResumeTiming();
+      TimedPress(press, desk);
+      state.PauseTiming();
+      after(desk);
+      state.ResumeTiming();
+    }
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
   }
 }
 
@@ -202,12 +207,15 @@ void BM_DesktopPressSaleTypeOk(benchmark::State& state) {
 void BM_DesktopPressItem(benchmark::State& state) {
   Presses(
       state, [](Desktop& d) { d.startSale(); }, [](Desktop& d) { d.press(d.form<fraQuick>().cmdItem(1)); },
-      [](Desktop& d) { d.deleteTicket(); });
+      [](Desktop& d) {
+        bench::ExpectTicketLines(d.app(), 1);
+        d.deleteTicket();
+      });
 }
 
 void BM_DesktopPressFinish(benchmark::State& state) {
   Presses(
-      state, [](Desktop& d) { d.press(d.startSale().cmdItem(1)); },
+      state, [](Desktop& d) { d.addItem(d.startSale(), 1); },
       [](Desktop& d) { d.press(d.form<fraQuick>().Command2); }, [](Desktop& d) { d.deleteTicket(); });
 }
 
