@@ -135,7 +135,7 @@ void RecipeWindow::convertUnits(UnitSystem system) {
   }
   if (yieldType) {
     OptionButton& option = *yieldOption(*yieldType);
-    if (option.value()) cmdSaveYield.press();
+    if (option.value()) saveYieldMeasure();
     else option.setValue(true);
   }
   cmdScale.press();

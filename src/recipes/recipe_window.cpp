@@ -43,10 +43,10 @@ void RecipeWindow::bindEvents() {
   Label6.onClick = [this] { Label6_Click(); };
   flxg.onDblClick = [this] { flxg_DblClick(); };
   mnuPView.onClick = [this] { flxg_DblClick(); };
-  cmdSaveYield.onClick = [this] { cmdSaveYield_Click(); };
+  cmdSaveYield.onClick = [this] { saveYieldMeasure(); };
   for (OptionButton* o : {&optUSWt, &optUSOunce, &optUSVol, &optMetrickg, &optMetricWt, &optMetricL, &optMetricVol})
     o->onClick = [this] {
-      if (!markingStoredMeasure_) cmdSaveYield.press();
+      if (!markingStoredMeasure_) saveYieldMeasure();
     };
   // Menu items that press the window's buttons.
   const std::pair<Menu*, CommandButton*> presses[] = {

@@ -205,7 +205,7 @@ class RecipeWindow : public Form {
   // Showing the recipe's full view (flxg double-click, mnuPView).
   void flxg_DblClick();
   // The yield measure options store the chosen measure (show_recipe.cpp).
-  void cmdSaveYield_Click();
+  void saveYieldMeasure();
   // The option of a yield measure code; null for no measure.
   OptionButton* yieldOption(std::string_view code);
   // Scaling, the quantity display and the unit systems (recipe_scale.cpp).

@@ -149,7 +149,7 @@ OptionButton* RecipeWindow::yieldOption(std::string_view code) {
 // A yield measure option stores its code for the current recipe, shows the
 // recipe again and brings the portioning tab forward; also after a code the
 // server stored without its answer.
-void RecipeWindow::cmdSaveYield_Click() {
+void RecipeWindow::saveYieldMeasure() {
   App& a = app();
   const StepScope step(a);
   bool recipe = false;
