@@ -109,6 +109,17 @@ void rollback(sqlite3* db, detail::StatementCache& statements) {
   statements.lookAgain();  // a schema change of the transaction is undone
 }
 
+// A connection's handle to the file, or the error the engine gave for it.
+sqlite3* OpenHandle(const std::filesystem::path& file, int flags) {
+  sqlite3* handle = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
+    std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
+    sqlite3_close(handle);
+    throw RuntimeError(err::kFileNotFound, "Could not open " + file.string() + " (" + message + ")", kSource);
+  }
+  return handle;
+}
+
 }  // namespace
 
 Database::Database(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
@@ -138,15 +149,8 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   // A file made here is being built (a template, a copy), not yet shared.
   const bool made = create && !std::filesystem::exists(file, ec);
   if (create) detail::createPrivateFile(file);
-  sqlite3* handle = nullptr;
   // One thread uses a connection, so SQLite's per-call locking is left out.
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-  int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
-  if (rc != SQLITE_OK) {
-    std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
-    sqlite3_close(handle);
-    throw RuntimeError(err::kFileNotFound, "Could not open " + file.string() + " (" + message + ")", kSource);
-  }
+  sqlite3* handle = OpenHandle(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0));
   std::unique_ptr<Database> db(new Database(handle, file));
   sqlite3_extended_result_codes(handle, 1);
   sqlite3_update_hook(
@@ -219,13 +223,7 @@ std::unique_ptr<Database> Database::openToRead(const std::filesystem::path& file
   std::error_code ec;
   if (!std::filesystem::exists(file, ec))
     throw RuntimeError(err::kFileNotFound, "File not found: " + file.string(), kSource);
-  sqlite3* handle = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc != SQLITE_OK) {
-    std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
-    sqlite3_close(handle);
-    throw RuntimeError(err::kFileNotFound, "Could not open " + file.string() + " (" + message + ")", kSource);
-  }
+  sqlite3* handle = OpenHandle(file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
   std::unique_ptr<Database> db(new Database(handle, file));
   sqlite3_extended_result_codes(handle, 1);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
