@@ -173,10 +173,10 @@ bool WordFollows(std::string_view t, std::size_t cut) {
 
 }  // namespace
 
-PackSpec ReadPackSpec(std::string_view spec) {
-  const std::string_view t = BlankTrimmed(spec);
+PackSizeText ReadPackSize(std::string_view packSize) {
+  const std::string_view t = BlankTrimmed(packSize);
   if (t.empty() || IsLetter(t.front())) return {};
-  // The longest number the spec begins with that a unit word follows.
+  // The longest number the text begins with that a unit word follows.
   for (std::size_t cut = t.size(); cut > 0; --cut) {
     if (cut < t.size() && !IsBlank(t[cut]) && !IsLetter(t[cut])) continue;
     const std::optional<double> number = PlainQuantity(t.substr(0, cut));
@@ -187,14 +187,14 @@ PackSpec ReadPackSpec(std::string_view spec) {
   return {false, std::nullopt};
 }
 
-std::string PackSpecRefusal(std::string_view field, std::string_view spec) {
-  if (ReadPackSpec(spec).readable) return {};
+std::string PackSizeRefusal(std::string_view field, std::string_view packSize) {
+  if (ReadPackSize(packSize).readable) return {};
   return std::string(field) + " must begin with a number above 0 and at most 999,999.99, such as 12, 12 pcs or 1 1/2 lb.";
 }
 
 bool AcceptPackEntries(App& app, std::initializer_list<PackBox> boxes) {
   return AcceptEntries(app, boxes, "Pack Size",
-                       [](const PackBox& b) { return PackSpecRefusal(b.field, b.box->text()); });
+                       [](const PackBox& b) { return PackSizeRefusal(b.field, b.box->text()); });
 }
 
 std::optional<double> PositiveQuantity(std::string_view text) {

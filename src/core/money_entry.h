@@ -104,19 +104,19 @@ std::string StoredPercentsNotice(const std::vector<StoredPercentText>& stored);
 // The notice shown (title "Stored Percents"), when there is one.
 void ShowStoredPercentsNotice(App& app, const std::vector<StoredPercentText>& stored);
 
-// A pack size (a unit spec such as "12", "12 pcs", "50 lb", "1 1/2 lbs",
+// A pack size (a text such as "12", "12 pcs", "50 lb", "1 1/2 lbs",
 // "Case"): blanks at its ends aside, either empty, or a word, or a number by
 // the quantity rule (a plain decimal or a fraction) above 0 and at most
 // 999,999.99, alone or followed by a blank or a letter and its unit word.
-// Its pieces are that number; none for a blank spec or a word alone.
-struct PackSpec {
+// Its pieces are that number; none for a blank text or a word alone.
+struct PackSizeText {
   bool readable = true;          // false: "1,000", "1e3", "1 000", "-5", "$5", "8.25%"
   std::optional<double> pieces;  // the number it begins with
 };
-PackSpec ReadPackSpec(std::string_view spec);
+PackSizeText ReadPackSize(std::string_view packSize);
 // "<field> must begin with a number above 0, such as 12, 12 pcs or 1 1/2 lb."
-// when the spec is not readable; empty when it is.
-std::string PackSpecRefusal(std::string_view field, std::string_view spec);
+// when the pack size is not readable; empty when it is.
+std::string PackSizeRefusal(std::string_view field, std::string_view packSize);
 struct PackBox {
   TextBox* box;
   std::string_view field;

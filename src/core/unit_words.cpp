@@ -48,7 +48,7 @@ std::string UnitKey(std::string_view unit) {
   return LCase(UnitWordFor(key, true).value_or(key));
 }
 
-std::optional<double> PackSizePieces(std::string_view packSize) { return ReadPackSpec(packSize).pieces; }
+std::optional<double> PackSizePieces(std::string_view packSize) { return ReadPackSize(packSize).pieces; }
 
 std::optional<double> PiecesPerItemUnit(std::string_view unit, std::string_view parUnit,
                                         std::optional<double> packSize) {

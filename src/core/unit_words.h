@@ -19,7 +19,7 @@ std::optional<std::string> UnitWordFor(std::string_view key, bool withFluidOunce
 std::string UnitKey(std::string_view unit);
 
 // The pieces a pack size (an item's or a line's UnitSpec, "24" or "12 pcs")
-// counts by the pack size rule (ReadPackSpec); none without a number or for
+// counts by the pack size rule (ReadPackSize); none without a number or for
 // one that is no plain number ("1,000" is no pack of 1).
 std::optional<double> PackSizePieces(std::string_view packSize);
 

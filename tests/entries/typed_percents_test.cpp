@@ -186,7 +186,7 @@ const std::vector<Box>& Boxes() {
        "set fraMainInv2.SSTab1.Tab 0\ngrid fraMainInv2.flxg3 1 1\nclick fraMainInv2.cmdCalculate\n",
        "expect fraMainInv2.txtCost.Text == \"%\"", PackOutcomes({".5", "100.00"}, {"12", "4.17"}, {"150", ".33"}),
        {"tblingredlist", kRestaurant}},
-      {"item list, 50.00 a unit, unit spec, then its actual cost", "fraIngredients.txtUnitS", "", "",
+      {"item list, 50.00 a unit, pack size, then its actual cost", "fraIngredients.txtUnitS", "", "",
        "show fraIngredients\ntype fraIngredients.Combo4 \"Pats\"\nset fraIngredients.txtUnitP \"50\"\n",
        "click fraIngredients.Command1\nclick fraIngredients.cmdCategoryAdd", "", "", listSpecRefusal.c_str(),
        "Pack Size", nullptr, "SELECT UnitSpec FROM tblingredlist WHERE ingredientlist = 'Pats'", "", "",

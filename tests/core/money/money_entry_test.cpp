@@ -142,7 +142,7 @@ TEST(MoneyEntry, PercentsArePlainDecimalsWithinTheirRange) {
 // read as its leading digits.
 TEST(MoneyEntry, PackSizesBeginWithAPlainNumber) {
   struct Case {
-    const char* spec;
+    const char* text;
     bool readable;
     std::optional<double> pieces;
   };
@@ -155,12 +155,12 @@ TEST(MoneyEntry, PackSizesBeginWithAPlainNumber) {
       {"-1 lb", false, {}},      {"0", false, {}},         {"8.25%", false, {}},      {"(5)", false, {}},
       {"&H10", false, {}},       {"\u0661\u0662", false, {}}, {"1000000", false, {}},   {"1/0", false, {}}};
   for (const Case& c : cases) {
-    const PackSpec read = ReadPackSpec(c.spec);
-    EXPECT_EQ(read.readable, c.readable) << c.spec;
-    EXPECT_EQ(read.pieces, c.pieces) << c.spec;
-    EXPECT_EQ(PackSpecRefusal("Unit Spec.", c.spec).empty(), c.readable) << c.spec;
+    const PackSizeText read = ReadPackSize(c.text);
+    EXPECT_EQ(read.readable, c.readable) << c.text;
+    EXPECT_EQ(read.pieces, c.pieces) << c.text;
+    EXPECT_EQ(PackSizeRefusal("Unit Spec.", c.text).empty(), c.readable) << c.text;
   }
-  EXPECT_EQ(PackSpecRefusal("Unit Spec.", "1,000"),
+  EXPECT_EQ(PackSizeRefusal("Unit Spec.", "1,000"),
             "Unit Spec. must begin with a number above 0 and at most 999,999.99, such as 12, 12 pcs or 1 1/2 lb.");
 }
 

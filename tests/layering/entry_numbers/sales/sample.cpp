@@ -6,5 +6,5 @@ void fraSample::total() {
   double fee = LeadingNumber(settings.strRestockFee) + NumberOfText(w.taxPercents()[0]->text());
   double typed = TypedAmount(txtPrice.text()).value_or(0) + PercentEntry(settings.strSalesTax).value_or(0);
   double stored = Val(row.field("Price").toTextOrEmpty()) + LeadingNumber(lblTotal.caption());
-  const auto pack = ReadPackSpec(txtSpec.text()).pieces;
+  const auto pack = ReadPackSize(txtSpec.text()).pieces;
 }
