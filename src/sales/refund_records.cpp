@@ -1,6 +1,8 @@
 // The refund rows: every statement on tblrefund.
 #include "sales/refund_records.h"
 
+#include <iterator>
+
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
@@ -21,17 +23,38 @@ struct RefundStanding {
   std::int64_t refunds = 0;
   std::optional<TicketState> ticket;
   std::optional<TicketOwner> prior;
+  std::vector<Variant> read;  // the row as read, for the check that it still stands
 };
 
-RefundStanding ReadRefundStanding(Database& db, std::int64_t invoice) {
+const char* const kStandingColumns[] = {"Refunds",  "Found",         "StStatus",      "StPayMethod",
+                                        "StTotal",  "PriorEmpID",    "PriorEmployee", "PriorCollected"};
+
+const std::string& RefundStandingSql() {
   static const std::string sql =
       "SELECT (SELECT count(*) FROM tblrefund WHERE Invoice = ?1) AS Refunds, t.Found, t.StStatus, t.StPayMethod,"
       " t.StTotal, p.PriorEmpID, p.PriorEmployee, p.PriorCollected FROM (SELECT 1 AS One) o LEFT JOIN"
       " (SELECT 1 AS Found, " + TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1) t ON 1 = 1"
       " LEFT JOIN (SELECT PriorEmpID, PriorEmployee, PriorCollected FROM tblrefund WHERE Invoice = ?1 ORDER BY ID"
       " LIMIT 1) p ON 1 = 1";
+  return sql;
+}
+
+// The same read giving a row only while every value is as read (?2 on, in
+// the read's order; Null alike), under the transaction's turn.
+const std::string& RefundStandsSql() {
+  static const std::string sql = [] {
+    std::string s = "SELECT 1 FROM (" + RefundStandingSql() + ") s WHERE ";
+    for (std::size_t i = 0; i < std::size(kStandingColumns); ++i)
+      s += std::string(i ? " AND " : "") + "s." + kStandingColumns[i] + " IS ?" + std::to_string(i + 2);
+    return s;
+  }();
+  return sql;
+}
+
+RefundStanding ReadRefundStanding(Database& db, std::int64_t invoice) {
   RefundStanding standing;
-  if (const std::optional<QueryRow> read = FirstRow(db, sql, {Variant(invoice)})) {
+  if (const std::optional<QueryRow> read = FirstRow(db, RefundStandingSql(), {Variant(invoice)})) {
+    for (const char* column : kStandingColumns) standing.read.push_back(read->field(column));
     const auto text = [&](const char* field) { return read->field(field).toTextOrEmpty(); };
     standing.refunds = read->field("Refunds").toInt64();
     if (!read->field("Found").isNull()) standing.ticket = TicketStateOf(*read);
@@ -81,29 +104,53 @@ void QueueRefundWrites(Database& db, const RefundPayment& r) {
 
 }  // namespace
 
+// Whether the standing as read still holds under the transaction's turn,
+// queued to go with its commit.
+bool QueueStandsAsRead(Database& db, std::int64_t invoice, const RefundStanding& standing) {
+  Params params{Variant(invoice)};
+  params.insert(params.end(), standing.read.begin(), standing.read.end());
+  return QueueCheck(db, RefundStandsSql(), params);
+}
+
 // A refund writes only its ticket's row and its refund rows, which no adder
 // writes: on a server it takes the ticket's turn and holds back no other till.
 // There, a refund of a ticket read as it stands goes out whole in one
 // exchange: the check that the ticket still stands so, unrefunded, under
-// the turn, the writes and the commit; when the check fails the refund is
-// made again below, on what it reads under the turn, to say why.
+// the turn, the writes and the commit. When the check fails the ticket and
+// its refunds are read again, outside the turn, to say why, or the refund is
+// made again on what was read, checked as it was read.
 RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optional<TicketState>& asRead) {
   RequireFiguresInRange(r.figures);
   if (db.onServer() && !db.inTransaction() && asRead) {
-    try {
-      Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
-      Params stands{Variant(r.invoice), Variant(r.invoice)};
-      const std::string check =
-          "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND NOT EXISTS (SELECT 1 FROM tblrefund WHERE "
-          "Invoice = CAST(? AS BIGINT)) AND " + TicketStandsSql("tblreceipt", *asRead, stands);
-      if (QueueCheck(db, check, stands)) {
-        QueueRefundWrites(db, r);
-        transaction.commit();
-        return {};
+    RefundOutcome outcome{RefundOutcome::Kind::Changed, asRead};
+    bool queued = true, first = true;
+    WriteWhileUnchanged([&] {
+      std::optional<RefundStanding> standing;
+      if (!std::exchange(first, false)) {
+        ReadBeforeTransaction(db, [&] { standing = ReadRefundStanding(db, r.invoice); });
+        if (standing->refunds > 0) {
+          outcome = {RefundOutcome::Kind::Refunded, std::nullopt};
+          return;
+        }
+        outcome = {RefundOutcome::Kind::Changed, standing->ticket};
+        if (standing->ticket != asRead) return;
       }
-    } catch (const RuntimeError& e) {
-      if (e.number() != err::kChangedMeanwhile) throw;
-    }
+      Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
+      if (standing) {
+        queued = QueueStandsAsRead(db, r.invoice, *standing);
+      } else {
+        Params stands{Variant(r.invoice), Variant(r.invoice)};
+        const std::string check =
+            "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND NOT EXISTS (SELECT 1 FROM tblrefund WHERE "
+            "Invoice = CAST(? AS BIGINT)) AND " + TicketStandsSql("tblreceipt", *asRead, stands);
+        queued = QueueCheck(db, check, stands);
+      }
+      if (!queued) return;
+      QueueRefundWrites(db, r);
+      transaction.commit();
+      outcome = {};
+    });
+    if (queued) return outcome;
   }
   Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
   const RefundStanding standing = ReadRefundStanding(db, r.invoice);
@@ -114,18 +161,58 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
   return {};
 }
 
-RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner,
-                            const std::optional<TicketState>& asRead) {
-  Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
-  const RefundStanding standing = ReadRefundStanding(db, invoice);
-  if (standing.refunds == 0) return {RefundDeletion::Kind::Missing, standing.ticket};
-  if (asRead && standing.ticket != asRead) return {RefundDeletion::Kind::Changed, standing.ticket};
-  db.execute("DELETE FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)});
+namespace {
+
+// The refund rows deleted and a cancelled delivery given back, queued to go
+// with the commit.
+void QueueDeletionWrites(Database& db, std::int64_t invoice, const RefundStanding& standing,
+                         const std::optional<TicketOwner>& deliveryOwner) {
+  // Its values typed, so that it is queued also on its first run.
+  QueueWrite(db, "DELETE FROM tblrefund WHERE Invoice = CAST(? AS BIGINT)", {Variant(invoice)});
   // The cancelled delivery goes back to whoever held it before the refund,
   // collected as it was; a refund that kept no owner gives it to the one
   // the caller names.
   if (const std::optional<TicketOwner> back = standing.prior ? standing.prior : deliveryOwner)
     MoveDeliveryTicket(db, invoice, *back, DeliveryMove::RestoreCancelled);
+}
+
+std::optional<RefundDeletion> DeletionRefusal(const RefundStanding& standing, const std::optional<TicketState>& asRead) {
+  if (standing.refunds == 0) return RefundDeletion{RefundDeletion::Kind::Missing, standing.ticket};
+  if (asRead && standing.ticket != asRead) return RefundDeletion{RefundDeletion::Kind::Changed, standing.ticket};
+  return std::nullopt;
+}
+
+}  // namespace
+
+// On a server the refunds and the ticket are read before the transaction
+// and checked under the ticket's turn in the exchange of the writes and the
+// commit; read again while they changed meanwhile.
+RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner,
+                            const std::optional<TicketState>& asRead) {
+  if (db.onServer() && !db.inTransaction()) {
+    RefundDeletion outcome{RefundDeletion::Kind::Changed, asRead};
+    bool queued = true;
+    WriteWhileUnchanged([&] {
+      RefundStanding standing;
+      ReadBeforeTransaction(db, [&] { standing = ReadRefundStanding(db, invoice); });
+      if (const std::optional<RefundDeletion> refused = DeletionRefusal(standing, asRead)) {
+        outcome = *refused;
+        return;
+      }
+      outcome = {RefundDeletion::Kind::Changed, standing.ticket};
+      Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
+      queued = QueueStandsAsRead(db, invoice, standing);
+      if (!queued) return;
+      QueueDeletionWrites(db, invoice, standing, deliveryOwner);
+      transaction.commit();
+      outcome.kind = RefundDeletion::Kind::Deleted;
+    });
+    if (queued) return outcome;
+  }
+  Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
+  const RefundStanding standing = ReadRefundStanding(db, invoice);
+  if (const std::optional<RefundDeletion> refused = DeletionRefusal(standing, asRead)) return *refused;
+  QueueDeletionWrites(db, invoice, standing, deliveryOwner);
   transaction.commit();
   return {RefundDeletion::Kind::Deleted, standing.ticket};
 }

@@ -345,12 +345,13 @@ bool IsPaidStatus(std::string_view status) { return LCase(Trim(std::string(statu
 
 void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move) {
   const bool cancel = move == DeliveryMove::CancelUndelivered;
-  const std::string sql = std::string("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, collected = ?3, Delivered = ") +
-                          (cancel ? "'Cancelled'" : "'No'") + " WHERE ID = ?4 AND " +
+  // Its values typed, so that it is queued also on its first run.
+  const std::string sql = std::string("UPDATE tblreceipt SET EmpID = ?, Employee = ?, collected = ?, Delivered = ") +
+                          (cancel ? "'Cancelled'" : "'No'") + " WHERE ID = CAST(? AS BIGINT) AND " +
                           (cancel ? "ifnull(trim(Delivered), '') <> 'Yes' COLLATE BINARY"
                                   : "ifnull(trim(Delivered), '') = 'Cancelled' COLLATE BINARY");
-  db.execute(sql, {Variant(owner.empId), Variant(owner.employee), Variant(owner.collected ? "Yes" : "No"),
-                   Variant(invoice)});
+  QueueWrite(db, sql, {Variant(owner.empId), Variant(owner.employee), Variant(owner.collected ? "Yes" : "No"),
+                       Variant(invoice)});
 }
 
 bool TransferTicketToManager(Database& db, std::int64_t invoice, std::int64_t empId, const TicketState& asRead) {

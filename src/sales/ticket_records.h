@@ -183,6 +183,7 @@ struct TicketOwner {
 // close-out still asks for its cash. The refund deleted gives a cancelled
 // delivery back, not delivered ("No"). Either way the new owner's collected
 // mark is set as check-out sets it; a ticket in another state is left.
+// Queued to go with the transaction's commit (QueueWrite).
 enum class DeliveryMove { CancelUndelivered, RestoreCancelled };
 void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move);
 // A pending ticket moved to the manager's tab, while it is still pending,

@@ -28,6 +28,9 @@ struct LostSave {
   // A question the user answers Yes only when it names this, as one reads
   // what a delete will delete ("" for none: the box's own default).
   const char* asks = "";
+  // Another terminal's change made once the window is filled in, before the
+  // press ("" for none).
+  const char* change = "";
 };
 
 inline const LostSave kSaves[] = {
@@ -189,6 +192,7 @@ inline void ReadyToPress(WalkTerminal& user, Database& server, const LostSave& s
     from = end + 1;
   }
   user.runner().run(script::parseScript(Numbered(save.open, n) + "\n", "open"));
+  if (*save.change) server.execute(Numbered(save.change, n));
 }
 
 // How many times try `n` of the save is stored.

@@ -61,6 +61,18 @@ bool QueueCheck(Database& db, const std::string& sql, const Params& params) {
   return server && db.inTransaction() && server->queueCheck(sql, params);
 }
 
+bool WriteWhileUnchanged(const std::function<void()>& write) {
+  for (int tries = 0; tries < kCheckedWriteTries; ++tries) {
+    try {
+      write();
+      return true;
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kChangedMeanwhile) throw;
+    }
+  }
+  return false;
+}
+
 void TakeChangeNotices(Database& db) {
   if (detail::ServerConnection* server = db.serverConnection()) server->takeNoticesNow();
 }

@@ -68,6 +68,14 @@ QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& par
 // transaction): the transaction then reads what it rests on itself.
 void ReadBeforeTransaction(Database& db, const std::function<void()>& read);
 bool QueueCheck(Database& db, const std::string& sql, const Params& params);
+// Such a write made again on what it reads now while its check finds the
+// rows changed meanwhile: `write` reads (ReadBeforeTransaction), then either
+// decides without writing or makes its transaction with its checks; run up
+// to kCheckedWriteTries times while it raises kChangedMeanwhile. False when
+// the last try's check still found them changed (nothing of it stored): the
+// user is then told they changed. No try holds the lock over an exchange.
+inline constexpr int kCheckedWriteTries = 3;
+bool WriteWhileUnchanged(const std::function<void()>& write);
 
 // A plain SELECT the operation under way will run soon with these values.
 // On a server it goes with the operation's next exchange outside a

@@ -3,6 +3,7 @@
 #include "tickets/checkout/payment_record.h"
 
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -237,29 +238,42 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p,
   // not held over a round trip of this terminal's. It writes only this
   // ticket's rows, so other tills' sales go on beside it; a line being added
   // to this ticket is waited for. When another terminal changed the ticket
-  // (or the customer) meanwhile, nothing of it is stored and the payment is
-  // made again below, on what it reads under the lock. A ticket read as
-  // changed already stores nothing and takes no lock. What check-out read
-  // as it opened serves as that read (for the same customer).
+  // (or the customer, or took its employee off duty) meanwhile, nothing of
+  // it is stored and it is read again, outside the lock, to say why, or the
+  // payment made again on what was read. A ticket read as changed already
+  // stores nothing and takes no lock. What check-out read as it opened
+  // serves as the first read (for the same customer).
   if (db.onServer() && !db.inTransaction()) {
+    std::optional<std::int64_t> stored;
     std::optional<TicketFacts> facts;
-    if (p.readAtOpen && p.readAtOpen->customer == customer) facts = p.readAtOpen->facts;
-    else ReadBeforeTransaction(db, [&] { facts = ReadTicketFacts(db, p.invoice, customer); });
-    if (facts && !StandsAsRead(p, *facts)) return Refused(found, facts);
-    if (facts) {
-      try {
-        Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, p.invoice);
-        Params stand = {Variant(p.invoice), Variant(customer)};
-        stand.insert(stand.end(), facts->read.begin(), facts->read.end());
-        if (QueueCheck(db, TicketFactsStand(), stand) &&
-            (!p.onDuty || QueueCheck(db, kOnSalesDuty, {Variant(*p.onDuty)}))) {
-          TicketState left = QueuePaymentWrites(db, p, *facts);
-          transaction.commit();
-          return Stored(found, *facts, std::move(left));
-        }
-      } catch (const RuntimeError& e) {
-        if (e.number() != err::kChangedMeanwhile) throw;
+    bool queued = true, first = true, offDuty = false;
+    WriteWhileUnchanged([&] {
+      const bool retry = !std::exchange(first, false);
+      if (!retry && p.readAtOpen && p.readAtOpen->customer == customer) {
+        facts = p.readAtOpen->facts;
+      } else {
+        ReadBeforeTransaction(db, [&] {
+          facts = ReadTicketFacts(db, p.invoice, customer);
+          // A check failed: whether it was the employee's duty.
+          offDuty = retry && facts && p.onDuty && db.scalar(kOnSalesDuty, {Variant(*p.onDuty)}).isNull();
+        });
       }
+      if (!facts || !StandsAsRead(p, *facts) || offDuty) return;
+      Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, p.invoice);
+      Params stand = {Variant(p.invoice), Variant(customer)};
+      stand.insert(stand.end(), facts->read.begin(), facts->read.end());
+      queued = QueueCheck(db, TicketFactsStand(), stand) &&
+               (!p.onDuty || QueueCheck(db, kOnSalesDuty, {Variant(*p.onDuty)}));
+      if (!queued) return;
+      TicketState left = QueuePaymentWrites(db, p, *facts);
+      transaction.commit();
+      stored = Stored(found, *facts, std::move(left));
+    });
+    if (queued) {
+      if (stored) return stored;
+      Refused(found, facts);
+      if (found && offDuty && StandsAsRead(p, *facts)) found->offDuty = true;
+      return std::nullopt;
     }
   }
   Database::Transaction transaction(db);

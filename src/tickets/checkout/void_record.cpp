@@ -4,6 +4,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/text.h"
 #include "sales/ticket_records.h"
 #include "sales/void_records.h"
@@ -17,22 +18,79 @@ bool Settled(const std::string& status) {
   return s == "paid" || s == "in-house";
 }
 
+// The row's copied columns, its state, and whether a void claims it (on a
+// server outside a transaction: whether it could now, no terminal holding
+// it in check-out).
+const std::string& VoidReadColumns() {
+  static const std::string columns =
+      VoidCopiedColumns() + ", " + TicketStateColumns("tblreceipt") + ", ticket_claim(ID) AS Claimed";
+  return columns;
+}
+
+// What a void of the ticket as read comes to, short of the writes: none
+// when it is to be voided.
+std::optional<VoidOutcome> Refusal(const std::optional<QueryRow>& ticket, const std::optional<TicketState>& asRead) {
+  if (!ticket) return VoidOutcome{};
+  const std::string status = ticket->field("Status").toTextOrEmpty();
+  if (Settled(status)) return VoidOutcome{VoidOutcome::Kind::Settled, status, {}};
+  const TicketState now = TicketStateOf(*ticket);
+  if (asRead && *asRead != now) return VoidOutcome{VoidOutcome::Kind::Changed, status, now};
+  if (ticket->field("Claimed").toInt64() == 0) return VoidOutcome{VoidOutcome::Kind::InCheckOut, status, now};
+  return std::nullopt;
+}
+
+// The row still holds every copied value as read, and the void claims it.
+bool QueueStandsAsRead(Database& db, std::int64_t invoice, const QueryRow& ticket) {
+  std::string sql = "SELECT 1 FROM tblreceipt WHERE ID = ?";
+  Params params{Variant(invoice)};
+  const std::string copied = VoidCopiedColumns();
+  for (std::size_t from = 0; from < copied.size();) {
+    const std::size_t end = std::min(copied.find(", ", from), copied.size());
+    const std::string column = copied.substr(from, end - from);
+    sql += " AND " + column + " IS ?";
+    params.push_back(ticket.field(column));
+    from = end + 2;
+  }
+  return QueueCheck(db, sql + " AND ticket_claim(ID) = 1", params);
+}
+
 }  // namespace
 
 // It writes only its ticket's row and rows no adder writes (the void's
 // copy): on a server it takes the ticket's turn and holds back no other till.
+// There the row is read before the transaction, and checked under the turn
+// in the one exchange of the copy, the delete and the commit, so that the
+// turn is held over no round trip; read again while it changed meanwhile.
 VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
+  if (db.onServer() && !db.inTransaction()) {
+    // What it comes to when every try's check finds the row changed.
+    VoidOutcome outcome;
+    bool queued = true;
+    WriteWhileUnchanged([&] {
+      std::optional<QueryRow> ticket;
+      ReadBeforeTransaction(db, [&] { ticket = ReadTicketColumns(db, invoice, VoidReadColumns()); });
+      if (const std::optional<VoidOutcome> refused = Refusal(ticket, asRead)) {
+        outcome = *refused;
+        return;
+      }
+      const TicketState now = TicketStateOf(*ticket);
+      outcome = {VoidOutcome::Kind::Changed, ticket->field("Status").toTextOrEmpty(), now};
+      Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
+      queued = QueueStandsAsRead(db, invoice, *ticket);
+      if (!queued) return;
+      AddVoidCopy(db, *ticket);
+      DeleteTicketRow(db, invoice, now);
+      transaction.commit();
+      outcome.kind = VoidOutcome::Kind::Voided;
+    });
+    if (queued) return outcome;
+  }
   // The claim is read with the row, in the transaction's first exchange.
-  static const std::string columns =
-      VoidCopiedColumns() + ", " + TicketStateColumns("tblreceipt") + ", ticket_claim(ID) AS Claimed";
   Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
-  const std::optional<QueryRow> ticket = ReadTicketColumns(db, invoice, columns);
-  if (!ticket) return {};
+  const std::optional<QueryRow> ticket = ReadTicketColumns(db, invoice, VoidReadColumns());
+  if (const std::optional<VoidOutcome> refused = Refusal(ticket, asRead)) return *refused;
   const std::string status = ticket->field("Status").toTextOrEmpty();
-  if (Settled(status)) return {VoidOutcome::Kind::Settled, status, {}};
   const TicketState now = TicketStateOf(*ticket);
-  if (asRead && *asRead != now) return {VoidOutcome::Kind::Changed, status, now};
-  if (ticket->field("Claimed").toInt64() == 0) return {VoidOutcome::Kind::InCheckOut, status, now};
   // The copy and the delete go with the commit, in one exchange on a server
   // (a commit whose answer was lost is looked up; the copy's id is not asked).
   AddVoidCopy(db, *ticket);
