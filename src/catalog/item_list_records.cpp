@@ -159,14 +159,57 @@ std::optional<ReceivingItem> LastReceivingItem(Database& db, bool byName, const 
 
 void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::string& name) {
   QueueWrite(db,
-             "UPDATE tblingredlist SET ItemID = ?1 WHERE ID = (SELECT ID FROM tblingredlist WHERE ingredientlist = ?2 "
-             "ORDER BY ID LIMIT 1) AND trim(coalesce(ItemID, '')) = ''",
+             "UPDATE tblingredlist SET ItemID = CAST(? AS TEXT) WHERE ID = (SELECT ID FROM tblingredlist WHERE "
+             "ingredientlist = CAST(? AS TEXT) ORDER BY ID LIMIT 1) AND trim(coalesce(ItemID, '')) = ''",
              {Variant(itemId), Variant(name)});
 }
 
 namespace {
 constexpr const char* kItemByTrimmedId =
-    "SELECT ID, ingredientlist, Unit, ParUnit, UnitSpec FROM tblingredlist WHERE trim(ItemID) = ? ORDER BY ID LIMIT 1";
+    "SELECT ID, ingredientlist, Unit, ParUnit, UnitSpec, ItemID FROM tblingredlist WHERE trim(ItemID) = ? ORDER BY ID "
+    "LIMIT 1";
+
+std::optional<std::string> optionalText(const Variant& v) {
+  if (v.isNull()) return std::nullopt;
+  return v.toTextOrEmpty();
+}
+
+StockedItem stockedItem(std::int64_t id, const Variant& name, const Variant& unit, const Variant& parUnit,
+                        const Variant& unitSpec, const Variant& itemId) {
+  const auto text = [](const Variant& v) { return v.isNull() ? std::string() : v.toTextOrEmpty(); };
+  return StockedItem{id, text(name), text(unit), text(parUnit), text(unitSpec), optionalText(itemId), name.isNull()};
+}
+
+// The columns of a reached item, its key first.
+constexpr const char* kReachedColumns[] = {"ID", "ItemID", "ingredientlist", "Unit", "ParUnit", "UnitSpec"};
+
+std::string reachedWhere(const TextList& itemIds, const TextList& names, Params& params) {
+  params.insert(params.end(), itemIds.params.begin(), itemIds.params.end());
+  params.insert(params.end(), names.params.begin(), names.params.end());
+  return "trim(ItemID) IN (" + itemIds.sql + ") OR ingredientlist IN (" + names.sql + ")";
+}
+
+// The item a write names, as a condition on its ID.
+std::string itemWhere(const ItemRef& item, Params& params) {
+  if (item.id) {
+    params.emplace_back(*item.id);
+    return " WHERE ID = CAST(? AS BIGINT)";
+  }
+  params.emplace_back(item.itemId);
+  return " WHERE ID = (SELECT ID FROM tblingredlist WHERE trim(ItemID) = CAST(? AS TEXT) ORDER BY ID LIMIT 1)";
+}
+
+// The supplier's ID as a value of a write, as a number or as its text.
+std::string supplierId(const ItemSupplier& supplier, bool text, Params& params) {
+  const std::string cast = text ? "TEXT" : "BIGINT";
+  if (supplier.id) {
+    params.emplace_back(*supplier.id);
+    return "CAST(CAST(? AS BIGINT) AS " + cast + ")";
+  }
+  params.emplace_back(supplier.name);
+  return "CAST((SELECT id FROM tblsuppliers WHERE Supplier = CAST(? AS TEXT) ORDER BY id LIMIT 1) AS " + cast + ")";
+}
+
 }  // namespace
 
 void PrefetchItemByTrimmedId(Database& db, const std::string& itemId) {
@@ -176,35 +219,71 @@ void PrefetchItemByTrimmedId(Database& db, const std::string& itemId) {
 std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& itemId) {
   std::optional<StockedItem> found;
   db.forEachRow(kItemByTrimmedId, {Variant(itemId)}, [&](const std::vector<Variant>& r) {
-                  auto text = [&](std::size_t i) { return r[i].isNull() ? std::string() : r[i].toTextOrEmpty(); };
-                  found = StockedItem{r[0].toInt64(), text(1), text(2), text(3), text(4)};
-                });
+    found = stockedItem(r[0].toInt64(), r[1], r[2], r[3], r[4], r[5]);
+  });
   return found;
 }
 
-void RestockItem(Database& db, std::int64_t id, const Restock& receipt) {
-  QueueWrite(db, "UPDATE tblingredlist SET UnitPrice = ?, Cost = ?, Onhand = max(coalesce(Onhand, 0), 0) + ? WHERE ID = ?",
-             {Variant(receipt.unitPrice), Variant(receipt.cost), Variant(receipt.stock), Variant(id)});
+ReachedItems ItemsByTrimmedIdOrName(Database& db, const TextList& itemIds, const TextList& names) {
+  Params params;
+  const std::string where = reachedWhere(itemIds, names, params);
+  ReachedItems read;
+  db.forEachRow("SELECT ID, ItemID, ingredientlist, Unit, ParUnit, UnitSpec FROM tblingredlist WHERE " + where +
+                    " ORDER BY ID",
+                params, [&](const std::vector<Variant>& r) {
+                  read.items.push_back(stockedItem(r[0].toInt64(), r[2], r[3], r[4], r[5], r[1]));
+                  read.rows.push_back(r);
+                });
+  return read;
 }
 
-void SetItemSupplier(Database& db, std::int64_t id, const std::string& supplier, std::int64_t supplierId) {
-  QueueWrite(db, "UPDATE tblingredlist SET Supplier = ?, SupplierID = ?, supplierid2 = ? WHERE ID = ?",
-             {Variant(supplier), Variant(std::to_string(supplierId)), Variant(supplierId), Variant(id)});
+std::string ItemsStandSql(const TextList& itemIds, const TextList& names, const ReachedItems& read, Params& params) {
+  Params whereParams;
+  const std::string where = reachedWhere(itemIds, names, whereParams);
+  return RowsStandSql("tblingredlist", kReachedColumns, where, whereParams, read.rows, params);
 }
 
-std::int64_t AddBookedItem(Database& db, const BookedItem& line, const Variant& supplier, std::int64_t supplierId,
-                           bool taxable) {
+void RestockItem(Database& db, const ItemRef& item, const Restock& receipt) {
+  Params params{Variant(receipt.unitPrice), Variant(receipt.cost), Variant(receipt.stock)};
+  const std::string where = itemWhere(item, params);
+  QueueWrite(db,
+             "UPDATE tblingredlist SET UnitPrice = CAST(? AS REAL), Cost = CAST(? AS REAL), "
+             "Onhand = max(coalesce(Onhand, 0), 0) + CAST(? AS REAL)" + where,
+             params);
+}
+
+void SetItemSupplier(Database& db, const ItemRef& item, const ItemSupplier& supplier) {
+  Params params{Variant(supplier.name)};
+  const std::string text = supplierId(supplier, true, params);
+  const std::string number = supplierId(supplier, false, params);
+  const std::string where = itemWhere(item, params);
+  QueueWrite(db, "UPDATE tblingredlist SET Supplier = CAST(? AS TEXT), SupplierID = " + text +
+                     ", supplierid2 = " + number + where,
+             params);
+}
+
+void AddBookedItem(Database& db, const BookedItem& line, const std::optional<ItemSupplier>& supplier, bool taxable) {
   const double q = line.quantity;
-  db.execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Cost, UnitPrice, Saleprice, "
-             "Discount, Supplier, SupplierID, supplierid2, Par, \"Begin\", MinQty, Onhand, Note, \"Count\", Taxable) "
-             "VALUES (?, ?, ?, ?, ?, ?, ?, '0', '0', ?, ?, ?, ?, ?, '0', ?, ?, ?, ?)",
-             {Variant(line.itemId), Variant(line.name), Variant(line.unit), Variant(line.unit), Variant(line.unitSpec),
-              Variant(line.cost), Variant(line.unitCost), supplier, Variant(std::to_string(supplierId)),
-              Variant(supplierId), Variant(q), Variant(q), Variant(q), Variant(line.name), Variant(q),
-              Variant(taxable ? "T" : "F")});
-  const std::int64_t id = db.lastInsertId();
-  CopyItemKey(db, id);
-  return id;
+  Params params{Variant(line.itemId),   Variant(line.name), Variant(line.unit), Variant(line.unit),
+                Variant(line.unitSpec), Variant(line.cost), Variant(line.unitCost)};
+  std::string supplierValues = "CAST(NULL AS TEXT), '0', 0";
+  if (supplier) {
+    params.emplace_back(supplier->name);
+    const std::string text = supplierId(*supplier, true, params);
+    supplierValues = "CAST(? AS TEXT), " + text + ", " + supplierId(*supplier, false, params);
+  }
+  params.insert(params.end(),
+                {Variant(q), Variant(q), Variant(q), Variant(line.name), Variant(q), Variant(taxable ? "T" : "F")});
+  QueueInsert(db,
+              "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Cost, UnitPrice, Saleprice, "
+              "Discount, Supplier, SupplierID, supplierid2, Par, \"Begin\", MinQty, Onhand, Note, \"Count\", Taxable) "
+              "VALUES (CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), "
+              "CAST(? AS REAL), CAST(? AS REAL), '0', '0', " + supplierValues +
+                  ", CAST(? AS REAL), CAST(? AS REAL), '0', CAST(? AS REAL), CAST(? AS TEXT), CAST(? AS REAL), "
+                  "CAST(? AS TEXT))",
+              params);
+  // Its key is its own ID, the one the insert gave it.
+  QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
 }
 
 void ForEachItemOfSupplier(Database& db, const std::string& supplier,

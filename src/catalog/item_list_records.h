@@ -60,26 +60,59 @@ struct BookedItem {
 void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::string& name);
 // An item as a received line reaches it: its name and its units as stored
 // (Unit, what its Cost is per; ParUnit, what its on-hand counts and its unit
-// price is per; UnitSpec, how many of its Unit one ParUnit holds).
+// price is per; UnitSpec, how many of its Unit one ParUnit holds), and its
+// Item ID (none when Null); a Null name matches no name.
 struct StockedItem {
   std::int64_t id = 0;
   std::string name, unit, parUnit, unitSpec;
+  std::optional<std::string> itemId;
+  bool nameNull = false;
 };
 // The first item whose Item ID, trimmed, is this one.
 std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& itemId);
 void PrefetchItemByTrimmedId(Database& db, const std::string& itemId);
+
+// A list of texts for an IN (...) of a statement: marks with their values,
+// or a SELECT of one column.
+struct TextList {
+  std::string sql;
+  Params params;
+};
+// The items whose trimmed Item ID is in `itemIds` or whose name is in
+// `names`, by ID: each with its row as read (ID, ItemID, ingredientlist,
+// Unit, ParUnit, UnitSpec), for RowsStandSql.
+struct ReachedItems {
+  std::vector<StockedItem> items;
+  std::vector<std::vector<Variant>> rows;
+};
+ReachedItems ItemsByTrimmedIdOrName(Database& db, const TextList& itemIds, const TextList& names);
+// The check that those items stand as read (RowsStandSql).
+std::string ItemsStandSql(const TextList& itemIds, const TextList& names, const ReachedItems& read, Params& params);
+
+// An item a write names: by its ID, or, without one (an item the same
+// transaction added), as the first whose trimmed Item ID is this one.
+struct ItemRef {
+  std::optional<std::int64_t> id;
+  std::string itemId;
+};
+// The supplier a booked item takes: its name and ID; without an ID, the ID
+// the supplier of that name has as the write runs (one the same transaction
+// added: the name is the suppliers' unique field).
+struct ItemSupplier {
+  std::string name;
+  std::optional<std::int64_t> id;
+};
 // A receipt in the item's own units: its unit price (per ParUnit) and Cost
 // (per Unit) written, the quantity (in ParUnit) added to the stock (a stock
-// below 0 counted as 0); the item's units are kept.
+// below 0 counted as 0); the item's units are kept. Queued (QueueWrite).
 struct Restock {
   double stock = 0, cost = 0, unitPrice = 0;
 };
-void RestockItem(Database& db, std::int64_t id, const Restock& receipt);
-void SetItemSupplier(Database& db, std::int64_t id, const std::string& supplier, std::int64_t supplierId);
+void RestockItem(Database& db, const ItemRef& item, const Restock& receipt);
+void SetItemSupplier(Database& db, const ItemRef& item, const ItemSupplier& supplier);
 // A new item of the line, its stock, par and count its quantity, with its key
-// copy; its ID. Run inside the booking's transaction.
-std::int64_t AddBookedItem(Database& db, const BookedItem& line, const Variant& supplier, std::int64_t supplierId,
-                           bool taxable);
+// copy; run inside the booking's transaction, queued (QueueInsert).
+void AddBookedItem(Database& db, const BookedItem& line, const std::optional<ItemSupplier>& supplier, bool taxable);
 
 // The inventory record's columns by name (named by the window, never typed).
 using NamedColumns = std::vector<std::pair<const char*, Variant>>;

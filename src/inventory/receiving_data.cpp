@@ -2,14 +2,18 @@
 // lines into the item master list.
 #include "inventory/receiving_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/text_helpers.h"
 #include "core/unit_words.h"
 #include "inventory/item_list_data.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "platform/value/utf8.h"
 
 namespace kelvaro {
 
@@ -86,87 +90,240 @@ std::optional<std::int64_t> EnsureSupplier(Database& db, const std::string& name
 
 namespace {
 
-Variant supplierName(const std::optional<BookingSupplier>& s) { return s ? Variant(s->name) : Variant(); }
+// The supplier of that name added unless there is one; queued (QueueInsert),
+// so that the booking's writes find its ID by its name.
+void queueSupplier(Database& db, const std::string& name) {
+  QueueInsert(db,
+              "INSERT INTO tblsuppliers (Supplier) SELECT CAST(? AS TEXT) WHERE NOT EXISTS (SELECT 1 FROM tblsuppliers "
+              "WHERE Supplier = CAST(? AS TEXT))",
+              {Variant(name), Variant(name)});
+}
 
-}  // namespace
+bool sameText(const std::string& a, const std::string& b) { return utf8::compareFolded(a, b) == 0; }
+bool named(const StockedItem& item, const std::string& name) { return !item.nameNull && sameText(item.name, name); }
 
-namespace {
+// A line's receipt in an item, or the refusal of a line that can't be counted in it.
+std::optional<ItemReceipt> receiptIn(const StockedItem& item, const ReceivedLine& line, std::string* refusal) {
+  const ItemUnits units{item.unit, item.parUnit, item.unitSpec};
+  std::optional<ItemReceipt> receipt = ReceiptInItemUnits(units, line.unit, line.unitSpec, line.unitCost, line.quantity);
+  if (!receipt && refusal) *refusal = UnitMismatchMessage(item.name, units, line.unit);
+  return receipt;
+}
 
-// The item a line reaches and the line counted in its units; none for a new
-// item. Raises UnitMismatch when the line can't be counted in them.
-std::optional<std::pair<StockedItem, ItemReceipt>> knownItemReceipt(Database& db, const ReceivedLine& line) {
-  const std::optional<StockedItem> found = FindItemByTrimmedId(db, Trim(line.itemId));
-  if (!found) return std::nullopt;
-  const ItemUnits units{found->unit, found->parUnit, found->unitSpec};
-  const std::optional<ItemReceipt> receipt =
-      ReceiptInItemUnits(units, line.unit, line.unitSpec, line.unitCost, line.quantity);
-  if (!receipt) throw UnitMismatch(UnitMismatchMessage(found->name, units, line.unit));
-  return std::make_pair(*found, *receipt);
+// One line's booking as worked out: the item of the line's name that takes
+// its Item ID first, the item it restocks (none: it adds one) and the receipt.
+struct LineBooking {
+  ReceivedLine line;
+  std::string itemId, name;  // trimmed
+  bool givesItemId = false;
+  std::optional<ItemRef> restocks;
+  ItemReceipt receipt;
+};
+
+struct Booking {
+  std::vector<LineBooking> lines;
+  FinishResult refused = FinishResult::Done;
+  std::string message;
+};
+
+// The lines booked one after another on the items they reach, as read:
+// each line sees what the lines before it did (an Item ID given to an item of
+// its name, an item added), so the same item on two lines is found twice
+// and a new item is added once. Names and Item IDs compare as the database
+// compares them, letter case ignored; an item the booking adds comes after
+// every item read, as its ID does.
+Booking workOutBooking(const std::vector<ReceivedLine>& lines, std::vector<StockedItem> items) {
+  Booking booking;
+  std::vector<bool> added(items.size(), false);
+  for (const ReceivedLine& line : lines) {
+    LineBooking b;
+    b.line = line;
+    b.itemId = Trim(line.itemId);
+    b.name = Trim(line.item);
+    // The first item of the name takes the line's Item ID when it has none.
+    for (StockedItem& item : items)
+      if (named(item, b.name)) {
+        if (Trim(item.itemId.value_or("")).empty()) {
+          item.itemId = b.itemId;
+          b.givesItemId = true;
+        }
+        break;
+      }
+    const auto found = std::find_if(items.begin(), items.end(), [&](const StockedItem& item) {
+      return item.itemId && sameText(Trim(*item.itemId), b.itemId);
+    });
+    if (found != items.end()) {
+      const std::optional<ItemReceipt> receipt = receiptIn(*found, line, &booking.message);
+      if (!receipt) {
+        booking.refused = FinishResult::UnitMismatch;
+        return booking;
+      }
+      b.receipt = *receipt;
+      const bool isNew = added[static_cast<std::size_t>(found - items.begin())];
+      b.restocks = ItemRef{isNew ? std::nullopt : std::optional<std::int64_t>(found->id), b.itemId};
+    } else {
+      if (std::any_of(items.begin(), items.end(), [&](const StockedItem& item) { return named(item, b.name); })) {
+        booking.refused = FinishResult::NameClash;
+        return booking;
+      }
+      // A new item is kept in the line's unit.
+      items.push_back(StockedItem{0, b.name, line.unit, line.unit, line.unitSpec, b.itemId, false});
+      added.push_back(true);
+    }
+    booking.lines.push_back(std::move(b));
+  }
+  return booking;
+}
+
+// The writes of a line's booking, queued: the Item ID given, the item
+// restocked and given the supplier, or a new item added in the line's unit
+// and pack size, its Cost and unit price the line's unit cost.
+void queueLineBooking(Database& db, const LineBooking& b, const std::optional<ItemSupplier>& supplier, bool taxable) {
+  if (b.givesItemId) GiveItemIdToNamed(db, b.itemId, b.name);
+  if (b.restocks) {
+    RestockItem(db, *b.restocks, {b.receipt.stock, b.receipt.cost, b.receipt.unitPrice});
+    if (supplier) SetItemSupplier(db, *b.restocks, *supplier);
+    return;
+  }
+  const ReceivedLine& l = b.line;
+  AddBookedItem(db, {b.itemId, b.name, l.unit, l.unitSpec, l.unitCost, l.unitCost, l.quantity}, supplier, taxable);
 }
 
 }  // namespace
 
 std::optional<std::string> RefusedLine(Database& db, const ReceivedLine& line) {
-  try {
-    knownItemReceipt(db, line);
-  } catch (const UnitMismatch& refused) {
-    return refused.what();
-  }
+  const std::optional<StockedItem> found = FindItemByTrimmedId(db, Trim(line.itemId));
+  std::string refusal;
+  if (found && !receiptIn(*found, line, &refusal)) return refusal;
   return std::nullopt;
 }
 
-std::int64_t BookReceivedLine(Database& db, const ReceivedLine& line, const std::optional<BookingSupplier>& supplier,
-                              bool taxable) {
-  const std::string itemId = Trim(line.itemId);
-  const std::string name = Trim(line.item);
-  // An item of the line's name that has no Item ID takes the line's.
-  GiveItemIdToNamed(db, itemId, name);
-  if (const auto known = knownItemReceipt(db, line)) {
-    const auto& [item, receipt] = *known;
-    RestockItem(db, item.id, {receipt.stock, receipt.cost, receipt.unitPrice});
-    if (supplier) SetItemSupplier(db, item.id, supplier->name, supplier->id);
-    return item.id;
-  }
-  if (ItemNameTaken(db, name, std::nullopt)) throw ItemNameClash(name);
-  // A new item is kept in the line's unit: its Cost and unit price are the
-  // line's unit cost, as for a known item's line in its own unit.
-  const BookedItem booked{itemId, name, line.unit, line.unitSpec, line.unitCost, line.unitCost, line.quantity};
-  return AddBookedItem(db, booked, supplierName(supplier), supplier ? supplier->id : 0, taxable);
+void BookReceivedLine(Database& db, const ReceivedLine& line, const std::optional<BookingSupplier>& supplier,
+                      bool taxable) {
+  const TextList itemIds{"?", {Variant(Trim(line.itemId))}}, names{"?", {Variant(Trim(line.item))}};
+  const Booking booking = workOutBooking({line}, ItemsByTrimmedIdOrName(db, itemIds, names).items);
+  if (booking.refused == FinishResult::UnitMismatch) throw UnitMismatch(booking.message);
+  if (booking.refused == FinishResult::NameClash) throw ItemNameClash(Trim(line.item));
+  Database::Transaction t(db);
+  queueLineBooking(db, booking.lines.front(), supplier, taxable);
+  t.commit();
 }
-
-namespace {
-
-std::optional<BookingSupplier> addSupplier(Database& db, const std::string& name) {
-  const std::optional<std::int64_t> id = EnsureSupplier(db, name);
-  if (!id) return std::nullopt;
-  return BookingSupplier{name, *id};
-}
-
-}  // namespace
 
 ReceivedLine ReceivedFromStored(const StoredInvoiceLine& l) {
   return {text(l.itemId), text(l.item), text(l.unitSpec), text(l.unit), LeadingNumber(MoneyText(l.unitCost)),
           QuantityNumber(text(l.quantity))};
 }
 
+namespace {
+
+// What a finish reads: whether the number is taken, the lines of the ids
+// still there and the items they reach.
+struct FinishRead {
+  bool numberTaken = false;
+  std::vector<StoredInvoiceLine> lines;  // in the order of the ids
+  TextList itemIds, names;
+  ReachedItems items;
+};
+
+// In one read on a server (outside a transaction, the reads sent together).
+FinishRead readFinish(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids, bool book) {
+  FinishRead read;
+  const Params idValues(ids.begin(), ids.end());
+  read.itemIds = {TrimmedLineTextsSql(true, ids.size()), idValues};
+  read.names = {TrimmedLineTextsSql(false, ids.size()), idValues};
+  const bool reachesItems = book && !ids.empty();
+  if (reachesItems) {
+    // Read with the items (asked for ahead inside a transaction they would
+    // wait for its commit).
+    if (!db.inTransaction()) {
+      PrefetchPurchaseHeaderExists(db, invoice);
+      PrefetchInvoiceLinesByIds(db, ids);
+    }
+    read.items = ItemsByTrimmedIdOrName(db, read.itemIds, read.names);
+  }
+  read.numberTaken = PurchaseHeaderExists(db, invoice);
+  if (!reachesItems) return read;
+  std::vector<StoredInvoiceLine> found = InvoiceLinesByIds(db, ids);
+  for (std::int64_t id : ids)
+    for (StoredInvoiceLine& l : found)
+      if (l.id == id) read.lines.push_back(l);
+  return read;
+}
+
+// The finish worked out from what it read; a refusal when the number is
+// taken or a line can't be booked.
+struct WorkedOut {
+  FinishRead read;
+  Booking booking;
+  std::optional<FinishOutcome> refused;
+};
+WorkedOut workOutFinish(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids, bool book) {
+  WorkedOut w{readFinish(db, invoice, ids, book), {}, std::nullopt};
+  if (w.read.numberTaken) {
+    w.refused = FinishOutcome{FinishResult::DuplicateInvoice, {}};
+    return w;
+  }
+  if (book) {
+    std::vector<ReceivedLine> lines;
+    for (const StoredInvoiceLine& l : w.read.lines) lines.push_back(ReceivedFromStored(l));
+    w.booking = workOutBooking(lines, w.read.items.items);
+  }
+  const FinishResult refused = w.booking.refused;
+  if (refused != FinishResult::Done)
+    w.refused = FinishOutcome{refused, refused == FinishResult::UnitMismatch ? w.booking.message : std::string()};
+  return w;
+}
+
+// The finish's writes, in the order a line-by-line booking makes them.
+void queueFinish(Database& db, const PurchaseHeader& h, const std::vector<std::int64_t>& ids, const Booking& booking,
+                 bool book, bool taxable, int month, int year) {
+  std::optional<ItemSupplier> supplier;
+  if (!Trim(h.supplier).empty()) {
+    queueSupplier(db, h.supplier);
+    supplier = ItemSupplier{h.supplier, std::nullopt};
+  }
+  if (book) {
+    for (const LineBooking& b : booking.lines) queueLineBooking(db, b, supplier, taxable);
+  }
+  // A line gone meanwhile is filed nowhere: its update finds no row.
+  for (std::int64_t id : ids) FileInvoiceLine(db, id, h.invoice);
+  AddPurchaseHeader(db, h, month, year);
+}
+
+}  // namespace
+
 FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std::vector<std::int64_t>& lineIds,
                                bool book, bool taxable, int month, int year) {
-  Database::Transaction t(db);
-  if (PurchaseHeaderExists(db, h.invoice)) return {FinishResult::DuplicateInvoice, {}};
-  const std::optional<BookingSupplier> supplier = addSupplier(db, h.supplier);
-  for (std::int64_t id : lineIds) {
-    const std::optional<StoredInvoiceLine> line = InvoiceLineById(db, id);
-    if (!line) continue;
-    if (book) try {
-        BookReceivedLine(db, ReceivedFromStored(*line), supplier, taxable);
-      } catch (const ItemNameClash&) {
-        return {FinishResult::NameClash, {}};
-      } catch (const UnitMismatch& refused) {
-        return {FinishResult::UnitMismatch, refused.what()};
-      }
-    FileInvoiceLine(db, id, h.invoice);
+  // On a server the lines and their items are read before the transaction,
+  // and the booking worked out from them goes out with the check that they
+  // still stand as read, its writes and its commit in one exchange: the
+  // write lock is held only while the server runs it. When another terminal
+  // changed them meanwhile nothing is stored and it is worked out again on
+  // what it now reads (a few times, then the user is told).
+  if (db.onServer() && !db.inTransaction()) {
+    FinishOutcome outcome;
+    bool queued = true;
+    const bool unchanged = WriteWhileUnchanged([&] {
+      const WorkedOut w = workOutFinish(db, h.invoice, lineIds, book);
+      outcome = w.refused.value_or(FinishOutcome{});
+      if (w.refused) return;
+      Database::Transaction t(db);
+      Params lines, items;
+      const std::string linesStand = InvoiceLinesStandSql(lineIds, w.read.lines, lines);
+      const std::string itemsStand = ItemsStandSql(w.read.itemIds, w.read.names, w.read.items, items);
+      queued = QueueCheck(db, PurchaseHeaderAbsentSql(), {Variant(h.invoice)}) &&
+               (!book || lineIds.empty() || (QueueCheck(db, linesStand, lines) && QueueCheck(db, itemsStand, items)));
+      if (!queued) return;
+      queueFinish(db, h, lineIds, w.booking, book, taxable, month, year);
+      t.commit();
+    });
+    if (!unchanged) return {FinishResult::ChangedElsewhere, {}};
+    if (queued) return outcome;
   }
-  AddPurchaseHeader(db, h, month, year);
+  Database::Transaction t(db);
+  const WorkedOut w = workOutFinish(db, h.invoice, lineIds, book);
+  if (w.refused) return *w.refused;
+  queueFinish(db, h, lineIds, w.booking, book, taxable, month, year);
   t.commit();
   return {};
 }
@@ -174,7 +331,7 @@ FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std:
 bool UpdatePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& h) {
   Database::Transaction t(db);
   if (!RewritePurchaseHeader(db, id, h)) return false;
-  addSupplier(db, h.supplier);
+  EnsureSupplier(db, h.supplier);
   t.commit();
   return true;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/value/variant.h"
+#include "catalog/item_list_records.h"
 #include "reports/purchase_records.h"
 
 namespace kelvaro {
@@ -56,10 +57,7 @@ inline constexpr const char* kUnitMismatchTitle = "Units Don't Match";
 std::optional<std::int64_t> EnsureSupplier(Database& db, const std::string& name);
 
 // The invoice supplier that booked items take.
-struct BookingSupplier {
-  std::string name;
-  std::int64_t id = 0;
-};
+using BookingSupplier = ItemSupplier;
 
 // Raised when a line would add an item whose name another item bears.
 struct ItemNameClash : std::runtime_error {
@@ -84,12 +82,15 @@ std::optional<std::string> RefusedLine(Database& db, const ReceivedLine& line);
 // the line's name without an Item ID takes the line's first; otherwise a
 // new item is added in the line's unit and pack size, with par, begin, on-hand
 // and count the quantity and the line's unit cost as its Cost and unit
-// price (the same rule: a line in the item's own unit). Returns the ID.
-std::int64_t BookReceivedLine(Database& db, const ReceivedLine& line, const std::optional<BookingSupplier>& supplier,
+// price (the same rule: a line in the item's own unit). One transaction
+// (or the caller's).
+void BookReceivedLine(Database& db, const ReceivedLine& line, const std::optional<BookingSupplier>& supplier,
                               bool taxable);
 
 // Why a finish wrote nothing.
-enum class FinishResult { Done, DuplicateInvoice, NameClash, UnitMismatch };
+// ChangedElsewhere: the lines or their items changed at another terminal
+// at each of its tries (on a server).
+enum class FinishResult { Done, DuplicateInvoice, NameClash, UnitMismatch, ChangedElsewhere };
 struct FinishOutcome {
   FinishResult result = FinishResult::Done;
   std::string message;  // a unit mismatch's
@@ -101,9 +102,13 @@ ReceivedLine ReceivedFromStored(const StoredInvoiceLine& line);
 
 // A new invoice: refuses a number a header already has; else books the lines
 // of those ids as stored (when `book`; a line gone meanwhile is passed over),
-// files each under the header's number, so that no later invoice lists or
-// books it again, and adds a missing supplier and the header with the month
-// and year of the day it runs; one transaction.
+// one after another as BookReceivedLine books a line (a line sees what the
+// lines before it did: the same item twice, a new item found again), worked
+// out from one read of the lines and the items they reach; files each under
+// the header's number, so that no later invoice lists or books it again, and
+// adds a missing supplier and the header with the month and year of the day
+// it runs; one transaction, which on a server goes out with its commit in one
+// exchange after that read.
 FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& header, const std::vector<std::int64_t>& lineIds,
                                bool book, bool taxable, int month, int year);
 // A reopened invoice: rewrites the header with that ID (its date, month,

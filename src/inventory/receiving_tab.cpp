@@ -471,7 +471,9 @@ void InventoryManager::cmdPNew_Click() {
     if (const std::optional<std::int64_t> id = invoiceLineId(r)) lines.push_back(*id);
   FinishOutcome outcome;
   const DateTime today = a.clock().now();
-  const bool ok = a.guard("cmdPNew_Click", [&] {
+  // A finish the server stored without its answer goes on as finished: the
+  // next press finds no invoice open and stores nothing again.
+  const bool ok = a.guardSave("cmdPNew_Click", [&] {
     outcome = FinishNewInvoice(MainDatabase(a), header, lines, book, Check2.value() != 0, Month(today), Year(today));
   });
   if (!ok) return;
@@ -489,6 +491,12 @@ void InventoryManager::cmdPNew_Click() {
   }
   if (result == FinishResult::UnitMismatch) {
     a.dialogs().msgBox(outcome.message, MsgButtons::OK, kUnitMismatchTitle);
+    return;
+  }
+  if (result == FinishResult::ChangedElsewhere) {
+    a.dialogs().msgBox("The items of this invoice were changed at another terminal: nothing was stored. Press FINISH "
+                       "again to book them as they now stand.",
+                       MsgButtons::OK, "Receiving Invoice");
     return;
   }
   resetReceiving();

@@ -43,6 +43,48 @@ std::optional<StoredInvoiceLine> InvoiceLineById(Database& db, std::int64_t id) 
   return line;
 }
 
+namespace {
+
+std::string marks(std::size_t n) {
+  std::string sql;
+  for (std::size_t i = 0; i < n; ++i) sql += i ? ", ?" : "?";
+  return sql;
+}
+
+Params idValues(const std::vector<std::int64_t>& ids) { return Params(ids.begin(), ids.end()); }
+
+std::string linesByIds(std::size_t n) { return std::string(kLineSelect) + "id IN (" + marks(n) + ")"; }
+
+constexpr const char* kLineColumns[] = {"id", "ItemID", "Item", "UnitSpec", "Unit", "UnitCost", "Quantity", "Total"};
+
+}  // namespace
+
+std::vector<StoredInvoiceLine> InvoiceLinesByIds(Database& db, const std::vector<std::int64_t>& ids) {
+  std::vector<StoredInvoiceLine> lines;
+  if (ids.empty()) return lines;
+  db.forEachRow(linesByIds(ids.size()), idValues(ids),
+                [&](const std::vector<Variant>& r) { lines.push_back(storedLine(r)); });
+  return lines;
+}
+
+void PrefetchInvoiceLinesByIds(Database& db, const std::vector<std::int64_t>& ids) {
+  if (!ids.empty()) Prefetch(db, linesByIds(ids.size()), idValues(ids));
+}
+
+std::string InvoiceLinesStandSql(const std::vector<std::int64_t>& ids, const std::vector<StoredInvoiceLine>& read,
+                                 Params& params) {
+  std::vector<std::vector<Variant>> rows;
+  for (const StoredInvoiceLine& l : read)
+    rows.push_back({Variant(l.id), l.itemId, l.item, l.unitSpec, l.unit, l.unitCost, l.quantity, l.total});
+  return RowsStandSql("tblpurchaseitems", kLineColumns, "id IN (" + marks(ids.size()) + ")", idValues(ids), rows,
+                      params);
+}
+
+std::string TrimmedLineTextsSql(bool itemIds, std::size_t lines) {
+  return std::string("SELECT trim(coalesce(") + (itemIds ? "ItemID" : "Item") +
+         ", '')) FROM tblpurchaseitems WHERE id IN (" + marks(lines) + ")";
+}
+
 // A transaction of its own: on a server the insert goes with its commit,
 // and the reads asked for ahead after it, in one exchange.
 std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& l) {
@@ -94,6 +136,8 @@ void DeleteFinishedInvoice(Database& db, const std::string& invoice) {
 namespace {
 constexpr const char* kHeaderExists = "SELECT 1 FROM tblpurchase WHERE Invoice = ? LIMIT 1";
 }  // namespace
+
+const char* PurchaseHeaderAbsentSql() { return "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpurchase WHERE Invoice = ?)"; }
 
 bool PurchaseHeaderExists(Database& db, const std::string& invoice) {
   return !db.scalar(kHeaderExists, {Variant(invoice)}).isNull();

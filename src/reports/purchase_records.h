@@ -33,6 +33,15 @@ std::vector<StoredInvoiceLine> InvoiceLines(Database& db, const std::string& inv
 void PrefetchInvoiceLines(Database& db, const std::string& invoice);
 // The line of that ID; none when it is gone.
 std::optional<StoredInvoiceLine> InvoiceLineById(Database& db, std::int64_t id);
+// The lines of those IDs still there, by ID, in one read.
+std::vector<StoredInvoiceLine> InvoiceLinesByIds(Database& db, const std::vector<std::int64_t>& ids);
+void PrefetchInvoiceLinesByIds(Database& db, const std::vector<std::int64_t>& ids);
+// The check (for QueueCheck) that the lines of those IDs are those read, each as read.
+std::string InvoiceLinesStandSql(const std::vector<std::int64_t>& ids, const std::vector<StoredInvoiceLine>& read,
+                                 Params& params);
+// A SELECT of the trimmed Item IDs (or the trimmed items) of the lines of
+// those IDs, a Null as empty; its values the IDs.
+std::string TrimmedLineTextsSql(bool itemIds, std::size_t lines);
 std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& line);
 // Rewrites the item, unit and amounts of the line; false when it is gone.
 bool UpdateInvoiceLine(Database& db, std::int64_t id, const InvoiceLine& line);
@@ -54,6 +63,8 @@ struct PurchaseHeader {
 // A header with that invoice number exists (letter case ignored).
 bool PurchaseHeaderExists(Database& db, const std::string& invoice);
 void PrefetchPurchaseHeaderExists(Database& db, const std::string& invoice);
+// The check (for QueueCheck) that no header has that number; its value the number.
+const char* PurchaseHeaderAbsentSql();
 // The first header of that number: its ID and its fields as stored.
 struct StoredHeader {
   std::int64_t id = 0;

@@ -184,17 +184,16 @@ TEST_F(RoundTrips, CloseOutWithinItsCounts) {
 // exchanges (6 and 16 when the lists were read twice and the first recipe
 // shown twice), and the recipe manager's opening writes nothing; a
 // receiving line's Add in 2 (5 when its checks, its write and the reloads
-// went alone), each line stored once; its FINISH within 26 (65 when each
-// write went alone), every line booked.
+// went alone), each line stored once; its FINISH in 2 (the lines and their
+// items read together, then the booking with its check and its commit; 26
+// when each line and its item were read in turn), every line booked.
 TEST_F(RoundTrips, BackOfficeWindowsWithinTheirCounts) {
   const auto version = [&] {
     return Database::open(db_.tcpAddress())->scalar("SELECT xmin::text FROM tblrecipedetails WHERE ID = 900500").toTextOrEmpty();
   };
   testing::WalkTerminal& manager = Terminal(testing::BackOfficeSetup());
   const std::string before = version();
-  std::vector<std::pair<std::string, long long>> own = kScreenOnly;
-  own.emplace_back("receiving FINISH", testing::kReceivingFinishExchanges);
-  ExpectWithinGoals(manager, testing::BackOffice(), own);
+  ExpectWithinGoals(manager, testing::BackOffice(), kScreenOnly);
   EXPECT_EQ(version(), before) << "the recipe's row was written";
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT count(*) || ':' || count(DISTINCT ItemID) || ':' || (SELECT count(*) FROM tblpurchase "

@@ -56,6 +56,17 @@ inline const LostSave kSaves[] = {
      "set fraMainInv2.cboPItem \"Sugar {n}\"\nset fraMainInv2.txtPUnit \"Case\"\n"
      "set fraMainInv2.txtPQuantity \"30\"\nset fraMainInv2.txtPTotal \"1080.00\"",
      "fraMainInv2", "cmdPAdd", "", "SELECT count(*) FROM tblpurchaseitems WHERE Item = 'Sugar {n}'"},
+    // The invoice's header and its line's stock booked together: their product is the times it was stored.
+    {"ReceivingFinish",
+     "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand) VALUES "
+     "(880{n}, '880{n}', 'F{n}', 'Flour {n}', 'lb', 'lb', '1', 0)",
+     "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nclick fraMainInv2.cmdPInvoice\n"
+     "set fraMainInv2.txtPInvoice \"60{n}\"\nset fraMainInv2.txtItemIDR \"F{n}\"\nclick fraMainInv2.cmdItemIDR\n"
+     "set fraMainInv2.txtPQuantity \"3\"\nset fraMainInv2.txtPTotal \"6\"\nclick fraMainInv2.cmdPAdd",
+     "fraMainInv2", "cmdPNew", "",
+     "SELECT (SELECT count(*) FROM tblpurchase WHERE Invoice = '60{n}') * CAST((SELECT Onhand FROM tblingredlist "
+     "WHERE ItemID = 'F{n}') AS INTEGER) / 3",
+     "Inventory will now be updated"},
     {"Void",
      "INSERT INTO tblreceipt (ID, Date, Month, Year, PayMethod, Total, EmpID, Employee, Status, SaleType, Ticket, "
      "Reprint) VALUES (9{n}, '12/17/2026', '12', '2026', 'Bill Later', 13.75, 1111, 'Manager', 'Pending', 'Dine In', "

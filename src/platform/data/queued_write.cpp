@@ -73,6 +73,28 @@ bool WriteWhileUnchanged(const std::function<void()>& write) {
   return false;
 }
 
+std::string RowsStandSql(const std::string& table, std::span<const char* const> columns, const std::string& where,
+                         const Params& whereParams, const std::vector<std::vector<Variant>>& rows, Params& params) {
+  const Variant count(static_cast<std::int64_t>(rows.size()));
+  params.insert(params.end(), whereParams.begin(), whereParams.end());
+  params.push_back(count);
+  std::string sql = "SELECT 1 WHERE (SELECT count(*) FROM " + table + " WHERE " + where + ") = ?";
+  if (rows.empty()) return sql;
+  // Each row read, as read: as many stand as were read.
+  std::string standing;
+  for (const std::vector<Variant>& row : rows) {
+    std::string match = std::string(columns[0]) + " = ?";
+    params.push_back(row[0]);
+    for (std::size_t c = 1; c < columns.size(); ++c) {
+      match += std::string(" AND ") + columns[c] + (row[c].isText() ? " COLLATE BINARY IS ?" : " IS ?");
+      params.push_back(row[c]);
+    }
+    standing += (standing.empty() ? "(" : " OR (") + match + ")";
+  }
+  params.push_back(count);
+  return sql + " AND (SELECT count(*) FROM " + table + " WHERE " + standing + ") = ?";
+}
+
 void TakeChangeNotices(Database& db) {
   if (detail::ServerConnection* server = db.serverConnection()) server->takeNoticesNow();
 }

@@ -77,6 +77,13 @@ bool QueueCheck(Database& db, const std::string& sql, const Params& params);
 inline constexpr int kCheckedWriteTries = 3;
 bool WriteWhileUnchanged(const std::function<void()>& write);
 
+// The SELECT for QueueCheck that the rows of `table` that `where` picks
+// (its values `whereParams`) are those read, each as read: `rows` their
+// values in the order of `columns`, the first the table's key. A text
+// compares letter for letter, Null as Null. `params` takes the values.
+std::string RowsStandSql(const std::string& table, std::span<const char* const> columns, const std::string& where,
+                         const Params& whereParams, const std::vector<std::vector<Variant>>& rows, Params& params);
+
 // A plain SELECT the operation under way will run soon with these values.
 // On a server it goes with the operation's next exchange outside a
 // transaction (or after the commit of the one under way) and the run takes
