@@ -15,17 +15,32 @@ constexpr const char* kInventoryItem =
     "SELECT ingredientlist, Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand, ID FROM tblingredlist";
 constexpr const char* kMasterItem = "SELECT ID, ingredid, Unit, Cost, ParUnit, UnitSpec FROM tblingredlist";
 
-std::optional<MasterItem> ReadMasterItem(Database& db, const std::string& where, const Variant& key) {
-  auto row = FirstRow(db, std::string(kMasterItem) + " WHERE " + where, {key});
-  if (!row) return std::nullopt;
-  MasterItem item{row->field("ID").toInt64(), row->field("ingredid").toTextOrEmpty(), std::nullopt, std::nullopt, std::nullopt};
-  const Variant& unit = row->field("Unit");
+constexpr const char* kMasterItemByName = "ingredientlist = ?1 ORDER BY ID LIMIT 1";
+constexpr const char* kMasterItemById = "ID = ?1";
+
+MasterItem MasterItemOf(const QueryRow& row) {
+  MasterItem item{row.field("ID").toInt64(), row.field("ingredid").toTextOrEmpty(), std::nullopt, std::nullopt, std::nullopt};
+  const Variant& unit = row.field("Unit");
   if (!unit.isNull() && !unit.isEmpty()) item.unit = LCase(unit.toText());
-  const Variant& cost = row->field("Cost");
+  const Variant& cost = row.field("Cost");
   if (IsNumeric(cost) && !cost.isEmpty()) item.cost = CDbl(cost);
-  item.piecesPerUnit = PiecesPerItemUnit(unit.toTextOrEmpty(), row->field("ParUnit").toTextOrEmpty(),
-                                         PackSizePieces(row->field("UnitSpec").toTextOrEmpty()));
+  item.piecesPerUnit = PiecesPerItemUnit(unit.toTextOrEmpty(), row.field("ParUnit").toTextOrEmpty(),
+                                         PackSizePieces(row.field("UnitSpec").toTextOrEmpty()));
   return item;
+}
+
+std::string MasterItemSql(const char* where) { return std::string(kMasterItem) + " WHERE " + where; }
+
+std::optional<MasterItem> ReadMasterItem(Database& db, const char* where, const Variant& key) {
+  const std::optional<QueryRow> row = FirstRow(db, MasterItemSql(where), {key});
+  if (!row) return std::nullopt;
+  return MasterItemOf(*row);
+}
+
+// The item's read by its key: the condition and the key's value.
+std::pair<const char*, Variant> MasterItemWhere(const MasterItemKey& key) {
+  if (const std::string* name = std::get_if<std::string>(&key)) return {kMasterItemByName, Variant(*name)};
+  return {kMasterItemById, Variant(std::get<std::int64_t>(key))};
 }
 
 }  // namespace
@@ -46,11 +61,32 @@ std::string ItemKeyOf(Database& db, std::int64_t id) {
 }
 
 std::optional<MasterItem> MasterItemByName(Database& db, const std::string& name) {
-  return ReadMasterItem(db, "ingredientlist = ?1 ORDER BY ID LIMIT 1", Variant(name));
+  return ReadMasterItem(db, kMasterItemByName, Variant(name));
 }
 
 std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id) {
-  return ReadMasterItem(db, "ID = ?1", Variant(id));
+  return ReadMasterItem(db, kMasterItemById, Variant(id));
+}
+
+CheckedMasterItem ReadCheckedMasterItem(Database& db, const MasterItemKey& key) {
+  static const char* const kColumns[] = {"ID", "ingredid", "Unit", "Cost", "ParUnit", "UnitSpec"};
+  const auto [where, value] = MasterItemWhere(key);
+  CheckedMasterItem read;
+  const std::optional<QueryRow> row = FirstRow(db, MasterItemSql(where), {value});
+  if (row) read.item = MasterItemOf(*row);
+  // Every column the item is made from as read (all Null for no item).
+  read.stands = "SELECT 1 FROM (SELECT 1 AS One) o LEFT JOIN (" + MasterItemSql(where) + ") i ON 1 = 1 WHERE ";
+  read.standsValues = {value};
+  for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+    read.stands += std::string(c ? " AND " : "") + "i." + kColumns[c] + " IS ?" + std::to_string(c + 2);
+    read.standsValues.push_back(row ? row->field(kColumns[c]) : Variant::null());
+  }
+  return read;
+}
+
+void PrefetchMasterItem(Database& db, const MasterItemKey& key) {
+  const auto [where, value] = MasterItemWhere(key);
+  Prefetch(db, MasterItemSql(where), {value});
 }
 
 std::vector<Entry> MasterItemEntries(Database& db, bool byName) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "catalog/list_entries.h"
@@ -39,6 +40,18 @@ struct MasterItem {
 };
 std::optional<MasterItem> MasterItemByName(Database& db, const std::string& name);
 std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id);
+// The same read for a write that rests on it, by name or by id: the item
+// (none when there is none) and a SELECT with its values that gives a row
+// while the item's row, or the want of one, still reads as it did (a check
+// under the write lock, QueueCheck). Its read asked for ahead (Prefetch).
+using MasterItemKey = std::variant<std::string, std::int64_t>;
+struct CheckedMasterItem {
+  std::optional<MasterItem> item;
+  std::string stands;
+  Params standsValues;
+};
+CheckedMasterItem ReadCheckedMasterItem(Database& db, const MasterItemKey& key);
+void PrefetchMasterItem(Database& db, const MasterItemKey& key);
 // The menu item editor's item list: the named items but "No Cost", by name
 // or in stored order; item data = ingredid.
 std::vector<Entry> MasterItemEntries(Database& db, bool byName);

@@ -119,7 +119,7 @@ std::int64_t AddPlaceholder(Database& db) {
   return db.lastInsertId();
 }
 
-void DeleteRow(Database& db, std::int64_t id) { db.execute("DELETE FROM tblplates WHERE id = ?", {id}); }
+void DeleteRow(Database& db, std::int64_t id) { QueueWrite(db, "DELETE FROM tblplates WHERE id = ?", {id}); }
 
 void SetPicturePath(Database& db, std::int64_t id, const std::string& path) {
   db.execute("UPDATE tblplates SET picturepath = ? WHERE id = ?", {path, id});
@@ -146,7 +146,7 @@ bool Save(Database& db, std::int64_t id, const PlateRecordFields& f) {
 }
 
 void SetCost(Database& db, std::int64_t id, double cost) {
-  db.execute("UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
+  QueueWrite(db, "UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
 }
 
 std::optional<std::int64_t> AddCopyRow(Database& db, const PlateCopyFields& f) {

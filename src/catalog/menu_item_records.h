@@ -96,7 +96,8 @@ void SetMenuName(Database& db, std::int64_t menuId, const std::string& name);
 // The placeholder of a new menu item ("New", waste 0); its id.
 std::int64_t AddPlaceholder(Database& db);
 // The menu item's row alone; its lines and sub-menus are the menu's to delete
-// in the same transaction.
+// in the same transaction. It and the cost's write go with the
+// transaction's commit (QueueWrite).
 void DeleteRow(Database& db, std::int64_t id);
 void SetPicturePath(Database& db, std::int64_t id, const std::string& path);
 // The card's copies, and its picture choice ("Yes"/"No") when one is given.

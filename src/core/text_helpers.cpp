@@ -173,6 +173,14 @@ MoneyFigure MoneyFigureOf(double number) {
   return figure;
 }
 
+MoneyFigure MoneyFigureOf(const Variant& value) {
+  if (value.kind() == Variant::Kind::Double) return MoneyFigureOf(value.asDouble());
+  if (value.kind() == Variant::Kind::Integer) return MoneyFigureOf(static_cast<double>(value.asInteger()));
+  MoneyFigure figure{MoneyText(value), std::nullopt};
+  figure.number = ParseNumber(figure.text);
+  return figure;
+}
+
 namespace {
 
 // The characters of a text: its bytes when it is plain ASCII, as printed

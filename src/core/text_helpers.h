@@ -50,6 +50,9 @@ struct MoneyFigure {
   std::optional<double> number;
 };
 MoneyFigure MoneyFigureOf(double number);
+// The same of a stored value: a number's as above, any other value's
+// MoneyText and the number that reads back as, if any.
+MoneyFigure MoneyFigureOf(const Variant& value);
 
 // A printed field of `width` characters: a longer text cut to its first
 // `width` characters, a shorter one padded with blanks after it (before it

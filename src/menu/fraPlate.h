@@ -269,8 +269,7 @@ class fraPlate : public Form {
   void refillList(Database& db, const std::vector<Entry>& entries);
   void selectRemembered();
   bool addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText);
-  bool updateLine(Database& db, const std::string& parsed, const std::string& unitText);
-  void writeTotalCost(Database& db, std::int64_t plateId);
+  bool updateLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText);
   void clearValueEdits();
   void refuseValue();
   bool refusedPercent(std::string_view field);

@@ -1,5 +1,6 @@
 // fraPlate: the item lines — add and update with their costing, the pick of a
 // grid line, line Cancel and Delete, the unit and item pickers.
+#include <algorithm>
 #include <cmath>
 
 #include "catalog/item_records.h"
@@ -55,18 +56,14 @@ void fraPlate::cmdAdd_Click() {
     const std::string& parsed = *quantity;
     const std::int64_t plateId = currentPlateId();
     const std::string unitText = LCase(Trim(Combo2.text()));
-    {
-      // The line and the plate's new total cost are one write.
-      writing = true;
-      Database::Transaction write(db);
-      const bool stored = lineMode_ == EditMode::Update ? updateLine(db, parsed, unitText)
-                                                       : addLine(db, plateId, parsed, unitText);
-      if (!stored) return;
-      RefreshPlateItems();
-      writeTotalCost(db, plateId);
-      write.commit();
-      lineStored_ = true;
-    }
+    // The line and the plate's new total cost are one write; the grid is
+    // read again after its commit (on a server, with it).
+    writing = true;
+    const bool stored = lineMode_ == EditMode::Update ? updateLine(db, plateId, parsed, unitText)
+                                                     : addLine(db, plateId, parsed, unitText);
+    if (!stored) return;
+    lineStored_ = true;
+    RefreshPlateItems();
     SSTab1.setTab(cmdCancel.enabled() ? 1 : 0);
     if (addingNew_) cmdSave_Click();
   });
@@ -91,23 +88,25 @@ bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& pa
   line.set("Unit", unit);
   line.set("Quantity", q);
   line.set("item", Trim(Combo3.text()));
-  Variant ingredid = kNoCostId;
-  Variant cost = TypedAmount(txtCost.text()).value_or(0);
-  if (Check1.isChecked()) {
-    line.set("ACost", "yes");
-    if (auto item = MasterItemByName(db, Trim(Combo3.text()))) {
-      ingredid = item->ingredid;
-      cost = StoredCost(q, *item, LCase(unit));
+  const bool attached = Check1.isChecked();
+  if (attached) line.set("ACost", "yes");
+  const std::optional<MasterItemKey> item = attached ? std::optional<MasterItemKey>(Trim(Combo3.text())) : std::nullopt;
+  return plates::ChangeLines(db, plateId, item, [&](const plates::LinesAsRead& read) {
+    plates::LineChange change{plates::LineChange::Kind::Add, 0, line};
+    Variant ingredid = kNoCostId;
+    Variant cost = TypedAmount(txtCost.text()).value_or(0);
+    if (read.item.item) {
+      ingredid = read.item.item->ingredid;
+      cost = StoredCost(q, *read.item.item, LCase(unit));
     }
-  }
-  line.set("ingredid", ingredid);
-  line.set("cost", cost);
-  plates::AddLine(db, plateId, line);
-  return true;
+    change.fields.set("ingredid", ingredid);
+    change.fields.set("cost", cost);
+    return std::optional(change);
+  });
 }
 
 // The picked line rewritten from the line editor; false when refused.
-bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::string& unitText) {
+bool fraPlate::updateLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText) {
   const std::int64_t lineId = pickedLineId_;
   const int picked = Combo3.listIndex();
   const bool comboMode = Check4.isChecked();
@@ -124,37 +123,39 @@ bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::st
   const bool itemUnchanged = Combo3.text() == (chosen.empty() ? "" : chosen[2]);
   if (!(itemUnchanged && itemKey_ != kNoCostItem))
     showItemKey(!comboMode && picked >= 0 ? Combo3.itemData(picked) : kNoCostItem);
-  const auto stored = plates::LineRecord(db, lineId);
-  if (!stored) return true;  // deleted meanwhile: nothing to write
+  const std::int64_t key = itemKey_;
+  const bool attached = Check1.isChecked() && key != kNoCostItem;
+  const std::optional<MasterItemKey> item = attached ? std::optional<MasterItemKey>(key) : std::nullopt;
   // The boxes show the grid's display form (oz under a pound, rounded
   // fractions): the stored quantity is kept unless the user changed them.
-  double q = LeadingNumber(stored->field("Quantity").toTextOrEmpty());
-  std::string unit = stored->field("Unit").toTextOrEmpty();
-  if (txtQuantity.text() != pickedQuantity_ || Combo2.text() != pickedUnit_) {
-    q = FourPlaces(LeadingNumber(parsed));
-    unit = StoredUnitWord(unitText);
-    line.set("Unit", unit);
-    line.set("Quantity", q);
-  }
-  line.set("item", Trim(Combo3.text()));
-  const std::int64_t key = itemKey_;
-  if (Check1.isChecked() && key != kNoCostItem) {
-    const std::int64_t itemId = key;
-    line.set("ingredid", std::to_string(itemId));
-    line.set("ACost", "yes");
-    const auto item = MasterItemById(db, itemId);
-    line.set("cost", item ? StoredCost(q, *item, LCase(unit)) : 0.0);
-  } else if (!Check1.isChecked()) {
-    line.set("ingredid", std::to_string(key));
-    line.set("cost", TypedAmount(txtCost.text()).value_or(0));
-    line.set("ACost", "no");
-  }
-  plates::UpdateLine(db, lineId, line);
-  return true;
-}
-
-void fraPlate::writeTotalCost(Database& db, std::int64_t plateId) {
-  if (plateId != 0) plates::SetCost(db, plateId, linesCost());
+  const bool boxesChanged = txtQuantity.text() != pickedQuantity_ || Combo2.text() != pickedUnit_;
+  return plates::ChangeLines(db, plateId, item, [&](const plates::LinesAsRead& read) {
+    const auto stored = std::find_if(read.lines.begin(), read.lines.end(), [&](const PlateLine& l) {
+      return l.id.isNumber() && l.id.toInt64() == lineId;
+    });
+    // Deleted meanwhile: nothing to write but the total.
+    if (stored == read.lines.end()) return std::optional(plates::LineChange{});
+    plates::LineChange change{plates::LineChange::Kind::Update, lineId, line};
+    double q = LeadingNumber(stored->quantity.toTextOrEmpty());
+    std::string unit = stored->unit.toTextOrEmpty();
+    if (boxesChanged) {
+      q = FourPlaces(LeadingNumber(parsed));
+      unit = StoredUnitWord(unitText);
+      change.fields.set("Unit", unit);
+      change.fields.set("Quantity", q);
+    }
+    change.fields.set("item", Trim(Combo3.text()));
+    if (attached) {
+      change.fields.set("ingredid", std::to_string(key));
+      change.fields.set("ACost", "yes");
+      change.fields.set("cost", read.item.item ? StoredCost(q, *read.item.item, LCase(unit)) : 0.0);
+    } else if (!Check1.isChecked()) {
+      change.fields.set("ingredid", std::to_string(key));
+      change.fields.set("cost", TypedAmount(txtCost.text()).value_or(0));
+      change.fields.set("ACost", "no");
+    }
+    return std::optional(change);
+  });
 }
 
 void fraPlate::showLineMode(EditMode mode) {
@@ -214,13 +215,11 @@ void fraPlate::cmdDeleteI_Click() {
     if (app().dialogs().msgBox("Are you sure you want to delete the selected item ?", MsgButtons::YesNo,
                                "Deleting Ingredient") != MsgAnswer::Yes)
       return;
-    const std::int64_t plateId = currentPlateId();
-    Database::Transaction write(db);
-    plates::DeleteLine(db, lineId, plateId);
+    plates::ChangeLines(db, currentPlateId(), std::nullopt, [&](const plates::LinesAsRead&) {
+      return std::optional(plates::LineChange{plates::LineChange::Kind::Delete, lineId, {}});
+    });
     showPickedLine(0);
     RefreshPlateItems();
-    writeTotalCost(db, plateId);
-    write.commit();
     txtQuantity.setFocus();
   });
 }

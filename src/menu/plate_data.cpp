@@ -3,7 +3,11 @@
 
 #include "catalog/menu_item_records.h"
 #include "platform/data/database.h"
+#include "core/text_helpers.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
+#include "platform/value/decimal.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -24,17 +28,97 @@ std::vector<std::string> NonBlankTabs(const QueryRow& row) {
   return tabs;
 }
 
-// " a = ?, b = ?" of the fields given; their values, then the line's id.
-std::string LineAssignments(const PlateLineFields& f, std::int64_t lineId, Params& params) {
+using plates::LineChange;
+
+// " a = ?, b = ?" of the fields given, their values put in params.
+std::string LineAssignments(const PlateLineFields& f, Params& params) {
   std::string sql;
-  params.reserve(f.values.size() + 1);
   for (const auto& [field, value] : f.values) {
-    sql += (params.empty() ? " " : ", ") + quoteIdentifier(field) + " = ?";
+    sql += (sql.empty() ? " " : ", ") + quoteIdentifier(field) + " = ?";
     params.emplace_back(value);
   }
-  params.emplace_back(lineId);
   return sql;
 }
+
+const Variant* FieldValue(const PlateLineFields& f, std::string_view name) {
+  for (const auto& [field, value] : f.values)
+    if (field == name) return &value;
+  return nullptr;
+}
+
+// The columns of kLines a change rests on, compared as read.
+constexpr const char* kLineColumns[] = {"id", "Quantity", "Unit", "item", "cost", "ingredid", "ACost"};
+
+// A SELECT that gives a row while the plate's lines are exactly those read:
+// as many, each with every column as read. Its values put in `values`.
+std::string LinesStandSql(const std::vector<PlateLine>& lines, std::int64_t plateId, Params& values) {
+  std::string same;
+  for (const PlateLine& line : lines) {
+    const Variant* read[] = {&line.id, &line.quantity, &line.unit, &line.item, &line.cost, &line.ingredid, &line.acost};
+    same += same.empty() ? "(" : " OR (";
+    for (std::size_t c = 0; c < std::size(kLineColumns); ++c) {
+      same += std::string(c ? " AND " : "") + kLineColumns[c] + " IS ?";
+      values.push_back(*read[c]);
+    }
+    same += ")";
+  }
+  const auto count = Variant(static_cast<std::int64_t>(lines.size()));
+  values.insert(values.end(), {Variant(plateId), count, count});
+  return "SELECT 1 FROM (SELECT count(*) AS Lines, count(CASE WHEN " + (same.empty() ? std::string("1 = 0") : same) +
+         " THEN 1 END) AS Same FROM tblplateitems WHERE PlateID = ?) c WHERE c.Lines = ? AND c.Same = ?";
+}
+
+// The plate's total cost with the change: the lines' costs as shown, added
+// in the lines' order (the new line last), as the editor adds them.
+std::optional<double> TotalWith(const std::vector<PlateLine>& lines, const LineChange& change) {
+  std::optional<double> total;
+  const auto add = [&](const Variant& cost) {
+    if (const std::optional<double> number = MoneyFigureOf(cost).number) total = total.value_or(0) + *number;
+  };
+  const bool onLine = change.kind == LineChange::Kind::Update || change.kind == LineChange::Kind::Delete;
+  for (const PlateLine& line : lines) {
+    const bool changed = onLine && line.id.isNumber() && line.id.toInt64() == change.lineId;
+    if (changed && change.kind == LineChange::Kind::Delete) continue;
+    const Variant* cost = changed ? FieldValue(change.fields, "cost") : nullptr;
+    add(cost ? *cost : line.cost);
+  }
+  if (change.kind == LineChange::Kind::Add) {
+    const Variant* cost = FieldValue(change.fields, "cost");
+    add(cost ? *cost : Variant::null());
+  }
+  return total;
+}
+
+// The change's writes, queued to go with the commit.
+void QueueChange(Database& db, std::int64_t plateId, const LineChange& change) {
+  Params params;
+  const std::string assignments = LineAssignments(change.fields, params);
+  switch (change.kind) {
+    case LineChange::Kind::None:
+      break;
+    case LineChange::Kind::Add:
+      QueueInsert(db, "INSERT INTO tblplateitems (PlateID) VALUES (?)", {Variant(plateId)});
+      QueueWrite(db,
+                 "UPDATE tblplateitems SET id2 = id" + std::string(assignments.empty() ? "" : ",") + assignments +
+                     " WHERE id = (SELECT last_insert_rowid())",
+                 params);
+      break;
+    case LineChange::Kind::Update:
+      if (assignments.empty()) break;
+      params.emplace_back(change.lineId);
+      QueueWrite(db, "UPDATE tblplateitems SET" + assignments + " WHERE id = ?", params);
+      break;
+    case LineChange::Kind::Delete:
+      QueueWrite(db, "DELETE FROM tblplateitems WHERE id = ?", {Variant(change.lineId)});
+      QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'",
+                 {Variant(std::to_string(change.lineId)), Variant(std::to_string(plateId))});
+      break;
+  }
+}
+
+// A change that meets lines changed meanwhile is worked out again this many
+// times in all before the failure is raised.
+constexpr int kChangeTries = 3;
 
 // The fields a copied sub-menu takes over (its choices, the extras' prices
 // and costs, its name): the list of names, and the same as text (a missing
@@ -69,10 +153,6 @@ void CopySubmenu(Database& db, const std::string& condition, const Params& keys,
 
 namespace plates {
 
-std::optional<QueryRow> LineRecord(Database& db, std::int64_t lineId) {
-  return FirstRow(db, "SELECT Quantity, Unit FROM tblplateitems WHERE id = ?", {lineId});
-}
-
 void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row) {
   db.forEachRowView(kLines, {plateId}, row);
 }
@@ -93,18 +173,20 @@ void PrefetchPlate(Database& db, std::int64_t plateId) {
   PrefetchMenuItemRow(db, plateId);
 }
 
+// The deletes go with their commit: on a server one exchange, which takes
+// the write lock and lets go of it.
 void DeleteWithLines(Database& db, std::int64_t id) {
   Database::Transaction t(db);
   DeleteRow(db, id);
-  db.execute("DELETE FROM tblplateitems WHERE PlateID = ?", {id});
+  QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
   t.commit();
 }
 
 void DeleteWithAll(Database& db, std::int64_t id) {
   Database::Transaction t(db);
   DeleteRow(db, id);
-  db.execute("DELETE FROM tblplateitems WHERE PlateID = ?", {id});
-  db.execute("DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
+  QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
+  QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
   t.commit();
 }
 
@@ -138,29 +220,40 @@ void CopyItems(Database& db, std::int64_t sourceId, std::int64_t copyId) {
   }
 }
 
-std::int64_t AddLine(Database& db, std::int64_t plateId, const PlateLineFields& fields) {
-  Database::Transaction t(db);
-  db.execute("INSERT INTO tblplateitems (PlateID) VALUES (?)", {plateId});
-  const std::int64_t id = db.lastInsertId();
-  Params params;
-  const std::string assignments = LineAssignments(fields, id, params);
-  db.execute("UPDATE tblplateitems SET id2 = id," + assignments + " WHERE id = ?", params);
-  t.commit();
-  return id;
-}
-
-bool UpdateLine(Database& db, std::int64_t lineId, const PlateLineFields& fields) {
-  Params params;
-  const std::string assignments = LineAssignments(fields, lineId, params);
-  if (assignments.empty())
-    return !db.scalar("SELECT 1 FROM tblplateitems WHERE id = ?", {lineId}).isNull();
-  return db.execute("UPDATE tblplateitems SET" + assignments + " WHERE id = ?", params) > 0;
-}
-
-void DeleteLine(Database& db, std::int64_t lineId, std::int64_t plateId) {
-  db.execute("DELETE FROM tblplateitems WHERE id = ?", {lineId});
-  db.execute("DELETE FROM tblSubmenu WHERE PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'",
-             {std::to_string(lineId), std::to_string(plateId)});
+bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterItemKey>& item,
+                 const std::function<std::optional<LineChange>(const LinesAsRead&)>& change) {
+  const bool server = db.onServer() && !db.inTransaction();
+  for (int attempt = 1;; ++attempt) {
+    try {
+      // On a file the reads are made under the write lock; on a server
+      // before it, the item's read going with the lines'.
+      std::optional<Database::Transaction> write;
+      if (!server) write.emplace(db);
+      if (item) PrefetchMasterItem(db, *item);
+      LinesAsRead read;
+      read.lines = Lines(db, plateId);
+      if (item) read.item = ReadCheckedMasterItem(db, *item);
+      const std::optional<LineChange> made = change(read);
+      if (!made) return false;
+      if (server) {
+        write.emplace(db);
+        Params stand;
+        const std::string lines = LinesStandSql(read.lines, plateId, stand);
+        if (!QueueCheck(db, lines, stand) || (item && !QueueCheck(db, read.item.stands, read.item.standsValues)))
+          throw RuntimeError(err::kInvalidOperation, "The check of the plate's lines could not be sent.", "ChangeLines");
+      }
+      QueueChange(db, plateId, *made);
+      if (plateId != 0) {
+        const std::optional<double> total = TotalWith(read.lines, *made);
+        SetCost(db, plateId, total ? static_cast<double>(decimal::toCents(*total)) / 100 : 0);
+      }
+      Prefetch(db, kLines, {Variant(plateId)});
+      write->commit();
+      return true;
+    } catch (const RuntimeError& e) {
+      if (!server || e.number() != err::kChangedMeanwhile || attempt == kChangeTries) throw;
+    }
+  }
 }
 
 }  // namespace plates

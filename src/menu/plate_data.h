@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/item_records.h"
 #include "catalog/menu_item_records.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
@@ -34,8 +35,6 @@ struct PlateLineFields {
 
 namespace plates {
 
-// The stored quantity and unit of an item line.
-std::optional<QueryRow> LineRecord(Database& db, std::int64_t lineId);
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId);
 // The same rows read in place, the columns in PlateLine's order.
 void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row);
@@ -55,12 +54,33 @@ std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const Plat
 // The item lines of a menu item copied to another, each with the sub-menu
 // row of the line (found by the line's id and its item's id).
 void CopyItems(Database& db, std::int64_t sourceId, std::int64_t copyId);
-// Item lines: the new line's id (its id2 set to it).
-std::int64_t AddLine(Database& db, std::int64_t plateId, const PlateLineFields& fields);
-// False when the line no longer exists.
-bool UpdateLine(Database& db, std::int64_t lineId, const PlateLineFields& fields);
-// The line and the sub-menu row of that line.
-void DeleteLine(Database& db, std::int64_t lineId, std::int64_t plateId);
+
+// A change of one of a plate's item lines, worked out from the lines as
+// read: a line added (its id2 set to its id) or rewritten with the fields,
+// or deleted with the sub-menu row of that line; or none, the plate's total
+// cost alone written again.
+struct LineChange {
+  enum class Kind { None, Add, Update, Delete };
+  Kind kind = Kind::None;
+  std::int64_t lineId = 0;  // Update, Delete
+  PlateLineFields fields;   // Add, Update
+};
+// What a change is worked out from: the plate's lines and the master item
+// the line is costed from (when one was asked for), read together.
+struct LinesAsRead {
+  std::vector<PlateLine> lines;
+  CheckedMasterItem item;
+};
+// Writes the change that `change` works out (none: it refused, nothing is
+// written, false) with the plate's total cost, the lines' costs as shown
+// with the change, in one transaction. On a server what it rests on is read
+// before the transaction, outside the write lock, and checked under the lock
+// in the one exchange of the writes and the commit: the lines or the item
+// changed meanwhile store nothing, and the change is worked out again on what
+// is read then (a few times, then the failure is raised). The editor's read
+// of the lines (ForEachLine) is asked for ahead, to come with the commit.
+bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterItemKey>& item,
+                 const std::function<std::optional<LineChange>(const LinesAsRead&)>& change);
 
 }  // namespace plates
 

@@ -62,9 +62,7 @@ void AddCellText(std::vector<std::string>& cells, const Database::RowView& r, in
 MoneyFigure MoneyCell(const Database::RowView& r, int column, const Stored& v) {
   if (v.type == Stored::Type::Real) return MoneyFigureOf(v.real);
   if (v.type == Stored::Type::Integer) return MoneyFigureOf(static_cast<double>(v.integer));
-  MoneyFigure figure{Money(r[column]), std::nullopt};
-  figure.number = ParseNumber(figure.text);
-  return figure;
+  return MoneyFigureOf(r[column]);
 }
 
 // The menu item's fields the editor shows (ReadPlateRecord names them in
