@@ -1,0 +1,83 @@
+// A change of a plate's item lines on a server, over lines or an item that
+// another terminal changed between its read and its write: nothing is
+// stored over what was read, the change is worked out again on what stands
+// then, and one that keeps meeting changes stores nothing and says so.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/schema/schema_steps.h"
+#include "fixtures/server_database.h"
+#include "menu/plate_data.h"
+#include "platform/data/data_errors.h"
+#include "platform/data/database.h"
+#include "platform/value/runtime_error.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+
+TEST(PlateLinesOnServer, ChangedMeanwhileIsWorkedOutAgainOnWhatStands) {
+  const struct {
+    const char* name;
+    const char* meanwhile;  // another terminal's write, after the change's reads
+    int times;              // before this many of the change's tries
+    int tries;              // the tries made
+    const char* stored;     // lines | the new line's cost | the plate's cost ("" when nothing of it stored)
+  } cases[] = {
+      {"nothing", "", 0, 1, "2|1.2|1.45"},
+      {"a line's cost", "UPDATE tblplateitems SET cost = 1.5 WHERE id = 7", 1, 2, "2|1.2|2.7"},
+      {"a line added", "INSERT INTO tblplateitems (PlateID, item, cost) VALUES (1, 'Salt', 0.3)", 1, 2, "3|1.2|1.75"},
+      {"a line deleted", "DELETE FROM tblplateitems WHERE id = 7", 1, 2, "1|1.2|1.2"},
+      {"the item's cost", "UPDATE tblingredlist SET Cost = 0.9 WHERE ID = 200", 1, 2, "2|1.8|2.05"},
+      {"the item gone", "DELETE FROM tblingredlist WHERE ID = 200", 1, 2, "2|0.0|0.25"},
+      {"every time", "UPDATE tblplateitems SET cost = cost + 1 WHERE id = 7", 3, 3, ""},
+  };
+  ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  const std::unique_ptr<Database> other = Database::open(server.address(), true);
+  RunAllSchemaSteps(*other);
+  const std::unique_ptr<Database> db = Database::open(server.tcpAddress());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* table : {"tblplates", "tblplateitems", "tblingredlist"}) other->execute(std::string("DELETE FROM ") + table);
+    other->execute("INSERT INTO tblplates (id, Plate, Waste, cost) VALUES (1, 'Stew', 0, 0.25)");
+    other->execute("INSERT INTO tblplateitems (id, PlateID, item, cost) VALUES (7, 1, 'Flour', 0.25)");
+    other->execute("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (200, '200', 'Beef', "
+                   "'lb', 0.60)");
+    int tries = 0;
+    const auto add = [&](const plates::LinesAsRead& read) {
+      if (++tries <= c.times) other->execute(c.meanwhile);
+      plates::LineChange change{plates::LineChange::Kind::Add, 0, {}};
+      change.fields.set("item", "Beef");
+      change.fields.set("cost", read.item.item ? read.item.item->cost.value_or(0) * 2 : 0.0);
+      return std::optional(change);
+    };
+    const std::optional<MasterItemKey> beef = MasterItemKey(std::string("Beef"));
+    if (*c.stored) {
+      EXPECT_TRUE(plates::ChangeLines(*db, 1, beef, add));
+    } else {
+      try {
+        plates::ChangeLines(*db, 1, beef, add);
+        ADD_FAILURE() << "stored over a change";
+      } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::kChangedMeanwhile);
+      }
+    }
+    EXPECT_EQ(tries, c.tries);
+    const std::string beefLine = other->scalar("SELECT count(*) FROM tblplateitems WHERE item = 'Beef'").toTextOrEmpty();
+    if (*c.stored)
+      EXPECT_EQ(other->scalar("SELECT (SELECT count(*) FROM tblplateitems WHERE PlateID = 1) || '|' || (SELECT cost "
+                              "FROM tblplateitems WHERE item = 'Beef') || '|' || (SELECT cost FROM tblplates WHERE id = 1)")
+                    .toTextOrEmpty(),
+                c.stored);
+    else
+      EXPECT_EQ(beefLine + "|" + other->scalar("SELECT cost FROM tblplates WHERE id = 1").toTextOrEmpty(), "0|0.25");
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
