@@ -57,7 +57,8 @@ std::string ExchangeText(Database& db, const std::vector<std::int64_t>& ids, std
 std::int64_t WriteExchangeParts(Database& db, const std::vector<std::int64_t>& ids, std::string_view currency,
                                 const std::function<void(std::string_view)>& put,
                                 const std::function<void()>& startOver) {
-  Database::Transaction snapshot(db);
+  // One snapshot of the file for the plates' reads; on a server a read takes no lock.
+  const Database::ReadScope snapshot(db);
   const std::int64_t records = PutRecordParts(
       ids, true,
       [&](std::int64_t id, std::string& record) {
@@ -66,7 +67,6 @@ std::int64_t WriteExchangeParts(Database& db, const std::vector<std::int64_t>& i
         return plate.has_value();
       },
       put, startOver);
-  snapshot.commit();
   return records;
 }
 

@@ -2,6 +2,7 @@
 #include "menu/structure_data.h"
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -21,26 +22,29 @@ std::string Text(const Variant& v) { return v.toTextOrEmpty(); }
 
 namespace menus {
 
+// The writes of a menu go with their commit (QueueWrite): on a server one
+// exchange, which takes the write lock and lets go of it. The menu's id is
+// the one its insert returned, read in the statements after it.
 std::int64_t Add(Database& db, const std::string& name) {
   Database::Transaction t(db);
-  db.execute("INSERT INTO tblQMenu (Menu) VALUES (?)", {name});
-  const std::int64_t id = db.lastInsertId();
-  db.execute("UPDATE tblQMenu SET MenuID = ? WHERE ID = ?", {std::to_string(id), id});
-  std::string fields = "Category, CategoryName", values = "?, ?";
+  QueuedInsert added = QueueInsert(db, "INSERT INTO tblQMenu (Menu) VALUES (?)", {name});
+  QueueWrite(db, "UPDATE tblQMenu SET MenuID = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
+  std::string fields = "Category, CategoryName", values = "ID, Menu";
   for (int k = 1; k <= 18; ++k) {
     fields += ", Menu" + std::to_string(k);
     values += ", ' '";
   }
-  db.execute("INSERT INTO tblMenuTab (" + fields + ") VALUES (" + values + ")", {id, name});
+  QueueWrite(db, "INSERT INTO tblMenuTab (" + fields + ") SELECT " + values +
+                     " FROM tblQMenu WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
-  return id;
+  return added.id().value_or(0);
 }
 
 void Rename(Database& db, std::int64_t menuId, const std::string& name) {
   Database::Transaction t(db);
-  db.execute("UPDATE tblQMenu SET Menu = ? WHERE ID = ?", {name, menuId});
-  db.execute("UPDATE tblMenuTab SET CategoryName = ? WHERE ID = "
-             "(SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
+  QueueWrite(db, "UPDATE tblQMenu SET Menu = ? WHERE ID = ?", {name, menuId});
+  QueueWrite(db, "UPDATE tblMenuTab SET CategoryName = ? WHERE ID = "
+                 "(SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
              {name, menuId});
   plates::SetMenuName(db, menuId, name);
   t.commit();
@@ -64,11 +68,13 @@ void SaveCaptions(Database& db, std::int64_t menuId, const TabCaptions& captions
     params.emplace_back(captions[k]);
   }
   params.emplace_back(menuId);
+  // The menu's tab row made when it has none, and written, with the commit.
   Database::Transaction t(db);
-  const auto rowId = db.scalar("SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1", {menuId});
-  if (rowId.isNull()) db.execute("INSERT INTO tblMenuTab (Category) VALUES (?)", {menuId});
-  db.execute("UPDATE tblMenuTab SET " + assignments +
-                 " WHERE ID = (SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
+  QueueWrite(db, "INSERT INTO tblMenuTab (Category) SELECT CAST(? AS BIGINT) WHERE NOT EXISTS "
+                 "(SELECT 1 FROM tblMenuTab WHERE Category = ?)",
+             {menuId, menuId});
+  QueueWrite(db, "UPDATE tblMenuTab SET " + assignments +
+                     " WHERE ID = (SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
              params);
   t.commit();
 }
