@@ -35,8 +35,7 @@ double StoredCost(double q, const MasterItem& item, const std::string& lineUnit)
 
 void fraPlate::cmdAdd_Click() {
   lineStored_ = false;
-  bool writing = false;
-  const bool done = app().guard("cmdAdd_Click", [&] {
+  app().guard("cmdAdd_Click", [&] {
     Database& db = MainDatabase(app());
     if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
     if (Trim(txtQuantity.text()).empty() && Trim(Combo2.text()).empty()) {
@@ -57,8 +56,8 @@ void fraPlate::cmdAdd_Click() {
     const std::int64_t plateId = currentPlateId();
     const std::string unitText = LCase(Trim(Combo2.text()));
     // The line and the plate's new total cost are one write; the grid is
-    // read again after its commit (on a server, with it).
-    writing = true;
+    // read again after its commit (on a server, with it). A write that
+    // failed leaves the grid and the line editor as they were.
     const bool stored = lineMode_ == EditMode::Update ? updateLine(db, plateId, parsed, unitText)
                                                      : addLine(db, plateId, parsed, unitText);
     if (!stored) return;
@@ -67,8 +66,6 @@ void fraPlate::cmdAdd_Click() {
     SSTab1.setTab(cmdCancel.enabled() ? 1 : 0);
     if (addingNew_) cmdSave_Click();
   });
-  // A line whose write failed is not shown as stored: the grid as the plate's lines stand.
-  if (!done && writing && !lineStored_) app().guard("cmdAdd_Click", [&] { RefreshPlateItems(); });
 }
 
 // A new line of the plate from the line editor; false when refused.

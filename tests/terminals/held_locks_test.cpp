@@ -91,13 +91,12 @@ const Changed kChangedTickets[] = {
      "SELECT 1 - count(*) FROM tblreceipt WHERE Status = 'Paid'"},
 };
 
-// Those and the saves of the lost-save table, but the plate editor's (left
-// to its own change) and those that still take the write lock in an early
-// exchange.
+// Those and the saves of the lost-save table, but those that still take the
+// write lock in an early exchange.
 std::vector<LostSave> LockingWrites() {
-  const std::set<std::string> notYet = {"PlateSave",  "EmployeeAdd",           "SupplierAdd", "CustomerSave",
-                                        "RecipeDelete", "ClockIn",    "ClockOut", "ItemAdd",     "RecipeSave",
-                                        "Preferences", "Paycheck",    "Schedule", "InventoryCount"};
+  const std::set<std::string> notYet = {"EmployeeAdd",  "SupplierAdd", "CustomerSave", "RecipeDelete", "ClockIn",
+                                        "ClockOut",     "ItemAdd",     "RecipeSave",   "Preferences",  "Paycheck",
+                                        "Schedule",     "InventoryCount"};
   std::vector<LostSave> writes(std::begin(kTicketWrites), std::end(kTicketWrites));
   for (const LostSave& save : testing::kSaves)
     if (!notYet.contains(save.name)) writes.push_back(save);

@@ -370,6 +370,31 @@ TEST_F(RoundTrips, PlatePickWithinItsCount) {
        4, 2});
 }
 
+// A plate's line added, rewritten and deleted in the menu item editor: each
+// within 2 exchanges (6, 5 and 5 when the reads, the writes, the grid's
+// reload and the cost went one by one), the plate's cost following.
+TEST_F(RoundTrips, PlateLinesWithinTheirCounts) {
+  testing::WalkTerminal& manager = Terminal(
+      "sql \"UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees'\"\n"
+      "sql \"INSERT INTO tblplates (id, Plate, Menu, menuID, quick, Waste) VALUES (1, 'Stew', 'Main', '1', "
+      "'Entrees', 0)\"\n"
+      "sql \"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (200, '200', 'Beef', 'lb', "
+      "0.40)\"\n"
+      "sql \"INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) VALUES (1, 1.5, 'lb', 'Flour', 0.75)\"\n");
+  Run(manager, {"editor", {{"open", "show fraPlate\nselect fraPlate.lstPlate \"Stew\"\nset fraPlate.SSTab1 1"}}});
+  ExpectWithin(
+      manager,
+      {"plate lines",
+       {{"line add", "set fraPlate.Check1 1\nset fraPlate.txtQuantity \"8\"\nset fraPlate.Combo2 \"oz\"\n"
+                     "select fraPlate.Combo3 \"Beef\"\nclick fraPlate.cmdAdd\nexpect fraPlate.lblCost.Caption == \".95\""},
+        {"line update", "grid fraPlate.flxg 2 0\nset fraPlate.txtQuantity \"1\"\nset fraPlate.Combo2 \"lb\"\n"
+                        "click fraPlate.cmdAdd\nexpect fraPlate.lblCost.Caption == \"1.15\""},
+        {"line delete", "grid fraPlate.flxg 1 0\nanswer Yes\nclick fraPlate.cmdDeleteI\n"
+                        "expect fraPlate.lblCost.Caption == \".40\""}}},
+      {6, 2});
+  EXPECT_EQ(Database::open(db_.tcpAddress())->scalar("SELECT cost FROM tblplates WHERE id = 1").toTextOrEmpty(), "0.4");
+}
+
 // The receipt's print button in place of FINISH / PRINT: the kitchen ticket
 // and the receipt print, the payment is stored (once: the FINISH the button
 // presses writes it no more) and the ticket marked printed, within the

@@ -121,6 +121,37 @@ inline const LostSave kSaves[] = {
      "show fraPlate\nclick fraPlate.cmdNew\ntype fraPlate.txtPlateName \"Dish {n}\"\nselect fraPlate.cboSelect \"Main\"\n"
      "select fraPlate.cboQuick(0) \"Sides\"\nset fraPlate.lblViewPrice \"8.5\"",
      "fraPlate", "cmdSave", "", "SELECT count(*) FROM tblplates WHERE Creator = 'Dish {n}'"},
+    // A plate's line added, rewritten and deleted: each the try's own plate
+    // with a line (two for the delete), the first picked.
+    {"PlateLineAdd",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0)",
+     "show fraPlate\nselect fraPlate.lstPlate \"Stew {n}\"\nset fraPlate.SSTab1 1\nset fraPlate.txtQuantity \"2\"\n"
+     "set fraPlate.Combo2 \"oz\"\nset fraPlate.Combo3 \"Salt {n}\"\nset fraPlate.txtCost \"0.10\"",
+     "fraPlate", "cmdAdd", "", "SELECT count(*) FROM tblplateitems WHERE item = 'Salt {n}'"},
+    {"PlateLineUpdate",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1, 'lb', 'Flour {n}', 0.25 FROM "
+     "tblplates WHERE Plate = 'Stew {n}'",
+     "show fraPlate\nselect fraPlate.lstPlate \"Stew {n}\"\nset fraPlate.SSTab1 1\ngrid fraPlate.flxg 1 0\n"
+     "set fraPlate.txtQuantity \"3\"",
+     "fraPlate", "cmdAdd", "", "SELECT count(*) FROM tblplateitems WHERE item = 'Flour {n}' AND Quantity = 3"},
+    // 1 once the picked line is gone, more when the other goes too.
+    {"PlateLineDelete",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1, 'lb', 'Flour {n}', 0.25 FROM "
+     "tblplates WHERE Plate = 'Stew {n}';"
+     "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1, 'lb', 'Salt {n}', 0.05 FROM "
+     "tblplates WHERE Plate = 'Stew {n}'",
+     "show fraPlate\nselect fraPlate.lstPlate \"Stew {n}\"\nset fraPlate.SSTab1 1\ngrid fraPlate.flxg 1 0",
+     "fraPlate", "cmdDeleteI", "",
+     "SELECT (SELECT 1 - count(*) FROM tblplateitems WHERE item = 'Flour {n}') + 2 * (SELECT 1 - count(*) FROM "
+     "tblplateitems WHERE item = 'Salt {n}')"},
+    {"PlateDelete",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Gone {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1, 'lb', 'Flour {n}', 0.25 FROM "
+     "tblplates WHERE Plate = 'Gone {n}'",
+     "show fraPlate\nselect fraPlate.lstPlate \"Gone {n}\"", "fraPlate", "cmdDelete", "",
+     "SELECT 1 - count(*) FROM tblplates WHERE Plate = 'Gone {n}'"},
     {"CashDrop",
      "INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
      "('12/17/2026', 'Drop {n}', '3{n}', '0', '0', '0', '0', '0', '0', '0', 'No')",
