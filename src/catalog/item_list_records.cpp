@@ -183,10 +183,13 @@ StockedItem stockedItem(std::int64_t id, const Variant& name, const Variant& uni
 // The columns of a reached item, its key first.
 constexpr const char* kReachedColumns[] = {"ID", "ItemID", "ingredientlist", "Unit", "ParUnit", "UnitSpec"};
 
+// The items of those trimmed Item IDs or names: a pass over the items for
+// the Item IDs, which no index holds trimmed, and the names' index.
 std::string reachedWhere(const TextList& itemIds, const TextList& names, Params& params) {
   params.insert(params.end(), itemIds.params.begin(), itemIds.params.end());
   params.insert(params.end(), names.params.begin(), names.params.end());
-  return "trim(ItemID) IN (" + itemIds.sql + ") OR ingredientlist IN (" + names.sql + ")";
+  return "ID IN (SELECT ID FROM tblingredlist WHERE trim(ItemID) IN (SELECT v FROM (" + itemIds.sql +
+         ")) UNION SELECT ID FROM tblingredlist WHERE ingredientlist IN (SELECT v FROM (" + names.sql + ")))";
 }
 
 // The item a write names, as a condition on its ID.

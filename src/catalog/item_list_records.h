@@ -72,14 +72,14 @@ struct StockedItem {
 std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& itemId);
 void PrefetchItemByTrimmedId(Database& db, const std::string& itemId);
 
-// A list of texts for an IN (...) of a statement: marks with their values,
-// or a SELECT of one column.
+// A list of texts a statement reads: a SELECT of one column named v, with
+// its values.
 struct TextList {
   std::string sql;
   Params params;
 };
-// The items whose trimmed Item ID is in `itemIds` or whose name is in
-// `names`, by ID: each with its row as read (ID, ItemID, ingredientlist,
+// The items whose trimmed Item ID is one of `itemIds` or whose name is one
+// of `names`, by ID: each with its row as read (ID, ItemID, ingredientlist,
 // Unit, ParUnit, UnitSpec), for RowsStandSql.
 struct ReachedItems {
   std::vector<StockedItem> items;

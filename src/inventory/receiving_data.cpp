@@ -200,7 +200,8 @@ std::optional<std::string> RefusedLine(Database& db, const ReceivedLine& line) {
 
 void BookReceivedLine(Database& db, const ReceivedLine& line, const std::optional<BookingSupplier>& supplier,
                       bool taxable) {
-  const TextList itemIds{"?", {Variant(Trim(line.itemId))}}, names{"?", {Variant(Trim(line.item))}};
+  const TextList itemIds{"SELECT CAST(? AS TEXT) AS v", {Variant(Trim(line.itemId))}},
+      names{"SELECT CAST(? AS TEXT) AS v", {Variant(Trim(line.item))}};
   const Booking booking = workOutBooking({line}, ItemsByTrimmedIdOrName(db, itemIds, names).items);
   if (booking.refused == FinishResult::UnitMismatch) throw UnitMismatch(booking.message);
   if (booking.refused == FinishResult::NameClash) throw ItemNameClash(Trim(line.item));

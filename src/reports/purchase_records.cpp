@@ -82,7 +82,7 @@ std::string InvoiceLinesStandSql(const std::vector<std::int64_t>& ids, const std
 
 std::string TrimmedLineTextsSql(bool itemIds, std::size_t lines) {
   return std::string("SELECT trim(coalesce(") + (itemIds ? "ItemID" : "Item") +
-         ", '')) FROM tblpurchaseitems WHERE id IN (" + marks(lines) + ")";
+         ", '')) AS v FROM tblpurchaseitems WHERE id IN (" + marks(lines) + ")";
 }
 
 // A transaction of its own: on a server the insert goes with its commit,

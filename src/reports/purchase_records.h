@@ -40,7 +40,7 @@ void PrefetchInvoiceLinesByIds(Database& db, const std::vector<std::int64_t>& id
 std::string InvoiceLinesStandSql(const std::vector<std::int64_t>& ids, const std::vector<StoredInvoiceLine>& read,
                                  Params& params);
 // A SELECT of the trimmed Item IDs (or the trimmed items) of the lines of
-// those IDs, a Null as empty; its values the IDs.
+// those IDs, a Null as empty, as the column v; its values the IDs.
 std::string TrimmedLineTextsSql(bool itemIds, std::size_t lines);
 std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& line);
 // Rewrites the item, unit and amounts of the line; false when it is gone.
