@@ -37,11 +37,11 @@ std::string QuantityField(std::string quantity, const std::string& name) {
 
 }  // namespace
 
-void SalesScreen::cmdPrint2_Click() {
+bool SalesScreen::printKitchenTicket(KitchenMark mark) {
   App& a = app();
   const SaleInProgress& sale = a.state<SaleInProgress>();
-  if (!sale.open()) return;
-  if (!PrinterInstalled(a)) return;
+  if (!sale.open()) return false;
+  if (!PrinterInstalled(a)) return false;
   bool& voidTicket = a.state<SaleInProgress>().voidTicket;
   const std::int64_t invoice = sale.invoice;
   if (wide()) ChooseReceiptPrinter(a);
@@ -61,7 +61,7 @@ void SalesScreen::cmdPrint2_Click() {
           reprint = row->field("Reprint").toTextOrEmpty();
         }
       }))
-    return;
+    return false;
   const DateTime now = a.clock().now();
   const bool printed = a.guard("cmdPrint2_Click", [&] {
     Printer& p = a.printers().printer();
@@ -121,7 +121,10 @@ void SalesScreen::cmdPrint2_Click() {
     p.endDoc();
   });
   voidTicket = false;
-  if (printed && reprint == "No") a.guard("cmdPrint2_Click", [&] { MarkTicketReprinted(MainDatabase(a), invoice); });
+  if (!printed || reprint != "No") return false;
+  if (mark == KitchenMark::WithPayment) return true;
+  a.guard("cmdPrint2_Click", [&] { MarkTicketReprinted(MainDatabase(a), invoice); });
+  return false;
 }
 
 }  // namespace kelvaro

@@ -81,8 +81,9 @@ void PressDeliveryCheck(App& app) {
   if (s && !s->cmdChkDelivery.isNull() && s->cmdChkDelivery.enabled()) s->cmdChkDelivery_Click();
 }
 
-void PrintSaleTicket(App& app) {
-  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint_Click();
+bool PrintSaleTicket(App& app, KitchenMark mark) {
+  SalesScreen* s = LoadedSales(app);
+  return s && s->printTicket(mark);
 }
 
 void PrintKitchenTicket(App& app) {
@@ -130,7 +131,6 @@ void KeepTicketStored(App& app, std::int64_t invoice, const TicketState& stored)
 void SaveBilledLater(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
-  if (s->wide()) s->cmdChkPickup_Click();  // the 800 x 600 layout has no indicators
   s->cmdLater2_Click();
   s->cmdSubmenu.setVisible(false);
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -47,7 +48,9 @@ void PrintDispatchedTicket(App& app, std::int64_t invoice);
 void PressDeliveryCheck(App& app);
 
 // The ticket on the screen.
-void PrintSaleTicket(App& app);     // the screen's Print: a finished ticket's receipt, else the kitchen ticket
+// The screen's Print: a finished ticket's receipt, else the kitchen ticket;
+// true when the kitchen ticket printed and its mark is left due (`mark`).
+bool PrintSaleTicket(App& app, KitchenMark mark = KitchenMark::AsPrinted);
 void PrintKitchenTicket(App& app);  // the kitchen ticket of the ticket on the screen
 // The ticket of that number searched for, its kitchen ticket printed again
 // and the screen cleared.
@@ -65,8 +68,9 @@ inline constexpr const char* kOffDutyRefusal =
     "This Employee Is No Longer On Sales Duty (Closed Out At Another Terminal): Nothing Was Stored. Please LOG IN "
     "Again.";
 inline constexpr const char* kOffDutyTitle = "Employee Not On Sales Duty";
-// Billed later: the customer shown, the pick-up indicator checked and the
-// ticket saved unseen through the hidden Bill Later; Edit Menu Item hidden.
+// Billed later: the customer shown, and the ticket saved unseen through the
+// hidden Bill Later (whose close checks the pick-up and delivery
+// indicators); Edit Menu Item hidden.
 void ShowBillLaterCustomer(App& app, const std::string& customer);
 // This terminal wrote the open ticket itself (its payment, Bill Later): what
 // it stored is what the screen read of the ticket from now on, while the

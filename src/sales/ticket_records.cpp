@@ -274,14 +274,24 @@ void PrefetchTicketColumns(Database& db, std::int64_t invoice, const std::string
   Prefetch(db, TicketColumnsSql(columns), {Variant(invoice)});
 }
 
-std::optional<QueryRow> ReadTicketPayment(Database& db, std::int64_t invoice) {
+namespace {
+const std::string& TicketPaymentSql() {
   static const std::string sql =
       "SELECT ID, Date, Customer, PayMethod, Cardtype, paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total,"
       " Status, collected, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN"
       " ('integer', 'real')) AS LinesTotal, (SELECT sum(cents(Salestax)) FROM tblsales WHERE Invoice = ?1 AND"
       " typeof(Salestax) IN ('integer', 'real')) AS LinesTax, " +
       TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1";
-  return FirstRow(db, sql, {Variant(invoice)});
+  return sql;
+}
+}  // namespace
+
+std::optional<QueryRow> ReadTicketPayment(Database& db, std::int64_t invoice) {
+  return FirstRow(db, TicketPaymentSql(), {Variant(invoice)});
+}
+
+void PrefetchTicketPayment(Database& db, std::int64_t invoice) {
+  Prefetch(db, TicketPaymentSql(), {Variant(invoice)});
 }
 
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row) {
@@ -327,18 +337,6 @@ void MarkTicketReprinted(Database& db, std::int64_t invoice) {
 
 void CloseOutPickup(Database& db, std::int64_t invoice) {
   db.execute("UPDATE tblreceipt SET Pickup = 'Yes' WHERE ID = ?1 AND Pickup = 'No' COLLATE BINARY", {Variant(invoice)});
-}
-
-std::optional<TicketState> SetBillLaterTicket(Database& db, std::int64_t invoice, const std::string& customer,
-                                              double total, const TicketState& asRead) {
-  RequireMoneyInRange(total, "the total");
-  Params params{Variant(customer), Variant(total), Variant(invoice)};
-  const std::string sql = "UPDATE tblreceipt SET Customer = ?, Total = ? WHERE ID = ? AND " +
-                          TicketStandsSql("tblreceipt", asRead, params);
-  if (db.execute(sql, params) == 0) return std::nullopt;
-  TicketState stored = asRead;
-  stored.totalCents = decimal::toCents(total);
-  return stored;
 }
 
 bool IsPaidStatus(std::string_view status) { return LCase(Trim(std::string(status))) == "paid"; }

@@ -144,6 +144,7 @@ inline constexpr const char* kKitchenTicketColumns = "Ticket, Reprint";
 // discount, summed in cents (LinesTotal with their tax, LinesTax), and its
 // state (TicketStateColumns); none without the ticket.
 std::optional<QueryRow> ReadTicketPayment(Database& db, std::int64_t invoice);
+void PrefetchTicketPayment(Database& db, std::int64_t invoice);
 // The receipt's payment fields and the ticket's number: PayMethod, paynumber,
 // Discount, Ticket.
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row);
@@ -166,11 +167,6 @@ void MarkTicketReprinted(Database& db, std::int64_t invoice);
 // A pick-up handed over: Pickup "Yes", from "No" (a pick-up not yet handed
 // over; any other ticket is left).
 void CloseOutPickup(Database& db, std::int64_t invoice);
-// A bill-later ticket's customer and total, while the ticket stands as
-// read; its state as stored then, none when it no longer stood so (nothing
-// written).
-std::optional<TicketState> SetBillLaterTicket(Database& db, std::int64_t invoice, const std::string& customer,
-                                              double total, const TicketState& asRead);
 // Who accounts for a ticket's money: its employee, and whether it counts as
 // collected already (the manager's, as check-out marks it).
 struct TicketOwner {

@@ -214,19 +214,24 @@ TEST_F(RoundTrips, StartUpWithinItsCount) {
   till.runner().run(script::parseScript("expect visible fraMenu\n", "menu"));
 }
 
-// A refund found by its invoice number, a void and Bill LateR's line, each
-// action within 2 exchanges (the refund's Complete 8, the VOID 7 and the
-// line picked for Bill LateR 6 when each statement went alone): the refund
-// stored once, the voided ticket moved to the voided tickets whole.
+// A refund found by its invoice number, a void, Bill LateR's line and PAY
+// LATER, each action within 2 exchanges (the refund's Complete 8, the VOID
+// 7, the line picked for Bill LateR 6 and PAY LATER with its kitchen ticket
+// 7 when each statement went alone): the refund stored once, the voided
+// ticket moved to the voided tickets whole, the new ticket pending under its
+// name with its kitchen ticket printed and marked.
 TEST_F(RoundTrips, RefundVoidAndBillLaterWithinTheirCounts) {
-  ExpectWithinGoals(Terminal(testing::WalkSetup() + testing::TicketActionsSetup()), testing::TicketActions(),
-                    kScreenOnly);
+  testing::WalkTerminal& till = Terminal(testing::WalkSetup() + testing::TicketActionsSetup());
+  ExpectWithinGoals(till, testing::TicketActions(), kScreenOnly);
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT count(*) || ':' || sum(Total) FROM tblrefund WHERE Invoice = 900100) || '|' || "
                          "(SELECT count(*) FROM tblreceipt WHERE ID = 900101) || '|' || (SELECT Customer || ':' || "
-                         "Total || ':' || Ticket FROM tblVoid WHERE Invoice = 900101)")
+                         "Total || ':' || Ticket FROM tblVoid WHERE Invoice = 900101) || '|' || (SELECT group_concat("
+                         "Customer || ':' || PayMethod || ':' || Status || ':' || cents(Total) || ':' || Reprint) FROM "
+                         "tblreceipt WHERE EmpID = 7001 AND ID <> 900100)")
                 .toTextOrEmpty(),
-            "1:13.75|0|Bo:13.75:90");
+            "1:13.75|0|Bo:13.75:90|Dine-In tckt # 91:Bill Later:Pending:100:Yes");
+  EXPECT_NE(till.printed().find("1    WALK ITEM 1"), std::string::npos);
 }
 
 // The sales screen's indicator timer: its three counts in one exchange.

@@ -76,6 +76,23 @@ inline const LostSave kSaves[] = {
      "click fraSales2.cmdSDelete",
      "fraVoid", "cmdVoid", "Pending Sale Has Been Successfully Voided.",
      "SELECT count(*) FROM tblVoid WHERE Invoice = 9{n}"},
+    // A pending ticket opened from the open orders and billed later again
+    // under a new name, its kitchen ticket sent (the question's default):
+    // stored whole with the mark, or not at all. The earlier tries' tickets
+    // are gone first, so that the try's is the one listed.
+    {"BillLater",
+     "DELETE FROM tblreceipt WHERE Status = 'Pending';INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Ticket, "
+     "SaleType, Customer, PayMethod, Status, Subtotal, Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint) "
+     "VALUES (9{n}, '12/17/2026', '12', '2026', '5:00:00 PM', '4', 'Dine In', 'Bo', 'Bill Later', 'Pending', 12.5, "
+     "1.25, 13.75, 0, 13.75, 1111, 'Manager', 'No', 'No');INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, "
+     "Total, Salestax, ID2, Date, Cost) VALUES (9{n}, 'Burger', 12.5, 1, 13.75, 1.25, '1', '12/17/2026', '1')",
+     "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdPending\ngrid fraDisplay3.flxg 1 0\n"
+     "click fraDisplay3.Command2\nexpect fraSales2.txtSInvoice.Text == \"9{n}\"\ngrid fraSales2.flxg 1 0\n"
+     "click fraSales2.cmdRefund\nset fraBillLater.txtCustomer \"Later {n}\"",
+     "fraBillLater", "cmdPend", "",
+     "SELECT count(*) FROM tblreceipt WHERE ID = 9{n} AND Customer = 'Later {n}' AND PayMethod = 'Bill Later' AND "
+     "Status = 'Pending' AND Reprint = 'Yes' AND (SELECT count(*) FROM tblsales WHERE Invoice = 9{n} AND Customer = "
+     "'Later {n}') = 1"},
     {"SupplierAdd", "", "show fraSuppliers\nclick fraSuppliers.Command5\nset fraSuppliers.txtSupplier \"Farm {n}\"",
      "fraSuppliers", "Command2", "", "SELECT count(*) FROM tblsuppliers WHERE Supplier = 'Farm {n}'"},
     {"CustomerSave",

@@ -5,13 +5,14 @@
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
-#include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sale_calls.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
+#include "tickets/checkout/payment_record.h"
 
 namespace kelvaro {
 
@@ -64,6 +65,13 @@ void fraBillLater::cmdPay_Click() {
   CheckOutSale(a);
 }
 
+// The ticket is billed later in one write, after the kitchen question: read
+// first (with what the kitchen ticket and the check-out window read of it),
+// told at once when it no longer stands as the sales screen read it, then
+// stored as the check-out window's payment, whose transaction checks under
+// its lock that it still stands so, writes it with the kitchen ticket's
+// mark and commits, the indicators read after the commit. On a server: two
+// exchanges, the write lock held in neither across a round trip.
 void fraBillLater::cmdPend_Click() {
   App& a = *app();
   if (!SalesScreenLoaded(a)) return;
@@ -71,26 +79,40 @@ void fraBillLater::cmdPend_Click() {
   const std::string name = Trim(txtCustomer.text());
   const SaleInProgress& sale = a.state<SaleInProgress>();
   const std::int64_t invoice = sale.invoice;
-  // Stored only while the ticket stands as the sales screen read it.
   const std::optional<TicketState> readAs = SaleReadAs(a, invoice);
-  std::optional<TicketState> stored;
-  const bool ran = a.guard("cmdPend_Click", [&] {
-    if (readAs) stored = SetBillLaterTicket(MainDatabase(a), invoice, name, sale.totalAmount(), *readAs);
-  });
-  if (!ran) return;
-  if (!stored) {
+  if (!readAs) {
     unload();
-    TellIfTicketChanged(a, invoice, readAs);
     return;
   }
-  a.forms().get<fraReceipt>().show(fraReceipt::Shown::TenderName, "");
-  KeepTicketStored(a, invoice, *stored);
+  std::shared_ptr<const PaymentTicketRead> read;
+  if (!a.guard("cmdPend_Click", [&] {
+        Database& db = MainDatabase(a);
+        PrefetchTicketColumns(db, invoice, kKitchenTicketColumns);
+        if (sale.editing()) PrefetchTicketPayment(db, invoice);  // the check-out window's load
+        read = ReadTicketForPayment(db, invoice, name);
+      }))
+    return;
+  const TicketStanding found = StandingOf(*read);
+  if (!found.exists || found.state != *readAs) {
+    unload();
+    TellTicketChangedElsewhere(a, invoice, found.exists ? std::optional<TicketState>(found.state) : std::nullopt);
+    return;
+  }
+  fraReceipt& receipt = a.forms().get<fraReceipt>();
+  receipt.show(fraReceipt::Shown::TenderName, "");
   ShowBillLaterCustomer(a, name);
-  if (a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo, "Send To Kitchen") ==
-      MsgAnswer::Yes)
-    PrintSaleTicket(a);
+  const bool kitchen = a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo,
+                                          "Send To Kitchen") == MsgAnswer::Yes;
+  const bool kitchenPrinted = kitchen && PrintSaleTicket(a, KitchenMark::WithPayment);
+  if (a.forms().find<fraReceipt>() == &receipt) receipt.payOnRead(read, kitchenPrinted);
+  a.guard("cmdPend_Click", [&] {
+    MainDatabase(a);
+    PrefetchPickupAndDeliveryChecks(a);
+  });
+  // Stored (or told it changed meanwhile), the check-out window's close
+  // closes this one; a write that failed stored nothing and leaves it open
+  // for the press to be made again.
   SaveBilledLater(a);
-  if (isLoaded()) unload();
 }
 
 }  // namespace kelvaro

@@ -206,13 +206,21 @@ void fraReceipt::Form_Unload(int& /*cancel*/) {
   // The database is not opened again for it: a connection made anew holds
   // nothing.
   readAtOpen_.reset();
+  kitchenPrinted_ = false;
   if (const std::optional<std::int64_t> held = std::exchange(held_, std::nullopt); held && a.dbMain)
     a.dbMain->letGoOfTicket(*held, paidLines_ ? Database::LetGo::WithNextExchange : Database::LetGo::Now);
+  if (std::exchange(closingUnseen_, false)) return;
   if (Form* billLater = a.forms().find("fraBillLater")) billLater->unload();
   if (SalesScreenLoaded(a)) {
     HideSubmenuKey(a);
     a.guard("cmdChkPickup_Click", [&] { CheckPickupAndDeliveryOrders(a); });
   }
+}
+
+void fraReceipt::closeUnseen() {
+  closingUnseen_ = true;
+  unload();
+  closingUnseen_ = false;
 }
 
 }  // namespace kelvaro

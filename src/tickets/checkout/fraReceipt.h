@@ -145,12 +145,21 @@ class fraReceipt : public Form {
   // sales screen read it is told so and the window closes; so does a read
   // that failed (its box shown). False then.
   bool openForPayment();
+  // Bill Later's payment, which one press stores: the ticket as that press
+  // read it (ReadTicketForPayment), which the payment's transaction checks,
+  // and whether the kitchen ticket was printed for it (its mark then stored
+  // with the payment's writes), for the next storePayment.
+  void payOnRead(std::shared_ptr<const PaymentTicketRead> read, bool kitchenPrinted);
   bool storePayment() { return Total(); }
   // A sale type chosen over the window (the sale-type chooser), stored on
   // the ticket while it stands as this window read it; else told as every
   // write changed elsewhere, and the window closed.
   SaleTypeStored storeSaleType(const std::string& saleType);
   void finish() { Command2_Click(); }
+  // The unseen window closed after a write that stored nothing (its box
+  // shown): the sales screen, its indicators and the Bill Later window are
+  // left as they were.
+  void closeUnseen();
   void finishAndPrint() { cmdPrint_Click(); }
   void exit() { cmdExit_Click(); }
   // The total (discount, charge, restocking fee) and the change worked out
@@ -343,6 +352,8 @@ class fraReceipt : public Form {
   // and what was read of it then, for the first payment.
   std::optional<std::int64_t> held_;
   std::shared_ptr<const PaymentTicketRead> readAtOpen_;
+  bool kitchenPrinted_ = false;  // payOnRead's mark, for the next payment
+  bool closingUnseen_ = false;   // closeUnseen under way
 };
 
 }  // namespace kelvaro

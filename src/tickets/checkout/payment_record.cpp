@@ -188,6 +188,7 @@ TicketState QueuePaymentWrites(Database& db, const SalePayment& p, const TicketF
   }
   fields.emplace_back("Cost", FormatNumber(cost.isNull() ? 0.0 : CDbl(cost), "##.00"));
   fields.emplace_back("collected", p.collected ? "Yes" : "No");
+  if (p.kitchenPrinted) fields.emplace_back("Reprint", "Yes");
   if (delivered) fields.emplace_back("Delivered", *delivered);
   const std::optional<PaymentStatus> status = StatusForMethod(f.payMethod, f.total);
   const bool writeStatus = status && (scope == StatusScope::AllMethods ||
@@ -220,6 +221,11 @@ struct PaymentTicketRead {
 std::shared_ptr<const PaymentTicketRead> ReadPaymentTicket(Database& db, std::int64_t invoice,
                                                            const std::string& customer) {
   db.holdTicket(invoice);
+  return ReadTicketForPayment(db, invoice, customer);
+}
+
+std::shared_ptr<const PaymentTicketRead> ReadTicketForPayment(Database& db, std::int64_t invoice,
+                                                              const std::string& customer) {
   auto read = std::make_shared<PaymentTicketRead>();
   read->customer = customer;
   read->facts = ReadTicketFacts(db, invoice, customer);

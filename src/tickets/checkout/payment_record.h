@@ -75,6 +75,9 @@ struct SalePayment {
   // a server the payment then reads it no more before its transaction, which
   // checks under its lock that it still stands so.
   std::shared_ptr<const PaymentTicketRead> readAtOpen;
+  // The kitchen ticket was printed for this payment: its printed mark
+  // (Reprint "Yes") is stored with the payment's own writes.
+  bool kitchenPrinted = false;
 };
 
 // The ticket as a payment that stored nothing found it: gone (voided), or
@@ -92,6 +95,10 @@ struct TicketStanding {
 // StandingOf says how it stood.
 std::shared_ptr<const PaymentTicketRead> ReadPaymentTicket(Database& db, std::int64_t invoice,
                                                            const std::string& customer);
+// The same read without the hold, for a payment stored by one press (Bill
+// Later's), which its own transaction checks.
+std::shared_ptr<const PaymentTicketRead> ReadTicketForPayment(Database& db, std::int64_t invoice,
+                                                              const std::string& customer);
 TicketStanding StandingOf(const PaymentTicketRead& read);
 
 // Rewrites the ticket row and stamps the customer and date onto its lines,

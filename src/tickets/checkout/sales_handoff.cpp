@@ -65,10 +65,15 @@ void BillTicketLater(App& a, const CheckoutTicket& t) {
   if (!t.sale.customer.empty()) r.txtCustomer.setText(t.sale.customer);
   else r.setQuickSale(true);
   r.chooseMethod(3);
+  if (r.storePayment()) {
+    r.finish();
+    return;
+  }
   // A ticket changed at another terminal was told so and shown as it stands:
-  // the window is gone and there is nothing to finish.
-  if (!r.storePayment() && a.forms().find<fraReceipt>() != &r) return;
-  r.finish();
+  // the window is gone and there is nothing to finish. A write that failed
+  // (its box shown) stored nothing: the ticket stays on the screen, and the
+  // Bill Later window open, for the press to be made again.
+  if (a.forms().find<fraReceipt>() == &r) r.closeUnseen();
 }
 
 void PrintFinishedTicket(App& a, const CheckoutTicket& t) {
