@@ -149,22 +149,22 @@ void SetCost(Database& db, std::int64_t id, double cost) {
   QueueWrite(db, "UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
 }
 
-std::optional<std::int64_t> AddCopyRow(Database& db, const PlateCopyFields& f) {
-  try {
-    db.execute("INSERT INTO tblplates (Category, Date, Plate, Creator, Description, Cost, Price, Quick, Waste, "
-               "Small, Medium, Regular, Large, XLarge, SmallC, MediumC, RegularC, LargeC, XLargeC, menuID, Menu, "
-               "Tax, Portion, combo, Pizza) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               {f.category, f.date, f.plate, f.creator, f.description, f.cost, f.price, f.quick, f.waste,
-                f.portions[0], f.portions[1], f.portions[2], f.portions[3], f.portions[4], f.portionCosts[0],
-                f.portionCosts[1], f.portionCosts[2], f.portionCosts[3], f.portionCosts[4], f.menuId, f.menu, f.tax,
-                f.portion, f.combo, f.pizza});
-  } catch (const RuntimeError& e) {
-    if (e.number() == err::kDuplicateKey) return std::nullopt;
-    throw;
-  }
-  return db.lastInsertId();
+QueuedInsert AddCopyRow(Database& db, const PlateCopyFields& f) {
+  QueuedInsert added = QueueInsert(
+      db,
+      "INSERT INTO tblplates (Category, Date, Plate, Creator, Description, Cost, Price, Quick, Waste, "
+      "Small, Medium, Regular, Large, XLarge, SmallC, MediumC, RegularC, LargeC, XLargeC, menuID, Menu, "
+      "Tax, Portion, combo, Pizza) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {f.category, f.date, f.plate, f.creator, f.description, f.cost, f.price, f.quick, f.waste,
+       f.portions[0], f.portions[1], f.portions[2], f.portions[3], f.portions[4], f.portionCosts[0],
+       f.portionCosts[1], f.portionCosts[2], f.portionCosts[3], f.portionCosts[4], f.menuId, f.menu, f.tax,
+       f.portion, f.combo, f.pizza});
+  QueueWrite(db, "UPDATE tblplates SET id2 = id WHERE id = (SELECT last_insert_rowid())");
+  return added;
 }
+
+const char* MenuItemIdOfName() { return "(SELECT id FROM tblplates WHERE Plate = ?)"; }
 
 std::vector<Entry> NamedNew(Database& db) {
   return ReadEntries(db, std::string("SELECT plate, id FROM tblplates WHERE substr(plate, -5) = '- New' COLLATE NOCASE") +
@@ -204,14 +204,13 @@ bool ReadExchangeFields(Database& db, std::int64_t id, const std::function<void(
   return found;
 }
 
-std::int64_t AddExchangeRow(Database& db, const ExchangeRow& r) {
-  db.execute(
-      "INSERT INTO tblplates (Plate, Creator, Cost, Waste, Price, Description, picturepath) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?)",
-      {r.name, r.creator, r.cost, r.waste, r.price, r.description, r.picture});
-  const std::int64_t id = db.lastInsertId();
-  CopyMenuItemKey(db, id);
-  return id;
+QueuedInsert AddExchangeRow(Database& db, const ExchangeRow& r) {
+  QueuedInsert added = QueueInsert(db,
+                                   "INSERT INTO tblplates (Plate, Creator, Cost, Waste, Price, Description, picturepath) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                   {r.name, r.creator, r.cost, r.waste, r.price, r.description, r.picture});
+  QueueWrite(db, "UPDATE tblplates SET id2 = id WHERE id = (SELECT last_insert_rowid())");
+  return added;
 }
 
 }  // namespace plates

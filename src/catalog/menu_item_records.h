@@ -14,6 +14,7 @@
 
 #include "catalog/list_entries.h"
 #include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 
 namespace kelvaro {
 
@@ -106,9 +107,14 @@ void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const s
 // False when no row has that id.
 bool Save(Database& db, std::int64_t id, const PlateRecordFields& fields);
 void SetCost(Database& db, std::int64_t id, double cost);
-// A new menu item of the copy's fields, its id2 not yet set; its id, or
-// nullopt when the name exists (nothing written).
-std::optional<std::int64_t> AddCopyRow(Database& db, const PlateCopyFields& fields);
+// A new menu item of the copy's fields with its id2 set to its id, queued to
+// go with the transaction's commit (QueueInsert); a taken name raises the
+// duplicate-key error (on a server with the commit).
+QueuedInsert AddCopyRow(Database& db, const PlateCopyFields& fields);
+// The id of the menu item bearing the name given as its one value, as a
+// subquery: inside the transaction that added it, the item just added (no
+// two menu items bear one name, letter case ignored).
+const char* MenuItemIdOfName();
 // The menu items whose names end in "- New" (any letter case); whether one
 // ends in exactly "- New".
 std::vector<Entry> NamedNew(Database& db);
@@ -131,9 +137,10 @@ struct ExchangeRow {
   std::string description;
   Variant picture;  // Null when none is stored
 };
-// Adds a menu item of those fields with its key copy; its id. Run inside the
-// transaction that adds its lines.
-std::int64_t AddExchangeRow(Database& db, const ExchangeRow& row);
+// Adds a menu item of those fields with its key copy, queued to go with the
+// commit of the transaction that adds its lines (QueueInsert); a taken name
+// raises the duplicate-key error (on a server with the commit).
+QueuedInsert AddExchangeRow(Database& db, const ExchangeRow& row);
 
 }  // namespace plates
 

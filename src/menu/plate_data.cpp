@@ -116,9 +116,37 @@ void QueueChange(Database& db, std::int64_t plateId, const LineChange& change) {
   }
 }
 
-// A change that meets lines changed meanwhile is worked out again this many
-// times in all before the failure is raised.
-constexpr int kChangeTries = 3;
+// A write resting on what it reads, `once` (its reads, then its writes in
+// the transaction it is given). On a file the transaction is open before
+// the reads, which are made under the write lock. On a server `once` opens
+// it after them and sends its checks (CheckStands) with its writes and its
+// commit; it is made again on what it reads then while they find the rows
+// changed, and the last try's change is raised.
+void WriteOnWhatIsRead(Database& db, const std::function<void(std::optional<Database::Transaction>&)>& once) {
+  if (!db.onServer() || db.inTransaction()) {
+    std::optional<Database::Transaction> t(std::in_place, db);
+    return once(t);
+  }
+  if (!WriteWhileUnchanged([&] {
+        std::optional<Database::Transaction> t;
+        once(t);
+      }))
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The menu item's lines were changed at another terminal while they were read; nothing was "
+                       "stored.",
+                       "plates");
+}
+
+// The transaction opened after the reads, with the check that what they
+// read still stands.
+void OpenAfterReads(Database& db, std::optional<Database::Transaction>& t,
+                    const std::vector<std::pair<std::string, Params>>& checks) {
+  if (t) return;
+  t.emplace(db);
+  for (const auto& [sql, values] : checks)
+    if (!QueueCheck(db, sql, values))
+      throw RuntimeError(err::kInvalidOperation, "The check of what a write rests on could not be sent.", "plates");
+}
 
 // The fields a copied sub-menu takes over (its choices, the extras' prices
 // and costs, its name): the list of names, and the same as text (a missing
@@ -138,15 +166,31 @@ std::pair<std::string, std::string> SubmenuChoiceFields() {
   return {names, texts};
 }
 
-// Copies the first sub-menu row meeting the condition under new keys.
-void CopySubmenu(Database& db, const std::string& condition, const Params& keys, const std::string& plateId,
-                 const std::string& plateId2) {
+// Copies the first sub-menu row meeting the condition under new keys (two
+// SQL values and theirs), queued to go with the commit.
+void CopySubmenu(Database& db, const std::string& condition, const Params& keys, const std::string& newKeys,
+                 const Params& newKeyValues) {
   static const auto [names, texts] = SubmenuChoiceFields();
-  Params params{plateId, plateId2};
+  Params params = newKeyValues;
   params.insert(params.end(), keys.begin(), keys.end());
-  db.execute("INSERT INTO tblSubmenu (PlateID, PlateID2, " + names + ") SELECT ?, ?, " + texts +
-                 " FROM tblSubmenu WHERE " + condition + " ORDER BY ID LIMIT 1",
-             params);
+  QueueInsert(db, "INSERT INTO tblSubmenu (PlateID, PlateID2, " + names + ") SELECT " + newKeys + ", " + texts +
+                      " FROM tblSubmenu WHERE " + condition + " ORDER BY tblSubmenu.ID LIMIT 1",
+              params);
+}
+
+// A SELECT that gives a row while the plate's lines are those of the ids
+// read, no more. Its values put in `values`.
+std::string LineIdsStandSql(const std::vector<Variant>& ids, std::int64_t plateId, Params& values) {
+  std::string listed;
+  for (const Variant& id : ids) {
+    listed += listed.empty() ? "?" : ", ?";
+    values.push_back(id);
+  }
+  const auto count = Variant(static_cast<std::int64_t>(ids.size()));
+  values.insert(values.end(), {Variant(plateId), count, count});
+  return "SELECT 1 FROM (SELECT count(*) AS Lines, count(CASE WHEN " +
+         (listed.empty() ? std::string("1 = 0") : "id IN (" + listed + ")") +
+         " THEN 1 END) AS Same FROM tblplateitems WHERE PlateID = ?) c WHERE c.Lines = ? AND c.Same = ?";
 }
 
 }  // namespace
@@ -191,69 +235,69 @@ void DeleteWithAll(Database& db, std::int64_t id) {
 }
 
 std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
-  Database::Transaction t(db);
-  const std::optional<std::int64_t> added = AddCopyRow(db, f);
-  if (!added) return std::nullopt;
-  const std::int64_t id = *added;
-  const std::string source = std::to_string(sourceId), copy = std::to_string(id);
-  CopyMenuItemKey(db, id);
-  // The item's own row; a line whose id equals the item's has Combi "Yes".
-  CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND coalesce(Combi, '') <> 'Yes'", {source, source}, copy, copy);
-  CopyItems(db, sourceId, id);
-  t.commit();
-  return id;
-}
-
-void CopyItems(Database& db, std::int64_t sourceId, std::int64_t copyId) {
-  const std::string source = std::to_string(sourceId), copy = std::to_string(copyId);
-  std::vector<Variant> sourceLines;
-  db.forEachRow("SELECT id FROM tblplateitems WHERE PlateID = ? ORDER BY id", {sourceId},
-                [&](const std::vector<Variant>& row) { sourceLines.push_back(row[0]); });
-  for (const Variant& line : sourceLines) {
-    db.execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost, ingredid, ParentID, ACost) "
-               "SELECT ?, Quantity, Unit, Item, Cost, ingredid, ParentID, ACost FROM tblplateitems WHERE id = ?",
-               {copyId, line});
-    const std::int64_t lineId = db.lastInsertId();
-    db.execute("UPDATE tblplateitems SET id2 = id WHERE id = ?", {lineId});
-    CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'", {line.toText(), source},
-                std::to_string(lineId), copy);
+  const Variant source(std::to_string(sourceId));
+  // After its insert the copy is named by its name, which no other menu item
+  // bears; a copied line by the id its insert returned.
+  const std::string copy = std::string("CAST(") + MenuItemIdOfName() + " AS TEXT)";
+  const Variant name(f.plate);
+  std::optional<std::int64_t> id;
+  try {
+    WriteOnWhatIsRead(db, [&](std::optional<Database::Transaction>& t) {
+      std::vector<Variant> lines;
+      db.forEachRow("SELECT id FROM tblplateitems WHERE PlateID = ? ORDER BY id", {sourceId},
+                    [&](const std::vector<Variant>& row) { lines.push_back(row[0]); });
+      Params stand;
+      const std::string linesStand = LineIdsStandSql(lines, sourceId, stand);
+      OpenAfterReads(db, t, {{linesStand, stand}});
+      QueuedInsert added = AddCopyRow(db, f);
+      // The item's own row; a line whose id equals the item's has Combi "Yes".
+      CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND coalesce(Combi, '') <> 'Yes'", {source, source},
+                  copy + ", " + copy, {name, name});
+      for (const Variant& line : lines) {
+        QueueInsert(db,
+                    "INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost, ingredid, ParentID, ACost) SELECT " +
+                        std::string(MenuItemIdOfName()) +
+                        ", Quantity, Unit, Item, Cost, ingredid, ParentID, ACost FROM tblplateitems WHERE id = ?",
+                    {name, line});
+        QueueWrite(db, "UPDATE tblplateitems SET id2 = id WHERE id = (SELECT last_insert_rowid())");
+        CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'", {Variant(line.toText()), source},
+                    "CAST((SELECT last_insert_rowid()) AS TEXT), " + copy, {name});
+      }
+      t->commit();
+      id = added.id();
+    });
+  } catch (const RuntimeError& e) {
+    if (e.number() == err::kDuplicateKey) return std::nullopt;
+    throw;
   }
+  return id;
 }
 
 bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterItemKey>& item,
                  const std::function<std::optional<LineChange>(const LinesAsRead&)>& change) {
-  const bool server = db.onServer() && !db.inTransaction();
-  for (int attempt = 1;; ++attempt) {
-    try {
-      // On a file the reads are made under the write lock; on a server
-      // before it, the item's read going with the lines'.
-      std::optional<Database::Transaction> write;
-      if (!server) write.emplace(db);
-      if (item) PrefetchMasterItem(db, *item);
-      LinesAsRead read;
-      read.lines = Lines(db, plateId);
-      if (item) read.item = ReadCheckedMasterItem(db, *item);
-      const std::optional<LineChange> made = change(read);
-      if (!made) return false;
-      if (server) {
-        write.emplace(db);
-        Params stand;
-        const std::string lines = LinesStandSql(read.lines, plateId, stand);
-        if (!QueueCheck(db, lines, stand) || (item && !QueueCheck(db, read.item.stands, read.item.standsValues)))
-          throw RuntimeError(err::kInvalidOperation, "The check of the plate's lines could not be sent.", "ChangeLines");
-      }
-      QueueChange(db, plateId, *made);
-      if (plateId != 0) {
-        const std::optional<double> total = TotalWith(read.lines, *made);
-        SetCost(db, plateId, total ? static_cast<double>(decimal::toCents(*total)) / 100 : 0);
-      }
-      Prefetch(db, kLines, {Variant(plateId)});
-      write->commit();
-      return true;
-    } catch (const RuntimeError& e) {
-      if (!server || e.number() != err::kChangedMeanwhile || attempt == kChangeTries) throw;
+  bool refused = false;
+  WriteOnWhatIsRead(db, [&](std::optional<Database::Transaction>& t) {
+    // On a server the item's read goes with the lines'.
+    if (item) PrefetchMasterItem(db, *item);
+    LinesAsRead read;
+    read.lines = Lines(db, plateId);
+    if (item) read.item = ReadCheckedMasterItem(db, *item);
+    const std::optional<LineChange> made = change(read);
+    refused = !made;
+    if (refused) return;
+    std::vector<std::pair<std::string, Params>> checks(1);
+    checks[0].first = LinesStandSql(read.lines, plateId, checks[0].second);
+    if (item) checks.emplace_back(read.item.stands, read.item.standsValues);
+    OpenAfterReads(db, t, checks);
+    QueueChange(db, plateId, *made);
+    if (plateId != 0) {
+      const std::optional<double> total = TotalWith(read.lines, *made);
+      SetCost(db, plateId, total ? static_cast<double>(decimal::toCents(*total)) / 100 : 0);
     }
-  }
+    Prefetch(db, kLines, {Variant(plateId)});
+    t->commit();
+  });
+  return !refused;
 }
 
 }  // namespace plates

@@ -7,7 +7,10 @@
 #include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "platform/app/variables.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -78,8 +81,8 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
 
 PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next, PlateStore how) {
   PlateImport result;
-  ImportNames names;
-  Database::Transaction t(db);
+  // Every record read first, before anything is written.
+  std::vector<ExchangePlate> plates;
   while (const ReadPlateRecord* read = next()) {
     const ReadPlateRecord& record = *read;
     // A plate the file ends inside may lack item lines or its description:
@@ -94,23 +97,46 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
       result.problems.push_back("Plate " + std::to_string(record.place) + ": " + record.reason);
       continue;
     }
-    const ExchangePlate& p = *record.plate;
-    const bool restore = how == PlateStore::Restore;
-    // An import stores the one-line fields as typing gives them; a restore
-    // gives back what the backup wrote.
-    const auto field = [&](const std::string& text) { return restore ? text : OneLineText(text); };
-    const std::string name = FreeName(db, names, restore ? Trim(p.name) : FirstCapital(field(p.name)));
-    const double waste = LeadingNumber(p.waste);
-    const std::int64_t id =
-        AddExchangeRow(db, {name, field(p.creator), p.cost, waste, p.price, p.description,
-                            restore ? Variant(p.picture) : Variant::null()});
-    for (const auto& item : p.items)
-      db.execute("INSERT INTO tblplateitems (PlateID, id2, Quantity, Unit, Item, Cost) VALUES (?, ?, ?, ?, ?, ?)",
-                 {id, id, item.quantity, field(item.unit), field(item.item), item.cost});
-    result.ids.push_back(id);
+    plates.push_back(*record.plate);
   }
-  t.commit();
-  return result;
+  const bool restore = how == PlateStore::Restore;
+  // An import stores the one-line fields as typing gives them; a restore
+  // gives back what the backup wrote.
+  const auto field = [&](const std::string& text) { return restore ? text : OneLineText(text); };
+  // The names free are read on a file under the write lock; on a server
+  // before it, and a name another terminal took meanwhile (its index
+  // refuses it) stores nothing: the names are read again, a few times. The
+  // plates and their lines go out with the commit, a line naming its plate
+  // by the name no other menu item bears.
+  const bool server = db.onServer() && !db.inTransaction();
+  for (int attempt = 1;; ++attempt) {
+    try {
+      std::optional<Database::Transaction> t;
+      if (!server) t.emplace(db);
+      ImportNames names;
+      std::vector<std::string> chosen;
+      for (const ExchangePlate& p : plates)
+        chosen.push_back(FreeName(db, names, restore ? Trim(p.name) : FirstCapital(field(p.name))));
+      if (server) t.emplace(db);
+      std::vector<QueuedInsert> added;
+      for (std::size_t i = 0; i < plates.size(); ++i) {
+        const ExchangePlate& p = plates[i];
+        added.push_back(AddExchangeRow(db, {chosen[i], field(p.creator), p.cost, LeadingNumber(p.waste), p.price,
+                                            p.description, restore ? Variant(p.picture) : Variant::null()}));
+        const std::string plate = MenuItemIdOfName();
+        for (const auto& item : p.items)
+          QueueInsert(db,
+                      "INSERT INTO tblplateitems (PlateID, id2, Quantity, Unit, Item, Cost) VALUES (" + plate + ", " +
+                          plate + ", ?, ?, ?, ?)",
+                      {chosen[i], chosen[i], item.quantity, field(item.unit), field(item.item), item.cost});
+      }
+      t->commit();
+      for (QueuedInsert& plate : added) result.ids.push_back(plate.id().value_or(0));
+      return result;
+    } catch (const RuntimeError& e) {
+      if (!server || e.number() != err::kDuplicateKey || attempt == kCheckedWriteTries) throw;
+    }
+  }
 }
 
 }  // namespace plates

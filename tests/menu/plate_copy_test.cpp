@@ -3,6 +3,11 @@
 // leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
+#include "core/schema/schema_steps.h"
+#include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "menu/plate_data.h"
 #include "platform/data/database.h"
@@ -10,9 +15,17 @@
 namespace kelvaro {
 namespace {
 
-class PlateCopy : public ::testing::Test {
+// On the shop's file, or on a database of the test run's server (true).
+class PlateCopy : public ::testing::TestWithParam<bool> {
  protected:
-  Database& db() { return t.db(); }
+  void SetUp() override {
+    if (!GetParam()) return;
+    server_.emplace();
+    if (!server_->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    RunAllSchemaSteps(*Database::open(server_->tcpAddress(), true));
+    onServer_ = Database::open(server_->tcpAddress());
+  }
+  Database& db() { return onServer_ ? *onServer_ : t.db(); }
   std::string text(const std::string& sql) { return db().scalar(sql).toTextOrEmpty(); }
   // A menu item with three lines; only the second line has a sub-menu row,
   // stored before the item's own.
@@ -35,9 +48,11 @@ class PlateCopy : public ::testing::Test {
     return f;
   }
   testing::ShopApp t;
+  std::optional<testing::ServerDatabase> server_;
+  std::unique_ptr<Database> onServer_;
 };
 
-TEST_F(PlateCopy, LinesAndSubmenuRowsFollowTheNewIds) {
+TEST_P(PlateCopy, LinesAndSubmenuRowsFollowTheNewIds) {
   // plate id, first line id: plain ids; an item id equal to a line's id; ids
   // beyond 32767.
   const std::pair<std::int64_t, std::int64_t> cases[] = {{10, 100}, {101, 100}, {40000, 70000}};
@@ -63,7 +78,7 @@ TEST_F(PlateCopy, LinesAndSubmenuRowsFollowTheNewIds) {
   }
 }
 
-TEST_F(PlateCopy, ATakenNameLeavesNoRow) {
+TEST_P(PlateCopy, ATakenNameLeavesNoRow) {
   seed(10, 100);
   db().execute("INSERT INTO tblplates (id, Plate, Waste) VALUES (11, 'SOUP (COPY)', 0)");
   EXPECT_FALSE(plates::Copy(db(), 10, fields("Soup (Copy)")));
@@ -71,6 +86,9 @@ TEST_F(PlateCopy, ATakenNameLeavesNoRow) {
   EXPECT_EQ(text("SELECT count(*) FROM tblplateitems"), "3");
   EXPECT_EQ(text("SELECT count(*) FROM tblSubmenu"), "2");
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, PlateCopy, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& on) { return on.param ? "Server" : "File"; });
 
 }  // namespace
 }  // namespace kelvaro
