@@ -149,8 +149,8 @@ void SetCost(Database& db, std::int64_t id, double cost) {
   QueueWrite(db, "UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
 }
 
-QueuedInsert AddCopyRow(Database& db, const PlateCopyFields& f) {
-  QueuedInsert added = QueueInsert(
+void AddCopyRow(Database& db, const PlateCopyFields& f) {
+  QueueInsert(
       db,
       "INSERT INTO tblplates (Category, Date, Plate, Creator, Description, Cost, Price, Quick, Waste, "
       "Small, Medium, Regular, Large, XLarge, SmallC, MediumC, RegularC, LargeC, XLargeC, menuID, Menu, "
@@ -161,7 +161,6 @@ QueuedInsert AddCopyRow(Database& db, const PlateCopyFields& f) {
        f.portionCosts[1], f.portionCosts[2], f.portionCosts[3], f.portionCosts[4], f.menuId, f.menu, f.tax,
        f.portion, f.combo, f.pizza});
   QueueWrite(db, "UPDATE tblplates SET id2 = id WHERE id = (SELECT last_insert_rowid())");
-  return added;
 }
 
 const char* MenuItemIdOfName() { return "(SELECT id FROM tblplates WHERE Plate = ?)"; }
@@ -192,6 +191,12 @@ void SetWaste(Database& db, std::int64_t id, double waste, std::optional<double>
 
 bool NameTaken(Database& db, const std::string& name) {
   return !db.scalar("SELECT 1 FROM tblplates WHERE Plate = ? COLLATE NOCASE LIMIT 1", {name}).isNull();
+}
+
+std::optional<std::int64_t> MenuItemNamed(Database& db, const std::string& name) {
+  const Variant id = db.scalar(std::string("SELECT ") + MenuItemIdOfName(), {name});
+  if (id.isNull() || id.isEmpty()) return std::nullopt;
+  return id.toInt64();
 }
 
 bool ReadExchangeFields(Database& db, std::int64_t id, const std::function<void(const Database::RowView&)>& row) {

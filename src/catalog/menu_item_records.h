@@ -108,9 +108,9 @@ void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const s
 bool Save(Database& db, std::int64_t id, const PlateRecordFields& fields);
 void SetCost(Database& db, std::int64_t id, double cost);
 // A new menu item of the copy's fields with its id2 set to its id, queued to
-// go with the transaction's commit (QueueInsert); a taken name raises the
-// duplicate-key error (on a server with the commit).
-QueuedInsert AddCopyRow(Database& db, const PlateCopyFields& fields);
+// go with the transaction's commit; a taken name raises the duplicate-key
+// error (on a server with the commit).
+void AddCopyRow(Database& db, const PlateCopyFields& fields);
 // The id of the menu item bearing the name given as its one value, as a
 // subquery: inside the transaction that added it, the item just added (no
 // two menu items bear one name, letter case ignored).
@@ -127,6 +127,9 @@ void SetWaste(Database& db, std::int64_t id, double waste, std::optional<double>
 
 // A menu item bears the name, letter case ignored.
 bool NameTaken(Database& db, const std::string& name);
+// The id of the menu item bearing the name, letter case ignored; none when
+// no item bears it.
+std::optional<std::int64_t> MenuItemNamed(Database& db, const std::string& name);
 // The menu item's fields an exchange file holds (Plate, Creator, picturepath,
 // Cost, Waste, Price, Description), read in place; false when there is none.
 bool ReadExchangeFields(Database& db, std::int64_t id, const std::function<void(const Database::RowView&)>& row);

@@ -234,13 +234,12 @@ void DeleteWithAll(Database& db, std::int64_t id) {
   t.commit();
 }
 
-std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
+bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
   const Variant source(std::to_string(sourceId));
   // After its insert the copy is named by its name, which no other menu item
   // bears; a copied line by the id its insert returned.
   const std::string copy = std::string("CAST(") + MenuItemIdOfName() + " AS TEXT)";
   const Variant name(f.plate);
-  std::optional<std::int64_t> id;
   try {
     WriteOnWhatIsRead(db, [&](std::optional<Database::Transaction>& t) {
       std::vector<Variant> lines;
@@ -249,7 +248,7 @@ std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const Plat
       Params stand;
       const std::string linesStand = LineIdsStandSql(lines, sourceId, stand);
       OpenAfterReads(db, t, {{linesStand, stand}});
-      QueuedInsert added = AddCopyRow(db, f);
+      AddCopyRow(db, f);
       // The item's own row; a line whose id equals the item's has Combi "Yes".
       CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND coalesce(Combi, '') <> 'Yes'", {source, source},
                   copy + ", " + copy, {name, name});
@@ -264,13 +263,12 @@ std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const Plat
                     "CAST((SELECT last_insert_rowid()) AS TEXT), " + copy, {name});
       }
       t->commit();
-      id = added.id();
     });
   } catch (const RuntimeError& e) {
-    if (e.number() == err::kDuplicateKey) return std::nullopt;
+    if (e.number() == err::kDuplicateKey) return false;
     throw;
   }
-  return id;
+  return true;
 }
 
 bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterItemKey>& item,

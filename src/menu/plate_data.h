@@ -49,12 +49,12 @@ void DeleteWithLines(Database& db, std::int64_t id);
 void DeleteWithAll(Database& db, std::int64_t id);
 // A new menu item from the fields, with a copy of the source's own sub-menu
 // and of its item lines, each with the sub-menu row of the line (found by
-// the line's id and its item's id), in one transaction; its id, or nullopt
-// when the name exists (nothing written). The source's lines are read
+// the line's id and its item's id), in one transaction; false when the name
+// exists (nothing written). The source's lines are read
 // before it (on a server outside the write lock, and checked under it: lines
 // changed meanwhile are read again, a few times) and the copy goes out with
 // its commit.
-std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& fields);
+bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& fields);
 
 // A change of one of a plate's item lines, worked out from the lines as
 // read: a line added (its id2 set to its id) or rewritten with the fields,

@@ -131,7 +131,18 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
                       {chosen[i], chosen[i], item.quantity, field(item.unit), field(item.item), item.cost});
       }
       t->commit();
-      for (QueuedInsert& plate : added) result.ids.push_back(plate.id().value_or(0));
+      // A plate stored whose id was lost with the commit's answer is found
+      // by its name, which no other menu item bears.
+      const auto storedId = [&](QueuedInsert& plate, const std::string& name) {
+        try {
+          return plate.id();
+        } catch (const RuntimeError& e) {
+          if (e.number() != err::kConnectionFailed) throw;
+        }
+        return MenuItemNamed(db, name);
+      };
+      for (std::size_t i = 0; i < added.size(); ++i)
+        if (const std::optional<std::int64_t> id = storedId(added[i], chosen[i])) result.ids.push_back(*id);
       return result;
     } catch (const RuntimeError& e) {
       if (!server || e.number() != err::kDuplicateKey || attempt == kCheckedWriteTries) throw;

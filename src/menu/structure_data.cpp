@@ -23,11 +23,11 @@ std::string Text(const Variant& v) { return v.toTextOrEmpty(); }
 namespace menus {
 
 // The writes of a menu go with their commit (QueueWrite): on a server one
-// exchange, which takes the write lock and lets go of it. The menu's id is
-// the one its insert returned, read in the statements after it.
-std::int64_t Add(Database& db, const std::string& name) {
+// exchange, which takes the write lock and lets go of it. The new menu is
+// known by the id its insert returned, read in the statements after it.
+void Add(Database& db, const std::string& name) {
   Database::Transaction t(db);
-  QueuedInsert added = QueueInsert(db, "INSERT INTO tblQMenu (Menu) VALUES (?)", {name});
+  QueueInsert(db, "INSERT INTO tblQMenu (Menu) VALUES (?)", {name});
   QueueWrite(db, "UPDATE tblQMenu SET MenuID = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
   std::string fields = "Category, CategoryName", values = "ID, Menu";
   for (int k = 1; k <= 18; ++k) {
@@ -37,7 +37,6 @@ std::int64_t Add(Database& db, const std::string& name) {
   QueueWrite(db, "INSERT INTO tblMenuTab (" + fields + ") SELECT " + values +
                      " FROM tblQMenu WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
-  return added.id().value_or(0);
 }
 
 void Rename(Database& db, std::int64_t menuId, const std::string& name) {

@@ -19,8 +19,8 @@ class Database;
 namespace menus {
 
 // A new menu (its MenuID = its ID) with its tab row (CategoryName = the name,
-// Menu1 to Menu18 one blank each), in one transaction; its id.
-std::int64_t Add(Database& db, const std::string& name);
+// Menu1 to Menu18 one blank each), in one transaction.
+void Add(Database& db, const std::string& name);
 // The menu's name, its tab row's CategoryName and the Menu of the menu items
 // whose menuid is the menu's id, in one transaction.
 void Rename(Database& db, std::int64_t menuId, const std::string& name);

@@ -62,10 +62,9 @@ TEST_P(PlateCopy, LinesAndSubmenuRowsFollowTheNewIds) {
     db().execute("DELETE FROM tblplateitems");
     db().execute("DELETE FROM tblSubmenu");
     seed(plateId, lineId);
-    const auto copy = plates::Copy(db(), plateId, fields("Soup (Copy)"));
-    ASSERT_TRUE(copy);
-    const std::string c = std::to_string(*copy);
-    EXPECT_GT(*copy, plateId);
+    ASSERT_TRUE(plates::Copy(db(), plateId, fields("Soup (Copy)")));
+    const std::string c = text("SELECT id FROM tblplates WHERE Plate = 'Soup (Copy)'");
+    EXPECT_GT(std::stoll(c), plateId);
     EXPECT_EQ(text("SELECT SmallC FROM tblplates WHERE id = " + c), "1.1");
     EXPECT_EQ(text("SELECT group_concat(item || ':' || ACost, ',') FROM (SELECT item, ACost FROM tblplateitems "
                    "WHERE PlateID = " + c + " ORDER BY id)"),

@@ -163,6 +163,13 @@ inline const LostSave kSaves[] = {
      "fraPlate", "cmdDeleteI", "",
      "SELECT (SELECT 1 - count(*) FROM tblplateitems WHERE item = 'Flour {n}') + 2 * (SELECT 1 - count(*) FROM "
      "tblplateitems WHERE item = 'Salt {n}')"},
+    // A second copy of a plate is refused ("This Menu Item already has a copy !").
+    {"PlateCopy",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1, 'lb', 'Flour {n}', 0.25 FROM "
+     "tblplates WHERE Plate = 'Soup {n}'",
+     "show fraPlate\nselect fraPlate.lstPlate \"Soup {n}\"", "fraPlate", "mnuCopy", "",
+     "SELECT count(*) FROM tblplates WHERE Plate = 'Soup {n} (Copy)'"},
     {"PlateDelete",
      "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Gone {n}', 'Main', '1', 'Entrees', 0);"
      "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1, 'lb', 'Flour {n}', 0.25 FROM "
