@@ -3,7 +3,8 @@
 // the terminal's link meanwhile): the check with the commit finds the item
 // changed, nothing of the first booking is stored, and the finish is worked
 // out again on the item as it now stands: booked in its new units, or
-// refused naming them, the invoice then stored once or not at all.
+// refused naming them, the invoice then stored once or not at all; changed
+// again before every try's commit, the user is told and nothing is stored.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/dialogs/scripted_dialogs.h"
 
 namespace kelvaro {
@@ -40,16 +42,22 @@ TEST(InvoiceChangedElsewhere, FinishIsWorkedOutAgainOnTheItemAsItNowStands) {
   ASSERT_TRUE(shop.open());
   const auto server = Database::open(shop.db().tcpAddress());
   struct Case {
-    const char* change;  // the other terminal's, on the item
+    const char* change;  // the other terminal's, on the item, before each held commit
+    int times;           // how many of the finish's tries it meets
     const char* box;     // the finish's box after "Inventory will now be updated" ("" for none)
     const char* stored;  // the item's Onhand, UnitPrice and the invoice's headers
   } cases[] = {
       // A Case of 12 now: 6 each are half a Case.
-      {"UnitSpec = '12'", "", "6.5|14.4|1"},
+      {"UnitSpec = '12'", 1, "", "6.5|14.4|1"},
       // No pack size: an each can't be counted in a Case.
-      {"UnitSpec = ''",
+      {"UnitSpec = ''", 1,
        "Butter is kept in Case with no pack size, so a line in each can't be counted in it. Give the item the number "
        "of each in one Case and try again.",
+       "6.0|36.0|0"},
+      // Changed again before each try's commit: the user is told, nothing stored.
+      {"UnitSpec = CASE WHEN UnitSpec = '12' THEN '24' ELSE '12' END", kCheckedWriteTries,
+       "The items of this invoice were changed at another terminal: nothing was stored. Press FINISH again to book "
+       "them as they now stand.",
        "6.0|36.0|0"},
   };
   int n = 0;
@@ -64,17 +72,22 @@ TEST(InvoiceChangedElsewhere, FinishIsWorkedOutAgainOnTheItemAsItNowStands) {
     till.runner().run(script::parseScript(OpenInvoice(invoice), "open"));
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
     const std::size_t before = dialogs.messages().size();
-    // The finish's read goes through; its commit waits on the link while the
-    // other terminal changes the item.
+    // Each try's read goes through; its commit waits on the link while the
+    // other terminal changes the item (the next try's stall armed as the
+    // link goes on: past the rolled-back try's end and the next try's read).
     ASSERT_EQ(shop.proxy().command("stall-one-after 1"), "ok");
     std::thread other([&] {
-      for (int i = 0; i < 500 && shop.proxy().held() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      server->execute(std::string("UPDATE tblingredlist SET ") + c.change + " WHERE ItemID = 'BU1'");
-      shop.proxy().command("thaw");
+      for (int time = 1; time <= c.times; ++time) {
+        for (int i = 0; i < 500 && shop.proxy().held() < 1; ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        server->execute(std::string("UPDATE tblingredlist SET ") + c.change + " WHERE ItemID = 'BU1'");
+        shop.proxy().command(time < c.times ? "thaw-then-stall-one-after 2" : "thaw");
+      }
     });
     till.runner().run(script::parseScript("answer Yes\nclick fraMainInv2.cmdPNew\n", "finish"));
     other.join();
     const std::vector<DialogRecord> all = dialogs.messages();
+    ASSERT_EQ(shop.proxy().command("thaw"), "ok");
     std::string boxes;
     for (std::size_t i = before; i < all.size(); ++i)
       if (all[i].text != "Inventory will now be updated") boxes += all[i].text;
