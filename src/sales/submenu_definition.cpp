@@ -63,13 +63,17 @@ void SaveSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition&
     params.push_back(Variant(value.value_or("")));
     assignments += ", " + field + " = ?" + std::to_string(params.size());
   });
+  // The plate's row made when it has none, and its first row written, with
+  // the commit: on a server one exchange, which takes the write lock and
+  // lets go of it.
   Database::Transaction write(db);
-  const auto existing =
-      FirstRow(db, "SELECT ID FROM tblSubmenu WHERE PlateID = ?1 ORDER BY ID", {Variant(keys.plateId)});
-  if (!existing) db.execute("INSERT INTO tblSubmenu (PlateID) VALUES (?1)", {Variant(keys.plateId)});
-  const Variant id = existing ? existing->field("ID") : Variant(db.lastInsertId());
-  params.push_back(id);
-  db.execute("UPDATE tblSubmenu SET PlateID = ?1, " + assignments + " WHERE ID = ?" + std::to_string(params.size()),
+  QueueInsert(db,
+              "INSERT INTO tblSubmenu (PlateID) SELECT CAST(?1 AS TEXT) WHERE NOT EXISTS "
+              "(SELECT 1 FROM tblSubmenu WHERE PlateID = ?1)",
+              {Variant(keys.plateId)});
+  QueueWrite(db,
+             "UPDATE tblSubmenu SET PlateID = ?1, " + assignments +
+                 " WHERE ID = (SELECT ID FROM tblSubmenu WHERE PlateID = ?1 ORDER BY ID LIMIT 1)",
              params);
   write.commit();
 }
