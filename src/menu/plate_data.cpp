@@ -2,13 +2,13 @@
 #include "menu/plate_data.h"
 
 #include "catalog/menu_item_records.h"
-#include "platform/data/database.h"
 #include "core/text_helpers.h"
 #include "platform/data/data_errors.h"
+#include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/decimal.h"
-#include "platform/value/runtime_error.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -119,8 +119,8 @@ void QueueChange(Database& db, std::int64_t plateId, const LineChange& change) {
 // A write resting on what it reads, `once` (its reads, then its writes in
 // the transaction it is given). On a file the transaction is open before
 // the reads, which are made under the write lock. On a server `once` opens
-// it after them and sends its checks (CheckStands) with its writes and its
-// commit; it is made again on what it reads then while they find the rows
+// it after them (OpenAfterReads) and sends its checks with its writes and
+// its commit; it is made again on what it reads then while they find the rows
 // changed, and the last try's change is raised.
 void WriteOnWhatIsRead(Database& db, const std::function<void(std::optional<Database::Transaction>&)>& once) {
   if (!db.onServer() || db.inTransaction()) {
@@ -137,8 +137,9 @@ void WriteOnWhatIsRead(Database& db, const std::function<void(std::optional<Data
                        "plates");
 }
 
-// The transaction opened after the reads, with the check that what they
-// read still stands.
+// On a server, the transaction opened after the reads, with the checks that
+// what they read still stands (on a file it is open already: the reads were
+// made under the lock).
 void OpenAfterReads(Database& db, std::optional<Database::Transaction>& t,
                     const std::vector<std::pair<std::string, Params>>& checks) {
   if (t) return;
