@@ -2,7 +2,9 @@
 #include "inventory/supplier_data.h"
 
 #include "catalog/item_list_records.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
@@ -71,17 +73,27 @@ std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& nam
   return items;
 }
 
-std::int64_t AddSupplier(Database& db, const SupplierRecord& r) {
-  Database::Transaction t(db);
-  refuseTakenName(db, r.name, -1);
-  db.execute(
-      "insert into tblsuppliers (Supplier, quickname, quickcontact, email, Address1, Address2, Address3, Address4, "
-      "notes) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      fieldsOf(r));
-  const std::int64_t id = db.lastInsertId();
-  db.execute("update tblsuppliers set supplierid2 = ? where id = ?", {id, id});
-  t.commit();
-  return id;
+// On a server the name's check goes under the lock with the insert and the
+// commit, in one exchange: a name taken meanwhile stores nothing and is
+// refused as a taken one. The new row's supplierid2 is its id, set by its
+// name (the one row of that name).
+void AddSupplier(Database& db, const SupplierRecord& r) {
+  try {
+    Database::Transaction t(db);
+    if (!QueueCheck(db, "select 1 where not exists (select 1 from tblsuppliers where Supplier = ?)", {r.name}))
+      refuseTakenName(db, r.name, -1);
+    QueueInsert(
+        db,
+        "insert into tblsuppliers (Supplier, quickname, quickcontact, email, Address1, Address2, Address3, Address4, "
+        "notes) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        fieldsOf(r));
+    QueueWrite(db, "update tblsuppliers set supplierid2 = id where Supplier = CAST(? AS TEXT)", {r.name});
+    t.commit();
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    refuseTakenName(db, r.name, -1);
+    throw;
+  }
 }
 
 bool UpdateSupplier(Database& db, std::int64_t id, const SupplierRecord& r, const std::string& oldName) {

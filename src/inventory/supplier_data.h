@@ -37,9 +37,9 @@ struct SuppliedItem {
 // The items whose supplier name is `name`, letter case ignored, in stored order.
 std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& name);
 
-// Adds a supplier (supplierid2 its own id) in one transaction; returns the id.
-// A name another supplier bears (letter case ignored) raises 3022.
-std::int64_t AddSupplier(Database& db, const SupplierRecord& r);
+// Adds a supplier (supplierid2 its own id) in one transaction. A name
+// another supplier bears (letter case ignored) raises 3022.
+void AddSupplier(Database& db, const SupplierRecord& r);
 // Rewrites the supplier with that id and carries the new name into the items
 // that bore the old one (letter case ignored), in one transaction; false,
 // writing nothing, when the supplier is gone. 3022 as AddSupplier, and then

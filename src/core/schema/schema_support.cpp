@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/schema/schema_catalog.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/names.h"
 
 namespace kelvaro::schema {
@@ -105,10 +106,11 @@ void EnsureIndexes(Database& db, const TableDef& def) {
   }
 }
 
-std::int64_t InsertRow(Database& db, const std::string& table, const Row& row) {
+namespace {
+
+std::string InsertRowSql(const std::string& table, const Row& row, Params& values) {
   std::string columns;
   std::string marks;
-  Params values;
   for (const auto& [field, value] : row) {
     if (!columns.empty()) {
       columns += ", ";
@@ -116,10 +118,23 @@ std::int64_t InsertRow(Database& db, const std::string& table, const Row& row) {
     }
     columns += quoteIdentifier(field);
     values.push_back(value);
-    marks += "?" + std::to_string(values.size());
+    marks += "?";
   }
-  db.execute("INSERT INTO " + quoteIdentifier(table) + " (" + columns + ") VALUES (" + marks + ")", values);
+  return "INSERT INTO " + quoteIdentifier(table) + " (" + columns + ") VALUES (" + marks + ")";
+}
+
+}  // namespace
+
+std::int64_t InsertRow(Database& db, const std::string& table, const Row& row) {
+  Params values;
+  db.execute(InsertRowSql(table, row, values), values);
   return db.lastInsertId();
+}
+
+void QueueInsertRow(Database& db, const std::string& table, const Row& row) {
+  Params values;
+  const std::string sql = InsertRowSql(table, row, values);
+  QueueInsert(db, sql, values);
 }
 
 }  // namespace kelvaro::schema

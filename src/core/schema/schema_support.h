@@ -38,6 +38,9 @@ void EnsureIndexes(Database& db, const TableDef& def);
 void EnsureServerOnlyIndexes(Database& db, const TableDef& def);
 // Inserts one row; returns its rowid.
 std::int64_t InsertRow(Database& db, const std::string& table, const Row& row);
+// The same, its rowid not asked: in a transaction on a server it goes with
+// the transaction's next exchange (QueueInsert).
+void QueueInsertRow(Database& db, const std::string& table, const Row& row);
 bool TableIsEmpty(Database& db, const std::string& table);
 
 }  // namespace kelvaro::schema

@@ -4,6 +4,7 @@
 #include "core/manager_number.h"
 #include "core/schema/schema_support.h"
 #include "platform/value/text.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
@@ -21,15 +22,18 @@ constexpr const char* kEmployeeTables[] = {"tblemployee", "tblschedule", "tblclo
 // count of rows changed.
 // The update of an employee's rows of a table to these values, its values
 // put in `params`.
+// Its marks plain, each meeting its field, so that on a server the update
+// is queued also on its first run.
 std::string updateStatement(const std::string& table, std::int64_t empId, const FieldValues& values, Params& params) {
   std::string sets;
-  params = {Variant(empId)};
+  params.clear();
   for (const auto& [field, value] : values) {
-    if (params.size() > 1) sets += ", ";
+    if (!params.empty()) sets += ", ";
     params.push_back(value);
-    sets += quoteIdentifier(field) + " = ?" + std::to_string(params.size());
+    sets += quoteIdentifier(field) + " = ?";
   }
-  return "UPDATE " + quoteIdentifier(table) + " SET " + sets + " WHERE EmpID = ?1";
+  params.emplace_back(empId);
+  return "UPDATE " + quoteIdentifier(table) + " SET " + sets + " WHERE EmpID = ?";
 }
 
 std::int64_t updateRows(Database& db, const std::string& table, std::int64_t empId, const FieldValues& values) {
@@ -157,19 +161,29 @@ std::optional<QueryRow> ReadEmployee(Database& db, std::int64_t empId) {
 }
 
 void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& schedule) {
+  // Both rows go with the commit, in one exchange on a server.
   Database::Transaction tx(db);
-  schema::InsertRow(db, "tblschedule", schedule);
-  schema::InsertRow(db, "tblemployee", employee);
+  schema::QueueInsertRow(db, "tblschedule", schedule);
+  schema::QueueInsertRow(db, "tblemployee", employee);
   tx.commit();
 }
 
 void UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& employee, const FieldValues& schedule,
                     const std::string& name) {
   Database::Transaction tx(db);
+  // On a server the employee's row is checked to be there under the lock,
+  // with the writes and the commit in one exchange.
+  const bool checked = QueueCheck(db, "SELECT 1 FROM tblemployee WHERE EmpID = ?", {Variant(empId)});
   queueRows(db, "tblschedule", empId, schedule);
   queueRows(db, "tblpaycheck", empId, {{"Name", Variant(name)}});
-  if (updateRows(db, "tblemployee", empId, employee) == 0) throw RuntimeError(3021, "No current record.");
-  tx.commit();
+  if (checked) queueRows(db, "tblemployee", empId, employee);
+  else if (updateRows(db, "tblemployee", empId, employee) == 0) throw RuntimeError(3021, "No current record.");
+  try {
+    tx.commit();
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    throw RuntimeError(3021, "No current record.");
+  }
 }
 
 void DeleteEmployee(Database& db, std::int64_t empId) {
