@@ -1,0 +1,241 @@
+// Three tills selling on the server (the lunch rush's tills, bench/sales/
+// rush_tills.h) while a fourth terminal, through a proxy of its own
+// (tests/fixtures/pg_proxy.h), makes a locking write: a refund, a void, a
+// close-out's Complete, a plate save. Stalled, the fourth terminal's link
+// holds the answer of each exchange of the write in turn for 2 seconds
+// (within the 2.5 seconds after which a terminal asks about a silent answer),
+// as Wi-Fi failing one terminal does; unstalled, the same write goes through
+// at once. Each figure is the three tills' time a sale over the round (the
+// round's seconds by its sales), so that a stalled write's beside the
+// unstalled run (bench/pairs.txt) is the tills' sales a minute as a ratio.
+// On a server only (KELVARO_BENCH_SERVER); registers nothing on the file.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fixtures/busy_year.h"
+#include "fixtures/pg_proxy.h"
+#include "fixtures/round_trip_walk.h"
+#include "platform/data/database.h"
+#include "sales/rush_tills.h"
+
+namespace {
+
+using kelvaro::Database;
+using kelvaro::Variant;
+using namespace std::chrono_literals;
+
+constexpr int kTills = 3;
+constexpr auto kStall = 2s;      // each held answer
+constexpr auto kBefore = 1s;     // selling before the write, and after it
+constexpr auto kUnstalled = 6s;  // the selling time of a round without the stall
+
+// A write of the fourth terminal: its rows set up (`n` a number of its own
+// each time) and the commands up to the press; the press.
+struct LockingWrite {
+  const char* name;
+  std::function<std::string(Database&, int)> ready;
+  const char* press;
+};
+
+// A ticket of the walks' cashier on the walks' day, its new ID.
+std::int64_t Ticket(Database& db, const char* payMethod, const char* status, std::int64_t empId,
+                    const std::string& employee) {
+  db.execute("INSERT INTO tblreceipt (Date, Month, Year, Time, Ticket, SaleType, Customer, PayMethod, Status, "
+             "Subtotal, Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint, Delivered) VALUES "
+             "('12/17/2026', '12', '2026', '5:00:00 PM', '90', 'Dine In', 'Bo', ?1, ?2, 12.5, 1.25, 13.75, 0, 0, "
+             "?3, ?4, 'No', 'Yes', 'No')",
+             {Variant(payMethod), Variant(status), Variant(empId), Variant(employee)});
+  const std::int64_t id = db.lastInsertId();
+  db.execute("INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date, Cost) VALUES "
+             "(?1, 'Burger', 12.5, 1, 13.75, 1.25, '1', '12/17/2026', '1')",
+             {Variant(id)});
+  return id;
+}
+
+const std::vector<LockingWrite>& Writes() {
+  static const std::vector<LockingWrite> writes = {
+      {"refund",
+       [](Database& db, int) {
+         const std::int64_t id = Ticket(db, "Cash", "Paid", 7001, "Walk Cashier");
+         return "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\n"
+                "set fraSales2.txtSInvoice \"" + std::to_string(id) + "\"\nset fraSales2.cmdSearch True\n"
+                "click fraSales2.cmdRefund";
+       },
+       "click fraReceipt.Command1"},
+      {"void",
+       [](Database& db, int) {
+         const std::int64_t id = Ticket(db, "Bill Later", "Pending", 1111, "Manager");
+         return "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"" + std::to_string(id) +
+                "\"\nset fraSales2.cmdSearch True\nset fraSales2.cmdSDelete.Enabled \"True\"\nanswer Yes\n"
+                "click fraSales2.cmdSDelete";
+       },
+       "click fraVoid.cmdVoid"},
+      {"close_out",
+       [](Database& db, int n) {
+         const std::int64_t empId = 880000 + n;
+         const std::string name = "Shift " + std::to_string(n);
+         db.execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (?1, ?2, ?3)",
+                    {Variant(empId), Variant(name), Variant(std::to_string(empId))});
+         db.execute("INSERT INTO tblservers (EmpID, Employee, TimeOUT) VALUES (?1, ?2, '------------')",
+                    {Variant(empId), Variant(name)});
+         Ticket(db, "Cash", "Paid", empId, name);
+         return "show fraCollect\nselect fraCollect.cboEmployee \"" + name +
+                "\"\ntype fraCollect.txtAmount \"13.75\"";
+       },
+       "answer No\nclick fraCollect.cmdComplete"},
+      {"plate_save",
+       [](Database& db, int n) {
+         db.execute("DELETE FROM tblplates WHERE Plate = 'New'");
+         db.execute("UPDATE tblMenuTab SET CategoryName = 'Main', Menu2 = 'Sides' WHERE Category = 1");
+         return "show fraPlate\nclick fraPlate.cmdNew\ntype fraPlate.txtPlateName \"Dish " + std::to_string(n) +
+                "\"\nselect fraPlate.cboSelect \"Main\"\nselect fraPlate.cboQuick(0) \"Sides\"\n"
+                "set fraPlate.lblViewPrice \"8.5\"";
+       },
+       "click fraPlate.cmdSave"},
+  };
+  return writes;
+}
+
+// The fourth terminal of a round: through its own proxy, its write set up
+// and its window filled in as the tills start; pressed a second into the
+// selling, its link stalled at each exchange in turn or not at all.
+class FourthTerminal {
+ public:
+  FourthTerminal(const std::string& shop, const LockingWrite& write, int n)
+      : shop_(shop), write_(write), n_(n) {
+    int serverPort = 0;
+    kelvaro::testing::ThroughProxy(shop, 0, &serverPort);
+    proxy_ = std::make_unique<kelvaro::testing::PgProxy>("127.0.0.1", serverPort);
+    if (!proxy_->ok()) throw std::runtime_error("the proxy did not start");
+    address_ = kelvaro::testing::ThroughProxy(shop, proxy_->port());
+  }
+
+  // Its rows set up, on a connection let go after.
+  void prepare() { commands_ = write_.ready(*Database::open(shop_), n_); }
+  // Started and filled in (on connections made now, after the tills').
+  void ready() {
+    terminal_ = std::make_unique<kelvaro::testing::WalkTerminal>(kelvaro::bench::ScratchFolder("stalled"), address_);
+    terminal_->runner().run(kelvaro::bench::Commands(commands_));
+  }
+
+  // The press (in a round a second into the selling); its exchanges
+  // counted. Stalled, each exchange's answer is held for kStall once the
+  // server has answered.
+  long long press(bool stalled, bool inRound = true) {
+    if (inRound) std::this_thread::sleep_for(kBefore);
+    proxy_->command("reset");
+    std::atomic<bool> done = false;
+    std::thread staller;
+    if (stalled) {
+      proxy_->command("hold-answer-after 0");
+      staller = std::thread([&] {
+        while (!done) {
+          if (proxy_->settled() > 0) {
+            std::this_thread::sleep_for(kStall);
+            // The next exchange's answer held in turn, once this one's goes.
+            proxy_->command("thaw-then-hold-answer-after 0");
+          }
+          std::this_thread::sleep_for(1ms);
+        }
+      });
+    }
+    // A write whose answer came too late says so in a box: the tills' figure
+    // is what is measured, not the write's outcome.
+    try {
+      terminal_->runner().run(kelvaro::bench::Commands(write_.press));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: %s\n", write_.name, e.what());
+    }
+    done = true;
+    if (staller.joinable()) staller.join();
+    proxy_->command("thaw");
+    return proxy_->exchanges();
+  }
+
+ private:
+  std::string shop_;
+  const LockingWrite& write_;
+  int n_;
+  std::unique_ptr<kelvaro::testing::PgProxy> proxy_;
+  std::string address_, commands_;
+  std::unique_ptr<kelvaro::testing::WalkTerminal> terminal_;
+};
+
+const std::string& Shop() {
+  static const std::string shop = [] {
+    const std::string address = kelvaro::bench::BusyYearServerDatabase();
+    // The tills' cashier, menu and items, once.
+    kelvaro::testing::WalkTerminal setup(kelvaro::bench::ScratchFolder("stalled-setup"), address,
+                                         kelvaro::testing::WalkSetup());
+    return address;
+  }();
+  return shop;
+}
+
+int Next() {
+  static int n = 0;
+  return ++n;
+}
+
+// One round a run: the tills' time a sale over it.
+void RunRoundOf(benchmark::State& state, const LockingWrite& write, bool stalled) {
+  const std::string& shop = Shop();
+  for (auto _ : state) {
+    // The write's exchanges, counted on an unstalled press first, set the
+    // stalled round's selling time: the stalls and a second each side.
+    long long exchanges = 0;
+    if (stalled) {
+      FourthTerminal counting(shop, write, Next());
+      counting.prepare();
+      counting.ready();
+      exchanges = counting.press(false, false);
+    }
+    FourthTerminal fourth(shop, write, Next());
+    const auto selling =
+        stalled ? std::chrono::duration_cast<kelvaro::bench::RushClock::duration>(kBefore * 2 + kStall * exchanges)
+                : std::chrono::duration_cast<kelvaro::bench::RushClock::duration>(kUnstalled);
+    long long pressed = 0;
+    const kelvaro::bench::Round round =
+        kelvaro::bench::RunRound(shop, kTills, selling, {[&] { fourth.prepare(); }, [&] { fourth.ready(); }, [&] { pressed = fourth.press(stalled); }});
+    if (!round.stored || round.sales.empty()) {
+      state.SkipWithError("a sale was lost or doubled, or none was rung up");
+      return;
+    }
+    state.SetIterationTime(round.seconds / static_cast<double>(round.sales.size()));
+    state.counters["sales_a_minute"] = kelvaro::bench::SalesAMinute(round);
+    state.counters["write_exchanges"] = static_cast<double>(pressed);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (!kelvaro::bench::BenchServer().empty()) {
+    for (const LockingWrite& write : Writes()) {
+      benchmark::RegisterBenchmark((std::string("BM_TillsBesideAWrite/") + write.name).c_str(),
+                                   [&write](benchmark::State& s) { RunRoundOf(s, write, false); })
+          ->UseManualTime()
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((std::string("BM_TillsBesideAStalledWrite/") + write.name).c_str(),
+                                   [&write](benchmark::State& s) { RunRoundOf(s, write, true); })
+          ->UseManualTime()
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
