@@ -545,7 +545,7 @@ void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& 
 }
 
 void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName) {
-  db.execute("UPDATE tblsales SET Customer = ?1 WHERE Customer = ?2", {Variant(newName), Variant(oldName)});
+  QueueWrite(db, "UPDATE tblsales SET Customer = ? WHERE Customer = ?", {Variant(newName), Variant(oldName)});
 }
 
 void ToggleReturnMark(Database& db, std::int64_t lineId) {

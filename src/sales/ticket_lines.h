@@ -235,7 +235,7 @@ std::optional<QueryRow> ReadInvoiceLineTax(Database& db, std::int64_t lineId, st
 bool TicketHasLines(Database& db, std::int64_t invoice);
 // Every line of the ticket takes the ticket's customer and date.
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date);
-// Renames a customer on every line of the old name.
+// Renames a customer on every line of the old name (QueueWrite).
 void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName);
 
 // Flips the return mark of the line and of each of its direct child lines,

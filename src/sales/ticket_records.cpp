@@ -384,7 +384,7 @@ std::string UncollectedTicketsSql() {
 }
 
 void RenameTicketCustomer(Database& db, const std::string& oldName, const std::string& newName) {
-  db.execute("UPDATE tblreceipt SET Customer = ?1 WHERE Customer = ?2", {Variant(newName), Variant(oldName)});
+  QueueWrite(db, "UPDATE tblreceipt SET Customer = ? WHERE Customer = ?", {Variant(newName), Variant(oldName)});
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/data/database.h"
+#include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -102,23 +104,62 @@ std::int64_t AddCustomer(Database& db, const CustomerFields& fields, const std::
   return id;
 }
 
-bool UpdateCustomer(Database& db, std::int64_t id, const CustomerFields& fields, CustomerUpdate what) {
-  Database::Transaction t(db);
-  const Variant stored = db.scalar("SELECT Customer FROM tblcustomers WHERE ID = ?1", {Variant(id)});
-  const Params params = fieldParams(fields, Variant(id));
-  const std::string sets = what == CustomerUpdate::Directory
-                               ? ", QuickName = ?10, QuickContact = ?11, Email = ?12, credit = ?13"
-                               : ", customerid = CAST(?14 AS TEXT)";
-  const std::int64_t changed = db.execute(
-      "UPDATE tblcustomers SET Customer = ?1, Area = ?2, Phone1 = ?3, Phone2 = ?4, Address1 = ?5, Address2 = ?6, "
-      "Address3 = ?7, Address4 = ?8, Notes = ?9" +
-          sets + " WHERE ID = ?14",
-      params);
-  const std::string oldName = stored.toTextOrEmpty();
-  if (changed > 0 && !Trim(oldName).empty()) {
+namespace {
+
+// The customer's rewrite and the rename of its tickets and their lines (when
+// it had a name), each value meeting its field, so that on a server they go
+// with the commit also on their first run; the row's update runs at once
+// when `counted`, its count of rows returned.
+std::optional<std::int64_t> WriteCustomer(Database& db, std::int64_t id, const CustomerFields& fields,
+                                          CustomerUpdate what, const std::string& oldName, bool counted) {
+  Params params = fieldParams(fields, Variant(id));
+  std::string sets = ", QuickName = ?, QuickContact = ?, Email = ?, credit = ?";
+  if (what != CustomerUpdate::Directory) {
+    params.erase(params.begin() + 9, params.begin() + 13);
+    params.emplace_back(id);
+    sets = ", customerid = CAST(? AS TEXT)";
+  }
+  const std::string sql =
+      "UPDATE tblcustomers SET Customer = ?, Area = ?, Phone1 = ?, Phone2 = ?, Address1 = ?, Address2 = ?, "
+      "Address3 = ?, Address4 = ?, Notes = ?" + sets + " WHERE ID = ?";
+  std::optional<std::int64_t> changed;
+  if (counted) changed = db.execute(sql, params);
+  else QueueWrite(db, sql, params);
+  if (changed.value_or(1) > 0 && !Trim(oldName).empty()) {
     RenameTicketCustomer(db, oldName, fields.name);
     RenameLineCustomer(db, oldName, fields.name);
   }
+  return changed;
+}
+
+constexpr const char* kStoredCustomer = "SELECT Customer FROM tblcustomers WHERE ID = ?";
+
+}  // namespace
+
+// On a server the stored name is read before the transaction and checked
+// under the lock with the writes and the commit, in one exchange; read again
+// while it changed meanwhile.
+bool UpdateCustomer(Database& db, std::int64_t id, const CustomerFields& fields, CustomerUpdate what) {
+  if (db.onServer() && !db.inTransaction()) {
+    bool changed = false, queued = true;
+    WriteWhileUnchanged([&] {
+      std::optional<QueryRow> stored;
+      ReadBeforeTransaction(db, [&] { stored = FirstRow(db, kStoredCustomer, {Variant(id)}); });
+      changed = false;
+      if (!stored) return;
+      const Variant& name = stored->field("Customer");
+      Database::Transaction t(db);
+      queued = QueueCheck(db, "SELECT 1 FROM tblcustomers WHERE ID = ? AND Customer IS ?", {Variant(id), name});
+      if (!queued) return;
+      WriteCustomer(db, id, fields, what, name.toTextOrEmpty(), false);
+      t.commit();
+      changed = true;
+    });
+    if (queued) return changed;
+  }
+  Database::Transaction t(db);
+  const Variant stored = db.scalar(kStoredCustomer, {Variant(id)});
+  const std::int64_t changed = WriteCustomer(db, id, fields, what, stored.toTextOrEmpty(), true).value_or(0);
   t.commit();
   return changed > 0;
 }
