@@ -1,6 +1,7 @@
 // The item master list's statements.
 #include "catalog/item_list_records.h"
 
+#include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 
@@ -73,9 +74,14 @@ std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns, bool re
   return insertItem(db, columns, recount);
 }
 
+// On a server the row's being there is checked under the lock with the
+// writes and the commit, in one exchange: an item deleted meanwhile stores
+// nothing.
 bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount) {
   Database::Transaction t(db);
-  if (db.scalar("select count(*) from tblingredlist where ID = ?", {id}).toInt64() == 0) return false;
+  if (!QueueCheck(db, "select 1 from tblingredlist where ID = ?", {id}) &&
+      db.scalar("select count(*) from tblingredlist where ID = ?", {id}).toInt64() == 0)
+    return false;
   if (!columns.empty()) {
     std::string sets;
     Params params;
@@ -88,7 +94,12 @@ bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& colu
   }
   // Both writes go with the commit on a server; a failing one fails it.
   if (recount) QueueWrite(db, kCountFromStock, {id});
-  t.commit();
+  try {
+    t.commit();
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return false;
+  }
   return true;
 }
 
