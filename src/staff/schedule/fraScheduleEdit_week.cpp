@@ -118,10 +118,7 @@ void fraScheduleEdit::Command3_Click() {
   }
   bool saved = false;
   const bool done = a.guard("Command3_Click", [&] {
-    Database& db = MainDatabase(a);
-    Database::Transaction tx(db);
-    saved = SaveScheduleWeek(db, name, dates, days);
-    if (saved) tx.commit();
+    saved = SaveScheduleWeek(MainDatabase(a), name, dates, days);
   });
   if (!done) return;
   if (!saved) {

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
+
 namespace kelvaro {
 
 const std::array<ScheduleDay, 7> kScheduleDays = {{{"Mon", "monout", "MonTotal"},
@@ -78,10 +81,18 @@ std::array<Variant, 7> ScheduleWeekDates(Database& db) {
   return dates;
 }
 
-bool SaveScheduleWeek(Database& db, const std::string& name, const std::array<std::string, 7>& dates,
-                      const std::array<SavedDay, 7>& days) {
-  const Variant id = db.scalar("select min(ID) from tblschedule where Name = ?", {name});
-  if (id.isNull()) return false;
+namespace {
+
+// What a week's save rests on, in one read: the name's first schedule row,
+// the category of the first employee of the name and how many bear it.
+constexpr const char* kScheduleFacts =
+    "SELECT (SELECT min(ID) FROM tblschedule WHERE Name = ?1) AS Row, (SELECT Category FROM tblemployee WHERE "
+    "Name = ?1 ORDER BY ID LIMIT 1) AS Category, (SELECT count(*) FROM tblemployee WHERE Name = ?1) AS Employees";
+
+// The settings row's dates and the schedule row's days, queued to go with
+// the commit.
+void QueueScheduleWeek(Database& db, const QueryRow& facts, const std::array<std::string, 7>& dates,
+                       const std::array<SavedDay, 7>& days) {
   std::string statusSet, scheduleSet;
   Params statusParams, scheduleParams;
   for (std::size_t i = 0; i < kScheduleDays.size(); ++i) {
@@ -91,16 +102,47 @@ bool SaveScheduleWeek(Database& db, const std::string& name, const std::array<st
     scheduleSet += std::string(d.in) + " = ?, " + d.out + " = ?, " + d.total + " = ?, ";
     for (const std::string& value : {days[i].in, days[i].out, days[i].hours}) scheduleParams.emplace_back(value);
   }
-  db.execute("update tblstatus set " + statusSet, statusParams);
-  const Variant category = db.scalar("select Category from tblemployee where Name = ? order by ID", {name});
-  const bool employee = db.scalar("select count(*) from tblemployee where Name = ?", {name}).toInt64() > 0;
-  if (employee) {
+  QueueWrite(db, "update tblstatus set " + statusSet, statusParams);
+  if (facts.field("Employees").toInt64() > 0) {
     scheduleSet += "Category = ?, ";
-    scheduleParams.push_back(category);
+    scheduleParams.push_back(facts.field("Category"));
   }
-  scheduleParams.push_back(id);
-  db.execute("update tblschedule set " + scheduleSet.substr(0, scheduleSet.size() - 2) + " where ID = ?",
+  scheduleParams.push_back(facts.field("Row"));
+  QueueWrite(db, "update tblschedule set " + scheduleSet.substr(0, scheduleSet.size() - 2) + " where ID = ?",
              scheduleParams);
+}
+
+}  // namespace
+
+// On a server what it rests on is read before its transaction and checked
+// under the lock with the writes and the commit, in one exchange; read again
+// while it changed meanwhile.
+bool SaveScheduleWeek(Database& db, const std::string& name, const std::array<std::string, 7>& dates,
+                      const std::array<SavedDay, 7>& days) {
+  if (db.onServer() && !db.inTransaction()) {
+    bool saved = false, queued = true;
+    WriteWhileUnchanged([&] {
+      std::optional<QueryRow> facts;
+      ReadBeforeTransaction(db, [&] { facts = FirstRow(db, kScheduleFacts, {Variant(name)}); });
+      saved = false;
+      if (!facts || facts->field("Row").isNull()) return;
+      Database::Transaction tx(db);
+      queued = QueueCheck(db,
+                          std::string("SELECT 1 FROM (") + kScheduleFacts +
+                              ") f WHERE f.Row IS ?2 AND f.Category IS ?3 AND f.Employees IS ?4",
+                          {Variant(name), facts->field("Row"), facts->field("Category"), facts->field("Employees")});
+      if (!queued) return;
+      QueueScheduleWeek(db, *facts, dates, days);
+      tx.commit();
+      saved = true;
+    });
+    if (queued) return saved;
+  }
+  Database::Transaction tx(db);
+  const std::optional<QueryRow> facts = FirstRow(db, kScheduleFacts, {Variant(name)});
+  if (!facts || facts->field("Row").isNull()) return false;
+  QueueScheduleWeek(db, *facts, dates, days);
+  tx.commit();
   return true;
 }
 

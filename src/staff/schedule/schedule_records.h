@@ -51,7 +51,7 @@ struct SavedDay {
 // Writes the week's dates into the settings row and the seven days, with the
 // employee's category (kept when no employee has the name), into the first
 // schedule row of the name; false, writing nothing, when there is no such
-// row. The caller holds the transaction.
+// row. One transaction of its own.
 bool SaveScheduleWeek(Database& db, const std::string& name, const std::array<std::string, 7>& dates,
                       const std::array<SavedDay, 7>& days);
 
