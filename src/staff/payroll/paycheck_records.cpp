@@ -4,7 +4,9 @@
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "staff/employees/employee_records.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "staff/timeclock/clock_records.h"
 
@@ -70,8 +72,58 @@ std::optional<PayrollEmployee> PayrollEmployeeById(Database& db, std::int64_t em
 
 bool AnyEmployee(Database& db) { return !db.scalar("SELECT 1 FROM tblemployee LIMIT 1").isNull(); }
 
+namespace {
+
+// The shifts' unpaid mark as IsPaidMark reads it: "Pending" or nothing, trimmed.
+constexpr const char* kUnpaidShift = "(trim(coalesce(paid, '')) = '' OR trim(paid) = 'Pending' COLLATE BINARY)";
+
+// On a server the check number's being free and every shift's being the
+// employee's and unpaid are checked under the lock, and the paycheck row and
+// the shifts' stamps go with them and the commit, in one exchange.
+std::optional<PaycheckWrite> AddPaycheckInOneExchange(Database& db, const PaycheckRow& row, const std::string& check,
+                                                      std::int64_t empId, const std::vector<std::int64_t>& clockIds) try {
+  Database::Transaction t(db);
+  if (!QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(check)}))
+    return std::nullopt;
+  std::string ids;
+  Params stamp{Variant(check), Variant(empId)};
+  // Each value meets its field or a cast, so that the stamp is queued also on its first run.
+  for (const std::int64_t id : clockIds) {
+    ids += ids.empty() ? "CAST(? AS BIGINT)" : ", CAST(? AS BIGINT)";
+    stamp.emplace_back(id);
+  }
+  if (!clockIds.empty()) {
+    Params unpaid(stamp.begin() + 1, stamp.end());
+    unpaid.emplace_back(static_cast<std::int64_t>(clockIds.size()));
+    QueueCheck(db,
+               "SELECT 1 WHERE (SELECT count(*) FROM tblclock WHERE EmpID = ? AND id IN (" + ids + ") AND " +
+                   kUnpaidShift + ") = ?",
+               unpaid);
+  }
+  std::string columns, marks;
+  Params values;
+  for (const auto& [field, value] : row) {
+    columns += (columns.empty() ? "" : ", ") + quoteIdentifier(field);
+    values.push_back(value);
+    marks += marks.empty() ? "?" : ", ?";
+  }
+  QueueInsert(db, "INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
+  if (!clockIds.empty())
+    QueueWrite(db, "UPDATE tblclock SET paid = ? WHERE EmpID = ? AND id IN (" + ids + ") AND " + kUnpaidShift, stamp);
+  t.commit();
+  return PaycheckWrite::Done;
+} catch (const RuntimeError& e) {
+  if (e.number() != err::kChangedMeanwhile) throw;
+  return CheckTaken(db, check) ? PaycheckWrite::Duplicate : PaycheckWrite::AlreadyPaid;
+}
+
+}  // namespace
+
 PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::string& check, std::int64_t empId,
                           const std::vector<std::int64_t>& clockIds) {
+  if (db.onServer() && !db.inTransaction())
+    if (const std::optional<PaycheckWrite> written = AddPaycheckInOneExchange(db, row, check, empId, clockIds))
+      return *written;
   Database::Transaction t(db);
   if (CheckTaken(db, check)) return PaycheckWrite::Duplicate;
   std::string columns, marks;
