@@ -1,4 +1,5 @@
 // AttachRecipeIngredients: every recipe ingredient line linked to its item.
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/system/screen.h"
 
 namespace kelvaro {
@@ -18,10 +20,6 @@ std::string RecipeLineItemName(const std::string& text) {
 }
 
 void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory) {
-  Database::Transaction t(db);
-  // The ingredid each name resolved to in this run, so every name is looked
-  // up once; the walk is the only writer while the transaction lasts.
-  std::unordered_map<std::string, std::string> keys;
   struct Line {
     Variant id;
     std::string text, units, ingredid;
@@ -33,13 +31,25 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
     lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), key,
                      !row[4].isNull() && !key.empty() && key != kNoCostKey});
   };
-  const std::string columns = std::string("select i.ingredientid, i.Ingredients, i.Units, i.ingredid, l.ID "
-                                          "from tblingredients AS i") +
-                              LinkedItemJoin();
-  if (recipeId)
-    db.forEachRow(columns + " where i.RecipeID = ?", {Variant(*recipeId)}, take);
-  else
-    db.forEachRow(columns, {}, take);
+  const auto readLines = [&] {
+    lines.clear();
+    const std::string columns = std::string("select i.ingredientid, i.Ingredients, i.Units, i.ingredid, l.ID "
+                                            "from tblingredients AS i") +
+                                LinkedItemJoin();
+    if (recipeId)
+      db.forEachRow(columns + " where i.RecipeID = ?", {Variant(*recipeId)}, take);
+    else
+      db.forEachRow(columns, {}, take);
+  };
+  // Lines that are all linked already need no transaction: read first
+  // outside one, so that a save of such a recipe takes no lock on a server.
+  ReadBeforeTransaction(db, readLines);
+  if (std::all_of(lines.begin(), lines.end(), [](const Line& line) { return line.linked; })) return;
+  Database::Transaction t(db);
+  // The ingredid each name resolved to in this run, so every name is looked
+  // up once; the walk is the only writer while the transaction lasts.
+  std::unordered_map<std::string, std::string> keys;
+  readLines();
   for (const Line& line : lines) {
     // A line linked to an item keeps it, whatever the item is called now.
     if (line.linked) continue;

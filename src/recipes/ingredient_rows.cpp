@@ -367,8 +367,9 @@ std::optional<RecipeCostRow> ReadRecipeCost(Database& db, std::int64_t recipeId)
 void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
                        const std::string& waste, const std::optional<RecipeItem>& item) {
   Database::Transaction t(db);
-  QueueWrite(db, "UPDATE tblrecipedetails SET laborcost = ?1, TotalCost = ?2, costwaste = ?3 WHERE ID = ?4",
-                 {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
+  // Its marks plain, each meeting its field, so that it is queued also on its first run.
+  QueueWrite(db, "UPDATE tblrecipedetails SET laborcost = ?, TotalCost = ?, costwaste = ? WHERE ID = ?",
+             {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
   if (item) {
     const std::int64_t id = SaveRecipeItem(db, item->name);
     if (item->priced) SetItemPricing(db, id, Variant(item->cost), Variant(item->unitSpec), Variant(item->unitPrice));

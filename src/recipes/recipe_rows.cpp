@@ -229,10 +229,13 @@ bool RecipeNameTaken(Database& db, const std::string& name, std::int64_t id) {
               .isNull();
 }
 
+// Its marks plain, each meeting its field, so that in a transaction on a
+// server it goes with the commit also on its first run.
 void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& h) {
-  db.execute(
-      "UPDATE tblrecipedetails SET Recipe = ?1, Recipeby = ?2, Servings = ?3, PrepTime = ?4, ServingType = ?5, "
-      "Notes = ?6, RecipeID = ?7 WHERE ID = ?8",
+  QueueWrite(
+      db,
+      "UPDATE tblrecipedetails SET Recipe = ?, Recipeby = ?, Servings = ?, PrepTime = ?, ServingType = ?, "
+      "Notes = ?, RecipeID = ? WHERE ID = ?",
       {Variant(h.recipe), Variant(h.recipeby), Variant(h.servings), Variant(h.preptime), Variant(h.servingtype),
        Variant(h.notes), Variant(std::to_string(id)), Variant(id)});
 }
@@ -249,9 +252,10 @@ void DeleteRecipeRows(Database& db, std::int64_t id) {
   Database::Transaction t(db);
   // Every writer gives a line or direction its recipe's id twice, in RecipeID
   // and as text in recipeid2: the rows are found by the indexed number.
-  db.execute("DELETE FROM tblingredients WHERE RecipeID = ?1", {Variant(id)});
-  db.execute("DELETE FROM tbldirections WHERE RecipeID = ?1", {Variant(id)});
-  db.execute("DELETE FROM tblrecipedetails WHERE ID = ?1", {Variant(id)});
+  // Queued, to go with the commit in one exchange on a server.
+  QueueWrite(db, "DELETE FROM tblingredients WHERE RecipeID = ?", {Variant(id)});
+  QueueWrite(db, "DELETE FROM tbldirections WHERE RecipeID = ?", {Variant(id)});
+  QueueWrite(db, "DELETE FROM tblrecipedetails WHERE ID = ?", {Variant(id)});
   t.commit();
 }
 

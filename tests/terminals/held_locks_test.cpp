@@ -94,7 +94,7 @@ const Changed kChangedTickets[] = {
 // Those and the saves of the lost-save table, but those that still take the
 // write lock in an early exchange.
 std::vector<LostSave> LockingWrites() {
-  const std::set<std::string> notYet = {"RecipeDelete", "ClockIn", "ClockOut", "ItemAdd", "RecipeSave", "Preferences"};
+  const std::set<std::string> notYet = {"ClockIn", "ClockOut", "ItemAdd", "Preferences"};
   std::vector<LostSave> writes(std::begin(kTicketWrites), std::end(kTicketWrites));
   for (const LostSave& save : testing::kSaves)
     if (!notYet.contains(save.name)) writes.push_back(save);
@@ -151,7 +151,10 @@ TEST_P(HeldLocks, HeldAtEachExchangeItHoldsNoLock) {
       user.runner().run(press);
       const testing::LockProbe::Seen seen = probe.finish();
       ASSERT_EQ(proxy.command("thaw"), "ok");
-      EXPECT_TRUE(seen.held && seen.sessionFound) << where << ": the link was not held";
+      // A later try's press may take fewer exchanges than the one counted;
+      // the first is always held.
+      EXPECT_TRUE(seen.held || after > 0) << where << ": the link was not held";
+      EXPECT_TRUE(seen.sessionFound || !seen.held) << where << ": its session was gone";
       EXPECT_EQ(seen.locks, "") << where;
       // Let go, the press went on as any other.
       EXPECT_EQ(testing::StoredTimes(*server, save, n), 1) << where;
