@@ -249,4 +249,12 @@ std::string AmountText(std::string_view symbol, std::string_view amount) {
   return text;
 }
 
+std::string DeleteQuestion(std::string_view question, const std::vector<std::string>& names) {
+  constexpr std::size_t kNamed = 10;
+  std::string text = std::string(question) + "\r\n";
+  for (std::size_t k = 0; k < names.size() && k < kNamed; ++k) text += "\r\n" + names[k];
+  if (names.size() > kNamed) text += "\r\n(and " + std::to_string(names.size() - kNamed) + " more)";
+  return text;
+}
+
 }  // namespace kelvaro

@@ -80,4 +80,9 @@ void AppendPadText(std::string& out, std::string_view text, std::size_t width, b
 // the amount's text ("$ 437.50"; an empty symbol still leaves the blank).
 std::string AmountText(std::string_view symbol, std::string_view amount);
 
+// A delete's question naming what it will delete: the question, a blank
+// line, then the names one a line, the first ten, and "(and N more)" for
+// the rest.
+std::string DeleteQuestion(std::string_view question, const std::vector<std::string>& names);
+
 }  // namespace kelvaro

@@ -5,6 +5,7 @@
 #include "catalog/menu_item_records.h"
 #include "core/money_entry.h"
 #include "core/database/open_database.h"
+#include "core/text_helpers.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
 #include "menu/plate_data.h"
@@ -34,8 +35,16 @@ void fraPlate::deletePlates(bool fromButton) {
   app().guard(fromButton ? "cmdDelete_Click" : "mnuPDelete_Click", [&] {
     Database& db = MainDatabase(app());
     const std::vector<int> selected = lstPlate.selectedIndexes();
-    if (app().dialogs().msgBox("Are you sure you want to delete the selected plates ?", MsgButtons::YesNo,
-                               "Deleting Ingredient") != MsgAnswer::Yes)
+    // The plates the press deletes, named in its question: those selected,
+    // or the current one.
+    const int position = selected.size() == 1 ? selected[0] : lstPlate.listIndex();
+    std::vector<std::string> names;
+    if (selected.size() >= 2)
+      for (int i : selected) names.push_back(lstPlate.list(i));
+    else if (position >= 0)
+      names.push_back(lstPlate.list(position));
+    if (app().dialogs().msgBox(DeleteQuestion("Are you sure you want to delete the selected plates ?", names),
+                               MsgButtons::YesNo, "Deleting Ingredient") != MsgAnswer::Yes)
       return;
     if (selected.size() >= 2) {
       PBar1.setMin(0);
@@ -51,7 +60,6 @@ void fraPlate::deletePlates(bool fromButton) {
       PBar1.setVisible(false);
       RefreshPlateList();
     } else {
-      const int position = selected.size() == 1 ? selected[0] : lstPlate.listIndex();
       if (position >= 0) deletePlate(db, lstPlate.itemData(position));
       Text3.setText(lstPlate.listIndex() > 0 ? std::to_string(WholeNumberEntry(Text3.text()).value_or(0) - 1) : "0");
       const std::string filter = Text4.text();

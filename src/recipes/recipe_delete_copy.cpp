@@ -3,19 +3,13 @@
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/recipe_pictures.h"
+#include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
 
 namespace kelvaro {
-
-namespace {
-
-// The names a delete's question shows, one a line; past these, how many more.
-constexpr std::size_t kNamesAsked = 10;
-
-}  // namespace
 
 // Checks, asks (naming what it deletes), then deletes the selected recipes
 // (or the current entry) with their lines, directions and picture, and
@@ -37,11 +31,10 @@ void RecipeWindow::cmdDelete_Click() {
   }
   const bool several = selected.size() > 1;
   const std::vector<int> targets = several ? selected : std::vector<int>{lstRecipeList.listIndex()};
-  std::string names;
-  for (std::size_t k = 0; k < targets.size() && k < kNamesAsked; ++k) names += "\r\n" + lstRecipeList.list(targets[k]);
-  if (targets.size() > kNamesAsked) names += "\r\n(and " + std::to_string(targets.size() - kNamesAsked) + " more)";
-  if (a.dialogs().msgBox("Are you sure you want to delete recipes?\r\n" + names, MsgButtons::YesNo, "Delete Recipe",
-                         MsgIcon::Question) != MsgAnswer::Yes) {
+  std::vector<std::string> names;
+  for (int index : targets) names.push_back(lstRecipeList.list(index));
+  if (a.dialogs().msgBox(DeleteQuestion("Are you sure you want to delete recipes?", names), MsgButtons::YesNo,
+                         "Delete Recipe", MsgIcon::Question) != MsgAnswer::Yes) {
     lstRecipeList.setFocus();
     return;
   }

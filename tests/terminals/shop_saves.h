@@ -175,7 +175,7 @@ inline const LostSave kSaves[] = {
      "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1, 'lb', 'Flour {n}', 0.25 FROM "
      "tblplates WHERE Plate = 'Gone {n}'",
      "show fraPlate\nselect fraPlate.lstPlate \"Gone {n}\"", "fraPlate", "cmdDelete", "",
-     "SELECT 1 - count(*) FROM tblplates WHERE Plate = 'Gone {n}'"},
+     "SELECT 1 - count(*) FROM tblplates WHERE Plate = 'Gone {n}'", "Gone {n}"},
     {"CashDrop",
      "INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
      "('12/17/2026', 'Drop {n}', '3{n}', '0', '0', '0', '0', '0', '0', '0', 'No')",

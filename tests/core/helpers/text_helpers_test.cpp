@@ -118,4 +118,24 @@ TEST(TextHelpers, FittedAndPaddedFields) {
   }
 }
 
+// A delete's question names the first ten it deletes, one a line, and counts the rest.
+TEST(TextHelpers, DeleteQuestionNamesWhatItDeletes) {
+  const std::string q = "Delete?";
+  std::vector<std::string> names;
+  for (int k = 1; k <= 12; ++k) names.push_back("n" + std::to_string(k));
+  const std::string ten = "\r\n\r\nn1\r\nn2\r\nn3\r\nn4\r\nn5\r\nn6\r\nn7\r\nn8\r\nn9\r\nn10";
+  const struct {
+    std::size_t count;
+    std::string text;
+  } cases[] = {{0, q + "\r\n"},
+               {1, q + "\r\n\r\nn1"},
+               {10, q + ten},
+               {11, q + ten + "\r\n(and 1 more)"},
+               {12, q + ten + "\r\n(and 2 more)"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> asked(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(c.count));
+    EXPECT_EQ(DeleteQuestion(q, asked), c.text) << c.count;
+  }
+}
+
 }  // namespace kelvaro
