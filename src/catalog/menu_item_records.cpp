@@ -149,6 +149,17 @@ void SetCost(Database& db, std::int64_t id, double cost) {
   QueueWrite(db, "UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
 }
 
+namespace {
+
+// The statement right after a menu item's insert: its id2 set to the id the
+// insert returned, which the connection keeps (keep_ahead) for the
+// transaction's later statements (AddedMenuItemId), whatever they insert.
+void keepAddedId(Database& db) {
+  QueueWrite(db, "UPDATE tblplates SET id2 = keep_ahead(id) WHERE id = (SELECT last_insert_rowid())");
+}
+
+}  // namespace
+
 void AddCopyRow(Database& db, const PlateCopyFields& f) {
   QueueInsert(
       db,
@@ -160,10 +171,10 @@ void AddCopyRow(Database& db, const PlateCopyFields& f) {
        f.portions[0], f.portions[1], f.portions[2], f.portions[3], f.portions[4], f.portionCosts[0],
        f.portionCosts[1], f.portionCosts[2], f.portionCosts[3], f.portionCosts[4], f.menuId, f.menu, f.tax,
        f.portion, f.combo, f.pizza});
-  QueueWrite(db, "UPDATE tblplates SET id2 = id WHERE id = (SELECT last_insert_rowid())");
+  keepAddedId(db);
 }
 
-const char* MenuItemIdOfName() { return "(SELECT id FROM tblplates WHERE Plate = ?)"; }
+const char* AddedMenuItemId() { return "kept_ahead()"; }
 
 std::vector<Entry> NamedNew(Database& db) {
   return ReadEntries(db, std::string("SELECT plate, id FROM tblplates WHERE substr(plate, -5) = '- New' COLLATE NOCASE") +
@@ -194,7 +205,7 @@ bool NameTaken(Database& db, const std::string& name) {
 }
 
 std::optional<std::int64_t> MenuItemNamed(Database& db, const std::string& name) {
-  const Variant id = db.scalar(std::string("SELECT ") + MenuItemIdOfName(), {name});
+  const Variant id = db.scalar("SELECT id FROM tblplates WHERE Plate = ?", {name});
   if (id.isNull() || id.isEmpty()) return std::nullopt;
   return id.toInt64();
 }
@@ -214,7 +225,7 @@ QueuedInsert AddExchangeRow(Database& db, const ExchangeRow& r) {
                                    "INSERT INTO tblplates (Plate, Creator, Cost, Waste, Price, Description, picturepath) "
                                    "VALUES (?, ?, ?, ?, ?, ?, ?)",
                                    {r.name, r.creator, r.cost, r.waste, r.price, r.description, r.picture});
-  QueueWrite(db, "UPDATE tblplates SET id2 = id WHERE id = (SELECT last_insert_rowid())");
+  keepAddedId(db);
   return added;
 }
 

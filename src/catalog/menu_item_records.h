@@ -111,10 +111,10 @@ void SetCost(Database& db, std::int64_t id, double cost);
 // go with the transaction's commit; a taken name raises the duplicate-key
 // error (on a server with the commit).
 void AddCopyRow(Database& db, const PlateCopyFields& fields);
-// The id of the menu item bearing the name given as its one value, as a
-// subquery: inside the transaction that added it, the item just added (no
-// two menu items bear one name, letter case ignored).
-const char* MenuItemIdOfName();
+// The id the insert of the transaction's last AddCopyRow or AddExchangeRow
+// returned, as an SQL expression for its later statements (kept on the
+// connection, so that the inserts between don't change it).
+const char* AddedMenuItemId();
 // The menu items whose names end in "- New" (any letter case); whether one
 // ends in exactly "- New".
 std::vector<Entry> NamedNew(Database& db);
@@ -140,7 +140,8 @@ struct ExchangeRow {
   std::string description;
   Variant picture;  // Null when none is stored
 };
-// Adds a menu item of those fields with its key copy, queued to go with the
+// Adds a menu item of those fields with its key copy (its id2, set to its
+// id), queued to go with the
 // commit of the transaction that adds its lines (QueueInsert); a taken name
 // raises the duplicate-key error (on a server with the commit).
 QueuedInsert AddExchangeRow(Database& db, const ExchangeRow& row);

@@ -237,10 +237,9 @@ void DeleteWithAll(Database& db, std::int64_t id) {
 
 bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
   const Variant source(std::to_string(sourceId));
-  // After its insert the copy is named by its name, which no other menu item
-  // bears; a copied line by the id its insert returned.
-  const std::string copy = std::string("CAST(") + MenuItemIdOfName() + " AS TEXT)";
-  const Variant name(f.plate);
+  // After their inserts the copy and each copied line are known by the ids
+  // those inserts returned.
+  const std::string copy = std::string("CAST(") + AddedMenuItemId() + " AS TEXT)";
   try {
     WriteOnWhatIsRead(db, [&](std::optional<Database::Transaction>& t) {
       std::vector<Variant> lines;
@@ -252,16 +251,16 @@ bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
       AddCopyRow(db, f);
       // The item's own row; a line whose id equals the item's has Combi "Yes".
       CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND coalesce(Combi, '') <> 'Yes'", {source, source},
-                  copy + ", " + copy, {name, name});
+                  copy + ", " + copy, {});
       for (const Variant& line : lines) {
         QueueInsert(db,
                     "INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost, ingredid, ParentID, ACost) SELECT " +
-                        std::string(MenuItemIdOfName()) +
+                        std::string(AddedMenuItemId()) +
                         ", Quantity, Unit, Item, Cost, ingredid, ParentID, ACost FROM tblplateitems WHERE id = ?",
-                    {name, line});
+                    {line});
         QueueWrite(db, "UPDATE tblplateitems SET id2 = id WHERE id = (SELECT last_insert_rowid())");
         CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'", {Variant(line.toText()), source},
-                    "CAST((SELECT last_insert_rowid()) AS TEXT), " + copy, {name});
+                    "CAST((SELECT last_insert_rowid()) AS TEXT), " + copy, {});
       }
       t->commit();
     });

@@ -107,7 +107,7 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
   // before it, and a name another terminal took meanwhile (its index
   // refuses it) stores nothing: the names are read again, a few times. The
   // plates and their lines go out with the commit, a line naming its plate
-  // by the name no other menu item bears.
+  // by the id the plate's insert returned.
   const bool server = db.onServer() && !db.inTransaction();
   for (int attempt = 1;; ++attempt) {
     try {
@@ -123,12 +123,12 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
         const ExchangePlate& p = plates[i];
         added.push_back(AddExchangeRow(db, {chosen[i], field(p.creator), p.cost, LeadingNumber(p.waste), p.price,
                                             p.description, restore ? Variant(p.picture) : Variant::null()}));
-        const std::string plate = MenuItemIdOfName();
+        const std::string plate = AddedMenuItemId();
         for (const auto& item : p.items)
           QueueInsert(db,
                       "INSERT INTO tblplateitems (PlateID, id2, Quantity, Unit, Item, Cost) VALUES (" + plate + ", " +
                           plate + ", ?, ?, ?, ?)",
-                      {chosen[i], chosen[i], item.quantity, field(item.unit), field(item.item), item.cost});
+                      {item.quantity, field(item.unit), field(item.item), item.cost});
       }
       t->commit();
       // A plate stored whose id was lost with the commit's answer is found

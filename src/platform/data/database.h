@@ -222,7 +222,9 @@ class Database {
     // transaction holds its lock. On a file it runs before the write lock is
     // asked for; on a server it goes in front of BEGIN in the transaction's
     // first exchange. Inside an outer transaction it runs as one of its
-    // statements. Its failure fails the transaction.
+    // statements. Its failure fails the transaction. (A transaction with
+    // no such query may keep an insert's id the same way, for the
+    // statements after other inserts.)
     struct Ahead {
       std::string sql;
       Params params;

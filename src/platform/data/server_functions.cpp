@@ -208,8 +208,9 @@ BEGIN
   END LOOP;
 END $$;
 
--- A number a query run ahead of a transaction keeps for the transaction's
--- statements, in the session (0 before any is kept).
+-- A number a query run ahead of a transaction, or the statement after an
+-- insert, keeps for the transaction's later statements, in the session (0
+-- before any is kept).
 CREATE OR REPLACE FUNCTION keep_ahead(n bigint) RETURNS bigint LANGUAGE sql VOLATILE AS
 $$ SELECT set_config('kelvaro.kept_ahead', n::text, false)::bigint $$;
 CREATE OR REPLACE FUNCTION kept_ahead() RETURNS bigint LANGUAGE sql STABLE AS

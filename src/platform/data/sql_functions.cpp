@@ -187,7 +187,8 @@ void registerSqlFunctions(Database& db) {
   sqlite3_create_function_v2(db.handle(), "last", 1, SQLITE_UTF8, nullptr, nullptr, keepStep<true>, keepFinal,
                              nullptr);
   // The number a query run ahead of a transaction keeps for its statements
-  // (Database::Transaction::Ahead): not deterministic, read at each call.
+  // (Database::Transaction::Ahead), or the statement after an insert keeps
+  // of the id it returned: not deterministic, read at each call.
   sqlite3_create_function_v2(
       db.handle(), "keep_ahead", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &db.keptAhead_,
       [](sqlite3_context* ctx, int, sqlite3_value** argv) {
