@@ -21,13 +21,18 @@ std::vector<std::pair<const char*, Variant>> writtenColumns(const ItemColumns& i
   return columns;
 }
 
-constexpr const char* kCountFromStock =
-    "update tblingredlist set Count = coalesce(Par, 0) - coalesce(Onhand, 0) where ID = ?";
+// An item's order quantity from its stock, and the item's row as that of the
+// given ID or of the one the connection's last insert added.
+constexpr const char* kCountFromStock = "update tblingredlist set Count = coalesce(Par, 0) - coalesce(Onhand, 0)";
+constexpr const char* kById = " where ID = ?";
+constexpr const char* kAdded = " where ID = (SELECT last_insert_rowid())";
 
 // Adds a row of the columns, its ingredid its own ID, and with `count` its
-// order quantity from its stock; one transaction.
+// order quantity from its stock; one transaction. The row is known by the id
+// its insert returned; on a server the insert and the writes after it go out
+// with the commit, in one exchange.
 template <class Columns>
-std::int64_t insertItem(Database& db, const Columns& columns, bool count) {
+QueuedInsert insertItem(Database& db, const Columns& columns, bool count) {
   std::string names, marks;
   Params params;
   for (const auto& [name, value] : columns) {
@@ -36,12 +41,11 @@ std::int64_t insertItem(Database& db, const Columns& columns, bool count) {
     params.push_back(value);
   }
   Database::Transaction t(db);
-  db.execute("insert into tblingredlist (" + names + ") values (" + marks + ")", params);
-  const std::int64_t id = db.lastInsertId();
-  CopyItemKey(db, id);
-  if (count) db.execute(kCountFromStock, {id});
+  QueuedInsert row = QueueInsert(db, "insert into tblingredlist (" + names + ") values (" + marks + ")", params);
+  QueueWrite(db, std::string("update tblingredlist set ingredid = CAST(ID AS TEXT)") + kAdded);
+  if (count) QueueWrite(db, std::string(kCountFromStock) + kAdded);
   t.commit();
-  return id;
+  return row;
 }
 
 bool taken(Database& db, const char* column, const std::string& text, std::optional<std::int64_t> except) {
@@ -51,7 +55,7 @@ bool taken(Database& db, const char* column, const std::string& text, std::optio
 
 }  // namespace
 
-std::int64_t AddItem(Database& db, const ItemColumns& item) { return insertItem(db, writtenColumns(item), false); }
+QueuedInsert AddItem(Database& db, const ItemColumns& item) { return insertItem(db, writtenColumns(item), false); }
 
 bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item) {
   std::string sets;
@@ -70,9 +74,7 @@ std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingre
   return id.toInt64();
 }
 
-std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns, bool recount) {
-  return insertItem(db, columns, recount);
-}
+void AddInventoryItem(Database& db, const NamedColumns& columns, bool recount) { insertItem(db, columns, recount); }
 
 // On a server the row's being there is checked under the lock with the
 // writes and the commit, in one exchange: an item deleted meanwhile stores
@@ -93,7 +95,7 @@ bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& colu
     QueueWrite(db, "update tblingredlist set " + sets + " where ID = ?", params);
   }
   // Both writes go with the commit on a server; a failing one fails it.
-  if (recount) QueueWrite(db, kCountFromStock, {id});
+  if (recount) QueueWrite(db, std::string(kCountFromStock) + kById, {id});
   try {
     t.commit();
   } catch (const RuntimeError& e) {

@@ -14,6 +14,7 @@
 
 #include "catalog/item_records.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 
 namespace kelvaro {
 
@@ -26,9 +27,10 @@ struct ItemColumns {
   Variant supplierId, supplierId2;  // the import's new rows only
 };
 
-// Adds an item; its ingredid is its own ID, which is returned. A name another
-// item bears (letter case ignored) raises 3022 and adds nothing.
-std::int64_t AddItem(Database& db, const ItemColumns& item);
+// Adds an item; its ingredid is its own ID, which the result gives (asked
+// for inside an outer transaction, or once this one's commit answered). A
+// name another item bears (letter case ignored) raises 3022 and adds nothing.
+QueuedInsert AddItem(Database& db, const ItemColumns& item);
 // Rewrites the columns of the item with that ID; false when there is none.
 // 3022 as AddItem when the new name is another item's.
 bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item);
@@ -117,8 +119,8 @@ void AddBookedItem(Database& db, const BookedItem& line, const std::optional<Ite
 // The inventory record's columns by name (named by the window, never typed).
 using NamedColumns = std::vector<std::pair<const char*, Variant>>;
 // Adds an item from the record's columns: its ingredid is its own ID and,
-// with `recount`, its Count Par less Onhand; one transaction. Returns the ID.
-std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns, bool recount = true);
+// with `recount`, its Count Par less Onhand; one transaction.
+void AddInventoryItem(Database& db, const NamedColumns& columns, bool recount = true);
 // Writes the columns into the item with that ID, then with `recount` Count =
 // Par less Onhand as stored; false when there is no such item.
 bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount = true);

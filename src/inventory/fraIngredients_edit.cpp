@@ -8,6 +8,7 @@
 #include "core/text_helpers.h"
 #include "inventory/fraIngredients.h"
 #include "inventory/item_list_data.h"
+#include "inventory/item_list_grid.h"
 #include "inventory/item_rules.h"
 #include "platform/app/app.h"
 #include "platform/data/recordset.h"
@@ -114,7 +115,10 @@ void fraIngredients::cmdCategoryAdd_Click() {
     item.inventory = Check4.isChecked() ? "Yes" : "No";
     written = true;
     try {
-      if (!update) AddItem(db, item);
+      if (!update) {
+        PrefetchIngredientGrid(*this, mnuRefresh.checked());  // the reload after it, read with its commit
+        AddItem(db, item);
+      }
       else if (auto key = keyOf(loadedKey_))
         if (auto id = FindItemByKey(db, std::to_string(*key))) UpdateItem(db, *id, item);
     } catch (const RuntimeError& e) {

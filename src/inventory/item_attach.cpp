@@ -65,7 +65,7 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
         item.cost = 0.0;
         item.unitPrice = 0.0;
         item.inventory = inventory;
-        known = keys.emplace(name, std::to_string(AddItem(db, item))).first;
+        known = keys.emplace(name, std::to_string(*AddItem(db, item).id())).first;
       } else {
         continue;
       }

@@ -12,6 +12,7 @@
 #include "inventory/item_list_data.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -84,6 +85,8 @@ void fillNameBox(Database& db, ComboBox& box) {
                 });
 }
 
+std::string gridSelect(const Query& query) { return std::string(ItemListGridSelect()) + query.where; }
+
 void loadGrid(fraIngredients& w, Selection selection) {
   Database& db = MainDatabase(w.app());
   w.Text1.setText("");
@@ -93,7 +96,7 @@ void loadGrid(fraIngredients& w, Selection selection) {
   if (!query) return;
   fillNameBox(db, w.Combo4);
   std::vector<std::vector<std::string>> rows;
-  db.forEachRow(std::string(ItemListGridSelect()) + query->where, query->params, [&](const std::vector<Variant>& cells) {
+  db.forEachRow(gridSelect(*query), query->params, [&](const std::vector<Variant>& cells) {
     if (!listed(cells[kNameColumn])) return;
     std::vector<std::string>& row = rows.emplace_back();
     row.reserve(kItemGridCols);
@@ -111,5 +114,13 @@ void loadGrid(fraIngredients& w, Selection selection) {
 void LoadIngredientGrid(fraIngredients& w) { loadGrid(w, Selection::ByItemId); }
 
 void FilterIngredientGrid(fraIngredients& w) { loadGrid(w, Selection::ByName); }
+
+void PrefetchIngredientGrid(fraIngredients& w, bool byName) {
+  const std::optional<Query> query = chooseRows(w.Combo3, byName ? Selection::ByName : Selection::ByItemId);
+  if (!query) return;
+  Database& db = MainDatabase(w.app());
+  Prefetch(db, ItemNamesStatement());
+  Prefetch(db, gridSelect(*query), query->params);
+}
 
 }  // namespace kelvaro

@@ -1,5 +1,5 @@
 // The item list window's grid and item name box, filled from tblingredlist.
-// Both procedures work on MainDatabase within the caller's step; neither
+// Its procedures work on MainDatabase within the caller's step; none
 // touches the row label lblRow.
 #pragma once
 
@@ -19,5 +19,8 @@ void LoadIngredientGrid(fraIngredients& w);
 // Lists the items whose name contains the filter box's text (letter case
 // ignored, the pattern wildcards kept); an empty box lists nothing.
 void FilterIngredientGrid(fraIngredients& w);
+// The reads of the one or the other (by name when `byName`) asked for ahead,
+// to come with the next exchange (on a server, a write's commit).
+void PrefetchIngredientGrid(fraIngredients& w, bool byName);
 
 }  // namespace kelvaro

@@ -76,7 +76,7 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
         added.cost = 0.0;
         added.unitSpec = size;
         added.unitPrice = 0.0;
-        const std::int64_t addedId = AddItem(db, added);
+        const std::int64_t addedId = *AddItem(db, added).id();
         known = items.emplace(name, Item{addedId, std::to_string(addedId)}).first;
       } else {
         continue;
