@@ -3,7 +3,9 @@
 // this one row, as the settings copy of the database open does.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,8 +33,19 @@ StoredPasswords ReadStoredPasswords(Database& db);
 std::string ReadStoredCurrency(Database& db);
 void PrefetchStoredCurrency(Database& db);
 
-// Writes the fields into the first row of a one-row settings table
-// (tblCashdrawer, tblRestock, tblBusiness).
-void WriteFirstSettingsRow(Database& db, const char* table, const std::vector<std::pair<std::string, Variant>>& values);
+// The preferences' writes: the first rows of tblCashdrawer, tblRestock and
+// tblBusiness, and the settings row when `settings`, given the passwords the
+// row stores (passwd, upasswd, a NULL as NULL), gives its fields. In one
+// transaction; on a server the rows and passwords are read before it and
+// checked under the lock with the writes and the commit, in one exchange,
+// `settings` asked again on what is read again while they changed
+// meanwhile (3197 when they still changed on the last try). A table without
+// a row fails the write with 3021, as an edit of no current record.
+using SettingsFields = std::vector<std::pair<std::string, Variant>>;
+struct SettingsRowsWrite {
+  SettingsFields cashdrawer, restock, business;
+  std::function<std::optional<SettingsFields>(const Variant& lower, const Variant& upper)> settings;
+};
+void WriteSettingsRows(Database& db, const SettingsRowsWrite& write);
 
 }  // namespace kelvaro

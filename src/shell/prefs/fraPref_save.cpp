@@ -2,6 +2,7 @@
 // money boxes, the confirmation, the currency test, the cash-drawer, restocking and business
 // rows, the password-pair test, the pay-period test and the settings row, each
 // test able to stop the save with the window left open.
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,14 +14,13 @@
 #include "shell/prefs/fraPref.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
-#include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
 namespace {
 
-using FieldValues = std::vector<std::pair<std::string, Variant>>;
+using FieldValues = SettingsFields;
 
 bool ticked(const CheckBox& box) { return box.isChecked(); }
 std::string yesNo(const CheckBox& box) { return ticked(box) ? "Yes " : "No "; }
@@ -115,54 +115,46 @@ void fraPref::Command1_Click() {
   const bool confirmed = a.dialogs().msgBox("Are you sure you want to save changes ?", MsgButtons::YesNo,
                                             "Saving Preferences") == MsgAnswer::Yes;
   if (confirmed) {
-    bool stopped = false;
-    const bool written = a.guard("Command1_Click", [&] {
-      Database& db = MainDatabase(a);
-      auto status = OpenSettingsRow(db);
-      if (cboCurrency.text().empty()) {
-        a.dialogs().msgBox("Please Enter A Currency Symbol i.e. $");
-        cboCurrency.setFocus();
-        stopped = true;
-        return;
-      }
-      const PairState upper = pairState(status->field("upasswd"));
-      const PairState lower = pairState(status->field("passwd"));
-      Database::Transaction tx(db);
-      WriteFirstSettingsRow(db, "tblCashdrawer", cashdrawerFields(*this));
-      WriteFirstSettingsRow(db, "tblRestock", {{"Restock", numberText(txtRestocking.text())}});
-      WriteFirstSettingsRow(db, "tblBusiness", businessFields(*this));
-      const bool noOvertime = ticked(Check7);
-      // Hours that are no plain number get the pay period's own message.
-      const double week = noOvertime ? 100 : EntryAmount(txtWeek.text()).value_or(0);
-      if (upper == PairState::Set && lower == PairState::Unset) {
-        tx.commit();
-        a.dialogs().msgBox(
-            "Both Upper Level Password and Lower Level Password MUST be set, Please Set Lower Level Password.");
-        Option2.setValue(true);
-      } else if (upper == PairState::Unset && lower == PairState::Set) {
-        tx.commit();
-        a.dialogs().msgBox(
-            "Both Upper Level Password and Lower Level Password MUST be set , Please Set Upper Level Password.");
-        Option1.setValue(true);
-      } else if (week <= 0) {
-        tx.commit();
-        a.dialogs().msgBox("Pay Period In Hours MUST Be Greater Than Zero Hours");
-        txtWeek.setFocus();
-        stopped = true;
-        return;
-      } else {
-        FieldValues fields{{"week", week}};
-        for (auto& f : statusFields(*this)) fields.push_back(std::move(f));
-        status->edit();
-        for (const auto& [field, value] : fields) status->setField(field, value);
-        status->update();
-        tx.commit();
-        return;
-      }
-      stopped = true;
+    if (cboCurrency.text().empty()) {
+      a.dialogs().msgBox("Please Enter A Currency Symbol i.e. $");
+      cboCurrency.setFocus();
+      return;
+    }
+    // What the save ends with: the settings row written, or one of the tests
+    // that stop it after the other three rows were written.
+    enum class Outcome { Written, LowerUnset, UpperUnset, NoWeek };
+    Outcome outcome = Outcome::Written;
+    const bool noOvertime = ticked(Check7);
+    // Hours that are no plain number get the pay period's own message.
+    const double week = noOvertime ? 100 : EntryAmount(txtWeek.text()).value_or(0);
+    SettingsRowsWrite write{cashdrawerFields(*this), {{"Restock", numberText(txtRestocking.text())}},
+                            businessFields(*this), [&](const Variant& lowerStored, const Variant& upperStored) {
+                              const PairState upper = pairState(upperStored), lower = pairState(lowerStored);
+                              if (upper == PairState::Set && lower == PairState::Unset) outcome = Outcome::LowerUnset;
+                              else if (upper == PairState::Unset && lower == PairState::Set) outcome = Outcome::UpperUnset;
+                              else if (week <= 0) outcome = Outcome::NoWeek;
+                              else outcome = Outcome::Written;
+                              if (outcome != Outcome::Written) return std::optional<SettingsFields>();
+                              FieldValues fields{{"week", week}};
+                              for (auto& f : statusFields(*this)) fields.push_back(std::move(f));
+                              return std::optional<SettingsFields>(std::move(fields));
+                            }};
+    if (!a.guard("Command1_Click", [&] { WriteSettingsRows(MainDatabase(a), write); })) return;
+    if (outcome == Outcome::NoWeek) {
+      a.dialogs().msgBox("Pay Period In Hours MUST Be Greater Than Zero Hours");
+      txtWeek.setFocus();
+      return;
+    }
+    if (outcome != Outcome::Written) {
+      const bool lowerUnset = outcome == Outcome::LowerUnset;
+      a.dialogs().msgBox(lowerUnset ? "Both Upper Level Password and Lower Level Password MUST be set, Please Set "
+                                      "Lower Level Password."
+                                    : "Both Upper Level Password and Lower Level Password MUST be set , Please Set "
+                                      "Upper Level Password.");
+      (lowerUnset ? Option2 : Option1).setValue(true);
       Command3.press();
-    });
-    if (!written || stopped) return;
+      return;
+    }
   }
   a.guard("Command1_Click", [&] { ReloadSettings(a); });
   unload();

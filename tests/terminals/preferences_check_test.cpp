@@ -1,0 +1,117 @@
+// The preferences' save on a server reads the passwords it rests on before
+// its transaction: another terminal that sets the upper password alone (and
+// renames the shop) while the save's link is held at any of its exchanges is
+// never written over. The save either committed before that change, or sees
+// it (read, or found by its check under the lock and read again) and stops
+// with the password-pair message, the settings row left as the other
+// terminal wrote it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "fixtures/pg_proxy.h"
+#include "fixtures/proxied_shop.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "terminals/shop_saves.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+
+constexpr const char* kBrokenPair = "UPDATE tblstatus SET upasswd = 'Boss', name = 'Other'";
+constexpr const char* kPairMessage =
+    "Both Upper Level Password and Lower Level Password MUST be set, Please Set Lower Level Password.";
+
+// Once the proxy holds a link, the other terminal's change, then the thaw.
+class ChangeWhileHeld {
+ public:
+  ChangeWhileHeld(testing::PgProxy& proxy, Database& other) : proxy_(proxy), other_(other) {
+    watcher_ = std::thread([this] {
+      while (!stop_) {
+        if (proxy_.settledPort() > 0) {
+          other_.execute(kBrokenPair);
+          changed_ = true;
+          proxy_.command("thaw");
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
+  }
+  ~ChangeWhileHeld() { finish(); }
+  // Whether the change was made (the press met the held exchange).
+  bool finish() {
+    stop_ = true;
+    if (watcher_.joinable()) watcher_.join();
+    return changed_;
+  }
+
+ private:
+  testing::PgProxy& proxy_;
+  Database& other_;
+  std::atomic<bool> stop_{false}, changed_{false};
+  std::thread watcher_;
+};
+
+const testing::LostSave& PreferencesSave() {
+  for (const testing::LostSave& save : testing::kSaves)
+    if (std::string(save.name) == "Preferences") return save;
+  throw std::logic_error("no preferences save");
+}
+
+TEST(PreferencesCheck, APasswordSetElsewhereWhileTheLinkIsHeldIsNeverWrittenOver) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  testing::PgProxy& proxy = shop.proxy();
+  const auto server = Database::open(shop.db().tcpAddress());
+  const auto other = Database::open(shop.db().tcpAddress());
+  const testing::LostSave& save = PreferencesSave();
+  const script::Script press = testing::PressOf(save);
+  const std::string address = shop.address() + "&connect_timeout=60";
+  int n = 0;
+  long long exchanges = 0;
+  for (int run = 0; run < 2; ++run) {  // counted on the second, as the first makes what a new database lacks
+    TempFolder till;
+    testing::WalkTerminal user(till.path(), address);
+    testing::ReadyToPress(user, *server, save, ++n);
+    ASSERT_EQ(proxy.command("reset"), "ok");
+    user.runner().run(press);
+    exchanges = proxy.exchanges();
+    ASSERT_EQ(testing::StoredTimes(*server, save, n), 1);
+  }
+  ASSERT_GT(exchanges, 0);
+  int noticed = 0;
+  for (long long after = 0; after < exchanges; ++after) {
+    const std::string where = "held after exchange " + std::to_string(after);
+    server->execute("UPDATE tblstatus SET upasswd = 'lumbrax', name = ''");
+    TempFolder till;
+    testing::WalkTerminal user(till.path(), address);
+    testing::ReadyToPress(user, *server, save, ++n);
+    ASSERT_EQ(proxy.command("hold-answer-after " + std::to_string(after)), "ok");
+    ChangeWhileHeld change(proxy, *other);
+    user.runner().run(press);
+    const bool changed = change.finish();
+    ASSERT_EQ(proxy.command("thaw"), "ok");
+    if (!changed) continue;
+    EXPECT_EQ(server->scalar("SELECT name FROM tblstatus ORDER BY rowid LIMIT 1").toTextOrEmpty(), "Other") << where;
+    bool told = false;
+    for (const DialogRecord& box : dynamic_cast<ScriptedDialogs&>(user.app().dialogs()).messages())
+      told = told || box.text == kPairMessage;
+    noticed += told;
+  }
+  // Held before its commit, the save saw the change and said so.
+  EXPECT_GT(noticed, 0);
+}
+
+}  // namespace
+}  // namespace kelvaro
