@@ -94,7 +94,7 @@ const Changed kChangedTickets[] = {
 // Those and the saves of the lost-save table, but those that still take the
 // write lock in an early exchange.
 std::vector<LostSave> LockingWrites() {
-  const std::set<std::string> notYet = {"ClockIn", "ClockOut"};
+  const std::set<std::string> notYet = {};
   std::vector<LostSave> writes(std::begin(kTicketWrites), std::end(kTicketWrites));
   for (const LostSave& save : testing::kSaves)
     if (!notYet.contains(save.name)) writes.push_back(save);

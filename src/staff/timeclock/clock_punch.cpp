@@ -1,12 +1,16 @@
 // The clock terminal's clock-in and clock-out.
 #include "staff/timeclock/clock_punch.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/money_entry.h"
+#include "platform/data/data_errors.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "staff/timeclock/clock_hours.h"
 #include "staff/timeclock/clock_records.h"
@@ -28,10 +32,42 @@ std::string TwoDecimals(double hours) { return Format(Variant(hours), "##.00"); 
 
 bool IsOpen(const ClockRecord& r) { return !r.out.isNull() && Trim(r.out.toTextOrEmpty()).empty(); }
 
-PunchOutcome ClockInNow(Database& db, const PunchRequest& request, const EmployeeRecord& e, bool firstEver,
-                        std::optional<double> unpaid) {
+// A punch worked out on what it read: what the window shows, and the record
+// it adds or closes (neither when it is refused or finds no one).
+struct ClosedShift {
+  std::int64_t id = 0;
+  std::string out;
+  HoursSplit split;
+  bool forgotten = false;
+};
+struct Punch {
+  PunchOutcome outcome;
+  std::optional<ClockIn> in;
+  std::optional<ClosedShift> out;
+};
+
+// The week whose other hours split a clock-out's overtime: that of its open
+// shift's date (of the day when the date can't be read); none when no open
+// shift is clocked out or overtime is not paid.
+std::optional<std::vector<std::string>> OvertimeWeek(const PunchRequest& request, const PunchFacts& f) {
+  if (!f.last || !IsOpen(*f.last) || !OvertimeThreshold(request.payPeriodHours)) return std::nullopt;
+  return WeekDateTexts(IsDate(f.last->date) ? DateValue(f.last->date) : request.now);
+}
+
+// The facts of a punch: the day's and the day before's weeks are asked with
+// them, and another read asks for the open shift's when it is neither.
+PunchFacts ReadFacts(Database& db, const PunchRequest& request, PunchAsked& asked) {
+  PunchFacts f = ReadPunchFacts(db, asked);
+  const std::optional<std::vector<std::string>> week = OvertimeWeek(request, f);
+  if (!week || std::find(asked.weeks.begin(), asked.weeks.end(), *week) != asked.weeks.end()) return f;
+  asked.weeks.push_back(*week);
+  return ReadPunchFacts(db, asked);
+}
+
+Punch ClockInNow(const PunchRequest& request, const PunchFacts& f) {
+  const EmployeeRecord& e = *f.employee;
   const std::string today = Format(Variant(request.now), "Short Date");
-  const ShiftRate job = RateOfShift(e, request.jobCode, IsPaidHoliday(db, today.substr(0, today.size() - 5)));
+  const ShiftRate job = RateOfShift(e, request.jobCode, f.holiday);
   ClockIn row;
   row.date = today;
   row.day = std::to_string(Weekday(request.now));
@@ -42,24 +78,23 @@ PunchOutcome ClockInNow(Database& db, const PunchRequest& request, const Employe
   row.jobCode = job.code;
   row.rate = job.rate;
   row.type = job.type;
-  AddClockIn(db, row);
 
   PunchOutcome o = Only(Kind::ClockedIn);
   o.time = row.in;
   o.hours = "0";
   o.payType = job.type == "H" ? "Holiday" : "Regular";
   o.jobCode = job.code;
-  if (firstEver) {
+  if (!f.last) {
     o.total = "0";
-  } else if (unpaid) {
-    o.total = TwoDecimals(*unpaid);
+  } else if (f.unpaid) {
+    o.total = TwoDecimals(*f.unpaid);
   }
-  return o;
+  return {o, row, std::nullopt};
 }
 
-PunchOutcome ClockOutNow(Database& db, const PunchRequest& request, const EmployeeRecord& e, const ClockRecord& open,
-                         std::optional<double> unpaid) {
-  if (OnSalesDuty(db, e.empId)) return Only(Kind::OnDuty);
+Punch ClockOutNow(const PunchRequest& request, const PunchAsked& asked, const PunchFacts& f) {
+  const ClockRecord& open = *f.last;
+  if (f.onDuty) return {Only(Kind::OnDuty), std::nullopt, std::nullopt};
   const std::string out = ClockTimeText(request.now);
   std::optional<DateTime> inDate;
   if (IsDate(open.date)) inDate = DateValue(open.date);
@@ -69,43 +104,96 @@ PunchOutcome ClockOutNow(Database& db, const PunchRequest& request, const Employ
   double hours = ShiftHours(inDate, open.in, request.now, out).value_or(0);
   const bool forgotten = hours >= 24;
   if (forgotten) hours = 0;
-  if (hours < 0) return Only(Kind::OutBeforeIn);
+  if (hours < 0) return {Only(Kind::OutBeforeIn), std::nullopt, std::nullopt};
 
   HoursSplit split{hours, 0};
-  if (const auto threshold = OvertimeThreshold(request.payPeriodHours)) {
-    const double before = HoursOnDates(db, e.empId, WeekDateTexts(inDate.value_or(request.now)), open.id);
-    split = SplitOvertime(hours, before, threshold);
+  if (const std::optional<std::vector<std::string>> week = OvertimeWeek(request, f)) {
+    const auto at = std::find(asked.weeks.begin(), asked.weeks.end(), *week) - asked.weeks.begin();
+    split = SplitOvertime(hours, f.weekHours.at(static_cast<std::size_t>(at)), OvertimeThreshold(request.payPeriodHours));
   }
-  CloseClockRecord(db, open.id, out, split.regular, split.overtime, forgotten);
 
   PunchOutcome o = Only(Kind::ClockedOut);
   o.time = out;
   o.hours = TwoDecimals(hours);
   o.payType = open.type == "H" ? "Holiday" : "Regular";
   o.jobCode = open.jobCode;
-  if (unpaid) o.total = TwoDecimals(*unpaid + hours);
-  return o;
+  if (f.unpaid) o.total = TwoDecimals(*f.unpaid + hours);
+  return {o, std::nullopt, ClosedShift{open.id, out, split, forgotten}};
+}
+
+Punch WorkOut(const PunchRequest& request, const PunchAsked& asked, const PunchFacts& f) {
+  if (!f.employee) return {Only(Kind::NotFound), std::nullopt, std::nullopt};
+  Punch punch = f.last && IsOpen(*f.last) ? ClockOutNow(request, asked, f) : ClockInNow(request, f);
+  punch.outcome.name = f.employee->name;
+  punch.outcome.empIdText = std::to_string(f.employee->empId);
+  punch.outcome.date = Format(Variant(request.now), "Short Date");
+  return punch;
+}
+
+void QueuePunch(Database& db, const Punch& punch) {
+  if (punch.in) AddClockIn(db, *punch.in);
+  if (punch.out)
+    CloseClockRecord(db, punch.out->id, punch.out->out, punch.out->split.regular, punch.out->split.overtime,
+                     punch.out->forgotten);
+}
+
+// What the punch asks about: the employee of the typed ID, the day's month
+// and day, and, with overtime paid, the day's and the day before's weeks
+// (those of a shift that began one day or the other).
+std::optional<PunchAsked> AskedOf(const PunchRequest& request) {
+  const std::optional<std::int64_t> id = EmployeeIdEntry(request.idText);
+  if (!id) return std::nullopt;
+  const std::string today = Format(Variant(request.now), "Short Date");
+  PunchAsked asked{*id, today.substr(0, today.size() - 5), {}};
+  if (OvertimeThreshold(request.payPeriodHours)) {
+    asked.weeks.push_back(WeekDateTexts(request.now));
+    std::vector<std::string> dayBefore = WeekDateTexts(DateTime{request.now.serial - 1});
+    if (dayBefore != asked.weeks.front()) asked.weeks.push_back(std::move(dayBefore));
+  }
+  return asked;
 }
 
 }  // namespace
 
+void PrefetchPunch(Database& db, const PunchRequest& request) {
+  if (const std::optional<PunchAsked> asked = AskedOf(request)) PrefetchPunchFacts(db, *asked);
+}
+
+// On a server what the punch rests on is read before its transaction and
+// checked under the lock with its write and its commit, in one exchange;
+// worked out again on what it reads then while it changed meanwhile (a few
+// times, then the user is told and nothing is stored).
 PunchOutcome PunchClock(Database& db, const PunchRequest& request) {
-  const std::optional<std::int64_t> id = EmployeeIdEntry(request.idText);
-  if (!id) return Only(Kind::NotFound);
+  std::optional<PunchAsked> asked = AskedOf(request);
+  if (!asked) return Only(Kind::NotFound);
+  Punch punch;
+  if (db.onServer() && !db.inTransaction()) {
+    bool queued = true;
+    const bool unchanged = WriteWhileUnchanged([&] {
+      PunchAsked tried = *asked;
+      PunchFacts facts;
+      ReadBeforeTransaction(db, [&] { facts = ReadFacts(db, request, tried); });
+      punch = WorkOut(request, tried, facts);
+      if (!punch.in && !punch.out) return;
+      Database::Transaction tx(db);
+      queued = QueuePunchFactsCheck(db, tried, facts);
+      if (!queued) return;
+      QueuePunch(db, punch);
+      tx.commit();
+    });
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "This employee's clock records were changed at another terminal while they were read: "
+                         "nothing was stored. Press ENTER again to clock in or out as they now stand.",
+                         "Time Clock");
+    if (queued) return punch.outcome;
+  }
   Database::Transaction tx(db);
-  const std::optional<EmployeeRecord> employee = FindEmployee(db, *id);
-  if (!employee) return Only(Kind::NotFound);
-  // The unpaid hours are read before anything is written.
-  const std::optional<ClockRecord> last = LastClockRecord(db, employee->empId);
-  std::optional<double> unpaid;
-  if (last) unpaid = UnpaidHours(db, employee->empId);
-  PunchOutcome o = last && IsOpen(*last) ? ClockOutNow(db, request, *employee, *last, unpaid)
-                                         : ClockInNow(db, request, *employee, !last, unpaid);
+  const PunchFacts facts = ReadFacts(db, request, *asked);
+  punch = WorkOut(request, *asked, facts);
+  QueuePunch(db, punch);
   tx.commit();
-  o.name = employee->name;
-  o.empIdText = std::to_string(*id);
-  o.date = Format(Variant(request.now), "Short Date");
-  return o;
+  return punch.outcome;
 }
 
 }  // namespace kelvaro

@@ -4,8 +4,9 @@
 // from the shift's date and times; 0 and marked for the manager's
 // correction once 24 hours or more have passed; the week's overtime split
 // off). The
-// decision and the write run in one transaction; the outcome says what the
-// window shows.
+// decision rests on what one read gives, and the write goes in a transaction
+// that holds it: under the lock on a file, checked with the write and the
+// commit on a server; the outcome says what the window shows.
 #pragma once
 
 #include <optional>
@@ -36,5 +37,8 @@ struct PunchOutcome {
 };
 
 PunchOutcome PunchClock(Database& db, const PunchRequest& request);
+// Its read asked for ahead (Prefetch): on a server, asked before the step
+// opens the database, it goes with the step's reading of the settings.
+void PrefetchPunch(Database& db, const PunchRequest& request);
 
 }  // namespace kelvaro

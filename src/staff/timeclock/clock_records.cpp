@@ -27,39 +27,97 @@ std::string Marks(const std::vector<std::string>& texts, Params& params) {
 
 }  // namespace
 
-std::optional<ClockRecord> LastClockRecord(Database& db, std::int64_t empId) {
-  std::optional<ClockRecord> last;
-  db.forEachRow(
-      "select id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Type from tblclock where EmpID = ? "
-      "order by id desc limit 1",
-      {empId}, [&](const std::vector<Variant>& row) {
-        last = ClockRecord{row[0].toInt64(),      row[1],           row[2].toTextOrEmpty(), row[3],
-                           NumberOf(row[4]),      NumberOf(row[5]), row[6].toTextOrEmpty(), row[7].toTextOrEmpty(),
-                           row[8].toTextOrEmpty()};
-      });
-  return last;
+namespace {
+
+constexpr const char* kHoursSum = "sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0)))";
+
+// The punch's facts as one row, each value named v and its place: the
+// employee's and the last record's fields, then the unpaid hours, the
+// holiday's and the duty's counts and a sum a week. Plain marks, each
+// meeting its field.
+constexpr const char* kPunchFields[] = {"e.EmpID", "e.Name",     "e.PayType", "e.Phone",    "e.Pay",
+                                        "e.Pay2",  "e.Pay3",     "c.id",      "c.\"Date\"", "c.\"In\"",
+                                        "c.\"out\"", "c.Total", "c.TotalOT", "c.paid",     "c.JobCode",
+                                        "c.Type"};
+constexpr std::size_t kLastRecordAt = 7;
+
+std::string PunchFactsSql(const PunchAsked& a, Params& params) {
+  std::string sql = "SELECT ";
+  std::size_t place = 0;
+  const auto add = [&](const std::string& value) {
+    sql += (place ? ", " : "") + value + " AS v" + std::to_string(place);
+    ++place;
+  };
+  for (const char* field : kPunchFields) add(field);
+  const Variant empId(a.empId);
+  add(std::string("(SELECT ") + kHoursSum +
+      " FROM tblclock WHERE EmpID = ? AND trim(paid) = 'Pending' COLLATE BINARY)");
+  add("(SELECT count(*) FROM tblholiday WHERE (month || '/' || day) = ?)");
+  add("(SELECT count(*) FROM tblservers WHERE EmpID = ?)");
+  params = {empId, Variant(a.monthSlashDay), empId};
+  for (const std::vector<std::string>& week : a.weeks) {
+    params.push_back(empId);
+    const std::string marks = Marks(week, params);
+    add(std::string("(SELECT ") + kHoursSum + " FROM tblclock WHERE EmpID = ? AND id <> ifnull(c.id, 0) AND " +
+        "trim(\"Date\") IN (" + marks + "))");
+  }
+  params.push_back(empId);
+  params.push_back(empId);
+  return sql +
+         " FROM tblemployee e LEFT JOIN (SELECT id, \"Date\", \"In\", \"out\", Total, TotalOT, paid, JobCode, Type "
+         "FROM tblclock WHERE EmpID = ? ORDER BY id DESC LIMIT 1) c ON 1 = 1 WHERE e.EmpID = ? LIMIT 1";
 }
 
-std::optional<double> UnpaidHours(Database& db, std::int64_t empId) {
-  const Variant hours = db.scalar(
-      "select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and trim(paid) = "
-      "'Pending' collate binary",
-      {empId});
-  if (hours.isNull()) return std::nullopt;
-  return NumberOf(hours);
+}  // namespace
+
+PunchFacts ReadPunchFacts(Database& db, const PunchAsked& asked) {
+  Params params;
+  const std::string sql = PunchFactsSql(asked, params);
+  PunchFacts f;
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) { f.asRead = row; });
+  if (f.asRead.empty()) return f;
+  const std::vector<Variant>& v = f.asRead;
+  f.employee = EmployeeOfRow(v);
+  constexpr std::size_t c = kLastRecordAt, after = std::size(kPunchFields);
+  if (!v[c].isNull())
+    f.last = ClockRecord{v[c].toInt64(),  v[c + 1],     v[c + 2].toTextOrEmpty(), v[c + 3],
+                         NumberOf(v[c + 4]), NumberOf(v[c + 5]), v[c + 6].toTextOrEmpty(), v[c + 7].toTextOrEmpty(),
+                         v[c + 8].toTextOrEmpty()};
+  if (!v[after].isNull()) f.unpaid = NumberOf(v[after]);
+  f.holiday = v[after + 1].toInt64() > 0;
+  f.onDuty = v[after + 2].toInt64() > 0;
+  for (std::size_t i = after + 3; i < v.size(); ++i) f.weekHours.push_back(NumberOf(v[i]));
+  return f;
 }
 
-std::int64_t AddClockIn(Database& db, const ClockIn& r) {
-  db.execute(
-      "insert into tblclock (Date, Day, PayType, Name, EmpID, \"In\", out, Total, paid, JobCode, Rate, Type) "
-      "values (?, ?, ?, ?, ?, ?, '', 0, 'Pending', ?, ?, ?)",
-      {r.date, r.day, r.payType, r.name, r.empId, r.in, r.jobCode, r.rate, r.type});
-  return db.lastInsertId();
+void PrefetchPunchFacts(Database& db, const PunchAsked& asked) {
+  Params params;
+  const std::string sql = PunchFactsSql(asked, params);
+  Prefetch(db, sql, params);
+}
+
+bool QueuePunchFactsCheck(Database& db, const PunchAsked& asked, const PunchFacts& facts) {
+  Params params;
+  std::string sql = "SELECT 1 FROM (" + PunchFactsSql(asked, params) + ") f WHERE ";
+  // Each value as read: a text letter for letter, Null as Null.
+  for (std::size_t i = 0; i < facts.asRead.size(); ++i) {
+    const Variant& value = facts.asRead[i];
+    sql += (i ? " AND f.v" : "f.v") + std::to_string(i) + (value.isText() ? " COLLATE BINARY IS ?" : " IS ?");
+    params.push_back(value);
+  }
+  return QueueCheck(db, sql, params);
+}
+
+void AddClockIn(Database& db, const ClockIn& r) {
+  QueueInsert(db,
+              "insert into tblclock (Date, Day, PayType, Name, EmpID, \"In\", out, Total, paid, JobCode, Rate, Type) "
+              "values (?, ?, ?, ?, ?, ?, '', 0, 'Pending', ?, ?, ?)",
+              {r.date, r.day, r.payType, r.name, r.empId, r.in, r.jobCode, r.rate, r.type});
 }
 
 void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT,
                       bool needsCorrection) {
-  db.execute("update tblclock set out = ?, Total = ?, TotalOT = ?, Correction = ? where id = ?",
+  QueueWrite(db, "update tblclock set out = ?, Total = ?, TotalOT = ?, Correction = ? where id = ?",
              {out, total, NumberToText(totalOT), needsCorrection ? Variant(kCorrectionNeeded) : Variant::null(), id});
 }
 
@@ -78,10 +136,6 @@ std::vector<std::string> ShiftsNeedingCorrection(Database& db, const std::vector
                   params, [&](const std::vector<Variant>& row) { dates.push_back(row[0].toTextOrEmpty()); });
   }
   return dates;
-}
-
-double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except) {
-  return HoursOnDatesEach(db, {{empId, dates, except}}).front();
 }
 
 std::vector<double> HoursOnDatesEach(Database& db, const std::vector<HoursAsked>& asked) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "staff/timeclock/timeclock_records.h"
 
 namespace kelvaro {
 
@@ -31,24 +32,48 @@ struct ClockRecord {
   std::string paid, jobCode, type;
 };
 
-// The employee's last clock record (the one added last); none before the
-// first clock-in.
-std::optional<ClockRecord> LastClockRecord(Database& db, std::int64_t empId);
-
-// The hours (Total and TotalOT) of the employee's unpaid records, those whose
-// paid reads exactly "Pending" between blanks; none when no record is unpaid.
-std::optional<double> UnpaidHours(Database& db, std::int64_t empId);
+// What a clock-in or -out of an employee rests on, read in one statement:
+// the employee (none: nothing else is read), their last clock record (the
+// one added last; none before the first clock-in), the hours (Total and
+// TotalOT) of their unpaid records, those whose paid reads exactly
+// "Pending" between blanks (none when no record is unpaid), whether one
+// tblholiday row's month "/" day equals the text ("12/25"), whether they are
+// on sales or delivery duty (a row in tblservers), and the hours of their
+// records dated on each week's dates, the last record left out.
+struct PunchAsked {
+  std::int64_t empId = 0;
+  std::string monthSlashDay;
+  std::vector<std::vector<std::string>> weeks;
+};
+struct PunchFacts {
+  std::optional<EmployeeRecord> employee;
+  std::optional<ClockRecord> last;
+  std::optional<double> unpaid;
+  bool holiday = false;
+  bool onDuty = false;
+  std::vector<double> weekHours;  // one a week asked, in their order
+  std::vector<Variant> asRead;    // the statement's row, for the check
+};
+PunchFacts ReadPunchFacts(Database& db, const PunchAsked& asked);
+// Its read asked for ahead (Prefetch).
+void PrefetchPunchFacts(Database& db, const PunchAsked& asked);
+// On a server, in a transaction: the check (QueueCheck) that the facts of an
+// employee found still read as they were read, sent with the transaction's
+// writes and its commit; false when it can't go that way.
+bool QueuePunchFactsCheck(Database& db, const PunchAsked& asked, const PunchFacts& facts);
 
 // The clock record of a clock-in; out is empty, Total 0, paid "Pending".
+// Queued (QueueInsert): on a server in a transaction it goes with the next
+// exchange.
 struct ClockIn {
   std::string date, day, payType, name;
   std::int64_t empId = 0;
   std::string in, jobCode, type;
   double rate = 0;
 };
-std::int64_t AddClockIn(Database& db, const ClockIn& record);
+void AddClockIn(Database& db, const ClockIn& record);
 
-// Completes an open record: out, Total and TotalOT.
+// Completes an open record: out, Total and TotalOT (queued as QueueWrite).
 // A shift clocked out 24 hours or more after its clock-in is closed with 0
 // hours and marked as needing the manager's correction (Correction
 // "Needed"); the time card's rewrite of a closed shift clears the mark.
@@ -59,10 +84,8 @@ void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, dou
 // correction, in id order.
 std::vector<std::string> ShiftsNeedingCorrection(Database& db, const std::vector<std::int64_t>& ids);
 
-// The hours (Total and TotalOT) of the employee's records dated on one of
-// the dates, the record `except` left out.
-double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except);
-// The same for several employees' dates at once, in one statement: a sum
+// The hours (Total and TotalOT) of each employee's records dated on one of
+// their dates, their record `except` left out, in one statement: a sum
 // each, in their order.
 struct HoursAsked {
   std::int64_t empId = 0;

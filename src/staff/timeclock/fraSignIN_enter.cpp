@@ -31,6 +31,10 @@ fraClockStatus& ShowStatus(App& app, const PunchOutcome& o) {
 void fraSignIN::Command1_Click() {
   App& a = *app();
   PunchOutcome outcome;
+  // On a server the punch's read goes with the step's reading of the
+  // settings (asked with them as they stand, read again if they changed).
+  if (a.dbMain)
+    PrefetchPunch(*a.dbMain, {txtID.text(), chosenJobCode(), a.clock().now(), a.state<CoreSettings>().strPayPeriodHours});
   const bool done = a.guard("Command1_Click", [&] {
     Database& db = MainDatabase(a);
     outcome =

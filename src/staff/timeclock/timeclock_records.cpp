@@ -23,14 +23,16 @@ ShiftRate RateOfShift(const EmployeeRecord& e, int jobCode, bool holiday) {
   return r;
 }
 
+EmployeeRecord EmployeeOfRow(const std::vector<Variant>& row, std::size_t first) {
+  const Variant* v = row.data() + first;
+  return EmployeeRecord{v[0].toInt64(),       v[1].toTextOrEmpty(), v[2].toTextOrEmpty(), v[3].toTextOrEmpty(),
+                        NumberOf(v[4]),       NumberOf(v[5]),       NumberOf(v[6])};
+}
+
 std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId) {
   std::optional<EmployeeRecord> found;
   db.forEachRow("select EmpID, Name, PayType, Phone, Pay, Pay2, Pay3 from tblemployee where EmpID = ? limit 1", {Variant(empId)},
-                [&](const std::vector<Variant>& row) {
-                  found = EmployeeRecord{row[0].toInt64(),       row[1].toTextOrEmpty(), row[2].toTextOrEmpty(),
-                                         row[3].toTextOrEmpty(), NumberOf(row[4]),       NumberOf(row[5]),
-                                         NumberOf(row[6])};
-                });
+                [&](const std::vector<Variant>& row) { found = EmployeeOfRow(row); });
   return found;
 }
 

@@ -38,6 +38,9 @@ ShiftRate RateOfShift(const EmployeeRecord& e, int jobCode, bool holiday);
 
 // The first employee whose EmpID equals the number; none when there is none.
 std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId);
+// The employee of a row's values from `first` on: EmpID, Name, PayType,
+// Phone, Pay, Pay2, Pay3.
+EmployeeRecord EmployeeOfRow(const std::vector<Variant>& row, std::size_t first = 0);
 
 // True when one tblholiday row's month "/" day equals the text ("12/25").
 bool IsPaidHoliday(Database& db, const std::string& monthSlashDay);
