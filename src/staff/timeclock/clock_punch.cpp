@@ -58,10 +58,13 @@ std::optional<std::vector<std::string>> OvertimeWeek(const PunchRequest& request
 // them, and another read asks for the open shift's when it is neither.
 PunchFacts ReadFacts(Database& db, const PunchRequest& request, PunchAsked& asked) {
   PunchFacts f = ReadPunchFacts(db, asked);
-  const std::optional<std::vector<std::string>> week = OvertimeWeek(request, f);
-  if (!week || std::find(asked.weeks.begin(), asked.weeks.end(), *week) != asked.weeks.end()) return f;
-  asked.weeks.push_back(*week);
-  return ReadPunchFacts(db, asked);
+  for (std::optional<std::vector<std::string>> week = OvertimeWeek(request, f);
+       week && std::find(asked.weeks.begin(), asked.weeks.end(), *week) == asked.weeks.end();
+       week = OvertimeWeek(request, f)) {
+    asked.weeks.push_back(*week);
+    f = ReadPunchFacts(db, asked);
+  }
+  return f;
 }
 
 Punch ClockInNow(const PunchRequest& request, const PunchFacts& f) {
