@@ -166,18 +166,18 @@ const std::vector<Box>& Boxes() {
        "SELECT p1 FROM tblstatus", "", "show fraEmployee2\nclick fraEmployee2.cmdNew\n",
        "expect fraEmployee2.txtP1.Text == \"%\"", PercentOutcomes({".5", ".5"}, {"12", "12"}),
        {"UPDATE tblstatus SET p1 = ''"}},
-      {"receiving two boxes of pats for 100.00, unit spec, then the stock", "fraMainInv2.txtPUnitSpec", "", kPats,
+      {"receiving two boxes of pats for 100.00, pack size, then the stock", "fraMainInv2.txtPUnitSpec", "", kPats,
        kTwoBoxes, "click fraMainInv2.cmdPAdd", "", "", lineSpecRefusal.c_str(), "Pack Size", nullptr,
        "SELECT UnitSpec FROM tblpurchaseitems", "", kBookedWorth, "expect fraMainInv2.flxg3.TextMatrix(1,7) == \"%\"",
        PackOutcomes({".5", "1"}, {"12", "24"}, {"150", "300"}), {"tblpurchaseitems", "tblpurchase", "tblingredlist", kRestaurant}},
-      {"inventory record of a 50.00 case, order unit spec, then its each cost", "fraMainInv2.txtUnitSpec", "", "",
+      {"inventory record of a 50.00 case, order pack size, then its each cost", "fraMainInv2.txtUnitSpec", "", "",
        "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 0\nset fraMainInv2.cboItem \"Pats\"\n"
        "set fraMainInv2.txtItemID \"PT1\"\nset fraMainInv2.txtUnitCost \"50\"\nset fraMainInv2.txtUnit \"Case\"\n",
        "click fraMainInv2.cmdAdd", "", "", itemSpecRefusal.c_str(), "Pack Size", nullptr,
        "SELECT UnitSpec FROM tblingredlist WHERE ItemID = 'PT1'", "",
        "grid fraMainInv2.flxg3 1 1\nclick fraMainInv2.cmdCalculate\n", "expect fraMainInv2.txtCost.Text == \"%\"",
        PackOutcomes({".5", "100.00"}, {"12", "4.17"}, {"150", ".33"}), {"tblingredlist", kRestaurant}},
-      {"ordering 4 at 50.00 a case, unit spec, then its each cost", "fraMainInv2.txtOUnitSpec", "", "",
+      {"ordering 4 at 50.00 a case, pack size, then its each cost", "fraMainInv2.txtOUnitSpec", "", "",
        "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 1\nset fraMainInv2.cboOItem \"Pats\"\n"
        "set fraMainInv2.txtOItemID \"PT1\"\nset fraMainInv2.txtOReorderQ \"4\"\nset fraMainInv2.txtOUnitCost \"50\"\n"
        "set fraMainInv2.txtOUnit \"Case\"\n",
