@@ -126,18 +126,7 @@ TEST_P(HeldLocks, HeldAtEachExchangeItHoldsNoLock) {
   const std::string address = shop.address() + "&connect_timeout=60";
   const script::Script press = testing::PressOf(save);
   int n = 0;
-  // The press's exchanges, counted on a terminal's second try (the first
-  // makes what a new database lacks).
-  long long exchanges = 0;
-  for (int run = 0; run < 2; ++run) {
-    TempFolder till;
-    testing::WalkTerminal user(till.path(), address);
-    testing::ReadyToPress(user, *server, save, ++n);
-    ASSERT_EQ(proxy.command("reset"), "ok");
-    user.runner().run(press);
-    exchanges = proxy.exchanges();
-    ASSERT_EQ(testing::StoredTimes(*server, save, n), 1);
-  }
+  const long long exchanges = testing::CountPressExchanges(proxy, address, *server, save, n);
   ASSERT_GT(exchanges, 0);
   testing::LockProbe probe(proxy, shop.db().tcpAddress());
   for (long long after = 0; after < exchanges; ++after)

@@ -7,9 +7,7 @@
 // again before every try's commit, the user is told and nothing is stored.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "fixtures/pg_proxy.h"
 #include "fixtures/proxied_shop.h"
@@ -19,6 +17,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/dialogs/scripted_dialogs.h"
+#include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
 namespace {
@@ -72,22 +71,10 @@ TEST(InvoiceChangedElsewhere, FinishIsWorkedOutAgainOnTheItemAsItNowStands) {
     till.runner().run(script::parseScript(OpenInvoice(invoice), "open"));
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
     const std::size_t before = dialogs.messages().size();
-    // Each try's read goes through; its commit waits on the link while the
-    // other terminal changes the item (the next try's stall armed as the
-    // link goes on: past the rolled-back try's end and the next try's read).
-    ASSERT_EQ(shop.proxy().command("stall-one-after 1"), "ok");
-    std::thread other([&] {
-      for (int time = 1; time <= c.times; ++time) {
-        for (int i = 0; i < 500 && shop.proxy().held() < 1; ++i)
-          std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        server->execute(std::string("UPDATE tblingredlist SET ") + c.change + " WHERE ItemID = 'BU1'");
-        shop.proxy().command(time < c.times ? "thaw-then-stall-one-after 2" : "thaw");
-      }
+    testing::PressWhileChanged(shop.proxy(), till, "answer Yes\nclick fraMainInv2.cmdPNew\n", c.times, [&] {
+      server->execute(std::string("UPDATE tblingredlist SET ") + c.change + " WHERE ItemID = 'BU1'");
     });
-    till.runner().run(script::parseScript("answer Yes\nclick fraMainInv2.cmdPNew\n", "finish"));
-    other.join();
     const std::vector<DialogRecord> all = dialogs.messages();
-    ASSERT_EQ(shop.proxy().command("thaw"), "ok");
     std::string boxes;
     for (std::size_t i = before; i < all.size(); ++i)
       if (all[i].text != "Inventory will now be updated") boxes += all[i].text;

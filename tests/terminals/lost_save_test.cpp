@@ -68,18 +68,7 @@ TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
     return tries;
   };
   const auto storedTimes = [&](int n) { return testing::StoredTimes(*server, save, n); };
-  // The press's exchanges, counted on a terminal's second try (the first
-  // makes what a new database lacks).
-  long long exchanges = 0;
-  for (int run = 0; run < 2; ++run) {
-    TempFolder till;
-    testing::WalkTerminal user(till.path(), address);
-    const int n = ready(user);
-    ASSERT_EQ(proxy.command("reset"), "ok");
-    user.runner().run(press);
-    exchanges = proxy.exchanges();
-    ASSERT_EQ(storedTimes(n), 1) << save.name;
-  }
+  const long long exchanges = testing::CountPressExchanges(proxy, address, *server, save, tries);
   ASSERT_GT(exchanges, 0);
   std::vector<std::string> losses;
   for (long long after = 0; after < exchanges; ++after)

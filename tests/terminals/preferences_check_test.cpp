@@ -79,16 +79,7 @@ TEST(PreferencesCheck, APasswordSetElsewhereWhileTheLinkIsHeldIsNeverWrittenOver
   const script::Script press = testing::PressOf(save);
   const std::string address = shop.address() + "&connect_timeout=60";
   int n = 0;
-  long long exchanges = 0;
-  for (int run = 0; run < 2; ++run) {  // counted on the second, as the first makes what a new database lacks
-    TempFolder till;
-    testing::WalkTerminal user(till.path(), address);
-    testing::ReadyToPress(user, *server, save, ++n);
-    ASSERT_EQ(proxy.command("reset"), "ok");
-    user.runner().run(press);
-    exchanges = proxy.exchanges();
-    ASSERT_EQ(testing::StoredTimes(*server, save, n), 1);
-  }
+  const long long exchanges = testing::CountPressExchanges(proxy, address, *server, save, n);
   ASSERT_GT(exchanges, 0);
   int noticed = 0;
   for (long long after = 0; after < exchanges; ++after) {

@@ -6,9 +6,7 @@
 // told and nothing is stored.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "fixtures/pg_proxy.h"
 #include "fixtures/proxied_shop.h"
@@ -18,6 +16,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/dialogs/scripted_dialogs.h"
+#include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
 namespace {
@@ -79,21 +78,8 @@ TEST(PunchChangedElsewhere, PunchIsWorkedOutAgainOnWhatNowStands) {
     till.runner().run(script::parseScript("click fraMenu.Command2\ntype fraSignIN.txtID \"91\"\n", "open"));
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
     const std::size_t before = dialogs.messages().size();
-    // The press's read goes through; each try's commit waits on the link
-    // while the other terminal writes (the next try's stall armed past the
-    // rolled-back try's end and its read).
-    ASSERT_EQ(shop.proxy().command("stall-one-after 1"), "ok");
-    std::thread other([&] {
-      for (int time = 1; time <= c.times; ++time) {
-        for (int i = 0; i < 500 && shop.proxy().held() < 1; ++i)
-          std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        server->execute(c.change);
-        shop.proxy().command(time < c.times ? "thaw-then-stall-one-after 2" : "thaw");
-      }
-    });
-    till.runner().run(script::parseScript("click fraSignIN.Command1\n", "punch"));
-    other.join();
-    ASSERT_EQ(shop.proxy().command("thaw"), "ok");
+    testing::PressWhileChanged(shop.proxy(), till, "click fraSignIN.Command1\n", c.times,
+                               [&] { server->execute(c.change); });
     const std::vector<DialogRecord> all = dialogs.messages();
     std::string boxes;
     for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text;

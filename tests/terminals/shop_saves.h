@@ -5,11 +5,16 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "app/script/script_parser.h"
+#include "fixtures/pg_proxy.h"
 #include "fixtures/round_trip_walk.h"
+#include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
 
@@ -264,6 +269,27 @@ inline void ReadyToPress(WalkTerminal& user, Database& server, const LostSave& s
 // How many times try `n` of the save is stored.
 inline std::int64_t StoredTimes(Database& server, const LostSave& save, int n) {
   return server.scalar(Numbered(save.stored, n)).toInt64();
+}
+
+// The exchanges a press of the save costs through `proxy`, counted on a
+// terminal's second try (the first makes what a new database lacks); each
+// try, numbered on from `n`, must store the save once. 0 when one did not.
+inline long long CountPressExchanges(PgProxy& proxy, const std::string& address, Database& server,
+                                     const LostSave& save, int& n) {
+  const script::Script press = PressOf(save);
+  long long exchanges = 0;
+  for (int run = 0; run < 2; ++run) {
+    TempFolder till;
+    WalkTerminal user(till.path(), address);
+    ReadyToPress(user, server, save, ++n);
+    if (proxy.command("reset") != "ok") return 0;
+    user.runner().run(press);
+    exchanges = proxy.exchanges();
+    const std::int64_t stored = StoredTimes(server, save, n);
+    EXPECT_EQ(stored, 1) << save.name;
+    if (stored != 1) return 0;
+  }
+  return exchanges;
 }
 
 }  // namespace kelvaro::testing
