@@ -75,8 +75,8 @@ std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& nam
 
 // On a server the name's check goes under the lock with the insert and the
 // commit, in one exchange: a name taken meanwhile stores nothing and is
-// refused as a taken one. The new row's supplierid2 is its id, set by its
-// name (the one row of that name).
+// refused as a taken one. The new row's supplierid2 is its id, the one its
+// insert gave.
 void AddSupplier(Database& db, const SupplierRecord& r) {
   try {
     Database::Transaction t(db);
@@ -87,7 +87,7 @@ void AddSupplier(Database& db, const SupplierRecord& r) {
         "insert into tblsuppliers (Supplier, quickname, quickcontact, email, Address1, Address2, Address3, Address4, "
         "notes) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
         fieldsOf(r));
-    QueueWrite(db, "update tblsuppliers set supplierid2 = id where Supplier = CAST(? AS TEXT)", {r.name});
+    QueueWrite(db, "update tblsuppliers set supplierid2 = id where id = (SELECT last_insert_rowid())");
     t.commit();
   } catch (const RuntimeError& e) {
     if (e.number() != err::kChangedMeanwhile) throw;
