@@ -543,7 +543,7 @@ void ToggleMark(Database& db, std::int64_t invoice) {
 }
 
 void ClearMark(Database& db, std::int64_t invoice) {
-  db.execute("UPDATE tblreceipt SET Selected = '' WHERE ID = ? AND Selected = 'X' COLLATE BINARY", {invoice});
+  QueueWrite(db, "UPDATE tblreceipt SET Selected = '' WHERE ID = ? AND Selected = 'X' COLLATE BINARY", {invoice});
 }
 
 std::optional<std::pair<std::string, std::string>> MarkedTicketMoment(Database& db, std::int64_t invoice) {
@@ -555,9 +555,11 @@ std::optional<std::pair<std::string, std::string>> MarkedTicketMoment(Database& 
 
 bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
                          const std::string& outText, const std::string& wait) {
-  return db.execute("UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?,"
-                    " collected = 'No', DelOut = ?, Wait = ? WHERE ID = ? AND lower(trim(Delivered)) = 'no'",
-                    {driver, std::to_string(empId), empId, driver, outText, wait, invoice}) > 0;
+  return QueueCountedWrite(db,
+                           "UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?,"
+                           " collected = 'No', DelOut = ?, Wait = ? WHERE ID = ? AND lower(trim(Delivered)) = 'no'",
+                           {driver, std::to_string(empId), empId, driver, outText, wait, invoice})
+             .value_or(1) > 0;
 }
 
 std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, const std::string& delOut,
@@ -571,7 +573,7 @@ std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, c
 }
 
 void SetTicketReturned(Database& db, std::int64_t invoice, const std::string& inText, const std::string& delTime) {
-  db.execute("UPDATE tblreceipt SET DelIn = ?, DelTime = ? WHERE ID = ? AND trim(ifnull(DelTime, '')) = ''",
+  QueueWrite(db, "UPDATE tblreceipt SET DelIn = ?, DelTime = ? WHERE ID = ? AND trim(ifnull(DelTime, '')) = ''",
              {inText, delTime, invoice});
 }
 

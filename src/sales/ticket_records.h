@@ -268,7 +268,8 @@ std::optional<std::pair<std::string, std::string>> MarkedTicketMoment(Database& 
 // in: collected "No", whoever rang it (a driver logs in by number, so is
 // never the manager). Only while it still waits for a driver (Delivered
 // "No", as the dispatch's list reads it); false when another terminal sent it
-// out or cancelled it meanwhile.
+// out or cancelled it meanwhile (true when it went queued, under a check
+// that it still waits).
 bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
                          const std::string& outText, const std::string& wait);
 // A driver's tickets of the run that went out at `delOut`, not back yet:

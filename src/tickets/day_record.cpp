@@ -8,6 +8,11 @@ namespace kelvaro {
 
 namespace {
 
+constexpr const char* kAddDayRecord =
+    "INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Mileage, TotalMlg,"
+    " Deliveries, Bank, Cash, Credit, \"Check\", Pending, Collected, Tips, TotalCash, Cash2Collect, Closed)"
+    " VALUES (?, ?, ?, '0', '0', '0', '0', '0', '0', '0', '', '', '', '', '', '', '', '', '', '', '', '', 'No')";
+
 Params Key(std::int64_t empId, const std::string& day) { return {Variant(std::to_string(empId)), Variant(day)}; }
 
 const std::string kOpenDayCashDrops = std::string("SELECT CD1, CD2, CD3, CD4, CD5, CD6, CDT FROM tblDriver WHERE ") +
@@ -65,16 +70,24 @@ std::optional<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId, cons
   return drops;
 }
 
+bool QueueOpenDayRecordChecked(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
+                               bool open) {
+  if (empId == 0) return true;
+  if (!QueueCheck(db,
+                  "SELECT 1 WHERE CASE WHEN (SELECT count(*) FROM tblDriver WHERE EmpID = ? AND calendar_day(TheDate)"
+                  " = calendar_day(CAST(? AS TEXT)) AND trim(Closed) = 'No' COLLATE BINARY) > 0 THEN 1 ELSE 0 END = ?",
+                  {Variant(std::to_string(empId)), Variant(day), Variant(static_cast<std::int64_t>(open))}))
+    return false;
+  if (!open) QueueInsert(db, kAddDayRecord, {Variant(day), Variant(employee), Variant(std::to_string(empId))});
+  return true;
+}
+
 DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day) {
   if (empId == 0) return {};
   Database::Transaction tx(db);  // the search and the add as one step among terminals
   const std::vector<std::int64_t> open = OpenDayRecords(db, empId, day);
   if (!open.empty()) return {open.front(), false};
-  db.execute(
-      "INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Mileage, TotalMlg,"
-      " Deliveries, Bank, Cash, Credit, \"Check\", Pending, Collected, Tips, TotalCash, Cash2Collect, Closed)"
-      " VALUES (?, ?, ?, '0', '0', '0', '0', '0', '0', '0', '', '', '', '', '', '', '', '', '', '', '', '', 'No')",
-      {Variant(day), Variant(employee), Variant(std::to_string(empId))});
+  db.execute(kAddDayRecord, {Variant(day), Variant(employee), Variant(std::to_string(empId))});
   const std::int64_t id = db.lastInsertId();
   tx.commit();
   return {id, true};

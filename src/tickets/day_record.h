@@ -37,6 +37,11 @@ struct DayRecordOpening {
   bool added = false;
 };
 DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day);
+// The same inside a transaction whose open records were read before it
+// (`open`: some were): under the lock a check that they still are, and the
+// add queued when there were none. False when the check can't be queued.
+bool QueueOpenDayRecordChecked(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
+                               bool open);
 
 // Writes the six drops and their total (numbers as plain text) into the
 // employee's open records of the day; returns the rows written (0: no open

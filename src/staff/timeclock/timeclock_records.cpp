@@ -50,6 +50,13 @@ void RemoveFromDuty(Database& db, std::int64_t empId) {
 
 std::string OnSalesDutySql() { return "EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?1)"; }
 
+bool QueueNextQueuePositionCheck(Database& db, double next) {
+  return QueueCheck(db,
+                    "SELECT 1 WHERE CASE WHEN (SELECT count(*) FROM tblservers WHERE Duty = 'Driver') = 0 THEN 1"
+                    " ELSE (SELECT max(val(ifnull(TheOrder, 0))) FROM tblservers) + 1 END = ?",
+                    {Variant(next)});
+}
+
 double NextQueuePosition(Database& db) {
   if (db.scalar("select count(*) from tblservers where Duty = 'Driver'").toInt64() == 0) return 1;
   return NumberOf(db.scalar("select max(val(ifnull(TheOrder, 0))) from tblservers")) + 1;

@@ -63,8 +63,11 @@ struct ServerLogin {
 };
 // The driver queue's next place: one more than the highest TheOrder of the
 // whole table, read as a number (of 9 and 10 the highest is 10); 1 while the
-// table holds no driver. Read in the transaction of the write that takes it.
+// table holds no driver. Read in the transaction of the write that takes it,
+// or before it and checked under the lock with the write.
 double NextQueuePosition(Database& db);
+// Under the lock, that the next place is still `next` (QueueCheck).
+bool QueueNextQueuePositionCheck(Database& db, double next);
 
 // Adds the row; a driver takes the next place of the queue.
 std::int64_t AddServerLogin(Database& db, const ServerLogin& login);

@@ -30,33 +30,24 @@ void fraDispatch::cmdIn_Click() {
   const std::string inText = Format(Variant(TimeValue(Variant(now))), "Long Time");
   // A text that names no employee's number goes to the log-in, which refuses it.
   const std::optional<std::int64_t> empId = EmployeeIdEntry(txtIn.text());
-  enum class Next { ToLogin, AlreadyIn, CheckedIn } next{};
   // The driver's row, his place and the run's tickets: all or nothing; the
-  // next place read inside, so two terminals never give one place twice.
-  const bool done = !empId || a.guard("cmdIn_Click", [&] {
-    Database& db = MainDatabase(a);
-    Database::Transaction tx(db);
-    const std::optional<DutyRow> row = FindDutyRow(db, *empId);
-    if (!row) next = Next::ToLogin;
-    else if (Trim(row->timeOut) == kNoTime) next = Next::AlreadyIn;
-    else {
-      CheckInDriver(db, *empId, inText, now);
-      tx.commit();
-      next = Next::CheckedIn;
-    }
-  });
+  // next place checked under the lock, so two terminals never give one place
+  // twice.
+  CheckIn next = CheckIn::NoDutyRow;
+  const bool done =
+      !empId || a.guard("cmdIn_Click", [&] { next = CheckInDriverAt(MainDatabase(a), *empId, inText, now); });
   if (!done) return;
   switch (next) {
-    case Next::ToLogin:
+    case CheckIn::NoDutyRow:
       txtEmpID.setText(Trim(txtIn.text()));
       txtIn.setText("");
       cmdLogin_Click();
       return;
-    case Next::AlreadyIn:
+    case CheckIn::AlreadyIn:
       a.dialogs().msgBox("You are already checked-in, must be returning from a delivery to check-in.");
       txtIn.setText("");
       return;
-    case Next::CheckedIn:
+    case CheckIn::CheckedIn:
       txtIn.setText("");
       cmdRefresh_Click();
       return;

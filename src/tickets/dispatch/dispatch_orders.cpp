@@ -12,7 +12,6 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sale_calls.h"
-#include "tickets/day_record.h"
 #include "tickets/dispatch/dispatch_records.h"
 #include "tickets/dispatch/elapsed_time.h"
 #include "tickets/dispatch/fraDispatch.h"
@@ -166,19 +165,12 @@ void fraDispatch::cmdDispatch_Click() {
                         Format(Variant(TimeValue(Variant(now))), "Long Time"), now};
   // Tickets, the driver's place and his day record: all or nothing. A ticket
   // another terminal sent out or cancelled since the list was read stores
-  // nothing of the dispatch (its transaction is not committed).
+  // nothing of the dispatch.
   std::optional<std::string> changed;
   const bool written = a.guard("cmdDispatch_Click", [&] {
-    Database& db = MainDatabase(a);
-    Database::Transaction tx(db);
-    for (std::size_t i = 0; i < marked.size(); ++i)
-      if (DispatchTicket(db, marked[i], run) == DispatchOutcome::Changed) {
-        changed = markedTickets[i];
-        return;
-      }
-    SendDriverOut(db, run);
-    OpenDayRecord(db, run.empId, run.driver, DateToText(DateValue(Variant(now))));
-    tx.commit();
+    if (const std::optional<std::size_t> at =
+            DispatchRunTickets(MainDatabase(a), marked, run, DateToText(DateValue(Variant(now)))))
+      changed = markedTickets[*at];
   });
   if (!written) return;
   if (changed) {

@@ -1,9 +1,13 @@
 // The dispatch screen's driver queue, dispatch and check-in.
 #include "tickets/dispatch/dispatch_records.h"
 
+#include "platform/data/data_errors.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "staff/timeclock/timeclock_records.h"
+#include "tickets/day_record.h"
 #include "tickets/dispatch/elapsed_time.h"
 
 namespace kelvaro {
@@ -43,22 +47,162 @@ DispatchOutcome DispatchTicket(Database& db, std::int64_t invoice, const Dispatc
                                                                                     : DispatchOutcome::Changed;
 }
 
-void SendDriverOut(Database& db, const DispatchRun& run) {
-  const double next = NextQueuePosition(db);
-  db.execute(
-      "UPDATE tblservers SET TimeIN = ?, TimeOUT = ?, TheOrder = ?, Status = 'OUT', LastOut = ? WHERE EmpID = ?",
-      {kNoTime, run.outText, NumberToText(next), run.outText, run.empId});
+namespace {
+
+void WriteDriverOut(Database& db, const DispatchRun& run, double next) {
+  QueueWrite(db,
+             "UPDATE tblservers SET TimeIN = ?, TimeOUT = ?, TheOrder = ?, Status = 'OUT', LastOut = ? WHERE EmpID = ?",
+             {kNoTime, run.outText, NumberToText(next), run.outText, run.empId});
 }
+
+// The driver back in at place `next`, the run's tickets stamped.
+void WriteCheckIn(Database& db, std::int64_t empId, const std::string& inText, DateTime in, double next,
+                  const std::vector<std::pair<std::int64_t, std::string>>& run) {
+  QueueWrite(db, "UPDATE tblservers SET TimeIN = ?, TimeOUT = ?, TheOrder = ?, Status = 'IN' WHERE EmpID = ?",
+             {inText, kNoTime, NumberToText(next), empId});
+  for (const auto& [id, delOut] : run) SetTicketReturned(db, id, inText, DeliveryTimeText(delOut, in));
+}
+
+constexpr const char* kOpenRunTest = "DelOut = ? AND val(ifnull(DriverID, '')) = ? AND trim(ifnull(DelTime, '')) = ''";
+
+}  // namespace
+
+void SendDriverOut(Database& db, const DispatchRun& run) { WriteDriverOut(db, run, NextQueuePosition(db)); }
 
 std::int64_t CheckInDriver(Database& db, std::int64_t empId, const std::string& inText, DateTime in) {
   const std::optional<DutyRow> row = FindDutyRow(db, empId);
   if (!row) return 0;
   const double next = NextQueuePosition(db);
-  db.execute("UPDATE tblservers SET TimeIN = ?, TimeOUT = ?, TheOrder = ?, Status = 'IN' WHERE EmpID = ?",
-             {inText, kNoTime, NumberToText(next), empId});
   const std::vector<std::pair<std::int64_t, std::string>> run = OpenRunTickets(db, row->lastOut, empId);
-  for (const auto& [id, delOut] : run) SetTicketReturned(db, id, inText, DeliveryTimeText(delOut, in));
+  WriteCheckIn(db, empId, inText, in, next, run);
   return static_cast<std::int64_t>(run.size());
+}
+
+// On a server the tickets' marks, the queue's next place and the open day
+// record are read before the transaction and checked under the lock in the
+// one exchange of the writes and the commit; read again while they changed.
+std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<std::int64_t>& marked,
+                                              const DispatchRun& run, const std::string& day) {
+  if (db.onServer() && !db.inTransaction()) {
+    std::optional<std::size_t> changed;
+    bool queued = true;
+    const bool unchanged = WriteWhileUnchanged([&] {
+      struct Read {
+        std::optional<std::pair<std::string, std::string>> when;  // none: not marked
+        bool waiting = false;
+      };
+      std::vector<Read> tickets(marked.size());
+      double next = 0;
+      bool open = false;
+      ReadBeforeTransaction(db, [&] {
+        for (std::size_t i = 0; i < marked.size(); ++i)
+          db.forEachRowView(
+              "SELECT Date, Time, CASE WHEN lower(trim(Delivered)) = 'no' THEN 1 ELSE 0 END FROM tblreceipt"
+              " WHERE ID = ? AND Selected = 'X' COLLATE BINARY",
+              {marked[i]}, [&](const Database::RowView& row) {
+                tickets[i].when.emplace(Text(row, 0), Text(row, 1));
+                tickets[i].waiting = row.integer(2).value_or(0) != 0;
+              });
+        next = NextQueuePosition(db);
+        open = !OpenDayRecords(db, run.empId, day).empty();
+      });
+      for (std::size_t i = 0; i < marked.size(); ++i)
+        if (tickets[i].when && !tickets[i].waiting) {
+          changed = i;
+          return;
+        }
+      Database::Transaction tx(db);
+      for (std::size_t i = 0; i < marked.size(); ++i) {
+        const bool stands =
+            QueueCheck(db,
+                       tickets[i].when ? "SELECT 1 FROM tblreceipt WHERE ID = ? AND Selected = 'X' COLLATE BINARY"
+                                         " AND lower(trim(Delivered)) = 'no'"
+                                       : "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblreceipt WHERE ID = ?"
+                                         " AND Selected = 'X' COLLATE BINARY)",
+                       {marked[i]});
+        if (!stands) {
+          queued = false;
+          return;
+        }
+        if (const auto& when = tickets[i].when)
+          SetTicketDispatched(db, marked[i], run.empId, run.driver, run.outText,
+                              ElapsedText(MomentOf(when->first, when->second), run.out, "0"));
+      }
+      if (!QueueNextQueuePositionCheck(db, next) || !QueueOpenDayRecordChecked(db, run.empId, run.driver, day, open)) {
+        queued = false;
+        return;
+      }
+      WriteDriverOut(db, run, next);
+      tx.commit();
+    });
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The tickets or the drivers were changed at another terminal while they were read: nothing "
+                         "was stored. Press Dispatch again to send them as they now stand.",
+                         "Dispatch");
+    if (queued) return changed;
+  }
+  Database::Transaction tx(db);
+  for (std::size_t i = 0; i < marked.size(); ++i)
+    if (DispatchTicket(db, marked[i], run) == DispatchOutcome::Changed) return i;
+  SendDriverOut(db, run);
+  OpenDayRecord(db, run.empId, run.driver, day);
+  tx.commit();
+  return std::nullopt;
+}
+
+// On a server the driver's duty row, the queue's next place and the run's
+// tickets are read before the transaction and checked under the lock with
+// the writes and the commit; read again while they changed.
+CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inText, DateTime in) {
+  const auto decide = [](const std::optional<DutyRow>& row) {
+    if (!row) return CheckIn::NoDutyRow;
+    return Trim(row->timeOut) == kNoTime ? CheckIn::AlreadyIn : CheckIn::CheckedIn;
+  };
+  if (db.onServer() && !db.inTransaction()) {
+    CheckIn outcome = CheckIn::CheckedIn;
+    bool queued = true;
+    const bool unchanged = WriteWhileUnchanged([&] {
+      std::optional<DutyRow> row;
+      double next = 0;
+      std::vector<std::pair<std::int64_t, std::string>> run;
+      ReadBeforeTransaction(db, [&] {
+        row = FindDutyRow(db, empId);
+        if (decide(row) != CheckIn::CheckedIn) return;
+        next = NextQueuePosition(db);
+        run = OpenRunTickets(db, row->lastOut, empId);
+      });
+      outcome = decide(row);
+      if (outcome != CheckIn::CheckedIn) return;
+      Database::Transaction tx(db);
+      std::vector<std::vector<Variant>> rows;
+      for (const auto& [id, delOut] : run) rows.push_back({Variant(id), Variant(delOut)});
+      static constexpr const char* kRunColumns[] = {"ID", "DelOut"};
+      Params runParams;
+      const std::string runStands = RowsStandSql("tblreceipt", kRunColumns, kOpenRunTest,
+                                                 {Variant(row->lastOut), Variant(empId)}, rows, runParams);
+      queued = QueueCheck(db,
+                          "SELECT 1 FROM (SELECT TimeOUT, LastOut FROM tblservers WHERE EmpID = ? ORDER BY ID LIMIT 1)"
+                          " d WHERE d.TimeOUT COLLATE BINARY IS ? AND d.LastOut COLLATE BINARY IS ?",
+                          {Variant(empId), Variant(row->timeOut), Variant(row->lastOut)}) &&
+               QueueCheck(db, runStands, runParams) && QueueNextQueuePositionCheck(db, next);
+      if (!queued) return;
+      WriteCheckIn(db, empId, inText, in, next, run);
+      tx.commit();
+    });
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The driver's records were changed at another terminal while they were read: nothing was "
+                         "stored. Check in again as they now stand.",
+                         "Dispatch");
+    if (queued) return outcome;
+  }
+  Database::Transaction tx(db);
+  const CheckIn outcome = decide(FindDutyRow(db, empId));
+  if (outcome != CheckIn::CheckedIn) return outcome;
+  CheckInDriver(db, empId, inText, in);
+  tx.commit();
+  return outcome;
 }
 
 }  // namespace kelvaro

@@ -50,4 +50,16 @@ void SendDriverOut(Database& db, const DispatchRun& run);
 // still out (no delivery time yet) stamped. Returns the tickets stamped.
 std::int64_t CheckInDriver(Database& db, std::int64_t empId, const std::string& inText, DateTime in);
 
+// The dispatch of the marked tickets (in the list's order), the driver's
+// going out and his open day record of `day`, all or nothing: the index of
+// the ticket that no longer waits for a driver (nothing stored), none when
+// dispatched.
+std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<std::int64_t>& marked,
+                                              const DispatchRun& run, const std::string& day);
+
+// The check-in of an employee: none on duty (NoDutyRow), already in, or
+// checked in.
+enum class CheckIn { NoDutyRow, AlreadyIn, CheckedIn };
+CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inText, DateTime in);
+
 }  // namespace kelvaro
