@@ -183,7 +183,8 @@ CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inT
                                                  {Variant(row->lastOut), Variant(empId)}, rows, runParams);
       queued = QueueCheck(db,
                           "SELECT 1 FROM (SELECT TimeOUT, LastOut FROM tblservers WHERE EmpID = ? ORDER BY ID LIMIT 1)"
-                          " d WHERE d.TimeOUT COLLATE BINARY IS ? AND d.LastOut COLLATE BINARY IS ?",
+                          " d WHERE ifnull(d.TimeOUT, '') = ? COLLATE BINARY"
+                          " AND ifnull(d.LastOut, '') = ? COLLATE BINARY",
                           {Variant(empId), Variant(row->timeOut), Variant(row->lastOut)}) &&
                QueueCheck(db, runStands, runParams) && QueueNextQueuePositionCheck(db, next);
       if (!queued) return;
