@@ -87,47 +87,59 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<st
     std::optional<std::size_t> changed;
     bool queued = true;
     const bool unchanged = WriteWhileUnchanged([&] {
+      changed.reset();
+      queued = true;
+      // The marked ones of the tickets, each with its moment (for its wait)
+      // and its Delivered as stored (for the check).
       struct Read {
-        std::optional<std::pair<std::string, std::string>> when;  // none: not marked
+        std::int64_t id = 0;
+        Variant date, time, delivered;
+        std::string dateText, timeText;
         bool waiting = false;
       };
-      std::vector<Read> tickets(marked.size());
+      std::vector<Read> tickets;
       double next = 0;
       bool open = false;
+      const Params idValues(marked.begin(), marked.end());
+      std::string ids;
+      for (std::size_t i = 0; i < marked.size(); ++i) ids += i ? ", ?" : "?";
+      const std::string markedOnes = "ID IN (" + ids + ") AND Selected = 'X' COLLATE BINARY";
       ReadBeforeTransaction(db, [&] {
-        for (std::size_t i = 0; i < marked.size(); ++i)
-          db.forEachRowView(
-              "SELECT Date, Time, CASE WHEN lower(trim(Delivered)) = 'no' THEN 1 ELSE 0 END FROM tblreceipt"
-              " WHERE ID = ? AND Selected = 'X' COLLATE BINARY",
-              {marked[i]}, [&](const Database::RowView& row) {
-                tickets[i].when.emplace(Text(row, 0), Text(row, 1));
-                tickets[i].waiting = row.integer(2).value_or(0) != 0;
-              });
+        db.forEachRowView("SELECT ID, Date, Time, Delivered, CASE WHEN lower(trim(Delivered)) = 'no' THEN 1 ELSE 0"
+                          " END FROM tblreceipt WHERE " + markedOnes,
+                          idValues, [&](const Database::RowView& row) {
+                            tickets.push_back({row.integer(0).value_or(0), row[1], row[2], row[3], Text(row, 1),
+                                               Text(row, 2), row.integer(4).value_or(0) != 0});
+                          });
         next = NextQueuePosition(db);
         open = !OpenDayRecords(db, run.empId, day).empty();
       });
+      // In the list's order, as the dispatch sends them.
+      std::vector<const Read*> inOrder(marked.size(), nullptr);
+      for (const Read& t : tickets)
+        for (std::size_t i = 0; i < marked.size(); ++i)
+          if (marked[i] == t.id) inOrder[i] = &t;
       for (std::size_t i = 0; i < marked.size(); ++i)
-        if (tickets[i].when && !tickets[i].waiting) {
+        if (inOrder[i] && !inOrder[i]->waiting) {
           changed = i;
           return;
         }
       Database::Transaction tx(db);
-      for (std::size_t i = 0; i < marked.size(); ++i) {
-        const bool stands =
-            QueueCheck(db,
-                       tickets[i].when ? "SELECT 1 FROM tblreceipt WHERE ID = ? AND Selected = 'X' COLLATE BINARY"
-                                         " AND lower(trim(Delivered)) = 'no'"
-                                       : "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblreceipt WHERE ID = ?"
-                                         " AND Selected = 'X' COLLATE BINARY)",
-                       {marked[i]});
-        if (!stands) {
-          queued = false;
-          return;
-        }
-        if (const auto& when = tickets[i].when)
-          SetTicketDispatched(db, marked[i], run.empId, run.driver, run.outText,
-                              ElapsedText(MomentOf(when->first, when->second), run.out, "0"));
+      // The marked tickets are those read, as read (a ticket marked or sent
+      // out meanwhile, or its moment changed, reads them again).
+      static constexpr const char* kTicketColumns[] = {"ID", "Date", "Time", "Delivered"};
+      std::vector<std::vector<Variant>> rows;
+      for (const Read& t : tickets) rows.push_back({Variant(t.id), t.date, t.time, t.delivered});
+      Params standParams;
+      const std::string stand = RowsStandSql("tblreceipt", kTicketColumns, markedOnes, idValues, rows, standParams);
+      if (!QueueCheck(db, stand, standParams)) {
+        queued = false;
+        return;
       }
+      for (std::size_t i = 0; i < marked.size(); ++i)
+        if (const Read* t = inOrder[i])
+          SetTicketDispatched(db, marked[i], run.empId, run.driver, run.outText,
+                              ElapsedText(MomentOf(t->dateText, t->timeText), run.out, "0"));
       if (!QueueNextQueuePositionCheck(db, next) || !QueueOpenDayRecordChecked(db, run.empId, run.driver, day, open)) {
         queued = false;
         return;
