@@ -15,6 +15,8 @@ constexpr const char* kAddDayRecord =
 
 Params Key(std::int64_t empId, const std::string& day) { return {Variant(std::to_string(empId)), Variant(day)}; }
 
+const std::string kOpenDayRecordIds =
+    std::string("SELECT ID FROM tblDriver WHERE ") + kOpenDayRecordTest + " ORDER BY ID";
 const std::string kOpenDayCashDrops = std::string("SELECT CD1, CD2, CD3, CD4, CD5, CD6, CDT FROM tblDriver WHERE ") +
                                       kOpenDayRecordTest + " ORDER BY ID DESC LIMIT 1";
 constexpr const char* kOpenDayRecordsOfDay =
@@ -55,9 +57,13 @@ void CloseOpenDayRecords(Database& db, std::int64_t empId, const std::string& da
 
 std::vector<std::int64_t> OpenDayRecords(Database& db, std::int64_t empId, const std::string& day) {
   std::vector<std::int64_t> ids;
-  db.forEachRow(std::string("SELECT ID FROM tblDriver WHERE ") + kOpenDayRecordTest + " ORDER BY ID", Key(empId, day),
+  db.forEachRow(kOpenDayRecordIds, Key(empId, day),
                 [&](const std::vector<Variant>& row) { ids.push_back(row[0].toInt64()); });
   return ids;
+}
+
+void PrefetchOpenDayRecords(Database& db, std::int64_t empId, const std::string& day) {
+  Prefetch(db, kOpenDayRecordIds, Key(empId, day));
 }
 
 std::optional<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId, const std::string& day) {

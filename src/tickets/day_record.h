@@ -19,6 +19,8 @@ inline constexpr const char* kOpenDayRecordTest =
 
 // The IDs of the employee's open records of the day, in the order added.
 std::vector<std::int64_t> OpenDayRecords(Database& db, std::int64_t empId, const std::string& day);
+// Its read asked for ahead (Prefetch).
+void PrefetchOpenDayRecords(Database& db, std::int64_t empId, const std::string& day);
 
 // The six drops and their total of the employee's open record of the day
 // (the one added last when there are several); nothing without one.

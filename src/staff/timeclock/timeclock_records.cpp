@@ -57,9 +57,21 @@ bool QueueNextQueuePositionCheck(Database& db, double next) {
                     {Variant(next)});
 }
 
+namespace {
+
+constexpr const char* kDriversOnDuty = "select count(*) from tblservers where Duty = 'Driver'";
+constexpr const char* kHighestPlace = "select max(val(ifnull(TheOrder, 0))) from tblservers";
+
+}  // namespace
+
 double NextQueuePosition(Database& db) {
-  if (db.scalar("select count(*) from tblservers where Duty = 'Driver'").toInt64() == 0) return 1;
-  return NumberOf(db.scalar("select max(val(ifnull(TheOrder, 0))) from tblservers")) + 1;
+  if (db.scalar(kDriversOnDuty).toInt64() == 0) return 1;
+  return NumberOf(db.scalar(kHighestPlace)) + 1;
+}
+
+void PrefetchNextQueuePosition(Database& db) {
+  Prefetch(db, kDriversOnDuty);
+  Prefetch(db, kHighestPlace);
 }
 
 std::int64_t AddServerLogin(Database& db, const ServerLogin& login) {

@@ -66,6 +66,8 @@ struct ServerLogin {
 // table holds no driver. Read in the transaction of the write that takes it,
 // or before it and checked under the lock with the write.
 double NextQueuePosition(Database& db);
+// Its reads asked for ahead (Prefetch).
+void PrefetchNextQueuePosition(Database& db);
 // Under the lock, that the next place is still `next` (QueueCheck).
 bool QueueNextQueuePositionCheck(Database& db, double next);
 

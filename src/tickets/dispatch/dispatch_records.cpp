@@ -64,6 +64,11 @@ void WriteCheckIn(Database& db, std::int64_t empId, const std::string& inText, D
 }
 
 constexpr const char* kOpenRunTest = "DelOut = ? AND val(ifnull(DriverID, '')) = ? AND trim(ifnull(DelTime, '')) = ''";
+// The driver's tickets of his last run not back yet (OpenRunTickets of his
+// LastOut), in one read with his duty row.
+constexpr const char* kLastRunTickets =
+    "SELECT ID, DelOut FROM tblreceipt WHERE DelOut = (SELECT ifnull(LastOut, '') FROM tblservers WHERE EmpID = ?"
+    " ORDER BY ID LIMIT 1) AND val(ifnull(DriverID, '')) = ? AND trim(ifnull(DelTime, '')) = ''";
 
 }  // namespace
 
@@ -104,16 +109,19 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<st
       std::string ids;
       for (std::size_t i = 0; i < marked.size(); ++i) ids += i ? ", ?" : "?";
       const std::string markedOnes = "ID IN (" + ids + ") AND Selected = 'X' COLLATE BINARY";
-      ReadBeforeTransaction(db, [&] {
-        db.forEachRowView("SELECT ID, Date, Time, Delivered, CASE WHEN lower(trim(Delivered)) = 'no' THEN 1 ELSE 0"
-                          " END FROM tblreceipt WHERE " + markedOnes,
-                          idValues, [&](const Database::RowView& row) {
-                            tickets.push_back({row.integer(0).value_or(0), row[1], row[2], row[3], Text(row, 1),
-                                               Text(row, 2), row.integer(4).value_or(0) != 0});
-                          });
-        next = NextQueuePosition(db);
-        open = !OpenDayRecords(db, run.empId, day).empty();
+      // Read before the transaction, all in one exchange (the reads asked
+      // for ahead go with the first).
+      const std::string ticketsSql =
+          "SELECT ID, Date, Time, Delivered, CASE WHEN lower(trim(Delivered)) = 'no' THEN 1 ELSE 0 END FROM tblreceipt"
+          " WHERE " + markedOnes;
+      PrefetchNextQueuePosition(db);
+      PrefetchOpenDayRecords(db, run.empId, day);
+      db.forEachRowView(ticketsSql, idValues, [&](const Database::RowView& row) {
+        tickets.push_back({row.integer(0).value_or(0), row[1], row[2], row[3], Text(row, 1), Text(row, 2),
+                           row.integer(4).value_or(0) != 0});
       });
+      next = NextQueuePosition(db);
+      open = !OpenDayRecords(db, run.empId, day).empty();
       // In the list's order, as the dispatch sends them.
       std::vector<const Read*> inOrder(marked.size(), nullptr);
       for (const Read& t : tickets)
@@ -178,12 +186,17 @@ CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inT
       std::optional<DutyRow> row;
       double next = 0;
       std::vector<std::pair<std::int64_t, std::string>> run;
-      ReadBeforeTransaction(db, [&] {
-        row = FindDutyRow(db, empId);
-        if (decide(row) != CheckIn::CheckedIn) return;
+      // Read before the transaction, all in one exchange (the reads asked
+      // for ahead go with the first).
+      PrefetchNextQueuePosition(db);
+      Prefetch(db, kLastRunTickets, {Variant(empId), Variant(empId)});
+      row = FindDutyRow(db, empId);
+      if (decide(row) == CheckIn::CheckedIn) {
         next = NextQueuePosition(db);
-        run = OpenRunTickets(db, row->lastOut, empId);
-      });
+        db.forEachRowView(kLastRunTickets, {Variant(empId), Variant(empId)}, [&](const Database::RowView& r) {
+          run.emplace_back(r.integer(0).value_or(0), Text(r, 1));
+        });
+      }
       outcome = decide(row);
       if (outcome != CheckIn::CheckedIn) return;
       Database::Transaction tx(db);
