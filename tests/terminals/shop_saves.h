@@ -230,7 +230,36 @@ inline const LostSave kSaves[] = {
      "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, UnitPrice, Par, Onhand, Note) VALUES "
      "(9000{n}, '9000{n}', 'C{n}', 'count {n}', 1, 10, 4, 'lost save')",
      "click fraMenu.cmdInventory\ngrid fraMainInv2.flxg3 1 1\nset fraMainInv2.txtBegin \"6\"", "fraMainInv2", "cmdAdd",
-     "", "SELECT count(*) FROM tblingredlist WHERE ingredid = '9000{n}' AND Onhand = 6"},
+     "", "SELECT count(*) FROM tblingredlist WHERE ingredid = '9000{n}' AND Onhand = 6"},    // A driver on the clock sends the try's one waiting delivery out, and is
+    // checked in back from it. An earlier try's delivery still waiting is
+    // taken off the list and its driver off the queue, so that this try's
+    // driver is next and its delivery the list's one row.
+    {"Dispatch",
+     "UPDATE tblreceipt SET SaleType = 'Pick Up' WHERE SaleType = 'Delivery' AND Delivered = 'No';"
+     "DELETE FROM tblservers WHERE Duty = 'Driver';"
+     "INSERT INTO tblemployee (EmpID, Name) VALUES (6{n}, 'Driver {n}');"
+     "INSERT INTO tblclock (EmpID, Name, out) VALUES (6{n}, 'Driver {n}', '');"
+     "INSERT INTO tblservers (EmpID, Employee, Duty, Status, TimeIN, TimeOUT, TheOrder) VALUES (6{n}, 'Driver {n}', "
+     "'Driver', 'IN', '5:00:00 PM', '------------', '1{n}');"
+     "INSERT INTO tblreceipt (ID, Date, Time, Ticket, SaleType, Delivered, Address, EmpID, Employee) VALUES (97{n}, "
+     "'12/17/2026', '4:50:00 PM', '97{n}', 'Delivery', 'No', 'A', 7001, 'Walk Cashier')",
+     "show fraDispatch\ntype fraDispatch.txtEmpID \"6{n}\"\nclick fraDispatch.cmdLogin\ngrid fraDispatch.flxg 1 1\n"
+     "click fraDispatch.cmdSelect",
+     "fraDispatch", "cmdDispatch", "", "SELECT count(*) FROM tblreceipt WHERE ID = 97{n} AND Delivered = 'Yes'",
+     "Dispatch Selected Orders"},
+    // The dispatch's Cancel clears the marks of the waiting deliveries.
+    {"DispatchCancel",
+     "INSERT INTO tblreceipt (ID, Date, Time, Ticket, SaleType, Delivered, Address, EmpID, Employee, Selected) VALUES "
+     "(97{n}, '12/17/2026', '4:50:00 PM', '97{n}', 'Delivery', 'No', 'A', 7001, 'Walk Cashier', 'X')",
+     "show fraDispatch", "fraDispatch", "cmdCancel", "",
+     "SELECT count(*) FROM tblreceipt WHERE ID = 97{n} AND Selected = ''"},
+    {"CheckIn",
+     "INSERT INTO tblservers (EmpID, Employee, Duty, Status, TimeIN, TimeOUT, TheOrder, LastOut) VALUES (6{n}, "
+     "'Driver {n}', 'Driver', 'OUT', '------------', '6:10:00 PM', '1{n}', '6:10:00 PM');"
+     "INSERT INTO tblreceipt (ID, Date, Ticket, Delivered, DriverID, DelOut) VALUES (97{n}, '12/17/2026', '97{n}', "
+     "'Yes', '6{n}', '6:10:00 PM')",
+     "show fraDispatch\nset fraDispatch.SSTab1 1\ntype fraDispatch.txtIn \"6{n}\"", "fraDispatch", "cmdIn", "",
+     "SELECT count(*) FROM tblreceipt WHERE ID = 97{n} AND trim(ifnull(DelTime, '')) <> ''"},
 };
 
 inline std::string Numbered(std::string text, int n) {
