@@ -102,6 +102,28 @@ const std::vector<LockingWrite>& Writes() {
                 "set fraPlate.lblViewPrice \"8.5\"";
        },
        "click fraPlate.cmdSave"},
+      // A driver on the clock, next in the queue, sends the one waiting
+      // delivery out (an earlier round's taken off the list, its driver off
+      // the queue).
+      {"dispatch",
+       [](Database& db, int n) {
+         const std::int64_t empId = 8000 + n;  // the log-in box takes 4 digits
+         const std::string name = "Driver " + std::to_string(n);
+         db.execute("UPDATE tblreceipt SET SaleType = 'Pick Up' WHERE lower(trim(SaleType)) = 'delivery' AND "
+                    "lower(trim(Delivered)) = 'no'");
+         db.execute("DELETE FROM tblservers WHERE Duty = 'Driver'");
+         db.execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (?1, ?2, ?3)",
+                    {Variant(empId), Variant(name), Variant(std::to_string(empId))});
+         db.execute("INSERT INTO tblclock (EmpID, Name, out) VALUES (?1, ?2, '')", {Variant(empId), Variant(name)});
+         db.execute("INSERT INTO tblservers (EmpID, Employee, Duty, Status, TimeIN, TimeOUT, TheOrder) VALUES "
+                    "(?1, ?2, 'Driver', 'IN', '5:00:00 PM', '------------', '1')",
+                    {Variant(empId), Variant(name)});
+         db.execute("INSERT INTO tblreceipt (Date, Time, Ticket, SaleType, Delivered, Address, EmpID, Employee) "
+                    "VALUES ('12/17/2026', '4:50:00 PM', '97', 'Delivery', 'No', '1 Elm St', 7001, 'Walk Cashier')");
+         return "show fraDispatch\ntype fraDispatch.txtEmpID \"" + std::to_string(empId) +
+                "\"\nclick fraDispatch.cmdLogin\ngrid fraDispatch.flxg 1 1\nclick fraDispatch.cmdSelect";
+       },
+       "answer Yes\nclick fraDispatch.cmdDispatch"},
   };
   return writes;
 }
