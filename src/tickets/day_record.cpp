@@ -92,7 +92,12 @@ DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::stri
   if (empId == 0) return {};
   Database::Transaction tx(db);  // the search and the add as one step among terminals
   const std::vector<std::int64_t> open = OpenDayRecords(db, empId, day);
-  if (!open.empty()) return {open.front(), false};
+  if (!open.empty()) {
+    // Ended as it began: inside a caller's transaction (the dispatch's) a
+    // step left without its commit would roll the caller's back.
+    tx.commit();
+    return {open.front(), false};
+  }
   db.execute(kAddDayRecord, {Variant(day), Variant(employee), Variant(std::to_string(empId))});
   const std::int64_t id = db.lastInsertId();
   tx.commit();
