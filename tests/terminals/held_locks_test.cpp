@@ -9,6 +9,7 @@
 #include <deque>
 #include <iterator>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,500 @@ const LostSave kTicketWrites[] = {
      "SELECT count(*) FROM tblreceipt WHERE ID = 96{n} AND EmpID = 1111", "Transfered To Manager"},
 };
 
+// The other writes a user makes by a button on a server, back office and
+// front of house, each as a user makes it.
+const LostSave kMoreWrites[] = {
+    // The item list: each try's item the only one listed, so that the grid's row 1 is it.
+    {"ItemUpdate",
+     "DELETE FROM tblingredlist WHERE ingredid <> '93';INSERT INTO tblingredlist (ID, ingredid, ItemID, "
+     "ingredientlist, UnitPrice, Cost, Unit) VALUES (70{n}, '70{n}', 'U{n}', 'upd {n}', 1, 0.25, 'oz')",
+     "show fraIngredients\ngrid fraIngredients.flxg 1 1\nset fraIngredients.txtCost \"0.30\"", "fraIngredients",
+     "cmdCategoryAdd", "", "SELECT count(*) FROM tblingredlist WHERE ingredid = '70{n}' AND Cost = 0.3"},
+    {"ItemDelete",
+     "DELETE FROM tblingredlist WHERE ingredid <> '93';INSERT INTO tblingredlist (ID, ingredid, ItemID, "
+     "ingredientlist, Cost, Unit) VALUES (71{n}, '71{n}', 'D{n}', 'del {n}', 1, 'lb');INSERT INTO tblingredients "
+     "(Ingredients, ingredid) VALUES ('del {n}', '71{n}')",
+     "show fraIngredients\ngrid fraIngredients.flxg 1 1", "fraIngredients", "cmdCategoryDelete", "",
+     "SELECT (SELECT 1 - count(*) FROM tblingredlist WHERE ingredid = '71{n}') * (SELECT count(*) FROM "
+     "tblingredients WHERE Ingredients = 'del {n}' AND ingredid = '93')",
+     "", "", "answer Yes"},
+    {"ItemDeleteAll",
+     "INSERT INTO tblingredlist (ingredid, ingredientlist, Cost, Unit) VALUES ('72{n}', 'Oil {n}', 1, 'Qt')",
+     "show fraIngredients", "fraIngredients", "mnuDeleteAll", "",
+     "SELECT 1 - count(*) FROM tblingredlist WHERE ingredid = '72{n}'", "", "", "answer Yes"},
+    {"ItemAttach", "INSERT INTO tblingredients (Ingredients, Units, ingredid) VALUES ('Yeast {n}', 'tsp', '')",
+     "show fraIngredients", "fraIngredients", "mnuAttach", "",
+     "SELECT count(*) FROM tblingredlist WHERE ingredientlist = 'Yeast {n}'", "", "", "answer Yes"},
+    {"ItemCostImport", "",
+     "file \"items.csv\" \"itemID,Ingredient,Unit Spec,Unit,Unit Price,Cost,Per Unit\" "
+     "\"1,Flour {n},50 lbs,bag,20.00,0,lb\"\nshow fraIngredients",
+     "fraIngredients", "mnuImport", "", "SELECT count(*) FROM tblingredlist WHERE ingredientlist = 'flour {n}'", "", "",
+     "answer Yes\nchoose \"items.csv\"\nanswer No"},
+    // The inventory manager: each try's item the only one listed.
+    {"InventoryItemUpdate",
+     "DELETE FROM tblingredlist WHERE ingredid <> '93';INSERT INTO tblingredlist (ID, ingredid, ItemID, "
+     "ingredientlist, UnitPrice, Par, Onhand, Note) VALUES (73{n}, '73{n}', 'N{n}', 'note {n}', 1, 10, 4, 'old')",
+     "click fraMenu.cmdInventory\ngrid fraMainInv2.flxg3 1 1\nset fraMainInv2.txtNote \"new {n}\"", "fraMainInv2",
+     "cmdAdd", "", "SELECT count(*) FROM tblingredlist WHERE Note = 'new {n}'"},
+    {"InventoryItemDelete",
+     "DELETE FROM tblingredlist WHERE ingredid <> '93';INSERT INTO tblingredlist (ID, ingredid, ItemID, "
+     "ingredientlist, Onhand) VALUES (74{n}, '74{n}', 'K{n}', 'ketchup {n}', 3)",
+     "click fraMenu.cmdInventory\ngrid fraMainInv2.flxg3 1 1", "fraMainInv2", "cmdDelete", "",
+     "SELECT 1 - count(*) FROM tblingredlist WHERE ingredid = '74{n}'", "", "", "answer Yes"},
+    {"InventoryDeleteAll",
+     "INSERT INTO tblingredlist (ingredid, ItemID, ingredientlist, UnitPrice, Par, Onhand, Inventory) VALUES "
+     "('75{n}', 'E{n}', 'eggs {n}', 3, 10, 2, 'Yes')",
+     "click fraMenu.cmdInventory", "fraMainInv2", "mnuDeleteAll", "",
+     "SELECT 1 - count(*) FROM tblingredlist WHERE ingredid = '75{n}'", "", "", "answer Yes"},
+    {"MonthFigures", "DELETE FROM tblreport", "click fraMenu.cmdInventory", "fraMainInv2", "mnuInventory", "",
+     "SELECT count(*) FROM tblreport"},
+    {"OrderAdd", "",
+     "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 1\nset fraMainInv2.cboOItem \"Basil {n}\"\n"
+     "set fraMainInv2.txtOItemID \"B{n}\"\nset fraMainInv2.txtOReorderQ \"12\"",
+     "fraMainInv2", "cmdOAdd", "", "SELECT count(*) FROM tblingredlist WHERE ItemID = 'B{n}'"},
+    {"OrderUpdate",
+     "DELETE FROM tblingredlist WHERE ingredid <> '93';INSERT INTO tblingredlist (ID, ingredid, ItemID, "
+     "ingredientlist, UnitPrice, Par, Shop) VALUES (78{n}, '78{n}', 'O{n}', 'leeks {n}', 0.5, 1, 'Yes')",
+     "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 1\ngrid fraMainInv2.flxg2 1 1\n"
+     "set fraMainInv2.txtONote \"ripe {n}\"",
+     "fraMainInv2", "cmdOAdd", "", "SELECT count(*) FROM tblingredlist WHERE Note = 'ripe {n}'"},
+    // A finished invoice opened again and its header changed.
+    {"ReceivingUpdate",
+     "INSERT INTO tblpurchase (ID, \"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, Shipping, "
+     "PayType, payamount, Checknumber) VALUES (79{n}, '2/27/2026', '3', '2026', '79{n}', 'Acme', 0, 0, 0, 'Cash', 20, "
+     "'');INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total) "
+     "VALUES ('2/27/2026', '79{n}', 'SU1', 'Sugar', '1', 'lb', 2, 10, 20)",
+     "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nset fraMainInv2.txtPInvoice \"79{n}\"\n"
+     "set fraMainInv2.cmdPRefresh True\nset fraMainInv2.txtPDiscount \"12.5\"",
+     "fraMainInv2", "cmdPNew", "", "SELECT count(*) FROM tblpurchase WHERE ID = 79{n} AND Discount = 12.5"},
+    {"SupplierUpdate",
+     "INSERT INTO tblsuppliers (id, Supplier, notes) VALUES (80{n}, 'Acme {n}', 'old');INSERT INTO tblingredlist "
+     "(ID, ingredid, ingredientlist, Supplier, SupplierID) VALUES (80{n}, '80{n}', 'flour {n}', 'Acme {n}', '80{n}')",
+     "show fraSuppliers\nselect fraSuppliers.lstSuppliers \"Acme {n}\"\nset fraSuppliers.txtSupplier \"Mill {n}\"",
+     "fraSuppliers", "Command2", "", "SELECT count(*) FROM tblingredlist WHERE ID = 80{n} AND Supplier = 'Mill {n}'"},
+    {"SupplierDelete",
+     "INSERT INTO tblsuppliers (id, Supplier, notes) VALUES (81{n}, 'Gone {n}', '');INSERT INTO tblingredlist "
+     "(ID, ingredid, ingredientlist, Supplier, SupplierID) VALUES (81{n}, '81{n}', 'oats {n}', 'Gone {n}', '81{n}')",
+     "show fraSuppliers\nselect fraSuppliers.lstSuppliers \"Gone {n}\"", "fraSuppliers", "Command3", "",
+     "SELECT 1 - count(*) FROM tblsuppliers WHERE id = 81{n}", "", "", "answer Yes"},
+    {"CustomerAdd", "",
+     "show fraCustomers\nclick fraCustomers.Command5\ntype fraCustomers.txtCustomer \"Ann {n}\"\n"
+     "type fraCustomers.txtArea \"555\"\ntype fraCustomers.txt1 \"123\"\ntype fraCustomers.txt2 \"4567\"",
+     "fraCustomers", "Command2", "", "SELECT count(*) FROM tblcustomers WHERE Customer = 'Ann {n}'"},
+    {"CustomerDelete",
+     "INSERT INTO tblcustomers (Customer, Area, Phone1, Phone2) VALUES ('Adam {n}', '555', '123', '4567')",
+     "show fraCustomers\nselect fraCustomers.lstCustomers \"Adam {n}\"", "fraCustomers", "Command3", "",
+     "SELECT 1 - count(*) FROM tblcustomers WHERE Customer = 'Adam {n}'", "", "", "answer Yes"},
+    {"EmployeeUpdate",
+     "INSERT INTO tblemployee (EmpID, Name, Category, ssn, Active, Title, Pay, Tax1, idtype, idnumber, dob, Phone, "
+     "Address, hiredate) VALUES (82{n}, 'Ann {n}', 'Cook', '82{n}', 'Yes', 'Cook', 9, 'FICA', 'L', '1', '1/1/1990', "
+     "'555', 'Here', '1/1/2020');INSERT INTO tblschedule (EmpID, Name, Category, Active) VALUES (82{n}, 'Ann {n}', "
+     "'Cook', 'Yes')",
+     "show fraEmployee2\nselect fraEmployee2.lstEmployee \"Ann {n}\"\nset fraEmployee2.txtName \"Ross {n}\"",
+     "fraEmployee2", "cmdAdd", "", "SELECT count(*) FROM tblschedule WHERE EmpID = 82{n} AND Name = 'Ross {n}'"},
+    {"EmployeeDelete",
+     "INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (83{n}, 'Bob {n}', '83{n}');INSERT INTO tblschedule (EmpID, "
+     "Name) VALUES (83{n}, 'Bob {n}');INSERT INTO tblclock (EmpID, Name, paid) VALUES (83{n}, 'Bob {n}', 'No')",
+     "show fraEmployee2\nselect fraEmployee2.lstEmployee \"Bob {n}\"", "fraEmployee2", "cmdDelete", "",
+     "SELECT 1 - count(*) FROM tblclock WHERE EmpID = 83{n}", "", "", "answer Yes"},
+    // The menu editors, each opened from the menu item editor over a plate of the try's own.
+    {"MenuAdd",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0)",
+     "show fraPlate\nclick fraPlate.mnuTabs\nselect fraMenuName.cboSelect \"...Edit Menu\"\n"
+     "type fraQMenu.txtNewcategory \"Lunch {n}\"",
+     "fraQMenu", "cmdCategoryAdd", "", "SELECT count(*) FROM tblQMenu WHERE Menu = 'Lunch {n}'"},
+    {"MenuRename",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblQMenu (ID, MenuID, Menu) VALUES (9{n}, '9{n}', 'Bar {n}')",
+     "show fraPlate\nclick fraPlate.mnuTabs\nselect fraMenuName.cboSelect \"...Edit Menu\"\n"
+     "select fraQMenu.lstCategoryList \"Bar {n}\"\nset fraQMenu.txtNewcategory \"Pub {n}\"",
+     "fraQMenu", "cmdCategoryAdd", "", "SELECT count(*) FROM tblQMenu WHERE Menu = 'Pub {n}'"},
+    {"MenuDelete",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblQMenu (ID, MenuID, Menu) VALUES (9{n}, '9{n}', 'Old {n}')",
+     "show fraPlate\nclick fraPlate.mnuTabs\nselect fraMenuName.cboSelect \"...Edit Menu\"\n"
+     "select fraQMenu.lstCategoryList \"Old {n}\"",
+     "fraQMenu", "cmdCategoryDelete", "", "SELECT 1 - count(*) FROM tblQMenu WHERE Menu = 'Old {n}'", "", "",
+     "answer Yes"},
+    {"MenuTabsSave",
+     "UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees';"
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0)",
+     "show fraPlate\nclick fraPlate.mnuTabs\nset fraMenuName.txtMenuName(1) \"Tab {n}\"", "fraMenuName", "cmdSave",
+     "Menu Change Saved.", "SELECT count(*) FROM tblMenuTab WHERE Menu2 = 'TAB {n}'"},
+    {"PizzaEdit",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0)",
+     "show fraPlate\nclick fraPlate.mnuPizza\nset fraEditPizza.txtTop(1) \"Olive {n}\"", "fraEditPizza", "cmdOk", "",
+     "SELECT count(*) FROM tblPizza WHERE Item1 = 'Olive {n}'"},
+    {"StorageRename", "INSERT INTO tblStorage (Storage) VALUES ('Walk {n}')",
+     "show fraStorage\nselect fraStorage.lstCategoryList \"Walk {n}\"\nset fraStorage.txtNewcategory \"Cooler {n}\"",
+     "fraStorage", "cmdCategoryAdd", "", "SELECT count(*) FROM tblStorage WHERE Storage = 'Cooler {n}'"},
+    {"StorageDelete", "INSERT INTO tblStorage (Storage) VALUES ('Bin {n}')",
+     "show fraStorage\nselect fraStorage.lstCategoryList \"Bin {n}\"", "fraStorage", "cmdCategoryDelete", "",
+     "SELECT 1 - count(*) FROM tblStorage WHERE Storage = 'Bin {n}'", "", "", "answer Yes"},
+    {"ComboAdd", "INSERT INTO tblplates (Plate, Waste) VALUES ('Soup {n}', 0)",
+     "show fraCombo\nclick fraCombo.Command5\ntype fraCombo.Text3 \"Deal {n}\"\nset fraCombo.txtCost \"12.50\"",
+     "fraCombo", "Command2", "", "SELECT count(*) FROM tblcombo WHERE combo = 'Deal {n}'"},
+    {"SubmenuSave",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Wings {n}', 'Main', '1', '', 0)",
+     "show fraPlate\nselect fraPlate.lstPlate \"Wings {n}\"\nclick fraPlate.cmdSubmenu\n"
+     "set fraSubmenu.txtItem(1) \"Crispy {n}\"",
+     "fraSubmenu", "cmdOk", "", "SELECT count(*) FROM tblSubmenu WHERE Prep1 = 'Crispy {n}'", "", "", "answer Yes"},
+    // A plate file of one plate.
+    // A plate file of one plate.
+    {"PlateImport",
+     "UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees';INSERT INTO tblplates (Plate, Menu, "
+     "menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0)",
+     "file \"in.plt\" \"\" \"\" \"* Plates exported from Kelvaro *\" \"\" \"Dish {n}\" \"\""
+     " \"   Created By  : Kitchen\" \"      Picture  : \" \"   Total Cost  : $ 2.35\""
+     " \"Waste Percent  : 5\" \"Selling Price  : $ 6.95\" \" Cost Percent  : 33.81 %\" \"\" \"\""
+     " \"  Amount  Measure       Plate Items \""
+     " \"--------  ------------  -----------------------------------------\""
+     " \"  1  1/2            lb  Mixed greens                        $ 1.80\" \"\" \"\" \"Description\""
+     " \"-----------\" \"\" \"Serve cold.\" \"\""
+     " \"                   - - - - - - - - - - - - - - - - - -\"\nshow fraPlate",
+     "fraPlate", "mnuImport", "", "SELECT count(*) FROM tblplates WHERE Plate = 'Dish {n}'", "", "",
+     "choose \"in.plt\""},
+    {"FindReplace", "INSERT INTO tblingredients (RecipeID, Ingredients, Units) VALUES (1, 'Onion{n}', 'lb')",
+     "show fraFind\nclick fraFind.Option1\ntype fraFind.Text1 \"onion{n}\"\ntype fraFind.Text2 \"Shallot{n}\"",
+     "fraFind", "Command1", "", "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Shallot{n}'"},
+    // The recipe book: each try's recipe of its own.
+    {"RecipeCategoryAdd", "",
+     "show frmMain2\nclick frmMain2.Categories\ntype fraEditCategory.txtNewcategory \"Cakes {n}\"", "fraEditCategory",
+     "cmdCategoryAdd", "", "SELECT count(*) FROM tblcategory WHERE category = 'Cakes {n}'"},
+    {"RecipeCategorize",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Loaf {n}z', 4);"
+     "INSERT INTO tblcategory (category) VALUES ('Breads')",
+     "show frmMain2\nclick frmMain2.mnuAdvanced\nselect fraAdvanced.Combo1 \"Breads\"\ntype fraAdvanced.Text1 \"Loaf "
+     "{n}z\"",
+     "fraAdvanced", "Command1", "Finished Categorizing !",
+     "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Loaf {n}z' AND Categoryname = 'Breads'"},
+    {"RecipeCategoriesRemove",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, Categoryname) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'Dessert')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"", "frmMain2", "mnuRemoveCategory", "",
+     "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}' AND ifnull(Categoryname, '') = ''", "", "",
+     "answer Yes"},
+    {"RecipePreparationsRemove",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Pie {n}', 4);"
+     "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Ingredients) VALUES ({n}6, '{n}6', 1, "
+     "'butter{n} -- softened')",
+     "show frmMain2", "frmMain2", "mnuRemoveMethods", "",
+     "SELECT count(*) FROM tblingredients WHERE Ingredients = 'butter{n} '", "", "", "answer Yes"},
+    {"DirectionAdd",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Pie {n}', 4)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nclick frmMain2.cmdDirections\n"
+     "set fraDirections.Text1 \"Mix {n}.\"",
+     "fraDirections", "cmdAdd", "", "SELECT count(*) FROM tbldirections WHERE Directions = 'Mix {n}.'"},
+    {"DirectionUpdate",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Pie {n}', 4);"
+     "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, steps2, Directions) VALUES ({n}6, '{n}6', 1, 1, 'Bake.')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nclick frmMain2.cmdDirections\n"
+     "grid fraDirections.flxg 1 0\nset fraDirections.Text1 \"Bake {n}.\"",
+     "fraDirections", "cmdAdd", "", "SELECT count(*) FROM tbldirections WHERE Directions = 'Bake {n}.'"},
+    {"DirectionDelete",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Pie {n}', 4);"
+     "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, steps2, Directions) VALUES ({n}6, '{n}6', 1, 1, 'Cut "
+     "{n}.')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nclick frmMain2.cmdDirections\n"
+     "grid fraDirections.flxg 1 0",
+     "fraDirections", "cmdDeleteIngredient", "", "SELECT 1 - count(*) FROM tbldirections WHERE Directions = 'Cut {n}.'",
+     "", "", "answer Yes"},
+    {"RecipeDuplicatesRemove",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Stew {n}', 4), "
+     "({n}7, '{n}7', 'Stew {n} - New', 4)",
+     "show frmMain2\nclick frmMain2.mnuDuplicates\nset fraDuplicates.Option1 False\nset fraDuplicates.Option2 False",
+     "fraDuplicates", "Command1", "Finished Removing Duplicate Recipes",
+     "SELECT 2 - count(*) FROM tblrecipedetails WHERE Recipe LIKE 'Stew {n}*'"},
+    {"RecipeToInventory",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Pie {n}', 4);"
+     "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Ingredients, ingredid) VALUES "
+     "({n}6, '{n}6', 1, 2, 'Ea.', 'Apple {n}', '93')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"", "frmMain2", "mnuInventory", "",
+     "SELECT count(*) FROM tblingredlist WHERE ingredientlist = 'Apple {n}' AND Inventory = 'Yes'", "", "",
+     "answer Yes"},
+    {"EmbeddedRecipesMark",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Stock {n}', 4), "
+     "({n}7, '{n}7', 'Soup {n}', 4);INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, "
+     "Ingredients, ingredid) VALUES ({n}7, '{n}7', 1, 1, 'Qt', 'stock {n}', '93')",
+     "show frmMain2", "frmMain2", "mnuAttachEmbed", "",
+     "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Stock {n} (Recipe)'", "", "", "answer Yes"},
+    {"IngredientAdd",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, ServingType) VALUES ({n}6, '{n}6', 'Bread {n}', 4, "
+     "'loaves')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Bread {n}\"\nshow fraEditIngredient\n"
+     "select fraEditIngredient.Combo3(0) \"Main Ingredient\"\nset fraEditIngredient.txtInput(0) \"12\"\n"
+     "set fraEditIngredient.Combo1 \"lb\"\nset fraEditIngredient.Combo2 \"Flour {n}\"",
+     "fraEditIngredient", "cmdAdd", "", "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Flour {n}'"},
+    {"GlossaryImport", "", "file \"terms.txt\" \"Term{n}x - meaning\"\nshow frmMain2\nclick frmMain2.mnuGlossary",
+     "fraGlossary", "mnuImport", "Glossary Import Complete", "SELECT count(*) FROM tblglossary WHERE item = 'Term{n}x'",
+     "", "", "choose \"terms.txt\""},
+    {"RecipeNewRecord",
+     "DELETE FROM tblrecipedetails;INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES "
+     "({n}6, '{n}6', 'Pie {n}', 4, 'uswt')",
+     "show frmMain2", "frmMain2", "cmdNewRecipe", "", "SELECT count(*) - 1 FROM tblrecipedetails"},
+    {"RecipeCopy",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"", "frmMain2", "cmdCopy", "",
+     "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n} (Copy)'"},
+    {"RecipeDeleteAll",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt')",
+     "show frmMain2", "frmMain2", "mnuDeleteAll", "",
+     "SELECT 1 - count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}'", "", "", "answer Yes"},
+    {"UnitAdd",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient\nselect "
+     "fraEditIngredient.Combo1 \"..Edit Units\"\ntype fraUnits.txtNewcategory \"Pinch{n}\"",
+     "fraUnits", "cmdCategoryAdd", "", "SELECT count(*) FROM tblunits WHERE Unit = 'Pinch{n}'"},
+    {"UnitConversion",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+     "Units, staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES ({n}1, '{n}1', {n}6, '{n}6', 1, "
+     "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
+     "{n}', 1, '93', 0, 0)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"", "frmMain2", "Option2", "",
+     "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}' AND YieldType = 'metrickg'"},
+    {"RecipeScale",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+     "Units, staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES ({n}1, '{n}1', {n}6, '{n}6', 1, "
+     "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
+     "{n}', 1, '93', 0, 0)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nset frmMain2.txtScale \"6\"", "frmMain2", "cmdScale",
+     "", "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}' AND newservings = 6"},
+    {"IngredientUpdate",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+     "Units, staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES ({n}1, '{n}1', {n}6, '{n}6', 1, "
+     "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
+     "{n}', 1, '93', 0, 0)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient\ngrid fraEditIngredient.flxg 2 "
+     "1\nset fraEditIngredient.txtInput(0) \"3\"",
+     "fraEditIngredient", "cmdAdd", "",
+     "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Sugar {n}' AND Quantity = 3"},
+    {"IngredientDelete",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+     "Units, staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES ({n}1, '{n}1', {n}6, '{n}6', 1, "
+     "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
+     "{n}', 1, '93', 0, 0)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient\ngrid fraEditIngredient.flxg 2 "
+     "1",
+     "fraEditIngredient", "cmdDeleteIngredient", "",
+     "SELECT 1 - count(*) FROM tblingredients WHERE Ingredients = 'Sugar {n}'", "", "", "answer Yes"},
+    {"IngredientMoveUp",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+     "Units, staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES ({n}1, '{n}1', {n}6, '{n}6', 1, "
+     "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
+     "{n}', 1, '93', 0, 0)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient\ngrid fraEditIngredient.flxg 2 "
+     "1",
+     "fraEditIngredient", "", "", "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Sugar {n}' AND Steps = 1",
+     "", "", "key fraEditIngredient.UpDown1 38"},
+    {"IngredientEditorClose",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+     "Units, staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES ({n}1, '{n}1', {n}6, '{n}6', 1, "
+     "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
+     "{n}', 1, '93', 0, 0)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient", "fraEditIngredient", "cmdExit",
+     "", "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Flour {n}' AND TheCost IS NOT NULL"},
+    {"IngredientPercentages",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+     "Units, staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES ({n}1, '{n}1', {n}6, '{n}6', 1, "
+     "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
+     "{n}', 1, '93', 0, 0)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient\nset fraEditIngredient.SSTab1 1",
+     "fraEditIngredient", "mnuPct", "",
+     "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Sugar {n}' AND Percent = 25"},
+    {"IngredientMainCleared",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+     "Units, staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES ({n}1, '{n}1', {n}6, '{n}6', 1, "
+     "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
+     "{n}', 1, '93', 0, 0)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient\ngrid fraEditIngredient.flxg 1 "
+     "1",
+     "fraEditIngredient", "mnuDeselectMain", "",
+     "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Flour {n}' AND PercentMain = 0"},
+    {"RecipeExport",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt')",
+     "show frmMain2\nclick frmMain2.mnuExportAll\nclick fraExport.Option3", "fraExport", "Command2",
+     "Recipe Export Complete", "SELECT 1", "", "", "choose \"all{n}.mxp\""},
+    {"MealShopping",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt');INSERT INTO tblingredients (RecipeID, Ingredients, Units, Quantity) VALUES ({n}6, 'Rye {n}', 'Cup', "
+     "2);DELETE FROM tblmeals;INSERT INTO tblmeals (Date, Recipe, Servings, Type, Day, Note, Daily, NoteID, RecipeID) "
+     "VALUES ('12/14/2026 ', 'Pie {n}', '6 Servings', 'Dessert', 2, '', 'No', 'No', {n}6)",
+     "show fraMeal\nset fraMeal.SSTab1 \"0\"\ngrid fraMeal.flxg(0) 1 1", "fraMeal", "mnuShop", "",
+     "SELECT count(*) FROM tblingredlist WHERE ingredientlist = 'Rye {n}' AND Shop = 'Yes'", "", "", "answer Yes"},
+    // The till's own: the walks' cashier (7001) on a new dine-in ticket of menu 1.
+    {"TicketStart", "",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine",
+     "fraSaleType", "Command1", "", "SELECT count(*) - {n} + 1 FROM tblreceipt"},
+    {"ItemPress", "",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1",
+     "fraQuick", "cmdItem(1)", "", "SELECT count(*) - {n} + 1 FROM tblsales"},
+    {"PadLineDelete", "",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk\ngrid fraQuick.flxg 1 0",
+     "fraQuick", "cmdGridDelete", "", "SELECT 1 - count(*) FROM tblsales", "", "", "answer Yes"},
+    {"PadItemOptions",
+     "DELETE FROM tblSubmenu;INSERT INTO tblSubmenu (PlateID, Prep1) SELECT CAST(id AS TEXT), 'Rare' FROM tblplates "
+     "WHERE plate = 'Walk item 1'",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdChoose(1)",
+     "fraQuick", "cmdOk", "", "SELECT count(*) - {n} + 1 FROM tblsales WHERE Item LIKE '*rare*'"},
+    {"LineDelete", "",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk\nclick fraQuick.Command2\ngrid "
+     "fraSales2.flxg 1 0",
+     "fraSales2", "cmdSDelete", "", "SELECT 1 - count(*) FROM tblsales", "", "", "answer Yes"},
+    {"NewTicketDelete", "",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.Command2",
+     "fraSales2", "cmdSDelete", "", "SELECT 1 - count(*) FROM tblreceipt"},
+    {"KitchenTicket", "",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.Command2",
+     "fraSales2", "cmdPrint", "", "SELECT count(*) - {n} + 1 FROM tblreceipt WHERE Reprint = 'Yes'"},
+    // Staff: the time card, the paychecks, the sales duty; the dispatch of deliveries.
+    {"ShiftAdd", "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (4{n}, 'Bo {n}', 'Hourly', '10')",
+     "show fraSchedule\nselect fraSchedule.cboEmployee \"Bo {n}\"\nclick fraSchedule.cmdDate\nset "
+     "fraCalendar.Calendar1 \"12/15/2026\"\nclick fraCalendar.Command1\nset fraSchedule.txtINhr \"9\"\nset "
+     "fraSchedule.txtINMin \"00\"\nselect fraSchedule.cboDayIN \"AM\"\nset fraSchedule.txtOutHr \"5\"\nset "
+     "fraSchedule.txtOutMin \"00\"\nselect fraSchedule.cboDayOut \"PM\"",
+     "fraSchedule", "cmdAdd", "", "SELECT count(*) FROM tblclock WHERE EmpID = 4{n}"},
+    {"ShiftUpdate",
+     "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (4{n}, 'Bo {n}', 'Hourly', '10');INSERT INTO tblclock "
+     "(Date, Day, EmpID, Name, \"In\", out, Total, TotalOT, paid, JobCode, Rate) VALUES ('12/15/2026', '3', 4{n}, 'Bo "
+     "{n}', '9:00 AM', '5:00 PM', 8, '0', 'Pending', 'JB1', 10)",
+     "show fraSchedule\nselect fraSchedule.cboEmployee \"Bo {n}\"\nclick fraSchedule.mnuUnpaid\ngrid fraSchedule.flxg "
+     "1 0\nset fraSchedule.txtOutHr \"3\"",
+     "fraSchedule", "cmdAdd", "", "SELECT count(*) FROM tblclock WHERE EmpID = 4{n} AND out = '3:00 PM'"},
+    {"ShiftDelete",
+     "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (4{n}, 'Bo {n}', 'Hourly', '10');INSERT INTO tblclock "
+     "(Date, Day, EmpID, Name, \"In\", out, Total, TotalOT, paid, JobCode, Rate) VALUES ('12/15/2026', '3', 4{n}, 'Bo "
+     "{n}', '9:00 AM', '5:00 PM', 8, '0', 'Pending', 'JB1', 10)",
+     "show fraSchedule\nselect fraSchedule.cboEmployee \"Bo {n}\"\nclick fraSchedule.mnuUnpaid\ngrid fraSchedule.flxg "
+     "1 1",
+     "fraSchedule", "cmdDelete", "", "SELECT 1 - count(*) FROM tblclock WHERE EmpID = 4{n}", "", "", "answer Yes"},
+    {"PaycheckRenumber",
+     "DELETE FROM tblpaycheck;INSERT INTO tblpaycheck (\"Date\", \"Check\", Name, Start, \"End\", Amount, gross, "
+     "EmpID, Year) VALUES ('12/15/2026', '5{n}', 'Ann {n}', '11/30/2026', '12/13/2026', 300, 300, 4{n}, 2026);INSERT "
+     "INTO tblclock (EmpID, Date, Name, paid) VALUES (4{n}, '12/2/2026', 'Ann {n}', '5{n}')",
+     "click fraMenu.cmdEmployee\nclick fraMenu2.mnuPaycheck\ngrid fraPayroll.flxg 1 0\nclick fraPayroll.Command2\nset "
+     "fraPaycheck.txtCheck \"6{n}\"",
+     "fraPaycheck", "cmdOk", "", "SELECT count(*) FROM tblclock WHERE EmpID = 4{n} AND paid = '6{n}'"},
+    {"PaycheckDelete",
+     "DELETE FROM tblpaycheck;INSERT INTO tblpaycheck (\"Date\", \"Check\", Name, Start, \"End\", Amount, gross, "
+     "EmpID, Year) VALUES ('12/15/2026', '5{n}', 'Ann {n}', '11/30/2026', '12/13/2026', 300, 300, 4{n}, 2026);INSERT "
+     "INTO tblclock (EmpID, Date, Name, paid) VALUES (4{n}, '12/2/2026', 'Ann {n}', '5{n}')",
+     "click fraMenu.cmdEmployee\nclick fraMenu2.mnuPaycheck\ngrid fraPayroll.flxg 1 0\nclick fraPayroll.Command2",
+     "fraPaycheck", "cmdDelete", "", "SELECT 1 - count(*) FROM tblpaycheck WHERE EmpID = 4{n}", "", "", "answer Yes"},
+    {"SalesDutyLogin", "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (4{n}, 'Fay {n}', 'Hourly', 10)",
+     "show fraLogin\nclick fraLogin.cmdServer\nset fraLogin.txtEmpID \"4{n}\"\nset fraLogin.txtBank \"12.50\"",
+     "fraLogin", "cmdLogin", "Log In Successful.", "SELECT count(*) FROM tblservers WHERE EmpID = 4{n}"},
+    {"DriverLogin",
+     "INSERT INTO tblemployee (EmpID, Name) VALUES (4{n}, 'Raj {n}');INSERT INTO tblclock (EmpID, Name, out) VALUES "
+     "(4{n}, 'Raj {n}', '')",
+     "click fraMenu.cmdSales\nclick fraSales2.cmdDispatch\ntype fraDispatch.txtEmpID \"4{n}\"\nclick "
+     "fraDispatch.cmdLogin",
+     "fraLogin", "cmdLogin", "", "SELECT count(*) FROM tblservers WHERE EmpID = 4{n}"},
+    // Maintenance: the clean-up asked for, the text backup and restore, the transfer, the shut-down's totals.
+    {"CleanupAsked", "", "click fraMenu.cmdSettings\nclick fraPref.cmd3\nclick fraPref.cmdCleanup", "fraCleanup",
+     "cmdCleanup", "", "SELECT 1", "", "", "answer Yes"},
+    {"CleanupRun",
+     "INSERT INTO tblclock (Date, Name, \"In\", out) VALUES ('12/16/2026', 'Fay {n}', '9:00 AM', '5:00 PM')",
+     "file \"usb/readme.txt\" \"stick\"\nclick fraMenu.cmdSettings\nclick fraPref.cmd3\nclick fraPref.cmdCleanup\n"
+     "answer Yes\nclick fraCleanup.cmdCleanup\nset fraTransfer.Dir1.Path \"usb\"",
+     "fraTransfer", "Command1", "Clean Up Complete !", "SELECT 1 - count(*) FROM tblclock WHERE Name = 'Fay {n}'", "",
+     "", "answer Yes"},
+    {"TextBackup", "", "show frmMain2\nclick frmMain2.Backup", "fraBackup", "Command2", "Backup Complete !",
+     "SELECT 1"},
+    {"TextRestore", "",
+     "file \"Backup/categories.csv\" \"Cat{n}\"\nshow frmMain2\nclick frmMain2.RestoreAutobackup\nclick "
+     "fraBackup.Check3",
+     "fraBackup", "Command2", "Restore Complete !", "SELECT count(*) FROM tblcategory WHERE category = 'Cat{n}'"},
+    {"DatabaseTransfer", "",
+     "file \"usb/readme.txt\" \"stick\"\nclick fraMenu.mnuTransfer\nclick fraTransfer.Option2\nset "
+     "fraTransfer.Dir1.Path \"usb\"",
+     "fraTransfer", "Command1", "", "SELECT 1", "", "", "answer Yes"},
+    {"PadQuantityChange", "",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk\ngrid fraQuick.flxg 1 0\nset "
+     "fraQuick.txtEditQnty \"4\"",
+     "fraQuick", "cmdGridEdit", "", "SELECT count(*) - {n} + 1 FROM tblsales WHERE Quantity = 4"},
+    {"ReceivingLineDelete",
+     "INSERT INTO tblpurchase (ID, \"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, Shipping, "
+     "PayType, payamount, Checknumber) VALUES (79{n}, '2/27/2026', '3', '2026', '79{n}', 'Acme', 0, 0, 0, 'Cash', 20, "
+     "'');INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total) "
+     "VALUES ('2/27/2026', '79{n}', 'SU1', 'Sugar {n}', '1', 'lb', 2, 10, 20)",
+     "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nset fraMainInv2.txtPInvoice \"79{n}\"\nset "
+     "fraMainInv2.cmdPRefresh True\ngrid fraMainInv2.flxg4 1 1",
+     "fraMainInv2", "cmdPDelete", "", "SELECT 1 - count(*) FROM tblpurchaseitems WHERE Item = 'Sugar {n}'", "", "",
+     "answer Yes"},
+    {"ReceivingInvoiceDelete",
+     "INSERT INTO tblpurchase (ID, \"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, Shipping, "
+     "PayType, payamount, Checknumber) VALUES (79{n}, '2/27/2026', '3', '2026', '79{n}', 'Acme', 0, 0, 0, 'Cash', 20, "
+     "'');INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total) "
+     "VALUES ('2/27/2026', '79{n}', 'SU1', 'Sugar {n}', '1', 'lb', 2, 10, 20)",
+     "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nset fraMainInv2.txtPInvoice \"79{n}\"\nset "
+     "fraMainInv2.cmdPRefresh True",
+     "fraMainInv2", "cmdPDelete", "", "SELECT 1 - count(*) FROM tblpurchase WHERE Invoice = '79{n}'", "", "",
+     "answer Yes"},
+    {"PlateNewCancel",
+     "UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees';INSERT INTO tblplates (Plate, Menu, "
+     "menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0)",
+     "show fraPlate\nselect fraPlate.lstPlate \"Stew {n}\"\nclick fraPlate.cmdNew\nset fraPlate.SSTab1 1\nset "
+     "fraPlate.txtQuantity \"2\"\nset fraPlate.Combo2 \"Ea.\"\nset fraPlate.Combo3 \"Bread {n}\"\nclick "
+     "fraPlate.cmdAdd",
+     "fraPlate", "cmdCancel", "", "SELECT 1 - count(*) FROM tblplateitems WHERE item = 'Bread {n}'"},
+    {"FindReplaceCategory",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Categoryname3) VALUES ({n}6, '{n}6', 'Pie {n}', 'Soup{n}')",
+     "show fraFind\nclick fraFind.Option3\ntype fraFind.Text1 \"Soup{n}\"\ntype fraFind.Text2 \"Stew{n}\"", "fraFind",
+     "Command1", "", "SELECT count(*) FROM tblrecipedetails WHERE Categoryname3 = 'Stew{n}'"},
+    {"RecipeSaveNew", "",
+     "show frmMain2\nclick frmMain2.cmdNewRecipe\nset frmMain2.txtRecipeName \"Cake {n}\"\nset frmMain2.txtScale "
+     "\"4\"\nclick frmMain2.cmdSave\nselect fraEditIngredient.Combo3(0) \"Quantity\"\nset "
+     "fraEditIngredient.txtInput(0) \"2\"\nset fraEditIngredient.Combo1 \"lb\"\nset fraEditIngredient.Combo2 \"Flour "
+     "{n}\"\nclick fraEditIngredient.cmdAdd\nclick fraEditIngredient.cmdExit",
+     "frmMain2", "cmdSave", "", "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Cake {n}'"},
+    // Lone writes (no transaction of their own).
+    {"ComboDelete", "INSERT INTO tblcombo (combo, Cost) VALUES ('Gone {n}', '1')",
+     "show fraCombo\nselect fraCombo.List1 \"Gone {n}\"", "fraCombo", "Command3", "",
+     "SELECT 1 - count(*) FROM tblcombo WHERE combo = 'Gone {n}'", "", "", "answer Yes"},
+    {"ExpenseUpdate", "DELETE FROM tblshop",
+     "show fraShop\ntype fraShop.txtItem \"Rent {n}\"\nset fraShop.txtCost \"5.00\"\nclick fraShop.cmdAdd\ngrid "
+     "fraShop.flxgshop 1 1\nset fraShop.txtItem \"Soap {n}\"",
+     "fraShop", "cmdAdd", "", "SELECT count(*) FROM tblshop WHERE Item = 'Soap {n}'"},
+    {"ExpenseDelete", "DELETE FROM tblshop",
+     "show fraShop\ntype fraShop.txtItem \"Rent {n}\"\nset fraShop.txtCost \"5.00\"\nclick fraShop.cmdAdd\ngrid "
+     "fraShop.flxgshop 1 1",
+     "fraShop", "cmdDelete", "", "SELECT 1 - count(*) FROM tblshop WHERE Item = 'Rent {n}'", "", "", "answer Yes"},
+    {"HolidayDelete",
+     "DELETE FROM tblholiday;INSERT INTO tblholiday (month, day, holiday) VALUES ('12', '25', 'Xmas {n}')",
+     "show fraEmployee2\nclick fraEmployee2.mnuHoliday\ngrid fraHoliday.flxg 1 0", "fraHoliday", "cmdDelete", "",
+     "SELECT 1 - count(*) FROM tblholiday WHERE holiday = 'Xmas {n}'", "", "", "answer Yes"},
+    {"GlossaryDelete", "INSERT INTO tblglossary (item, Desc) VALUES ('Term {n}', 'Cut fine')",
+     "show fraGlossary\nselect fraGlossary.List1 \"Term {n}\"", "fraGlossary", "Command3", "",
+     "SELECT 1 - count(*) FROM tblglossary WHERE item = 'Term {n}'", "", "", "answer Yes"},
+};
+
 // Writes whose ticket another terminal changed once the window was filled
 // in: the first check finds it changed, and nothing is stored (`stored`
 // gives 1 while it is not).
@@ -91,13 +586,71 @@ const Changed kChangedTickets[] = {
      "SELECT 1 - count(*) FROM tblreceipt WHERE Status = 'Paid'"},
 };
 
-// Those and the saves of the lost-save table, but those that still take the
-// write lock in an early exchange.
+// Those, the other writes and the saves of the lost-save table, but those
+// that still take the write lock in an early exchange (a name goes from
+// `notYet` as its write goes with its commit).
 std::vector<LostSave> LockingWrites() {
-  const std::set<std::string> notYet = {};
-  std::vector<LostSave> writes(std::begin(kTicketWrites), std::end(kTicketWrites));
-  for (const LostSave& save : testing::kSaves)
-    if (!notYet.contains(save.name)) writes.push_back(save);
+  const std::set<std::string> notYet = {"CleanupRun",
+                                        "CustomerAdd",
+                                        "DirectionAdd",
+                                        "DriverLogin",
+                                        "EmbeddedRecipesMark",
+                                        "FindReplace",
+                                        "FindReplaceCategory",
+                                        "GlossaryImport",
+                                        "IngredientAdd",
+                                        "IngredientDelete",
+                                        "IngredientEditorClose",
+                                        "IngredientMainCleared",
+                                        "IngredientMoveUp",
+                                        "IngredientPercentages",
+                                        "IngredientUpdate",
+                                        "InventoryDeleteAll",
+                                        "ItemAttach",
+                                        "ItemCostImport",
+                                        "ItemDeleteAll",
+                                        "LineDelete",
+                                        "MealShopping",
+                                        "MenuAdd",
+                                        "MenuRename",
+                                        "MenuTabsSave",
+                                        "MonthFigures",
+                                        "NewTicketDelete",
+                                        "PadItemOptions",
+                                        "PadLineDelete",
+                                        "PadQuantityChange",
+                                        "PaycheckDelete",
+                                        "PaycheckRenumber",
+                                        "ReceivingInvoiceDelete",
+                                        "ReceivingLineDelete",
+                                        "ReceivingUpdate",
+                                        "RecipeCategoriesRemove",
+                                        "RecipeCategorize",
+                                        "RecipeCategoryAdd",
+                                        "RecipeCopy",
+                                        "RecipeDeleteAll",
+                                        "RecipeDuplicatesRemove",
+                                        "RecipeExport",
+                                        "RecipeNewRecord",
+                                        "RecipePreparationsRemove",
+                                        "RecipeSaveNew",
+                                        "RecipeToInventory",
+                                        "SalesDutyLogin",
+                                        "ShiftAdd",
+                                        "ShiftDelete",
+                                        "ShiftUpdate",
+                                        "SubmenuSave",
+                                        "SupplierDelete",
+                                        "SupplierUpdate",
+                                        "TextRestore",
+                                        "UnitAdd",
+                                        "UnitConversion"};
+  std::vector<LostSave> writes;
+  for (const std::span<const LostSave> table :
+       {std::span<const LostSave>(kTicketWrites), std::span<const LostSave>(kMoreWrites),
+        std::span<const LostSave>(testing::kSaves)})
+    for (const LostSave& save : table)
+      if (!notYet.contains(save.name)) writes.push_back(save);
   static std::deque<std::string> names;
   for (const Changed& changed : kChangedTickets)
     for (const LostSave& write : std::vector<LostSave>(writes))

@@ -36,6 +36,10 @@ struct LostSave {
   // Another terminal's change made once the window is filled in, before the
   // press ("" for none).
   const char* change = "";
+  // Commands of the press's own run before its click: the answers to its
+  // boxes and the files its dialogs choose ("" for none). With no `button`
+  // they are the press (a key, a list's double click).
+  const char* before = "";
 };
 
 inline const LostSave kSaves[] = {
@@ -271,7 +275,8 @@ inline void PrintTo(const LostSave& save, std::ostream* out) { *out << save.name
 
 // The press of a save, as the scenario runner takes it.
 inline script::Script PressOf(const LostSave& save) {
-  return script::parseScript(std::string("click ") + save.form + "." + save.button + "\n", "the save");
+  const std::string click = *save.button ? std::string("click ") + save.form + "." + save.button + "\n" : "";
+  return script::parseScript(std::string(save.before) + (*save.before ? "\n" : "") + click, "the save");
 }
 
 // A try of a save on a terminal just started: its rows set up on the server
