@@ -140,7 +140,43 @@ PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::strin
   return PaycheckWrite::Done;
 }
 
+namespace {
+
+constexpr const char* kFirstPaycheckOf = "SELECT ID FROM tblpaycheck WHERE \"Check\" = ? LIMIT 1";
+
+// On a server the new number's being free and the paycheck's row are read
+// before the transaction and checked under the lock with the writes and the
+// commit, in one exchange; read again while they changed.
+PaycheckWrite RenumberInOneExchange(Database& db, const std::string& oldCheck, const std::string& newCheck) {
+  PaycheckWrite outcome = PaycheckWrite::Done;
+  const bool unchanged = WriteWhileUnchanged([&] {
+    Prefetch(db, kFirstPaycheckOf, {Variant(oldCheck)});
+    if (CheckTaken(db, newCheck)) {
+      outcome = PaycheckWrite::Duplicate;
+      return;
+    }
+    const Variant id = db.scalar(kFirstPaycheckOf, {Variant(oldCheck)});
+    outcome = id.isNull() ? PaycheckWrite::NotFound : PaycheckWrite::Done;
+    if (id.isNull()) return;
+    Database::Transaction t(db);
+    QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(newCheck)});
+    QueueCheck(db, "SELECT 1 FROM tblpaycheck WHERE ID = ? AND \"Check\" = ? COLLATE BINARY", {id, Variant(oldCheck)});
+    QueueWrite(db, "UPDATE tblpaycheck SET \"Check\" = ? WHERE ID = ?", {Variant(newCheck), id});
+    MoveShiftsToCheck(db, oldCheck, newCheck);
+    t.commit();
+  });
+  if (!unchanged)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The paychecks were changed at another terminal while they were read: nothing was stored. "
+                       "Press Update again to renumber the paycheck as they now stand.",
+                       "Paycheck");
+  return outcome;
+}
+
+}  // namespace
+
 PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {
+  if (db.onServer() && !db.inTransaction()) return RenumberInOneExchange(db, oldCheck, newCheck);
   Database::Transaction t(db);
   if (CheckTaken(db, newCheck)) return PaycheckWrite::Duplicate;
   if (db.execute("UPDATE tblpaycheck SET \"Check\" = ?1 WHERE ID = (SELECT ID FROM tblpaycheck WHERE \"Check\" = ?2 "
@@ -152,10 +188,11 @@ PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const 
   return PaycheckWrite::Done;
 }
 
+// Rests on no row read: on a server both writes go with the commit.
 void DeletePaycheck(Database& db, const std::string& check) {
   Database::Transaction t(db);
   ReturnShiftsToPending(db, check);
-  db.execute("DELETE FROM tblpaycheck WHERE \"Check\" = ?1", {Variant(check)});
+  QueueWrite(db, "DELETE FROM tblpaycheck WHERE \"Check\" = ?", {Variant(check)});
   t.commit();
 }
 

@@ -292,11 +292,11 @@ bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std
 }
 
 void MoveShiftsToCheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {
-  db.execute("UPDATE tblclock SET paid = ?1 WHERE paid = ?2", {Variant(newCheck), Variant(oldCheck)});
+  QueueWrite(db, "UPDATE tblclock SET paid = ? WHERE paid = ?", {Variant(newCheck), Variant(oldCheck)});
 }
 
 void ReturnShiftsToPending(Database& db, const std::string& check) {
-  db.execute("UPDATE tblclock SET paid = 'Pending' WHERE paid = ?1", {Variant(check)});
+  QueueWrite(db, "UPDATE tblclock SET paid = 'Pending' WHERE paid = ?", {Variant(check)});
 }
 
 }  // namespace kelvaro

@@ -19,7 +19,6 @@ namespace {
 
 constexpr Color kChosen = Color::fromRgb(224, 224, 224);  // light grey
 constexpr Color kNavy = Color::fromRgb(0, 0, 128);
-enum class LoginResult { NotFound, AlreadyOnDuty, Written };
 
 }  // namespace
 
@@ -119,40 +118,26 @@ void fraLogin::cmdLogin_Click() {
     return;
   }
   if (!AcceptMoneyEntries(a, {{&txtBank, "Starting Bank"}})) return;
-  LoginResult result = LoginResult::NotFound;
-  std::string name;
-  std::int64_t empId = 0;
+  DutyLoginResult login;
   const bool done = !id || a.guard("cmdLogin_Click", [&] {
-    Database& db = MainDatabase(a);
-    Database::Transaction tx(db);
-    const std::optional<EmployeeRecord> employee = FindEmployee(db, *id);
-    if (!employee) return;
-    name = employee->name;
-    empId = employee->empId;
-    if (OnSalesDuty(db, employee->empId)) {
-      result = LoginResult::AlreadyOnDuty;
-      return;
-    }
-    AddServerLogin(db, {employee->empId, employee->name, TypedAmount(txtBank.text()).value_or(0),
-                        Format(Variant(a.clock().now()), "Long Time"), dutyName(), employee->phone});
-    tx.commit();
-    result = LoginResult::Written;
+    login = LogInForDuty(MainDatabase(a), *id, TypedAmount(txtBank.text()).value_or(0),
+                         Format(Variant(a.clock().now()), "Long Time"), dutyName());
   });
   if (!done) return;
-  switch (result) {
-    case LoginResult::NotFound:
+  switch (login.outcome) {
+    case DutyLoginResult::NotFound:
       a.dialogs().msgBox("Employee Not Found !");
       txtEmpID.setText("");
       txtEmpID.setFocus();
       return;
     // Only the number pad can change the ID to one already on duty; a second
     // row would list the employee twice.
-    case LoginResult::AlreadyOnDuty:
+    case DutyLoginResult::AlreadyOnDuty:
       a.dialogs().msgBox("This Employee Is Already Logged In.");
       return;
-    case LoginResult::Written:
+    case DutyLoginResult::Written:
       a.dialogs().msgBox("Log In Successful.");
-      markLoggedIn(empId, name);
+      markLoggedIn(login.empId, login.name);
       unload();
       return;
   }

@@ -1,8 +1,10 @@
 // The time clock's SQL.
 #include "staff/timeclock/timeclock_records.h"
 
+#include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
@@ -29,20 +31,54 @@ EmployeeRecord EmployeeOfRow(const std::vector<Variant>& row, std::size_t first)
                         NumberOf(v[4]),       NumberOf(v[5]),       NumberOf(v[6])};
 }
 
-std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId) {
+namespace {
+
+constexpr const char* kEmployeeColumns[] = {"EmpID", "Name", "PayType", "Phone", "Pay", "Pay2", "Pay3"};
+constexpr const char* kFindEmployee =
+    "select EmpID, Name, PayType, Phone, Pay, Pay2, Pay3 from tblemployee where EmpID = ? limit 1";
+
+}  // namespace
+
+std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId, std::vector<Variant>* asRead) {
   std::optional<EmployeeRecord> found;
-  db.forEachRow("select EmpID, Name, PayType, Phone, Pay, Pay2, Pay3 from tblemployee where EmpID = ? limit 1", {Variant(empId)},
-                [&](const std::vector<Variant>& row) { found = EmployeeOfRow(row); });
+  db.forEachRow(kFindEmployee, {Variant(empId)}, [&](const std::vector<Variant>& row) {
+    found = EmployeeOfRow(row);
+    if (asRead) *asRead = row;
+  });
   return found;
 }
 
-bool IsPaidHoliday(Database& db, const std::string& monthSlashDay) {
-  return db.scalar("select count(*) from tblholiday where (month || '/' || day) = ?", {monthSlashDay}).toInt64() > 0;
+void PrefetchEmployee(Database& db, std::int64_t empId) { Prefetch(db, kFindEmployee, {Variant(empId)}); }
+
+bool QueueEmployeeCheck(Database& db, const std::vector<Variant>& asRead) {
+  Params params;
+  const std::string sql = RowsStandSql("tblemployee", kEmployeeColumns, "EmpID = ?", {asRead.at(0)}, {asRead}, params);
+  return QueueCheck(db, sql, params);
 }
 
-bool OnSalesDuty(Database& db, std::int64_t empId) {
-  return db.scalar("select count(*) from tblservers where EmpID = ?", {empId}).toInt64() > 0;
+namespace {
+
+constexpr const char* kHolidayCount = "select count(*) from tblholiday where (month || '/' || day) = ?";
+constexpr const char* kDutyRows = "select count(*) from tblservers where EmpID = ?";
+
+}  // namespace
+
+bool IsPaidHoliday(Database& db, const std::string& monthSlashDay) {
+  return db.scalar(kHolidayCount, {Variant(monthSlashDay)}).toInt64() > 0;
 }
+
+void PrefetchPaidHoliday(Database& db, const std::string& monthSlashDay) {
+  Prefetch(db, kHolidayCount, {Variant(monthSlashDay)});
+}
+
+bool QueuePaidHolidayCheck(Database& db, const std::string& monthSlashDay, bool holiday) {
+  return QueueCheck(db,
+                    std::string("SELECT 1 WHERE ") + (holiday ? "" : "NOT ") +
+                        "EXISTS (SELECT 1 FROM tblholiday WHERE (month || '/' || day) = CAST(? AS TEXT))",
+                    {Variant(monthSlashDay)});
+}
+
+bool OnSalesDuty(Database& db, std::int64_t empId) { return db.scalar(kDutyRows, {Variant(empId)}).toInt64() > 0; }
 
 void RemoveFromDuty(Database& db, std::int64_t empId) {
   QueueWrite(db, "DELETE FROM tblservers WHERE EmpID = ?", {Variant(empId)});
@@ -74,19 +110,72 @@ void PrefetchNextQueuePosition(Database& db) {
   Prefetch(db, kHighestPlace);
 }
 
-std::int64_t AddServerLogin(Database& db, const ServerLogin& login) {
+namespace {
+
+// The row of a log-in, queued (QueueInsert); a driver takes the place given.
+void QueueServerLogin(Database& db, const ServerLogin& login, double place) {
   const bool driver = login.duty == "Driver";
   Variant phone = Variant::null(), order = Variant::null(), status = Variant::null();
   if (driver) {
     phone = login.phone;
-    order = NumberToText(NextQueuePosition(db));
+    order = NumberToText(place);
     status = "IN";
   }
-  db.execute(
-      "insert into tblservers (EmpID, Employee, bank, TimeIN, TimeOUT, Duty, Dphone, TheOrder, Status) "
-      "values (?, ?, ?, ?, '------------', ?, ?, ?, ?)",
-      {login.empId, login.employee, login.bank, login.timeIn, login.duty, phone, order, status});
-  return db.lastInsertId();
+  QueueInsert(db,
+              "insert into tblservers (EmpID, Employee, bank, TimeIN, TimeOUT, Duty, Dphone, TheOrder, Status) "
+              "values (?, ?, ?, ?, '------------', ?, ?, ?, ?)",
+              {login.empId, login.employee, login.bank, login.timeIn, login.duty, phone, order, status});
+}
+
+}  // namespace
+
+// On a server the employee, their duty rows and a driver's place in the
+// queue are read before the transaction, in one exchange, and checked under
+// the lock with the insert and the commit; read again while they changed.
+DutyLoginResult LogInForDuty(Database& db, std::int64_t empId, double bank, const std::string& timeIn,
+                       const std::string& duty) {
+  DutyLoginResult result;
+  const bool driver = duty == "Driver";
+  const auto decide = [&](const std::optional<EmployeeRecord>& employee, const std::function<bool()>& onDuty) {
+    result = {};
+    if (!employee) return false;
+    result.name = employee->name;
+    result.empId = employee->empId;
+    result.outcome = onDuty() ? DutyLoginResult::AlreadyOnDuty : DutyLoginResult::Written;
+    return result.outcome == DutyLoginResult::Written;
+  };
+  if (db.onServer() && !db.inTransaction()) {
+    bool queued = true;
+    const bool unchanged = WriteWhileUnchanged([&] {
+      std::vector<Variant> asRead;
+      Prefetch(db, kDutyRows, {Variant(empId)});
+      if (driver) PrefetchNextQueuePosition(db);
+      const std::optional<EmployeeRecord> employee = FindEmployee(db, empId, &asRead);
+      if (!decide(employee, [&] { return OnSalesDuty(db, employee->empId); })) return;
+      const double place = driver ? NextQueuePosition(db) : 0;
+      Database::Transaction tx(db);
+      queued = QueueEmployeeCheck(db, asRead) &&
+               QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?)",
+                          {Variant(employee->empId)}) &&
+               (!driver || QueueNextQueuePositionCheck(db, place));
+      if (!queued) return;
+      QueueServerLogin(db, {employee->empId, employee->name, bank, timeIn, duty, employee->phone}, place);
+      tx.commit();
+    });
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The employee's duty records were changed at another terminal while they were read: nothing "
+                         "was stored. Press LOG IN again to log in as they now stand.",
+                         "Log In");
+    if (queued) return result;
+  }
+  Database::Transaction tx(db);
+  const std::optional<EmployeeRecord> employee = FindEmployee(db, empId);
+  if (!decide(employee, [&] { return OnSalesDuty(db, employee->empId); })) return result;
+  QueueServerLogin(db, {employee->empId, employee->name, bank, timeIn, duty, employee->phone},
+                   driver ? NextQueuePosition(db) : 0);
+  tx.commit();
+  return result;
 }
 
 namespace {

@@ -37,13 +37,23 @@ struct ShiftRate {
 ShiftRate RateOfShift(const EmployeeRecord& e, int jobCode, bool holiday);
 
 // The first employee whose EmpID equals the number; none when there is none.
-std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId);
+// `asRead` takes the row's values, for QueueEmployeeCheck.
+std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId, std::vector<Variant>* asRead = nullptr);
+// Its read asked for ahead (Prefetch).
+void PrefetchEmployee(Database& db, std::int64_t empId);
+// Under the lock, that the employee's row still reads as it was read
+// (QueueCheck).
+bool QueueEmployeeCheck(Database& db, const std::vector<Variant>& asRead);
 // The employee of a row's values from `first` on: EmpID, Name, PayType,
 // Phone, Pay, Pay2, Pay3.
 EmployeeRecord EmployeeOfRow(const std::vector<Variant>& row, std::size_t first = 0);
 
 // True when one tblholiday row's month "/" day equals the text ("12/25").
 bool IsPaidHoliday(Database& db, const std::string& monthSlashDay);
+// Its read asked for ahead (Prefetch); under the lock, that the day still is
+// or is not a paid holiday as read (QueueCheck).
+void PrefetchPaidHoliday(Database& db, const std::string& monthSlashDay);
+bool QueuePaidHolidayCheck(Database& db, const std::string& monthSlashDay, bool holiday);
 
 // True when the employee has a row in tblservers (on sales or delivery duty).
 bool OnSalesDuty(Database& db, std::int64_t empId);
@@ -71,8 +81,17 @@ void PrefetchNextQueuePosition(Database& db);
 // Under the lock, that the next place is still `next` (QueueCheck).
 bool QueueNextQueuePositionCheck(Database& db, double next);
 
-// Adds the row; a driver takes the next place of the queue.
-std::int64_t AddServerLogin(Database& db, const ServerLogin& login);
+// The log-in of the employee with that EmpID for a duty ("Server",
+// "Cashier" or "Driver"): their row added, a driver taking the next place of
+// the queue; none added when no employee has the ID or they are on duty
+// already. The employee's name and EmpID come back with the outcome.
+struct DutyLoginResult {
+  enum Outcome { NotFound, AlreadyOnDuty, Written } outcome = NotFound;
+  std::string name;
+  std::int64_t empId = 0;
+};
+DutyLoginResult LogInForDuty(Database& db, std::int64_t empId, double bank, const std::string& timeIn,
+                       const std::string& duty);
 
 // The employees on sales duty in table order: Employee, EmpID.
 void ForEachServerOnDuty(Database& db, const std::function<void(const std::vector<Variant>&)>& row);
