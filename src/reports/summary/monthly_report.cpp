@@ -3,14 +3,19 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "reports/purchase_records.h"
 #include "sales/refund_records.h"
@@ -75,14 +80,22 @@ TicketTotals ticketTotals(Database& db, const Params& monthText) {
 
 std::string PeriodKey(int month, int year) { return std::to_string(month) + std::to_string(year); }
 
-void WriteMonthlyTotals(Database& db, DateTime today) {
+namespace {
+
+constexpr const char* kMonthRow = "SELECT ID FROM tblmonthly WHERE Period = ? ORDER BY ID LIMIT 1";
+constexpr const char* kAddMonth =
+    "INSERT INTO tblmonthly (Month, Year, Purchases, Labor, Expenses, Sales, Refund, StartInv, EndInv, Inhouse, "
+    "FoodCost, Period) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char* kRewriteMonth =
+    "UPDATE tblmonthly SET Month = ?, Year = ?, Purchases = ?, Labor = ?, Expenses = ?, Sales = ?, Refund = ?, "
+    "StartInv = ?, EndInv = ?, Inhouse = ?, FoodCost = ? WHERE ID = ?";
+
+// The month's row values from the source tables, the period key last.
+Params MonthValues(Database& db, DateTime today) {
   const int month = Month(today), year = Year(today);
   const std::string monthText = std::to_string(month), yearText = std::to_string(year);
-  const std::string period = PeriodKey(month, year);
   MonthRows textMonth{db, {monthText, yearText}};
   MonthRows numberMonth{db, {month, yearText}};
-
-  Database::Transaction tx(db);
   const long long purchases = textMonth.sum(ForEachMonthPurchaseAmount);
   const long long expenses = textMonth.sum("tblshop", "Cost");
   const long long labor = numberMonth.sum("tblpaycheck", "Amount");
@@ -92,20 +105,57 @@ void WriteMonthlyTotals(Database& db, DateTime today) {
   const long long endInv = textMonth.sum("tblreport", "InvCost");
   const Variant foodCost =
       tickets.cost ? Variant(NumberToText(static_cast<double>(*tickets.cost) / 100)) : Variant::null();
+  return {monthText,       yearText,          money(purchases), money(labor),
+          money(expenses), money(tickets.sales), money(refund), money(startInv),
+          money(endInv),   money(tickets.inhouse), foodCost,    PeriodKey(month, year)};
+}
 
-  Params values{monthText,     yearText,       money(purchases), money(labor),
-                money(expenses), money(tickets.sales), money(refund), money(startInv),
-                money(endInv),   money(tickets.inhouse), foodCost,     period};
-  const Variant id = db.scalar("SELECT ID FROM tblmonthly WHERE Period = ? ORDER BY ID LIMIT 1", {period});
+// On a server the month's rows are read before the transaction (holding no
+// lock while they come in, page after page), its row's id too; under the lock
+// a check that the period's row is still the one read, the write and the
+// commit go in one exchange, worked out again while another terminal added or
+// removed that row meanwhile. False when the check can't go that way.
+bool WriteMonthlyTotalsWithCommit(Database& db, DateTime today) {
+  bool queued = true;
+  const bool unchanged = WriteWhileUnchanged([&] {
+    Params values = MonthValues(db, today);
+    const Variant period = values.back();
+    const Variant id = db.scalar(kMonthRow, {period});
+    Database::Transaction tx(db);
+    static constexpr const char* kColumns[] = {"ID"};
+    std::vector<std::vector<Variant>> rows;
+    if (!id.isNull()) rows.push_back({id});
+    Params check;
+    const std::string stands = RowsStandSql("tblmonthly", kColumns, "Period = ?", {period}, rows, check);
+    if (!(queued = QueueCheck(db, stands, check))) return;
+    if (id.isNull()) {
+      QueueInsert(db, kAddMonth, values);
+    } else {
+      values.back() = id;
+      QueueWrite(db, kRewriteMonth, values);
+    }
+    tx.commit();
+  });
+  if (!unchanged)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The monthly totals were changed at another terminal while they were read: nothing was "
+                       "stored.",
+                       "tblmonthly");
+  return queued;
+}
+
+}  // namespace
+
+void WriteMonthlyTotals(Database& db, DateTime today) {
+  if (db.onServer() && !db.inTransaction() && WriteMonthlyTotalsWithCommit(db, today)) return;
+  Database::Transaction tx(db);
+  Params values = MonthValues(db, today);
+  const Variant id = db.scalar(kMonthRow, {values.back()});
   if (id.isNull()) {
-    db.execute("INSERT INTO tblmonthly (Month, Year, Purchases, Labor, Expenses, Sales, Refund, StartInv, EndInv, "
-               "Inhouse, FoodCost, Period) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               values);
+    db.execute(kAddMonth, values);
   } else {
     values.back() = id;
-    db.execute("UPDATE tblmonthly SET Month = ?, Year = ?, Purchases = ?, Labor = ?, Expenses = ?, Sales = ?, "
-               "Refund = ?, StartInv = ?, EndInv = ?, Inhouse = ?, FoodCost = ? WHERE ID = ?",
-               values);
+    db.execute(kRewriteMonth, values);
   }
   tx.commit();
 }

@@ -18,8 +18,10 @@ class Database;
 std::string PeriodKey(int month, int year);
 
 // Writes the month of `today`'s row of tblmonthly from the source tables:
-// adds it when no row has its period key, else rewrites it. One transaction;
-// a failing step raises and writes nothing.
+// adds it when no row has its period key, else rewrites it. One transaction
+// (on a server the month's rows read before it, so that it holds the write
+// lock only in its commit's exchange); a failing step raises and writes
+// nothing.
 void WriteMonthlyTotals(Database& db, DateTime today);
 
 // Writes the current month's row on MainDatabase.
