@@ -111,7 +111,7 @@ std::vector<std::string> NamesOfNamed(Database& db) {
 }
 
 void SetMenuName(Database& db, std::int64_t menuId, const std::string& name) {
-  QueueWrite(db, "UPDATE tblplates SET Menu = ? WHERE trim(menuid) = ?", {name, std::to_string(menuId)});
+  QueueWrite(db, "UPDATE tblplates SET Menu = ? WHERE trim(menuid) = CAST(? AS TEXT)", {name, std::to_string(menuId)});
 }
 
 std::int64_t AddPlaceholder(Database& db) {

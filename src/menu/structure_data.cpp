@@ -22,9 +22,10 @@ std::string Text(const Variant& v) { return v.toTextOrEmpty(); }
 
 namespace menus {
 
-// The writes of a menu go with their commit (QueueWrite): on a server one
-// exchange, which takes the write lock and lets go of it. The new menu is
-// known by the id its insert returned, read in the statements after it.
+// The writes of a menu go with their commit (QueueWrite, QueueInsert): on a
+// server one exchange, which takes the write lock and lets go of it. The new
+// menu is known by the id its insert returned, read in the statements after
+// it.
 void Add(Database& db, const std::string& name) {
   Database::Transaction t(db);
   QueueInsert(db, "INSERT INTO tblQMenu (Menu) VALUES (?)", {name});
@@ -34,8 +35,8 @@ void Add(Database& db, const std::string& name) {
     fields += ", Menu" + std::to_string(k);
     values += ", ' '";
   }
-  QueueWrite(db, "INSERT INTO tblMenuTab (" + fields + ") SELECT " + values +
-                     " FROM tblQMenu WHERE ID = (SELECT last_insert_rowid())");
+  QueueInsert(db, "INSERT INTO tblMenuTab (" + fields + ") SELECT " + values +
+                      " FROM tblQMenu WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
 }
 
@@ -69,9 +70,9 @@ void SaveCaptions(Database& db, std::int64_t menuId, const TabCaptions& captions
   params.emplace_back(menuId);
   // The menu's tab row made when it has none, and written, with the commit.
   Database::Transaction t(db);
-  QueueWrite(db, "INSERT INTO tblMenuTab (Category) SELECT CAST(? AS BIGINT) WHERE NOT EXISTS "
-                 "(SELECT 1 FROM tblMenuTab WHERE Category = ?)",
-             {menuId, menuId});
+  QueueInsert(db, "INSERT INTO tblMenuTab (Category) SELECT CAST(? AS BIGINT) WHERE NOT EXISTS "
+                  "(SELECT 1 FROM tblMenuTab WHERE Category = ?)",
+              {menuId, menuId});
   QueueWrite(db, "UPDATE tblMenuTab SET " + assignments +
                      " WHERE ID = (SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
              params);

@@ -57,23 +57,27 @@ void PrefetchSubmenu(Database& db, const std::string& plateId) {
 
 void SaveSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& definition) {
   SubmenuDefinition d = definition;
-  std::string assignments = "PlateID2 = ?2, Combi = ?3, Menu = ?4";
-  Params params{Variant(keys.plateId), Variant(keys.plateId2), Variant(keys.combi), Variant(keys.menu)};
+  // Plain marks, each against its field, so that on a server the statements
+  // are queued from their first run.
+  std::string assignments = "PlateID = ?, PlateID2 = ?, Combi = ?, Menu = ?";
+  const Variant plateId(keys.plateId);
+  Params params{plateId, Variant(keys.plateId2), Variant(keys.combi), Variant(keys.menu)};
   ForEachField(d, [&](const std::string& field, SubmenuDefinition::Text& value) {
     params.push_back(Variant(value.value_or("")));
-    assignments += ", " + field + " = ?" + std::to_string(params.size());
+    assignments += ", " + field + " = ?";
   });
+  params.push_back(plateId);
   // The plate's row made when it has none, and its first row written, with
   // the commit: on a server one exchange, which takes the write lock and
   // lets go of it.
   Database::Transaction write(db);
   QueueInsert(db,
-              "INSERT INTO tblSubmenu (PlateID) SELECT CAST(?1 AS TEXT) WHERE NOT EXISTS "
-              "(SELECT 1 FROM tblSubmenu WHERE PlateID = ?1)",
-              {Variant(keys.plateId)});
+              "INSERT INTO tblSubmenu (PlateID) SELECT CAST(? AS TEXT) WHERE NOT EXISTS "
+              "(SELECT 1 FROM tblSubmenu WHERE PlateID = ?)",
+              {plateId, plateId});
   QueueWrite(db,
-             "UPDATE tblSubmenu SET PlateID = ?1, " + assignments +
-                 " WHERE ID = (SELECT ID FROM tblSubmenu WHERE PlateID = ?1 ORDER BY ID LIMIT 1)",
+             "UPDATE tblSubmenu SET " + assignments +
+                 " WHERE ID = (SELECT ID FROM tblSubmenu WHERE PlateID = ? ORDER BY ID LIMIT 1)",
              params);
   write.commit();
 }
