@@ -270,19 +270,21 @@ std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, std::o
 }
 
 // The writes below read no count of rows: on a server they go with their
-// transaction's commit (QueueWrite), and a failing one fails it whole.
+// transaction's commit (QueueWrite), and a failing one fails it whole. Their
+// marks are plain, each meeting its field, so that they are queued also on
+// their first run.
 
 void SwapSteps(Database& db, std::int64_t lineA, const std::string& stepA, std::int64_t lineB,
                const std::string& stepB) {
   Database::Transaction t(db);
-  QueueWrite(db, "UPDATE tblingredients SET Steps = ?1 WHERE ingredientid = ?2", {Variant(stepB), Variant(lineA)});
-  QueueWrite(db, "UPDATE tblingredients SET Steps = ?1 WHERE ingredientid = ?2", {Variant(stepA), Variant(lineB)});
+  QueueWrite(db, "UPDATE tblingredients SET Steps = ? WHERE ingredientid = ?", {Variant(stepB), Variant(lineA)});
+  QueueWrite(db, "UPDATE tblingredients SET Steps = ? WHERE ingredientid = ?", {Variant(stepA), Variant(lineB)});
   t.commit();
 }
 
 void DeleteLine(Database& db, std::int64_t lineId) {
   Database::Transaction t(db);
-  QueueWrite(db, "DELETE FROM tblingredients WHERE ingredientid2 = ?1", {Variant(std::to_string(lineId))});
+  QueueWrite(db, "DELETE FROM tblingredients WHERE ingredientid2 = ?", {Variant(std::to_string(lineId))});
   t.commit();
 }
 
@@ -290,7 +292,7 @@ void SaveLineCosts(Database& db, const std::vector<std::pair<std::int64_t, std::
   Database::Transaction t(db);
   for (const auto& [line, cost] : costs) {
     const auto n = ParseNumber(cost);
-    QueueWrite(db, "UPDATE tblingredients SET TheCost = ?1 WHERE ingredientid = ?2",
+    QueueWrite(db, "UPDATE tblingredients SET TheCost = ? WHERE ingredientid = ?",
                    {n ? Variant(*n) : Variant(cost), Variant(line)});
   }
   t.commit();
@@ -313,7 +315,7 @@ void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight) {
       });
   for (const auto& [line, yield] : lines) {
     const std::int64_t whole = WholePercent(yield, mainWeight);
-    QueueWrite(db, "UPDATE tblingredients SET Percent = ?1 WHERE ingredientid = ?2",
+    QueueWrite(db, "UPDATE tblingredients SET Percent = ? WHERE ingredientid = ?",
                    {Variant(Val(FormatNumber(static_cast<double>(whole), "###.00"))), Variant(line)});
   }
   t.commit();
@@ -353,7 +355,7 @@ void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainW
 
 void ClearMainIngredient(Database& db, std::int64_t recipeId) {
   Database::Transaction t(db);
-  QueueWrite(db, "UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?1", {Variant(recipeId)});
+  QueueWrite(db, "UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?", {Variant(recipeId)});
   t.commit();
 }
 
