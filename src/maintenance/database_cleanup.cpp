@@ -10,6 +10,7 @@
 #include "maintenance/fraCleanup.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/system/files.h"
 #include "platform/value/text.h"
 #include "recipes/cookbook_cleanup.h"
@@ -23,8 +24,10 @@ constexpr const char* kRunningTables[] = {
     "tblreport",   "tblmonthly",   "tblreceipt", "tblrefund", "tblVoid",     "tblsales",         "tblmeals",
 };
 
+// Queued: on a server the deletions go with the commit, in one exchange that
+// takes the write lock and lets go of it; a failing one fails the commit.
 void EmptyTables(Database& db, std::initializer_list<const char*> tables) {
-  for (const char* table : tables) db.execute(std::string("DELETE FROM ") + table);
+  for (const char* table : tables) QueueWrite(db, std::string("DELETE FROM ") + table);
 }
 
 }  // namespace

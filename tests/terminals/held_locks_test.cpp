@@ -590,8 +590,7 @@ const Changed kChangedTickets[] = {
 // that still take the write lock in an early exchange (a name goes from
 // `notYet` as its write goes with its commit).
 std::vector<LostSave> LockingWrites() {
-  const std::set<std::string> notYet = {"CleanupRun",
-                                        "CustomerAdd",
+  const std::set<std::string> notYet = {"CustomerAdd",
                                         "DirectionAdd",
                                         "EmbeddedRecipesMark",
                                         "FindReplace",
