@@ -5,10 +5,12 @@
 
 #include "catalog/item_records.h"
 #include "core/unit_words.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/format.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "recipes/costing_rules.h"
 
@@ -23,12 +25,16 @@ std::optional<double> NumberOf(const Variant& v) {
 
 Variant Optional(const std::optional<double>& v) { return v ? Variant(*v) : Variant(); }
 
-// The item a name links to: the first of that name, by its item id.
-std::optional<std::int64_t> ItemOfName(Database& db, const std::string& name) {
-  const std::optional<MasterItem> item = MasterItemByName(db, name);
+// The item key a found item gives a line: its ingredid as a number.
+std::optional<std::int64_t> KeyNumber(const std::optional<MasterItem>& item) {
   if (!item) return std::nullopt;
   const auto n = ParseNumber(item->ingredid);
   return n ? std::optional<std::int64_t>(static_cast<std::int64_t>(*n)) : std::nullopt;
+}
+
+// The item a name links to: the first of that name, by its item id.
+std::optional<std::int64_t> ItemOfName(Database& db, const std::string& name) {
+  return KeyNumber(MasterItemByName(db, name));
 }
 
 std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
@@ -145,6 +151,11 @@ std::optional<std::vector<EditorLine>> ShownLines::withAdded(Database& db, std::
 }
 
 void ShownLines::addAcross(Database& db, const std::function<std::optional<std::int64_t>()>& add) {
+  // A server's lines are read every time: the add makes its own transaction.
+  if (db.onServer() && !db.inTransaction()) {
+    add();
+    return;
+  }
   // Under the write lock no other terminal commits between the two stamps.
   Database::Transaction t(db);
   const bool current = isCurrent(db);
@@ -185,6 +196,17 @@ const PickerEntries::Lists& PickerEntries::read(Database& db) {
 }
 
 void PickerEntries::keepAcross(Database& db, const std::function<void()>& write) {
+  if (db.onServer() && !db.inTransaction()) {
+    // The write makes its own transaction, locked only in its commit's
+    // exchange: the entries stay current when no change of another terminal
+    // to them was noticed meanwhile.
+    const bool current = isCurrent(db);
+    const std::optional<ChangeStamp> before = stamp_;
+    write();
+    const std::optional<ChangeStamp> after = stampOf(db);
+    if (current && after && after->others == before->others) stamp_ = after;
+    return;
+  }
   // Under the write lock no other terminal commits between the two stamps.
   Database::Transaction t(db);
   const bool current = isCurrent(db);
@@ -230,41 +252,78 @@ void PrefetchEditorReload(Database& db, std::int64_t recipeId, bool withOrderNum
     if (!PrefetchedRowsWait(db, sql, recipe)) Prefetch(db, sql, recipe);
 }
 
-std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId,
-                                     const LineValues& v, std::int64_t item, const ItemLink& link) {
-  Database::Transaction t(db);
-  std::optional<std::int64_t> linked = ItemOfName(db, link.name);
-  if (!linked && link.autoAdd) {
-    linked = AddLinkedItem(db, link.name, Variant(link.unitTyped));
+namespace {
+
+// Writes a line's values, adding it first when it has no id (its insert
+// returned); a field whose value is unset is left as stored. Every mark
+// meets its field, so that on a server both writes go with the commit, also
+// on their first run.
+std::optional<QueuedInsert> WriteLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId,
+                                      const LineValues& v, const std::string& ingredid) {
+  std::string set = "UPDATE tblingredients SET Steps = ?, Ingredients = ?, Units = ?, staticunits = ?, Quantity = ?";
+  Params values{Variant(v.steps), Variant(v.ingredients), Variant(v.units), Variant(v.units), Variant(v.quantity)};
+  const std::pair<const char*, Variant> kept[] = {
+      {"Static", Optional(v.staticAmount)},
+      {"Yield", Optional(v.yield)},
+      {"yieldmetric", Optional(v.yieldMetric)},
+      {"Percent", Optional(v.percent)},
+      {"PercentMain", v.percentMain ? Variant(*v.percentMain) : Variant()}};
+  for (const auto& [field, value] : kept) {
+    if (value.isNull()) continue;
+    set += std::string(", ") + field + " = ?";
+    values.push_back(value);
   }
-  const std::string set =
-      "UPDATE tblingredients SET Steps = ?1, Ingredients = ?2, Units = ?3, staticunits = ?3, Quantity = ?4,"
-      " Static = coalesce(?5, Static), Yield = coalesce(?6, Yield), yieldmetric = coalesce(?7, yieldmetric),"
-      " Percent = coalesce(?8, Percent), PercentMain = coalesce(?9, PercentMain), ingredid = ?10";
-  Params values;
-  values.reserve(11);
-  for (const std::string* text : {&v.steps, &v.ingredients, &v.units}) values.emplace_back(*text);
-  values.emplace_back(v.quantity);
-  for (const std::optional<double>* number : {&v.staticAmount, &v.yield, &v.yieldMetric, &v.percent})
-    values.push_back(Optional(*number));
-  values.push_back(v.percentMain ? Variant(*v.percentMain) : Variant());
-  values.emplace_back(std::to_string(linked.value_or(item)));
-  // Both writes go with the commit on a server, as the till's line does. A
-  // new line is added bare and then written with its own id's text, as an
-  // existing one is rewritten: one update either way.
-  std::optional<std::int64_t> saved = lineId;
+  set += ", ingredid = ?";
+  values.emplace_back(ingredid);
   if (lineId) {
     values.push_back(Variant(*lineId));
-    QueueWrite(db, set + " WHERE ingredientid = ?11", values);
-  } else {
-    QueuedInsert added = QueueInsert(db, "INSERT INTO tblingredients (RecipeID, recipeid2) VALUES (?1, ?2)",
-                                     {Variant(recipeId), Variant(std::to_string(recipeId))});
-    QueueWrite(db,
-               set + ", ingredientid2 = CAST(ingredientid AS TEXT) WHERE ingredientid = (SELECT last_insert_rowid())",
-               values);
-    // Known at once on a file; on a server asking would send the writes now.
-    if (!db.onServer()) saved = added.id();
+    QueueWrite(db, set + " WHERE ingredientid = ?", values);
+    return std::nullopt;
   }
+  // A new line is added bare and then written with its own id's text, as an
+  // existing one is rewritten: one update either way.
+  QueuedInsert added = QueueInsert(db, "INSERT INTO tblingredients (RecipeID, recipeid2) VALUES (?, ?)",
+                                   {Variant(recipeId), Variant(std::to_string(recipeId))});
+  QueueWrite(db, set + ", ingredientid2 = CAST(ingredientid AS TEXT) WHERE ingredientid = (SELECT last_insert_rowid())",
+             values);
+  return added;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId,
+                                     const LineValues& v, std::int64_t item, const ItemLink& link) {
+  if (db.onServer() && !db.inTransaction()) {
+    // The item of the name read before the transaction, its commit carrying
+    // the check that it stands as read with the writes. A line whose item
+    // is to be added is saved below.
+    bool adds = false;
+    const bool unchanged = WriteWhileUnchanged([&] {
+      CheckedMasterItem read;
+      ReadBeforeTransaction(db, [&] { read = ReadCheckedMasterItem(db, link.name); });
+      const std::optional<std::int64_t> linked = KeyNumber(read.item);
+      adds = !linked && link.autoAdd;
+      if (adds) return;
+      Database::Transaction t(db);
+      QueueCheck(db, read.stands, read.standsValues);
+      WriteLine(db, recipeId, lineId, v, std::to_string(linked.value_or(item)));
+      t.commit();
+    });
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The ingredient's item was changed at another terminal while it was read: nothing was "
+                         "stored. Press Add or Update again to save the line as it now stands.",
+                         "Ingredient Editor");
+    // A new line's id is known once the commit is sent.
+    if (!adds) return lineId;
+  }
+  Database::Transaction t(db);
+  std::optional<std::int64_t> linked = ItemOfName(db, link.name);
+  if (!linked && link.autoAdd) linked = AddLinkedItem(db, link.name, Variant(link.unitTyped));
+  std::optional<std::int64_t> saved = lineId;
+  std::optional<QueuedInsert> added = WriteLine(db, recipeId, lineId, v, std::to_string(linked.value_or(item)));
+  // Known at once on a file; on a server asking would send the writes now.
+  if (added && !db.onServer()) saved = added->id();
   t.commit();
   return saved;
 }
@@ -306,18 +365,43 @@ std::optional<double> MainWeight(Database& db, std::int64_t recipeId) {
 }
 
 void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight) {
-  Database::Transaction t(db);
-  std::vector<std::pair<std::int64_t, double>> lines;
-  db.forEachRowView(
-      "SELECT ingredientid, Yield FROM tblingredients WHERE RecipeID = ?1 AND coalesce(PercentMain, 0) <> 100",
-      {Variant(recipeId)}, [&](const Database::RowView& r) {
-        lines.emplace_back(r.integer(0).value_or(0), NumberOf(r[1]).value_or(0));
-      });
-  for (const auto& [line, yield] : lines) {
-    const std::int64_t whole = WholePercent(yield, mainWeight);
-    QueueWrite(db, "UPDATE tblingredients SET Percent = ? WHERE ingredientid = ?",
-                   {Variant(Val(FormatNumber(static_cast<double>(whole), "###.00"))), Variant(line)});
+  static constexpr const char* kColumns[] = {"ingredientid", "Yield"};
+  static const std::string kOtherLines = "RecipeID = ? AND coalesce(PercentMain, 0) <> 100";
+  const Params recipe{Variant(recipeId)};
+  const auto readLines = [&] {
+    std::vector<std::vector<Variant>> lines;
+    db.forEachRow("SELECT ingredientid, Yield FROM tblingredients WHERE " + kOtherLines, recipe,
+                  [&](const std::vector<Variant>& r) { lines.push_back(r); });
+    return lines;
+  };
+  const auto write = [&](const std::vector<std::vector<Variant>>& lines) {
+    for (const std::vector<Variant>& line : lines) {
+      const std::int64_t whole = WholePercent(NumberOf(line[1]).value_or(0), mainWeight);
+      QueueWrite(db, "UPDATE tblingredients SET Percent = ? WHERE ingredientid = ?",
+                 {Variant(Val(FormatNumber(static_cast<double>(whole), "###.00"))), Variant(line[0].toInt64())});
+    }
+  };
+  if (db.onServer() && !db.inTransaction()) {
+    // Read before the transaction; its commit carries the check that the
+    // lines stand as read with the writes.
+    const bool unchanged = WriteWhileUnchanged([&] {
+      std::vector<std::vector<Variant>> lines;
+      ReadBeforeTransaction(db, [&] { lines = readLines(); });
+      Database::Transaction t(db);
+      Params params;
+      QueueCheck(db, RowsStandSql("tblingredients", kColumns, kOtherLines, recipe, lines, params), params);
+      write(lines);
+      t.commit();
+    });
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The recipe's ingredients were changed at another terminal while they were read: nothing was "
+                         "stored. Update Percentages again to figure them as they now stand.",
+                         "Update Percentages");
+    return;
   }
+  Database::Transaction t(db);
+  write(readLines());
   t.commit();
 }
 
