@@ -2,11 +2,16 @@
 #include "staff/timecard/timecard_edits.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <vector>
 
+#include "platform/data/data_errors.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "staff/timeclock/clock_hours.h"
 #include "staff/timeclock/clock_records.h"
@@ -22,12 +27,38 @@ bool AllDigits(const std::string& s) {
 
 std::string DateText(DateTime d) { return Format(Variant(d), "Short Date"); }
 
-// The rate of a shift of the employee on the date.
-ShiftRate RateOn(Database& db, std::int64_t empId, const ShiftEntry& entry, EmployeeRecord* employee = nullptr) {
-  EmployeeRecord e = FindEmployee(db, empId).value_or(EmployeeRecord{});
-  if (employee) *employee = e;
-  const std::string date = DateText(entry.date);
-  return RateOfShift(e, entry.jobCode, IsPaidHoliday(db, date.substr(0, date.size() - 5)));
+// The month and day of a date ("12/25"), as the paid holidays are kept.
+std::string MonthDayOf(DateTime d) {
+  const std::string date = DateText(d);
+  return date.substr(0, date.size() - 5);
+}
+
+// The rate of a shift of the employee on the date, and what it rests on: the
+// employee's row (empty when none has the ID) and the day's being a paid
+// holiday.
+struct RateFacts {
+  std::int64_t empId = 0;
+  std::vector<Variant> asRead;
+  EmployeeRecord employee;
+  std::string monthDay;
+  bool holiday = false;
+  ShiftRate rate;
+};
+RateFacts ReadRate(Database& db, std::int64_t empId, const ShiftEntry& entry) {
+  RateFacts f;
+  f.empId = empId;
+  f.employee = FindEmployee(db, empId, &f.asRead).value_or(EmployeeRecord{});
+  f.monthDay = MonthDayOf(entry.date);
+  f.holiday = IsPaidHoliday(db, f.monthDay);
+  f.rate = RateOfShift(f.employee, entry.jobCode, f.holiday);
+  return f;
+}
+void PrefetchRate(Database& db, std::int64_t empId, const ShiftEntry& entry) {
+  PrefetchEmployee(db, empId);
+  PrefetchPaidHoliday(db, MonthDayOf(entry.date));
+}
+bool QueueRateCheck(Database& db, const RateFacts& f) {
+  return QueueEmployeeCheck(db, f.empId, f.asRead) && QueuePaidHolidayCheck(db, f.monthDay, f.holiday);
 }
 
 // A shift typed on the time card ends on its own date, or on the next day
@@ -72,6 +103,90 @@ std::optional<DateTime> DateOf(const std::string& text) {
   return DateValue(v);
 }
 
+// A closed shift of a week as the split reads it (a row of
+// ForEachClosedShiftOfWeek).
+struct WeekShift {
+  std::int64_t id;
+  double date, start, hours;
+  bool paid;
+};
+WeekShift WeekShiftOf(const std::vector<Variant>& row) {
+  const std::optional<DateTime> date = DateOf(row[1].toTextOrEmpty());
+  return {row[0].toInt64(), date ? date->serial : 0, HourOfDay(row[2].toTextOrEmpty()).value_or(0),
+          NumberOf(row[3]) + NumberOf(row[4]), IsPaidMark(row[5].toTextOrEmpty())};
+}
+
+// The unpaid shifts' hours split again, each by its id.
+struct ShiftSplit {
+  std::int64_t id;
+  HoursSplit split;
+};
+std::vector<ShiftSplit> WeekSplits(std::vector<WeekShift> shifts, const std::string& payPeriodHours) {
+  std::sort(shifts.begin(), shifts.end(), [](const WeekShift& a, const WeekShift& b) {
+    if (a.date != b.date) return a.date < b.date;
+    if (a.start != b.start) return a.start < b.start;
+    return a.id < b.id;
+  });
+  const std::optional<double> threshold = OvertimeThreshold(payPeriodHours);
+  // The week's paid hours all count first, whatever their dates: a shift
+  // added after the week was paid lies beyond them.
+  double before = 0;
+  for (const WeekShift& s : shifts)
+    if (s.paid) before += s.hours;
+  std::vector<ShiftSplit> splits;
+  for (const WeekShift& s : shifts) {
+    if (s.paid) continue;
+    splits.push_back({s.id, threshold ? SplitOvertime(s.hours, before, threshold) : HoursSplit{s.hours, 0}});
+    before += s.hours;
+  }
+  return splits;
+}
+
+// On a server, an edit's week as read before its transaction, and as it
+// reads once the edit is written: the edited row `id` left out, and the row
+// as written (`now`: id, Date, In, Total, TotalOT, paid) in its place when
+// its date is one of the week's.
+struct ReadWeek {
+  std::vector<std::string> dates;
+  std::vector<std::vector<Variant>> rows;
+};
+ReadWeek ReadWeekOf(Database& db, std::int64_t empId, DateTime day) {
+  ReadWeek week{WeekDateTexts(day), {}};
+  ForEachClosedShiftOfWeek(db, empId, week.dates, [&](const std::vector<Variant>& row) { week.rows.push_back(row); });
+  return week;
+}
+std::vector<WeekShift> WeekAfter(const ReadWeek& week, std::int64_t id, const std::vector<Variant>& now) {
+  std::vector<WeekShift> shifts;
+  for (const std::vector<Variant>& row : week.rows)
+    if (row[0].toInt64() != id) shifts.push_back(WeekShiftOf(row));
+  if (!now.empty() && std::find(week.dates.begin(), week.dates.end(), Trim(now[1].toTextOrEmpty())) != week.dates.end())
+    shifts.push_back(WeekShiftOf(now));
+  return shifts;
+}
+// The row a closed shift is written as, for WeekAfter.
+std::vector<Variant> ClosedRowOf(std::int64_t id, const ShiftRow& shift) {
+  return {Variant(id), Variant(shift.date), Variant(shift.in), Variant(shift.total), Variant("0"), Variant("Pending")};
+}
+void QueueSplits(Database& db, const std::vector<ShiftSplit>& splits) {
+  for (const ShiftSplit& s : splits) SetShiftHours(db, s.id, s.split.regular, s.split.overtime);
+}
+
+// On a server, outside a transaction: `edit` reads what it rests on, then
+// either decides without writing or makes its transaction with its checks,
+// its writes and its commit in one exchange; false when its checks can't go
+// that way (the edit is then made as on a file). Made again while they find
+// the rows changed meanwhile; after the last try the user is told.
+bool EditOnServer(Database& db, const std::string& button, const std::function<bool()>& edit) {
+  if (!db.onServer() || db.inTransaction()) return false;
+  bool queued = true;
+  if (!WriteWhileUnchanged([&] { queued = edit(); }))
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The employee's shifts were changed at another terminal while they were read: nothing was "
+                       "stored. Press " + button + " again to make the edit as they now stand.",
+                       "Time Card");
+  return queued;
+}
+
 }  // namespace
 
 std::optional<std::string> TypedClockText(const std::string& hour, const std::string& minutes,
@@ -98,58 +213,95 @@ ClockParts SplitClockText(const std::string& text) {
 }
 
 void SplitWeekAgain(Database& db, std::int64_t empId, DateTime day, const std::string& payPeriodHours) {
-  struct Shift {
-    std::int64_t id;
-    double date, start, hours;
-    bool paid;
-  };
-  std::vector<Shift> shifts;
-  ForEachClosedShiftOfWeek(
-      db, empId, WeekDateTexts(day), [&](const std::vector<Variant>& row) {
-        const std::optional<DateTime> date = DateOf(row[1].toTextOrEmpty());
-        shifts.push_back({row[0].toInt64(), date ? date->serial : 0, HourOfDay(row[2].toTextOrEmpty()).value_or(0),
-                          NumberOf(row[3]) + NumberOf(row[4]), IsPaidMark(row[5].toTextOrEmpty())});
-      });
-  std::sort(shifts.begin(), shifts.end(), [](const Shift& a, const Shift& b) {
-    if (a.date != b.date) return a.date < b.date;
-    if (a.start != b.start) return a.start < b.start;
-    return a.id < b.id;
-  });
-  const std::optional<double> threshold = OvertimeThreshold(payPeriodHours);
-  // The week's paid hours all count first, whatever their dates: a shift
-  // added after the week was paid lies beyond them.
-  double before = 0;
-  for (const Shift& s : shifts)
-    if (s.paid) before += s.hours;
-  for (const Shift& s : shifts) {
-    if (s.paid) continue;
-    const HoursSplit split = threshold ? SplitOvertime(s.hours, before, threshold) : HoursSplit{s.hours, 0};
-    SetShiftHours(db, s.id, split.regular, split.overtime);
-    before += s.hours;
-  }
+  std::vector<WeekShift> shifts;
+  ForEachClosedShiftOfWeek(db, empId, WeekDateTexts(day),
+                           [&](const std::vector<Variant>& row) { shifts.push_back(WeekShiftOf(row)); });
+  QueueSplits(db, WeekSplits(std::move(shifts), payPeriodHours));
 }
 
+// On a server the employee, the day's being a holiday and the week's shifts
+// are read before the transaction, in one exchange; the new row goes in with
+// its split, the week's other unpaid shifts with theirs.
 std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry, const std::string& payPeriodHours) {
+  QueuedInsert added;
+  if (EditOnServer(db, "Add", [&] {
+        PrefetchRate(db, empId, entry);
+        PrefetchClosedShiftsOfWeek(db, empId, WeekDateTexts(entry.date));
+        const RateFacts rate = ReadRate(db, empId, entry);
+        const ReadWeek week = ReadWeekOf(db, empId, entry.date);
+        ShiftRow shift = ShiftRowOf(entry, rate.rate);
+        // The new row's id, unknown yet, is above every stored one.
+        constexpr std::int64_t kNew = std::numeric_limits<std::int64_t>::max();
+        HoursSplit own{shift.total, 0};
+        std::vector<ShiftSplit> others;
+        for (const ShiftSplit& s : WeekSplits(WeekAfter(week, kNew, ClosedRowOf(kNew, shift)), payPeriodHours))
+          if (s.id == kNew)
+            own = s.split;
+          else
+            others.push_back(s);
+        Database::Transaction tx(db);
+        if (!QueueRateCheck(db, rate) || !QueueWeekShiftsCheck(db, empId, week.dates, week.rows)) return false;
+        shift.total = own.regular;
+        added = AddShiftRow(db, empId, rate.employee.payType, rate.employee.name, shift, own.overtime);
+        QueueSplits(db, others);
+        tx.commit();
+        return true;
+      }))
+    return added.id().value_or(0);
   Database::Transaction tx(db);
-  EmployeeRecord e;
-  const ShiftRate rate = RateOn(db, empId, entry, &e);
-  const std::int64_t id = AddShiftRow(db, empId, e.payType, e.name, ShiftRowOf(entry, rate));
+  const RateFacts rate = ReadRate(db, empId, entry);
+  const std::optional<std::int64_t> id =
+      AddShiftRow(db, empId, rate.employee.payType, rate.employee.name, ShiftRowOf(entry, rate.rate)).id();
   SplitWeekAgain(db, empId, entry.date, payPeriodHours);
   tx.commit();
-  return id;
+  return id.value_or(0);
 }
 
 namespace {
+
+// On a server the edited row is read, then the employee, the day's being a
+// holiday and the weeks split again, before the transaction; the rewrite
+// and the splits go with the checks and the commit.
+bool RewriteShiftOnServer(Database& db, std::int64_t id, const ShiftEntry& entry, const std::string& payPeriodHours,
+                          bool closed, EditOutcome& outcome) {
+  return EditOnServer(db, "Update", [&] {
+    const std::optional<ClockRowOwner> owner = ReadClockRowOwner(db, id);
+    outcome = !owner ? EditOutcome::Gone : IsPaidMark(owner->paid) ? EditOutcome::Paid : EditOutcome::Done;
+    if (outcome != EditOutcome::Done) return true;
+    const std::optional<DateTime> old = DateOf(owner->date);
+    const bool oldWeekToo = closed && old && WeekStart(*old).serial != WeekStart(entry.date).serial;
+    PrefetchRate(db, owner->empId, entry);
+    if (closed) PrefetchClosedShiftsOfWeek(db, owner->empId, WeekDateTexts(entry.date));
+    if (oldWeekToo) PrefetchClosedShiftsOfWeek(db, owner->empId, WeekDateTexts(*old));
+    const RateFacts rate = ReadRate(db, owner->empId, entry);
+    std::vector<ReadWeek> weeks;
+    if (oldWeekToo) weeks.push_back(ReadWeekOf(db, owner->empId, *old));
+    if (closed) weeks.push_back(ReadWeekOf(db, owner->empId, entry.date));
+    const ShiftRow shift = ShiftRowOf(entry, rate.rate);
+    Database::Transaction tx(db);
+    if (!QueueClockRowOwnerCheck(db, id, *owner) || !QueueRateCheck(db, rate)) return false;
+    for (const ReadWeek& week : weeks)
+      if (!QueueWeekShiftsCheck(db, owner->empId, week.dates, week.rows)) return false;
+    if (closed)
+      RewriteClosedShift(db, id, shift);
+    else
+      RewriteOpenShift(db, id, shift);
+    for (const ReadWeek& week : weeks) QueueSplits(db, WeekSplits(WeekAfter(week, id, ClosedRowOf(id, shift)), payPeriodHours));
+    tx.commit();
+    return true;
+  });
+}
 
 // Rewrites a stored shift: a closed one with its hours and the weeks split
 // again, an open one with only its clock-in (OUT empty, Total 0).
 EditOutcome RewriteShift(Database& db, std::int64_t id, const ShiftEntry& entry, const std::string& payPeriodHours,
                          bool closed) {
+  EditOutcome outcome = EditOutcome::Done;
+  if (RewriteShiftOnServer(db, id, entry, payPeriodHours, closed, outcome)) return outcome;
   Database::Transaction tx(db);
-  EditOutcome outcome;
   const std::optional<StoredShift> before = EditableShift(db, id, outcome);
   if (!before) return outcome;
-  const ShiftRow shift = ShiftRowOf(entry, RateOn(db, before->empId, entry));
+  const ShiftRow shift = ShiftRowOf(entry, ReadRate(db, before->empId, entry).rate);
   if (!closed) {
     RewriteOpenShift(db, id, shift);
     tx.commit();
@@ -174,9 +326,28 @@ EditOutcome UpdateClockIn(Database& db, std::int64_t id, const ShiftEntry& entry
   return RewriteShift(db, id, entry, "", false);
 }
 
+// On a server the row is read, then its week, before the transaction; the
+// delete and the week's splits go with the checks and the commit.
 EditOutcome DeleteShift(Database& db, std::int64_t id, const std::string& payPeriodHours) {
+  EditOutcome outcome = EditOutcome::Done;
+  if (EditOnServer(db, "Delete", [&] {
+        const std::optional<ClockRowOwner> owner = ReadClockRowOwner(db, id);
+        outcome = !owner ? EditOutcome::Gone : IsPaidMark(owner->paid) ? EditOutcome::Paid : EditOutcome::Done;
+        if (outcome != EditOutcome::Done) return true;
+        const std::optional<DateTime> day = DateOf(owner->date);
+        std::optional<ReadWeek> week;
+        if (day) week = ReadWeekOf(db, owner->empId, *day);
+        Database::Transaction tx(db);
+        if (!QueueClockRowOwnerCheck(db, id, *owner) ||
+            (week && !QueueWeekShiftsCheck(db, owner->empId, week->dates, week->rows)))
+          return false;
+        DeleteClockRow(db, id);
+        if (week) QueueSplits(db, WeekSplits(WeekAfter(*week, id, {}), payPeriodHours));
+        tx.commit();
+        return true;
+      }))
+    return outcome;
   Database::Transaction tx(db);
-  EditOutcome outcome;
   const std::optional<StoredShift> before = EditableShift(db, id, outcome);
   if (!before) return outcome;
   DeleteClockRow(db, id);

@@ -237,52 +237,83 @@ bool IsPaidMark(std::string_view paid) {
   return !mark.empty() && mark != "Pending";
 }
 
+namespace {
+
+constexpr const char* kClockRowOwner = "select EmpID, Date, paid from tblclock where id = ?";
+
+std::string WeekShiftsWhere(std::int64_t empId, const std::vector<std::string>& dates, Params& params) {
+  params.emplace_back(empId);
+  return "EmpID = ? and ifnull(out, '') <> '' and trim(Date) in (" + Marks(dates, params) + ")";
+}
+
+}  // namespace
+
 std::optional<ClockRowOwner> ReadClockRowOwner(Database& db, std::int64_t id) {
   std::optional<ClockRowOwner> owner;
-  db.forEachRow("select EmpID, Date, paid from tblclock where id = ?", {id}, [&](const std::vector<Variant>& row) {
+  db.forEachRow(kClockRowOwner, {Variant(id)}, [&](const std::vector<Variant>& row) {
     owner = ClockRowOwner{row[0].toInt64(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty()};
   });
   return owner;
 }
 
+void PrefetchClockRowOwner(Database& db, std::int64_t id) { Prefetch(db, kClockRowOwner, {Variant(id)}); }
+
+bool QueueClockRowOwnerCheck(Database& db, std::int64_t id, const ClockRowOwner& owner) {
+  return QueueCheck(db,
+                    "SELECT 1 FROM tblclock WHERE id = ? AND ifnull(EmpID, 0) = ? AND ifnull(Date, '') = ? COLLATE "
+                    "BINARY AND ifnull(paid, '') = ? COLLATE BINARY",
+                    {Variant(id), Variant(owner.empId), Variant(owner.date), Variant(owner.paid)});
+}
+
 void ForEachClosedShiftOfWeek(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
                               const ClockRowFn& row) {
-  Params params{empId};
-  const std::string marks = Marks(dates, params);
-  db.forEachRow(
-      "select id, Date, \"In\", Total, TotalOT, paid from tblclock where EmpID = ? and ifnull(out, '') <> '' and "
-      "trim(Date) in (" + marks + ")",
-      params, row);
+  Params params;
+  const std::string where = WeekShiftsWhere(empId, dates, params);
+  db.forEachRow("select id, Date, \"In\", Total, TotalOT, paid from tblclock where " + where, params, row);
+}
+
+void PrefetchClosedShiftsOfWeek(Database& db, std::int64_t empId, const std::vector<std::string>& dates) {
+  Params params;
+  const std::string where = WeekShiftsWhere(empId, dates, params);
+  Prefetch(db, "select id, Date, \"In\", Total, TotalOT, paid from tblclock where " + where, params);
+}
+
+bool QueueWeekShiftsCheck(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
+                          const std::vector<std::vector<Variant>>& rows) {
+  static constexpr const char* kColumns[] = {"id", "Date", "\"In\"", "Total", "TotalOT", "paid"};
+  Params whereParams, params;
+  const std::string where = WeekShiftsWhere(empId, dates, whereParams);
+  return QueueCheck(db, RowsStandSql("tblclock", kColumns, where, whereParams, rows, params), params);
 }
 
 void SetShiftHours(Database& db, std::int64_t id, double regular, double overtime) {
-  db.execute("update tblclock set Total = ?, TotalOT = ? where id = ?", {regular, NumberToText(overtime), id});
+  QueueWrite(db, "update tblclock set Total = ?, TotalOT = ? where id = ?", {regular, NumberToText(overtime), id});
 }
 
-std::int64_t AddShiftRow(Database& db, std::int64_t empId, const std::string& payType, const std::string& name,
-                         const ShiftRow& s) {
-  db.execute(
+QueuedInsert AddShiftRow(Database& db, std::int64_t empId, const std::string& payType, const std::string& name,
+                         const ShiftRow& s, double overtime) {
+  return QueueInsert(
+      db,
       "insert into tblclock (Date, Day, PayType, Name, EmpID, \"In\", out, Total, TotalOT, paid, JobCode, Rate, "
-      "Type) values (?, ?, ?, ?, ?, ?, ?, ?, '0', 'Pending', ?, ?, ?)",
-      {s.date, s.day, payType, name, empId, s.in, s.out, s.total, s.jobCode, s.rate, s.type});
-  return db.lastInsertId();
+      "Type) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 'Pending', ?, ?, ?)",
+      {s.date, s.day, payType, name, empId, s.in, s.out, s.total, NumberToText(overtime), s.jobCode, s.rate, s.type});
 }
 
 void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
-  db.execute(
+  QueueWrite(db, 
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
       "JobCode = ?, Rate = ?, Type = ?, Correction = NULL where id = ?",
       {s.date, s.day, s.in, s.out, s.total, s.jobCode, s.rate, s.type, id});
 }
 
 void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
-  db.execute(
+  QueueWrite(db, 
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
       "Rate = ?, Type = ? where id = ?",
       {s.date, s.day, s.in, s.jobCode, s.rate, s.type, id});
 }
 
-void DeleteClockRow(Database& db, std::int64_t id) { db.execute("delete from tblclock where id = ?", {id}); }
+void DeleteClockRow(Database& db, std::int64_t id) { QueueWrite(db, "delete from tblclock where id = ?", {id}); }
 
 bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std::string& check) {
   // Unpaid as IsPaidMark reads it: "Pending" or nothing, trimmed.

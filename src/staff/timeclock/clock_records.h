@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "staff/timeclock/timeclock_records.h"
 
 namespace kelvaro {
@@ -140,12 +141,22 @@ struct ClockRowOwner {
   std::string date, paid;
 };
 std::optional<ClockRowOwner> ReadClockRowOwner(Database& db, std::int64_t id);
+// Its read asked for ahead (Prefetch); under the lock, that the row still
+// reads as it was read (QueueCheck).
+void PrefetchClockRowOwner(Database& db, std::int64_t id);
+bool QueueClockRowOwnerCheck(Database& db, std::int64_t id, const ClockRowOwner& owner);
 
 // The employee's closed shifts whose trimmed date is one of the texts (a
 // week's): id, Date, In, Total, TotalOT, paid.
 void ForEachClosedShiftOfWeek(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
                               const ClockRowFn& row);
-// A shift's hours split again: Total and TotalOT.
+// Its read asked for ahead (Prefetch); under the lock, that the week's
+// closed shifts are still those read, each as read (QueueCheck).
+void PrefetchClosedShiftsOfWeek(Database& db, std::int64_t empId, const std::vector<std::string>& dates);
+bool QueueWeekShiftsCheck(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
+                          const std::vector<std::vector<Variant>>& rows);
+// A shift's hours split again: Total and TotalOT. The time card's writes
+// below are queued as QueueWrite.
 void SetShiftHours(Database& db, std::int64_t id, double regular, double overtime);
 
 // A shift as the time card writes it, paid "Pending".
@@ -156,9 +167,10 @@ struct ShiftRow {
   double rate = 0;
   std::string type;
 };
-// Adds a closed shift of the employee (TotalOT "0"); its ID.
-std::int64_t AddShiftRow(Database& db, std::int64_t empId, const std::string& payType, const std::string& name,
-                         const ShiftRow& shift);
+// Adds a closed shift of the employee, Total the shift's, TotalOT the
+// overtime given (queued as QueueInsert).
+QueuedInsert AddShiftRow(Database& db, std::int64_t empId, const std::string& payType, const std::string& name,
+                         const ShiftRow& shift, double overtime = 0);
 // Rewrites a closed shift (TotalOT "0"), or an open one with only its
 // clock-in (out empty, Total 0; the shift's out and total unused).
 void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& shift);

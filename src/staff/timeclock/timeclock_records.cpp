@@ -50,9 +50,11 @@ std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId, std
 
 void PrefetchEmployee(Database& db, std::int64_t empId) { Prefetch(db, kFindEmployee, {Variant(empId)}); }
 
-bool QueueEmployeeCheck(Database& db, const std::vector<Variant>& asRead) {
+bool QueueEmployeeCheck(Database& db, std::int64_t empId, const std::vector<Variant>& asRead) {
   Params params;
-  const std::string sql = RowsStandSql("tblemployee", kEmployeeColumns, "EmpID = ?", {asRead.at(0)}, {asRead}, params);
+  std::vector<std::vector<Variant>> rows;
+  if (!asRead.empty()) rows.push_back(asRead);
+  const std::string sql = RowsStandSql("tblemployee", kEmployeeColumns, "EmpID = ?", {Variant(empId)}, rows, params);
   return QueueCheck(db, sql, params);
 }
 
@@ -154,7 +156,7 @@ DutyLoginResult LogInForDuty(Database& db, std::int64_t empId, double bank, cons
       if (!decide(employee, [&] { return OnSalesDuty(db, employee->empId); })) return;
       const double place = driver ? NextQueuePosition(db) : 0;
       Database::Transaction tx(db);
-      queued = QueueEmployeeCheck(db, asRead) &&
+      queued = QueueEmployeeCheck(db, employee->empId, asRead) &&
                QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?)",
                           {Variant(employee->empId)}) &&
                (!driver || QueueNextQueuePositionCheck(db, place));

@@ -41,9 +41,9 @@ ShiftRate RateOfShift(const EmployeeRecord& e, int jobCode, bool holiday);
 std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId, std::vector<Variant>* asRead = nullptr);
 // Its read asked for ahead (Prefetch).
 void PrefetchEmployee(Database& db, std::int64_t empId);
-// Under the lock, that the employee's row still reads as it was read
-// (QueueCheck).
-bool QueueEmployeeCheck(Database& db, const std::vector<Variant>& asRead);
+// Under the lock, that the employee's row still reads as it was read, or is
+// still missing when `asRead` is empty (QueueCheck).
+bool QueueEmployeeCheck(Database& db, std::int64_t empId, const std::vector<Variant>& asRead);
 // The employee of a row's values from `first` on: EmpID, Name, PayType,
 // Phone, Pay, Pay2, Pay3.
 EmployeeRecord EmployeeOfRow(const std::vector<Variant>& row, std::size_t first = 0);

@@ -133,13 +133,23 @@ TEST(TimeCard, PrintedLines) {
             "  7       " + std::string(27, 'e') + "  40.00     $ 399999999.60    128.00    $ 1919999998.08");
 }
 
-class TimeCardEdits : public ::testing::Test {
+// The time card's edits on both engines.
+class TimeCardEdits : public ::testing::TestWithParam<bool> {
  protected:
-  ShopApp shop;
+  testing::ShopOnEngine shop{GetParam()};
   Database& db() { return shop.db(); }
-  std::string text(const std::string& sql) { return shop.text(sql); }
+  // The first row's values, numbers without trailing decimals, between blanks.
+  std::string text(const std::string& sql) {
+    std::string out;
+    db().forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
+      if (!out.empty()) return;
+      for (const Variant& v : row) out += (out.empty() ? "" : " ") + (v.isNumber() ? NumberToText(v.toDouble()) : v.toTextOrEmpty());
+    });
+    return out;
+  }
 
-  TimeCardEdits() {
+  void SetUp() override {
+    if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
     db().execute(
         "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (7, 'Bo Park', 'Hourly', '10'), "
         "(8, 'Al Ray', 'Hourly', '20')");
@@ -151,36 +161,40 @@ class TimeCardEdits : public ::testing::Test {
         {std::string(date), hours, std::string(paid)});
     return db().lastInsertId();
   }
+  // Each row's Total/TotalOT in id order.
   std::string splits() {
-    return text("SELECT group_concat(Total || '/' || TotalOT, ' ') FROM (SELECT * FROM tblclock ORDER BY id)");
+    std::string out;
+    db().forEachRow("SELECT Total, TotalOT FROM tblclock ORDER BY id", {}, [&](const std::vector<Variant>& row) {
+      out += (out.empty() ? "" : " ") + NumberToText(NumberOf(row[0])) + "/" + NumberToText(NumberOf(row[1]));
+    });
+    return out;
   }
 };
 
 // A row paid after it was picked is neither updated nor deleted.
-TEST_F(TimeCardEdits, PaidMeanwhileIsRefused) {
+TEST_P(TimeCardEdits, PaidMeanwhileIsRefused) {
   const std::int64_t id = shift("12/14/2026", 8, "1023");
   const ShiftEntry entry{DateSerial(2026, 12, 14), "9:00 AM", "5:00 PM", 1};
   EXPECT_EQ(UpdateShift(db(), id, entry, "40"), EditOutcome::Paid);
   EXPECT_EQ(DeleteShift(db(), id, "40"), EditOutcome::Paid);
   EXPECT_EQ(UpdateClockIn(db(), id, entry), EditOutcome::Paid);
   EXPECT_EQ(UpdateShift(db(), id + 1, entry, "40"), EditOutcome::Gone);
-  EXPECT_EQ(text("SELECT count(*) || \"In\" FROM tblclock"), "18:00 AM");
+  EXPECT_EQ(text("SELECT count(*), \"In\" FROM tblclock GROUP BY \"In\""), "1 8:00 AM");
 }
 
 // The update takes the rate of the row's own employee; moving the shift to
 // another week splits both weeks again.
-TEST_F(TimeCardEdits, UpdateMovesAcrossWeeks) {
+TEST_P(TimeCardEdits, UpdateMovesAcrossWeeks) {
   for (const char* date : {"12/14/2026", "12/15/2026", "12/16/2026", "12/17/2026"}) shift(date, 9);
   const std::int64_t moved = shift("12/18/2026", 9);
   SplitWeekAgain(db(), 7, DateSerial(2026, 12, 18), "40");
-  EXPECT_EQ(splits(), "9.0/0 9.0/0 9.0/0 9.0/0 4.0/5");
+  EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 4/5");
   ASSERT_EQ(UpdateShift(db(), moved, {DateSerial(2026, 12, 21), "8:00 AM", "6:00 PM", 1}, "40"), EditOutcome::Done);
-  EXPECT_EQ(splits(), "9.0/0 9.0/0 9.0/0 9.0/0 10.0/0");
-  EXPECT_EQ(text("SELECT Rate || ' ' || Day || ' ' || Date FROM tblclock WHERE id = " + std::to_string(moved)),
-            "10.0 2 12/21/2026");
+  EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 10/0");
+  EXPECT_EQ(text("SELECT Rate, Day, Date FROM tblclock WHERE id = " + std::to_string(moved)), "10 2 12/21/2026");
   // No overtime paid: every hour regular.
   SplitWeekAgain(db(), 7, DateSerial(2026, 12, 18), "100");
-  EXPECT_EQ(splits(), "9.0/0 9.0/0 9.0/0 9.0/0 10.0/0");
+  EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 10/0");
 }
 
 // The time card's money on both engines: the paid marks, the week's split and
@@ -351,6 +365,8 @@ TEST_P(TimeCardMoney, LabourAtTheStoredRate) {
   EXPECT_EQ(TimeCardCells(r, false)[timecard_col::kRegPay], "87.00");
 }
 
+INSTANTIATE_TEST_SUITE_P(Engines, TimeCardEdits, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 INSTANTIATE_TEST_SUITE_P(Engines, TimeCardMoney, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
