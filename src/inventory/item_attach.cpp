@@ -9,9 +9,11 @@
 #include "inventory/item_list_data.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/system/screen.h"
+#include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 std::string RecipeLineItemName(const std::string& text) {
@@ -19,13 +21,94 @@ std::string RecipeLineItemName(const std::string& text) {
   return dashes == std::string::npos ? text : text.substr(0, dashes);
 }
 
-void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory) {
-  struct Line {
-    Variant id;
-    std::string text, units, ingredid;
-    bool linked;  // its key names an item of the list (not "No Cost")
+namespace {
+
+struct LinkedLine {
+  Variant id;
+  std::string text, units, ingredid;
+  bool linked;  // its key names an item of the list (not "No Cost")
+};
+
+// Lines checked as read in statements of this many, so that a book's first
+// attach stays within the server's count of values a statement takes.
+constexpr std::size_t kCheckedLines = 1000;
+
+// On a server: the unlinked lines as read, each name's item read before the
+// transaction; its commit carries the checks that the lines and the items
+// stand as read, the items added and the lines' keys, in one exchange. The
+// lines of a name go together, so that those of a new item take its id
+// right after its insert.
+void linkReadLines(Database& db, const std::vector<LinkedLine>& lines, const Variant& inventory) {
+  struct Name {
+    std::string name;
+    std::vector<std::size_t> lines;  // into `lines`, in their order
+    CheckedMasterItem item;
   };
-  std::vector<Line> lines;
+  std::vector<Name> names;
+  std::unordered_map<std::string, std::size_t> byName;
+  std::vector<std::size_t> unlinked;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].linked) continue;
+    unlinked.push_back(i);
+    const std::string name = RecipeLineItemName(lines[i].text);
+    const auto [at, added] = byName.emplace(name, names.size());
+    if (added) names.push_back({name, {}, {}});
+    names[at->second].lines.push_back(i);
+  }
+  ReadBeforeTransaction(db, [&] {
+    for (Name& n : names) n.item = ReadCheckedMasterItem(db, n.name);
+  });
+  static constexpr const char* kColumns[] = {"ingredientid", "coalesce(Ingredients, '')", "coalesce(Units, '')",
+                                             "coalesce(ingredid, '')"};
+  Database::Transaction t(db);
+  for (std::size_t from = 0; from < unlinked.size(); from += kCheckedLines) {
+    Params ids, params;
+    std::vector<std::vector<Variant>> read;
+    std::string marks;
+    for (std::size_t k = from; k < std::min(unlinked.size(), from + kCheckedLines); ++k) {
+      const LinkedLine& line = lines[unlinked[k]];
+      read.push_back({line.id, Variant(line.text), Variant(line.units), Variant(line.ingredid)});
+      ids.push_back(line.id);
+      marks += marks.empty() ? "?" : ", ?";
+    }
+    QueueCheck(db, RowsStandSql("tblingredients", kColumns, "ingredientid IN (" + marks + ")", ids, read, params),
+               params);
+  }
+  for (const Name& n : names) {
+    QueueCheck(db, n.item.stands, n.item.standsValues);
+    bool added = false;
+    for (const std::size_t i : n.lines) {
+      const LinkedLine& line = lines[i];
+      if (n.item.item) {
+        if (line.ingredid != n.item.item->ingredid)
+          QueueWrite(db, "update tblingredients set ingredid = ? where ingredientid = ?",
+                     {Variant(n.item.item->ingredid), line.id});
+        continue;
+      }
+      if (!added) {
+        // The first line with units names a new item; those before it stay unlinked.
+        if (line.units.empty() || n.name.empty()) continue;
+        ItemColumns item;
+        item.name = n.name;
+        item.unit = line.units;
+        item.cost = 0.0;
+        item.unitPrice = 0.0;
+        item.inventory = inventory;
+        AddItem(db, item);
+        added = true;
+      }
+      // The new item's id: the connection's last insert.
+      QueueWrite(db, "update tblingredients set ingredid = CAST((SELECT last_insert_rowid()) AS TEXT) where ingredientid = ?",
+                 {line.id});
+    }
+  }
+  t.commit();
+}
+
+}  // namespace
+
+void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory) {
+  std::vector<LinkedLine> lines;
   const auto take = [&](const std::vector<Variant>& row) {
     const std::string key = row[3].toTextOrEmpty();
     lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), key,
@@ -44,13 +127,21 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
   // Lines that are all linked already need no transaction: read first
   // outside one, so that a save of such a recipe takes no lock on a server.
   ReadBeforeTransaction(db, readLines);
-  if (std::all_of(lines.begin(), lines.end(), [](const Line& line) { return line.linked; })) return;
+  if (std::all_of(lines.begin(), lines.end(), [](const LinkedLine& line) { return line.linked; })) return;
+  if (db.onServer() && !db.inTransaction()) {
+    if (!WriteWhileUnchanged([&] { linkReadLines(db, lines, inventory); }))
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The recipe lines or their items were changed at another terminal while they were read: "
+                         "nothing was stored. Attach the ingredients again to link them as they now stand.",
+                         "Attach Ingredients");
+    return;
+  }
   Database::Transaction t(db);
   // The ingredid each name resolved to in this run, so every name is looked
   // up once; the walk is the only writer while the transaction lasts.
   std::unordered_map<std::string, std::string> keys;
   readLines();
-  for (const Line& line : lines) {
+  for (const LinkedLine& line : lines) {
     // A line linked to an item keeps it, whatever the item is called now.
     if (line.linked) continue;
     const std::string name = RecipeLineItemName(line.text);
