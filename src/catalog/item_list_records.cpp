@@ -133,9 +133,9 @@ void DeleteItemRowsByKey(Database& db, const std::string& ingredid) {
 }
 
 void ReplaceItemsByNoCost(Database& db) {
-  db.execute("delete from tblingredlist");
-  db.execute("insert into tblingredlist (ingredientlist, ingredid, Unit, Cost) values (?, ?, 'None', 0)",
-             {kNoCostName, kNoCostKey});
+  QueueWrite(db, "delete from tblingredlist");
+  QueueInsert(db, "insert into tblingredlist (ingredientlist, ingredid, Unit, Cost) values (?, ?, 'None', 0)",
+              {kNoCostName, kNoCostKey});
 }
 
 void ClearInventoryFlags(Database& db) {
@@ -309,11 +309,11 @@ void ForEachItemOfSupplier(Database& db, const std::string& supplier,
 }
 
 void RenameItemsSupplier(Database& db, const std::string& oldName, const std::string& newName) {
-  db.execute("update tblingredlist set Supplier = ? where Supplier = ?", {newName, oldName});
+  QueueWrite(db, "update tblingredlist set Supplier = ? where Supplier = ?", {newName, oldName});
 }
 
 void ResetItemsSupplier(Database& db, std::int64_t supplierId) {
-  db.execute("update tblingredlist set SupplierID = '1' where SupplierID = ?", {std::to_string(supplierId)});
+  QueueWrite(db, "update tblingredlist set SupplierID = '1' where SupplierID = ?", {std::to_string(supplierId)});
 }
 
 const char* InventoryGridSelect() {

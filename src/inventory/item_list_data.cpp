@@ -35,9 +35,10 @@ void DeleteItemsByKey(Database& db, const std::string& ingredid) {
 }
 
 void DeleteAllItems(Database& db) {
+  // Rests on no row read: on a server the writes all go with the commit.
   Database::Transaction t(db);
-  db.execute("update tblingredients set ingredid = ? where ingredid <> ?", {kNoCostKey, kNoCostKey});
-  db.execute("update tblplateitems set ingredid = ? where ingredid <> ?", {kNoCostKey, kNoCostKey});
+  QueueWrite(db, "update tblingredients set ingredid = ? where ingredid <> ?", {kNoCostKey, kNoCostKey});
+  QueueWrite(db, "update tblplateitems set ingredid = ? where ingredid <> ?", {kNoCostKey, kNoCostKey});
   ReplaceItemsByNoCost(db);
   t.commit();
 }

@@ -6,6 +6,7 @@
 
 #include "core/text_helpers.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -20,20 +21,12 @@ std::optional<MonthKey> MonthOfPeriodKey(std::string_view key) {
   return MonthKey{month, std::stoi(k.substr(k.size() - 4))};
 }
 
-namespace {
-
-// The month's starting figure: the cost of the month before (December of
-// the year before for January); of several rows the last one stored. The
-// month is bound as a number: the text column compares it as its text.
-Variant PreviousMonthCost(Database& db, const MonthKey& key) {
-  const MonthKey previous = key.month > 1 ? MonthKey{key.month - 1, key.year} : MonthKey{12, key.year - 1};
-  const Variant start = db.scalar("SELECT InvCost FROM tblreport WHERE Month = ? AND Year = ? ORDER BY id DESC LIMIT 1",
-                                  {std::int64_t{previous.month}, previous.year});
-  return start.isNull() ? Variant(0.0) : start;
-}
-
-}  // namespace
-
+// The month's row rewritten, or added when it has none, by what the server
+// holds under the lock: rests on no row read, so that on a server both go
+// with the commit. A new row starts at the cost of the month before (December
+// of the year before for January), of several rows the last one stored, 0
+// when there is none; that month is bound as a number: the text column
+// compares it as its text.
 bool SaveMonthFigures(Database& db, std::string_view periodKey, const MonthTotals& totals) {
   const std::optional<MonthKey> key = MonthOfPeriodKey(periodKey);
   if (!key) return false;
@@ -41,16 +34,19 @@ bool SaveMonthFigures(Database& db, std::string_view periodKey, const MonthTotal
   const std::string month = std::to_string(key->month);
   const double cost = LeadingNumber(totals.cost), budget = LeadingNumber(totals.budget),
                percent = LeadingNumber(totals.percent);
+  const MonthKey previous = key->month > 1 ? MonthKey{key->month - 1, key->year} : MonthKey{12, key->year - 1};
   Database::Transaction tx(db);
-  const Variant id = db.scalar("SELECT id FROM tblreport WHERE Period = ? ORDER BY id LIMIT 1", {period});
-  if (!id.isNull()) {
-    db.execute("UPDATE tblreport SET Month = ?, Year = ?, InvCost = ?, InvBudget = ?, InvPercent = ? WHERE id = ?",
-               {month, key->year, cost, budget, percent, id});
-  } else {
-    db.execute("INSERT INTO tblreport (Month, Year, InvCost, InvBudget, InvPercent, InvStart, Period) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?)",
-               {month, key->year, cost, budget, percent, PreviousMonthCost(db, *key), period});
-  }
+  QueueWrite(db,
+             "UPDATE tblreport SET Month = ?, Year = ?, InvCost = ?, InvBudget = ?, InvPercent = ? WHERE id = "
+             "(SELECT id FROM tblreport WHERE Period = ? ORDER BY id LIMIT 1)",
+             {month, key->year, cost, budget, percent, period});
+  QueueInsert(db,
+              "INSERT INTO tblreport (Month, Year, InvCost, InvBudget, InvPercent, InvStart, Period) SELECT "
+              "CAST(? AS TEXT), CAST(? AS BIGINT), CAST(? AS REAL), CAST(? AS REAL), CAST(? AS REAL), "
+              "coalesce((SELECT InvCost FROM tblreport WHERE Month = ? AND Year = ? ORDER BY id DESC LIMIT 1), 0.0), "
+              "CAST(? AS BIGINT) WHERE NOT EXISTS (SELECT 1 FROM tblreport WHERE Period = ?)",
+              {month, std::int64_t{key->year}, cost, budget, percent, std::int64_t{previous.month},
+               std::int64_t{previous.year}, period, period});
   tx.commit();
   return true;
 }

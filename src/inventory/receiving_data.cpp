@@ -329,7 +329,24 @@ FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std:
   return {};
 }
 
+// On a server the header's presence is checked under the lock with the
+// rewrite, the supplier's addition and the commit, in one exchange: a header
+// deleted meanwhile stores nothing and is reported gone.
 bool UpdatePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& h) {
+  if (db.onServer() && !db.inTransaction()) {
+    try {
+      Database::Transaction t(db);
+      if (QueueCheck(db, PurchaseHeaderStandsSql(), {Variant(id)})) {
+        QueueRewritePurchaseHeader(db, id, h);
+        if (!Trim(h.supplier).empty()) queueSupplier(db, h.supplier);
+        t.commit();
+        return true;
+      }
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kChangedMeanwhile) throw;
+      return false;
+    }
+  }
   Database::Transaction t(db);
   if (!RewritePurchaseHeader(db, id, h)) return false;
   EnsureSupplier(db, h.supplier);

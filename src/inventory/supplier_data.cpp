@@ -96,24 +96,47 @@ void AddSupplier(Database& db, const SupplierRecord& r) {
   }
 }
 
+// On a server the checks that the name is free and the supplier still there
+// go under the lock with the writes and the commit, in one exchange; when
+// one fails nothing is stored and the supplier is read again: a name taken
+// meanwhile is refused as a taken one, a supplier deleted meanwhile is gone.
 bool UpdateSupplier(Database& db, std::int64_t id, const SupplierRecord& r, const std::string& oldName) {
-  Database::Transaction t(db);
-  refuseTakenName(db, r.name, id);
   Params params = fieldsOf(r);
   params.emplace_back(id);
-  const auto updated = db.execute(
+  const char* update =
       "update tblsuppliers set Supplier = ?, quickname = ?, quickcontact = ?, email = ?, Address1 = ?, Address2 = ?, "
-      "Address3 = ?, Address4 = ?, notes = ? where id = ?",
-      params);
+      "Address3 = ?, Address4 = ?, notes = ? where id = ?";
+  if (db.onServer() && !db.inTransaction()) {
+    try {
+      Database::Transaction t(db);
+      if (QueueCheck(db, "select 1 where not exists (select 1 from tblsuppliers where Supplier = ? and id <> ?)",
+                     {r.name, id}) &&
+          QueueCheck(db, "select 1 from tblsuppliers where id = ?", {id})) {
+        QueueWrite(db, update, params);
+        RenameItemsSupplier(db, oldName, r.name);
+        t.commit();
+        return true;
+      }
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kChangedMeanwhile) throw;
+      refuseTakenName(db, r.name, id);
+      if (db.scalar("select count(*) from tblsuppliers where id = ?", {id}).toInt64() == 0) return false;
+      throw;
+    }
+  }
+  Database::Transaction t(db);
+  refuseTakenName(db, r.name, id);
+  const auto updated = db.execute(update, params);
   if (updated == 0) return false;
   RenameItemsSupplier(db, oldName, r.name);
   t.commit();
   return true;
 }
 
+// Rests on no row read: on a server both writes go with the commit.
 void DeleteSupplier(Database& db, std::int64_t id) {
   Database::Transaction t(db);
-  db.execute("delete from tblsuppliers where id = ?", {id});
+  QueueWrite(db, "delete from tblsuppliers where id = ?", {id});
   ResetItemsSupplier(db, id);
   t.commit();
 }

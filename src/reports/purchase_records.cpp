@@ -17,11 +17,15 @@ StoredInvoiceLine storedLine(const std::vector<Variant>& r) {
   return {r[0].toInt64(), r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
 }
 
-// The header's id and the values an update rewrites.
+// The values an update rewrites and the header's id, as kRewriteHeader takes them.
 Params headerValues(std::int64_t id, const PurchaseHeader& h) {
-  return {Variant(id),         Variant(h.supplier), Variant(h.discount),   Variant(h.salesTax),
-          Variant(h.shipping), Variant(h.payType),  Variant(h.payAmount), Variant(h.checkNumber)};
+  return {Variant(h.supplier), Variant(h.discount),  Variant(h.salesTax),    Variant(h.shipping),
+          Variant(h.payType),  Variant(h.payAmount), Variant(h.checkNumber), Variant(id)};
 }
+
+constexpr const char* kRewriteHeader =
+    "UPDATE tblpurchase SET Supplier = ?, Discount = ?, Salestax = ?, Shipping = ?, PayType = ?, payamount = ?, "
+    "Checknumber = ? WHERE ID = ?";
 
 }  // namespace
 
@@ -120,16 +124,17 @@ void FileInvoiceLine(Database& db, std::int64_t id, const std::string& invoice) 
   QueueWrite(db, "UPDATE tblpurchaseitems SET Invoice = ? WHERE id = ?", {Variant(invoice), Variant(id)});
 }
 
+// The deletes rest on no row read: on a server they go with the commit.
 void DeleteInvoiceLines(Database& db, const std::vector<std::int64_t>& ids) {
   Database::Transaction t(db);
-  for (std::int64_t id : ids) db.execute("DELETE FROM tblpurchaseitems WHERE id = ?", {Variant(id)});
+  for (std::int64_t id : ids) QueueWrite(db, "DELETE FROM tblpurchaseitems WHERE id = ?", {Variant(id)});
   t.commit();
 }
 
 void DeleteFinishedInvoice(Database& db, const std::string& invoice) {
   Database::Transaction t(db);
-  db.execute("DELETE FROM tblpurchase WHERE Invoice = ?", {Variant(invoice)});
-  db.execute("DELETE FROM tblpurchaseitems WHERE Invoice = ?", {Variant(invoice)});
+  QueueWrite(db, "DELETE FROM tblpurchase WHERE Invoice = ?", {Variant(invoice)});
+  QueueWrite(db, "DELETE FROM tblpurchaseitems WHERE Invoice = ?", {Variant(invoice)});
   t.commit();
 }
 
@@ -167,10 +172,14 @@ void AddPurchaseHeader(Database& db, const PurchaseHeader& h, int month, int yea
 }
 
 bool RewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& h) {
-  return db.execute("UPDATE tblpurchase SET Supplier = ?2, Discount = ?3, Salestax = ?4, Shipping = ?5, PayType = ?6, "
-                    "payamount = ?7, Checknumber = ?8 WHERE ID = ?1",
-                    headerValues(id, h)) > 0;
+  return db.execute(kRewriteHeader, headerValues(id, h)) > 0;
 }
+
+void QueueRewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& h) {
+  QueueWrite(db, kRewriteHeader, headerValues(id, h));
+}
+
+const char* PurchaseHeaderStandsSql() { return "SELECT 1 FROM tblpurchase WHERE ID = ?"; }
 
 void ForEachMonthPurchaseAmount(Database& db, const Params& monthYear,
                                 const std::function<void(const Variant&)>& amount) {

@@ -76,6 +76,10 @@ void AddPurchaseHeader(Database& db, const PurchaseHeader& header, int month, in
 // Rewrites the header with that ID (its date, month, year and number kept);
 // false when it is gone.
 bool RewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& header);
+// The same rewrite queued (QueueWrite), for a transaction that checks the
+// header is there (PurchaseHeaderStandsSql, its ID) under the lock.
+void QueueRewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& header);
+const char* PurchaseHeaderStandsSql();
 
 // The payamount of each purchase invoice of a month (Month, Year as the
 // monthly totals give them), as the record set reads it.

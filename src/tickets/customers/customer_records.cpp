@@ -35,7 +35,7 @@ std::string Money(const std::string& text, std::string_view pattern) {
   return FormatNumber(CDbl(Variant(text)), pattern);
 }
 
-// ?1 .. ?13 the fields, ?14 the value a statement adds (the date or the ID).
+// The thirteen fields, then the value a statement adds (the date or the ID).
 Params fieldParams(const CustomerFields& f, const Variant& fourteenth) {
   return {Variant(f.name), Variant(f.area), Variant(f.phone1), Variant(f.phone2), Variant(f.address[0]),
           Variant(f.address[1]), Variant(f.address[2]), Variant(f.address[3]), Variant(f.notes),
@@ -90,18 +90,18 @@ std::optional<CustomerRecord> ReadCustomer(Database& db, std::int64_t id) {
   return found;
 }
 
+// On a server the insert and its key's update go with the commit, in one
+// exchange; the key is the id the insert gave.
 std::int64_t AddCustomer(Database& db, const CustomerFields& fields, const std::string& date) {
   Database::Transaction t(db);
-  const Params params = fieldParams(fields, Variant(date));
-  db.execute(
+  QueuedInsert insert = QueueInsert(
+      db,
       "INSERT INTO tblcustomers (Customer, Area, Phone1, Phone2, Address1, Address2, Address3, Address4, Notes, "
-      "QuickName, QuickContact, Email, credit, Date) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
-      "?13, ?14)",
-      params);
-  const std::int64_t id = db.lastInsertId();
-  db.execute("UPDATE tblcustomers SET customerid = ?1 WHERE ID = ?2", {Variant(std::to_string(id)), Variant(id)});
+      "QuickName, QuickContact, Email, credit, Date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      fieldParams(fields, Variant(date)));
+  QueueWrite(db, "UPDATE tblcustomers SET customerid = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
-  return id;
+  return insert.id().value_or(0);
 }
 
 namespace {
