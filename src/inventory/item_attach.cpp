@@ -33,6 +33,29 @@ struct LinkedLine {
 // attach stays within the server's count of values a statement takes.
 constexpr std::size_t kCheckedLines = 1000;
 
+}  // namespace
+
+void QueueRecipeLinesStand(Database& db, std::span<const char* const> columns,
+                           const std::vector<std::vector<Variant>>& rows) {
+  std::vector<std::string> checked = {"ingredientid"};
+  for (const char* column : columns) checked.push_back("coalesce(" + std::string(column) + ", '')");
+  std::vector<const char*> names;
+  for (const std::string& c : checked) names.push_back(c.c_str());
+  for (std::size_t from = 0; from < rows.size(); from += kCheckedLines) {
+    Params ids, params;
+    std::string marks;
+    const std::vector<std::vector<Variant>> part(rows.begin() + static_cast<std::ptrdiff_t>(from),
+                                                 rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), from + kCheckedLines)));
+    for (const std::vector<Variant>& row : part) {
+      ids.push_back(row[0]);
+      marks += marks.empty() ? "?" : ", ?";
+    }
+    QueueCheck(db, RowsStandSql("tblingredients", names, "ingredientid IN (" + marks + ")", ids, part, params), params);
+  }
+}
+
+namespace {
+
 // On a server: the unlinked lines as read, each name's item read before the
 // transaction; its commit carries the checks that the lines and the items
 // stand as read, the items added and the lines' keys, in one exchange. The
@@ -58,22 +81,12 @@ void linkReadLines(Database& db, const std::vector<LinkedLine>& lines, const Var
   ReadBeforeTransaction(db, [&] {
     for (Name& n : names) n.item = ReadCheckedMasterItem(db, n.name);
   });
-  static constexpr const char* kColumns[] = {"ingredientid", "coalesce(Ingredients, '')", "coalesce(Units, '')",
-                                             "coalesce(ingredid, '')"};
+  static constexpr const char* kColumns[] = {"Ingredients", "Units", "ingredid"};
+  std::vector<std::vector<Variant>> read;
+  for (const std::size_t i : unlinked)
+    read.push_back({lines[i].id, Variant(lines[i].text), Variant(lines[i].units), Variant(lines[i].ingredid)});
   Database::Transaction t(db);
-  for (std::size_t from = 0; from < unlinked.size(); from += kCheckedLines) {
-    Params ids, params;
-    std::vector<std::vector<Variant>> read;
-    std::string marks;
-    for (std::size_t k = from; k < std::min(unlinked.size(), from + kCheckedLines); ++k) {
-      const LinkedLine& line = lines[unlinked[k]];
-      read.push_back({line.id, Variant(line.text), Variant(line.units), Variant(line.ingredid)});
-      ids.push_back(line.id);
-      marks += marks.empty() ? "?" : ", ?";
-    }
-    QueueCheck(db, RowsStandSql("tblingredients", kColumns, "ingredientid IN (" + marks + ")", ids, read, params),
-               params);
-  }
+  QueueRecipeLinesStand(db, kColumns, read);
   for (const Name& n : names) {
     QueueCheck(db, n.item.stands, n.item.standsValues);
     bool added = false;

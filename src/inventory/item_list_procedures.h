@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/value/variant.h"
@@ -40,5 +41,11 @@ void AttachRecipeIngredients(App& app);
 // Empty Variant leaves it unset); an empty name adds none. Each name is
 // looked up once.
 void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory);
+
+// Inside a transaction on a server: checks with its commit that the recipe
+// lines stand as read, each row its ingredientid then the `columns` (texts,
+// Null read as empty) in their order; several statements for many lines.
+void QueueRecipeLinesStand(Database& db, std::span<const char* const> columns,
+                           const std::vector<std::vector<Variant>>& rows);
 
 }  // namespace kelvaro

@@ -13,8 +13,11 @@
 #include "inventory/item_list_data.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/system/screen.h"
+#include "platform/value/runtime_error.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 
@@ -91,23 +94,53 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
 }
 
 void MarkEmbeddedRecipes(Database& db) {
-  Database::Transaction t(db);
-  std::unordered_map<std::string, std::string> recipes;  // the first recipe of a name, by id
-  ForEachRecipeName(db, [&](std::string_view shown) {
-    const std::string name(shown);
-    recipes.emplace(CaseKey(name), name);
-  });
+  std::vector<std::vector<Variant>> read;  // the lines to mark, as read
   std::vector<std::pair<std::int64_t, std::string>> marked;
-  db.forEachRowView("select ingredientid, Ingredients from tblingredients", {}, [&](const Database::RowView& r) {
-    const std::string text(r.text(1));
-    if (text.empty()) return;
-    const auto recipe = recipes.find(CaseKey(RecipeLineItemName(text)));
-    if (recipe == recipes.end()) return;
-    std::string line = recipe->second + " (Recipe)";
-    if (line != text) marked.emplace_back(r.integer(0).value_or(0), std::move(line));
-  });
-  for (const auto& [id, text] : marked)
-    db.execute("update tblingredients set Ingredients = ? where ingredientid = ?", {Variant(text), Variant(id)});
+  const auto readLines = [&] {
+    read.clear();
+    marked.clear();
+    std::unordered_map<std::string, std::string> recipes;  // the first recipe of a name, by id
+    ForEachRecipeName(db, [&](std::string_view shown) {
+      const std::string name(shown);
+      recipes.emplace(CaseKey(name), name);
+    });
+    db.forEachRowView("select ingredientid, Ingredients from tblingredients", {}, [&](const Database::RowView& r) {
+      const std::string text(r.text(1));
+      if (text.empty()) return;
+      const auto recipe = recipes.find(CaseKey(RecipeLineItemName(text)));
+      if (recipe == recipes.end()) return;
+      std::string line = recipe->second + " (Recipe)";
+      if (line == text) return;
+      read.push_back({r[0], Variant(text)});
+      marked.emplace_back(r.integer(0).value_or(0), std::move(line));
+    });
+  };
+  const auto mark = [&] {
+    for (const auto& [id, text] : marked)
+      QueueWrite(db, "update tblingredients set Ingredients = ? where ingredientid = ?", {Variant(text), Variant(id)});
+  };
+  if (db.onServer() && !db.inTransaction()) {
+    // Read before the transaction; its commit carries the check that the
+    // lines to mark stand as read with the marks.
+    static constexpr const char* kColumns[] = {"Ingredients"};
+    const bool unchanged = WriteWhileUnchanged([&] {
+      ReadBeforeTransaction(db, readLines);
+      if (marked.empty()) return;
+      Database::Transaction t(db);
+      QueueRecipeLinesStand(db, kColumns, read);
+      mark();
+      t.commit();
+    });
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The recipe lines were changed at another terminal while they were read: nothing was stored. "
+                         "Attach the embedded recipes again to mark them as they now stand.",
+                         "Attach Embedded Recipes");
+    return;
+  }
+  Database::Transaction t(db);
+  readLines();
+  mark();
   t.commit();
 }
 

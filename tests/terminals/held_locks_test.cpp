@@ -592,7 +592,6 @@ const Changed kChangedTickets[] = {
 std::vector<LostSave> LockingWrites() {
   const std::set<std::string> notYet = {"CustomerAdd",
                                         "DirectionAdd",
-                                        "EmbeddedRecipesMark",
                                         "FindReplace",
                                         "FindReplaceCategory",
                                         "GlossaryImport",
