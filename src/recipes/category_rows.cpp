@@ -42,13 +42,14 @@ std::vector<ListControl::Item> ReadRecipeCategoryEntriesByName(Database& db) {
 
 void PrefetchRecipeCategoryEntriesByName(Database& db) { Prefetch(db, kCategoriesByName); }
 
+// The row and its categoryid, the id its insert gave, go with the commit in
+// one exchange on a server.
 std::int64_t AddRecipeCategory(Database& db, const std::string& name) {
   Database::Transaction t(db);
-  db.execute("INSERT INTO tblcategory (category) VALUES (?1)", {Variant(name)});
-  const std::int64_t id = db.lastInsertId();
-  db.execute("UPDATE tblcategory SET categoryid = ID WHERE ID = ?1", {Variant(id)});
+  QueuedInsert added = QueueInsert(db, "INSERT INTO tblcategory (category) VALUES (?)", {Variant(name)});
+  QueueWrite(db, "UPDATE tblcategory SET categoryid = ID WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
-  return id;
+  return added.id().value_or(0);
 }
 
 void RenameRecipeCategory(Database& db, std::int64_t id, const std::string& name) {

@@ -2,6 +2,7 @@
 #include "recipes/direction_rows.h"
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 
 namespace kelvaro {
 
@@ -21,15 +22,18 @@ std::int64_t HighestStep(Database& db, std::int64_t recipeId) {
   return last.isNull() ? 0 : last.toInt64();
 }
 
+// The row and its directionsid2, the id its insert gave as text, go with
+// the commit in one exchange on a server.
 std::int64_t AddDirection(Database& db, std::int64_t recipeId, std::int64_t step, const std::string& text) {
   Database::Transaction t(db);
-  db.execute("INSERT INTO tbldirections (Directions, RecipeID, recipeid2, Steps, steps2) VALUES (?1, ?2, ?3, ?4, ?4)",
-             {Variant(text), Variant(recipeId), Variant(std::to_string(recipeId)), Variant(step)});
-  const std::int64_t id = db.lastInsertId();
-  db.execute("UPDATE tbldirections SET directionsid2 = ?1 WHERE directionsid = ?2",
-             {Variant(std::to_string(id)), Variant(id)});
+  QueuedInsert added =
+      QueueInsert(db, "INSERT INTO tbldirections (Directions, RecipeID, recipeid2, Steps, steps2) VALUES (?, ?, ?, ?, ?)",
+                  {Variant(text), Variant(recipeId), Variant(std::to_string(recipeId)), Variant(step), Variant(step)});
+  QueueWrite(db,
+             "UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE directionsid = "
+             "(SELECT last_insert_rowid())");
   t.commit();
-  return id;
+  return added.id().value_or(0);
 }
 
 void UpdateDirection(Database& db, std::int64_t id, std::int64_t step, const std::string& text) {

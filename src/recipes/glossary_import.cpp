@@ -25,35 +25,48 @@ std::optional<GlossaryTerm> SplitGlossaryLine(std::string_view line) {
   return term;
 }
 
+// Each term goes as an insert that adds it only when the glossary lacks it,
+// queued: on a server the whole file's terms go with the commit in one
+// exchange, and whether a term was added is known after it.
 GlossaryImport ImportGlossaryFile(Database& db, TextFileReader& file) {
   GlossaryImport result;
   result.binary = file.binary();
   if (result.binary) return result;
-  Database::Transaction t(db);
-  const auto skip = [&](const std::string& reason) {
-    result.problems.push_back("Line " + std::to_string(file.lineNumber()) + ": " + reason);
+  // Each skipped or imported line in the file's order: its problem, or its
+  // term and the insert that adds it.
+  struct Read {
+    std::string problem;
+    std::string item;
+    std::optional<QueuedInsert> insert;
   };
-  for (std::string line; file.next(line);) {
-    if (Trim(line).empty()) continue;
-    if (HoldsNonTextCharacter(line)) {
-      skip("holds characters that are not text");
+  std::vector<Read> lines;
+  Database::Transaction t(db);
+  const auto line = [&] { return "Line " + std::to_string(file.lineNumber()) + ": "; };
+  for (std::string text; file.next(text);) {
+    if (Trim(text).empty()) continue;
+    if (HoldsNonTextCharacter(text)) {
+      lines.push_back({line() + "holds characters that are not text", {}, {}});
       continue;
     }
-    const std::optional<GlossaryTerm> term = SplitGlossaryLine(line);
+    const std::optional<GlossaryTerm> term = SplitGlossaryLine(text);
     if (!term) {
-      skip(line.find('-') == std::string::npos ? "no \"-\" between a term and its definition"
-                                               : "no term before the \"-\"");
+      lines.push_back({line() + (text.find('-') == std::string::npos ? "no \"-\" between a term and its definition"
+                                                                      : "no term before the \"-\""),
+                       {}, {}});
       continue;
     }
     ++result.terms;
-    if (GlossaryHasTerm(db, term->item)) {
-      skip("\"" + term->item + "\" is in the glossary already");
-      continue;
-    }
-    AddGlossaryTerm(db, *term);
-    ++result.added;
+    lines.push_back({line(), term->item, AddNewGlossaryTerm(db, *term)});
   }
   if (result.terms > 0) t.commit();
+  for (Read& read : lines) {
+    if (!read.insert)
+      result.problems.push_back(std::move(read.problem));
+    else if (read.insert->id())
+      ++result.added;
+    else
+      result.problems.push_back(read.problem + "\"" + read.item + "\" is in the glossary already");
+  }
   return result;
 }
 

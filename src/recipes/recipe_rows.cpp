@@ -116,13 +116,14 @@ std::vector<ListControl::Item> ReadRecipeListByIngredient(Database& db, const st
   return entries;
 }
 
+// The row and its RecipeID, the id its insert gave as text, go with the
+// commit in one exchange on a server.
 std::int64_t AddNewRecipeRecord(Database& db) {
   Database::Transaction t(db);
-  db.execute("INSERT INTO tblrecipedetails (Recipe) VALUES (NULL)");
-  const std::int64_t id = db.lastInsertId();
-  db.execute("UPDATE tblrecipedetails SET RecipeID = ?1 WHERE ID = ?2", {Variant(std::to_string(id)), Variant(id)});
+  QueuedInsert added = QueueInsert(db, "INSERT INTO tblrecipedetails (Recipe) VALUES (NULL)");
+  QueueWrite(db, "UPDATE tblrecipedetails SET RecipeID = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
-  return id;
+  return added.id().value_or(0);
 }
 
 std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id) {
@@ -259,36 +260,44 @@ void DeleteRecipeRows(Database& db, std::int64_t id) {
   t.commit();
 }
 
+// The copy's rows go with the commit in one exchange on a server: the new
+// recipe's id, the one its insert gave, is kept (keep_ahead) for the lines
+// and directions that follow it.
 std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source) {
   const Variant name = db.scalar("SELECT Recipe FROM tblrecipedetails WHERE ID = ?1", {Variant(source)});
   if (!name.isNull() && RecipeNameTaken(db, name.toText() + " (Copy)", source)) return std::nullopt;
   Database::Transaction t(db);
-  db.execute(
+  QueuedInsert copy = QueueInsert(
+      db,
       "INSERT INTO tblrecipedetails (Recipe, Servings, ServingType, Recipeby, Categoryname, Categoryname2, "
       "Categoryname3, Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType) "
       "SELECT Recipe || ' (Copy)', Servings, ServingType, Recipeby, Categoryname, Categoryname2, Categoryname3, "
       "Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType "
-      "FROM tblrecipedetails WHERE ID = ?1",
+      "FROM tblrecipedetails WHERE ID = ?",
       {Variant(source)});
-  const std::int64_t id = db.lastInsertId();
-  const Params ids = {Variant(id), Variant(std::to_string(id)), Variant(source)};
-  db.execute("UPDATE tblrecipedetails SET RecipeID = ?2 WHERE ID = ?1", {ids[0], ids[1]});
-  db.execute(
-      "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, Ingredients, "
-      "Yield, Percent, PercentMain, ingredid) SELECT ?1, ?2, Steps, Quantity, Static, Units, staticunits, "
-      "Ingredients, Yield, Percent, PercentMain, ingredid FROM tblingredients WHERE RecipeID = ?3 "
-      "ORDER BY ingredientid",
-      ids);
-  db.execute("UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = ?1", {ids[0]});
+  QueueWrite(db,
+             "UPDATE tblrecipedetails SET RecipeID = CAST(keep_ahead(ID) AS TEXT) WHERE ID = "
+             "(SELECT last_insert_rowid()) AND RecipeID IS NULL");
+  QueueInsert(db,
+              "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, "
+              "Ingredients, Yield, Percent, PercentMain, ingredid) SELECT kept_ahead(), CAST(kept_ahead() AS TEXT), "
+              "Steps, Quantity, Static, Units, staticunits, Ingredients, Yield, Percent, PercentMain, ingredid "
+              "FROM tblingredients WHERE RecipeID = ? ORDER BY ingredientid",
+              {Variant(source)});
+  QueueWrite(db,
+             "UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = kept_ahead() "
+             "AND ingredientid2 IS NULL");
   // The directions as the directions editor lists them: step numbers from steps2.
-  db.execute(
-      "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, steps2, Directions) SELECT ?1, ?2, "
-      "coalesce(steps2, Steps), coalesce(steps2, Steps), Directions FROM tbldirections WHERE RecipeID = ?3 "
-      "ORDER BY Steps, directionsid",
-      ids);
-  db.execute("UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE RecipeID = ?1", {ids[0]});
+  QueueInsert(db,
+              "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, steps2, Directions) SELECT kept_ahead(), "
+              "CAST(kept_ahead() AS TEXT), coalesce(steps2, Steps), coalesce(steps2, Steps), Directions "
+              "FROM tbldirections WHERE RecipeID = ? ORDER BY Steps, directionsid",
+              {Variant(source)});
+  QueueWrite(db,
+             "UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE RecipeID = kept_ahead() "
+             "AND directionsid2 IS NULL");
   t.commit();
-  return id;
+  return copy.id().value_or(0);
 }
 
 bool AnyImportedDuplicateRecipe(Database& db) {

@@ -103,8 +103,9 @@ void SavePicturePath(Database& db, std::int64_t id, const std::string& path);
 void DeleteRecipeRows(Database& db, std::int64_t id);
 
 // Copies the recipe with its ingredient lines and directions into a new
-// recipe named after it with " (Copy)", in one transaction; the new id, or
-// nothing when a recipe of that name exists already.
+// recipe named after it with " (Copy)", in one transaction; the new id (0
+// when the recipe is gone), or nothing when a recipe of that name exists
+// already.
 std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source);
 
 // Undoes the recipe's scaling: newservings back to Servings.

@@ -2,6 +2,7 @@
 #include "recipes/reference_rows.h"
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 
 namespace kelvaro {
 namespace {
@@ -20,13 +21,14 @@ std::vector<ListControl::Item> ReadUnitListEntries(Database& db) {
   return Entries(db, "SELECT Unit, ID FROM tblunits ORDER BY Unit");
 }
 
+// The row and its unitid, the id its insert gave, go with the commit in one
+// exchange on a server.
 std::int64_t AddUnit(Database& db, const std::string& unit) {
   Database::Transaction t(db);
-  db.execute("INSERT INTO tblunits (Unit) VALUES (?1)", {Variant(unit)});
-  const std::int64_t id = db.lastInsertId();
-  db.execute("UPDATE tblunits SET unitid = ID WHERE ID = ?1", {Variant(id)});
+  QueuedInsert added = QueueInsert(db, "INSERT INTO tblunits (Unit) VALUES (?)", {Variant(unit)});
+  QueueWrite(db, "UPDATE tblunits SET unitid = ID WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
-  return id;
+  return added.id().value_or(0);
 }
 
 void RenameUnit(Database& db, std::int64_t id, const std::string& unit) {
@@ -90,8 +92,11 @@ void DeleteGlossaryTerm(Database& db, std::int64_t id) {
   db.execute("DELETE FROM tblglossary WHERE id = ?1", {Variant(id)});
 }
 
-bool GlossaryHasTerm(Database& db, const std::string& item) {
-  return db.scalar("SELECT count(*) FROM tblglossary WHERE item = ?1", {Variant(item)}).toInt64() > 0;
+QueuedInsert AddNewGlossaryTerm(Database& db, const GlossaryTerm& term) {
+  return QueueInsert(db,
+                     "INSERT INTO tblglossary (item, Desc) SELECT CAST(? AS TEXT), CAST(? AS TEXT) "
+                     "WHERE NOT EXISTS (SELECT 1 FROM tblglossary WHERE item = ?)",
+                     {Variant(term.item), Variant(term.desc), Variant(term.item)});
 }
 
 }  // namespace kelvaro

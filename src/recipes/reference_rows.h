@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/queued_write.h"
 #include "platform/forms/list_controls.h"
 
 namespace kelvaro {
@@ -44,7 +45,9 @@ std::optional<GlossaryTerm> ReadGlossaryTerm(Database& db, std::int64_t id);
 std::int64_t AddGlossaryTerm(Database& db, const GlossaryTerm& term);
 void UpdateGlossaryTerm(Database& db, std::int64_t id, const GlossaryTerm& term);
 void DeleteGlossaryTerm(Database& db, std::int64_t id);
-// True when the glossary holds the term (letter case not mattering).
-bool GlossaryHasTerm(Database& db, const std::string& item);
+// Adds the term unless the glossary holds it (letter case not mattering),
+// queued: its id, once the transaction's commit is made, tells whether it
+// was added.
+QueuedInsert AddNewGlossaryTerm(Database& db, const GlossaryTerm& term);
 
 }  // namespace kelvaro

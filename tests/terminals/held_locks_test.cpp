@@ -591,10 +591,8 @@ const Changed kChangedTickets[] = {
 // `notYet` as its write goes with its commit).
 std::vector<LostSave> LockingWrites() {
   const std::set<std::string> notYet = {"CustomerAdd",
-                                        "DirectionAdd",
                                         "FindReplace",
                                         "FindReplaceCategory",
-                                        "GlossaryImport",
                                         "ItemCostImport",
                                         "LineDelete",
                                         "MealShopping",
@@ -604,17 +602,12 @@ std::vector<LostSave> LockingWrites() {
                                         "PadQuantityChange",
                                         "RecipeCategoriesRemove",
                                         "RecipeCategorize",
-                                        "RecipeCategoryAdd",
-                                        "RecipeCopy",
                                         "RecipeDeleteAll",
                                         "RecipeDuplicatesRemove",
-                                        "RecipeExport",
-                                        "RecipeNewRecord",
                                         "RecipePreparationsRemove",
                                         "RecipeSaveNew",
                                         "RecipeToInventory",
                                         "TextRestore",
-                                        "UnitAdd",
                                         "UnitConversion"};
   std::vector<LostSave> writes;
   for (const std::span<const LostSave> table :

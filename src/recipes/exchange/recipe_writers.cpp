@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "core/text_files.h"
 #include "platform/data/database.h"
@@ -180,6 +181,14 @@ void appendRecord(std::string& out, const RecordLayout& layout, const ExportReci
   out += layout.closing;
 }
 
+// The recipes read in one transaction, as of one moment; on a server outside
+// a transaction, each read on its own: a transaction there takes the shop's
+// write lock, which reads alone must not hold.
+std::optional<Database::Transaction> ReadingTransaction(Database& db) {
+  if (db.onServer() && !db.inTransaction()) return std::nullopt;
+  return std::optional<Database::Transaction>(std::in_place, db);
+}
+
 }  // namespace
 
 std::string RecipeRecordText(RecipeFileFormat format, const ExportRecipe& recipe) {
@@ -233,7 +242,7 @@ std::int64_t WriteRecipeExportParts(Database& db, RecipeFileFormat format, const
                                     const std::function<void(std::string_view)>& put,
                                     const std::function<void()>& startOver) {
   const RecordLayout& layout = LayoutOf(format);
-  Database::Transaction snapshot(db);
+  std::optional<Database::Transaction> snapshot = ReadingTransaction(db);
   const std::int64_t records = PutRecordParts(
       ids, layout.windows1252,
       [&](std::int64_t id, std::string& record) {
@@ -242,17 +251,17 @@ std::int64_t WriteRecipeExportParts(Database& db, RecipeFileFormat format, const
         return recipe.has_value();
       },
       put, startOver);
-  snapshot.commit();
+  if (snapshot) snapshot->commit();
   return records;
 }
 
 std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids) {
   const RecordLayout& layout = LayoutOf(format);
-  Database::Transaction snapshot(db);
+  std::optional<Database::Transaction> snapshot = ReadingTransaction(db);
   std::string out;
   for (const std::int64_t id : ids)
     if (const auto recipe = ReadExportRecipe(db, id)) appendRecord(out, layout, *recipe);
-  snapshot.commit();
+  if (snapshot) snapshot->commit();
   return out;
 }
 
