@@ -328,6 +328,8 @@ void fraPaycheck::renumberPaycheck() {
   const std::string newCheck = txtCheck.text();
   if (oldCheck == newCheck) return;
   PaycheckWrite outcome = PaycheckWrite::Done;
+  // On a server the renumber's reads go with the step's reading of the settings.
+  if (a.dbMain) PrefetchRenumber(*a.dbMain, oldCheck, newCheck);
   const bool ran =
       a.guard("cmdOk_Click", [&] { outcome = RenumberPaycheck(MainDatabase(a), oldCheck, newCheck); });
   if (!ran) return;

@@ -49,9 +49,9 @@ double EmployeePercent(const PayrollEmployee& e, std::size_t n) {
 
 namespace {
 
-bool CheckTaken(Database& db, const std::string& check) {
-  return !db.scalar("SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?1 LIMIT 1", {Variant(check)}).isNull();
-}
+constexpr const char* kCheckTaken = "SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?1 LIMIT 1";
+
+bool CheckTaken(Database& db, const std::string& check) { return !db.scalar(kCheckTaken, {Variant(check)}).isNull(); }
 
 }  // namespace
 
@@ -144,13 +144,23 @@ namespace {
 
 constexpr const char* kFirstPaycheckOf = "SELECT ID FROM tblpaycheck WHERE \"Check\" = ? LIMIT 1";
 
+}  // namespace
+
+void PrefetchRenumber(Database& db, const std::string& oldCheck, const std::string& newCheck) {
+  if (PrefetchedRowsWait(db, kCheckTaken, {Variant(newCheck)})) return;
+  Prefetch(db, kCheckTaken, {Variant(newCheck)});
+  Prefetch(db, kFirstPaycheckOf, {Variant(oldCheck)});
+}
+
+namespace {
+
 // On a server the new number's being free and the paycheck's row are read
 // before the transaction and checked under the lock with the writes and the
 // commit, in one exchange; read again while they changed.
 PaycheckWrite RenumberInOneExchange(Database& db, const std::string& oldCheck, const std::string& newCheck) {
   PaycheckWrite outcome = PaycheckWrite::Done;
   const bool unchanged = WriteWhileUnchanged([&] {
-    Prefetch(db, kFirstPaycheckOf, {Variant(oldCheck)});
+    PrefetchRenumber(db, oldCheck, newCheck);
     if (CheckTaken(db, newCheck)) {
       outcome = PaycheckWrite::Duplicate;
       return;

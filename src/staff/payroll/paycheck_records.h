@@ -49,6 +49,8 @@ PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::strin
                           const std::vector<std::int64_t>& clockIds);
 // Moves the paycheck and the shifts it paid to the new number.
 PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck);
+// Its reads asked for ahead (Prefetch), unless they wait already.
+void PrefetchRenumber(Database& db, const std::string& oldCheck, const std::string& newCheck);
 // The shifts back to "Pending", then the paycheck gone.
 void DeletePaycheck(Database& db, const std::string& check);
 

@@ -133,6 +133,13 @@ void fraSchedule::cmdAdd_Click() {
   }
   const ShiftEntry entry{DateValue(date), *in, *out, chosenJob()};
   const std::int64_t id = picked_ ? picked_->id : 0;
+  // On a server the edit's first reads go with the step's reading of the settings.
+  if (Database* db = app()->dbMain.get()) {
+    if (update)
+      PrefetchClockRowOwner(*db, id);
+    else
+      PrefetchAddShift(*db, chosenEmpId(), entry);
+  }
   if (!MakeEdit(*this, "cmdAdd_Click", kPaidEdit, [&](Database& db, const std::string& payPeriod) {
         if (update) return UpdateShift(db, id, entry, payPeriod);
         AddShift(db, chosenEmpId(), entry, payPeriod);
@@ -192,6 +199,7 @@ void fraSchedule::cmdDelete_Click() {
   }
   const bool closedShift = !txtOutMin.text().empty();
   const std::int64_t id = picked_ ? picked_->id : 0;
+  if (Database* db = app()->dbMain.get()) PrefetchClockRowOwner(*db, id);
   if (!MakeEdit(*this, "cmdDelete_Click", kPaidDelete,
                 [&](Database& db, const std::string& payPeriod) { return DeleteShift(db, id, payPeriod); }))
     return;

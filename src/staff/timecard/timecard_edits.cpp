@@ -53,9 +53,11 @@ RateFacts ReadRate(Database& db, std::int64_t empId, const ShiftEntry& entry) {
   f.rate = RateOfShift(f.employee, entry.jobCode, f.holiday);
   return f;
 }
-void PrefetchRate(Database& db, std::int64_t empId, const ShiftEntry& entry) {
-  PrefetchEmployee(db, empId);
+// Asked for ahead unless the employee's row waits already.
+bool PrefetchRate(Database& db, std::int64_t empId, const ShiftEntry& entry) {
+  if (!PrefetchEmployee(db, empId)) return false;
   PrefetchPaidHoliday(db, MonthDayOf(entry.date));
+  return true;
 }
 bool QueueRateCheck(Database& db, const RateFacts& f) {
   return QueueEmployeeCheck(db, f.empId, f.asRead) && QueuePaidHolidayCheck(db, f.monthDay, f.holiday);
@@ -219,14 +221,17 @@ void SplitWeekAgain(Database& db, std::int64_t empId, DateTime day, const std::s
   QueueSplits(db, WeekSplits(std::move(shifts), payPeriodHours));
 }
 
+void PrefetchAddShift(Database& db, std::int64_t empId, const ShiftEntry& entry) {
+  if (PrefetchRate(db, empId, entry)) PrefetchClosedShiftsOfWeek(db, empId, WeekDateTexts(entry.date));
+}
+
 // On a server the employee, the day's being a holiday and the week's shifts
 // are read before the transaction, in one exchange; the new row goes in with
 // its split, the week's other unpaid shifts with theirs.
 std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry, const std::string& payPeriodHours) {
   QueuedInsert added;
   if (EditOnServer(db, "Add", [&] {
-        PrefetchRate(db, empId, entry);
-        PrefetchClosedShiftsOfWeek(db, empId, WeekDateTexts(entry.date));
+        PrefetchAddShift(db, empId, entry);
         const RateFacts rate = ReadRate(db, empId, entry);
         const ReadWeek week = ReadWeekOf(db, empId, entry.date);
         ShiftRow shift = ShiftRowOf(entry, rate.rate);

@@ -39,6 +39,9 @@ enum class EditOutcome { Done, Paid, Gone };
 // A new closed shift of the employee; the week's unpaid shifts split again.
 // Returns the new row's id.
 std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry, const std::string& payPeriodHours);
+// Its reads asked for ahead (Prefetch), unless they wait already; an update's
+// or a delete's first read is the row's (PrefetchClockRowOwner).
+void PrefetchAddShift(Database& db, std::int64_t empId, const ShiftEntry& entry);
 
 // Rewrites a closed shift (paid "Pending" again) with the rate of the row's
 // own employee; refused when the row is paid. Both weeks split again when

@@ -118,6 +118,8 @@ void fraLogin::cmdLogin_Click() {
     return;
   }
   if (!AcceptMoneyEntries(a, {{&txtBank, "Starting Bank"}})) return;
+  // On a server the log-in's reads go with the step's reading of the settings.
+  if (id && a.dbMain) PrefetchDutyLogin(*a.dbMain, *id, dutyName());
   DutyLoginResult login;
   const bool done = !id || a.guard("cmdLogin_Click", [&] {
     login = LogInForDuty(MainDatabase(a), *id, TypedAmount(txtBank.text()).value_or(0),

@@ -48,7 +48,11 @@ std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId, std
   return found;
 }
 
-void PrefetchEmployee(Database& db, std::int64_t empId) { Prefetch(db, kFindEmployee, {Variant(empId)}); }
+bool PrefetchEmployee(Database& db, std::int64_t empId) {
+  if (PrefetchedRowsWait(db, kFindEmployee, {Variant(empId)})) return false;
+  Prefetch(db, kFindEmployee, {Variant(empId)});
+  return true;
+}
 
 bool QueueEmployeeCheck(Database& db, std::int64_t empId, const std::vector<Variant>& asRead) {
   Params params;
@@ -112,6 +116,12 @@ void PrefetchNextQueuePosition(Database& db) {
   Prefetch(db, kHighestPlace);
 }
 
+void PrefetchDutyLogin(Database& db, std::int64_t empId, const std::string& duty) {
+  if (!PrefetchEmployee(db, empId)) return;
+  Prefetch(db, kDutyRows, {Variant(empId)});
+  if (duty == "Driver") PrefetchNextQueuePosition(db);
+}
+
 namespace {
 
 // The row of a log-in, queued (QueueInsert); a driver takes the place given.
@@ -150,8 +160,7 @@ DutyLoginResult LogInForDuty(Database& db, std::int64_t empId, double bank, cons
     bool queued = true;
     const bool unchanged = WriteWhileUnchanged([&] {
       std::vector<Variant> asRead;
-      Prefetch(db, kDutyRows, {Variant(empId)});
-      if (driver) PrefetchNextQueuePosition(db);
+      PrefetchDutyLogin(db, empId, duty);
       const std::optional<EmployeeRecord> employee = FindEmployee(db, empId, &asRead);
       if (!decide(employee, [&] { return OnSalesDuty(db, employee->empId); })) return;
       const double place = driver ? NextQueuePosition(db) : 0;

@@ -39,8 +39,8 @@ ShiftRate RateOfShift(const EmployeeRecord& e, int jobCode, bool holiday);
 // The first employee whose EmpID equals the number; none when there is none.
 // `asRead` takes the row's values, for QueueEmployeeCheck.
 std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId, std::vector<Variant>* asRead = nullptr);
-// Its read asked for ahead (Prefetch).
-void PrefetchEmployee(Database& db, std::int64_t empId);
+// Its read asked for ahead (Prefetch); false when its rows wait already.
+bool PrefetchEmployee(Database& db, std::int64_t empId);
 // Under the lock, that the employee's row still reads as it was read, or is
 // still missing when `asRead` is empty (QueueCheck).
 bool QueueEmployeeCheck(Database& db, std::int64_t empId, const std::vector<Variant>& asRead);
@@ -91,7 +91,9 @@ struct DutyLoginResult {
   std::int64_t empId = 0;
 };
 DutyLoginResult LogInForDuty(Database& db, std::int64_t empId, double bank, const std::string& timeIn,
-                       const std::string& duty);
+                             const std::string& duty);
+// Its reads asked for ahead (Prefetch), unless they wait already.
+void PrefetchDutyLogin(Database& db, std::int64_t empId, const std::string& duty);
 
 // The employees on sales duty in table order: Employee, EmpID.
 void ForEachServerOnDuty(Database& db, const std::function<void(const std::vector<Variant>&)>& row);
