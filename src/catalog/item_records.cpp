@@ -180,11 +180,15 @@ void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Va
              {cost, unitSpec, unitPrice, Variant(id)});
 }
 
-void MarkItemListed(Database& db, std::int64_t id, bool shop, const Variant& size) {
-  db.execute(std::string("update tblingredlist set ") + (shop ? "Shop" : "Inventory") +
-                 " = 'Yes', UnitSpec = CASE WHEN coalesce(UnitSpec, '') = '' AND ?1 IS NOT NULL THEN ?1"
-                 " ELSE UnitSpec END where ID = ?2",
-             {size, Variant(id)});
+void MarkItemListed(Database& db, std::optional<std::int64_t> id, bool shop, const Variant& size) {
+  // Its marks plain, each meeting its field or a cast, so that it is queued also on its first run.
+  const std::string sql = std::string("update tblingredlist set ") + (shop ? "Shop" : "Inventory") +
+                          " = 'Yes', UnitSpec = CASE WHEN coalesce(UnitSpec, '') = '' AND CAST(? AS TEXT) IS NOT NULL"
+                          " THEN CAST(? AS TEXT) ELSE UnitSpec END where ID = ";
+  if (id)
+    QueueWrite(db, sql + "?", {size, size, Variant(*id)});
+  else
+    QueueWrite(db, sql + "(SELECT last_insert_rowid())", {size, size});
 }
 
 }  // namespace kelvaro

@@ -94,7 +94,8 @@ std::int64_t SaveRecipeItem(Database& db, const std::string& name);
 void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Variant& unitSpec,
                     const Variant& unitPrice);
 // The item goes on the order list (`shop`) or the inventory list; a size is
-// its unit size when it has none.
-void MarkItemListed(Database& db, std::int64_t id, bool shop, const Variant& size);
+// its unit size when it has none. No id: the item the connection's last
+// insert added. On a server it goes with the transaction's commit.
+void MarkItemListed(Database& db, std::optional<std::int64_t> id, bool shop, const Variant& size);
 
 }  // namespace kelvaro

@@ -45,17 +45,90 @@ void AttachCurrentRecipeIngredients(App& app) {
 void RelinkAllRecipeIngredients(App& app) { LinkRecipeLines(MainDatabase(app), std::nullopt, Variant()); }
 
 void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag) {
-  Database::Transaction t(db);
   struct Line {
     std::int64_t id;
     std::string text, ingredid;
     Variant units, quantity;
   };
   std::vector<Line> lines;
-  db.forEachRow("select ingredientid, Ingredients, ingredid, Units, Quantity from tblingredients where RecipeID = ?",
-                {Variant(recipeId)}, [&](const std::vector<Variant>& r) {
-                  lines.push_back({r[0].toInt64(), r[1].toTextOrEmpty(), r[2].toTextOrEmpty(), r[3], r[4]});
-                });
+  const auto readLines = [&] {
+    lines.clear();
+    db.forEachRow("select ingredientid, Ingredients, ingredid, Units, Quantity from tblingredients where RecipeID = ?",
+                  {Variant(recipeId)}, [&](const std::vector<Variant>& r) {
+                    lines.push_back({r[0].toInt64(), r[1].toTextOrEmpty(), r[2].toTextOrEmpty(), r[3], r[4]});
+                  });
+  };
+  // The line's size: its quantity in kitchen fractions and its unit.
+  const auto sizeOf = [](const Line& line) {
+    return line.units.isNull() || line.quantity.isNull() || line.quantity.isEmpty()
+               ? Variant()
+               : Variant(FormatFraction(line.quantity.toTextOrEmpty()) + " " + line.units.toTextOrEmpty());
+  };
+  const auto newItem = [](const std::string& name, const Line& line, const Variant& size) {
+    ItemColumns added;
+    added.name = name;
+    added.unit = line.units.toTextOrEmpty();
+    added.cost = 0.0;
+    added.unitSpec = size;
+    added.unitPrice = 0.0;
+    return added;
+  };
+  const bool shop = flag == ItemListFlag::Shop;
+  if (db.onServer() && !db.inTransaction()) {
+    // The lines and each name's item read before the transaction; its
+    // commit carries the checks that they stand as read with the writes. A
+    // new item's lines follow its insert, taking its id.
+    const bool unchanged = WriteWhileUnchanged([&] {
+      std::vector<std::string> names;
+      std::unordered_map<std::string, CheckedMasterItem> items;
+      ReadBeforeTransaction(db, [&] {
+        readLines();
+        for (const Line& line : lines) {
+          const std::string name = RecipeLineItemName(line.text);
+          if (items.emplace(name, CheckedMasterItem{}).second) names.push_back(name);
+        }
+        for (const std::string& name : names) items[name] = ReadCheckedMasterItem(db, name);
+      });
+      static constexpr const char* kColumns[] = {"Ingredients", "ingredid", "Units"};
+      std::vector<std::vector<Variant>> read;
+      for (const Line& line : lines)
+        read.push_back({Variant(line.id), Variant(line.text), Variant(line.ingredid), Variant(line.units.toTextOrEmpty())});
+      Database::Transaction t(db);
+      QueueRecipeLinesStand(db, kColumns, read);
+      for (const std::string& name : names) {
+        const CheckedMasterItem& item = items[name];
+        QueueCheck(db, item.stands, item.standsValues);
+        bool added = false;
+        for (const Line& line : lines) {
+          if (RecipeLineItemName(line.text) != name) continue;
+          if (!item.item && !added) {
+            if (line.units.toTextOrEmpty().empty() || name.empty()) continue;
+            AddItem(db, newItem(name, line, sizeOf(line)));
+            added = true;
+          }
+          MarkItemListed(db, item.item ? std::optional(item.item->id) : std::nullopt, shop, sizeOf(line));
+          if (item.item && line.ingredid == item.item->ingredid) continue;
+          if (item.item)
+            QueueWrite(db, "update tblingredients set ingredid = ? where ingredientid = ?",
+                       {Variant(item.item->ingredid), Variant(line.id)});
+          else
+            QueueWrite(db,
+                       "update tblingredients set ingredid = CAST((SELECT last_insert_rowid()) AS TEXT) where "
+                       "ingredientid = ?",
+                       {Variant(line.id)});
+        }
+      }
+      t.commit();
+    });
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The recipe's ingredients or their items were changed at another terminal while they were "
+                         "read: nothing was stored. Send the ingredients again as they now stand.",
+                         "Recipe Ingredients");
+    return;
+  }
+  Database::Transaction t(db);
+  readLines();
   struct Item {
     std::int64_t id;
     std::string ingredid;
@@ -64,28 +137,18 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
   for (const Line& line : lines) {
     const std::string name = RecipeLineItemName(line.text);
     const std::string units = line.units.toTextOrEmpty();
-    // The line's size: its quantity in kitchen fractions and its unit.
-    const Variant size = line.units.isNull() || line.quantity.isNull() || line.quantity.isEmpty()
-                             ? Variant()
-                             : Variant(FormatFraction(line.quantity.toTextOrEmpty()) + " " + units);
     auto known = items.find(name);
     if (known == items.end()) {
       if (const auto id = FindItemByName(db, name)) {
         known = items.emplace(name, Item{*id, ItemKeyOf(db, *id)}).first;
       } else if (!units.empty() && !name.empty()) {
-        ItemColumns added;
-        added.name = name;
-        added.unit = units;
-        added.cost = 0.0;
-        added.unitSpec = size;
-        added.unitPrice = 0.0;
-        const std::int64_t addedId = *AddItem(db, added).id();
+        const std::int64_t addedId = *AddItem(db, newItem(name, line, sizeOf(line))).id();
         known = items.emplace(name, Item{addedId, std::to_string(addedId)}).first;
       } else {
         continue;
       }
     }
-    MarkItemListed(db, known->second.id, flag == ItemListFlag::Shop, size);
+    MarkItemListed(db, known->second.id, shop, sizeOf(line));
     if (line.ingredid != known->second.ingredid)
       db.execute("update tblingredients set ingredid = ? where ingredientid = ?",
                  {Variant(known->second.ingredid), Variant(line.id)});

@@ -595,7 +595,6 @@ std::vector<LostSave> LockingWrites() {
                                         "FindReplaceCategory",
                                         "ItemCostImport",
                                         "LineDelete",
-                                        "MealShopping",
                                         "NewTicketDelete",
                                         "PadItemOptions",
                                         "PadLineDelete",
@@ -606,7 +605,6 @@ std::vector<LostSave> LockingWrites() {
                                         "RecipeDuplicatesRemove",
                                         "RecipePreparationsRemove",
                                         "RecipeSaveNew",
-                                        "RecipeToInventory",
                                         "TextRestore",
                                         "UnitConversion"};
   std::vector<LostSave> writes;
