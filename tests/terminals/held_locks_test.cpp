@@ -604,7 +604,6 @@ std::vector<LostSave> LockingWrites() {
                                         "RecipeDeleteAll",
                                         "RecipeDuplicatesRemove",
                                         "RecipePreparationsRemove",
-                                        "RecipeSaveNew",
                                         "TextRestore",
                                         "UnitConversion"};
   std::vector<LostSave> writes;
