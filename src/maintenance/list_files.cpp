@@ -10,7 +10,9 @@
 
 #include "core/money_entry.h"
 #include "core/text_files.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -95,11 +97,6 @@ std::vector<std::string_view> cutFields(std::string_view line, const ListFile& f
   return fields;
 }
 
-struct Cell {
-  const char* column;
-  Variant value;
-};
-
 // A field's value for its column, or why the column can't take it.
 std::variant<Variant, std::string> fieldValue(const ListColumn& column, std::string_view raw) {
   std::string text = decodeText(raw);
@@ -148,111 +145,6 @@ std::string foldedKey(std::string_view text) {
   return utf8::encode(letters);
 }
 
-// The writes of one restore, their SQL made once for each number of fields
-// a line brings.
-class ListWriter {
- public:
-  ListWriter(Database& db, const ListFile& file)
-      : db_(db),
-        file_(file),
-        table_(file.table),
-        id_(quoted(file.id)),
-        find_(file.key < 0 ? "" : "SELECT " + id_ + " FROM " + table_ + " WHERE " + quoted(file.columns[file.key].name) +
-                                      " = ? LIMIT 1"),
-        textKey_(file.key >= 0 && file.columns[file.key].kind == ListField::Text) {}
-
-  // The first row whose key equals this one (letter case aside, as the
-  // table compares), the rows added by earlier lines included. Text keys are
-  // held in memory, read once, folded as the table's collation compares them.
-  std::optional<std::int64_t> find(const Variant& key) {
-    if (!textKey_) {
-      const Variant id = db_.scalar(find_, {key});
-      if (id.isNull()) return std::nullopt;
-      return id.toInt64();
-    }
-    if (!keysRead_) {
-      db_.forEachRowView("SELECT " + id_ + ", " + quoted(file_.columns[file_.key].name) + " FROM " + table_ +
-                             " ORDER BY " + id_,
-                         {}, [&](const Database::RowView& row) {
-                           if (!row.isNull(1)) keys_.emplace(foldedKey(row.text(1)), row.integer(0).value_or(0));
-                         });
-      keysRead_ = true;
-    }
-    const auto it = keys_.find(foldedKey(key.toTextOrEmpty()));
-    if (it == keys_.end()) return std::nullopt;
-    return it->second;
-  }
-
-  void add(const std::vector<Cell>& cells, const Variant& key) {
-    db_.execute(sqlFor(cells).insert, values(cells, std::nullopt));
-    const std::int64_t id = db_.lastInsertId();
-    if (*file_.link) added_.push_back(id);
-    if (keysRead_) keys_.emplace(foldedKey(key.toTextOrEmpty()), id);
-  }
-
-  void overwrite(std::int64_t id, const std::vector<Cell>& cells) { db_.execute(sqlFor(cells).update, values(cells, id)); }
-
-  // Each new row's link is its own id, by the ids its insert returned.
-  // The ids go as bound values, a few hundred a statement.
-  void linkAdded() {
-    constexpr std::size_t kIdsPerStatement = 500;
-    for (std::size_t from = 0; from < added_.size(); from += kIdsPerStatement) {
-      const std::size_t count = std::min(kIdsPerStatement, added_.size() - from);
-      std::string marks;
-      Params ids;
-      for (std::size_t i = 0; i < count; ++i) {
-        marks += i ? ", ?" : "?";
-        ids.emplace_back(static_cast<long long>(added_[from + i]));
-      }
-      db_.execute("UPDATE " + table_ + " SET " + quoted(file_.link) + " = " + id_ + " WHERE " + id_ + " IN (" + marks +
-                      ")",
-                  ids);
-    }
-    added_.clear();
-  }
-
- private:
-  struct Sql {
-    std::string insert, update;
-  };
-  const Sql& sqlFor(const std::vector<Cell>& cells) {
-    Sql& sql = sql_[cells.size()];
-    if (!sql.insert.empty()) return sql;
-    std::string names, marks, sets;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      const std::string separator = i ? ", " : "";
-      const std::string column = quoted(cells[i].column);
-      names += separator;
-      names += column;
-      marks += separator;
-      marks += '?';
-      sets += separator;
-      sets += column;
-      sets += " = ?";
-      sets += std::to_string(i + 2);
-    }
-    sql.insert = "INSERT INTO " + table_ + " (" + names + ") VALUES (" + marks + ")";
-    sql.update = "UPDATE " + table_ + " SET " + sets + " WHERE " + id_ + " = ?1";
-    return sql;
-  }
-  static Params values(const std::vector<Cell>& cells, std::optional<std::int64_t> id) {
-    Params params;
-    params.reserve(cells.size() + 1);
-    if (id) params.emplace_back(static_cast<long long>(*id));
-    for (const Cell& c : cells) params.push_back(c.value);
-    return params;
-  }
-
-  Database& db_;
-  const ListFile& file_;
-  const std::string table_, id_, find_;
-  const bool textKey_;
-  bool keysRead_ = false;
-  std::unordered_map<std::string, std::int64_t> keys_;  // by foldedKey
-  std::map<std::size_t, Sql> sql_;
-  std::vector<std::int64_t> added_;
-};
-
 }  // namespace
 
 std::string ListFileText(Database& db, const ListFile& file) {
@@ -277,16 +169,13 @@ std::string ListFileText(Database& db, const ListFile& file) {
   return out;
 }
 
-ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view text) {
-  ListRestore result;
-  ListWriter writer(db, file);
-  Database::Transaction transaction(db);
+ListFileRestore::ListFileRestore(const ListFile& file, std::string_view text) : file_(file) {
   const auto lines = SplitTextLines(text, LineEnds::CrLfFirst);
   if (!lines.empty() && endsInsideLastLine(text, lines.back()))
-    result.endsInsideLine = static_cast<std::int64_t>(lines.size());
+    result_.endsInsideLine = static_cast<std::int64_t>(lines.size());
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const auto problem = [&](const std::string& reason) {
-      result.problems.push_back("Line " + std::to_string(n + 1) + ": " + reason);
+      result_.problems.push_back("Line " + std::to_string(n + 1) + ": " + reason);
     };
     if (HoldsNonTextCharacter(lines[n])) {
       problem("holds characters that are not text");
@@ -294,15 +183,14 @@ ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view t
     }
     const auto fields = cutFields(lines[n], file);
     if (*file.headingKey && LCase(trimBlanks(fields[0])) == file.headingKey) {
-      ++result.headings;
+      ++result_.headings;
       continue;
     }
     if (fields.size() < file.required) {
       problem("too few fields");
       continue;
     }
-    std::vector<Cell> cells;
-    Variant key;
+    Row row;
     std::string refusal;
     for (std::size_t i = 0; i < fields.size() && refusal.empty(); ++i) {
       const ListColumn& column = file.columns[i];
@@ -314,28 +202,143 @@ ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view t
       const Variant& v = std::get<Variant>(value);
       if (static_cast<int>(i) == file.key && column.kind == F::Text && v.toTextOrEmpty().empty()) refusal = "no name";
       if (static_cast<int>(i) == file.key && v.isNull()) refusal = std::string("no ") + column.name;
-      if (static_cast<int>(i) == file.key) key = v;
-      cells.push_back({column.name, v});
-      if (column.alsoTo) cells.push_back({column.alsoTo, v});
+      if (static_cast<int>(i) == file.key) row.key = v;
+      row.cells.emplace_back(column.name, v);
+      if (column.alsoTo) row.cells.emplace_back(column.alsoTo, v);
     }
     if (!refusal.empty()) {
       problem(refusal);
       continue;
     }
-    const auto existing = file.mode == ListRestoreMode::AddAlways ? std::nullopt : writer.find(key);
-    if (!existing) {
-      writer.add(cells, key);
-      ++result.added;
-    } else if (file.mode == ListRestoreMode::Overwrite) {
-      writer.overwrite(*existing, cells);
-      ++result.changed;
+    rows_.push_back(std::move(row));
+  }
+}
+
+void ListFileRestore::read(Database& db) {
+  result_.added = result_.changed = result_.unchanged = 0;
+  found_.clear();
+  const bool keyed = file_.key >= 0 && file_.mode != ListRestoreMode::AddAlways;
+  const bool textKey = keyed && file_.columns[file_.key].kind == ListField::Text;
+  // A text key as the table compares it (folded); a number as its text.
+  const auto keyOf = [&](const Variant& key) {
+    return textKey ? foldedKey(key.toTextOrEmpty()) : key.toTextOrEmpty();
+  };
+  std::unordered_map<std::string, std::size_t> place;  // of each key in found_
+  if (keyed)
+    for (const Row& row : rows_)
+      if (place.emplace(keyOf(row.key), found_.size()).second) found_.push_back({row.key, {}});
+  const std::string id = quoted(file_.id), key = keyed ? quoted(file_.columns[file_.key].name) : "";
+  const std::string select = "SELECT " + id + ", " + key + " FROM " + file_.table;
+  if (textKey && !found_.empty()) {  // the table's keys read once
+    db.forEachRowView(select + " ORDER BY " + id, {}, [&](const Database::RowView& r) {
+      if (r.isNull(1)) return;
+      if (const auto it = place.find(keyOf(r[1])); it != place.end()) found_[it->second].second.push_back({r[0], r[1]});
+    });
+  } else {
+    for (auto& [value, rows] : found_)
+      db.forEachRowView(select + " WHERE " + key + " = ? ORDER BY " + id, {value},
+                        [&](const Database::RowView& r) { rows.push_back({r[0], r[1]}); });
+  }
+  // Each row's key: its first row as read, or the row an earlier line adds (none).
+  std::unordered_map<std::string, std::optional<std::int64_t>> known;
+  for (const auto& [value, rows] : found_)
+    if (!rows.empty()) known.emplace(keyOf(value), rows.front()[0].toInt64());
+  for (Row& row : rows_) {
+    row.id.reset();
+    const auto it = keyed ? known.find(keyOf(row.key)) : known.end();
+    if (it == known.end()) {
+      row.store = Row::Store::Add;
+      ++result_.added;
+      if (keyed) known.emplace(keyOf(row.key), std::nullopt);
+    } else if (file_.mode == ListRestoreMode::Overwrite) {
+      row.store = Row::Store::Overwrite;
+      row.id = it->second;
+      ++result_.changed;
     } else {
-      ++result.unchanged;
+      row.store = Row::Store::Leave;
+      ++result_.unchanged;
     }
   }
-  writer.linkAdded();
-  transaction.commit();
-  return result;
+}
+
+void ListFileRestore::write(Database& db) {
+  const std::string table = file_.table, id = quoted(file_.id);
+  // The rows the keys found still as read (and no more), some keys at a time.
+  if (!found_.empty()) {
+    constexpr std::size_t kKeysPerCheck = 200;
+    const std::string key = quoted(file_.columns[file_.key].name);
+    const char* const columns[] = {id.c_str(), key.c_str()};
+    for (std::size_t from = 0; from < found_.size(); from += kKeysPerCheck) {
+      std::string marks;
+      Params keys;
+      std::vector<std::vector<Variant>> rows;
+      for (std::size_t i = from; i < std::min(found_.size(), from + kKeysPerCheck); ++i) {
+        marks += marks.empty() ? "?" : ", ?";
+        keys.push_back(found_[i].first);
+        rows.insert(rows.end(), found_[i].second.begin(), found_[i].second.end());
+      }
+      Params params;
+      QueueCheck(db, RowsStandSql(table, columns, key + " IN (" + marks + ")", keys, rows, params), params);
+    }
+  }
+  // The statements for each number of fields a line brings.
+  struct Sql {
+    std::string insert, update;
+  };
+  std::map<std::size_t, Sql> made;
+  const auto sqlFor = [&](const Row& row) -> const Sql& {
+    Sql& sql = made[row.cells.size()];
+    if (!sql.insert.empty()) return sql;
+    std::string names, marks, sets;
+    for (const auto& [column, value] : row.cells) {
+      const std::string separator = names.empty() ? "" : ", ";
+      names += separator + quoted(column);
+      marks += separator + "?";
+      sets += separator + quoted(column) + " = ?";
+    }
+    sql.insert = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+    sql.update = "UPDATE " + table + " SET " + sets + " WHERE " + id + " = ";
+    return sql;
+  };
+  const std::string link =
+      *file_.link ? "UPDATE " + table + " SET " + quoted(file_.link) + " = " + id + " WHERE " + id +
+                        " = (SELECT last_insert_rowid())"
+                  : "";
+  for (const Row& row : rows_) {
+    if (row.store == Row::Store::Leave) continue;
+    Params values;
+    values.reserve(row.cells.size() + 1);
+    for (const auto& [column, value] : row.cells) values.push_back(value);
+    const Sql& sql = sqlFor(row);
+    if (row.store == Row::Store::Add) {
+      QueueInsert(db, sql.insert, values);
+      if (!link.empty()) QueueWrite(db, link);  // the new row's link, its own id
+    } else if (row.id) {
+      values.emplace_back(static_cast<long long>(*row.id));
+      QueueWrite(db, sql.update + "?", values);
+    } else {  // the row an earlier line added: the only one of its key
+      values.push_back(row.key);
+      QueueWrite(db, sql.update + "(SELECT " + id + " FROM " + table + " WHERE " + quoted(file_.columns[file_.key].name) +
+                         " = ? ORDER BY " + id + " LIMIT 1)",
+                 values);
+    }
+  }
+}
+
+ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view text) {
+  ListFileRestore restore(file, text);
+  const bool ahead = db.onServer() && !db.inTransaction();
+  const bool stood = WriteWhileUnchanged([&] {
+    if (ahead) ReadBeforeTransaction(db, [&] { restore.read(db); });
+    Database::Transaction transaction(db);
+    if (!ahead) restore.read(db);
+    restore.write(db);
+    transaction.commit();
+  });
+  if (!stood)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The list was changed at another terminal while it was read: nothing was restored.", "Restore");
+  return restore.result();
 }
 
 }  // namespace kelvaro

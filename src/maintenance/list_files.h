@@ -7,9 +7,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -83,10 +87,43 @@ struct ListRestore {
   // Lines read as rows, whatever became of them.
   std::int64_t records() const { return added + changed + unchanged; }
 };
-// The lines of a file's decoded text stored in one transaction: a line whose
-// fields can't all be taken, or holding characters no text holds, is skipped
-// and listed, and nothing of it is stored. Raises on a failing write
-// (nothing stored then).
+// A restore of one list file's decoded text. The lines are read as rows at
+// once: a line whose fields can't all be taken, or holding characters no
+// text holds, is skipped and listed, and nothing of it is stored. read()
+// finds each row's key among the table's rows (letter case aside, as the
+// table compares; the rows added by earlier lines included), write() then
+// adds the row, rewrites the one found (Overwrite) or leaves it
+// (AddMissing); a new row's link is its own id. Both run in the caller's
+// transaction, or on a server read() before it: write() then checks under
+// the lock that the rows read still stand, with the writes and the commit
+// in one exchange (which raises kChangedMeanwhile when they don't). A
+// failing write raises (nothing stored then).
+class ListFileRestore {
+ public:
+  ListFileRestore(const ListFile& file, std::string_view text);
+  // The lines' problems, headings and end; the rows added, changed and left
+  // as read() found them.
+  const ListRestore& result() const { return result_; }
+  void read(Database& db);
+  void write(Database& db);
+
+ private:
+  struct Row {
+    std::vector<std::pair<const char*, Variant>> cells;
+    Variant key;
+    enum class Store { Add, Overwrite, Leave } store = Store::Add;
+    std::optional<std::int64_t> id;  // the row overwritten as read; none for one an earlier line adds
+  };
+  const ListFile& file_;
+  ListRestore result_;
+  std::vector<Row> rows_;
+  // The table's rows (id, key) the file's keys find, as read, a list for each
+  // key as the file gives it.
+  std::vector<std::pair<Variant, std::vector<std::vector<Variant>>>> found_;
+};
+// One file's restore in one transaction (the caller's when there is one); on
+// a server, made again while the rows it read changed meanwhile, raising
+// kChangedMeanwhile when they did at the last try.
 ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view text);
 
 }  // namespace kelvaro

@@ -6,6 +6,7 @@
 #include <exception>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -19,7 +20,9 @@
 #include "menu/plate_exchange.h"
 #include "menu/plate_exchange_data.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/system/files.h"
 #include "platform/system/program_folder.h"
 #include "platform/value/runtime_error.h"
@@ -283,16 +286,24 @@ std::int64_t BackupList(App& app, const ListFile& file, const Put& put) {
   return LineCount(text);
 }
 
-void RestoreList(App& app, const ListFile& file, const RestoreSource& source) {
+// The file checked whole and its lines read, with the table's rows they
+// rest on, before anything is stored; the writes returned store them and
+// list the lines passed over.
+std::function<void()> ReadList(App& app, const ListFile& file, const RestoreSource& source) {
   const auto found = FindRestoreFile(app, source, file.fileName, file.missingMessage);
-  if (!found) return;
+  if (!found) return [] {};
   const std::string bytes = ReadRestoreBytes(*found);
   const std::string text = DecodeTextFile(bytes);
-  const ListRestore result = StoreListFile(MainDatabase(app), file, text);
+  const auto restore = std::make_shared<ListFileRestore>(file, text);
+  restore->read(MainDatabase(app));
+  const ListRestore& result = restore->result();
   if (result.endsInsideLine > 0) RefuseCutOff(*found, "line", result.endsInsideLine);
   CheckRecordCount(*found, LineCount(text), "line");
   RefuseUnreadable(*found, HoldsText(bytes), result.records() + result.headings, result.problems, "line");
-  ShowProblems(app, result.problems, file.problemMessage);
+  return [&app, &file, restore] {
+    restore->write(MainDatabase(app));
+    ShowProblems(app, restore->result().problems, file.problemMessage);
+  };
 }
 
 template <const ListFile& File>
@@ -300,8 +311,16 @@ std::int64_t BackupListFile(App& app, const Put& put, const StartOver&) {
   return BackupList(app, File, put);
 }
 template <const ListFile& File>
+std::function<void()> ReadListFile(App& app, const RestoreSource& source) {
+  return ReadList(app, File, source);
+}
+template <const ListFile& File>
 void RestoreListFile(App& app, const RestoreSource& source) {
-  RestoreList(app, File, source);
+  ReadList(app, File, source)();
+}
+template <const ListFile& File>
+BackupDataSet ListDataSet(const char* box, const char* caption) {
+  return {box, caption, File.fileName, BackupListFile<File>, RestoreListFile<File>, ReadListFile<File>};
 }
 
 constexpr const char* kPlatesFile = "plates.plt";
@@ -400,19 +419,14 @@ const std::vector<BackupDataSet>& BackupDataSets() {
   static const std::vector<BackupDataSet> sets = {
       {"Check1", "Recipes", kRecipesFile, BackupRecipesText, RestoreRecipesText},
       {"Check2", "Plates", kPlatesFile, BackupPlatesText, RestorePlatesText},
-      {"Check3", "Categories", kCategoriesFile.fileName, BackupListFile<kCategoriesFile>,
-       RestoreListFile<kCategoriesFile>},
-      {"Check4", "Ingredients", kIngredientsFile.fileName, BackupListFile<kIngredientsFile>,
-       RestoreListFile<kIngredientsFile>},
-      {"Check5", "Units", kUnitsFile.fileName, BackupListFile<kUnitsFile>, RestoreListFile<kUnitsFile>},
-      {"Check6", "Substitutions", kSubstitutionsFile.fileName, BackupListFile<kSubstitutionsFile>,
-       RestoreListFile<kSubstitutionsFile>},
-      {"Check8", "Supplier Directory", kSuppliersFile.fileName, BackupListFile<kSuppliersFile>,
-       RestoreListFile<kSuppliersFile>},
-      {"Check9", "Meal Planner", kMealsFile.fileName, BackupListFile<kMealsFile>, RestoreListFile<kMealsFile>},
-      {"Check10", "Glossary", kGlossaryFile.fileName, BackupListFile<kGlossaryFile>, RestoreListFile<kGlossaryFile>},
-      {"Check11", "Inventory Reports", kReportsFile.fileName, BackupListFile<kReportsFile>,
-       RestoreListFile<kReportsFile>},
+      ListDataSet<kCategoriesFile>("Check3", "Categories"),
+      ListDataSet<kIngredientsFile>("Check4", "Ingredients"),
+      ListDataSet<kUnitsFile>("Check5", "Units"),
+      ListDataSet<kSubstitutionsFile>("Check6", "Substitutions"),
+      ListDataSet<kSuppliersFile>("Check8", "Supplier Directory"),
+      ListDataSet<kMealsFile>("Check9", "Meal Planner"),
+      ListDataSet<kGlossaryFile>("Check10", "Glossary"),
+      ListDataSet<kReportsFile>("Check11", "Inventory Reports"),
   };
   return sets;
 }
@@ -535,15 +549,39 @@ bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& 
   // The transaction has rolled back, and the write lock is free, before any
   // box of the run is shown.
   try {
-    ReadRestoreList(app, source);
-    Database::Transaction whole(MainDatabase(app));
+    Database& db = MainDatabase(app);
+    std::vector<const BackupDataSet*> sets;
     for (const BackupDataSet& set : BackupDataSets())
-      if (chosen(set)) {
-        failedIn = std::string("Restore ") + set.fileName;
-        set.restore(app, source);
+      if (chosen(set)) sets.push_back(&set);
+    const bool ahead = db.onServer() && !db.inTransaction() &&
+                       std::all_of(sets.begin(), sets.end(), [](const BackupDataSet* set) { return set->read; });
+    const bool stood = WriteWhileUnchanged([&] {
+      held.texts.clear();
+      ReadRestoreList(app, source);
+      std::vector<std::function<void()>> writes;
+      if (ahead)
+        ReadBeforeTransaction(db, [&] {
+          for (const BackupDataSet* set : sets) {
+            failedIn = std::string("Restore ") + set->fileName;
+            writes.push_back(set->read(app, source));
+          }
+        });
+      Database::Transaction whole(db);
+      for (std::size_t i = 0; i < sets.size(); ++i) {
+        failedIn = std::string("Restore ") + sets[i]->fileName;
+        if (ahead)
+          writes[i]();
+        else
+          sets[i]->restore(app, source);
       }
-    failedIn = "Restore";
-    whole.commit();
+      failedIn = "Restore";
+      whole.commit();
+    });
+    if (!stood)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The lists were changed at another terminal while they were read: nothing was restored. "
+                         "Press Restore again to restore them as they now stand.",
+                         "Restore");
   } catch (...) {
     failure = std::current_exception();
   }

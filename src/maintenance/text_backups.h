@@ -48,6 +48,10 @@ struct BackupDataSet {
   std::int64_t (*backup)(App& app, const std::function<void(std::string_view)>& put,
                          const std::function<void()>& startOver);
   void (*restore)(App& app, const RestoreSource& source);
+  // The reader in two steps (none for the recipes and the plates): the file
+  // checked and read with the rows its writes rest on, then the writes it
+  // returns, made in the run's transaction.
+  std::function<void()> (*read)(App& app, const RestoreSource& source) = nullptr;
 };
 // The ten data sets in the order of every run.
 const std::vector<BackupDataSet>& BackupDataSets();
@@ -67,7 +71,10 @@ inline constexpr const char* kBackupDiskFullMessage =
 // takes every file, or, when one fails as a whole, none, and the run stops
 // there; a run cut off anywhere leaves the book as it was. The run's boxes
 // come after its end: the readers' messages, then the failure (the damaged
-// file named, or the "Error Reporting" box). False after a failure.
+// file named, or the "Error Reporting" box). False after a failure. On a
+// server, when every chosen set reads in two steps, all is read before the
+// transaction and checked under the lock with the writes and the commit, in
+// one exchange; read again while what was read changed meanwhile.
 bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen,
                      const RestoreSource& source);
 

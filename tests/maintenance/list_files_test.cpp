@@ -208,6 +208,52 @@ TEST(ListFileReader, HandWrittenFiles) {
   }
 }
 
+// A line's key finds the table's row as the table compares keys (letter
+// case aside), the rows earlier lines added included: a unit the list holds
+// or an earlier line gave adds nothing; an item the list holds is rewritten
+// in place; an item named twice is added once, its link its own id, and
+// rewritten by the later line. On a file and on a server.
+class ListFileKeys : public ::testing::TestWithParam<bool> {};
+TEST_P(ListFileKeys, FindTheTablesRowsAndTheFilesOwn) {
+  struct Case {
+    const char* rule;
+    const ListFile* file;
+    const char* setup;  // "" for none
+    const char* text;
+    const char* check;
+    const char* expected;
+    std::int64_t added, changed, unchanged;
+  } cases[] = {
+      {"units", &kUnitsFile, "", "LB\r\nPinch\r\npinch\r\n",
+       "SELECT (SELECT count(*) FROM tblunits WHERE lower(Unit) IN ('lb', 'pinch')) || '|' || "
+       "(SELECT Unit FROM tblunits WHERE lower(Unit) = 'pinch')",
+       "2|Pinch", 1, 0, 2},
+      {"items", &kIngredientsFile,
+       "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, ItemID) VALUES (500, '500', 'Flour', 'f0')",
+       "f1\tFLOUR\t\t\t1\tlb\t\t7\t\t\t\t\t\t\t\r\ns1\tSugar\t\t\t1\tlb\t\t7\t\t\t\t\t\t\t\r\n"
+       "s2\tsugar\t\t\t2\tlb\t\t7\t\t\t\t\t\t\t\r\n",
+       "SELECT (SELECT ItemID || ':' || CAST(ingredid AS TEXT) FROM tblingredlist WHERE ID = 500) || '|' || "
+       "(SELECT ItemID || ':' || ingredientlist || ':' || CASE WHEN CAST(ingredid AS TEXT) = CAST(ID AS TEXT) THEN "
+       "'linked' ELSE 'not linked' END FROM tblingredlist WHERE lower(ingredientlist) = 'sugar')",
+       "f1:500|s2:sugar:linked", 1, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    testing::ShopOnEngine shop(GetParam());
+    if (*c.setup) shop.app().db().execute(c.setup);
+    if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    Database& db = shop.db();
+    const ListRestore result = StoreListFile(db, *c.file, c.text);
+    EXPECT_TRUE(result.problems.empty()) << result.problems.front();
+    EXPECT_EQ(db.scalar(c.check).toTextOrEmpty(), c.expected);
+    EXPECT_EQ(std::vector<std::int64_t>({result.added, result.changed, result.unchanged}),
+              std::vector<std::int64_t>({c.added, c.changed, c.unchanged}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ListFileKeys, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "server" : "file"; });
+
 // An item's cost and supplier number are plain decimals, a "$" read as a
 // blank there and in the unit, the supplier and the shopping flag: a line
 // holding any other is skipped and named, the others are stored as the file

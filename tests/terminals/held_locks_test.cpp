@@ -604,7 +604,6 @@ std::vector<LostSave> LockingWrites() {
                                         "RecipeDeleteAll",
                                         "RecipeDuplicatesRemove",
                                         "RecipePreparationsRemove",
-                                        "TextRestore",
                                         "UnitConversion"};
   std::vector<LostSave> writes;
   for (const std::span<const LostSave> table :
