@@ -57,15 +57,34 @@ bool taken(Database& db, const char* column, const std::string& text, std::optio
 
 QueuedInsert AddItem(Database& db, const ItemColumns& item) { return insertItem(db, writtenColumns(item), false); }
 
-bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item) {
+namespace {
+
+// The update of an item's written columns, its values in `params`, the
+// item's condition to follow.
+std::string itemUpdate(const ItemColumns& item, Params& params) {
   std::string sets;
-  Params params;
   for (auto& [name, value] : writtenColumns(item)) {
     sets += std::string(params.empty() ? "" : ", ") + name + " = ?";
     params.push_back(value);
   }
+  return "update tblingredlist set " + sets;
+}
+
+}  // namespace
+
+bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item) {
+  Params params;
+  const std::string sql = itemUpdate(item, params) + " where ID = ?";
   params.emplace_back(id);
-  return db.execute("update tblingredlist set " + sets + " where ID = ?", params) > 0;
+  return db.execute(sql, params) > 0;
+}
+
+void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColumns& item) {
+  Params params;
+  const std::string sql =
+      itemUpdate(item, params) + " where ID = (select ID from tblingredlist where ingredientlist = ? order by ID limit 1)";
+  params.emplace_back(name);
+  QueueWrite(db, sql, params);
 }
 
 std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingredid) {

@@ -34,6 +34,9 @@ QueuedInsert AddItem(Database& db, const ItemColumns& item);
 // Rewrites the columns of the item with that ID; false when there is none.
 // 3022 as AddItem when the new name is another item's.
 bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item);
+// The same rewrite of the first item (by ID) of that name, queued
+// (QueueWrite).
+void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColumns& item);
 // The ID of the (first) item whose link key is ingredid.
 std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingredid);
 

@@ -5,15 +5,20 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "catalog/item_records.h"
 #include "core/money_entry.h"
 #include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "inventory/item_cost_csv.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -124,17 +129,54 @@ void readLines(TextFileReader& file, const std::function<void(ItemCostLine&&)>& 
   }
 }
 
+// A line's new item: its columns, with no supplier.
+ItemColumns newItem(const ItemCostLine& line) {
+  ItemColumns columns = line.columns;
+  columns.supplierId = "0";
+  columns.supplierId2 = 0;
+  return columns;
+}
+
 // Writes one line; true when it added an item.
 bool writeLine(Database& db, const ItemCostLine& line) {
   if (const auto id = FindItemByName(db, line.name)) {
     UpdateItem(db, *id, line.columns);
     return false;
   }
-  ItemColumns columns = line.columns;
-  columns.supplierId = "0";
-  columns.supplierId2 = 0;
-  AddItem(db, columns);
+  AddItem(db, newItem(line));
   return true;
+}
+
+// On a server: each name's item read before the transaction; its commit
+// carries the checks that they stand as read and every line's write, in one
+// exchange. A name's later lines rewrite the item its first line found or
+// added. The number of items added.
+std::int64_t writeReadLines(Database& db, const std::vector<ItemCostLine>& lines) {
+  std::vector<std::string> names;
+  std::unordered_map<std::string, CheckedMasterItem> items;
+  for (const ItemCostLine& line : lines)
+    if (items.emplace(line.name, CheckedMasterItem{}).second) names.push_back(line.name);
+  for (std::size_t i = 1; i < names.size(); ++i) PrefetchMasterItem(db, names[i]);
+  ReadBeforeTransaction(db, [&] {
+    for (const std::string& name : names) items[name] = ReadCheckedMasterItem(db, name);
+  });
+  std::int64_t added = 0;
+  Database::Transaction t(db);
+  for (const std::string& name : names) QueueCheck(db, items[name].stands, items[name].standsValues);
+  std::unordered_set<std::string> stored;
+  for (const std::string& name : names)
+    if (items[name].item) stored.insert(name);
+  for (const ItemCostLine& line : lines) {
+    if (stored.contains(line.name)) {
+      QueueUpdateItemNamed(db, line.name, line.columns);
+      continue;
+    }
+    AddItem(db, newItem(line));
+    stored.insert(line.name);
+    ++added;
+  }
+  t.commit();
+  return added;
 }
 
 }  // namespace
@@ -154,6 +196,15 @@ ItemCostFile ReadItemCostFile(std::string_view bytes) {
 
 std::int64_t WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines) {
   std::int64_t added = 0;
+  if (db.onServer() && !db.inTransaction()) {
+    if (lines.empty()) return 0;
+    if (!WriteWhileUnchanged([&] { added = writeReadLines(db, lines); }))
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The items were changed at another terminal while they were read: nothing was stored. "
+                         "Import the file again to store its costs.",
+                         "Importing Ingredients");
+    return added;
+  }
   Database::Transaction t(db);
   for (const ItemCostLine& line : lines) added += writeLine(db, line) ? 1 : 0;
   t.commit();
@@ -164,6 +215,18 @@ ItemCostImport ImportItemCosts(Database& db, TextFileReader& file) {
   ItemCostImport result;
   result.binary = file.binary();
   if (result.binary) return result;
+  // On a server the whole file is read first, its lines written together.
+  if (db.onServer() && !db.inTransaction()) {
+    std::vector<ItemCostLine> lines;
+    readLines(
+        file, [&](ItemCostLine&& line) { lines.push_back(std::move(line)); },
+        [&](SkippedLine&& skipped) {
+          if (++result.skippedCount <= static_cast<std::int64_t>(kMaxListed)) result.skipped.push_back(std::move(skipped));
+        });
+    result.stored = static_cast<std::int64_t>(lines.size());
+    result.added = WriteItemCosts(db, lines);
+    return result;
+  }
   Database::Transaction t(db);
   readLines(
       file,

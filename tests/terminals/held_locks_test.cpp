@@ -593,7 +593,6 @@ std::vector<LostSave> LockingWrites() {
   const std::set<std::string> notYet = {"CustomerAdd",
                                         "FindReplace",
                                         "FindReplaceCategory",
-                                        "ItemCostImport",
                                         "LineDelete",
                                         "NewTicketDelete",
                                         "PadItemOptions",

@@ -1,0 +1,69 @@
+// The item cost import on a server, the file's item added or deleted at
+// another terminal between the press's read and its commit (the commit's
+// request held on the terminal's link meanwhile): the check with the commit
+// finds it changed, nothing of that try is stored, and the line is written
+// to the item as it now stands: one item of the name, with the file's price.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures/pg_proxy.h"
+#include "fixtures/proxied_shop.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "terminals/changed_meanwhile.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+
+constexpr const char* kOpen =
+    "file \"items.csv\" \"itemID,Ingredient,Unit Spec,Unit,Unit Price,Cost,Per Unit\" "
+    "\"1,Rye 9,50 lbs,bag,20.00,0,lb\"\nshow fraIngredients\n";
+constexpr const char* kPress = "answer Yes\nchoose \"items.csv\"\nanswer No\nclick fraIngredients.mnuImport\n";
+// The items of the file's name and their unit price.
+constexpr const char* kStored =
+    "SELECT count(*) || ':' || CAST(coalesce(max(UnitPrice), 0) AS INTEGER) FROM tblingredlist WHERE ingredientlist = 'rye 9'";
+
+TEST(ItemCostChangedElsewhere, TheLineIsWrittenToTheItemThatNowStands) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  constexpr const char* kRye = "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, UnitPrice) VALUES ";
+  struct Case {
+    const char* name;
+    std::string seed;    // an item before the press ("" for none)
+    std::string change;  // the other terminal's, before the held commit
+  } cases[] = {
+      {"the file's item added meanwhile", "", std::string(kRye) + "(890, '890', 'rye 9', 'lb', 1)"},
+      {"the file's item deleted meanwhile", std::string(kRye) + "(891, '891', 'rye 9', 'lb', 1)",
+       "DELETE FROM tblingredlist WHERE ID = 891"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->execute("DELETE FROM tblingredlist WHERE ingredientlist = 'rye 9'");
+    if (!c.seed.empty()) server->execute(c.seed);
+    TempFolder folder;
+    testing::WalkTerminal till(folder.path(), shop.address());
+    till.runner().run(script::parseScript(kOpen, "open"));
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    testing::PressWhileChanged(shop.proxy(), till, kPress, 1, [&] { server->execute(c.change); });
+    const std::vector<DialogRecord> all = dialogs.messages();
+    std::string boxes;
+    for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";
+    EXPECT_EQ(boxes.find("changed"), std::string::npos) << boxes;
+    EXPECT_EQ(boxes.find("Error"), std::string::npos) << boxes;
+    EXPECT_EQ(server->scalar(kStored).toTextOrEmpty(), "1:20");
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
