@@ -79,22 +79,4 @@ std::vector<ModifierChoice> ModifierPages::choices() const {
   return chosen;
 }
 
-std::optional<std::vector<std::int64_t>> WriteModifierLines(Database& db, std::int64_t invoice, std::int64_t itemLine,
-                                                            std::int64_t targetLine, const std::string& plateId,
-                                                            const std::vector<ModifierChoice>& choices, double rate,
-                                                            const std::string& edited,
-                                                            const std::optional<TicketState>& asRead) {
-  Database::Transaction write(db);
-  std::vector<std::int64_t> written;
-  for (const ModifierChoice& choice : choices) {
-    const auto id = AddModifierLine(db, invoice, itemLine, targetLine, plateId, choice, rate, edited, asRead);
-    // Refused by the ticket's check: the transaction goes back whole.
-    if (!id && asRead && ReadTicketState(db, invoice) != asRead) return std::nullopt;
-    if (!id) throw std::runtime_error("The ticket line is no longer on the ticket.");
-    written.push_back(*id);
-  }
-  write.commit();
-  return written;
-}
-
 }  // namespace kelvaro

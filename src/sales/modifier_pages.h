@@ -75,15 +75,4 @@ class ModifierPages {
   std::array<std::string, 9> costs_{};
 };
 
-// One modifier line per choice under the item line, sorting under the
-// target line, in row order, in one transaction; their ids. Raises (nothing
-// written) when one can't be added: the target line is no longer on the
-// ticket. Given the ticket's state as read, each insert checks it; none,
-// nothing written, when the ticket no longer stands so.
-std::optional<std::vector<std::int64_t>> WriteModifierLines(Database& db, std::int64_t invoice, std::int64_t itemLine,
-                                                            std::int64_t targetLine, const std::string& plateId,
-                                                            const std::vector<ModifierChoice>& choices, double rate,
-                                                            const std::string& edited,
-                                                            const std::optional<TicketState>& asRead = std::nullopt);
-
 }  // namespace kelvaro

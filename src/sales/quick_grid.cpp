@@ -220,10 +220,7 @@ bool fraQuick::deleteLineTree(const char* source, std::int64_t lineId) {
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return false;
   bool deleted = true;
   const bool ran = app().guard(source, [&] {
-    Database& db = MainDatabase(app());
-    Database::Transaction write(db);
-    deleted = DeleteLineTree(db, ticket, lineId, readAs);
-    if (deleted) write.commit();
+    deleted = DeleteLineTrees(MainDatabase(app()), ticket, std::span<const std::int64_t>(&lineId, 1), readAs);
   });
   return !(ran && !deleted && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); }));
 }

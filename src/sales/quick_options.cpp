@@ -263,7 +263,7 @@ bool fraQuick::writeChosenRows(std::int64_t target) {
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return false;
   bool refused = false;
   const bool ran = app().guard("cmdOk_Click", [&] {
-    const std::optional<std::vector<std::int64_t>> written = WriteModifierLines(
+    const std::optional<std::vector<std::int64_t>> written = AddModifierLines(
         MainDatabase(app()), ticket, item, target, state_.rowPlate, choices, SalesTaxRate(app()), "Y", readAs);
     refused = !written;
     if (written) state_.optionLinesWritten.insert(state_.optionLinesWritten.end(), written->begin(), written->end());
@@ -314,13 +314,8 @@ void fraQuick::cmdSMCancel_Click() {
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   bool refused = false;
-  const bool ran = app().guard("cmdSMCancel_Click", [&] {
-    Database& db = MainDatabase(app());
-    Database::Transaction write(db);
-    for (std::int64_t id : gone)
-      if (!DeleteLineTree(db, ticket, id, readAs) && readAs && ReadTicketState(db, ticket) != readAs) refused = true;
-    if (!refused) write.commit();
-  });
+  const bool ran = app().guard("cmdSMCancel_Click",
+                               [&] { refused = !DeleteLineTrees(MainDatabase(app()), ticket, gone, readAs); });
   // Paid or voided at another terminal: nothing deleted, told, the pad closed.
   if (ran && refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
   cmdGridClear_Click();

@@ -155,7 +155,7 @@ void fraSubmenu::cmdOk_Click() {
   if (RefuseUnreadTicket(app(), invoice, readAs, [this] { unload(); })) return;
   bool refused = false;
   const bool written = app().guard("cmdOk_Click", [&] {
-    refused = !WriteModifierLines(MainDatabase(app()), invoice, line, line, plateId, choices, SalesTaxRate(app()), "",
+    refused = !AddModifierLines(MainDatabase(app()), invoice, line, line, plateId, choices, SalesTaxRate(app()), "",
                                   readAs);
   });
   if (!written) return;

@@ -2,6 +2,9 @@
 #include "sales/ticket_lines.h"
 
 #include <cmath>
+#include <span>
+#include <stdexcept>
+#include <utility>
 
 #include "catalog/item_records.h"
 #include "catalog/menu_item_records.h"
@@ -9,6 +12,7 @@
 #include "core/money_entry.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
@@ -26,10 +30,14 @@ std::string UnitKey(const std::string& unit) { return LCase(Trim(unit)); }
 
 double StoredNumber(const Variant& v) { return v.isNull() || v.isEmpty() ? 0 : Val(v.toTextOrEmpty()); }
 
-// The lines below a line, at any depth, with the line itself.
-constexpr const char* kLineTree =
-    "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION SELECT s.ID FROM tblsales s JOIN tree ON s.Parent = tree.id"
-    " WHERE s.Parent <> 0) ";
+// The deletion of a line of the invoice (its ID, the invoice) with every
+// line below it, at any depth; a line of another invoice deletes nothing.
+// Plain marks against fields, so that on a server it goes with the commit
+// from its first run.
+constexpr const char* kDeleteLineTree =
+    "WITH RECURSIVE tree(id) AS (SELECT ID FROM tblsales WHERE ID = ? AND Invoice = ? UNION SELECT s.ID FROM"
+    " tblsales s JOIN tree ON s.Parent = tree.id WHERE s.Parent <> 0) DELETE FROM tblsales WHERE ID IN (SELECT id"
+    " FROM tree)";
 
 // Sets the stock of the item whose code is given when the line's unit agrees
 // with the item's sale unit: `next` maps the stock now to the stock after.
@@ -209,6 +217,104 @@ std::string ModifierId2(std::int64_t targetLine, int row) {
   return group ? std::to_string(targetLine) + group->suffix + std::to_string(row) : std::string();
 }
 
+namespace {
+
+// The modifier line of a choice of its group, taxed as its target line is.
+TicketLine ModifierLine(const ModifierGroup& group, const ModifierChoice& choice, bool taxed,
+                        const std::string& plateId, const std::string& edited) {
+  TicketLine line;
+  line.item = ModifierItem(choice);
+  line.unitPrice = group.priced ? choice.price : 0;
+  line.taxed = taxed;
+  line.unitCost = group.priced ? choice.cost : 0;
+  line.unit = Variant("1");
+  line.parentId = plateId;
+  line.submenu = plateId;
+  line.menu = choice.row;
+  line.edited = edited;
+  return line;
+}
+
+// The last try of a write whose lines changed at another terminal before
+// each try's commit: nothing of it was stored.
+[[noreturn]] void LinesChangedMeanwhile(const std::string& again, const char* source) {
+  throw RuntimeError(err::kChangedMeanwhile,
+                     "The ticket's lines were changed at another terminal while they were read: nothing was stored. " +
+                         again,
+                     source);
+}
+
+const std::runtime_error& LineGone() {
+  static const std::runtime_error gone("The ticket line is no longer on the ticket.");
+  return gone;
+}
+
+// What the modifier lines rest on, as read: the item line and the target
+// line (one row when they are one).
+constexpr const char* kModifierBaseColumns[] = {"ID", "Invoice", "Quantity", "Salestax"};
+constexpr const char* kModifierBase = "ID = ? OR ID = ?";
+
+// On a server, outside a transaction: the item line and the target line
+// read before the transaction, checked as read (with the ticket's state as
+// read) under the ticket's adders' turn with the inserts and the commit, in
+// one exchange; read again while they changed meanwhile.
+std::optional<std::vector<std::int64_t>> QueueModifierLines(Database& db, std::int64_t invoice,
+                                                            std::int64_t itemLine, std::int64_t targetLine,
+                                                            const std::string& plateId,
+                                                            const std::vector<ModifierChoice>& choices, double rate,
+                                                            const std::string& edited,
+                                                            const std::optional<TicketState>& asRead) {
+  std::optional<std::vector<std::int64_t>> written;
+  bool first = true;
+  const bool unchanged = WriteWhileUnchanged([&] {
+    written.reset();
+    const bool again = !std::exchange(first, false);
+    // A try after the lines changed meanwhile reads the ticket with them.
+    if (again && asRead) PrefetchTicketState(db, invoice);
+    std::vector<std::vector<Variant>> read;
+    const Params base{Variant(itemLine), Variant(targetLine)};
+    db.forEachRow("SELECT ID, Invoice, Quantity, Salestax FROM tblsales WHERE " + std::string(kModifierBase), base,
+                  [&](const std::vector<Variant>& row) { read.push_back(row); });
+    const auto line = [&](std::int64_t id) -> const std::vector<Variant>* {
+      for (const std::vector<Variant>& row : read)
+        if (row[0].toInt64() == id && !row[1].isNull() && row[1].toInt64() == invoice) return &row;
+      return nullptr;
+    };
+    const std::vector<Variant>* item = line(itemLine);
+    const std::vector<Variant>* target = line(targetLine);
+    bool writable = item && target;
+    for (const ModifierChoice& choice : choices) writable = writable && GroupOf(choice.row) && !Trim(choice.text).empty();
+    // A ticket no longer standing as read stores nothing and says so; else a
+    // choice that can't be added raises.
+    if ((again || !writable) && asRead && ReadTicketState(db, invoice) != asRead) return;
+    if (!writable) throw LineGone();
+    const bool taxed = StoredNumber((*target)[3]) != 0;
+    const double itemQuantity = StoredNumber((*item)[2]);
+    Database::Transaction write(db, Database::Transaction::Writes::AddedRowsOnly, invoice);
+    Params stands;
+    QueueCheck(db, RowsStandSql("tblsales", kModifierBaseColumns, kModifierBase, base, read, stands), stands);
+    if (asRead) QueueTicketStandsCheck(db, invoice, *asRead);
+    std::vector<QueuedInsert> inserts;
+    for (const ModifierChoice& choice : choices)
+      inserts.push_back(QueueLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row),
+                                  ModifierLine(*GroupOf(choice.row), choice, taxed, plateId, edited), rate,
+                                  itemQuantity));
+    write.commit();
+    std::vector<std::int64_t> ids;
+    for (QueuedInsert& insert : inserts) {
+      const std::optional<std::int64_t> id = insert.id();
+      if (!id) throw LineGone();  // the ticket's row gone: no line was added
+      ids.push_back(*id);
+    }
+    written = std::move(ids);
+  });
+  if (!unchanged) LinesChangedMeanwhile("Choose the options again to add them to the lines as they now stand.",
+                                        "AddModifierLines");
+  return written;
+}
+
+}  // namespace
+
 std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, std::int64_t itemLine,
                                             std::int64_t targetLine, const std::string& plateId,
                                             const ModifierChoice& choice, double rate, const std::string& edited,
@@ -218,17 +324,29 @@ std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, 
   const std::optional<QueryRow> target = FirstRow(db, "SELECT Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
                                                   {Variant(targetLine), Variant(invoice)});
   if (!target) return std::nullopt;
-  TicketLine line;
-  line.item = ModifierItem(choice);
-  line.unitPrice = group->priced ? choice.price : 0;
-  line.taxed = StoredNumber(target->field("Salestax")) != 0;
-  line.unitCost = group->priced ? choice.cost : 0;
-  line.unit = Variant("1");
-  line.parentId = plateId;
-  line.submenu = plateId;
-  line.menu = choice.row;
-  line.edited = edited;
-  return AddChildLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate, asRead);
+  return AddChildLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row),
+                      ModifierLine(*group, choice, StoredNumber(target->field("Salestax")) != 0, plateId, edited),
+                      rate, asRead);
+}
+
+std::optional<std::vector<std::int64_t>> AddModifierLines(Database& db, std::int64_t invoice, std::int64_t itemLine,
+                                                          std::int64_t targetLine, const std::string& plateId,
+                                                          const std::vector<ModifierChoice>& choices, double rate,
+                                                          const std::string& edited,
+                                                          const std::optional<TicketState>& asRead) {
+  if (db.onServer() && !db.inTransaction())
+    return QueueModifierLines(db, invoice, itemLine, targetLine, plateId, choices, rate, edited, asRead);
+  Database::Transaction write(db);
+  std::vector<std::int64_t> written;
+  for (const ModifierChoice& choice : choices) {
+    const auto id = AddModifierLine(db, invoice, itemLine, targetLine, plateId, choice, rate, edited, asRead);
+    // Refused by the ticket's check: the transaction goes back whole.
+    if (!id && asRead && ReadTicketState(db, invoice) != asRead) return std::nullopt;
+    if (!id) throw LineGone();
+    written.push_back(*id);
+  }
+  write.commit();
+  return written;
 }
 
 namespace {
@@ -290,32 +408,83 @@ struct PricedRow {
   double quantity;  // as stored
 };
 
+// A line and the lines directly under it, as read: the line first.
+constexpr const char* kLineAndChildrenColumns[] = {"ID", "UnitPrice", "Salestax", "UnitCost", "Quantity", "Invoice"};
+constexpr const char* kLineAndChildren = "ID = ? OR Parent = ?";
+
+std::vector<std::vector<Variant>> ReadLineAndChildren(Database& db, std::int64_t lineId) {
+  std::vector<std::vector<Variant>> read;
+  db.forEachRow("SELECT ID, UnitPrice, Salestax, UnitCost, Quantity, Invoice FROM tblsales WHERE ID = ?1 OR"
+                " Parent = ?1 ORDER BY ID <> ?1, ID",
+                {Variant(lineId)}, [&](const std::vector<Variant>& r) { read.push_back(r); });
+  return read;
+}
+
 // The line first, then its priced children; empty without the line.
-std::vector<PricedRow> LineWithPricedChildren(Database& db, std::int64_t lineId) {
+std::vector<PricedRow> PricedRowsOf(const std::vector<std::vector<Variant>>& read, std::int64_t lineId) {
   std::vector<PricedRow> rows;
-  db.forEachRow("SELECT ID, UnitPrice, Salestax, UnitCost, Quantity FROM tblsales WHERE ID = ?1 OR Parent = ?1"
-                " ORDER BY ID <> ?1, ID",
-                {Variant(lineId)}, [&](const std::vector<Variant>& r) {
-                  const bool child = r[0].toInt64() != lineId;
-                  const double price = StoredNumber(r[1]);
-                  if (child && price <= 0) return;
-                  const std::string unitCost = Trim(r[3].isNull() ? std::string() : r[3].toTextOrEmpty());
-                  rows.push_back({r[0], price, StoredNumber(r[2]) != 0,
-                                  unitCost.empty() ? std::nullopt : std::optional<double>(Val(unitCost)),
-                                  StoredNumber(r[4])});
-                });
+  for (const std::vector<Variant>& r : read) {
+    const bool child = r[0].toInt64() != lineId;
+    const double price = StoredNumber(r[1]);
+    if (child && price <= 0) continue;
+    const std::string unitCost = Trim(r[3].isNull() ? std::string() : r[3].toTextOrEmpty());
+    rows.push_back({r[0], price, StoredNumber(r[2]) != 0,
+                    unitCost.empty() ? std::nullopt : std::optional<double>(Val(unitCost)), StoredNumber(r[4])});
+  }
   if (!rows.empty() && rows.front().id.toInt64() != lineId) rows.clear();
   return rows;
 }
 
-// The rows' amounts for the item line's quantity: the child rule.
+std::vector<PricedRow> LineWithPricedChildren(Database& db, std::int64_t lineId) {
+  return PricedRowsOf(ReadLineAndChildren(db, lineId), lineId);
+}
+
+// The rows' amounts for the item line's quantity: the child rule. Queued:
+// on a server they go with the transaction's next exchange.
 void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double quantity, double rate) {
   for (const PricedRow& r : rows) {
     const LineAmounts a = CheckedLine(r.price, quantity, r.taxed, rate, r.unitCost.value_or(0));
-    db.execute("UPDATE tblsales SET Salestax = ?1, Total = ?2 WHERE ID = ?3",
+    QueueWrite(db, "UPDATE tblsales SET Salestax = ?, Total = ? WHERE ID = ?",
                {Variant(a.salestax), Variant(a.total), r.id});
-    if (r.unitCost) db.execute("UPDATE tblsales SET Cost = ?1 WHERE ID = ?2", {Variant(NumberToText(a.cost)), r.id});
+    if (r.unitCost) QueueWrite(db, "UPDATE tblsales SET Cost = ? WHERE ID = ?", {Variant(NumberToText(a.cost)), r.id});
   }
+}
+
+// On a server, outside a transaction: the line and its children read before
+// the transaction, checked as read (with the ticket's state as read) under
+// the ticket's turn with the writes and the commit, in one exchange; read
+// again while they changed meanwhile.
+bool QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
+                       const std::optional<TicketState>& asRead) {
+  bool changed = false, first = true;
+  std::optional<std::int64_t> invoiceRead;
+  const bool unchanged = WriteWhileUnchanged([&] {
+    changed = false;
+    const bool again = !std::exchange(first, false);
+    // A try after the lines changed meanwhile reads their ticket with them.
+    if (again && asRead && invoiceRead) PrefetchTicketState(db, *invoiceRead);
+    const std::vector<std::vector<Variant>> read = ReadLineAndChildren(db, lineId);
+    const std::vector<PricedRow> rows = PricedRowsOf(read, lineId);
+    if (rows.empty() || read.front()[5].isNull()) return;
+    const std::int64_t invoice = read.front()[5].toInt64();
+    invoiceRead = invoice;
+    if (again && asRead && ReadTicketState(db, invoice) != asRead) return;
+    changed = true;
+    if (quantity == rows.front().quantity) return;
+    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+    Params stands;
+    QueueCheck(db,
+               RowsStandSql("tblsales", kLineAndChildrenColumns, kLineAndChildren,
+                            {Variant(lineId), Variant(lineId)}, read, stands),
+               stands);
+    if (asRead) QueueTicketStandsCheck(db, invoice, *asRead);
+    QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?", {Variant(quantity), Variant(lineId)});
+    PriceForQuantity(db, rows, quantity, rate);
+    write.commit();
+  });
+  if (!unchanged) LinesChangedMeanwhile("Change the quantity again to give it to the line as it now stands.",
+                                        "ChangeLineQuantity");
+  return changed;
 }
 
 }  // namespace
@@ -323,6 +492,7 @@ void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double q
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
                         const std::optional<TicketState>& asRead) {
   if (!(quantity > 0) || lineId < 1) return false;
+  if (db.onServer() && !db.inTransaction()) return QueueLineQuantity(db, lineId, quantity, rate, asRead);
   const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
   if (rows.empty()) return false;
   // The same quantity again orders nothing: no amount is written.
@@ -343,7 +513,33 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId, con
   Params params = {Variant(lineId), Variant(invoice)};
   if (!FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1 AND Invoice = ?2" + LineTicketStands(asRead, params), params))
     return false;
-  db.execute(std::string(kLineTree) + "DELETE FROM tblsales WHERE ID IN (SELECT id FROM tree)", {Variant(lineId)});
+  db.execute(kDeleteLineTree, {Variant(lineId), Variant(invoice)});
+  return true;
+}
+
+bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::int64_t> lineIds,
+                     const std::optional<TicketState>& asRead) {
+  // It changes only the ticket's lines: the ticket's turn, not the shop's.
+  using Writes = Database::Transaction::Writes;
+  if (db.onServer() && !db.inTransaction()) {
+    // The check of the ticket as read and the deletions go with the commit,
+    // in one exchange.
+    try {
+      Database::Transaction write(db, Writes::OneTicket, invoice);
+      if (!asRead || QueueTicketStandsCheck(db, invoice, *asRead)) {
+        for (const std::int64_t id : lineIds) QueueWrite(db, kDeleteLineTree, {Variant(id), Variant(invoice)});
+        write.commit();
+        return true;
+      }
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kChangedMeanwhile) throw;
+      return false;
+    }
+  }
+  Database::Transaction write(db, Writes::OneTicket, invoice);
+  for (const std::int64_t id : lineIds)
+    if (!DeleteLineTree(db, invoice, id, asRead) && asRead && ReadTicketState(db, invoice) != asRead) return false;
+  write.commit();
   return true;
 }
 
@@ -395,8 +591,10 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
 bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
                       const std::optional<TicketState>& asRead) {
   Database& db = MainDatabase(app);
+  if (!retail) return DeleteLineTrees(db, invoice, std::span<const std::int64_t>(&lineId, 1), asRead);
+  // The stock moves: the shop's turn.
   Database::Transaction write(db);
-  if (retail) GiveBack(db, lineId);
+  GiveBack(db, lineId);
   // Nothing deleted: the stock given back returns with the transaction.
   if (!DeleteLineTree(db, invoice, lineId, asRead)) return false;
   write.commit();
@@ -412,6 +610,22 @@ void GiveBackLineStock(App& app, std::int64_t lineId) {
 
 bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
   Database& db = MainDatabase(app);
+  // Without the stock, on a server: only the ticket's row and lines, under
+  // the ticket's turn; the check that it is still new and the deletions go
+  // with the commit, in one exchange.
+  if (!retail && db.onServer() && !db.inTransaction()) {
+    try {
+      Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+      if (QueueNewTicketDeletion(db, invoice)) {
+        QueueWrite(db, "DELETE FROM tblsales WHERE Invoice = ?", {Variant(invoice)});
+        write.commit();
+        return true;
+      }
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kChangedMeanwhile) throw;
+      return false;
+    }
+  }
   Database::Transaction write(db);
   if (StoredTicketStage(db, invoice) != TicketStage::New) return false;
   if (retail) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,20 @@ std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, 
                                             std::int64_t targetLine, const std::string& plateId,
                                             const ModifierChoice& choice, double rate, const std::string& edited = "Y",
                                             const std::optional<TicketState>& asRead = std::nullopt);
+// One modifier line per choice under the item line, sorting under the
+// target line, in row order, in one transaction; their ids. Raises (nothing
+// written) when one can't be added: the item or target line is no longer on
+// the ticket. Given the ticket's state as read, none, nothing written, when
+// the ticket no longer stands so. On a server, outside a transaction, the
+// two lines they rest on are read before it and checked as read with the
+// inserts and the commit in one exchange, under the ticket's adders' turn,
+// and raises kChangedMeanwhile (nothing written) when they changed before
+// each try's commit.
+std::optional<std::vector<std::int64_t>> AddModifierLines(Database& db, std::int64_t invoice, std::int64_t itemLine,
+                                                          std::int64_t targetLine, const std::string& plateId,
+                                                          const std::vector<ModifierChoice>& choices, double rate,
+                                                          const std::string& edited,
+                                                          const std::optional<TicketState>& asRead);
 
 // Completes an item line sold in a size (a pizza): its Item becomes the
 // given text and its UnitPrice the given price; tax (taxed when its stored
@@ -135,7 +150,11 @@ bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int s
 // Salestax is not 0. The quantity it already has writes nothing (true).
 // False, nothing written, for a quantity of 0 or less or no such line, or,
 // given the ticket's state as read, a ticket that no longer stands so
-// (checked in the quantity's own update).
+// (checked in the quantity's own update). On a server, outside a
+// transaction, the line and its children are read before it and checked as
+// read with the writes and the commit in one exchange, under the ticket's
+// turn; it raises kChangedMeanwhile (nothing written) when they changed
+// before each try's commit.
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
                         const std::optional<TicketState>& asRead = std::nullopt);
 
@@ -145,6 +164,14 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
 // It checks, then deletes: run it inside the caller's write transaction.
 bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId,
                     const std::optional<TicketState>& asRead = std::nullopt);
+// The lines of the invoice deleted, each with every line below it, in one
+// transaction under the ticket's turn; a line that is no line of the
+// invoice deletes nothing. False, nothing deleted, when given the ticket's
+// state as read the ticket no longer stands so. On a server, outside a
+// transaction, the check and the deletions go with the commit in one
+// exchange.
+bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::int64_t> lineIds,
+                     const std::optional<TicketState>& asRead);
 
 // The sales screen's writes, moving the retail stock with the line in one
 // transaction. A take larger than the stock leaves the stock at 0. Given
@@ -165,8 +192,9 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
                       const std::optional<TicketState>& asRead = std::nullopt);
 // Deletes a line of the invoice with every line below it; gives back its
-// retail stock. False, nothing written, when the line is no line of the
-// invoice or the ticket no longer stands as read.
+// retail stock. False, nothing written, when the ticket no longer stands as
+// read, or in retail when the line is no line of the invoice (elsewhere
+// such a line deletes nothing, as DeleteLineTrees).
 bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
                       const std::optional<TicketState>& asRead = std::nullopt);
 

@@ -230,12 +230,20 @@ std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& pa
   return "(" + sql + ")";
 }
 
-std::optional<TicketState> ReadTicketState(Database& db, std::int64_t invoice) {
+namespace {
+const std::string& TicketStateSql() {
   static const std::string sql = "SELECT " + TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1";
-  const std::optional<QueryRow> row = FirstRow(db, sql, {Variant(invoice)});
+  return sql;
+}
+}  // namespace
+
+std::optional<TicketState> ReadTicketState(Database& db, std::int64_t invoice) {
+  const std::optional<QueryRow> row = FirstRow(db, TicketStateSql(), {Variant(invoice)});
   if (!row) return std::nullopt;
   return TicketStateOf(*row);
 }
+
+void PrefetchTicketState(Database& db, std::int64_t invoice) { Prefetch(db, TicketStateSql(), {Variant(invoice)}); }
 
 std::string WithTicketState(const std::string& sql) {
   return "SELECT h.*, " + TicketStateColumns("r") + " FROM (" + sql + ") h LEFT JOIN tblreceipt r ON r.ID = ?1";
@@ -307,10 +315,29 @@ void DeleteTicketRow(Database& db, std::int64_t invoice, const TicketState& asRe
              params);
 }
 
+namespace {
+// A ticket row still new: no status, no kitchen ticket printed.
+constexpr const char* kStillNew = "trim(ifnull(Status, '')) = '' AND trim(ifnull(Reprint, '')) <> 'Yes'";
+}  // namespace
+
 bool DeleteNewTicketRow(Database& db, std::int64_t invoice) {
-  return db.execute("DELETE FROM tblreceipt WHERE ID = ?1 AND trim(ifnull(Status, '')) = '' AND"
-                    " trim(ifnull(Reprint, '')) <> 'Yes'",
-                    {Variant(invoice)}) > 0;
+  return db.execute("DELETE FROM tblreceipt WHERE ID = ? AND " + std::string(kStillNew), {Variant(invoice)}) > 0;
+}
+
+bool QueueNewTicketDeletion(Database& db, std::int64_t invoice) {
+  // Its values against fields, so that both go with the commit also on
+  // their first run.
+  if (!QueueCheck(db, "SELECT 1 FROM tblreceipt WHERE ID = ? AND " + std::string(kStillNew), {Variant(invoice)}))
+    return false;
+  QueueWrite(db, "DELETE FROM tblreceipt WHERE ID = ? AND " + std::string(kStillNew), {Variant(invoice)});
+  return true;
+}
+
+bool QueueTicketStandsCheck(Database& db, std::int64_t invoice, const TicketState& asRead) {
+  Params params{Variant(invoice)};
+  return QueueCheck(db, "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND " +
+                            TicketStandsSql("tblreceipt", asRead, params),
+                    params);
 }
 
 void UpdateTicketFields(Database& db, std::int64_t invoice,

@@ -126,6 +126,7 @@ std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& pa
 // The ticket's state as it now stands; none without its row (voided or
 // deleted), for telling why a write that checked it stored nothing.
 std::optional<TicketState> ReadTicketState(Database& db, std::int64_t invoice);
+void PrefetchTicketState(Database& db, std::int64_t invoice);
 
 // The ticket's Date, Month and Year; none without the ticket.
 std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice);
@@ -157,6 +158,13 @@ void DeleteTicketRow(Database& db, std::int64_t invoice, const TicketState& asRe
 // Deletes a ticket row still new (as NEW SALE made it: no status, no kitchen
 // ticket printed); false when it is not (nothing deleted).
 bool DeleteNewTicketRow(Database& db, std::int64_t invoice);
+// The same in the transaction under way on a server: the check that the
+// ticket is still new (QueueCheck) and its row's deletion, both to go with
+// the next exchange. False, nothing queued, where a check can't be queued.
+bool QueueNewTicketDeletion(Database& db, std::int64_t invoice);
+// The check (QueueCheck) that the ticket's row still stands as read, to go
+// with the transaction's next exchange; false where it can't be queued.
+bool QueueTicketStandsCheck(Database& db, std::int64_t invoice, const TicketState& asRead);
 // Sets the named fields of the ticket, in the order given, while it still
 // stands as read (queued: the caller's transaction has checked it so).
 void UpdateTicketFields(Database& db, std::int64_t invoice, const std::vector<std::pair<const char*, Variant>>& fields,

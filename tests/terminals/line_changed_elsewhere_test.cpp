@@ -1,0 +1,97 @@
+// The order pad's quantity change and its option frame's modifier lines on a
+// server, the lines they rest on changed at another terminal between the
+// press's read and its commit (the commit's request held on the terminal's
+// link meanwhile): the check with the commit finds them changed, nothing of
+// that try is stored, and the write is worked out again on what now stands;
+// changed again before every try's commit, the user is told and nothing is
+// stored.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures/pg_proxy.h"
+#include "fixtures/proxied_shop.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "platform/data/queued_write.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "terminals/changed_meanwhile.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+
+// The walks' cashier on a new dine-in ticket, walk item 1 pressed on the pad
+// (its option frame open).
+constexpr const char* kItemPressed =
+    "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick fraSales2.cmdNewSale\n"
+    "click fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\n"
+    "click fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\n";
+// The item's line taken up in the pad's grid with 4 typed for it.
+constexpr const char* kQuantityTyped = "click fraQuick.cmdOk\ngrid fraQuick.flxg 1 0\nset fraQuick.txtEditQnty \"4\"\n";
+// A priced extra under the item line, its amounts for one item.
+constexpr const char* kExtraAdded =
+    "INSERT INTO tblsales (Invoice, Parent, ID2, Item, UnitPrice, Quantity, Salestax, Total, UnitCost, Cost) SELECT "
+    "Invoice, ID, CAST(ID AS TEXT) || '.925', '  >> cheese', 1.5, 1, 0, 1.5, '0.5', '0.5' FROM tblsales WHERE Parent "
+    "= 0";
+constexpr const char* kItemTaxChanged = "UPDATE tblsales SET Salestax = Salestax + 0.01 WHERE Parent = 0";
+
+TEST(LineChangedElsewhere, QuantityAndModifiersAreWorkedOutAgainOnWhatNowStands) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  // Walk item 1's preparation "Rare".
+  server->execute("DELETE FROM tblSubmenu");
+  server->execute("INSERT INTO tblSubmenu (PlateID, Prep1) SELECT CAST(id AS TEXT), 'Rare' FROM tblplates WHERE "
+                  "plate = 'Walk item 1'");
+  struct Case {
+    const char* name;
+    std::string open;
+    const char* press;
+    const char* change;  // the other terminal's, before each held commit
+    int times;           // how many of the write's tries it meets
+    const char* box;     // a box the press shows ("" for none)
+    const char* stored;  // the lines as they end: each Quantity:Total:Cost in ID order
+  } cases[] = {
+      // The extra follows the item's new quantity: 4 x 1.50, its cost 4 x 0.50.
+      {"quantity: an extra added under the line", std::string(kItemPressed) + kQuantityTyped,
+       "click fraQuick.cmdGridEdit\n", kExtraAdded, 1, "", "4.0:4.0:2 1.0:6.0:2"},
+      {"quantity: the line changed every time", std::string(kItemPressed) + kQuantityTyped,
+       "click fraQuick.cmdGridEdit\n", kItemTaxChanged, kCheckedWriteTries, "changed at another terminal", "1.0:1.0:0.5"},
+      {"modifiers: the item line deleted", std::string(kItemPressed) + "click fraQuick.cmdChoose(1)\n",
+       "click fraQuick.cmdOk\n", "DELETE FROM tblsales", 1, "no longer on the ticket", ""},
+      {"modifiers: the item line changed every time", std::string(kItemPressed) + "click fraQuick.cmdChoose(1)\n",
+       "click fraQuick.cmdOk\n", kItemTaxChanged, kCheckedWriteTries, "changed at another terminal", "1.0:1.0:0.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->execute("DELETE FROM tblsales");
+    server->execute("DELETE FROM tblreceipt");
+    TempFolder folder;
+    testing::WalkTerminal till(folder.path(), shop.address());
+    till.runner().run(script::parseScript(c.open, "open"));
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    testing::PressWhileChanged(shop.proxy(), till, c.press, c.times, [&] { server->execute(c.change); });
+    const std::vector<DialogRecord> all = dialogs.messages();
+    std::string boxes;
+    for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";
+    if (*c.box)
+      EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
+    else
+      EXPECT_EQ(boxes, "");
+    EXPECT_EQ(server->scalar("SELECT coalesce(string_agg(Quantity || ':' || Total || ':' || Cost, ' ' ORDER BY ID), "
+                             "'') FROM tblsales")
+                  .toTextOrEmpty(),
+              c.stored);
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
