@@ -71,7 +71,7 @@ void BM_RemoveIngredientMethods(benchmark::State& state) {
   PreparationLines lines;
   Database& db = *lines.db;
   std::int64_t changed = 0;
-  RolledBack(state, db, [&] { changed = RemoveIngredientPreparations(db); });
+  RolledBack(state, db, [&] { changed = RemoveIngredientPreparations(db).value_or(0); });
   state.counters["lines"] = static_cast<double>(changed);
 }
 BENCHMARK(BM_RemoveIngredientMethods)->Unit(benchmark::kMillisecond);

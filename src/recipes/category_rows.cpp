@@ -3,7 +3,6 @@
 
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
-#include "platform/value/utf8.h"
 
 namespace kelvaro {
 
@@ -87,21 +86,25 @@ CategorySlots SlotsFromLines(const std::vector<std::pair<std::string, bool>>& li
   return slots;
 }
 
-std::optional<CategorySlots> SlotsWithCategory(const CategorySlots& slots, const std::string& category) {
-  for (const std::string& s : slots)
-    if (utf8::compareFolded(s, category) == 0) return std::nullopt;
-  CategorySlots shifted;
-  shifted[0] = category;
-  for (int i = 1; i < kCategorySlots; ++i) shifted[i] = slots[i - 1];
-  return shifted;
-}
-
+// Each recipe's slots shifted down in one statement that rests on no row
+// read before it (an empty slot read as ""), queued with its marks plain and
+// each meeting a field or a cast, so that on a server all go with the commit
+// in one exchange.
 void CategorizeRecipes(Database& db, const std::vector<std::int64_t>& recipeIds, const std::string& category) {
+  std::string shifted, holds;
+  for (int slot = 1; slot <= kCategorySlots; ++slot) {
+    const std::string name = "Categoryname" + (slot > 1 ? std::to_string(slot) : std::string());
+    if (slot > 1)
+      shifted += ", " + name + " = ifnull(Categoryname" + (slot > 2 ? std::to_string(slot - 1) : "") + ", '')";
+    holds += std::string(slot > 1 ? " OR " : "") + "ifnull(" + name + ", '') = CAST(? AS TEXT) COLLATE NOCASE";
+  }
+  const std::string sql =
+      "UPDATE tblrecipedetails SET Categoryname = ?" + shifted + " WHERE ID = ? AND NOT (" + holds + ")";
   Database::Transaction t(db);
   for (std::int64_t id : recipeIds) {
-    const auto slots = ReadCategorySlots(db, id);
-    if (!slots) continue;
-    if (const auto given = SlotsWithCategory(*slots, category)) WriteCategorySlots(db, id, *given);
+    Params params = {Variant(category), Variant(id)};
+    params.insert(params.end(), kCategorySlots, Variant(category));
+    QueueWrite(db, sql, params);
   }
   t.commit();
 }

@@ -42,13 +42,9 @@ void WriteCategorySlots(Database& db, std::int64_t recipeId, const CategorySlots
 // leaves its slot empty. At most eight lines are taken.
 CategorySlots SlotsFromLines(const std::vector<std::pair<std::string, bool>>& lines);
 
-// The slots after giving the recipe a category: the category first and the
-// old first seven behind it (the eighth is dropped); nothing when a slot
-// holds the category already (letter case ignored).
-std::optional<CategorySlots> SlotsWithCategory(const CategorySlots& slots, const std::string& category);
-
-// Gives the category to each recipe of the ids (in one transaction); the
-// ones that carry it already are left as they are.
+// Gives the category to each recipe of the ids (in one transaction): the
+// category first and the old first seven behind it (the eighth is dropped);
+// the ones that carry it already (letter case ignored) are left as they are.
 void CategorizeRecipes(Database& db, const std::vector<std::int64_t>& recipeIds, const std::string& category);
 // The ids of the recipes whose name contains the word (LIKE wildcards of the
 // word keep their meaning, letter case ignored), in table order.

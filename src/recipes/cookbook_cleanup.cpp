@@ -2,6 +2,7 @@
 #include "recipes/cookbook_cleanup.h"
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/system/program_folder.h"
 #include "platform/value/text.h"
 
@@ -47,36 +48,27 @@ void DeletePlatePictureFiles(const std::filesystem::path& programFolder) {
   deleteJpegFiles(resolveIgnoringCase(programFolder / "Platepictures"));
 }
 
+// The writes queued, their marks plain and each meeting a field, so that on
+// a server they go with the commit in one exchange.
 void ClearRecipeCategories(Database& db, const std::vector<std::int64_t>& recipeIds) {
   Database::Transaction tx(db);
   for (std::int64_t id : recipeIds)
-    db.execute("UPDATE tblrecipedetails SET Categoryname = '', Categoryname2 = '', Categoryname3 = '', "
+    QueueWrite(db,
+               "UPDATE tblrecipedetails SET Categoryname = '', Categoryname2 = '', Categoryname3 = '', "
                "Categoryname4 = '', Categoryname5 = '', Categoryname6 = '', Categoryname7 = '', "
-               "Categoryname8 = '' WHERE ID = ?1",
+               "Categoryname8 = '' WHERE ID = ?",
                {Variant(static_cast<long long>(id))});
   tx.commit();
 }
 
-std::string WithoutPreparation(const std::string& text) {
-  const std::size_t marker = text.find("--");
-  if (marker == std::string::npos || marker == 0) return text;
-  return text.substr(0, marker);
-}
-
-std::int64_t RemoveIngredientPreparations(Database& db) {
-  std::vector<std::pair<std::int64_t, std::string>> changes;
-  db.forEachRow("SELECT rowid, Ingredients FROM tblingredients WHERE instr(Ingredients, '--') > 1", {},
-                [&](const std::vector<Variant>& row) {
-                  const std::string text = row[1].toTextOrEmpty();
-                  const std::string cut = WithoutPreparation(text);
-                  if (cut != text) changes.emplace_back(row[0].toInt64(), cut);
-                });
+// One statement over the book, resting on no row read before it.
+std::optional<std::int64_t> RemoveIngredientPreparations(Database& db) {
   Database::Transaction tx(db);
-  for (const auto& [rowid, cut] : changes)
-    db.execute("UPDATE tblingredients SET Ingredients = ?1 WHERE rowid = ?2",
-               {Variant(cut), Variant(static_cast<long long>(rowid))});
+  const std::optional<std::int64_t> changed = QueueCountedWrite(
+      db, "UPDATE tblingredients SET Ingredients = substr(Ingredients, 1, instr(Ingredients, '--') - 1) "
+          "WHERE instr(Ingredients, '--') > 1");
   tx.commit();
-  return static_cast<std::int64_t>(changes.size());
+  return changed;
 }
 
 }  // namespace kelvaro

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace kelvaro {
@@ -25,13 +25,11 @@ void DeletePlatePictureFiles(const std::filesystem::path& programFolder);
 // Empties the eight category slots of each recipe, in one transaction.
 void ClearRecipeCategories(Database& db, const std::vector<std::int64_t>& recipeIds);
 
-// A line's text without its preparation: everything from the first "--" on
-// goes, the text before it kept untrimmed. A text that begins with "--" (the
-// editor's divider) or holds none stays as it is.
-std::string WithoutPreparation(const std::string& text);
-
 // Cuts the preparation off every ingredient line of the book in one
-// transaction; the number of lines changed.
-std::int64_t RemoveIngredientPreparations(Database& db);
+// transaction: everything from a line's first "--" on goes, the text before
+// it kept untrimmed; a text that begins with "--" (the editor's divider) or
+// holds none stays as it is. The number of lines changed, where it is known
+// (not on a server, where the statement goes with its commit).
+std::optional<std::int64_t> RemoveIngredientPreparations(Database& db);
 
 }  // namespace kelvaro

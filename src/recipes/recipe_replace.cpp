@@ -1,7 +1,10 @@
-// Find and replace over the recipe book.
+// Find and replace over the recipe book. Each replacement is one queued
+// statement, its marks plain and each meeting a field or a cast, so that on
+// a server it goes with its commit in one exchange.
 #include "recipes/recipe_replace.h"
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 
 namespace kelvaro {
 
@@ -15,27 +18,37 @@ void ReplaceInRecipeLines(Database& db, ReplaceTarget target, std::string_view f
   }
   Database::Transaction t(db);
   if (exact)
-    db.execute("UPDATE tblingredients SET " + field + " = ?1 WHERE " + field + " = ?2 COLLATE NOCASE",
+    QueueWrite(db, "UPDATE tblingredients SET " + field + " = ? WHERE " + field + " = ? COLLATE NOCASE",
                {std::string(replacement), std::string(find)});
   else
-    db.execute("UPDATE tblingredients SET " + field + " = ?1 WHERE " + field + " LIKE '%' || ?2 || '%' ESCAPE '\\'",
+    QueueWrite(db,
+               "UPDATE tblingredients SET " + field + " = ? WHERE " + field +
+                   " LIKE '%' || CAST(? AS TEXT) || '%' ESCAPE '\\'",
                {std::string(replacement), pattern});
   t.commit();
 }
 
 void ReplaceRecipeCategory(Database& db, std::string_view find, std::string_view replacement) {
-  // earlier: whether a slot before this one holds the name.
+  const Variant findText{std::string(find)}, replacementText{std::string(replacement)};
+  // earlier: whether a slot before this one holds the name, with its values.
   std::string sets, earlier;
+  Params params, earlierParams;
   for (int slot = 1; slot <= 8; ++slot) {
     std::string name = "Categoryname";
     if (slot > 1) name.append(std::to_string(slot));
-    const std::string equal = "ifnull(" + name + " = ?2 COLLATE NOCASE, 0)";
+    const std::string equal = "ifnull(" + name + " = ? COLLATE NOCASE, 0)";
     sets += std::string(slot == 1 ? "" : ", ") + name + " = CASE WHEN " +
-            (earlier.empty() ? "" : "NOT (" + earlier + ") AND ") + equal + " THEN ?1 ELSE " + name + " END";
+            (earlier.empty() ? "" : "NOT (" + earlier + ") AND ") + equal + " THEN CAST(? AS TEXT) ELSE " + name +
+            " END";
+    params.insert(params.end(), earlierParams.begin(), earlierParams.end());
+    params.push_back(findText);
+    params.push_back(replacementText);
     earlier += (earlier.empty() ? "" : " OR ") + equal;
+    earlierParams.push_back(findText);
   }
+  params.insert(params.end(), earlierParams.begin(), earlierParams.end());
   Database::Transaction t(db);
-  db.execute("UPDATE tblrecipedetails SET " + sets + " WHERE " + earlier, {std::string(replacement), std::string(find)});
+  QueueWrite(db, "UPDATE tblrecipedetails SET " + sets + " WHERE " + earlier, params);
   t.commit();
 }
 

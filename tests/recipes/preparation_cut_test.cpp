@@ -16,13 +16,21 @@ struct Cut {
 
 class PreparationCut : public ::testing::TestWithParam<Cut> {};
 
-TEST_P(PreparationCut, Cuts) { EXPECT_EQ(WithoutPreparation(GetParam().text), GetParam().kept) << GetParam().text; }
+TEST_P(PreparationCut, Cuts) {
+  testing::ShopApp t;
+  t.db().execute("INSERT INTO tblingredients (RecipeID, Steps, Ingredients) VALUES (1, 1, ?1)",
+                 {Variant(std::string(GetParam().text))});
+  RemoveIngredientPreparations(t.db());
+  EXPECT_EQ(t.text("SELECT Ingredients FROM tblingredients"), GetParam().kept) << GetParam().text;
+}
 
+// Letters of more than one byte before the marker count as one each.
 INSTANTIATE_TEST_SUITE_P(
     Table, PreparationCut,
     ::testing::Values(Cut{"butter -- softened", "butter "}, Cut{"flour--sifted -- twice", "flour"},
                       Cut{"------------------------", "------------------------"}, Cut{"-- note", "-- note"},
-                      Cut{"half-and-half", "half-and-half"}, Cut{"", ""}, Cut{"a--", "a"}));
+                      Cut{"half-and-half", "half-and-half"}, Cut{"", ""}, Cut{"a--", "a"},
+                      Cut{"crème fraîche -- chilled", "crème fraîche "}));
 
 // The book's lines in one go: nulls and dividers untouched.
 TEST(PreparationCutBook, CountsTheLinesChanged) {

@@ -23,15 +23,39 @@ struct GiveCase {
   std::optional<CategorySlots> after;  // nothing: left as it was
 };
 
+// Each case's recipe given its category on its own.
 TEST(CategorySlots, GivenCategoryGoesFirst) {
   const GiveCase cases[] = {
       {Slots({"Desserts", "Cakes"}), "Breads", Slots({"Breads", "Desserts", "Cakes"})},
       {Slots({"Desserts", "", "Cakes"}), "Breads", Slots({"Breads", "Desserts", "", "Cakes"})},
       {Slots({"Desserts", "", "breads"}), "Breads", std::nullopt},
       {Slots({"A", "B", "C", "D", "E", "F", "G", "H"}), "New", Slots({"New", "A", "B", "C", "D", "E", "F", "G"})},
+      {Slots({"A", "B", "C", "D", "E", "F", "G", "Breads"}), "breads", std::nullopt},
       {Slots({}), "Breads ", Slots({"Breads "})},
+      {Slots({"Breads"}), "Breads ", Slots({"Breads ", "Breads"})},
+      {Slots({"Crème"}), "CRÈME", std::nullopt},
   };
-  for (const GiveCase& c : cases) EXPECT_EQ(SlotsWithCategory(c.before, c.category), c.after) << c.category;
+  testing::ShopApp t;
+  std::int64_t id = 70000;
+  for (const GiveCase& c : cases) {
+    ++id;
+    t.db().execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe) VALUES (?1, ?2, ?2)",
+                   {Variant(id), Variant(std::to_string(id))});
+    WriteCategorySlots(t.db(), id, c.before);
+    CategorizeRecipes(t.db(), {id}, c.category);
+    EXPECT_EQ(ReadCategorySlots(t.db(), id), c.after.value_or(c.before)) << c.category;
+  }
+}
+
+// Slots never written (empty) take the shifted ones as blanks.
+TEST(CategorySlots, EmptySlotsShiftAsBlanks) {
+  testing::ShopApp t;
+  t.db().execute(
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Categoryname) VALUES (70000, '70000', 'Pie', 'Cakes')");
+  CategorizeRecipes(t.db(), {70000, 70000, 1}, "Breads");
+  EXPECT_EQ(t.text("SELECT Categoryname || '|' || Categoryname2 || '|' || Categoryname8 FROM tblrecipedetails WHERE ID "
+                   "= 70000"),
+            "Breads|Cakes|");
 }
 
 TEST(CategorySlots, EditorLinesBySlotPosition) {

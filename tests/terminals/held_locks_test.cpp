@@ -591,13 +591,8 @@ const Changed kChangedTickets[] = {
 // `notYet` as its write goes with its commit).
 std::vector<LostSave> LockingWrites() {
   const std::set<std::string> notYet = {"CustomerAdd",
-                                        "FindReplace",
-                                        "FindReplaceCategory",
-                                        "RecipeCategoriesRemove",
-                                        "RecipeCategorize",
                                         "RecipeDeleteAll",
                                         "RecipeDuplicatesRemove",
-                                        "RecipePreparationsRemove",
                                         "UnitConversion"};
   std::vector<LostSave> writes;
   for (const std::span<const LostSave> table :
