@@ -2,12 +2,17 @@
 #include "recipes/duplicate_recipes.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
+#include "platform/value/utf8.h"
 #include "recipes/recipe_rows.h"
 
 namespace kelvaro {
@@ -21,24 +26,134 @@ std::optional<std::string> ImportedDuplicateBase(std::string_view name) {
   return base;
 }
 
-void RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode) {
+namespace {
+
+constexpr const char* kRecipeColumns[] = {"ID", "Recipe"};
+
+// Names as the book's Recipe field compares them (letter case ignored).
+struct FoldedLess {
+  bool operator()(const std::string& a, const std::string& b) const { return utf8::compareFolded(a, b) < 0; }
+};
+
+// What the pass rests on: the duplicates (id, base name) in id order, and
+// every recipe it may meet (each duplicate and each recipe named a base
+// name), as read.
+struct BookRead {
   std::vector<std::pair<std::int64_t, std::string>> duplicates;
-  for (const auto& [id, name] : RecipesEndingInNew(db))
-    if (auto base = ImportedDuplicateBase(name)) duplicates.emplace_back(id, std::move(*base));
-  Database::Transaction t(db);
+  std::vector<std::vector<Variant>> rows;
+};
+
+// The recipes the pass may meet, in one read: the duplicates and the
+// recipes named their base names (ImportedDuplicateBase's, worked out by
+// the query).
+constexpr const char* kMet =
+    "trim(Recipe) LIKE '*- new' OR Recipe IN (SELECT CASE WHEN substr(b, length(b), 1) = ' ' THEN substr(b, 1, "
+    "length(b) - 1) ELSE b END FROM (SELECT substr(trim(Recipe), 1, length(trim(Recipe)) - 5) AS b FROM "
+    "tblrecipedetails WHERE trim(Recipe) LIKE '*- new') d)";
+
+BookRead ReadBook(Database& db) {
+  BookRead read;
+  db.forEachRowView(std::string("SELECT ID, Recipe FROM tblrecipedetails WHERE ") + kMet + " ORDER BY ID", {},
+                    [&](const Database::RowView& row) {
+                      read.rows.push_back({row[0], row[1]});
+                      if (auto base = ImportedDuplicateBase(row.text(1)))
+                        read.duplicates.emplace_back(*row.integer(0), std::move(*base));
+                    });
+  return read;
+}
+
+// One step of the pass: the recipe deleted, or renamed to its base name.
+struct Step {
+  std::int64_t id = 0;
+  std::optional<std::string> rename;
+};
+
+// The pass over the book as read. A namesake is the first other recipe (by
+// id) of the name.
+std::vector<Step> PlanRemoval(const BookRead& read, DuplicateRemoval mode) {
+  std::map<std::int64_t, std::optional<std::string>> names;
+  std::map<std::string, std::set<std::int64_t>, FoldedLess> byName;
+  for (const std::vector<Variant>& row : read.rows) {
+    const std::int64_t id = row[0].toInt64();
+    names[id] = row[1].isNull() ? std::nullopt : std::optional(row[1].toText());
+    if (!row[1].isNull()) byName[row[1].toText()].insert(id);
+  }
+  const auto otherNamed = [&](const std::string& name, std::int64_t id) -> std::optional<std::int64_t> {
+    const auto found = byName.find(name);
+    if (found != byName.end())
+      for (std::int64_t other : found->second)
+        if (other != id) return other;
+    return std::nullopt;
+  };
+  const auto forget = [&](std::int64_t id) {
+    const auto self = names.find(id);
+    if (self->second) byName[*self->second].erase(id);
+    names.erase(self);
+  };
+  std::vector<Step> steps;
   std::set<std::int64_t> renamed;
-  for (const auto& [id, base] : duplicates) {
-    if (!RecipeExists(db, id) || base.empty()) continue;
-    const std::optional<std::int64_t> namesake = OtherRecipeNamed(db, base, id);
+  for (const auto& [id, base] : read.duplicates) {
+    if (!names.contains(id) || base.empty()) continue;
+    const std::optional<std::int64_t> namesake = otherNamed(base, id);
     if (namesake && mode == DuplicateRemoval::Imported) {
-      DeleteRecipeRows(db, id);
+      steps.push_back({id, std::nullopt});
+      forget(id);
       continue;
     }
-    if (namesake && !renamed.contains(*namesake)) DeleteRecipeRows(db, *namesake);
-    if (RecipeNameTaken(db, base, id)) continue;
-    RenameRecipe(db, id, base);
+    if (namesake && !renamed.contains(*namesake)) {
+      steps.push_back({*namesake, std::nullopt});
+      forget(*namesake);
+    }
+    if (otherNamed(base, id)) continue;
+    std::optional<std::string>& name = names[id];
+    if (name) byName[*name].erase(id);
+    name = base;
+    byName[base].insert(id);
+    steps.push_back({id, base});
     renamed.insert(id);
   }
+  return steps;
+}
+
+void WriteSteps(Database& db, const std::vector<Step>& steps) {
+  for (const Step& step : steps)
+    if (step.rename) RenameRecipe(db, step.id, *step.rename);
+    else DeleteRecipeRows(db, step.id);
+}
+
+}  // namespace
+
+// On a server the book is read before the transaction and checked to stand
+// under the lock with its writes, in the exchange of the commit; read again
+// while it changed meanwhile. On a file (or inside an outer transaction) it
+// is read inside the transaction.
+void RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode) {
+  if (db.onServer() && !db.inTransaction()) {
+    bool queued = true;
+    const bool unchanged = WriteWhileUnchanged([&] {
+      queued = true;
+      BookRead read;
+      ReadBeforeTransaction(db, [&] { read = ReadBook(db); });
+      const std::vector<Step> steps = PlanRemoval(read, mode);
+      if (steps.empty()) return;
+      Database::Transaction t(db);
+      Params params;
+      if (!QueueCheck(db, RowsStandSql("tblrecipedetails", kRecipeColumns, kMet, {}, read.rows, params), params)) {
+        queued = false;
+        return;
+      }
+      WriteSteps(db, steps);
+      t.commit();
+    });
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The recipes were changed at another terminal while they were read: nothing was stored. "
+                         "Press Remove Duplicates again to remove them as they now stand.",
+                         "Removing Duplicate Recipes");
+    if (queued) return;
+  }
+  Database::Transaction t(db);
+  WriteSteps(db, PlanRemoval(ReadBook(db), mode));
   t.commit();
 }
 

@@ -166,12 +166,10 @@ void ResetNewServings(Database& db, std::int64_t id) {
       {Variant(id)});
 }
 
-std::string ReadYieldType(Database& db, std::int64_t id) {
-  return db.scalar("SELECT YieldType FROM tblrecipedetails WHERE ID = ?1", {Variant(id)}).toTextOrEmpty();
-}
-
+// Queued, its marks plain and each meeting its field: in a transaction on a
+// server it goes with the commit.
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType) {
-  db.execute("UPDATE tblrecipedetails SET YieldType = ?1 WHERE ID = ?2", {Variant(yieldType), Variant(id)});
+  QueueWrite(db, "UPDATE tblrecipedetails SET YieldType = ? WHERE ID = ?", {Variant(yieldType), Variant(id)});
 }
 
 void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings) {
@@ -202,22 +200,9 @@ bool AnyRecipeNamedNew(Database& db) {
   return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE substr(Recipe, -5) = '- new' LIMIT 1").isNull();
 }
 
-std::vector<std::pair<std::int64_t, std::string>> RecipesEndingInNew(Database& db) {
-  std::vector<std::pair<std::int64_t, std::string>> recipes;
-  db.forEachRowView("SELECT ID, Recipe FROM tblrecipedetails WHERE trim(Recipe) LIKE '*- new' ORDER BY ID", {},
-                    [&](const Database::RowView& row) { recipes.emplace_back(*row.integer(0), row.text(1)); });
-  return recipes;
-}
-
-std::optional<std::int64_t> OtherRecipeNamed(Database& db, const std::string& name, std::int64_t id) {
-  const Variant found =
-      db.scalar("SELECT ID FROM tblrecipedetails WHERE Recipe = ?1 AND ID <> ?2 LIMIT 1", {Variant(name), Variant(id)});
-  if (found.isNull()) return std::nullopt;
-  return found.toInt64();
-}
-
+// Queued as SaveYieldType.
 void RenameRecipe(Database& db, std::int64_t id, const std::string& name) {
-  db.execute("UPDATE tblrecipedetails SET Recipe = ?1 WHERE ID = ?2", {Variant(name), Variant(id)});
+  QueueWrite(db, "UPDATE tblrecipedetails SET Recipe = ? WHERE ID = ?", {Variant(name), Variant(id)});
 }
 
 void ForEachRecipeName(Database& db, const std::function<void(std::string_view name)>& name) {

@@ -86,11 +86,6 @@ bool RecipeNameTaken(Database& db, const std::string& name, std::int64_t id);
 bool AnyImportedDuplicateRecipe(Database& db);
 // True when a recipe's name ends in "- new" (compared as the substring).
 bool AnyRecipeNamedNew(Database& db);
-// The recipes whose name, blanks trimmed, ends in "- new" (LIKE): id and
-// name, in id order.
-std::vector<std::pair<std::int64_t, std::string>> RecipesEndingInNew(Database& db);
-// Another recipe than `id` with this very name, the first the engine finds.
-std::optional<std::int64_t> OtherRecipeNamed(Database& db, const std::string& name, std::int64_t id);
 void RenameRecipe(Database& db, std::int64_t id, const std::string& name);
 // The names of the recipes that have one, in id order, read in place.
 void ForEachRecipeName(Database& db, const std::function<void(std::string_view name)>& name);
@@ -110,7 +105,6 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source);
 
 // Undoes the recipe's scaling: newservings back to Servings.
 void ResetNewServings(Database& db, std::int64_t id);
-std::string ReadYieldType(Database& db, std::int64_t id);
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType);
 // Scales the recipe: newservings (the parsed "Serves:" text) and RecipeID.
 void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings);

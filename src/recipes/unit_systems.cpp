@@ -6,8 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "recipes/recipe_rows.h"
 
 namespace kelvaro {
@@ -60,26 +63,55 @@ std::string ConvertedYieldType(UnitSystem system, const std::string& yieldType) 
   return m.other;
 }
 
+namespace {
+
+constexpr const char* kLineColumns[] = {"ingredientid", "Static", "staticunits"};
+constexpr const char* kYieldColumns[] = {"ID", "YieldType"};
+constexpr const char* kLinesSql = "SELECT ingredientid, Static, staticunits FROM tblingredients WHERE RecipeID = ?1";
+
+}  // namespace
+
+// The recipe's lines and yield measure are read before the transaction (in
+// one exchange on a server), and the writes queued with plain marks, each
+// meeting its field. On a server the lines and the measure are checked to
+// stand as read under the lock, with the writes in the exchange of the
+// commit, and read again while they changed meanwhile; on a file the check
+// can't go (QueueCheck is false) and what was read is written over as it is.
 std::string ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem system) {
-  struct Line {
-    Variant id, entered, units;
+  std::string yieldType;
+  const auto convert = [&] {
+    const Params recipe = {Variant(recipeId)};
+    std::vector<std::vector<Variant>> lines, recipes;
+    Prefetch(db, kLinesSql, recipe);
+    db.forEachRowView("SELECT ID, YieldType FROM tblrecipedetails WHERE ID = ?1", recipe,
+                      [&](const Database::RowView& r) { recipes.push_back({r[0], r[1]}); });
+    db.forEachRowView(kLinesSql, recipe, [&](const Database::RowView& r) { lines.push_back({r[0], r[1], r[2]}); });
+    yieldType = ConvertedYieldType(system, recipes.empty() ? "" : recipes[0][1].toTextOrEmpty());
+    Database::Transaction t(db);
+    Params linesParams, yieldParams;
+    QueueCheck(db, RowsStandSql("tblingredients", kLineColumns, "RecipeID = ?", recipe, lines, linesParams),
+               linesParams);
+    QueueCheck(db, RowsStandSql("tblrecipedetails", kYieldColumns, "ID = ?", recipe, recipes, yieldParams),
+               yieldParams);
+    for (const std::vector<Variant>& line : lines) {
+      ShownQuantity shown = ConvertEntered(system, line[1], line[2].toTextOrEmpty());
+      // A line without a unit keeps none.
+      const Variant units = line[2].isNull() && shown.units.empty() ? Variant() : Variant(shown.units);
+      QueueWrite(db, "UPDATE tblingredients SET Quantity = ?, Units = ? WHERE ingredientid = ?",
+                 {std::move(shown.quantity), units, line[0]});
+    }
+    SaveYieldType(db, recipeId, yieldType);
+    t.commit();
   };
-  std::vector<Line> lines;
-  db.forEachRowView("SELECT ingredientid, Static, staticunits FROM tblingredients WHERE RecipeID = ?1",
-                    {Variant(recipeId)}, [&](const Database::RowView& r) {
-                      lines.push_back({r[0], r[1], r[2]});
-                    });
-  const std::string yieldType = ConvertedYieldType(system, ReadYieldType(db, recipeId));
-  Database::Transaction t(db);
-  for (const Line& line : lines) {
-    ShownQuantity shown = ConvertEntered(system, line.entered, line.units.toTextOrEmpty());
-    // A line without a unit keeps none.
-    const Variant units = line.units.isNull() && shown.units.empty() ? Variant() : Variant(shown.units);
-    db.execute("UPDATE tblingredients SET Quantity = ?1, Units = ?2 WHERE ingredientid = ?3",
-               {std::move(shown.quantity), units, line.id});
+  if (!db.onServer() || db.inTransaction()) {
+    convert();
+    return yieldType;
   }
-  SaveYieldType(db, recipeId, yieldType);
-  t.commit();
+  if (!WriteWhileUnchanged(convert))
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The recipe's lines were changed at another terminal while they were read: nothing was "
+                       "stored. Choose the units again to convert them as they now stand.",
+                       "Converting Units");
   return yieldType;
 }
 

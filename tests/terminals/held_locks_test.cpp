@@ -591,9 +591,7 @@ const Changed kChangedTickets[] = {
 // `notYet` as its write goes with its commit).
 std::vector<LostSave> LockingWrites() {
   const std::set<std::string> notYet = {"CustomerAdd",
-                                        "RecipeDeleteAll",
-                                        "RecipeDuplicatesRemove",
-                                        "UnitConversion"};
+                                        "RecipeDeleteAll"};
   std::vector<LostSave> writes;
   for (const std::span<const LostSave> table :
        {std::span<const LostSave>(kTicketWrites), std::span<const LostSave>(kMoreWrites),

@@ -1,0 +1,101 @@
+// The recipe book's bulk writes on a server that rest on rows read before
+// their transaction (the duplicates' removal, a recipe's unit conversion),
+// those rows changed at another terminal between the press's read and its
+// commit (the commit's request held on the terminal's link meanwhile): the
+// check with the commit finds them changed, nothing of that try is stored,
+// and the write is worked out again on what now stands; changed again before
+// every try's commit, the user is told and nothing is stored.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fixtures/pg_proxy.h"
+#include "fixtures/proxied_shop.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "platform/data/queued_write.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "terminals/changed_meanwhile.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+
+// "Stew" and its imported duplicate, and "Pie" with a line of 4 lb.
+constexpr const char* kBook[] = {
+    "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES (981, '981', 'Stew', 4, "
+    "'uswt'), (982, '982', 'Stew - New', 4, 'uswt'), (983, '983', 'Pie', 4, 'uswt')",
+    "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, Units, "
+    "staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES (9831, '9831', 983, '983', 1, 4, 4, "
+    "'lb', 'lb', 'Flour', 4, '93', 100, 100)"};
+
+// The imported duplicates removed (the namesake kept).
+constexpr const char* kDuplicatesOpen =
+    "show frmMain2\nclick frmMain2.mnuDuplicates\nset fraDuplicates.Option1 False\nset fraDuplicates.Option2 True\n";
+constexpr const char* kDuplicatesPress = "click fraDuplicates.Command1\n";
+constexpr const char* kConvertOpen = "show frmMain2\nselect frmMain2.lstRecipeList \"Pie\"\n";
+constexpr const char* kConvertPress = "click frmMain2.Option2\n";
+// The recipes' names, then Pie's line's unit and yield measure.
+constexpr const char* kStored =
+    "SELECT (SELECT string_agg(Recipe, '|' ORDER BY ID) FROM tblrecipedetails WHERE ID IN (981, 982)) || ' ' || "
+    "(SELECT Units FROM tblingredients WHERE ingredientid = 9831) || ' ' || (SELECT YieldType FROM tblrecipedetails "
+    "WHERE ID = 983)";
+
+TEST(RecipeChangedElsewhere, BulkWritesAreWorkedOutAgainOnWhatNowStands) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  struct Case {
+    const char* name;
+    const char* open;
+    const char* press;
+    const char* change;  // the other terminal's, before each held commit
+    int times;           // how many of the write's tries it meets
+    const char* box;     // a box the press shows ("" for none)
+    const char* stored;  // kStored
+  } cases[] = {
+      // Its namesake gone: the duplicate takes the name, not deleted.
+      {"duplicates: the namesake renamed", kDuplicatesOpen, kDuplicatesPress,
+       "UPDATE tblrecipedetails SET Recipe = 'Stew Pot' WHERE ID = 981", 1, "", "Stew Pot|Stew lb uswt"},
+      {"duplicates: the namesake changed every time", kDuplicatesOpen, kDuplicatesPress,
+       "UPDATE tblrecipedetails SET Recipe = CASE WHEN Recipe = 'Stew' COLLATE BINARY THEN 'stew' ELSE 'Stew' END "
+       "WHERE ID = 981",
+       kCheckedWriteTries, "changed at another terminal", "stew|Stew - New lb uswt"},
+      // Entered again in ounces: converted to grams, not kilograms.
+      {"units: the line entered again", kConvertOpen, kConvertPress,
+       "UPDATE tblingredients SET Quantity = 2, Static = 2, Units = 'oz', staticunits = 'oz' WHERE ingredientid = "
+       "9831",
+       1, "", "Stew|Stew - New gm metrickg"},
+      {"units: the line changed every time", kConvertOpen, kConvertPress,
+       "UPDATE tblingredients SET Static = CASE WHEN Static = 4 THEN 5 ELSE 4 END WHERE ingredientid = 9831",
+       kCheckedWriteTries, "changed at another terminal", "Stew|Stew - New lb uswt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->execute("DELETE FROM tblrecipedetails WHERE ID IN (981, 982, 983)");
+    server->execute("DELETE FROM tblingredients WHERE ingredientid = 9831");
+    for (const char* statement : kBook) server->execute(statement);
+    TempFolder folder;
+    testing::WalkTerminal till(folder.path(), shop.address());
+    till.runner().run(script::parseScript(c.open, "open"));
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    testing::PressWhileChanged(shop.proxy(), till, c.press, c.times, [&] { server->execute(c.change); });
+    const std::vector<DialogRecord> all = dialogs.messages();
+    std::string boxes;
+    for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";
+    if (*c.box)
+      EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
+    else
+      EXPECT_EQ(boxes.find("changed"), std::string::npos) << boxes;
+    EXPECT_EQ(server->scalar(kStored).toTextOrEmpty(), c.stored);
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
