@@ -590,8 +590,7 @@ const Changed kChangedTickets[] = {
 // that still take the write lock in an early exchange (a name goes from
 // `notYet` as its write goes with its commit).
 std::vector<LostSave> LockingWrites() {
-  const std::set<std::string> notYet = {"CustomerAdd",
-                                        "RecipeDeleteAll"};
+  const std::set<std::string> notYet = {"RecipeDeleteAll"};
   std::vector<LostSave> writes;
   for (const std::span<const LostSave> table :
        {std::span<const LostSave>(kTicketWrites), std::span<const LostSave>(kMoreWrites),
@@ -644,7 +643,7 @@ TEST_P(HeldLocks, HeldAtEachExchangeItHoldsNoLock) {
       // the first is always held.
       EXPECT_TRUE(seen.held || after > 0) << where << ": the link was not held";
       EXPECT_TRUE(seen.sessionFound || !seen.held) << where << ": its session was gone";
-      EXPECT_EQ(seen.locks, "") << where;
+      EXPECT_EQ(seen.locks, "") << where << " (" << seen.session << ")";
       // Let go, the press went on as any other.
       EXPECT_EQ(testing::StoredTimes(*server, save, n), 1) << where;
     }

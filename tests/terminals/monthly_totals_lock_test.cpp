@@ -52,7 +52,7 @@ TEST(MonthlyTotalsOnServer, HeldAtEachExchangeItHoldsNoLock) {
       const testing::LockProbe::Seen seen = probe.finish();
       ASSERT_EQ(proxy.command("thaw"), "ok");
       EXPECT_TRUE(seen.held) << where << ": the link was not held";
-      EXPECT_EQ(seen.locks, "") << where;
+      EXPECT_EQ(seen.locks, "") << where << " (" << seen.session << ")";
     }
   EXPECT_EQ(server
                 ->scalar("SELECT count(*) || ' ' || max(Expenses) || ' ' || max(Sales) || ' ' || max(Inhouse) || ' ' "
