@@ -23,20 +23,23 @@ void deleteJpegFiles(const std::filesystem::path& folder) {
 
 }  // namespace
 
+// Every write queued: on a server they go with the caller's commit in one
+// exchange. The starter recipe's id is kept on the connection (keep_ahead)
+// for its lines, whose own inserts move last_insert_rowid() on.
 void DeleteAllRecipes(Database& db) {
   for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections"})
-    db.execute(std::string("DELETE FROM ") + table);
-  db.execute("INSERT INTO tblrecipedetails (Recipe) VALUES ('Simple Syrup')");
-  const std::int64_t id = db.lastInsertId();
-  const Variant recipe(static_cast<long long>(id));
-  const Variant recipeText(std::to_string(id));
-  db.execute("UPDATE tblrecipedetails SET RecipeID = ?2 WHERE ID = ?1", {recipe, recipeText});
+    QueueWrite(db, std::string("DELETE FROM ") + table);
+  QueueInsert(db, "INSERT INTO tblrecipedetails (Recipe) VALUES ('Simple Syrup')");
+  QueueWrite(db, "UPDATE tblrecipedetails SET RecipeID = CAST(keep_ahead(ID) AS TEXT) WHERE ID = (SELECT "
+                 "last_insert_rowid())");
   for (const char* ingredient : {"sugar", "Water"}) {
-    db.execute("INSERT INTO tblingredients (RecipeID, Quantity, Static, Units, staticunits, Ingredients, Yield, "
-               "ingredid, recipeid2, yieldmetric, Steps) VALUES (?1, 1, '1', 'lb', 'lb', ?2, 1, '93', ?3, 0.45, 1)",
-               {recipe, Variant(std::string(ingredient)), recipeText});
-    db.execute("UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE rowid = ?1",
-               {Variant(static_cast<long long>(db.lastInsertId()))});
+    QueueInsert(db,
+                "INSERT INTO tblingredients (RecipeID, Quantity, Static, Units, staticunits, Ingredients, Yield, "
+                "ingredid, recipeid2, yieldmetric, Steps) VALUES (kept_ahead(), 1, '1', 'lb', 'lb', CAST(? AS TEXT), "
+                "1, '93', CAST(kept_ahead() AS TEXT), 0.45, 1)",
+                {Variant(std::string(ingredient))});
+    QueueWrite(db, "UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE ingredientid = (SELECT "
+                   "last_insert_rowid())");
   }
 }
 

@@ -590,7 +590,7 @@ const Changed kChangedTickets[] = {
 // that still take the write lock in an early exchange (a name goes from
 // `notYet` as its write goes with its commit).
 std::vector<LostSave> LockingWrites() {
-  const std::set<std::string> notYet = {"RecipeDeleteAll"};
+  const std::set<std::string> notYet = {};
   std::vector<LostSave> writes;
   for (const std::span<const LostSave> table :
        {std::span<const LostSave>(kTicketWrites), std::span<const LostSave>(kMoreWrites),
