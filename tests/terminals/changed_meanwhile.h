@@ -11,10 +11,13 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/script/script_parser.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/round_trip_walk.h"
+#include "fixtures/temp_folder.h"
+#include "platform/dialogs/scripted_dialogs.h"
 
 namespace kelvaro::testing {
 
@@ -31,6 +34,23 @@ inline void PressWhileChanged(PgProxy& proxy, WalkTerminal& till, const std::str
   till.runner().run(script::parseScript(press, "the press"));
   other.join();
   ASSERT_EQ(proxy.command("thaw"), "ok");
+}
+
+// A terminal started on the shop at `address` with `open` run, then its
+// `press` made as PressWhileChanged makes it: the texts of the boxes the
+// press showed, each ended by a line break.
+inline std::string BoxesOfPressWhileChanged(PgProxy& proxy, const std::string& address, const std::string& open,
+                                            const std::string& press, int times, const std::function<void()>& change) {
+  TempFolder folder;
+  WalkTerminal till(folder.path(), address);
+  till.runner().run(script::parseScript(open, "open"));
+  auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+  const std::size_t before = dialogs.messages().size();
+  PressWhileChanged(proxy, till, press, times, change);
+  const std::vector<DialogRecord> all = dialogs.messages();
+  std::string boxes;
+  for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";
+  return boxes;
 }
 
 }  // namespace kelvaro::testing

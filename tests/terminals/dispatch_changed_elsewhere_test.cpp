@@ -13,17 +13,14 @@
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
-#include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::ServerDatabase;
-using testing::TempFolder;
 
 // Driver 61 on the clock, first in the queue; delivery 971 waits for him.
 const std::vector<std::string> kWaiting = {
@@ -99,15 +96,8 @@ TEST(DispatchChangedElsewhere, DispatchAndCheckInAreWorkedOutAgainOnWhatNowStand
     server->execute("DELETE FROM tblDriver WHERE EmpID = '61'");
     server->execute("DELETE FROM tblreceipt WHERE ID > 970 AND ID < 980");
     for (const std::string& statement : c.seed) server->execute(statement);
-    TempFolder folder;
-    testing::WalkTerminal till(folder.path(), shop.address());
-    till.runner().run(script::parseScript(c.open, "open"));
-    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
-    const std::size_t before = dialogs.messages().size();
-    testing::PressWhileChanged(shop.proxy(), till, c.press, c.times, [&] { server->execute(c.change); });
-    const std::vector<DialogRecord> all = dialogs.messages();
-    std::string boxes;
-    for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";
+    const std::string boxes = testing::BoxesOfPressWhileChanged(
+        shop.proxy(), shop.address(), c.open, c.press, c.times, [&] { server->execute(c.change); });
     if (*c.box)
       EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
     else

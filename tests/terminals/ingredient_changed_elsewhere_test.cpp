@@ -12,16 +12,13 @@
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
-#include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::ServerDatabase;
-using testing::TempFolder;
 
 // Pie 96 with Flour (its main ingredient) and Sugar, both without a cost.
 const std::vector<std::string> kPie = {
@@ -62,15 +59,8 @@ TEST(IngredientChangedElsewhere, TheLineIsLinkedToTheItemThatNowStands) {
     server->execute("DELETE FROM tblingredlist WHERE ID IN (880, 881)");
     for (const std::string& statement : kPie) server->execute(statement);
     if (*c.seed) server->execute(c.seed);
-    TempFolder folder;
-    testing::WalkTerminal till(folder.path(), shop.address());
-    till.runner().run(script::parseScript(kOpen, "open"));
-    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
-    const std::size_t before = dialogs.messages().size();
-    testing::PressWhileChanged(shop.proxy(), till, kPress, 1, [&] { server->execute(c.change); });
-    const std::vector<DialogRecord> all = dialogs.messages();
-    std::string boxes;
-    for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";
+    const std::string boxes = testing::BoxesOfPressWhileChanged(
+        shop.proxy(), shop.address(), kOpen, kPress, 1, [&] { server->execute(c.change); });
     EXPECT_EQ(boxes.find("changed"), std::string::npos) << boxes;
     EXPECT_EQ(server->scalar(kStored).toTextOrEmpty(), c.stored);
   }

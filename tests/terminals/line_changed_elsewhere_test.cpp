@@ -14,17 +14,14 @@
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
-#include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::ServerDatabase;
-using testing::TempFolder;
 
 // The walks' cashier on a new dine-in ticket, walk item 1 pressed on the pad
 // (its option frame open).
@@ -73,15 +70,8 @@ TEST(LineChangedElsewhere, QuantityAndModifiersAreWorkedOutAgainOnWhatNowStands)
     SCOPED_TRACE(c.name);
     server->execute("DELETE FROM tblsales");
     server->execute("DELETE FROM tblreceipt");
-    TempFolder folder;
-    testing::WalkTerminal till(folder.path(), shop.address());
-    till.runner().run(script::parseScript(c.open, "open"));
-    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
-    const std::size_t before = dialogs.messages().size();
-    testing::PressWhileChanged(shop.proxy(), till, c.press, c.times, [&] { server->execute(c.change); });
-    const std::vector<DialogRecord> all = dialogs.messages();
-    std::string boxes;
-    for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";
+    const std::string boxes = testing::BoxesOfPressWhileChanged(
+        shop.proxy(), shop.address(), c.open, c.press, c.times, [&] { server->execute(c.change); });
     if (*c.box)
       EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
     else

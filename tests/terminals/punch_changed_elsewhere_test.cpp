@@ -12,17 +12,14 @@
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
-#include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::ServerDatabase;
-using testing::TempFolder;
 
 constexpr const char* kOpenShift =
     "INSERT INTO tblclock (Date, Day, EmpID, Name, \"In\", out, Total, paid, JobCode, Rate, Type) VALUES "
@@ -73,16 +70,13 @@ TEST(PunchChangedElsewhere, PunchIsWorkedOutAgainOnWhatNowStands) {
       server->execute(c.seed.substr(from, end - from));
       from = end + 1;
     }
-    TempFolder folder;
-    testing::WalkTerminal till(folder.path(), shop.address());
-    till.runner().run(script::parseScript("click fraMenu.Command2\ntype fraSignIN.txtID \"91\"\n", "open"));
-    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
-    const std::size_t before = dialogs.messages().size();
-    testing::PressWhileChanged(shop.proxy(), till, "click fraSignIN.Command1\n", c.times,
-                               [&] { server->execute(c.change); });
-    const std::vector<DialogRecord> all = dialogs.messages();
-    std::string boxes;
-    for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text;
+    const std::string boxes = testing::BoxesOfPressWhileChanged(
+        shop.proxy(),
+        shop.address(),
+        "click fraMenu.Command2\ntype fraSignIN.txtID \"91\"\n",
+        "click fraSignIN.Command1\n",
+        c.times,
+        [&] { server->execute(c.change); });
     if (*c.box)
       EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
     else

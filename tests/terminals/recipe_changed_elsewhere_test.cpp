@@ -13,17 +13,14 @@
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
-#include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::ServerDatabase;
-using testing::TempFolder;
 
 // "Stew" and its imported duplicate, and "Pie" with a line of 4 lb.
 constexpr const char* kBook[] = {
@@ -80,15 +77,8 @@ TEST(RecipeChangedElsewhere, BulkWritesAreWorkedOutAgainOnWhatNowStands) {
     server->execute("DELETE FROM tblrecipedetails WHERE ID IN (981, 982, 983)");
     server->execute("DELETE FROM tblingredients WHERE ingredientid = 9831");
     for (const char* statement : kBook) server->execute(statement);
-    TempFolder folder;
-    testing::WalkTerminal till(folder.path(), shop.address());
-    till.runner().run(script::parseScript(c.open, "open"));
-    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
-    const std::size_t before = dialogs.messages().size();
-    testing::PressWhileChanged(shop.proxy(), till, c.press, c.times, [&] { server->execute(c.change); });
-    const std::vector<DialogRecord> all = dialogs.messages();
-    std::string boxes;
-    for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";
+    const std::string boxes = testing::BoxesOfPressWhileChanged(
+        shop.proxy(), shop.address(), c.open, c.press, c.times, [&] { server->execute(c.change); });
     if (*c.box)
       EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
     else

@@ -13,17 +13,14 @@
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
-#include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::ServerDatabase;
-using testing::TempFolder;
 
 void RunAll(Database& db, const std::string& statements) {
   for (std::size_t from = 0; from < statements.size();) {
@@ -100,16 +97,8 @@ TEST(StaffChangedElsewhere, WriteIsMadeAgainOnWhatNowStands) {
            "DELETE FROM tblclock;DELETE FROM tblservers;DELETE FROM tblpaycheck;DELETE FROM tblemployee;INSERT INTO "
            "tblemployee (EmpID, Name, PayType, Pay) VALUES (91, 'Dee Fox', 'Hourly', 12)");
     RunAll(*server, c.seed);
-    TempFolder folder;
-    testing::WalkTerminal till(folder.path(), shop.address());
-    till.runner().run(script::parseScript(c.open, "open"));
-    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
-    const std::size_t before = dialogs.messages().size();
-    testing::PressWhileChanged(shop.proxy(), till, c.press, c.times,
-                               [&] { RunAll(*server, c.change); });
-    const std::vector<DialogRecord> all = dialogs.messages();
-    std::string boxes;
-    for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";
+    const std::string boxes = testing::BoxesOfPressWhileChanged(
+        shop.proxy(), shop.address(), c.open, c.press, c.times, [&] { RunAll(*server, c.change); });
     if (*c.box)
       EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
     else

@@ -12,17 +12,14 @@
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
-#include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::ServerDatabase;
-using testing::TempFolder;
 
 constexpr const char* kOpen =
     "file \"Backup/categories.csv\" \"Soup\"\nshow frmMain2\nclick frmMain2.RestoreAutobackup\nclick fraBackup.Check3\n";
@@ -59,15 +56,8 @@ TEST(TextRestoreChangedElsewhere, IsWorkedOutAgainOnWhatNowStands) {
     SCOPED_TRACE(c.name);
     server->execute("DELETE FROM tblcategory WHERE lower(category) = 'soup'");
     if (*c.seed) server->execute(c.seed);
-    TempFolder folder;
-    testing::WalkTerminal till(folder.path(), shop.address());
-    till.runner().run(script::parseScript(kOpen, "open"));
-    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
-    const std::size_t before = dialogs.messages().size();
-    testing::PressWhileChanged(shop.proxy(), till, kPress, c.times, [&] { server->execute(c.change); });
-    const std::vector<DialogRecord> all = dialogs.messages();
-    std::string boxes;
-    for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";
+    const std::string boxes = testing::BoxesOfPressWhileChanged(
+        shop.proxy(), shop.address(), kOpen, kPress, c.times, [&] { server->execute(c.change); });
     EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
     if (c.times < kCheckedWriteTries) {
       EXPECT_EQ(boxes.find("changed"), std::string::npos) << boxes;
