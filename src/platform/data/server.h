@@ -456,6 +456,10 @@ class ServerConnection {
   ServerRows runNative(const std::string& sql, const std::vector<std::string>& params, bool flush);
   ServerRows lookUpNative(const std::string& sql, const std::vector<std::string>& params = {});
   void ensureFunctions(bool current);
+  // Raises 3218 naming them while another terminal has the database open:
+  // a session of another connection, or a running terminal whose session
+  // the server lost.
+  void requireNoOtherTerminal();
   static bool functionsCurrent(const pg_result* check);
   // Sets the session up; says whether the dialect's functions are current.
   bool configureSession();
@@ -497,6 +501,10 @@ class ServerConnection {
 
   pg_conn* conn_ = nullptr;
   std::string conninfo_;     // the address connected to, for asking whether the server is there
+  // The address under which this connection counts in the process's entry
+  // of the database's running terminals (kv_meta.terminals); empty when it
+  // does not count.
+  std::string counted_;
   mutable int silenceMs_ = -1;  // silenceMs(), once known
   // The library's words as it found the connection gone, before the calls
   // that met the dead connection after it added theirs ("invalid socket",
