@@ -141,6 +141,9 @@ TEST_F(ServerShop, EveryCopyOfServerShopLeavesOnlyItself) {
   writeLines(t_ / "DefaultPath.txt", {server_.address()});
   makeFolders(t_ / "usb");
   RegisterMaintenanceForms(t_.app().forms());
+  // The terminal's own settings files, written at its first open.
+  MainDatabase(t_.app());
+  CloseMainDatabase(t_.app());
   const auto files = [&] {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(t_.path()))

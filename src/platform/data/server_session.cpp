@@ -66,7 +66,8 @@ constexpr const char* kShopOid = "(SELECT oid FROM pg_database WHERE datname = c
 
 // The other terminals that have the database open: the sessions of other
 // connections, then the running terminals without one (the server lost
-// their sessions), with the computer and process of each of these.
+// their sessions), with the computer and process of each of these. The
+// server shows a session's name cut to 63 bytes.
 constexpr const char* kOtherTerminals =
     "SELECT coalesce(nullif(application_name, ''), 'a program') || ' at ' || coalesce(host(client_addr), "
     "'this computer'), NULL::text, NULL::integer, backend_start FROM pg_stat_activity WHERE datname = "
@@ -74,7 +75,7 @@ constexpr const char* kOtherTerminals =
     "UNION ALL SELECT t.name || ', not connected now', t.host, t.pid, t.since FROM kv_meta.terminals t "
     "WHERE t.db = (SELECT oid FROM pg_database WHERE datname = current_database()) "
     "AND NOT (t.host = $1 AND t.pid = $2::integer) AND NOT EXISTS (SELECT 1 FROM pg_stat_activity a "
-    "WHERE a.datname = current_database() AND a.application_name = t.name) ORDER BY 4";
+    "WHERE a.datname = current_database() AND a.application_name = left(t.name, 63)) ORDER BY 4";
 
 std::string HostName() {
   char host[256] = {};
