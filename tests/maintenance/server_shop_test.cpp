@@ -39,6 +39,17 @@ class ServerShop : public ::testing::Test {
     writeLines(t_ / "DefaultPath.txt", {t_.database().string()});
   }
   std::string defaultPath() { return readFirstLine(t_ / "DefaultPath.txt"); }
+  // "Transfer Database" of the transfer window into `folder`, answered Yes.
+  void transferDatabase(const std::filesystem::path& folder) {
+    RegisterMaintenanceForms(t_.app().forms());
+    fraTransfer& window = t_.app().forms().get<fraTransfer>();
+    window.show();
+    window.Option2.setValue(true);
+    window.Dir1.setPath(folder);
+    t_.dialogs().answer(MsgAnswer::Yes);
+    window.Command1_Click();
+    EXPECT_EQ(t_.dialogs().messages().back().text, "Backup Transfer Complete !");
+  }
 
   ShopApp t_;
   ServerDatabase server_;
@@ -140,7 +151,6 @@ TEST_F(ServerShop, EveryCopyOfServerShopLeavesOnlyItself) {
   copyDatabase(*Database::open(t_.database()), *Database::open(server_.address()));
   writeLines(t_ / "DefaultPath.txt", {server_.address()});
   makeFolders(t_ / "usb");
-  RegisterMaintenanceForms(t_.app().forms());
   // The terminal's own settings files, written at its first open.
   MainDatabase(t_.app());
   CloseMainDatabase(t_.app());
@@ -157,16 +167,7 @@ TEST_F(ServerShop, EveryCopyOfServerShopLeavesOnlyItself) {
       {"VardaBackup.mdb", [&] { BackupDatabase(t_.app()); }},
       {"VardaBackup2.mdb", [&] { SaveShutdownBackup(t_.app()); }},
       {"EMBackup.mdb", [&] { SaveEmergencyBackup(t_.app()); }},
-      {"usb/varda.mdb",
-       [&] {
-         fraTransfer& window = t_.app().forms().get<fraTransfer>();
-         window.show();
-         window.Option2.setValue(true);
-         window.Dir1.setPath(t_ / "usb");
-         t_.dialogs().answer(MsgAnswer::Yes);
-         window.Command1_Click();
-         EXPECT_EQ(t_.dialogs().messages().back().text, "Backup Transfer Complete !");
-       }},
+      {"usb/varda.mdb", [&] { transferDatabase(t_ / "usb"); }},
   };
   for (const auto& copy : copies) {
     SCOPED_TRACE(copy.copy);
@@ -204,14 +205,7 @@ TEST_F(ServerShop, TransferDatabaseOfServerShop) {
   copyDatabase(*Database::open(t_.database()), *Database::open(server_.address()));
   writeLines(t_ / "DefaultPath.txt", {server_.address()});
   makeFolders(t_ / "usb");
-  RegisterMaintenanceForms(t_.app().forms());
-  fraTransfer& window = t_.app().forms().get<fraTransfer>();
-  window.show();
-  window.Option2.setValue(true);
-  window.Dir1.setPath(t_ / "usb");
-  t_.dialogs().answer(MsgAnswer::Yes);
-  window.Command1_Click();
-  EXPECT_EQ(t_.dialogs().messages().back().text, "Backup Transfer Complete !");
+  transferDatabase(t_ / "usb");
   EXPECT_EQ(checkDatabase(*Database::open(t_ / "usb" / "varda.mdb")), before_);
   EXPECT_FALSE(fileExists(t_ / "VardaTransfer.tmp"));
 }
