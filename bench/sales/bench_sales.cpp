@@ -161,9 +161,21 @@ struct AddedTickets {
   }
 };
 
+// The session's cashier on sales duty for the run (a ticket is added only
+// for an employee on duty), as the busy year had her before.
+struct OnSalesDuty {
+  const std::unique_ptr<Database> db = Database::open(bench::BusyYearShop());
+  const bool added = db->execute("INSERT INTO tblservers (EmpID, Employee, TimeOUT) SELECT 1111, 'Manager', "
+                                 "'------------' WHERE NOT EXISTS (SELECT 1 FROM tblservers WHERE EmpID = 1111)") > 0;
+  ~OnSalesDuty() {
+    if (added) db->execute("DELETE FROM tblservers WHERE EmpID = 1111");
+  }
+};
+
 void BM_NewSale(benchmark::State& state) {
   Session s;
   const AddedTickets added;
+  const OnSalesDuty duty;
   s.app().state<BusinessType>().strBusinessType = "Retail";
   for (auto _ : state) {
     ShowSaleMode(*s.sales, SaleMode::None);

@@ -147,7 +147,7 @@ void PrefetchItemDiscountTexts(Database& db) { Prefetch(db, kItemDiscounts); }
 std::vector<StoredPercentText> ItemDiscountTexts(Database& db) {
   std::vector<StoredPercentText> stored;
   db.forEachRowView(kItemDiscounts, {}, [&](const Database::RowView& r) {
-    stored.push_back({ItemDiscountName(std::string(r.text(0))), std::string(r.text(1))});
+    if (!PercentEntry(r.text(1))) stored.push_back({ItemDiscountName(std::string(r.text(0))), std::string(r.text(1))});
   });
   return stored;
 }

@@ -77,7 +77,8 @@ std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& cod
 void PrefetchInventoryItemByCode(Database& db, const std::string& code);
 // An item's Discount (%) as notices and errors name it: "<name>'s Discount (%)".
 std::string ItemDiscountName(const std::string& name);
-// The items' stored discounts that are set, each named so; and that read
+// The items' stored discounts that are set and no plain percent (those the
+// notice names), each named so; and that read
 // asked for ahead (on a server it goes with the next exchange).
 std::vector<StoredPercentText> ItemDiscountTexts(Database& db);
 void PrefetchItemDiscountTexts(Database& db);

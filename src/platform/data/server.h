@@ -211,6 +211,9 @@ class ServerConnection {
     bool known = false;                  // its exchange is over
     std::optional<std::int64_t> id;      // none when it added no row
     std::vector<Variant> fields;         // the returning fields of the new row, once known
+    // Its transaction committed, its answer lost and its row not found
+    // again: stored, its id not known.
+    bool storedUnknown = false;
   };
   bool queueInsert(const std::string& sql, const Params& params, std::shared_ptr<InsertResult> result);
   // Sends the queued writes now (a queued INSERT's id is needed).
@@ -361,6 +364,7 @@ class ServerConnection {
     std::vector<unsigned> types;
     std::vector<std::optional<std::string>> values;
     std::shared_ptr<InsertResult> inserted;
+    std::string table, counter;  // an INSERT's table and the field its id is in
     std::string key, name;
     bool preparing = false;
     bool check = false;  // queueCheck's: a SELECT failing when it finds no row
@@ -446,6 +450,9 @@ class ServerConnection {
   // A COMMIT whose answer never came: returns when the transaction was
   // committed, raises 3151 saying it was not, or could not be learnt.
   void settleLostCommit(pg_result* failure);
+  // The new rows of queued inserts whose answers went with a commit settled
+  // as committed, found again by the transaction `id` that wrote them.
+  void settleLostInserts(const std::string& id, const std::vector<Queued>& taken) const;
   // A lone write's exchange (server_lone_writes.cpp): the steps that make it
   // a transaction of its own around `statement` (its steps), and what became
   // of it: the statement's result once committed or failed; a loss of the
