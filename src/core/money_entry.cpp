@@ -182,9 +182,9 @@ PackSizeText ReadPackSize(std::string_view packSize) {
     const std::optional<double> number = PlainQuantity(t.substr(0, cut));
     if (!number || !WordFollows(t, cut)) continue;
     if (!(*number > 0 && *number <= kLargestQuantity)) break;
-    return {true, number};
+    return {true, number, std::string(BlankTrimmed(t.substr(cut)))};
   }
-  return {false, std::nullopt};
+  return {false, std::nullopt, {}};
 }
 
 std::string PackSizeRefusal(std::string_view field, std::string_view packSize) {

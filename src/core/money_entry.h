@@ -112,6 +112,7 @@ void ShowStoredPercentsNotice(App& app, const std::vector<StoredPercentText>& st
 struct PackSizeText {
   bool readable = true;          // false: "1,000", "1e3", "1 000", "-5", "$5", "8.25%"
   std::optional<double> pieces;  // the number it begins with
+  std::string word;              // the unit word after it, blanks around it trimmed ("lb" of "50 lb")
 };
 PackSizeText ReadPackSize(std::string_view packSize);
 // "<field> must begin with a number above 0, such as 12, 12 pcs or 1 1/2 lb."

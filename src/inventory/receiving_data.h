@@ -97,8 +97,13 @@ struct FinishOutcome {
 };
 
 // A stored line as FINISH books it: its values read as the invoice grid shows
-// them (the unit cost in cents, the quantity by its leading number).
+// them (the quantity by its leading number), its unit cost the line's total
+// over its quantity (LineUnitCost).
 ReceivedLine ReceivedFromStored(const StoredInvoiceLine& line);
+// A line's unit cost kept to nine places, as the stock is: its total over its
+// quantity (44.00 for 2,000 gm is .022 a gm), its stored unit cost for a line
+// without a total; only what is shown is rounded to cents.
+double LineUnitCost(const Variant& total, const Variant& unitCost, double quantity);
 
 // A new invoice: refuses a number a header already has; else books the lines
 // of those ids as stored (when `book`; a line gone meanwhile is passed over),
