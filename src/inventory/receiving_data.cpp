@@ -39,7 +39,10 @@ std::pair<std::string, std::string> unitAndPar(const ItemUnits& item) {
 std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::string& lineUnit,
                                               const std::string& linePackSize, double unitCost, double quantity) {
   const auto [unitText, parText] = unitAndPar(item);
-  const std::string unit = UnitKey(unitText), par = UnitKey(parText), line = unitWord(lineUnit);
+  // A line without a unit word is in the item's own Unit, as the look-up
+  // fills it for an item that has none.
+  const std::string unit = UnitKey(unitText), par = UnitKey(parText),
+                    line = Trim(lineUnit).empty() ? unit : unitWord(lineUnit);
   const std::optional<double> itemPack = pieces(item.unitSpec), linePack = pieces(linePackSize);
   // Pieces a Unit and a ParUnit hold: an item kept in its Unit holds its
   // pack size a Unit (a Case of 36 kept by the Case), one piece without one;
