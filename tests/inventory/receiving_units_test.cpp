@@ -10,6 +10,7 @@
 #include "inventory/inventory_valuation.h"
 #include "inventory/receiving_data.h"
 #include "menu/item_units.h"
+#include "recipes/costing_rules.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 
@@ -161,6 +162,87 @@ TEST_P(ReceivingUnits, AnItemsCostIsTheInvoiceTotalOverItsQuantity) {
   // 100.00 for 3 Cases of 7: 33.333333333 a Case, 4.761904762 an each; the stock worth 100.00.
   EXPECT_EQ(saffron.onHand + "|" + saffron.cost + "|" + saffron.value, "3|4.761904762|100.00");
   EXPECT_EQ(TotalItemRows({{cheese.value, "0"}, {saffron.value, "0"}}).invCost, "144.00");
+}
+
+// A kitchen's chain worked by hand: the stock's value before the invoice,
+// the invoice booked at FINISH (flour by the oz into the "50 lb" Bag, cheese
+// by the gm into the kg, eggs by the Case of 30 into the each, milk by the
+// quart into the gallon), the value after it, and a plate and a recipe line of
+// each item in each unit word its pack takes, every figure from what was stored.
+TEST_P(ReceivingUnits, AKitchensChainAgreesToTheCent) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  db().execute("DELETE FROM tblingredlist WHERE ID IN (50, 51, 52)");
+  db().execute(
+      "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, Par, "
+      "UnitPrice, Cost) VALUES (94, '94', 'K1', 'Flour', 'Bag', 'Bag', '50 lb', 2, 0, 25, 25),"
+      "(95, '95', 'K2', 'Cheese', 'kg', 'kg', '', 1, 0, 20, 20),"
+      "(96, '96', 'K3', 'Eggs', 'each', 'Case', '30', 1, 0, 6, 0.2),"
+      "(97, '97', 'K4', 'Milk', 'Gal', 'Gal', '', 1, 0, 4, 4)");
+  const auto stockValue = [&] {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const char* id : {"K1", "K2", "K3", "K4"}) rows.push_back({figures(id).value, "0"});
+    return TotalItemRows(rows).invCost;
+  };
+  EXPECT_EQ(stockValue(), "80.00");  // 2 x 25.00 + 20.00 + 6.00 + 4.00
+
+  struct Line {
+    ReceivedLine line;
+    double total;
+  } lines[] = {{{"K1", "Flour", "1", "oz", 0, 100}, 10.00},
+               {{"K2", "Cheese", "", "gm", 0, 2000}, 44.00},
+               {{"K3", "Eggs", "30", "Case", 0, 2}, 13.50},
+               {{"K4", "Milk", "", "Qt", 0, 8}, 9.00}};
+  std::vector<std::int64_t> ids;
+  for (const Line& l : lines)
+    ids.push_back(AddInvoiceLine(db(), {"3/31/2026", "90", l.line.itemId, l.line.item, l.line.unitSpec, l.line.unit,
+                                        0, l.line.quantity, l.total}));
+  ASSERT_EQ(FinishNewInvoice(db(), {"3/31/2026", "90", "Acme", 0, 0, 0, "", 0, ""}, ids, true, false, 3, 2026).result,
+            FinishResult::Done);
+  struct After {
+    const char* itemId;
+    Figures figures;  // on-hand, Cost, value, a plate line of 1 of its Unit
+  } after[] = {
+      {"K1", {"2.125", "80", "170.00", "80.00"}},  // 100 oz = 1/8 Bag, 800 oz at .0125
+      {"K2", {"3", "22", "66.00", "22.00"}},       // 2 kg at 22.00
+      {"K3", {"3", "0.225", "20.25", ".23"}},      // 6.75 a Case of 30
+      {"K4", {"3", "4.5", "13.50", "4.50"}},       // 8 qt = 2 Gal at 4.50
+  };
+  for (const After& a : after) {
+    const Figures f = figures(a.itemId);
+    EXPECT_EQ(f.onHand + "|" + f.cost + "|" + f.value + "|" + f.plateLine,
+              a.figures.onHand + "|" + a.figures.cost + "|" + a.figures.value + "|" + a.figures.plateLine)
+        << a.itemId;
+  }
+  EXPECT_EQ(stockValue(), "269.75");
+
+  // Lines of each item as the plate editor and the recipe costing cost them.
+  struct Use {
+    const char *itemId, *unit, *quantity, *plate, *recipe;
+  } uses[] = {
+      {"K1", "lb", "2", "3.20", "3.20"},     // 2 lb of the 80.00 Bag of 50 lb
+      {"K1", "oz", "8", ".80", ".80"},       // 8 of its 800 oz
+      {"K2", "gm", "250", "5.50", "5.50"},   // a quarter kg at 22.00
+      {"K3", "each", "2", ".45", ".45"},     // the item's own Unit
+      {"K4", "Qt", "2", "2.25", "2.25"},     // half a gallon
+  };
+  for (const Use& u : uses) {
+    std::string unit, parUnit, spec;
+    double cost = 0;
+    db().forEachRow("SELECT Unit, ParUnit, UnitSpec, Cost FROM tblingredlist WHERE ItemID = ?", {u.itemId},
+                    [&](const std::vector<Variant>& r) {
+                      unit = r[0].toTextOrEmpty();
+                      parUnit = r[1].toTextOrEmpty();
+                      spec = r[2].toTextOrEmpty();
+                      cost = r[3].toDouble();
+                    });
+    const std::optional<ItemPack> pack = PackOfItemUnit(unit, parUnit, spec);
+    EXPECT_EQ(FormatNumber(AttachedLineCost(*ParseNumber(u.quantity), cost, unit, u.unit, pack), "####.00"), u.plate)
+        << u.itemId << " " << u.unit;
+    EXPECT_EQ(FormatNumber(GetLineCost(unit, u.unit, NumberToText(cost), u.quantity, "1", UnitTable::StoredRecipe, pack),
+                           "####.00"),
+              u.recipe)
+        << u.itemId << " " << u.unit;
+  }
 }
 
 // A piece received into a large pack is valued to the cent: one each at 100.00 into a Case of 7
