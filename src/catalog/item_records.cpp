@@ -24,8 +24,8 @@ MasterItem MasterItemOf(const QueryRow& row) {
   if (!unit.isNull() && !unit.isEmpty()) item.unit = LCase(unit.toText());
   const Variant& cost = row.field("Cost");
   if (IsNumeric(cost) && !cost.isEmpty()) item.cost = CDbl(cost);
-  item.piecesPerUnit = PiecesPerItemUnit(unit.toTextOrEmpty(), row.field("ParUnit").toTextOrEmpty(),
-                                         PackSizePieces(row.field("UnitSpec").toTextOrEmpty()));
+  item.pack = PackOfItemUnit(unit.toTextOrEmpty(), row.field("ParUnit").toTextOrEmpty(),
+                             row.field("UnitSpec").toTextOrEmpty());
   return item;
 }
 

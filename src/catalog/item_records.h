@@ -11,6 +11,7 @@
 
 #include "catalog/list_entries.h"
 #include "core/money_entry.h"
+#include "core/unit_words.h"
 #include "platform/data/first_row.h"
 
 namespace kelvaro {
@@ -36,7 +37,7 @@ struct MasterItem {
   std::string ingredid;
   std::optional<std::string> unit;  // lower-cased
   std::optional<double> cost;
-  std::optional<double> piecesPerUnit;  // the pieces one of its Unit holds by its pack (PiecesPerItemUnit)
+  std::optional<ItemPack> pack;  // one of its Unit by its pack (PackOfItemUnit)
 };
 std::optional<MasterItem> MasterItemByName(Database& db, const std::string& name);
 std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id);

@@ -95,8 +95,8 @@ bool AcceptMoneyEntries(App& app, std::initializer_list<MoneyBox> boxes) {
 }
 
 std::string QuantityEntryRefusal(std::string_view field, std::string_view text) {
-  if (BlankTrimmed(text).empty() || PlainQuantity(text)) return {};
-  return std::string(field) + " must be a number or a fraction, such as 12, 2.5 or 1 1/2.";
+  if (TypedQuantity(text)) return {};
+  return std::string(field) + " must be a number or a fraction from 0 to 999,999.99, such as 12, 2.5 or 1 1/2.";
 }
 
 bool AcceptQuantityEntries(App& app, std::initializer_list<QuantityBox> boxes) {
@@ -182,9 +182,9 @@ PackSizeText ReadPackSize(std::string_view packSize) {
     const std::optional<double> number = PlainQuantity(t.substr(0, cut));
     if (!number || !WordFollows(t, cut)) continue;
     if (!(*number > 0 && *number <= kLargestQuantity)) break;
-    return {true, number};
+    return {true, number, std::string(BlankTrimmed(t.substr(cut)))};
   }
-  return {false, std::nullopt};
+  return {false, std::nullopt, {}};
 }
 
 std::string PackSizeRefusal(std::string_view field, std::string_view packSize) {
@@ -225,7 +225,10 @@ std::optional<std::int64_t> WholeNumberEntry(std::string_view text) {
 }
 
 std::optional<double> TypedQuantity(std::string_view text) {
-  return BlankTrimmed(text).empty() ? std::optional<double>(0.0) : PlainQuantity(text);
+  if (BlankTrimmed(text).empty()) return 0.0;
+  const std::optional<double> quantity = PlainQuantity(text);
+  if (!quantity || !(*quantity >= 0 && *quantity <= kLargestQuantity)) return std::nullopt;
+  return quantity;
 }
 
 std::string WithoutLetters(std::string_view text) {

@@ -57,11 +57,12 @@ TEST(CountSheetLines, WorksheetAndItemSalesLines) {
   EXPECT_EQ(ItemSalesLine(1000, "a menu item name thirty-one chr"), "  1000 A Menu Item Name Thirty-one Ch");
 }
 
-// The copies box: its leading number to the nearest whole (halves to even);
-// no count outside 1 to 32767.
-TEST(SheetCopies, LeadingNumberRoundedOrNone) {
+// The copies box: a whole number from 1 to 32767, digits only; never the
+// leading number of another text.
+TEST(SheetCopies, AWholeNumberInRangeOrNone) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"3", 3}, {"2.5", 2}, {"3.5", 4}, {" 2 copies", 2}, {"abc", std::nullopt}, {"", std::nullopt},
+      {"3", 3}, {" 3\t", 3}, {"2.5", std::nullopt}, {" 2 copies", std::nullopt}, {"1e1", std::nullopt},
+      {"&HA", std::nullopt}, {"1,000", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
       {"0", std::nullopt}, {"-2", std::nullopt}, {"40000", std::nullopt}, {"32767", 32767}};
   for (const auto& [text, copies] : cases) EXPECT_EQ(SheetCopies(text), copies) << text;
 }
