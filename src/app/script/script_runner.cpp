@@ -17,6 +17,7 @@ void openMainDatabase(App& app) {
 
 ScriptRunner::ScriptRunner(ScriptedApp& session, ScriptProgram program)
     : session_(session), program_(std::move(program)) {
+  session_.dialogs().refuseUnanswered(true);
   if (program_.prepare) program_.prepare(session_.app());
 }
 
@@ -74,6 +75,9 @@ void ScriptRunner::run(const Command& command) {
   } catch (const std::exception& e) {
     fail(std::string("error: ") + e.what());
   }
+  if (const std::optional<DialogRecord> box = session_.dialogs().takeUnanswered())
+    fail("the message box \"" + box->title + "\" (\"" + box->text + "\") came with no answer queued; it took " +
+         box->answer);
 }
 
 void ScriptRunner::finish() {
