@@ -38,8 +38,10 @@ bool TapGuard::eventFilter(QObject* watched, QEvent* event) {
         swallowing_ = widget->window();
         return true;
       }
+      // A window this press (a double click's second one) opens was not
+      // opened by a finished tap.
       swallowing_ = nullptr;
-      lastTap_ = at;
+      lastTap_.reset();
       return false;
     }
     case QEvent::MouseButtonRelease:

@@ -26,7 +26,7 @@ class TapGuard : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::optional<quint64> lastTap_;            // the time of the last press or release let through
+  std::optional<quint64> lastTap_;            // the time of the last tap's release, none while a press is down
   QHash<const QWidget*, quint64> openedAt_;   // each window shown after a tap: that tap's time
   QPointer<QWidget> swallowing_;              // the window whose press was held back, till its release
 };

@@ -17,7 +17,6 @@ void openMainDatabase(App& app) {
 
 ScriptRunner::ScriptRunner(ScriptedApp& session, ScriptProgram program)
     : session_(session), program_(std::move(program)) {
-  session_.dialogs().refuseUnanswered(true);
   if (program_.prepare) program_.prepare(session_.app());
 }
 
