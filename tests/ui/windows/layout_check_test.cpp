@@ -179,14 +179,20 @@ class frmFaulty : public Form {
   Grid flxgPale{this, "flxgPale"};
 };
 
+// The faults one to a line, to be searched.
+std::string Lines(const std::vector<std::string>& faults) {
+  std::string lines;
+  for (const std::string& fault : faults) lines += fault + "\n";
+  return lines;
+}
+
 // The check finds each fault and names the control, its text and the reason.
 TEST(LayoutCheck, NamesEachFault) {
   ShopFrontEnd shop;
   frmFaulty design;
   FormWindow window(design, shop.renderer());
   window.show();
-  std::string all;
-  for (const std::string& fault : CheckLayout(window, QSize(300, 200))) all += fault + "\n";
+  const std::string all = Lines(CheckLayout(window, QSize(300, 200)));
   for (const char* expected :
        {"frmFaulty: the window is 400x267 with its title bar and borders",
         "frmFaulty > lblCovered \"Drawer Code\": its text is hidden under txtOver",
@@ -246,8 +252,7 @@ TEST(LayoutCheck, NamesEachSmallTarget) {
   FormWindow window(design, shop.renderer());
   window.show();
   ShopFrontEnd::settle();
-  std::string all;
-  for (const std::string& fault : CheckTouchTargets(window)) all += fault + "\n";
+  const std::string all = Lines(CheckTouchTargets(window));
   for (const char* expected :
        {"frmSmallTargets > chkSmall \"Small box\": a finger's target", "frmSmallTargets > optSmall \"Small option\": a",
         "frmSmallTargets > cboSmall: a finger's target", "frmSmallTargets > tabs: tab \"First Page\": a finger's",
@@ -256,8 +261,7 @@ TEST(LayoutCheck, NamesEachSmallTarget) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   for (const char* fits : {"cmdTall", "File > Exit"}) EXPECT_EQ(all.find(fits), std::string::npos) << fits << "\n" << all;
   const Control* only[] = {&design.cboSmall, &design.mnuFile};
-  std::string listed;
-  for (const std::string& fault : CheckTouchTargets(window, only)) listed += fault + "\n";
+  const std::string listed = Lines(CheckTouchTargets(window, only));
   EXPECT_NE(listed.find("cboSmall"), std::string::npos) << listed;
   EXPECT_NE(listed.find("menu \"File\":"), std::string::npos) << listed;
   EXPECT_EQ(listed.find("chkSmall"), std::string::npos) << listed;
