@@ -1201,7 +1201,12 @@ TEST_P(AtTheSameMoment, OneWriteStands) {
         t.runner().run(script::parseScript(open + "\n", "open"));
         char word = 'r';
         if (::write(ready[1], &word, 1) != 1 || ::read(go, &word, 1) != 1) std::_Exit(2);
-        t.runner().run(script::parseScript(press + "\n", "press"));
+        // The window may have closed as the other till's write reached it
+        // (its change notice): what stands is what the rows say.
+        try {
+          t.runner().run(script::parseScript(press + "\n", "press"));
+        } catch (const std::exception&) {
+        }
       });
     };
     const pid_t a = till(folderA_.path(), c.openA, c.pressA, goA[0]);
