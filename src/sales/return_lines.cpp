@@ -54,7 +54,7 @@ void RefreshSaleReturns(SalesScreen& s) {
   else lines.clear();
   const std::vector<std::int64_t>& marks = s.state().returnMarks;
   for (SaleGridLine& l : lines)
-    l.mark = std::find(marks.begin(), marks.end(), ValueOf(l.id)) != marks.end() ? "X" : "";
+    l.mark.assign(std::find(marks.begin(), marks.end(), ValueOf(l.id)) != marks.end() ? 1 : 0, 'X');
   Grid& g = s.flxg;
   const QuietRowChange quiet(g);
   g.clear();

@@ -1,6 +1,6 @@
 // The dispatch screen's records: the driver queue (tblservers), the dispatch
 // and the check-in; the tickets' side (the deliveries waiting for a driver,
-// the selection mark, the delivery log) is in the ticket records. Callers
+// their dispatch, the delivery log) is in the ticket records. Callers
 // hold the transaction around multi-step writes.
 #pragma once
 
