@@ -645,10 +645,13 @@ TEST_P(TicketChangedElsewhere, WritesOfATicketInBothOrders) {
        "1111|Manager|Pending|Bill Later|No|Dine In|Bo"},
       {"paid, then the transfer", kAnnOnDuty, kReadTransfer, kOpenInCheckOut, pay,
        std::string(kTransfer) + kTransferTold, "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
-      // The other way round the transfer stores (nothing the check-out read
-      // changed) and the manager's payment makes the ticket his, collected.
-      {"transferred, then paid", kAnnOnDuty, kOpenInCheckOut, kReadTransfer, std::string(kTransfer) + kTransferred, pay,
-       "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
+      // The other way round the transfer stores, and the payment read before
+      // it (its holder Ann) stores nothing: the manager's tab holds it, pending.
+      {"transferred, then paid", kAnnOnDuty, kOpenInCheckOut, kReadTransfer, std::string(kTransfer) + kTransferred,
+       pay.substr(0, pay.find("expect")) +
+           "expect msg \"This ticket was changed at another terminal (Pending, Bill Later, 13.75): nothing was stored. "
+           "It is shown as it now stands.\" title \"Ticket Changed\"\n",
+       "1111|Manager|Pending|Bill Later|No|Dine In|Bo"},
       {"paid, then billed later", newTicket, billLater, kOpenInCheckOut, pay, "click fraBillLater.cmdPend\n" + paidTold,
        "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
       {"billed later, then paid", newTicket, kOpenInCheckOut, billLater, payLater,
@@ -860,9 +863,9 @@ class TransferAndDispatch : public TwoTills<std::tuple<Engine, bool>> {
 // The close-out's Transfer Selected Sale at till A and the dispatch at till
 // B of Ann's pending delivery, both read first. Sent out first, the
 // delivery is Raj's: the transfer moves nothing and is told. Transferred
-// first, the manager holds it until it goes out, then Raj does (the
-// dispatch read nothing the transfer changed). Either way one holder asks
-// for its 13.75, and Ann's close-out no longer does.
+// first, the manager holds it: the dispatch, read while Ann held it, sends
+// nothing and is told. Either way one holder asks for its 13.75, and Ann's
+// close-out no longer does.
 TEST_P(TransferAndDispatch, TheDeliveryHasOneHolder) {
   const bool dispatchFirst = std::get<1>(GetParam());
   Run(*a_, kReadTransfer);
@@ -873,10 +876,11 @@ TEST_P(TransferAndDispatch, TheDeliveryHasOneHolder) {
   } else {
     Run(*a_, std::string(kTransfer) + kTransferred + "expect nomsg");
     EXPECT_EQ(Stored("SELECT EmpID FROM tblreceipt WHERE ID = 8"), "1111");
-    Run(*b_, kSend);
+    Run(*b_, std::string(kSend) + "expect msg \"Ticket 2 was changed at another terminal: nothing was stored. The "
+                                  "dispatch is shown as it now stands.\"\nexpect nomsg");
   }
   EXPECT_EQ(Stored("SELECT EmpID || ':' || collected || ':' || Delivered || ':' || Status FROM tblreceipt WHERE ID = 8"),
-            "40:No:Yes:Pending");
+            dispatchFirst ? "40:No:Yes:Pending" : "1111:No:No:Pending");
   Run(*a_, "expect fraCollect.lblPending.Caption == \".00\"\nexpect fraCollect.flxg.Rows == \"1\"");
 }
 
