@@ -762,21 +762,37 @@ void RenameLineCustomer(Database& db, const std::string& oldName, const std::str
   QueueWrite(db, "UPDATE tblsales SET Customer = ? WHERE Customer = ?", {Variant(newName), Variant(oldName)});
 }
 
-void ToggleReturnMark(Database& db, std::int64_t lineId) {
-  db.execute(
-      "UPDATE tblsales SET \"Return\" = CASE WHEN \"Return\" = 'X' COLLATE BINARY THEN '' ELSE 'X' END"
-      " WHERE ID = ?1 OR Parent = ?1",
-      {Variant(lineId)});
+namespace {
+// The lines as an IN list of plain parameters, their values appended to
+// `params`; each is compared with the ID field, which types it.
+std::string LineList(std::span<const std::int64_t> lines, Params& params) {
+  std::string list;
+  for (std::int64_t id : lines) {
+    list += list.empty() ? "?" : ", ?";
+    params.emplace_back(id);
+  }
+  return "ID IN (" + (list.empty() ? std::string("NULL") : list) + ")";
+}
+}  // namespace
+
+void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::int64_t> lines) {
+  // Its values against fields, so that it is queued also on its first run;
+  // the invoice's lines found by their index.
+  Params params;
+  const std::string marked = LineList(lines, params);
+  params.emplace_back(invoice);
+  QueueWrite(db, "UPDATE tblsales SET \"Return\" = CASE WHEN " + marked + " THEN 'X' ELSE '' END WHERE Invoice = ?",
+             params);
 }
 
-void ClearReturnMarks(Database& db, std::int64_t invoice) {
-  db.execute("UPDATE tblsales SET \"Return\" = '' WHERE Invoice = ?1", {Variant(invoice)});
-}
-
-bool HasReturnMark(Database& db, std::int64_t invoice) {
-  return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1 AND \"Return\" = 'X' COLLATE BINARY",
-                   {Variant(invoice)})
-             .toInt64() > 0;
+std::string ReturnedLinesStandSql(std::int64_t invoice, std::span<const std::int64_t> lines, std::int64_t cents,
+                                  Params& params) {
+  params.emplace_back(invoice);
+  const std::string marked = LineList(lines, params);
+  params.insert(params.end(), {Variant(static_cast<std::int64_t>(lines.size())), Variant(cents)});
+  return "SELECT 1 FROM (SELECT count(*) AS Lines, ifnull(sum(CASE WHEN typeof(Total) IN ('integer', 'real') THEN "
+         "cents(Total) END), 0) AS Cents FROM tblsales WHERE Invoice = ? AND " + marked +
+         ") l WHERE l.Lines = CAST(? AS BIGINT) AND l.Cents = CAST(? AS BIGINT)";
 }
 
 }  // namespace kelvaro

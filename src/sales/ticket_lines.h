@@ -266,13 +266,14 @@ void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& 
 // Renames a customer on every line of the old name (QueueWrite).
 void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName);
 
-// Flips the return mark of the line and of each of its direct child lines,
-// each from its own value ("X" exactly becomes empty, anything else "X"), in
-// one statement.
-void ToggleReturnMark(Database& db, std::int64_t lineId);
-// Every line of the invoice unmarked.
-void ClearReturnMarks(Database& db, std::int64_t invoice);
-// At least one line of the invoice is marked.
-bool HasReturnMark(Database& db, std::int64_t invoice);
+// A partial return's lines, as the refund that pays for them stores them:
+// the invoice's lines `lines` marked returned ("X"), every other line of it
+// unmarked (QueueWrite).
+void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::int64_t> lines);
+// A select giving a row only while the invoice's lines `lines` are all
+// there, their totals summing to `cents` as the return read them; its
+// values appended to `params`.
+std::string ReturnedLinesStandSql(std::int64_t invoice, std::span<const std::int64_t> lines, std::int64_t cents,
+                                  Params& params);
 
 }  // namespace kelvaro

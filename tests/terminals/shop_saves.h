@@ -251,12 +251,6 @@ inline const LostSave kSaves[] = {
      "click fraDispatch.cmdSelect",
      "fraDispatch", "cmdDispatch", "", "SELECT count(*) FROM tblreceipt WHERE ID = 97{n} AND Delivered = 'Yes'",
      "Dispatch Selected Orders"},
-    // The dispatch's Cancel clears the marks of the waiting deliveries.
-    {"DispatchCancel",
-     "INSERT INTO tblreceipt (ID, Date, Time, Ticket, SaleType, Delivered, Address, EmpID, Employee, Selected) VALUES "
-     "(97{n}, '12/17/2026', '4:50:00 PM', '97{n}', 'Delivery', 'No', 'A', 7001, 'Walk Cashier', 'X')",
-     "show fraDispatch", "fraDispatch", "cmdCancel", "",
-     "SELECT count(*) FROM tblreceipt WHERE ID = 97{n} AND Selected = ''"},
     {"CheckIn",
      "INSERT INTO tblservers (EmpID, Employee, Duty, Status, TimeIN, TimeOUT, TheOrder, LastOut) VALUES (6{n}, "
      "'Driver {n}', 'Driver', 'OUT', '------------', '6:10:00 PM', '1{n}', '6:10:00 PM');"

@@ -327,6 +327,12 @@ bool fraReceipt::Total() {
     r.rfType.assign(1, sale.returnPicking ? 'P' : ' ');
     r.collected = manager();
     r.cancelDelivery = salesType == "Delivery";
+    if (!manager()) r.onDuty = s_.employeeId;
+    // A partial return pays for the lines this terminal picked, as it read them.
+    if (sale.returnPicking) {
+      r.returnedLines = sale.returnMarks;
+      r.returnedCents = sale.totals ? sale.totals->total : 0;
+    }
     // Stored only while the ticket stands as this terminal read it, and
     // while no other terminal refunded it meanwhile.
     const std::optional<TicketState> asRead = readAs();
@@ -345,6 +351,11 @@ bool fraReceipt::Total() {
     if (outcome.kind == RefundOutcome::Kind::Changed) {
       unload();
       TellTicketChangedElsewhere(a, invoice, outcome.now);
+      return false;
+    }
+    if (outcome.kind == RefundOutcome::Kind::OffDuty) {
+      unload();
+      RefuseOffDutySale(a);
       return false;
     }
     // The refund is stored: the press says so in one box, and a loss of the

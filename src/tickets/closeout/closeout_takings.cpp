@@ -30,7 +30,7 @@ void ReadTakings(Database& db, std::int64_t empId, std::vector<TakingsRow>& rows
     r.total = MoneyText(v[4]);
     r.collected = v.shownText(5);
     r.delayed = v.shownText(6);
-    r.readAs = TicketState{std::string(v.text(7)), std::string(v.text(8)), v.integer(9).value_or(0)};
+    r.readAs = TicketStateAt(v, 7);
   });
   ForEachUncollectedRefund(db, empId, [&](const Database::RowView& v) {
     TakingsRow& r = rows.emplace_back();
