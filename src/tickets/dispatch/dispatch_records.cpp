@@ -115,13 +115,13 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<st
           "SELECT ID, Date, Time, Delivered, CASE WHEN lower(trim(Delivered)) = 'no' THEN 1 ELSE 0 END FROM tblreceipt"
           " WHERE " + markedOnes;
       PrefetchNextQueuePosition(db);
-      PrefetchOpenDayRecords(db, run.empId, day);
+      PrefetchOpenDayRecords(db, run.empId);
       db.forEachRowView(ticketsSql, idValues, [&](const Database::RowView& row) {
         tickets.push_back({row.integer(0).value_or(0), row[1], row[2], row[3], Text(row, 1), Text(row, 2),
                            row.integer(4).value_or(0) != 0});
       });
       next = NextQueuePosition(db);
-      open = !OpenDayRecords(db, run.empId, day).empty();
+      open = !OpenDayRecords(db, run.empId).empty();
       // In the list's order, as the dispatch sends them.
       std::vector<const Read*> inOrder(marked.size(), nullptr);
       for (const Read& t : tickets)
