@@ -209,7 +209,7 @@ void ClearEditedSale(App& app) {
 }
 
 void LogOutOfSales(App& app, double empId) {
-  fraSales2* s = app.forms().find<fraSales2>();
+  SalesScreen* s = LoadedSales(app);  // either layout
   if (s == nullptr || !s->isLoaded()) return;
   const std::optional<std::int64_t> loggedIn = s->loggedInEmployee();
   if (!loggedIn || *loggedIn == 0 || static_cast<double>(*loggedIn) != empId) return;

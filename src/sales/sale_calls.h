@@ -119,8 +119,8 @@ bool RefuseUnreadTicket(App& app, std::int64_t invoice, const std::optional<Tick
 bool TellIfTicketChanged(App& app, std::int64_t invoice, const std::optional<TicketState>& readAs,
                          const std::function<void()>& beforeTelling = {});
 
-// The employee logged out of the wide screen, as its Log OUT does, when
-// that screen is loaded with that employee logged in.
+// The employee logged out of the sales screen (either layout), as its Log
+// OUT does, when it is loaded with that employee logged in.
 void LogOutOfSales(App& app, double empId);
 
 }  // namespace kelvaro
