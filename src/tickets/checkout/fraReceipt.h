@@ -280,6 +280,8 @@ class fraReceipt : public Form {
   std::int64_t refundTax() const;
   // The payment as the window's figures make it.
   PaymentFigures paymentFigures() const;
+  // The discount percent the payment stores and the receipt prints.
+  double storedDiscountPercent() const;
   // The tax the ticket charges (its share of the discount taken off), shown.
   void drawTax();
   // Cash typed below the total is refused with a message; an empty box is exact cash.
@@ -291,7 +293,8 @@ class fraReceipt : public Form {
   bool acceptDiscountPercent();
   // The typed discount percent (0 to 100), 0 while the box holds none.
   double typedDiscountPercent() const;
-  // A sale's discount box holds a figure outside those (FINISH refuses it).
+  // A sale's discount box holds a figure outside those, or a discount or
+  // charge box holds no amount (FINISH refuses it): no total is shown.
   bool discountPassesBill() const;
   bool acceptDiscount();
   // Shows the total and keeps it.
