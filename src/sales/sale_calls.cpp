@@ -174,6 +174,12 @@ void EndReturnPicking(App& app) {
   ShowReturnPicking(*s, false);
 }
 
+void CloseOrderWindows(App& app) {
+  // The windows over the pad first.
+  for (const char* name : {"fraSubmenu", "fraCEdit", "fraCSubmenu", "fraPizza", "fraQuick"})
+    if (Form* window = app.forms().find(name); window && window->isLoaded()) window->unload();
+}
+
 void ClearSalesScreen(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;

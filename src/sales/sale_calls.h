@@ -89,6 +89,11 @@ void ReturnWholeTicket(App& app);
 void PickReturnLines(App& app);
 void EndReturnPicking(App& app);
 
+// The windows that write lines onto the sale on the screen (the order pad,
+// the pizza pad's window, the modifier and combination windows) closed, as
+// the sale leaves the screen: none writes onto the ticket shown next.
+void CloseOrderWindows(App& app);
+
 // The sale ended after check-out (FINISH, Delete Refund): the screen
 // emptied for the next ticket, the employee staying logged in.
 void ClearSalesScreen(App& app);

@@ -94,6 +94,7 @@ void fraReceipt::Command2_Click() {
   if (completed) told.emplace(a);
   ClearSalesScreen(a);
   CloseOrderPad(a);
+  finishing_ = true;
   unload();
 }
 

@@ -110,6 +110,8 @@ class fraReceipt : public Form {
   std::vector<SaleGridLine> receiptLines;
 
   bool refundMode() const { return s_.refund; }
+  // This window stored the sale's payment (Tota&L): the ticket stands paid.
+  bool paidHere() const;
   // The window checks out a sale ("CHECK OUT") or refunds one ("Invoice Refund").
   void showMode(bool refund);
   // The ticket being checked out (0: none), shown in lblReceipt.
@@ -357,6 +359,7 @@ class fraReceipt : public Form {
   std::shared_ptr<const PaymentTicketRead> readAtOpen_;
   bool kitchenPrinted_ = false;  // payOnRead's mark, for the next payment
   bool closingUnseen_ = false;   // closeUnseen under way
+  bool finishing_ = false;       // FINISH's own closing under way (it clears the sales screen itself)
 };
 
 }  // namespace kelvaro
