@@ -2,6 +2,7 @@
 #include "sales/ticket_lines.h"
 
 #include <cmath>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -541,25 +542,39 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId, con
   return true;
 }
 
+namespace {
+
+// On a server, outside a transaction: a write of one ticket's lines whose
+// checks and writes `queue` queues (false: a check could not be queued) goes
+// with the commit in one exchange, under the ticket's turn. True when it
+// stood, false when a check found what it rests on changed; none when it
+// can't go so: the caller then writes at once.
+std::optional<bool> QueuedTicketLinesWrite(Database& db, std::int64_t invoice, const std::function<bool()>& queue) {
+  if (!db.onServer() || db.inTransaction()) return std::nullopt;
+  try {
+    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+    if (!queue()) return std::nullopt;
+    write.commit();
+    return true;
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return false;
+  }
+}
+
+}  // namespace
+
 bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::int64_t> lineIds,
                      const std::optional<TicketState>& asRead) {
   // It changes only the ticket's lines: the ticket's turn, not the shop's.
   using Writes = Database::Transaction::Writes;
-  if (db.onServer() && !db.inTransaction()) {
-    // The check of the ticket as read and the deletions go with the commit,
-    // in one exchange.
-    try {
-      Database::Transaction write(db, Writes::OneTicket, invoice);
-      if (QueueLineTicketCheck(db, invoice, asRead)) {
+  // The check of the ticket as read and the deletions go with the commit.
+  if (const std::optional<bool> stood = QueuedTicketLinesWrite(db, invoice, [&] {
+        if (!QueueLineTicketCheck(db, invoice, asRead)) return false;
         for (const std::int64_t id : lineIds) QueueWrite(db, kDeleteLineTree, {Variant(id), Variant(invoice)});
-        write.commit();
         return true;
-      }
-    } catch (const RuntimeError& e) {
-      if (e.number() != err::kChangedMeanwhile) throw;
-      return false;
-    }
-  }
+      }))
+    return *stood;
   Database::Transaction write(db, Writes::OneTicket, invoice);
   for (const std::int64_t id : lineIds)
     if (!DeleteLineTree(db, invoice, id, asRead) && TicketRefusedLines(db, invoice, asRead)) return false;
@@ -699,26 +714,18 @@ bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, con
       "UPDATE tblsales SET Item = CAST(? AS TEXT) WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)" +
       LineTicketStands(asRead, values);
   // It changes only the ticket's line: the ticket's turn, as the other line
-  // writers take it.
-  using Writes = Database::Transaction::Writes;
-  if (db.onServer() && !db.inTransaction()) {
-    // The checks of the ticket and of the line and the rename go with the
-    // commit, in one exchange.
-    try {
-      Database::Transaction write(db, Writes::OneTicket, invoice);
-      if (QueueLineTicketCheck(db, invoice, asRead) &&
-          QueueCheck(db, "SELECT 1 FROM tblsales WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)",
-                     {Variant(lineId), Variant(invoice)})) {
+  // writers take it. The checks of the ticket and of the line and the rename
+  // go with the commit.
+  if (const std::optional<bool> stood = QueuedTicketLinesWrite(db, invoice, [&] {
+        if (!QueueLineTicketCheck(db, invoice, asRead) ||
+            !QueueCheck(db, "SELECT 1 FROM tblsales WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)",
+                        {Variant(lineId), Variant(invoice)}))
+          return false;
         QueueWrite(db, rename, values);
-        write.commit();
         return true;
-      }
-    } catch (const RuntimeError& e) {
-      if (e.number() != err::kChangedMeanwhile) throw;
-      return false;
-    }
-  }
-  Database::Transaction write(db, Writes::OneTicket, invoice);
+      }))
+    return *stood;
+  Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
   const bool renamed = db.execute(rename, values) > 0;
   write.commit();
   return renamed;
