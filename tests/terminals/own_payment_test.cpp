@@ -161,9 +161,10 @@ TEST_P(OwnPayment, PressesAfterItsOwnTotalNeverSayAnotherTerminal) {
 }
 
 // One till's presses at random over the sale windows, from a seed: NEW
-// SALE, the order pad's item presses, FINISH and its close box, CHECK OUT,
-// the order pad again over a ticket left open, CLEAR of a paid one shown,
-// the sales screen's close box, and in check-out a pay type, Tota&L, a
+// SALE, the close boxes of the sale-type chooser and the menu chooser, the
+// order pad's item presses, FINISH and its close box, CHECK OUT, the order
+// pad again over a ticket left open, CLEAR of a paid one shown, the sales
+// screen's close box, and in check-out a pay type, Tota&L, a
 // discount, FINISH, FINISH / PRINT, Cancel, Exit and its close box. After
 // each press no box speaks of another terminal, no line stands on a ticket
 // that is not open (every paid ticket equals its lines) and no order pad is
@@ -213,7 +214,7 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
         ASSERT_FALSE(presses.empty()) << walked;
         press = presses[any(presses.size())];
       } else if (loaded("fraMenuSelect")) {
-        press = "click fraMenuSelect.cmdMenu1\nclick fraMenuSelect.Command1";
+        press = any(5) == 0 ? "close fraMenuSelect" : "click fraMenuSelect.cmdMenu1\nclick fraMenuSelect.Command1";
       } else if (loaded("fraQuick")) {
         const std::size_t way = any(6);
         press = way == 0   ? "click fraQuick.Command2"
@@ -225,6 +226,7 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
         const SaleInProgress& sale = app.state<SaleInProgress>();
         const bool pending = app.forms().find("fraSales2")->control<CommandButton>("cmdReceipt").enabled();
         if (sale.invoice == 0 && any(6) == 0) press = "close fraSales2";  // refused: the cashier is logged in
+        else if (sale.invoice == 0 && any(6) == 0) press = "click fraSales2.cmdNewSale\nclose fraSaleType";
         else if (sale.invoice == 0)
           press = "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1";
         else if (!pending) press = "click fraSales2.cmdSClear";
