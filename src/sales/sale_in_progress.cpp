@@ -9,6 +9,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "sales/open_invoice.h"
+#include "sales/sale_calls.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 
@@ -106,7 +107,10 @@ void ShowPartialReturn(SalesScreen& s, bool partial) {
   s.change([&](SaleScreenState& state) { state.marks.partialReturn = partial; });
 }
 
+// Another ticket, or none, on the screen: the windows that write lines onto
+// the sale close first, with the ticket they belong to.
 void ShowInvoice(SalesScreen& s, std::int64_t invoice) {
+  if (invoice != s.state().invoice) CloseOrderWindows(s.app());
   s.change([&](SaleScreenState& state) {
     state.invoice = invoice;
     state.readAs.reset();

@@ -220,10 +220,13 @@ std::optional<double> StoredUnitCost(App& app, std::int64_t lineId);
 bool SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity,
                  const std::optional<TicketState>& asRead = std::nullopt);
 
-// Swaps a combination part on the order pad: the line's Item becomes "> "
-// and the alternative in lower case; nothing else changes. False as
-// SetPartLine's.
-bool RenamePartLine(Database& db, std::int64_t lineId, const std::string& part,
+// Swaps a combination part on the order pad: the line of the invoice's
+// Item becomes "> " and the alternative in lower case; nothing else changes.
+// It takes the ticket's turn as the other line writers do. False as
+// SetPartLine's, or when the line is no line of the invoice; on a server,
+// outside a transaction, the checks go with the rename and its commit in
+// one exchange.
+bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
                     const std::optional<TicketState>& asRead = std::nullopt);
 
 // The rows of a line query, each as its values in the order the function names.

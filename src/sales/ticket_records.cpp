@@ -402,6 +402,8 @@ void CloseOutPickup(Database& db, std::int64_t invoice) {
 
 bool IsPaidStatus(std::string_view status) { return LCase(Trim(std::string(status))) == "paid"; }
 
+std::string TicketOpenSql(const std::string& r) { return "lower(trim(ifnull(" + r + ".Status, ''))) <> 'paid'"; }
+
 void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move) {
   const bool cancel = move == DeliveryMove::CancelUndelivered;
   // Its values typed, so that it is queued also on its first run.

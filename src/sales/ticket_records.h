@@ -110,6 +110,9 @@ bool TicketExists(Database& db, std::int64_t invoice);
 // A ticket's Status says it is paid: "Paid" in any case, with blanks. A
 // paid ticket opens finished (Return, Reprint), never for check-out.
 bool IsPaidStatus(std::string_view status);
+// The condition that the ticket row `r` stands open (its Status no paid
+// one): the one a line write checks in its own statement.
+std::string TicketOpenSql(const std::string& r);
 
 // The rows of a query, each as its values in the order the function names.
 using TicketRowFn = std::function<void(const std::vector<Variant>&)>;

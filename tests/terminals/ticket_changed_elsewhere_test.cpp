@@ -328,16 +328,6 @@ expect nomsg
 expect visible fraQuick
 )scn";
 
-// A new sale's order pad at the manager's sales screen.
-const std::string kNewSalePad = R"scn(click fraMenu.cmdSales
-click fraSales2.cmdMgr
-click fraSales2.cmdNewSale
-click fraSaleType.cmdDine
-click fraSaleType.Command1
-expect nomsg
-expect visible fraQuick
-)scn";
-
 // The order pad's writes at till B (and the modifier window's part swap),
 // each over the window B opened (`before`, done before till A's write) and
 // ending with its press.
@@ -354,12 +344,6 @@ const PadWrite kPadWrites[] = {
      "grid fraQuick.flxg 1 0\nset fraQuick.txtEditQnty \"3\"\nclick fraQuick.cmdGridEdit"},
     {"pizza's size", kOpenPad + "click fraQuick.cmdItem(2)\nexpect nomsg\nexpect visible fraQuick.cmdSmallpz\n",
      "click fraQuick.cmdSmallpz\nclick fraQuick.cmdOkpz"},
-    // While the screen edits the ticket (opened by its number over a new
-    // sale's pad) a press is only counted; FINISH writes it.
-    {"counted press's FINISH", kNewSalePad + "set fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch True\n"
-                               "expect fraSales2.Label41.Caption contains \" EDIT SALE \"\nclick fraQuick.cmdItem(1)\n"
-                               "expect nomsg\nexpect fraQuick.cmdQuantity(1).Caption == \"1\"\n",
-     "click fraQuick.Command2"},
     {"portion size", kOpenPad + "click fraQuick.cmdItem(3)\nexpect nomsg\nexpect visible fraQuick.cmdLarge\n",
      "click fraQuick.cmdLarge"},
     {"part swap", kOpenPad + "click fraQuick.cmdItem(4)\nexpect nomsg\nclick fraQuick.cmdCSItem(1)\n"

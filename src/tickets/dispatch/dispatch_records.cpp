@@ -114,12 +114,12 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<Wa
       // Read before the transaction, all in one exchange (the reads asked
       // for ahead go with the first); after a failed check, the tickets too.
       PrefetchNextQueuePosition(db);
-      PrefetchOpenDayRecords(db, run.empId, day);
+      PrefetchOpenDayRecords(db, run.empId);
       const bool retry = !std::exchange(first, false);
       if (retry)
         for (const WaitingOrder& order : marked) PrefetchTicketState(db, order.id);
       next = NextQueuePosition(db);
-      open = !OpenDayRecords(db, run.empId, day).empty();
+      open = !OpenDayRecords(db, run.empId).empty();
       if (retry && (changed = FirstChanged(db, marked))) return;
       Database::Transaction tx(db);
       for (const WaitingOrder& order : marked)
