@@ -42,6 +42,51 @@ inline constexpr CommandGuard kRestoreShutdown{TerminalRule::MainOnly, PasswordL
 inline constexpr CommandGuard kTransfer{TerminalRule::MainOnly, PasswordLevel::Upper, "Transfer"};
 }  // namespace guards
 
+// A window a password level guards whatever road opens it, and the action
+// key its prompt is titled with. The main menu's modules open at their
+// commands' levels; the windows of the upper-level areas that other areas
+// open too are guarded by the same level here.
+struct GuardedWindow {
+  std::string_view window;
+  PasswordLevel level;
+  std::string_view actionKey;
+};
+
+inline constexpr GuardedWindow kGuardedWindows[] = {
+    {"fraSales1", guards::kSales.level, guards::kSales.actionKey},
+    {"fraSales2", guards::kSales.level, guards::kSales.actionKey},
+    {"fraMainInv1", guards::kInventory.level, guards::kInventory.actionKey},
+    {"fraMainInv2", guards::kInventory.level, guards::kInventory.actionKey},
+    {"fraMenu2", guards::kEmployees.level, guards::kEmployees.actionKey},
+    {"fraReportMenu", guards::kBackOffice.level, guards::kBackOffice.actionKey},
+    {"fraPref", guards::kPrefs.level, guards::kPrefs.actionKey},
+    {"fraPlate", PasswordLevel::Upper, "Menu Item Editor"},
+    {"fraCollect", PasswordLevel::Upper, "Collect"},
+    {"fraSchedule", PasswordLevel::Upper, "Payroll2"},
+    {"fraLabor", PasswordLevel::Upper, "Labor2"},
+    {"fraPayroll", PasswordLevel::Upper, "Payroll"},
+    {"fraY2Date", PasswordLevel::Upper, "Year2Date"},
+};
+
+// The level the table gives the window (None for a window it does not name).
+PasswordLevel WindowLevel(std::string_view window);
+
+// The level a window stands open at: its own, or the highest of the windows
+// its opening disabled (the road it came by).
+PasswordLevel ClearanceOf(Form& window);
+
+// Shows the window by name over the caller, which stays disabled under it,
+// when the window's level allows it: the caller stands open at that level,
+// the level has no password, or an approval of it is in force. Otherwise the
+// level's prompt asks, titled with the window's key, and its password given
+// opens the window over the caller then (OpenPendingWindow). Null when not
+// shown now.
+Form* OpenGuardedOver(Form& caller, std::string_view window);
+
+// The prompt's password was given for the key: the window a refused
+// OpenGuardedOver keeps waiting under that key is opened. False when none waits.
+bool OpenPendingWindow(App& app, std::string_view actionKey);
+
 // The role test: false, after the message "This is ONLY a <role> Terminal,
 // Access Denied !", when this terminal's role may not run the command.
 bool RoleAllows(App& app, TerminalRule rule);

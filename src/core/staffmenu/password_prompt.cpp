@@ -85,7 +85,7 @@ void PasswordPrompt::Command2_Click() {
   GrantApproval(a, level());
   const std::string key = lblTitle.caption();
   bool carried = false;
-  a.guard("Command2_Click", [&] { carried = carryOut(a, key); });
+  a.guard("Command2_Click", [&] { carried = OpenPendingWindow(a, key) || carryOut(a, key); });
   if (!carried) SpendApproval(a);
   unload();
 }
