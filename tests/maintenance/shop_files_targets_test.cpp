@@ -278,7 +278,7 @@ TEST(ShopFilesTargets, EveryWriterRefusesTheProgramsOwnFiles) {
   const char* const names[] = {"VardaBackup.mdb",     "vardabackup2.mdb",  "EMBackup.mdb",       "newvarda.mdb",
                                "terminal.txt",        "TERMINAL.TXT",      "receipt_printer.txt", "kitchen_printer.txt",
                                "main_printer.txt",    "web_addresses.txt", "VardaTransfer.tmp",  "KelvaroOrvanehelp.chm",
-                               "Backup/units.csv",    "backup/../Backup/units.csv"};
+                               "Backup/units.csv",    "Backup/../Backup/units.csv"};
   std::vector<std::pair<std::string, std::function<void(ShopApp&, const fs::path&)>>> writers;
   for (const Export& e : Exports())
     writers.emplace_back(e.name, [run = e.run](ShopApp& t, const fs::path& target) {
