@@ -270,6 +270,16 @@ TEST(ShopFilesTargets, EveryTextBackupRefusesTheShopsDatabase) {
   }
 }
 
+// A transfer window's copy into the program folder, its question answered.
+template <class Window>
+void TransferIntoProgramFolder(Shop& s) {
+  Window& window = s.t.app().forms().template get<Window>();
+  window.show();
+  window.Dir1.setPath(s.t.path());
+  s.t.dialogs().answer(MsgAnswer::Yes);
+  window.Command1_Click();
+}
+
 // Every file the program reads or writes beside itself under its own name
 // (each written first, so that a write over it shows): every export saved as
 // it, the database move onto it and both transfers into the program folder
@@ -305,25 +315,9 @@ TEST(ShopFilesTargets, EveryWriterRefusesTheProgramsOwnFiles) {
   // The backup's transfer and the backup folder's, with the program folder chosen.
   const struct {
     const char* written;
-    std::function<void(Shop&)> run;
-  } transfers[] = {
-      {"VardaBackup.mdb",
-       [](Shop& s) {
-         fraTransfer& window = s.t.app().forms().get<fraTransfer>();
-         window.show();
-         window.Dir1.setPath(s.t.path());
-         s.t.dialogs().answer(MsgAnswer::Yes);
-         window.Command1_Click();
-       }},
-      {"Backup/units.csv",
-       [](Shop& s) {
-         fraTransfer2& window = s.t.app().forms().get<fraTransfer2>();
-         window.show();
-         window.Dir1.setPath(s.t.path());
-         s.t.dialogs().answer(MsgAnswer::Yes);
-         window.Command1_Click();
-       }},
-  };
+    void (*run)(Shop&);
+  } transfers[] = {{"VardaBackup.mdb", TransferIntoProgramFolder<fraTransfer>},
+                   {"Backup/units.csv", TransferIntoProgramFolder<fraTransfer2>}};
   for (const auto& c : transfers) {
     SCOPED_TRACE(c.written);
     Shop shop;

@@ -54,15 +54,15 @@ void SpendApproval(App& app) {
 namespace {
 
 // Window names, as the registry's, in any letter case.
-const GuardedWindow* GuardedRow(std::string_view window) {
+const GuardedWindow* GuardedRow(App& app, std::string_view window) {
   const std::string name = LCase(window);
-  for (const GuardedWindow& w : kGuardedWindows)
+  for (const GuardedWindow& w : app.state<GuardedWindows>().rows)
     if (LCase(w.window) == name) return &w;
   return nullptr;
 }
 
 PasswordLevel ClearanceWithin(Form& window, int depth) {
-  PasswordLevel level = WindowLevel(window.name());
+  PasswordLevel level = WindowLevel(*window.app(), window.name());
   if (depth > 32 || window.registry() == nullptr) return level;  // no opening chain is that deep
   for (Form* beneath : window.registry()->openedOver(window))
     level = std::max(level, ClearanceWithin(*beneath, depth + 1));
@@ -76,8 +76,8 @@ bool IsLoadedForm(App& app, const Form* form) {
 
 }  // namespace
 
-PasswordLevel WindowLevel(std::string_view window) {
-  const GuardedWindow* row = GuardedRow(window);
+PasswordLevel WindowLevel(App& app, std::string_view window) {
+  const GuardedWindow* row = GuardedRow(app, window);
   return row ? row->level : PasswordLevel::None;
 }
 
@@ -85,7 +85,8 @@ PasswordLevel ClearanceOf(Form& window) { return ClearanceWithin(window, 0); }
 
 Form* OpenGuardedOver(Form& caller, std::string_view window) {
   App& app = *caller.app();
-  if (const GuardedWindow* row = GuardedRow(window); row && ClearanceOf(caller) < row->level) {
+  const GuardedWindow* row = GuardedRow(app, window);
+  if (row && ClearanceOf(caller) < row->level) {
     if (!PasswordAllows(caller, row->level, row->actionKey)) {
       app.state<AccessState>().pendingWindow = {&caller, std::string(window), std::string(row->actionKey)};
       return nullptr;
@@ -97,7 +98,7 @@ Form* OpenGuardedOver(Form& caller, std::string_view window) {
     caller.disableUnder(*shown);
   }
   // An approval that opened the window is spent on it.
-  if (GuardedRow(window) && ClearanceOf(caller) < WindowLevel(window)) SpendApproval(app);
+  if (row && ClearanceOf(caller) < row->level) SpendApproval(app);
   return shown;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace kelvaro {
@@ -43,33 +44,21 @@ inline constexpr CommandGuard kTransfer{TerminalRule::MainOnly, PasswordLevel::U
 }  // namespace guards
 
 // A window a password level guards whatever road opens it, and the action
-// key its prompt is titled with. The main menu's modules open at their
-// commands' levels; the windows of the upper-level areas that other areas
-// open too are guarded by the same level here.
+// key its prompt is titled with.
 struct GuardedWindow {
   std::string_view window;
   PasswordLevel level;
   std::string_view actionKey;
 };
 
-inline constexpr GuardedWindow kGuardedWindows[] = {
-    {"fraSales1", guards::kSales.level, guards::kSales.actionKey},
-    {"fraSales2", guards::kSales.level, guards::kSales.actionKey},
-    {"fraMainInv1", guards::kInventory.level, guards::kInventory.actionKey},
-    {"fraMainInv2", guards::kInventory.level, guards::kInventory.actionKey},
-    {"fraMenu2", guards::kEmployees.level, guards::kEmployees.actionKey},
-    {"fraReportMenu", guards::kBackOffice.level, guards::kBackOffice.actionKey},
-    {"fraPref", guards::kPrefs.level, guards::kPrefs.actionKey},
-    {"fraPlate", PasswordLevel::Upper, "Menu Item Editor"},
-    {"fraCollect", PasswordLevel::Upper, "Collect"},
-    {"fraSchedule", PasswordLevel::Upper, "Payroll2"},
-    {"fraLabor", PasswordLevel::Upper, "Labor2"},
-    {"fraPayroll", PasswordLevel::Upper, "Payroll"},
-    {"fraY2Date", PasswordLevel::Upper, "Year2Date"},
+// The one table of the guarded windows: the shell, which knows every area's
+// windows, sets it as it registers them.
+struct GuardedWindows {
+  std::span<const GuardedWindow> rows;
 };
 
 // The level the table gives the window (None for a window it does not name).
-PasswordLevel WindowLevel(std::string_view window);
+PasswordLevel WindowLevel(App& app, std::string_view window);
 
 // The level a window stands open at: its own, or the highest of the windows
 // its opening disabled (the road it came by).
