@@ -86,19 +86,17 @@ PasswordLevel ClearanceOf(Form& window) { return ClearanceWithin(window, 0); }
 Form* OpenGuardedOver(Form& caller, std::string_view window) {
   App& app = *caller.app();
   const GuardedWindow* row = GuardedRow(app, window);
-  if (row && ClearanceOf(caller) < row->level) {
-    if (!PasswordAllows(caller, row->level, row->actionKey)) {
-      app.state<AccessState>().pendingWindow = {&caller, std::string(window), std::string(row->actionKey)};
-      return nullptr;
-    }
+  const bool asks = row && ClearanceOf(caller) < row->level;
+  if (asks && !PasswordAllows(caller, row->level, row->actionKey)) {
+    app.state<AccessState>().pendingWindow = {&caller, std::string(window), std::string(row->actionKey)};
+    return nullptr;
   }
   Form* shown = app.forms().get(window);
   if (shown) {
     shown->show();
     caller.disableUnder(*shown);
   }
-  // An approval that opened the window is spent on it.
-  if (row && ClearanceOf(caller) < row->level) SpendApproval(app);
+  if (asks) SpendApproval(app);  // an approval that opened the window is spent on it
   return shown;
 }
 
