@@ -34,27 +34,17 @@ std::string MoneyEntryRefusal(std::string_view field, std::string_view text, Mon
 }
 
 std::optional<std::int64_t> EmployeeIdEntry(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  std::size_t i = 0;
-  while (i < text.size() && blank(text[i])) ++i;
-  if (i == text.size() || !digit(text[i])) return std::nullopt;
   std::int64_t id = 0;
-  for (; i < text.size() && (digit(text[i]) || blank(text[i])); ++i) {
-    if (blank(text[i])) continue;
-    const int d = text[i] - '0';
+  bool anyDigit = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t') continue;
+    if (c < '0' || c > '9') return std::nullopt;
+    const int d = c - '0';
     if (id > (INT64_MAX - d) / 10) return std::nullopt;
     id = id * 10 + d;
+    anyDigit = true;
   }
-  if (i == text.size()) return id;
-  // What would carry the number on: a point or comma, or an exponent.
-  const char next = text[i];
-  if (next == '.' || next == ',') return std::nullopt;
-  if (next == 'e' || next == 'E' || next == 'd' || next == 'D') {
-    std::size_t j = i + 1;
-    while (j < text.size() && blank(text[j])) ++j;
-    if (j < text.size() && (digit(text[j]) || text[j] == '+' || text[j] == '-')) return std::nullopt;
-  }
+  if (!anyDigit) return std::nullopt;
   return id;
 }
 

@@ -171,12 +171,11 @@ std::optional<double> LineQuantity(std::string_view text);
 std::optional<double> AcceptQuantityEntry(App& app, std::string_view text);
 
 // The employee a typed Employee ID names, the one reading of every box that
-// takes an employee's number (the log-ins, the time clock, the check-in): the
-// digits it begins with, blanks and tabs around and among them ignored,
-// leading zeros allowed ("42", " 042 ", "4 2" and "42abc" are 42). None for a
-// text that begins with no digit ("&H2A", "-42", other scripts' digits), whose
-// number goes on as a fraction or exponent ("42.9", "4.2e1", "4,2") or lies
-// beyond 64 bits: such a text is no employee's number.
+// takes an employee's number (the log-ins, the time clock, the check-in): its
+// digits, blanks and tabs around and among them ignored, leading zeros
+// allowed ("42", " 042 " and "4 2" are 42). None for a text with any other
+// character ("42abc", "4-2", "&H2A", "42.9", other scripts' digits), with no
+// digit, or beyond 64 bits: such a text is no employee's number.
 std::optional<std::int64_t> EmployeeIdEntry(std::string_view text);
 
 }  // namespace kelvaro

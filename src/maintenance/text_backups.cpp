@@ -35,13 +35,13 @@
 namespace kelvaro {
 
 std::filesystem::path BackupFilePath(App& app, std::string_view fileName) {
-  const std::filesystem::path folder = app.folder().resolve("\\Backup");
+  const std::filesystem::path folder = app.folder().resolve(kTextBackupFolder);
   makeFolders(folder);
   std::filesystem::path file = resolveIgnoringCase(folder / std::string(fileName));
   // A folder or a named pipe in the file's place is left alone, not replaced.
   if (const std::string what = NotARegularFileText(file); !what.empty())
     throw RuntimeError(75, "Path/File access error", file.string() + " " + what);
-  RequireWriteTarget(app, file);
+  RequireOwnCopyTarget(app, file);
   return file;
 }
 

@@ -119,11 +119,8 @@ void SalesScreen::cmdSearch2_Click() {
   if (const auto& search = app().state<SalesReportCalls>().SearchInvoice) search(*this);
 }
 
-void SalesScreen::cmdCollect_Click() {
-  if (!PasswordAllows(*this, PasswordLevel::Upper, "Collect")) return;
-  ShowBy(app().state<TicketWindowCalls>().CloseOut, *this);
-  SpendApproval(app());
-}
+// The close-out asks its own level, as the menu item editor does.
+void SalesScreen::cmdCollect_Click() { ShowBy(app().state<TicketWindowCalls>().CloseOut, *this); }
 
 void SalesScreen::cmdClose_Click() {
   if (!ticketOpen()) unload();

@@ -64,12 +64,13 @@ TEST(MoneyEntry, RefusesAmountsBeyondTheRange) {
   }
 }
 
-// An employee's number is the digits it begins with, blanks among them
-// aside; what would carry the number on, or no digit first, names nobody.
+// An employee's number is its digits, blanks around and among them aside;
+// any other character names nobody.
 TEST(MoneyEntry, EmployeeIdsAreTheDigitsTyped) {
   const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
       {"42", 42},           {"0042", 42},          {"4 2", 42},        {" 4\t2 ", 42},
-      {"42abc", 42},        {"42e", 42},           {"0", 0},           {"9223372036854775807", INT64_MAX},
+      {"42abc", std::nullopt}, {"42e", std::nullopt}, {"4a2", std::nullopt}, {"4-2", std::nullopt},
+      {"4/2", std::nullopt}, {"4_2", std::nullopt}, {"4#2", std::nullopt}, {"0", 0},           {"9223372036854775807", INT64_MAX},
       {"", std::nullopt},   {"  ", std::nullopt},  {"&H2A", std::nullopt}, {"4.2e1", std::nullopt},
       {"42.9", std::nullopt}, {"42.", std::nullopt}, {"4,2", std::nullopt}, {"42e1", std::nullopt},
       {"42 E-1", std::nullopt}, {"-42", std::nullopt}, {"+42", std::nullopt}, {"x42", std::nullopt},
