@@ -215,10 +215,12 @@ std::optional<std::string> headingOf(std::string_view line) {
   return std::string(trimmed(t.substr(first, t.find_last_not_of("- ") - first + 1)));
 }
 
-// The end marker of a record: marks alone, "MMMMM" or "-----".
+// The end line of a record, whole: "MMMMM" or "-----", blanks around it
+// aside. A part of one ("M", "MMMM", "MMMMM----" where a file was cut) is no
+// end, so a file cut there ends inside its last recipe.
 bool isEndMarker(std::string_view line) {
   const std::string_view t = trimmed(line);
-  return !t.empty() && t.find_first_not_of("M-") == kAll;
+  return t == "MMMMM" || t == "-----";
 }
 
 // A direction step the way cooks number them ("1.", "2)") or one that
