@@ -159,6 +159,31 @@ TEST(RecipeReaders, IngredientColumnsOffTheirPlace) {
   }
 }
 
+// The restore reads a line's unit as the import does: an empty measure
+// beside a text is "Ea." for both; only an unknown word keeps its letter case.
+TEST(RecipeReaders, RestoreReadsUnitsAsTheImport) {
+  struct Case {
+    const char* line;
+    const char *imported, *restored;  // "amount|unit|text"
+  } cases[] = {
+      {"       3                Eggs", "3|Ea.|Eggs", "3|Ea.|Eggs"},
+      {"       3                eggs", "3|Ea.|Eggs", "3|Ea.|eggs"},
+      {"       2  Cloves        Garlic", "2|cloves|Garlic", "2|Cloves|Garlic"},
+      {"       2  CUPS          Flour", "2|Cups|Flour", "2|Cups|Flour"},
+      {"       1", "1||", "1||"},
+      {"                        Salt to taste", "0||Salt to taste", "0||Salt to taste"},
+  };
+  for (const Case& c : cases) {
+    for (const bool restore : {false, true}) {
+      const ColumnIngredient read = ReadColumnIngredient(c.line, restore);
+      ASSERT_TRUE(read.line) << c.line;
+      EXPECT_EQ(read.line->amount + "|" + read.line->unit.word + "|" + read.line->text,
+                restore ? c.restored : c.imported)
+          << c.line;
+    }
+  }
+}
+
 std::string masterCookRecord(std::string_view banner, std::string_view title) {
   return joined({"", banner, "", title, "", "Recipe By     :KITCHEN staff", "Serving Size  : 12    Preparation Time :0:30",
                  "Categories    : Desserts", "", "  Amount  Measure       Ingredient -- Preparation Method",
