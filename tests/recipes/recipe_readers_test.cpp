@@ -306,13 +306,13 @@ TEST(RecipeReaders, MasterCookTextNothingIsLost) {
       {"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", "2   Bake.", rule}));
   ASSERT_TRUE(numbered[0].recipe);
   EXPECT_EQ(numbered[0].recipe->directions, (std::vector<std::string>{"Mix.", "Bake."}));
-  // A numbered line longer than a direction step holds stays in the notes.
-  const std::string longStep = "2   " + std::string(300, 'x');
+  // A numbered line of any length is a direction row, as the book stores one.
+  const std::string longStep = std::string(3000, 'x');
   const auto longer = ReadMxpFile(joined(
-      {"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", longStep, rule}));
+      {"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", "2   " + longStep, rule}));
   ASSERT_TRUE(longer[0].recipe);
-  EXPECT_EQ(longer[0].recipe->directions, std::vector<std::string>{"Mix."});
-  EXPECT_EQ(headerOf(*longer[0].recipe, "Notes"), longStep);
+  EXPECT_EQ(longer[0].recipe->directions, (std::vector<std::string>{"Mix.", longStep}));
+  EXPECT_EQ(headerOf(*longer[0].recipe, "Notes"), "<none>");
 }
 
 // The closing rule is known by its shape, whatever its length (ten dashes

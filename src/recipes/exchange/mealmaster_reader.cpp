@@ -342,8 +342,7 @@ class RecordBody {
     }
     if (isEndMarker(text)) return true;
     if (notes_.empty()) {
-      // (One longer than a direction step holds stays in the notes.)
-      if (auto direction = NumberedDirection(text); direction && Len(*direction) <= kLongestFieldText) {
+      if (auto direction = NumberedDirection(text)) {
         recipe_.directions.push_back(std::move(*direction));
         return true;
       }
