@@ -1,7 +1,10 @@
 // The plate exchange's SQL.
 #include "menu/plate_exchange_data.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "catalog/menu_item_records.h"
 #include "core/text_files.h"
@@ -170,21 +173,53 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
       if (!server || e.number() != err::kDuplicateKey || attempt == kCheckedWriteTries) throw;
     }
   }
-  // A longer file is stored as it is read, in one transaction from its first
-  // plate to its last, whole or nothing: neither its records nor the writes
-  // waiting for the server grow with the file. Its names are read under the
-  // write lock, which it holds to its end, so no other terminal takes one
-  // meanwhile; on a server each plate's writes go with the next plate's read
-  // of its name, and the ids are read back a batch at a time.
+  // A longer file is stored as it is read, a batch of plates at a time, in
+  // one transaction from its first plate to its last, whole or nothing:
+  // neither its records nor the writes waiting for the server grow with the
+  // file. Its names are read under the write lock, which it holds to its
+  // end, so no other terminal takes one meanwhile: each plate's first form
+  // for a whole batch in one read (on a server it carries the batch before's
+  // writes), a form that read does not settle on its own.
   Database::Transaction t(db);
   ImportNames names;
-  const auto store = [&](const ExchangePlate& p) {
-    write(p, FreeName(db, names, nameOf(p)));
-    if (batch.size() == kPlateBatch) settle(false);
+  const auto storeBatch = [&] {
+    std::unordered_map<std::string, std::int64_t> later;  // the batch's records of each name so far
+    std::vector<std::string> bases;
+    std::unordered_set<std::string> asked, found;  // keys (ImportNames::key)
+    std::vector<std::string> askedForms;
+    for (const ExchangePlate& p : plates) {
+      std::string base = nameOf(p);
+      const std::string form = names.nextForm(base, later[ImportNames::key(base)]++);
+      // A name with letters beyond ASCII is compared as the store compares
+      // it, on its own.
+      const bool ascii = std::none_of(form.begin(), form.end(), [](char c) { return (c & 0x80) != 0; });
+      if (ascii && asked.insert(ImportNames::key(form)).second) askedForms.emplace_back(form);
+      bases.push_back(std::move(base));
+    }
+    bool settled = true;  // every name the read gave was one asked
+    ForEachNameTaken(db, askedForms, [&](std::string_view taken) {
+      std::string key = ImportNames::key(taken);
+      if (!asked.contains(key)) settled = false;
+      found.insert(std::move(key));
+    });
+    std::unordered_set<std::string> given;  // the batch's names handed out
+    for (std::size_t k = 0; k < plates.size(); ++k) {
+      std::string name = names.freeName(bases[k], [&](const std::string& form) {
+        const std::string key = ImportNames::key(form);
+        if (given.contains(key)) return true;
+        if (settled && asked.contains(key)) return found.contains(key);
+        return NameTaken(db, form);
+      });
+      given.insert(ImportNames::key(name));
+      write(plates[k], std::move(name));
+    }
+    settle(false);
   };
-  for (const ExchangePlate& p : plates) store(p);
-  std::vector<ExchangePlate>().swap(plates);
-  for (; more; more = nextPlate()) store(*more);
+  while (!plates.empty()) {
+    storeBatch();
+    plates.clear();
+    for (; more && plates.size() < kPlateBatch; more = nextPlate()) plates.push_back(*more);
+  }
   t.commit();
   settle(true);
   return result;

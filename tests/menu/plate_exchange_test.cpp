@@ -272,6 +272,7 @@ TEST(PlateExchange, LongFileStoredAsItIsRead) {
     records[k].plate = gardenSalad();
     records[k].plate->name = k % 2 == 0 ? "Salad " + std::to_string(k) : "Soup";
   }
+  records[9].plate->name = "Soup - New";  // a name another record is renamed to
   records[7].plate.reset();
   records[7].reason = "the amount \"x\" can't be read";
   for (const bool server : {false, true}) {
@@ -303,7 +304,8 @@ TEST(PlateExchange, LongFileStoredAsItIsRead) {
     EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplateitems").toInt64(), 3 * (kPlates - 1));
     EXPECT_EQ(db.scalar("SELECT count(DISTINCT Plate) FROM tblplates").toInt64(), before + kPlates - 1);
     EXPECT_EQ(db.scalar("SELECT Plate FROM tblplates WHERE id = ?", {result.ids.back()}).toText(),
-              "Soup (" + std::to_string(kPlates / 2 - 1) + ") - New");
+              "Soup (" + std::to_string(kPlates / 2 - 2) + ") - New");
+    EXPECT_EQ(db.scalar("SELECT Plate FROM tblplates WHERE id = ?", {result.ids[8]}).toText(), "Soup - new - New");
     EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplateitems i JOIN tblplates p ON p.id = i.PlateID "
                         "WHERE p.id = ? AND i.Item = 'Lemon wedge'",
                         {result.ids.back()})
