@@ -8,7 +8,9 @@
 // run is a child process of its own, forked from this small one, its peak
 // resident size reset just before the work: "peak_MB" is its peak resident
 // size, "base_MB" its size before the work began, "file_MB" the file's size.
-// The time is the work's own (manual time).
+// The time is the work's own (manual time). With a benchmark server
+// (KELVARO_BENCH_SERVER) every shop folder names this process's copy of the
+// busy year on it, so the same work runs on the server.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -105,6 +107,13 @@ void EmptyBook(Database& db) {
 
 void EmptyPlates(Database& db) { db.executeScript("DELETE FROM tblplates; DELETE FROM tblplateitems;"); }
 
+// A shop folder with a copy of the busy year; with a benchmark server, naming
+// this process's copy on it instead (one database all the folders share).
+void MakeShopFolder(const fs::path& shop) {
+  bench::CopyBusyYear(shop);
+  if (!bench::BenchServer().empty()) std::ofstream(shop / "DefaultPath.txt") << bench::BusyYearServerDatabase() << "\n";
+}
+
 using DataSets = std::function<bool(const BackupDataSet&)>;
 const DataSets kRecipesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Recipes"); };
 const DataSets kPlatesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Plates"); };
@@ -157,7 +166,7 @@ struct MemoryShop {
     const fs::path shop = folder / name;
     if (fs::exists(shop / "done")) return shop;
     fs::create_directories(shop);
-    bench::CopyBusyYear(shop);
+    MakeShopFolder(shop);
     const ChildRun run = RunInChild([] {}, [&] {
       ScriptedApp session(shop);
       empty(MainDatabase(session.app()));
@@ -168,8 +177,8 @@ struct MemoryShop {
   }
 
   MemoryShop() : folder(bench::ScratchFolder("kelvaro-bench-restore-memory")) {
-    const fs::path database = bench::CopyBusyYear(folder);
-    auto db = Database::open(database);
+    MakeShopFolder(folder);
+    auto db = Database::open(folder / "varda.mdb");
     const std::string book = RecipeExportBytes(*db, RecipeFileFormat::Qzw, AllRecipeIds(*db));
     EmptyBook(*db);
     for (const int megabytes : {50, 200}) writeBackup(book, megabytes);
@@ -178,6 +187,11 @@ struct MemoryShop {
                    [&](const std::vector<Variant>& row) { plateIds.push_back(row[0].toInt64()); });
     writePlates(EncodeWindows1252OrUtf8(plates::ExchangeText(*db, plateIds, "$")), 264);
     EmptyPlates(*db);
+    if (!bench::BenchServer().empty()) {
+      auto server = Database::open(bench::BusyYearServerDatabase());
+      EmptyBook(*server);
+      EmptyPlates(*server);
+    }
   }
 
   // A plate backup of at least that many megabytes: the plates' records
@@ -253,6 +267,25 @@ void BM_BackupRecipesPeak(benchmark::State& state) {
   BackupPeak(state, MemoryShop::instance().bookOf(static_cast<int>(state.range(0))), kRecipesOnly, "recipes.qzw");
 }
 BENCHMARK(BM_BackupRecipesPeak)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The MasterCook text export of all of a book as large as the restore's
+// backups, written a few records at a time.
+void BM_ExportRecipesPeak(benchmark::State& state) {
+  const fs::path book = MemoryShop::instance().bookOf(static_cast<int>(state.range(0)));
+  const fs::path file = book / "export.txt";
+  ::malloc_trim(0);
+  for (auto _ : state) {
+    std::unique_ptr<ScriptedApp> session;
+    const ChildRun run = RunInChild([&] { session = std::make_unique<ScriptedApp>(book); },
+                                    [&] {
+                                      Database& db = MainDatabase(session->app());
+                                      WriteRecipeExport(db, RecipeFileFormat::MasterCook, AllRecipeIds(db), file);
+                                      return true;
+                                    });
+    Report(state, run, file);
+  }
+}
+BENCHMARK(BM_ExportRecipesPeak)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The plate restore of the 264 MB plate backup into the emptied plates.
 void BM_RestorePlatesPeak(benchmark::State& state) {

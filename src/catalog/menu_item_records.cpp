@@ -204,6 +204,16 @@ bool NameTaken(Database& db, const std::string& name) {
   return !db.scalar("SELECT 1 FROM tblplates WHERE Plate = ? COLLATE NOCASE LIMIT 1", {name}).isNull();
 }
 
+void ForEachNameTaken(Database& db, const std::vector<std::string>& names,
+                      const std::function<void(std::string_view)>& taken) {
+  if (names.empty()) return;
+  std::string marks = "?";
+  for (std::size_t k = 1; k < names.size(); ++k) marks += ", ?";
+  Params params(names.begin(), names.end());
+  db.forEachRowView("SELECT Plate FROM tblplates WHERE Plate COLLATE NOCASE IN (" + marks + ")", params,
+                    [&](const Database::RowView& row) { taken(row.text(0)); });
+}
+
 std::optional<std::int64_t> MenuItemNamed(Database& db, const std::string& name) {
   const Variant id = db.scalar("SELECT id FROM tblplates WHERE Plate = ?", {name});
   if (id.isNull() || id.isEmpty()) return std::nullopt;

@@ -127,6 +127,10 @@ void SetWaste(Database& db, std::int64_t id, double waste, std::optional<double>
 
 // A menu item bears the name, letter case ignored.
 bool NameTaken(Database& db, const std::string& name);
+// Each name menu items bear that is one of these, letter case ignored, as
+// they bear it, in one read.
+void ForEachNameTaken(Database& db, const std::vector<std::string>& names,
+                      const std::function<void(std::string_view)>& taken);
 // The id of the menu item bearing the name, letter case ignored; none when
 // no item bears it.
 std::optional<std::int64_t> MenuItemNamed(Database& db, const std::string& name);

@@ -492,18 +492,30 @@ std::string SkippedRecordsText(const std::vector<std::string>& problems, std::st
   return text + std::string(closing);
 }
 
-std::string ImportNames::freeName(const std::string& name, const std::function<bool(const std::string&)>& taken) {
-  const auto form = [&](std::int64_t n) {
-    return n == 0 ? name : n == 1 ? name + " - New" : name + " (" + std::to_string(n) + ") - New";
-  };
-  // Letters compared as the store compares names: ASCII case ignored. A name
-  // met before was taken then; its own form is not asked again.
-  std::string key = name;
+namespace {
+std::string NameForm(const std::string& name, std::int64_t n) {
+  return n == 0 ? name : n == 1 ? name + " - New" : name + " (" + std::to_string(n) + ") - New";
+}
+}  // namespace
+
+std::string ImportNames::key(std::string_view name) {
+  std::string key(name);
   for (char& c : key)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  std::int64_t& n = next_.try_emplace(std::move(key), 0).first->second;
-  while (taken(form(n))) ++n;
-  return form(n++);
+  return key;
+}
+
+std::string ImportNames::freeName(const std::string& name, const std::function<bool(const std::string&)>& taken) {
+  // Letters compared as the store compares names: ASCII case ignored. A name
+  // met before was taken then; its own form is not asked again.
+  std::int64_t& n = next_.try_emplace(key(name), 0).first->second;
+  while (taken(NameForm(name, n))) ++n;
+  return NameForm(name, n++);
+}
+
+std::string ImportNames::nextForm(const std::string& name, std::int64_t later) const {
+  const auto at = next_.find(key(name));
+  return NameForm(name, (at == next_.end() ? 0 : at->second) + later);
 }
 
 std::string NotARegularFileText(const std::filesystem::path& file) {

@@ -190,6 +190,12 @@ class ImportNames {
   // a form (for a store that takes the form when it is free, the attempt
   // itself). Each form is asked about once in the import.
   std::string freeName(const std::string& name, const std::function<bool(const std::string&)>& taken);
+  // The form freeName asks about first for the name, for the record that
+  // many records of the same name after the next one, without asking.
+  std::string nextForm(const std::string& name, std::int64_t later = 0) const;
+  // The key names are compared by: ASCII letters in lower case, as the
+  // store compares them.
+  static std::string key(std::string_view name);
 
  private:
   // Per name in lower case: the number of the next form to try (1 is

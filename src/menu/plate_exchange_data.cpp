@@ -1,7 +1,10 @@
 // The plate exchange's SQL.
 #include "menu/plate_exchange_data.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "catalog/menu_item_records.h"
 #include "core/text_files.h"
@@ -21,6 +24,9 @@ void PlateExchangeState::bindVariables(VariableTable& table) {
 
 namespace plates {
 namespace {
+
+// The plates whose ids are read back together while a file is stored.
+constexpr std::size_t kPlateBatch = 512;
 
 std::string FreeName(Database& db, ImportNames& names, const std::string& name) {
   return names.freeName(name, [&](const std::string& candidate) { return NameTaken(db, candidate); });
@@ -81,73 +87,142 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
 
 PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next, PlateStore how) {
   PlateImport result;
-  // Every record read first, before anything is written.
-  std::vector<ExchangePlate> plates;
-  while (const ReadPlateRecord* read = next()) {
-    const ReadPlateRecord& record = *read;
-    // A plate the file ends inside may lack item lines or its description:
-    // none of it is stored.
-    if (record.endsInside) {
-      const std::string name = record.plate ? Trim(record.plate->name) : std::string();
-      result.problems.push_back("Plate " + std::to_string(record.place) + (name.empty() ? "" : " (" + name + ")") +
-                                ": " + std::string(kPlateCutOffReason));
-      continue;
-    }
-    if (!record.plate) {
-      result.problems.push_back("Plate " + std::to_string(record.place) + ": " + record.reason);
-      continue;
-    }
-    plates.push_back(*record.plate);
-  }
   const bool restore = how == PlateStore::Restore;
   // An import stores the one-line fields as typing gives them; a restore
   // gives back what the backup wrote.
   const auto field = [&](const std::string& text) { return restore ? text : OneLineText(text); };
-  // The names free are read on a file under the write lock; on a server
-  // before it, and a name another terminal took meanwhile (its index
-  // refuses it) stores nothing: the names are read again, a few times. The
-  // plates and their lines go out with the commit, a line naming its plate
-  // by the id the plate's insert returned.
+  const auto nameOf = [&](const ExchangePlate& p) { return restore ? Trim(p.name) : FirstCapital(field(p.name)); };
+  // The next plate that can be stored, the records passed over listed; null
+  // after the last (valid until the next call).
+  const auto nextPlate = [&]() -> const ExchangePlate* {
+    while (const ReadPlateRecord* read = next()) {
+      const ReadPlateRecord& record = *read;
+      // A plate the file ends inside may lack item lines or its
+      // description: none of it is stored.
+      if (record.endsInside) {
+        const std::string name = record.plate ? Trim(record.plate->name) : std::string();
+        result.problems.push_back("Plate " + std::to_string(record.place) + (name.empty() ? "" : " (" + name + ")") +
+                                  ": " + std::string(kPlateCutOffReason));
+      } else if (!record.plate) {
+        result.problems.push_back("Plate " + std::to_string(record.place) + ": " + record.reason);
+      } else {
+        return &*record.plate;
+      }
+    }
+    return nullptr;
+  };
+  // The plates written, not yet known by their ids.
+  struct Added {
+    QueuedInsert plate;
+    std::string name;
+  };
+  std::vector<Added> batch;
+  // The plate and its lines, a line naming its plate by the id the plate's
+  // insert returned; on a server they go with the next exchange.
+  const auto write = [&](const ExchangePlate& p, std::string name) {
+    QueuedInsert added = AddExchangeRow(db, {name, field(p.creator), p.cost, LeadingNumber(p.waste), p.price,
+                                             p.description, restore ? Variant(p.picture) : Variant::null()});
+    const std::string plate = AddedMenuItemId();
+    for (const auto& item : p.items)
+      QueueInsert(db,
+                  "INSERT INTO tblplateitems (PlateID, id2, Quantity, Unit, Item, Cost) VALUES (" + plate + ", " +
+                      plate + ", ?, ?, ?, ?)",
+                  {item.quantity, field(item.unit), field(item.item), item.cost});
+    batch.push_back({std::move(added), std::move(name)});
+  };
+  // The ids of the plates written; after the commit, a plate whose id was
+  // lost with the commit's answer is found by its name, which no other menu
+  // item bears.
+  const auto settle = [&](bool committed) {
+    for (Added& added : batch) {
+      std::optional<std::int64_t> id;
+      try {
+        id = added.plate.id();
+      } catch (const RuntimeError& e) {
+        if (!committed || e.number() != err::kConnectionFailed) throw;
+        id = MenuItemNamed(db, added.name);
+      }
+      if (id) result.ids.push_back(*id);
+    }
+    batch.clear();
+  };
+  // A file of a batch of plates or fewer is read whole first. The names free
+  // are read on a file under the write lock; on a server before it, and a
+  // name another terminal took meanwhile (its index refuses it) stores
+  // nothing: the names are read again, a few times. The plates go out with
+  // the commit, which alone holds the lock.
+  std::vector<ExchangePlate> plates;
+  const ExchangePlate* more = nullptr;
+  while (plates.size() < kPlateBatch && (more = nextPlate())) plates.push_back(*more);
+  more = more ? nextPlate() : nullptr;
   const bool server = db.onServer() && !db.inTransaction();
-  for (int attempt = 1;; ++attempt) {
+  for (int attempt = 1; !more; ++attempt) {
     try {
       std::optional<Database::Transaction> t;
       if (!server) t.emplace(db);
       ImportNames names;
       std::vector<std::string> chosen;
-      for (const ExchangePlate& p : plates)
-        chosen.push_back(FreeName(db, names, restore ? Trim(p.name) : FirstCapital(field(p.name))));
+      for (const ExchangePlate& p : plates) chosen.push_back(FreeName(db, names, nameOf(p)));
       if (server) t.emplace(db);
-      std::vector<QueuedInsert> added;
-      for (std::size_t i = 0; i < plates.size(); ++i) {
-        const ExchangePlate& p = plates[i];
-        added.push_back(AddExchangeRow(db, {chosen[i], field(p.creator), p.cost, LeadingNumber(p.waste), p.price,
-                                            p.description, restore ? Variant(p.picture) : Variant::null()}));
-        const std::string plate = AddedMenuItemId();
-        for (const auto& item : p.items)
-          QueueInsert(db,
-                      "INSERT INTO tblplateitems (PlateID, id2, Quantity, Unit, Item, Cost) VALUES (" + plate + ", " +
-                          plate + ", ?, ?, ?, ?)",
-                      {item.quantity, field(item.unit), field(item.item), item.cost});
-      }
+      batch.clear();
+      for (std::size_t i = 0; i < plates.size(); ++i) write(plates[i], std::move(chosen[i]));
       t->commit();
-      // A plate stored whose id was lost with the commit's answer is found
-      // by its name, which no other menu item bears.
-      const auto storedId = [&](QueuedInsert& plate, const std::string& name) {
-        try {
-          return plate.id();
-        } catch (const RuntimeError& e) {
-          if (e.number() != err::kConnectionFailed) throw;
-        }
-        return MenuItemNamed(db, name);
-      };
-      for (std::size_t i = 0; i < added.size(); ++i)
-        if (const std::optional<std::int64_t> id = storedId(added[i], chosen[i])) result.ids.push_back(*id);
+      settle(true);
       return result;
     } catch (const RuntimeError& e) {
       if (!server || e.number() != err::kDuplicateKey || attempt == kCheckedWriteTries) throw;
     }
   }
+  // A longer file is stored as it is read, a batch of plates at a time, in
+  // one transaction from its first plate to its last, whole or nothing:
+  // neither its records nor the writes waiting for the server grow with the
+  // file. Its names are read under the write lock, which it holds to its
+  // end, so no other terminal takes one meanwhile: each plate's first form
+  // for a whole batch in one read (on a server it carries the batch before's
+  // writes), a form that read does not settle on its own.
+  Database::Transaction t(db);
+  ImportNames names;
+  const auto storeBatch = [&] {
+    std::unordered_map<std::string, std::int64_t> later;  // the batch's records of each name so far
+    std::vector<std::string> bases;
+    std::unordered_set<std::string> asked, found;  // keys (ImportNames::key)
+    std::vector<std::string> askedForms;
+    for (const ExchangePlate& p : plates) {
+      std::string base = nameOf(p);
+      const std::string form = names.nextForm(base, later[ImportNames::key(base)]++);
+      // A name with letters beyond ASCII is compared as the store compares
+      // it, on its own.
+      const bool ascii = std::none_of(form.begin(), form.end(), [](char c) { return (c & 0x80) != 0; });
+      if (ascii && asked.insert(ImportNames::key(form)).second) askedForms.emplace_back(form);
+      bases.push_back(std::move(base));
+    }
+    bool settled = true;  // every name the read gave was one asked
+    ForEachNameTaken(db, askedForms, [&](std::string_view taken) {
+      std::string key = ImportNames::key(taken);
+      if (!asked.contains(key)) settled = false;
+      found.insert(std::move(key));
+    });
+    std::unordered_set<std::string> given;  // the batch's names handed out
+    for (std::size_t k = 0; k < plates.size(); ++k) {
+      std::string name = names.freeName(bases[k], [&](const std::string& form) {
+        const std::string key = ImportNames::key(form);
+        if (given.contains(key)) return true;
+        if (settled && asked.contains(key)) return found.contains(key);
+        return NameTaken(db, form);
+      });
+      given.insert(ImportNames::key(name));
+      write(plates[k], std::move(name));
+    }
+    settle(false);
+  };
+  while (!plates.empty()) {
+    storeBatch();
+    plates.clear();
+    for (; more && plates.size() < kPlateBatch; more = nextPlate()) plates.push_back(*more);
+  }
+  t.commit();
+  settle(true);
+  return result;
 }
 
 }  // namespace plates

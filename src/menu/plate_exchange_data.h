@@ -50,7 +50,8 @@ inline constexpr std::string_view kPlateCutOffReason = "the file ends inside thi
 // Stores every readable record as a new plate with its item lines and
 // description, in one transaction, but none the file ends inside; a name
 // taken gets " - New", then " (2) - New", ... Raises on a failing write
-// (nothing stored then).
+// (nothing stored then). A long file is stored as it is read, its memory
+// bounded whatever its size.
 PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records,
                               PlateStore how = PlateStore::Import);
 // The same for the records `next` hands out one at a time (null after the

@@ -21,6 +21,7 @@
 #include "menu/plate_exchange_data.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/utf8.h"
 
 namespace kelvaro {
@@ -257,6 +258,60 @@ TEST(PlateExchange, RoundTripThroughTheDatabase) {
   const auto third = plates::StorePlateRecords(db, ReadPlateFile(exported));
   EXPECT_EQ(t.text("SELECT Plate FROM tblplates WHERE id = " + std::to_string(third.ids[1])), "Chef's soup (2) - New");
   EXPECT_EQ(t.text("SELECT count(*) FROM tblplateitems WHERE PlateID = id2 AND PlateID = " + std::to_string(third.ids[0])), "3");
+}
+
+// A file of many plates is stored as it is read, on both engines: the plates
+// before a record are written by the time the reader is asked for it, the
+// names clash across the batches as within one, and a failure late in the
+// file stores none of it.
+TEST(PlateExchange, LongFileStoredAsItIsRead) {
+  constexpr std::int64_t kPlates = 1'300;
+  std::vector<ReadPlateRecord> records(kPlates);
+  for (std::int64_t k = 0; k < kPlates; ++k) {
+    records[k].place = k + 1;
+    records[k].plate = gardenSalad();
+    records[k].plate->name = k % 2 == 0 ? "Salad " + std::to_string(k) : "Soup";
+  }
+  records[9].plate->name = "Soup - New";  // a name another record is renamed to
+  records[7].plate.reset();
+  records[7].reason = "the amount \"x\" can't be read";
+  for (const bool server : {false, true}) {
+    SCOPED_TRACE(server ? "server" : "file");
+    testing::ShopOnEngine shop(server);
+    if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    Database& db = shop.db();
+    db.execute("INSERT INTO tblplates (Plate, Waste) VALUES ('Soup', 0)");
+    const std::int64_t before = db.scalar("SELECT count(*) FROM tblplates").toInt64();
+    // Handed out one at a time; `fail` raises in place of the record there.
+    const auto store = [&](std::int64_t fail) {
+      std::int64_t at = 0, writtenBefore = -1;
+      return std::pair(plates::StorePlateRecordsFrom(
+                           db,
+                           [&]() -> const ReadPlateRecord* {
+                             if (at == 1'200) writtenBefore = db.scalar("SELECT count(*) FROM tblplates").toInt64();
+                             if (at == fail) throw RuntimeError(3021, "No current record.");
+                             return at < kPlates ? &records[at++] : nullptr;
+                           }),
+                       writtenBefore);
+    };
+    EXPECT_THROW(store(1'250), RuntimeError);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplates").toInt64(), before);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplateitems").toInt64(), 0);
+    const auto [result, writtenBefore] = store(-1);
+    EXPECT_GE(writtenBefore, before + 1'000);
+    ASSERT_EQ(static_cast<std::int64_t>(result.ids.size()), kPlates - 1);
+    EXPECT_EQ(result.problems, std::vector<std::string>{"Plate 8: the amount \"x\" can't be read"});
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplateitems").toInt64(), 3 * (kPlates - 1));
+    EXPECT_EQ(db.scalar("SELECT count(DISTINCT Plate) FROM tblplates").toInt64(), before + kPlates - 1);
+    EXPECT_EQ(db.scalar("SELECT Plate FROM tblplates WHERE id = ?", {result.ids.back()}).toText(),
+              "Soup (" + std::to_string(kPlates / 2 - 2) + ") - New");
+    EXPECT_EQ(db.scalar("SELECT Plate FROM tblplates WHERE id = ?", {result.ids[8]}).toText(), "Soup - new - New");
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplateitems i JOIN tblplates p ON p.id = i.PlateID "
+                        "WHERE p.id = ? AND i.Item = 'Lemon wedge'",
+                        {result.ids.back()})
+                  .toInt64(),
+              1);
+  }
 }
 
 // A lone CR or LF inside a line of a CR LF file stays in its field as read;

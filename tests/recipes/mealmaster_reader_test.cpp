@@ -338,6 +338,38 @@ TEST(MealMasterReader, WhatCooksWrite) {
   }
 }
 
+// A file cut anywhere in its last recipe's end line, or in a heading of its
+// ingredients, ends inside that recipe unless what is left is a whole end
+// line: a part of one ("M", "MMMM", "MMMMM----") is no end.
+TEST(MealMasterReader, FileCutInsideTheLastEndLine) {
+  for (const std::string_view end : {"MMMMM", "-----"}) {
+    SCOPED_TRACE(end);
+    const std::string heading = std::string(end) + "-----SAUCE-----";
+    std::string file = record("First", {column("1", "c", "flour")}, {"  Mix."});
+    file += std::string(kBanner) + "\r\n\r\n      Title: Second\r\n     Yield: 4\r\n\r\n" + column("1", "c", "flour") +
+            "\r\n" + heading + "\r\n" + column("2", "T", "butter") + "\r\n\r\n  Stir.\r\n\r\n";
+    const std::size_t headingAt = file.find(heading), endAt = file.size();
+    file += std::string(end) + "\r\n\r\n";
+    for (std::size_t cut = headingAt + 1; cut <= file.size(); ++cut) {
+      if (cut > headingAt + heading.size() && cut <= endAt) continue;  // whole lines only
+      SCOPED_TRACE(cut);
+      const std::string part = file.substr(0, cut);
+      const auto records = ReadMealMasterFile(part);
+      ASSERT_EQ(records.size(), 2u);
+      ASSERT_TRUE(records[0].recipe);
+      const std::string lastLine = part.substr(part.rfind('\n') + 1);
+      if (cut >= endAt + end.size() || lastLine == end) {
+        ASSERT_TRUE(records[1].recipe) << records[1].reason;
+        EXPECT_FALSE(records[1].noEndLine);
+        EXPECT_EQ(records[1].recipe->lines.size(), cut >= endAt ? 3u : 1u);
+      } else {
+        EXPECT_TRUE(records[1].cutOff);
+        EXPECT_EQ(records[1].reason, kCutOffReason);
+      }
+    }
+  }
+}
+
 TEST(MealMasterReader, StoredThroughTheImportWriter) {
   testing::ShopApp shop;
   Database& db = shop.db();

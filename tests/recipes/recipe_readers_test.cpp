@@ -159,6 +159,31 @@ TEST(RecipeReaders, IngredientColumnsOffTheirPlace) {
   }
 }
 
+// The restore reads a line's unit as the import does: an empty measure
+// beside a text is "Ea." for both; only an unknown word keeps its letter case.
+TEST(RecipeReaders, RestoreReadsUnitsAsTheImport) {
+  struct Case {
+    const char* line;
+    const char *imported, *restored;  // "amount|unit|text"
+  } cases[] = {
+      {"       3                Eggs", "3|Ea.|Eggs", "3|Ea.|Eggs"},
+      {"       3                eggs", "3|Ea.|Eggs", "3|Ea.|eggs"},
+      {"       2  Cloves        Garlic", "2|cloves|Garlic", "2|Cloves|Garlic"},
+      {"       2  CUPS          Flour", "2|Cups|Flour", "2|Cups|Flour"},
+      {"       1", "1||", "1||"},
+      {"                        Salt to taste", "0||Salt to taste", "0||Salt to taste"},
+  };
+  for (const Case& c : cases) {
+    for (const bool restore : {false, true}) {
+      const ColumnIngredient read = ReadColumnIngredient(c.line, restore);
+      ASSERT_TRUE(read.line) << c.line;
+      EXPECT_EQ(read.line->amount + "|" + read.line->unit.word + "|" + read.line->text,
+                restore ? c.restored : c.imported)
+          << c.line;
+    }
+  }
+}
+
 std::string masterCookRecord(std::string_view banner, std::string_view title) {
   return joined({"", banner, "", title, "", "Recipe By     :KITCHEN staff", "Serving Size  : 12    Preparation Time :0:30",
                  "Categories    : Desserts", "", "  Amount  Measure       Ingredient -- Preparation Method",
@@ -281,13 +306,13 @@ TEST(RecipeReaders, MasterCookTextNothingIsLost) {
       {"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", "2   Bake.", rule}));
   ASSERT_TRUE(numbered[0].recipe);
   EXPECT_EQ(numbered[0].recipe->directions, (std::vector<std::string>{"Mix.", "Bake."}));
-  // A numbered line longer than a direction step holds stays in the notes.
-  const std::string longStep = "2   " + std::string(300, 'x');
+  // A numbered line of any length is a direction row, as the book stores one.
+  const std::string longStep = std::string(3000, 'x');
   const auto longer = ReadMxpFile(joined(
-      {"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", longStep, rule}));
+      {"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", "2   " + longStep, rule}));
   ASSERT_TRUE(longer[0].recipe);
-  EXPECT_EQ(longer[0].recipe->directions, std::vector<std::string>{"Mix."});
-  EXPECT_EQ(headerOf(*longer[0].recipe, "Notes"), longStep);
+  EXPECT_EQ(longer[0].recipe->directions, (std::vector<std::string>{"Mix.", longStep}));
+  EXPECT_EQ(headerOf(*longer[0].recipe, "Notes"), "<none>");
 }
 
 // The closing rule is known by its shape, whatever its length (ten dashes

@@ -32,6 +32,12 @@ namespace {
 // two paragraphs, one that reads like a header line and one with a line
 // shaped like a closing rule.
 constexpr std::int64_t kGenerated = 300;
+std::string longStep(std::size_t length) {
+  std::string step;
+  while (step.size() < length) step += "Fold in the whites a third at a time, turning the bowl. ";
+  step.resize(length);
+  return step + "end.";
+}
 std::string generatedBook() {
   const std::string counter = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                               std::to_string(kGenerated) + ") ";
@@ -52,13 +58,19 @@ std::string generatedBook() {
          "(16, 1, 'Can', 'Tomatoes'), (17, 2, 'Pkg', 'Yeast'), (18, 1, 'small', 'Onion'), (19, 1, 'medium', 'Leek'), "
          "(20, 1, 'large', 'Carrot'), (21, 0, '', 'Salt and pepper to taste'), (22, 0, '', 'FOR THE SAUCE:'), "
          "(23, 1, 'tbsp', 'Margarine (1-2 tb)'), (24, 1234.5, 'gm', 'Flour for the whole week of baking'), "
-         "(25, 12.75, 'oz', 'Chocolate'), (26, 0.5, 'Cups', 'Chopped fresh parsley leaves, stems removed')) "
+         "(25, 12.75, 'oz', 'Chocolate'), (26, 0.5, 'Cups', 'Chopped fresh parsley leaves, stems removed'), "
+         "(27, 1, 'Cups', 'Minced flat leaf parsley, plus 0.5 tsp ground coriander'), (28, 2, 'Pkg', "
+         "'Sweet potatoes, peeled and cut in 1-inch cubes -- about 2 lb -- or butternut squash, halved, seeded, "
+         "peeled and cut the same way; keep them in cold water until the pan is hot')) "
          "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients) "
          "SELECT i, k, quantity, unit, text FROM n JOIN line ON k <= 4 + (i * 7) % 23 OR i % 10 = 0;" +
          counter +
          ", step(k) AS (VALUES (1), (2), (3)) INSERT INTO tbldirections (RecipeID, Steps, Directions) SELECT i, k, "
          "CASE k WHEN 2 THEN '2 eggs go in last.' ELSE 'Step ' || k || ' of dish ' || i || '.' END FROM n JOIN step "
-         "ON k <= i % 4 - (i % 4 = 2);";
+         "ON k <= i % 4 - (i % 4 = 2);" +
+         // Steps as long as a cook types them: the directions window stores any length.
+         counter + "INSERT INTO tbldirections (RecipeID, Steps, Directions) SELECT i, 4, CASE WHEN i % 40 = 0 THEN '" +
+         longStep(6000) + "' ELSE '" + longStep(300) + "' END FROM n WHERE i % 8 = 0;";
 }
 
 // The busy year's recipe rows (its generator's shapes), two hundred of them.

@@ -144,7 +144,7 @@ TEST(RecipeRecord, IngredientColumns) {
   const struct {
     RecipeFileFormat format;
     ExportRecipe::Line line;
-    const char* expected;
+    std::string expected;
   } cases[] = {
       {RecipeFileFormat::Qzw, {"2", "Cups", "Flour"}, "       2          Cups  Flour"},
       {RecipeFileFormat::Qzw, {"0", "pinch", "Salt"}, "       0         pinch  Salt"},
@@ -159,6 +159,16 @@ TEST(RecipeRecord, IngredientColumns) {
       {RecipeFileFormat::MealMaster, {"0.25", "tablespoonfuls", "Oil"}, "    1/4    tablespoonfuls Oil"},
       {RecipeFileFormat::MealMaster, {"0.19", "Cups", "Milk"}, "   0.19  c Milk"},
       {RecipeFileFormat::MealMaster, {"123.75", "oz", "Beef"}, " 123.75 oz Beef"},
+      // A text wider than the line goes on under it after "-", at lone
+      // blanks before words that begin with no dash; a longer word is cut.
+      {RecipeFileFormat::MealMaster, {"1", "Cups", "Minced flat leaf parsley, plus 0.5 tsp ground coriander"},
+       "      1  c Minced flat leaf parsley,\r\n           -plus 0.5 tsp ground\r\n           -coriander"},
+      {RecipeFileFormat::MealMaster, {"1", "tbsp", "Butter, softened -- about half a stick"},
+       "      1 tb Butter, softened -- about\r\n           -half a stick"},
+      {RecipeFileFormat::MealMaster, {"0", "", std::string(30, 'x') + "  " + std::string(3, 'y')},
+       "           " + std::string(28, 'x') + "\r\n           -xx  yyy"},
+      {RecipeFileFormat::MealMaster, {"2", "slices", "Rye bread, crusts cut off and cubed"},
+       "      2    slices Rye bread, crusts cut\r\n           -off and cubed"},
   };
   for (const auto& c : cases) {
     ExportRecipe r;

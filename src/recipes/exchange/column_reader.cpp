@@ -187,8 +187,9 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool asWritten) {
   } else {
     ingredient.unit = UnitForMeasure(measure, !text.empty());
   }
-  // A word the unit table doesn't know keeps the letter case it was written in.
-  if (asWritten && ingredient.unit.weight == UnitWeight::Unknown && !Trim(ingredient.unit.word).empty())
+  // A word the unit table doesn't know keeps the letter case it was written
+  // in; an empty measure keeps what the table gave it ("Ea." beside a text).
+  if (asWritten && ingredient.unit.weight == UnitWeight::Unknown && !Trim(measure).empty())
     ingredient.unit.word = Trim(measure);
   ingredient.amount = std::move(quantity);
   ingredient.amountValue = value;

@@ -204,10 +204,9 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   }
   // The numbered direction lines the book's export writes after the table.
   while (i < end && trimmedView(lines[i]).empty()) ++i;
-  // (One longer than a direction step holds stays in the notes.)
   for (; i < end; ++i) {
     auto direction = NumberedDirection(lines[i]);
-    if (!direction || Len(*direction) > kLongestFieldText) break;
+    if (!direction) break;
     recipe.directions.push_back(std::move(*direction));
   }
   recipe.header.emplace_back("Recipeby", Variant(author));

@@ -215,10 +215,12 @@ std::optional<std::string> headingOf(std::string_view line) {
   return std::string(trimmed(t.substr(first, t.find_last_not_of("- ") - first + 1)));
 }
 
-// The end marker of a record: marks alone, "MMMMM" or "-----".
+// The end line of a record, whole: "MMMMM" or "-----", blanks around it
+// aside. A part of one ("M", "MMMM", "MMMMM----" where a file was cut) is no
+// end, so a file cut there ends inside its last recipe.
 bool isEndMarker(std::string_view line) {
   const std::string_view t = trimmed(line);
-  return !t.empty() && t.find_first_not_of("M-") == kAll;
+  return t == "MMMMM" || t == "-----";
 }
 
 // A direction step the way cooks number them ("1.", "2)") or one that
@@ -340,8 +342,7 @@ class RecordBody {
     }
     if (isEndMarker(text)) return true;
     if (notes_.empty()) {
-      // (One longer than a direction step holds stays in the notes.)
-      if (auto direction = NumberedDirection(text); direction && Len(*direction) <= kLongestFieldText) {
+      if (auto direction = NumberedDirection(text)) {
         recipe_.directions.push_back(std::move(*direction));
         return true;
       }

@@ -110,9 +110,6 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
     for (; from < end; ++from) {
       auto direction = NumberedDirection(lines[from]);
       if (!direction) break;
-      // An import leaves one longer than a direction step holds in the notes.
-      if (tooLong(*direction) && !restore) break;
-      if (tooLong(*direction)) return bad("a direction is too long");
       recipe.directions.push_back(std::move(*direction));
     }
     header.emplace_back("Notes", Variant(notesOf(lines, from, end)));

@@ -46,7 +46,8 @@ inline constexpr std::array<std::string_view, 8> kCategoryColumns = {
     "Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
     "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
 
-// The longest text a recipe or ingredient field stores, in characters.
+// The longest text a recipe or ingredient field stores, in characters (a
+// direction step and the notes are long text, of any length).
 inline constexpr std::int64_t kLongestFieldText = 255;
 
 // Why the recipe can't be stored when a value is longer than its text field

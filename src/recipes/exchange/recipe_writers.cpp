@@ -11,6 +11,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
+#include "platform/value/utf8.h"
 #include "recipes/exchange/unit_table.h"
 #include "core/fractions.h"
 #include "core/quantity.h"
@@ -144,6 +145,37 @@ std::string amountText(const RecordLayout& layout, std::string_view quantity) {
   return NumberToText(static_cast<double>(std::llround(*value * 100)) / 100);
 }
 
+// The widest ingredient text of a Meal-Master line: it ends by column 39,
+// short of the second column the readers look for from column 42.
+constexpr std::size_t kMealMasterTextWidth = 28;
+
+// A long Meal-Master ingredient text in the pieces the format writes it in:
+// the first on the ingredient's line, each further one on a continuation
+// line after its "-" (so one narrower). A piece ends at a lone blank, which
+// the reader puts back when it joins them, before a word that begins with no
+// "-" (the reader takes a continuation's dashes off); a word wider than a
+// line is cut.
+std::vector<std::string_view> mealMasterPieces(std::string_view text) {
+  const std::vector<std::size_t> at = utf8::characterOffsets(text);  // at[k]: byte of character k
+  const std::size_t n = at.size() - 1;
+  const auto is = [&](std::size_t k, char c) { return k < n && text[at[k]] == c; };
+  std::vector<std::string_view> pieces;
+  std::size_t from = 0, width = kMealMasterTextWidth;
+  while (n - from > width) {
+    std::size_t cut = 0, next = 0;
+    for (std::size_t k = from + width; k > from && !cut; --k)
+      if (is(k, ' ') && !is(k - 1, ' ') && !is(k + 1, ' ') && !is(k + 1, '-')) cut = k, next = k + 1;
+    for (std::size_t k = from + width; k > from && !cut; --k)
+      if (!is(k, ' ') && !is(k, '-') && !is(k - 1, ' ')) cut = next = k;
+    if (!cut) break;
+    pieces.push_back(text.substr(at[from], at[cut] - at[from]));
+    from = next;
+    width = kMealMasterTextWidth - 1;
+  }
+  pieces.push_back(text.substr(at[from]));
+  return pieces;
+}
+
 void appendLine(std::string& out, const RecordLayout& layout, const ExportRecipe::Line& line) {
   std::string amount = amountText(layout, line.quantity);
   if (amount.empty() || amount == "0") amount = layout.zeroAmount;
@@ -159,11 +191,23 @@ void appendLine(std::string& out, const RecordLayout& layout, const ExportRecipe
       unit.clear();
     }
   }
-  appendRight(out, amount, layout.amountWidth);
-  out += layout.amountGap;
-  appendRight(out, unit, layout.unitWidth);
-  out += layout.unitGap;
-  (out += text) += kCrLf;
+  const auto fields = [&](std::string_view amountField, std::string_view unitField) {
+    appendRight(out, amountField, layout.amountWidth);
+    out += layout.amountGap;
+    appendRight(out, unitField, layout.unitWidth);
+    out += layout.unitGap;
+  };
+  fields(amount, unit);
+  if (!layout.mealMasterCodes || text.size() <= kMealMasterTextWidth) {
+    (out += text) += kCrLf;
+    return;
+  }
+  const std::vector<std::string_view> pieces = mealMasterPieces(text);
+  (out += pieces.front()) += kCrLf;
+  for (std::size_t k = 1; k < pieces.size(); ++k) {
+    fields("", "");
+    ((out += '-') += pieces[k]) += kCrLf;
+  }
 }
 
 void appendRecord(std::string& out, const RecordLayout& layout, const ExportRecipe& r) {
