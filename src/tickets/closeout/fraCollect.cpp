@@ -107,8 +107,9 @@ void fraCollect::layoutTab1() {
   Control* t = &SSTab1;
   Control* f = &Frame1;
   const DesignRow design[] = {
-      {&Label1, t, 0, 240, 540, 1560, 285, "Select Employee :", 8.25, true},
-      {&cboEmployee, t, 0, 1860, 480, 3000, 315, nullptr, 9.75, false},
+      // The employee boxes are a button's 690 twips tall, their labels centred on them.
+      {&Label1, t, 0, 240, 682, 1560, 285, "Select Employee :", 8.25, true},
+      {&cboEmployee, t, 0, 1860, 480, 3000, 690, nullptr, 9.75, false},
       {&Label2, t, 0, 5040, 540, 1440, 285, "Employee Name :", 8.25, true},
       {&lblName(0), t, 0, 6540, 480, 2640, 315, "", 9.75, true},
       {&Label3, t, 0, 5040, 900, 1440, 285, "Employee ID :", 8.25, true},
@@ -207,8 +208,8 @@ void fraCollect::layoutTab2() {
 void fraCollect::layoutTab3() {
   Control* t = &SSTab1;
   const DesignRow head[] = {
-      {&Label20, t, 2, 240, 660, 1560, 285, "Select Employee :", 8.25, true},
-      {&cboCashdrop, t, 2, 1860, 600, 3000, 315, nullptr, 9.75, false},
+      {&Label20, t, 2, 240, 802, 1560, 285, "Select Employee :", 8.25, true},
+      {&cboCashdrop, t, 2, 1860, 600, 3000, 690, nullptr, 9.75, false},
       {&lblCDID, t, 2, 0, 0, 0, 0, "", 8.25, false},
       {&lblCDStatus, t, 2, 0, 0, 0, 0, "", 8.25, false},
   };
