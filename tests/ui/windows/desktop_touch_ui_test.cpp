@@ -406,7 +406,8 @@ const DayButtons kDayButtons[] = {
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraCollect& w = shop.show<fraCollect>();
        w.SSTab1.setTab(1);
-       return {&w.cmdDate, &w.Check1, &w.cmdDelivery, &w.cmdUp, &w.cmdDown, &w.cmdView, &w.cmdEditInv, &w.cmdPrint2};
+       return {&w.cmdDate,  &w.cboEmployee2, &w.Check1,     &w.cmdDelivery, &w.cmdUp,
+               &w.cmdDown, &w.cmdView,      &w.cmdEditInv, &w.cmdPrint2};
      }},
     {"close-out's cash drops",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
