@@ -11,7 +11,7 @@ namespace {
 constexpr bool kShown = true;
 constexpr bool kHidden = false;
 constexpr std::uint32_t kNone = 0x1000000;  // no colour of its own
-constexpr int kTouchLineHeight = 450;  // twips: 30 px a line, a finger's tap
+constexpr int kTouchLineHeight = 645;  // twips: 43 px a line, 40 px and more in the window fitted to 1024 x 768
 
 struct Placed {
   const char* name;

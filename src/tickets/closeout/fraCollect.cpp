@@ -107,8 +107,10 @@ void fraCollect::layoutTab1() {
   Control* t = &SSTab1;
   Control* f = &Frame1;
   const DesignRow design[] = {
-      {&Label1, t, 0, 240, 540, 1560, 285, "Select Employee :", 8.25, true},
-      {&cboEmployee, t, 0, 1860, 480, 3000, 315, nullptr, 9.75, false},
+      // The employee boxes on the pages are a button's 690 twips tall, their
+      // labels centred on them.
+      {&Label1, t, 0, 240, 682, 1560, 285, "Select Employee :", 8.25, true},
+      {&cboEmployee, t, 0, 1860, 480, 3000, 690, nullptr, 9.75, false},
       {&Label2, t, 0, 5040, 540, 1440, 285, "Employee Name :", 8.25, true},
       {&lblName(0), t, 0, 6540, 480, 2640, 315, "", 9.75, true},
       {&Label3, t, 0, 5040, 900, 1440, 285, "Employee ID :", 8.25, true},
@@ -174,7 +176,7 @@ void fraCollect::layoutTab2() {
       {&cmdDate, f, 1, 120, 300, 1080, 690, "Date", 8.25, true},
       {&lblDate, f, 1, 1320, 472, 1800, 345, "", 9.75, true, kWhiteBox},
       {&Label19, f, 1, 3360, 502, 1020, 285, "Employee :", 8.25, true},
-      {&cboEmployee2, f, 1, 4440, 487, 3000, 315, nullptr, 9.75, false},
+      {&cboEmployee2, f, 1, 4440, 300, 3000, 690, nullptr, 9.75, false},
       {&Check1, f, 1, 120, 1080, 690, 690, "", 8.25, false},
       {&cmdDelivery, f, 1, 900, 1080, 2760, 690, "View Delivery Summary", 8.25, true},
       {&lblSummary, f, 1, 3840, 1282, 3000, 285, "All Sales", 9.75, true},
@@ -207,8 +209,8 @@ void fraCollect::layoutTab2() {
 void fraCollect::layoutTab3() {
   Control* t = &SSTab1;
   const DesignRow head[] = {
-      {&Label20, t, 2, 240, 660, 1560, 285, "Select Employee :", 8.25, true},
-      {&cboCashdrop, t, 2, 1860, 600, 3000, 315, nullptr, 9.75, false},
+      {&Label20, t, 2, 240, 802, 1560, 285, "Select Employee :", 8.25, true},
+      {&cboCashdrop, t, 2, 1860, 600, 3000, 690, nullptr, 9.75, false},
       {&lblCDID, t, 2, 0, 0, 0, 0, "", 8.25, false},
       {&lblCDStatus, t, 2, 0, 0, 0, 0, "", 8.25, false},
   };

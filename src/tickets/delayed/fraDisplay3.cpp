@@ -92,6 +92,9 @@ void fraDisplay3::layoutControls() {
   cmdPrint.setVisible(false);
   flxg.setFixedRows(1);
   flxg.setFixedCols(0);
+  // A ticket is picked by a tap on its row: 43 px a row, 40 px and more in
+  // the window fitted to the 1024 x 768 screen.
+  flxg.setRowHeight(645);
   flxg.setBackColorSel(colors::kCyan);
   flxg.setForeColorSel(colors::kBlack);  // dark text on the light selection
 }

@@ -39,6 +39,7 @@
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/fraVoid.h"
 #include "tickets/closeout/fraCollect.h"
+#include "tickets/delayed/fraDisplay3.h"
 #include "ui/qt_dialogs.h"
 #include "ui/scale.h"
 #include "ui/windows/dine_in_sale.h"
@@ -262,7 +263,7 @@ TEST(DesktopTouch, MessageBoxButtonsAreTouchSized) {
 }
 
 // The 1024 x 768 sales screen's lines, which the day taps to pick one before
-// Bill Later, as the grid draws them: at least 30 px each.
+// Bill Later, as the grid draws them: at least 40 px each.
 TEST(DesktopTouch, SalesLinesAreTallEnoughToTap) {
   OnEachDisplay([](const TouchDisplay& d) {
     if (!d.wide) return;
@@ -270,7 +271,7 @@ TEST(DesktopTouch, SalesLinesAreTallEnoughToTap) {
     auto* table = d.shop.widget<QTableView>(sales.flxg);
     ASSERT_NE(table, nullptr);
     ASSERT_GE(table->model()->rowCount(), 1);
-    const int least = static_cast<int>(std::floor(30 * d.shop.window(sales)->scale().heightFactor())) - 1;
+    const int least = static_cast<int>(std::floor(kTouchTargetPixels * d.shop.window(sales)->scale().heightFactor())) - 1;
     EXPECT_GE(table->rowHeight(0), least);
     d.shop.saveScreenshot(sales, QString::fromStdString("touch/" + d.size + "/sales-lines"));
   });
@@ -281,6 +282,7 @@ TEST(DesktopTouch, SalesLinesAreTallEnoughToTap) {
 struct DayButtons {
   const char* what;
   std::function<std::vector<const Control*>(ShopFrontEnd&)> open;  // the window shown, its buttons
+  bool wideOnly = false;  // a window of the 1024 x 768 layout alone
 };
 
 const DayButtons kDayButtons[] = {
@@ -363,6 +365,17 @@ const DayButtons kDayButtons[] = {
        for (int tab = 1; tab <= 8; ++tab) buttons.push_back(&w->cmdTab(tab));  // the page shown
        return buttons;
      }},
+    {"order pad's options",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Grill')");
+       shop.db().execute("INSERT INTO tblplates (id, plate, price, Tax, quick, menuID) VALUES "
+                         "(8, 'Steak', 20, 'T', 'Grill', '1')");
+       shop.db().execute("INSERT INTO tblSubmenu (PlateID, Prep1, Remove1) VALUES ('8', 'Rare', 'Salt')");
+       fraQuick* w = StartDineInSale(shop, ShowSales(shop));
+       if (w == nullptr) return {};
+       shop.click(w->cmdItem(1));
+       return {&w->cmd1, &w->cmd2, &w->cmd3, &w->cmd4, &w->cmdSMCancel, &w->cmdOk};
+     }},
     {"check-out",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        SalesScreen& sales = RingUpSoda(shop);
@@ -387,22 +400,27 @@ const DayButtons kDayButtons[] = {
     {"close-out",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraCollect& w = shop.show<fraCollect>();
-       return {&w.cmdViewSale, &w.cmdTransfer, &w.cmdCancel, &w.cmdComplete, &w.cmdExit};
+       return {&w.cboEmployee, &w.cmdViewSale, &w.cmdTransfer, &w.cmdCancel, &w.cmdComplete, &w.cmdExit};
      }},
     {"close-out's sales search",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraCollect& w = shop.show<fraCollect>();
        w.SSTab1.setTab(1);
-       return {&w.cmdDate, &w.Check1, &w.cmdDelivery, &w.cmdUp, &w.cmdDown, &w.cmdView, &w.cmdEditInv, &w.cmdPrint2};
+       return {&w.cmdDate,  &w.cboEmployee2, &w.Check1,     &w.cmdDelivery, &w.cmdUp,
+               &w.cmdDown, &w.cmdView,      &w.cmdEditInv, &w.cmdPrint2};
      }},
     {"close-out's cash drops",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraCollect& w = shop.show<fraCollect>();
        w.SSTab1.setTab(2);
-       return {&w.cmdSaveCashdrop};
+       return {&w.cboCashdrop, &w.cmdSaveCashdrop};
      }},
     {"date window",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&shop.show<fraCalendar>().Command1}; }},
+    {"sales lines", [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&RingUpSoda(shop).flxg}; },
+     true},
+    {"pending list", [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&shop.show<fraDisplay3>().flxg}; },
+     true},
 };
 
 // The buttons a day needs, as each display draws them: every one shown, and
@@ -413,14 +431,18 @@ TEST(DesktopTouch, DayButtonsAreTouchSized) {
   for (const DayButtons& c : kDayButtons) {
     SCOPED_TRACE(c.what);
     OnEachDisplay([&](const TouchDisplay& d) {
+      if (c.wideOnly && !d.wide) return;
       const std::vector<const Control*> buttons = c.open(d.shop);
       ShopFrontEnd::settle();
       ASSERT_FALSE(buttons.empty());
       const Form& form = *buttons.front()->form();
       FormWindow* window = d.shop.window(form);
       ASSERT_NE(window, nullptr) << "the window is not shown";
-      for (const Control* b : buttons)  // a menu entry has no widget of its own
-        if (b->kind() != ControlKind::Menu) EXPECT_TRUE(d.shop.widget(*b)->isVisible()) << b->name() << " not shown";
+      for (const Control* b : buttons) {  // a menu entry has no widget of its own
+        if (b->kind() != ControlKind::Menu) {
+          EXPECT_TRUE(d.shop.widget(*b)->isVisible()) << b->name() << " not shown";
+        }
+      }
       for (const std::string& fault : CheckTouchTargets(*window, buttons)) ADD_FAILURE() << fault;
       const std::string shot = "touch/" + d.size + "/" + form.name();
       const int again = shots[shot]++;
