@@ -10,4 +10,5 @@ void fraSample::total() {
   double b = Twice(txtTip.text(), 2) + Rate(app().state<CoreSettings>().strSalesTax);
   const std::string stored = row.field("Price").toTextOrEmpty();
   double c = TypedAmount(key).value_or(0) + Val(stored) + Rate(row.field("Cost").toTextOrEmpty());
+  other.Rate(1, txtName.text(), true);  // another function of that name, of three parameters
 }
