@@ -85,17 +85,22 @@ std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_vi
 std::optional<ItemPack> PackOfItemUnit(std::string_view unit, std::string_view parUnit, std::string_view packSize) {
   const std::string each = UnitKey("Ea.");
   const std::string par = UnitKey(parUnit);
-  if (!par.empty() && par != UnitKey(unit)) return ItemPack{1, each};
+  if (!par.empty() && par != UnitKey(unit))
+    return ItemPack{1, each, par, PackSizePieces(packSize).value_or(0)};
   const PackSizeText pack = ReadPackSize(packSize);
   if (!pack.pieces || !(*pack.pieces > 0)) return std::nullopt;
   // A pack word that is no unit word ("pcs") counts eaches.
   const std::optional<std::string> word = UnitWordFor(LCase(pack.word), true);
-  return ItemPack{*pack.pieces, word ? LCase(*word) : each};
+  return ItemPack{*pack.pieces, word ? LCase(*word) : each, {}, 0};
 }
 
 std::optional<double> PieceShare(std::string_view itemUnitKey, std::string_view lineUnitKey,
                                  const std::optional<ItemPack>& pack) {
   if (!pack || !(pack->pieces > 0) || itemUnitKey == lineUnitKey) return std::nullopt;
+  if (lineUnitKey == pack->parKey) {
+    if (!(pack->unitsPerPar > 0)) return std::nullopt;
+    return pack->unitsPerPar;
+  }
   if (lineUnitKey == pack->pieceKey) return 1 / pack->pieces;
   const std::optional<double> factor = ConversionFactor(pack->pieceKey, lineUnitKey, true);
   if (!factor) return std::nullopt;

@@ -32,10 +32,14 @@ std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_vi
 // One of an item's Unit by its pack: the pieces it holds and the unit key of
 // a piece. An item kept in its own Unit (its ParUnit the same or none) holds
 // its pack size a Unit, each piece in the pack's unit word ("50 lb": 50 of
-// "lb") or an each ("24", "12 pcs"); any other item's Unit is one each.
+// "lb") or an each ("24", "12 pcs"); any other item's Unit is one each, and
+// its ParUnit (the unit key parKey) holds its pack size of its Unit (a Case
+// of 30 eggs kept by the each), 0 without one.
 struct ItemPack {
   double pieces = 1;
   std::string pieceKey;
+  std::string parKey;
+  double unitsPerPar = 0;
 };
 // None for an item kept in its Unit without a pack size above 0.
 std::optional<ItemPack> PackOfItemUnit(std::string_view unit, std::string_view parUnit, std::string_view packSize);
@@ -43,8 +47,10 @@ std::optional<ItemPack> PackOfItemUnit(std::string_view unit, std::string_view p
 // How many of an item's Unit one line unit is when the line is in a piece of
 // the item's pack: 1 / the pieces for a line in the piece's own word, through
 // the factors within weights and volumes for a line in another weight or
-// volume (an oz of the "50 lb" Bag is 1/800 of it); none otherwise, and for a
-// line in the item's Unit itself (both unit keys).
+// volume (an oz of the "50 lb" Bag is 1/800 of it); the units its ParUnit
+// holds for a line in the ParUnit of an item kept in a pack of its Unit (a
+// Case of 30 is 30 each); none otherwise, and for a line in the item's Unit
+// itself (both unit keys).
 std::optional<double> PieceShare(std::string_view itemUnitKey, std::string_view lineUnitKey,
                                  const std::optional<ItemPack>& pack);
 

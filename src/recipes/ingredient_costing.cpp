@@ -25,11 +25,6 @@
 
 namespace kelvaro {
 
-namespace {
-// The leading number of a text, written in its shortest form ("0" for none).
-std::string NumberText(const std::string& text) { return NumberToText(TypedAmount(text).value_or(0)); }
-}  // namespace
-
 void fraEditIngredient::cmdUpdateCost_Click() { RunCostingSequence(); }
 
 // Linked first, then reloaded, so the costs stored are the ones now shown.
@@ -117,9 +112,9 @@ void fraEditIngredient::Command2_Click() {
       !AcceptPercentEntries(a, {{&txtWaste, "Waste ( As % of Recipe Cost)"}}))
     return;
   const StepScope step(a);
-  const std::string rate = NumberText(txtLaborCost.text());
-  const std::string waste = NumberText(txtWaste.text());
-  const double total = Val(lblLaborCost.caption()) * Val(rate) + (Val(waste) + 100) / 100 * Val(lblRecipeCost.caption());
+  const double rate = TypedAmount(txtLaborCost.text()).value_or(0);
+  const double waste = PercentEntry(txtWaste.text()).value_or(0);
+  const double total = Val(lblLaborCost.caption()) * rate + (waste + 100) / 100 * Val(lblRecipeCost.caption());
   Label16.setCaption(FormatNumber(total, "####.00"));
   if (visible()) txtLaborCost.setFocus();
   const RecipeWindow* w = CurrentRecipeWindow(a);
@@ -142,7 +137,7 @@ void fraEditIngredient::Command2_Click() {
         item->unitPrice = FormatNumber(batch, "####.00");
       }
     }
-    SaveRecipeCosting(db, *id, rate, Label16.caption(), waste, item);
+    SaveRecipeCosting(db, *id, NumberToText(rate), Label16.caption(), NumberToText(waste), item);
   });
 }
 

@@ -189,10 +189,10 @@ void fraSubmenu::cmdUpdate_Click() {
 void fraSubmenu::cmdRefreshCombo_Click() {
   SalesScreen* sales = LoadedSales(app());
   if (!sales) return;
-  const std::string itemId = Trim(sales->txtItemID.text());
-  if (itemId.empty() || itemId.find_first_not_of("0123456789") != std::string::npos) return;
+  const std::optional<std::int64_t> itemId = WholeNumberEntry(sales->txtItemID.text());
+  if (!itemId) return;
   app().guard("cmdRefreshCombo_Click", [&] {
-    const auto combo = ComboRowById(MainDatabase(app()), static_cast<std::int64_t>(Val(itemId)));
+    const auto combo = ComboRowById(MainDatabase(app()), *itemId);
     if (!combo) return;
     for (int k = 1; k <= 12; ++k) {
       const std::string option = combo->field("opt" + std::to_string(k)).toTextOrEmpty();

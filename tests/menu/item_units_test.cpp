@@ -33,7 +33,8 @@ struct CostCase {
   std::optional<std::string> itemUnit;
   const char* lineUnit;
   const char* stored;  // "####.00"
-  const char* pack = "";  // the pack size of an item kept in its Unit
+  const char* pack = "";  // the item's pack size
+  const char* par = "";   // the item's ParUnit
 };
 
 TEST(AttachedCost, LineCostTable) {
@@ -50,10 +51,13 @@ TEST(AttachedCost, LineCostTable) {
       {1, 12.00, "case", "oz", ".00", "24"},
       // A line in the unit word of the item's own pack, or another weight of it.
       {2, 25.00, "Bag", "lb", "1.00", "50 lb"}, {8, 25.00, "Bag", "oz", ".25", "50 lb"},
-      {1, 25.00, "Bag", "each", ".00", "50 lb"}, {2, 25.00, "Bag", "lb", ".00", "50"}};
+      {1, 25.00, "Bag", "each", ".00", "50 lb"}, {2, 25.00, "Bag", "lb", ".00", "50"},
+      // A line in the ParUnit of an item kept in a pack of its Unit: eggs by the each, a Case of 30.
+      {1, 0.20, "Ea.", "Case", "6.00", "30", "Case"}, {2, 0.20, "each", "case", "12.00", "30", "Case"},
+      {1, 0.20, "Ea.", "Ea.", ".20", "30", "Case"},    {1, 0.20, "Ea.", "Case", ".00", "", "Case"}};
   for (const CostCase& c : cases)
     EXPECT_EQ(FormatNumber(AttachedLineCost(c.q, c.cost, c.itemUnit, c.lineUnit,
-                                            PackOfItemUnit(c.itemUnit.value_or(""), "", c.pack)), "####.00"), c.stored)
+                                            PackOfItemUnit(c.itemUnit.value_or(""), c.par, c.pack)), "####.00"), c.stored)
         << c.q << " " << c.lineUnit;
 }
 

@@ -12,7 +12,8 @@ TEST(CostingRules, LineCostThroughBothTables) {
     const char *itemUnit, *lineUnit, *cost, *quantity, *yield;
     UnitTable table;
     const char* shown;  // "####.00"
-    const char* pack = "";  // the pack size of an item kept in its Unit
+    const char* pack = "";  // the item's pack size
+    const char* par = "";   // the item's ParUnit
   };
   constexpr auto S = UnitTable::StoredRecipe;
   constexpr auto N = UnitTable::NewRecipe;
@@ -48,10 +49,14 @@ TEST(CostingRules, LineCostThroughBothTables) {
       {"Bag", "Ea.", "25", "1", "0", S, ".00", "50 lb"},  // a Bag of lb holds no eaches
       {"Bag", "qt", "25", "1", "0", S, ".00", "50 lb"},   // nor volumes
       {"Jug", "ml", "8", "500", "0", S, "1.00", "4 litres"},
+      // A line in the ParUnit of an item kept in a pack of its Unit: eggs by the each, a Case of 30.
+      {"Ea.", "Case", ".20", "2", "0", S, "12.00", "30", "Case"},
+      {"Ea.", "case", ".20", "1", "0", N, "6.00", "30", "Case"},
+      {"Ea.", "Case", ".20", "1", "0", S, ".00", "", "Case"},  // a Case of no known size
   };
   for (const Case& c : cases)
     EXPECT_EQ(FormatNumber(GetLineCost(c.itemUnit, c.lineUnit, c.cost, c.quantity, c.yield, c.table,
-                                       PackOfItemUnit(c.itemUnit, "", c.pack)),
+                                       PackOfItemUnit(c.itemUnit, c.par, c.pack)),
                            "####.00"),
               c.shown)
         << c.itemUnit << " -> " << c.lineUnit << " yield " << c.yield;

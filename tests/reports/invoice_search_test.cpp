@@ -12,18 +12,19 @@
 namespace kelvaro::testing {
 namespace {
 
+// A key is a plain decimal or no number at all, never its leading number.
 TEST(InvoiceSearchKeys, NumbersAndInvoiceNumbers) {
+  constexpr std::optional<std::int64_t> none;
   const struct {
     const char* key;
-    bool number;
-    std::int64_t invoice;
+    std::optional<std::int64_t> invoice;
   } cases[] = {
-      {" 42 ", true, 42},  {"12.5", true, 12},   {"13.5", true, 14},  {"-3", true, -3},   {"32768", true, 32768},
-      {"1,234", false, 1}, {"&H1F", false, 31}, {"12a", false, 12},  {"", false, 0},     {".", false, 0},
-      {"+7.", true, 7},    {"1.2.3", false, 1},
+      {" 42 ", 42},  {"12.5", 12}, {"13.5", 14}, {"-3", -3},    {"32768", 32768}, {"+7.", 7},
+      {"1,234", none}, {"&H1F", none}, {"12a", none}, {"", none},      {".", none},      {"1.2.3", none},
+      {"1e1", none},   {"8,25", none}, {"\t5", none}, {"99999999999999999999", none},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(IsSearchNumber(c.key), c.number) << '"' << c.key << '"';
+    EXPECT_EQ(IsSearchNumber(c.key), c.invoice.has_value()) << '"' << c.key << '"';
     EXPECT_EQ(SearchInvoiceNumber(c.key), c.invoice) << '"' << c.key << '"';
   }
 }
@@ -46,6 +47,8 @@ TEST(InvoiceSearchKeys, ConditionsOnTheTickets) {
   EXPECT_EQ(found(SearchType::Name, ""), "1 2 4 ");
   EXPECT_EQ(found(SearchType::CardAuth, "123"), "1 3 ");
   EXPECT_EQ(found(SearchType::CardAuth, "0"), "");
+  EXPECT_EQ(found(SearchType::CardAuth, "123abc"), "");  // not its leading 123
+  EXPECT_EQ(found(SearchType::Invoice, "1e1"), "");
   std::string plan;
   for (SearchType type : {SearchType::CardAuth, SearchType::CheckNo}) {
     const ListingCondition c = SearchCondition(type, "5");

@@ -1,7 +1,6 @@
 // The five searches as one routine: only the condition differs.
 #include "reports/search/invoice_search.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "platform/app/app.h"
@@ -12,26 +11,14 @@
 
 namespace kelvaro {
 
-bool IsSearchNumber(std::string_view key) {
-  const std::string t = Trim(key);
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  bool digit = false;
-  bool point = false;
-  for (; i < t.size(); ++i) {
-    if (std::isdigit(static_cast<unsigned char>(t[i]))) {
-      digit = true;
-    } else if (t[i] == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digit;
-}
+std::optional<double> SearchNumber(std::string_view key) { return PlainDecimal(Trim(key)); }
 
-std::int64_t SearchInvoiceNumber(std::string_view key) {
-  return static_cast<std::int64_t>(std::nearbyint(Val(key)));  // the default rounding: half to even
+bool IsSearchNumber(std::string_view key) { return SearchNumber(key).has_value(); }
+
+std::optional<std::int64_t> SearchInvoiceNumber(std::string_view key) {
+  const std::optional<double> number = SearchNumber(key);
+  if (!number) return std::nullopt;
+  return static_cast<std::int64_t>(std::nearbyint(*number));  // the default rounding: half to even
 }
 
 ListingCondition SearchCondition(SearchType type, std::string_view key) {
@@ -39,15 +26,22 @@ ListingCondition SearchCondition(SearchType type, std::string_view key) {
     return ListingCondition{std::string(" WHERE lcase(") + field + ") LIKE ?1",
                             {Variant("*" + LCase(Trim(key)) + "*")}};
   };
-  // A stored number and the key compared as numbers; an empty field is none.
+  // A stored number and the key compared as numbers; an empty field is none,
+  // and a key that is no number finds nothing.
+  const ListingCondition none{" WHERE 1 = 0", {}};
   const auto number = [&](const char* field) {
+    const std::optional<double> value = SearchNumber(key);
+    if (!value) return none;
     return ListingCondition{std::string(" WHERE val(ifnull(") + field + ", '')) = ?1 AND trim(ifnull(" + field +
                                 ", '')) <> ''",
-                            {Variant(Val(key))}};
+                            {Variant(*value)}};
   };
   switch (type) {
-    case SearchType::Invoice:
-      return {" WHERE ID = ?1", {Variant(static_cast<long long>(SearchInvoiceNumber(key)))}};
+    case SearchType::Invoice: {
+      const std::optional<std::int64_t> invoice = SearchInvoiceNumber(key);
+      if (!invoice) return none;
+      return {" WHERE ID = ?1", {Variant(static_cast<long long>(*invoice))}};
+    }
     case SearchType::Name:
       return contains("Customer");
     case SearchType::Phone:
@@ -57,7 +51,7 @@ ListingCondition SearchCondition(SearchType type, std::string_view key) {
     case SearchType::CheckNo:
       return number("PayExp");
   }
-  return {" WHERE 0", {}};
+  return none;
 }
 
 void SearchInvoices(App& app, SearchType type) {

@@ -112,6 +112,17 @@ TEST_F(IngredientEditorUi, CostedOnOpeningThenAnalysed) {
   // Waste on the costing page: Enter recalculates the total.
   editor->SSTab1.setTab(1);
   settle();
+  // A waste that is no percent is refused naming its box; the total stays.
+  const std::string before = editor->Label16.caption();
+  for (const char* waste : {"1e1", "8,25", "-5"}) {
+    typeInto(editor->txtWaste, waste);
+    press(Qt::Key_Return);
+    settle();
+    ASSERT_FALSE(dialogs().messages().empty()) << waste;
+    EXPECT_EQ(dialogs().messages().back().text.rfind("Waste ( As % of Recipe Cost) must be a percent", 0), 0u)
+        << dialogs().messages().back().text;
+    EXPECT_EQ(editor->Label16.caption(), before) << waste;
+  }
   typeInto(editor->txtWaste, "50");
   press(Qt::Key_Return);
   settle();
