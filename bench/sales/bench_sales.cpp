@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
@@ -26,6 +27,7 @@
 #include "sales/return_lines.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
+#include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -161,9 +163,21 @@ struct AddedTickets {
   }
 };
 
+// The session's cashier on sales duty for the run (a ticket is added only
+// for an employee on duty), as the busy year had her before.
+struct OnSalesDuty {
+  const std::unique_ptr<Database> db = Database::open(bench::BusyYearShop());
+  const bool added = db->execute("INSERT INTO tblservers (EmpID, Employee, TimeOUT) SELECT 1111, 'Manager', "
+                                 "'------------' WHERE NOT EXISTS (SELECT 1 FROM tblservers WHERE EmpID = 1111)") > 0;
+  ~OnSalesDuty() {
+    if (added) db->execute("DELETE FROM tblservers WHERE EmpID = 1111");
+  }
+};
+
 void BM_NewSale(benchmark::State& state) {
   Session s;
   const AddedTickets added;
+  const OnSalesDuty duty;
   s.app().state<BusinessType>().strBusinessType = "Retail";
   for (auto _ : state) {
     ShowSaleMode(*s.sales, SaleMode::None);
@@ -398,29 +412,30 @@ void BM_RefreshSaleReturnsRawQueries(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshSaleReturnsRawQueries)->Unit(benchmark::kMicrosecond);
 
-// Select Item's write: a line and its child lines change mark (rolled back).
-void BM_ToggleReturnMark(benchmark::State& state) {
+// A partial return's marks as its refund stores them: its line marked, the
+// ticket's other lines unmarked (rolled back).
+void BM_ReturnMarks(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
   const std::int64_t line = db.scalar("SELECT min(ID) FROM tblsales WHERE Invoice = ?1", {Variant(kInvoice)}).toInt64();
   for (auto _ : state) {
     Database::Transaction undo(db);
-    ToggleReturnMark(db, line);
+    QueueReturnMarks(db, kInvoice, std::vector<std::int64_t>{line});
   }
 }
-BENCHMARK(BM_ToggleReturnMark)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReturnMarks)->Unit(benchmark::kMicrosecond);
 
-void BM_ToggleReturnMarkRawSql(benchmark::State& state) {
+void BM_ReturnMarksRawSql(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
   const std::int64_t line = db.scalar("SELECT min(ID) FROM tblsales WHERE Invoice = ?1", {Variant(kInvoice)}).toInt64();
   for (auto _ : state) {
     Database::Transaction undo(db);
-    db.execute("UPDATE tblsales SET \"Return\" = 'X' WHERE ID = ?1", {Variant(line)});
-    db.execute("UPDATE tblsales SET \"Return\" = 'X' WHERE Parent = ?1", {Variant(line)});
+    db.execute("UPDATE tblsales SET \"Return\" = CASE WHEN ID IN (?1) THEN 'X' ELSE '' END WHERE Invoice = ?2",
+               {Variant(line), Variant(kInvoice)});
   }
 }
-BENCHMARK(BM_ToggleReturnMarkRawSql)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReturnMarksRawSql)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelvaro

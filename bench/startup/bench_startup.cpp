@@ -90,14 +90,25 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond);
 
-// Raw: one connection opened, the schema version, the settings rows and the
-// business type read, closed.
+// Raw: one connection opened, the schema version, the settings rows, the
+// business type, and the stored percents the start-up checks (the
+// employees' taxes and the items' discounts, every value read) read, closed.
 void BM_StartUpRawQueries(benchmark::State& state) {
+  const auto readAll = [](Database& db, const char* sql) {
+    std::size_t bytes = 0;
+    db.forEachRowView(sql, {}, [&](const Database::RowView& r) {
+      for (int c = 0; c < r.columns(); ++c) bytes += r.text(c).size();
+    });
+    return bytes;
+  };
   for (auto _ : state) {
     auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
     benchmark::DoNotOptimize(db->scalar("PRAGMA user_version"));
     benchmark::DoNotOptimize(ReadSettingsRows(*db));
     benchmark::DoNotOptimize(db->scalar("SELECT * FROM tblBusiness ORDER BY rowid LIMIT 1"));
+    benchmark::DoNotOptimize(readAll(*db, "SELECT Name, P1, P2, P3, P4, P5 FROM tblemployee ORDER BY ID"));
+    benchmark::DoNotOptimize(readAll(*db, "SELECT ingredientlist, Discount FROM tblingredlist WHERE Discount IS NOT "
+                                          "NULL AND Discount <> '' ORDER BY ID"));
   }
 }
 BENCHMARK(BM_StartUpRawQueries)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "fixtures/busy_year.h"
 #include "platform/app/app.h"
 #include "platform/app/scripted_app.h"
+#include "platform/data/first_row.h"
 #include "fixtures/server_raw.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
@@ -115,8 +116,7 @@ BENCHMARK(BM_DeliveryLogRawQuery)->Unit(benchmark::kMicrosecond);
 // a server what each rests on is read in one exchange before it and checked
 // under its lock with the writes and the commit.
 constexpr std::int64_t kDriver = 101;
-constexpr const char* kWaitingAgain =
-    "UPDATE tblreceipt SET Delivered = 'No', Selected = 'X', DelTime = NULL WHERE ID = ?1";
+constexpr const char* kWaitingAgain = "UPDATE tblreceipt SET Delivered = 'No', DelTime = NULL WHERE ID = ?1";
 
 std::int64_t DeliveryTicket(Database& db) {
   return db.scalar("SELECT min(ID) FROM tblreceipt WHERE SaleType = 'Delivery' AND ID BETWEEN 95600 AND 95900")
@@ -131,9 +131,17 @@ void BM_DispatchAndCheckIn(benchmark::State& state) {
   const std::string time = Format(Variant(TimeValue(Variant(now))), "Long Time");
   const DispatchRun run{kDriver, "Driver 1", time, now};
   const std::string day = DateToText(DateValue(Variant(now)));
+  // The ticket as the dispatch's list reads it while it waits again: the
+  // driver's, not collected, as every round leaves it.
+  db.execute("UPDATE tblreceipt SET EmpID = ?1, collected = 'No' WHERE ID = ?2", {Variant(kDriver), Variant(ticket)});
+  db.execute(kWaitingAgain, {Variant(ticket)});
+  const std::optional<QueryRow> moment = FirstRow(db, "SELECT Date, Time FROM tblreceipt WHERE ID = ?1", {Variant(ticket)});
+  const WaitingOrder order{ticket, "", moment ? moment->field("Date").toTextOrEmpty() : "",
+                           moment ? moment->field("Time").toTextOrEmpty() : "", "", "no",
+                           ReadTicketState(db, ticket).value_or(TicketState{})};
   for (auto _ : state) {
     db.execute(kWaitingAgain, {Variant(ticket)});
-    if (DispatchRunTickets(db, {ticket}, run, day) || CheckInDriverAt(db, kDriver, time, now) != CheckIn::CheckedIn)
+    if (DispatchRunTickets(db, {order}, run, day) || CheckInDriverAt(db, kDriver, time, now) != CheckIn::CheckedIn)
       state.SkipWithError("the delivery did not go out and come back");
   }
   if (db.scalar("SELECT count(*) FROM tblreceipt WHERE ID = ?1 AND Delivered = 'Yes' AND DelIn = ?2",
@@ -147,7 +155,7 @@ BENCHMARK(BM_DispatchAndCheckIn)->Unit(benchmark::kMicrosecond);
 // dispatch, the queue's next place, the driver's going out, his day record;
 // then his duty row, the next place, his run's tickets, his coming in, the
 // ticket's delivery time.
-constexpr const char* kRawMoment = "SELECT Date, Time FROM tblreceipt WHERE ID = ?1 AND Selected = 'X' COLLATE BINARY";
+constexpr const char* kRawMoment = "SELECT Date, Time, Delivered, EmpID, collected FROM tblreceipt WHERE ID = ?1";
 constexpr const char* kRawDispatch =
     "UPDATE tblreceipt SET Driver = ?1, DriverID = ?2, Delivered = 'Yes', EmpID = ?3, Employee = ?1, "
     "collected = 'No', DelOut = ?4, Wait = '20 mins' WHERE ID = ?5 AND lower(trim(Delivered)) = 'no'";

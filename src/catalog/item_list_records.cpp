@@ -95,13 +95,21 @@ std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingre
 
 void AddInventoryItem(Database& db, const NamedColumns& columns, bool recount) { insertItem(db, columns, recount); }
 
-// On a server the row's being there is checked under the lock with the
-// writes and the commit, in one exchange: an item deleted meanwhile stores
-// nothing.
-bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount) {
+// On a server the row's being there (and its on-hand as read) is checked
+// under the lock with the writes and the commit, in one exchange: an item
+// deleted or restocked meanwhile stores nothing.
+bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount,
+                         std::optional<double> onHandRead) {
   Database::Transaction t(db);
-  if (!QueueCheck(db, "select 1 from tblingredlist where ID = ?", {id}) &&
-      db.scalar("select count(*) from tblingredlist where ID = ?", {id}).toInt64() == 0)
+  std::string stands = "select 1 from tblingredlist where ID = ?";
+  Params params{id};
+  if (onHandRead) {
+    // The on-hand as the list shows it: below 0 or without value as 0.
+    stands += " and abs((case when coalesce(Onhand, 0) < 0 then 0 else coalesce(Onhand, 0) end) - CAST(? AS REAL)) "
+              "< 0.000001";
+    params.emplace_back(*onHandRead);
+  }
+  if (!QueueCheck(db, stands, params) && db.scalar("select count(*) from (" + stands + ") s", params).toInt64() == 0)
     return false;
   if (!columns.empty()) {
     std::string sets;

@@ -125,8 +125,11 @@ using NamedColumns = std::vector<std::pair<const char*, Variant>>;
 // with `recount`, its Count Par less Onhand; one transaction.
 void AddInventoryItem(Database& db, const NamedColumns& columns, bool recount = true);
 // Writes the columns into the item with that ID, then with `recount` Count =
-// Par less Onhand as stored; false when there is no such item.
-bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount = true);
+// Par less Onhand as stored; false, writing nothing, when there is no such
+// item, or when `onHandRead` is given and its on-hand (below 0 or without
+// value as 0) is no longer that (a count over a sale or a receipt made since).
+bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount = true,
+                         std::optional<double> onHandRead = std::nullopt);
 // Another item than `except` carries that Item ID or that name (letter case
 // ignored, the text taken as given).
 bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except);

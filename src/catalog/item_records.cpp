@@ -24,8 +24,8 @@ MasterItem MasterItemOf(const QueryRow& row) {
   if (!unit.isNull() && !unit.isEmpty()) item.unit = LCase(unit.toText());
   const Variant& cost = row.field("Cost");
   if (IsNumeric(cost) && !cost.isEmpty()) item.cost = CDbl(cost);
-  item.piecesPerUnit = PiecesPerItemUnit(unit.toTextOrEmpty(), row.field("ParUnit").toTextOrEmpty(),
-                                         PackSizePieces(row.field("UnitSpec").toTextOrEmpty()));
+  item.pack = PackOfItemUnit(unit.toTextOrEmpty(), row.field("ParUnit").toTextOrEmpty(),
+                             row.field("UnitSpec").toTextOrEmpty());
   return item;
 }
 
@@ -147,7 +147,7 @@ void PrefetchItemDiscountTexts(Database& db) { Prefetch(db, kItemDiscounts); }
 std::vector<StoredPercentText> ItemDiscountTexts(Database& db) {
   std::vector<StoredPercentText> stored;
   db.forEachRowView(kItemDiscounts, {}, [&](const Database::RowView& r) {
-    stored.push_back({ItemDiscountName(std::string(r.text(0))), std::string(r.text(1))});
+    if (!PercentEntry(r.text(1))) stored.push_back({ItemDiscountName(std::string(r.text(0))), std::string(r.text(1))});
   });
   return stored;
 }

@@ -11,6 +11,7 @@
 
 #include "catalog/list_entries.h"
 #include "core/money_entry.h"
+#include "core/unit_words.h"
 #include "platform/data/first_row.h"
 
 namespace kelvaro {
@@ -36,7 +37,7 @@ struct MasterItem {
   std::string ingredid;
   std::optional<std::string> unit;  // lower-cased
   std::optional<double> cost;
-  std::optional<double> piecesPerUnit;  // the pieces one of its Unit holds by its pack (PiecesPerItemUnit)
+  std::optional<ItemPack> pack;  // one of its Unit by its pack (PackOfItemUnit)
 };
 std::optional<MasterItem> MasterItemByName(Database& db, const std::string& name);
 std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id);
@@ -77,7 +78,8 @@ std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& cod
 void PrefetchInventoryItemByCode(Database& db, const std::string& code);
 // An item's Discount (%) as notices and errors name it: "<name>'s Discount (%)".
 std::string ItemDiscountName(const std::string& name);
-// The items' stored discounts that are set, each named so; and that read
+// The items' stored discounts that are set and no plain percent (those the
+// notice names), each named so; and that read
 // asked for ahead (on a server it goes with the next exchange).
 std::vector<StoredPercentText> ItemDiscountTexts(Database& db);
 void PrefetchItemDiscountTexts(Database& db);

@@ -34,27 +34,17 @@ std::string MoneyEntryRefusal(std::string_view field, std::string_view text, Mon
 }
 
 std::optional<std::int64_t> EmployeeIdEntry(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  std::size_t i = 0;
-  while (i < text.size() && blank(text[i])) ++i;
-  if (i == text.size() || !digit(text[i])) return std::nullopt;
   std::int64_t id = 0;
-  for (; i < text.size() && (digit(text[i]) || blank(text[i])); ++i) {
-    if (blank(text[i])) continue;
-    const int d = text[i] - '0';
+  bool anyDigit = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t') continue;
+    if (c < '0' || c > '9') return std::nullopt;
+    const int d = c - '0';
     if (id > (INT64_MAX - d) / 10) return std::nullopt;
     id = id * 10 + d;
+    anyDigit = true;
   }
-  if (i == text.size()) return id;
-  // What would carry the number on: a point or comma, or an exponent.
-  const char next = text[i];
-  if (next == '.' || next == ',') return std::nullopt;
-  if (next == 'e' || next == 'E' || next == 'd' || next == 'D') {
-    std::size_t j = i + 1;
-    while (j < text.size() && blank(text[j])) ++j;
-    if (j < text.size() && (digit(text[j]) || text[j] == '+' || text[j] == '-')) return std::nullopt;
-  }
+  if (!anyDigit) return std::nullopt;
   return id;
 }
 
@@ -95,8 +85,8 @@ bool AcceptMoneyEntries(App& app, std::initializer_list<MoneyBox> boxes) {
 }
 
 std::string QuantityEntryRefusal(std::string_view field, std::string_view text) {
-  if (BlankTrimmed(text).empty() || PlainQuantity(text)) return {};
-  return std::string(field) + " must be a number or a fraction, such as 12, 2.5 or 1 1/2.";
+  if (TypedQuantity(text)) return {};
+  return std::string(field) + " must be a number or a fraction from 0 to 999,999.99, such as 12, 2.5 or 1 1/2.";
 }
 
 bool AcceptQuantityEntries(App& app, std::initializer_list<QuantityBox> boxes) {
@@ -182,9 +172,9 @@ PackSizeText ReadPackSize(std::string_view packSize) {
     const std::optional<double> number = PlainQuantity(t.substr(0, cut));
     if (!number || !WordFollows(t, cut)) continue;
     if (!(*number > 0 && *number <= kLargestQuantity)) break;
-    return {true, number};
+    return {true, number, std::string(BlankTrimmed(t.substr(cut)))};
   }
-  return {false, std::nullopt};
+  return {false, std::nullopt, {}};
 }
 
 std::string PackSizeRefusal(std::string_view field, std::string_view packSize) {
@@ -225,7 +215,10 @@ std::optional<std::int64_t> WholeNumberEntry(std::string_view text) {
 }
 
 std::optional<double> TypedQuantity(std::string_view text) {
-  return BlankTrimmed(text).empty() ? std::optional<double>(0.0) : PlainQuantity(text);
+  if (BlankTrimmed(text).empty()) return 0.0;
+  const std::optional<double> quantity = PlainQuantity(text);
+  if (!quantity || !(*quantity >= 0 && *quantity <= kLargestQuantity)) return std::nullopt;
+  return quantity;
 }
 
 std::string WithoutLetters(std::string_view text) {

@@ -56,10 +56,11 @@ struct MoneyBox {
 // the focus and gives false.
 bool AcceptMoneyEntries(App& app, std::initializer_list<MoneyBox> boxes);
 
-// A stock quantity box (a count, a par, a received quantity): blank reads 0;
-// otherwise the text is wholly a quantity (PlainQuantity: a plain decimal or
-// a fraction, either sign). A refused box shows
-// "<field> must be a number or a fraction, such as 12, 2.5 or 1 1/2."
+// A stock quantity box (a count, a par, a minimum): blank reads 0; otherwise
+// the text is wholly a quantity (PlainQuantity: a plain decimal or a
+// fraction) from 0 to 999,999.99, so "-5" or 99,999,999,999,999 is no stock.
+// A refused box shows
+// "<field> must be a number or a fraction from 0 to 999,999.99, such as 12, 2.5 or 1 1/2."
 // (title "Quantity"), takes the focus and gives false.
 struct QuantityBox {
   TextBox* box;
@@ -112,6 +113,7 @@ void ShowStoredPercentsNotice(App& app, const std::vector<StoredPercentText>& st
 struct PackSizeText {
   bool readable = true;          // false: "1,000", "1e3", "1 000", "-5", "$5", "8.25%"
   std::optional<double> pieces;  // the number it begins with
+  std::string word;              // the unit word after it, blanks around it trimmed ("lb" of "50 lb")
 };
 PackSizeText ReadPackSize(std::string_view packSize);
 // "<field> must begin with a number above 0, such as 12, 12 pcs or 1 1/2 lb."
@@ -140,7 +142,7 @@ std::optional<double> AcceptPositiveQuantity(App& app, TextBox& box, std::string
 // beyond 64 bits.
 std::optional<std::int64_t> WholeNumberEntry(std::string_view text);
 // A stock quantity box's value as its check takes it: 0 for a blank, else
-// the quantity (PlainQuantity); none for a text that is no quantity.
+// the quantity (PlainQuantity) from 0 to 999,999.99; none for any other text.
 std::optional<double> TypedQuantity(std::string_view text);
 // A numeric box's text without the letters a shortcut key typed into it
 // ("12D" gives "12", "D" "0"); the rest stays as typed, for the box's own
@@ -169,12 +171,11 @@ std::optional<double> LineQuantity(std::string_view text);
 std::optional<double> AcceptQuantityEntry(App& app, std::string_view text);
 
 // The employee a typed Employee ID names, the one reading of every box that
-// takes an employee's number (the log-ins, the time clock, the check-in): the
-// digits it begins with, blanks and tabs around and among them ignored,
-// leading zeros allowed ("42", " 042 ", "4 2" and "42abc" are 42). None for a
-// text that begins with no digit ("&H2A", "-42", other scripts' digits), whose
-// number goes on as a fraction or exponent ("42.9", "4.2e1", "4,2") or lies
-// beyond 64 bits: such a text is no employee's number.
+// takes an employee's number (the log-ins, the time clock, the check-in): its
+// digits, blanks and tabs around and among them ignored, leading zeros
+// allowed ("42", " 042 " and "4 2" are 42). None for a text with any other
+// character ("42abc", "4-2", "&H2A", "42.9", other scripts' digits), with no
+// digit, or beyond 64 bits: such a text is no employee's number.
 std::optional<std::int64_t> EmployeeIdEntry(std::string_view text);
 
 }  // namespace kelvaro

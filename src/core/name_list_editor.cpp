@@ -3,6 +3,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/text_helpers.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {
@@ -85,15 +86,17 @@ void NameListEditor::setRenaming(bool renaming) {
   cmdCategoryAdd.setCaption(renaming_ ? "Update" : "Add");
 }
 
-void NameListEditor::setChosen(std::optional<std::int64_t> id) {
+void NameListEditor::setChosen(std::optional<std::int64_t> id, const std::string& name) {
   chosen_ = id;
+  chosenName_ = id ? name : "";
   Text1.setText(id ? std::to_string(*id) : "");
 }
 
 void NameListEditor::lstCategoryList_Click() {
   const int index = lstCategoryList.listIndex();
   txtNewcategory.setText(lstCategoryList.list(index));
-  setChosen(index >= 0 ? std::optional(lstCategoryList.itemData(index)) : std::nullopt);
+  if (index >= 0) setChosen(lstCategoryList.itemData(index), lstCategoryList.list(index));
+  else setChosen(std::nullopt);
 }
 
 void NameListEditor::reset(bool emptyName) {
@@ -127,16 +130,18 @@ void NameListEditor::cmdCategoryAdd_Click() {
   if (stored) reset(true);
 }
 
+// A delete that failed keeps the row chosen, for the next press to delete
+// it; one stored (also when its answer was lost after it was) lets it go.
 void NameListEditor::cmdCategoryDelete_Click() {
   App& a = app();
   if (!chosen_) return reset(false);
-  if (a.dialogs().msgBox(deleteQuestion_, MsgButtons::YesNo, deleteTitle_) == MsgAnswer::Yes) {
+  if (a.dialogs().msgBox(DeleteQuestion(deleteQuestion_, {chosenName_}), MsgButtons::YesNo, deleteTitle_) ==
+      MsgAnswer::Yes) {
     const std::int64_t id = *chosen_;
+    if (!a.guardSave("cmdCategoryDelete_Click", [&] { deleteRow(MainDatabase(a), id); })) return;
     a.guard("cmdCategoryDelete_Click", [&] {
-      Database& db = MainDatabase(a);
-      deleteRow(db, id);
       lstCategoryList.clear();
-      fillList(db);
+      fillList(MainDatabase(a));
     });
   }
   reset(true);

@@ -73,9 +73,11 @@ class NameListEditor : public Form {
   // No row chosen, "Add", the focus in the name box (emptied when asked).
   void reset(bool emptyName);
   void setRenaming(bool renaming);  // the mode, and cmdCategoryAdd drawn from it
-  void setChosen(std::optional<std::int64_t> id);  // the chosen row, and Text1 drawn from it
+  // The chosen row and its name as listed, and Text1 drawn from it.
+  void setChosen(std::optional<std::int64_t> id, const std::string& name = "");
   bool renaming_ = false;  // Update: the chosen row is renamed; Add: a row is added
   std::optional<std::int64_t> chosen_;
+  std::string chosenName_;
   const char* deleteQuestion_;
   const char* deleteTitle_;
 };

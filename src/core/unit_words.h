@@ -23,11 +23,29 @@ std::string UnitKey(std::string_view unit);
 // one that is no plain number ("1,000" is no pack of 1).
 std::optional<double> PackSizePieces(std::string_view packSize);
 
-// The pieces one of an item's Unit holds by its pack: an item kept in its
-// own Unit (its ParUnit the same or none) holds its pack size a Unit (a
-// Case of 24 holds 24 pieces); any other item's Unit is one piece. None
-// for an item kept in its Unit without a pack size above 0.
-std::optional<double> PiecesPerItemUnit(std::string_view unit, std::string_view parUnit,
-                                        std::optional<double> packSize);
+// How many line units make one item unit (both unit keys); none for a pair
+// the program's table lacks. The table of a recipe not yet saved
+// (newRecipeTable) converts within weights and within volumes only.
+std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_view lineUnit,
+                                       bool newRecipeTable = false);
+
+// One of an item's Unit by its pack: the pieces it holds and the unit key of
+// a piece. An item kept in its own Unit (its ParUnit the same or none) holds
+// its pack size a Unit, each piece in the pack's unit word ("50 lb": 50 of
+// "lb") or an each ("24", "12 pcs"); any other item's Unit is one each.
+struct ItemPack {
+  double pieces = 1;
+  std::string pieceKey;
+};
+// None for an item kept in its Unit without a pack size above 0.
+std::optional<ItemPack> PackOfItemUnit(std::string_view unit, std::string_view parUnit, std::string_view packSize);
+
+// How many of an item's Unit one line unit is when the line is in a piece of
+// the item's pack: 1 / the pieces for a line in the piece's own word, through
+// the factors within weights and volumes for a line in another weight or
+// volume (an oz of the "50 lb" Bag is 1/800 of it); none otherwise, and for a
+// line in the item's Unit itself (both unit keys).
+std::optional<double> PieceShare(std::string_view itemUnitKey, std::string_view lineUnitKey,
+                                 const std::optional<ItemPack>& pack);
 
 }  // namespace kelvaro

@@ -1,8 +1,8 @@
 // The count sheets' lines and pages.
 #include "inventory/count_sheets.h"
 
-#include <cmath>
 
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/forms/forms.h"
 #include "platform/print/page_frame.h"
@@ -75,9 +75,9 @@ void itemSalesHead(Printer& p) {
 }  // namespace
 
 std::optional<int> SheetCopies(std::string_view text) {
-  const double copies = std::nearbyint(LeadingNumber(text));  // the default rounding: halves to even
-  if (copies < 1 || copies > 32767) return std::nullopt;
-  return static_cast<int>(copies);
+  const std::optional<std::int64_t> copies = WholeNumberEntry(text);
+  if (!copies || *copies < 1 || *copies > 32767) return std::nullopt;
+  return static_cast<int>(*copies);
 }
 
 std::string WorksheetLine(std::int64_t row, const WorksheetItem& item) {

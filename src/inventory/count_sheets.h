@@ -16,10 +16,11 @@ namespace kelvaro {
 class Grid;
 class Printer;
 
-// The copy count of a copies box: its leading number, to the nearest whole
-// number (halves to even); none when that is no count from 1 to 32767, and
-// the printer keeps the count it had.
+// The copy count of a copies box: a whole number from 1 to 32767, digits
+// only, blanks around it aside; none for any other text ("1e1", "2.5",
+// "2 copies"), which the sheet's window refuses (kSheetCopiesRefusal).
 std::optional<int> SheetCopies(std::string_view text);
+inline constexpr const char* kSheetCopiesRefusal = "Copies must be a whole number from 1 to 32,767.";
 
 // A worksheet item as the item list shows it (columns 0, 1, 2, 4 and 21).
 struct WorksheetItem {

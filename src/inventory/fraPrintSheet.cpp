@@ -49,6 +49,11 @@ void fraPrintSheet::chooseSheet(Sheet sheet) {
 // and this window close.
 void fraPrintSheet::Command1_Click() {
   App& a = app();
+  if (!SheetCopies(txtCopies.text())) {
+    a.dialogs().msgBox(kSheetCopiesRefusal, MsgButtons::OK, "Copies");
+    txtCopies.setFocus();
+    return;
+  }
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
   a.guard("Command1_Click", [&] { ReloadSettings(a); });

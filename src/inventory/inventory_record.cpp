@@ -10,6 +10,7 @@
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "inventory/inventory_grid.h"
+#include "inventory/inventory_valuation.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/item_list_data.h"
 #include "inventory/item_rules.h"
@@ -140,8 +141,25 @@ bool InventoryManager::saveRecord() {
       columns.emplace_back("Unit", rule.unit);
     }
     if (update) {
+      // A count is checked against the on-hand it was typed over: a sale or
+      // a receipt made since at another terminal is never written over.
+      std::optional<double> onHandRead;
+      if (changed(txtBegin, text(txtBegin))) onHandRead = ParseNumber(loaded_[&txtBegin]);
       PrefetchInventoryGrid(db);  // the reload after it, read with its commit
-      UpdateInventoryItem(db, *id, columns);
+      if (!UpdateInventoryItem(db, *id, columns, true, onHandRead) && onHandRead) {
+        if (const auto stock = ItemParAndOnhand(db, *id)) {
+          // The other boxes keep what the user typed; only the count is read again.
+          const std::string now = ValueItem(Variant(), Variant(), stock->second).onHand;
+          txtBegin.setText(now);
+          loaded_[&txtBegin] = now;
+          a.dialogs().msgBox("The on-hand of " + Trim(cboItem.text()) + " changed at another terminal since it was "
+                                 "read; it is now " + now + ". Nothing was stored: count it again and press Update.",
+                             MsgButtons::OK, "On-hand Changed");
+          txtBegin.setFocus();
+          outcome = Outcome::Refused;
+          return;
+        }
+      }
     } else {
       AddInventoryItem(db, columns);
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/report_lines.h"
 #include "core/text_helpers.h"
 #include "platform/forms/forms.h"
 #include "platform/print/page_frame.h"
@@ -45,20 +46,29 @@ void appendCount(std::string& line, std::string_view cell) {
   else AppendPadText(line, NumberToText(LeadingNumber(cell)), 3);
 }
 
-// One item line from the cells of a grid row, read by column through `cell`.
+// The text fields of an item line (product, unit spec, unit) at their full
+// widths and at the least each gives up columns down to, in that order, when
+// wider figures would push the line past the edge of the page.
+constexpr std::size_t kTextWidths[3] = {26, 10, 8};
+constexpr std::size_t kTextLeast[3] = {10, 5, 4};
+constexpr std::size_t kMargin = 6;  // the blanks every item line is printed after
+
+// One item line from the cells of a grid row, read by column through `cell`,
+// its text fields at `widths`.
 template <class Cells>
-std::string reportLine(std::int64_t row, const Cells& cell, std::string_view currency) {
+std::string reportLine(std::int64_t row, const Cells& cell, std::string_view currency,
+                       const std::size_t (&widths)[3]) {
   const std::string_view cost = trimmed(cell(11)), budget = trimmed(cell(12));
   const std::string_view unitSpec = trimmed(cell(2)), unit = trimmed(cell(4));
   std::string line;
   line.reserve(128);
   AppendPadText(line, std::to_string(row), 3);
   line += ' ';
-  AppendFitText(line, ProperCase(trimmed(cell(1))), 26);
+  AppendFitText(line, ProperCase(trimmed(cell(1))), widths[0]);
   line += "  ";
-  AppendFitText(line, unitSpec, 10);
+  AppendFitText(line, unitSpec, widths[1]);
   line += "  ";
-  AppendFitText(line, unit, 8);
+  AppendFitText(line, unit, widths[2]);
   line += "  ";
   appendMoney(line, trimmed(cell(3)), currency);
   line += "    ";
@@ -72,6 +82,23 @@ std::string reportLine(std::int64_t row, const Cells& cell, std::string_view cur
   line += "   ";
   AppendPadText(line, NumberToText(ItemCostPercent(LeadingNumber(cost), LeadingNumber(budget))) + " %", 5);
   return line;
+}
+
+// The line within `columns` characters where the text fields can give up
+// the columns its figures push it over by; a figure is never cut.
+template <class Cells>
+std::string fittedLine(std::int64_t row, const Cells& cell, std::string_view currency, std::size_t columns) {
+  std::size_t widths[3] = {kTextWidths[0], kTextWidths[1], kTextWidths[2]};
+  std::string line = reportLine(row, cell, currency, widths);
+  const auto length = static_cast<std::size_t>(Len(line));
+  if (length <= columns) return line;
+  std::size_t excess = length - columns;
+  for (std::size_t i = 0; i < 3 && excess > 0; ++i) {
+    const std::size_t given = std::min(excess, widths[i] - kTextLeast[i]);
+    widths[i] -= given;
+    excess -= given;
+  }
+  return reportLine(row, cell, currency, widths);
 }
 
 void heads(Printer& p) {
@@ -93,18 +120,19 @@ double ItemCostPercent(double cost, double budget) {
   return std::round(100 / budget * cost * 100) / 100;
 }
 
-std::string InventoryReportLine(std::int64_t row, const std::vector<std::string>& cells, std::string_view currency) {
-  return reportLine(row, [&](std::size_t column) {
+std::string InventoryReportLine(std::int64_t row, const std::vector<std::string>& cells, std::string_view currency,
+                                std::size_t columns) {
+  return fittedLine(row, [&](std::size_t column) {
     return column < cells.size() ? std::string_view(cells[column]) : std::string_view();
-  }, currency);
+  }, currency, columns);
 }
 
-std::vector<std::string> InventoryReportLines(const Grid& items, std::string_view currency) {
+std::vector<std::string> InventoryReportLines(const Grid& items, std::string_view currency, std::size_t columns) {
   std::vector<std::string> lines;
   const int rows = items.rows();
   lines.reserve(static_cast<std::size_t>(std::max(rows - 1, 0)));
   for (int r = 1; r < rows; ++r)
-    lines.push_back(reportLine(r, [&](int column) { return items.cellText(r, column); }, currency));
+    lines.push_back(fittedLine(r, [&](int column) { return items.cellText(r, column); }, currency, columns));
   return lines;
 }
 
@@ -138,7 +166,9 @@ void PrintInventoryReport(Printer& p, const Form& window, const InventoryPrintHe
   heads(p);
   const std::string itemRule = "    " + std::string(114, '-');
   PageFrame pages(p, {48}, [&p] { heads(p); });
-  for (const std::string& line : InventoryReportLines(grid, heading.currency)) {
+  const std::size_t page = LineColumns(p);
+  const std::size_t columns = page > kMargin ? page - kMargin : 0;
+  for (const std::string& line : InventoryReportLines(grid, heading.currency, columns)) {
     pages.makeRoom();
     p.print({spc(6), line});
     p.print({spc(6), itemRule});

@@ -26,11 +26,16 @@ struct InventoryPrintHeading {
 // of the grid row (indexed by column; 1 product, 2 UnitSpec, 3 unit cost,
 // 4 unit, 5 par, 7 on hand, 11 inventory cost, 12 inventory budget). Names
 // and texts are cut to their fields; a number (row number, counts, amounts,
-// the percentage) prints whole and pushes the rest of the line right.
-std::string InventoryReportLine(std::int64_t row, const std::vector<std::string>& cells, std::string_view currency);
+// the percentage) prints whole and pushes the rest of the line right. Where
+// that would pass `columns` characters the product, then the unit spec, then
+// the unit give up the columns (down to 10, 5 and 4 characters).
+std::string InventoryReportLine(std::int64_t row, const std::vector<std::string>& cells, std::string_view currency,
+                                std::size_t columns = std::string::npos);
 
-// The item lines of every item row of the grid (flxg3), in grid order.
-std::vector<std::string> InventoryReportLines(const Grid& items, std::string_view currency);
+// The item lines of every item row of the grid (flxg3), in grid order,
+// each fitted within `columns` characters.
+std::vector<std::string> InventoryReportLines(const Grid& items, std::string_view currency,
+                                              std::size_t columns = std::string::npos);
 
 // An item's cost as a percentage of its budget, to the nearest hundredth;
 // 0 when either is 0.

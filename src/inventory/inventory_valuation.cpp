@@ -2,7 +2,9 @@
 #include "inventory/inventory_valuation.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "core/listing_format.h"
 #include "core/text_helpers.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
@@ -43,17 +45,18 @@ ListTotals TotalItemRows(const std::vector<std::pair<std::string, std::string>>&
 ListTotals TotalItemRows(std::span<const std::pair<std::string_view, std::string_view>> costAndBudget) {
   ListTotals t;
   if (costAndBudget.empty()) return t;
-  // Each running total is rounded to cents after every row, as the label
-  // holding it in "####.00" would be.
-  auto cents = [](double x) { return std::round(x * 100) / 100; };
-  double c = 0, b = 0;
+  // Each running total is kept in whole cents, as the label holding it in
+  // "####.00" would be, and written from them: a total of the widest rows
+  // has more digits than a double's text keeps.
+  auto cents = [](std::string_view cell) { return static_cast<std::int64_t>(std::llround(LeadingNumber(cell) * 100)); };
+  std::int64_t c = 0, b = 0;
   for (const auto& [cost, budget] : costAndBudget) {
-    c = cents(c + LeadingNumber(cost));
-    b = cents(b + LeadingNumber(budget));
+    c += cents(cost);
+    b += cents(budget);
   }
-  t.invCost = money(c);
-  t.invBudget = money(b);
-  t.invPercent = (c != 0 && b != 0) ? money(100 / b * c) : "0";
+  t.invCost = MoneyText(c);
+  t.invBudget = MoneyText(b);
+  t.invPercent = (c != 0 && b != 0) ? money(100 / static_cast<double>(b) * static_cast<double>(c)) : "0";
   return t;
 }
 

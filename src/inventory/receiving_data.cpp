@@ -39,7 +39,10 @@ std::pair<std::string, std::string> unitAndPar(const ItemUnits& item) {
 std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::string& lineUnit,
                                               const std::string& linePackSize, double unitCost, double quantity) {
   const auto [unitText, parText] = unitAndPar(item);
-  const std::string unit = UnitKey(unitText), par = UnitKey(parText), line = unitWord(lineUnit);
+  // A line without a unit word is in the item's own Unit, as the look-up
+  // fills it for an item that has none.
+  const std::string unit = UnitKey(unitText), par = UnitKey(parText),
+                    line = Trim(lineUnit).empty() ? unit : unitWord(lineUnit);
   const std::optional<double> itemPack = pieces(item.unitSpec), linePack = pieces(linePackSize);
   // Pieces a Unit and a ParUnit hold: an item kept in its Unit holds its
   // pack size a Unit (a Case of 36 kept by the Case), one piece without one;
@@ -47,16 +50,29 @@ std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::
   double perUnit = 1;
   std::optional<double> perPar = itemPack;
   if (par == unit) perPar = perUnit = itemPack.value_or(1);
-  // Pieces the line's unit holds: its pack size (36 each make a Case of 36),
-  // or without one, one of the item's Unit, or its ParUnit. The pack size of
-  // an item kept in its Unit without one of its own says nothing of its pieces.
-  std::optional<double> perLine = linePack;
+  // Pieces the line's unit holds. A line in the item's Unit or ParUnit: its
+  // pack size (36 each make a Case of 36), or without one, one of the item's
+  // Unit, or its ParUnit; the pack size of an item kept in its Unit without
+  // one of its own says nothing of its pieces. A line in another unit word:
+  // through the program's factors from the item's Unit or from a piece of
+  // its pack (an oz of an item kept in lb, of a "50 lb" Bag); else its pack
+  // size is how many of the item's Unit one line unit holds.
+  std::optional<double> perLine;
   if (line == unit) {
+    perLine = linePack;
     if (!linePack || (par == unit && !itemPack)) perLine = perUnit;
   } else if (line == par) {
+    perLine = linePack;
     // An item without a size for its pack takes the line's pack as one.
     if (!perPar) perPar = linePack.value_or(1);
     if (!linePack) perLine = perPar;
+  } else if (const std::optional<double> factor = ConversionFactor(unit, line, true)) {
+    perLine = perUnit / *factor;
+  } else if (const std::optional<double> share =
+                 PieceShare(unit, line, PackOfItemUnit(unitText, parText, item.unitSpec))) {
+    perLine = perUnit * *share;
+  } else if (linePack) {
+    perLine = *linePack * perUnit;
   }
   // An item without units takes the line's as its own.
   if (par.empty()) perLine = perPar = perUnit;
@@ -211,8 +227,14 @@ void BookReceivedLine(Database& db, const ReceivedLine& line, const std::optiona
 }
 
 ReceivedLine ReceivedFromStored(const StoredInvoiceLine& l) {
-  return {text(l.itemId), text(l.item), text(l.unitSpec), text(l.unit), LeadingNumber(MoneyText(l.unitCost)),
-          QuantityNumber(text(l.quantity))};
+  const double quantity = QuantityNumber(text(l.quantity));
+  return {text(l.itemId), text(l.item), text(l.unitSpec), text(l.unit), LineUnitCost(l.total, l.unitCost, quantity),
+          quantity};
+}
+
+double LineUnitCost(const Variant& total, const Variant& unitCost, double quantity) {
+  if (quantity > 0 && !total.isNull() && !total.isEmpty() && IsNumeric(total)) return Round(CDbl(total) / quantity, 9);
+  return unitCost.isNull() || unitCost.isEmpty() || !IsNumeric(unitCost) ? 0 : Round(CDbl(unitCost), 9);
 }
 
 namespace {

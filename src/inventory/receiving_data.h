@@ -29,12 +29,16 @@ struct ReceivedLine {
 // its ParUnit (its Unit when it has none), its unit price is per ParUnit and
 // its Cost per Unit; its UnitSpec is how many of its Unit one ParUnit holds
 // (when the two differ; an item stocked in its Unit by a pack of N holds N
-// pieces a Unit). A line's pack size (its UnitSpec) is how many pieces of the
-// item's Unit one line unit holds. So a line in the item's Unit is one Unit; a
-// line in its ParUnit holds the line's pack size, or the item's when the line
-// has none; a line in any other unit holds its pack size. Ten "each" into a Case of 36
-// add 10/36 of a Case and cost the line's unit cost an each; 2 Cases of 24
-// into an item kept by the each add 48 and cost 1/24 of a Case each.
+// pieces a Unit). A line in the item's Unit (or without a unit word) or its
+// ParUnit holds the line's pack size in pieces of the item's Unit, or without
+// one a Unit, or the item's pack. A line in any other unit word is converted
+// by the program's factors (ConversionFactor within weights and volumes) from
+// the item's Unit, or by a piece of the item's own pack (PieceShare: 100 oz of
+// a "50 lb" Bag is 1/8 Bag); only a word no factor reaches is read by the
+// line's pack size, as the refusal asks: how many of the item's Unit one line
+// unit holds. Ten "each" into a Case of 36 add 10/36 of a Case and cost the
+// line's unit cost an each; 2 Cases of 24 into an item kept by the each add 48
+// and cost 1/24 of a Case each.
 struct ItemUnits {
   std::string unit, parUnit, unitSpec;
 };
@@ -43,9 +47,9 @@ struct ItemReceipt {
   double cost = 0;       // per the item's Unit, nine decimals
   double unitPrice = 0;  // per the item's ParUnit, nine decimals
 };
-// None when the line's unit can't be counted in the item's: a unit other
-// than the item's without a pack size, or an item whose ParUnit has no pack
-// size for a line not in its ParUnit. Units compare trimmed, letter case ignored.
+// None when the line's unit can't be counted in the item's: a unit word no
+// factor reaches without a pack size, or an item whose ParUnit has no pack
+// size for a line not in its ParUnit. Units compare by UnitKey.
 std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::string& lineUnit,
                                               const std::string& linePackSize, double unitCost, double quantity);
 // The message of a line refused so, naming the item and both units.
@@ -97,8 +101,13 @@ struct FinishOutcome {
 };
 
 // A stored line as FINISH books it: its values read as the invoice grid shows
-// them (the unit cost in cents, the quantity by its leading number).
+// them (the quantity by its leading number), its unit cost the line's total
+// over its quantity (LineUnitCost).
 ReceivedLine ReceivedFromStored(const StoredInvoiceLine& line);
+// A line's unit cost kept to nine places, as the stock is: its total over its
+// quantity (44.00 for 2,000 gm is .022 a gm), its stored unit cost for a line
+// without a total; only what is shown is rounded to cents.
+double LineUnitCost(const Variant& total, const Variant& unitCost, double quantity);
 
 // A new invoice: refuses a number a header already has; else books the lines
 // of those ids as stored (when `book`; a line gone meanwhile is passed over),

@@ -248,15 +248,16 @@ void InventoryManager::cmdPAdd_Click() {
   if (!AcceptPackEntries(a, {{&txtPUnitSpec, "Unit Spec."}}) || !workOutUnitCost() ||
       !AcceptMoneyEntries(a, {{&txtPUnitCost, "New Unit Cost"}}))
     return;
+  const double quantity = *PositiveQuantity(txtPQuantity.text()), total = TypedAmount(txtPTotal.text()).value_or(0);
   const InvoiceLine line{lblPDate.caption(),
                          txtPInvoice.text(),
                          txtItemIDR.text(),
                          cboPItem.text(),
                          txtPUnitSpec.text(),
                          txtPUnit.text(),
-                         TypedAmount(txtPUnitCost.text()).value_or(0),
-                         *PositiveQuantity(txtPQuantity.text()),
-                         TypedAmount(txtPTotal.text()).value_or(0)};
+                         LineUnitCost(Variant(total), Variant(), quantity),
+                         quantity,
+                         total};
   enum class Outcome { Stored, Duplicate, Gone, Refused } outcome = Outcome::Stored;
   std::optional<std::string> refusal;
   // A line the server stored without its answer goes on as stored: the grid

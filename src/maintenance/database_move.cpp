@@ -35,7 +35,8 @@ void CheckCopy(const App& app, Database& source, const std::string& target) {
 
 bool CopyShopDatabase(const App& app, Database& source, const std::string& target, const ConfirmReplace& confirm) {
   if (Database::isServerAddress(target)) {
-    std::unique_ptr<Database> into = OpenDatabase(app, target);
+    // Refused with 3218, naming them, while other terminals have the target open.
+    std::unique_ptr<Database> into = OpenDatabase(app, target, false, Database::Mode::Exclusive);
     CopyInto how = CopyInto::EmptyOnly;
     if (holdsTables(*into)) {
       if (!confirm(replaceQuestion(target))) return false;
@@ -84,9 +85,18 @@ bool MoveShopDatabase(App& app, const std::string& target) {
                            MsgButtons::OK, kTitle);
       return;
     }
-    const bool copied = CopyShopDatabase(app, *only, target, [&](const std::string& question) {
-      return app.dialogs().msgBox(question, MsgButtons::YesNo, kTitle) == MsgAnswer::Yes;
-    });
+    bool copied = false;
+    try {
+      copied = CopyShopDatabase(app, *only, target, [&](const std::string& question) {
+        return app.dialogs().msgBox(question, MsgButtons::YesNo, kTitle) == MsgAnswer::Yes;
+      });
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kLocked || !Database::isServerAddress(target)) throw;
+      app.dialogs().msgBox("The database " + target + " is open on another terminal. Close the program on every "
+                           "terminal that works on it, then move the database again.\n\n" + e.description(),
+                           MsgButtons::OK, kTitle);
+      return;
+    }
     if (!copied) return;
     only.reset();
     WriteSettingFile(app, kDefaultPathFile, target);

@@ -18,16 +18,18 @@ class Database;
 using ConfirmReplace = std::function<bool(const std::string& question)>;
 
 // Copies `source` (no other terminal may have it open) into `target`, a file
-// path or a server address, and checks the copy against the source. A target
-// holding tables is replaced only when `confirm` agrees; false then, with
-// nothing written. A file target is written through a temporary file and a
+// path or a server address, and checks the copy against the source. A server
+// target another terminal has open is refused with 3218 naming them, before
+// anything is asked or written. A target holding tables is replaced only
+// when `confirm` agrees; false then, with nothing written. A file target is written through a temporary file and a
 // rename. Raises on failure: a copy that fails its check while being written
 // leaves the target as it was; one that fails the check made again after it
 // was written stays in the target, and the caller does not switch to it.
 bool CopyShopDatabase(const App& app, Database& source, const std::string& target, const ConfirmReplace& confirm);
 
 // The move of the terminal's database (the one "DefaultPath.txt" names) to
-// `target`: refused, naming them, while other terminals have it open; copied
+// `target`: refused, naming them, while other terminals have it or a server
+// target open; copied
 // and checked; then "DefaultPath.txt" names `target`. Says how it went
 // through the App's message box; true when moved.
 bool MoveShopDatabase(App& app, const std::string& target);

@@ -77,7 +77,7 @@ void SaveEmergencyBackup(App& app) {
   if (!Database::isServerAddress(live.native()) && !fileExists(live)) return;
   // The backup replaces an older copy whole, never leaving half of one.
   try {
-    RequireWriteTarget(app, app.folder().resolve(kEmergencyCopyFile));
+    RequireOwnCopyTarget(app, app.folder().resolve(kEmergencyCopyFile));
     OpenDatabase(app, live)->backupTo(app.folder().resolve(kEmergencyCopyFile));
   } catch (const std::exception&) {
     // The start failed already; a copy that cannot be made is left out.

@@ -3,11 +3,11 @@
 // offered for restore at the next start.
 #pragma once
 
+#include "core/database/shop_files.h"
+
 namespace kelvaro {
 
 class App;
-
-inline constexpr const char* kEmergencyCopyFile = "EMBackup.mdb";
 
 // When "EMBackup.mdb" lies in the program's folder, asks whether to restore
 // it. On Yes, and while no connection (of any terminal) has "varda.mdb"

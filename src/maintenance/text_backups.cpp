@@ -35,13 +35,13 @@
 namespace kelvaro {
 
 std::filesystem::path BackupFilePath(App& app, std::string_view fileName) {
-  const std::filesystem::path folder = app.folder().resolve("\\Backup");
+  const std::filesystem::path folder = app.folder().resolve(kTextBackupFolder);
   makeFolders(folder);
   std::filesystem::path file = resolveIgnoringCase(folder / std::string(fileName));
   // A folder or a named pipe in the file's place is left alone, not replaced.
   if (const std::string what = NotARegularFileText(file); !what.empty())
     throw RuntimeError(75, "Path/File access error", file.string() + " " + what);
-  RequireWriteTarget(app, file);
+  RequireOwnCopyTarget(app, file);
   return file;
 }
 
@@ -96,14 +96,20 @@ std::string ChecksumText(std::uint32_t crc) {
   return text;
 }
 
+std::optional<std::uint32_t> ChecksumOf(std::string_view text) {
+  if (text.size() != 8 || text.find_first_not_of("0123456789abcdef") != std::string_view::npos) return std::nullopt;
+  return static_cast<std::uint32_t>(std::stoul(std::string(text), nullptr, 16));
+}
+
 // The list: its heading, a line a file, and an end line with the count of
-// files, so that a list cut anywhere reads as damaged.
+// files and the CRC-32 of every byte before it, so that a list cut or
+// changed anywhere reads as damaged.
 std::string BackupListText(const std::vector<ListedFile>& files) {
   std::string text = std::string(kListHeading) + "\r\n";
   for (const ListedFile& f : files)
     text += f.name + "\t" + std::to_string(f.size) + "\t" + std::to_string(f.records) + "\t" +
             ChecksumText(f.checksum) + "\r\n";
-  return text + "end\t" + std::to_string(files.size()) + "\r\n";
+  return text + "end\t" + std::to_string(files.size()) + "\t" + ChecksumText(crc32(0, text)) + "\r\n";
 }
 
 std::optional<std::uint64_t> Digits(std::string_view text) {
@@ -112,13 +118,23 @@ std::optional<std::uint64_t> Digits(std::string_view text) {
   return std::stoull(std::string(text));
 }
 
-// The files of a list's text; none when it is not a whole list.
+// The files of a list's text; none when it is not a whole list. A list
+// written before the end line had its checksum ("end\tN") is read by its
+// form alone.
 std::optional<std::vector<ListedFile>> ReadBackupList(std::string_view text) {
   if (!text.ends_with("\r\n")) return std::nullopt;
   const std::vector<std::string_view> lines = SplitTextLines(text, LineEnds::CrLfFirst);
   if (lines.size() < 2 || lines.front() != kListHeading) return std::nullopt;
-  const std::string_view end = lines.back();
-  const auto count = end.starts_with("end\t") ? Digits(end.substr(4)) : std::nullopt;
+  std::string_view end = lines.back();
+  if (!end.starts_with("end\t")) return std::nullopt;
+  end.remove_prefix(4);
+  if (const std::size_t tab = end.find('\t'); tab != std::string_view::npos) {
+    const auto checksum = ChecksumOf(end.substr(tab + 1));
+    const auto listed = static_cast<std::size_t>(lines.back().data() - text.data());
+    if (!checksum || *checksum != crc32(0, text.substr(0, listed))) return std::nullopt;
+    end = end.substr(0, tab);
+  }
+  const auto count = Digits(end);
   if (!count || *count != lines.size() - 2) return std::nullopt;
   std::vector<ListedFile> files;
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
@@ -129,14 +145,12 @@ std::optional<std::vector<ListedFile>> ReadBackupList(std::string_view text) {
       if (tab == std::string_view::npos) break;
       rest.remove_prefix(tab + 1);
     }
-    if (fields.size() != 4 || fields[0].empty() || fields[3].size() != 8 ||
-        fields[3].find_first_not_of("0123456789abcdef") != std::string_view::npos)
-      return std::nullopt;
+    if (fields.size() != 4 || fields[0].empty()) return std::nullopt;
     const auto size = Digits(fields[1]);
     const auto records = Digits(fields[2]);
-    if (!size || !records) return std::nullopt;
-    files.push_back({std::string(fields[0]), *size, static_cast<std::int64_t>(*records),
-                     static_cast<std::uint32_t>(std::stoul(std::string(fields[3]), nullptr, 16))});
+    const auto checksum = ChecksumOf(fields[3]);
+    if (!size || !records || !checksum) return std::nullopt;
+    files.push_back({std::string(fields[0]), *size, static_cast<std::int64_t>(*records), *checksum});
   }
   return files;
 }

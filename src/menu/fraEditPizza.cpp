@@ -122,11 +122,15 @@ void fraEditPizza::cmdOk_Click() {
     for (std::size_t i = 0; i < 20; ++i) fields.emplace_back(pizza::AmountFields()[i], NumberText(boxes[i]->text()));
     for (int i = 1; i <= 10; ++i) fields.emplace_back("Prep" + std::to_string(i), txtPrep(i).text());
     for (int i = 1; i <= 20; ++i) fields.emplace_back("Item" + std::to_string(i), txtTop(i).text());
-    a.guard("cmdOk_Click", [&] {
-      const auto id = ParseNumber(caption);
-      if (!id || !pizza::Save(MainDatabase(a), static_cast<std::int64_t>(*id), fields))
-        a.reportError(err::kNoCurrentRecord, "The pizza definition no longer exists; nothing was saved.", "cmdOk_Click");
-    });
+    bool gone = false;
+    // A save that failed keeps the window open with what was typed in it.
+    if (!a.guardSave("cmdOk_Click", [&] {
+          const auto id = ParseNumber(caption);
+          gone = !id || !pizza::Save(MainDatabase(a), static_cast<std::int64_t>(*id), fields);
+        }))
+      return;
+    if (gone)
+      a.reportError(err::kNoCurrentRecord, "The pizza definition no longer exists; nothing was saved.", "cmdOk_Click");
   }
   unload();
 }

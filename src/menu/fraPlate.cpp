@@ -125,10 +125,12 @@ void fraPlate::layoutDetails() {
          {&cmdCancelI, 1440, 780, 1200, 375}, {&cmdDeleteI, 2760, 780, 1200, 375},
          {&flxg, 120, 1260, 5535, 2880}, {&Check3, 5760, 2220, 3000, 285}, {&Check4, 5760, 2700, 3000, 285},
          {&cmdSubmenu2, 5760, 3240, 1560, 375}, {&Frame2, 120, 4260, 5535, 1140},
-         {&Frame1, 5760, 3780, 2880, 2220}});
+         {&Frame1, 5760, 3780, 2880, 3240}});
   caption(&SSTab1, 1, "Total Cost: ", 5760, 1260, 1560);
   caption(&SSTab1, 1, "Regular Sale Price:", 5760, 1740, 1560, 420);
-  PlaceControls(&SSTab1, 1, {{&lblCost, 7440, 1260, 1200, 285}, {&lblPrice, 7440, 1740, 1200, 285}});
+  // The two figures end where the value box of the money edits below ends,
+  // inside that frame's edge.
+  PlaceControls(&SSTab1, 1, {{&lblCost, 7440, 1260, 1080, 285}, {&lblPrice, 7440, 1740, 1080, 285}});
   for (Label* value : {&lblCost, &lblPrice}) {
     value->setBorderStyle(1);
     value->setBackColor(colors::kWhite);
@@ -151,10 +153,11 @@ void fraPlate::layoutDetails() {
   caption(&Frame2, 0, "Price", 120, 360, 660);
   caption(&Frame2, 0, "Cost", 120, 720, 660);
 
+  // The money edits, which a first day taps, are a finger's 40 px tall.
   PlaceControls(&Frame1, 0,
         {{&Option1, 120, 240, 900, 255}, {&Option2, 120, 540, 900, 255}, {&Option3, 120, 840, 900, 255},
-         {&txtValue, 1200, 240, 1560, 285}, {&cmdPrice, 120, 1140, 2640, 315}, {&cmdCost, 120, 1500, 2640, 315},
-         {&cmdWaste, 120, 1860, 2640, 315}});
+         {&txtValue, 1200, 240, 1560, 285}, {&cmdPrice, 120, 1140, 2640, 600}, {&cmdCost, 120, 1800, 2640, 600},
+         {&cmdWaste, 120, 2460, 2640, 600}});
   Option1.setCaption("Cost");
   Option2.setCaption("Sale");
   Option3.setCaption("Waste");

@@ -228,8 +228,14 @@ class fraPlate : public Form {
   void showSaveMode(EditMode mode);
   // Keeps whether a new plate is being added and draws lblNew from it.
   void showAddingNew(bool adding);
-  // Keeps the total of the plate's lines (none: no lines) and draws lblCost.
+  // Keeps the total of the plate's lines (none: no lines) and draws lblCost
+  // and, with lines, the figures that follow them (drawFigures).
   void showLinesCost(std::optional<double> total);
+  // Keeps the plate's price and waste percent and draws the figures.
+  void showPriceAndWaste(double price, double waste);
+  // Draws "Waste (%)", "Total Cost + Waste" and "Cost (%)" from the lines'
+  // total, the waste and the price kept.
+  void drawFigures();
   double linesCost() const { return linesCents_ ? static_cast<double>(*linesCents_) / 100 : 0; }
   // Keep the picked line's id (0: none) and the line editor's item key, and
   // draw the hidden boxes Text1 and Text2 from them.
@@ -286,6 +292,7 @@ class fraPlate : public Form {
   EditMode saveMode_ = EditMode::Update;
   bool addingNew_ = false;          // New Item pressed, the new plate not saved yet
   std::optional<long long> linesCents_;  // the lines' total as lblCost shows it, in cents
+  double price_ = 0, waste_ = 0;         // the plate's price and its waste percent
   std::int64_t pickedLineId_ = 0;
   std::int64_t itemKey_ = 0;  // the master list item's id, or the no-cost key
   std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle

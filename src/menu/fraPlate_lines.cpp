@@ -28,7 +28,7 @@ double FourPlaces(double v) { return std::round(v * 10000) / 10000; }
 // The line cost of q units of an item, as stored: rounded to cents.
 double StoredCost(double q, const MasterItem& item, const std::string& lineUnit) {
   return LeadingNumber(
-      FormatNumber(AttachedLineCost(q, item.cost, item.unit, lineUnit, item.piecesPerUnit), "####.00"));
+      FormatNumber(AttachedLineCost(q, item.cost, item.unit, lineUnit, item.pack), "####.00"));
 }
 
 }  // namespace

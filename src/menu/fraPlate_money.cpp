@@ -27,6 +27,20 @@ void fraPlate::cmdWaste_Click() { Option3.setValue(true); }
 void fraPlate::showLinesCost(std::optional<double> total) {
   linesCents_ = total ? std::optional(decimal::toCents(*total)) : std::nullopt;
   lblCost.setCaption(total ? MoneyText(Variant(linesCost())) : "");
+  if (linesCents_) drawFigures();
+}
+
+void fraPlate::showPriceAndWaste(double price, double waste) {
+  price_ = price;
+  waste_ = waste > 0 ? waste : 0;
+  drawFigures();
+}
+
+void fraPlate::drawFigures() {
+  lblWaste.setCaption(waste_ > 0 ? NumberToText(waste_) : "0");
+  const double withWaste = costWithWaste();
+  lblCostPW.setCaption(MoneyText(Variant(withWaste)));
+  lblCostP.setCaption(price_ > 0 && linesCost() > 0 ? FormatNumber(100 / price_ * withWaste, "####.#") : "0");
 }
 
 void fraPlate::clearValueEdits() {
@@ -80,11 +94,10 @@ void fraPlate::Option1_Click() {
   clearValueEdits();
 }
 
-// The cost with waste shown; a new plate, which has none shown yet, takes
-// the total of its lines (its waste is 0 until it is saved).
+// The lines' total with the waste, to the cent as shown.
 double fraPlate::costWithWaste() {
-  if (lblCostPW.caption().empty()) lblCostPW.setCaption(linesCents_ ? MoneyText(Variant(linesCost())) : "0");
-  return LeadingNumber(lblCostPW.caption());
+  const double cost = linesCost();
+  return static_cast<double>(decimal::toCents(cost + cost / 100 * waste_)) / 100;
 }
 
 // The price write: the value box's price and the lines' total cost go into
@@ -98,21 +111,17 @@ void fraPlate::cmdEditPrice_Click() {
       txtValue.setFocus();
       return;
     }
-    const double costPW = costWithWaste();
     const double price = WholeCents(TypedAmount(txtValue.text()).value_or(0));
     const double cost = linesCost();
     plates::SetPriceAndCost(db, currentPlateId(), price, cost);
     lblViewPrice.setCaption(Format(Variant(txtValue.text()), "####.00"));
     lblPrice.setCaption(lblViewPrice.caption());
     txtValue.setText("");
-    const double shownPrice = LeadingNumber(lblViewPrice.caption());
-    if (LeadingNumber(lblViewCost.caption()) > 0 && shownPrice > 0) {
-      lblCostP.setCaption(FormatNumber(100 / shownPrice * costPW, "###.#"));
+    showPriceAndWaste(price, waste_);
+    if (price > 0 && cost > 0) {
       Font underlined = lblCostP.font();
       underlined.underline = true;
       lblCostP.setFont(underlined);
-    } else {
-      lblCostP.setCaption("0");
     }
     SSTab1.setTab(1);
     txtQuantity.setFocus();

@@ -48,6 +48,7 @@ void fraPlate::cmdNew_Click() {
     for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc}) box->setText("");
     for (Label* label : {&lblViewCost, &lblViewPrice, &lblPrice, &lblCostPW, &lblCostP, &lblWaste})
       label->setCaption("");
+    price_ = waste_ = 0;
     showLinesCost(std::nullopt);
     for (TextBox* box : portionPrices()) box->setText("");
     cboSelect.setText("");

@@ -13,31 +13,6 @@
 namespace kelvaro {
 namespace {
 
-struct Conversion {
-  std::string_view item, line;
-  double factor;
-  bool newRecipe;  // also in the smaller table of a recipe not yet saved
-};
-
-// The factors exactly as the system has always used them. A recipe not yet
-// saved converts within weights and within volumes only.
-constexpr std::array<Conversion, 40> kConversions = {{
-    {"lb", "oz", 16, true},          {"lb", "kg", 0.45, true},         {"lb", "gm", 453.59, true},
-    {"lb", "qt", 0.5, false},        {"lb", "gal", 0.125, false},      {"lb", "litres", 0.473, false},
-    {"lb", "ml", 473.18, false},     {"oz", "lb", 0.0625, true},       {"oz", "kg", 0.028, true},
-    {"oz", "gm", 28.35, true},       {"oz", "qt", 0.03125, false},     {"oz", "gal", 0.0078, false},
-    {"oz", "litres", 0.0296, false}, {"oz", "ml", 29.57, false},       {"kg", "oz", 35.27, true},
-    {"kg", "lb", 2.2, true},         {"kg", "gm", 1000, true},         {"kg", "qt", 1.1, false},
-    {"kg", "gal", 0.275, false},     {"kg", "litres", 1.041, false},   {"kg", "ml", 1040.99, false},
-    {"gm", "oz", 0.035, true},       {"gm", "lb", 0.0022, true},       {"gm", "kg", 0.001, true},
-    {"gm", "qt", 0.0011, false},     {"gm", "gal", 0.00028, false},    {"gm", "litres", 0.00104, false},
-    {"gm", "ml", 1.041, false},      {"gal", "qt", 4, true},           {"gal", "litres", 3.79, true},
-    {"gal", "ml", 3785.41, true},    {"qt", "gal", 0.25, true},        {"qt", "litres", 0.95, true},
-    {"qt", "ml", 946.35, true},      {"litres", "qt", 1.06, true},     {"litres", "gal", 0.26, true},
-    {"litres", "ml", 1000, true},    {"ml", "qt", 0.00106, true},      {"ml", "gal", 0.00026, true},
-    {"ml", "litres", 0.001, true},
-}};
-
 // One row of the display table: the test on q, the shown quantity, how it is
 // written and the unit shown.
 enum class Writer { Fraction, Sixteenths, Quarters, Whole };
@@ -86,21 +61,8 @@ std::string StoredUnitWord(std::string_view unitText) {
   return UnitWordFor(unitText).value_or(std::string(unitText));
 }
 
-std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_view lineUnit, bool newRecipeTable) {
-  for (const Conversion& c : kConversions)
-    if (c.item == itemUnit && c.line == lineUnit && (c.newRecipe || !newRecipeTable)) return c.factor;
-  return std::nullopt;
-}
-
-std::optional<double> PieceShare(std::string_view itemUnitKey, std::string_view lineUnitKey,
-                                 std::optional<double> piecesPerUnit) {
-  if (lineUnitKey != UnitKey("Ea.") || itemUnitKey == lineUnitKey || !piecesPerUnit || *piecesPerUnit <= 0)
-    return std::nullopt;
-  return 1 / *piecesPerUnit;
-}
-
 double AttachedLineCost(double q, std::optional<double> c, std::optional<std::string> itemUnit,
-                        std::string_view lineUnit, std::optional<double> piecesPerUnit) {
+                        std::string_view lineUnit, const std::optional<ItemPack>& pack) {
   if (q == 0 || !c) return 0;
   const std::string line = UnitKey(lineUnit);
   const std::string item = itemUnit ? UnitKey(*itemUnit) : line;
@@ -109,7 +71,7 @@ double AttachedLineCost(double q, std::optional<double> c, std::optional<std::st
     cost = q * *c;
   } else if (auto factor = ConversionFactor(item, line)) {
     cost = q * (*c / *factor);
-  } else if (auto share = PieceShare(item, line, piecesPerUnit)) {
+  } else if (auto share = PieceShare(item, line, pack)) {
     cost = q * *c * *share;
   }
   return Round(cost, 4);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/text_helpers.h"  // LeadingNumber
+#include "core/unit_words.h"   // ConversionFactor, ItemPack
 
 namespace kelvaro {
 
@@ -15,26 +16,14 @@ namespace kelvaro {
 // "oz", "Gal", "Qt", "kg", "gm", "Ea.", "litres", "ml"; any other text itself.
 std::string StoredUnitWord(std::string_view unitText);
 
-// How many line units make one item unit (both lower-cased); nullopt for a
-// pair the table lacks. The table of a recipe not yet saved (newRecipeTable)
-// lacks the weight-to-volume rows.
-std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_view lineUnit,
-                                       bool newRecipeTable = false);
-
 // The cost of q line units of an item costing c per item unit, rounded to
 // four decimals: q * c for the same unit (units compared by UnitKey), q * (c
-// / F) through the table, a line in pieces ("Ea.") of an item kept by its
-// pack q * c / the pieces a Unit holds (PiecesPerItemUnit: 1 each of a Case
-// of 24 at 12.00 costs .50), 0 otherwise and for a missing or unreadable
+// / F) through the table, a line in a piece of the item's pack q * c times
+// its share (PieceShare: 1 each of a Case of 24 at 12.00 costs .50, 2 lb of
+// a "50 lb" Bag at 25.00 costs 1.00), 0 otherwise and for a missing or unreadable
 // cost. A missing item unit counts as the line's unit.
 double AttachedLineCost(double q, std::optional<double> c, std::optional<std::string> itemUnit,
-                        std::string_view lineUnit, std::optional<double> piecesPerUnit = std::nullopt);
-
-// The cost of one line unit of an item costing 1 per item unit when the line
-// is in a piece of the item's pack; none when the line is in no piece or the
-// item's Unit holds no known count of pieces.
-std::optional<double> PieceShare(std::string_view itemUnitKey, std::string_view lineUnitKey,
-                                 std::optional<double> piecesPerUnit);
+                        std::string_view lineUnit, const std::optional<ItemPack>& pack = std::nullopt);
 
 // The quantity and unit a grid shows for a stored line; nullopt for a unit
 // the display rules don't know (exact case), which shows FormatFraction of

@@ -2,6 +2,7 @@
 #include "menu/menu_item_forms.h"
 
 #include "core/input/calendar_tags.h"
+#include "core/menu/menu_guard.h"
 #include "menu/fraCombo.h"
 #include "menu/fraEditPizza.h"
 #include "menu/fraMenuName.h"
@@ -28,7 +29,7 @@ void RegisterMenuItemForms(FormRegistry& registry) {
   registry.add<fraPrintPlate>("fraPrintPlate");
   if (App* app = registry.app()) {
     app->state<BackOfficeWindowCalls>().MenuItems = [](Form& caller) {
-      return ShowOver(caller, caller.app()->forms().get("fraPlate"));
+      return OpenGuardedOver(caller, "fraPlate");
     };
     app->state<StorageEditorCall>().Show = [](Form& caller) {
       return ShowOver(caller, caller.app()->forms().get("fraStorage"));

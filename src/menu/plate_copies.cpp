@@ -48,6 +48,7 @@ void fraPlate::ListDuplicatePlates() {
   lstPlate.clear();
   for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc, &txtQuantity}) box->setText("");
   for (Label* label : {&lblViewCost, &lblViewPrice, &lblCostP, &lblPrice}) label->setCaption("");
+  price_ = waste_ = 0;
   showLinesCost(std::nullopt);
   Combo2.setText("");
   Combo3.setText("");

@@ -1,6 +1,7 @@
 // The routines that fill the menu item editor from the database: LoadPlate,
 // RefreshPlateItems (the item grids and the total cost), RefreshPlateList and
 // RefreshPlateListByMenu (the plate list, the pickers), AddNewPlate.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -187,21 +188,12 @@ void fraPlate::LoadPlate() {
     Check5.setValue(text(kCombo) == "Yes" ? 1 : 0);
     Check6.setValue(text(kPizza) == "Yes" ? 1 : 0);
     Check3.setValue(text(kPortion) == "T" ? 1 : 0);
+    // The figures follow the lines, the waste and the price from here on.
+    price_ = LeadingNumber(record->price.toTextOrEmpty());
+    waste_ = std::max(LeadingNumber(text(kWaste)), 0.0);
     if (withLines) {
-      const std::string costText = Money(record->cost);
-      lblViewCost.setCaption(costText);
       showLines(std::move(lines));
-      const double cost = LeadingNumber(record->cost.toTextOrEmpty());
-      const double waste = LeadingNumber(text(kWaste));
-      lblWaste.setCaption(waste > 0 ? NumberToText(waste) : "0");
-      // The cost with waste as shown (to the cent); the cost share is worked from it.
-      const std::string withWaste = waste > 0 ? Money(Variant(cost + cost / 100 * waste)) : costText;
-      lblCostPW.setCaption(withWaste);
-      const double price = LeadingNumber(record->price.toTextOrEmpty());
-      if (price > 0 && linesCost() > 0)
-        lblCostP.setCaption(FormatNumber(100 / price * LeadingNumber(withWaste), "####.#"));
-      else
-        lblCostP.setCaption("0");
+      drawFigures();
     } else {
       for (Label* zero : {&lblViewCost, &lblWaste, &lblCostP, &lblCostPW}) zero->setCaption("0");
       showLinesCost(std::nullopt);  // the previous plate's total must not be saved into this one
@@ -252,6 +244,7 @@ void fraPlate::showLines(ShownLines lines) {
 void fraPlate::clearRecordFields() {
   for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc, &txtQuantity}) box->setText("");
   for (Label* label : {&lblViewCost, &lblViewPrice, &lblCostP, &lblPrice, &lblMenuID}) label->setCaption("");
+  price_ = waste_ = 0;
   showLinesCost(std::nullopt);
   for (ComboBox* box : {&Combo2, &Combo3, &cboSelect, &quick()}) box->setText("");
   for (TextBox* box : portionPrices()) box->setText("");

@@ -32,7 +32,9 @@ void DeleteJpegFiles(App& app, const char* folderName) {
 }  // namespace
 
 bool RestoreCookbookFromFile(App& app, RecipeWindow& window) {
-  app.guard("RestoreCookbookFromFile", [&] { OpenMainDatabase(app); });
+  // The book is the database this terminal works on, a server's as a file's.
+  std::filesystem::path live = DefaultDatabasePath(app);
+  app.guard("RestoreCookbookFromFile", [&] { live = MainDatabase(app).path(); });
   ReleaseMainDatabase(app);
   if (app.dialogs().msgBox("All Current Recipes Will Be Replaced With Backed Up Recipes, Continue Restore ?",
                            MsgButtons::YesNo, "Restoring Backup") != MsgAnswer::Yes)
@@ -40,7 +42,6 @@ bool RestoreCookbookFromFile(App& app, RecipeWindow& window) {
   const auto picked = app.dialogs().openFile({kDialogTitle, "VevodoDozo (*.mdb)|*.mdb", "", ""});
   if (!picked || picked->empty()) return false;
   const std::filesystem::path source = *picked;
-  const std::filesystem::path live = DefaultDatabasePath(app);
   std::error_code ec;
   if (std::filesystem::equivalent(source, live, ec)) return false;  // the book itself: nothing to replace
   bool restored = false;

@@ -19,7 +19,7 @@ bool IsWeightUnit(std::string_view unit) { return unit == "lb" || unit == "oz" |
 
 double GetLineCost(std::string_view itemUnit, std::string_view lineUnit, std::string_view itemCost,
                    std::string_view baseQuantity, std::string_view yield, UnitTable table,
-                   std::optional<double> piecesPerUnit) {
+                   const std::optional<ItemPack>& pack) {
   const std::string item = UnitKey(itemUnit);
   const std::string line = UnitKey(lineUnit);
   const auto times = [&](double divisor) {
@@ -29,9 +29,9 @@ double GetLineCost(std::string_view itemUnit, std::string_view lineUnit, std::st
     return *quantity * (*cost / divisor);
   };
   if (item == line) return times(1);
-  // A piece of an item kept by its pack costs its share of the pack, with or
-  // without a weight.
-  if (const auto share = PieceShare(item, line, piecesPerUnit)) return times(1 / *share);
+  // A line in a piece of the item's pack (an each of a Case of 24, a lb of a
+  // "50 lb" Bag) costs its share of the pack, with or without a weight.
+  if (const auto share = PieceShare(item, line, pack)) return times(1 / *share);
   // The stored yield is the weight rounded to hundredths of a pound: a
   // weight line is costed from its own quantity and unit instead (1 gm
   // yields 0.00 lb and still costs), any other line without a weight costs

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/unit_words.h"
+
 namespace kelvaro {
 
 // Which unit pairs convert: a saved recipe's lines also convert a weight
@@ -21,11 +23,11 @@ enum class UnitTable { StoredRecipe, NewRecipe };
 // unit or in a weight unit (lb, oz, kg, gm), whose weight the rounded yield
 // does not show. Every value is the text read from the rows; an empty or non-numeric
 // cost or quantity costs 0.
-// Units are compared by UnitKey; a line in pieces ("Ea.") of an item kept by
-// its pack costs its share of the pack (piecesPerUnit, PiecesPerItemUnit).
+// Units are compared by UnitKey; a line in a piece of the item's pack costs
+// its share of the pack (PieceShare, PackOfItemUnit).
 double GetLineCost(std::string_view itemUnit, std::string_view lineUnit, std::string_view itemCost,
                    std::string_view baseQuantity, std::string_view yield, UnitTable table,
-                   std::optional<double> piecesPerUnit = std::nullopt);
+                   const std::optional<ItemPack>& pack = std::nullopt);
 
 // A preparation time typed as hours.minutes (1.45: 1 hour 45 minutes) in
 // decimal hours as "###.00" (1.75); "0" for a text that is no number or is

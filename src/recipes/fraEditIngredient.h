@@ -108,10 +108,10 @@ class fraEditIngredient : public Form {
   // main ingredient and the stored cost fields of the current recipe.
   void LoadIngredientEditor();
   // Stores the Cost column into the lines it lists (a saved recipe only).
-  void SaveIngredientLineCosts();
+  bool SaveIngredientLineCosts();  // whether the lines' costs were stored
   // Links the current recipe's lines to items, reloads the costs and stores
   // them, then shows the "Ingredients" page.
-  void RunCostingSequence();
+  bool RunCostingSequence();  // whether the lines' costs were stored
 
   // Add stores a new line; Update (a line clicked) rewrites it.
   EditMode mode() const { return mode_; }

@@ -9,6 +9,7 @@
 #include "core/dialog_close.h"
 #include "core/money_entry.h"
 #include "core/printer_check.h"
+#include "core/text_helpers.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -31,6 +32,19 @@ bool IsCopies(const std::string& text) {
 }
 
 const char* const kNotANumber = "Please Enter A Number In The Box(es) And Try Again";
+
+// A serving amount from 0 to 9,999: an amount box's a plain decimal, the
+// first serving (the recipe's own "Serves:", "1 1/2" too) a quantity above 0;
+// servings below 0 or past that are none a recipe makes.
+std::optional<double> ServingAmount(std::string_view text, bool first) {
+  const std::optional<double> amount = first ? PlainQuantity(text) : EntryAmount(text);
+  if (!amount || *amount < 0 || *amount > 9999 || (first && *amount == 0)) return std::nullopt;
+  return amount;
+}
+std::string ServingRefusal(int serving) {
+  if (serving == 1) return "Serving 1 (Serves:) must be a number or a fraction above 0 and at most 9,999, such as 4.";
+  return "Serving " + std::to_string(serving) + " must be a number from 0 to 9,999, such as 4 or 2.5.";
+}
 
 }  // namespace
 
@@ -129,12 +143,14 @@ void fraPrintServings::Command1_Click() {
     const StepScope step(a);
     if (!PrinterInstalled(a)) return;
     ChooseReceiptPrinter(a);
+    int serving = 2;
     for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) {
-      if (!EntryAmount(box->text())) {
-        a.dialogs().msgBox(kNotANumber, MsgButtons::OK, "Invald Data Type!");
-        Text1.setFocus();
+      if (!ServingAmount(box->text(), false)) {
+        a.dialogs().msgBox(ServingRefusal(serving), MsgButtons::OK, "Invald Data Type!");
+        box->setFocus();
         return;
       }
+      ++serving;
     }
     if (!IsCopies(Text6.text())) {
       a.dialogs().msgBox(kNotANumber, MsgButtons::OK, "Invald Data Type!");
@@ -149,9 +165,14 @@ void fraPrintServings::Command1_Click() {
     }
     const std::int64_t id = list->itemData(list->listIndex());
     ServingOptions options;
-    options.amounts[0] = Val(window->control("txtScale").get("Text").toTextOrEmpty());
+    const std::optional<double> first = ServingAmount(window->control("txtScale").get("Text").toTextOrEmpty(), true);
+    if (!first) {
+      a.dialogs().msgBox(ServingRefusal(1), MsgButtons::OK, "Invald Data Type!");
+      return;
+    }
+    options.amounts[0] = *first;
     int i = 1;
-    for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) options.amounts[i++] = *EntryAmount(box->text());
+    for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) options.amounts[i++] = *ServingAmount(box->text(), false);
     options.copies = *EntryAmount(Text6.text());
     options.printYield = Check1.value() != 0;
     Database& db = MainDatabase(a);

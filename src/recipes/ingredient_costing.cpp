@@ -3,6 +3,7 @@
 // recipe as an item, the recomputations from the main ingredient, and the
 // close that recosts the recipe and redraws the recipe window's ingredient
 // grid and yield.
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,24 +33,25 @@ std::string NumberText(const std::string& text) { return NumberToText(TypedAmoun
 void fraEditIngredient::cmdUpdateCost_Click() { RunCostingSequence(); }
 
 // Linked first, then reloaded, so the costs stored are the ones now shown.
-void fraEditIngredient::RunCostingSequence() {
+bool fraEditIngredient::RunCostingSequence() {
   App& a = app();
   const StepScope step(a);
-  if (!a.guard("AttachCurrentRecipeIngredients", [&] { AttachCurrentRecipeIngredients(a); })) return;
+  if (!a.guard("AttachCurrentRecipeIngredients", [&] { AttachCurrentRecipeIngredients(a); })) return false;
   LoadIngredientEditor();
-  SaveIngredientLineCosts();
+  const bool stored = SaveIngredientLineCosts();
   SSTab1.setTab(0);
+  return stored;
 }
 
-void fraEditIngredient::SaveIngredientLineCosts() {
+bool fraEditIngredient::SaveIngredientLineCosts() {
   const RecipeWindow* w = CurrentRecipeWindow(app());
-  if (!w || !w->lstRecipeList.enabled()) return;
+  if (!w || !w->lstRecipeList.enabled()) return false;
   std::vector<std::pair<std::int64_t, std::string>> costs;
   for (int r = 1; r < flxg.rows(); ++r)
     if (const GridRow* row = shownRow(r)) costs.emplace_back(row->line.ingredientId, row->cells[4]);
   App& a = app();
   const StepScope step(a);
-  a.guard("SaveIngredientLineCosts", [&] { SaveLineCosts(MainDatabase(a), costs); });
+  return a.guardSave("SaveIngredientLineCosts", [&] { SaveLineCosts(MainDatabase(a), costs); });
 }
 
 std::optional<double> fraEditIngredient::mainWeight() {
@@ -190,9 +192,12 @@ void fraEditIngredient::refreshRecipeWindow(RecipeWindow& w) {
   w.Option2.setValue(false);
 }
 
+// The lines' costs, the recipe's costing, then the recipe window drawn
+// again: once the costs are stored, a loss in what follows says so.
 void fraEditIngredient::Form_Unload(int& /*cancel*/) {
   const StepScope step(app());
-  cmdUpdateCost_Click();
+  std::optional<App::ConnectionLossNote> stored;
+  if (RunCostingSequence()) stored.emplace(app(), "The ingredients' costs were stored before the connection was lost.");
   Command2.press();
   if (RecipeWindow* w = CurrentRecipeWindow(app())) refreshRecipeWindow(*w);
 }

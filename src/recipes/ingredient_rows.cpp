@@ -88,7 +88,7 @@ std::vector<EditorLine> ReadLines(Database& db, const std::string& where, const 
         line.percentMain = r[8];
         line.cost = GetLineCost(r[11].toTextOrEmpty(), r[10].toTextOrEmpty(), r[12].toTextOrEmpty(),
                                 r[9].toTextOrEmpty(), r[6].toTextOrEmpty(), table,
-                                PiecesPerItemUnit(r.text(11), r.text(13), PackSizePieces(r[14].toTextOrEmpty())));
+                                PackOfItemUnit(r.text(11), r.text(13), r[14].toTextOrEmpty()));
         lines.push_back(std::move(line));
       });
   return lines;

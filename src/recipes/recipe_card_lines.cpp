@@ -109,7 +109,10 @@ void PrintIngredientList(const RecipeCard& card, const CardRecipe& recipe, const
     const std::vector<CardLine> rows = ReadCardLinesByName(card.db, name);
     p.print();
     p.setFontUnderline(true);
-    p.print({spc(29), rows.empty() ? "'" + name + "'" : rows.front().recipe});
+    // A recipe with no lines is headed by the name the line gave: in quotes
+    // on the fraction list, plain on the decimal one.
+    const std::string quoted = card.decimals ? name : "'" + name + "'";
+    p.print({spc(29), rows.empty() ? quoted : rows.front().recipe});
     p.setFontUnderline(false);
     for (const CardLine& row : rows) {
       if (AtPageFoot(p)) PrintContinuationHeading(p, cardName);

@@ -1,6 +1,7 @@
 // The recipe window's print entry, full recipe view, plate creator and the
 // tool and reference windows its menus open.
 #include "core/calculator.h"
+#include "core/menu/menu_guard.h"
 #include "core/printer_check.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -34,13 +35,7 @@ void RecipeWindow::bindCommands() {
   bindBackupCommands();
 }
 
-Form* RecipeWindow::showTool(std::string_view formName) {
-  Form* tool = app().forms().get(formName);
-  if (!tool) return nullptr;
-  tool->show();
-  disableUnder(*tool);
-  return tool;
-}
+Form* RecipeWindow::showTool(std::string_view formName) { return OpenGuardedOver(*this, formName); }
 
 // Checks that there is something to print and a printer, then hands over
 // to the print dialogs, which select the receipt printer when they print.

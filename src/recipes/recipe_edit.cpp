@@ -49,8 +49,11 @@ void EndNewRecipeMode(RecipeWindow& w) {
   w.newRecipeId.reset();
 }
 
+constexpr double kMostServings = 9999;
+
 // The servings of a save, or the message that refuses them: a text that is
-// no quantity ("abc", "1,5", "1e3") counts as zero servings.
+// no quantity ("abc", "1,5", "1e3") counts as zero servings; servings below
+// 0 or above 9,999 are none a recipe makes.
 std::optional<std::string> ServingsToStore(App& app, const std::string& typed) {
   const std::string servings = QuantityText(Trim(typed)).value_or("0");
   if (servings.empty()) {
@@ -58,8 +61,14 @@ std::optional<std::string> ServingsToStore(App& app, const std::string& typed) {
                          "Recipe Must Have A Serving Amount!");
     return std::nullopt;
   }
-  if (servings == "0" || Val(servings) == 0) {
+  const double count = ParseNumber(servings).value_or(0);
+  if (count == 0) {
     app.dialogs().msgBox("Serving Cannot be a Zero Amount", MsgButtons::OK, "Serving Error");
+    return std::nullopt;
+  }
+  if (count < 0 || count > kMostServings) {
+    app.dialogs().msgBox("Servings must be a number or a fraction above 0 and at most 9,999, such as 4 or 1 1/2.",
+                         MsgButtons::OK, "Serving Error");
     return std::nullopt;
   }
   return servings;

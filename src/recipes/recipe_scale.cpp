@@ -123,7 +123,8 @@ void RecipeWindow::setQuantityDisplay(const DisplayForm& form) {
 
 // Rewrites the shown recipe's lines in the unit system with its yield
 // measure, marks that measure (whose store shows the recipe again), then
-// scales. Without a recipe nothing changes.
+// scales. Without a recipe nothing changes. Once converted, a loss in the
+// writes after it says the conversion was stored.
 void RecipeWindow::convertUnits(UnitSystem system) {
   App& a = app();
   std::optional<std::string> yieldType;
@@ -133,6 +134,8 @@ void RecipeWindow::convertUnits(UnitSystem system) {
       if (const auto id = CurrentRecipeId(*this)) yieldType = ConvertRecipeUnits(MainDatabase(a), *id, system);
     });
   }
+  std::optional<App::ConnectionLossNote> converted;
+  if (yieldType) converted.emplace(a, "The recipe's units were converted before the connection was lost.");
   if (yieldType) {
     OptionButton& option = *yieldOption(*yieldType);
     if (option.value()) saveYieldMeasure();

@@ -122,8 +122,9 @@ void fraCSubmenu::rewritePart(int row) {
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   bool renamed = true;
-  const bool ran =
-      app().guard("cmdUpdate_Click", [&] { renamed = RenamePartLine(MainDatabase(app()), line, partItems_[row], readAs); });
+  const bool ran = app().guard("cmdUpdate_Click", [&] {
+    renamed = RenamePartLine(MainDatabase(app()), ticket, line, partItems_[row], readAs);
+  });
   // Paid or voided at another terminal: told, the window closed.
   if (ran && !renamed) TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); });
 }

@@ -33,4 +33,8 @@ struct PaymentFigures {
 // "Invalid procedure call"; nothing is stored then.
 void RequireFiguresInRange(const PaymentFigures& figures);
 
+// A row while the employee (the statement's ?1, EmpID) is on sales duty:
+// a sale's payment and an employee's refund store only then.
+inline constexpr const char* kOnSalesDutySql = "SELECT 1 FROM tblservers WHERE EmpID = ?1";
+
 }  // namespace kelvaro

@@ -169,7 +169,7 @@ void fraQuick::cmdCSUpdate_Click() {
   app().guard("cmdCSUpdate_Click", [&] {
     Database& db = MainDatabase(app());
     if (!LineExists(db, line)) return;
-    swapped = RenamePartLine(db, line, state_.optionRows[static_cast<std::size_t>(row)].item, readAs);
+    swapped = RenamePartLine(db, ticket, line, state_.optionRows[static_cast<std::size_t>(row)].item, readAs);
     refused = !swapped;
   });
   // Paid or voided at another terminal: told, the pad closed.

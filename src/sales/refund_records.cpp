@@ -3,39 +3,55 @@
 
 #include <iterator>
 
+#include "core/manager_number.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "platform/value/runtime_error.h"
+#include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
 
 namespace {
 
-// The invoice's refunds and its ticket's state (none without the row), and
-// the owner before the refund that its first refund row keeps (none when it
-// moved nothing, or was stored before the owner was kept), read in one
-// statement under the transaction's lock.
+// The invoice's refunds and its ticket's state (none without the row), how
+// many of its refunds an employee's close-out collected, and the owner
+// before the refund that its first refund row keeps (none when it moved
+// nothing, or was stored before the owner was kept), read in one statement
+// under the transaction's lock.
 struct RefundStanding {
   std::int64_t refunds = 0;
+  std::int64_t closedOut = 0;
   std::optional<TicketState> ticket;
   std::optional<TicketOwner> prior;
   std::vector<Variant> read;  // the row as read, for the check that it still stands
 };
 
-const char* const kStandingColumns[] = {"Refunds",  "Found",         "StStatus",      "StPayMethod",
-                                        "StTotal",  "PriorEmpID",    "PriorEmployee", "PriorCollected"};
+const std::vector<std::string>& StandingColumns() {
+  static const std::vector<std::string> columns = [] {
+    std::vector<std::string> c = {"Refunds", "ClosedOut", "Found", "PriorEmpID", "PriorEmployee", "PriorCollected"};
+    c.insert(c.end(), TicketStateNames().begin(), TicketStateNames().end());
+    return c;
+  }();
+  return columns;
+}
 
+// A refund collected by a close-out: collected, and not the manager's own,
+// which is collected as it is stored.
 const std::string& RefundStandingSql() {
-  static const std::string sql =
-      "SELECT (SELECT count(*) FROM tblrefund WHERE Invoice = ?1) AS Refunds, t.Found, t.StStatus, t.StPayMethod,"
-      " t.StTotal, p.PriorEmpID, p.PriorEmployee, p.PriorCollected FROM (SELECT 1 AS One) o LEFT JOIN"
-      " (SELECT 1 AS Found, " + TicketStateColumns("tblreceipt") + " FROM tblreceipt WHERE ID = ?1) t ON 1 = 1"
-      " LEFT JOIN (SELECT PriorEmpID, PriorEmployee, PriorCollected FROM tblrefund WHERE Invoice = ?1 ORDER BY ID"
-      " LIMIT 1) p ON 1 = 1";
+  static const std::string sql = [] {
+    std::string names;
+    for (const char* name : TicketStateNames()) names += std::string(", t.") + name;
+    return "SELECT (SELECT count(*) FROM tblrefund WHERE Invoice = ?1) AS Refunds, (SELECT count(*) FROM tblrefund"
+           " WHERE Invoice = ?1 AND collected = 'Yes' COLLATE BINARY AND ifnull(EmpID, 0) <> " +
+           std::to_string(kManagerEmpId) + ") AS ClosedOut, t.Found, p.PriorEmpID, p.PriorEmployee, p.PriorCollected" +
+           names + " FROM (SELECT 1 AS One) o LEFT JOIN (SELECT 1 AS Found, " + TicketStateColumns("tblreceipt") +
+           " FROM tblreceipt WHERE ID = ?1) t ON 1 = 1 LEFT JOIN (SELECT PriorEmpID, PriorEmployee, PriorCollected"
+           " FROM tblrefund WHERE Invoice = ?1 ORDER BY ID LIMIT 1) p ON 1 = 1";
+  }();
   return sql;
 }
 
@@ -44,8 +60,8 @@ const std::string& RefundStandingSql() {
 const std::string& RefundStandsSql() {
   static const std::string sql = [] {
     std::string s = "SELECT 1 FROM (" + RefundStandingSql() + ") s WHERE ";
-    for (std::size_t i = 0; i < std::size(kStandingColumns); ++i)
-      s += std::string(i ? " AND " : "") + "s." + kStandingColumns[i] + " IS ?" + std::to_string(i + 2);
+    for (std::size_t i = 0; i < StandingColumns().size(); ++i)
+      s += std::string(i ? " AND " : "") + "s." + StandingColumns()[i] + " IS ?" + std::to_string(i + 2);
     return s;
   }();
   return sql;
@@ -54,9 +70,10 @@ const std::string& RefundStandsSql() {
 RefundStanding ReadRefundStanding(Database& db, std::int64_t invoice) {
   RefundStanding standing;
   if (const std::optional<QueryRow> read = FirstRow(db, RefundStandingSql(), {Variant(invoice)})) {
-    for (const char* column : kStandingColumns) standing.read.push_back(read->field(column));
+    for (const std::string& column : StandingColumns()) standing.read.push_back(read->field(column));
     const auto text = [&](const char* field) { return read->field(field).toTextOrEmpty(); };
     standing.refunds = read->field("Refunds").toInt64();
+    standing.closedOut = read->field("ClosedOut").toInt64();
     if (!read->field("Found").isNull()) standing.ticket = TicketStateOf(*read);
     if (!read->field("PriorEmpID").isNull())
       standing.prior =
@@ -100,6 +117,7 @@ void QueueRefundWrites(Database& db, const RefundPayment& r) {
               params);
   if (r.cancelDelivery)
     MoveDeliveryTicket(db, r.invoice, TicketOwner{r.empId, r.employee, r.collected}, DeliveryMove::CancelUndelivered);
+  if (!r.returnedLines.empty()) QueueReturnMarks(db, r.invoice, r.returnedLines);
 }
 
 }  // namespace
@@ -112,13 +130,48 @@ bool QueueStandsAsRead(Database& db, std::int64_t invoice, const RefundStanding&
   return QueueCheck(db, RefundStandsSql(), params);
 }
 
+namespace {
+
+// What a refund of the ticket as it stands comes to, short of the writes:
+// none when it is to be stored.
+std::optional<RefundOutcome> RefundRefusal(const RefundStanding& standing, const std::optional<TicketState>& asRead,
+                                           bool linesStand, bool onDuty) {
+  if (standing.refunds > 0) return RefundOutcome{RefundOutcome::Kind::Refunded, std::nullopt};
+  // Closed out meanwhile (her tickets collected with it): she is told so and
+  // logged out.
+  if (!onDuty) return RefundOutcome{RefundOutcome::Kind::OffDuty, standing.ticket};
+  if ((asRead && standing.ticket != asRead) || !linesStand)
+    return RefundOutcome{RefundOutcome::Kind::Changed, standing.ticket};
+  return std::nullopt;
+}
+
+bool RefunderOnDuty(Database& db, const RefundPayment& r) {
+  return !r.onDuty || !db.scalar(kOnSalesDutySql, {Variant(*r.onDuty)}).isNull();
+}
+
+// The check that a partial return's lines stand as it read them, its
+// values in `params`; "" for a whole refund.
+std::string ReturnedLinesCheck(const RefundPayment& r, Params& params) {
+  if (r.returnedLines.empty()) return std::string();
+  return ReturnedLinesStandSql(r.invoice, r.returnedLines, r.returnedCents, params);
+}
+
+bool ReturnedLinesStand(Database& db, const RefundPayment& r) {
+  Params params;
+  const std::string check = ReturnedLinesCheck(r, params);
+  return check.empty() || !db.scalar(check, params).isNull();
+}
+
+}  // namespace
+
 // A refund writes only its ticket's row and its refund rows, which no adder
 // writes: on a server it takes the ticket's turn and holds back no other till.
 // There, a refund of a ticket read as it stands goes out whole in one
-// exchange: the check that the ticket still stands so, unrefunded, under
-// the turn, the writes and the commit. When the check fails the ticket and
-// its refunds are read again, outside the turn, to say why, or the refund is
-// made again on what was read, checked as it was read.
+// exchange: the checks that the ticket still stands so, unrefunded, and
+// that its employee is on sales duty, under the turn, the writes and the
+// commit. When a check fails the ticket and its refunds are read again,
+// outside the turn, to say why, or the refund is made again on what was
+// read, checked as it was read.
 RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optional<TicketState>& asRead) {
   RequireFiguresInRange(r.figures);
   if (db.onServer() && !db.inTransaction() && asRead) {
@@ -127,13 +180,17 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
     WriteWhileUnchanged([&] {
       std::optional<RefundStanding> standing;
       if (!std::exchange(first, false)) {
-        ReadBeforeTransaction(db, [&] { standing = ReadRefundStanding(db, r.invoice); });
-        if (standing->refunds > 0) {
-          outcome = {RefundOutcome::Kind::Refunded, std::nullopt};
+        bool onDuty = true, linesStand = true;
+        ReadBeforeTransaction(db, [&] {
+          standing = ReadRefundStanding(db, r.invoice);
+          linesStand = ReturnedLinesStand(db, r);
+          onDuty = RefunderOnDuty(db, r);
+        });
+        if (const std::optional<RefundOutcome> refused = RefundRefusal(*standing, asRead, linesStand, onDuty)) {
+          outcome = *refused;
           return;
         }
         outcome = {RefundOutcome::Kind::Changed, standing->ticket};
-        if (standing->ticket != asRead) return;
       }
       Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
       if (standing) {
@@ -145,6 +202,10 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
             "Invoice = CAST(? AS BIGINT)) AND " + TicketStandsSql("tblreceipt", *asRead, stands);
         queued = QueueCheck(db, check, stands);
       }
+      Params lineValues;
+      const std::string lines = ReturnedLinesCheck(r, lineValues);
+      queued = queued && (lines.empty() || QueueCheck(db, lines, lineValues)) &&
+               (!r.onDuty || QueueCheck(db, kOnSalesDutySql, {Variant(*r.onDuty)}));
       if (!queued) return;
       QueueRefundWrites(db, r);
       transaction.commit();
@@ -154,8 +215,9 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
   }
   Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
   const RefundStanding standing = ReadRefundStanding(db, r.invoice);
-  if (standing.refunds > 0) return {RefundOutcome::Kind::Refunded, std::nullopt};
-  if (asRead && standing.ticket != asRead) return {RefundOutcome::Kind::Changed, standing.ticket};
+  if (const std::optional<RefundOutcome> refused =
+          RefundRefusal(standing, asRead, ReturnedLinesStand(db, r), RefunderOnDuty(db, r)))
+    return *refused;
   QueueRefundWrites(db, r);
   transaction.commit();
   return {};
@@ -176,8 +238,11 @@ void QueueDeletionWrites(Database& db, std::int64_t invoice, const RefundStandin
     MoveDeliveryTicket(db, invoice, *back, DeliveryMove::RestoreCancelled);
 }
 
+// A refund an employee's close-out counted stays: its cash left the drawer
+// in that close-out.
 std::optional<RefundDeletion> DeletionRefusal(const RefundStanding& standing, const std::optional<TicketState>& asRead) {
   if (standing.refunds == 0) return RefundDeletion{RefundDeletion::Kind::Missing, standing.ticket};
+  if (standing.closedOut > 0) return RefundDeletion{RefundDeletion::Kind::ClosedOut, standing.ticket};
   if (asRead && standing.ticket != asRead) return RefundDeletion{RefundDeletion::Kind::Changed, standing.ticket};
   return std::nullopt;
 }

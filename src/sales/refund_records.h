@@ -34,22 +34,33 @@ struct RefundPayment {
   // A delivery: not yet out, its ticket goes to the refunding employee,
   // "Cancelled"; who held it before is kept with the refund.
   bool cancelDelivery = false;
+  // The employee refunding, who must still be on sales duty (a row of
+  // tblservers) as it is stored, so that her close-out counts it; none for
+  // the manager's log-in, whose refund is collected as it is stored.
+  std::optional<std::int64_t> onDuty;
+  // A partial return: the lines it pays for, as this terminal picked them,
+  // and their totals summed in cents as it read them. The refund stores
+  // their return marks only while they are the invoice's lines so.
+  std::vector<std::int64_t> returnedLines;
+  std::int64_t returnedCents = 0;
 };
 
 // What became of a refund: stored; refused, the invoice has a refund
-// already (another terminal's, meanwhile); or refused, the ticket no longer
-// stands as the terminal read it (`now`: as it stands, none when gone).
+// already (another terminal's, meanwhile); refused, the ticket no longer
+// stands as the terminal read it (`now`: as it stands, none when gone); or
+// refused, its employee is no longer on sales duty (closed out meanwhile).
 struct RefundOutcome {
-  enum class Kind { Added, Refunded, Changed } kind = Kind::Added;
+  enum class Kind { Added, Refunded, Changed, OffDuty } kind = Kind::Added;
   std::optional<TicketState> now;
   bool added() const { return kind == Kind::Added; }
 };
 
 // Adds the refund row of the invoice, and for a delivery not yet out marks
 // its ticket row cancelled, in one transaction; nothing is written when the
-// invoice has a refund already, or, given the ticket's state as read
-// (`asRead`), when the ticket no longer stands so. Both are read in one
-// statement under the transaction's lock, the read the refund makes anyway.
+// invoice has a refund already, given the ticket's state as read
+// (`asRead`) when the ticket no longer stands so (its collected mark,
+// holder and delivery state among it), or when its employee is off sales
+// duty. All are read under the transaction's lock.
 RefundOutcome AddRefund(Database& db, const RefundPayment& refund,
                         const std::optional<TicketState>& asRead = std::nullopt);
 
@@ -57,11 +68,11 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& refund,
 // delivery ticket the refund cancelled, its row given back as not delivered
 // to whoever held it before the refund, collected as it was (the refund
 // keeps them; `deliveryOwner` for a refund stored before it did). Nothing is written when the invoice has no refund (it
-// was deleted at another terminal meanwhile), or, given the ticket's state
-// as read (`asRead`), when the ticket no longer stands so (`now`: as it
-// stands, none when gone).
+// was deleted at another terminal meanwhile), given the ticket's state as
+// read (`asRead`) when the ticket no longer stands so (`now`: as it stands,
+// none when gone), or when an employee's close-out collected the refund.
 struct RefundDeletion {
-  enum class Kind { Deleted, Missing, Changed } kind = Kind::Deleted;
+  enum class Kind { Deleted, Missing, Changed, ClosedOut } kind = Kind::Deleted;
   std::optional<TicketState> now;
 };
 RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner,

@@ -72,9 +72,7 @@ void SalesScreen::cmdRefund_Click() {
   const auto invoice = state().invoice;
   if (invoice == 0) return;
   if (wide() && state().returnPicking && state().marks.partialReturn) {
-    bool marked = false;
-    a.guard("cmdRefund_Click", [&] { marked = HasReturnMark(MainDatabase(a), invoice); });
-    if (!marked) {
+    if (state().returnMarks.empty()) {
       a.dialogs().msgBox("No Item Has Been Selected For Return");
       return;
     }

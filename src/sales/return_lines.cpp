@@ -1,9 +1,12 @@
 // The return view, Select Item and Cancel Return. The view's rows come in
 // the order of their ID2 read as a number, child lines after their parent,
 // as the receipts list them; the grid is not sorted, so its current cell
-// stays at the left edge.
+// stays at the left edge. Its marks are the screen's own picks
+// (returnMarks), which only the refund stores.
 #include "sales/return_lines.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +29,9 @@ namespace {
 constexpr int kColumns = 20;
 constexpr const char* kHeaders[] = {"", "Item", "Item Price", "Quantity", "Total", "Taxed"};
 
+// A line's ID or its parent's as its row keeps them (0 for none).
+std::int64_t ValueOf(const std::string& id) { return static_cast<std::int64_t>(Val(id)); }
+
 }  // namespace
 
 std::array<int, 5> ReturnGridWidths(int widthTwips, int heightTwips) {
@@ -46,6 +52,9 @@ void RefreshSaleReturns(SalesScreen& s) {
   });
   if (read) ShowItemPicker(s, std::move(picker));
   else lines.clear();
+  const std::vector<std::int64_t>& marks = s.state().returnMarks;
+  for (SaleGridLine& l : lines)
+    l.mark.assign(std::find(marks.begin(), marks.end(), ValueOf(l.id)) != marks.end() ? 1 : 0, 'X');
   Grid& g = s.flxg;
   const QuietRowChange quiet(g);
   g.clear();
@@ -87,9 +96,9 @@ void RefreshSaleReturns(App& app) {
   if (SalesScreen* sales = CurrentSales(app)) RefreshSaleReturns(*sales);
 }
 
-// Select Item: the picked line and its direct child lines change mark; a
-// child line is refused. Without a line ID nothing changes. The ticket's
-// customer stays on the screen for the refund record.
+// Select Item: the picked line and its direct child lines are picked, or
+// no longer picked; a child line is refused. Without a line ID nothing
+// changes. The ticket's customer stays on the screen for the refund record.
 void SalesScreen::cmdSelectReturn_Click() {
   const SaleGridLine* line = RowValue(gridLines, flxg.rowSel());
   if (!line) return;
@@ -99,7 +108,14 @@ void SalesScreen::cmdSelectReturn_Click() {
   }
   const std::int64_t lineId = entryLine_.id;
   if (lineId <= 0) return;
-  if (!app().guard("cmdSelectReturn_Click", [&] { ToggleReturnMark(MainDatabase(app()), lineId); })) return;
+  std::vector<std::int64_t> marks = state().returnMarks;
+  const bool picked = std::find(marks.begin(), marks.end(), lineId) != marks.end();
+  std::vector<std::int64_t> lines{lineId};
+  for (const SaleGridLine& l : gridLines)
+    if (ValueOf(l.parent) == lineId) lines.push_back(ValueOf(l.id));
+  std::erase_if(marks, [&](std::int64_t id) { return std::find(lines.begin(), lines.end(), id) != lines.end(); });
+  if (!picked) marks.insert(marks.end(), lines.begin(), lines.end());
+  ShowReturnMarks(*this, std::move(marks));
   for (TextBox* box : {&txtItemID, &txtsUnitCost, &txtsQuantity}) box->setText("");
   showUnit("");
   cboSItem.setText("");
@@ -114,9 +130,6 @@ void SalesScreen::cmdSelectReturn_Click() {
 }
 
 // Cancel Return: pressed by Clear while a partial return is dropped.
-void SalesScreen::cmdCancelReturn_Click() {
-  const auto invoice = state().invoice;
-  app().guard("cmdCancelReturn_Click", [&] { ClearReturnMarks(MainDatabase(app()), invoice); });
-}
+void SalesScreen::cmdCancelReturn_Click() { ShowReturnMarks(*this, {}); }
 
 }  // namespace kelvaro

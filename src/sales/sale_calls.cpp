@@ -174,6 +174,12 @@ void EndReturnPicking(App& app) {
   ShowReturnPicking(*s, false);
 }
 
+void CloseOrderWindows(App& app) {
+  // The windows over the pad first.
+  for (const char* name : {"fraSubmenu", "fraCEdit", "fraCSubmenu", "fraPizza", "fraQuick"})
+    if (Form* window = app.forms().find(name); window && window->isLoaded()) window->unload();
+}
+
 void ClearSalesScreen(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
@@ -209,7 +215,7 @@ void ClearEditedSale(App& app) {
 }
 
 void LogOutOfSales(App& app, double empId) {
-  fraSales2* s = app.forms().find<fraSales2>();
+  SalesScreen* s = LoadedSales(app);  // either layout
   if (s == nullptr || !s->isLoaded()) return;
   const std::optional<std::int64_t> loggedIn = s->loggedInEmployee();
   if (!loggedIn || *loggedIn == 0 || static_cast<double>(*loggedIn) != empId) return;

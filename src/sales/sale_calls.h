@@ -89,6 +89,11 @@ void ReturnWholeTicket(App& app);
 void PickReturnLines(App& app);
 void EndReturnPicking(App& app);
 
+// The windows that write lines onto the sale on the screen (the order pad,
+// the pizza pad's window, the modifier and combination windows) closed, as
+// the sale leaves the screen: none writes onto the ticket shown next.
+void CloseOrderWindows(App& app);
+
 // The sale ended after check-out (FINISH, Delete Refund): the screen
 // emptied for the next ticket, the employee staying logged in.
 void ClearSalesScreen(App& app);
@@ -119,8 +124,8 @@ bool RefuseUnreadTicket(App& app, std::int64_t invoice, const std::optional<Tick
 bool TellIfTicketChanged(App& app, std::int64_t invoice, const std::optional<TicketState>& readAs,
                          const std::function<void()>& beforeTelling = {});
 
-// The employee logged out of the wide screen, as its Log OUT does, when
-// that screen is loaded with that employee logged in.
+// The employee logged out of the sales screen (either layout), as its Log
+// OUT does, when it is loaded with that employee logged in.
 void LogOutOfSales(App& app, double empId);
 
 }  // namespace kelvaro

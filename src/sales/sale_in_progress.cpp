@@ -3,10 +3,13 @@
 // shared variables by name.
 #include "sales/sale_in_progress.h"
 
+#include <utility>
+
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "sales/open_invoice.h"
+#include "sales/sale_calls.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 
@@ -104,10 +107,14 @@ void ShowPartialReturn(SalesScreen& s, bool partial) {
   s.change([&](SaleScreenState& state) { state.marks.partialReturn = partial; });
 }
 
+// Another ticket, or none, on the screen: the windows that write lines onto
+// the sale close first, with the ticket they belong to.
 void ShowInvoice(SalesScreen& s, std::int64_t invoice) {
+  if (invoice != s.state().invoice) CloseOrderWindows(s.app());
   s.change([&](SaleScreenState& state) {
     state.invoice = invoice;
     state.readAs.reset();
+    state.returnMarks.clear();
   });
 }
 
@@ -116,7 +123,14 @@ void ShowTicketReadAs(SalesScreen& s, const TicketState& readAs) {
 }
 
 void ShowReturnPicking(SalesScreen& s, bool picking) {
-  s.change([&](SaleScreenState& state) { state.returnPicking = picking; });
+  s.change([&](SaleScreenState& state) {
+    state.returnPicking = picking;
+    state.returnMarks.clear();
+  });
+}
+
+void ShowReturnMarks(SalesScreen& s, std::vector<std::int64_t> lines) {
+  s.change([&](SaleScreenState& state) { state.returnMarks = std::move(lines); });
 }
 
 SaleOnScreen SaleOf(const SaleScreenState& t, bool hasLines) {
@@ -125,6 +139,7 @@ SaleOnScreen SaleOf(const SaleScreenState& t, bool hasLines) {
   s.billLater = t.marks.billLater;
   s.refund = t.marks.finishedAs == FinishedAs::Refund;
   s.returnPicking = t.returnPicking;
+  s.returnMarks = t.returnMarks;
   s.invoice = t.invoice;
   s.invoiceText = t.invoice == 0 ? std::string() : std::to_string(t.invoice);
   s.saleType = t.header.saleType;

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/app/variables.h"
 #include "sales/ticket_records.h"
@@ -55,6 +56,9 @@ struct SaleOnScreen {
   bool billLater = false;  // the refund key bills the unpaid ticket later
   bool refund = false;     // the ticket is finished: the refund key refunds it (FinishedAs::Refund)
   bool returnPicking = false;  // items are being picked for a partial return
+  // The lines picked for the partial return (their IDs): this terminal's
+  // own choice, stored as the lines' return marks only by its refund.
+  std::vector<std::int64_t> returnMarks;
   std::int64_t invoice = 0;    // the ticket's number, 0 for none
   std::string invoiceText;     // the number as the screen shows it
   std::string saleType;        // "Dine In", "Delivery", "Pick-Up", ... as shown
@@ -179,6 +183,7 @@ struct SaleScreenState {
   SaleHeader header;
   std::int64_t invoice = 0;    // the open ticket's number, 0 for none (txtSInvoice shows it)
   bool returnPicking = false;  // items are being picked for a partial return (cmdSelectReturn shown)
+  std::vector<std::int64_t> returnMarks;  // the lines picked for it (SaleOnScreen)
   std::optional<SaleTotals> totals;  // the amounts the screen shows
   std::optional<TicketState> readAs;  // the ticket's state as read (SaleOnScreen)
 };
@@ -191,8 +196,11 @@ SaleOnScreen SaleOf(const SaleScreenState& state, bool hasLines);
 void ShowInvoice(SalesScreen& screen, std::int64_t invoice);
 // The open ticket's state as the screen read it (or made it, a new ticket).
 void ShowTicketReadAs(SalesScreen& screen, const TicketState& state);
-// Return lines being picked (cmdSelectReturn shown) or not.
+// Return lines being picked (cmdSelectReturn shown) or not; none is picked
+// yet, or any more.
 void ShowReturnPicking(SalesScreen& screen, bool picking);
+// The lines picked for the partial return.
+void ShowReturnMarks(SalesScreen& screen, std::vector<std::int64_t> lines);
 
 // Shows the ticket's amounts on the screen: kept by the screen (and so in
 // the sale in progress of the screen in use), then written in its labels,

@@ -8,6 +8,7 @@
 #include "sales/back_office_calls.h"
 #include "sales/open_invoice.h"
 #include "sales/report_calls.h"
+#include "sales/sale_calls.h"
 #include "sales/return_lines.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
@@ -89,6 +90,9 @@ void SalesScreen::searchTicket(const std::string& number) {
     ShowBy(app().state<TicketWindowCalls>().Customers, *this);
     return;
   }
+  // The sale the order windows write onto leaves the screen, whatever the
+  // search finds.
+  CloseOrderWindows(app());
   const TicketStatus status = ticketStatus_;
   showTicketStatus(TicketStatus::Finished);
   bool loaded = false;
@@ -115,11 +119,8 @@ void SalesScreen::cmdSearch2_Click() {
   if (const auto& search = app().state<SalesReportCalls>().SearchInvoice) search(*this);
 }
 
-void SalesScreen::cmdCollect_Click() {
-  if (!PasswordAllows(*this, PasswordLevel::Upper, "Collect")) return;
-  ShowBy(app().state<TicketWindowCalls>().CloseOut, *this);
-  SpendApproval(app());
-}
+// The close-out asks its own level, as the menu item editor does.
+void SalesScreen::cmdCollect_Click() { ShowBy(app().state<TicketWindowCalls>().CloseOut, *this); }
 
 void SalesScreen::cmdClose_Click() {
   if (!ticketOpen()) unload();

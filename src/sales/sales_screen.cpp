@@ -131,20 +131,22 @@ void SalesScreen::Form_Activate() {
   txtItemID.setFocus();
 }
 
+// The windows beneath are enabled again only when the screen does close: a
+// refused close leaves it above them, as it was.
 void SalesScreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  enableBeneath();
-  if (ticketOpen()) {
-    if (!sale().isNew()) return;
+  if (ticketOpen() && sale().isNew()) {
     app().dialogs().msgBox("A new sale has not been completed, either complete the sale or delete it.",
                            MsgButtons::OK, "New Sale NOT complete");
     cancel = 1;
     return;
   }
-  if (loggedIn()) {
+  if (!ticketOpen() && loggedIn()) {
     app().dialogs().msgBox("Please LOG OUT before shutting down sales window.", MsgButtons::OK,
                            "Employee Not Logged Out");
     cancel = 1;
+    return;
   }
+  enableBeneath();
 }
 
 void SalesScreen::Form_Unload(int& /*cancel*/) { stopShowing(); }

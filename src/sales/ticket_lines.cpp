@@ -2,6 +2,7 @@
 #include "sales/ticket_lines.h"
 
 #include <cmath>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -30,14 +31,20 @@ std::string UnitKey(const std::string& unit) { return LCase(Trim(unit)); }
 
 double StoredNumber(const Variant& v) { return v.isNull() || v.isEmpty() ? 0 : Val(v.toTextOrEmpty()); }
 
+// The condition, for a statement on tblsales rows, that their ticket stands
+// open: no line goes onto, changes on or goes from a paid ticket, whatever
+// a window read.
+const std::string kLineTicketOpen =
+    " AND EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = tblsales.Invoice AND " + TicketOpenSql("r");
+
 // The deletion of a line of the invoice (its ID, the invoice) with every
-// line below it, at any depth; a line of another invoice deletes nothing.
-// Plain marks against fields, so that on a server it goes with the commit
-// from its first run.
-constexpr const char* kDeleteLineTree =
-    "WITH RECURSIVE tree(id) AS (SELECT ID FROM tblsales WHERE ID = ? AND Invoice = ? UNION SELECT s.ID FROM"
-    " tblsales s JOIN tree ON s.Parent = tree.id WHERE s.Parent <> 0) DELETE FROM tblsales WHERE ID IN (SELECT id"
-    " FROM tree)";
+// line below it, at any depth, while its ticket stands open; a line of
+// another invoice deletes nothing. Plain marks against fields, so that on a
+// server it goes with the commit from its first run.
+const std::string kDeleteLineTree =
+    "WITH RECURSIVE tree(id) AS (SELECT ID FROM tblsales WHERE ID = ? AND Invoice = ?" + kLineTicketOpen +
+    ") UNION SELECT s.ID FROM tblsales s JOIN tree ON s.Parent = tree.id WHERE s.Parent <> 0) DELETE FROM tblsales"
+    " WHERE ID IN (SELECT id FROM tree)";
 
 // Sets the stock of the item whose code is given when the line's unit agrees
 // with the item's sale unit: `next` maps the stock now to the stock after.
@@ -82,12 +89,28 @@ LineAmounts CheckedLine(double unitPrice, double quantity, bool taxed, double ra
   return ComputeLine(unitPrice, quantity, taxed, rate, unitCost);
 }
 
-// The condition, for an update of tblsales rows, that their ticket still
-// stands as read (its values appended to `params`); "" without a state read.
+// The condition, for an update of tblsales rows, that their ticket stands
+// open and, given its state as read, still stands so (its values appended
+// to `params`).
 std::string LineTicketStands(const std::optional<TicketState>& asRead, Params& params) {
-  if (!asRead) return std::string();
-  return " AND EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = tblsales.Invoice AND " +
-         TicketStandsSql("r", *asRead, params) + ")";
+  return kLineTicketOpen + (asRead ? " AND " + TicketStandsSql("r", *asRead, params) : std::string()) + ")";
+}
+
+// Under the lock, with a transaction's queued line writes: the ticket
+// stands open and, given its state as read, stands so. False when the check
+// can't be queued (on a file).
+bool QueueLineTicketCheck(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
+  Params params{Variant(invoice)};
+  std::string sql = "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND " + TicketOpenSql("tblreceipt");
+  if (asRead) sql += " AND " + TicketStandsSql("tblreceipt", *asRead, params);
+  return QueueCheck(db, sql, params);
+}
+
+// A line write that stored nothing was refused by its ticket: paid, or,
+// given its state as read, no longer standing so (voided or changed).
+bool TicketRefusedLines(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
+  const std::optional<TicketState> now = ReadTicketState(db, invoice);
+  return (asRead && now != asRead) || (now && IsPaidStatus(now->status));
 }
 
 // The ticket's Date, Month and Year; none without a ticket row.
@@ -123,8 +146,8 @@ constexpr const char* kLineFields =
 // the id as a subquery, taken once, so that the server finds the row by its
 // key. Every value is cast to its field's type (as the field would store
 // it), so that on a server the insert goes with the commit from its first
-// run. Given the ticket's state as read, no row is added either when the
-// ticket no longer stands so: the check rides in the insert itself.
+// run. No row is added either when the ticket stands paid or, given its
+// state as read, no longer stands so: the check rides in the insert itself.
 QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
                        const TicketLine& line, double rate, double pricedQuantity,
                        const std::optional<TicketState>& asRead = std::nullopt) {
@@ -132,7 +155,8 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
   values.insert(values.end(), {Variant(invoice), Variant(parent)});
   if (!id2.empty()) values.emplace_back(id2);
   values.emplace_back(invoice);
-  const std::string stands = asRead ? " AND " + TicketStandsSql("tblreceipt", *asRead, values) : std::string();
+  const std::string stands = " AND " + TicketOpenSql("tblreceipt") +
+                             (asRead ? " AND " + TicketStandsSql("tblreceipt", *asRead, values) : std::string());
   const std::string sql =
       std::string("INSERT INTO tblsales (") + kLineFields + ", Invoice, Parent, UnitSpec, Customer" +
       (id2.empty() ? "" : ", ID2") +
@@ -270,7 +294,7 @@ std::optional<std::vector<std::int64_t>> QueueModifierLines(Database& db, std::i
     written.reset();
     const bool again = !std::exchange(first, false);
     // A try after the lines changed meanwhile reads the ticket with them.
-    if (again && asRead) PrefetchTicketState(db, invoice);
+    if (again) PrefetchTicketState(db, invoice);
     std::vector<std::vector<Variant>> read;
     const Params base{Variant(itemLine), Variant(targetLine)};
     db.forEachRow("SELECT ID, Invoice, Quantity, Salestax FROM tblsales WHERE " + std::string(kModifierBase), base,
@@ -286,14 +310,14 @@ std::optional<std::vector<std::int64_t>> QueueModifierLines(Database& db, std::i
     for (const ModifierChoice& choice : choices) writable = writable && GroupOf(choice.row) && !Trim(choice.text).empty();
     // A ticket no longer standing as read stores nothing and says so; else a
     // choice that can't be added raises.
-    if ((again || !writable) && asRead && ReadTicketState(db, invoice) != asRead) return;
+    if ((again || !writable) && TicketRefusedLines(db, invoice, asRead)) return;
     if (!writable) throw LineGone();
     const bool taxed = StoredNumber((*target)[3]) != 0;
     const double itemQuantity = StoredNumber((*item)[2]);
     Database::Transaction write(db, Database::Transaction::Writes::AddedRowsOnly, invoice);
     Params stands;
     QueueCheck(db, RowsStandSql("tblsales", kModifierBaseColumns, kModifierBase, base, read, stands), stands);
-    if (asRead) QueueTicketStandsCheck(db, invoice, *asRead);
+    QueueLineTicketCheck(db, invoice, asRead);
     std::vector<QueuedInsert> inserts;
     for (const ModifierChoice& choice : choices)
       inserts.push_back(QueueLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row),
@@ -341,7 +365,7 @@ std::optional<std::vector<std::int64_t>> AddModifierLines(Database& db, std::int
   for (const ModifierChoice& choice : choices) {
     const auto id = AddModifierLine(db, invoice, itemLine, targetLine, plateId, choice, rate, edited, asRead);
     // Refused by the ticket's check: the transaction goes back whole.
-    if (!id && asRead && ReadTicketState(db, invoice) != asRead) return std::nullopt;
+    if (!id && TicketRefusedLines(db, invoice, asRead)) return std::nullopt;
     if (!id) throw LineGone();
     written.push_back(*id);
   }
@@ -462,13 +486,13 @@ bool QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, doubl
     changed = false;
     const bool again = !std::exchange(first, false);
     // A try after the lines changed meanwhile reads their ticket with them.
-    if (again && asRead && invoiceRead) PrefetchTicketState(db, *invoiceRead);
+    if (again && invoiceRead) PrefetchTicketState(db, *invoiceRead);
     const std::vector<std::vector<Variant>> read = ReadLineAndChildren(db, lineId);
     const std::vector<PricedRow> rows = PricedRowsOf(read, lineId);
     if (rows.empty() || read.front()[5].isNull()) return;
     const std::int64_t invoice = read.front()[5].toInt64();
     invoiceRead = invoice;
-    if (again && asRead && ReadTicketState(db, invoice) != asRead) return;
+    if (again && TicketRefusedLines(db, invoice, asRead)) return;
     changed = true;
     if (quantity == rows.front().quantity) return;
     Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
@@ -477,8 +501,9 @@ bool QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, doubl
                RowsStandSql("tblsales", kLineAndChildrenColumns, kLineAndChildren,
                             {Variant(lineId), Variant(lineId)}, read, stands),
                stands);
-    if (asRead) QueueTicketStandsCheck(db, invoice, *asRead);
-    QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?", {Variant(quantity), Variant(lineId)});
+    QueueLineTicketCheck(db, invoice, asRead);
+    Params values{Variant(quantity), Variant(lineId)};
+    QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?" + LineTicketStands(std::nullopt, values), values);
     PriceForQuantity(db, rows, quantity, rate);
     write.commit();
   });
@@ -517,28 +542,42 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId, con
   return true;
 }
 
+namespace {
+
+// On a server, outside a transaction: a write of one ticket's lines whose
+// checks and writes `queue` queues (false: a check could not be queued) goes
+// with the commit in one exchange, under the ticket's turn. True when it
+// stood, false when a check found what it rests on changed; none when it
+// can't go so: the caller then writes at once.
+std::optional<bool> QueuedTicketLinesWrite(Database& db, std::int64_t invoice, const std::function<bool()>& queue) {
+  if (!db.onServer() || db.inTransaction()) return std::nullopt;
+  try {
+    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+    if (!queue()) return std::nullopt;
+    write.commit();
+    return true;
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return false;
+  }
+}
+
+}  // namespace
+
 bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::int64_t> lineIds,
                      const std::optional<TicketState>& asRead) {
   // It changes only the ticket's lines: the ticket's turn, not the shop's.
   using Writes = Database::Transaction::Writes;
-  if (db.onServer() && !db.inTransaction()) {
-    // The check of the ticket as read and the deletions go with the commit,
-    // in one exchange.
-    try {
-      Database::Transaction write(db, Writes::OneTicket, invoice);
-      if (!asRead || QueueTicketStandsCheck(db, invoice, *asRead)) {
+  // The check of the ticket as read and the deletions go with the commit.
+  if (const std::optional<bool> stood = QueuedTicketLinesWrite(db, invoice, [&] {
+        if (!QueueLineTicketCheck(db, invoice, asRead)) return false;
         for (const std::int64_t id : lineIds) QueueWrite(db, kDeleteLineTree, {Variant(id), Variant(invoice)});
-        write.commit();
         return true;
-      }
-    } catch (const RuntimeError& e) {
-      if (e.number() != err::kChangedMeanwhile) throw;
-      return false;
-    }
-  }
+      }))
+    return *stood;
   Database::Transaction write(db, Writes::OneTicket, invoice);
   for (const std::int64_t id : lineIds)
-    if (!DeleteLineTree(db, invoice, id, asRead) && asRead && ReadTicketState(db, invoice) != asRead) return false;
+    if (!DeleteLineTree(db, invoice, id, asRead) && TicketRefusedLines(db, invoice, asRead)) return false;
   write.commit();
   return true;
 }
@@ -668,10 +707,28 @@ bool SetPartLine(App& app, std::int64_t lineId, const std::string& part, double 
              "UPDATE tblsales SET Quantity = ?1, Item = ?2 WHERE ID = ?3" + LineTicketStands(asRead, values), values) > 0;
 }
 
-bool RenamePartLine(Database& db, std::int64_t lineId, const std::string& part,
+bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
                     const std::optional<TicketState>& asRead) {
-  Params values = {Variant("> " + LCase(part)), Variant(lineId)};
-  return db.execute("UPDATE tblsales SET Item = ?1 WHERE ID = ?2" + LineTicketStands(asRead, values), values) > 0;
+  Params values = {Variant("> " + LCase(part)), Variant(lineId), Variant(invoice)};
+  const std::string rename =
+      "UPDATE tblsales SET Item = CAST(? AS TEXT) WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)" +
+      LineTicketStands(asRead, values);
+  // It changes only the ticket's line: the ticket's turn, as the other line
+  // writers take it. The checks of the ticket and of the line and the rename
+  // go with the commit.
+  if (const std::optional<bool> stood = QueuedTicketLinesWrite(db, invoice, [&] {
+        if (!QueueLineTicketCheck(db, invoice, asRead) ||
+            !QueueCheck(db, "SELECT 1 FROM tblsales WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)",
+                        {Variant(lineId), Variant(invoice)}))
+          return false;
+        QueueWrite(db, rename, values);
+        return true;
+      }))
+    return *stood;
+  Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+  const bool renamed = db.execute(rename, values) > 0;
+  write.commit();
+  return renamed;
 }
 
 namespace {
@@ -762,21 +819,37 @@ void RenameLineCustomer(Database& db, const std::string& oldName, const std::str
   QueueWrite(db, "UPDATE tblsales SET Customer = ? WHERE Customer = ?", {Variant(newName), Variant(oldName)});
 }
 
-void ToggleReturnMark(Database& db, std::int64_t lineId) {
-  db.execute(
-      "UPDATE tblsales SET \"Return\" = CASE WHEN \"Return\" = 'X' COLLATE BINARY THEN '' ELSE 'X' END"
-      " WHERE ID = ?1 OR Parent = ?1",
-      {Variant(lineId)});
+namespace {
+// The lines as an IN list of plain parameters, their values appended to
+// `params`; each is compared with the ID field, which types it.
+std::string LineList(std::span<const std::int64_t> lines, Params& params) {
+  std::string list;
+  for (std::int64_t id : lines) {
+    list += list.empty() ? "?" : ", ?";
+    params.emplace_back(id);
+  }
+  return "ID IN (" + (list.empty() ? std::string("NULL") : list) + ")";
+}
+}  // namespace
+
+void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::int64_t> lines) {
+  // Its values against fields, so that it is queued also on its first run;
+  // the invoice's lines found by their index.
+  Params params;
+  const std::string marked = LineList(lines, params);
+  params.emplace_back(invoice);
+  QueueWrite(db, "UPDATE tblsales SET \"Return\" = CASE WHEN " + marked + " THEN 'X' ELSE '' END WHERE Invoice = ?",
+             params);
 }
 
-void ClearReturnMarks(Database& db, std::int64_t invoice) {
-  db.execute("UPDATE tblsales SET \"Return\" = '' WHERE Invoice = ?1", {Variant(invoice)});
-}
-
-bool HasReturnMark(Database& db, std::int64_t invoice) {
-  return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1 AND \"Return\" = 'X' COLLATE BINARY",
-                   {Variant(invoice)})
-             .toInt64() > 0;
+std::string ReturnedLinesStandSql(std::int64_t invoice, std::span<const std::int64_t> lines, std::int64_t cents,
+                                  Params& params) {
+  params.emplace_back(invoice);
+  const std::string marked = LineList(lines, params);
+  params.insert(params.end(), {Variant(static_cast<std::int64_t>(lines.size())), Variant(cents)});
+  return "SELECT 1 FROM (SELECT count(*) AS Lines, ifnull(sum(CASE WHEN typeof(Total) IN ('integer', 'real') THEN "
+         "cents(Total) END), 0) AS Cents FROM tblsales WHERE Invoice = ? AND " + marked +
+         ") l WHERE l.Lines = CAST(? AS BIGINT) AND l.Cents = CAST(? AS BIGINT)";
 }
 
 }  // namespace kelvaro

@@ -220,10 +220,13 @@ std::optional<double> StoredUnitCost(App& app, std::int64_t lineId);
 bool SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity,
                  const std::optional<TicketState>& asRead = std::nullopt);
 
-// Swaps a combination part on the order pad: the line's Item becomes "> "
-// and the alternative in lower case; nothing else changes. False as
-// SetPartLine's.
-bool RenamePartLine(Database& db, std::int64_t lineId, const std::string& part,
+// Swaps a combination part on the order pad: the line of the invoice's
+// Item becomes "> " and the alternative in lower case; nothing else changes.
+// It takes the ticket's turn as the other line writers do. False as
+// SetPartLine's, or when the line is no line of the invoice; on a server,
+// outside a transaction, the checks go with the rename and its commit in
+// one exchange.
+bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
                     const std::optional<TicketState>& asRead = std::nullopt);
 
 // The rows of a line query, each as its values in the order the function names.
@@ -266,13 +269,14 @@ void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& 
 // Renames a customer on every line of the old name (QueueWrite).
 void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName);
 
-// Flips the return mark of the line and of each of its direct child lines,
-// each from its own value ("X" exactly becomes empty, anything else "X"), in
-// one statement.
-void ToggleReturnMark(Database& db, std::int64_t lineId);
-// Every line of the invoice unmarked.
-void ClearReturnMarks(Database& db, std::int64_t invoice);
-// At least one line of the invoice is marked.
-bool HasReturnMark(Database& db, std::int64_t invoice);
+// A partial return's lines, as the refund that pays for them stores them:
+// the invoice's lines `lines` marked returned ("X"), every other line of it
+// unmarked (QueueWrite).
+void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::int64_t> lines);
+// A select giving a row only while the invoice's lines `lines` are all
+// there, their totals summing to `cents` as the return read them; its
+// values appended to `params`.
+std::string ReturnedLinesStandSql(std::int64_t invoice, std::span<const std::int64_t> lines, std::int64_t cents,
+                                  Params& params);
 
 }  // namespace kelvaro

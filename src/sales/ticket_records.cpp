@@ -199,19 +199,42 @@ std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice) {
 
 namespace {
 
-// The three values of a ticket's state as the row `r` gives them, with the
-// names the select list gives them and the type a parameter compared with
-// them is cast to.
+// The values of a ticket's state as the row `r` gives them, with the names
+// the select list gives them and the type a parameter compared with them is
+// cast to. The refund rows are found by the invoice's index.
 struct StateValue {
   std::string expression;
   const char* name;
   const char* type;
 };
+constexpr const char* kStateNames[] = {"StStatus",    "StPayMethod", "StTotal",   "StCollected",
+                                       "StDelivered", "StHolder",    "StRefunds", "StRefundsCollected"};
 std::vector<StateValue> StateValues(const std::string& t) {
-  return {{"trim(ifnull(" + t + ".Status, ''))", "StStatus", "TEXT"},
-          {"trim(ifnull(" + t + ".PayMethod, ''))", "StPayMethod", "TEXT"},
-          {"ifnull(CASE WHEN typeof(" + t + ".Total) IN ('integer', 'real') THEN cents(" + t + ".Total) END, 0)",
-           "StTotal", "BIGINT"}};
+  const std::string refunds = "(SELECT count(*) FROM tblrefund st_rf WHERE st_rf.Invoice = " + t + ".ID";
+  const std::string values[] = {
+      "trim(ifnull(" + t + ".Status, ''))",
+      "trim(ifnull(" + t + ".PayMethod, ''))",
+      "ifnull(CASE WHEN typeof(" + t + ".Total) IN ('integer', 'real') THEN cents(" + t + ".Total) END, 0)",
+      "trim(ifnull(" + t + ".collected, ''))",
+      "trim(ifnull(" + t + ".Delivered, ''))",
+      "ifnull(CAST(" + t + ".EmpID AS BIGINT), 0)",
+      refunds + ")",
+      refunds + " AND st_rf.collected = 'Yes' COLLATE BINARY)"};
+  const char* types[] = {"TEXT", "TEXT", "BIGINT", "TEXT", "TEXT", "BIGINT", "BIGINT", "BIGINT"};
+  std::vector<StateValue> out;
+  for (std::size_t i = 0; i < std::size(kStateNames); ++i) out.push_back({values[i], kStateNames[i], types[i]});
+  return out;
+}
+
+// The state from its values in the order of kStateNames.
+template <typename Value>
+TicketState StateFrom(const Value& value) {
+  const auto text = [&](std::size_t i) { return value(i).toTextOrEmpty(); };
+  const auto whole = [&](std::size_t i) {
+    const Variant v = value(i);
+    return v.isNull() ? std::int64_t{0} : v.toInt64();
+  };
+  return TicketState{text(0), text(1), whole(2), text(3), text(4), whole(5), whole(6), whole(7)};
 }
 
 }  // namespace
@@ -222,11 +245,15 @@ std::string TicketStateColumns(const char* r) {
   return sql;
 }
 
+std::span<const char* const> TicketStateNames() { return kStateNames; }
+
 std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& params) {
   std::string sql;
   for (const StateValue& v : StateValues(r))
     sql += (sql.empty() ? "" : " AND ") + v.expression + " = CAST(? AS " + v.type + ")";
-  params.insert(params.end(), {Variant(asRead.status), Variant(asRead.payMethod), Variant(asRead.totalCents)});
+  params.insert(params.end(), {Variant(asRead.status), Variant(asRead.payMethod), Variant(asRead.totalCents),
+                               Variant(asRead.collected), Variant(asRead.delivered), Variant(asRead.holder),
+                               Variant(asRead.refunds), Variant(asRead.refundsCollected)});
   return "(" + sql + ")";
 }
 
@@ -250,8 +277,15 @@ std::string WithTicketState(const std::string& sql) {
 }
 
 TicketState TicketStateOf(const QueryRow& row) {
-  return TicketState{row.field("StStatus").toTextOrEmpty(), row.field("StPayMethod").toTextOrEmpty(),
-                     row.field("StTotal").toInt64()};
+  return StateFrom([&](std::size_t i) { return row.field(kStateNames[i]); });
+}
+
+TicketState TicketStateAt(const std::vector<Variant>& row, std::size_t first) {
+  return StateFrom([&](std::size_t i) { return row.at(first + i); });
+}
+
+TicketState TicketStateAt(const Database::RowView& row, int first) {
+  return StateFrom([&](std::size_t i) { return row[first + static_cast<int>(i)]; });
 }
 
 void PrefetchTicketStage(Database& db, std::int64_t invoice) { Prefetch(db, kTicketStage, {Variant(invoice)}); }
@@ -367,6 +401,8 @@ void CloseOutPickup(Database& db, std::int64_t invoice) {
 }
 
 bool IsPaidStatus(std::string_view status) { return LCase(Trim(std::string(status))) == "paid"; }
+
+std::string TicketOpenSql(const std::string& r) { return "lower(trim(ifnull(" + r + ".Status, ''))) <> 'paid'"; }
 
 void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move) {
   const bool cancel = move == DeliveryMove::CancelUndelivered;
@@ -552,41 +588,23 @@ std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber) {
   std::vector<WaitingOrder> orders;
   // The expressions of the ticket table's delivery-state index.
   db.forEachRowView(
-      "SELECT ID, Selected, Ticket, Date, Time, Address, Delivered FROM tblreceipt"
-      " WHERE lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no'"
-      " AND calendar_day(\"Date\") <= ?",
+      "SELECT ID, Ticket, Date, Time, Address, Delivered, " + TicketStateColumns("tblreceipt") +
+          " FROM tblreceipt WHERE lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no'"
+          " AND calendar_day(\"Date\") <= ?",
       {dayNumber}, [&](const Database::RowView& row) {
         orders.push_back({row.integer(0).value_or(0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4),
-                          Text(row, 5), LCase(Trim(Text(row, 6)))});
+                          LCase(Trim(Text(row, 5))), TicketStateAt(row, 6)});
       });
   return orders;
 }
 
-void ToggleMark(Database& db, std::int64_t invoice) {
-  db.execute(
-      "UPDATE tblreceipt SET Selected = CASE WHEN Selected = 'X' COLLATE BINARY THEN '' ELSE 'X' END WHERE ID = ?"
-      " AND lower(trim(Delivered)) = 'no'",
-      {invoice});
-}
-
-void ClearMark(Database& db, std::int64_t invoice) {
-  QueueWrite(db, "UPDATE tblreceipt SET Selected = '' WHERE ID = ? AND Selected = 'X' COLLATE BINARY", {invoice});
-}
-
-std::optional<std::pair<std::string, std::string>> MarkedTicketMoment(Database& db, std::int64_t invoice) {
-  std::optional<std::pair<std::string, std::string>> when;
-  db.forEachRowView("SELECT Date, Time FROM tblreceipt WHERE ID = ? AND Selected = 'X' COLLATE BINARY", {invoice},
-                    [&](const Database::RowView& row) { when.emplace(Text(row, 0), Text(row, 1)); });
-  return when;
-}
-
 bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
-                         const std::string& outText, const std::string& wait) {
-  return QueueCountedWrite(db,
-                           "UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?,"
-                           " collected = 'No', DelOut = ?, Wait = ? WHERE ID = ? AND lower(trim(Delivered)) = 'no'",
-                           {driver, std::to_string(empId), empId, driver, outText, wait, invoice})
-             .value_or(1) > 0;
+                         const std::string& outText, const std::string& wait, const TicketState& asRead) {
+  Params params{driver, std::to_string(empId), empId, driver, outText, wait, invoice};
+  const std::string sql = "UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?,"
+                          " collected = 'No', DelOut = ?, Wait = ? WHERE ID = ? AND lower(trim(Delivered)) = 'no' AND " +
+                          TicketStandsSql("tblreceipt", asRead, params);
+  return QueueCountedWrite(db, sql, params).value_or(1) > 0;
 }
 
 std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, const std::string& delOut,

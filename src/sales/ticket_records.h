@@ -25,11 +25,17 @@ class App;
 class Database;
 
 // What a terminal read of a ticket's money and state, for the writes that
-// must find it still so: its Status and PayMethod (trimmed, "" for none) and
-// its Total in cents (0 for none). A new ticket reads as all three empty.
+// must find it still so: everything its money rests on. Its Status and
+// PayMethod (trimmed, "" for none), its Total in cents (0 for none), its
+// collected mark and delivery state (trimmed), who holds it (EmpID, 0 for
+// none), and its refund rows, counted, and those of them a close-out or the
+// manager collected. A new ticket reads as all of them empty.
 struct TicketState {
   std::string status{}, payMethod{};
   std::int64_t totalCents = 0;
+  std::string collected{}, delivered{};
+  std::int64_t holder = 0;
+  std::int64_t refunds = 0, refundsCollected = 0;
   bool operator==(const TicketState&) const = default;
 };
 
@@ -104,23 +110,30 @@ bool TicketExists(Database& db, std::int64_t invoice);
 // A ticket's Status says it is paid: "Paid" in any case, with blanks. A
 // paid ticket opens finished (Return, Reprint), never for check-out.
 bool IsPaidStatus(std::string_view status);
+// The condition that the ticket row `r` stands open (its Status no paid
+// one): the one a line write checks in its own statement.
+std::string TicketOpenSql(const std::string& r);
 
 // The rows of a query, each as its values in the order the function names.
 using TicketRowFn = std::function<void(const std::vector<Variant>&)>;
 using TicketRowViewFn = std::function<void(const Database::RowView&)>;
 
-// The three as a select list gives them, read from the row `r`: StStatus,
-// StPayMethod, StTotal.
+// The state as a select list gives it, read from the row `r`, in the order
+// of TicketStateNames (StStatus, StPayMethod, StTotal, ...).
 std::string TicketStateColumns(const char* r);
-// The state of a row that reads them (TicketStateColumns).
+std::span<const char* const> TicketStateNames();
+// The state of a row that reads them (TicketStateColumns), by name, or from
+// the columns from `first` on.
 TicketState TicketStateOf(const QueryRow& row);
+TicketState TicketStateAt(const std::vector<Variant>& row, std::size_t first);
+TicketState TicketStateAt(const Database::RowView& row, int first);
 // The select `sql` of at most one row, its invoice number ?1, with the state
 // of that invoice's ticket row beside its own columns (TicketStateColumns),
 // in the same statement: a ticket without its row (voided) reads as a new
 // one's state, which no write that checks it finds standing.
 std::string WithTicketState(const std::string& sql);
 // The condition, for a write's own statement, that the row `r` still holds
-// the state as read: three plain parameters (?), their values appended to
+// the state as read: plain parameters (?), their values appended to
 // `params`, so that it goes after the statement's other parameters.
 std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& params);
 // The ticket's state as it now stands; none without its row (voided or
@@ -259,27 +272,23 @@ void ForEachMonthTicket(
 // Customer, PayMethod, Discount, Total, Status, Pickup.
 const char* TicketListingQuery();
 
-// Deliveries waiting to go out, up to a day (the delivery-state index).
+// Deliveries waiting to go out, up to a day (the delivery-state index),
+// each with its state as read.
 struct WaitingOrder {
   std::int64_t id = 0;
-  std::string selected, ticket, date, time, address, delivered;
+  std::string ticket, date, time, address, delivered;
+  TicketState readAs{};
 };
 std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber);
-// Flips a waiting order's dispatch mark (Selected "X"), while it still waits
-// for a driver; clears it.
-void ToggleMark(Database& db, std::int64_t invoice);
-void ClearMark(Database& db, std::int64_t invoice);
-// The Date and Time of a marked ticket; none when it is not marked.
-std::optional<std::pair<std::string, std::string>> MarkedTicketMoment(Database& db, std::int64_t invoice);
 // A ticket sent out with a driver: Delivered "Yes", the driver as its
 // employee, the time out and the wait. The ticket is the driver's to hand
 // in: collected "No", whoever rang it (a driver logs in by number, so is
 // never the manager). Only while it still waits for a driver (Delivered
-// "No", as the dispatch's list reads it); false when another terminal sent it
-// out or cancelled it meanwhile (true when it went queued, under a check
-// that it still waits).
+// "No") and stands as the dispatch's list read it; false when another
+// terminal sent it out, cancelled, refunded or changed it meanwhile (true
+// when it went queued, under a check that it still stands so).
 bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
-                         const std::string& outText, const std::string& wait);
+                         const std::string& outText, const std::string& wait, const TicketState& asRead);
 // A driver's tickets of the run that went out at `delOut`, not back yet:
 // their ID and DelOut.
 std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, const std::string& delOut,

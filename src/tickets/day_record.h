@@ -1,6 +1,8 @@
 // An employee's day record of cash drops and close-out (tblDriver). The
-// open record of a day: EmpID the employee's number as plain text, TheDate
-// that day read as a date, Closed exactly "No" once blanks are trimmed.
+// open record of a shift: EmpID the employee's number as plain text, Closed
+// exactly "No" once blanks are trimmed. It is found by the shift, whatever
+// its TheDate (the day it was opened): a shift that runs past midnight keeps
+// its record until its close-out closes it.
 #pragma once
 
 #include <array>
@@ -13,27 +15,27 @@
 
 namespace kelvaro {
 
-// The condition of the open record; ?1 the employee number as text, ?2 the day as date text.
-inline constexpr const char* kOpenDayRecordTest =
-    "EmpID = ?1 AND calendar_day(TheDate) = calendar_day(?2) AND trim(Closed) = 'No' COLLATE BINARY";
+// The condition of the open record; ?1 the employee number as text.
+inline constexpr const char* kOpenDayRecordTest = "EmpID = ?1 AND trim(Closed) = 'No' COLLATE BINARY";
 
-// The IDs of the employee's open records of the day, in the order added.
-std::vector<std::int64_t> OpenDayRecords(Database& db, std::int64_t empId, const std::string& day);
+// The IDs of the employee's open records, in the order added.
+std::vector<std::int64_t> OpenDayRecords(Database& db, std::int64_t empId);
 // Its read asked for ahead (Prefetch).
-void PrefetchOpenDayRecords(Database& db, std::int64_t empId, const std::string& day);
+void PrefetchOpenDayRecords(Database& db, std::int64_t empId);
 
-// The six drops and their total of the employee's open record of the day
-// (the one added last when there are several); nothing without one.
+// The six drops and their total of the employee's open record (the one
+// added last when there are several); nothing without one.
 struct CashDrops {
   std::string cd[6];
   std::string total;
 };
-std::optional<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId, const std::string& day);
-void PrefetchOpenDayCashDrops(Database& db, std::int64_t empId, const std::string& day);
+std::optional<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId);
+void PrefetchOpenDayCashDrops(Database& db, std::int64_t empId);
 
-// Makes sure the employee has an open day record of the day: an existing one
-// is kept, none is added twice, and none is added without an employee (0).
-// Returns its ID (0 without an employee) and whether it was added now.
+// Makes sure the employee has an open day record: an existing one is kept
+// (whatever its day), none is added twice, and none is added without an
+// employee (0); a new one is dated `day`. Returns its ID (0 without an
+// employee) and whether it was added now.
 struct DayRecordOpening {
   std::int64_t id = 0;
   bool added = false;
@@ -46,21 +48,20 @@ bool QueueOpenDayRecordChecked(Database& db, std::int64_t empId, const std::stri
                                bool open);
 
 // Writes the six drops and their total (numbers as plain text) into the
-// employee's open records of the day; returns the rows written (0: no open
-// record).
-std::int64_t WriteOpenDayCashDrops(Database& db, std::int64_t empId, const std::string& day,
-                                   const std::array<std::string, 6>& drops, const std::string& total);
+// employee's open records; returns the rows written (0: no open record).
+std::int64_t WriteOpenDayCashDrops(Database& db, std::int64_t empId, const std::array<std::string, 6>& drops,
+                                   const std::string& total);
 
 // The close-out's figures (numbers as plain text), written into the
-// employee's open records of the day, which they close.
+// employee's open records, which they close.
 struct DayCloseOut {
   std::string cashDropTotal, mileage, totalMileage, deliveries, bank, cash, credit, checks, pending, collected, tips,
       totalCash, cashToCollect;
 };
-void CloseOpenDayRecords(Database& db, std::int64_t empId, const std::string& day, const DayCloseOut& figures);
+void CloseOpenDayRecords(Database& db, std::int64_t empId, const DayCloseOut& figures);
 
-// The employees with an open record of the day, any employee: (name, number) in the order added.
-std::vector<std::pair<std::string, std::int64_t>> EmployeesWithOpenDayRecord(Database& db, const std::string& day);
-void PrefetchEmployeesWithOpenDayRecord(Database& db, const std::string& day);
+// The employees with an open record, any employee: (name, number) in the order added.
+std::vector<std::pair<std::string, std::int64_t>> EmployeesWithOpenDayRecord(Database& db);
+void PrefetchEmployeesWithOpenDayRecord(Database& db);
 
 }  // namespace kelvaro

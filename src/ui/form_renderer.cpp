@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "ui/form_window.h"
+#include "ui/tap_guard.h"
 
 namespace kelvaro::ui {
 
 FormRenderer::FormRenderer(App& app, Scale scale) : app_(app), scale_(scale), timers_(app.forms()) {
   app_.forms().addObserver(this);
+  new TapGuard(this);  // a window opened by a tap takes no tap of the moment after it
 }
 
 FormRenderer::~FormRenderer() {

@@ -4,11 +4,16 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/forms/form.h"
 #include "ui/form_window.h"
 #include "ui/qt_convert.h"
+#include "ui/scale.h"
 
 namespace kelvaro::ui {
 
@@ -18,7 +23,37 @@ bool isSeparator(const Menu& item) { return item.caption() == "-"; }
 
 }  // namespace
 
-MenuBarView::MenuBarView(FormWindow& window, QMenuBar* bar) : QObject(bar), window_(window), bar_(bar) {}
+// The style of a window's menus: every entry but a separator a finger's
+// height at the window's scale (the menus open over the window, so its
+// layout does not change).
+class TouchMenuStyle : public QProxyStyle {
+ public:
+  void setLeast(int least) { least_ = least; }
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type != CT_MenuItem) return result;
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (item == nullptr || item->menuItemType != QStyleOptionMenuItem::Separator)
+      result.setHeight(std::max(result.height(), least_));
+    return result;
+  }
+
+ private:
+  int least_ = kTouchTargetPixels;
+};
+
+MenuBarView::MenuBarView(FormWindow& window, QMenuBar* bar)
+    : QObject(bar), window_(window), bar_(bar), menuStyle_(std::make_unique<TouchMenuStyle>()) {}
+
+MenuBarView::~MenuBarView() = default;
+
+QMenu* MenuBarView::newMenu(QWidget* parent) {
+  menuStyle_->setLeast(static_cast<int>(std::lround(kTouchTargetPixels * window_.scale().factor())));
+  auto* menu = new QMenu(parent);
+  menu->setStyle(menuStyle_.get());
+  return menu;
+}
 
 bool MenuBarView::hasItems() const {
   for (const auto& [item, action] : actions_) {
@@ -47,7 +82,7 @@ void MenuBarView::rebuild() {
     }
     // A menu title runs its Click as it opens, so its handler can set the
     // items' check marks first.
-    auto* menu = new QMenu(bar_);
+    QMenu* menu = newMenu(bar_);
     fill(menu, item, actions_);
     QAction* title = bar_->addMenu(menu);
     actions_[&item] = title;
@@ -82,7 +117,7 @@ QAction* MenuBarView::addItem(QMenu* into, Menu& item, ActionMap& actions) {
   if (isSeparator(item) && into != nullptr) {
     action = into->addSeparator();
   } else if (!item.children().empty() && into != nullptr) {
-    auto* sub = new QMenu(into);
+    QMenu* sub = newMenu(into);
     fill(sub, item, actions);
     action = into->addMenu(sub);
   } else {
@@ -125,10 +160,10 @@ void MenuBarView::forget(Menu& menu) {
 }
 
 void MenuBarView::popup(Menu& menu) {
-  QMenu popupMenu;
+  const std::unique_ptr<QMenu> popupMenu(newMenu(nullptr));
   ActionMap actions;
-  fill(&popupMenu, menu, actions);
-  popupMenu.exec(QCursor::pos());
+  fill(popupMenu.get(), menu, actions);
+  popupMenu->exec(QCursor::pos());
 }
 
 void MenuBarView::chosen(Menu* item, ActionMap& actions) {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -14,14 +15,17 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace kelvaro::ui {
 
 class FormWindow;
+class TouchMenuStyle;
 
 class MenuBarView : public QObject {
  public:
   MenuBarView(FormWindow& window, QMenuBar* bar);
+  ~MenuBarView() override;
 
   QMenuBar* bar() const { return bar_; }
   bool hasItems() const;
@@ -46,12 +50,15 @@ class MenuBarView : public QObject {
   void syncAction(QAction* action, const Menu& item) const;
   void chosen(Menu* item, ActionMap& actions);
   void showBar();
+  // A menu drawn with the menus' style, its entries a finger's height.
+  QMenu* newMenu(QWidget* parent);
 
   FormWindow& window_;
   QMenuBar* bar_;
   bool attached_ = true;
   bool rebuildPending_ = false;
   ActionMap actions_;
+  std::unique_ptr<TouchMenuStyle> menuStyle_;
 };
 
 }  // namespace kelvaro::ui

@@ -1,8 +1,8 @@
 // Every box that takes an employee's number reads it one way, on a file and
-// on a server: the digits it begins with, blanks around and among them
-// ignored; a text that begins with no digit or goes on as a fraction or an
-// exponent names nobody. Employee 4 stands beside employee 42, so a box that
-// read "4 2" as 4, or "&H2A" as 42, would log in or clock in the wrong one.
+// on a server: its digits, blanks around and among them ignored; a text with
+// any other character names nobody. Employee 4 stands beside employee 42, so
+// a box that read "4 2" or "4-2" as 4, or "42abc" or "&H2A" as 42, would log
+// in or clock in the wrong one.
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -22,9 +22,11 @@ struct Typed {
   const char* text;
   bool names42;  // false: names nobody
 };
-constexpr Typed kTyped[] = {{"42", true},     {" 042 ", true},  {"4 2", true},     {"42abc", true},
-                            {"\t42\t", true}, {"&H2A", false},  {"4.2e1", false},  {"42.9", false},
-                            {"4,2", false},   {"-42", false},   {"\xEF\xBC\x94\xEF\xBC\x92", false}};  // full-width 42
+constexpr Typed kTyped[] = {{"42", true},     {" 042 ", true}, {"4 2", true},    {"\t42\t", true},
+                            {"42abc", false}, {"4a2", false},  {"4-2", false},   {"4/2", false},
+                            {"4_2", false},   {"4#2", false},  {"&H2A", false},  {"4.2e1", false},
+                            {"42.9", false},  {"4,2", false},  {"-42", false},
+                            {"\xEF\xBC\x94\xEF\xBC\x92", false}};  // full-width 42
 
 struct Box {
   const char* name;

@@ -47,6 +47,34 @@ TEST(InventoryReportLine, FieldsAsTheReportFitsThem) {
   for (const Case& c : cases) EXPECT_EQ(InventoryReportLine(c.row, c.cells, "$"), c.line) << c.row;
 }
 
+// A line whose figures would pass the page's 120 columns: the product, then
+// the unit spec, then the unit give up the columns, and every figure stays
+// whole (the widest the boxes take: a unit cost of 9,999,999.99, par and on
+// hand of 999,999.99).
+TEST(InventoryReportLine, WideFiguresFitThePage) {
+  constexpr std::size_t kColumns = 120;
+  const struct {
+    std::vector<std::string> cells;
+    const char* line;
+  } cases[] = {
+      {Cells("flour", "50 lbs", "9.99", "bag", "999999.99", "999999.99", "9989999.90", "9989999.90"),
+       "1   Flour              50 lbs      bag       $ 9.99        999999.99     999999.99   $ 9989999.90   "
+       "$ 9989999.90   100 %"},
+      {Cells("salt", "", "9999.99", "box", "1000", "998.5", "9984990.02", "9999990.00"),
+       "1   Salt                                  box       $ 9999.99     1000     998.5   $ 9984990.02   "
+       "$ 9999990.00   99.85 %"},
+      {Cells("a product name of thirty-one ch", "a long size text", "9999999.99", "kilogram bag", "999999.99",
+             "999999.99", "9999999890000.00", "9999999890000.00"),
+       "1   A Product   a lon  kilogr  $ 9999999.99    999999.99     999999.99   $ 9999999890000.00   "
+       "$ 9999999890000.00   100 %"},
+  };
+  for (const auto& c : cases) {
+    const std::string line = InventoryReportLine(1, c.cells, "$", kColumns);
+    EXPECT_EQ(line, c.line);
+    EXPECT_LE(line.size(), kColumns);
+  }
+}
+
 TEST(CountSheetLines, WorksheetAndItemSalesLines) {
   EXPECT_EQ(WorksheetLine(1, {"A1", "GREEN  apples", "40 lbs", "case", "Walk-in Cooler"}),
             "  1   Walk-in Co  A1          Green  Apples                                case [40 lbs]");
@@ -57,11 +85,12 @@ TEST(CountSheetLines, WorksheetAndItemSalesLines) {
   EXPECT_EQ(ItemSalesLine(1000, "a menu item name thirty-one chr"), "  1000 A Menu Item Name Thirty-one Ch");
 }
 
-// The copies box: its leading number to the nearest whole (halves to even);
-// no count outside 1 to 32767.
-TEST(SheetCopies, LeadingNumberRoundedOrNone) {
+// The copies box: a whole number from 1 to 32767, digits only; never the
+// leading number of another text.
+TEST(SheetCopies, AWholeNumberInRangeOrNone) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"3", 3}, {"2.5", 2}, {"3.5", 4}, {" 2 copies", 2}, {"abc", std::nullopt}, {"", std::nullopt},
+      {"3", 3}, {" 3\t", 3}, {"2.5", std::nullopt}, {" 2 copies", std::nullopt}, {"1e1", std::nullopt},
+      {"&HA", std::nullopt}, {"1,000", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
       {"0", std::nullopt}, {"-2", std::nullopt}, {"40000", std::nullopt}, {"32767", 32767}};
   for (const auto& [text, copies] : cases) EXPECT_EQ(SheetCopies(text), copies) << text;
 }

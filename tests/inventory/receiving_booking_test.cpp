@@ -72,7 +72,8 @@ TEST_F(ReceivingBooking, ANewItemMayNotTakeAnotherItemsName) {
 }
 
 // The cost per the item's Unit and the stock in its ParUnit, by the two pack sizes: a pack
-// of N of the item's Unit costs 1/N of the line; pack sizes read with fractions; nine decimals.
+// of N of the item's Unit costs 1/N of the line; another weight by the factors; pack sizes
+// read with fractions; nine decimals.
 TEST(ReceivingCost, CostPerTheItemsUnit) {
   struct Case {
     ItemUnits item;
@@ -82,13 +83,16 @@ TEST(ReceivingCost, CostPerTheItemsUnit) {
   } cases[] = {
       {{"lb", "Bag", "50"}, "Bag", "50", 20, 1, ItemReceipt{1, 0.4, 20}},
       {{"lb", "Bag", "3"}, "Bag", "", 10, 1, ItemReceipt{1, 3.333333333, 10}},
-      {{"each", "each", "1 1/2"}, "Box", "1 1/2", 6, 2, ItemReceipt{2, 6, 6}},
+      // A Box holds what the refusal asks: how many each one Box holds (1 1/2).
+      {{"each", "each", "1 1/2"}, "Box", "1 1/2", 6, 2, ItemReceipt{3, 4, 4}},
       {{"lb", "Bag", "50"}, "lb", "", 0.5, 25, ItemReceipt{0.5, 0.5, 25}},
       {{"", "", ""}, "jar", "12", 5, 3, ItemReceipt{3, 5, 5}},  // no units yet: the line's
       {{"lb", "Bag", "0"}, "Bag", "", 10, 2, ItemReceipt{2, 10, 10}},
       {{"lb", "Bag", "0"}, "lb", "1", 10, 2, std::nullopt},
-      {{"lb", "", ""}, "oz", "", 1, 1, std::nullopt},
-      {{"lb", "", ""}, "oz", "abc", 1, 1, std::nullopt},
+      // Another weight by the program's factors, whatever the line's pack says.
+      {{"lb", "", ""}, "oz", "", 1, 1, ItemReceipt{0.0625, 16, 16}},
+      {{"lb", "", ""}, "oz", "abc", 1, 1, ItemReceipt{0.0625, 16, 16}},
+      {{"lb", "", ""}, "Box", "", 1, 1, std::nullopt},
       {{"Case", "Case", "36"}, "Case", "-2", 36, 1, ItemReceipt{1, 36, 36}},
   };
   for (const Case& c : cases) {

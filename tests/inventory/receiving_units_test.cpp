@@ -10,6 +10,7 @@
 #include "inventory/inventory_valuation.h"
 #include "inventory/receiving_data.h"
 #include "menu/item_units.h"
+#include "recipes/costing_rules.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 
@@ -81,6 +82,166 @@ TEST_P(ReceivingUnits, AReceiptCountsInTheItemsOwnUnit) {
     db().forEachRow("SELECT Unit || '|' || ParUnit || '|' || UnitSpec FROM tblingredlist WHERE ID = 50", {},
                     [&](const std::vector<Variant>& r) { units = r[0].toTextOrEmpty(); });
     EXPECT_EQ(units, "each|Case|36") << c.what;
+  }
+}
+
+// A line in any unit word the item can take is booked by the program's
+// factors (weight to weight, volume to volume, the word of the item's own
+// pack) whatever pack the line was typed with; a word without one by the
+// line's pack, read as the refusal's words say: how many of the item's Unit
+// one line unit holds. Flour by the "50 lb" Bag; flour kept in lb by the Bag
+// of 50; a Bag of 50 with no word; cheese by the kg and by the gm.
+TEST_P(ReceivingUnits, ALineInAnyUnitWordIsBookedByItsFactors) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  db().execute(
+      "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, Par, "
+      "UnitPrice, Cost) VALUES (70, '70', 'FB1', 'Flour', 'Bag', 'Bag', '50 lb', 0, 0, 25, 25),"
+      "(71, '71', 'FL1', 'Flour lb', 'lb', 'Bag', '50', 0, 0, 25, 0.5),"
+      "(72, '72', 'SG1', 'Sugar', 'Bag', 'Bag', '50', 0, 0, 25, 25),"
+      "(73, '73', 'CK1', 'Cheese', 'kg', 'kg', '', 0, 0, 20, 20),"
+      "(74, '74', 'CG1', 'Cheese gm', 'gm', 'gm', '', 0, 0, 0.02, 0.02)");
+  struct Case {
+    const char* what;
+    ReceivedLine line;
+    Figures after;  // on-hand, Cost, value, a plate line of 1 of the item's Unit
+  } cases[] = {
+      // 100 oz at .10 = 6.25 lb = 1/8 Bag; the Bag 80.00 (800 oz).
+      {"oz into the lb pack, its pack typed 1", {"FB1", "Flour", "1", "oz", 0.10, 100}, {"0.125", "80", "10.00", "80.00"}},
+      {"oz into the lb pack, no pack", {"FB1", "Flour", "", "OUNCES", 0.10, 100}, {"0.125", "80", "10.00", "80.00"}},
+      {"lb, the pack's own word", {"FB1", "Flour", "", "lb", 0.50, 4}, {"0.08", "25", "2.00", "25.00"}},
+      {"Bags of the item's pack", {"FB1", "Flour", "50 lb", "Bag", 30, 2}, {"2", "30", "60.00", "30.00"}},
+      // 2,000 gm for 44.00 at 453.59 gm a lb: 0.088185366 Bag at 498.949.
+      {"gm into the lb pack", {"FB1", "Flour", "", "gm", 0.022, 2000}, {"0.088185366", "498.949", "44.00", "498.95"}},
+      // Kept in lb by the Bag: 100 oz = 6.25 lb = 1/8 Bag, 1.60 a lb.
+      {"oz into an item kept in lb", {"FL1", "Flour lb", "1", "oz", 0.10, 100}, {"0.125", "1.6", "10.00", "1.60"}},
+      {"oz without a pack", {"FL1", "Flour lb", "", "oz", 0.10, 160}, {"0.2", "1.6", "16.00", "1.60"}},
+      // A Bag of 50 with no word: a lb holds what the refusal asks, 0.02 Bag.
+      {"the refusal's own figure", {"SG1", "Sugar", "0.02", "lb", 0.30, 100}, {"2", "15", "30.00", "15.00"}},
+      {"a box of 2 Bags", {"SG1", "Sugar", "2", "Box", 40, 3}, {"6", "20", "120.00", "20.00"}},
+      // 44.00 for 2,000 gm: 22.00 a kg, .022 a gm, never .02.
+      {"gm into an item kept in kg", {"CK1", "Cheese", "", "gm", 0.022, 2000}, {"2", "22", "44.00", "22.00"}},
+      {"gm into an item kept in gm", {"CG1", "Cheese gm", "", "gm", 0.022, 2000}, {"2000", "0.022", "44.00", ".02"}},
+      {"kg into an item kept in gm", {"CG1", "Cheese gm", "", "kg", 22, 2}, {"2000", "0.022", "44.00", ".02"}},
+  };
+  for (const Case& c : cases) {
+    Database::Transaction tx(db());
+    ASSERT_FALSE(RefusedLine(db(), c.line)) << c.what;
+    BookReceivedLine(db(), c.line, std::nullopt, false);
+    const Figures f = figures(c.line.itemId);
+    EXPECT_EQ(f.onHand + "|" + f.cost + "|" + f.value + "|" + f.plateLine,
+              c.after.onHand + "|" + c.after.cost + "|" + c.after.value + "|" + c.after.plateLine)
+        << c.what;
+  }
+  // A word no factor reaches, without a pack, is still refused.
+  EXPECT_TRUE(RefusedLine(db(), {"FB1", "Flour", "", "Box", 10, 1}));
+  EXPECT_TRUE(RefusedLine(db(), {"FB1", "Flour", "", "qt", 10, 1}));
+}
+
+// FINISH books a line at its total over its quantity, kept to nine places:
+// 44.00 for 2,000 gm is .022 a gm (a cent-cut .02 would value it 40.00).
+TEST_P(ReceivingUnits, AnItemsCostIsTheInvoiceTotalOverItsQuantity) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  db().execute(
+      "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, Par, "
+      "UnitPrice, Cost) VALUES (74, '74', 'CG1', 'Cheese gm', 'gm', 'gm', '', 0, 0, 0.02, 0.02),"
+      "(75, '75', 'SA1', 'Saffron', 'each', 'Case', '7', 0, 0, 0, 0)");
+  struct Line {
+    ReceivedLine line;
+    double total;
+  };
+  const Line lines[] = {{{"CG1", "Cheese gm", "", "gm", 0.02, 2000}, 44.00},
+                        {{"SA1", "Saffron", "7", "Case", 33.33, 3}, 100.00}};
+  std::vector<std::int64_t> ids;
+  for (const Line& l : lines)
+    ids.push_back(AddInvoiceLine(db(), {"3/7/2026", "62", l.line.itemId, l.line.item, l.line.unitSpec, l.line.unit,
+                                        l.line.unitCost, l.line.quantity, l.total}));
+  ASSERT_EQ(FinishNewInvoice(db(), {"3/7/2026", "62", "Acme", 0, 0, 0, "", 0, ""}, ids, true, false, 3, 2026).result,
+            FinishResult::Done);
+  const Figures cheese = figures("CG1"), saffron = figures("SA1");
+  EXPECT_EQ(cheese.onHand + "|" + cheese.cost + "|" + cheese.value, "2000|0.022|44.00");
+  // 100.00 for 3 Cases of 7: 33.333333333 a Case, 4.761904762 an each; the stock worth 100.00.
+  EXPECT_EQ(saffron.onHand + "|" + saffron.cost + "|" + saffron.value, "3|4.761904762|100.00");
+  EXPECT_EQ(TotalItemRows({{cheese.value, "0"}, {saffron.value, "0"}}).invCost, "144.00");
+}
+
+// A kitchen's chain worked by hand: the stock's value before the invoice,
+// the invoice booked at FINISH (flour by the oz into the "50 lb" Bag, cheese
+// by the gm into the kg, eggs by the Case of 30 into the each, milk by the
+// quart into the gallon), the value after it, and a plate and a recipe line of
+// each item in each unit word its pack takes, every figure from what was stored.
+TEST_P(ReceivingUnits, AKitchensChainAgreesToTheCent) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  db().execute("DELETE FROM tblingredlist WHERE ID IN (50, 51, 52)");
+  db().execute(
+      "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, Par, "
+      "UnitPrice, Cost) VALUES (94, '94', 'K1', 'Flour', 'Bag', 'Bag', '50 lb', 2, 0, 25, 25),"
+      "(95, '95', 'K2', 'Cheese', 'kg', 'kg', '', 1, 0, 20, 20),"
+      "(96, '96', 'K3', 'Eggs', 'each', 'Case', '30', 1, 0, 6, 0.2),"
+      "(97, '97', 'K4', 'Milk', 'Gal', 'Gal', '', 1, 0, 4, 4)");
+  const auto stockValue = [&] {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const char* id : {"K1", "K2", "K3", "K4"}) rows.push_back({figures(id).value, "0"});
+    return TotalItemRows(rows).invCost;
+  };
+  EXPECT_EQ(stockValue(), "80.00");  // 2 x 25.00 + 20.00 + 6.00 + 4.00
+
+  struct Line {
+    ReceivedLine line;
+    double total;
+  } lines[] = {{{"K1", "Flour", "1", "oz", 0, 100}, 10.00},
+               {{"K2", "Cheese", "", "gm", 0, 2000}, 44.00},
+               {{"K3", "Eggs", "30", "Case", 0, 2}, 13.50},
+               {{"K4", "Milk", "", "Qt", 0, 8}, 9.00}};
+  std::vector<std::int64_t> ids;
+  for (const Line& l : lines)
+    ids.push_back(AddInvoiceLine(db(), {"3/31/2026", "90", l.line.itemId, l.line.item, l.line.unitSpec, l.line.unit,
+                                        0, l.line.quantity, l.total}));
+  ASSERT_EQ(FinishNewInvoice(db(), {"3/31/2026", "90", "Acme", 0, 0, 0, "", 0, ""}, ids, true, false, 3, 2026).result,
+            FinishResult::Done);
+  struct After {
+    const char* itemId;
+    Figures figures;  // on-hand, Cost, value, a plate line of 1 of its Unit
+  } after[] = {
+      {"K1", {"2.125", "80", "170.00", "80.00"}},  // 100 oz = 1/8 Bag, 800 oz at .0125
+      {"K2", {"3", "22", "66.00", "22.00"}},       // 2 kg at 22.00
+      {"K3", {"3", "0.225", "20.25", ".23"}},      // 6.75 a Case of 30
+      {"K4", {"3", "4.5", "13.50", "4.50"}},       // 8 qt = 2 Gal at 4.50
+  };
+  for (const After& a : after) {
+    const Figures f = figures(a.itemId);
+    EXPECT_EQ(f.onHand + "|" + f.cost + "|" + f.value + "|" + f.plateLine,
+              a.figures.onHand + "|" + a.figures.cost + "|" + a.figures.value + "|" + a.figures.plateLine)
+        << a.itemId;
+  }
+  EXPECT_EQ(stockValue(), "269.75");
+
+  // Lines of each item as the plate editor and the recipe costing cost them.
+  struct Use {
+    const char *itemId, *unit, *quantity, *plate, *recipe;
+  } uses[] = {
+      {"K1", "lb", "2", "3.20", "3.20"},     // 2 lb of the 80.00 Bag of 50 lb
+      {"K1", "oz", "8", ".80", ".80"},       // 8 of its 800 oz
+      {"K2", "gm", "250", "5.50", "5.50"},   // a quarter kg at 22.00
+      {"K3", "each", "2", ".45", ".45"},     // the item's own Unit
+      {"K4", "Qt", "2", "2.25", "2.25"},     // half a gallon
+  };
+  for (const Use& u : uses) {
+    std::string unit, parUnit, spec;
+    double cost = 0;
+    db().forEachRow("SELECT Unit, ParUnit, UnitSpec, Cost FROM tblingredlist WHERE ItemID = ?", {u.itemId},
+                    [&](const std::vector<Variant>& r) {
+                      unit = r[0].toTextOrEmpty();
+                      parUnit = r[1].toTextOrEmpty();
+                      spec = r[2].toTextOrEmpty();
+                      cost = r[3].toDouble();
+                    });
+    const std::optional<ItemPack> pack = PackOfItemUnit(unit, parUnit, spec);
+    EXPECT_EQ(FormatNumber(AttachedLineCost(*ParseNumber(u.quantity), cost, unit, u.unit, pack), "####.00"), u.plate)
+        << u.itemId << " " << u.unit;
+    EXPECT_EQ(FormatNumber(GetLineCost(unit, u.unit, NumberToText(cost), u.quantity, "1", UnitTable::StoredRecipe, pack),
+                           "####.00"),
+              u.recipe)
+        << u.itemId << " " << u.unit;
   }
 }
 

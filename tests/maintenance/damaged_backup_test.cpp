@@ -357,6 +357,42 @@ TEST_P(EveryByte, EachFileCutOrChangedAnywhereIsRefusedWholeOrRestoredWhole) {
   }
 }
 
+// The backup's own list cut at every byte or with any byte changed (a
+// file's name among them, which would leave that file unchecked): the
+// restore is refused whole before it reads any file.
+TEST(DamagedList, TheListCutOrChangedAnywhereRefusesTheBackup) {
+  testing::ShopApp t;
+  t.db().executeScript(kShopScript);
+  ASSERT_TRUE(BackupChosenDataSets(t.app(), [](const BackupDataSet&) { return true; }));
+  Database& db = t.db();
+  db.executeScript(kEmptyScript);
+  const std::string emptied = Counts(db);
+  const std::filesystem::path list = t.path() / "Backup" / kBackupListFile;
+  const std::string good = Read(list);
+  std::vector<std::pair<std::string, std::string>> variants;
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    std::string turned = good, other = good;
+    turned[at] = static_cast<char>(turned[at] ^ 0x20);
+    other[at] = static_cast<char>(other[at] ^ (1 + at % 255));
+    variants.emplace_back("cut at " + std::to_string(at), good.substr(0, at));
+    variants.emplace_back("byte " + std::to_string(at) + " turned", turned);
+    variants.emplace_back("byte " + std::to_string(at) + " replaced", other);
+  }
+  for (const auto& [what, bytes] : variants) {
+    SCOPED_TRACE(what);
+    Write(list, bytes);
+    t.dialogs().clearLog();
+    EXPECT_FALSE(RestoreDataSets(t.app(), [](const BackupDataSet&) { return true; }, {}));
+    EXPECT_EQ(Counts(db), emptied);
+    ASSERT_EQ(t.dialogs().messages().size(), 1u);
+    EXPECT_EQ(t.dialogs().messages()[0].text, "backupfiles.lst is damaged; nothing was restored.");
+    if (::testing::Test::HasFailure()) return;
+  }
+  Write(list, good);
+  EXPECT_TRUE(RestoreDataSets(t.app(), [](const BackupDataSet&) { return true; }, {}));
+  EXPECT_EQ(Counts(db), "2|2|2|2|2|2|3|2|2|2|2|2|");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EveryByte, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 

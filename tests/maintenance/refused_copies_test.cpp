@@ -1,20 +1,27 @@
 // Every restore of a whole-database copy checks the copy first: an empty
-// file, a file that is no database, another program's database and a
-// damaged shop database are each refused with a message naming the file,
-// and the shop keeps its rows; on a file and on a server.
+// file, a file that is no database, another program's database (also one
+// with every table name of the shop), a damaged shop database and a shop's
+// copy that lacks a table or a field are each refused with a message naming
+// the file, and the shop keeps its rows; a copy of an older schema is
+// restored, brought up to date; on a file and on a server.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "core/database/database_copies.h"
+#include "core/schema/schema_catalog.h"
+#include "core/schema/schema_steps.h"
 #include "core/schema/template_database.h"
 #include "fixtures/server_database.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "maintenance/emergency_copy.h"
+#include "platform/data/database_copy.h"
 #include "platform/system/files.h"
 #include "recipes/cookbook_restore.h"
 #include "recipes/recipe_window.h"
@@ -61,8 +68,16 @@ const std::vector<Restore>& Restores() {
 struct Fault {
   const char* name;
   std::function<void(ShopApp& t, const fs::path& copy)> make;
-  const char* said;
+  const char* said;  // the refusal after the file's name, to its end or to its opening bracket
 };
+
+// A backup of the shop with `change` run on it.
+std::function<void(ShopApp& t, const fs::path& copy)> ChangedCopy(std::string change) {
+  return [change](ShopApp& t, const fs::path& copy) {
+    t.db().backupTo(copy);
+    Database::open(copy)->executeScript(change);
+  };
+}
 
 const std::vector<Fault>& Faults() {
   static const std::vector<Fault> faults = {
@@ -83,8 +98,27 @@ const std::vector<Fault>& Faults() {
          bytes << std::string(static_cast<std::size_t>(size / 2), '\x5a');
        },
        "is damaged"},
+      {"another program's database with every table name of the shop",
+       [](ShopApp&, const fs::path& copy) {
+         auto db = Database::open(copy, true);
+         for (const schema::TableDef& def : schema::AllTableDefs())
+           db->executeScript("CREATE TABLE " + def.name + " (x TEXT); INSERT INTO " + def.name + " VALUES ('x')");
+       },
+       "is not a whole database of this program (its table tblstatus has no field"},
+      {"a shop's copy without a table it came with", ChangedCopy("DROP TABLE tblsales"),
+       "is not a whole database of this program (it has no table tblsales)"},
+      {"a shop's copy without a table a later version made", ChangedCopy("DROP TABLE tblRestock"),
+       "is not a whole database of this program (it has no table tblRestock)"},
+      {"a shop's copy without a field", ChangedCopy("ALTER TABLE tblBusiness DROP COLUMN Switch"),
+       "is not a whole database of this program (its table tblBusiness has no field Switch)"},
   };
   return faults;
+}
+
+bool Refuses(const std::string& said, const std::string& copy, const std::string& fault) {
+  const std::string start = copy + " " + fault;
+  const std::string end = "; nothing was restored.";
+  return said == start + end || (fault.ends_with("field") && said.starts_with(start) && said.ends_with(")" + end));
 }
 
 class RefusedCopies : public ::testing::TestWithParam<bool> {};
@@ -107,7 +141,7 @@ TEST_P(RefusedCopies, EveryCopyThatIsNoShopsDatabaseIsRefusedAndTheShopStays) {
       restore.run(t, copy);
       bool refused = false;
       for (const auto& m : t.dialogs().messages())
-        if (m.text == std::string(restore.copy) + " " + fault.said + "; nothing was restored.") {
+        if (Refuses(m.text, restore.copy, fault.said)) {
           refused = true;
           EXPECT_EQ(m.title, restore.title);
         }
@@ -117,6 +151,43 @@ TEST_P(RefusedCopies, EveryCopyThatIsNoShopsDatabaseIsRefusedAndTheShopStays) {
       EXPECT_EQ(readText(copy), copied) << "the copy was changed or removed";
       if (::testing::Test::HasFailure()) return;
     }
+}
+
+// A copy made before the last schema steps (no schema version, without a
+// table and a field those steps make) is restored by every road, and the
+// shop is whole and current afterwards.
+TEST_P(RefusedCopies, ACopyOfAnOlderSchemaIsRestoredBroughtUpToDate) {
+  for (const Restore& restore : Restores()) {
+    SCOPED_TRACE(restore.copy);
+    ShopApp t;
+    std::optional<testing::ServerDatabase> server;
+    if (GetParam()) {
+      server.emplace();
+      if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+      copyDatabase(t.db(), *Database::open(server->address()));
+      t.write("DefaultPath.txt", server->address() + "\r\n");
+    }
+    const fs::path copy = t / restore.copy;
+    t.db().execute("UPDATE tblstatus SET name = 'From the copy'");
+    ChangedCopy("DROP TABLE tblRestock; ALTER TABLE tblBusiness DROP COLUMN Switch; PRAGMA user_version = 0")(t, copy);
+    t.closeDb();
+    t.dialogs().answer(MsgAnswer::Yes);
+    restore.run(t, copy);
+    // The emergency copy is of the program's own file, which its restore writes.
+    const bool ownFile = !server || std::string(restore.copy) == "EMBackup.mdb";
+    const std::unique_ptr<Database> shop = Database::open(ownFile ? t.database().string() : server->address());
+    EXPECT_EQ(shop->scalar("SELECT name FROM tblstatus"), Variant("From the copy"))
+        << (t.dialogs().messages().empty() ? "" : t.dialogs().messages().back().text);
+    EXPECT_EQ(SchemaVersion(*shop), kSchemaVersion);
+    EXPECT_TRUE(shop->tableExists("tblRestock"));
+    EXPECT_TRUE(shop->fieldExists("tblBusiness", "Switch"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(t.path()))
+      if (entry.path().filename().string().find(".checking-") != std::string::npos)
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{}) << "the checked copy was left behind";
+    if (::testing::Test::HasFailure()) return;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RefusedCopies, ::testing::Values(false, true),

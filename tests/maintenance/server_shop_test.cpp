@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
 
 #include "core/database/database_copies.h"
 #include "core/database/database_files.h"
@@ -36,6 +39,17 @@ class ServerShop : public ::testing::Test {
     writeLines(t_ / "DefaultPath.txt", {t_.database().string()});
   }
   std::string defaultPath() { return readFirstLine(t_ / "DefaultPath.txt"); }
+  // "Transfer Database" of the transfer window into `folder`, answered Yes.
+  void transferDatabase(const std::filesystem::path& folder) {
+    RegisterMaintenanceForms(t_.app().forms());
+    fraTransfer& window = t_.app().forms().get<fraTransfer>();
+    window.show();
+    window.Option2.setValue(true);
+    window.Dir1.setPath(folder);
+    t_.dialogs().answer(MsgAnswer::Yes);
+    window.Command1_Click();
+    EXPECT_EQ(t_.dialogs().messages().back().text, "Backup Transfer Complete !");
+  }
 
   ShopApp t_;
   ServerDatabase server_;
@@ -72,18 +86,20 @@ TEST_F(ServerShop, OlderFileMovedOntoServerTakesTextItemIds) {
 
 // A second move onto a server database that holds a shop asks first; No writes nothing and keeps the terminal where it was.
 TEST_F(ServerShop, NonEmptyServerAskedFirst) {
-  auto onServer = Database::open(server_.address());
-  copyDatabase(*Database::open(t_.database()), *onServer);
-  onServer->execute("UPDATE tblstatus SET name = 'Other Shop'");
+  {
+    auto onServer = Database::open(server_.address());
+    copyDatabase(*Database::open(t_.database()), *onServer);
+    onServer->execute("UPDATE tblstatus SET name = 'Other Shop'");
+  }
   const std::string path = defaultPath();
   t_.dialogs().answer(MsgAnswer::No);
   EXPECT_FALSE(MoveShopDatabase(t_.app(), server_.address()));
   EXPECT_THAT(t_.dialogs().messages().back().text, ::testing::HasSubstr("already holds a shop's tables"));
-  EXPECT_EQ(onServer->scalar("SELECT name FROM tblstatus"), Variant("Other Shop"));
+  EXPECT_EQ(Database::open(server_.address())->scalar("SELECT name FROM tblstatus"), Variant("Other Shop"));
   EXPECT_EQ(defaultPath(), path);
   t_.dialogs().answer(MsgAnswer::Yes);
   EXPECT_TRUE(MoveShopDatabase(t_.app(), server_.address()));
-  EXPECT_EQ(checkDatabase(*onServer), before_);
+  EXPECT_EQ(checkDatabase(*Database::open(server_.address())), before_);
 }
 
 // A server shop copied into a local file: a shop database of its own, equal table by table, and back into a fresh server.
@@ -129,6 +145,42 @@ TEST_F(ServerShop, BackupOfServerShopThroughTheTerminal) {
   EXPECT_EQ(checkDatabase(*Database::open(t_ / "VardaBackup.mdb")), before_);
 }
 
+// Every whole copy of a shop on a server, made twice, leaves nothing beside the program but the copy itself:
+// no partial copy, journal or terminals' file of the copy's making.
+TEST_F(ServerShop, EveryCopyOfServerShopLeavesOnlyItself) {
+  copyDatabase(*Database::open(t_.database()), *Database::open(server_.address()));
+  writeLines(t_ / "DefaultPath.txt", {server_.address()});
+  makeFolders(t_ / "usb");
+  // The terminal's own settings files, written at its first open.
+  MainDatabase(t_.app());
+  CloseMainDatabase(t_.app());
+  const auto files = [&] {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(t_.path()))
+      names.insert(entry.path().lexically_relative(t_.path()).string());
+    return names;
+  };
+  const struct {
+    const char* copy;
+    std::function<void()> make;
+  } copies[] = {
+      {"VardaBackup.mdb", [&] { BackupDatabase(t_.app()); }},
+      {"VardaBackup2.mdb", [&] { SaveShutdownBackup(t_.app()); }},
+      {"EMBackup.mdb", [&] { SaveEmergencyBackup(t_.app()); }},
+      {"usb/varda.mdb", [&] { transferDatabase(t_ / "usb"); }},
+  };
+  for (const auto& copy : copies) {
+    SCOPED_TRACE(copy.copy);
+    std::set<std::string> expected = files();
+    expected.insert(copy.copy);
+    for (int time = 0; time < 2; ++time) {
+      copy.make();
+      EXPECT_EQ(files(), expected);
+    }
+    EXPECT_EQ(checkDatabase(*Database::open(t_ / copy.copy)), before_);
+  }
+}
+
 // The main menu's restore on a shop on a server: asked, then the backup's rows replace the server's.
 TEST_F(ServerShop, RestoreBackupIntoServerShopThroughTheTerminal) {
   t_.db().backupTo(t_ / "VardaBackup.mdb");
@@ -153,14 +205,7 @@ TEST_F(ServerShop, TransferDatabaseOfServerShop) {
   copyDatabase(*Database::open(t_.database()), *Database::open(server_.address()));
   writeLines(t_ / "DefaultPath.txt", {server_.address()});
   makeFolders(t_ / "usb");
-  RegisterMaintenanceForms(t_.app().forms());
-  fraTransfer& window = t_.app().forms().get<fraTransfer>();
-  window.show();
-  window.Option2.setValue(true);
-  window.Dir1.setPath(t_ / "usb");
-  t_.dialogs().answer(MsgAnswer::Yes);
-  window.Command1_Click();
-  EXPECT_EQ(t_.dialogs().messages().back().text, "Backup Transfer Complete !");
+  transferDatabase(t_ / "usb");
   EXPECT_EQ(checkDatabase(*Database::open(t_ / "usb" / "varda.mdb")), before_);
   EXPECT_FALSE(fileExists(t_ / "VardaTransfer.tmp"));
 }

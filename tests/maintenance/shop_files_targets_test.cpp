@@ -3,7 +3,9 @@
 // (its database where the path file puts it and the default one beside the
 // program, their journals and lock files, the path files, the server
 // password file, the instance lock; by another letter case, through a link
-// or a linked folder) with a box, and write nothing. The program's own
+// or a linked folder) with a box, and write nothing; so do they, the move
+// and the transfers, for the files the program keeps beside itself under
+// its own names (its backups, the role and printer files...). The program's own
 // backups and copies (the backup, the shut-down and emergency copies, the
 // text backups, both transfers, the database move) refuse a target that is
 // one before anything is written.
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/database/database_copies.h"
@@ -264,6 +267,68 @@ TEST(ShopFilesTargets, EveryTextBackupRefusesTheShopsDatabase) {
     EXPECT_EQ(Standing(shop.live), before);
     EXPECT_EQ(shop.refusals(), std::vector<std::string>{"Error Reporting"});
     EXPECT_EQ(shop.clockRows(), "2");
+  }
+}
+
+// A transfer window's copy into the program folder, its question answered.
+template <class Window>
+void TransferIntoProgramFolder(Shop& s) {
+  Window& window = s.t.app().forms().template get<Window>();
+  window.show();
+  window.Dir1.setPath(s.t.path());
+  s.t.dialogs().answer(MsgAnswer::Yes);
+  window.Command1_Click();
+}
+
+// Every file the program reads or writes beside itself under its own name
+// (each written first, so that a write over it shows): every export saved as
+// it, the database move onto it and both transfers into the program folder
+// refuse it and leave it as it was.
+TEST(ShopFilesTargets, EveryWriterRefusesTheProgramsOwnFiles) {
+  const char* const names[] = {"VardaBackup.mdb",     "vardabackup2.mdb",  "EMBackup.mdb",       "newvarda.mdb",
+                               "terminal.txt",        "TERMINAL.TXT",      "receipt_printer.txt", "kitchen_printer.txt",
+                               "main_printer.txt",    "web_addresses.txt", "VardaTransfer.tmp",  "KelvaroOrvanehelp.chm",
+                               "Backup/units.csv",    "Backup/../Backup/units.csv"};
+  std::vector<std::pair<std::string, std::function<void(ShopApp&, const fs::path&)>>> writers;
+  for (const Export& e : Exports())
+    writers.emplace_back(e.name, [run = e.run](ShopApp& t, const fs::path& target) {
+      t.dialogs().choose(target.string());
+      run(t);
+    });
+  writers.emplace_back("database move", [](ShopApp& t, const fs::path& target) {
+    EXPECT_FALSE(MoveShopDatabase(t.app(), target.string()));
+  });
+  for (const auto& [writer, write] : writers)
+    for (const char* name : names) {
+      SCOPED_TRACE(writer + " onto " + name);
+      Shop shop;
+      makeFolders(shop.t.path() / "Backup");
+      const fs::path target = shop.t.path() / name;
+      writeLines(target, {"the program's own"});
+      const std::string before = Standing(target);
+      write(shop.t, target);
+      shop.t.app().dbMain.reset();
+      EXPECT_EQ(Standing(target), before);
+      EXPECT_EQ(shop.refusals().size(), 1u);
+      EXPECT_EQ(shop.clockRows(), "2");
+    }
+  // The backup's transfer and the backup folder's, with the program folder chosen.
+  const struct {
+    const char* written;
+    void (*run)(Shop&);
+  } transfers[] = {{"VardaBackup.mdb", TransferIntoProgramFolder<fraTransfer>},
+                   {"Backup/units.csv", TransferIntoProgramFolder<fraTransfer2>}};
+  for (const auto& c : transfers) {
+    SCOPED_TRACE(c.written);
+    Shop shop;
+    makeFolders(shop.t.path() / "Backup");
+    const fs::path file = shop.t.path() / c.written;
+    writeLines(file, {"the program's own"});
+    const std::string before = Standing(file);
+    c.run(shop);
+    EXPECT_EQ(Standing(file), before);
+    EXPECT_EQ(shop.refusals(), std::vector<std::string>{"Error Reporting"});
+    EXPECT_FALSE(Said(shop.t, kTransferComplete));
   }
 }
 

@@ -33,7 +33,7 @@ struct CostCase {
   std::optional<std::string> itemUnit;
   const char* lineUnit;
   const char* stored;  // "####.00"
-  std::optional<double> pieces = std::nullopt;  // the pieces one of the item's Unit holds
+  const char* pack = "";  // the pack size of an item kept in its Unit
 };
 
 TEST(AttachedCost, LineCostTable) {
@@ -45,11 +45,15 @@ TEST(AttachedCost, LineCostTable) {
       // Unit words compare by one rule, however either was stored or typed.
       {2, 1.84, "each", "Ea.", "3.68"},  {2, 1.84, " EACH ", "ea.", "3.68"}, {3, 0.40, "lb", "LBS", "1.20"},
       // A line in pieces of an item kept by its pack costs its share of the pack.
-      {1, 12.00, "case", "Ea.", ".50", 24}, {3, 12.00, "case", "each", "1.50", 24},
+      {1, 12.00, "case", "Ea.", ".50", "24"}, {3, 12.00, "case", "each", "1.50", "24"},
       {1, 12.00, "case", "Ea.", ".00"},  // a pack of no known size
-      {1, 12.00, "case", "oz", ".00", 24}};
+      {1, 12.00, "case", "oz", ".00", "24"},
+      // A line in the unit word of the item's own pack, or another weight of it.
+      {2, 25.00, "Bag", "lb", "1.00", "50 lb"}, {8, 25.00, "Bag", "oz", ".25", "50 lb"},
+      {1, 25.00, "Bag", "each", ".00", "50 lb"}, {2, 25.00, "Bag", "lb", ".00", "50"}};
   for (const CostCase& c : cases)
-    EXPECT_EQ(FormatNumber(AttachedLineCost(c.q, c.cost, c.itemUnit, c.lineUnit, c.pieces), "####.00"), c.stored)
+    EXPECT_EQ(FormatNumber(AttachedLineCost(c.q, c.cost, c.itemUnit, c.lineUnit,
+                                            PackOfItemUnit(c.itemUnit.value_or(""), "", c.pack)), "####.00"), c.stored)
         << c.q << " " << c.lineUnit;
 }
 

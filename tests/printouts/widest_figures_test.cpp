@@ -120,12 +120,17 @@ const std::vector<Printout>& Printouts() {
            "'2026', 'Fixed Exp.', 'Cash')") +
            "show fraShop\nclick fraShop.cmdPrint\n",
        {"9999999.99", "-9999999.99", NameCut(30)}},
+      // The widest unit cost, par and on hand the boxes take, and a money-range
+      // item whose percentage needs the line's last columns; the totals to
+      // the cent.
       {"inventory report", "",
        Sql("INSERT INTO tblingredlist (ingredid, ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Par, Onhand, "
-           "Inventory) VALUES ('10', 'A1', " + kN + ", '40 lbs', 'case', 9999999.99, 9999, 9999, 'Yes')") +
+           "Inventory) VALUES ('10', 'A1', " + kN + ", '40 lbs', 'case', 9999999.99, 999999.99, 999999.99, 'Yes'), "
+           "('11', 'A2', 'salt', '', 'box', 9999.99, 1000, 998.5, 'Yes')") +
            "click fraMenu.cmdInventory\nclick fraMainInv2.mnuPrint\n",
-       {"$ 9999999.99", "9999     9999", "$ 99989999900.01", "Total Inventory. Cost  : $ 99989999900.01",
-        NameCut(26)}},
+       {"$ 9999999.99    999999.99     999999.99   $ 9999999890000.00   $ 9999999890000.00   100 %\n",
+        "$ 9999.99     1000     998.5   $ 9984990.02   $ 9999990.00   99.85 %\n", "Total Inventory. Cost  : $ 10000009874990.02\n", "Total Inventory Budget : $ 10000009889990.00\n",
+        NameCut(10) + "  40 lb"}},
       {"order form", "",
        Sql("INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Par) "
            "VALUES (10, '10', '1', " + kN + ", '50 lbs', 'bag', 9999999.99, 9999), (11, '11', '2', 'salt', '', "

@@ -12,7 +12,7 @@ TEST(CostingRules, LineCostThroughBothTables) {
     const char *itemUnit, *lineUnit, *cost, *quantity, *yield;
     UnitTable table;
     const char* shown;  // "####.00"
-    std::optional<double> pieces = std::nullopt;  // the pieces one of the item's Unit holds
+    const char* pack = "";  // the pack size of an item kept in its Unit
   };
   constexpr auto S = UnitTable::StoredRecipe;
   constexpr auto N = UnitTable::NewRecipe;
@@ -37,11 +37,21 @@ TEST(CostingRules, LineCostThroughBothTables) {
       {"lb", "oz", "3.20", "", "1", S, ".00"},    // empty quantity
       {"None", "lb", "0", "2", "1", S, ".00"},
       {"each", "Ea.", "1.84", "2", "0", S, "3.68"},  // stored "each", entered "Ea.": one word
-      {"Case", "Ea.", "12", "1", "0", S, ".50", 24},  // a piece of a Case of 24
-      {"Case", "Ea.", "12", "1", "0", N, ".50", 24},
+      {"Case", "Ea.", "12", "1", "0", S, ".50", "24"},  // a piece of a Case of 24
+      {"Case", "Ea.", "12", "1", "0", N, ".50", "24 pcs"},
+      // A line in the unit word of the item's own pack, or a weight of it: a
+      // "50 lb" Bag at 25.00 is .50 a lb, 1/32 a oz, .0011 a gm.
+      {"Bag", "lb", "25", "2", "2", S, "1.00", "50 lb"},
+      {"Bag", "LBS", "25", "2", "0", N, "1.00", "50 lb"},
+      {"Bag", "oz", "25", "16", "1", S, ".50", "50 lb"},
+      {"Bag", "gm", "25", "1000", "2.2", S, "1.10", "50 lb"},
+      {"Bag", "Ea.", "25", "1", "0", S, ".00", "50 lb"},  // a Bag of lb holds no eaches
+      {"Bag", "qt", "25", "1", "0", S, ".00", "50 lb"},   // nor volumes
+      {"Jug", "ml", "8", "500", "0", S, "1.00", "4 litres"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FormatNumber(GetLineCost(c.itemUnit, c.lineUnit, c.cost, c.quantity, c.yield, c.table, c.pieces),
+    EXPECT_EQ(FormatNumber(GetLineCost(c.itemUnit, c.lineUnit, c.cost, c.quantity, c.yield, c.table,
+                                       PackOfItemUnit(c.itemUnit, "", c.pack)),
                            "####.00"),
               c.shown)
         << c.itemUnit << " -> " << c.lineUnit << " yield " << c.yield;

@@ -213,7 +213,8 @@ TEST_F(RecipeCardGolden, FractionsWithEverything) {
   expectGolden("card_fractions.txt");
 }
 
-// Decimals as the window shows them, cost without percentages.
+// Decimals as the window shows them, cost without percentages; an embedded
+// recipe with no lines is headed by its plain name.
 TEST_F(RecipeCardGolden, DecimalsWithCost) {
   window_->mnuDecimals.userClick();
   print({"Chili"}, {"Check2", "Check7"});

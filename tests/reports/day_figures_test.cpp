@@ -104,7 +104,7 @@ TEST_P(DayFiguresOn, EqualTheListingsOfTheDay) {
   EXPECT_EQ(f.expenses, 50000 + 50 + 101 + 1200);
   // Shifts alike each rounded on their own: 3.3165 twice is 3.32 twice.
   EXPECT_EQ(f.labour, 2500 + 2500 + 332 + 332);
-  EXPECT_EQ(f.labour, ComputeLabourDay(db, kDay, now, "").regularLabourCents);
+  EXPECT_EQ(f.labour, ComputeLabourDay(db, kDay, now, "").labourCents);
 
   for (const char* other : {"3/8/2024", "3/6/2024", "12/31/2099"}) {
     SCOPED_TRACE(other);
@@ -113,6 +113,27 @@ TEST_P(DayFiguresOn, EqualTheListingsOfTheDay) {
   const DayFigures none = ReadDayFigures(db, "no date", now, "");
   EXPECT_EQ(none.totalSales() + none.voids + none.refunds + none.purchases + none.expenses, 0);
   ExpectSame(none, Listed(db, "no date"));
+}
+
+// The day's Labor Cost is its regular and overtime pay, each shift's rounded
+// on its own, and its percent of the takings follows it.
+TEST_P(DayFiguresOn, TheDaysLabourHoldsItsOvertime) {
+  testing::ShopOnEngine shop(GetParam());
+  shop.app().db().executeScript(
+      "INSERT INTO tblreceipt (ID, \"Date\", Month, Year, PayMethod, Total, Status) VALUES"
+      " (1, '3/7/2024', '3', '2024', 'Cash', 2000, 'Paid');"
+      "INSERT INTO tblclock (EmpID, Name, \"Date\", \"In\", \"out\", Rate, Total, TotalOT) VALUES"
+      " (200, 'Ann', '3/7/2024', '6:00 AM', '6:24 PM', 12, 0, 12.4),"
+      " (201, 'Bob', '3/7/2024', '6:00 AM', '8:30 PM', 11, 2, 12.5),"
+      " (202, 'Cy', '3/7/2024', '6:00 AM', '6:30 PM', 10.05, 0, 12.5)");
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  const DateTime now = *ParseDateTime("3/7/2024 11:00 PM");
+  const DayFigures f = ReadDayFigures(shop.db(), kDay, now, "40");
+  // 12.4 x 12 x 1.5 = 223.20; 2 x 11 = 22.00 and 12.5 x 11 x 1.5 = 206.25;
+  // 12.5 x 10.05 x 1.5 = 188.4375, 188.44: 639.89, 31.99 % of 2,000.00.
+  EXPECT_EQ(f.labour, 22320 + 2200 + 20625 + 18844);
+  EXPECT_EQ(f.labour, ComputeLabourDay(shop.db(), kDay, now, "40").labourCents);
+  EXPECT_EQ(MoneyText(f.labour) + "|" + LabourShare(f.labour, f.totalSales()), "639.89|31.99 % ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DayFiguresOn, ::testing::Values(false, true),

@@ -4,6 +4,7 @@
 // nothing; ">>" opens the modifier window on the part's line.
 #include "sales/fraCSubmenu.h"
 #include "sales/fraSubmenu.h"
+#include "sales/sale_in_progress.h"
 #include "sales_fixture.h"
 
 namespace kelvaro {
@@ -19,6 +20,11 @@ class CombinationItem : public ::testing::Test {
     shop.db().execute("INSERT INTO tblsubmenu (PlateID, Prep1) VALUES ('9', 'Extra Crispy')");
     shop.db().execute("INSERT INTO tblsales (ID, Invoice, Item, Quantity, UnitPrice, Total, Parent) VALUES "
                       "(40, 1, 'MEAL', 1, 9, 9, 0), (41, 1, '> fries', 1, 0, 0, 40)");
+    // The ticket open on the sales screen, as read there.
+    shop.db().execute("INSERT INTO tblreceipt (ID, Date) VALUES (1, '12/16/2026')");
+    SaleInProgress& sale = shop.app().state<SaleInProgress>();
+    sale.invoice = 1;
+    sale.readAs = TicketState{};
     parts.show();
     parts.cboCombi(2).setText("sides");
     parts.cmdItem(2).setCaption("Fries");

@@ -185,6 +185,34 @@ TEST_P(TicketNumberOnEngine, TodaysCountReadsTheTrimmedDateIndex) {
   EXPECT_EQ(reads("tblvoid"), 1u) << add;
 }
 
+// A checked write of a ticket (here its sale type) stands only over the
+// whole state its terminal read: beside its money, its collected mark, its
+// delivery, its holder and its refunds.
+TEST_P(TicketNumberOnEngine, ACheckedWriteStandsOverTheWholeState) {
+  Database& db = MainDatabase(shop.app());
+  db.execute("INSERT INTO tblreceipt (ID, Date, SaleType, Ticket, Status, PayMethod, Total, collected, Delivered, "
+             "EmpID) VALUES (5, '12/17/2026', 'Delivery', '1', 'Paid', 'Cash', 13.75, 'No', 'No', 31)");
+  const struct {
+    const char* name;
+    const char* change;
+  } cases[] = {
+      {"collected", "UPDATE tblreceipt SET collected = 'Yes' WHERE ID = 5"},
+      {"handed to a driver", "UPDATE tblreceipt SET Delivered = 'Yes' WHERE ID = 5"},
+      {"another holder", "UPDATE tblreceipt SET EmpID = 40 WHERE ID = 5"},
+      {"refunded", "INSERT INTO tblrefund (Invoice, Total, collected) VALUES (5, 13.75, 'No')"},
+      {"its refund collected", "UPDATE tblrefund SET collected = 'Yes' WHERE Invoice = 5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TicketState read = ReadTicketState(db, 5).value_or(TicketState{});
+    db.execute(c.change);
+    EXPECT_FALSE(SetTicketSaleType(shop.app(), 5, "Pick-Up", read).has_value());
+    EXPECT_EQ(db.scalar("SELECT SaleType FROM tblreceipt WHERE ID = 5").toTextOrEmpty(), "Delivery");
+  }
+  EXPECT_EQ(SetTicketSaleType(shop.app(), 5, "Pick-Up", ReadTicketState(db, 5).value_or(TicketState{})),
+            std::optional<std::int64_t>(1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TicketNumberOnEngine, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 

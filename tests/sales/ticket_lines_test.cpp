@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "catalog/menu_item_records.h"
@@ -334,6 +338,76 @@ TEST(ChildLineRuleOnUpdate, RewrittenQuantityRepricesThePricedChildren) {
   EXPECT_EQ(amounts(bacon), "1.0|1.03|13.53|2");
   EXPECT_EQ(amounts(none), "1.0|0.0|0.0|0");
 }
+
+// No line goes onto, changes on or goes from a ticket that stands paid,
+// whatever a window read of it: every writer, given the paid state as read
+// or none, stores nothing (its own statement checks the ticket stands open),
+// and the ticket's lines stay as they were.
+class PaidTicketLines : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PaidTicketLines, NoWriterChangesTheLinesOfAPaidTicket) {
+  testing::ShopOnEngine shop(GetParam());
+  shop.app().db().executeScript(
+      "INSERT INTO tblreceipt (ID, Date, Month, Year, Status, PayMethod, Total) VALUES (7, '12/16/2026', '12',"
+      " '2026', ' paid ', 'Cash', 13.75);"
+      "INSERT INTO tblplates (id, plate) VALUES (5, 'Burger')");
+  if (!shop.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  App& app = shop.app().app();
+  db.executeScript(
+      "INSERT INTO tblsales (ID, ID2, Invoice, Parent, Item, Quantity, UnitPrice, Total, Salestax)"
+      " VALUES (41, '41', 7, 0, 'BURGER', 1, 13.75, 13.75, 0), (42, '42', 7, 41, '> fries', 1, 0, 0, 0)");
+  const std::string lines = "SELECT group_concat(ID || ':' || Item || ':' || Quantity || ':' || Total, '|') FROM"
+                            " (SELECT * FROM tblsales ORDER BY ID)";
+  const std::string before = db.scalar(lines).toTextOrEmpty();
+  const TicketState paid{"paid", "Cash", 1375};
+  const std::int64_t one = 41;
+  const struct {
+    const char* writer;
+    std::function<bool(const std::optional<TicketState>&)> wrote;
+  } writers[] = {
+      {"AddTicketLine", [&](auto& r) { return AddTicketLine(app, 7, Line("BURGER", 13.75), 0, false, r).has_value(); }},
+      {"AddTicketLine retail",
+       [&](auto& r) { return AddTicketLine(app, 7, Line("NAILS", 2), 0, true, r).has_value(); }},
+      {"AddChildLine", [&](auto& r) { return AddChildLine(db, 7, 41, "", Line("  >> cheese", 1), 0, r).has_value(); }},
+      {"AddModifierLine",
+       [&](auto& r) { return AddModifierLine(db, 7, 41, 41, "5", {27, "Bacon", 1, 0}, 0, "", r).has_value(); }},
+      {"AddModifierLines",
+       [&](auto& r) { return AddModifierLines(db, 7, 41, 41, "5", {{3, "Rare"}}, 0, "", r).has_value(); }},
+      {"CompleteSizedLine", [&](auto& r) { return CompleteSizedLine(db, 41, 5, 2, "PIZZA [lrg]", 20, 0, r); }},
+      {"SizeItemLine", [&](auto& r) { return SizeItemLine(db, 41, 5, 2, false, 0, r); }},
+      {"ChangeLineQuantity", [&](auto& r) { return ChangeLineQuantity(db, 41, 2, 0, r); }},
+      {"UpdateTicketLine", [&](auto& r) { return UpdateTicketLine(app, 41, Line("BURGER", 13.75, 3), 0, false, r); }},
+      {"DeleteLineTrees", [&](auto& r) { return DeleteLineTrees(db, 7, std::span<const std::int64_t>(&one, 1), r); }},
+      {"DeleteTicketLine retail", [&](auto& r) { return DeleteTicketLine(app, 7, 41, true, r); }},
+      {"SetPartLine", [&](auto& r) { return SetPartLine(app, 42, "onion rings", 1, r); }},
+      {"RenamePartLine", [&](auto& r) { return RenamePartLine(db, 7, 42, "Onion Rings", r); }},
+  };
+  for (const auto& w : writers)
+    for (const std::optional<TicketState>& readAs : {std::optional<TicketState>(paid), std::optional<TicketState>()}) {
+      SCOPED_TRACE(std::string(w.writer) + (readAs ? " (read paid)" : " (nothing read)"));
+      bool wrote = true;
+      try {
+        wrote = w.wrote(readAs);
+      } catch (const std::exception&) {
+        wrote = false;  // refused loudly is refused too; what counts is that nothing was stored
+      }
+      EXPECT_FALSE(wrote);
+      EXPECT_EQ(db.scalar(lines).toTextOrEmpty(), before);
+    }
+  const std::vector<std::int64_t> added = [&] {
+    Database::Transaction write(db);
+    QueuedInsert insert = QueueItemLine(db, 7, Line("BURGER", 13.75), 0, paid);
+    std::optional<std::int64_t> id = insert.id();
+    write.commit();
+    return id ? std::vector<std::int64_t>{*id} : std::vector<std::int64_t>{};
+  }();
+  EXPECT_TRUE(added.empty());
+  EXPECT_EQ(db.scalar(lines).toTextOrEmpty(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PaidTicketLines, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 INSTANTIATE_TEST_SUITE_P(Engines, ChildLineRule, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });

@@ -3,11 +3,11 @@
 //
 //   A statement that updates or deletes rows of tblreceipt has a WHERE that
 //   names, beside the row, the state the write changes it from: the
-//   ticket's state as this terminal read it (TicketStandsSql: its money,
-//   status and pay method), or the value of the one mark it moves (collected
-//   "No", Delivered "No", Pickup "No", a Reprint not yet "Yes", a dispatch
-//   mark while the delivery waits, a delivery time not yet stored, a
-//   customer's old name). A WHERE of the row's key alone, or none, fails.
+//   ticket's state as this terminal read it (TicketStandsSql: everything
+//   its money rests on), or the value of the one mark it moves (collected
+//   "No", Delivered "No", Pickup "No", a Reprint not yet "Yes", a delivery
+//   time not yet stored, a customer's old name). A WHERE of the row's key
+//   alone, or none, fails.
 //   The statements are the ticket records' (sales/ticket_records.cpp): one
 //   anywhere else fails too.
 //

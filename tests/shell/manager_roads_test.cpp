@@ -1,7 +1,9 @@
-// The manager's windows, the employee close-out and the labour cost view, by
-// every road that opens them: with an upper-level password each road asks it
-// (a wrong one opens nothing) and the approval is spent on the window; with
-// none the window opens at once.
+// The manager's windows, by every road that opens them (buttons, menus and
+// keys of the windows that lead there): with an upper-level password each
+// road asks it, where the lower-level one, a wrong one or the prompt's close
+// box opens nothing, and the approval is spent on the window; with none set
+// the window opens at once. A window opened over one that stood open at the
+// upper level (the back office, the staff menu) asks nothing again.
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -33,12 +35,14 @@ constexpr const char* kClockedIn = "INSERT INTO tblclock (EmpID, Name, out) VALU
 constexpr const char* kStaffOnDuty =
     "click fraMenu.cmdClose\nexpect msg \"Some Employees Still Not Logged Out of Sales Window, Program Can Not "
     "Shut Down.\"\n";
+// The sales screen, with the lower-level password given at the main menu.
+constexpr const char* kSales = "click fraMenu.cmdSales\nset fraCheck.Text1 \"low\"\nclick fraCheck.Command2\n";
 constexpr const char* kNotClockedOut =
     "answer No\nclick fraMenu.cmdClose\nexpect msg \"Some Employees Still Not Clocked Out Today, Continue "
     "Program Shut Down ?\"\n";
 
 const std::vector<Road> kRoads = {
-    {"sales screen", "", "click fraMenu.cmdSales\nclick fraSales2.mnuCollect\n", "Collect", "", "fraCollect"},
+    {"sales screen's menu", "", std::string(kSales) + "click fraSales2.mnuCollect\n", "Collect", "", "fraCollect"},
     {"back office", "", "click fraMenu.cmdReports\n", "Menu", "click fraReportMenu.cmdCloseOut\n", "fraCollect"},
     {"shut-down, staff on sales duty", kOnDuty, kStaffOnDuty, "ShutdownCollect", "", "fraCollect"},
     {"clock window", "", "click fraMenu.Command2\nclick fraSignIN.cmdLabor\n", "Labor2", "", "fraLabor"},
@@ -46,6 +50,28 @@ const std::vector<Road> kRoads = {
     {"back office, labour", "", "click fraMenu.cmdReports\n", "Menu", "click fraReportMenu.cmdLabor\n", "fraLabor"},
     {"staff menu", "", "click fraMenu.cmdEmployee\n", "Employees", "click fraMenu2.mnuLabor\n", "fraLabor"},
     {"shut-down, staff clocked in", kClockedIn, kNotClockedOut, "ShutdownLabor", "", "fraLabor"},
+    {"sales screen, menu item editor", "", std::string(kSales) + "click fraSales2.mnuPlates\n", "Menu Item Editor", "",
+     "fraPlate"},
+    {"back office, menu item editor", "", "click fraMenu.cmdReports\n", "Menu", "click fraReportMenu.cmdMenuItems\n",
+     "fraPlate"},
+    {"recipe manager's menu", "", "click fraMenu.cmdReports\n", "Menu",
+     "click fraReportMenu.cmdRecipe\nclick frmMain2.mnuPlate\n", "fraPlate"},
+    {"clock window, time card", "", "click fraMenu.Command2\nclick fraSignIN.cmdAdjust\n", "Payroll2", "",
+     "fraSchedule"},
+    {"clock window's menu, time card", "", "click fraMenu.Command2\nclick fraSignIN.mnuAdjust\n", "Payroll2", "",
+     "fraSchedule"},
+    {"staff menu, time card", "", "click fraMenu.cmdEmployee\n", "Employees", "click fraMenu2.mnuTime\n",
+     "fraSchedule"},
+    {"back office, time card", "", "click fraMenu.cmdReports\n", "Menu", "click fraReportMenu.cmdTimecard\n",
+     "fraSchedule"},
+    {"staff menu, paychecks", "", "click fraMenu.cmdEmployee\n", "Employees", "click fraMenu2.mnuPaycheck\n",
+     "fraPayroll"},
+    {"back office, paychecks", "", "click fraMenu.cmdReports\n", "Menu", "click fraReportMenu.cmdPaycheck\n",
+     "fraPayroll"},
+    {"staff menu, year to date", "", "click fraMenu.cmdEmployee\n", "Employees", "click fraMenu2.mnuYear2Date\n",
+     "fraY2Date"},
+    {"back office, year to date", "", "click fraMenu.cmdReports\n", "Menu", "click fraReportMenu.cmdYear2Date\n",
+     "fraY2Date"},
 };
 
 class ManagerRoads : public ::testing::Test {
@@ -58,7 +84,7 @@ class ManagerRoads : public ::testing::Test {
     {
       auto db = Database::open(file, true);
       RunAllSchemaSteps(*db);
-      db->execute("UPDATE tblstatus SET upasswd = ?1", {Variant(upper)});
+      db->execute("UPDATE tblstatus SET passwd = 'low', upasswd = ?1", {Variant(upper)});
       if (*road.setup) db->execute(road.setup);
     }
     testing::WalkTerminal till(home, file.string());
@@ -74,13 +100,18 @@ TEST_F(ManagerRoads, EveryRoadAsksTheUpperPassword) {
     SCOPED_TRACE(road.name);
     const std::string window = road.window;
     try {
+      const std::string asked =
+          "expect visible fraCheck3\nexpect fraCheck3.lblTitle.Caption == \"" + std::string(road.key) + "\"\n";
+      std::string refused;
+      for (const char* typed : {"low", "nope"})
+        refused += "set fraCheck3.Text1 \"" + std::string(typed) + "\"\nclick fraCheck3.Command2\n"
+                   "expect msg \"This Is Not A Valid Password, Please Try Again.\"\nexpect unloaded " + window + "\n";
       walk(road, "boss",
-           road.reach + "expect visible fraCheck3\nexpect fraCheck3.lblTitle.Caption == \"" + road.key +
-               "\"\nexpect unloaded " + window +
-               "\nset fraCheck3.Text1 \"nope\"\nclick fraCheck3.Command2\n"
-               "expect msg \"This Is Not A Valid Password, Please Try Again.\"\nexpect unloaded " + window +
-               "\nset fraCheck3.Text1 \"boss\"\nclick fraCheck3.Command2\n" + road.after + "expect visible " +
-               window + "\nexpect unloaded fraCheck3\nexpect var strPasswordApproved == \"No\"\n");
+           road.reach + asked + refused + "close fraCheck3\nexpect unloaded " + window +
+               "\nexpect var strPasswordApproved == \"No\"\n");
+      walk(road, "boss",
+           road.reach + asked + "set fraCheck3.Text1 \"boss\"\nclick fraCheck3.Command2\n" + road.after +
+               "expect visible " + window + "\nexpect unloaded fraCheck3\nexpect var strPasswordApproved == \"No\"\n");
       walk(road, "lumbrax", road.reach + road.after + "expect unloaded fraCheck3\nexpect visible " + window + "\n");
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();

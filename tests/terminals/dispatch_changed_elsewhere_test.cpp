@@ -71,13 +71,18 @@ TEST(DispatchChangedElsewhere, DispatchAndCheckInAreWorkedOutAgainOnWhatNowStand
       {"dispatch: the queue changed", kWaiting, kDispatchOpen, kDispatchPress,
        "INSERT INTO tblservers (EmpID, Employee, Duty, Status, TheOrder) VALUES (62, 'Ann Roe', 'Driver', 'IN', '5')",
        1, "", "OUT 6 971:61:out"},
-      // Its mark cleared at another terminal: the driver goes out without it,
-      // as a dispatch of an unmarked ticket does.
-      {"dispatch: the ticket unmarked meanwhile", kWaiting, kDispatchOpen, kDispatchPress,
-       "UPDATE tblreceipt SET Selected = '' WHERE ID = 971", 1, "", "OUT 2 971:-:out"},
-      {"dispatch: the ticket changed every time", kWaiting, kDispatchOpen, kDispatchPress,
-       "UPDATE tblreceipt SET Delivered = CASE WHEN Delivered = 'No' COLLATE BINARY THEN 'no' ELSE 'No' END WHERE ID = 971",
-       kCheckedWriteTries, "changed at another terminal", "IN 1 971:-:out"},
+      // Another terminal's Select marks nothing here; a refund or a new
+      // holder meanwhile stores nothing of the dispatch.
+      {"dispatch: the ticket refunded meanwhile", kWaiting, kDispatchOpen, kDispatchPress,
+       "INSERT INTO tblrefund (Invoice, Date, Total, PayMethod, SaleType) VALUES (971, '12/17/2026', 5, 'Cash', "
+       "'Delivery')",
+       1, "Ticket 971 was changed at another terminal", "IN 1 971:-:out"},
+      {"dispatch: the ticket's holder changed meanwhile", kWaiting, kDispatchOpen, kDispatchPress,
+       "UPDATE tblreceipt SET EmpID = 7002 WHERE ID = 971", 1, "Ticket 971 was changed at another terminal",
+       "IN 1 971:-:out"},
+      {"dispatch: the queue changed every time", kWaiting, kDispatchOpen, kDispatchPress,
+       "UPDATE tblservers SET TheOrder = TheOrder || '0' WHERE EmpID = 61", kCheckedWriteTries,
+       "changed at another terminal", "IN 1000 971:-:out"},
       {"check-in: another ticket of the run", kOut, kCheckInOpen, kCheckInPress,
        "INSERT INTO tblreceipt (ID, Date, Ticket, Delivered, DriverID, DelOut) VALUES (972, '12/17/2026', '972', "
        "'Yes', '61', '6:10:00 PM')",
@@ -95,6 +100,7 @@ TEST(DispatchChangedElsewhere, DispatchAndCheckInAreWorkedOutAgainOnWhatNowStand
     server->execute("DELETE FROM tblclock WHERE EmpID = 61");
     server->execute("DELETE FROM tblDriver WHERE EmpID = '61'");
     server->execute("DELETE FROM tblreceipt WHERE ID > 970 AND ID < 980");
+    server->execute("DELETE FROM tblrefund WHERE Invoice > 970 AND Invoice < 980");
     for (const std::string& statement : c.seed) server->execute(statement);
     const std::string boxes = testing::BoxesOfPressWhileChanged(
         shop.proxy(), shop.address(), c.open, c.press, c.times, [&] { server->execute(c.change); });

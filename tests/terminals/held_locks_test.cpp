@@ -150,10 +150,6 @@ const LostSave kMoreWrites[] = {
      "(ID, ingredid, ingredientlist, Supplier, SupplierID) VALUES (81{n}, '81{n}', 'oats {n}', 'Gone {n}', '81{n}')",
      "show fraSuppliers\nselect fraSuppliers.lstSuppliers \"Gone {n}\"", "fraSuppliers", "Command3", "",
      "SELECT 1 - count(*) FROM tblsuppliers WHERE id = 81{n}", "", "", "answer Yes"},
-    {"CustomerAdd", "",
-     "show fraCustomers\nclick fraCustomers.Command5\ntype fraCustomers.txtCustomer \"Ann {n}\"\n"
-     "type fraCustomers.txtArea \"555\"\ntype fraCustomers.txt1 \"123\"\ntype fraCustomers.txt2 \"4567\"",
-     "fraCustomers", "Command2", "", "SELECT count(*) FROM tblcustomers WHERE Customer = 'Ann {n}'"},
     {"CustomerDelete",
      "INSERT INTO tblcustomers (Customer, Area, Phone1, Phone2) VALUES ('Adam {n}', '555', '123', '4567')",
      "show fraCustomers\nselect fraCustomers.lstCustomers \"Adam {n}\"", "fraCustomers", "Command3", "",
@@ -182,28 +178,14 @@ const LostSave kMoreWrites[] = {
      "show fraPlate\nclick fraPlate.mnuTabs\nselect fraMenuName.cboSelect \"...Edit Menu\"\n"
      "select fraQMenu.lstCategoryList \"Bar {n}\"\nset fraQMenu.txtNewcategory \"Pub {n}\"",
      "fraQMenu", "cmdCategoryAdd", "", "SELECT count(*) FROM tblQMenu WHERE Menu = 'Pub {n}'"},
-    {"MenuDelete",
-     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0);"
-     "INSERT INTO tblQMenu (ID, MenuID, Menu) VALUES (9{n}, '9{n}', 'Old {n}')",
-     "show fraPlate\nclick fraPlate.mnuTabs\nselect fraMenuName.cboSelect \"...Edit Menu\"\n"
-     "select fraQMenu.lstCategoryList \"Old {n}\"",
-     "fraQMenu", "cmdCategoryDelete", "", "SELECT 1 - count(*) FROM tblQMenu WHERE Menu = 'Old {n}'", "", "",
-     "answer Yes"},
     {"MenuTabsSave",
      "UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees';"
      "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0)",
      "show fraPlate\nclick fraPlate.mnuTabs\nset fraMenuName.txtMenuName(1) \"Tab {n}\"", "fraMenuName", "cmdSave",
      "Menu Change Saved.", "SELECT count(*) FROM tblMenuTab WHERE Menu2 = 'TAB {n}'"},
-    {"PizzaEdit",
-     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0)",
-     "show fraPlate\nclick fraPlate.mnuPizza\nset fraEditPizza.txtTop(1) \"Olive {n}\"", "fraEditPizza", "cmdOk", "",
-     "SELECT count(*) FROM tblPizza WHERE Item1 = 'Olive {n}'"},
     {"StorageRename", "INSERT INTO tblStorage (Storage) VALUES ('Walk {n}')",
      "show fraStorage\nselect fraStorage.lstCategoryList \"Walk {n}\"\nset fraStorage.txtNewcategory \"Cooler {n}\"",
      "fraStorage", "cmdCategoryAdd", "", "SELECT count(*) FROM tblStorage WHERE Storage = 'Cooler {n}'"},
-    {"StorageDelete", "INSERT INTO tblStorage (Storage) VALUES ('Bin {n}')",
-     "show fraStorage\nselect fraStorage.lstCategoryList \"Bin {n}\"", "fraStorage", "cmdCategoryDelete", "",
-     "SELECT 1 - count(*) FROM tblStorage WHERE Storage = 'Bin {n}'", "", "", "answer Yes"},
     {"ComboAdd", "INSERT INTO tblplates (Plate, Waste) VALUES ('Soup {n}', 0)",
      "show fraCombo\nclick fraCombo.Command5\ntype fraCombo.Text3 \"Deal {n}\"\nset fraCombo.txtCost \"12.50\"",
      "fraCombo", "Command2", "", "SELECT count(*) FROM tblcombo WHERE combo = 'Deal {n}'"},
@@ -231,9 +213,6 @@ const LostSave kMoreWrites[] = {
      "show fraFind\nclick fraFind.Option1\ntype fraFind.Text1 \"onion{n}\"\ntype fraFind.Text2 \"Shallot{n}\"",
      "fraFind", "Command1", "", "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Shallot{n}'"},
     // The recipe book: each try's recipe of its own.
-    {"RecipeCategoryAdd", "",
-     "show frmMain2\nclick frmMain2.Categories\ntype fraEditCategory.txtNewcategory \"Cakes {n}\"", "fraEditCategory",
-     "cmdCategoryAdd", "", "SELECT count(*) FROM tblcategory WHERE category = 'Cakes {n}'"},
     {"RecipeCategorize",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Loaf {n}z', 4);"
      "INSERT INTO tblcategory (category) VALUES ('Breads')",
@@ -253,11 +232,6 @@ const LostSave kMoreWrites[] = {
      "'butter{n} -- softened')",
      "show frmMain2", "frmMain2", "mnuRemoveMethods", "",
      "SELECT count(*) FROM tblingredients WHERE Ingredients = 'butter{n} '", "", "", "answer Yes"},
-    {"DirectionAdd",
-     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Pie {n}', 4)",
-     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nclick frmMain2.cmdDirections\n"
-     "set fraDirections.Text1 \"Mix {n}.\"",
-     "fraDirections", "cmdAdd", "", "SELECT count(*) FROM tbldirections WHERE Directions = 'Mix {n}.'"},
     {"DirectionUpdate",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Pie {n}', 4);"
      "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, steps2, Directions) VALUES ({n}6, '{n}6', 1, 1, 'Bake.')",
@@ -298,37 +272,11 @@ const LostSave kMoreWrites[] = {
      "select fraEditIngredient.Combo3(0) \"Main Ingredient\"\nset fraEditIngredient.txtInput(0) \"12\"\n"
      "set fraEditIngredient.Combo1 \"lb\"\nset fraEditIngredient.Combo2 \"Flour {n}\"",
      "fraEditIngredient", "cmdAdd", "", "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Flour {n}'"},
-    {"GlossaryImport", "", "file \"terms.txt\" \"Term{n}x - meaning\"\nshow frmMain2\nclick frmMain2.mnuGlossary",
-     "fraGlossary", "mnuImport", "Glossary Import Complete", "SELECT count(*) FROM tblglossary WHERE item = 'Term{n}x'",
-     "", "", "choose \"terms.txt\""},
-    {"RecipeNewRecord",
-     "DELETE FROM tblrecipedetails;INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES "
-     "({n}6, '{n}6', 'Pie {n}', 4, 'uswt')",
-     "show frmMain2", "frmMain2", "cmdNewRecipe", "", "SELECT count(*) - 1 FROM tblrecipedetails"},
-    {"RecipeCopy",
-     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
-     "'uswt')",
-     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"", "frmMain2", "cmdCopy", "",
-     "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n} (Copy)'"},
     {"RecipeDeleteAll",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
      "'uswt')",
      "show frmMain2", "frmMain2", "mnuDeleteAll", "",
      "SELECT 1 - count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}'", "", "", "answer Yes"},
-    {"UnitAdd",
-     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
-     "'uswt')",
-     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient\nselect "
-     "fraEditIngredient.Combo1 \"..Edit Units\"\ntype fraUnits.txtNewcategory \"Pinch{n}\"",
-     "fraUnits", "cmdCategoryAdd", "", "SELECT count(*) FROM tblunits WHERE Unit = 'Pinch{n}'"},
-    {"UnitConversion",
-     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
-     "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
-     "Units, staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES ({n}1, '{n}1', {n}6, '{n}6', 1, "
-     "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
-     "{n}', 1, '93', 0, 0)",
-     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"", "frmMain2", "Option2", "",
-     "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}' AND YieldType = 'metrickg'"},
     {"RecipeScale",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
      "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
@@ -367,14 +315,6 @@ const LostSave kMoreWrites[] = {
      "1",
      "fraEditIngredient", "", "", "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Sugar {n}' AND Steps = 1",
      "", "", "key fraEditIngredient.UpDown1 38"},
-    {"IngredientEditorClose",
-     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
-     "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
-     "Units, staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES ({n}1, '{n}1', {n}6, '{n}6', 1, "
-     "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
-     "{n}', 1, '93', 0, 0)",
-     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient", "fraEditIngredient", "cmdExit",
-     "", "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Flour {n}' AND TheCost IS NOT NULL"},
     {"IngredientPercentages",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
      "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
@@ -407,10 +347,6 @@ const LostSave kMoreWrites[] = {
      "show fraMeal\nset fraMeal.SSTab1 \"0\"\ngrid fraMeal.flxg(0) 1 1", "fraMeal", "mnuShop", "",
      "SELECT count(*) FROM tblingredlist WHERE ingredientlist = 'Rye {n}' AND Shop = 'Yes'", "", "", "answer Yes"},
     // The till's own: the walks' cashier (7001) on a new dine-in ticket of menu 1.
-    {"TicketStart", "",
-     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
-     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine",
-     "fraSaleType", "Command1", "", "SELECT count(*) - {n} + 1 FROM tblreceipt"},
     {"ItemPress", "",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
@@ -445,12 +381,6 @@ const LostSave kMoreWrites[] = {
      "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.Command2",
      "fraSales2", "cmdPrint", "", "SELECT count(*) - {n} + 1 FROM tblreceipt WHERE Reprint = 'Yes'"},
     // Staff: the time card, the paychecks, the sales duty; the dispatch of deliveries.
-    {"ShiftAdd", "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (4{n}, 'Bo {n}', 'Hourly', '10')",
-     "show fraSchedule\nselect fraSchedule.cboEmployee \"Bo {n}\"\nclick fraSchedule.cmdDate\nset "
-     "fraCalendar.Calendar1 \"12/15/2026\"\nclick fraCalendar.Command1\nset fraSchedule.txtINhr \"9\"\nset "
-     "fraSchedule.txtINMin \"00\"\nselect fraSchedule.cboDayIN \"AM\"\nset fraSchedule.txtOutHr \"5\"\nset "
-     "fraSchedule.txtOutMin \"00\"\nselect fraSchedule.cboDayOut \"PM\"",
-     "fraSchedule", "cmdAdd", "", "SELECT count(*) FROM tblclock WHERE EmpID = 4{n}"},
     {"ShiftUpdate",
      "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (4{n}, 'Bo {n}', 'Hourly', '10');INSERT INTO tblclock "
      "(Date, Day, EmpID, Name, \"In\", out, Total, TotalOT, paid, JobCode, Rate) VALUES ('12/15/2026', '3', 4{n}, 'Bo "
@@ -559,10 +489,6 @@ const LostSave kMoreWrites[] = {
      "show fraShop\ntype fraShop.txtItem \"Rent {n}\"\nset fraShop.txtCost \"5.00\"\nclick fraShop.cmdAdd\ngrid "
      "fraShop.flxgshop 1 1",
      "fraShop", "cmdDelete", "", "SELECT 1 - count(*) FROM tblshop WHERE Item = 'Rent {n}'", "", "", "answer Yes"},
-    {"HolidayDelete",
-     "DELETE FROM tblholiday;INSERT INTO tblholiday (month, day, holiday) VALUES ('12', '25', 'Xmas {n}')",
-     "show fraEmployee2\nclick fraEmployee2.mnuHoliday\ngrid fraHoliday.flxg 1 0", "fraHoliday", "cmdDelete", "",
-     "SELECT 1 - count(*) FROM tblholiday WHERE holiday = 'Xmas {n}'", "", "", "answer Yes"},
     {"GlossaryDelete", "INSERT INTO tblglossary (item, Desc) VALUES ('Term {n}', 'Cut fine')",
      "show fraGlossary\nselect fraGlossary.List1 \"Term {n}\"", "fraGlossary", "Command3", "",
      "SELECT 1 - count(*) FROM tblglossary WHERE item = 'Term {n}'", "", "", "answer Yes"},

@@ -161,12 +161,15 @@ TEST_P(OwnPayment, PressesAfterItsOwnTotalNeverSayAnotherTerminal) {
 }
 
 // One till's presses at random over the sale windows, from a seed: NEW
-// SALE, the order pad's item presses and FINISH, CHECK OUT, the order pad
-// again over a ticket left open, CLEAR of a paid one shown, and in
-// check-out a pay type, Tota&L, a discount, FINISH, FINISH / PRINT and
-// Cancel. After each press no box
-// speaks of another terminal; then every paid ticket equals its lines and
-// holds one payment of its total, and nothing was refunded.
+// SALE, the close boxes of the sale-type chooser and the menu chooser, the
+// order pad's item presses, FINISH and its close box, CHECK OUT, the order
+// pad again over a ticket left open, CLEAR of a paid one shown, the sales
+// screen's close box, and in check-out a pay type, Tota&L, a
+// discount, FINISH, FINISH / PRINT, Cancel, Exit and its close box. After
+// each press no box speaks of another terminal, no line stands on a ticket
+// that is not open (every paid ticket equals its lines) and no order pad is
+// left open over a paid ticket; at the end every paid ticket holds one
+// payment of its total, and nothing was refunded.
 class OneTillWalk : public ::testing::TestWithParam<Engine> {};
 
 TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
@@ -185,6 +188,7 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
       {"Command2", "click fraReceipt.Command2"},
       {"cmdPrint", "click fraReceipt.cmdPrint"},
       {"Command3", "click fraReceipt.Command3"},
+      {"cmdExit", "click fraReceipt.cmdExit"},
   };
   const auto pressable = [&] {
     std::vector<const char*> presses;
@@ -192,8 +196,12 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
     for (const auto& [control, commands] : checkOut)
       if (const Control* c = receipt->findControl(control); c && c->isShowing() && c->isEnabledAll())
         presses.push_back(commands);
+    presses.push_back("close fraReceipt");  // the window manager's close box
     return presses;
   };
+  const std::string paidUnlikeItsLines =
+      "SELECT count(*) FROM tblreceipt r WHERE trim(ifnull(Status, '')) = 'Paid' AND abs(ifnull(Subtotal, 0) -"
+      " ifnull((SELECT sum(Total - Salestax) FROM tblsales WHERE Invoice = r.ID), 0)) > 0.005";
   const bool file = GetParam() == Engine::File;
   for (const unsigned seed : file ? std::vector<unsigned>{7, 31, 132} : std::vector<unsigned>{7, 132}) {
     std::mt19937 pick(seed);
@@ -206,15 +214,21 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
         ASSERT_FALSE(presses.empty()) << walked;
         press = presses[any(presses.size())];
       } else if (loaded("fraMenuSelect")) {
-        press = "click fraMenuSelect.cmdMenu1\nclick fraMenuSelect.Command1";
+        press = any(5) == 0 ? "close fraMenuSelect" : "click fraMenuSelect.cmdMenu1\nclick fraMenuSelect.Command1";
       } else if (loaded("fraQuick")) {
-        press = any(4) == 0 ? "click fraQuick.Command2" : "click fraQuick.cmdItem(" + std::to_string(1 + any(10)) + ")";
+        const std::size_t way = any(6);
+        press = way == 0   ? "click fraQuick.Command2"
+                : way == 1 ? "close fraQuick"
+                           : "click fraQuick.cmdItem(" + std::to_string(1 + any(10)) + ")";
       } else {
         // No ticket: NEW SALE; a finished one (paid): CLEAR; else CHECK OUT
         // or the order pad.
         const SaleInProgress& sale = app.state<SaleInProgress>();
         const bool pending = app.forms().find("fraSales2")->control<CommandButton>("cmdReceipt").enabled();
-        if (sale.invoice == 0) press = "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1";
+        if (sale.invoice == 0 && any(6) == 0) press = "close fraSales2";  // refused: the cashier is logged in
+        else if (sale.invoice == 0 && any(6) == 0) press = "click fraSales2.cmdNewSale\nclose fraSaleType";
+        else if (sale.invoice == 0)
+          press = "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1";
         else if (!pending) press = "click fraSales2.cmdSClear";
         else press = any(2) == 0 ? "click fraSales2.cmdReceipt" : "click fraSales2.cmdQMenu";
       }
@@ -229,12 +243,15 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
       ASSERT_NO_THROW(shop.run(press)) << walked << boxes();
       walked += boxes();
       ASSERT_EQ(OtherTerminalBoxes(shop.dialogs(), seen), "") << walked;
+      ASSERT_EQ(shop.stored(paidUnlikeItsLines), "0") << walked;
+      ASSERT_TRUE(loaded("fraSales2")) << walked;
+      const std::int64_t shown = app.state<SaleInProgress>().invoice;
+      if (loaded("fraQuick") && !loaded("fraReceipt") && shown != 0) {
+        ASSERT_NE(shop.stored("SELECT trim(ifnull(Status, '')) FROM tblreceipt WHERE ID = " + std::to_string(shown)),
+                  "Paid")
+            << "the order pad open over a paid ticket\n" << walked;
+      }
     }
-    EXPECT_EQ(shop.stored("SELECT count(*) FROM tblreceipt r WHERE trim(ifnull(Status, '')) = 'Paid' AND "
-                          "abs(ifnull(Subtotal, 0) - ifnull((SELECT sum(Total - Salestax) FROM tblsales WHERE "
-                          "Invoice = r.ID), 0)) > 0.005"),
-              "0")
-        << walked;
     EXPECT_EQ(shop.stored("SELECT count(*) FROM tblreceipt WHERE trim(ifnull(Status, '')) = 'Paid' AND "
                           "abs(ifnull(cash, 0) + ifnull(creditc, 0) + ifnull(Checks, 0) - Total) > 0.005"),
               "0")

@@ -251,12 +251,6 @@ inline const LostSave kSaves[] = {
      "click fraDispatch.cmdSelect",
      "fraDispatch", "cmdDispatch", "", "SELECT count(*) FROM tblreceipt WHERE ID = 97{n} AND Delivered = 'Yes'",
      "Dispatch Selected Orders"},
-    // The dispatch's Cancel clears the marks of the waiting deliveries.
-    {"DispatchCancel",
-     "INSERT INTO tblreceipt (ID, Date, Time, Ticket, SaleType, Delivered, Address, EmpID, Employee, Selected) VALUES "
-     "(97{n}, '12/17/2026', '4:50:00 PM', '97{n}', 'Delivery', 'No', 'A', 7001, 'Walk Cashier', 'X')",
-     "show fraDispatch", "fraDispatch", "cmdCancel", "",
-     "SELECT count(*) FROM tblreceipt WHERE ID = 97{n} AND Selected = ''"},
     {"CheckIn",
      "INSERT INTO tblservers (EmpID, Employee, Duty, Status, TimeIN, TimeOUT, TheOrder, LastOut) VALUES (6{n}, "
      "'Driver {n}', 'Driver', 'OUT', '------------', '6:10:00 PM', '1{n}', '6:10:00 PM');"
@@ -264,6 +258,87 @@ inline const LostSave kSaves[] = {
      "'Yes', '6{n}', '6:10:00 PM')",
      "show fraDispatch\nset fraDispatch.SSTab1 1\ntype fraDispatch.txtIn \"6{n}\"", "fraDispatch", "cmdIn", "",
      "SELECT count(*) FROM tblreceipt WHERE ID = 97{n} AND trim(ifnull(DelTime, '')) <> ''"},
+    // The saves that add a row whose id the press goes on with, each try's own
+    // (the recipe book's new record the one more recipe).
+    {"CustomerAdd", "",
+     "show fraCustomers\nclick fraCustomers.Command5\ntype fraCustomers.txtCustomer \"Ann {n}\"\n"
+     "type fraCustomers.txtArea \"555\"\ntype fraCustomers.txt1 \"123\"\ntype fraCustomers.txt2 \"4567\"",
+     "fraCustomers", "Command2", "", "SELECT count(*) FROM tblcustomers WHERE Customer = 'Ann {n}'"},
+    {"RecipeCategoryAdd", "",
+     "show frmMain2\nclick frmMain2.Categories\ntype fraEditCategory.txtNewcategory \"Cakes {n}\"", "fraEditCategory",
+     "cmdCategoryAdd", "", "SELECT count(*) FROM tblcategory WHERE category = 'Cakes {n}'"},
+    {"DirectionAdd",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Pie {n}', 4)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nclick frmMain2.cmdDirections\n"
+     "set fraDirections.Text1 \"Mix {n}.\"",
+     "fraDirections", "cmdAdd", "", "SELECT count(*) FROM tbldirections WHERE Directions = 'Mix {n}.'"},
+    {"GlossaryImport", "", "file \"terms.txt\" \"Term{n}x - meaning\"\nshow frmMain2\nclick frmMain2.mnuGlossary",
+     "fraGlossary", "mnuImport", "Glossary Import Complete", "SELECT count(*) FROM tblglossary WHERE item = 'Term{n}x'",
+     "", "", "choose \"terms.txt\""},
+    {"RecipeNewRecord",
+     "DELETE FROM tblrecipedetails;INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES "
+     "({n}6, '{n}6', 'Pie {n}', 4, 'uswt')",
+     "show frmMain2", "frmMain2", "cmdNewRecipe", "", "SELECT count(*) - 1 FROM tblrecipedetails"},
+    {"RecipeCopy",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"", "frmMain2", "cmdCopy", "",
+     "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n} (Copy)'"},
+    {"UnitAdd",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient\nselect "
+     "fraEditIngredient.Combo1 \"..Edit Units\"\ntype fraUnits.txtNewcategory \"Pinch{n}\"",
+     "fraUnits", "cmdCategoryAdd", "", "SELECT count(*) FROM tblunits WHERE Unit = 'Pinch{n}'"},
+    // The walks' cashier (7001) on a new dine-in ticket of menu 1: the try's
+    // ticket the only one.
+    {"TicketStart", "DELETE FROM tblreceipt",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine",
+     "fraSaleType", "Command1", "", "SELECT count(*) FROM tblreceipt"},
+    {"ShiftAdd", "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (4{n}, 'Bo {n}', 'Hourly', '10')",
+     "show fraSchedule\nselect fraSchedule.cboEmployee \"Bo {n}\"\nclick fraSchedule.cmdDate\nset "
+     "fraCalendar.Calendar1 \"12/15/2026\"\nclick fraCalendar.Command1\nset fraSchedule.txtINhr \"9\"\nset "
+     "fraSchedule.txtINMin \"00\"\nselect fraSchedule.cboDayIN \"AM\"\nset fraSchedule.txtOutHr \"5\"\nset "
+     "fraSchedule.txtOutMin \"00\"\nselect fraSchedule.cboDayOut \"PM\"",
+     "fraSchedule", "cmdAdd", "", "SELECT count(*) FROM tblclock WHERE EmpID = 4{n}"},
+    // Deletes of the one row the user chose, asked by its name (answered Yes
+    // only when the question names it).
+    {"HolidayDelete",
+     "DELETE FROM tblholiday;INSERT INTO tblholiday (month, day, holiday) VALUES ('12', '25', 'Xmas {n}')",
+     "show fraEmployee2\nclick fraEmployee2.mnuHoliday\ngrid fraHoliday.flxg 1 0", "fraHoliday", "cmdDelete", "",
+     "SELECT 1 - count(*) FROM tblholiday WHERE holiday = 'Xmas {n}'", "Xmas {n}"},
+    {"StorageDelete", "INSERT INTO tblStorage (Storage) VALUES ('Bin {n}')",
+     "show fraStorage\nselect fraStorage.lstCategoryList \"Bin {n}\"", "fraStorage", "cmdCategoryDelete", "",
+     "SELECT 1 - count(*) FROM tblStorage WHERE Storage = 'Bin {n}'", "Bin {n}"},
+    {"MenuDelete",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblQMenu (ID, MenuID, Menu) VALUES (9{n}, '9{n}', 'Old {n}')",
+     "show fraPlate\nclick fraPlate.mnuTabs\nselect fraMenuName.cboSelect \"...Edit Menu\"\n"
+     "select fraQMenu.lstCategoryList \"Old {n}\"",
+     "fraQMenu", "cmdCategoryDelete", "", "SELECT 1 - count(*) FROM tblQMenu WHERE Menu = 'Old {n}'", "Old {n}"},
+    // A press of several writes: once the first is stored, a loss in the others says so.
+    {"UnitConversion",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+     "Units, staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES ({n}1, '{n}1', {n}6, '{n}6', 1, "
+     "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
+     "{n}', 1, '93', 0, 0)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"", "frmMain2", "Option2", "",
+     "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}' AND YieldType = 'metrickg'"},
+    {"IngredientEditorClose",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+     "Units, staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES ({n}1, '{n}1', {n}6, '{n}6', 1, "
+     "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
+     "{n}', 1, '93', 0, 0)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient", "fraEditIngredient", "cmdExit",
+     "", "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Flour {n}' AND TheCost IS NOT NULL"},
+    // A failed save keeps the window open, with what was typed.
+    {"PizzaEdit",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0)",
+     "show fraPlate\nclick fraPlate.mnuPizza\nset fraEditPizza.txtTop(1) \"Olive {n}\"", "fraEditPizza", "cmdOk", "",
+     "SELECT count(*) FROM tblPizza WHERE Item1 = 'Olive {n}'"},
 };
 
 inline std::string Numbered(std::string text, int n) {

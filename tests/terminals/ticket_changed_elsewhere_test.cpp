@@ -27,6 +27,8 @@
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
+#include "sales/sale_calls.h"
+#include "tickets/checkout/fraReceipt.h"
 #include "tickets/closeout/fraCollect.h"
 
 namespace kelvaro {
@@ -326,16 +328,6 @@ expect nomsg
 expect visible fraQuick
 )scn";
 
-// A new sale's order pad at the manager's sales screen.
-const std::string kNewSalePad = R"scn(click fraMenu.cmdSales
-click fraSales2.cmdMgr
-click fraSales2.cmdNewSale
-click fraSaleType.cmdDine
-click fraSaleType.Command1
-expect nomsg
-expect visible fraQuick
-)scn";
-
 // The order pad's writes at till B (and the modifier window's part swap),
 // each over the window B opened (`before`, done before till A's write) and
 // ending with its press.
@@ -352,12 +344,6 @@ const PadWrite kPadWrites[] = {
      "grid fraQuick.flxg 1 0\nset fraQuick.txtEditQnty \"3\"\nclick fraQuick.cmdGridEdit"},
     {"pizza's size", kOpenPad + "click fraQuick.cmdItem(2)\nexpect nomsg\nexpect visible fraQuick.cmdSmallpz\n",
      "click fraQuick.cmdSmallpz\nclick fraQuick.cmdOkpz"},
-    // While the screen edits the ticket (opened by its number over a new
-    // sale's pad) a press is only counted; FINISH writes it.
-    {"counted press's FINISH", kNewSalePad + "set fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch True\n"
-                               "expect fraSales2.Label41.Caption contains \" EDIT SALE \"\nclick fraQuick.cmdItem(1)\n"
-                               "expect nomsg\nexpect fraQuick.cmdQuantity(1).Caption == \"1\"\n",
-     "click fraQuick.Command2"},
     {"portion size", kOpenPad + "click fraQuick.cmdItem(3)\nexpect nomsg\nexpect visible fraQuick.cmdLarge\n",
      "click fraQuick.cmdLarge"},
     {"part swap", kOpenPad + "click fraQuick.cmdItem(4)\nexpect nomsg\nclick fraQuick.cmdCSItem(1)\n"
@@ -478,6 +464,17 @@ TEST_P(TicketChangedElsewhere, RefundAfterAnotherTillsWriteStoresNothing) {
        "This ticket was changed at another terminal (Paid, Credit Card, 13.75): nothing was stored. It is shown as it "
        "now stands.\" title \"Ticket Changed\"\nexpect nomsg\nexpect unloaded fraReceipt",
        "0|0.0|Paid|Credit Card|13.75"},
+      // What the money rests on beyond the status, the pay method and the
+      // total: sent out with a driver, or collected by a close-out.
+      {"handed to the driver",
+       "sql \"UPDATE tblreceipt SET Delivered = 'Yes', EmpID = 40, Employee = 'Raj Patel', collected = 'No' WHERE ID = 8\"",
+       "This ticket was changed at another terminal (Paid, Cash, 13.75): nothing was stored. It is shown as it now "
+       "stands.\" title \"Ticket Changed\"\nexpect nomsg\nexpect unloaded fraReceipt",
+       "0|0.0|Paid|Cash|13.75"},
+      {"collected", "sql \"UPDATE tblreceipt SET collected = 'Yes' WHERE ID = 8\"",
+       "This ticket was changed at another terminal (Paid, Cash, 13.75): nothing was stored. It is shown as it now "
+       "stands.\" title \"Ticket Changed\"\nexpect nomsg\nexpect unloaded fraReceipt",
+       "0|0.0|Paid|Cash|13.75"},
   };
   const std::string openForRefund =
       "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch True\n"
@@ -492,6 +489,38 @@ TEST_P(TicketChangedElsewhere, RefundAfterAnotherTillsWriteStoresNothing) {
     Run(*b_, std::string("click fraReceipt.Command1\nexpect msg \"") + c.told);
     EXPECT_EQ(Stored("SELECT (SELECT count(*) || '|' || ifnull(max(Total), 0.0) FROM tblrefund WHERE Invoice = 8) || "
                      "'|' || Status || '|' || PayMethod || '|' || Total FROM tblreceipt WHERE ID = 8"),
+              c.stored);
+  }
+}
+
+// A check-out whose own payment stood (Tota&L, cash) and stays open, its
+// ticket then refunded or collected at another till: switching to card
+// stores nothing and says so; the ticket stays paid in cash, as refunded.
+TEST_P(TicketChangedElsewhere, OwnPaymentOverAnotherTillsRefundStoresNothing) {
+  struct Case {
+    const char* name;
+    std::string other;   // at till B, after A's Tota&L
+    const char* stored;  // refunds|the ticket's pay method, total and collected mark
+  };
+  const Case cases[] = {
+      {"refunded",
+       "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch "
+       "True\nclick fraSales2.cmdRefund\nexpect visible fraReceipt\nclick fraReceipt.Command1\n"
+       "expect msg \"Invoice Refund Complete.\"",
+       "1|Cash|13.75|Yes"},
+      {"collected mark changed", "sql \"UPDATE tblreceipt SET collected = 'No' WHERE ID = 8\"", "0|Cash|13.75|No"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain("");
+    Run(*a_, kOpenInCheckOut + "click fraReceipt.cmdCash\nclick fraReceipt.Command1\nexpect nomsg\n"
+                               "expect visible fraReceipt");
+    Run(*b_, c.other);
+    Run(*a_, "click fraReceipt.cmdCredit\ntype fraReceipt.txtPayNumber \"4242\"\nclick fraReceipt.Command2\n"
+             "expect msg \"This ticket was changed at another terminal (Paid, Cash, 13.75): nothing was stored. It is "
+             "shown as it now stands.\" title \"Ticket Changed\"\nexpect nomsg\nexpect unloaded fraReceipt");
+    EXPECT_EQ(Stored("SELECT (SELECT count(*) FROM tblrefund WHERE Invoice = 8) || '|' || PayMethod || '|' || Total "
+                     "|| '|' || collected FROM tblreceipt WHERE ID = 8"),
               c.stored);
   }
 }
@@ -515,6 +544,11 @@ TEST_P(TicketChangedElsewhere, DeleteRefundAfterAnotherTillsWriteStoresNothing) 
        "This ticket was changed at another terminal (Paid, Credit Card, 13.75): nothing was stored. It is shown as it "
        "now stands.\" title \"Ticket Changed\"\nexpect nomsg\nexpect unloaded fraReceipt",
        "1|Paid|Credit Card|13.75"},
+      // Counted by the employee's close-out: its cash left the drawer there.
+      {"collected by the close-out", "sql \"UPDATE tblrefund SET collected = 'Yes', EmpID = 31 WHERE Invoice = 8\"",
+       "This Refund Was Counted In The Employee's Close-Out: Its Cash Has Left The Drawer, So It Cannot Be Deleted. "
+       "Nothing Has Been Deleted.\" title \"Deleting Refund\"\nexpect nomsg\nexpect unloaded fraReceipt",
+       "1|Paid|Cash|13.75"},
   };
   const std::string openRefund =
       "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nshow fraDisplay\nset fraDisplay.Caption \"View : All Refunds\"\n"
@@ -595,10 +629,13 @@ TEST_P(TicketChangedElsewhere, WritesOfATicketInBothOrders) {
        "1111|Manager|Pending|Bill Later|No|Dine In|Bo"},
       {"paid, then the transfer", kAnnOnDuty, kReadTransfer, kOpenInCheckOut, pay,
        std::string(kTransfer) + kTransferTold, "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
-      // The other way round the transfer stores (nothing the check-out read
-      // changed) and the manager's payment makes the ticket his, collected.
-      {"transferred, then paid", kAnnOnDuty, kOpenInCheckOut, kReadTransfer, std::string(kTransfer) + kTransferred, pay,
-       "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
+      // The other way round the transfer stores, and the payment read before
+      // it (its holder Ann) stores nothing: the manager's tab holds it, pending.
+      {"transferred, then paid", kAnnOnDuty, kOpenInCheckOut, kReadTransfer, std::string(kTransfer) + kTransferred,
+       pay.substr(0, pay.find("expect")) +
+           "expect msg \"This ticket was changed at another terminal (Pending, Bill Later, 13.75): nothing was stored. "
+           "It is shown as it now stands.\" title \"Ticket Changed\"\n",
+       "1111|Manager|Pending|Bill Later|No|Dine In|Bo"},
       {"paid, then billed later", newTicket, billLater, kOpenInCheckOut, pay, "click fraBillLater.cmdPend\n" + paidTold,
        "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
       {"billed later, then paid", newTicket, kOpenInCheckOut, billLater, payLater,
@@ -810,9 +847,9 @@ class TransferAndDispatch : public TwoTills<std::tuple<Engine, bool>> {
 // The close-out's Transfer Selected Sale at till A and the dispatch at till
 // B of Ann's pending delivery, both read first. Sent out first, the
 // delivery is Raj's: the transfer moves nothing and is told. Transferred
-// first, the manager holds it until it goes out, then Raj does (the
-// dispatch read nothing the transfer changed). Either way one holder asks
-// for its 13.75, and Ann's close-out no longer does.
+// first, the manager holds it: the dispatch, read while Ann held it, sends
+// nothing and is told. Either way one holder asks for its 13.75, and Ann's
+// close-out no longer does.
 TEST_P(TransferAndDispatch, TheDeliveryHasOneHolder) {
   const bool dispatchFirst = std::get<1>(GetParam());
   Run(*a_, kReadTransfer);
@@ -823,10 +860,11 @@ TEST_P(TransferAndDispatch, TheDeliveryHasOneHolder) {
   } else {
     Run(*a_, std::string(kTransfer) + kTransferred + "expect nomsg");
     EXPECT_EQ(Stored("SELECT EmpID FROM tblreceipt WHERE ID = 8"), "1111");
-    Run(*b_, kSend);
+    Run(*b_, std::string(kSend) + "expect msg \"Ticket 2 was changed at another terminal: nothing was stored. The "
+                                  "dispatch is shown as it now stands.\"\nexpect nomsg");
   }
   EXPECT_EQ(Stored("SELECT EmpID || ':' || collected || ':' || Delivered || ':' || Status FROM tblreceipt WHERE ID = 8"),
-            "40:No:Yes:Pending");
+            dispatchFirst ? "40:No:Yes:Pending" : "1111:No:No:Pending");
   Run(*a_, "expect fraCollect.lblPending.Caption == \".00\"\nexpect fraCollect.flxg.Rows == \"1\"");
 }
 
@@ -937,6 +975,246 @@ TEST_P(CloseOutTakingsChanged, TheCloseOutsAddUpToTheDrawer) {
 INSTANTIATE_TEST_SUITE_P(BothEngines, CloseOutTakingsChanged,
                          ::testing::Combine(::testing::Values(Engine::File, Engine::Server),
                                             ::testing::ValuesIn(kTakingsRaces)),
+                         [](const auto& test) {
+                           return std::string(std::get<1>(test.param).name) +
+                                  (std::get<0>(test.param) == Engine::File ? "_File" : "_Server");
+                         });
+
+// The cashier's refund window open at her till while her close-out is
+// completed at another: her refund then stores nothing (no refund in no
+// close-out) and she is logged out; the close-out holds the drawer.
+class RefundAfterCloseOut : public TwoTills<Engine> {
+ protected:
+  void SetUp() override { open(GetParam(), kTakingsShop.c_str()); }
+};
+
+TEST_P(RefundAfterCloseOut, TheRefundStoresNothing) {
+  const std::string refund = kCashierRefunds;
+  const std::size_t press = refund.find("set fraReceipt.Command1");
+  Run(*b_, kCashierLogsIn + refund.substr(0, press) + "expect visible fraReceipt\nexpect nomsg");
+  Run(*a_, "show fraCollect\nselect fraCollect.cboEmployee \"Walk Cashier\"\nexpect nomsg\n"
+           "expect fraCollect.lblTotal.Caption == \"13.75\"\nset fraCollect.txtAmount \"13.75\"\n"
+           "answer No\nclick fraCollect.cmdComplete\n"
+           "expect msg \"Employee Close Out Is Complete, Print Close-Out Report ?\" title \"Employee Close Out\"\n"
+           "expect nomsg");
+  Run(*b_, std::string("set fraReceipt.Command1 True\nexpect msg \"") + kOffDutyRefusal + "\" title \"" +
+               kOffDutyTitle + "\"\nexpect nomsg\nexpect unloaded fraReceipt");
+  EXPECT_EQ(Stored("SELECT count(*) FROM tblrefund"), "0");
+  EXPECT_EQ(Stored("SELECT collected FROM tblreceipt WHERE ID = 8"), "Yes");
+  EXPECT_EQ(Stored("SELECT count(*) || '|' || cents(sum(collected)) FROM tblTips"), "1|" + Stored("SELECT cents(13.75)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, RefundAfterCloseOut, ::testing::Values(Engine::File, Engine::Server),
+                         [](const ::testing::TestParamInfo<Engine>& engine) {
+                           return engine.param == Engine::File ? "File" : "Server";
+                         });
+
+// Ticket 8 paid with two lines, a Burger 13.75 and a Soda 2.20.
+constexpr const char* kTwoLineShop = R"scn(sql "INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Customer, PayMethod, Subtotal, Discount, Tax, Shipping, Total, EmpID, Employee, Status, cash, Balance, SaleType, Ticket, Reprint, collected) VALUES (8, '12/17/2026', '12', '2026', '5:00:00 PM', 'Quick Sale', 'Cash', 14.5, 0, 1.45, 0, 15.95, 1111, 'Manager', 'Paid', 15.95, 0, 'Dine In', '4', 'Yes', 'Yes')"
+sql "INSERT INTO tblsales (ID, Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Parent, Date, Cost) VALUES (1, 8, 'Burger', 12.5, 1, 13.75, 1.25, '1', 0, '12/17/2026', '1'), (2, 8, 'Soda', 2, 1, 2.2, .2, '2', 0, '12/17/2026', '1')"
+)scn";
+
+class PartialReturnAtTwoTills : public TwoTills<Engine> {
+ protected:
+  void SetUp() override { open(GetParam(), kTwoLineShop); }
+  // The ticket opened for a partial return, the line of grid row `row` picked.
+  static std::string Pick(int row) {
+    return "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch "
+           "True\ngrid fraSales2.flxg 2 0\nclick fraSales2.cmdRefund\nclick fraReturns.cmdPartialReturn\ngrid "
+           "fraSales2.flxg " + std::to_string(row) + " 1\nclick fraSales2.cmdSelectReturn\nexpect nomsg";
+  }
+};
+
+// A line picked for a return is that till's own: the other till's picks
+// mark nothing there. The first REF&UND stores its lines' marks with its
+// refund; the second, whatever it picked, is told and stores nothing.
+TEST_P(PartialReturnAtTwoTills, TheRefundThatStandsPaysForItsOwnLines) {
+  struct Case {
+    const char* name;
+    int rowA, rowB;  // the lines each till picks (grid rows)
+    bool bRefunds;   // till B presses REF&UND too
+    const char* marks;
+  };
+  const Case cases[] = {
+      {"a Burger here, the Soda there", 1, 2, true, "1:X,2:"},
+      {"both the Burger", 1, 1, true, "1:X,2:"},
+      {"the Soda here, the Burger only picked there", 2, 1, false, "1:,2:X"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    b_.reset();
+    a_.reset();
+    for (const char* table : {"tblreceipt", "tblsales", "tblrefund"})
+      Database::open(database_)->execute(std::string("DELETE FROM ") + table);
+    a_ = std::make_unique<WalkTerminal>(folderA_.path(), database_, kTwoLineShop);
+    b_ = std::make_unique<WalkTerminal>(folderB_.path(), database_);
+    Run(*a_, Pick(c.rowA));
+    Run(*b_, Pick(c.rowB));
+    Run(*a_, "click fraSales2.cmdRefund\nexpect visible fraReceipt");
+    const std::string refunded = a_->app().forms().find<fraReceipt>()->lblTotal.caption();
+    Run(*a_, "click fraReceipt.Command1\nexpect msg \"Invoice Refund Complete.\"");
+    if (c.bRefunds)
+      Run(*b_, "click fraSales2.cmdRefund\nexpect visible fraReceipt\nclick fraReceipt.Command1\n"
+               "expect msg \"This Invoice Has Already Been Refunded\"\nexpect nomsg");
+    EXPECT_EQ(Stored("SELECT group_concat(ID || ':' || ifnull(\"Return\", '')) FROM (SELECT * FROM tblsales ORDER BY ID)"),
+              c.marks);
+    EXPECT_EQ(Stored("SELECT count(*) || '|' || max(RFType) || '|' || cents(max(Total)) FROM tblrefund"),
+              "1|P|" + Stored("SELECT cents(" + refunded + ")"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, PartialReturnAtTwoTills, ::testing::Values(Engine::File, Engine::Server),
+                         [](const ::testing::TestParamInfo<Engine>& engine) {
+                           return engine.param == Engine::File ? "File" : "Server";
+                         });
+
+class TwoDispatchWindows : public TwoTills<Engine> {
+ protected:
+  void SetUp() override { open(GetParam(), kCloseOutShop); }
+};
+
+// The delivery marked at two dispatch windows: each window's mark is its
+// own (the other shows none), the first dispatch sends it and the second
+// is told and stores nothing; the driver goes out once.
+TEST_P(TwoDispatchWindows, OneDispatchSendsTheOrder) {
+  Run(*a_, kMarkForDispatch);
+  Run(*b_, kMarkForDispatch);
+  // B's Cancel takes its own mark off, not A's.
+  Run(*b_, "click fraDispatch.cmdCancel\nexpect fraDispatch.flxg.TextMatrix(1,0) == \"\"\n"
+           "grid fraDispatch.flxg 1 1\nclick fraDispatch.cmdSelect\nexpect fraDispatch.flxg.TextMatrix(1,0) == \"X\"");
+  Run(*a_, std::string("set fraDispatch.cmdRefresh True\nexpect fraDispatch.flxg.TextMatrix(1,0) == \"X\"\n"
+                       "grid fraDispatch.flxg 1 1\n") + kSend +
+               "expect nomsg");
+  Run(*b_, std::string(kSend) + "expect msg \"Ticket 2 was changed at another terminal: nothing was stored. The "
+                                "dispatch is shown as it now stands.\" title \"" + kChanged + "\"\nexpect nomsg");
+  EXPECT_EQ(Stored("SELECT ID || ':' || EmpID || ':' || Delivered FROM tblreceipt WHERE ID = 8"), "8:40:Yes");
+  EXPECT_EQ(Stored("SELECT Status || ':' || (SELECT count(*) FROM tblDriver WHERE EmpID = '40') FROM tblservers "
+                   "WHERE EmpID = 40"),
+            "OUT:1");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, TwoDispatchWindows, ::testing::Values(Engine::File, Engine::Server),
+                         [](const ::testing::TestParamInfo<Engine>& engine) {
+                           return engine.param == Engine::File ? "File" : "Server";
+                         });
+
+// Two tills' presses at the same moment, each a program of its own: each
+// till reads its window, then both press together, again and again on a
+// fresh shop. Whichever comes first, one write stands and the other stores
+// nothing: no refund outside a close-out, no cash in two places, a
+// partial return's marks the ones its refund paid for, one dispatch.
+struct SameMoment {
+  const char* name;
+  std::string shop;
+  std::string openA, pressA, openB, pressB;
+  const char* invariant;  // "ok" when the rows stand so
+};
+
+const std::string kManagerOpensForRefund =
+    "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch True\n"
+    "click fraSales2.cmdRefund\nexpect visible fraReceipt";
+std::string PickForReturn(int row) {
+  return "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch "
+         "True\ngrid fraSales2.flxg 2 0\nclick fraSales2.cmdRefund\nclick fraReturns.cmdPartialReturn\ngrid "
+         "fraSales2.flxg " + std::to_string(row) + " 1\nclick fraSales2.cmdSelectReturn\nclick fraSales2.cmdRefund\n"
+         "expect visible fraReceipt";
+}
+const SameMoment kSameMoments[] = {
+    {"RefundAndCloseOut", kTakingsShop,
+     std::string(kCashierLogsIn) + "set fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch True\n"
+                                   "click fraSales2.cmdRefund\nexpect visible fraReceipt",
+     "set fraReceipt.Command1 True",
+     "show fraCollect\nselect fraCollect.cboEmployee \"Walk Cashier\"\nset fraCollect.txtAmount \"13.75\"",
+     "answer No\nclick fraCollect.cmdComplete",
+     "SELECT CASE WHEN (SELECT count(*) FROM tblrefund f WHERE f.collected = 'No' AND NOT EXISTS (SELECT 1 FROM "
+     "tblservers s WHERE s.EmpID = f.EmpID)) = 0 AND (SELECT count(*) FROM tblTips) + (SELECT count(*) FROM "
+     "tblrefund) = 1 THEN 'ok' ELSE 'bad' END"},
+    {"TwoPartialReturns", kTwoLineShop, PickForReturn(1), "click fraReceipt.Command1", PickForReturn(2),
+     "click fraReceipt.Command1",
+     "SELECT CASE WHEN (SELECT count(*) FROM tblrefund) = 1 AND (SELECT cents(sum(Total)) FROM tblsales WHERE Invoice "
+     "= 8 AND \"Return\" = 'X') = (SELECT cents(max(Total)) FROM tblrefund) THEN 'ok' ELSE 'bad' END"},
+    {"DispatchAndRefund", kCloseOutShop, kMarkForDispatch, "answer Yes\nclick fraDispatch.cmdDispatch",
+     kManagerOpensForRefund, "click fraReceipt.Command1",
+     "SELECT CASE WHEN (SELECT count(*) FROM tblreceipt WHERE ID = 8 AND trim(Delivered) = 'Yes') + (SELECT count(*) "
+     "FROM tblrefund) = 1 THEN 'ok' ELSE 'bad' END"},
+    {"TwoDispatches", kCloseOutShop, kMarkForDispatch, "answer Yes\nclick fraDispatch.cmdDispatch", kMarkForDispatch,
+     "answer Yes\nclick fraDispatch.cmdDispatch",
+     "SELECT CASE WHEN (SELECT count(*) FROM tblreceipt WHERE ID = 8 AND Delivered = 'Yes') = 1 AND (SELECT count(*) "
+     "FROM tblDriver WHERE EmpID = '40') = 1 THEN 'ok' ELSE 'bad' END"},
+};
+void PrintTo(const SameMoment& moment, std::ostream* out) { *out << moment.name; }
+
+class AtTheSameMoment : public ::testing::TestWithParam<std::tuple<Engine, SameMoment>> {
+ protected:
+  void SetUp() override {
+    if (std::get<0>(GetParam()) == Engine::Server) {
+      if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+      database_ = server_.tcpAddress();
+    } else {
+      database_ = (shop_.path() / "shop.mdb").string();
+    }
+  }
+  // A program of its own, run to its end: its exit code.
+  template <class Work>
+  static int Alone(Work work) {
+    return testing::ExitCode(testing::Child(work));
+  }
+
+  ServerDatabase server_;
+  TempFolder shop_, folderA_, folderB_;
+  std::string database_;
+};
+
+TEST_P(AtTheSameMoment, OneWriteStands) {
+  const SameMoment& c = std::get<1>(GetParam());
+  for (int run = 1; run <= 4; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    // The shop made afresh by a program of its own: no connection of this
+    // one is open as the tills start.
+    ASSERT_EQ(Alone([&] {
+                const std::unique_ptr<Database> db = Database::open(database_, true);
+                RunAllSchemaSteps(*db);
+                for (const char* table : {"tblemployee", "tblreceipt", "tblsales", "tblrefund", "tblTips", "tblservers",
+                                          "tblclock", "tblDriver", "tblVoid", "tblQMenu", "tblplates"})
+                  db->execute(std::string("DELETE FROM ") + table);
+                WalkTerminal setup(folderA_.path(), database_, c.shop);
+              }),
+              0);
+    int ready[2], goA[2], goB[2];
+    ASSERT_EQ(::pipe(ready) | ::pipe(goA) | ::pipe(goB), 0);
+    const auto till = [&](const std::filesystem::path& folder, const std::string& open, const std::string& press,
+                          int go) {
+      return testing::Child([&, go] {
+        WalkTerminal t(folder, database_);
+        t.runner().run(script::parseScript(open + "\n", "open"));
+        char word = 'r';
+        if (::write(ready[1], &word, 1) != 1 || ::read(go, &word, 1) != 1) std::_Exit(2);
+        // The window may have closed as the other till's write reached it
+        // (its change notice): what stands is what the rows say.
+        try {
+          t.runner().run(script::parseScript(press + "\n", "press"));
+        } catch (const std::exception&) {
+        }
+      });
+    };
+    const pid_t a = till(folderA_.path(), c.openA, c.pressA, goA[0]);
+    const pid_t b = till(folderB_.path(), c.openB, c.pressB, goB[0]);
+    char words[2];
+    pollfd wait{ready[0], POLLIN, 0};
+    for (int got = 0; got < 2;)
+      if (::poll(&wait, 1, 120000) != 1 || ::read(ready[0], words + got, 1) != 1) break;
+      else ++got;
+    EXPECT_EQ(::write(goA[1], "g", 1) + ::write(goB[1], "g", 1), 2);
+    EXPECT_EQ(testing::ExitCode(a), 0);
+    EXPECT_EQ(testing::ExitCode(b), 0);
+    for (int fd : {ready[0], ready[1], goA[0], goA[1], goB[0], goB[1]}) ::close(fd);
+    EXPECT_EQ(Database::open(database_)->scalar(c.invariant).toTextOrEmpty(), "ok");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, AtTheSameMoment,
+                         ::testing::Combine(::testing::Values(Engine::File, Engine::Server),
+                                            ::testing::ValuesIn(kSameMoments)),
                          [](const auto& test) {
                            return std::string(std::get<1>(test.param).name) +
                                   (std::get<0>(test.param) == Engine::File ? "_File" : "_Server");

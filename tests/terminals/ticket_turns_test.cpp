@@ -2,7 +2,8 @@
 // tills' lines: while another terminal holds that ticket's turn alone, as a
 // payment of the ticket does, the line waits, and it is stored once the
 // turn is let go. Both roads that add a line to a restaurant's ticket: the
-// order pad's item press and the sales screen's Add. A refund and a void
+// order pad's item press and the sales screen's Add; and the swap of a
+// combination's part the same way. A refund and a void
 // take their own ticket's turn: held in the middle of one, the other tills
 // sell on.
 #include <gtest/gtest.h>
@@ -32,10 +33,6 @@ namespace {
 using testing::ServerDatabase;
 using testing::TempFolder;
 
-std::int64_t Lines(const std::string& shop, std::int64_t invoice) {
-  return Database::open(shop)->scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1", {Variant(invoice)}).toInt64();
-}
-
 TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
   std::optional<ServerDatabase> server;
   const std::string shop = testing::ShopDatabase({.onServer = true}, server);
@@ -55,17 +52,26 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
   struct Road {
     const char* name;
     std::function<void()> add;
+    std::string counted;  // the lines of the ticket the write adds one to
   };
   TicketLine soda;
   soda.item = "SODA";
   soda.unitPrice = 2;
+  tickets->execute("INSERT INTO tblsales (Invoice, Parent, Item, ID2) VALUES (?1, 0, '> fries', '1')", {Variant(invoice)});
+  const std::int64_t part = tickets->lastInsertId();
   const Road roads[] = {
-      {"the order pad's item press", [&] { run("click fraQuick.cmdItem(1)"); }},
-      {"the sales screen's Add", [&] { ASSERT_TRUE(AddTicketLine(cashier.app(), invoice, soda, 0, false)); }},
+      {"the order pad's item press", [&] { run("click fraQuick.cmdItem(1)"); }, "TRUE"},
+      {"the sales screen's Add", [&] { ASSERT_TRUE(AddTicketLine(cashier.app(), invoice, soda, 0, false)); }, "TRUE"},
+      {"a combination part's swap",
+       [&] { ASSERT_TRUE(RenamePartLine(*cashier.app().dbMain, invoice, part, "Onion Rings")); },
+       "Item = '> onion rings'"},
+  };
+  const auto counted = [&](const Road& road) {
+    return "SELECT count(*) FROM tblsales WHERE invoice = " + std::to_string(invoice) + " AND " + road.counted;
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
-    const std::int64_t before = Lines(shop, invoice);
+    const std::int64_t before = Database::open(shop)->scalar(counted(road)).toInt64();
     // Another terminal holds the ticket's turn alone until the line waits for it.
     PGconn* holder = PQconnectdb(shop.c_str());
     for (const std::string& sql : {std::string("BEGIN"), "LOCK TABLE kv_meta." + turn + " IN EXCLUSIVE MODE"}) {
@@ -77,8 +83,7 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
     std::atomic<std::int64_t> whileHeld = -1;
     std::thread letGo([&] {
       waited = testing::AwaitLockWaiters(shop, turn.c_str(), 1);
-      const std::string count = "SELECT count(*) FROM tblsales WHERE invoice = " + std::to_string(invoice);
-      PGresult* r = PQexec(holder, count.c_str());
+      PGresult* r = PQexec(holder, counted(road).c_str());
       if (PQresultStatus(r) == PGRES_TUPLES_OK) whileHeld = std::stoll(PQgetvalue(r, 0, 0));
       PQclear(r);
       PQclear(PQexec(holder, "COMMIT"));
@@ -88,7 +93,7 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
     PQfinish(holder);
     EXPECT_TRUE(waited) << "the line did not wait for its ticket's turn";
     EXPECT_EQ(whileHeld, before) << "the line was stored while the turn was held";
-    EXPECT_EQ(Lines(shop, invoice), before + 1);
+    EXPECT_EQ(Database::open(shop)->scalar(counted(road)).toInt64(), before + 1);
   }
 }
 

@@ -88,6 +88,8 @@ int runScriptProgram(const std::vector<std::string>& args, const ScriptProgram& 
       scratch.emplace(address, program.prepareServerDatabase);
     }
     ScriptedApp session(folder);
+    // A box that offers a choice the script did not answer fails its line.
+    session.dialogs().refuseUnanswered(true);
     if (scratch) {
       if (!program.useServerDatabase) throw std::runtime_error("this runner has no database on a server");
       program.useServerDatabase(session.app(), scratch->address());

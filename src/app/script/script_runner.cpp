@@ -74,6 +74,9 @@ void ScriptRunner::run(const Command& command) {
   } catch (const std::exception& e) {
     fail(std::string("error: ") + e.what());
   }
+  if (const std::optional<DialogRecord> box = session_.dialogs().takeUnanswered())
+    fail("the message box \"" + box->title + "\" (\"" + box->text + "\") came with no answer queued; it took " +
+         box->answer);
 }
 
 void ScriptRunner::finish() {

@@ -73,14 +73,14 @@ void RestoreCopyBeside(App& app, const char* copyName, const char* question, con
 // without stopping the copy), then copy the database the open uses.
 void BackupDatabase(App& app) {
   ResolveDatabasePath(app, PathMode::Tolerant);
-  RequireWriteTarget(app, app.folder().resolve(kBackupFile));
+  RequireOwnCopyTarget(app, app.folder().resolve(kBackupFile));
   MainDatabase(app).backupTo(app.folder().resolve(kBackupFile));
   CloseMainDatabase(app);
 }
 
 void SaveShutdownBackup(App& app) {
   ResolveDatabasePath(app, PathMode::Tolerant);
-  RequireWriteTarget(app, app.folder().resolve(kShutdownBackupFile));
+  RequireOwnCopyTarget(app, app.folder().resolve(kShutdownBackupFile));
   MainDatabase(app).backupTo(app.folder().resolve(kShutdownBackupFile));
   CloseMainDatabase(app);
 }

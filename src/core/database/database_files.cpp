@@ -10,12 +10,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/schema/schema_catalog.h"
 #include "core/schema/schema_steps.h"
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/system/files.h"
+#include "platform/value/names.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -69,6 +72,87 @@ bool LooksLikeDatabase(const fs::path& file) {
   return Database::startsAsDatabase(file);
 }
 
+namespace {
+
+constexpr const char* kNotWhole = "is not a whole database of this program";
+
+bool HasField(const std::vector<std::string>& present, const std::string& field) {
+  for (const std::string& name : present)
+    if (sameName(name, field)) return true;
+  return false;
+}
+
+// What `db` lacks of what the shop reads and writes, said after the file's
+// name; empty when it is whole. Before its upgrade (`upgraded` false) it
+// needs the tables every shop's database has had from the first and, in
+// each table it has, the fields the upgrade never adds (a table's first
+// ones); once current, every table and field. The void table's own
+// columns are the ticket table's as they stood when it was made: it needs
+// the ticket table's first ones and its own.
+std::string MissingPart(Database& db, bool upgraded) {
+  const schema::TableDef& receipt = schema::TableDefinition("tblreceipt");
+  for (const schema::TableDef& def : schema::AllTableDefs()) {
+    if (!db.tableExists(def.name)) {
+      if (!upgraded && def.origin != schema::TableDef::Origin::Shipped) continue;
+      return std::string(kNotWhole) + " (it has no table " + def.name + ")";
+    }
+    const std::vector<std::string> present = db.fieldNames(def.name);
+    std::vector<FieldDef> needed = def.origin == schema::TableDef::Origin::CopyOfReceipt ? receipt.baseFields
+                                                                                          : def.baseFields;
+    if (upgraded) needed.insert(needed.end(), def.addedFields.begin(), def.addedFields.end());
+    for (const FieldDef& field : needed)
+      if (!HasField(present, field.name))
+        return std::string(kNotWhole) + " (its table " + def.name + " has no field " + field.name + ")";
+  }
+  return {};
+}
+
+void RemoveWithFilesBeside(const fs::path& file) {
+  removeQuietly(file);
+  for (const fs::path& beside : Database::filesBeside(file)) removeQuietly(beside);
+}
+
+// The copy `source` taken into a file of its own in the program's folder,
+// brought up to the current schema there and checked whole; removed again
+// when this goes out of scope. Raises RefusedDatabaseCopy, naming
+// `source`, when the copy is no whole shop's database.
+class CheckedCopy {
+ public:
+  CheckedCopy(const App& app, const fs::path& source) {
+    const fs::path work = app.folder().resolve("\\VardaRestore.mdb");
+    const std::string marker = ".checking-";
+    removeLeftoversOfEndedProcesses(work.parent_path(), work.filename().string() + marker);
+    file_ = work.string() + marker + std::to_string(static_cast<long long>(::getpid()));
+    RemoveWithFilesBeside(file_);
+    try {
+      Database::openToRead(source)->backupTo(file_);
+      auto copy = Database::open(file_);
+      try {
+        UpgradeToCurrentSchema(*copy);
+      } catch (const RuntimeError& e) {
+        throw RefusedDatabaseCopy(source, "could not be brought up to the current schema (" + e.description() + ")");
+      }
+      if (const std::string missing = MissingPart(*copy, true); !missing.empty())
+        throw RefusedDatabaseCopy(source, missing);
+      // Complete without a log beside it, as the copies are, for the read-only open that restores it.
+      copy->executeScript("PRAGMA journal_mode=DELETE");
+    } catch (...) {
+      RemoveWithFilesBeside(file_);
+      throw;
+    }
+  }
+  ~CheckedCopy() { RemoveWithFilesBeside(file_); }
+  CheckedCopy(const CheckedCopy&) = delete;
+  CheckedCopy& operator=(const CheckedCopy&) = delete;
+
+  const fs::path& file() const { return file_; }
+
+ private:
+  fs::path file_;
+};
+
+}  // namespace
+
 std::string ShopDatabaseFault(const fs::path& file) {
   std::error_code ec;
   const std::uintmax_t size = fs::file_size(file, ec);
@@ -79,6 +163,7 @@ std::string ShopDatabaseFault(const fs::path& file) {
     auto db = Database::openToRead(file);
     for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections", "tblstatus"})
       if (!db->tableExists(table)) return "is not a database of this program";
+    if (std::string missing = MissingPart(*db, false); !missing.empty()) return missing;
     if (!db->integrityCheck()) return "is damaged";
   } catch (const RuntimeError&) {
     return "is damaged";
@@ -90,11 +175,11 @@ bool IsShopDatabase(const fs::path& file) { return ShopDatabaseFault(file).empty
 
 bool ReplaceDatabase(const App& app, const fs::path& source, const fs::path& live, std::string* inUseBy) {
   if (const std::string fault = ShopDatabaseFault(source); !fault.empty()) throw RefusedDatabaseCopy(source, fault);
+  const CheckedCopy checked(app, source);
   std::error_code ec;
   const bool server = Database::isServerAddress(live.native());
   if (!server && !fs::exists(live, ec)) {
-    Database::open(source)->backupTo(live);
-    UpgradeToCurrentSchema(*Database::open(live));
+    Database::openToRead(checked.file())->backupTo(live);
     return true;
   }
   std::unique_ptr<Database> only;
@@ -106,10 +191,12 @@ bool ReplaceDatabase(const App& app, const fs::path& source, const fs::path& liv
     if (server && inUseBy) *inUseBy = e.description();
     return false;
   }
-  std::unique_ptr<Database> from = Database::open(source);
-  only->restoreFrom(*from);
-  from.reset();
-  UpgradeToCurrentSchema(*only);
+  only->restoreFrom(*Database::openToRead(checked.file()));
+  // A server's copy takes the file's declared types; its fields take today's.
+  if (only->onServer()) {
+    MakeFieldTypesCurrent(*only);
+    MakeServerOnlyIndexes(*only);
+  }
   return true;
 }
 

@@ -45,8 +45,11 @@ bool LooksLikeDatabase(const std::filesystem::path& file);
 // What keeps the file from being a database of this system, after its
 // name: "is empty", "is not a database", "is damaged" (it fails to open or
 // the integrity check), "is not a database of this program" (it lacks the
-// recipe and settings tables); empty for a shop's database. The file is
-// read through the engine only, and opened read-only: the check changes
+// recipe and settings tables), "is not a whole database of this program
+// (it has no table tblsales)" (it lacks a table every shop's database has
+// had from the first, or a field no upgrade adds: "(its table tblstatus
+// has no field ID)"); empty for a shop's database. The file is read
+// through the engine only, and opened read-only: the check changes
 // nothing in it.
 std::string ShopDatabaseFault(const std::filesystem::path& file);
 bool IsShopDatabase(const std::filesystem::path& file);
@@ -60,9 +63,14 @@ class RefusedDatabaseCopy : public std::runtime_error {
 };
 
 // Writes the database `source` over `live` through the online backup, in one
-// write transaction of an exclusive connection, then brings it up to the
-// current schema. A `source` that is no shop's database (ShopDatabaseFault)
-// raises RefusedDatabaseCopy before anything is written. False, with nothing written, while another connection
+// write transaction of an exclusive connection. The copy is first taken into
+// a file of its own beside the program ("VardaRestore.mdb.checking-PID",
+// removed again), brought up to the current schema there and checked whole:
+// every table and field the shop reads and writes. A `source` that is no
+// shop's database (ShopDatabaseFault), can't be brought up to date or lacks
+// a table or field ("is not a whole database of this program (its table
+// tblBusiness has no field Switch)") raises RefusedDatabaseCopy before
+// anything of `live` is written. False, with nothing written, while another connection
 // (this program's or another terminal's) has `live` open. The live file is
 // never replaced by name: a terminal that opens it meanwhile waits. A missing
 // `live` is made as a backup of `source`. `live` may be a server's address:

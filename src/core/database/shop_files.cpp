@@ -7,8 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/database/database_copies.h"
 #include "core/database/database_files.h"
 #include "core/database/settings_files.h"
+#include "core/menu/web_shortcuts.h"
+#include "core/schema/template_database.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/system/files.h"
@@ -28,6 +31,13 @@ void AddDatabase(std::vector<fs::path>& files, const fs::path& database) {
   files.push_back(database);
   for (fs::path& beside : Database::filesBeside(database)) files.push_back(std::move(beside));
 }
+
+// The files the program reads or writes beside itself under these names.
+constexpr const char* kProgramFiles[] = {
+    kBackupFile,        kShutdownBackupFile, kEmergencyCopyFile, kTemplateDatabaseFileName, kTerminalFile,
+    kReceiptPrinterFile, kKitchenPrinterFile, kMainPrinterFile, kWebAddressesFile, "VardaTransfer.tmp",
+    "KelvaroOrvanehelp.chm",
+};
 
 std::vector<fs::path> ShopFiles(const App& app) {
   std::vector<fs::path> files;
@@ -68,17 +78,39 @@ bool SameFile(const fs::path& a, const fs::path& b) {
   return na.parent_path() == nb.parent_path() && LCase(na.filename().string()) == LCase(nb.filename().string());
 }
 
+// Whether `target` lies within `folder` (at any depth, letter case of the
+// folder's names aside, links followed).
+bool Within(const fs::path& target, const fs::path& folder) {
+  const std::string inside = LCase(Normal(folder).string());
+  for (fs::path p = Normal(target).parent_path(); !p.empty(); p = p.parent_path()) {
+    if (LCase(p.string()) == inside) return true;
+    if (p == p.parent_path()) break;
+  }
+  return false;
+}
+
+bool IsProgramFile(const App& app, const fs::path& target) {
+  for (const char* name : kProgramFiles)
+    if (SameFile(target, app.folder().resolve(name))) return true;
+  return Within(target, app.folder().root() / kTextBackupFolder);
+}
+
+bool IsDatabaseFile(const App& app, const fs::path& target) {
+  for (const fs::path& file : ShopFiles(app))
+    if (SameFile(target, file)) return true;
+  return false;
+}
+
 std::string Refusal(const fs::path& target) {
   return "\"" + target.filename().string() +
-         "\" is one of the shop's own files (its database, or a file kept beside it) and cannot be written over.";
+         "\" is one of the shop's own files (its database, or a file the program keeps beside it) and cannot be "
+         "written over.";
 }
 
 }  // namespace
 
 bool IsShopFile(const App& app, const fs::path& target) {
-  for (const fs::path& file : ShopFiles(app))
-    if (SameFile(target, file)) return true;
-  return false;
+  return IsDatabaseFile(app, target) || IsProgramFile(app, target);
 }
 
 bool AcceptWriteTarget(App& app, const fs::path& target) {
@@ -89,6 +121,11 @@ bool AcceptWriteTarget(App& app, const fs::path& target) {
 
 void RequireWriteTarget(const App& app, const fs::path& target) {
   if (IsShopFile(app, target))
+    throw RuntimeError(75, "Path/File access error: " + Refusal(target) + " Nothing was written.");
+}
+
+void RequireOwnCopyTarget(const App& app, const fs::path& target) {
+  if (IsDatabaseFile(app, target))
     throw RuntimeError(75, "Path/File access error: " + Refusal(target) + " Nothing was written.");
 }
 

@@ -4,7 +4,10 @@
 // kept beside it (its -wal, -shm and -journal, the terminals' lock files),
 // the path file and the lost path's, the server's password files (the one
 // beside the program, PGPASSFILE's, ~/.pgpass) and the program's instance
-// lock.
+// lock; and every file the program itself reads or writes beside itself
+// under its own fixed name (its backups and copies, the template database,
+// the role and printer files, the web addresses, the help file, the text
+// backups' folder).
 #pragma once
 
 #include <filesystem>
@@ -12,6 +15,9 @@
 namespace kelvaro {
 
 class App;
+
+inline constexpr const char* kEmergencyCopyFile = "EMBackup.mdb";
+inline constexpr const char* kTextBackupFolder = "Backup";
 
 // Whether `target` is one of them (the same file by another name or link
 // included; names compared as the program folder finds them, letter case
@@ -23,8 +29,13 @@ bool IsShopFile(const App& app, const std::filesystem::path& target);
 // false when `target` is one; true otherwise.
 bool AcceptWriteTarget(App& app, const std::filesystem::path& target);
 
-// For the program's own copies and a chosen folder's: raises 75 with that
+// For a chosen folder's copy and the database move: raises 75 with that
 // message, before anything is written.
 void RequireWriteTarget(const App& app, const std::filesystem::path& target);
+
+// For a copy the program writes under its own fixed name (a backup, the
+// emergency copy, a text backup): the same, refusing only the databases and
+// the files kept beside them, the path and password files and the lock.
+void RequireOwnCopyTarget(const App& app, const std::filesystem::path& target);
 
 }  // namespace kelvaro

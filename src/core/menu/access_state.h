@@ -10,6 +10,22 @@
 
 namespace kelvaro {
 
+class Form;
+
+// The guarded window a prompt was shown for: opened over its caller once the
+// prompt's password is given under its key.
+struct PendingWindow {
+  Form* caller = nullptr;
+  std::string window;
+  std::string actionKey;
+};
+
+}  // namespace kelvaro
+
+#include "platform/app/variables.h"
+
+namespace kelvaro {
+
 struct AccessState {
   // "Yes" only while a password prompt's acceptance is carried out; the
   // command it presses acts and sets it back to "No".
@@ -20,6 +36,8 @@ struct AccessState {
   int approvedLevel = 0;
   // "Yes" while an update download is to open at the end of the shut-down.
   std::string strUpdateOnExit;
+  // The window waiting for the prompt shown now; none once the approval is spent.
+  PendingWindow pendingWindow;
 
   void bindVariables(VariableTable& table) {
     table.bind("strPasswordApproved", &strPasswordApproved);

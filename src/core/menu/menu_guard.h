@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace kelvaro {
@@ -41,6 +42,39 @@ inline constexpr CommandGuard kRestoreM{TerminalRule::MainOnly, PasswordLevel::U
 inline constexpr CommandGuard kRestoreShutdown{TerminalRule::MainOnly, PasswordLevel::Upper, "cmdRestoreShutdown"};
 inline constexpr CommandGuard kTransfer{TerminalRule::MainOnly, PasswordLevel::Upper, "Transfer"};
 }  // namespace guards
+
+// A window a password level guards whatever road opens it, and the action
+// key its prompt is titled with.
+struct GuardedWindow {
+  std::string_view window;
+  PasswordLevel level;
+  std::string_view actionKey;
+};
+
+// The one table of the guarded windows: the shell, which knows every area's
+// windows, sets it as it registers them.
+struct GuardedWindows {
+  std::span<const GuardedWindow> rows;
+};
+
+// The level the table gives the window (None for a window it does not name).
+PasswordLevel WindowLevel(App& app, std::string_view window);
+
+// The level a window stands open at: its own, or the highest of the windows
+// its opening disabled (the road it came by).
+PasswordLevel ClearanceOf(Form& window);
+
+// Shows the window by name over the caller, which stays disabled under it,
+// when the window's level allows it: the caller stands open at that level,
+// the level has no password, or an approval of it is in force. Otherwise the
+// level's prompt asks, titled with the window's key, and its password given
+// opens the window over the caller then (OpenPendingWindow). Null when not
+// shown now.
+Form* OpenGuardedOver(Form& caller, std::string_view window);
+
+// The prompt's password was given for the key: the window a refused
+// OpenGuardedOver keeps waiting under that key is opened. False when none waits.
+bool OpenPendingWindow(App& app, std::string_view actionKey);
 
 // The role test: false, after the message "This is ONLY a <role> Terminal,
 // Access Denied !", when this terminal's role may not run the command.

@@ -85,7 +85,7 @@ void PasswordPrompt::Command2_Click() {
   GrantApproval(a, level());
   const std::string key = lblTitle.caption();
   bool carried = false;
-  a.guard("Command2_Click", [&] { carried = carryOut(a, key); });
+  a.guard("Command2_Click", [&] { carried = OpenPendingWindow(a, key) || carryOut(a, key); });
   if (!carried) SpendApproval(a);
   unload();
 }
@@ -102,12 +102,16 @@ void PasswordPrompt::Text1_GotFocus() {
   if (!Trim(Text1.text()).empty()) Command2.press();
 }
 
-// Closed by its close box, the prompt approves nothing. Closed while a
+// Closed by its close box, the prompt approves nothing and leaves its caller
+// as Cancel does. Closed while a
 // window opened over it holds it disabled (the void window its key showed),
 // it leaves the windows it holds to that window, which its unload hands
 // them to: the sales screen stays disabled until the void window closes.
 void PasswordPrompt::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
-  if (unloadMode == kUnloadFormControlMenu) SpendApproval(*app());
+  if (unloadMode == kUnloadFormControlMenu) {
+    SpendApproval(*app());
+    beforeCancel(*app());
+  }
   if (registry() != nullptr && registry()->holdsDisabled(*this)) {
     App& a = *app();
     a.guard("Form_QueryUnload", [&] { ReloadSettings(a); });

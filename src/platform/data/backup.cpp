@@ -17,6 +17,11 @@ namespace {
 
 constexpr int kRetryPause = 50;
 
+void removeFilesBeside(const std::filesystem::path& file) {
+  std::error_code ignored;
+  for (const std::filesystem::path& beside : Database::filesBeside(file)) std::filesystem::remove(beside, ignored);
+}
+
 // Copies every page of `source` into `dest` in one step, inside one read
 // transaction of the source: in WAL mode other terminals keep writing
 // meanwhile, and the copy is one consistent state. A locked target is
@@ -44,9 +49,12 @@ int copyAllPages(sqlite3* dest, sqlite3* source) {
 
 constexpr const char* kPartialMarker = ".partial-";
 
+// The file with every file a connection to it makes beside it (its journal
+// or log, and the terminals' turn and hold files of a shared open).
 void removeDatabaseFiles(const std::filesystem::path& file) {
   std::error_code ignored;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(file.string() + suffix, ignored);
+  std::filesystem::remove(file, ignored);
+  removeFilesBeside(file);
 }
 
 // Writes the file's data (or, for a folder, its entries) to the disk.
@@ -114,7 +122,10 @@ void Database::backupTo(const std::filesystem::path& target) {
     problem = "the copy could not be written to the disk";
   }
   if (rc == SQLITE_OK) {
-    // A journal or log left beside an older copy would be read into the new one.
+    // The copy is closed: what its connection made beside it goes, and a
+    // journal or log left beside an older copy, which would be read into the
+    // new one.
+    removeFilesBeside(partial);
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
       std::error_code ignored;
       std::filesystem::remove(target.string() + suffix, ignored);

@@ -37,6 +37,11 @@ std::optional<std::int64_t> QueuedInsert::id() {
   if (!result_) return id_;
   if (!result_->known)
     if (detail::ServerConnection* server = db_->serverConnection()) server->flushQueued();
+  if (!result_->known && result_->storedUnknown)
+    throw StoredAnswerLost(err::kConnectionFailed,
+                           "The connection to the database server was lost after the change was stored; what it "
+                           "stored is shown once read again.",
+                           "DAO.Database");
   if (!result_->known)
     throw RuntimeError(err::kConnectionFailed,
                        "The connection to the database server was lost before the new row's number came.",

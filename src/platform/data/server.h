@@ -211,6 +211,9 @@ class ServerConnection {
     bool known = false;                  // its exchange is over
     std::optional<std::int64_t> id;      // none when it added no row
     std::vector<Variant> fields;         // the returning fields of the new row, once known
+    // Its transaction committed, its answer lost and its row not found
+    // again: stored, its id not known.
+    bool storedUnknown = false;
   };
   bool queueInsert(const std::string& sql, const Params& params, std::shared_ptr<InsertResult> result);
   // Sends the queued writes now (a queued INSERT's id is needed).
@@ -361,6 +364,7 @@ class ServerConnection {
     std::vector<unsigned> types;
     std::vector<std::optional<std::string>> values;
     std::shared_ptr<InsertResult> inserted;
+    std::string table, counter;  // an INSERT's table and the field its id is in
     std::string key, name;
     bool preparing = false;
     bool check = false;  // queueCheck's: a SELECT failing when it finds no row
@@ -446,6 +450,9 @@ class ServerConnection {
   // A COMMIT whose answer never came: returns when the transaction was
   // committed, raises 3151 saying it was not, or could not be learnt.
   void settleLostCommit(pg_result* failure);
+  // The new rows of queued inserts whose answers went with a commit settled
+  // as committed, found again by the transaction `id` that wrote them.
+  void settleLostInserts(const std::string& id, const std::vector<Queued>& taken) const;
   // A lone write's exchange (server_lone_writes.cpp): the steps that make it
   // a transaction of its own around `statement` (its steps), and what became
   // of it: the statement's result once committed or failed; a loss of the
@@ -456,6 +463,10 @@ class ServerConnection {
   ServerRows runNative(const std::string& sql, const std::vector<std::string>& params, bool flush);
   ServerRows lookUpNative(const std::string& sql, const std::vector<std::string>& params = {});
   void ensureFunctions(bool current);
+  // Raises 3218 naming them while another terminal has the database open:
+  // a session of another connection, or a running terminal whose session
+  // the server lost.
+  void requireNoOtherTerminal();
   static bool functionsCurrent(const pg_result* check);
   // Sets the session up; says whether the dialect's functions are current.
   bool configureSession();
@@ -497,6 +508,10 @@ class ServerConnection {
 
   pg_conn* conn_ = nullptr;
   std::string conninfo_;     // the address connected to, for asking whether the server is there
+  // The address under which this connection counts in the process's entry
+  // of the database's running terminals (kv_meta.terminals); empty when it
+  // does not count.
+  std::string counted_;
   mutable int silenceMs_ = -1;  // silenceMs(), once known
   // The library's words as it found the connection gone, before the calls
   // that met the dead connection after it added theirs ("invalid socket",

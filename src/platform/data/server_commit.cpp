@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -96,9 +97,13 @@ void ServerConnection::commit() {
         q.inserted->id = std::strtoll(PQgetvalue(inserted, PQntuples(inserted) - 1, 0), nullptr, 10);
       }
     }
+    const std::string id = transactionId_;
     for (Result& result : results) {
       const ExecStatusType status = PQresultStatus(result.get());
-      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) return settleLostCommit(result.release());
+      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        settleLostCommit(result.release());
+        return settleLostInserts(id, taken);
+      }
     }
   }
   if (requeueStale(results, taken, began)) return commit();
@@ -156,6 +161,41 @@ void ServerConnection::settleLostCommit(pg_result* failure) {
                        "The connection to the database server was lost (" + reason +
                            ") before it said whether the transaction was committed.",
                        kSource);
+}
+
+// The rows a transaction wrote carry its id (as the server's 32-bit xmin) in
+// every table it wrote, its inserts' and the rows it updated: a table's
+// inserts whose answers went with the commit take them in the order of
+// their ids. One insert into a table takes the last, as its own answer
+// would (an INSERT ... SELECT's last row; none when it added none); several
+// take one row each when as many are found. Otherwise, or when the server
+// can't be asked, the rows are stored and their ids not known.
+void ServerConnection::settleLostInserts(const std::string& id, const std::vector<Queued>& taken) const {
+  std::map<std::pair<std::string, std::string>, std::vector<InsertResult*>> lost;
+  for (const Queued& q : taken)
+    if (q.inserted && !q.inserted->known) lost[{q.table, q.counter}].push_back(q.inserted.get());
+  for (const auto& [table, inserts] : lost) {
+    const std::string counter = quoteIdentifier(table.second);
+    const std::string sql = "SELECT string_agg(" + counter + "::text, ',' ORDER BY " + counter + ") FROM " +
+                            quoteIdentifier(table.first) + " WHERE xmin::text = ($1::bigint & 4294967295)::text";
+    const std::optional<std::string> found = askAside(sql.c_str(), {id});
+    std::vector<std::int64_t> ids;
+    for (const char* at = found ? found->c_str() : ""; *at;) {
+      char* end = nullptr;
+      ids.push_back(std::strtoll(at, &end, 10));
+      at = *end == ',' ? end + 1 : end;
+    }
+    const bool one = inserts.size() == 1;
+    for (std::size_t i = 0; i < inserts.size(); ++i) {
+      InsertResult& inserted = *inserts[i];
+      if (!found || (!one && ids.size() != inserts.size())) {
+        inserted.storedUnknown = true;
+        continue;
+      }
+      inserted.known = true;
+      if (!ids.empty()) inserted.id = one ? ids.back() : ids[i];
+    }
+  }
 }
 
 }  // namespace kelvaro::detail

@@ -12,7 +12,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-27";
+constexpr const char* kVersion = "kelvaro-dialect-28";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -594,6 +594,13 @@ BEGIN
     EXECUTE format('GRANT UPDATE ON kv_meta.ticket_turn_%s TO PUBLIC', turn);
   END LOOP;
 END $$;
+
+-- The running terminals of the database, each process from its first
+-- connection to the close of its last one (ServerConnection::connect), also
+-- while the server has lost its session: a restore or a move waits for them.
+CREATE TABLE IF NOT EXISTS kv_meta.terminals (db oid NOT NULL, host text NOT NULL, pid integer NOT NULL,
+  name text NOT NULL, since timestamptz NOT NULL DEFAULT now(), PRIMARY KEY (db, host, pid));
+GRANT SELECT, INSERT, UPDATE, DELETE ON kv_meta.terminals TO PUBLIC;
 
 CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '@VERSION@' $$;
 )SQL";

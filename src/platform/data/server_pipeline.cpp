@@ -340,6 +340,10 @@ bool ServerConnection::enqueue(const std::string& sql, const Params& params, std
   queued.text = statement.text;
   queued.types = statement.parameterTypes;
   queued.inserted = inserted;
+  if (inserted) {
+    queued.table = statement.insertTable;
+    queued.counter = table(statement.insertTable).counter;
+  }
   if (inserted && !inserted->returning.empty()) {
     const std::vector<Table::Field>& fields = table(statement.insertTable).fields;
     for (const std::string& name : inserted->returning) {

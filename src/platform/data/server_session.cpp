@@ -5,12 +5,16 @@
 // described.
 #include <libpq-fe.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <map>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <thread>
@@ -52,11 +56,89 @@ constexpr const char* kSchemaVersion =
 constexpr const char* kFunctionsCheck =
     "SELECT prosrc FROM pg_proc WHERE proname = 'kv_dialect_version' AND pronamespace = 'public'::regnamespace";
 
+// A terminal counts as having the shop open for its whole run, not only
+// while the server keeps its session: the database's list of running
+// terminals (kv_meta.terminals) holds each process from its first
+// connection until its last one closes, through a server restart that ends
+// every session. An entry is the database's own (a copy of the database
+// made with the server's tools names other terminals under another oid).
+constexpr const char* kShopOid = "(SELECT oid FROM pg_database WHERE datname = current_database())";
+
+// The other terminals that have the database open: the sessions of other
+// connections, then the running terminals without one (the server lost
+// their sessions), with the computer and process of each of these. The
+// server shows a session's name cut to 63 bytes.
+constexpr const char* kOtherTerminals =
+    "SELECT coalesce(nullif(application_name, ''), 'a program') || ' at ' || coalesce(host(client_addr), "
+    "'this computer'), NULL::text, NULL::integer, backend_start FROM pg_stat_activity WHERE datname = "
+    "current_database() AND pid <> pg_backend_pid() AND backend_type = 'client backend' "
+    "UNION ALL SELECT t.name || ', not connected now', t.host, t.pid, t.since FROM kv_meta.terminals t "
+    "WHERE t.db = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+    "AND NOT (t.host = $1 AND t.pid = $2::integer) AND NOT EXISTS (SELECT 1 FROM pg_stat_activity a "
+    "WHERE a.datname = current_database() AND a.application_name = left(t.name, 63)) ORDER BY 4";
+
+std::string HostName() {
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  return host;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string literal = "'";
+  for (const char c : text) literal += c == '\'' ? std::string("''") : std::string(1, c);
+  return literal + "'";
+}
+
+// This process's connections that count in its entry, by address: the
+// entry goes when the last of them closes.
+std::map<std::string, int>& CountedConnections() {
+  static std::map<std::string, int> counted;
+  return counted;
+}
+
+// The process's entry made or renewed under the session's name; nothing
+// while the database has no list yet (its functions are made after this)
+// or the server takes no writes.
+std::string EnterTerminalStatement() {
+  return "DO $t$ BEGIN IF to_regclass('kv_meta.terminals') IS NOT NULL THEN INSERT INTO kv_meta.terminals "
+         "(db, host, pid, name) VALUES (" + std::string(kShopOid) + ", " + Quoted(HostName()) + ", " +
+         std::to_string(::getpid()) + ", current_setting('application_name')) ON CONFLICT (db, host, pid) DO "
+         "UPDATE SET name = excluded.name; END IF; EXCEPTION WHEN read_only_sql_transaction OR "
+         "insufficient_privilege THEN NULL; END $t$";
+}
+
+std::string LeaveTerminalStatement() {
+  return "DELETE FROM kv_meta.terminals WHERE db = " + std::string(kShopOid) + " AND host = " + Quoted(HostName()) +
+         " AND pid = " + std::to_string(::getpid());
+}
+
+bool ProcessEnded(std::int64_t pid) {
+  return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
 
 ServerConnection::ServerConnection(pg_conn* conn) : conn_(conn) {}
 
-ServerConnection::~ServerConnection() { PQfinish(conn_); }
+// The last connection of the process to the database takes its entry out of
+// the running terminals: sent without waiting for the answer, which the
+// server runs before it reads the connection's end. A connection already
+// lost leaves the entry, for the next exclusive open on this computer to
+// find its process ended.
+ServerConnection::~ServerConnection() {
+  if (!counted_.empty()) {
+    auto& counted = CountedConnections();
+    if (auto it = counted.find(counted_); it != counted.end() && --it->second == 0) {
+      counted.erase(it);
+      if (!broken_ && PQstatus(conn_) == CONNECTION_OK && PQpipelineStatus(conn_) == PQ_PIPELINE_OFF) {
+        const std::string leave = (PQtransactionStatus(conn_) == PQTRANS_IDLE ? "" : "ROLLBACK; ") +
+                                  LeaveTerminalStatement();
+        if (PQsendQuery(conn_, leave.c_str()) == 1) PQflush(conn_);
+      }
+    }
+  }
+  PQfinish(conn_);
+}
 
 std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& address, bool exclusive,
                                                              const std::string& passwordFile,
@@ -90,31 +172,42 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
   for (std::string& table : keptTables)
     for (char& c : table) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   server->keptTables_ = std::move(keptTables);
-  server->ensureFunctions(server->configureSession());
-  if (exclusive) {
-    // Another terminal's connection that just closed leaves the server a
-    // moment later: it is looked for a few times over a short while.
-    for (int look = 0;; ++look) {
-      const std::int64_t others =
-          server->runNative("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                            "AND pid <> pg_backend_pid() AND backend_type = 'client backend'")
-              .integer(0, 0)
-              .value_or(0);
-      if (others == 0) break;
-      if (look == 10) {
-        const ServerRows rows = server->runNative(
-            "SELECT string_agg(coalesce(nullif(application_name, ''), 'a program') || ' at ' || "
-            "coalesce(host(client_addr), 'this computer'), ', ' ORDER BY backend_start) FROM pg_stat_activity "
-            "WHERE datname = current_database() AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
-        throw RuntimeError(err::kLocked,
-                           "Could not use the database; another terminal has it open (" +
-                               std::string(rows.text(0, 0)) + ").",
-                           kSource);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
+  const bool current = server->configureSession();
+  server->ensureFunctions(current);
+  // The list of running terminals came with the functions just made.
+  if (!current) server->runNative(EnterTerminalStatement());
+  server->counted_ = connectTo;
+  ++CountedConnections()[connectTo];
+  if (exclusive) server->requireNoOtherTerminal();
   return server;
+}
+
+// Another terminal's connection that just closed leaves the server a moment
+// later: it is looked for a few times over a short while. The entry of a
+// process of this computer that no longer runs (killed, or ended while the
+// server was away) is taken out.
+void ServerConnection::requireNoOtherTerminal() {
+  const std::string host = HostName();
+  const std::vector<std::string> own = {host, std::to_string(::getpid())};
+  for (int look = 0;; ++look) {
+    const ServerRows rows = runNative(kOtherTerminals, own);
+    std::string others;
+    for (int r = 0; r < rows.rows(); ++r) {
+      const std::int64_t pid = rows.integer(r, 2).value_or(0);
+      if (!rows.isNull(r, 1) && rows.text(r, 1) == host && ProcessEnded(pid)) {
+        runNative("DELETE FROM kv_meta.terminals WHERE db = " + std::string(kShopOid) +
+                      " AND host = $1 AND pid = $2::integer",
+                  {host, std::to_string(pid)});
+        continue;
+      }
+      others += (others.empty() ? "" : ", ") + std::string(rows.text(r, 0));
+    }
+    if (others.empty()) return;
+    if (look == 10)
+      throw RuntimeError(err::kLocked, "Could not use the database; another terminal has it open (" + others + ").",
+                         kSource);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 // The kept tables' change triggers that are missing, made as watchTables
@@ -145,11 +238,9 @@ std::string ServerConnection::watchKeptTablesStatement() const {
 // transaction, or whose terminal's host went away, is ended by the server
 // within a few times a connection's bound (sessionBounds), and its locks
 // with it. Asked in the same batch: whether the dialect's functions are
-// current.
+// current; and the terminal is entered in the database's running terminals.
 bool ServerConnection::configureSession() {
-  char host[256] = {};
-  ::gethostname(host, sizeof host - 1);
-  const std::string name = "Kelvaro on " + std::string(host) + " (process " + std::to_string(::getpid()) + ")";
+  const std::string name = "Kelvaro on " + HostName() + " (process " + std::to_string(::getpid()) + ")";
   // A setting the address or the server's settings for the shop give is kept.
   const auto unlessSet = [](const std::string& setting, const std::string& value) {
     return "set_config('" + setting + "', CASE (SELECT source FROM pg_settings WHERE name = '" + setting +
@@ -165,12 +256,14 @@ bool ServerConnection::configureSession() {
   const char* values[] = {name.c_str()};
   const std::string listen = std::string("LISTEN ") + kChangeChannel;
   const std::string watch = watchKeptTablesStatement();
+  const std::string enter = EnterTerminalStatement();
   std::vector<Step> steps = {{settings.c_str(), Step::Kind::Run, 1, nullptr, values},
                              {kFunctionsCheck},
                              {listen.c_str()},
                              {watch.c_str()},
-                             {kWatchedTables}};
-  constexpr std::size_t kSettingsSteps = 5;
+                             {kWatchedTables},
+                             {enter.c_str()}};
+  constexpr std::size_t kSettingsSteps = 6;
   // A first connection describes the shop's tables and reads its schema
   // version in the same exchange, after a sync of their own: a failure of
   // either leaves them to be asked when needed.
@@ -192,7 +285,7 @@ bool ServerConnection::configureSession() {
   // made again for it): the session's settings are the session's.
   std::vector<Result> results = sendBatch(steps);
   for (std::size_t i = 0; i < kSettingsSteps; ++i)
-    if (PQresultStatus(results[i].get()) != (i == 2 || i == 3 ? PGRES_COMMAND_OK : PGRES_TUPLES_OK))
+    if (PQresultStatus(results[i].get()) != (i == 2 || i == 3 || i == 5 ? PGRES_COMMAND_OK : PGRES_TUPLES_OK))
       raise(results[i].release(), steps[i].text);
   const std::size_t fixedFrom = first ? firstReads + 3 : kSettingsSteps + 1;
   fixedPrepared_ = std::all_of(results.begin() + static_cast<std::ptrdiff_t>(fixedFrom), results.end(),

@@ -5,6 +5,17 @@
 
 namespace kelvaro {
 
+namespace {
+
+// The button that leaves a box without choosing: Cancel, else No, else Abort.
+MsgAnswer wayOut(const std::vector<MsgAnswer>& offered) {
+  for (MsgAnswer a : {MsgAnswer::Cancel, MsgAnswer::No, MsgAnswer::Abort})
+    if (std::find(offered.begin(), offered.end(), a) != offered.end()) return a;
+  return offered.back();
+}
+
+}  // namespace
+
 // A queued answer that the box does not offer stays queued for a later box.
 MsgAnswer ScriptedDialogs::showMessage(const MessageRequest& request) {
   DialogRecord r;
@@ -19,8 +30,11 @@ MsgAnswer ScriptedDialogs::showMessage(const MessageRequest& request) {
     answer = messages_.front();
     messages_.pop_front();
     r.scripted = true;
+  } else if (refuseUnanswered_ && offered.size() > 1) {
+    answer = wayOut(offered);
   }
   r.answer = std::string(answerName(answer));
+  if (!r.scripted && refuseUnanswered_ && offered.size() > 1 && !unanswered_) unanswered_ = r;
   if (whileShown) whileShown(r);
   log_.push_back(std::move(r));
   return answer;

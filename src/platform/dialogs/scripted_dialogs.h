@@ -1,8 +1,9 @@
 // ScriptedDialogs: the dialog service of tests and scenarios. Answers are
 // queued beforehand; every dialog shown is logged with what it showed and
 // what it answered. A message box without a queued answer that it offers
-// takes its default button; an input box without one takes its default text;
-// a file dialog without one is cancelled.
+// takes its default button (or, refusing unanswered boxes, its way out, and
+// is kept for the caller to fail on); an input box without one takes its
+// default text; a file dialog without one is cancelled.
 #pragma once
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dialogs/dialog_service.h"
@@ -46,6 +48,13 @@ class ScriptedDialogs : public DialogService {
   // Called as each message box shows, before it takes its answer: a test's
   // stand-in for what the user does meanwhile (plugs the cable back in).
   void whenMessageShown(std::function<void(const DialogRecord&)> hook) { messageShown_ = std::move(hook); }
+  // A message box that offers a choice and finds no answer queued for it
+  // takes the button that leaves it (Cancel, else No, else Abort) instead of
+  // its default, and is kept until taken: a script fails on it rather than
+  // choose for the user (a default Retry would ask again for ever).
+  void refuseUnanswered(bool refuse) { refuseUnanswered_ = refuse; }
+  // The first such box since the last call, and none kept after it.
+  std::optional<DialogRecord> takeUnanswered() { return std::exchange(unanswered_, std::nullopt); }
   // Answers queued but not used yet (a script expecting a dialog that never came).
   std::size_t pendingAnswers() const { return messages_.size() + inputs_.size() + files_.size(); }
   // Drops the answers not used yet: a step that stopped before its dialog came
@@ -69,6 +78,8 @@ class ScriptedDialogs : public DialogService {
   std::deque<std::string> files_;
   std::vector<DialogRecord> log_;
   std::function<void(const DialogRecord&)> messageShown_;
+  bool refuseUnanswered_ = false;
+  std::optional<DialogRecord> unanswered_;
 };
 
 }  // namespace kelvaro

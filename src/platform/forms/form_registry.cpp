@@ -153,6 +153,12 @@ bool FormRegistry::holdsDisabled(const Form& beneath) const {
   });
 }
 
+std::vector<Form*> FormRegistry::openedOver(const Form& window) const {
+  for (const Opening& o : openings_)
+    if (o.window == &window) return o.beneath;
+  return {};
+}
+
 void FormRegistry::enableUnheld(const std::vector<Form*>& forms) {
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
     if ((*it)->isLoaded() && !holdsDisabled(**it)) (*it)->setEnabled(true);

@@ -102,6 +102,8 @@ class FormRegistry {
   // chooser that closes as the next step opens), else enables it.
   void enableBeneath(Form& window);
   bool holdsDisabled(const Form& beneath) const;  // disabled by a still-open opening
+  // The windows the still-open opening of `window` disabled (none when it has none).
+  std::vector<Form*> openedOver(const Form& window) const;
 
   void addObserver(FormObserver* observer);
   void removeObserver(FormObserver* observer);

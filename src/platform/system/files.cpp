@@ -317,7 +317,7 @@ void removeLeftoversOfEndedProcesses(const fs::path& folder, std::string_view ma
     const std::size_t mark = name.rfind(marker);
     if (mark == std::string::npos) continue;
     std::string pid = name.substr(mark + marker.size());
-    for (std::string_view suffix : {"-wal", "-shm", "-journal"})
+    for (std::string_view suffix : {"-wal", "-shm", "-journal", "-writers", "-checkout"})
       if (pid.ends_with(suffix)) pid.erase(pid.size() - suffix.size());
     if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) continue;
     const long id = std::stol(pid);

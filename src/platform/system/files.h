@@ -101,8 +101,9 @@ void makeFolders(const std::filesystem::path& folder);
 std::vector<std::string> listFiles(const std::filesystem::path& folder,
                                    std::string_view pattern = "*");
 // Removes the temporary files that processes which no longer run left in the
-// folder: names holding `marker` followed by the process id, with or without a
-// database journal's ending ("-wal", "-shm", "-journal").
+// folder: names holding `marker` followed by the process id, with or without
+// the ending of a file a database connection makes beside its database
+// ("-wal", "-shm", "-journal", and a shared open's "-writers" and "-checkout").
 void removeLeftoversOfEndedProcesses(const std::filesystem::path& folder, std::string_view marker);
 
 }  // namespace kelvaro

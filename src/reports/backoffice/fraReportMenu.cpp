@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/centre_on_screen.h"
+#include "core/menu/menu_guard.h"
 #include "core/dialog_close.h"
 #include "reports/summary/monthly_report.h"
 #include "core/startup/screen_layout.h"
@@ -103,12 +104,7 @@ fraReportMenu::fraReportMenu() : Form("fraReportMenu") {
   cmdExit.onClick = [this] { cmdExit_Click(); };
 }
 
-void fraReportMenu::openWindow(std::string_view name) {
-  Form* window = app().forms().get(name);
-  if (!window) return;
-  window->show();
-  disableUnder(*window);
-}
+void fraReportMenu::openWindow(std::string_view name) { OpenGuardedOver(*this, name); }
 
 bool fraReportMenu::restaurantOnly() {
   if (Trim(app().state<BusinessType>().strBusinessType) == "Restaurant") return true;

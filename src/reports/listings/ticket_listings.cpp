@@ -115,7 +115,7 @@ std::size_t run(App& app, const Member& m, const ListingCondition* search = null
   // The reads asked for ahead: on a server they go with the step's reading
   // of the settings (on a new connection, the labour goes with the rows).
   const auto askAhead = [&](Database& db, bool withRows) {
-    if (m.labour != Labour::None) PrefetchRegularLabour(db, labourDay(app, m.labour, period));
+    if (m.labour != Labour::None) PrefetchDayLabour(db, labourDay(app, m.labour, period));
     if (!withRows) return;
     if (search) PrefetchListingRows(db, m.source, *search);
     else PrefetchListingRows(db, m.source, m.selection, period);
@@ -130,8 +130,8 @@ std::size_t run(App& app, const Member& m, const ListingCondition* search = null
     rows = search ? ReadListingRows(db, m.source, *search, m.ninthColumn)
                   : ReadListingRows(db, m.source, m.selection, period, m.ninthColumn);
     if (m.labour != Labour::None)
-      labour = RegularLabourCents(db, labourDay(app, m.labour, period), app.clock().now(),
-                                  app.state<CoreSettings>().strPayPeriodHours);
+      labour = DayLabourCents(db, labourDay(app, m.labour, period), app.clock().now(),
+                              app.state<CoreSettings>().strPayPeriodHours);
   });
   if (!read) {
     rows.clear();

@@ -69,14 +69,14 @@ DayFigures ReadDayFigures(Database& db, const std::string& dateText, DateTime no
       }
     });
   }
-  f.labour = RegularLabourCents(db, dateText, now, payPeriodHours);
+  f.labour = DayLabourCents(db, dateText, now, payPeriodHours);
   return f;
 }
 
 void PrefetchDayFigures(Database& db, const std::string& dateText, bool withSums) {
   if (withSums)
     if (const std::optional<Params> day = dayParams(dateText)) Prefetch(db, DaySumsStatement(), *day);
-  PrefetchRegularLabour(db, dateText);
+  PrefetchDayLabour(db, dateText);
 }
 
 }  // namespace kelvaro

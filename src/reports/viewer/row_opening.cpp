@@ -96,9 +96,11 @@ void fraDisplay::Command2_Click() {
   }
   if (!ShowSalesOver(a, *this)) return;
   const auto number = static_cast<std::int64_t>(Val(invoice));
-  MarkFinishedTicket(a, number, "&Return", FinishedAs::Refund);
   ShowTicketPayment(a, Trim(flxg.textMatrix(r, 4)));
-  OpenSaleInvoice(a, number);
+  // Marked by the status read with it: a paid ticket finished; one left
+  // without a status (its till ended before finishing it) to be finished,
+  // voided or deleted as any pending one.
+  OpenTicketByStatus(a, number);
   closeViewer(*this);
 }
 

@@ -180,12 +180,14 @@ void fraPref::layoutSales() {
           240, 5880, 8880, 720);
   caption(SSTab1, 3, "NOTE : SHUT DOWN PROGRAM AND RESTART AGAIN FOR PRINTER SETTINGS TO TAKE EFFECT.", 240, 6660,
           8880);
+  // "Enable On-Screen Number Pad", ticked by touch on a first day, is a
+  // finger's 40 px tall, also in the window shrunk onto an 800 x 600 screen.
   PlaceControls(&SSTab1, 3,
         {{&fraBusiness, 240, 480, 2400, 600}, {&Check8, 240, 1140, 4440, 285},
          {&txtInvoiceNote, 240, 1860, 4440, 1020}, {&cboCurrency, 7440, 240, 1200, 315},
          {&txtSalestax, 7440, 600, 1200, 285}, {&txtRestocking, 7440, 960, 1200, 285},
-         {&Check3, 4920, 1440, 4200, 285}, {&Check2, 4920, 1800, 4200, 285}, {&Check4, 4920, 2160, 4200, 285},
-         {&Check1, 4920, 2520, 4200, 285}, {&chkCashdrawer, 240, 4020, 4440, 285},
+         {&Check3, 4920, 1320, 4200, 660}, {&Check2, 4920, 2040, 4200, 285}, {&Check4, 4920, 2340, 4200, 285},
+         {&Check1, 4920, 2640, 4200, 285}, {&chkCashdrawer, 240, 4020, 4440, 285},
          {&cboMain, 4920, 3300, 4200, 315}, {&cboReceipt, 4920, 4020, 4200, 315}, {&Check5, 4920, 4380, 2400, 285},
          {&cboKitchen, 4920, 4980, 4200, 315}, {&Check6, 4920, 5340, 2400, 285}});
   PlaceControls(&fraBusiness, 0, {{&optRestaurant, 60, 60, 1500, 240}, {&optRetail, 60, 300, 1500, 240}});

@@ -18,7 +18,10 @@
 #include "platform/value/text.h"
 
 namespace kelvaro {
+
 namespace {
+constexpr double kLongestPayPeriod = 744;
+constexpr const char* kPayPeriodRefusal = "Pay Period In Hours must be a number from 1 to 744, such as 40.";
 
 using FieldValues = SettingsFields;
 
@@ -125,8 +128,11 @@ void fraPref::Command1_Click() {
     enum class Outcome { Written, LowerUnset, UpperUnset, NoWeek };
     Outcome outcome = Outcome::Written;
     const bool noOvertime = ticked(Check7);
-    // Hours that are no plain number get the pay period's own message.
-    const double week = noOvertime ? 100 : EntryAmount(txtWeek.text()).value_or(0);
+    // Hours that are no plain number from 1 to 744 (a month's) get the pay
+    // period's own message: half an hour is no pay period.
+    const std::optional<double> typedWeek = EntryAmount(txtWeek.text());
+    const double week =
+        noOvertime ? 100 : (typedWeek && *typedWeek >= 1 && *typedWeek <= kLongestPayPeriod ? *typedWeek : 0);
     SettingsRowsWrite write{cashdrawerFields(*this), {{"Restock", numberText(txtRestocking.text())}},
                             businessFields(*this), [&](const Variant& lowerStored, const Variant& upperStored) {
                               const PairState upper = pairState(upperStored), lower = pairState(lowerStored);
@@ -141,7 +147,7 @@ void fraPref::Command1_Click() {
                             }};
     if (!a.guard("Command1_Click", [&] { WriteSettingsRows(MainDatabase(a), write); })) return;
     if (outcome == Outcome::NoWeek) {
-      a.dialogs().msgBox("Pay Period In Hours MUST Be Greater Than Zero Hours");
+      a.dialogs().msgBox(kPayPeriodRefusal);
       txtWeek.setFocus();
       return;
     }

@@ -122,10 +122,7 @@ void fraMenu2::openStaffWindow(const StaffWindow& staff) {
   App& a = *app();
   if (staff.roleTest && !RoleAllows(a, TerminalRule::MainOnly)) return;
   const std::string name = windowName(a, staff.window);
-  Form* window = a.forms().has(name) ? a.forms().get(name) : nullptr;
-  if (!window) return;
-  window->show();
-  disableUnder(*window);
+  if (!a.forms().has(name) || !OpenGuardedOver(*this, name)) return;
   if (staff.resetsApproval) a.state<AccessState>().strPasswordApproved = "No";
 }
 

@@ -227,8 +227,10 @@ std::vector<StoredPercentText> EmployeePercentTexts(Database& db) {
   std::vector<StoredPercentText> stored;
   db.forEachRowView(kEmployeePercents, {},
                     [&](const Database::RowView& r) {
-                      for (std::size_t n = 0; n < 5; ++n)
-                        stored.push_back({EmployeePercentName(r.text(0), n), std::string(r.text(static_cast<int>(n) + 1))});
+                      for (std::size_t n = 0; n < 5; ++n) {
+                        const std::string_view text = r.text(static_cast<int>(n) + 1);
+                        if (!PercentEntry(text)) stored.push_back({EmployeePercentName(r.text(0), n), std::string(text)});
+                      }
                     });
   return stored;
 }

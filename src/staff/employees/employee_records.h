@@ -98,8 +98,9 @@ inline constexpr const char* kManagerNumberTitle = "Manager's Number";
 // An employee's tax percent n (0 to 4) as notices and errors name it:
 // "<name>'s Tax <n + 1> (%)".
 std::string EmployeePercentName(std::string_view name, std::size_t n);
-// Every employee's stored tax percents, each named so; and one employee's
-// from its row (Name, P1 to P5).
+// Every employee's stored tax percents that are no plain percent (those the
+// notice names), each named so; and all of one employee's from its row
+// (Name, P1 to P5).
 std::vector<StoredPercentText> EmployeePercentTexts(Database& db);
 void PrefetchEmployeePercentTexts(Database& db);
 std::vector<StoredPercentText> EmployeePercentTexts(const QueryRow& employee);

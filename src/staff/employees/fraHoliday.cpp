@@ -1,11 +1,13 @@
 // fraHoliday: design, the grid and the handlers.
 #include "staff/employees/fraHoliday.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
+#include "core/text_helpers.h"
 #include "core/input/fraCalendar.h"
 #include "platform/app/app.h"
 #include "staff/employees/employee_records.h"
@@ -169,16 +171,21 @@ void fraHoliday::clearFields() {
   txtHoliday.setText("");
 }
 
+// Only a chosen holiday is asked about, by its name; a delete that failed
+// keeps it chosen, for the next press to delete it.
 void fraHoliday::cmdDelete_Click() {
   App& a = app();
+  const auto chosen = std::find_if(rows_.begin(), rows_.end(), [&](const Holiday& h) { return h.id == loadedId_; });
+  if (loadedId_ == 0 || chosen == rows_.end()) {
+    txtHoliday.setFocus();
+    return;
+  }
   a.guard("cmdDelete_Click", [&] { ReloadSettings(a); });
-  if (a.dialogs().msgBox("Are you sure you want to delete this Holiday ?", MsgButtons::YesNo, "Deleting Holiday") ==
-      MsgAnswer::Yes) {
-    a.guard("cmdDelete_Click", [&] {
-      Database& db = MainDatabase(a);
-      DeleteHoliday(db, loadedId_);
-      FillHolidayGrid();
-    });
+  if (a.dialogs().msgBox(DeleteQuestion("Are you sure you want to delete this Holiday ?", {chosen->holiday}),
+                         MsgButtons::YesNo, "Deleting Holiday") == MsgAnswer::Yes) {
+    const std::int64_t id = loadedId_;
+    if (!a.guardSave("cmdDelete_Click", [&] { DeleteHoliday(MainDatabase(a), id); })) return;
+    a.guard("cmdDelete_Click", [&] { FillHolidayGrid(); });
   } else {
     clearFields();
   }

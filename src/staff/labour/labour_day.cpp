@@ -125,22 +125,24 @@ LabourDay ComputeLabourDay(Database& db, std::string_view dateText, DateTime now
     day.overtimeHours = MoneyText(sums[2]);
     day.overtimeLabour = MoneyText(sums[3]);
   }
-  day.regularLabourCents = sums[1];
+  day.labourCents = sums[1] + sums[3];
   return day;
 }
 
-void PrefetchRegularLabour(Database& db, std::string_view dateText) { PrefetchDayShifts(db, std::string(dateText)); }
+void PrefetchDayLabour(Database& db, std::string_view dateText) { PrefetchDayShifts(db, std::string(dateText)); }
 
-std::int64_t RegularLabourCents(Database& db, std::string_view dateText, DateTime now,
-                                std::string_view payPeriodHours) {
+std::int64_t DayLabourCents(Database& db, std::string_view dateText, DateTime now, std::string_view payPeriodHours) {
   std::int64_t cents = 0;
-  // Each shift's labour rounded on its own, as listed, then times the shifts alike.
+  // Each shift's regular and overtime pay rounded on its own, as listed, then
+  // times the shifts alike.
   ForEachClosedShiftRateAndTotal(db, std::string(dateText), [&](const Database::RowView& row) {
-    cents += LabourCents(Leading(row[1]), Leading(row[0]), false) * row.integer(2).value_or(0);
+    const double rate = Leading(row[0]);
+    cents += (LabourCents(Leading(row[1]), rate, false) + LabourCents(Leading(row[2]), rate, true)) *
+             row.integer(3).value_or(0);
   });
   ForEachOpenShift(db, now, payPeriodHours,
                    [&](const std::vector<Variant>&, std::optional<DateTime>, const ShiftFigures& s) {
-                     cents += LabourCents(s.regular, s.rate, false);
+                     cents += LabourCents(s.regular, s.rate, false) + LabourCents(s.overtime, s.rate, true);
                    });
   return cents;
 }

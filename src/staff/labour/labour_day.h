@@ -24,7 +24,7 @@ struct LabourDay {
   std::vector<LabourCells> rows;
   // "0" without rows, else the sum of the column's cells in "####.00".
   std::string regularHours = "0", regularLabour = "0", overtimeHours = "0", overtimeLabour = "0";
-  std::int64_t regularLabourCents = 0;
+  std::int64_t labourCents = 0;  // the day's regular and overtime labour
 };
 
 // Labour in cents of hours at the stored rate (times 1.5 for overtime), the
@@ -42,12 +42,11 @@ double OpenShiftHours(std::optional<DateTime> shiftDate, std::string_view clockI
 // first, then closed shifts by clock-out time of day.
 LabourDay ComputeLabourDay(Database& db, std::string_view dateText, DateTime now, std::string_view payPeriodHours);
 
-// The same day's regular labour in cents (ComputeLabourDay's
-// regularLabourCents) without listing or formatting the shifts.
-std::int64_t RegularLabourCents(Database& db, std::string_view dateText, DateTime now,
-                                std::string_view payPeriodHours);
+// The same day's labour in cents, its regular and overtime pay
+// (ComputeLabourDay's labourCents), without listing or formatting the shifts.
+std::int64_t DayLabourCents(Database& db, std::string_view dateText, DateTime now, std::string_view payPeriodHours);
 // Its reads of the day's shifts asked for ahead (Prefetch), so that on a
 // server they go with the caller's next exchange.
-void PrefetchRegularLabour(Database& db, std::string_view dateText);
+void PrefetchDayLabour(Database& db, std::string_view dateText);
 
 }  // namespace kelvaro

@@ -38,8 +38,10 @@ bool IsMarker(const std::string& text) {
   return marker == "AM" || marker == "PM";
 }
 
+// An hour is a whole number from 1 to 12, digits only ("8,25", "1e1" and
+// "&HA" are none).
 bool IsHour(const std::string& text) {
-  const double hour = Val(text);
+  const std::int64_t hour = WholeNumberEntry(text).value_or(0);
   return hour >= 1 && hour <= 12;
 }
 

@@ -190,8 +190,8 @@ namespace {
 // Each pair once, with its shifts counted: a day's many shifts at a few
 // rates and lengths come as a few rows (grouped, the rows need no order).
 constexpr const char* kClosedShiftRateAndTotal =
-    "SELECT Rate, Total, count(*) FROM tblclock WHERE \"Date\" = ?1 AND ifnull(\"out\", '') <> '' "
-    "GROUP BY Rate, Total";
+    "SELECT Rate, Total, TotalOT, count(*) FROM tblclock WHERE \"Date\" = ?1 AND ifnull(\"out\", '') <> '' "
+    "GROUP BY Rate, Total, TotalOT";
 constexpr const char* kOpenShiftRows =
     "SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''";
 

@@ -110,8 +110,8 @@ bool HasClockRecords(Database& db, std::int64_t empId);
 // out empty or without value (Name, In, Rate, Date, EmpID, id).
 void ForEachClosedShiftOfDay(Database& db, const std::string& date, const ClockRowFn& row);
 void ForEachOpenShiftRow(Database& db, const ClockRowFn& row);
-// Rate and Total of the closed shifts of a date, each pair once with the
-// number of shifts that have it (Rate, Total, count), read in place (a day's
+// Rate, Total and TotalOT of the closed shifts of a date, each once with the
+// number of shifts that have them (Rate, Total, TotalOT, count), read in place (a day's
 // labour summed without listing its shifts).
 void ForEachClosedShiftRateAndTotal(Database& db, const std::string& date,
                                     const std::function<void(const Database::RowView&)>& row);

@@ -206,10 +206,7 @@ void fraSignIN::cmdLabor_Click() { openGuarded("Labor2", "fraLabor"); }
 void fraSignIN::openGuarded(const char* actionKey, const char* window) {
   App& a = *app();
   if (!GuardAllows(*this, {TerminalRule::MainOnly, PasswordLevel::Upper, actionKey})) return;
-  if (Form* opened = a.forms().get(window)) {
-    opened->show();
-    disableUnder(*opened);
-  }
+  OpenGuardedOver(*this, window);
   SpendApproval(a);
 }
 

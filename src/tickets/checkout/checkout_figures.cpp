@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/text_helpers.h"
+#include "core/money_entry.h"
 #include "platform/value/decimal.h"
 
 namespace kelvaro {
@@ -15,7 +15,17 @@ std::int64_t HeldCents(double amount) {
   return decimal::toCents(std::clamp(amount, -kEdge, kEdge));
 }
 
-std::int64_t AmountCents(std::string_view text) { return HeldCents(LeadingNumber(text)); }
+std::optional<std::int64_t> EntryCents(std::string_view text) {
+  const std::optional<double> amount = TypedAmount(text);
+  if (!amount || !MoneyRangeRefusal("", *amount).empty()) return std::nullopt;
+  return decimal::toCents(*amount);
+}
+
+std::int64_t StoredCents(const Variant& stored) {
+  if (stored.isNumber()) return HeldCents(stored.toDouble());
+  if (stored.kind() == Variant::Kind::Text) return HeldCents(TypedAmount(stored.toTextOrEmpty()).value_or(0));
+  return 0;
+}
 
 std::int64_t PercentOfCents(std::int64_t cents, double percent) {
   return HeldCents(static_cast<double>(cents) / 100.0 * (percent / 100));

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -14,9 +17,14 @@ namespace kelvaro {
 // range of exact cents (a silly typed one) is held at its edge, so the
 // window still shows a total while the writers refuse it; no number gives 0.
 std::int64_t HeldCents(double amount);
-// An amount as a box or a stored field holds it: its leading number, 0 for a
-// text that begins with no number.
-std::int64_t AmountCents(std::string_view text);
+// A money box's amount in cents as FINISH takes it (core/money_entry.h): 0
+// for a blank; none for a text it refuses (no plain decimal, beyond the
+// money range). Every figure the window shows from a box is read by it, so
+// a box FINISH refuses shows no figure.
+std::optional<std::int64_t> EntryCents(std::string_view text);
+// A stored field's amount in cents: a number as stored, a text as a box
+// reads it; 0 for none.
+std::int64_t StoredCents(const Variant& stored);
 
 // `percent` of an amount, in cents.
 std::int64_t PercentOfCents(std::int64_t cents, double percent);

@@ -94,6 +94,7 @@ void fraReceipt::Command2_Click() {
   if (completed) told.emplace(a);
   ClearSalesScreen(a);
   CloseOrderPad(a);
+  finishing_ = true;
   unload();
 }
 
@@ -206,10 +207,10 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.subtotal = narrow ? s_.figures.ticketTotal - s_.figures.tax : s_.figures.subtotal;
   r.tax = s_.shownTax;
   r.total = s_.figures.total;
-  r.discount = typedDiscountPercent();
+  r.discount = storedDiscountPercent();
   r.discountAsAmount = r.refund;
   if (s_.restockingFee) r.restockingFee = s_.restockingFeeCents;
-  r.shipping = AmountCents(txtShipping.text());
+  r.shipping = EntryCents(txtShipping.text()).value_or(0);
   r.chargeLabel = shown(Shown::ChargeName);
   r.payMethod = s_.method;
   r.received = txtReceived.text();

@@ -203,9 +203,13 @@ void fraReceipt::cmdDate_Click() {
 // lblDiscount shows the figure.
 void fraReceipt::workOutDiscount() {
   if (!Trim(txtDiscountA.text()).empty()) {
-    const std::int64_t bill = s_.figures.bill(AmountCents(txtShipping.text()));
-    if (bill != 0)
-      s_.figures.discountWorkedOut = HeldCents(100.0 / (static_cast<double>(bill) / 100.0) * (static_cast<double>(AmountCents(txtDiscountA.text())) / 100.0));
+    // Boxes FINISH refuses work out nothing: the figure stays as it was.
+    const std::optional<std::int64_t> charge = EntryCents(txtShipping.text());
+    const std::optional<std::int64_t> amount = EntryCents(txtDiscountA.text());
+    const std::int64_t bill = charge ? s_.figures.bill(*charge) : 0;
+    if (bill != 0 && amount)
+      s_.figures.discountWorkedOut =
+          HeldCents(100.0 / (static_cast<double>(bill) / 100.0) * (static_cast<double>(*amount) / 100.0));
   } else if (!storedDiscountStands()) {
     s_.figures.discountWorkedOut = PercentOfCents(s_.figures.ticketTotal, typedDiscountPercent());
   }

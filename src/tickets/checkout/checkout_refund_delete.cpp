@@ -34,6 +34,13 @@ void fraReceipt::cmdDeleteRefund_Click() {
     if (isLoaded()) unload();
     return;
   }
+  if (outcome.kind == RefundDeletion::Kind::ClosedOut) {
+    a.dialogs().msgBox("This Refund Was Counted In The Employee's Close-Out: Its Cash Has Left The Drawer, So It "
+                       "Cannot Be Deleted. Nothing Has Been Deleted.",
+                       MsgButtons::OK, "Deleting Refund");
+    unload();
+    return;
+  }
   if (outcome.kind == RefundDeletion::Kind::Changed) {
     unload();
     TellTicketChangedElsewhere(a, invoice, outcome.now);

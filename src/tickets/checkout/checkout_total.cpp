@@ -26,6 +26,10 @@ namespace {
 
 bool Blank(const std::string& text) { return Trim(text).empty(); }
 
+// A box's amount where FINISH took it or the figures shown already say it
+// refuses it (discountPassesBill): 0 for a refused text.
+std::int64_t TakenCents(const std::string& text) { return EntryCents(text).value_or(0); }
+
 }  // namespace
 
 bool fraReceipt::storedDiscountStands() const {
@@ -34,14 +38,14 @@ bool fraReceipt::storedDiscountStands() const {
 }
 
 std::int64_t fraReceipt::discountCents() const {
-  if (!Blank(txtDiscountA.text())) return AmountCents(txtDiscountA.text());
+  if (!Blank(txtDiscountA.text())) return TakenCents(txtDiscountA.text());
   return storedDiscountStands() ? s_.opened->discount : s_.figures.discountWorkedOut;
 }
 
 std::int64_t fraReceipt::percentDiscountedTotal() const {
   const std::int64_t discount =
       storedDiscountStands() ? s_.opened->discount : PercentOfCents(s_.figures.ticketTotal, typedDiscountPercent());
-  return s_.figures.bill(AmountCents(txtShipping.text())) - discount;
+  return s_.figures.bill(TakenCents(txtShipping.text())) - discount;
 }
 
 std::int64_t fraReceipt::refundDue() const {
@@ -98,10 +102,11 @@ void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
 // The total (discount, charge, restocking fee) and the change on the window.
 bool fraReceipt::showTotals() {
   if (s_.invoice == 0 || s_.method.empty()) return false;
-  showTotal(s_.refund && s_.opened ? refundDue() : s_.figures.bill(AmountCents(txtShipping.text())) - discountCents());
+  showTotal(s_.refund && s_.opened ? refundDue() : s_.figures.bill(TakenCents(txtShipping.text())) - discountCents());
   if (discountPassesBill()) {
-    // While a box holds a discount FINISH refuses (150 %, more than the
-    // bill), no total below nothing and no change from it are shown.
+    // While a box holds a figure FINISH refuses (150 %, more than the bill,
+    // a charge or an amount that is no plain one), no total from it and no
+    // change from it are shown.
     show(Shown::Total, std::string());
     s_.balance = 0;
     show(Shown::Balance, std::string());
@@ -122,8 +127,14 @@ bool fraReceipt::showTotals() {
     Label10.setCaption(UCase(method) + " REFUND : ");
     showBalance(s_.figures.total);
   } else {
-    const std::int64_t received = AmountCents(txtReceived.text());
-    showBalance(LCase(method) == "cash" && received > s_.figures.total ? received - s_.figures.total : 0);
+    // Cash tendered that FINISH refuses ("1e3", "8,25") shows no change.
+    const std::optional<std::int64_t> received = EntryCents(txtReceived.text());
+    if (!received) {
+      s_.balance = 0;
+      show(Shown::Balance, std::string());
+      return true;
+    }
+    showBalance(LCase(method) == "cash" && *received > s_.figures.total ? *received - s_.figures.total : 0);
   }
   return true;
 }
@@ -209,8 +220,12 @@ bool AmountWithin(std::int64_t cents, std::int64_t bill) { return cents >= 0 && 
 
 bool fraReceipt::discountPassesBill() const {
   if (s_.refund) return false;
-  if (!Blank(txtDiscountA.text()))
-    return !AmountWithin(AmountCents(txtDiscountA.text()), s_.figures.bill(AmountCents(txtShipping.text())));
+  const std::optional<std::int64_t> charge = EntryCents(txtShipping.text());
+  if (!charge) return true;
+  if (!Blank(txtDiscountA.text())) {
+    const std::optional<std::int64_t> amount = EntryCents(txtDiscountA.text());
+    return !amount || !AmountWithin(*amount, s_.figures.bill(*charge));
+  }
   return !Blank(txtDiscount.text()) && !PercentEntry(txtDiscount.text());
 }
 
@@ -223,16 +238,16 @@ bool fraReceipt::acceptDiscountPercent() {
 }
 
 bool fraReceipt::acceptDiscount() {
-  const std::int64_t bill = s_.figures.bill(AmountCents(txtShipping.text()));
-  if (Blank(txtDiscountA.text()) || AmountCents(txtDiscountA.text()) <= bill) return true;
+  const std::int64_t bill = s_.figures.bill(TakenCents(txtShipping.text()));
+  if (Blank(txtDiscountA.text()) || TakenCents(txtDiscountA.text()) <= bill) return true;
   return RefuseDiscount(*app(), txtDiscountA,
                         "Discount Amnt. must be between 0.00 and " + CentsText(bill, "###0.00") + ".");
 }
 
 bool fraReceipt::acceptTendered() {
   if (s_.restockingFee || Trim(s_.method) != "Cash" || Blank(txtReceived.text())) return true;
-  if (AmountCents(txtReceived.text()) >= s_.figures.total) return true;
-  app()->dialogs().msgBox("The cash tendered (" + CentsText(AmountCents(txtReceived.text()), "###0.00") +
+  if (TakenCents(txtReceived.text()) >= s_.figures.total) return true;
+  app()->dialogs().msgBox("The cash tendered (" + CentsText(TakenCents(txtReceived.text()), "###0.00") +
                               ") is less than the total (" + CentsText(s_.figures.total, "###0.00") +
                               "): the sale stays open. Leave the box empty for exact cash.",
                           MsgButtons::OK, "Check-Out");
@@ -240,10 +255,15 @@ bool fraReceipt::acceptTendered() {
   return false;
 }
 
-PaymentFigures fraReceipt::paymentFigures() const {
-  const double discountPercent = Blank(txtDiscount.text()) && !Blank(txtDiscountA.text())
-                                     ? static_cast<double>(s_.figures.discountWorkedOut) / 100.0
+// The amount typed decides, as it does the Total (discountCents): its
+// percent of the bill, whatever the percent box still holds ("0").
+double fraReceipt::storedDiscountPercent() const {
+  return !Blank(txtDiscountA.text()) ? static_cast<double>(s_.figures.discountWorkedOut) / 100.0
                                      : typedDiscountPercent();
+}
+
+PaymentFigures fraReceipt::paymentFigures() const {
+  const double discountPercent = storedDiscountPercent();
   const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
   return PaymentFigures{txtCustomer.text(),
                         s_.method,
@@ -253,7 +273,7 @@ PaymentFigures fraReceipt::paymentFigures() const {
                         amount(s_.figures.subtotal),
                         discountPercent,
                         amount(ChargedTaxCents(s_.figures.subtotal, s_.figures.tax, discountCents())),
-                        amount(AmountCents(txtShipping.text())),
+                        amount(TakenCents(txtShipping.text())),
                         amount(s_.figures.total)};
 }
 
@@ -327,6 +347,12 @@ bool fraReceipt::Total() {
     r.rfType.assign(1, sale.returnPicking ? 'P' : ' ');
     r.collected = manager();
     r.cancelDelivery = salesType == "Delivery";
+    if (!manager()) r.onDuty = s_.employeeId;
+    // A partial return pays for the lines this terminal picked, as it read them.
+    if (sale.returnPicking) {
+      r.returnedLines = sale.returnMarks;
+      r.returnedCents = sale.totals ? sale.totals->total : 0;
+    }
     // Stored only while the ticket stands as this terminal read it, and
     // while no other terminal refunded it meanwhile.
     const std::optional<TicketState> asRead = readAs();
@@ -345,6 +371,11 @@ bool fraReceipt::Total() {
     if (outcome.kind == RefundOutcome::Kind::Changed) {
       unload();
       TellTicketChangedElsewhere(a, invoice, outcome.now);
+      return false;
+    }
+    if (outcome.kind == RefundOutcome::Kind::OffDuty) {
+      unload();
+      RefuseOffDutySale(a);
       return false;
     }
     // The refund is stored: the press says so in one box, and a loss of the
@@ -524,8 +555,13 @@ void fraReceipt::payOnRead(std::shared_ptr<const PaymentTicketRead> read, bool k
 void fraReceipt::cmdTotal2_Click() {
   if (s_.invoice == 0 || s_.method.empty()) return;
   showTotal(percentDiscountedTotal());
-  const std::int64_t received = AmountCents(txtReceived.text());
-  showBalance(Trim(s_.method) == "Cash" && received != 0 ? received - s_.figures.total : 0);
+  const std::optional<std::int64_t> received = EntryCents(txtReceived.text());
+  if (!received) {
+    s_.balance = 0;
+    show(Shown::Balance, std::string());
+    return;
+  }
+  showBalance(Trim(s_.method) == "Cash" && *received != 0 ? *received - s_.figures.total : 0);
 }
 
 void fraReceipt::showMethod(const std::string& method) {
@@ -552,7 +588,7 @@ bool fraReceipt::openStoredTicket(std::int64_t invoice) {
   }
   const QueryRow& row = *found;
   const auto text = [&](const char* field) { return row.field(field).toTextOrEmpty(); };
-  const auto cents = [&](const char* field) { return AmountCents(text(field)); };
+  const auto cents = [&](const char* field) { return StoredCents(row.field(field)); };
   showInvoice(invoice);
   show(Shown::Date, text("Date"));
   txtCustomer.setText(text("Customer"));

@@ -182,18 +182,15 @@ void fraReceipt::Form_Load() {
   setKeyPreview(true);
 }
 
+bool fraReceipt::paidHere() const { return own_.has_value() && !refundMode(); }
+
 // Cancel writes nothing; an edited invoice leaves the sales screen cleared.
-// A sale whose payment this window stored (Tota&L) is paid: it is shown as
-// it now stands, finished, and the order pad closes with it.
+// A sale whose payment this window stored (Tota&L) is paid, whichever way
+// the window is left but FINISH (Cancel, Exit, the close box): it is shown
+// as it now stands, finished, and the order pad closes with it (Form_Unload).
 void fraReceipt::Command3_Click() {
-  App& a = *app();
-  const std::int64_t invoice = s_.invoice;
-  const bool paid = own_.has_value() && !refundMode();
-  if (!refundMode() && !paid) ClearEditedSale(a);
+  if (!refundMode() && !paidHere()) ClearEditedSale(*app());
   unload();
-  if (!paid) return;
-  if (Form* pad = a.forms().find("fraQuick")) pad->unload();
-  a.guard("Command3_Click", [&] { OpenTicketByStatus(a, invoice); });
 }
 
 void fraReceipt::cmdExit_Click() { unload(); }
@@ -210,7 +207,13 @@ void fraReceipt::Form_Unload(int& /*cancel*/) {
   if (const std::optional<std::int64_t> held = std::exchange(held_, std::nullopt); held && a.dbMain)
     a.dbMain->letGoOfTicket(*held, paidLines_ ? Database::LetGo::WithNextExchange : Database::LetGo::Now);
   if (std::exchange(closingUnseen_, false)) return;
+  const bool leftPaid = !std::exchange(finishing_, false) && paidHere();
+  const std::int64_t invoice = s_.invoice;
   if (Form* billLater = a.forms().find("fraBillLater")) billLater->unload();
+  if (leftPaid) {
+    if (Form* pad = a.forms().find("fraQuick")) pad->unload();
+    a.guard("Command3_Click", [&] { OpenTicketByStatus(a, invoice); });
+  }
   if (SalesScreenLoaded(a)) {
     HideSubmenuKey(a);
     a.guard("cmdChkPickup_Click", [&] { CheckPickupAndDeliveryOrders(a); });

@@ -110,6 +110,8 @@ class fraReceipt : public Form {
   std::vector<SaleGridLine> receiptLines;
 
   bool refundMode() const { return s_.refund; }
+  // This window stored the sale's payment (Tota&L): the ticket stands paid.
+  bool paidHere() const;
   // The window checks out a sale ("CHECK OUT") or refunds one ("Invoice Refund").
   void showMode(bool refund);
   // The ticket being checked out (0: none), shown in lblReceipt.
@@ -280,6 +282,8 @@ class fraReceipt : public Form {
   std::int64_t refundTax() const;
   // The payment as the window's figures make it.
   PaymentFigures paymentFigures() const;
+  // The discount percent the payment stores and the receipt prints.
+  double storedDiscountPercent() const;
   // The tax the ticket charges (its share of the discount taken off), shown.
   void drawTax();
   // Cash typed below the total is refused with a message; an empty box is exact cash.
@@ -291,7 +295,8 @@ class fraReceipt : public Form {
   bool acceptDiscountPercent();
   // The typed discount percent (0 to 100), 0 while the box holds none.
   double typedDiscountPercent() const;
-  // A sale's discount box holds a figure outside those (FINISH refuses it).
+  // A sale's discount box holds a figure outside those, or a discount or
+  // charge box holds no amount (FINISH refuses it): no total is shown.
   bool discountPassesBill() const;
   bool acceptDiscount();
   // Shows the total and keeps it.
@@ -354,6 +359,7 @@ class fraReceipt : public Form {
   std::shared_ptr<const PaymentTicketRead> readAtOpen_;
   bool kitchenPrinted_ = false;  // payOnRead's mark, for the next payment
   bool closingUnseen_ = false;   // closeUnseen under way
+  bool finishing_ = false;       // FINISH's own closing under way (it clears the sales screen itself)
 };
 
 }  // namespace kelvaro

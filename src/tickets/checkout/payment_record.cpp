@@ -72,10 +72,9 @@ const std::string& TicketFactsSql() {
       "IN ('integer', 'real')) AS LinesCents, (SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1) "
       "AS LinesCost, (SELECT count(*) FROM tblsales WHERE Invoice = ?1) AS Lines, c.Customer AS Customer, c.Area AS "
       "Area, c.phone1 AS Phone1, c.phone2 AS Phone2, c.Address1 AS Address1, c.Address2 AS Address2, c.Address3 AS "
-      "Address3, c.Address4 AS Address4, " +
-      TicketStateColumns("r") +
-      ", (SELECT sum(cents(Salestax)) FROM tblsales WHERE Invoice = ?1 AND typeof(Salestax) IN ('integer', "
-      "'real')) AS LinesTax FROM tblreceipt r LEFT JOIN (SELECT Customer, Area, phone1, phone2, Address1, Address2, "
+      "Address3, c.Address4 AS Address4, (SELECT sum(cents(Salestax)) FROM tblsales WHERE Invoice = ?1 AND "
+      "typeof(Salestax) IN ('integer', 'real')) AS LinesTax, " +
+      TicketStateColumns("r") + " FROM tblreceipt r LEFT JOIN (SELECT Customer, Area, phone1, phone2, Address1, Address2, "
       "Address3, Address4 FROM tblcustomers WHERE Customer = ?2 COLLATE NOCASE ORDER BY ID LIMIT 1) c ON 1 = 1 "
       "WHERE r.ID = ?1";
   return sql;
@@ -86,10 +85,11 @@ const std::string& TicketFactsSql() {
 const std::string& TicketFactsStand() {
   static const std::string sql = [] {
     std::string s = "SELECT 1 FROM (" + TicketFactsSql() + ") f WHERE ";
-    const char* columns[] = {"SaleType", "LinesCents", "LinesCost", "Lines",    "Customer", "Area",
-                             "Phone1",   "Phone2",     "Address1",  "Address2", "Address3", "Address4",
-                             "StStatus", "StPayMethod", "StTotal", "LinesTax"};
-    for (std::size_t i = 0; i < std::size(columns); ++i)
+    std::vector<const char*> columns = {"SaleType", "LinesCents", "LinesCost", "Lines",    "Customer",
+                                        "Area",     "Phone1",     "Phone2",    "Address1", "Address2",
+                                        "Address3", "Address4",   "LinesTax"};
+    columns.insert(columns.end(), TicketStateNames().begin(), TicketStateNames().end());
+    for (std::size_t i = 0; i < columns.size(); ++i)
       s += std::string(i ? " AND " : "") + "f." + columns[i] + " IS ?" + std::to_string(i + 3);
     return s;
   }();
@@ -105,8 +105,8 @@ std::optional<TicketFacts> ReadTicketFacts(Database& db, std::int64_t invoice, c
                         row[2],
                         row[3].toInt64(),
                         std::nullopt,
-                        TicketState{row[12].toTextOrEmpty(), row[13].toTextOrEmpty(), cents(14)},
-                        SalePayment::Lines{cents(1), cents(15)},
+                        TicketStateAt(row, 13),
+                        SalePayment::Lines{cents(1), cents(12)},
                         row};
     if (!row[4].isNull()) facts->customer = ContactOf(row, 4);
   });
@@ -128,8 +128,6 @@ std::nullopt_t Refused(TicketStanding* found, const std::optional<TicketFacts>& 
 }  // namespace
 
 namespace {
-
-constexpr const char* kOnSalesDuty = "SELECT 1 FROM tblservers WHERE EmpID = ?1";
 
 constexpr const char* kCustomerByName =
     "SELECT Customer, Area, phone1, phone2, Address1, Address2, Address3, Address4 FROM tblcustomers"
@@ -202,7 +200,14 @@ TicketState QueuePaymentWrites(Database& db, const SalePayment& p, const TicketF
   }
   UpdateTicketFields(db, p.invoice, fields, facts.state);
   SetLinesCustomerAndDate(db, p.invoice, Variant(f.customer), Variant(p.date));
-  return TicketState{writeStatus ? Trim(status->status) : facts.state.status, Trim(f.payMethod), HeldCents(f.total)};
+  TicketState left = facts.state;
+  if (writeStatus) left.status = Trim(status->status);
+  left.payMethod = Trim(f.payMethod);
+  left.totalCents = HeldCents(f.total);
+  left.collected = p.collected ? "Yes" : "No";
+  if (delivered) left.delivered = Trim(*delivered);
+  if (p.employee) left.holder = p.employee->first;
+  return left;
 }
 
 // Stored: how the payment left the ticket, for the caller to read as its own.
@@ -261,7 +266,7 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p,
         ReadBeforeTransaction(db, [&] {
           facts = ReadTicketFacts(db, p.invoice, customer);
           // A check failed: whether it was the employee's duty.
-          offDuty = retry && facts && p.onDuty && db.scalar(kOnSalesDuty, {Variant(*p.onDuty)}).isNull();
+          offDuty = retry && facts && p.onDuty && db.scalar(kOnSalesDutySql, {Variant(*p.onDuty)}).isNull();
         });
       }
       if (!facts || !StandsAsRead(p, *facts) || offDuty) return;
@@ -269,7 +274,7 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p,
       Params stand = {Variant(p.invoice), Variant(customer)};
       stand.insert(stand.end(), facts->read.begin(), facts->read.end());
       queued = QueueCheck(db, TicketFactsStand(), stand) &&
-               (!p.onDuty || QueueCheck(db, kOnSalesDuty, {Variant(*p.onDuty)}));
+               (!p.onDuty || QueueCheck(db, kOnSalesDutySql, {Variant(*p.onDuty)}));
       if (!queued) return;
       TicketState left = QueuePaymentWrites(db, p, *facts);
       transaction.commit();
@@ -290,7 +295,7 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p,
   // transaction's lock: what is stored is worked out from these lines.
   const std::optional<TicketFacts> facts = ReadTicketFacts(db, p.invoice, customer);
   if (!facts || !StandsAsRead(p, *facts)) return Refused(found, facts);
-  if (p.onDuty && db.scalar(kOnSalesDuty, {Variant(*p.onDuty)}).isNull()) {
+  if (p.onDuty && db.scalar(kOnSalesDutySql, {Variant(*p.onDuty)}).isNull()) {
     Refused(found, facts);
     if (found) found->offDuty = true;
     return std::nullopt;

@@ -22,7 +22,7 @@ void fraCollect::cboCashdrop_Click() {
   const std::int64_t empId = cashDropEmpId;
   if (empId == 0) return;
   std::optional<CashDrops> drops;
-  if (!a.guard("cboCashdrop_Click", [&] { drops = OpenDayCashDrops(MainDatabase(a), empId, TodayText(a)); })) return;
+  if (!a.guard("cboCashdrop_Click", [&] { drops = OpenDayCashDrops(MainDatabase(a), empId); })) return;
   lblCDStatus.setCaption(drops ? "UPDATE" : "NEW");
   for (int b = 0; b < 6; ++b) txtCashdrop(b).setText(drops ? MoneyText(Variant(drops->cd[b])) : std::string());
   txtTotalCashdrop.setText(drops ? MoneyText(Variant(drops->total)) : std::string());
@@ -69,7 +69,7 @@ void fraCollect::cmdSaveCashdrop_Click() {
           drops[b] = NumberToText(amounts[b]);
           total += amounts[b];
         }
-        written = WriteOpenDayCashDrops(MainDatabase(a), empId, TodayText(a), drops, NumberToText(total));
+        written = WriteOpenDayCashDrops(MainDatabase(a), empId, drops, NumberToText(total));
       }))
     return;
   a.dialogs().msgBox(written > 0 ? "CASH DROP COMPLETE."

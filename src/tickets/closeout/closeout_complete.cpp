@@ -121,7 +121,7 @@ void fraCollect::cmdComplete_Click() {
                         WholeCents(TypedAmount(txtTips.text()).value_or(0)), WholeCents(TypedAmount(txtAmount.text()).value_or(0)),
                         amount(takings.bankCents), amount(takings.totalCents - takings.bankCents)});
       const TakingsFigures& f = takings;
-      CloseOpenDayRecords(db, empId, TodayText(a),
+      CloseOpenDayRecords(db, empId,
                           {Plain(f.totalCashdrop), Plain(f.mileage), Plain(f.totalMileage), Plain(f.totalDel),
                            Plain(f.bank), Plain(f.cash), Plain(f.credit), Plain(f.checks), Plain(f.pending),
                            NumberToText(WholeCents(TypedAmount(txtAmount.text()).value_or(0))),
@@ -130,7 +130,7 @@ void fraCollect::cmdComplete_Click() {
       RemoveFromDuty(db, empId);
       // The lists the tab shows next, read with the commit's exchange.
       PrefetchServersOnDuty(db);
-      PrefetchEmployeesWithOpenDayRecord(db, TodayText(a));
+      PrefetchEmployeesWithOpenDayRecord(db);
       tx.commit();
     } catch (const RuntimeError& e) {
       if (e.number() != err::kChangedMeanwhile) throw;

@@ -2,6 +2,7 @@
 #include "tickets/closeout/closeout_forms.h"
 
 #include "core/input/calendar_tags.h"
+#include "core/menu/menu_guard.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "sales/ticket_window_calls.h"
@@ -13,7 +14,7 @@ void RegisterCloseOutForms(FormRegistry& registry) {
   registry.add<fraCollect>("fraCollect");
   if (App* app = registry.app())
     app->state<TicketWindowCalls>().CloseOut = [](Form& caller) {
-      return ShowOver(caller, caller.app()->forms().get("fraCollect"));
+      return OpenGuardedOver(caller, "fraCollect");
     };
   // The picked day lists the chosen employee's tickets of that day, in the view shown.
   RegisterCalendarWriter(registry, DateTarget::CloseOut, [](App& app, DateBox, DateTime day) -> CalendarFocus {

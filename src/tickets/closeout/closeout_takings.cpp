@@ -30,7 +30,7 @@ void ReadTakings(Database& db, std::int64_t empId, std::vector<TakingsRow>& rows
     r.total = MoneyText(v[4]);
     r.collected = v.shownText(5);
     r.delayed = v.shownText(6);
-    r.readAs = TicketState{std::string(v.text(7)), std::string(v.text(8)), v.integer(9).value_or(0)};
+    r.readAs = TicketStateAt(v, 7);
   });
   ForEachUncollectedRefund(db, empId, [&](const Database::RowView& v) {
     TakingsRow& r = rows.emplace_back();
@@ -52,7 +52,7 @@ void PrefetchCloseOutSales(App& app, std::int64_t empId) {
   Database& db = *app.dbMain;
   PrefetchUncollectedTickets(db, empId);
   PrefetchUncollectedRefunds(db, empId);
-  PrefetchOpenDayCashDrops(db, empId, TodayText(app));
+  PrefetchOpenDayCashDrops(db, empId);
 }
 
 void LoadCloseOutSales(fraCollect& w, const std::function<void(const std::vector<TakingsRow>&)>& beforeNotice) {
@@ -65,7 +65,7 @@ void LoadCloseOutSales(fraCollect& w, const std::function<void(const std::vector
         Database& db = MainDatabase(a);
         rate = a.state<CoreSettings>().strMileage;
         ReadTakings(db, empId, rows);
-        if (const std::optional<CashDrops> open = OpenDayCashDrops(db, empId, TodayText(a))) drops = open->total;
+        if (const std::optional<CashDrops> open = OpenDayCashDrops(db, empId)) drops = open->total;
       })) {
     rows.clear();
     drops.reset();

@@ -240,7 +240,7 @@ void fraCollect::Form_Load() {
   if (a.dbMain) {
     PrefetchServersOnDuty(*a.dbMain);
     PrefetchEmployeeNames(*a.dbMain, EmployeeNameList::NamesAndIdsById);
-    PrefetchEmployeesWithOpenDayRecord(*a.dbMain, TodayText(a));
+    PrefetchEmployeesWithOpenDayRecord(*a.dbMain);
   }
   a.guard("Form_Load", [&] {
     MainDatabase(a);
@@ -264,7 +264,7 @@ void fraCollect::FillEmployeesOnDuty() {
 }
 
 void fraCollect::FillOpenCashDrops() {
-  FillList(cboCashdrop, EmployeesWithOpenDayRecord(MainDatabase(app()), TodayText(app())));
+  FillList(cboCashdrop, EmployeesWithOpenDayRecord(MainDatabase(app())));
 }
 
 void fraCollect::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }

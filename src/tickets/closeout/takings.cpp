@@ -36,13 +36,14 @@ std::optional<std::string> TakingsChange(const std::vector<TakingsRow>& read, co
   auto named = [](const TakingsRow& r, const char* what) {
     return std::string(r.refund() ? "Refund " : "Ticket ") + r.invoice + " was " + what;
   };
+  // A row added first: a refund added also changes its ticket's standing.
+  for (const TakingsRow& n : now)
+    if (std::none_of(read.begin(), read.end(), [&](const TakingsRow& r) { return same(r, n); })) return named(n, "added");
   for (const TakingsRow& r : read) {
     const auto found = std::find_if(now.begin(), now.end(), [&](const TakingsRow& n) { return same(r, n); });
     if (found == now.end() || found->readAs != r.readAs || found->refundCents != r.refundCents)
       return named(r, "changed");
   }
-  for (const TakingsRow& n : now)
-    if (std::none_of(read.begin(), read.end(), [&](const TakingsRow& r) { return same(r, n); })) return named(n, "added");
   return std::nullopt;
 }
 

@@ -44,7 +44,10 @@ void SetUpGrid(Grid& grid, int cols, std::initializer_list<Column> visible) {
   }
 }
 
-bool Marked(const WaitingOrder& o) { return UCase(Trim(o.selected)) == "X"; }
+const WaitingOrder* MarkOf(const std::vector<WaitingOrder>& marks, std::int64_t invoice) {
+  const auto found = std::find_if(marks.begin(), marks.end(), [&](const WaitingOrder& m) { return m.id == invoice; });
+  return found == marks.end() ? nullptr : &*found;
+}
 
 }  // namespace
 
@@ -76,9 +79,12 @@ void fraDispatch::cmdRefresh_Click() {
   orderRows.clear();
   for (const auto& [number, i] : byTicket) {
     const WaitingOrder& o = orderRows.emplace_back(std::move(orders[i]));
-    orderCells.push_back({o.selected, o.ticket, o.time, ElapsedText(moment(o.date, o.time), now, ""), o.address,
-                          std::to_string(o.id), o.delivered, ""});
+    orderCells.push_back({MarkOf(marks, o.id) ? "X" : "", o.ticket, o.time, ElapsedText(moment(o.date, o.time), now, ""),
+                          o.address, std::to_string(o.id), o.delivered, ""});
   }
+  // A marked order no longer waiting leaves the list, and its mark with it.
+  if (read)
+    std::erase_if(marks, [&](const WaitingOrder& m) { return !MarkOf(orderRows, m.id); });
   flxg.setRedraw(false);
   flxg.addRows(std::move(orderCells));
   flxg.setRedraw(true);
@@ -118,24 +124,17 @@ void fraDispatch::cmdSelect_Click() {
   }
   const WaitingOrder* order = RowValue(orderRows, flxg.rowSel());
   if (!order) return;
-  const std::int64_t invoice = order->id;
-  if (!a.guard("cmdSelect_Click", [&] { ToggleMark(MainDatabase(a), invoice); })) return;
+  if (MarkOf(marks, order->id))
+    std::erase_if(marks, [&](const WaitingOrder& m) { return m.id == order->id; });
+  else
+    marks.push_back(*order);
   cmdRefresh_Click();
   cmdRow_Click();
 }
 
 void fraDispatch::cmdCancel_Click() {
-  App& a = *app();
-  std::vector<std::int64_t> listed;
-  for (const WaitingOrder& o : orderRows) listed.push_back(o.id);
-  const bool done = a.guard("cmdCancel_Click", [&] {
-    Database& db = MainDatabase(a);
-    Database::Transaction tx(db);
-    for (std::int64_t invoice : listed) ClearMark(db, invoice);
-    tx.commit();
-  });
-  if (!done) return;
-  if (!listed.empty()) noteRow(static_cast<int>(listed.size()));  // the row visited last
+  marks.clear();
+  if (!orderRows.empty()) noteRow(static_cast<int>(orderRows.size()));  // the row visited last
   cmdRefresh_Click();
   cmdRow_Click();
 }
@@ -147,13 +146,10 @@ void fraDispatch::cmdDispatch_Click() {
     return;
   }
   if (flxg.rowSel() <= 0) return;
-  std::vector<std::int64_t> marked;
-  std::vector<std::string> markedTickets;  // as the list shows them
+  // In the list's order, each as it was read when marked.
+  std::vector<WaitingOrder> marked;
   for (const WaitingOrder& o : orderRows)
-    if (Marked(o)) {
-      marked.push_back(o.id);
-      markedTickets.push_back(o.ticket);
-    }
+    if (const WaitingOrder* mark = MarkOf(marks, o.id)) marked.push_back(*mark);
   if (marked.empty()) {
     a.dialogs().msgBox("Please Select Sale Items To Proceed With Dispatch");
     return;
@@ -170,17 +166,19 @@ void fraDispatch::cmdDispatch_Click() {
   const bool written = a.guard("cmdDispatch_Click", [&] {
     if (const std::optional<std::size_t> at =
             DispatchRunTickets(MainDatabase(a), marked, run, DateToText(DateValue(Variant(now)))))
-      changed = markedTickets[*at];
+      changed = marked[*at].ticket;
   });
   if (!written) return;
   if (changed) {
+    marks.clear();
     a.dialogs().msgBox("Ticket " + *changed + " was changed at another terminal: nothing was stored. The dispatch is "
                        "shown as it now stands.",
                        MsgButtons::OK, "Ticket Changed");
     cmdRefresh_Click();
     return;
   }
-  for (std::int64_t invoice : marked) PrintDispatchedTicket(a, invoice);
+  marks.clear();
+  for (const WaitingOrder& order : marked) PrintDispatchedTicket(a, order.id);
   cmdRefresh_Click();
   cmdLogin_Click();
   PressDeliveryCheck(a);

@@ -1,6 +1,8 @@
 // The dispatch screen's driver queue, dispatch and check-in.
 #include "tickets/dispatch/dispatch_records.h"
 
+#include <utility>
+
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
@@ -39,12 +41,16 @@ std::optional<DutyRow> FindDutyRow(Database& db, std::int64_t empId) {
   return found;
 }
 
-DispatchOutcome DispatchTicket(Database& db, std::int64_t invoice, const DispatchRun& run) {
-  const std::optional<std::pair<std::string, std::string>> when = MarkedTicketMoment(db, invoice);
-  if (!when) return DispatchOutcome::Unmarked;
-  const std::string wait = ElapsedText(MomentOf(when->first, when->second), run.out, "0");
-  return SetTicketDispatched(db, invoice, run.empId, run.driver, run.outText, wait) ? DispatchOutcome::Sent
-                                                                                    : DispatchOutcome::Changed;
+namespace {
+
+std::string WaitOf(const WaitingOrder& order, const DispatchRun& run) {
+  return ElapsedText(MomentOf(order.date, order.time), run.out, "0");
+}
+
+}  // namespace
+
+bool DispatchTicket(Database& db, const WaitingOrder& order, const DispatchRun& run) {
+  return SetTicketDispatched(db, order.id, run.empId, run.driver, run.outText, WaitOf(order, run), order.readAs);
 }
 
 namespace {
@@ -83,71 +89,45 @@ std::int64_t CheckInDriver(Database& db, std::int64_t empId, const std::string& 
   return static_cast<std::int64_t>(run.size());
 }
 
-// On a server the tickets' marks, the queue's next place and the open day
-// record are read before the transaction and checked under the lock in the
-// one exchange of the writes and the commit; read again while they changed.
-std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<std::int64_t>& marked,
+// The first of the marked tickets that no longer stands as its list read
+// it; none when all do.
+std::optional<std::size_t> FirstChanged(Database& db, const std::vector<WaitingOrder>& marked) {
+  for (std::size_t i = 0; i < marked.size(); ++i)
+    if (ReadTicketState(db, marked[i].id) != marked[i].readAs) return i;
+  return std::nullopt;
+}
+
+// On a server the tickets are checked to stand as the list read them, and
+// the queue's next place and the open day record, read before the
+// transaction, to stand as read, all under the lock in the one exchange of
+// the writes and the commit; read again while they changed.
+std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<WaitingOrder>& marked,
                                               const DispatchRun& run, const std::string& day) {
   if (db.onServer() && !db.inTransaction()) {
     std::optional<std::size_t> changed;
-    bool queued = true;
+    bool queued = true, first = true;
     const bool unchanged = WriteWhileUnchanged([&] {
       changed.reset();
       queued = true;
-      // The marked ones of the tickets, each with its moment (for its wait)
-      // and its Delivered as stored (for the check).
-      struct Read {
-        std::int64_t id = 0;
-        Variant date, time, delivered;
-        std::string dateText, timeText;
-        bool waiting = false;
-      };
-      std::vector<Read> tickets;
       double next = 0;
       bool open = false;
-      const Params idValues(marked.begin(), marked.end());
-      std::string ids;
-      for (std::size_t i = 0; i < marked.size(); ++i) ids += i ? ", ?" : "?";
-      const std::string markedOnes = "ID IN (" + ids + ") AND Selected = 'X' COLLATE BINARY";
       // Read before the transaction, all in one exchange (the reads asked
-      // for ahead go with the first).
-      const std::string ticketsSql =
-          "SELECT ID, Date, Time, Delivered, CASE WHEN lower(trim(Delivered)) = 'no' THEN 1 ELSE 0 END FROM tblreceipt"
-          " WHERE " + markedOnes;
+      // for ahead go with the first); after a failed check, the tickets too.
       PrefetchNextQueuePosition(db);
-      PrefetchOpenDayRecords(db, run.empId, day);
-      db.forEachRowView(ticketsSql, idValues, [&](const Database::RowView& row) {
-        tickets.push_back({row.integer(0).value_or(0), row[1], row[2], row[3], Text(row, 1), Text(row, 2),
-                           row.integer(4).value_or(0) != 0});
-      });
+      PrefetchOpenDayRecords(db, run.empId);
+      const bool retry = !std::exchange(first, false);
+      if (retry)
+        for (const WaitingOrder& order : marked) PrefetchTicketState(db, order.id);
       next = NextQueuePosition(db);
-      open = !OpenDayRecords(db, run.empId, day).empty();
-      // In the list's order, as the dispatch sends them.
-      std::vector<const Read*> inOrder(marked.size(), nullptr);
-      for (const Read& t : tickets)
-        for (std::size_t i = 0; i < marked.size(); ++i)
-          if (marked[i] == t.id) inOrder[i] = &t;
-      for (std::size_t i = 0; i < marked.size(); ++i)
-        if (inOrder[i] && !inOrder[i]->waiting) {
-          changed = i;
+      open = !OpenDayRecords(db, run.empId).empty();
+      if (retry && (changed = FirstChanged(db, marked))) return;
+      Database::Transaction tx(db);
+      for (const WaitingOrder& order : marked)
+        if (!QueueTicketStandsCheck(db, order.id, order.readAs)) {
+          queued = false;
           return;
         }
-      Database::Transaction tx(db);
-      // The marked tickets are those read, as read (a ticket marked or sent
-      // out meanwhile, or its moment changed, reads them again).
-      static constexpr const char* kTicketColumns[] = {"ID", "Date", "Time", "Delivered"};
-      std::vector<std::vector<Variant>> rows;
-      for (const Read& t : tickets) rows.push_back({Variant(t.id), t.date, t.time, t.delivered});
-      Params standParams;
-      const std::string stand = RowsStandSql("tblreceipt", kTicketColumns, markedOnes, idValues, rows, standParams);
-      if (!QueueCheck(db, stand, standParams)) {
-        queued = false;
-        return;
-      }
-      for (std::size_t i = 0; i < marked.size(); ++i)
-        if (const Read* t = inOrder[i])
-          SetTicketDispatched(db, marked[i], run.empId, run.driver, run.outText,
-                              ElapsedText(MomentOf(t->dateText, t->timeText), run.out, "0"));
+      for (const WaitingOrder& order : marked) DispatchTicket(db, order, run);
       if (!QueueNextQueuePositionCheck(db, next) || !QueueOpenDayRecordChecked(db, run.empId, run.driver, day, open)) {
         queued = false;
         return;
@@ -163,8 +143,9 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<st
     if (queued) return changed;
   }
   Database::Transaction tx(db);
+  if (const std::optional<std::size_t> changed = FirstChanged(db, marked)) return changed;
   for (std::size_t i = 0; i < marked.size(); ++i)
-    if (DispatchTicket(db, marked[i], run) == DispatchOutcome::Changed) return i;
+    if (!DispatchTicket(db, marked[i], run)) return i;
   SendDriverOut(db, run);
   OpenDayRecord(db, run.empId, run.driver, day);
   tx.commit();

@@ -1,6 +1,6 @@
 // The dispatch screen's records: the driver queue (tblservers), the dispatch
 // and the check-in; the tickets' side (the deliveries waiting for a driver,
-// the selection mark, the delivery log) is in the ticket records. Callers
+// their dispatch, the delivery log) is in the ticket records. Callers
 // hold the transaction around multi-step writes.
 #pragma once
 
@@ -38,11 +38,10 @@ struct DispatchRun {
   std::string outText;  // the dispatch time as the system writes it
   DateTime out;         // the same moment, with its date
 };
-// Writes one marked ticket (its mark re-read here): Unmarked when its mark
-// was removed since the list was drawn, Changed when it no longer waits for
-// a driver (sent out or cancelled at another terminal).
-enum class DispatchOutcome { Sent, Unmarked, Changed };
-DispatchOutcome DispatchTicket(Database& db, std::int64_t invoice, const DispatchRun& run);
+// Writes one ticket the dispatch marked, as its list read it (its wait
+// from the moment listed): false, nothing written, when it no longer stands
+// so (sent out, cancelled, refunded or changed at another terminal).
+bool DispatchTicket(Database& db, const WaitingOrder& order, const DispatchRun& run);
 // The driver goes out on the run, at the end of the queue.
 void SendDriverOut(Database& db, const DispatchRun& run);
 
@@ -50,11 +49,11 @@ void SendDriverOut(Database& db, const DispatchRun& run);
 // still out (no delivery time yet) stamped. Returns the tickets stamped.
 std::int64_t CheckInDriver(Database& db, std::int64_t empId, const std::string& inText, DateTime in);
 
-// The dispatch of the marked tickets (in the list's order), the driver's
-// going out and his open day record of `day`, all or nothing: the index of
-// the ticket that no longer waits for a driver (nothing stored), none when
-// dispatched.
-std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<std::int64_t>& marked,
+// The dispatch of the tickets this dispatch marked (in the list's order),
+// each as its list read it, the driver's going out and his open day record
+// of `day`, all or nothing: the index of the ticket that no longer stands as
+// read (nothing stored), none when dispatched.
+std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<WaitingOrder>& marked,
                                               const DispatchRun& run, const std::string& day);
 
 // The check-in of an employee: none on duty (NoDutyRow), already in, or

@@ -80,6 +80,7 @@ fraDispatch::fraDispatch() : Form("fraDispatch") {
 bool fraDispatch::driverLoggedIn() const { return loggedIn_; }
 
 void fraDispatch::Form_Load() {
+  marks.clear();  // a window opened again has marked nothing yet
   // A ticket was refunded: the order list is read again, after a word.
   app()->notices().subscribe(*this, "tblrefund", [this] {
     app()->dialogs().msgBox("Dispatch");

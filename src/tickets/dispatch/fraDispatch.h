@@ -32,6 +32,10 @@ class fraDispatch : public Form {
   Label lblClock{this, "lblClock"};
   Grid flxg{this, "flxg"};
   std::vector<WaitingOrder> orderRows;  // flxg's rows, typed: data row r is orderRows[r - 1]
+  // The orders this window marked for the next run (Select), each as the
+  // list read it when it was marked: another terminal's Select marks
+  // nothing here, and a dispatch sends them only while they stand so.
+  std::vector<WaitingOrder> marks;
   CommandButton cmdUp1{this, "cmdUp1"};
   CommandButton cmdDown1{this, "cmdDown1"};
   CommandButton cmdCancel{this, "cmdCancel"};

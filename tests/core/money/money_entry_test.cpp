@@ -64,12 +64,13 @@ TEST(MoneyEntry, RefusesAmountsBeyondTheRange) {
   }
 }
 
-// An employee's number is the digits it begins with, blanks among them
-// aside; what would carry the number on, or no digit first, names nobody.
+// An employee's number is its digits, blanks around and among them aside;
+// any other character names nobody.
 TEST(MoneyEntry, EmployeeIdsAreTheDigitsTyped) {
   const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
       {"42", 42},           {"0042", 42},          {"4 2", 42},        {" 4\t2 ", 42},
-      {"42abc", 42},        {"42e", 42},           {"0", 0},           {"9223372036854775807", INT64_MAX},
+      {"42abc", std::nullopt}, {"42e", std::nullopt}, {"4a2", std::nullopt}, {"4-2", std::nullopt},
+      {"4/2", std::nullopt}, {"4_2", std::nullopt}, {"4#2", std::nullopt}, {"0", 0},           {"9223372036854775807", INT64_MAX},
       {"", std::nullopt},   {"  ", std::nullopt},  {"&H2A", std::nullopt}, {"4.2e1", std::nullopt},
       {"42.9", std::nullopt}, {"42.", std::nullopt}, {"4,2", std::nullopt}, {"42e1", std::nullopt},
       {"42 E-1", std::nullopt}, {"-42", std::nullopt}, {"+42", std::nullopt}, {"x42", std::nullopt},
@@ -93,17 +94,19 @@ TEST(MoneyEntry, ABlankTypedAmountIsZero) {
 // quantity and a stock count of 0.
 TEST(MoneyEntry, QuantitiesReadTheWholeText) {
   const std::tuple<const char*, std::optional<double>, bool> cases[] = {
-      {"12", 12, true},        {".5", 0.5, true},      {" 3\t", 3, true},     {"-1", std::nullopt, true},
+      {"12", 12, true},        {".5", 0.5, true},      {" 3\t", 3, true},     {"-1", std::nullopt, false},
       {"1,080.00", std::nullopt, false}, {"2,5", std::nullopt, false}, {"1 000", std::nullopt, false},
       {"1e3", std::nullopt, false}, {"$5", std::nullopt, false}, {"NaN", std::nullopt, false},
       {"\u0661\u0662", std::nullopt, false}, {"3 pcs", std::nullopt, false}, {"1 1/2", std::nullopt, true},
-      {"3/4", std::nullopt, true}, {"1/0", std::nullopt, false}, {"", std::nullopt, true}};
+      {"3/4", std::nullopt, true}, {"1/0", std::nullopt, false}, {"", std::nullopt, true},
+      {"0", std::nullopt, true}, {"999999.99", std::nullopt, true}, {"1000000", std::nullopt, false},
+      {"99999999999999", std::nullopt, false}};
   for (const auto& [text, line, stock] : cases) {
     EXPECT_EQ(LineQuantity(text), line) << text;
     EXPECT_EQ(QuantityEntryRefusal("Qty received", text).empty(), stock) << text;
   }
   EXPECT_EQ(QuantityEntryRefusal("Qty received", "2,5"),
-            "Qty received must be a number or a fraction, such as 12, 2.5 or 1 1/2.");
+            "Qty received must be a number or a fraction from 0 to 999,999.99, such as 12, 2.5 or 1 1/2.");
 }
 
 // A percent is a plain decimal within its range, 0 to 100 for a percent of a
@@ -663,10 +666,11 @@ TEST_P(EveryStockBox, TakesAPlainDecimalOrAFraction) {
   std::vector<std::pair<const char*, const char*>> values = {
       {"12", "12"},   {".5", "0.5"},   {"1 1/2", "1.5"}, {"3/4", "0.75"}, {"1,080.00", nullptr},
       {"2,5", nullptr}, {"1 000", nullptr}, {"1e3", nullptr}, {"$5", nullptr},  {"50 lbs", nullptr}};
-  if (c.aboveZero) values.insert(values.end(), {{"-5", nullptr}, {"0", nullptr}, {"99999999999999", nullptr}});
+  values.insert(values.end(), {{"-5", nullptr}, {"99999999999999", nullptr}});
+  if (c.aboveZero) values.insert(values.end(), {{"0", nullptr}});
   const char* rule = c.aboveZero ? " must be a number or a fraction above 0 and at most 999,999.99, such as 12, 2.5 "
                                    "or 1 1/2.\" title \"Quantity\"\n"
-                                 : " must be a number or a fraction, such as 12, 2.5 or 1 1/2.\" title \"Quantity\"\n";
+                                 : " must be a number or a fraction from 0 to 999,999.99, such as 12, 2.5 or 1 1/2.\" title \"Quantity\"\n";
   for (const auto& [typed, kept] : values) {
     const std::string name = std::string(c.box) + " = \"" + typed + "\"";
     std::string text = std::string(c.setup) + "set " + c.box + " \"" + typed + "\"\n" + c.store + "\n";

@@ -129,17 +129,29 @@ TEST_F(PromptTest, UnknownKeyLeavesNoApproval) {
   EXPECT_EQ(approval(), "No");
 }
 
-// Cancel of the manager log-in unticks the sales screen's box; no flag changes.
-TEST_F(PromptTest, CancelManagerLogin) {
-  frmStandIn& sales = standIn("fraSales2");
-  sales.Check1.setValue(1);
-  fraCheck3& prompt = forms().get<fraCheck3>();
-  prompt.lblTitle.setCaption("Manager Login");
-  approval() = "No";
-  prompt.Command1.press();
-  EXPECT_EQ(sales.Check1.value(), 0);
-  EXPECT_FALSE(forms().isLoaded("fraCheck3"));
-  EXPECT_EQ(approval(), "No");
+// Every way out of the manager log-in's prompt unticks the sales screen's
+// box and approves nothing: Cancel, Esc and the window manager's close box.
+TEST_F(PromptTest, EveryWayOutOfManagerLoginUnticksIt) {
+  const struct {
+    const char* way;
+    void (*leave)(fraCheck3&);
+  } ways[] = {{"Cancel", [](fraCheck3& p) { p.Command1.press(); }},
+              {"Esc", [](fraCheck3& p) { p.userKey(27); }},
+              {"close box", [](fraCheck3& p) { p.userClose(); }}};
+  setPasswords("lowpass", "boss");
+  for (const auto& w : ways) {
+    frmStandIn& sales = standIn("fraSales2");
+    sales.Check1.setValue(1);
+    fraCheck3& prompt = forms().get<fraCheck3>();
+    prompt.show();
+    prompt.lblTitle.setCaption("Manager Login");
+    approval() = "No";
+    w.leave(prompt);
+    EXPECT_EQ(sales.Check1.value(), 0) << w.way;
+    EXPECT_FALSE(forms().isLoaded("fraCheck3")) << w.way;
+    EXPECT_EQ(approval(), "No") << w.way;
+    EXPECT_TRUE(sales.pressed.empty()) << w.way;
+  }
 }
 
 // Each prompt's caption, and the caption it gives the password keyboard.

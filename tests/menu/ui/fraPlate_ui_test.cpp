@@ -147,15 +147,45 @@ TEST_F(PlateEditorUi, PickedLineUpdatedAndPricedFromItsTotal) {
   QTest::mouseClick(add, Qt::LeftButton);
   EXPECT_EQ(lines(), "Beef 300, Stock 150, Bread 50");
   EXPECT_EQ(editor_->lblCost.caption(), "5.00");
+  // The figures follow the lines: 5.00 + 10% is 5.50, 45.8% of 12.00.
+  EXPECT_EQ(editor_->lblCostPW.caption() + "|" + editor_->lblCostP.caption(), "5.50|45.8");
 
-  // The cost with waste shown (3.50 + 10%) is 35% of the price: 11.
+  // The cost with waste (5.00 + 10%) is 35% of the price: 15.71.
   typeInto(view<QLineEdit>("txtValue"), "35");
   QTest::mouseClick(view<QPushButton>("cmdCost"), Qt::LeftButton);  // "Edit Cost %"
   EXPECT_EQ(sql("SELECT CAST(round(price * 100) AS INTEGER) || '|' || CAST(round(cost * 100) AS INTEGER) "
                 "FROM tblplates WHERE id = 2"),
-            "1100|500");
-  EXPECT_EQ(editor_->lblViewPrice.caption(), "11.00");
+            "1571|500");
+  EXPECT_EQ(editor_->lblViewPrice.caption(), "15.71");
   EXPECT_EQ(editor_->lblCostP.caption(), "35.");
+}
+
+// A plate without waste: "Total Cost + Waste" and "Cost (%)" follow each line
+// added and the price set, never the figures it opened with.
+TEST_F(PlateEditorUi, ThePlatesFiguresFollowItsLinesAndPrice) {
+  clickEntry("Apple Pie");
+  EXPECT_EQ(editor_->lblCostPW.caption() + "|" + editor_->lblCostP.caption(), "1.20|26.7");  // 1.20 of 4.50
+  showTab(1);
+  struct Step {
+    const char *quantity, *item, *cost;
+    const char* figures;  // lblCost | lblCostPW | lblCostP
+  } steps[] = {{"1", "Cream", ".80", "2.00|2.00|44.4"}, {"2", "Crust", "1.00", "3.00|3.00|66.7"}};
+  for (const Step& s : steps) {
+    typeInto(view<QLineEdit>("txtQuantity"), s.quantity);
+    QTest::keyClicks(view<QComboBox>("Combo2"), "Ea.");
+    QTest::mouseClick(view<QComboBox>("Combo3")->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(view<QComboBox>("Combo3"), s.item);
+    typeInto(view<QLineEdit>("txtCost"), s.cost);
+    QTest::mouseClick(view<QPushButton>("cmdAdd"), Qt::LeftButton);
+    EXPECT_EQ(editor_->lblCost.caption() + "|" + editor_->lblCostPW.caption() + "|" + editor_->lblCostP.caption(),
+              s.figures)
+        << s.item;
+  }
+  EXPECT_EQ(editor_->lblWaste.caption(), "0");
+  typeInto(view<QLineEdit>("txtValue"), "10");
+  QTest::mouseClick(view<QPushButton>("cmdPrice"), Qt::LeftButton);  // "Edit Price"
+  EXPECT_EQ(editor_->lblViewPrice.caption() + "|" + editor_->lblCostPW.caption() + "|" + editor_->lblCostP.caption(),
+            "10.00|3.00|30.");
 }
 
 // The unit picker completes the typed letters from its entries, and the

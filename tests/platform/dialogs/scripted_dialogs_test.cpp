@@ -39,6 +39,33 @@ TEST(ScriptedDialogs, UnansweredBoxTakesDefaultButton) {
   }
 }
 
+// Refusing unanswered boxes, a box that offers a choice and has no answer
+// queued takes its way out and is kept, once, for the caller; an OK box, or
+// a box that finds its answer queued, is not.
+TEST(ScriptedDialogs, RefusedUnansweredBoxTakesItsWayOut) {
+  const std::pair<MsgButtons, MsgAnswer> cases[] = {
+      {MsgButtons::RetryCancel, MsgAnswer::Cancel}, {MsgButtons::YesNo, MsgAnswer::No},
+      {MsgButtons::YesNoCancel, MsgAnswer::Cancel}, {MsgButtons::OKCancel, MsgAnswer::Cancel},
+      {MsgButtons::AbortRetryIgnore, MsgAnswer::Abort}};
+  for (const auto& [buttons, wayOut] : cases) {
+    ScriptedDialogs d;
+    d.refuseUnanswered(true);
+    EXPECT_EQ(d.msgBox("Could not connect", buttons, "Database Server", MsgIcon::Exclamation, 0), wayOut);
+    d.msgBox("Again", buttons, "Database Server");
+    const std::optional<DialogRecord> box = d.takeUnanswered();
+    ASSERT_TRUE(box.has_value()) << answerName(wayOut);
+    EXPECT_EQ(box->text, "Could not connect");
+    EXPECT_EQ(box->answer, answerName(wayOut));
+    EXPECT_FALSE(d.takeUnanswered().has_value());
+  }
+  ScriptedDialogs d;
+  d.refuseUnanswered(true);
+  d.answer(MsgAnswer::Retry);
+  EXPECT_EQ(d.msgBox("Could not connect", MsgButtons::RetryCancel), MsgAnswer::Retry);
+  EXPECT_EQ(d.msgBox("Employee Not Found !"), MsgAnswer::OK);
+  EXPECT_FALSE(d.takeUnanswered().has_value());
+}
+
 // Queued answers go to the next boxes in order; one the box lacks waits for a later box.
 TEST(ScriptedDialogs, QueuedAnswersInOrder) {
   ScriptedDialogs d;

@@ -68,13 +68,13 @@ TEST_F(LabourDayRows, ClosedAndOpenShifts) {
   EXPECT_EQ(day.regularLabour, "225.00");
   EXPECT_EQ(day.overtimeHours, "2.00");
   EXPECT_EQ(day.overtimeLabour, "30.00");
-  EXPECT_EQ(day.regularLabourCents, 22500);
+  EXPECT_EQ(day.labourCents, 22500 + 3000);  // its regular and overtime pay
   EXPECT_EQ(compute("1/1/2027", At(17, 17, 30), "40").rows.size(), 2u);  // the open shifts still listed
 }
 
-// The regular labour alone (the listings' figure) is the listed day's: rates and hours of every
-// kind, open shifts split by the week, a day without shifts.
-TEST_F(LabourDayRows, RegularLabourAloneAsListed) {
+// The day's labour alone (the summary's and the listings' figure) is the listed day's, regular and
+// overtime: rates and hours of every kind, open shifts split by the week, a day without shifts.
+TEST_F(LabourDayRows, DayLabourAloneAsListed) {
   shop.db().execute(
       "INSERT INTO tblclock (EmpID, Date, Name, \"In\", \"out\", Total, TotalOT, Rate) VALUES "
       "(1, '12/17/2026', 'Ann', '9:00 AM', '7:00 PM', 8, 2, 10),"
@@ -89,11 +89,12 @@ TEST_F(LabourDayRows, RegularLabourAloneAsListed) {
       "(10, '12/17/2026', 'Ida', '1:00 PM', '1:20 PM', 0.33, 0, 10.05)");
   for (const char* setting : {"8", "40", "100"})
     for (const char* date : {"12/17/2026", "12/14/2026", "1/1/2027"}) {
-      const std::int64_t listed = compute(date, At(17, 17, 30), setting).regularLabourCents;
-      EXPECT_EQ(RegularLabourCents(shop.db(), date, At(17, 17, 30), setting), listed) << setting << " " << date;
+      const std::int64_t listed = compute(date, At(17, 17, 30), setting).labourCents;
+      EXPECT_EQ(DayLabourCents(shop.db(), date, At(17, 17, 30), setting), listed) << setting << " " << date;
     }
-  EXPECT_EQ(RegularLabourCents(shop.db(), "12/17/2026", At(17, 17, 30), "40"),
-            8000 + 8543 + 332 + 332 - 3 + 10000 + 2000 + 2000);
+  // Ann's 2 hours of overtime at 10 pay 30.00.
+  EXPECT_EQ(DayLabourCents(shop.db(), "12/17/2026", At(17, 17, 30), "40"),
+            8000 + 3000 + 8543 + 332 + 332 - 3 + 10000 + 2000 + 2000);
 }
 
 // An open shift splits by the week's overtime: 10 hours at threshold 8 → 8 and 2; with 6 hours
@@ -135,7 +136,7 @@ TEST_F(LabourDayRows, OpenShiftsSplitEachByItsOwnWeek) {
   ASSERT_EQ(day.rows.size(), 2u);
   EXPECT_EQ(day.rows[0], (LabourCells{"Fay", "7:30 AM", "---------", "10", "6.00", "60.00", "4.00", "60.00"}));
   EXPECT_EQ(day.rows[1], (LabourCells{"Gus", "8:30 AM", "---------", "10", "9.00", "90.00", "0", "0"}));
-  EXPECT_EQ(RegularLabourCents(shop.db(), "1/1/2020", At(17, 17, 30), "12"), 6000 + 9000);
+  EXPECT_EQ(DayLabourCents(shop.db(), "1/1/2020", At(17, 17, 30), "12"), 6000 + 6000 + 9000);
 }
 
 // More open shifts than one statement can ask about: each still takes its own
@@ -158,7 +159,7 @@ TEST_F(LabourDayRows, ManyOpenShiftsEachTakeTheirOwnWeek) {
   EXPECT_EQ(day.rows[0][6], "0");
   EXPECT_EQ(day.rows[kShifts - 1][4], "6.00");
   EXPECT_EQ(day.rows[kShifts - 1][6], "4.00");
-  EXPECT_EQ(RegularLabourCents(shop.db(), "1/1/2020", At(17, 17, 30), "12"), (kShifts - 1) * 10000 + 6000);
+  EXPECT_EQ(DayLabourCents(shop.db(), "1/1/2020", At(17, 17, 30), "12"), (kShifts - 1) * 10000 + 6000 + 6000);
 }
 
 TEST_F(LabourDayRows, ReadsThroughIndexes) {

@@ -357,7 +357,7 @@ TEST_P(TimeCardMoney, LabourAtTheStoredRate) {
   ASSERT_EQ(day.rows.size(), 1u);
   EXPECT_EQ(day.rows[0][5], "87.00");
   EXPECT_EQ(day.regularLabour, "87.00");
-  EXPECT_EQ(RegularLabourCents(db(), "12/17/2026", now, "40"), 8700);
+  EXPECT_EQ(DayLabourCents(db(), "12/17/2026", now, "40"), 8700);
   TimeCardRecord r;
   r.rate = "10.875";
   r.total = 8;

@@ -102,6 +102,21 @@ constexpr const char* kPayCash =
 // before tax): each line stores whole cents, rounded half away from zero,
 // and the paid ticket's subtotal, tax and total are its lines' sums; the
 // line-based sums equal the day's ticket-based cash sales.
+
+// A box's figure as check-out shows and stores it: blank is 0, a plain
+// decimal its cents, anything FINISH refuses none, never its leading number.
+TEST(CheckoutFigures, ABoxIsReadAsFinishTakesIt) {
+  const struct {
+    const char* text;
+    std::optional<std::int64_t> cents;
+  } cases[] = {{"", 0},           {" 12.5 ", 1250},     {".05", 5},         {"9999999.99", 999999999},
+               {"1e3", {}},       {"8,25", {}},         {"$5", {}},         {"99999999999999", {}},
+               {"-1", {}},        {"12abc", {}},        {"\t", 0}};
+  for (const auto& c : cases) EXPECT_EQ(EntryCents(c.text), c.cents) << c.text;
+  EXPECT_EQ(kelvaro::StoredCents(Variant(13.75)), 1375);
+  EXPECT_EQ(kelvaro::StoredCents(Variant("13.75")), 1375);
+  EXPECT_EQ(kelvaro::StoredCents(Variant::null()), 0);
+}
 TEST_P(CentsOnEngine, FractionalQuantitiesStoreTheTicketTheirLinesAddUpTo) {
   run(MenuItems({{"Olives", "4.5"}, {"Ham", "4.5"}}));
   run(std::string(kNewSale) + Ring(1, "0.005") + Ring(1, "0.005") + Ring(2, "0.333") + kPayCash);

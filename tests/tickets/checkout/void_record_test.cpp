@@ -59,8 +59,11 @@ TEST_F(VoidRecord, SettledAndMissingTicketsAreLeftAlone) {
 // A ticket changed since its terminal read it (here its total) is left
 // alone, and the void says how it stands; read as it stands, it is voided.
 TEST_F(VoidRecord, ATicketChangedSinceItWasReadIsLeftAlone) {
-  const TicketState stands{"Pending", "Bill Later", 1250};
-  const VoidOutcome out = VoidPendingTicket(db(), 12, TicketState{"Pending", "Bill Later", 1000});
+  const TicketState stands = ReadTicketState(db(), 12).value_or(TicketState{});
+  ASSERT_EQ(stands.totalCents, 1250);
+  TicketState read = stands;
+  read.totalCents = 1000;
+  const VoidOutcome out = VoidPendingTicket(db(), 12, read);
   EXPECT_EQ(out.kind, VoidOutcome::Kind::Changed);
   EXPECT_EQ(out.now, stands);
   EXPECT_EQ(text("SELECT count(*) FROM tblVoid"), "0");

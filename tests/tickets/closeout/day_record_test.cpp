@@ -1,6 +1,7 @@
-// The open day record of a day: the employee's number as plain text, the
-// date read as a date, Closed exactly "No" once trimmed; New Cash Drop's
-// opening adds one only when none is open and never without an employee.
+// The open day record of a shift: the employee's number as plain text,
+// Closed exactly "No" once trimmed, whatever day it was opened on; New Cash
+// Drop's opening adds one only when none is open and never without an
+// employee.
 #include <gtest/gtest.h>
 
 #include "fixtures/shop_app.h"
@@ -19,8 +20,8 @@ TEST(DayRecord, WhichRowIsOpen) {
     bool open;
   } rows[] = {
       {"03/07/2008", "12", "No", true},   {"3/7/2008", "12", " No ", true}, {"3/7/2008", "12", "no", false},
-      {"3/7/2008", "12", "Yes", false},   {"3/6/2008", "12", "No", false},  {"3/7/2008", "012", "No", false},
-      {"not a date", "12", "No", false},  {"3/7/2008", "13", "No", false},
+      {"3/7/2008", "12", "Yes", false},   {"3/6/2008", "12", "No", true},   {"3/7/2008", "012", "No", false},
+      {"not a date", "12", "No", true},   {"3/7/2008", "13", "No", false},
   };
   std::vector<std::int64_t> expected;
   for (const auto& r : rows) {
@@ -28,9 +29,9 @@ TEST(DayRecord, WhichRowIsOpen) {
                {Variant(r.theDate), Variant(r.empId), Variant(r.closed)});
     if (r.open) expected.push_back(db.lastInsertId());
   }
-  EXPECT_EQ(OpenDayRecords(db, 12, "3/7/2008"), expected);
-  EXPECT_EQ(OpenDayRecord(db, 12, "Sam", "3/7/2008").added, false);
-  EXPECT_EQ(EmployeesWithOpenDayRecord(db, "3/7/2008").size(), 4u);  // any employee: 12 twice, 012, 13
+  EXPECT_EQ(OpenDayRecords(db, 12), expected);
+  EXPECT_EQ(OpenDayRecord(db, 12, "Sam", "3/8/2008").added, false);  // the shift's record after midnight
+  EXPECT_EQ(EmployeesWithOpenDayRecord(db).size(), 6u);  // any employee: 12 four times, 012, 13
 }
 
 TEST(DayRecord, OpeningAddsOnlyWhatIsMissing) {
@@ -42,7 +43,7 @@ TEST(DayRecord, OpeningAddsOnlyWhatIsMissing) {
   const DayRecordOpening again = OpenDayRecord(db, 31, "Dan", "3/7/2008");
   EXPECT_FALSE(again.added);
   EXPECT_EQ(again.id, first.id);
-  const std::optional<CashDrops> drops = OpenDayCashDrops(db, 31, "3/7/2008");
+  const std::optional<CashDrops> drops = OpenDayCashDrops(db, 31);
   ASSERT_TRUE(drops);
   EXPECT_EQ(drops->cd[5], "0");
   EXPECT_EQ(drops->total, "0");

@@ -68,16 +68,20 @@ TEST(Dispatch, FailedWriteChangesNothing) {
       "INSERT INTO tblservers (EmpID, Employee, Duty, Status, TimeIN, TimeOUT, TheOrder) VALUES "
       "(31, 'Raj Patel', 'Driver', 'IN', '5:00:00 PM', '------------', '1')");
   shop.db().execute(
-      "INSERT INTO tblreceipt (ID, Date, Time, Ticket, SaleType, Delivered, Selected) VALUES "
-      "(7, '12/17/2026', '5:00:00 PM', '3', 'Delivery', 'No', 'X')");
+      "INSERT INTO tblreceipt (ID, Date, Time, Ticket, SaleType, Delivered) VALUES "
+      "(7, '12/17/2026', '5:00:00 PM', '3', 'Delivery', 'No')");
   fraDispatch& d = shop.app().forms().get<fraDispatch>();
   d.showLoggedIn(31, "Raj Patel");
   d.flxg.setRow(1);
+  d.flxg.setRowSel(1);
+  d.cmdSelect.press();
+  ASSERT_EQ(d.marks.size(), 1u);
   shop.db().execute("ALTER TABLE tblDriver RENAME TO tblDriver_gone");
   shop.dialogs().answer(MsgAnswer::Yes);
   d.cmdDispatch.press();
   EXPECT_EQ(shop.dialogs().messages().back().title, "Error Reporting");
-  EXPECT_EQ(shop.text("SELECT Delivered || Selected FROM tblreceipt WHERE ID = 7"), "NoX");
+  EXPECT_EQ(shop.text("SELECT Delivered FROM tblreceipt WHERE ID = 7"), "No");
+  EXPECT_EQ(d.marks.size(), 1u);  // still marked, to be sent again
   EXPECT_EQ(shop.text("SELECT Status || TheOrder FROM tblservers WHERE EmpID = 31"), "IN1");
   EXPECT_EQ(d.lblEmployee.caption(), "Raj Patel");
 }

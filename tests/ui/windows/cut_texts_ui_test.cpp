@@ -129,5 +129,28 @@ TEST(CutTexts, EachTextFitsAtBothScales) {
   }
 }
 
+// The menu item editor's "Total Cost:" and "Regular Sale Price:" figures end
+// inside the right edge of the money edits' frame under them, on each display.
+TEST(CutTexts, MenuItemEditorFiguresInsideTheirColumn) {
+  for (const LayoutDisplay& display : LayoutDisplays()) {
+    SCOPED_TRACE(std::to_string(display.screen.width()) + "x" + std::to_string(display.screen.height()));
+    const QSize model = display.screen / display.scale;
+    ShopFrontEnd shop({.screenWidth = model.width(), .screenHeight = model.height()}, display.scale);
+    fraPlate& editor = shop.show<fraPlate>();
+    editor.SSTab1.setTab(1);
+    ShopFrontEnd::settle();
+    QWidget* frame = shop.widget(editor.Frame1);
+    ASSERT_NE(frame, nullptr);
+    QWidget* window = frame->window();
+    const int edge = frame->mapTo(window, QPoint(frame->width() - 1, 0)).x();
+    for (const Label* figure : {&editor.lblCost, &editor.lblPrice}) {
+      QWidget* box = shop.widget(*figure);
+      ASSERT_NE(box, nullptr);
+      ASSERT_TRUE(box->isVisible()) << figure->name();
+      EXPECT_LT(box->mapTo(window, QPoint(box->width() - 1, 0)).x(), edge) << figure->name();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelvaro::ui::testing

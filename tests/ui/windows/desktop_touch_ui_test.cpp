@@ -117,6 +117,31 @@ TEST(DesktopTouch, SalesScreenAfterDeleteAndCancelOnANewTicket) {
   });
 }
 
+// A double tap on NEW SALE: its second tap, a moment after the first, lands
+// on the sale-type window that opened under the finger and is held back; a
+// tap after that moment chooses.
+TEST(DesktopTouch, WindowOpenedByATapTakesNoTapAtOnce) {
+  OnEachDisplay([](const TouchDisplay& d) {
+    SalesScreen& sales = ShowSales(d.shop);
+    d.shop.click(sales.cmdMgr);
+    d.shop.click(sales.cmdNewSale);
+    ShopFrontEnd::settle();
+    fraSaleType* chooser = d.shop.app().forms().find<fraSaleType>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.shop.window(*chooser)));
+    // The test library leaves a double-click time between its clicks: the
+    // second tap comes at once instead.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    d.shop.click(chooser->cmdTakeout);
+    ShopFrontEnd::settle();
+    EXPECT_EQ(chooser->choice(), fraSaleType::Choice::None) << "the second tap of the double tap went through";
+    EXPECT_EQ(d.shop.app().forms().find<fraSaleType>(), chooser);
+    d.shop.click(chooser->cmdDine);
+    ShopFrontEnd::settle();
+    EXPECT_EQ(chooser->choice(), fraSaleType::Choice::Dine) << "a tap after the moment is held back";
+  });
+}
+
 TEST(DesktopTouch, RefundShowsTheTicketsSaleTypeWithItsPanelLocked) {
   OnEachDisplay([](const TouchDisplay& d) {
     d.shop.db().execute(
@@ -251,7 +276,8 @@ TEST(DesktopTouch, SalesLinesAreTallEnoughToTap) {
   });
 }
 
-// A window of a day and the buttons a finger taps in it.
+// A window of a day and the buttons a finger taps in it (and the menu
+// entries, judged as their menus draw them).
 struct DayButtons {
   const char* what;
   std::function<std::vector<const Control*>(ShopFrontEnd&)> open;  // the window shown, its buttons
@@ -271,7 +297,7 @@ const DayButtons kDayButtons[] = {
     {"New Hire",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        auto& w = static_cast<fraEmployee&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentEmployee));
-       return {&w.Option1, &w.Option2, &w.cmdDOB, &w.chkWork, &w.cmdWorkExp};
+       return {&w.Option1, &w.Option2, &w.cmdDOB, &w.chkWork, &w.cmdWorkExp, &w.mnuCategory};
      }},
     {"New Hire's pay page",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -291,6 +317,20 @@ const DayButtons kDayButtons[] = {
        return {&w.Command4, &w.cmdDefault, &w.Command5, &w.cmdDeleteCon, &w.Option3, &w.Option4, &w.Option5,
                &w.cmdCleanup};
      }},
+    {"preferences' POS settings",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraPref& w = shop.show<fraPref>();
+       shop.click(w.cmd4);
+       return {&w.Check3};
+     }},
+    {"BackOffice Menu",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraReportMenu& w = shop.show<fraReportMenu>();
+       return {&w.cmdProfit,   &w.cmdSummary,  &w.cmdInventory, &w.cmdStore,    &w.cmdSales,     &w.cmdItemSales,
+               &w.cmdRefund,   &w.cmdPending,  &w.cmdSchedule,  &w.cmdMonthly,  &w.cmdPaycheck,  &w.cmdLabor,
+               &w.cmdTimecard, &w.cmdCloseOut, &w.cmdYear2Date, &w.cmdRecipe,   &w.Command1,     &w.cmdMenuItems,
+               &w.cmdCustomer, &w.cmdSupplier, &w.cmdExit};
+     }},
     {"menu tabs",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraMenuName& w = shop.show<fraMenuName>();
@@ -299,14 +339,20 @@ const DayButtons kDayButtons[] = {
     {"menu item editor",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraPlate& w = shop.show<fraPlate>();
-       return {&w.cmdViewAll, &w.cmdCancel, &w.cmdDelete, &w.cmdPrint, &w.cmdExit};
+       return {&w.cmdViewAll, &w.cmdCancel, &w.cmdDelete, &w.cmdPrint, &w.cmdExit, &w.mnuTabs, &w.mnuExit};
+     }},
+    {"menu item editor's money edits",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraPlate& w = shop.show<fraPlate>();
+       w.SSTab1.setTab(1);
+       return {&w.cmdPrice, &w.cmdCost, &w.cmdWaste};
      }},
     {"sales screen",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        SalesScreen& w = ShowSales(shop);
        const Control& search = w.wide() ? static_cast<const Control&>(w.cmdSearch2) : w.cmdSearch;
        return {&search, &w.cmdNewSale, &w.cmdLogin, &w.cmdMgr, &w.cmdClockin, &w.cmdSDelete, &w.cmdSClear, &w.cmdPrint,
-               &w.cmdRefund, &w.cmdReceipt, &w.cmdSAdd, &w.cmdQMenu, &w.cmdPending};
+               &w.cmdRefund, &w.cmdReceipt, &w.cmdSAdd, &w.cmdQMenu, &w.cmdPending, &w.mnuCollect};
      }},
     {"order pad",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -373,7 +419,8 @@ TEST(DesktopTouch, DayButtonsAreTouchSized) {
       const Form& form = *buttons.front()->form();
       FormWindow* window = d.shop.window(form);
       ASSERT_NE(window, nullptr) << "the window is not shown";
-      for (const Control* b : buttons) EXPECT_TRUE(d.shop.widget(*b)->isVisible()) << b->name() << " not shown";
+      for (const Control* b : buttons)  // a menu entry has no widget of its own
+        if (b->kind() != ControlKind::Menu) EXPECT_TRUE(d.shop.widget(*b)->isVisible()) << b->name() << " not shown";
       for (const std::string& fault : CheckTouchTargets(*window, buttons)) ADD_FAILURE() << fault;
       const std::string shot = "touch/" + d.size + "/" + form.name();
       const int again = shots[shot]++;

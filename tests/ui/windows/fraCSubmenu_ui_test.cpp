@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "sales/fraCSubmenu.h"
+#include "sales/sale_in_progress.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
@@ -14,6 +15,10 @@ class CombinationItemUi : public ShopWindows {};
 TEST_F(CombinationItemUi, UserSwapsAPart) {
   db().execute("INSERT INTO tblcombo (id, combo, opt1, opt2) VALUES (2, 'Sides', 'Fries', 'Onion Rings')");
   db().execute("INSERT INTO tblsales (ID, Invoice, Item, Quantity, Parent) VALUES (41, 1, '> fries', 1, 40)");
+  // The ticket open on the sales screen, as read there.
+  db().execute("INSERT INTO tblreceipt (ID, Date) VALUES (1, '12/16/2026')");
+  app().state<SaleInProgress>().invoice = 1;
+  app().state<SaleInProgress>().readAs = TicketState{};
   fraCSubmenu& parts = show<fraCSubmenu>();
   parts.cboCombi(0).setText("Sides");
   parts.cmdItem(0).setCaption("Fries");

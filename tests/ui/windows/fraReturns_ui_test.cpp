@@ -5,6 +5,9 @@
 // and Cancel leaves the screen as it was.
 #include <QLineEdit>
 
+#include <cstdint>
+#include <vector>
+
 #include "sales/sales_screen.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/fraReturns.h"
@@ -58,7 +61,9 @@ TEST_F(ReturnsUi, PartialReturnMarksThePickedLine) {
   sales->flxg.setRowSel(2);
   sales->flxg_Click();
   click(sales->cmdSelectReturn);
-  EXPECT_EQ(text("SELECT group_concat(ID || ':' || ifnull(\"Return\", '')) FROM tblsales"), "1:,2:X");
+  // Picked on this screen only: the refund stores the mark.
+  EXPECT_EQ(sales->state().returnMarks, std::vector<std::int64_t>{2});
+  EXPECT_EQ(text("SELECT group_concat(ID || ':' || ifnull(\"Return\", '')) FROM tblsales"), "1:,2:");
   EXPECT_EQ(sales->flxg.textMatrix(2, 0), "X");
   EXPECT_EQ(sales->lblTotalSales.caption(), "4.40");
   saveScreenshot(*sales, "fraSales2_return_view");

@@ -3,6 +3,9 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QStyle>
@@ -117,20 +120,31 @@ class Checker {
   }
 
   std::vector<std::string> runTouch(std::span<const Control* const> only) {
+    auto listed = [&](const Control& c) { return only.empty() || std::find(only.begin(), only.end(), &c) != only.end(); };
     for (Control* control : form_.controls()) {
-      const ControlKind kind = control->kind();
-      if (kind != ControlKind::CommandButton && kind != ControlKind::OptionButton && kind != ControlKind::CheckBox)
-        continue;
-      if (!only.empty() && std::find(only.begin(), only.end(), control) == only.end()) continue;
+      if (!listed(*control)) continue;
+      if (control->kind() == ControlKind::Menu) continue;  // judged with the menu bar below
       QWidget* widget = window_.widgetFor(*control);
       if (widget == nullptr || !shownByDesign(*control)) continue;
-      const QSize size = widget->size();
-      if (std::min(size.width(), size.height()) + kSlack >= kTouchTargetPixels) continue;
-      std::ostringstream out;
-      out << "a finger's target is drawn " << size.width() << "x" << size.height() << ", under "
-          << kTouchTargetPixels << " px";
-      fault(control, out.str());
+      switch (control->kind()) {
+        case ControlKind::CommandButton:
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox:
+        case ControlKind::ComboBox:
+          touchFault(control, "", widget->size());
+          break;
+        case ControlKind::TabControl:
+          touchTabs(*control, *widget);
+          break;
+        case ControlKind::ListBox:
+        case ControlKind::Grid:
+          touchRows(*control, *widget);
+          break;
+        default:
+          break;
+      }
     }
+    touchMenus(only);
     return faults_;
   }
 
@@ -140,6 +154,71 @@ class Checker {
   }
 
  private:
+  // A target of `size` (a part of the control named by `part`) under the
+  // touch minimum on its smaller side.
+  void touchFault(const Control* control, const std::string& part, QSize size) {
+    if (std::min(size.width(), size.height()) + kSlack >= kTouchTargetPixels) return;
+    std::ostringstream out;
+    out << (part.empty() ? "" : part + ": ") << "a finger's target is drawn " << size.width() << "x" << size.height()
+        << ", under " << kTouchTargetPixels << " px";
+    fault(control, out.str());
+  }
+
+  // The headers of a tab strip that are shown.
+  void touchTabs(const Control& control, const QWidget& widget) {
+    const auto* bar = widget.findChild<QTabBar*>();
+    if (bar == nullptr || !bar->isVisible()) return;
+    for (int i = 0; i < bar->count(); ++i)
+      if (bar->isTabVisible(i)) touchFault(&control, "tab \"" + str(bar->tabText(i)) + "\"", bar->tabRect(i).size());
+  }
+
+  // A list's rows as it draws them: its last row (a grid's headings are its
+  // first), or the height it gives a row while it has none.
+  void touchRows(const Control& control, QWidget& widget) {
+    auto* view = qobject_cast<QAbstractItemView*>(&widget);
+    if (view == nullptr) view = widget.findChild<QAbstractItemView*>();
+    if (view == nullptr || view->model() == nullptr) return;
+    const int rows = view->model()->rowCount();
+    int height = 0;
+    if (rows > 0) height = view->visualRect(view->model()->index(rows - 1, 0)).height();
+    if (height <= 0) {
+      if (auto* table = qobject_cast<QTableView*>(view)) height = table->verticalHeader()->defaultSectionSize();
+      else if (rows > 0) height = view->sizeHintForRow(rows - 1);
+    }
+    if (height > 0) touchFault(&control, "a row", QSize(view->viewport()->width(), height));
+  }
+
+  // The menu bar's headings and the entries of their menus, as the bar and
+  // the menus lay them out; only the menus listed, when a list is given
+  // (matched by caption).
+  void touchMenus(std::span<const Control* const> only) {
+    QMenuBar* bar = window_.menuBar();
+    if (bar == nullptr || !bar->isVisible()) return;
+    std::vector<QString> captions;
+    for (const Control* c : only)
+      if (c->kind() == ControlKind::Menu)
+        captions.push_back(QString::fromStdString(c->get("Caption").toTextOrEmpty()).remove('&'));
+    if (!only.empty() && captions.empty()) return;
+    // An entry's words, without its access key and its shortcut.
+    auto words = [](const QAction* a) { return a->text().section('\t', 0, 0).remove('&'); };
+    auto wanted = [&](const QAction* a) {
+      return only.empty() || std::find(captions.begin(), captions.end(), words(a)) != captions.end();
+    };
+    for (QAction* heading : bar->actions()) {
+      if (!heading->isVisible()) continue;
+      const QString name = words(heading);
+      if (wanted(heading)) touchFault(nullptr, "menu \"" + str(name) + "\"", bar->actionGeometry(heading).size());
+      QMenu* menu = heading->menu();
+      if (menu == nullptr) continue;
+      menu->ensurePolished();
+      for (QAction* entry : menu->actions()) {
+        if (!entry->isVisible() || entry->isSeparator() || !wanted(entry)) continue;
+        touchFault(nullptr, "menu \"" + str(name) + " > " + str(words(entry)) + "\"",
+                   menu->actionGeometry(entry).size());
+      }
+    }
+  }
+
   void fault(const Control* control, const std::string& what) {
     std::string where = form_.name();
     if (control != nullptr) {

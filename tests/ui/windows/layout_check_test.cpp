@@ -102,7 +102,7 @@ TEST(LayoutCheck, EveryWindowOnEachDisplay) {
 constexpr const char* kDayWindows[] = {
     "fraMenu",  "fraPref",    "fraEmpCategory", "fraSignIN", "fraClockStatus", "fraPlate",    "fraMenuName",
     "fraLogin", "fraSaleType", "fraMenuSelect", "fraQuick",  "fraNumpad",      "fraReceipt",  "fraBillLater",
-    "fraVoid",  "fraCollect",  "fraCalendar",   "fraTime",
+    "fraVoid",  "fraCollect",  "fraCalendar",   "fraTime",   "fraReportMenu",
 };
 
 // Every button a finger taps in the windows of a day, as each display draws
@@ -179,14 +179,20 @@ class frmFaulty : public Form {
   Grid flxgPale{this, "flxgPale"};
 };
 
+// The faults one to a line, to be searched.
+std::string Lines(const std::vector<std::string>& faults) {
+  std::string lines;
+  for (const std::string& fault : faults) lines += fault + "\n";
+  return lines;
+}
+
 // The check finds each fault and names the control, its text and the reason.
 TEST(LayoutCheck, NamesEachFault) {
   ShopFrontEnd shop;
   frmFaulty design;
   FormWindow window(design, shop.renderer());
   window.show();
-  std::string all;
-  for (const std::string& fault : CheckLayout(window, QSize(300, 200))) all += fault + "\n";
+  const std::string all = Lines(CheckLayout(window, QSize(300, 200)));
   for (const char* expected :
        {"frmFaulty: the window is 400x267 with its title bar and borders",
         "frmFaulty > lblCovered \"Drawer Code\": its text is hidden under txtOver",
@@ -199,6 +205,66 @@ TEST(LayoutCheck, NamesEachFault) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   }
   EXPECT_EQ(all.find("chkWrapped"), std::string::npos) << all;
+}
+
+// A window whose every kind of target a finger taps is drawn too small: a
+// check box, an option button, a combo box, a tab header, a list's rows and
+// a grid's, a menu heading; and a tall button and the menu's entry (the
+// menus draw their entries a finger's height) that are not.
+class frmSmallTargets : public Form {
+ public:
+  frmSmallTargets() : Form("frmSmallTargets") {
+    move(0, 0, 9000, 6000);
+    chkSmall.setCaption("Small box");
+    optSmall.setCaption("Small option");
+    mnuFile.setCaption("File");
+    mnuExit.setCaption("Exit");
+    mnuExit.setContainer(&mnuFile);
+    tabs.setTabs(2);
+    tabs.setTabCaption(0, "First Page");
+    tabs.setTabCaption(1, "Second Page");
+    cmdTall.setCaption("Tall");
+    lstRows.addItem("a row");
+    chkSmall.move(120, 120, 2400, 285);
+    optSmall.move(120, 480, 2400, 285);
+    cboSmall.move(120, 840, 2400, 315);
+    cmdTall.move(120, 1320, 2400, 660);
+    lstRows.move(120, 2160, 2400, 1200);
+    flxgRows.move(2760, 2160, 2400, 1200);
+    tabs.move(5400, 120, 3360, 2400);
+  }
+  CheckBox chkSmall{this, "chkSmall"};
+  OptionButton optSmall{this, "optSmall"};
+  ComboBox cboSmall{this, "cboSmall"};
+  CommandButton cmdTall{this, "cmdTall"};
+  ListBox lstRows{this, "lstRows"};
+  Grid flxgRows{this, "flxgRows"};
+  TabControl tabs{this, "tabs"};
+  Menu mnuFile{this, "mnuFile"};
+  Menu mnuExit{this, "mnuExit"};
+};
+
+// The touch check names each small target by its control and part, and
+// leaves a finger's size alone; given a list, it judges those alone.
+TEST(LayoutCheck, NamesEachSmallTarget) {
+  ShopFrontEnd shop;
+  frmSmallTargets design;
+  FormWindow window(design, shop.renderer());
+  window.show();
+  ShopFrontEnd::settle();
+  const std::string all = Lines(CheckTouchTargets(window));
+  for (const char* expected :
+       {"frmSmallTargets > chkSmall \"Small box\": a finger's target", "frmSmallTargets > optSmall \"Small option\": a",
+        "frmSmallTargets > cboSmall: a finger's target", "frmSmallTargets > tabs: tab \"First Page\": a finger's",
+        "frmSmallTargets > tabs: tab \"Second Page\"", "frmSmallTargets > lstRows: a row: a finger's target",
+        "frmSmallTargets > flxgRows: a row: a finger's target", "frmSmallTargets: menu \"File\": a finger's target"})
+    EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
+  for (const char* fits : {"cmdTall", "File > Exit"}) EXPECT_EQ(all.find(fits), std::string::npos) << fits << "\n" << all;
+  const Control* only[] = {&design.cboSmall, &design.mnuFile};
+  const std::string listed = Lines(CheckTouchTargets(window, only));
+  EXPECT_NE(listed.find("cboSmall"), std::string::npos) << listed;
+  EXPECT_NE(listed.find("menu \"File\":"), std::string::npos) << listed;
+  EXPECT_EQ(listed.find("chkSmall"), std::string::npos) << listed;
 }
 
 }  // namespace
