@@ -4,7 +4,8 @@
 // a plate backup of 264 MB (the busy year's records written again and again,
 // each record whole) into the emptied book, the backup of the books those
 // restores give, the import of MasterCook text files of 64 and 200 MB through
-// the Import command, and the plate editor's import of the 264 MB file. Each
+// the Import command, the plate editor's import of the 264 MB file, and the
+// restore of an ingredient list backup of 100 MB (every line a new item). Each
 // run is a child process of its own, forked from this small one, its peak
 // resident size reset just before the work: "peak_MB" is its peak resident
 // size, "base_MB" its size before the work began, "file_MB" the file's size.
@@ -28,6 +29,7 @@
 #include "core/startup/screen_layout.h"
 #include "fixtures/busy_year.h"
 #include "fixtures/recipe_files.h"
+#include "maintenance/list_files.h"
 #include "maintenance/text_backups.h"
 #include "menu/fraPlate.h"
 #include "menu/plate_exchange_data.h"
@@ -117,6 +119,10 @@ void MakeShopFolder(const fs::path& shop) {
 using DataSets = std::function<bool(const BackupDataSet&)>;
 const DataSets kRecipesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Recipes"); };
 const DataSets kPlatesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Plates"); };
+const DataSets kIngredientsOnly = [](const BackupDataSet& set) { return set.caption == std::string("Ingredients"); };
+
+// The ingredient rows the list restore adds: each copy's names begin "copy N ".
+void EmptyCopiedIngredients(Database& db) { db.execute("DELETE FROM tblingredlist WHERE ingredientlist LIKE 'copy %'"); }
 
 // The shop folder of these benchmarks: a copy of the busy year with its
 // book emptied, and the book's backup kept in memory only while the files
@@ -144,6 +150,31 @@ struct MemoryShop {
   // restored once.
   fs::path plateBookOf(int megabytes) {
     return restoredOnce("plate-book-" + std::to_string(megabytes), platesOf(megabytes), kPlatesOnly, EmptyPlates);
+  }
+
+  // An ingredient list backup of at least that many megabytes, made once:
+  // the busy year's ingredient lines again and again, each copy's names
+  // their own ("copy N " before them), so that every line adds a row.
+  fs::path ingredientsOf(int megabytes) {
+    const fs::path file = folder / ("ingredients-" + std::to_string(megabytes)) / "ingredients.csv";
+    if (fs::exists(file)) return file;
+    fs::create_directories(file.parent_path());
+    const std::string lines = ListFileText(*Database::open(folder / "varda.mdb"), kIngredientsFile);
+    std::ofstream out(file, std::ios::binary);
+    const auto wanted = static_cast<std::size_t>(megabytes * kMegabyte);
+    std::size_t written = 0;
+    for (int copy = 0; !lines.empty() && written < wanted; ++copy)
+      for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t end = lines.find("\r\n", at) + 2, tab = lines.find('\t', at) + 1;
+        const std::string line = lines.substr(at, tab - at) + "copy " + std::to_string(copy) + " " +
+                                 lines.substr(tab, end - tab);
+        out << line;
+        written += line.size();
+        at = end;
+      }
+    out.close();
+    ::malloc_trim(0);
+    return file;
   }
 
   // A MasterCook text export of at least that many megabytes, made once.
@@ -259,6 +290,14 @@ void BM_RestoreRecipesPeak(benchmark::State& state) {
   RestorePeak(state, MemoryShop::instance().backupOf(static_cast<int>(state.range(0))), kRecipesOnly, EmptyBook);
 }
 BENCHMARK(BM_RestoreRecipesPeak)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The list restore of an ingredient list backup of 100 MB: its lines stored
+// a batch at a time.
+void BM_RestoreIngredientsPeak(benchmark::State& state) {
+  RestorePeak(state, MemoryShop::instance().ingredientsOf(static_cast<int>(state.range(0))), kIngredientsOnly,
+              EmptyCopiedIngredients);
+}
+BENCHMARK(BM_RestoreIngredientsPeak)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The recipe text backup of a book as large as the restore's backups: its
 // records written a few at a time, so the peak stays what it is for a small

@@ -173,45 +173,48 @@ ListFileRestore::ListFileRestore(const ListFile& file, std::string_view text) : 
   const auto lines = SplitTextLines(text, LineEnds::CrLfFirst);
   if (!lines.empty() && endsInsideLastLine(text, lines.back()))
     result_.endsInsideLine = static_cast<std::int64_t>(lines.size());
-  for (std::size_t n = 0; n < lines.size(); ++n) {
-    const auto problem = [&](const std::string& reason) {
-      result_.problems.push_back("Line " + std::to_string(n + 1) + ": " + reason);
-    };
-    if (HoldsNonTextCharacter(lines[n])) {
-      problem("holds characters that are not text");
-      continue;
-    }
-    const auto fields = cutFields(lines[n], file);
-    if (*file.headingKey && LCase(trimBlanks(fields[0])) == file.headingKey) {
-      ++result_.headings;
-      continue;
-    }
-    if (fields.size() < file.required) {
-      problem("too few fields");
-      continue;
-    }
-    Row row;
-    std::string refusal;
-    for (std::size_t i = 0; i < fields.size() && refusal.empty(); ++i) {
-      const ListColumn& column = file.columns[i];
-      auto value = fieldValue(column, fields[i]);
-      if (auto* reason = std::get_if<std::string>(&value)) {
-        refusal = *reason;
-        break;
-      }
-      const Variant& v = std::get<Variant>(value);
-      if (static_cast<int>(i) == file.key && column.kind == F::Text && v.toTextOrEmpty().empty()) refusal = "no name";
-      if (static_cast<int>(i) == file.key && v.isNull()) refusal = std::string("no ") + column.name;
-      if (static_cast<int>(i) == file.key) row.key = v;
-      row.cells.emplace_back(column.name, v);
-      if (column.alsoTo) row.cells.emplace_back(column.alsoTo, v);
-    }
-    if (!refusal.empty()) {
-      problem(refusal);
-      continue;
-    }
-    rows_.push_back(std::move(row));
+  for (std::size_t n = 0; n < lines.size(); ++n) add(lines[n], static_cast<std::int64_t>(n + 1));
+}
+
+void ListFileRestore::add(std::string_view line, std::int64_t number) {
+  const auto problem = [&](const std::string& reason) {
+    result_.problems.push_back("Line " + std::to_string(number) + ": " + reason);
+  };
+  if (HoldsNonTextCharacter(line)) {
+    problem("holds characters that are not text");
+    return;
   }
+  const auto fields = cutFields(line, file_);
+  if (*file_.headingKey && LCase(trimBlanks(fields[0])) == file_.headingKey) {
+    ++result_.headings;
+    return;
+  }
+  if (fields.size() < file_.required) {
+    problem("too few fields");
+    return;
+  }
+  Row row;
+  std::string refusal;
+  for (std::size_t i = 0; i < fields.size() && refusal.empty(); ++i) {
+    const ListColumn& column = file_.columns[i];
+    auto value = fieldValue(column, fields[i]);
+    if (auto* reason = std::get_if<std::string>(&value)) {
+      refusal = *reason;
+      break;
+    }
+    const Variant& v = std::get<Variant>(value);
+    if (static_cast<int>(i) == file_.key && column.kind == F::Text && v.toTextOrEmpty().empty()) refusal = "no name";
+    if (static_cast<int>(i) == file_.key && v.isNull()) refusal = std::string("no ") + column.name;
+    if (static_cast<int>(i) == file_.key) row.key = v;
+    row.cells.emplace_back(column.name, v);
+    if (column.alsoTo) row.cells.emplace_back(column.alsoTo, v);
+  }
+  if (!refusal.empty()) {
+    problem(refusal);
+    return;
+  }
+  ++rowsRead_;
+  rows_.push_back(std::move(row));
 }
 
 void ListFileRestore::read(Database& db) {

@@ -101,6 +101,15 @@ struct ListRestore {
 class ListFileRestore {
  public:
   ListFileRestore(const ListFile& file, std::string_view text);
+  // The same, the file's lines given one at a time by add(), its number
+  // from 1 (a file read as it streams).
+  explicit ListFileRestore(const ListFile& file) : file_(file) {}
+  void add(std::string_view line, std::int64_t number);
+  // The rows read so far let go (a pass that only checks the lines); they
+  // stay counted in rowsRead().
+  void dropRows() { rows_.clear(); }
+  // The lines read as rows, whatever becomes of them.
+  std::int64_t rowsRead() const { return rowsRead_; }
   // The lines' problems, headings and end; the rows added, changed and left
   // as read() found them.
   const ListRestore& result() const { return result_; }
@@ -117,6 +126,7 @@ class ListFileRestore {
   const ListFile& file_;
   ListRestore result_;
   std::vector<Row> rows_;
+  std::int64_t rowsRead_ = 0;
   // The table's rows (id, key) the file's keys find, as read, a list for each
   // key as the file gives it.
   std::vector<std::pair<Variant, std::vector<std::vector<Variant>>>> found_;

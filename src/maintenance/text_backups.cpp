@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -26,6 +27,7 @@
 #include "platform/system/files.h"
 #include "platform/system/program_folder.h"
 #include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_store.h"
 #include "recipes/exchange/recipe_stream.h"
@@ -248,15 +250,6 @@ void CheckRecordCount(const RestoreFile& file, std::int64_t read, std::string_vi
                                          " records where the backup wrote " + std::to_string(*file.records));
 }
 
-// The file's bytes. A file that is no text raises DamagedBackupFile: the
-// importers' check, over the whole file.
-std::string ReadRestoreBytes(const RestoreFile& file) {
-  std::string bytes = ReadFileBytes(file.path);
-  if (const TextFault fault = FindTextFault(bytes, bytes.size()); fault != TextFault::None)
-    throw DamagedBackupFile(file.path, TextFaultText(fault));
-  return bytes;
-}
-
 // A file that holds something (`heldText`, asked only when it gave no
 // record) yet gave no record: damaged as a whole.
 void RefuseUnreadable(const RestoreFile& file, const std::function<bool()>& heldText, std::int64_t records,
@@ -265,11 +258,6 @@ void RefuseUnreadable(const RestoreFile& file, const std::function<bool()>& held
   std::string details = SkippedRecordsText(problems, "");
   if (details.ends_with("\r\n")) details.resize(details.size() - 2);
   throw DamagedBackupFile(file.path, "holds no " + std::string(record) + " that can be read", details);
-}
-
-// The decoded bytes hold a character other than a blank, a tab or a line end.
-std::function<bool()> HoldsText(const std::string& bytes) {
-  return [&bytes] { return DecodeTextFile(bytes).find_first_not_of(" \t\r\n") != std::string::npos; };
 }
 
 // A file that ends inside a record was cut off: what the record's end held
@@ -300,22 +288,111 @@ std::int64_t BackupList(App& app, const ListFile& file, const Put& put) {
   return LineCount(text);
 }
 
+// What a pass over a list file's lines found.
+struct ListLines {
+  std::int64_t count = 0;
+  bool endsInside = false;  // the last line has no line end
+  bool heldText = false;    // a character other than a blank, a tab or a line end
+};
+
+// The file's lines, as SplitTextLines(text, LineEnds::CrLfFirst) gives them
+// from its whole decoded text, read a block at a time, each given to `line`
+// with its number from 1: CR LF ends a line when the text holds one
+// (`crLf`), else CR or LF. A file that is no text raises DamagedBackupFile.
+ListLines ForEachListLine(const RestoreFile& file, bool crLf,
+                          const std::function<void(std::string_view, std::int64_t)>& line) {
+  ListLines lines;
+  try {
+    TextFileReader reader(file.path, TextCheck::Whole);
+    std::string pending, text;
+    while (reader.nextText(text)) {
+      pending += text;
+      std::size_t start = 0;
+      for (std::size_t at = 0; at < pending.size();) {
+        const char c = pending[at];
+        const bool ends = crLf ? c == '\r' && at + 1 < pending.size() && pending[at + 1] == '\n' : c == '\r' || c == '\n';
+        if (!ends) {
+          ++at;
+          continue;
+        }
+        line(std::string_view(pending).substr(start, at - start), ++lines.count);
+        start = at = at + (crLf ? 2 : 1);
+      }
+      pending.erase(0, start);
+    }
+    if (!pending.empty()) {
+      line(pending, ++lines.count);
+      lines.endsInside = !Trim(pending).empty();
+    }
+    lines.heldText = reader.heldText();
+  } catch (const TextFaultError& fault) {
+    throw DamagedBackupFile(file.path, TextFaultText(fault.fault()));
+  }
+  return lines;
+}
+
+// The decoded file holds a CR LF anywhere.
+bool HoldsCrLf(const RestoreFile& file) {
+  try {
+    TextFileReader reader(file.path);
+    char last = 0;
+    for (std::string text; reader.nextText(text);) {
+      if ((last == '\r' && text.starts_with('\n')) || text.find("\r\n") != std::string::npos) return true;
+      if (!text.empty()) last = text.back();
+    }
+  } catch (const TextFaultError& fault) {
+    throw DamagedBackupFile(file.path, TextFaultText(fault.fault()));
+  }
+  return false;
+}
+
+// The lines of a list file stored a batch at a time: the memory a restore
+// takes does not grow with the file.
+constexpr std::int64_t kListBatch = 20000;
+
 // The file checked whole and its lines read, with the table's rows they
 // rest on, before anything is stored; the writes returned store them and
-// list the lines passed over.
+// list the lines passed over. A file of more than a batch of lines is
+// checked in a pass that keeps none of its rows; the writes then read it
+// again and store it a batch at a time inside the caller's transaction,
+// each batch's rows read there (on a server its writes sent before the
+// next batch is read).
 std::function<void()> ReadList(App& app, const ListFile& file, const RestoreSource& source) {
   const auto found = FindRestoreFile(app, source, file.fileName, file.missingMessage);
   if (!found) return [] {};
-  const std::string bytes = ReadRestoreBytes(*found);
-  const std::string text = DecodeTextFile(bytes);
-  const auto restore = std::make_shared<ListFileRestore>(file, text);
-  restore->read(MainDatabase(app));
-  const ListRestore& result = restore->result();
-  if (result.endsInsideLine > 0) RefuseCutOff(*found, "line", result.endsInsideLine);
-  CheckRecordCount(*found, LineCount(text), "line");
-  RefuseUnreadable(*found, HoldsText(bytes), result.records() + result.headings, result.problems, "line");
-  return [&app, &file, restore] {
-    restore->write(MainDatabase(app));
+  const bool crLf = HoldsCrLf(*found);
+  const auto restore = std::make_shared<ListFileRestore>(file);
+  const ListLines lines = ForEachListLine(*found, crLf, [&](std::string_view line, std::int64_t number) {
+    restore->add(line, number);
+    if (number > kListBatch) restore->dropRows();
+  });
+  if (lines.endsInside) RefuseCutOff(*found, "line", lines.count);
+  CheckRecordCount(*found, lines.count, "line");
+  RefuseUnreadable(*found, [&] { return lines.heldText; }, restore->rowsRead() + restore->result().headings,
+                   restore->result().problems, "line");
+  if (lines.count <= kListBatch) {
+    restore->read(MainDatabase(app));
+    return [&app, &file, restore] {
+      restore->write(MainDatabase(app));
+      ShowProblems(app, restore->result().problems, file.problemMessage);
+    };
+  }
+  return [&app, &file, restore, found = *found, crLf, count = lines.count] {
+    Database& db = MainDatabase(app);
+    std::optional<ListFileRestore> batch;
+    const auto store = [&] {
+      batch->read(db);
+      batch->write(db);
+      if (db.onServer()) db.scalar("SELECT 1");  // the batch's writes sent
+      batch.reset();
+    };
+    const ListLines again = ForEachListLine(found, crLf, [&](std::string_view line, std::int64_t number) {
+      if (!batch) batch.emplace(file);
+      batch->add(line, number);
+      if (number % kListBatch == 0) store();
+    });
+    if (batch) store();
+    if (again.count != count || again.endsInside) throw DamagedBackupFile(found.path, "was changed while it was restored");
     ShowProblems(app, restore->result().problems, file.problemMessage);
   };
 }

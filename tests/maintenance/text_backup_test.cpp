@@ -277,5 +277,46 @@ TEST(TextBackup, PlatesAndRecipesOnAServerShop) {
   EXPECT_EQ(RecipeRows(db), recipesBefore);
 }
 
+// A list file of more lines than it is stored at a time: its lines go in as
+// one whole, a name an earlier part of it added (in any letter case) or the
+// shop held adds nothing, and each new row is linked to itself. A file cut at
+// its end, or (on the file) a write refused late in it, stores nothing.
+class LongListFile : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LongListFile, IsStoredWholeOrNotAtAll) {
+  testing::ShopOnEngine shop(GetParam());
+  shop.app().db().executeScript("DELETE FROM tblcategory; INSERT INTO tblcategory (categoryid, category) "
+                                "VALUES (0, 'Soups')");
+  if (GetParam() == false)
+    shop.app().db().execute("CREATE TRIGGER refuse BEFORE INSERT ON tblcategory WHEN NEW.category = 'refused' "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  if (!shop.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  std::string text;
+  for (int i = 0; i < 50000; ++i) text += (i < 30000 ? "Cat " : "CAT ") + std::to_string(i % 30000) + "\r\n";
+  text += "soups\r\n";
+  const std::filesystem::path file = shop.app().path() / "Backup" / "categories.csv";
+  std::filesystem::create_directories(file.parent_path());
+  const auto only = [](const BackupDataSet& set) { return set.caption == std::string("Categories"); };
+  const auto rows = [&] {
+    return db.scalar("SELECT count(*) || '|' || count(DISTINCT category) || '|' || "
+                     "(SELECT count(*) FROM tblcategory WHERE categoryid = ID) FROM tblcategory")
+        .toTextOrEmpty();
+  };
+  std::vector<std::string> refused = {text + "Cat cut"};
+  if (GetParam() == false) refused.push_back(text + "refused\r\n");
+  for (const std::string& bytes : refused) {
+    writeBytesWhole(file, bytes);
+    EXPECT_FALSE(RestoreDataSets(shop.app().app(), only, {}));
+    EXPECT_EQ(rows(), "1|1|0");
+  }
+  writeBytesWhole(file, text);
+  EXPECT_TRUE(RestoreDataSets(shop.app().app(), only, {}));
+  EXPECT_EQ(rows(), "30001|30001|30000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LongListFile, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
+
 }  // namespace
 }  // namespace kelvaro
