@@ -8,6 +8,7 @@
 #include "core/grid_rows.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
+#include "tickets/dispatch/dispatch_records.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -105,6 +106,14 @@ void fraDispatch::tmrClock_Timer() {
 }
 
 void fraDispatch::tmrClock2_Timer() {
+  // Both lists' reads go together, with the step's reading of the settings.
+  if (app()->dbMain) {
+    Database& db = *app()->dbMain;
+    PrefetchWaitingOrders(db, DayNumber(app()->clock().now()));
+    PrefetchDriverRows(db);
+    if (const std::optional<DateTime> day = ParseDateTime(Trim(lblDelDate.caption())))
+      PrefetchDeliveryLog(db, DayNumber(*day));
+  }
   cmdRefresh_Click();
   cmdDelRefresh_Click();
 }
