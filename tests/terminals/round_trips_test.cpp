@@ -243,9 +243,9 @@ TEST_F(RoundTrips, SettingsWithinTheirCounts) {
   EXPECT_EQ(Database::open(db_.tcpAddress())->scalar("SELECT name FROM tblstatus").toTextOrEmpty(), "Walk Shop");
 }
 
-// The dispatch window's opening and a driver's log-in, each within 2
-// exchanges (4 when the order list, the driver queue, the delivery log and
-// each of the log-in's three reads went alone).
+// The dispatch window's opening, a driver's log-in, Select and Cancel each
+// within 2 exchanges (3 to 4 when the order list, the driver queue, the
+// delivery log and each of the log-in's three reads went alone).
 TEST_F(RoundTrips, DispatchWithinItsCounts) {
   ExpectWithinGoals(Terminal(testing::WalkSetup() + testing::DispatchSetup()), testing::Dispatch());
 }

@@ -106,14 +106,10 @@ void fraDispatch::tmrClock_Timer() {
 }
 
 void fraDispatch::tmrClock2_Timer() {
-  // Both lists' reads go together, with the step's reading of the settings.
-  if (app()->dbMain) {
-    Database& db = *app()->dbMain;
-    PrefetchWaitingOrders(db, DayNumber(app()->clock().now()));
-    PrefetchDriverRows(db);
+  // The delivery log's read goes with the order list's.
+  if (app()->dbMain)
     if (const std::optional<DateTime> day = ParseDateTime(Trim(lblDelDate.caption())))
-      PrefetchDeliveryLog(db, DayNumber(*day));
-  }
+      PrefetchDeliveryLog(*app()->dbMain, DayNumber(*day));
   cmdRefresh_Click();
   cmdDelRefresh_Click();
 }
