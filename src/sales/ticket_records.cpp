@@ -584,17 +584,30 @@ const char* TicketListingQuery() {
   return "SELECT \"Date\", ID, SaleType, Customer, PayMethod, Discount, Total, Status, Pickup FROM tblreceipt";
 }
 
+namespace {
+// The expressions of the ticket table's delivery-state index.
+const std::string& WaitingOrdersSql() {
+  static const std::string sql = "SELECT ID, Ticket, Date, Time, Address, Delivered, " +
+                                 TicketStateColumns("tblreceipt") +
+                                 " FROM tblreceipt WHERE lower(trim(SaleType)) = 'delivery' AND "
+                                 "lower(trim(Delivered)) = 'no' AND calendar_day(\"Date\") <= ?";
+  return sql;
+}
+constexpr const char* kDeliveryLog =
+    "SELECT Ticket, ID, Time, DelOut, Wait, DelIn, DelTime, Employee FROM tblreceipt"
+    " WHERE calendar_day(\"Date\") = ? AND trim(ifnull(DelTime, '')) <> '' ORDER BY ID";
+}  // namespace
+
+void PrefetchWaitingOrders(Database& db, std::int64_t dayNumber) { Prefetch(db, WaitingOrdersSql(), {dayNumber}); }
+
+void PrefetchDeliveryLog(Database& db, std::int64_t dayNumber) { Prefetch(db, kDeliveryLog, {dayNumber}); }
+
 std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber) {
   std::vector<WaitingOrder> orders;
-  // The expressions of the ticket table's delivery-state index.
-  db.forEachRowView(
-      "SELECT ID, Ticket, Date, Time, Address, Delivered, " + TicketStateColumns("tblreceipt") +
-          " FROM tblreceipt WHERE lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no'"
-          " AND calendar_day(\"Date\") <= ?",
-      {dayNumber}, [&](const Database::RowView& row) {
-        orders.push_back({row.integer(0).value_or(0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4),
-                          LCase(Trim(Text(row, 5))), TicketStateAt(row, 6)});
-      });
+  db.forEachRowView(WaitingOrdersSql(), {dayNumber}, [&](const Database::RowView& row) {
+    orders.push_back({row.integer(0).value_or(0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4),
+                      LCase(Trim(Text(row, 5))), TicketStateAt(row, 6)});
+  });
   return orders;
 }
 
@@ -624,13 +637,10 @@ void SetTicketReturned(Database& db, std::int64_t invoice, const std::string& in
 
 std::vector<LoggedDelivery> DeliveryLog(Database& db, std::int64_t dayNumber) {
   std::vector<LoggedDelivery> log;
-  db.forEachRowView(
-      "SELECT Ticket, ID, Time, DelOut, Wait, DelIn, DelTime, Employee FROM tblreceipt"
-      " WHERE calendar_day(\"Date\") = ? AND trim(ifnull(DelTime, '')) <> '' ORDER BY ID",
-      {dayNumber}, [&](const Database::RowView& row) {
-        log.push_back({Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4), Text(row, 5), Text(row, 6),
-                       Text(row, 7)});
-      });
+  db.forEachRowView(kDeliveryLog, {dayNumber}, [&](const Database::RowView& row) {
+    log.push_back({Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4), Text(row, 5), Text(row, 6),
+                   Text(row, 7)});
+  });
   return log;
 }
 

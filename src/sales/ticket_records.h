@@ -280,6 +280,8 @@ struct WaitingOrder {
   TicketState readAs{};
 };
 std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber);
+// Its read asked for ahead (Prefetch).
+void PrefetchWaitingOrders(Database& db, std::int64_t dayNumber);
 // A ticket sent out with a driver: Delivered "Yes", the driver as its
 // employee, the time out and the wait. The ticket is the driver's to hand
 // in: collected "No", whoever rang it (a driver logs in by number, so is
@@ -301,5 +303,7 @@ struct LoggedDelivery {
   std::string ticket, id, time, delOut, wait, delIn, delTime, employee;
 };
 std::vector<LoggedDelivery> DeliveryLog(Database& db, std::int64_t dayNumber);
+// Its read asked for ahead (Prefetch).
+void PrefetchDeliveryLog(Database& db, std::int64_t dayNumber);
 
 }  // namespace kelvaro

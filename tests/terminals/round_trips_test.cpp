@@ -234,6 +234,22 @@ TEST_F(RoundTrips, RefundVoidAndBillLaterWithinTheirCounts) {
   EXPECT_NE(till.printed().find("1    WALK ITEM 1"), std::string::npos);
 }
 
+// The settings window opened and saved, each within 2 exchanges (8 and 5
+// when the password check, the business type, the settings row and the
+// reads again after the save each went alone): the name stored.
+TEST_F(RoundTrips, SettingsWithinTheirCounts) {
+  testing::WalkTerminal& manager = Terminal();
+  ExpectWithinGoals(manager, testing::Settings());
+  EXPECT_EQ(Database::open(db_.tcpAddress())->scalar("SELECT name FROM tblstatus").toTextOrEmpty(), "Walk Shop");
+}
+
+// The dispatch window's opening, a driver's log-in, Select and Cancel each
+// within 2 exchanges (3 to 4 when the order list, the driver queue, the
+// delivery log and each of the log-in's three reads went alone).
+TEST_F(RoundTrips, DispatchWithinItsCounts) {
+  ExpectWithinGoals(Terminal(testing::WalkSetup() + testing::DispatchSetup()), testing::Dispatch());
+}
+
 // The sales screen's indicator timer: its three counts in one exchange.
 TEST_F(RoundTrips, IndicatorTimerAsksOnce) {
   ExpectWithinGoals(Terminal(testing::WalkSetup()),

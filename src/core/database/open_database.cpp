@@ -25,6 +25,7 @@
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 #include "platform/system/files.h"
 #include "platform/value/text.h"
 
@@ -248,6 +249,14 @@ const SettingsQueries& Queries() {
   }();
   return queries;
 }
+
+}  // namespace
+
+void PrefetchSettingsRead(Database& db) {
+  for (const std::string& sql : Queries().narrow) Prefetch(db, sql);
+}
+
+namespace {
 
 // The first row of a settings table: its needed fields when it has them all,
 // else every field, so that a missing one fails at its own variable.

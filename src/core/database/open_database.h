@@ -70,6 +70,10 @@ Database& MainDatabase(App& app);
 // in memory: OpenMainDatabase, whose failure it leaves in blnDatabaseOpen
 // without a word (the next MainDatabase reports it).
 void ReloadSettings(App& app);
+// The settings' read of the next open asked for ahead (Prefetch): on a
+// server, given before a commit that writes a settings table, it goes with
+// that commit, and the open after it asks the server nothing more.
+void PrefetchSettingsRead(Database& db);
 
 // A server that could not be reached is not tried again by the opens of the
 // same step (each would wait out the connection's bounds again): they fail

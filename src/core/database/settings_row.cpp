@@ -10,9 +10,15 @@
 
 namespace kelvaro {
 
-std::unique_ptr<Recordset> OpenSettingsRow(Database& db) {
-  return db.openRecordset("select * from tblstatus order by rowid limit 1");
-}
+namespace {
+constexpr const char* kSettingsRow = "select * from tblstatus order by rowid limit 1";
+}  // namespace
+
+std::unique_ptr<Recordset> OpenSettingsRow(Database& db) { return db.openRecordset(kSettingsRow); }
+
+std::optional<QueryRow> ReadSettingsRow(Database& db) { return FirstRow(db, kSettingsRow); }
+
+void PrefetchSettingsRow(Database& db) { Prefetch(db, kSettingsRow); }
 
 StoredPasswords ReadStoredPasswords(Database& db) {
   auto row = OpenSettingsRow(db);
@@ -72,6 +78,8 @@ void QueueRowWrite(Database& db, const char* table, const SettingsFields& fields
 
 }  // namespace
 
+void PrefetchSettingsRowsWrite(Database& db) { Prefetch(db, kSavedRows); }
+
 void WriteSettingsRows(Database& db, const SettingsRowsWrite& write) {
   const bool unchanged = WriteWhileUnchanged([&] {
     std::optional<QueryRow> rows;
@@ -84,6 +92,7 @@ void WriteSettingsRows(Database& db, const SettingsRowsWrite& write) {
     QueueRowWrite(db, "tblBusiness", write.business, rows->field("BusinessRow"));
     if (const std::optional<SettingsFields> fields = write.settings(rows->field("passwd"), rows->field("upasswd")))
       QueueRowWrite(db, "tblstatus", *fields, rows->field("StatusRow"));
+    if (write.readAfter) write.readAfter(db);
     tx.commit();
   });
   if (!unchanged)

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/first_row.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -19,6 +20,10 @@ class Recordset;
 
 // The row as an updatable record set; at EOF when the table has no row.
 std::unique_ptr<Recordset> OpenSettingsRow(Database& db);
+// The same row read once, every field, for showing it; none when the table
+// has no row. Its read asked for ahead (Prefetch).
+std::optional<QueryRow> ReadSettingsRow(Database& db);
+void PrefetchSettingsRow(Database& db);
 
 // The stored passwords of the row, a NULL field (or no row) read as "", which
 // PasswordIsSet takes for no password.
@@ -41,11 +46,16 @@ void PrefetchStoredCurrency(Database& db);
 // `settings` asked again on what is read again while they changed
 // meanwhile (3197 when they still changed on the last try). A table without
 // a row fails the write with 3021, as an edit of no current record.
+// `readAfter` asks for the reads made after the write ahead (Prefetch), so
+// that on a server they go with the commit.
 using SettingsFields = std::vector<std::pair<std::string, Variant>>;
 struct SettingsRowsWrite {
   SettingsFields cashdrawer, restock, business;
   std::function<std::optional<SettingsFields>(const Variant& lower, const Variant& upper)> settings;
+  std::function<void(Database&)> readAfter = {};
 };
 void WriteSettingsRows(Database& db, const SettingsRowsWrite& write);
+// The rows WriteSettingsRows reads before its transaction, asked for ahead.
+void PrefetchSettingsRowsWrite(Database& db);
 
 }  // namespace kelvaro

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/database/business_type.h"
 #include "core/database/open_database.h"
 #include "core/database/settings_row.h"
 #include "core/money_entry.h"
@@ -96,6 +97,8 @@ FieldValues statusFields(fraPref& w) {
 
 void fraPref::Command1_Click() {
   App& a = app();
+  // The rows the save reads before its transaction go with the settings' read.
+  if (a.dbMain) PrefetchSettingsRowsWrite(*a.dbMain);
   if (!a.guard("Command1_Click", [&] {
         ReloadSettings(a);
         writePrinterFiles(*this);
@@ -144,6 +147,11 @@ void fraPref::Command1_Click() {
                               FieldValues fields{{"week", week}};
                               for (auto& f : statusFields(*this)) fields.push_back(std::move(f));
                               return std::optional<SettingsFields>(std::move(fields));
+                            },
+                            // The settings and the business type read again after it, with its commit.
+                            [](Database& db) {
+                              PrefetchSettingsRead(db);
+                              PrefetchBusinessType(db);
                             }};
     if (!a.guard("Command1_Click", [&] { WriteSettingsRows(MainDatabase(a), write); })) return;
     if (outcome == Outcome::NoWeek) {

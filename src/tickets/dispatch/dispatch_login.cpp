@@ -71,6 +71,12 @@ void fraDispatch::logIn(std::int64_t empId) {
   App& a = *app();
   enum class Next { NotFound, NotClockedIn, ToDuty, OnRun, Found } next{};
   std::optional<DutyRow> duty;
+  // The three reads go together, with the step's reading of the settings.
+  if (a.dbMain) {
+    PrefetchEmployee(*a.dbMain, empId);
+    PrefetchOpenShift(*a.dbMain, empId);
+    PrefetchDutyRow(*a.dbMain, empId);
+  }
   const bool read = a.guard("cmdEmpID_Click", [&] {
     Database& db = MainDatabase(a);
     if (!FindEmployee(db, empId)) next = Next::NotFound;

@@ -56,6 +56,11 @@ void fraDispatch::cmdRefresh_Click() {
   std::vector<WaitingOrder> orders;
   std::vector<DriverRow> drivers;
   const DateTime now = a.clock().now();
+  // The orders and the queue read together, with the step's reading of the settings.
+  if (a.dbMain) {
+    PrefetchWaitingOrders(*a.dbMain, DayNumber(now));
+    PrefetchDriverRows(*a.dbMain);
+  }
   // Pressed by the timer and after every change: no settings to reload.
   const bool read = a.guard("cmdRefresh_Click", [&] {
     Database& db = MainDatabase(a);

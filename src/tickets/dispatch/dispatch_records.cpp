@@ -18,28 +18,34 @@ namespace {
 
 std::string Text(const Database::RowView& row, int column) { return std::string(row.text(column)); }
 
+constexpr const char* kDriverRows =
+    "SELECT Status, TimeIN, TimeOUT, Employee, Dphone, TheOrder, EmpID FROM tblservers"
+    " WHERE lower(Duty) = 'driver' ORDER BY ID";
+constexpr const char* kDutyRow =
+    "SELECT EmpID, Employee, TimeOUT, LastOut FROM tblservers WHERE EmpID = ? ORDER BY ID LIMIT 1";
+
 }  // namespace
 
 std::vector<DriverRow> DriverRows(Database& db) {
   std::vector<DriverRow> drivers;
-  db.forEachRowView(
-      "SELECT Status, TimeIN, TimeOUT, Employee, Dphone, TheOrder, EmpID FROM tblservers"
-      " WHERE lower(Duty) = 'driver' ORDER BY ID",
-      {}, [&](const Database::RowView& row) {
-        drivers.push_back({Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4), Text(row, 5),
-                           Text(row, 6), row.isNull(1)});
-      });
+  db.forEachRowView(kDriverRows, {}, [&](const Database::RowView& row) {
+    drivers.push_back({Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4), Text(row, 5),
+                       Text(row, 6), row.isNull(1)});
+  });
   return drivers;
 }
 
+void PrefetchDriverRows(Database& db) { Prefetch(db, kDriverRows); }
+
 std::optional<DutyRow> FindDutyRow(Database& db, std::int64_t empId) {
   std::optional<DutyRow> found;
-  db.forEachRowView("SELECT EmpID, Employee, TimeOUT, LastOut FROM tblservers WHERE EmpID = ? ORDER BY ID LIMIT 1",
-                    {empId}, [&](const Database::RowView& row) {
-                      found = DutyRow{Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3)};
-                    });
+  db.forEachRowView(kDutyRow, {empId}, [&](const Database::RowView& row) {
+    found = DutyRow{Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3)};
+  });
   return found;
 }
+
+void PrefetchDutyRow(Database& db, std::int64_t empId) { Prefetch(db, kDutyRow, {empId}); }
 
 namespace {
 

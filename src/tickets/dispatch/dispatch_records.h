@@ -24,12 +24,15 @@ struct DriverRow {
   bool timeInNull = false;
 };
 std::vector<DriverRow> DriverRows(Database& db);
+// Its read asked for ahead (Prefetch).
+void PrefetchDriverRows(Database& db);
 
 // The row of an employee on sales duty (any duty); none when there is none.
 struct DutyRow {
   std::string empId, employee, timeOut, lastOut;
 };
 std::optional<DutyRow> FindDutyRow(Database& db, std::int64_t empId);
+void PrefetchDutyRow(Database& db, std::int64_t empId);
 
 // The driver a dispatch goes to, and the moment it is confirmed.
 struct DispatchRun {

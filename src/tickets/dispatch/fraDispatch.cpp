@@ -8,6 +8,7 @@
 #include "core/grid_rows.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
+#include "tickets/dispatch/dispatch_records.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -105,6 +106,10 @@ void fraDispatch::tmrClock_Timer() {
 }
 
 void fraDispatch::tmrClock2_Timer() {
+  // The delivery log's read goes with the order list's.
+  if (app()->dbMain)
+    if (const std::optional<DateTime> day = ParseDateTime(Trim(lblDelDate.caption())))
+      PrefetchDeliveryLog(*app()->dbMain, DayNumber(*day));
   cmdRefresh_Click();
   cmdDelRefresh_Click();
 }
