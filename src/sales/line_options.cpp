@@ -125,8 +125,8 @@ void SalesScreen::cmdCombo_Click() {
     const std::optional<TicketState> readAs = state().readAs;
     if (RefuseUnreadTicket(app(), invoice, readAs)) return;
     bool swapped = true;
-    const bool ran =
-        app().guard("cmdCombo_Click", [&] { swapped = SetPartLine(app(), lineId, part, *quantity, readAs); });
+    const bool ran = app().guard("cmdCombo_Click",
+                                 [&] { swapped = SetPartLine(app(), invoice, lineId, part, *quantity, readAs); });
     // Paid or voided at another terminal: told, the ticket shown as it stands.
     if (ran && !swapped && TellIfTicketChanged(app(), invoice, readAs)) return;
   }

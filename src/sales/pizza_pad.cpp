@@ -507,7 +507,7 @@ bool PizzaPad::writePizza() {
         return;
     }
     // Without its line these stored nothing before either; only a refusal stops the pizza.
-    if (!CompleteSizedLine(db, pizzaLine, state_.plateId, size, Trim(state_.itemText), state_.price, rate, readAs))
+    if (!CompleteSizedLine(db, invoice, pizzaLine, state_.plateId, size, Trim(state_.itemText), state_.price, rate, readAs))
       refused = changedMeanwhile();
     if (!refused && quantity > 1 && !ChangeLineQuantity(db, pizzaLine, quantity, rate, readAs))
       refused = changedMeanwhile();

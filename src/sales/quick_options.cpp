@@ -184,7 +184,7 @@ void fraQuick::sizeClick(int size) {
   bool sized = true;
   const bool ran = app().guard("cmdSize_Click", [&] {
     Database& db = MainDatabase(app());
-    sized = SizeItemLine(db, line, plate, size, state_.rowTaxed, SalesTaxRate(app()), readAs);
+    sized = SizeItemLine(db, ticket, line, plate, size, state_.rowTaxed, SalesTaxRate(app()), readAs);
   });
   // Paid or voided at another terminal: told, the pad closed.
   if (ran && !sized && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;

@@ -392,31 +392,48 @@ bool PriceSizedLine(Database& db, const QueryRow& line, const QueryRow* plate, s
                     values) > 0;
 }
 
-std::optional<QueryRow> SizedLine(Database& db, std::int64_t lineId) {
-  return FirstRow(db, "SELECT Item, Quantity, UnitCost, Salestax FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+// The line of the invoice as a size prices it.
+std::optional<QueryRow> SizedLine(Database& db, std::int64_t invoice, std::int64_t lineId) {
+  return FirstRow(db, "SELECT Item, Quantity, UnitCost, Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
+                  {Variant(lineId), Variant(invoice)});
+}
+
+// A size's pricing of a line of the invoice in the ticket's turn, as the
+// other line writers take it: the line is read and priced under it. False,
+// nothing written, when `price` wrote nothing.
+bool SizeInTicketsTurn(Database& db, std::int64_t invoice, const std::function<bool()>& price) {
+  Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+  if (!price()) return false;
+  write.commit();
+  return true;
 }
 
 }  // namespace
 
-bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, bool taxed, double rate,
-                  const std::optional<TicketState>& asRead) {
+bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size, bool taxed,
+                  double rate, const std::optional<TicketState>& asRead) {
   if (size < 0 || size > 4) return false;
-  const auto line = SizedLine(db, lineId);
-  const auto plate = MenuItemRow(db, plateId);
-  if (!line || !plate) return false;
-  return PriceSizedLine(db, *line, &*plate, lineId, size,
-                        RetagSize(line->field("Item").toTextOrEmpty(), kSizeTags[size]),
-                        StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate, asRead);
+  return SizeInTicketsTurn(db, invoice, [&] {
+    const auto line = SizedLine(db, invoice, lineId);
+    const auto plate = MenuItemRow(db, plateId);
+    if (!line || !plate) return false;
+    return PriceSizedLine(db, *line, &*plate, lineId, size,
+                          RetagSize(line->field("Item").toTextOrEmpty(), kSizeTags[size]),
+                          StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate, asRead);
+  });
 }
 
-bool CompleteSizedLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, const std::string& item,
-                       double unitPrice, double rate, const std::optional<TicketState>& asRead) {
+bool CompleteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
+                       const std::string& item, double unitPrice, double rate,
+                       const std::optional<TicketState>& asRead) {
   if (size < 0 || size > 4) return false;
-  const auto line = SizedLine(db, lineId);
-  if (!line) return false;
-  const auto plate = MenuItemRow(db, plateId);
-  return PriceSizedLine(db, *line, plate ? &*plate : nullptr, lineId, size, item, unitPrice,
-                        StoredNumber(line->field("Salestax")) != 0, rate, asRead);
+  return SizeInTicketsTurn(db, invoice, [&] {
+    const auto line = SizedLine(db, invoice, lineId);
+    if (!line) return false;
+    const auto plate = MenuItemRow(db, plateId);
+    return PriceSizedLine(db, *line, plate ? &*plate : nullptr, lineId, size, item, unitPrice,
+                          StoredNumber(line->field("Salestax")) != 0, rate, asRead);
+  });
 }
 
 namespace {
@@ -700,35 +717,46 @@ std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
   return StoredNumber(line->field("Cost")) / quantity;
 }
 
-bool SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity,
-                 const std::optional<TicketState>& asRead) {
-  Params values = {Variant(quantity), Variant("> " + part), Variant(lineId)};
-  return MainDatabase(app).execute(
-             "UPDATE tblsales SET Quantity = ?1, Item = ?2 WHERE ID = ?3" + LineTicketStands(asRead, values), values) > 0;
-}
+namespace {
 
-bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
-                    const std::optional<TicketState>& asRead) {
-  Params values = {Variant("> " + LCase(part)), Variant(lineId), Variant(invoice)};
-  const std::string rename =
-      "UPDATE tblsales SET Item = CAST(? AS TEXT) WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)" +
-      LineTicketStands(asRead, values);
-  // It changes only the ticket's line: the ticket's turn, as the other line
-  // writers take it. The checks of the ticket and of the line and the rename
-  // go with the commit.
+// Changes one line of the invoice (`set`, its values first in `values`) in
+// the ticket's turn, as the other line writers take it: only while the line
+// is the invoice's and its ticket stands open and, given its state as read,
+// stands so. On a server, outside a transaction, the checks of the ticket
+// and of the line and the update go with the commit. False, nothing
+// written, when it did not stand.
+bool WriteInvoiceLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& set, Params values,
+                      const std::optional<TicketState>& asRead) {
+  values.insert(values.end(), {Variant(lineId), Variant(invoice)});
+  const std::string update = "UPDATE tblsales SET " + set +
+                             " WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)" +
+                             LineTicketStands(asRead, values);
   if (const std::optional<bool> stood = QueuedTicketLinesWrite(db, invoice, [&] {
         if (!QueueLineTicketCheck(db, invoice, asRead) ||
             !QueueCheck(db, "SELECT 1 FROM tblsales WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)",
                         {Variant(lineId), Variant(invoice)}))
           return false;
-        QueueWrite(db, rename, values);
+        QueueWrite(db, update, values);
         return true;
       }))
     return *stood;
   Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
-  const bool renamed = db.execute(rename, values) > 0;
+  const bool written = db.execute(update, values) > 0;
   write.commit();
-  return renamed;
+  return written;
+}
+
+}  // namespace
+
+bool SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std::string& part, double quantity,
+                 const std::optional<TicketState>& asRead) {
+  return WriteInvoiceLine(MainDatabase(app), invoice, lineId, "Quantity = CAST(? AS REAL), Item = CAST(? AS TEXT)",
+                          {Variant(quantity), Variant("> " + part)}, asRead);
+}
+
+bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
+                    const std::optional<TicketState>& asRead) {
+  return WriteInvoiceLine(db, invoice, lineId, "Item = CAST(? AS TEXT)", {Variant("> " + LCase(part))}, asRead);
 }
 
 namespace {

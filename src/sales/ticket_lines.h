@@ -130,20 +130,23 @@ std::optional<std::vector<std::int64_t>> AddModifierLines(Database& db, std::int
 // given text and its UnitPrice the given price; tax (taxed when its stored
 // Salestax is not 0) and total follow for the line's own quantity, and its
 // UnitCost becomes the size's cost when the menu item has one. False,
-// nothing written, without the line, or, given the ticket's state as read,
-// when the ticket no longer stands so (checked in the line's update).
-bool CompleteSizedLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, const std::string& item,
-                       double unitPrice, double rate, const std::optional<TicketState>& asRead = std::nullopt);
+// nothing written, without the line on the invoice, or when the ticket
+// stands paid or, given its state as read, no longer stands so (checked in
+// the line's update). Both size writers take the ticket's turn as the other
+// line writers do.
+bool CompleteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
+                       const std::string& item, double unitPrice, double rate,
+                       const std::optional<TicketState>& asRead = std::nullopt);
 
 // Re-prices an item line for a portion size (0 small ... 4 extra large):
 // its Item takes the size's tag (RetagSize), its UnitPrice the menu item's
 // price of the size, its tax and total follow for the line's own quantity;
 // its UnitCost becomes the size's cost when the menu item has one, and Cost
 // = UnitCost x quantity. Its child lines are not touched. False, nothing
-// written, without the line or the menu item, or, given the ticket's state
-// as read, when the ticket no longer stands so.
-bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, bool taxed, double rate,
-                  const std::optional<TicketState>& asRead = std::nullopt);
+// written, without the line on the invoice or the menu item, or as
+// CompleteSizedLine's.
+bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size, bool taxed,
+                  double rate, const std::optional<TicketState>& asRead = std::nullopt);
 
 // Gives the line the quantity and recomputes it and its priced children
 // (unit price above 0; a child keeps its own quantity): taxed when the stored
@@ -213,12 +216,15 @@ void PrefetchStoredLineUnit(Database& db, std::int64_t lineId);
 // none for a line without either.
 std::optional<double> StoredUnitCost(App& app, std::int64_t lineId);
 
-// Exchanges a combination part: the line's Item becomes "> " + part and its
-// Quantity the given one; nothing else changes. False, nothing written,
-// without the line or, given the ticket's state as read, when the ticket no
-// longer stands so (checked in the update).
-bool SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity,
-                 const std::optional<TicketState>& asRead = std::nullopt);
+// Exchanges a combination part: the line of the invoice's Item becomes
+// "> " + part and its Quantity the given one; nothing else changes. It
+// takes the ticket's turn as the other line writers do. False, nothing
+// written, when the line is no line of the invoice, the ticket stands paid
+// or, given its state as read, no longer stands so (checked in the update);
+// on a server, outside a transaction, the checks go with the update and its
+// commit in one exchange.
+bool SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std::string& part,
+                 double quantity, const std::optional<TicketState>& asRead = std::nullopt);
 
 // Swaps a combination part on the order pad: the line of the invoice's
 // Item becomes "> " and the alternative in lower case; nothing else changes.

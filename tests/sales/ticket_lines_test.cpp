@@ -190,13 +190,14 @@ TEST_F(TicketLines, SizeRepricesTheItemLine) {
   };
   for (const Case& c : cases) {
     const std::int64_t line = *AddItemLine(db, 7, Line("BURGER", 3, 2, c.taxed, 1), 8);
-    if (c.size == 0) SizeItemLine(db, line, 5, 3, c.taxed, 8);
-    EXPECT_TRUE(SizeItemLine(db, line, 5, c.size, c.taxed, 8));
+    if (c.size == 0) SizeItemLine(db, 7, line, 5, 3, c.taxed, 8);
+    EXPECT_TRUE(SizeItemLine(db, 7, line, 5, c.size, c.taxed, 8));
     EXPECT_EQ(row(line, "Item||'|'||UnitPrice||'|'||round(Salestax, 9)||'|'||round(Total, 9)||'|'||UnitCost||'|'||Cost"),
               c.expected);
   }
-  EXPECT_FALSE(SizeItemLine(db, 999, 5, 0, true, 8));
-  EXPECT_FALSE(SizeItemLine(db, 1, 99, 0, true, 8));
+  EXPECT_FALSE(SizeItemLine(db, 7, 999, 5, 0, true, 8));
+  EXPECT_FALSE(SizeItemLine(db, 7, 1, 99, 0, true, 8));
+  EXPECT_FALSE(SizeItemLine(db, 8, 1, 5, 0, true, 8)) << "a line of another ticket";
 }
 
 // Below every box, the line writers store no amount beyond the money range
@@ -222,7 +223,7 @@ TEST_F(TicketLines, WritersRefuseAmountsBeyondTheRange) {
   overflows("an endless quantity", [&] { AddItemLine(db, 7, Line("SODA", 0, 1e308 * 10), 0); });
   overflows("a child of 1e308", [&] { AddChildLine(db, 7, line, "", Line("  >> x", 1e308), 0); });
   overflows("a quantity change", [&] { ChangeLineQuantity(db, line, 9999999, 0); });
-  overflows("a size beyond the range", [&] { SizeItemLine(db, line, 5, 0, false, 0); });
+  overflows("a size beyond the range", [&] { SizeItemLine(db, 7, line, 5, 0, false, 0); });
   EXPECT_EQ(shop.text("SELECT group_concat(Item||Quantity||Total, ';') FROM tblsales"), before);
   EXPECT_EQ(row(extra, "Total"), "1");
   // The largest amount a line may hold is stored as it is.
@@ -374,13 +375,13 @@ TEST_P(PaidTicketLines, NoWriterChangesTheLinesOfAPaidTicket) {
        [&](auto& r) { return AddModifierLine(db, 7, 41, 41, "5", {27, "Bacon", 1, 0}, 0, "", r).has_value(); }},
       {"AddModifierLines",
        [&](auto& r) { return AddModifierLines(db, 7, 41, 41, "5", {{3, "Rare"}}, 0, "", r).has_value(); }},
-      {"CompleteSizedLine", [&](auto& r) { return CompleteSizedLine(db, 41, 5, 2, "PIZZA [lrg]", 20, 0, r); }},
-      {"SizeItemLine", [&](auto& r) { return SizeItemLine(db, 41, 5, 2, false, 0, r); }},
+      {"CompleteSizedLine", [&](auto& r) { return CompleteSizedLine(db, 7, 41, 5, 2, "PIZZA [lrg]", 20, 0, r); }},
+      {"SizeItemLine", [&](auto& r) { return SizeItemLine(db, 7, 41, 5, 2, false, 0, r); }},
       {"ChangeLineQuantity", [&](auto& r) { return ChangeLineQuantity(db, 41, 2, 0, r); }},
       {"UpdateTicketLine", [&](auto& r) { return UpdateTicketLine(app, 41, Line("BURGER", 13.75, 3), 0, false, r); }},
       {"DeleteLineTrees", [&](auto& r) { return DeleteLineTrees(db, 7, std::span<const std::int64_t>(&one, 1), r); }},
       {"DeleteTicketLine retail", [&](auto& r) { return DeleteTicketLine(app, 7, 41, true, r); }},
-      {"SetPartLine", [&](auto& r) { return SetPartLine(app, 42, "onion rings", 1, r); }},
+      {"SetPartLine", [&](auto& r) { return SetPartLine(app, 7, 42, "onion rings", 1, r); }},
       {"RenamePartLine", [&](auto& r) { return RenamePartLine(db, 7, 42, "Onion Rings", r); }},
   };
   for (const auto& w : writers)

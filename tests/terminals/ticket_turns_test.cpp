@@ -2,8 +2,9 @@
 // tills' lines: while another terminal holds that ticket's turn alone, as a
 // payment of the ticket does, the line waits, and it is stored once the
 // turn is let go. Both roads that add a line to a restaurant's ticket: the
-// order pad's item press and the sales screen's Add; and the swap of a
-// combination's part the same way. A refund and a void
+// order pad's item press and the sales screen's Add; and the same way every
+// change of a line: a combination's part swapped on the pad or on the sales
+// screen, a size given on the pad. A refund and a void
 // take their own ticket's turn: held in the middle of one, the other tills
 // sell on.
 #include <gtest/gtest.h>
@@ -59,12 +60,21 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
   soda.unitPrice = 2;
   tickets->execute("INSERT INTO tblsales (Invoice, Parent, Item, ID2) VALUES (?1, 0, '> fries', '1')", {Variant(invoice)});
   const std::int64_t part = tickets->lastInsertId();
+  tickets->execute("INSERT INTO tblplates (id, plate, Large) VALUES (9901, 'Pizza', '12')");
+  tickets->execute("INSERT INTO tblsales (Invoice, Parent, Item, Quantity, ID2) VALUES (?1, 0, 'PIZZA', 1, '2')",
+                   {Variant(invoice)});
+  const std::int64_t pizza = tickets->lastInsertId();
   const Road roads[] = {
       {"the order pad's item press", [&] { run("click fraQuick.cmdItem(1)"); }, "TRUE"},
       {"the sales screen's Add", [&] { ASSERT_TRUE(AddTicketLine(cashier.app(), invoice, soda, 0, false)); }, "TRUE"},
       {"a combination part's swap",
        [&] { ASSERT_TRUE(RenamePartLine(*cashier.app().dbMain, invoice, part, "Onion Rings")); },
        "Item = '> onion rings'"},
+      {"the sales screen's part swap", [&] { ASSERT_TRUE(SetPartLine(cashier.app(), invoice, part, "sides", 1)); },
+       "Item = '> sides'"},
+      {"a size given on the pad",
+       [&] { ASSERT_TRUE(SizeItemLine(*cashier.app().dbMain, invoice, pizza, 9901, 3, false, 0)); },
+       "Item = 'PIZZA [lrg]' AND UnitPrice = 12"},
   };
   const auto counted = [&](const Road& road) {
     return "SELECT count(*) FROM tblsales WHERE invoice = " + std::to_string(invoice) + " AND " + road.counted;
