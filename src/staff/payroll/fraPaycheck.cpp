@@ -101,7 +101,10 @@ void fraPaycheck::cmdRefresh_Click() {
         lblPay.setCaption(MoneyText(e->pay));
       }
     }
-    f.gross = f.pay + CentsOf(txtTip.text());
+    // Tips count only as a money amount; totalPay below refuses any other
+    // text naming the box.
+    const std::optional<double> tips = TypedNumber(txtTip.text());
+    f.gross = f.pay + (tips ? decimal::toCents(*tips) : 0);
     lblGross.setCaption(CentsText(f.gross));
     percents_.fill(0.0);
     f.fixed.fill(0);

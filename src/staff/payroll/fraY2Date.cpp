@@ -7,6 +7,7 @@
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
 #include "core/place_controls.h"
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
@@ -22,7 +23,7 @@ YearToDateFigures ReadYearToDate(Database& db, const std::string& name, long lon
 
 std::optional<long long> YearOfText(std::string_view text) {
   if (text.size() != 4 || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
-  const long long year = std::stoll(std::string(text));
+  const std::int64_t year = WholeNumberEntry(text).value_or(0);
   if (year == 0) return std::nullopt;
   return year;
 }

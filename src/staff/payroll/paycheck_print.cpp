@@ -52,6 +52,11 @@ void fraPaycheck::cmdPrint_Click() {
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
   if (lblName.caption().empty()) return;
+  // The tips and the income tax print as the paycheck stores them: each a
+  // money amount, else refused naming its box.
+  const std::optional<double> tips = TypedNumber(txtTip.text());
+  const std::optional<double> incomeTax = TypedNumber(txt6.text());
+  if (!typedAmountsInRange() || !tips || !incomeTax) return;
   a.guard("cmdPrint_Click", [&] {
     const YearToDateFigures ytd = ReadYearToDate(MainDatabase(a), lblName.caption(), summaryYear());
     const CoreSettings& s = a.state<CoreSettings>();
@@ -93,7 +98,7 @@ void fraPaycheck::cmdPrint_Click() {
                  {"Overtime Hours: ", lblSubtotalOT.caption()},
                  {"   Regular Pay: ", AmountText(symbol, money(lblPayR.caption()))},
                  {"  Overtime Pay: ", AmountText(symbol, money(lblPayOT.caption()))},
-                 {"    Total Tips: ", AmountText(symbol, money(txtTip.text()))},
+                 {"    Total Tips: ", AmountText(symbol, MoneyText(Variant(*tips)))},
                  {"     Gross Pay: ", AmountText(symbol, money(lblGross.caption()))},
                  {nullptr, ""},
                  {"        Status: ", lblStatus.caption()},
@@ -111,7 +116,7 @@ void fraPaycheck::cmdPrint_Click() {
     p.setFontBold(true);
     p.print({Blanks(18) + "Taxes / Deductions"});
     p.setFontBold(false);
-    PrintPositive(p, 18, "Income Tax - ", txt6.text(), symbol);
+    if (*incomeTax > 0) p.print({Blanks(18) + "Income Tax - " + AmountText(symbol, Trim(txt6.text()))});
     for (std::size_t n = 0; n < 5; ++n)
       PrintPositive(p, 18, Trim(taxNames()[n]->caption()) + " - ", taxAmounts()[n]->caption(), symbol);
     for (std::size_t n = 0; n < 5; ++n)

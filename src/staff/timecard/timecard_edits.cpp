@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/money_entry.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/dates.h"
@@ -194,7 +195,7 @@ bool EditOnServer(Database& db, const std::string& button, const std::function<b
 std::optional<std::string> TypedClockText(const std::string& hour, const std::string& minutes,
                                           const std::string& half) {
   if (!AllDigits(hour) || hour.size() > 2 || !AllDigits(minutes) || minutes.size() != 2) return std::nullopt;
-  const int h = std::stoi(hour), m = std::stoi(minutes);
+  const std::int64_t h = WholeNumberEntry(hour).value_or(0), m = WholeNumberEntry(minutes).value_or(60);
   if (h < 1 || h > 12 || m > 59 || (half != "AM" && half != "PM")) return std::nullopt;
   return hour + ":" + minutes + " " + half;
 }

@@ -60,15 +60,16 @@ void LoadCloseOutSales(fraCollect& w, const std::function<void(const std::vector
   const std::int64_t empId = w.closeOutEmpId;
   std::vector<TakingsRow> rows;
   std::optional<std::string> drops;
-  std::string rate;
+  std::optional<double> rate;
   if (!a.guard("LoadCloseOutSales", [&] {
         Database& db = MainDatabase(a);
-        rate = a.state<CoreSettings>().strMileage;
+        rate = StoredMileageRate(a.state<CoreSettings>().strMileage);
         ReadTakings(db, empId, rows);
         if (const std::optional<CashDrops> open = OpenDayCashDrops(db, empId)) drops = open->total;
       })) {
     rows.clear();
     drops.reset();
+    rate.reset();
   }
   // Highest invoice first, each invoice read once.
   std::vector<std::pair<double, std::size_t>> order;

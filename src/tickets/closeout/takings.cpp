@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -52,11 +54,20 @@ std::string ShortSaleType(std::string saleType) {
   return saleType;
 }
 
-TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& bank, const std::string& mileageRate,
-                              const std::optional<std::string>& cashDrops) {
+std::optional<double> StoredMileageRate(std::string_view text) {
+  if (BlankTrimmed(text).empty()) return std::nullopt;
+  const std::optional<double> rate = EntryAmount(text);
+  if (!rate || !MoneyRangeRefusal("Mileage", *rate).empty())
+    throw RuntimeError(err::kTypeMismatch, "Type mismatch: Mileage holds \"" + std::string(text) +
+                                               "\", which is not an amount between 0.00 and 9,999,999.99.");
+  return rate;
+}
+
+TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& bank,
+                              std::optional<double> mileageRate, const std::optional<std::string>& cashDrops) {
   TakingsFigures f;
   f.bank = bank;
-  f.mileage = MoneyText(Variant(mileageRate));
+  f.mileage = mileageRate ? MoneyText(Variant(*mileageRate)) : "";
   struct Sum {
     std::string_view payMethod;
     std::string TakingsFigures::*figure;

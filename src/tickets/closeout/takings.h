@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sales/ticket_records.h"
@@ -43,8 +44,14 @@ std::string ShortSaleType(std::string saleType);
 // second time off the total),
 // the employee's bank, the mileage rate setting and the CDT of the open day
 // record of today (none: no record).
-TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& bank, const std::string& mileageRate,
-                              const std::optional<std::string>& cashDrops);
+TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& bank,
+                              std::optional<double> mileageRate, const std::optional<std::string>& cashDrops);
+
+// The stored mileage rate: none for a blank setting, else a money amount
+// from 0.00 to 9,999,999.99 (the preferences store only such); any other
+// text ("8,25", "1e1", "-5") raises 13 "Type mismatch" naming the setting
+// and its text, as a stored percent read where it is used does.
+std::optional<double> StoredMileageRate(std::string_view text);
 
 // The short/over question's text for the amount due and the amount handed
 // in; nothing when they agree to the cent.

@@ -124,6 +124,26 @@ TEST_F(PaycheckWindow, SummaryGoldenText) {
   EXPECT_EQ(shop_.printed().takePrintedText(), kSummary);
 }
 
+// A tips or income tax box that holds no money amount is refused naming the
+// box, and nothing prints.
+TEST_F(PaycheckWindow, SummaryRefusesATypedAmountThatIsNoMoney) {
+  w().txtCheck.setText("101");
+  w().Label10_Click();
+  for (TextBox* box : {&w().txtTip, &w().txt6})
+    for (const char* text : {"1e1", "8,25", "1\t2", "-5", "12abc", "12345678901234567890"}) {
+      const std::string kept = box->text();
+      box->setText(text);
+      w().cmdPrint.press();
+      ASSERT_FALSE(shop_.dialogs().messages().empty());
+      EXPECT_EQ(shop_.dialogs().messages().back().text.rfind(box == &w().txtTip ? "Tips " : "Income Tax ", 0), 0u)
+          << text << ": " << shop_.dialogs().messages().back().text;
+      EXPECT_TRUE(shop_.printed().takePrintedText().empty()) << text;
+      box->setText(kept);
+    }
+  w().cmdPrint.press();
+  EXPECT_EQ(shop_.printed().takePrintedText(), kSummary);
+}
+
 // The summary as the "PDF" printer saves it, read back.
 TEST_F(PaycheckWindow, SummaryAsPdf) {
   w().txtCheck.setText("101");

@@ -159,7 +159,8 @@ TEST_F(PaycheckRecords, YearToDateSums) {
 // The year box takes four digits only.
 TEST(YearToDate, YearOfText) {
   EXPECT_EQ(YearOfText("2026"), 2026);
-  for (const char* bad : {"0000", "-123", "1E10", "202", "20266", "abcd", " 202"})
+  for (const char* bad : {"0000", "-123", "1E10", "202", "20266", "abcd", " 202", "1e1", "8,25", "\t202", "-5",
+                          "12abc", "2026\t", "20262026202620262026"})
     EXPECT_EQ(YearOfText(bad), std::nullopt) << bad;
 }
 

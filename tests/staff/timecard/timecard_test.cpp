@@ -35,7 +35,11 @@ TEST(TimeCard, TypedClockText) {
   } cases[] = {{"9", "07", "AM", "9:07 AM"}, {"09", "07", "PM", "09:07 PM"}, {"12", "59", "AM", "12:59 AM"},
                {"9", "7", "AM", nullptr},    {"13", "00", "PM", nullptr},    {"0", "30", "AM", nullptr},
                {"9", "75", "AM", nullptr},   {"9", "00", "", nullptr},       {"9", "00", "am", nullptr},
-               {"009", "00", "AM", nullptr}, {"9 ", "00", "AM", nullptr},    {"", "00", "AM", nullptr}};
+               {"009", "00", "AM", nullptr}, {"9 ", "00", "AM", nullptr},    {"", "00", "AM", nullptr},
+               {"1e1", "00", "AM", nullptr}, {"8,25", "00", "AM", nullptr},  {"\t9", "00", "AM", nullptr},
+               {"-5", "00", "AM", nullptr},  {"12abc", "00", "AM", nullptr}, {"9", "1e", "AM", nullptr},
+               {"9", "\t7", "AM", nullptr},  {"9", "-5", "AM", nullptr},    {"12345678901234567890", "00", "AM", nullptr},
+               {"9", "12345678901234567890", "AM", nullptr}};
   for (const auto& c : cases) {
     const auto text = TypedClockText(c.hour, c.minutes, c.half);
     if (c.text) {

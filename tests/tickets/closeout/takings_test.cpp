@@ -2,6 +2,7 @@
 // typed cash drop and the fixed-width printed row lines, as tables.
 #include <gtest/gtest.h>
 
+#include "platform/value/runtime_error.h"
 #include "tickets/closeout/closeout_print.h"
 #include "tickets/closeout/takings.h"
 
@@ -22,7 +23,7 @@ struct TakingsCase {
   const char* rule;
   std::vector<TakingsRow> rows;
   const char* bank;
-  const char* rate;
+  std::optional<double> rate;
   std::optional<std::string> drops;
   // cash, credit, checks, pending, refund, deliveries, mileage, paid mileage, drops, to collect, total
   std::vector<std::string> figures;
@@ -31,24 +32,24 @@ struct TakingsCase {
 // Each figure from the texts it depends on, as the window shows them.
 TEST(Takings, FiguresFromTheShownTexts) {
   const TakingsCase cases[] = {
-      {"nothing: .00 figures, 0 counts, the bank", {}, "75", "", std::nullopt,
+      {"nothing: .00 figures, 0 counts, the bank", {}, "75", std::nullopt, std::nullopt,
        {".00", ".00", ".00", ".00", "0", "0", "", ".00", "0", ".00", "75.00"}},
       {"cash 50, drops 20, 1.50 for 4 deliveries",
        {Row("Cash", "30.00", "Delivery"), Row("Cash", "20.00", "Delivery"), Row("Credit Card", "15.25", "Delivery"),
         Row("Check", "10.00", "Delivery")},
-       "100", "1.50", "20",
+       "100", 1.50, "20",
        {"50.00", "15.25", "10.00", ".00", "0", "4", "1.50", "6.00", "20.00", "24.00", "149.25"}},
       {"a rate of 0.375 counts as .38", {Row("Cash", "5", "Delivery"), Row("Cash", "5", "Delivery"), Row("Cash", "5", "Delivery")},
-       "0", "0.375", std::nullopt, {"15.00", ".00", ".00", ".00", "0", "3", ".38", "1.14", "0", "13.86", "13.86"}},
+       "0", 0.375, std::nullopt, {"15.00", ".00", ".00", ".00", "0", "3", ".38", "1.14", "0", "13.86", "13.86"}},
       {"a refund: subtracted, never a delivery; in-house and empty add nothing",
-       {Row("Refund", "4.50", "Delivery"), Row("In-House", "8.00"), Row("", "3.00"), Row("Cash", "")}, "0", "1",
+       {Row("Refund", "4.50", "Delivery"), Row("In-House", "8.00"), Row("", "3.00"), Row("Cash", "")}, "0", 1.0,
        std::nullopt, {".00", ".00", ".00", ".00", "4.50", "0", "1.00", ".00", "0", ".00", "-4.50"}},
       {"cash handed back by a refund leaves the cash to collect, once; a card refund only the total",
-       {Row("Cash", "32.40"), RefundRow("2.16", "Cash"), RefundRow("1.00", "Credit Card")}, "100", "", std::nullopt,
+       {Row("Cash", "32.40"), RefundRow("2.16", "Cash"), RefundRow("1.00", "Credit Card")}, "100", std::nullopt, std::nullopt,
        {"32.40", ".00", ".00", ".00", "3.16", "0", "", ".00", "0", "30.24", "129.24"}},
-      {"drops above the cash: a negative cash to collect", {Row("Cash", "5")}, "10", "", "20",
+      {"drops above the cash: a negative cash to collect", {Row("Cash", "5")}, "10", std::nullopt, "20",
        {"5.00", ".00", ".00", ".00", "0", "0", "", ".00", "20.00", "-15.00", "-5.00"}},
-      {"bill later: pending, not in the total", {Row("Bill Later", ".50"), Row("Bill Later", "12")}, "0", "", std::nullopt,
+      {"bill later: pending, not in the total", {Row("Bill Later", ".50"), Row("Bill Later", "12")}, "0", std::nullopt, std::nullopt,
        {".00", ".00", ".00", "12.50", "0", "0", "", ".00", "0", ".00", ".00"}},
   };
   for (const TakingsCase& c : cases) {
@@ -63,9 +64,28 @@ TEST(Takings, FiguresFromTheShownTexts) {
   }
 }
 
+// The stored mileage rate is a money amount or blank; any other text stops
+// the close-out's read, naming the setting.
+TEST(Takings, StoredMileageRate) {
+  const struct {
+    const char* text;
+    std::optional<double> rate;
+  } read[] = {{"", std::nullopt}, {" \t", std::nullopt}, {"1.50", 1.5}, {" .375\t", 0.375}, {"0", 0.0}};
+  for (const auto& c : read) EXPECT_EQ(StoredMileageRate(c.text), c.rate) << c.text;
+  for (const char* text : {"1e1", "8,25", "1\t2", "-5", "12abc", "12345678901234567890", "$1.50"}) {
+    try {
+      StoredMileageRate(text);
+      ADD_FAILURE() << text;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), err::kTypeMismatch) << text;
+      EXPECT_NE(std::string(e.what()).find("Mileage holds \"" + std::string(text) + "\""), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(Takings, BillLaterShowsPending) {
   std::vector<TakingsRow> rows = {Row("Bill Later", "1")};
-  ComputeTakings(rows, "0", "", std::nullopt);
+  ComputeTakings(rows, "0", std::nullopt, std::nullopt);
   EXPECT_EQ(rows[0].payMethod, "Pending");
 }
 
