@@ -2,7 +2,14 @@
 // and Cancel. OK is in sale_type_ok.cpp.
 #include "sales/fraSaleType.h"
 
+#include <cctype>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "core/design_table.h"
+#include "core/money_entry.h"
+#include "core/text_helpers.h"
 #include "core/input/fraCalendar.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
@@ -27,8 +34,21 @@ std::vector<std::string> OrderTimes() {
   return times;
 }
 
-// The leading number of a text, written out ("" and "x" give "0").
-std::string NumberOf(const std::string& text) { return NumberToText(Val(text)); }
+// A box's text without the letter its shortcut key typed at its end ("7G"
+// gives "7"); the rest stays as typed, for OK's check.
+std::string WithoutKeyLetter(const std::string& text, char key) {
+  if (!text.empty() && std::toupper(static_cast<unsigned char>(text.back())) == key)
+    return text.substr(0, text.size() - 1);
+  return text;
+}
+
+// The guests or the table of a dine-in as typed: blanks and tabs around it
+// aside, digits only (WholeNumberEntry), written as its number; a blank box
+// gives "".
+std::string TypedCount(const TextBox& box) {
+  const std::optional<std::int64_t> count = WholeNumberEntry(box.text());
+  return count ? std::to_string(*count) : std::string();
+}
 
 }  // namespace
 
@@ -182,12 +202,12 @@ void fraSaleType::Form_KeyUp(int& keyCode, int /*shift*/) {
     case 'V': showKind(Kind::Delivery); break;
     case 'O': showKind(Kind::DriveThru); break;
     case 'G':
-      Text1.setText(NumberOf(Text1.text()));
+      Text1.setText(WithoutKeyLetter(Text1.text(), 'G'));
       txtGuests.setText("");
       txtGuests.setFocus();
       break;
     case 'B':
-      txtGuests.setText(NumberOf(txtGuests.text()));
+      txtGuests.setText(WithoutKeyLetter(txtGuests.text(), 'B'));
       Text1.setText("");
       Text1.setFocus();
       break;
@@ -196,12 +216,24 @@ void fraSaleType::Form_KeyUp(int& keyCode, int /*shift*/) {
   }
 }
 
+bool fraSaleType::acceptCounts() {
+  if (kind_ != Kind::DineIn) return true;
+  const std::pair<TextBox*, const char*> boxes[] = {{&txtGuests, "No. of Guests"}, {&Text1, "Table No."}};
+  for (const auto& [box, field] : boxes) {
+    if (BlankTrimmed(box->text()).empty() || WholeNumberEntry(box->text())) continue;
+    app().dialogs().msgBox(std::string(field) + kCountRefusal, MsgButtons::OK, "Number");
+    box->setFocus();
+    return false;
+  }
+  return true;
+}
+
 std::string fraSaleType::SaleTypeText() const {
   if (kind_ == Kind::PickUp) return "Pick-Up";
   if (kind_ == Kind::Delivery) return "Delivery";
   if (kind_ == Kind::DriveThru) return "Drive Thru";
-  const std::string guests = Trim(txtGuests.text());
-  const std::string table = Trim(Text1.text());
+  const std::string guests = TypedCount(txtGuests);
+  const std::string table = TypedCount(Text1);
   if (guests.empty()) return "Dine-In";
   if (table.empty()) return "Gst # " + guests;
   return "Dine-IN : Gst # " + guests + ", " + "Tbl # " + table;

@@ -18,6 +18,8 @@ namespace kelvaro {
 class App;
 
 inline constexpr Color kChoiceChosen{0xC0FFFF};  // a chosen button; white when not
+// After the box's name, why a dine-in's guests or table is refused.
+inline constexpr const char* kCountRefusal = " must be a whole number, such as 4.";
 
 class fraSaleType : public Form {
  public:
@@ -92,6 +94,10 @@ class fraSaleType : public Form {
   void showKind(Kind kind);  // kept, and its option selected
   void showChoice(Choice choice);  // kept, and drawn in the buttons' colours
   bool nothingChosen() const { return choice_ == Choice::None; }
+  // A dine-in's guests and table: each blank or a whole number, else the
+  // box is refused ("<box> must be a whole number, such as 4.", title
+  // "Number"), takes the focus and OK goes no further.
+  bool acceptCounts();
   Choice choice_ = Choice::None;
   Kind kind_ = Kind::DineIn;
   bool createTicket();

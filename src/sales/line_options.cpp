@@ -56,7 +56,9 @@ CommandButton& SalesScreen::sizeButton(int size) {
 void SalesScreen::SizeOption_Click(int size) {
   cboSItem.setText(RetagSize(cboSItem.text(), kSizeTags[size]));
   app().guard("optSize_Click", [&] {
-    const auto plate = MenuItemRow(MainDatabase(app()), ItemIdOf(txtItemID.text()));
+    const std::optional<std::int64_t> id = WholeNumberEntry(txtItemID.text());
+    if (!id) return;
+    const auto plate = MenuItemRow(MainDatabase(app()), *id);
     if (!plate) return;
     const Variant price = plate->field(kSizePriceFields[size]);
     if (!price.isNull()) txtsUnitCost.setText(price.toTextOrEmpty());
@@ -101,7 +103,8 @@ void SalesScreen::cmdSubmenu_Click() {
   modifiers.orderFor(LineIdText(entryLine_.id), reference);
   ComboBox& choices = modifiers.cboItem;
   app().guard("cmdSubmenu_Click", [&] {
-    for (const std::string& option : ComboOptions(MainDatabase(app()), ItemIdOf(txtItemID.text()))) choices.addItem(option);
+    if (const std::optional<std::int64_t> id = WholeNumberEntry(txtItemID.text()))
+      for (const std::string& option : ComboOptions(MainDatabase(app()), *id)) choices.addItem(option);
   });
   choices.setText(UCase(Trim(cboCombo.visible() ? cboCombo.text() : cboSItem.text())));
   modifiers.cmdRefresh_Click();

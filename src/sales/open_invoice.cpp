@@ -2,14 +2,13 @@
 // reads and shows.
 #include "sales/open_invoice.h"
 
-#include <cctype>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
@@ -57,19 +56,6 @@ constexpr LoaderDef kRefund{"OpenRefundInvoice", ReadRefundHead, PrefetchRefundH
 constexpr LoaderDef kReturn{"OpenReturnInvoice", ReadRefundHead, PrefetchRefundHead,
                             19, 12, 11, Banner::Edit, true, true, false, true};
 
-// The invoice number of a text that reads as a whole number (blanks
-// ignored); nothing for "12abc", "1.5" or a number out of range.
-std::optional<std::int64_t> WholeNumber(const std::string& text) {
-  std::string digits;
-  for (char c : text)
-    if (c != ' ' && c != '\t') digits += c;
-  if (!digits.empty() && digits[0] == '+') digits.erase(0, 1);
-  std::int64_t n = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return n;
-}
-
 struct StoredTicket {
   std::vector<PickerEntry> picker;
   std::vector<SaleGridLine> lines;
@@ -111,9 +97,12 @@ std::optional<SaleMode> ModeFor(const SalesScreen& s, Banner banner, TicketStage
   return SaleMode::Edit;
 }
 
+// The invoice box's number is its whole text as digits (WholeNumberEntry):
+// a blank box or 0 opens nothing; any other text ("12abc", "1e1", "-5", 20
+// digits) is no invoice and is not found.
 bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
-  if (LeadingNumber(text) == 0) return false;
-  const std::optional<std::int64_t> invoice = WholeNumber(text);
+  const std::optional<std::int64_t> invoice = WholeNumberEntry(text);
+  if (invoice == 0 || BlankTrimmed(text).empty()) return false;
   StoredTicket t;
   if (!s.app().guard(def.name, [&] { t = ReadTicket(s, def, invoice); })) return false;
   ShowSaleTotals(s, std::nullopt);

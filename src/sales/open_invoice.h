@@ -10,8 +10,9 @@
 // line grid (sorted on its order key), the summed totals, the banner and
 // the header labels; without one, "Invoice Not Found !" under "Searching
 // for Invoice" and the screen's invoice 0 (txtSInvoice emptied, with the
-// focus), the grid, banner and header left as they were. A text reading as 0 ("", "0", "abc") does
-// nothing; one that is no whole number ("12abc", "1.5") finds no ticket.
+// focus), the grid, banner and header left as they were. A blank text or 0
+// does nothing; one that is not wholly digits ("abc", "12abc", "1.5", "-5",
+// "1e1") finds no ticket.
 // Each but the void's keeps the ticket's state read with its row
 // (SaleOnScreen::readAs), which the line writes on it check; a void's
 // screen keeps none, and takes no line. Each returns true when a ticket was

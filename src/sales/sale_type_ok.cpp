@@ -21,6 +21,7 @@ void fraSaleType::Command1_Click() {
     app().dialogs().msgBox("Please Select Sale Type To Proceed.");
     return;
   }
+  if (!acceptCounts()) return;
   app().state<SaleInProgress>().delayed = Trim(cboTime.text()).empty();
   nextWindow_ = false;
   if (!(purpose_ == Purpose::NewTicket ? createTicket() : changeSaleType())) return;

@@ -1,6 +1,7 @@
 // The sales screen's side commands (pending orders, Open Menu, Select Menu,
 // Search, Search Invoice, Collect, Exit) and its menu commands.
 #include "core/menu/menu_guard.h"
+#include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -85,8 +86,11 @@ void SalesScreen::cmdMenu2_Click() {
 // that matches no ticket leaves it as it was.
 void SalesScreen::cmdSearch_Click() { searchTicket(Trim(txtSInvoice.text())); }
 
+// A wide screen takes a box that holds no invoice number (WholeNumberEntry:
+// digits only, so not "1e1", "-5" or "8,25") for a customer's search.
 void SalesScreen::searchTicket(const std::string& number) {
-  if (wide() && (number.empty() || !IsNumeric(Variant(number)))) {
+  const std::optional<std::int64_t> invoice = WholeNumberEntry(number);
+  if (wide() && !invoice) {
     ShowBy(app().state<TicketWindowCalls>().Customers, *this);
     return;
   }
@@ -97,7 +101,7 @@ void SalesScreen::searchTicket(const std::string& number) {
   showTicketStatus(TicketStatus::Finished);
   bool loaded = false;
   if (wide() && state().marks.partialReturn) {  // a partial return in progress: its return view
-    ShowInvoice(*this, static_cast<std::int64_t>(Val(number)));
+    ShowInvoice(*this, *invoice);
     RefreshSaleReturns(*this);
     loaded = true;
   } else {

@@ -4,6 +4,7 @@
 
 #include "core/database/business_type.h"
 #include "sales/sale_lines_grid.h"
+#include "sales/ticket_window_calls.h"
 #include "sales_fixture.h"
 
 namespace kelvaro {
@@ -138,24 +139,48 @@ TEST_F(Loader, BannerByStatus) {
   }
 }
 
-// Texts that read as 0 do nothing; one that is no whole number finds no
+// A blank box or 0 does nothing; a text that is not wholly digits finds no
 // ticket and leaves the grid and labels, with the totals at 0.
 TEST_F(Loader, InvoiceTexts) {
   load("12");
-  for (const char* text : {"", "0", "abc", "$12"}) {
+  for (const char* text : {"", "0", " 00 ", "\t"}) {
     load(text);
     EXPECT_EQ(s.lblTotalSales.caption(), "9.75") << text;
   }
   EXPECT_TRUE(shop.dialogs().messages().empty());
-  for (const char* text : {"12abc", "12.5", "99"}) {
+  for (const char* text : {"12abc", "12.5", "99", "abc", "$12", "1e1", "8,25", "-5", "-12", " 1 2 ",
+                           "\t12\t5", "12345678901234567890"}) {
+    const std::size_t shown = shop.dialogs().messages().size();
     load(text);
+    EXPECT_EQ(shop.dialogs().messages().size(), shown + 1) << text;
     EXPECT_EQ(shop.lastMessage(), "Invoice Not Found !") << text;
     EXPECT_EQ(s.txtSInvoice.text(), "");
-    EXPECT_EQ(s.lblTotalSales.caption(), "0");
+    EXPECT_EQ(s.lblTotalSales.caption(), "0") << text;
     EXPECT_EQ(s.lblCustomer.caption(), "Sam");
     EXPECT_EQ(s.flxg.rows(), 4);
   }
-  load(" 1 2 ");
+  load("\t12 ");
+  EXPECT_EQ(s.lblTotalSales.caption(), "9.75");
+}
+
+// The wide screen's Search takes the box for an invoice only when it is
+// wholly digits; any other text is a customer's search.
+TEST_F(Loader, SearchTakesOnlyDigitsForAnInvoice) {
+  int customers = 0;
+  shop.app().state<TicketWindowCalls>().Customers = [&](Form&) -> Form* {
+    ++customers;
+    return nullptr;
+  };
+  int searched = 0;
+  for (const char* text : {"1e1", "8,25", "\t", "-5", "12abc", "12345678901234567890"}) {
+    s.txtSInvoice.setText(text);
+    s.cmdSearch.press();
+    EXPECT_EQ(customers, ++searched) << text;
+  }
+  EXPECT_TRUE(shop.dialogs().messages().empty());
+  s.txtSInvoice.setText(" 12\t");
+  s.cmdSearch.press();
+  EXPECT_EQ(customers, searched);
   EXPECT_EQ(s.lblTotalSales.caption(), "9.75");
 }
 

@@ -285,6 +285,38 @@ TEST(TicketCreation, ChooserKeysSetTheSaleTypeOnly) {
   EXPECT_FALSE(shop.app().forms().isLoaded("fraSaleType"));
 }
 
+// A dine-in's guests and table are whole numbers or blank: any other text is
+// refused naming its box and no ticket is written; one accepted is written
+// as its number.
+TEST(TicketCreation, ChooserGuestsAndTableWholeNumbersOnly) {
+  SalesShop shop;
+  SalesScreen& s = shop.sales();
+  s.cmdMgr.press();
+  s.cmdNewSale.press();
+  fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
+  chooser.cmdDine.press();
+  struct Case {
+    const char *guests, *table, *refused;
+  };
+  for (const Case& c : {Case{"1e1", "", "No. of Guests"}, Case{"8,25", "", "No. of Guests"},
+                        Case{"-5", "12", "No. of Guests"}, Case{"12abc", "", "No. of Guests"},
+                        Case{"99999999999999999999", "", "No. of Guests"}, Case{"4", "4.0", "Table No."},
+                        Case{"4", "1\t2", "Table No."}}) {
+    chooser.txtGuests.setText(c.guests);
+    chooser.Text1.setText(c.table);
+    chooser.Command1.press();
+    EXPECT_EQ(shop.lastMessage(), std::string(c.refused) + kCountRefusal) << c.guests << " " << c.table;
+    EXPECT_EQ(shop.text("SELECT COUNT(*) FROM tblreceipt"), "0") << c.guests << " " << c.table;
+    EXPECT_TRUE(chooser.isLoaded());
+    const TextBox& box = std::string(c.refused) == "Table No." ? chooser.Text1 : chooser.txtGuests;
+    EXPECT_TRUE(box.hasFocus()) << c.guests << " " << c.table;
+  }
+  chooser.txtGuests.setText("\t4 ");
+  chooser.Text1.setText("012");
+  chooser.Command1.press();
+  EXPECT_EQ(shop.text("SELECT SaleType FROM tblreceipt"), "Dine-IN : Gst # 4, Tbl # 12");
+}
+
 // The chooser keeps its choice and the kind of sale typed: a button recoloured
 // or a hidden option set behind it is not read back.
 TEST(TicketCreation, ChooserChoiceKeptTypedNotReadFromItsButtons) {
