@@ -86,11 +86,13 @@ void SalesScreen::cmdMenu2_Click() {
 // that matches no ticket leaves it as it was.
 void SalesScreen::cmdSearch_Click() { searchTicket(Trim(txtSInvoice.text())); }
 
-// A wide screen takes a box that holds no invoice number (WholeNumberEntry:
-// digits only, so not "1e1", "-5" or "8,25") for a customer's search.
+// A wide screen takes a box that holds no plain number (PlainDecimal: not
+// "1e1" or "8,25") for a customer's search; a plain number that is no
+// invoice's (WholeNumberEntry: digits only, so not "3.5" or "-5") is looked
+// for and not found.
 void SalesScreen::searchTicket(const std::string& number) {
   const std::optional<std::int64_t> invoice = WholeNumberEntry(number);
-  if (wide() && !invoice) {
+  if (wide() && !invoice && !PlainDecimal(number)) {
     ShowBy(app().state<TicketWindowCalls>().Customers, *this);
     return;
   }
@@ -100,7 +102,7 @@ void SalesScreen::searchTicket(const std::string& number) {
   const TicketStatus status = ticketStatus_;
   showTicketStatus(TicketStatus::Finished);
   bool loaded = false;
-  if (wide() && state().marks.partialReturn) {  // a partial return in progress: its return view
+  if (wide() && state().marks.partialReturn && invoice) {  // a partial return in progress: its return view
     ShowInvoice(*this, *invoice);
     RefreshSaleReturns(*this);
     loaded = true;

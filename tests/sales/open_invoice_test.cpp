@@ -164,7 +164,8 @@ TEST_F(Loader, InvoiceTexts) {
 }
 
 // The wide screen's Search takes the box for an invoice only when it is
-// wholly digits; any other text is a customer's search.
+// wholly digits; another plain number is no invoice's, any other text a
+// customer's search.
 TEST_F(Loader, SearchTakesOnlyDigitsForAnInvoice) {
   int customers = 0;
   shop.app().state<TicketWindowCalls>().Customers = [&](Form&) -> Form* {
@@ -172,12 +173,20 @@ TEST_F(Loader, SearchTakesOnlyDigitsForAnInvoice) {
     return nullptr;
   };
   int searched = 0;
-  for (const char* text : {"1e1", "8,25", "\t", "-5", "12abc", "12345678901234567890"}) {
+  for (const char* text : {"1e1", "8,25", "\t", "12abc", "12345678901234567890"}) {
     s.txtSInvoice.setText(text);
     s.cmdSearch.press();
     EXPECT_EQ(customers, ++searched) << text;
   }
   EXPECT_TRUE(shop.dialogs().messages().empty());
+  // A number that is no invoice's is looked for, and not found.
+  for (const char* text : {"-5", "3.5"}) {
+    s.txtSInvoice.setText(text);
+    s.cmdSearch.press();
+    EXPECT_EQ(customers, searched) << text;
+    ASSERT_FALSE(shop.dialogs().messages().empty()) << text;
+    EXPECT_EQ(shop.dialogs().messages().back().text, "Invoice Not Found !") << text;
+  }
   s.txtSInvoice.setText(" 12\t");
   s.cmdSearch.press();
   EXPECT_EQ(customers, searched);
