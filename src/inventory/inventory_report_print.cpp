@@ -46,7 +46,7 @@ void appendCount(std::string& line, std::string_view cell) {
   else AppendPadText(line, NumberToText(LeadingNumber(cell)), 3);
 }
 
-// The text fields of an item line (product, unit spec, unit) at their full
+// The text fields of an item line (product, pack size, unit) at their full
 // widths and at the least each gives up columns down to, in that order, when
 // wider figures would push the line past the edge of the page.
 constexpr std::size_t kTextWidths[3] = {26, 10, 8};

@@ -27,7 +27,7 @@ struct InventoryPrintHeading {
 // 4 unit, 5 par, 7 on hand, 11 inventory cost, 12 inventory budget). Names
 // and texts are cut to their fields; a number (row number, counts, amounts,
 // the percentage) prints whole and pushes the rest of the line right. Where
-// that would pass `columns` characters the product, then the unit spec, then
+// that would pass `columns` characters the product, then the pack size, then
 // the unit give up the columns (down to 10, 5 and 4 characters).
 std::string InventoryReportLine(std::int64_t row, const std::vector<std::string>& cells, std::string_view currency,
                                 std::size_t columns = std::string::npos);

@@ -48,7 +48,7 @@ TEST(InventoryReportLine, FieldsAsTheReportFitsThem) {
 }
 
 // A line whose figures would pass the page's 120 columns: the product, then
-// the unit spec, then the unit give up the columns, and every figure stays
+// the pack size, then the unit give up the columns, and every figure stays
 // whole (the widest the boxes take: a unit cost of 9,999,999.99, par and on
 // hand of 999,999.99).
 TEST(InventoryReportLine, WideFiguresFitThePage) {

@@ -226,16 +226,16 @@ TEST_P(ReceivingUnits, AKitchensChainAgreesToTheCent) {
       {"K4", "Qt", "2", "2.25", "2.25"},     // half a gallon
   };
   for (const Use& u : uses) {
-    std::string unit, parUnit, spec;
+    std::string unit, parUnit, packSize;
     double cost = 0;
     db().forEachRow("SELECT Unit, ParUnit, UnitSpec, Cost FROM tblingredlist WHERE ItemID = ?", {u.itemId},
                     [&](const std::vector<Variant>& r) {
                       unit = r[0].toTextOrEmpty();
                       parUnit = r[1].toTextOrEmpty();
-                      spec = r[2].toTextOrEmpty();
+                      packSize = r[2].toTextOrEmpty();
                       cost = r[3].toDouble();
                     });
-    const std::optional<ItemPack> pack = PackOfItemUnit(unit, parUnit, spec);
+    const std::optional<ItemPack> pack = PackOfItemUnit(unit, parUnit, packSize);
     EXPECT_EQ(FormatNumber(AttachedLineCost(*ParseNumber(u.quantity), cost, unit, u.unit, pack), "####.00"), u.plate)
         << u.itemId << " " << u.unit;
     EXPECT_EQ(FormatNumber(GetLineCost(unit, u.unit, NumberToText(cost), u.quantity, "1", UnitTable::StoredRecipe, pack),
