@@ -142,10 +142,15 @@ const std::vector<LockingWrite>& Writes() {
        "answer Yes\nclick fraDispatch.cmdDispatch"},
       // A retail till's line writes, which move the stock: the manager's new
       // ticket with two of an item of the round's own, and the line's add,
-      // its delete, or the new ticket's delete. The shop is made a retail
+      // its rewrite to three, its delete, or the new ticket's delete. The shop is made a retail
       // one for this terminal's sales screen only, once the tills have
       // opened theirs as a restaurant's (FourthTerminal::prepare).
       {"retail_line_add", [](Database& db, int n) { return RetailTicket(db, n, false); },
+       "click fraSales2.cmdSAdd"},
+      {"retail_line_update",
+       [](Database& db, int n) {
+         return RetailTicket(db, n, true) + "\ngrid fraSales2.flxg 1 0\nset fraSales2.txtsQuantity \"3\"";
+       },
        "click fraSales2.cmdSAdd"},
       {"retail_line_delete", [](Database& db, int n) { return RetailTicket(db, n, true) + "\ngrid fraSales2.flxg 1 0"; },
        "answer Yes\nclick fraSales2.cmdSDelete"},
