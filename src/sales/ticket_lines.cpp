@@ -512,42 +512,82 @@ void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double q
   }
 }
 
-// On a server, outside a transaction: the line and its children read before
-// the transaction, checked as read (with the ticket's state as read) under
-// the ticket's turn with the writes and the commit, in one exchange; read
-// again while they changed meanwhile.
-bool QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
-                       const std::optional<TicketState>& asRead) {
-  bool changed = false, first = true;
+// A retail write's try after its check found things changed: its ticket is
+// read again first (with the try's reads, in their exchange), and a ticket
+// gone, paid or, given its state as read, no longer standing so takes no
+// line write: nothing is stored.
+bool TicketTakesNoLinesNow(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
+  const std::optional<TicketState> now = ReadTicketState(db, invoice);
+  return !now || (asRead && now != asRead) || IsPaidStatus(now->status);
+}
+
+// The line and its children as a write of them read them, before its
+// transaction: `read` as ReadLineAndChildren gives them, `rows` the line
+// and its priced children, `invoice` their ticket.
+struct LineAsRead {
+  const std::vector<std::vector<Variant>>& read;
+  const std::vector<PricedRow>& rows;
+  std::int64_t invoice;
+};
+using TicketJudge = bool (*)(Database&, std::int64_t, const std::optional<TicketState>&);
+
+// On a server, outside a transaction: a write of a line and its children
+// that rests on them as read before its transaction. On a try after the
+// first, `refused` judges their ticket first (read with them). `queue`
+// queues the write's statements in a transaction of `writes` (false:
+// nothing to write); the line and its children, and the ticket given its
+// state as read, are checked as read with them and the commit, in one
+// exchange; read again while they changed meanwhile, and told after the last
+// try (`again`, `source`). False without the line or when its ticket was
+// refused.
+bool WriteOnLineAsRead(Database& db, std::int64_t lineId, const std::optional<TicketState>& asRead,
+                       Database::Transaction::Writes writes, TicketJudge refused,
+                       const std::function<bool(const LineAsRead&)>& queue, const std::string& again,
+                       const char* source) {
+  bool reached = false, first = true;
   std::optional<std::int64_t> invoiceRead;
   const bool unchanged = WriteWhileUnchanged([&] {
-    changed = false;
-    const bool again = !std::exchange(first, false);
+    reached = false;
+    const bool retry = !std::exchange(first, false);
     // A try after the lines changed meanwhile reads their ticket with them.
-    if (again && invoiceRead) PrefetchTicketState(db, *invoiceRead);
+    if (retry && invoiceRead) PrefetchTicketState(db, *invoiceRead);
     const std::vector<std::vector<Variant>> read = ReadLineAndChildren(db, lineId);
     const std::vector<PricedRow> rows = PricedRowsOf(read, lineId);
     if (rows.empty() || read.front()[5].isNull()) return;
     const std::int64_t invoice = read.front()[5].toInt64();
     invoiceRead = invoice;
-    if (again && TicketRefusedLines(db, invoice, asRead)) return;
-    changed = true;
-    if (quantity == rows.front().quantity) return;
-    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+    if (retry && refused(db, invoice, asRead)) return;
+    reached = true;
+    // The checks first, on the rows as they stand before the writes; with
+    // nothing to write the transaction, which sent nothing, costs nothing.
+    Database::Transaction write(db, writes, invoice);
     Params stands;
     QueueCheck(db,
                RowsStandSql("tblsales", kLineAndChildrenColumns, kLineAndChildren,
                             {Variant(lineId), Variant(lineId)}, read, stands),
                stands);
     QueueLineTicketCheck(db, invoice, asRead);
-    Params values{Variant(quantity), Variant(lineId)};
-    QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?" + LineTicketStands(std::nullopt, values), values);
-    PriceForQuantity(db, rows, quantity, rate);
+    if (!queue({read, rows, invoice})) return;
     write.commit();
   });
-  if (!unchanged) LinesChangedMeanwhile("Change the quantity again to give it to the line as it now stands.",
-                                        "ChangeLineQuantity");
-  return changed;
+  if (!unchanged) LinesChangedMeanwhile(again, source);
+  return reached;
+}
+
+// The quantity's change, under the ticket's turn.
+bool QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
+                       const std::optional<TicketState>& asRead) {
+  return WriteOnLineAsRead(
+      db, lineId, asRead, Database::Transaction::Writes::OneTicket, TicketRefusedLines,
+      [&](const LineAsRead& line) {
+        if (quantity == line.rows.front().quantity) return false;
+        Params values{Variant(quantity), Variant(lineId)};
+        QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?" + LineTicketStands(std::nullopt, values),
+                   values);
+        PriceForQuantity(db, line.rows, quantity, rate);
+        return true;
+      },
+      "Change the quantity again to give it to the line as it now stands.", "ChangeLineQuantity");
 }
 
 }  // namespace
@@ -621,15 +661,6 @@ bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::in
 }
 
 namespace {
-
-// A retail write's try after its check found things changed: its ticket is
-// read again first (with the try's reads, in their exchange), and a ticket
-// gone, paid or, given its state as read, no longer standing so takes no
-// line write: nothing is stored.
-bool TicketTakesNoLinesNow(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
-  const std::optional<TicketState> now = ReadTicketState(db, invoice);
-  return !now || (asRead && now != asRead) || IsPaidStatus(now->status);
-}
 
 // The retail writes on a server, outside a transaction, hold the shop's
 // lock for no exchange of their own: the stock moves are worked out by the
@@ -705,49 +736,32 @@ bool QueueRetailTicketDelete(Database& db, std::int64_t invoice) {
 // no line write.
 bool QueueRetailLineUpdate(Database& db, std::int64_t lineId, const TicketLine& line, double rate,
                            const std::optional<TicketState>& asRead) {
-  bool written = false, first = true;
-  std::optional<std::int64_t> invoiceRead;
-  const bool unchanged = WriteWhileUnchanged([&] {
-    written = false;
-    const bool again = !std::exchange(first, false);
-    if (again && invoiceRead) PrefetchTicketState(db, *invoiceRead);
-    const std::vector<std::vector<Variant>> read = ReadLineAndChildren(db, lineId);
-    const std::vector<PricedRow> rows = PricedRowsOf(read, lineId);
-    if (rows.empty() || read.front()[5].isNull()) return;
-    const std::int64_t invoice = read.front()[5].toInt64();
-    invoiceRead = invoice;
-    if (again && TicketTakesNoLinesNow(db, invoice, asRead)) return;
-    const LineAmounts a = CheckedLine(line.unitPrice, line.quantity, line.taxed, rate, line.unitCost);
-    Database::Transaction write(db, Database::Transaction::Writes::Any, invoice);
-    Params stands;
-    QueueCheck(db,
-               RowsStandSql("tblsales", kLineAndChildrenColumns, kLineAndChildren, {Variant(lineId), Variant(lineId)},
-                            read, stands),
-               stands);
-    QueueLineTicketCheck(db, invoice, asRead);
-    const std::vector<Variant>& stored = read.front();
-    QueueStockMove(db, StockMove::GiveBack, stored[6].toTextOrEmpty(), stored[7].toTextOrEmpty(),
-                   StoredNumber(stored[4]));
-    QueueStockMove(db, StockMove::Take, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
-    Params values{Variant(line.item), line.unit, Variant(line.unitPrice), Variant(line.quantity), Variant(a.salestax),
-                  Variant(a.total), Variant(NumberToText(line.unitCost)), Variant(NumberToText(a.cost)),
-                  Trim(line.parentId).empty() ? Variant::null() : Variant(line.parentId), Variant(lineId)};
-    QueueWrite(db,
-               "UPDATE tblsales SET Date = (SELECT r.Date FROM tblreceipt r WHERE r.ID = tblsales.Invoice), Month = "
-               "(SELECT r.Month FROM tblreceipt r WHERE r.ID = tblsales.Invoice), Year = (SELECT r.Year FROM "
-               "tblreceipt r WHERE r.ID = tblsales.Invoice), Item = CAST(? AS TEXT), Unit = CAST(? AS TEXT), "
-               "UnitPrice = CAST(? AS REAL), Quantity = CAST(? AS REAL), Salestax = CAST(? AS REAL), Total = CAST(? "
-               "AS REAL), UnitCost = CAST(? AS TEXT), Cost = CAST(? AS TEXT), ParentID = CAST(? AS TEXT), UnitSpec = "
-               "' ', Customer = ' ' WHERE ID = CAST(? AS BIGINT)",
-               values);
-    if (line.quantity != rows.front().quantity)
-      PriceForQuantity(db, std::vector<PricedRow>(rows.begin() + 1, rows.end()), line.quantity, rate);
-    write.commit();
-    written = true;
-  });
-  if (!unchanged) LinesChangedMeanwhile("Update the item again to give it to the line as it now stands.",
-                                        "UpdateTicketLine");
-  return written;
+  const LineAmounts a = CheckedLine(line.unitPrice, line.quantity, line.taxed, rate, line.unitCost);
+  return WriteOnLineAsRead(
+      db, lineId, asRead, Database::Transaction::Writes::Any, TicketTakesNoLinesNow,
+      [&](const LineAsRead& asStored) {
+        const std::vector<Variant>& stored = asStored.read.front();
+        QueueStockMove(db, StockMove::GiveBack, stored[6].toTextOrEmpty(), stored[7].toTextOrEmpty(),
+                       StoredNumber(stored[4]));
+        QueueStockMove(db, StockMove::Take, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+        Params values{Variant(line.item), line.unit, Variant(line.unitPrice), Variant(line.quantity),
+                      Variant(a.salestax), Variant(a.total), Variant(NumberToText(line.unitCost)),
+                      Variant(NumberToText(a.cost)),
+                      Trim(line.parentId).empty() ? Variant::null() : Variant(line.parentId), Variant(lineId)};
+        QueueWrite(db,
+                   "UPDATE tblsales SET Date = (SELECT r.Date FROM tblreceipt r WHERE r.ID = tblsales.Invoice), "
+                   "Month = (SELECT r.Month FROM tblreceipt r WHERE r.ID = tblsales.Invoice), Year = (SELECT r.Year "
+                   "FROM tblreceipt r WHERE r.ID = tblsales.Invoice), Item = CAST(? AS TEXT), Unit = CAST(? AS "
+                   "TEXT), UnitPrice = CAST(? AS REAL), Quantity = CAST(? AS REAL), Salestax = CAST(? AS REAL), "
+                   "Total = CAST(? AS REAL), UnitCost = CAST(? AS TEXT), Cost = CAST(? AS TEXT), ParentID = CAST(? "
+                   "AS TEXT), UnitSpec = ' ', Customer = ' ' WHERE ID = CAST(? AS BIGINT)",
+                   values);
+        if (line.quantity != asStored.rows.front().quantity)
+          PriceForQuantity(db, std::vector<PricedRow>(asStored.rows.begin() + 1, asStored.rows.end()), line.quantity,
+                           rate);
+        return true;
+      },
+      "Update the item again to give it to the line as it now stands.", "UpdateTicketLine");
 }
 
 bool QueuesRetailWrite(Database& db, bool retail) { return retail && db.onServer() && !db.inTransaction(); }
