@@ -145,12 +145,17 @@ inline Round RunRound(const std::string& shop, int tills, RushClock::duration se
   for (int fd : {ready[0], go[1], out[0]}) ::close(fd);
   const std::unique_ptr<kelvaro::Database> db = kelvaro::Database::open(shop);
   // Every sale once: as many tickets as sales, each paid with its lines.
+  // The tills' tickets are their cashier's (7001): a guest's own tickets
+  // (another employee's, the manager's) and their lines are left out.
   const auto count = [&](const std::string& sql) { return db->scalar(sql, {last}).toInt64(); };
-  const std::int64_t tickets = count("SELECT count(*) FROM tblreceipt WHERE ID > ?1");
-  const std::int64_t paid = count("SELECT count(*) FROM tblreceipt WHERE ID > ?1 AND Status = 'Paid'");
-  const std::int64_t whole = count("SELECT count(*) FROM (SELECT Invoice FROM tblsales WHERE Invoice > ?1 "
-                                   "GROUP BY Invoice HAVING count(*) = " + std::to_string(kItemsPerSale) + ") AS w");
-  const std::int64_t lines = count("SELECT count(*) FROM tblsales WHERE Invoice > ?1");
+  const std::string tillTickets = "ID > ?1 AND EmpID = 7001";
+  const std::string tillLines =
+      "Invoice > ?1 AND Invoice NOT IN (SELECT ID FROM tblreceipt WHERE ID > ?1 AND coalesce(EmpID, 0) <> 7001)";
+  const std::int64_t tickets = count("SELECT count(*) FROM tblreceipt WHERE " + tillTickets);
+  const std::int64_t paid = count("SELECT count(*) FROM tblreceipt WHERE " + tillTickets + " AND Status = 'Paid'");
+  const std::int64_t whole = count("SELECT count(*) FROM (SELECT Invoice FROM tblsales WHERE " + tillLines +
+                                   " GROUP BY Invoice HAVING count(*) = " + std::to_string(kItemsPerSale) + ") AS w");
+  const std::int64_t lines = count("SELECT count(*) FROM tblsales WHERE " + tillLines);
   const auto sales = static_cast<std::int64_t>(round.sales.size());
   round.stored = allEnded && tickets == sales && paid == sales && whole == sales && lines == sales * kItemsPerSale;
   if (!round.stored)

@@ -1,16 +1,19 @@
 // Three tills selling on the server (the lunch rush's tills, bench/sales/
 // rush_tills.h) while a fourth terminal, through a proxy of its own
 // (tests/fixtures/pg_proxy.h), makes a locking write: a refund, a void, a
-// close-out's Complete, a plate save. Stalled, the fourth terminal's link
+// close-out's Complete, a plate save, a dispatch, a retail till's line add,
+// line delete and new ticket's delete. Stalled, the fourth terminal's link
 // holds the answer of each exchange of the write in turn for 2 seconds
 // (within the 2.5 seconds after which a terminal asks about a silent answer),
 // as Wi-Fi failing one terminal does; unstalled, the same write goes through
 // at once. Each figure is the three tills' time a sale over the round (the
 // round's seconds by its sales), so that a stalled write's beside the
-// unstalled run (bench/pairs.txt) is the tills' sales a minute as a ratio.
+// unstalled run (bench/pairs.txt) is the tills' sales a minute as a ratio;
+// beside it, their longest sale.
 // On a server only (KELVARO_BENCH_SERVER); registers nothing on the file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -60,6 +63,19 @@ std::int64_t Ticket(Database& db, const char* payMethod, const char* status, std
              "(?1, 'Burger', 12.5, 1, 13.75, 1.25, '1', '12/17/2026', '1')",
              {Variant(id)});
   return id;
+}
+
+// The retail rows: an item of its own in stock, then, at the fourth
+// terminal, the shop retail for its sales screen, the manager's new ticket
+// and the item entered, its line added when `added`.
+std::string RetailTicket(Database& db, int n, bool added) {
+  const std::string item = "Bench hammer " + std::to_string(n);
+  db.execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, Saleprice, Taxable, Onhand) VALUES "
+             "(?1, ?2, 'Each', 'Each', '10', 'F', 1000)",
+             {Variant("BR" + std::to_string(n)), Variant(item)});
+  return "sql \"UPDATE tblBusiness SET Business = 'Retail'\"\nclick fraMenu.cmdSales\nclick fraSales2.cmdMgr\n"
+         "click fraSales2.cmdNewSale\nselect fraSales2.cboSItem \"" + item + "\"\nset fraSales2.txtsQuantity \"2\"" +
+         (added ? "\nclick fraSales2.cmdSAdd" : "");
 }
 
 const std::vector<LockingWrite>& Writes() {
@@ -124,6 +140,22 @@ const std::vector<LockingWrite>& Writes() {
                 "\"\nclick fraDispatch.cmdLogin\ngrid fraDispatch.flxg 1 1\nclick fraDispatch.cmdSelect";
        },
        "answer Yes\nclick fraDispatch.cmdDispatch"},
+      // A retail till's line writes, which move the stock: the manager's new
+      // ticket with two of an item of the round's own, and the line's add,
+      // its rewrite to three, its delete, or the new ticket's delete. The shop is made a retail
+      // one for this terminal's sales screen only, once the tills have
+      // opened theirs as a restaurant's (FourthTerminal::prepare).
+      {"retail_line_add", [](Database& db, int n) { return RetailTicket(db, n, false); },
+       "click fraSales2.cmdSAdd"},
+      {"retail_line_update",
+       [](Database& db, int n) {
+         return RetailTicket(db, n, true) + "\ngrid fraSales2.flxg 1 0\nset fraSales2.txtsQuantity \"3\"";
+       },
+       "click fraSales2.cmdSAdd"},
+      {"retail_line_delete", [](Database& db, int n) { return RetailTicket(db, n, true) + "\ngrid fraSales2.flxg 1 0"; },
+       "answer Yes\nclick fraSales2.cmdSDelete"},
+      {"retail_ticket_delete", [](Database& db, int n) { return RetailTicket(db, n, true); },
+       "click fraSales2.cmdSDelete"},
   };
   return writes;
 }
@@ -142,8 +174,13 @@ class FourthTerminal {
     address_ = kelvaro::testing::ThroughProxy(shop, proxy_->port());
   }
 
-  // Its rows set up, on a connection let go after.
-  void prepare() { commands_ = write_.ready(*Database::open(shop_), n_); }
+  // Its rows set up, on a connection let go after. The tills sell as a
+  // restaurant's: the shop is one when they open their sales screens.
+  void prepare() {
+    const std::unique_ptr<Database> db = Database::open(shop_);
+    db->execute("UPDATE tblBusiness SET Business = 'Restaurant'");
+    commands_ = write_.ready(*db, n_);
+  }
   // Started and filled in (on connections made now, after the tills').
   void ready() {
     terminal_ = std::make_unique<kelvaro::testing::WalkTerminal>(kelvaro::bench::ScratchFolder("stalled"), address_);
@@ -236,6 +273,7 @@ void RunRoundOf(benchmark::State& state, const LockingWrite& write, bool stalled
     state.SetIterationTime(round.seconds / static_cast<double>(round.sales.size()));
     state.counters["sales_a_minute"] = kelvaro::bench::SalesAMinute(round);
     state.counters["write_exchanges"] = static_cast<double>(pressed);
+    state.counters["longest_sale_s"] = *std::max_element(round.sales.begin(), round.sales.end());
   }
 }
 

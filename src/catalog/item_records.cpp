@@ -156,6 +156,23 @@ void SetItemOnhand(Database& db, std::int64_t id, double onhand) {
   db.execute("UPDATE tblingredlist SET Onhand = ?1 WHERE ID = ?2", {Variant(onhand), Variant(id)});
 }
 
+void QueueStockMove(Database& db, StockMove move, const std::string& itemCode, const std::string& lineUnit,
+                    double quantity) {
+  // The move as SetStock's rule in sales/ticket_lines.cpp: a stock of none
+  // reads 0.
+  const char* onhand = move == StockMove::Take
+                           ? "CASE WHEN Onhand > 0 AND Onhand >= CAST(? AS REAL) THEN Onhand - CAST(? AS REAL) ELSE 0 END"
+                           : "coalesce(Onhand, 0) + CAST(? AS REAL)";
+  Params params{Variant(quantity)};
+  if (move == StockMove::Take) params.emplace_back(quantity);
+  params.insert(params.end(), {Variant(itemCode), Variant(Trim(lineUnit))});
+  QueueWrite(db,
+             std::string("UPDATE tblingredlist SET Onhand = ") + onhand +
+                 " WHERE ID = (SELECT min(x.ID) FROM tblingredlist x WHERE x.ItemID = CAST(? AS TEXT)) AND"
+                 " trim(coalesce(Unit, '')) = CAST(? AS TEXT)",
+             params);
+}
+
 std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant& unit) {
   db.execute("INSERT INTO tblingredlist (ingredientlist, Unit, Cost) VALUES (?1, ?2, 0)", {Variant(name), unit});
   const std::int64_t id = db.lastInsertId();

@@ -85,6 +85,15 @@ std::vector<StoredPercentText> ItemDiscountTexts(Database& db);
 void PrefetchItemDiscountTexts(Database& db);
 // The item's stock on hand.
 void SetItemOnhand(Database& db, std::int64_t id, double onhand);
+// A sale line's stock move, queued (QueueWrite): the first item with the
+// code (letter case aside) whose sale unit is the line's (trimmed, letter
+// case aside) takes the quantity off its stock, left at 0 when it holds less
+// (or none), or has it given back. Worked out by the server from the stock
+// it holds then, so that on a server it needs no read before it and goes
+// with the commit also on its first run.
+enum class StockMove { Take, GiveBack };
+void QueueStockMove(Database& db, StockMove move, const std::string& itemCode, const std::string& lineUnit,
+                    double quantity);
 
 // A recipe line's item added by its name and unit, cost 0, with its key
 // copy; its ID. Run inside the transaction of the line.

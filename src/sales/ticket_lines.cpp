@@ -71,6 +71,26 @@ void GiveBack(Database& db, std::int64_t lineId) {
            [&](double now) { return now + quantity; });
 }
 
+// The stored lines a retail delete gives back, as read before its
+// transaction: ID, Invoice, ParentID, Unit, Quantity.
+constexpr const char* kGivenLineColumns[] = {"ID", "Invoice", "ParentID", "Unit", "Quantity"};
+std::vector<std::vector<Variant>> ReadGivenLines(Database& db, const char* where, std::int64_t key) {
+  std::vector<std::vector<Variant>> read;
+  db.forEachRow(std::string("SELECT ID, Invoice, ParentID, Unit, Quantity FROM tblsales WHERE ") + where +
+                    " ORDER BY ID",
+                {Variant(key)}, [&](const std::vector<Variant>& row) { read.push_back(row); });
+  return read;
+}
+// Under the lock, with the commit: those lines stand as read, and their
+// stock goes back.
+void QueueGiveBackAsRead(Database& db, const char* where, std::int64_t key,
+                         const std::vector<std::vector<Variant>>& lines) {
+  Params params;
+  QueueCheck(db, RowsStandSql("tblsales", kGivenLineColumns, where, {Variant(key)}, lines, params), params);
+  for (const std::vector<Variant>& line : lines)
+    QueueStockMove(db, StockMove::GiveBack, line[2].toTextOrEmpty(), line[3].toTextOrEmpty(), StoredNumber(line[4]));
+}
+
 // A line's amounts as every writer stores them: a total, tax or cost that is
 // no finite amount within the money range raises 6 "Overflow", so no road
 // stores a line with Inf or a figure the ticket can't add up.
@@ -450,13 +470,14 @@ struct PricedRow {
 };
 
 // A line and the lines directly under it, as read: the line first.
-constexpr const char* kLineAndChildrenColumns[] = {"ID", "UnitPrice", "Salestax", "UnitCost", "Quantity", "Invoice"};
+constexpr const char* kLineAndChildrenColumns[] = {"ID",       "UnitPrice", "Salestax", "UnitCost",
+                                                   "Quantity", "Invoice",   "ParentID", "Unit"};
 constexpr const char* kLineAndChildren = "ID = ? OR Parent = ?";
 
 std::vector<std::vector<Variant>> ReadLineAndChildren(Database& db, std::int64_t lineId) {
   std::vector<std::vector<Variant>> read;
-  db.forEachRow("SELECT ID, UnitPrice, Salestax, UnitCost, Quantity, Invoice FROM tblsales WHERE ID = ?1 OR"
-                " Parent = ?1 ORDER BY ID <> ?1, ID",
+  db.forEachRow("SELECT ID, UnitPrice, Salestax, UnitCost, Quantity, Invoice, ParentID, Unit FROM tblsales WHERE"
+                " ID = ?1 OR Parent = ?1 ORDER BY ID <> ?1, ID",
                 {Variant(lineId)}, [&](const std::vector<Variant>& r) { read.push_back(r); });
   return read;
 }
@@ -491,42 +512,82 @@ void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double q
   }
 }
 
-// On a server, outside a transaction: the line and its children read before
-// the transaction, checked as read (with the ticket's state as read) under
-// the ticket's turn with the writes and the commit, in one exchange; read
-// again while they changed meanwhile.
-bool QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
-                       const std::optional<TicketState>& asRead) {
-  bool changed = false, first = true;
+// A retail write's try after its check found things changed: its ticket is
+// read again first (with the try's reads, in their exchange), and a ticket
+// gone, paid or, given its state as read, no longer standing so takes no
+// line write: nothing is stored.
+bool TicketTakesNoLinesNow(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
+  const std::optional<TicketState> now = ReadTicketState(db, invoice);
+  return !now || (asRead && now != asRead) || IsPaidStatus(now->status);
+}
+
+// The line and its children as a write of them read them, before its
+// transaction: `read` as ReadLineAndChildren gives them, `rows` the line
+// and its priced children, `invoice` their ticket.
+struct LineAsRead {
+  const std::vector<std::vector<Variant>>& read;
+  const std::vector<PricedRow>& rows;
+  std::int64_t invoice;
+};
+using TicketJudge = bool (*)(Database&, std::int64_t, const std::optional<TicketState>&);
+
+// On a server, outside a transaction: a write of a line and its children
+// that rests on them as read before its transaction. On a try after the
+// first, `refused` judges their ticket first (read with them). `queue`
+// queues the write's statements in a transaction of `writes` (false:
+// nothing to write); the line and its children, and the ticket given its
+// state as read, are checked as read with them and the commit, in one
+// exchange; read again while they changed meanwhile, and told after the last
+// try (`again`, `source`). False without the line or when its ticket was
+// refused.
+bool WriteOnLineAsRead(Database& db, std::int64_t lineId, const std::optional<TicketState>& asRead,
+                       Database::Transaction::Writes writes, TicketJudge refused,
+                       const std::function<bool(const LineAsRead&)>& queue, const std::string& again,
+                       const char* source) {
+  bool reached = false, first = true;
   std::optional<std::int64_t> invoiceRead;
   const bool unchanged = WriteWhileUnchanged([&] {
-    changed = false;
-    const bool again = !std::exchange(first, false);
+    reached = false;
+    const bool retry = !std::exchange(first, false);
     // A try after the lines changed meanwhile reads their ticket with them.
-    if (again && invoiceRead) PrefetchTicketState(db, *invoiceRead);
+    if (retry && invoiceRead) PrefetchTicketState(db, *invoiceRead);
     const std::vector<std::vector<Variant>> read = ReadLineAndChildren(db, lineId);
     const std::vector<PricedRow> rows = PricedRowsOf(read, lineId);
     if (rows.empty() || read.front()[5].isNull()) return;
     const std::int64_t invoice = read.front()[5].toInt64();
     invoiceRead = invoice;
-    if (again && TicketRefusedLines(db, invoice, asRead)) return;
-    changed = true;
-    if (quantity == rows.front().quantity) return;
-    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+    if (retry && refused(db, invoice, asRead)) return;
+    reached = true;
+    // The checks first, on the rows as they stand before the writes; with
+    // nothing to write the transaction, which sent nothing, costs nothing.
+    Database::Transaction write(db, writes, invoice);
     Params stands;
     QueueCheck(db,
                RowsStandSql("tblsales", kLineAndChildrenColumns, kLineAndChildren,
                             {Variant(lineId), Variant(lineId)}, read, stands),
                stands);
     QueueLineTicketCheck(db, invoice, asRead);
-    Params values{Variant(quantity), Variant(lineId)};
-    QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?" + LineTicketStands(std::nullopt, values), values);
-    PriceForQuantity(db, rows, quantity, rate);
+    if (!queue({read, rows, invoice})) return;
     write.commit();
   });
-  if (!unchanged) LinesChangedMeanwhile("Change the quantity again to give it to the line as it now stands.",
-                                        "ChangeLineQuantity");
-  return changed;
+  if (!unchanged) LinesChangedMeanwhile(again, source);
+  return reached;
+}
+
+// The quantity's change, under the ticket's turn.
+bool QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
+                       const std::optional<TicketState>& asRead) {
+  return WriteOnLineAsRead(
+      db, lineId, asRead, Database::Transaction::Writes::OneTicket, TicketRefusedLines,
+      [&](const LineAsRead& line) {
+        if (quantity == line.rows.front().quantity) return false;
+        Params values{Variant(quantity), Variant(lineId)};
+        QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?" + LineTicketStands(std::nullopt, values),
+                   values);
+        PriceForQuantity(db, line.rows, quantity, rate);
+        return true;
+      },
+      "Change the quantity again to give it to the line as it now stands.", "ChangeLineQuantity");
 }
 
 }  // namespace
@@ -599,9 +660,118 @@ bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::in
   return true;
 }
 
+namespace {
+
+// The retail writes on a server, outside a transaction, hold the shop's
+// lock for no exchange of their own: the stock moves are worked out by the
+// server under the lock (QueueStockMove), and what else the write rests on
+// (the lines a delete gives back) is read before the transaction and checked
+// as read, with the ticket, in the exchange of the commit, which carries the
+// writes; read again while it changed meanwhile.
+// The line's ID comes with the commit's answer; none, nothing stored, when
+// the ticket no longer stands open or, given its state as read, so.
+std::optional<std::int64_t> QueueRetailLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
+                                            const std::optional<TicketState>& asRead) {
+  try {
+    Database::Transaction write(db, Database::Transaction::Writes::Any, invoice);
+    QueueLineTicketCheck(db, invoice, asRead);
+    QueueStockMove(db, StockMove::Take, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+    QueuedInsert insert = QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead);
+    write.commit();
+    return insert.id();
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return std::nullopt;
+  }
+}
+
+constexpr const char* kLineById = "ID = ?";
+constexpr const char* kLinesOfTicket = "Invoice = ?";
+
+// False, nothing deleted, when the line is no line of the invoice or the
+// ticket takes no line write.
+bool QueueRetailLineDelete(Database& db, std::int64_t invoice, std::int64_t lineId,
+                           const std::optional<TicketState>& asRead) {
+  bool deleted = false, first = true;
+  const bool unchanged = WriteWhileUnchanged([&] {
+    deleted = false;
+    const bool again = !std::exchange(first, false);
+    if (again) PrefetchTicketState(db, invoice);
+    const std::vector<std::vector<Variant>> read = ReadGivenLines(db, kLineById, lineId);
+    if (read.empty() || read.front()[1].isNull() || read.front()[1].toInt64() != invoice) return;
+    if (again && TicketTakesNoLinesNow(db, invoice, asRead)) return;
+    Database::Transaction write(db, Database::Transaction::Writes::Any, invoice);
+    QueueLineTicketCheck(db, invoice, asRead);
+    QueueGiveBackAsRead(db, kLineById, lineId, read);
+    QueueWrite(db, kDeleteLineTree, {Variant(lineId), Variant(invoice)});
+    write.commit();
+    deleted = true;
+  });
+  if (!unchanged) LinesChangedMeanwhile("Delete the line again to delete it as it now stands.", "DeleteTicketLine");
+  return deleted;
+}
+
+// False, nothing deleted, when the ticket is no longer new.
+bool QueueRetailTicketDelete(Database& db, std::int64_t invoice) {
+  bool deleted = false, first = true;
+  const bool unchanged = WriteWhileUnchanged([&] {
+    deleted = false;
+    if (!std::exchange(first, false) && StoredTicketStage(db, invoice) != TicketStage::New) return;
+    const std::vector<std::vector<Variant>> read = ReadGivenLines(db, kLinesOfTicket, invoice);
+    Database::Transaction write(db, Database::Transaction::Writes::Any, invoice);
+    QueueGiveBackAsRead(db, kLinesOfTicket, invoice, read);
+    QueueNewTicketDeletion(db, invoice);
+    QueueWrite(db, "DELETE FROM tblsales WHERE Invoice = ?", {Variant(invoice)});
+    write.commit();
+    deleted = true;
+  });
+  if (!unchanged) LinesChangedMeanwhile("Delete the ticket again to delete it as it now stands.", "DeleteTicket");
+  return deleted;
+}
+
+// The line's rewrite: its stored quantity of its stored item given back
+// and the new one taken, the line and its children checked as read; its
+// ticket's date taken from the ticket's row by the update itself. False,
+// nothing written, without the line or its ticket, or when the ticket takes
+// no line write.
+bool QueueRetailLineUpdate(Database& db, std::int64_t lineId, const TicketLine& line, double rate,
+                           const std::optional<TicketState>& asRead) {
+  const LineAmounts a = CheckedLine(line.unitPrice, line.quantity, line.taxed, rate, line.unitCost);
+  return WriteOnLineAsRead(
+      db, lineId, asRead, Database::Transaction::Writes::Any, TicketTakesNoLinesNow,
+      [&](const LineAsRead& asStored) {
+        const std::vector<Variant>& stored = asStored.read.front();
+        QueueStockMove(db, StockMove::GiveBack, stored[6].toTextOrEmpty(), stored[7].toTextOrEmpty(),
+                       StoredNumber(stored[4]));
+        QueueStockMove(db, StockMove::Take, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+        Params values{Variant(line.item), line.unit, Variant(line.unitPrice), Variant(line.quantity),
+                      Variant(a.salestax), Variant(a.total), Variant(NumberToText(line.unitCost)),
+                      Variant(NumberToText(a.cost)),
+                      Trim(line.parentId).empty() ? Variant::null() : Variant(line.parentId), Variant(lineId)};
+        QueueWrite(db,
+                   "UPDATE tblsales SET Date = (SELECT r.Date FROM tblreceipt r WHERE r.ID = tblsales.Invoice), "
+                   "Month = (SELECT r.Month FROM tblreceipt r WHERE r.ID = tblsales.Invoice), Year = (SELECT r.Year "
+                   "FROM tblreceipt r WHERE r.ID = tblsales.Invoice), Item = CAST(? AS TEXT), Unit = CAST(? AS "
+                   "TEXT), UnitPrice = CAST(? AS REAL), Quantity = CAST(? AS REAL), Salestax = CAST(? AS REAL), "
+                   "Total = CAST(? AS REAL), UnitCost = CAST(? AS TEXT), Cost = CAST(? AS TEXT), ParentID = CAST(? "
+                   "AS TEXT), UnitSpec = ' ', Customer = ' ' WHERE ID = CAST(? AS BIGINT)",
+                   values);
+        if (line.quantity != asStored.rows.front().quantity)
+          PriceForQuantity(db, std::vector<PricedRow>(asStored.rows.begin() + 1, asStored.rows.end()), line.quantity,
+                           rate);
+        return true;
+      },
+      "Update the item again to give it to the line as it now stands.", "UpdateTicketLine");
+}
+
+bool QueuesRetailWrite(Database& db, bool retail) { return retail && db.onServer() && !db.inTransaction(); }
+
+}  // namespace
+
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
                                           bool retail, const std::optional<TicketState>& asRead) {
   Database& db = MainDatabase(app);
+  if (QueuesRetailWrite(db, retail)) return QueueRetailLine(db, invoice, line, rate, asRead);
   // Without the stock it only adds the line: other tills' lines go in beside
   // it, while the ticket's payment waits for it.
   using Writes = Database::Transaction::Writes;
@@ -617,6 +787,7 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
                       const std::optional<TicketState>& asRead) {
   Database& db = MainDatabase(app);
+  if (QueuesRetailWrite(db, retail)) return QueueRetailLineUpdate(db, lineId, line, rate, asRead);
   const Variant invoice = db.scalar("SELECT Invoice FROM tblsales WHERE ID = ?1", {Variant(lineId)});
   const std::optional<QueryRow> date = TicketDate(db, invoice.isNull() || invoice.isEmpty() ? 0 : invoice.toInt64());
   if (!date) return false;
@@ -648,6 +819,7 @@ bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool 
                       const std::optional<TicketState>& asRead) {
   Database& db = MainDatabase(app);
   if (!retail) return DeleteLineTrees(db, invoice, std::span<const std::int64_t>(&lineId, 1), asRead);
+  if (QueuesRetailWrite(db, retail)) return QueueRetailLineDelete(db, invoice, lineId, asRead);
   // The stock moves: the shop's turn.
   Database::Transaction write(db);
   GiveBack(db, lineId);
@@ -659,6 +831,18 @@ bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool 
 
 void GiveBackLineStock(App& app, std::int64_t lineId) {
   Database& db = MainDatabase(app);
+  if (QueuesRetailWrite(db, true)) {
+    // The line read before, checked as read with the commit.
+    if (!WriteWhileUnchanged([&] {
+          const std::vector<std::vector<Variant>> read = ReadGivenLines(db, kLineById, lineId);
+          if (read.empty()) return;
+          Database::Transaction write(db);
+          QueueGiveBackAsRead(db, kLineById, lineId, read);
+          write.commit();
+        }))
+      LinesChangedMeanwhile("Press it again to give back the line's stock as it now stands.", "GiveBackLineStock");
+    return;
+  }
   Database::Transaction write(db);
   GiveBack(db, lineId);
   write.commit();
@@ -682,6 +866,7 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
       return false;
     }
   }
+  if (QueuesRetailWrite(db, retail)) return QueueRetailTicketDelete(db, invoice);
   Database::Transaction write(db);
   if (StoredTicketStage(db, invoice) != TicketStage::New) return false;
   if (retail) {

@@ -182,7 +182,14 @@ bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::in
 // while the ticket still stands so, checked in the write's own statement:
 // a line is never added to, changed on or deleted from a ticket another
 // terminal paid, billed, voided or re-totalled meanwhile. Whatever refuses
-// the line write leaves the stock as it was.
+// the line write leaves the stock as it was. On a server, outside a
+// transaction, a retail write holds the shop's lock only in the exchange of
+// its commit, which carries its checks and writes: the server moves the
+// stock from what it holds then, and what else the write rests on (the
+// stored line and its children, a ticket's lines) is read before the
+// transaction and checked as read; it raises kChangedMeanwhile (nothing
+// written) when that changed before each try's commit. A new line's ID comes
+// with the commit's answer.
 // Adds a line; none when there is no ticket or it no longer stands as read
 // (nothing written).
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,

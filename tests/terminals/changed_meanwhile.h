@@ -2,7 +2,8 @@
 // test's proxy stalls it after its read went through) while another terminal
 // writes: `change` runs `times` times, once before each try's commit, the
 // next try's stall armed as the link goes on (past the rolled-back try's end
-// and the next try's read).
+// and the next try's read). `ahead`: the press's exchanges in front of the
+// write's first read.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@
 namespace kelvaro::testing {
 
 inline void PressWhileChanged(PgProxy& proxy, WalkTerminal& till, const std::string& press, int times,
-                              const std::function<void()>& change) {
-  ASSERT_EQ(proxy.command("stall-one-after 1"), "ok");
+                              const std::function<void()>& change, int ahead = 0) {
+  ASSERT_EQ(proxy.command("stall-one-after " + std::to_string(ahead + 1)), "ok");
   std::thread other([&] {
     for (int time = 1; time <= times; ++time) {
       for (int i = 0; i < 500 && proxy.held() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -40,13 +41,14 @@ inline void PressWhileChanged(PgProxy& proxy, WalkTerminal& till, const std::str
 // `press` made as PressWhileChanged makes it: the texts of the boxes the
 // press showed, each ended by a line break.
 inline std::string BoxesOfPressWhileChanged(PgProxy& proxy, const std::string& address, const std::string& open,
-                                            const std::string& press, int times, const std::function<void()>& change) {
+                                            const std::string& press, int times, const std::function<void()>& change,
+                                            int ahead = 0) {
   TempFolder folder;
   WalkTerminal till(folder.path(), address);
   till.runner().run(script::parseScript(open, "open"));
   auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
   const std::size_t before = dialogs.messages().size();
-  PressWhileChanged(proxy, till, press, times, change);
+  PressWhileChanged(proxy, till, press, times, change, ahead);
   const std::vector<DialogRecord> all = dialogs.messages();
   std::string boxes;
   for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";

@@ -20,6 +20,7 @@
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
+#include "terminals/retail_saves.h"
 #include "terminals/shop_saves.h"
 
 namespace kelvaro {
@@ -510,6 +511,16 @@ const Changed kChangedTickets[] = {
     {"Void", "UPDATE tblreceipt SET Total = 20 WHERE ID = 9{n}", "SELECT 1 - count(*) FROM tblVoid WHERE Invoice = 9{n}"},
     {"Payment", "UPDATE tblsales SET Total = Total + 1 WHERE Invoice = (SELECT max(ID) FROM tblreceipt)",
      "SELECT 1 - count(*) FROM tblreceipt WHERE Status = 'Paid'"},
+    // The retail line writes: neither the line nor its stock is written.
+    {"RetailLineAdd", "UPDATE tblreceipt SET Total = 20 WHERE ID = (SELECT max(ID) FROM tblreceipt)",
+     "SELECT CASE WHEN (SELECT Onhand FROM tblingredlist WHERE ItemID = 'R{n}') = 10 THEN 1 - count(*) ELSE -1 END "
+     "FROM tblsales WHERE Item = 'Hammer {n}'"},
+    {"RetailLineUpdate", "UPDATE tblreceipt SET Total = 20 WHERE ID = (SELECT max(ID) FROM tblreceipt)",
+     "SELECT CASE WHEN (SELECT Onhand FROM tblingredlist WHERE ItemID = 'R{n}') = 8 THEN count(*) ELSE -1 END "
+     "FROM tblsales WHERE Item = 'Hammer {n}' AND Quantity = 2"},
+    {"RetailLineDelete", "UPDATE tblreceipt SET Total = 20 WHERE ID = (SELECT max(ID) FROM tblreceipt)",
+     "SELECT CASE WHEN (SELECT Onhand FROM tblingredlist WHERE ItemID = 'R{n}') = 8 THEN count(*) ELSE -1 END "
+     "FROM tblsales WHERE Item = 'Hammer {n}'"},
 };
 
 // Those, the other writes and the saves of the lost-save table, but those
@@ -520,7 +531,7 @@ std::vector<LostSave> LockingWrites() {
   std::vector<LostSave> writes;
   for (const std::span<const LostSave> table :
        {std::span<const LostSave>(kTicketWrites), std::span<const LostSave>(kMoreWrites),
-        std::span<const LostSave>(testing::kSaves)})
+        std::span<const LostSave>(testing::kSaves), std::span<const LostSave>(testing::kRetailSaves)})
     for (const LostSave& save : table)
       if (!notYet.contains(save.name)) writes.push_back(save);
   static std::deque<std::string> names;

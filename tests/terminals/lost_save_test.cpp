@@ -17,6 +17,7 @@
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
+#include "terminals/retail_saves.h"
 #include "terminals/shop_saves.h"
 #include "platform/data/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
@@ -118,6 +119,8 @@ TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, LostSaves, ::testing::ValuesIn(kSaves),
+                         [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
+INSTANTIATE_TEST_SUITE_P(RetailSaves, LostSaves, ::testing::ValuesIn(testing::kRetailSaves),
                          [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
 
 }  // namespace

@@ -1,0 +1,56 @@
+// The retail till's line writes, which move the shop's stock with the
+// ticket's lines: as the lost-save table's saves (shop_saves.h), each try on
+// a shop that sells from its stock, with an item of its own ten in stock
+// ("Hammer {n}", code R{n}) of which the walks' cashier (7001) sells two on
+// a new ticket. What `stored` counts holds only while the item's stock is
+// what the stored lines leave it (else -1): a line and its stock are stored
+// together or not at all.
+#pragma once
+
+#include "terminals/shop_saves.h"
+
+namespace kelvaro::testing {
+
+inline const LostSave kRetailSaves[] = {
+    {"RetailLineAdd",
+     "UPDATE tblBusiness SET Business = 'Retail';INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, "
+     "Saleprice, Taxable, Onhand) VALUES ('R{n}', 'Hammer {n}', 'Each', 'Each', '10', 'F', 10)",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick fraSales2.cmdNewSale\n"
+     "select fraSales2.cboSItem \"Hammer {n}\"\nset fraSales2.txtsQuantity \"2\"",
+     "fraSales2", "cmdSAdd", "",
+     "SELECT CASE WHEN (SELECT Onhand FROM tblingredlist WHERE ItemID = 'R{n}') = 10 - 2 * count(*) THEN count(*) "
+     "ELSE -1 END FROM tblsales WHERE Item = 'Hammer {n}'"},
+    // Two made three: the stock given two back and three taken.
+    {"RetailLineUpdate",
+     "UPDATE tblBusiness SET Business = 'Retail';INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, "
+     "Saleprice, Taxable, Onhand) VALUES ('R{n}', 'Hammer {n}', 'Each', 'Each', '10', 'F', 10)",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick fraSales2.cmdNewSale\n"
+     "select fraSales2.cboSItem \"Hammer {n}\"\nset fraSales2.txtsQuantity \"2\"\nclick fraSales2.cmdSAdd\n"
+     "grid fraSales2.flxg 1 0\nset fraSales2.txtsQuantity \"3\"",
+     "fraSales2", "cmdSAdd", "",
+     "SELECT CASE WHEN (SELECT Onhand FROM tblingredlist WHERE ItemID = 'R{n}') = 10 - (SELECT sum(Quantity) FROM "
+     "tblsales WHERE Item = 'Hammer {n}') THEN count(*) ELSE -1 END FROM tblsales WHERE Item = 'Hammer {n}' AND "
+     "Quantity = 3"},
+    {"RetailLineDelete",
+     "UPDATE tblBusiness SET Business = 'Retail';INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, "
+     "Saleprice, Taxable, Onhand) VALUES ('R{n}', 'Hammer {n}', 'Each', 'Each', '10', 'F', 10)",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick fraSales2.cmdNewSale\n"
+     "select fraSales2.cboSItem \"Hammer {n}\"\nset fraSales2.txtsQuantity \"2\"\nclick fraSales2.cmdSAdd\n"
+     "grid fraSales2.flxg 1 0",
+     "fraSales2", "cmdSDelete", "",
+     "SELECT CASE WHEN (SELECT Onhand FROM tblingredlist WHERE ItemID = 'R{n}') = 10 - 2 * count(*) THEN 1 - count(*) "
+     "ELSE -1 END FROM tblsales WHERE Item = 'Hammer {n}'",
+     "delete this Item"},
+    // The try's ticket the only one.
+    {"RetailTicketDelete",
+     "DELETE FROM tblreceipt;UPDATE tblBusiness SET Business = 'Retail';INSERT INTO tblingredlist (ItemID, "
+     "ingredientlist, Unit, ParUnit, Saleprice, Taxable, Onhand) VALUES ('R{n}', 'Hammer {n}', 'Each', 'Each', '10', "
+     "'F', 10)",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick fraSales2.cmdNewSale\n"
+     "select fraSales2.cboSItem \"Hammer {n}\"\nset fraSales2.txtsQuantity \"2\"\nclick fraSales2.cmdSAdd",
+     "fraSales2", "cmdSDelete", "",
+     "SELECT CASE WHEN (SELECT Onhand FROM tblingredlist WHERE ItemID = 'R{n}') = 10 - 2 * (SELECT count(*) FROM "
+     "tblsales WHERE Item = 'Hammer {n}') THEN 1 - (SELECT count(*) FROM tblreceipt) ELSE -1 END"},
+};
+
+}  // namespace kelvaro::testing
