@@ -234,14 +234,13 @@ TEST_F(RoundTrips, RefundVoidAndBillLaterWithinTheirCounts) {
   EXPECT_NE(till.printed().find("1    WALK ITEM 1"), std::string::npos);
 }
 
-// The settings window opened and saved: the save within 2 exchanges (5 when
-// the password check and the reads again after it each went alone), the
-// opening within its 8: the name stored.
+// The settings window opened and saved, each within 2 exchanges (8 and 5
+// when the settings row was opened as an editable record, and the password
+// check and the reads again after the save each went alone): the name
+// stored.
 TEST_F(RoundTrips, SettingsWithinTheirCounts) {
   testing::WalkTerminal& manager = Terminal();
-  // The window's opening still reads the settings row as an editable record
-  // (8 exchanges): the password dialog's own read of that row rests on it.
-  ExpectWithinGoals(manager, testing::Settings(), {{"settings window", 8}});
+  ExpectWithinGoals(manager, testing::Settings());
   EXPECT_EQ(Database::open(db_.tcpAddress())->scalar("SELECT name FROM tblstatus").toTextOrEmpty(), "Walk Shop");
 }
 
