@@ -251,6 +251,25 @@ TEST_F(RoundTrips, DispatchWithinItsCounts) {
   ExpectWithinGoals(Terminal(testing::WalkSetup() + testing::DispatchSetup()), testing::Dispatch());
 }
 
+// A dispatch run as a shop makes it: the driver's check-in within 2
+// exchanges (3 when the lists shown after it were read alone), the Dispatch
+// press within its 6 (9 when the lists were read twice and the delivery
+// count alone): the reads before its writes, then the checks, the writes
+// and the commit with the lists and the count; the ticket's print through
+// the sales screen still reads the ticket and stores its printed mark on
+// its own. The order out with the driver and back, his place the queue's
+// last.
+TEST_F(RoundTrips, DispatchRunWithinItsCounts) {
+  ExpectWithinGoals(Terminal(testing::WalkSetup() + testing::DispatchRunSetup()), testing::DispatchRun(),
+                    {{"Dispatch", 6}});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT Delivered || '|' || DriverID || '|' || (trim(ifnull(DelTime, '')) <> '') || '|' || "
+                         "Reprint || '|' || (SELECT Status || ':' || TheOrder FROM tblservers WHERE EmpID = 61) FROM "
+                         "tblreceipt WHERE ID = 971")
+                .toTextOrEmpty(),
+            "Yes|61|1|Yes|IN:3");
+}
+
 // The sales screen's indicator timer: its three counts in one exchange.
 TEST_F(RoundTrips, IndicatorTimerAsksOnce) {
   ExpectWithinGoals(Terminal(testing::WalkSetup()),
