@@ -122,4 +122,9 @@ void PrefetchAllOrderChecks(App& app) { PrefetchCounts(app, kAllIndicators); }
 
 void PrefetchPickupAndDeliveryChecks(App& app) { PrefetchCounts(app, kPickupAndDelivery); }
 
+void PrefetchDeliveryChecks(App& app) {
+  constexpr Indicator delivery[] = {Indicator::Delivery};
+  PrefetchCounts(app, delivery);
+}
+
 }  // namespace kelvaro

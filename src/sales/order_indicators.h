@@ -28,6 +28,8 @@ void CheckAllOrders(App& app);
 void PrefetchAllOrderChecks(App& app);
 // Its read asked for ahead (Prefetch), at the clock's time.
 void PrefetchPickupAndDeliveryChecks(App& app);
+// CheckDeliveryOrders' read asked for ahead, at the clock's time.
+void PrefetchDeliveryChecks(App& app);
 
 // The ticket facts the indicator rules read, as stored.
 struct TicketTiming {

@@ -6,6 +6,7 @@
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "sales/open_invoice.h"
+#include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
 #include "sales/return_lines.h"
 #include "sales/sale_lines_grid.h"
@@ -76,9 +77,19 @@ void PrintDispatchedTicket(App& app, std::int64_t invoice) {
   s->cmdPrint_Click();
 }
 
+namespace {
+
+bool TakesDeliveryCheck(const SalesScreen* s) { return s && !s->cmdChkDelivery.isNull() && s->cmdChkDelivery.enabled(); }
+
+}  // namespace
+
 void PressDeliveryCheck(App& app) {
   SalesScreen* s = CurrentSales(app);
-  if (s && !s->cmdChkDelivery.isNull() && s->cmdChkDelivery.enabled()) s->cmdChkDelivery_Click();
+  if (TakesDeliveryCheck(s)) s->cmdChkDelivery_Click();
+}
+
+void PrefetchDeliveryCheck(App& app) {
+  if (TakesDeliveryCheck(LoadedSales(app))) PrefetchDeliveryChecks(app);
 }
 
 bool PrintSaleTicket(App& app, KitchenMark mark) {

@@ -46,6 +46,8 @@ void OpenOrderPad(App& app);
 void PrintDispatchedTicket(App& app, std::int64_t invoice);
 // The screen's DELIVERY indicator key pressed (loading it) while it takes presses.
 void PressDeliveryCheck(App& app);
+// Its read asked for ahead (Prefetch), when a screen is loaded to take it.
+void PrefetchDeliveryCheck(App& app);
 
 // The ticket on the screen.
 // The screen's Print: a finished ticket's receipt, else the kitchen ticket;

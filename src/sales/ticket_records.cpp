@@ -598,7 +598,9 @@ constexpr const char* kDeliveryLog =
     " WHERE calendar_day(\"Date\") = ? AND trim(ifnull(DelTime, '')) <> '' ORDER BY ID";
 }  // namespace
 
-void PrefetchWaitingOrders(Database& db, std::int64_t dayNumber) { Prefetch(db, WaitingOrdersSql(), {dayNumber}); }
+void PrefetchWaitingOrders(Database& db, std::int64_t dayNumber) {
+  if (!PrefetchedRowsWait(db, WaitingOrdersSql(), {dayNumber})) Prefetch(db, WaitingOrdersSql(), {dayNumber});
+}
 
 void PrefetchDeliveryLog(Database& db, std::int64_t dayNumber) { Prefetch(db, kDeliveryLog, {dayNumber}); }
 

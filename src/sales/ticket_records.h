@@ -280,7 +280,7 @@ struct WaitingOrder {
   TicketState readAs{};
 };
 std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber);
-// Its read asked for ahead (Prefetch).
+// Its read asked for ahead (Prefetch), unless its rows wait already.
 void PrefetchWaitingOrders(Database& db, std::int64_t dayNumber);
 // A ticket sent out with a driver: Delivered "Yes", the driver as its
 // employee, the time out and the wait. The ticket is the driver's to hand

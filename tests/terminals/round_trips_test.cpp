@@ -234,14 +234,13 @@ TEST_F(RoundTrips, RefundVoidAndBillLaterWithinTheirCounts) {
   EXPECT_NE(till.printed().find("1    WALK ITEM 1"), std::string::npos);
 }
 
-// The settings window opened and saved: the save within 2 exchanges (5 when
-// the password check and the reads again after it each went alone), the
-// opening within its 8: the name stored.
+// The settings window opened and saved, each within 2 exchanges (8 and 5
+// when the settings row was opened as an editable record, and the password
+// check and the reads again after the save each went alone): the name
+// stored.
 TEST_F(RoundTrips, SettingsWithinTheirCounts) {
   testing::WalkTerminal& manager = Terminal();
-  // The window's opening still reads the settings row as an editable record
-  // (8 exchanges): the password dialog's own read of that row rests on it.
-  ExpectWithinGoals(manager, testing::Settings(), {{"settings window", 8}});
+  ExpectWithinGoals(manager, testing::Settings());
   EXPECT_EQ(Database::open(db_.tcpAddress())->scalar("SELECT name FROM tblstatus").toTextOrEmpty(), "Walk Shop");
 }
 
@@ -250,6 +249,25 @@ TEST_F(RoundTrips, SettingsWithinTheirCounts) {
 // delivery log and each of the log-in's three reads went alone).
 TEST_F(RoundTrips, DispatchWithinItsCounts) {
   ExpectWithinGoals(Terminal(testing::WalkSetup() + testing::DispatchSetup()), testing::Dispatch());
+}
+
+// A dispatch run as a shop makes it: the driver's check-in within 2
+// exchanges (3 when the lists shown after it were read alone), the Dispatch
+// press within its 6 (9 when the lists were read twice and the delivery
+// count alone): the reads before its writes, then the checks, the writes
+// and the commit with the lists and the count; the ticket's print through
+// the sales screen still reads the ticket and stores its printed mark on
+// its own. The order out with the driver and back, his place the queue's
+// last.
+TEST_F(RoundTrips, DispatchRunWithinItsCounts) {
+  ExpectWithinGoals(Terminal(testing::WalkSetup() + testing::DispatchRunSetup()), testing::DispatchRun(),
+                    {{"Dispatch", 6}});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT Delivered || '|' || DriverID || '|' || (trim(ifnull(DelTime, '')) <> '') || '|' || "
+                         "Reprint || '|' || (SELECT Status || ':' || TheOrder FROM tblservers WHERE EmpID = 61) FROM "
+                         "tblreceipt WHERE ID = 971")
+                .toTextOrEmpty(),
+            "Yes|61|1|Yes|IN:3");
 }
 
 // The sales screen's indicator timer: its three counts in one exchange.

@@ -472,6 +472,11 @@ class ServerConnection {
   bool configureSession();
   std::string watchKeptTablesStatement() const;
   void reconnectWhenLost();
+  // Whether a read alone that failed is asked again on a new connection: the
+  // connection was dropped since the last statement, or the answer was given
+  // up on a server that still answers (one that stopped answering has waited
+  // its bound). Never inside a transaction, which went with the connection.
+  bool readAgainWhenLost() const;
   // The notices waiting on the socket taken, once an operation, without an
   // exchange; a connection found dropped is made again (a new session).
   void takeNotices();

@@ -161,8 +161,11 @@ void ServerConnection::keepPrefetched(std::vector<Result>& results, std::vector<
     pg_result* rows = results[at++].get();
     if (PQresultStatus(rows) == PGRES_TUPLES_OK) {
       prefetched_[read.key].emplace_back(results[at - 1].release());
-    } else if (!read.preparing && PQresultStatus(rows) != PGRES_PIPELINE_ABORTED) {
-      forgetPrepared(read.preparedKey);  // gone stale: the run prepares it again
+    } else if (!read.preparing && StalePrepared(rows)) {
+      // Gone stale: the run prepares it again. A read that failed for another
+      // reason (after a commit refused by its checks, in the transaction it
+      // left aborted) keeps its statement: its run asks again.
+      forgetPrepared(read.preparedKey);
     }
   }
   results.resize(first);

@@ -370,6 +370,8 @@ bool ServerConnection::functionsCurrent(const pg_result* check) {
 
 bool ServerConnection::lost() const { return broken_ || PQstatus(conn_) != CONNECTION_OK; }
 
+bool ServerConnection::readAgainWhenLost() const { return !inTransaction_ && lost() && !(unanswered_ && silent_); }
+
 void ServerConnection::noteLoss() {
   if (lossReason_.empty()) lossReason_ = trimmed(PQerrorMessage(conn_));
 }

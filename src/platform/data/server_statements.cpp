@@ -122,7 +122,8 @@ const ServerColumns& ServerConnection::describe(const std::string& sql) {
 
 // Prepares the statement unnamed and asks the server what it returns, in
 // one batch. In a transaction a statement the server refuses undoes only
-// itself.
+// itself. Outside one it is a read, asked again on a new connection as a
+// read alone is (readAgainWhenLost).
 ServerColumns ServerConnection::describeNative(const std::string& text, int depth) {
   reconnectWhenLost();
   const bool guarded = inTransaction_;
@@ -130,7 +131,14 @@ ServerColumns ServerConnection::describeNative(const std::string& text, int dept
                         {text.c_str(), Step::Kind::Prepare},
                         {"", Step::Kind::Describe},
                         {kStepRelease}};
-  std::vector<Result> results = batch(guarded ? std::span<const Step>(steps) : std::span<const Step>(steps + 1, 2));
+  std::vector<Result> results;
+  for (int attempt = 0;; ++attempt) {
+    results = batch(guarded ? std::span<const Step>(steps) : std::span<const Step>(steps + 1, 2));
+    const bool refused = std::any_of(results.begin(), results.end(),
+                                     [](const Result& r) { return PQresultStatus(r.get()) != PGRES_COMMAND_OK; });
+    if (!refused || guarded || attempt > 0 || !readAgainWhenLost()) break;
+    reconnectWhenLost();
+  }
   for (Result& result : results) {
     if (PQresultStatus(result.get()) == PGRES_COMMAND_OK) continue;
     if (guarded) PQclear(exec("ROLLBACK TO SAVEPOINT kv_step; RELEASE SAVEPOINT kv_step"));
@@ -162,12 +170,24 @@ void ServerConnection::findOrigins(const std::vector<std::pair<unsigned, int>>& 
     tables += (tables.size() > 1 ? "," : "") + std::to_string(table);
     numbers += (numbers.size() > 1 ? "," : "") + std::to_string(column);
   }
-  const ServerRows rows = runNative(
-      "SELECT k.t, k.col, c.relname, c.relkind, n.nspname, a.attname, "
-      "CASE WHEN c.relkind = 'v' THEN pg_get_viewdef(c.oid) END "
-      "FROM unnest($1::oid[], $2::int2[]) AS k(t, col) JOIN pg_class c ON c.oid = k.t "
-      "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.col",
-      {tables + "}", numbers + "}"});
+  const auto lookUp = [&] {
+    return runNative(
+        "SELECT k.t, k.col, c.relname, c.relkind, n.nspname, a.attname, "
+        "CASE WHEN c.relkind = 'v' THEN pg_get_viewdef(c.oid) END "
+        "FROM unnest($1::oid[], $2::int2[]) AS k(t, col) JOIN pg_class c ON c.oid = k.t "
+        "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.col",
+        {tables + "}", numbers + "}"});
+  };
+  // A read, asked again on a new connection as a read alone is.
+  const ServerRows rows = [&] {
+    try {
+      return lookUp();
+    } catch (const RuntimeError&) {
+      if (!readAgainWhenLost()) throw;
+    }
+    reconnectWhenLost();
+    return lookUp();
+  }();
   for (const auto& key : columns) origins_[key] = std::nullopt;
   std::map<unsigned, ServerColumns> views;  // each view's query described once
   for (int r = 0; r < rows.rows(); ++r) {
@@ -398,7 +418,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
       // or whose answer was given up on a server that still answers, is
       // asked again on a new one (a write might have been done); one given
       // up on a server that stopped answering has waited its bound.
-      if (failed(result) && !sql.writes && attempt == 0 && lost() && !(unanswered_ && silent_)) {
+      if (failed(result) && !sql.writes && attempt == 0 && readAgainWhenLost()) {
         PQclear(result);
         reconnectWhenLost();
         continue;

@@ -10,7 +10,6 @@
 #include "core/money_entry.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
-#include "platform/data/recordset.h"
 #include "platform/system/files.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -23,7 +22,7 @@ namespace {
 bool ticked(const std::string& flag) { return flag == "Yes"; }
 
 // The settings row's fields shown as stored, and the payroll fields shown trimmed.
-void loadSettingsRow(fraPref& w, Recordset& row) {
+void loadSettingsRow(fraPref& w, const QueryRow& row) {
   auto text = [&](const char* field) { return row.field(field).toTextOrEmpty(); };
   const std::pair<TextBox*, const char*> asStored[] = {
       {&w.txtSalestax, "salestax"}, {&w.txtName, "name"}, {&w.txtPhone, "phone"}, {&w.txtEmail, "Email"},
@@ -100,11 +99,15 @@ void fraPref::Form_Load() {
   App& a = app();
   const CoreSettings& settings = a.state<CoreSettings>();
   a.guard("fraPref_Load", [&] {
+    // The opening's reads go with the step's reading of the settings.
+    if (a.dbMain) {
+      PrefetchBusinessType(*a.dbMain);
+      PrefetchSettingsRow(*a.dbMain);
+    }
     LoadBusinessType(a);
     Database& db = MainDatabase(a);
     txtRestocking.setText(settings.strRestockFee);
-    auto row = OpenSettingsRow(db);
-    if (!row->eof()) loadSettingsRow(*this, *row);
+    if (const std::optional<QueryRow> row = ReadSettingsRow(db)) loadSettingsRow(*this, *row);
     loadFromVariables(*this, settings, a.state<BusinessType>());
   });
   a.guard("fraPref_Load", [&] { loadPaths(*this, a); });

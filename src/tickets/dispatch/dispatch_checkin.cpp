@@ -32,10 +32,11 @@ void fraDispatch::cmdIn_Click() {
   const std::optional<std::int64_t> empId = EmployeeIdEntry(txtIn.text());
   // The driver's row, his place and the run's tickets: all or nothing; the
   // next place checked under the lock, so two terminals never give one place
-  // twice.
+  // twice. The lists shown after it are read with its commit.
   CheckIn next = CheckIn::NoDutyRow;
-  const bool done =
-      !empId || a.guard("cmdIn_Click", [&] { next = CheckInDriverAt(MainDatabase(a), *empId, inText, now); });
+  const bool done = !empId || a.guard("cmdIn_Click", [&] {
+    next = CheckInDriverAt(MainDatabase(a), *empId, inText, now, [this](Database& db) { askListsAhead(db); });
+  });
   if (!done) return;
   switch (next) {
     case CheckIn::NoDutyRow:

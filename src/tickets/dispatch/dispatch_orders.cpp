@@ -51,16 +51,18 @@ const WaitingOrder* MarkOf(const std::vector<WaitingOrder>& marks, std::int64_t 
 
 }  // namespace
 
+void fraDispatch::askListsAhead(Database& db) const {
+  PrefetchWaitingOrders(db, DayNumber(app()->clock().now()));
+  PrefetchDriverRows(db);
+}
+
 void fraDispatch::cmdRefresh_Click() {
   App& a = *app();
   std::vector<WaitingOrder> orders;
   std::vector<DriverRow> drivers;
   const DateTime now = a.clock().now();
   // The orders and the queue read together, with the step's reading of the settings.
-  if (a.dbMain) {
-    PrefetchWaitingOrders(*a.dbMain, DayNumber(now));
-    PrefetchDriverRows(*a.dbMain);
-  }
+  if (a.dbMain) askListsAhead(*a.dbMain);
   // Pressed by the timer and after every change: no settings to reload.
   const bool read = a.guard("cmdRefresh_Click", [&] {
     Database& db = MainDatabase(a);
@@ -137,10 +139,12 @@ void fraDispatch::cmdSelect_Click() {
   cmdRow_Click();
 }
 
-void fraDispatch::cmdCancel_Click() {
+void fraDispatch::cmdCancel_Click() { unmark(true); }
+
+void fraDispatch::unmark(bool readAgain) {
   marks.clear();
   if (!orderRows.empty()) noteRow(static_cast<int>(orderRows.size()));  // the row visited last
-  cmdRefresh_Click();
+  if (readAgain) cmdRefresh_Click();
   cmdRow_Click();
 }
 
@@ -167,10 +171,16 @@ void fraDispatch::cmdDispatch_Click() {
   // Tickets, the driver's place and his day record: all or nothing. A ticket
   // another terminal sent out or cancelled since the list was read stores
   // nothing of the dispatch.
+  // The lists and the sales screen's delivery count shown after it are read
+  // with its commit.
   std::optional<std::string> changed;
   const bool written = a.guard("cmdDispatch_Click", [&] {
-    if (const std::optional<std::size_t> at =
-            DispatchRunTickets(MainDatabase(a), marked, run, DateToText(DateValue(Variant(now)))))
+    if (const std::optional<std::size_t> at = DispatchRunTickets(MainDatabase(a), marked, run,
+                                                                 DateToText(DateValue(Variant(now))),
+                                                                 [this, &a](Database& db) {
+                                                                   askListsAhead(db);
+                                                                   PrefetchDeliveryCheck(a);
+                                                                 }))
       changed = marked[*at].ticket;
   });
   if (!written) return;
@@ -182,11 +192,14 @@ void fraDispatch::cmdDispatch_Click() {
     cmdRefresh_Click();
     return;
   }
-  marks.clear();
-  for (const WaitingOrder& order : marked) PrintDispatchedTicket(a, order.id);
+  // Shown as the commit left them, the driver logged out as Log OUT does (the
+  // lists just read not read again); then the tickets printed, whose marks
+  // are writes of their own.
   cmdRefresh_Click();
-  cmdLogin_Click();
+  unmark(false);
+  showLoggedOut();
   PressDeliveryCheck(a);
+  for (const WaitingOrder& order : marked) PrintDispatchedTicket(a, order.id);
 }
 
 void fraDispatch::cmdEdit_Click() {

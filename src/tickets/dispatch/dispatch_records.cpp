@@ -35,7 +35,9 @@ std::vector<DriverRow> DriverRows(Database& db) {
   return drivers;
 }
 
-void PrefetchDriverRows(Database& db) { Prefetch(db, kDriverRows); }
+void PrefetchDriverRows(Database& db) {
+  if (!PrefetchedRowsWait(db, kDriverRows)) Prefetch(db, kDriverRows);
+}
 
 std::optional<DutyRow> FindDutyRow(Database& db, std::int64_t empId) {
   std::optional<DutyRow> found;
@@ -108,7 +110,8 @@ std::optional<std::size_t> FirstChanged(Database& db, const std::vector<WaitingO
 // transaction, to stand as read, all under the lock in the one exchange of
 // the writes and the commit; read again while they changed.
 std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<WaitingOrder>& marked,
-                                              const DispatchRun& run, const std::string& day) {
+                                              const DispatchRun& run, const std::string& day,
+                                              const std::function<void(Database&)>& readAfter) {
   if (db.onServer() && !db.inTransaction()) {
     std::optional<std::size_t> changed;
     bool queued = true, first = true;
@@ -139,6 +142,7 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<Wa
         return;
       }
       WriteDriverOut(db, run, next);
+      if (readAfter) readAfter(db);
       tx.commit();
     });
     if (!unchanged)
@@ -161,7 +165,8 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<Wa
 // On a server the driver's duty row, the queue's next place and the run's
 // tickets are read before the transaction and checked under the lock with
 // the writes and the commit; read again while they changed.
-CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inText, DateTime in) {
+CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inText, DateTime in,
+                        const std::function<void(Database&)>& readAfter) {
   const auto decide = [](const std::optional<DutyRow>& row) {
     if (!row) return CheckIn::NoDutyRow;
     return Trim(row->timeOut) == kNoTime ? CheckIn::AlreadyIn : CheckIn::CheckedIn;
@@ -201,6 +206,7 @@ CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inT
                QueueCheck(db, runStands, runParams) && QueueNextQueuePositionCheck(db, next);
       if (!queued) return;
       WriteCheckIn(db, empId, inText, in, next, run);
+      if (readAfter) readAfter(db);
       tx.commit();
     });
     if (!unchanged)

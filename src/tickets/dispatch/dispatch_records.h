@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ struct DriverRow {
   bool timeInNull = false;
 };
 std::vector<DriverRow> DriverRows(Database& db);
-// Its read asked for ahead (Prefetch).
+// Its read asked for ahead (Prefetch), unless its rows wait already.
 void PrefetchDriverRows(Database& db);
 
 // The row of an employee on sales duty (any duty); none when there is none.
@@ -55,13 +56,18 @@ std::int64_t CheckInDriver(Database& db, std::int64_t empId, const std::string& 
 // The dispatch of the tickets this dispatch marked (in the list's order),
 // each as its list read it, the driver's going out and his open day record
 // of `day`, all or nothing: the index of the ticket that no longer stands as
-// read (nothing stored), none when dispatched.
+// read (nothing stored), none when dispatched. `readAfter` asks for the reads
+// made after a dispatch ahead (Prefetch), so that on a server they go with its
+// commit.
 std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<WaitingOrder>& marked,
-                                              const DispatchRun& run, const std::string& day);
+                                              const DispatchRun& run, const std::string& day,
+                                              const std::function<void(Database&)>& readAfter = {});
 
 // The check-in of an employee: none on duty (NoDutyRow), already in, or
-// checked in.
+// checked in. `readAfter` asks for the reads made after a check-in ahead
+// (Prefetch), so that on a server they go with its commit.
 enum class CheckIn { NoDutyRow, AlreadyIn, CheckedIn };
-CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inText, DateTime in);
+CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inText, DateTime in,
+                        const std::function<void(Database&)>& readAfter = {});
 
 }  // namespace kelvaro

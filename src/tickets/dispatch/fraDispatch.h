@@ -128,9 +128,15 @@ class fraDispatch : public Form {
   void logIn(std::int64_t empId);
   void showLoggedOut();
   // dispatch_orders.cpp
+  // The order list's and the driver queue's reads asked for ahead (Prefetch):
+  // with the step's reading of the settings, or with a write's commit.
+  void askListsAhead(Database& db) const;
   void cmdRefresh_Click();
   void cmdSelect_Click();
   void cmdCancel_Click();
+  // The marks cleared, the lists read again when `readAgain`, and the order
+  // list's row visited last taken up.
+  void unmark(bool readAgain);
   void cmdDispatch_Click();
   void cmdEdit_Click();
   void visitRow(int r);

@@ -14,6 +14,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/kept_rows.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/recordset.h"
 
 namespace kelvaro {
 namespace {
@@ -134,6 +135,48 @@ TEST(ServerStall, AReadAheadOnALostLinkLeavesTheFailureToItsRead) {
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(testing::errorNumberOf([&] { PrefetchKeptFirstRow(*till, "tblkept", sql, {Variant(1)}); }), 0);
   EXPECT_EQ(testing::errorNumberOf([&] { KeptFirstRow(*till, "tblkept", sql, {Variant(1)}); }), err::kConnectionFailed);
+}
+
+// An editable record set opened first on a connection, its link cut under
+// each of its exchanges (the query's description, its columns' origins, its
+// keys and its row, each read alone): asked again on a new connection, it
+// opens without a failure and its edit is stored once.
+TEST(ServerStall, ARecordSetsFirstOpeningIsReadAgainAfterADrop) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  testing::PgProxy proxy("127.0.0.1", TestServerPort());
+  ASSERT_TRUE(proxy.ok());
+  auto admin = Database::open(server.tcpAddress());
+  admin->createTable("tblkept", {{"ID", Type::Counter}, {"Name", Type::Text}});
+  admin->execute("INSERT INTO tblkept (Name) VALUES ('Soup')");
+  const std::string sql = "SELECT * FROM tblkept ORDER BY ID";
+  const auto opened = [&](const char* loss, int tries) {
+    auto till = Database::open(ThroughProxy(server.tcpAddress(), proxy));
+    EXPECT_EQ(proxy.command("reset"), "ok");
+    if (loss) {
+      EXPECT_EQ(proxy.command(loss), "ok");
+    }
+    const int number = testing::errorNumberOf([&] {
+      auto row = till->openRecordset(sql);
+      EXPECT_EQ(row->field("Name"), Variant("Soup")) << (loss ? loss : "");
+      row->edit();
+      row->setField("Name", Variant("Soup " + std::to_string(tries)));
+      row->update();
+    });
+    EXPECT_EQ(proxy.command("thaw"), "ok");
+    return std::pair{number, proxy.exchanges()};
+  };
+  // The edit's own write, the last exchange, is not cut: a write alone says
+  // what became of it instead.
+  const long long reads = opened(nullptr, 0).second - 1;
+  ASSERT_GE(reads, 3);
+  admin->execute("UPDATE tblkept SET Name = 'Soup'");
+  for (long long after = 0; after < reads; ++after) {
+    const std::string loss = "drop-one-after " + std::to_string(after);
+    EXPECT_EQ(opened(loss.c_str(), static_cast<int>(after) + 1).first, 0) << loss;
+    EXPECT_EQ(admin->scalar("SELECT Name FROM tblkept"), Variant("Soup " + std::to_string(after + 1))) << loss;
+    admin->execute("UPDATE tblkept SET Name = 'Soup'");
+  }
 }
 
 // A connection dropped while the terminal sat idle (the server restarted, the
