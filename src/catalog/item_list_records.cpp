@@ -113,13 +113,13 @@ bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& colu
     return false;
   if (!columns.empty()) {
     std::string sets;
-    Params params;
+    Params values;
     for (const auto& [name, value] : columns) {
-      sets += std::string(params.empty() ? "" : ", ") + name + " = ?";
-      params.push_back(value);
+      sets += std::string(values.empty() ? "" : ", ") + name + " = ?";
+      values.push_back(value);
     }
-    params.emplace_back(id);
-    QueueWrite(db, "update tblingredlist set " + sets + " where ID = ?", params);
+    values.emplace_back(id);
+    QueueWrite(db, "update tblingredlist set " + sets + " where ID = ?", values);
   }
   // Both writes go with the commit on a server; a failing one fails it.
   if (recount) QueueWrite(db, std::string(kCountFromStock) + kById, {id});
