@@ -252,6 +252,22 @@ TEST_F(RoundTrips, DispatchWithinItsCounts) {
   ExpectWithinGoals(Terminal(testing::WalkSetup() + testing::DispatchSetup()), testing::Dispatch());
 }
 
+// ---- The menu item editor ----
+// Its opening and a menu item's Save each within 2 exchanges (11 and 7 when
+// the lists, the plate and the tabs of its menu went one by one and the
+// plate was loaded three times), a new menu item's Save within 4 (13 when
+// the list was also shown twice): its line read, the line's write, the row's
+// write with the list's reads, the plate shown. Each stored once, as shown.
+TEST_F(RoundTrips, MenuItemEditorWithinItsCounts) {
+  ExpectWithinGoals(Terminal(testing::MenuItemEditorSetup()), testing::MenuItemEditor(), {{"new menu item Save", 4}});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT (SELECT Description FROM tblplates WHERE id = 901) || '|' || (SELECT count(*) || ':' "
+                         "|| min(quick) FROM tblplates WHERE Plate = 'Cake') || '|' || (SELECT count(*) FROM tblplates)")
+                .toTextOrEmpty(),
+            "Warm|1:Sides|3");
+}
+// ---- end of the menu item editor ----
+
 // The sales screen's indicator timer: its three counts in one exchange.
 TEST_F(RoundTrips, IndicatorTimerAsksOnce) {
   ExpectWithinGoals(Terminal(testing::WalkSetup()),
