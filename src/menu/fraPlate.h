@@ -308,7 +308,8 @@ class fraPlate : public Form {
   fraSubmenu* openSubmenu();
   void plateSearch(PlateSearch use);
   void fillSubmenuCopies(fraSubmenu& window);
-  void deletePlate(Database& db, std::int64_t id);
+  // `readAfter` asks for the reads after the delete ahead, to go with its commit.
+  void deletePlate(Database& db, std::int64_t id, const std::function<void(Database&)>& readAfter);
   void noteTabOffTheMenu();
   void noteMenuWithoutTabs();
 

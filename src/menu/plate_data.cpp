@@ -247,11 +247,12 @@ void DeleteWithLines(Database& db, std::int64_t id) {
   t.commit();
 }
 
-void DeleteWithAll(Database& db, std::int64_t id) {
+void DeleteWithAll(Database& db, std::int64_t id, const std::function<void(Database&)>& readAfter) {
   Database::Transaction t(db);
   DeleteRow(db, id);
   QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
   QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
+  if (readAfter) readAfter(db);
   t.commit();
 }
 

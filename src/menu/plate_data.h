@@ -45,8 +45,9 @@ void PrefetchPlate(Database& db, std::int64_t plateId);
 // A menu item and its item lines, in one transaction.
 void DeleteWithLines(Database& db, std::int64_t id);
 // A menu item with its item lines and every sub-menu row it owns, in one
-// transaction.
-void DeleteWithAll(Database& db, std::int64_t id);
+// transaction; `readAfter` asks for the reads after it ahead (Prefetch), so
+// that on a server they go with its commit.
+void DeleteWithAll(Database& db, std::int64_t id, const std::function<void(Database&)>& readAfter = {});
 // A new menu item from the fields, with a copy of the source's own sub-menu
 // and of its item lines, each with the sub-menu row of the line (found by
 // the line's id and its item's id), in one transaction; false when the name
