@@ -89,11 +89,19 @@ void PrefetchMasterItem(Database& db, const MasterItemKey& key) {
   Prefetch(db, MasterItemSql(where), {value});
 }
 
-std::vector<Entry> MasterItemEntries(Database& db, bool byName) {
-  return ReadEntries(db, std::string("SELECT ingredientlist, ingredid FROM tblingredlist WHERE ingredientlist IS NOT "
-                                     "NULL AND ingredientlist <> 'No Cost' COLLATE BINARY") +
-                             (byName ? " ORDER BY ingredientlist" : ""));
+namespace {
+
+std::string MasterItemEntriesSql(bool byName) {
+  return std::string("SELECT ingredientlist, ingredid FROM tblingredlist WHERE ingredientlist IS NOT "
+                     "NULL AND ingredientlist <> 'No Cost' COLLATE BINARY") +
+         (byName ? " ORDER BY ingredientlist" : "");
 }
+
+}  // namespace
+
+std::vector<Entry> MasterItemEntries(Database& db, bool byName) { return ReadEntries(db, MasterItemEntriesSql(byName)); }
+
+void PrefetchMasterItemEntries(Database& db, bool byName) { Prefetch(db, MasterItemEntriesSql(byName)); }
 
 const char* ItemNamesStatement() {
   return "select ID, ingredientlist, SupplierID from tblingredlist order by ingredientlist";

@@ -56,6 +56,7 @@ void PrefetchMasterItem(Database& db, const MasterItemKey& key);
 // The menu item editor's item list: the named items but "No Cost", by name
 // or in stored order; item data = ingredid.
 std::vector<Entry> MasterItemEntries(Database& db, bool byName);
+void PrefetchMasterItemEntries(Database& db, bool byName);
 
 // The statement the items' pickers list: ID, ingredientlist, SupplierID, by
 // name.

@@ -29,6 +29,12 @@ bool ReadMenuItemRow(Database& db, std::int64_t id, const std::function<void(con
 
 void PrefetchMenuItemRow(Database& db, std::int64_t id) { Prefetch(db, kMenuItem, {Variant(id)}); }
 
+bool MenuItemRowWaits(Database& db, std::int64_t id) { return PrefetchedRowsWait(db, kMenuItem, {Variant(id)}); }
+
+const char* MenuNameOfItemTable() {
+  return "(SELECT lcase(trim(coalesce(Menu, ''))) AS kv_menu_name FROM tblplates WHERE id = ?1)";
+}
+
 void CopyMenuItemKey(Database& db, std::int64_t id) {
   db.execute("UPDATE tblplates SET id2 = id WHERE id = ?", {Variant(id)});
 }
@@ -67,18 +73,46 @@ namespace plates {
 // case, as stored among equal names), so the sorted list appends each entry.
 constexpr const char* kListOrder = " ORDER BY plate COLLATE NOCASE, id";
 
-std::vector<Entry> All(Database& db) {
-  return ReadEntries(db, std::string("SELECT plate, id FROM tblplates") + kListOrder);
+namespace {
+
+// A list's statement and its values, for its read and its read ahead.
+struct ListRead {
+  std::string sql;
+  Params params;
+};
+
+ListRead AllRead() { return {std::string("SELECT plate, id FROM tblplates") + kListOrder, {}}; }
+
+ListRead OfMenuRead(const std::string& menuText, const std::optional<std::string>& tab) {
+  ListRead read{"SELECT plate, id FROM tblplates WHERE Menu IS NOT NULL AND instr(lower(Menu), ?1) > 0", {menuText}};
+  if (tab) {
+    read.sql += " AND quick IS NOT NULL AND lower(trim(quick)) = ?2";
+    read.params.push_back(LCase(Trim(*tab)));
+  }
+  read.sql += kListOrder;
+  return read;
 }
 
+ListRead MatchingRead(const std::string& text) {
+  return {"SELECT plate, id FROM tblplates WHERE instr(lower(plate), ?1) > 0 "
+          "OR instr(lower(Description), ?1) > 0 OR instr(lower(category), ?1) > 0" +
+              std::string(kListOrder),
+          {text}};
+}
+
+std::vector<Entry> Read(Database& db, const ListRead& read) { return ReadEntries(db, read.sql, read.params); }
+void AskAhead(Database& db, const ListRead& read) { Prefetch(db, read.sql, read.params); }
+
+}  // namespace
+
+std::vector<Entry> All(Database& db) { return Read(db, AllRead()); }
+void PrefetchAll(Database& db) { AskAhead(db, AllRead()); }
+
 std::vector<Entry> OfMenu(Database& db, const std::string& menuText, const std::optional<std::string>& tab) {
-  std::string sql = "SELECT plate, id FROM tblplates WHERE Menu IS NOT NULL AND instr(lower(Menu), ?1) > 0";
-  Params params{menuText};
-  if (tab) {
-    sql += " AND quick IS NOT NULL AND lower(trim(quick)) = ?2";
-    params.push_back(LCase(Trim(*tab)));
-  }
-  return ReadEntries(db, sql + kListOrder, params);
+  return Read(db, OfMenuRead(menuText, tab));
+}
+void PrefetchOfMenu(Database& db, const std::string& menuText, const std::optional<std::string>& tab) {
+  AskAhead(db, OfMenuRead(menuText, tab));
 }
 
 std::vector<Entry> Like(Database& db, std::string_view field, std::string_view pattern) {
@@ -87,13 +121,8 @@ std::vector<Entry> Like(Database& db, std::string_view field, std::string_view p
                      {Variant(std::string(pattern))});
 }
 
-std::vector<Entry> Matching(Database& db, const std::string& text) {
-  return ReadEntries(db,
-                     "SELECT plate, id FROM tblplates WHERE instr(lower(plate), ?1) > 0 "
-                     "OR instr(lower(Description), ?1) > 0 OR instr(lower(category), ?1) > 0" +
-                         std::string(kListOrder),
-                     {text});
-}
+std::vector<Entry> Matching(Database& db, const std::string& text) { return Read(db, MatchingRead(text)); }
+void PrefetchMatching(Database& db, const std::string& text) { AskAhead(db, MatchingRead(text)); }
 
 std::vector<Entry> NamesInStoredOrder(Database& db) {
   return ReadEntries(db, "SELECT plate, id FROM tblplates ORDER BY id");
@@ -132,7 +161,7 @@ void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const s
     db.execute("UPDATE tblplates SET printcopies = ? WHERE id = ?", {copies, id});
 }
 
-bool Save(Database& db, std::int64_t id, const PlateRecordFields& f) {
+void Save(Database& db, std::int64_t id, const PlateRecordFields& f, const std::function<void(Database&)>& readAfter) {
   std::string sql =
       "UPDATE tblplates SET Date = ?, Plate = ?, Pizza = ?, Creator = ?, category = ?, Description = ?, "
       "cost = ?, price = ?, Small = ?, Medium = ?, Regular = ?, Large = ?, XLarge = ?, SmallC = ?, "
@@ -140,9 +169,12 @@ bool Save(Database& db, std::int64_t id, const PlateRecordFields& f) {
       "Portion = ?, combo = ?, Tax = ?";
   if (f.setId2) sql += ", id2 = id";
   sql += " WHERE id = ?";
-  return db.execute(sql, {f.date, f.plate, f.pizza, f.creator, f.category, f.description, f.cost, f.price,
-                          f.small, f.medium, f.regular, f.large, f.xlarge, f.smallC, f.mediumC, f.regularC,
-                          f.largeC, f.xlargeC, f.menuId, f.menu, f.quick, f.portion, f.combo, f.tax, id}) > 0;
+  Database::Transaction t(db);
+  QueueWrite(db, sql, {f.date, f.plate, f.pizza, f.creator, f.category, f.description, f.cost, f.price,
+                       f.small, f.medium, f.regular, f.large, f.xlarge, f.smallC, f.mediumC, f.regularC,
+                       f.largeC, f.xlargeC, f.menuId, f.menu, f.quick, f.portion, f.combo, f.tax, id});
+  if (readAfter) readAfter(db);
+  t.commit();
 }
 
 void SetCost(Database& db, std::int64_t id, double cost) {

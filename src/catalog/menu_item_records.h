@@ -24,6 +24,13 @@ std::optional<QueryRow> MenuItemRow(Database& db, std::int64_t id);
 bool ReadMenuItemRow(Database& db, std::int64_t id, const std::function<void(const Database::RowView&)>& row);
 // Its read asked for ahead (Prefetch).
 void PrefetchMenuItemRow(Database& db, std::int64_t id);
+// Whether that row, read ahead, waits to be taken (never on a file).
+bool MenuItemRowWaits(Database& db, std::int64_t id);
+// The name a menu item's Menu gives, trimmed and in small letters, as an SQL
+// table of one row (its column kv_menu_name) by the item's id ?1, none when
+// there is no such item: for a read by that name that goes with the item's
+// own row.
+const char* MenuNameOfItemTable();
 
 // A menu item just added carries its own id as its copy key (id2); run
 // inside the transaction of its insert.
@@ -80,6 +87,10 @@ std::vector<Entry> OfMenu(Database& db, const std::string& menuText, const std::
 // The menu items whose name, description or category holds the text
 // (already trimmed and lower-cased).
 std::vector<Entry> Matching(Database& db, const std::string& text);
+// The reads of these three asked for ahead (Prefetch).
+void PrefetchAll(Database& db);
+void PrefetchOfMenu(Database& db, const std::string& menuText, const std::optional<std::string>& tab);
+void PrefetchMatching(Database& db, const std::string& text);
 // The menu items whose field ("Plate", "Description" or "Category"), in
 // small letters, is like the pattern with the dialect's wildcards: * any
 // text, ? one character, # one digit, [list] and [!list] one character.
@@ -103,9 +114,13 @@ void DeleteRow(Database& db, std::int64_t id);
 void SetPicturePath(Database& db, std::int64_t id, const std::string& path);
 // The card's copies, and its picture choice ("Yes"/"No") when one is given.
 void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture);
-// Writes the fields; raises the duplicate-key error when the name is taken.
-// False when no row has that id.
-bool Save(Database& db, std::int64_t id, const PlateRecordFields& fields);
+// Writes the fields (nothing when no row has that id) in a transaction of
+// its own; raises the duplicate-key error when the name is taken (on a
+// server with the commit). `readAfter` asks for the reads made after it
+// ahead (Prefetch), so that on a server they go with its commit: one
+// exchange.
+void Save(Database& db, std::int64_t id, const PlateRecordFields& fields,
+          const std::function<void(Database&)>& readAfter = {});
 void SetCost(Database& db, std::int64_t id, double cost);
 // A new menu item of the copy's fields with its id2 set to its id, queued to
 // go with the transaction's commit; a taken name raises the duplicate-key

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,6 +31,9 @@ class App;
 class Database;
 class fraSubmenu;
 struct Entry;
+namespace menu_lists {
+struct MenuTabRow;
+}
 
 class fraPlate : public Form {
  public:
@@ -194,7 +198,6 @@ class fraPlate : public Form {
   void LoadPlate();
   void RefreshPlateItems();
   void RefreshPlateList();
-  void RefreshPlateListByMenu();
   // Adds the placeholder; false (after its message and Cancel) when it can't.
   bool AddNewPlate();
   void CopyPlate();
@@ -214,6 +217,8 @@ class fraPlate : public Form {
   // The item picker: the item master list, or the combination meals while
   // Check4 is ticked; the editor entry last.
   void fillItemPicker(Database& db, bool byName);
+  // Its read asked for ahead (Prefetch).
+  void prefetchItemPicker(Database& db, bool byName);
 
  protected:
   void Form_Load() override;
@@ -270,10 +275,29 @@ class fraPlate : public Form {
   void refillSalesItems();
   // Subscribes to the tables whose lists the editor shows (on its load).
   void followChanges();
-  bool saveRecord(Database& db, std::int64_t id, bool newPlate);
+  // `readAfter` asks for the reads after the save ahead, to go with its commit.
+  bool saveRecord(Database& db, std::int64_t id, bool newPlate, const std::function<void(Database&)>& readAfter);
   void refreshUnderFilter(std::int64_t savedId);
   void refillList(Database& db, const std::vector<Entry>& entries);
+  // The same without the remembered entry selected and loaded.
+  void fillList(Database& db, const std::vector<Entry>& entries);
   void selectRemembered();
+  // The menu (trimmed, in small letters) and the tab the list is filtered
+  // by: none for every plate.
+  struct ListFilter {
+    std::string menu;
+    std::optional<std::string> tab;
+  };
+  std::optional<ListFilter> listFilter() const;
+  std::vector<Entry> readPlateList(Database& db) const;
+  // The reads of a refill of the list (RefreshPlateList, or under the plate
+  // filter refreshUnderFilter), the units and the item picker, asked for
+  // ahead (Prefetch).
+  void prefetchRefill(Database& db, bool underFilter);
+  // The tab picker filled from the tab row of the menu named in cboSelect.
+  void showMenuTabs(const std::optional<menu_lists::MenuTabRow>& row);
+  // The same once a plate is loaded: its row read with the plate's.
+  void showTabsOfLoadedPlate();
   bool addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText);
   bool updateLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText);
   void clearValueEdits();
@@ -284,7 +308,8 @@ class fraPlate : public Form {
   fraSubmenu* openSubmenu();
   void plateSearch(PlateSearch use);
   void fillSubmenuCopies(fraSubmenu& window);
-  void deletePlate(Database& db, std::int64_t id);
+  // `readAfter` asks for the reads after the delete ahead, to go with its commit.
+  void deletePlate(Database& db, std::int64_t id, const std::function<void(Database&)>& readAfter);
   void noteTabOffTheMenu();
   void noteMenuWithoutTabs();
 

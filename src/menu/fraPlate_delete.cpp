@@ -20,10 +20,10 @@ void fraPlate::cmdDelete_Click() { deletePlates(true); }
 void fraPlate::mnuPDelete_Click() { deletePlates(false); }
 
 // One plate's rows go in one transaction; its picture file after the commit.
-void fraPlate::deletePlate(Database& db, std::int64_t id) {
+void fraPlate::deletePlate(Database& db, std::int64_t id, const std::function<void(Database&)>& readAfter) {
   const auto record = MenuItemRow(db, id);
   const std::string stored = record ? record->field("picturepath").toTextOrEmpty() : std::string();
-  plates::DeleteWithAll(db, id);
+  plates::DeleteWithAll(db, id, readAfter);
   if (auto file = PlatePictureFile(app().folder(), stored)) {
     std::error_code ec;
     std::filesystem::remove(*file, ec);
@@ -53,18 +53,22 @@ void fraPlate::deletePlates(bool fromButton) {
       PBar1.setVisible(true);
       std::vector<std::int64_t> ids;
       for (int i : selected) ids.push_back(lstPlate.itemData(i));
-      for (std::int64_t id : ids) {
+      for (std::size_t i = 0; i < ids.size(); ++i) {
         PBar1.setValue(PBar1.value() + 1);
-        deletePlate(db, id);
+        // The list's refill goes with the last delete's commit.
+        deletePlate(db, ids[i], [&](Database& d) {
+          if (i + 1 == ids.size()) prefetchRefill(d, false);
+        });
       }
       PBar1.setVisible(false);
       RefreshPlateList();
     } else {
-      if (position >= 0) deletePlate(db, lstPlate.itemData(position));
-      Text3.setText(lstPlate.listIndex() > 0 ? std::to_string(WholeNumberEntry(Text3.text()).value_or(0) - 1) : "0");
       const std::string filter = Text4.text();
       const bool filtered = mnuRefresh.checked() && !filter.empty() &&
                             (!fromButton || LCase(Right(filter, 5)) != "- new");
+      // The list's refill goes with the delete's commit.
+      if (position >= 0) deletePlate(db, lstPlate.itemData(position), [&](Database& d) { prefetchRefill(d, filtered); });
+      Text3.setText(lstPlate.listIndex() > 0 ? std::to_string(WholeNumberEntry(Text3.text()).value_or(0) - 1) : "0");
       if (filtered)
         refreshUnderFilter(0);
       else

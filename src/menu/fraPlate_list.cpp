@@ -32,49 +32,68 @@ void fraPlate::followChanges() {
   });
 }
 
+// On a server the opening reads in two exchanges: the lists with the step's
+// reading of the settings, then the first plate with its menu's tabs and the
+// first menu's tabs.
 void fraPlate::Form_Load() {
   followChanges();
   tabsNoted_ = false;
   app().guard("Form_Load", [&] {
-    RefreshPlateList();
+    if (app().dbMain) {
+      prefetchRefill(*app().dbMain, false);
+      menu_lists::PrefetchMenus(*app().dbMain);
+    }
+    Database& db = MainDatabase(app());
+    fillList(db, readPlateList(db));
     if (lstPlate.listCount() == 0 && !app().state<PlateEditorOpening>().toList) {
       // The first menu item is added at once; Cancel stays, so that the
       // editor can be left (for the menus and tabs in File) before one is saved.
       cmdNew.press();
       if (addingNew_) cmdNew.setEnabled(false);
-    } else {
-      lstPlate.setListIndex(0);
-      LoadPlate();
     }
-    Database& db = MainDatabase(app());
     const auto menus = menu_lists::Menus(db);
     showEntries(cboMenuSelect, menus);
     cboMenuSelect.addItem("All Menus", 0);
     showEntries(cboSelect, menus);
     cboMenuSelect.setText("All Menus");
+    // The plate is shown once the pickers are filled, with its own menu, tab
+    // and category; its reads go with the first menu's tabs (read by its
+    // click and again below).
+    const bool showPlate = lstPlate.enabled() && lstPlate.listCount() > 0;
+    if (showPlate) {
+      plates::PrefetchPlate(db, lstPlate.itemData(0));
+      menu_lists::PrefetchTabsOfPlateMenu(db, lstPlate.itemData(0));
+    }
+    for (int read = cboSelect.listCount() > 0 ? 2 : 1; read > 0; --read)
+      menu_lists::PrefetchTabsOfMenuId(db, cboSelect.itemData(0));
     cboSelect.setListIndex(0);
     const auto tabs = menu_lists::TabsOfMenuId(db, cboSelect.itemData(cboSelect.listIndex()));
     quick().clear();
     if (!tabs) {
       quick().setText("");
-      noteMenuWithoutTabs();
-      return;
+    } else {
+      for (const std::string& tab : *tabs) quick().addItem(tab);
+      quick().setListIndex(0);
     }
-    for (const std::string& tab : *tabs) quick().addItem(tab);
-    quick().setListIndex(0);
     noteMenuWithoutTabs();
-    // The pickers were filled after the plate was loaded: show the plate's
-    // own menu, tab and category again.
-    if (lstPlate.enabled() && lstPlate.listIndex() >= 0) lstPlate_Click();
+    if (showPlate) lstPlate.setListIndex(0);
   });
+}
+
+// The plate's list, as the menu and tab filters choose it.
+std::vector<Entry> fraPlate::readPlateList(Database& db) const {
+  const std::optional<ListFilter> filter = listFilter();
+  return filter ? plates::OfMenu(db, filter->menu, filter->tab) : plates::All(db);
 }
 
 void fraPlate::lstPlate_Click() {
   app().guard("lstPlate_Click", [&] {
     SSTab1.setTab(0);
     Text3.setText(std::to_string(lstPlate.listIndex()));
+    // The tab row of the plate's menu is read with the plate.
+    if (app().dbMain) menu_lists::PrefetchTabsOfPlateMenu(*app().dbMain, currentPlateId());
     LoadPlate();
-    cmdMTFill_Click();
+    showTabsOfLoadedPlate();
   });
 }
 

@@ -63,23 +63,36 @@ void fraPlate::cboMenuTab_Click() {
 // the tab text and the category the caller put there.
 void fraPlate::cmdMTFill_Click() {
   app().guard("cmdMTFill_Click", [&] {
-    const std::string kept = Trim(quick().text());
+    Database& db = MainDatabase(app());
+    showMenuTabs(menu_lists::TabsOfMenuName(db, LCase(Trim(cboSelect.text()))));
+  });
+}
+
+// The plate's menu shows in cboSelect as its row has it: the tab row read
+// with the plate serves while it was found for that name.
+void fraPlate::showTabsOfLoadedPlate() {
+  app().guard("cmdMTFill_Click", [&] {
     Database& db = MainDatabase(app());
     const std::string menu = LCase(Trim(cboSelect.text()));
-    quick().clear();
-    const auto row = menu_lists::TabsOfMenuName(db, menu);
-    if (!row) {
-      quick().setText("");
-      return;
-    }
-    for (const std::string& tab : row->tabs) quick().addItem(tab);
-    const std::string category = cboCategory.text();
-    if (!row->tabs.empty()) quick().setListIndex(0);
-    cboCategory.setText(category);
-    quick().setText(kept);
-    lblMenuID.setCaption(row->category);
-    if (!cmdViewAll.enabled()) cboMenuSelect.setText(cboSelect.text());
+    std::optional<menu_lists::PlateMenuTabs> read = menu_lists::TabsOfPlateMenu(db, currentPlateId());
+    showMenuTabs(read && read->name == menu ? std::move(read->row) : menu_lists::TabsOfMenuName(db, menu));
   });
+}
+
+void fraPlate::showMenuTabs(const std::optional<menu_lists::MenuTabRow>& row) {
+  const std::string kept = Trim(quick().text());
+  quick().clear();
+  if (!row) {
+    quick().setText("");
+    return;
+  }
+  for (const std::string& tab : row->tabs) quick().addItem(tab);
+  const std::string category = cboCategory.text();
+  if (!row->tabs.empty()) quick().setListIndex(0);
+  cboCategory.setText(category);
+  quick().setText(kept);
+  lblMenuID.setCaption(row->category);
+  if (!cmdViewAll.enabled()) cboMenuSelect.setText(cboSelect.text());
 }
 
 void fraPlate::Check4_Click() {

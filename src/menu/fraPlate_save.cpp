@@ -139,7 +139,9 @@ void fraPlate::cmdSave_Click() {
     if (!saving_) noteTabOffTheMenu();
     txtPlateName.setText(Replace(txtPlateName.text(), "/", "-"));
     const bool newPlate = saveMode_ != EditMode::Update;
-    bool written = false;
+    const std::string filter = Text4.text();
+    const bool underFilter =
+        !newPlate && mnuRefresh.checked() && !filter.empty() && LCase(Right(filter, 5)) != "- new";
     if (flxg.rows() == 1) {
       // A plate without item lines gets one line made of the plate itself.
       txtQuantity.setText("1");
@@ -153,21 +155,22 @@ void fraPlate::cmdSave_Click() {
       if (!lineStored_) return;
       if (newPlate) {
         SSTab1.setTab(0);
-        // The line's add saved the new plate itself (the nested save); one
-        // that failed has said so, and is not made again here.
-        written = !addingNew_;
-        if (!written) return;
+        // The line's add saved the new plate itself (the nested save) and
+        // showed the list again; one that failed has said so, and is not
+        // made again here.
+        return;
       }
     }
-    if (!written && !saveRecord(MainDatabase(app()), id, newPlate)) return;
+    // The list's refill goes with the save's commit.
+    if (!saveRecord(MainDatabase(app()), id, newPlate, [&](Database& db) { prefetchRefill(db, underFilter); }))
+      return;
     // Browsing again before the list is rebuilt, so that showing a plate
     // no longer moves the (then enabled) filters to its first tab.
     setAdding(false);
     cmdCancel.setEnabled(true);
     showAddingNew(false);
     addingPlateId_ = 0;
-    const std::string filter = Text4.text();
-    if (!newPlate && mnuRefresh.checked() && !filter.empty() && LCase(Right(filter, 5)) != "- new")
+    if (underFilter)
       refreshUnderFilter(id);
     else
       RefreshPlateList();
@@ -202,7 +205,8 @@ void fraPlate::noteTabOffTheMenu() {
 // Writes the plate's row from the window. A name already taken is stored with
 // " - New" after it; when that is taken too, nothing is written and the save
 // ends (false).
-bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate) {
+bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
+                          const std::function<void(Database&)>& readAfter) {
   PlateRecordFields f;
   f.date = FormatDateTime(app().clock().now(), "m/d/yyyy");
   f.plate = Trim(txtPlateName.text());
@@ -226,12 +230,12 @@ bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate) {
   f.tax = TrueFalse(chkTax);
   f.setId2 = newPlate;
   try {
-    plates::Save(db, id, f);
+    plates::Save(db, id, f, readAfter);
   } catch (const RuntimeError& e) {
     if (e.number() != err::kDuplicateKey) throw;
     f.plate = txtPlateName.text() + " - New";
     try {
-      plates::Save(db, id, f);
+      plates::Save(db, id, f, readAfter);
     } catch (const RuntimeError& again) {
       if (again.number() != err::kDuplicateKey) throw;
       app().dialogs().msgBox("The menu items '" + Trim(txtPlateName.text()) + "' and '" + f.plate +

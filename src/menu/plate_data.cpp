@@ -19,6 +19,25 @@ constexpr const char* kLineTest = "SELECT 1 FROM tblplateitems WHERE PlateID = ?
 constexpr const char* kLines =
     "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? ORDER BY id";
 
+constexpr const char* kMenus = "SELECT Menu, MenuID FROM tblQMenu ORDER BY Menu";
+constexpr const char* kUnits = "SELECT Unit FROM tblunits ORDER BY Unit";
+constexpr const char* kCombos = "SELECT combo, id FROM tblcombo";
+constexpr const char* kTabsOfMenuId = "SELECT * FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1";
+// The tab row of a menu by its name (trimmed, in small letters): the row
+// whose CategoryName is that name, else the first that holds it.
+constexpr const char* kTabsOfMenuName =
+    "SELECT * FROM tblMenuTab WHERE CategoryName IS NOT NULL AND instr(lower(CategoryName), ?1) > 0 "
+    "ORDER BY lower(trim(CategoryName)) = ?1 DESC, ID LIMIT 1";
+// The same for the name a menu item's Menu gives, found by the item's id,
+// with that name; the row's fields are empty when no tab row has it.
+const std::string& TabsOfPlateMenuSql() {
+  static const std::string sql =
+      std::string("SELECT k.kv_menu_name, t.* FROM ") + MenuNameOfItemTable() +
+      " k LEFT JOIN tblMenuTab t ON t.CategoryName IS NOT NULL AND instr(lower(t.CategoryName), k.kv_menu_name) > 0 "
+      "ORDER BY lower(trim(t.CategoryName)) = k.kv_menu_name DESC, t.ID LIMIT 1";
+  return sql;
+}
+
 std::vector<std::string> NonBlankTabs(const QueryRow& row) {
   std::vector<std::string> tabs;
   for (int k = 1; k <= 16; ++k) {
@@ -214,8 +233,9 @@ bool HasLines(Database& db, std::int64_t plateId) { return !db.scalar(kLineTest,
 
 void PrefetchPlate(Database& db, std::int64_t plateId) {
   if (!db.onServer()) return;  // nothing to ask ahead on a file
-  Prefetch(db, kLines, {plateId});
-  PrefetchMenuItemRow(db, plateId);
+  // Rows read ahead already (by the caller of the load) are not asked again.
+  if (!PrefetchedRowsWait(db, kLines, {plateId})) Prefetch(db, kLines, {plateId});
+  if (!MenuItemRowWaits(db, plateId)) PrefetchMenuItemRow(db, plateId);
 }
 
 // The deletes go with their commit: on a server one exchange, which takes
@@ -227,11 +247,12 @@ void DeleteWithLines(Database& db, std::int64_t id) {
   t.commit();
 }
 
-void DeleteWithAll(Database& db, std::int64_t id) {
+void DeleteWithAll(Database& db, std::int64_t id, const std::function<void(Database&)>& readAfter) {
   Database::Transaction t(db);
   DeleteRow(db, id);
   QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
   QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
+  if (readAfter) readAfter(db);
   t.commit();
 }
 
@@ -302,11 +323,14 @@ bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterI
 
 namespace menu_lists {
 
-std::vector<Entry> Menus(Database& db) { return ReadEntries(db, "SELECT Menu, MenuID FROM tblQMenu ORDER BY Menu"); }
+std::vector<Entry> Menus(Database& db) { return ReadEntries(db, kMenus); }
+void PrefetchMenus(Database& db) { Prefetch(db, kMenus); }
 
-std::vector<Entry> Units(Database& db) { return ReadEntries(db, "SELECT Unit FROM tblunits ORDER BY Unit"); }
+std::vector<Entry> Units(Database& db) { return ReadEntries(db, kUnits); }
+void PrefetchUnits(Database& db) { Prefetch(db, kUnits); }
 
-std::vector<Entry> Combos(Database& db) { return ReadEntries(db, "SELECT combo, id FROM tblcombo"); }
+std::vector<Entry> Combos(Database& db) { return ReadEntries(db, kCombos); }
+void PrefetchCombos(Database& db) { Prefetch(db, kCombos); }
 
 std::optional<Variant> ComboCost(Database& db, std::int64_t comboId) {
   auto row = FirstRow(db, "SELECT cost FROM tblcombo WHERE id = ?", {comboId});
@@ -315,18 +339,29 @@ std::optional<Variant> ComboCost(Database& db, std::int64_t comboId) {
 }
 
 std::optional<std::vector<std::string>> TabsOfMenuId(Database& db, std::int64_t menuId) {
-  auto row = FirstRow(db, "SELECT * FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1", {menuId});
+  auto row = FirstRow(db, kTabsOfMenuId, {menuId});
   if (!row) return std::nullopt;
   return NonBlankTabs(*row);
 }
 
+void PrefetchTabsOfMenuId(Database& db, std::int64_t menuId) { Prefetch(db, kTabsOfMenuId, {menuId}); }
+
 std::optional<MenuTabRow> TabsOfMenuName(Database& db, const std::string& trimmedLowerName) {
-  auto row = FirstRow(db,
-                      "SELECT * FROM tblMenuTab WHERE CategoryName IS NOT NULL AND instr(lower(CategoryName), ?1) > 0 "
-                      "ORDER BY lower(trim(CategoryName)) = ?1 DESC, ID LIMIT 1",
-                      {trimmedLowerName});
+  auto row = FirstRow(db, kTabsOfMenuName, {trimmedLowerName});
   if (!row) return std::nullopt;
   return MenuTabRow{NonBlankTabs(*row), row->field("Category").toTextOrEmpty()};
+}
+
+std::optional<PlateMenuTabs> TabsOfPlateMenu(Database& db, std::int64_t plateId) {
+  auto row = FirstRow(db, TabsOfPlateMenuSql(), {plateId});
+  if (!row) return std::nullopt;
+  PlateMenuTabs tabs{row->field("kv_menu_name").toTextOrEmpty(), std::nullopt};
+  if (!row->field("ID").isNull()) tabs.row = MenuTabRow{NonBlankTabs(*row), row->field("Category").toTextOrEmpty()};
+  return tabs;
+}
+
+void PrefetchTabsOfPlateMenu(Database& db, std::int64_t plateId) {
+  if (!PrefetchedRowsWait(db, TabsOfPlateMenuSql(), {plateId})) Prefetch(db, TabsOfPlateMenuSql(), {plateId});
 }
 
 std::vector<Entry> NamedSubmenus(Database& db) {

@@ -40,13 +40,14 @@ std::vector<PlateLine> Lines(Database& db, std::int64_t plateId);
 void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row);
 bool HasLines(Database& db, std::int64_t plateId);
 // The reads of the editor's load of a plate (ForEachLine, the menu item's
-// row) asked for ahead (Prefetch).
+// row) asked for ahead (Prefetch), but those whose rows wait already.
 void PrefetchPlate(Database& db, std::int64_t plateId);
 // A menu item and its item lines, in one transaction.
 void DeleteWithLines(Database& db, std::int64_t id);
 // A menu item with its item lines and every sub-menu row it owns, in one
-// transaction.
-void DeleteWithAll(Database& db, std::int64_t id);
+// transaction; `readAfter` asks for the reads after it ahead (Prefetch), so
+// that on a server they go with its commit.
+void DeleteWithAll(Database& db, std::int64_t id, const std::function<void(Database&)>& readAfter = {});
 // A new menu item from the fields, with a copy of the source's own sub-menu
 // and of its item lines, each with the sub-menu row of the line (found by
 // the line's id and its item's id), in one transaction; false when the name
@@ -90,11 +91,16 @@ namespace menu_lists {
 std::vector<Entry> Menus(Database& db);             // by name; item data = MenuID
 std::vector<Entry> Units(Database& db);             // by name
 std::vector<Entry> Combos(Database& db);            // stored order; item data = id
+// Their reads asked for ahead (Prefetch).
+void PrefetchMenus(Database& db);
+void PrefetchUnits(Database& db);
+void PrefetchCombos(Database& db);
 // The cost field of a combination meal; nullopt when there is no such meal.
 std::optional<Variant> ComboCost(Database& db, std::int64_t comboId);
 // The tab captions Menu1 to Menu16 that are not blank, as stored; nullopt when
 // the menu has no tab row (the row whose Category is the menu's id).
 std::optional<std::vector<std::string>> TabsOfMenuId(Database& db, std::int64_t menuId);
+void PrefetchTabsOfMenuId(Database& db, std::int64_t menuId);
 // The row whose CategoryName equals the name (trimmed, any case), else the
 // first whose CategoryName contains it; its Category as text.
 struct MenuTabRow {
@@ -102,6 +108,17 @@ struct MenuTabRow {
   std::string category;
 };
 std::optional<MenuTabRow> TabsOfMenuName(Database& db, const std::string& trimmedLowerName);
+// The row TabsOfMenuName finds for the name the menu item's Menu gives
+// (trimmed, in small letters), read by the item's id so that it can be asked
+// for ahead with the item's own row; with that name. None when there is no
+// such item.
+struct PlateMenuTabs {
+  std::string name;
+  std::optional<MenuTabRow> row;
+};
+std::optional<PlateMenuTabs> TabsOfPlateMenu(Database& db, std::int64_t plateId);
+// Its read asked for ahead (Prefetch), unless its rows wait already.
+void PrefetchTabsOfPlateMenu(Database& db, std::int64_t plateId);
 
 // The sub-menus offered for copying: every row with a name (Menu), as
 // stored; item data = its PlateID.

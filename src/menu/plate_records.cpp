@@ -1,6 +1,7 @@
 // The routines that fill the menu item editor from the database: LoadPlate,
-// RefreshPlateItems (the item grids and the total cost), RefreshPlateList and
-// RefreshPlateListByMenu (the plate list, the pickers), AddNewPlate.
+// RefreshPlateItems (the item grids and the total cost), RefreshPlateList
+// (the plate list as the filters choose it, the pickers) and the reads of a
+// refill asked for ahead, AddNewPlate.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -269,22 +270,45 @@ void fraPlate::fillItemPicker(Database& db, bool byName) {
   }
 }
 
-void fraPlate::RefreshPlateList() {
-  if (cboMenuSelect.text() != "All Menus") return RefreshPlateListByMenu();
-  Database& db = MainDatabase(app());
-  refillList(db, plates::All(db));
+void fraPlate::prefetchItemPicker(Database& db, bool byName) {
+  if (Check4.value() == 0)
+    PrefetchMasterItemEntries(db, byName);
+  else
+    menu_lists::PrefetchCombos(db);
 }
 
-void fraPlate::RefreshPlateListByMenu() {
-  Database& db = MainDatabase(app());
+std::optional<fraPlate::ListFilter> fraPlate::listFilter() const {
+  if (cboMenuSelect.text() == "All Menus") return std::nullopt;
   const std::string tab = Trim(cboMenuTab.text());
-  refillList(db, plates::OfMenu(db, LCase(Trim(cboMenuSelect.text())),
-                                tab == "All Menu Tabs" ? std::nullopt : std::optional<std::string>(tab)));
+  return ListFilter{LCase(Trim(cboMenuSelect.text())),
+                    tab == "All Menu Tabs" ? std::nullopt : std::optional<std::string>(tab)};
+}
+
+void fraPlate::RefreshPlateList() {
+  Database& db = MainDatabase(app());
+  refillList(db, readPlateList(db));
+}
+
+void fraPlate::prefetchRefill(Database& db, bool underFilter) {
+  const std::optional<ListFilter> filter = listFilter();
+  if (underFilter)
+    plates::PrefetchMatching(db, LCase(Trim(Text4.text())));
+  else if (filter)
+    plates::PrefetchOfMenu(db, filter->menu, filter->tab);
+  else
+    plates::PrefetchAll(db);
+  menu_lists::PrefetchUnits(db);
+  prefetchItemPicker(db, true);
 }
 
 // The list and the pickers refilled, the editor browsing, the remembered
 // entry shown.
 void fraPlate::refillList(Database& db, const std::vector<Entry>& entries) {
+  fillList(db, entries);
+  selectRemembered();
+}
+
+void fraPlate::fillList(Database& db, const std::vector<Entry>& entries) {
   lstPlate.clear();
   clearRecordFields();
   cmdDelete.setEnabled(true);
@@ -296,15 +320,19 @@ void fraPlate::refillList(Database& db, const std::vector<Entry>& entries) {
   fillItemPicker(db, true);
   resetGrids(5, 5);
   Label10.setCaption("Total Plates: " + std::to_string(lstPlate.listCount()));
-  selectRemembered();
 }
 
 // The entry at the position held in Text3 is selected as a user's click would
-// (the list click runs), then loaded once more.
+// (the list click runs), then loaded once more: on a server both loads read
+// in one exchange.
 void fraPlate::selectRemembered() {
   if (lstPlate.listCount() == 0) return;
   const double position = static_cast<double>(WholeNumberEntry(Text3.text()).value_or(0));
-  if (position >= 0 && position < lstPlate.listCount()) lstPlate.setListIndex(static_cast<int>(position));
+  if (position >= 0 && position < lstPlate.listCount()) {
+    const int index = static_cast<int>(position);
+    plates::PrefetchPlate(MainDatabase(app()), lstPlate.itemData(index));
+    lstPlate.setListIndex(index);
+  }
   LoadPlate();
 }
 

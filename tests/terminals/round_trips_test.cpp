@@ -436,6 +436,26 @@ TEST_F(RoundTrips, PlateLinesWithinTheirCounts) {
   EXPECT_EQ(Database::open(db_.tcpAddress())->scalar("SELECT cost FROM tblplates WHERE id = 1").toTextOrEmpty(), "0.4");
 }
 
+// ---- The menu item editor ----
+// Its opening and a menu item's Save each within 2 exchanges (11 and 7 when
+// the lists, the plate and the tabs of its menu went one by one and the
+// plate was loaded three times), a new menu item's Save within 4 (13 when
+// the list was also shown twice): its line read, the line's write, the row's
+// write with the list's reads, the plate shown; a Delete within 3 (10): the
+// row's picture read, the deletes with the list's reads, the next plate
+// shown. Each stored once, as shown.
+TEST_F(RoundTrips, MenuItemEditorWithinItsCounts) {
+  ExpectWithinGoals(Terminal(testing::MenuItemEditorSetup()), testing::MenuItemEditor(),
+                    {{"new menu item Save", 4}, {"menu item Delete", 3}});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT (SELECT Description FROM tblplates WHERE id = 901) || '|' || (SELECT count(*) || ':' "
+                         "|| min(quick) FROM tblplates WHERE Plate = 'Cake') || '|' || (SELECT count(*) FROM tblplates) "
+                         "|| '|' || (SELECT count(*) FROM tblplateitems WHERE PlateID = 902)")
+                .toTextOrEmpty(),
+            "Warm|1:Sides|2|0");
+}
+// ---- end of the menu item editor ----
+
 // The receipt's print button in place of FINISH / PRINT: the kitchen ticket
 // and the receipt print, the payment is stored (once: the FINISH the button
 // presses writes it no more) and the ticket marked printed, within the

@@ -147,6 +147,16 @@ inline const LostSave kSaves[] = {
      "show fraPlate\nclick fraPlate.cmdNew\ntype fraPlate.txtPlateName \"Dish {n}\"\nselect fraPlate.cboSelect \"Main\"\n"
      "select fraPlate.cboQuick(0) \"Sides\"\nset fraPlate.lblViewPrice \"8.5\"",
      "fraPlate", "cmdSave", "", "SELECT count(*) FROM tblplates WHERE Creator = 'Dish {n}'"},
+    // ---- The menu item editor's Save of a listed menu item ----
+    // Its row and the list's reads go with its commit.
+    {"PlateUpdate",
+     "UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees', Menu2 = 'Sides';"
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1, 'lb', 'Flour {n}', 0.25 FROM "
+     "tblplates WHERE Plate = 'Stew {n}'",
+     "show fraPlate\nselect fraPlate.lstPlate \"Stew {n}\"\nset fraPlate.txtDesc \"Rich {n}\"", "fraPlate", "cmdSave", "",
+     "SELECT count(*) FROM tblplates WHERE Plate = 'Stew {n}' AND Description = 'Rich {n}'"},
+    // ---- end of the Save of a listed menu item ----
     // A plate's line added, rewritten and deleted: each the try's own plate
     // with a line (two for the delete), the first picked.
     {"PlateLineAdd",
