@@ -160,7 +160,7 @@ void RecipeWindow::cmdSave_Click() {
       const auto id = CurrentRecipeId(*this);
       const auto servings = ServingsToStore(a, txtScale.text());
       if (!servings) return;
-      if (id && !savedExisting(*id, *servings, noteSaved)) return;
+      if (id && !savedExisting(*id, *servings, noteSaved, costingReads)) return;
       if (!id) noteSaved();
       Text9.setText("No");
       reloadList(costingReads);
@@ -179,16 +179,21 @@ void RecipeWindow::cmdSave_Click() {
   lstRecipeList.setFocus();
 }
 
-bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, const std::function<void()>& stored) {
+bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, const std::function<void()>& stored,
+                                 const std::function<void(std::int64_t, const std::string&)>& readsOfShown) {
   App& a = app();
   const std::string typed = txtRecipeName.text();
   const std::string name = Replace(typed, "'", "");
   bool taken = false;
   if (!a.guard("cmdSave_Click", [&] {
         Database& db = MainDatabase(a);
-        // The book listed again after the save goes with the commit.
+        // The book listed again after the save goes with the commit, and
+        // the reads of the recipe then shown at its place, most likely
+        // this one (else they are read once the list tells which).
         taken = SaveRecipeHeaderUnlessTaken(db, id, HeaderOf(*this, name, servings), [&] {
           if (listsWholeBookAfterSave()) PrefetchRecipeList(db);
+          PrefetchRecipeShown(db, id, true);
+          readsOfShown(id, name);
         });
       }))
     return false;

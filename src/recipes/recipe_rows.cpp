@@ -63,7 +63,7 @@ void PrefetchRecipeList(Database& db) {
 
 void PrefetchRecipeShown(Database& db, std::int64_t id, bool scaled) {
   for (const char* sql : {kRecipeHeader, kHasIngredients, kTotalYield, scaled ? kScaledLines : kStoredLines, kDirections})
-    Prefetch(db, sql, {Variant(id)});
+    if (!PrefetchedRowsWait(db, sql, {Variant(id)})) Prefetch(db, sql, {Variant(id)});
 }
 
 std::vector<ListControl::Item> ReadRecipeNamesWithRowIds(Database& db) {
