@@ -86,7 +86,7 @@ CheckedMasterItem ReadCheckedMasterItem(Database& db, const MasterItemKey& key) 
 
 void PrefetchMasterItem(Database& db, const MasterItemKey& key) {
   const auto [where, value] = MasterItemWhere(key);
-  Prefetch(db, MasterItemSql(where), {value});
+  if (!PrefetchedRowsWait(db, MasterItemSql(where), {value})) Prefetch(db, MasterItemSql(where), {value});
 }
 
 namespace {
@@ -203,6 +203,26 @@ void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Va
                     const Variant& unitPrice) {
   db.execute("UPDATE tblingredlist SET Cost = ?1, UnitSpec = ?2, UnitPrice = ?3 WHERE ID = ?4",
              {cost, unitSpec, unitPrice, Variant(id)});
+}
+
+void QueueRecipeItem(Database& db, const std::string& name, const std::optional<MasterItem>& found,
+                     const std::optional<ItemPricing>& pricing) {
+  // Its marks plain, each meeting its field, so that it is queued also on its first run.
+  std::string item = "?";
+  Params key;
+  if (found) {
+    key.push_back(Variant(found->id));
+    QueueWrite(db, "UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = ?", key);
+  } else {
+    // The new row by the id its insert gave, in the same transaction.
+    item = "(SELECT last_insert_rowid())";
+    QueueWrite(db, "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?, 'lb')", {Variant(name)});
+    QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ID = " + item);
+  }
+  if (!pricing) return;
+  Params values{pricing->cost, pricing->unitSpec, pricing->unitPrice};
+  values.insert(values.end(), key.begin(), key.end());
+  QueueWrite(db, "UPDATE tblingredlist SET Cost = ?, UnitSpec = ?, UnitPrice = ? WHERE ID = " + item, values);
 }
 
 void MarkItemListed(Database& db, std::optional<std::int64_t> id, bool shop, const Variant& size) {

@@ -103,6 +103,14 @@ std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant&
 // "lb", or is added so (with its key copy); its ID.
 std::int64_t SaveRecipeItem(Database& db, const std::string& name);
 // The item's cost, unit size and unit price.
+struct ItemPricing {
+  Variant cost, unitSpec, unitPrice;
+};
+// SaveRecipeItem with SetItemPricing queued in the transaction under way (on
+// a server with its commit), on the item of the name as read before it
+// (`found`; none: the item is added, with its key copy).
+void QueueRecipeItem(Database& db, const std::string& name, const std::optional<MasterItem>& found,
+                     const std::optional<ItemPricing>& pricing);
 void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Variant& unitSpec,
                     const Variant& unitPrice);
 // The item goes on the order list (`shop`) or the inventory list; a size is

@@ -120,6 +120,18 @@ void linkReadLines(Database& db, const std::vector<LinkedLine>& lines, const Var
 
 }  // namespace
 
+namespace {
+// The lines with their item's ID by their key (Null: none).
+std::string LineLinksSql() {
+  return std::string("select i.ingredientid, i.Ingredients, i.Units, i.ingredid, l.ID from tblingredients AS i") +
+         LinkedItemJoin();
+}
+}  // namespace
+
+void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId) {
+  Prefetch(db, LineLinksSql() + " where i.RecipeID = ?", {Variant(recipeId)});
+}
+
 void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory) {
   std::vector<LinkedLine> lines;
   const auto take = [&](const std::vector<Variant>& row) {
@@ -129,9 +141,7 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
   };
   const auto readLines = [&] {
     lines.clear();
-    const std::string columns = std::string("select i.ingredientid, i.Ingredients, i.Units, i.ingredid, l.ID "
-                                            "from tblingredients AS i") +
-                                LinkedItemJoin();
+    const std::string columns = LineLinksSql();
     if (recipeId)
       db.forEachRow(columns + " where i.RecipeID = ?", {Variant(*recipeId)}, take);
     else

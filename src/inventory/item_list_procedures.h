@@ -41,6 +41,8 @@ void AttachRecipeIngredients(App& app);
 // Empty Variant leaves it unset); an empty name adds none. Each name is
 // looked up once.
 void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory);
+// Its read of one recipe's lines asked for ahead.
+void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId);
 
 // Inside a transaction on a server: checks with its commit that the recipe
 // lines stand as read, each row its ingredientid then the `columns` (texts,

@@ -174,21 +174,12 @@ void fraEditIngredient::LoadIngredientEditor() {
     // for went with its commit).
     PrefetchEditorReload(db, id, false);
     Text1.setText(std::to_string(NextStep(db, id)));
-    // Each picker's entries, then the entry that opens its list window.
-    const PickerEntries::Lists& lists = pickers_.read(db);
-    const bool reread = pickers_.generation() != pickersShown_;
-    pickersShown_ = 0;
-    for (auto [picker, entries, edit] : {std::tuple{&Combo1, &lists.units, kEditUnits},
-                                         std::tuple{&Combo2, &lists.items, kEditItems}}) {
-      // A picker that holds these entries already, none of them current
-      // after its text was cleared, is left as it is.
-      if (!reread && picker->listIndex() < 0) continue;
-      std::vector<ListControl::Item> shown = *entries;
-      shown.push_back({edit, 0});
-      picker->clear();
-      picker->addItems(std::move(shown));
-    }
-    pickersShown_ = pickers_.generation();
+    // An editor loaded unseen (to cost the recipe) fills its pickers once
+    // it is shown.
+    if (visible())
+      fillPickers(db);
+    else
+      pickersShown_ = 0;
     double total = 0;
     const std::vector<EditorLine>& lines = lines_.read(db, id, unitTable());
     std::unordered_map<std::int64_t, GridRow> rows;
@@ -217,6 +208,32 @@ void fraEditIngredient::LoadIngredientEditor() {
   });
   lblRecipeCost.setCaption(Label5.caption());
   Combo3.setListIndex(0);
+}
+
+void fraEditIngredient::fillPickers(Database& db) {
+  // Each picker's entries, then the entry that opens its list window.
+  const PickerEntries::Lists& lists = pickers_.read(db);
+  const bool reread = pickers_.generation() != pickersShown_;
+  pickersShown_ = 0;
+  for (auto [picker, entries, edit] : {std::tuple{&Combo1, &lists.units, kEditUnits},
+                                       std::tuple{&Combo2, &lists.items, kEditItems}}) {
+    // A picker that holds these entries already, none of them current
+    // after its text was cleared, is left as it is.
+    if (!reread && picker->listIndex() < 0) continue;
+    std::vector<ListControl::Item> shown = *entries;
+    shown.push_back({edit, 0});
+    picker->clear();
+    picker->addItems(std::move(shown));
+  }
+  pickersShown_ = pickers_.generation();
+}
+
+// Shown after a load unseen: the pickers' entries as they now are.
+void fraEditIngredient::Form_Activate() {
+  if (pickersShown_ != 0) return;
+  App& a = app();
+  const StepScope step(a);
+  a.guard("LoadIngredientEditor", [&] { fillPickers(MainDatabase(a)); });
 }
 
 // The recipe window's prep time (hours.minutes) as typed, and in decimal

@@ -112,6 +112,10 @@ class fraEditIngredient : public Form {
   // Links the current recipe's lines to items, reloads the costs and stores
   // them, then shows the "Ingredients" page.
   bool RunCostingSequence();  // whether the lines' costs were stored
+  // The recipe costed (Command2), then the editor closed, which costs it
+  // again from its lines linked and reloaded: the close's reads before its
+  // first write go with the first costing's commit.
+  void costAndClose();
 
   // Add stores a new line; Update (a line clicked) rewrites it.
   EditMode mode() const { return mode_; }
@@ -135,6 +139,7 @@ class fraEditIngredient : public Form {
 
  protected:
   void Form_Load() override;
+  void Form_Activate() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
 
@@ -142,6 +147,9 @@ class fraEditIngredient : public Form {
   void layoutControls();
   // The recipe every routine works on (the recipe window's current one).
   std::optional<std::int64_t> recipeId() const;
+  // The item the recipe is kept as when its stored name is the one shown
+  // ("" for none): what the costing's read of it is asked for ahead by.
+  std::string likelyItemName() const;
   void setMode(EditMode mode);  // the mode, and cmdAdd drawn from it
   EditMode mode_ = EditMode::Add;
   // The line loaded by a click, and the hidden Text2 drawn from it.
@@ -159,7 +167,9 @@ class fraEditIngredient : public Form {
   // The main ingredient's weight; none (after the message) without one.
   std::optional<double> mainWeight();
   void refreshRecipeWindow(RecipeWindow& w);
-  // The pickers' entries as last read, and the reading the pickers show.
+  // The pickers' entries as last read, and the reading the pickers show
+  // (0: none, the editor loaded unseen).
+  void fillPickers(Database& db);
   PickerEntries pickers_;
   std::uint64_t pickersShown_ = 0;
   // The recipe's lines as the grid last showed them.

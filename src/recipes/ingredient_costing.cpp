@@ -11,6 +11,7 @@
 #include "core/database/step_scope.h"
 #include "core/money_entry.h"
 #include "core/quantity.h"
+#include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
 #include "platform/forms/grid.h"
 #include "platform/value/format.h"
@@ -46,7 +47,19 @@ bool fraEditIngredient::SaveIngredientLineCosts() {
     if (const GridRow* row = shownRow(r)) costs.emplace_back(row->line.ingredientId, row->cells[4]);
   App& a = app();
   const StepScope step(a);
-  return a.guardSave("SaveIngredientLineCosts", [&] { SaveLineCosts(MainDatabase(a), costs); });
+  return a.guardSave("SaveIngredientLineCosts", [&] {
+    Database& db = MainDatabase(a);
+    Database::Transaction t(db);
+    SaveLineCosts(db, costs);
+    // The costing's reads that follow go with the commit.
+    if (const auto id = recipeId()) PrefetchRecipeCosting(db, *id, likelyItemName());
+    t.commit();
+  });
+}
+
+std::string fraEditIngredient::likelyItemName() const {
+  const RecipeWindow* w = CurrentRecipeWindow(app());
+  return w ? RecipeItemName(w->txtRecipeName.text()) : "";
 }
 
 std::optional<double> fraEditIngredient::mainWeight() {
@@ -123,11 +136,12 @@ void fraEditIngredient::Command2_Click() {
     if (!id) return;
     Database& db = MainDatabase(a);
     std::optional<RecipeItem> item;
+    PrefetchRecipeCosting(db, *id, likelyItemName());
     // The item takes the recipe's stored name: an unsaved name makes none.
     const auto header = ReadRecipeHeader(db, *id);
-    const std::string name = header ? Replace(Trim(header->recipe.toTextOrEmpty()), "'", "") : "";
+    const std::string name = header ? RecipeItemName(header->recipe.toTextOrEmpty()) : "";
     if (Val(Label16.caption()) != 0 && !name.empty() && w && w->lstRecipeList.enabled()) {
-      item = RecipeItem{name + " (Recipe)", "", "", "", false};
+      item = RecipeItem{name, "", "", "", false};
       if (const auto cost = ReadRecipeCost(db, *id)) {
         const double pounds = cost->sumOfYield.value_or(0);
         const double batch = cost->totalCost.value_or(0);
@@ -187,14 +201,32 @@ void fraEditIngredient::refreshRecipeWindow(RecipeWindow& w) {
   w.Option2.setValue(false);
 }
 
+void fraEditIngredient::costAndClose() {
+  App& a = app();
+  const StepScope step(a);
+  if (const auto id = recipeId())
+    a.guard("Command2_Click", [&] {
+      Database& db = MainDatabase(a);
+      PrefetchRecipeLineLinks(db, *id);
+      PrefetchEditorReload(db, *id, true);
+    });
+  Command2_Click();
+  unload();
+}
+
 // The lines' costs, the recipe's costing, then the recipe window drawn
-// again: once the costs are stored, a loss in what follows says so.
+// again: once the costs are stored, a loss in what follows says so. The
+// window's lines read again go with the costing's commit.
 void fraEditIngredient::Form_Unload(int& /*cancel*/) {
-  const StepScope step(app());
+  App& a = app();
+  const StepScope step(a);
   std::optional<App::ConnectionLossNote> stored;
-  if (RunCostingSequence()) stored.emplace(app(), "The ingredients' costs were stored before the connection was lost.");
+  if (RunCostingSequence()) stored.emplace(a, "The ingredients' costs were stored before the connection was lost.");
+  RecipeWindow* w = CurrentRecipeWindow(a);
+  if (const auto id = w ? CurrentRecipeId(*w) : std::nullopt)
+    a.guard("Form_Unload", [&] { PrefetchIngredientLines(MainDatabase(a), *id, w->lstRecipeList.enabled()); });
   Command2.press();
-  if (RecipeWindow* w = CurrentRecipeWindow(app())) refreshRecipeWindow(*w);
+  if (w) refreshRecipeWindow(*w);
 }
 
 }  // namespace kelvaro

@@ -13,6 +13,7 @@
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "recipes/costing_rules.h"
+#include "recipes/recipe_rows.h"
 
 namespace kelvaro {
 namespace {
@@ -443,15 +444,53 @@ void ClearMainIngredient(Database& db, std::int64_t recipeId) {
   t.commit();
 }
 
+namespace {
+constexpr const char* kRecipeCostSql = "SELECT sumofyield, totalcost FROM sqlrecipecost WHERE id = ?1";
+}  // namespace
+
 std::optional<RecipeCostRow> ReadRecipeCost(Database& db, std::int64_t recipeId) {
   std::optional<RecipeCostRow> row;
-  db.forEachRow("SELECT sumofyield, totalcost FROM sqlrecipecost WHERE id = ?1", {Variant(recipeId)},
+  db.forEachRow(kRecipeCostSql, {Variant(recipeId)},
                 [&](const std::vector<Variant>& r) { row = RecipeCostRow{NumberOf(r[0]), NumberOf(r[1])}; });
   return row;
 }
 
+std::string RecipeItemName(const std::string& recipeName) {
+  const std::string name = Replace(Trim(recipeName), "'", "");
+  return name.empty() ? name : name + " (Recipe)";
+}
+
+void PrefetchRecipeCosting(Database& db, std::int64_t recipeId, const std::string& itemName) {
+  if (!db.onServer()) return;
+  PrefetchRecipeHeader(db, recipeId);
+  if (!PrefetchedRowsWait(db, kRecipeCostSql, {Variant(recipeId)})) Prefetch(db, kRecipeCostSql, {Variant(recipeId)});
+  if (!itemName.empty()) PrefetchMasterItem(db, itemName);
+}
+
 void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
                        const std::string& waste, const std::optional<RecipeItem>& item) {
+  if (item && db.onServer() && !db.inTransaction()) {
+    // The item of the name read before the transaction; its commit carries
+    // the check that it stands as read with the writes.
+    const std::optional<ItemPricing> pricing =
+        item->priced ? std::optional(ItemPricing{Variant(item->cost), Variant(item->unitSpec), Variant(item->unitPrice)})
+                     : std::nullopt;
+    const bool unchanged = WriteWhileUnchanged([&] {
+      CheckedMasterItem read;
+      ReadBeforeTransaction(db, [&] { read = ReadCheckedMasterItem(db, item->name); });
+      Database::Transaction t(db);
+      QueueWrite(db, "UPDATE tblrecipedetails SET laborcost = ?, TotalCost = ?, costwaste = ? WHERE ID = ?",
+                 {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
+      QueueCheck(db, read.stands, read.standsValues);
+      QueueRecipeItem(db, item->name, read.item, pricing);
+      t.commit();
+    });
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The recipe's item was changed at another terminal while it was read: nothing was stored.",
+                         "Recipe Costing");
+    return;
+  }
   Database::Transaction t(db);
   // Its marks plain, each meeting its field, so that it is queued also on its first run.
   QueueWrite(db, "UPDATE tblrecipedetails SET laborcost = ?, TotalCost = ?, costwaste = ? WHERE ID = ?",

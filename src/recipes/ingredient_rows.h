@@ -184,5 +184,11 @@ struct RecipeItem {
 };
 void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
                        const std::string& waste, const std::optional<RecipeItem>& item);
+// The item a recipe of that name is kept as: the name, blanks around it and
+// apostrophes taken out, + " (Recipe)"; "" for a recipe without a name.
+std::string RecipeItemName(const std::string& recipeName);
+// The costing's reads before it asked for ahead: the recipe's header, its
+// cost row and the item of the name it is likely kept as ("" for none).
+void PrefetchRecipeCosting(Database& db, std::int64_t recipeId, const std::string& itemName);
 
 }  // namespace kelvaro

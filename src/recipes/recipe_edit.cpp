@@ -14,6 +14,8 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "recipes/fraEditIngredient.h"
+#include "recipes/ingredient_rows.h"
 #include "recipes/recipe_list.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
@@ -137,6 +139,14 @@ void RecipeWindow::cmdSave_Click() {
   // cost recomputed says so.
   std::optional<App::ConnectionLossNote> saved;
   const auto noteSaved = [&] { saved.emplace(a, "The recipe was saved before the connection was lost."); };
+  // The ingredient editor's reads for the recipe then shown go with its
+  // showing's.
+  const auto costingReads = [&](std::int64_t shown, const std::string& listed) {
+    if (a.forms().isLoaded("fraEditIngredient")) return;
+    Database& db = MainDatabase(a);
+    PrefetchEditorReload(db, shown, true);
+    PrefetchRecipeCosting(db, shown, RecipeItemName(listed));
+  };
   if (txtRecipeName.text().empty() || txtScale.text().empty() || Text1.text().empty()) {
     a.dialogs().msgBox("One or More Fields Are Missing, Please Enter Appropriate Field(s)", MsgButtons::OK,
                        "Critical Field(s) Empty!");
@@ -150,48 +160,54 @@ void RecipeWindow::cmdSave_Click() {
       const auto id = CurrentRecipeId(*this);
       const auto servings = ServingsToStore(a, txtScale.text());
       if (!servings) return;
-      if (id && !savedExisting(*id, *servings)) return;
-      noteSaved();
+      if (id && !savedExisting(*id, *servings, noteSaved, costingReads)) return;
+      if (!id) noteSaved();
       Text9.setText("No");
-      reloadList();
+      reloadList(costingReads);
     }
   } else {
     if (!saveNew()) return;
     noteSaved();
     Text9.setText("No");
-    reloadList();
+    reloadList(costingReads);
   }
-  // The ingredient editor, loaded unseen, recomputes the recipe's cost.
-  if (Form* editor = a.forms().get("fraEditIngredient")) {
-    editor->control("Command2").set("Value", Variant(true));
-    editor->unload();
-  }
+  // The ingredient editor, loaded unseen, recomputes the recipe's cost;
+  // its costing's reads go with its load's.
+  if (const auto id = CurrentRecipeId(*this); id && !a.forms().isLoaded("fraEditIngredient"))
+    a.guard("cmdSave_Click", [&] { costingReads(*id, txtRecipeName.text()); });
+  if (auto* editor = dynamic_cast<fraEditIngredient*>(a.forms().get("fraEditIngredient"))) editor->costAndClose();
   lstRecipeList.setFocus();
 }
 
-bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings) {
+bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, const std::function<void()>& stored,
+                                 const std::function<void(std::int64_t, const std::string&)>& readsOfShown) {
   App& a = app();
   const std::string typed = txtRecipeName.text();
   const std::string name = Replace(typed, "'", "");
-  std::string oldPicture;
   bool taken = false;
-  if (!a.guard("cmdSave_Click", [&] { taken = RecipeNameTaken(MainDatabase(a), name, id); })) return false;
+  if (!a.guard("cmdSave_Click", [&] {
+        Database& db = MainDatabase(a);
+        // The book listed again after the save goes with the commit, and
+        // the reads of the recipe then shown at its place, most likely
+        // this one (else they are read once the list tells which).
+        taken = SaveRecipeHeaderUnlessTaken(db, id, HeaderOf(*this, name, servings), [&] {
+          if (listsWholeBookAfterSave()) PrefetchRecipeList(db);
+          PrefetchRecipeShown(db, id, true);
+          readsOfShown(id, name);
+        });
+      }))
+    return false;
   if (taken) {
     a.dialogs().msgBox(kDuplicateName, MsgButtons::OK, "Duplicate Name");
     return false;
   }
-  if (!a.guard("cmdSave_Click", [&] {
-        Database& db = MainDatabase(a);
-        oldPicture = ReadPicturePath(db, id);
-        Database::Transaction t(db);
-        SaveRecipeHeaderRow(db, id, HeaderOf(*this, name, servings));
-        t.commit();
-      }))
-    return false;
+  stored();
   txtRecipeName.setText(name);
-  // The picture takes the name as typed, once the header is stored.
+  // The picture takes the name as typed, once the header is stored (its
+  // path read with the commit).
   a.guard("cmdSave_Click", [&] {
-    if (const auto moved = RenameRecipePicture(a, oldPicture, typed)) SavePicturePath(MainDatabase(a), id, *moved);
+    Database& db = MainDatabase(a);
+    if (const auto moved = RenameRecipePicture(a, ReadPicturePath(db, id), typed)) SavePicturePath(db, id, *moved);
   });
   Combo1.setEnabled(true);
   Label11.setVisible(false);
@@ -253,18 +269,26 @@ bool RecipeWindow::saveNew() {
   return true;
 }
 
+bool RecipeWindow::searchesAfterSave() const {
+  return mnuRefresh.checked() && !Combo1.text().empty();
+}
+
+bool RecipeWindow::listsWholeBookAfterSave() const {
+  return !(searchesAfterSave() && app().forms().has("fraSearch")) && ListsWholeBook(Text6.text());
+}
+
 // After a save: the name search again while it is on, else the category
 // that was showing with the remembered position.
-void RecipeWindow::reloadList() {
+void RecipeWindow::reloadList(const std::function<void(std::int64_t, const std::string&)>& beforeShowing) {
   App& a = app();
-  if (mnuRefresh.checked() && !Combo1.text().empty()) {
+  if (searchesAfterSave()) {
     if (Form* search = a.forms().get("fraSearch")) {
       search->control("Text1").set("Text", Variant(Combo1.text()));
       search->control("Command2").set("Value", Variant(true));
       return;
     }
   }
-  a.guard("cmdSave_Click", [&] { ListAllRecipes(a, *this); });
+  a.guard("cmdSave_Click", [&] { ListAllRecipes(a, *this, beforeShowing); });
 }
 
 // Discards the new recipe with its lines and directions and shows the

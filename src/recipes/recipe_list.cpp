@@ -25,11 +25,14 @@ void FillRecipeList(App& app, RecipeWindow& window) {
 
 void RefreshRecipeList(App& app, RecipeWindow& window) { FillRecipeList(app, window); }
 
-void ListAllRecipes(App& app, RecipeWindow& window) {
+bool ListsWholeBook(const std::string& category) { return category == "All Recipes" || category == "All recipes"; }
+
+void ListAllRecipes(App& app, RecipeWindow& window,
+                    const std::function<void(std::int64_t, const std::string&)>& beforeShowing) {
   Database& db = MainDatabase(app);
   ListBox& list = window.lstRecipeList;
   const std::string category = window.Text6.text();
-  const bool wholeBook = category == "All Recipes" || category == "All recipes";
+  const bool wholeBook = ListsWholeBook(category);
   list.clear();
   list.addItems(wholeBook ? ReadRecipeList(db) : ReadRecipeListInCategory(db, category));
   if (wholeBook) window.Label6.setCaption("Listing All: " + std::to_string(list.listCount()) + " Recipes");
@@ -39,9 +42,13 @@ void ListAllRecipes(App& app, RecipeWindow& window) {
     return;
   }
   const double position = static_cast<double>(WholeNumberEntry(window.Text7.text()).value_or(0));
-  if (position >= 0 && position < list.listCount()) list.setListIndex(static_cast<int>(position));
+  // The selection's click shows the recipe; without one, none is shown.
+  const bool selected = position >= 0 && position < list.listCount();
+  const int shown = static_cast<int>(position);
+  if (selected && beforeShowing) beforeShowing(list.itemData(shown), list.list(shown));
+  if (selected) list.setListIndex(shown);
   list.setFocus();
-  ShowRecipe(app, window);
+  if (!selected) ShowRecipe(app, window);
   window.Text7.setText("0");
 }
 

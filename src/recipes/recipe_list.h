@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kelvaro {
@@ -21,7 +22,12 @@ void RefreshRecipeList(App& app, RecipeWindow& window);
 // Rebuilds the list after a save or delete from the hand-over boxes: Text6
 // the category ("All Recipes" / "All recipes": the whole book), Text9 "Yes"
 // to hand over to View All, else Text7 the position to select again (then
-// reset to "0"). The database stays open.
-void ListAllRecipes(App& app, RecipeWindow& window);
+// reset to "0"). The database stays open. `beforeShowing` (when set) is
+// given the id and name of the recipe about to be shown, once the list is
+// read, so that reads for it can be asked for ahead.
+void ListAllRecipes(App& app, RecipeWindow& window,
+                    const std::function<void(std::int64_t, const std::string&)>& beforeShowing = {});
+// Whether that category names the whole book.
+bool ListsWholeBook(const std::string& category);
 
 }  // namespace kelvaro

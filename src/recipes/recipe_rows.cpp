@@ -3,10 +3,12 @@
 
 #include <charconv>
 
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
@@ -41,6 +43,9 @@ constexpr const char* kStoredLines =
     "SELECT Quantity, Units, Ingredients, Steps FROM tblingredients WHERE RecipeID = ?1 ORDER BY ingredientid";
 constexpr const char* kDirections = "SELECT Steps, Directions FROM tbldirections WHERE RecipeID = ?1 ORDER BY directionsid";
 constexpr const char* kTotalYield = "SELECT sum(Yield) FROM tblingredients WHERE RecipeID = ?1";
+constexpr const char* kServings =
+    "SELECT Servings, newservings, YieldType, (SELECT sum(Yield) FROM tblingredients WHERE RecipeID = ?1) "
+    "FROM tblrecipedetails WHERE ID = ?1";
 
 }  // namespace
 
@@ -58,7 +63,7 @@ void PrefetchRecipeList(Database& db) {
 
 void PrefetchRecipeShown(Database& db, std::int64_t id, bool scaled) {
   for (const char* sql : {kRecipeHeader, kHasIngredients, kTotalYield, scaled ? kScaledLines : kStoredLines, kDirections})
-    Prefetch(db, sql, {Variant(id)});
+    if (!PrefetchedRowsWait(db, sql, {Variant(id)})) Prefetch(db, sql, {Variant(id)});
 }
 
 std::vector<ListControl::Item> ReadRecipeNamesWithRowIds(Database& db) {
@@ -126,6 +131,10 @@ std::int64_t AddNewRecipeRecord(Database& db) {
   return added.id().value_or(0);
 }
 
+void PrefetchRecipeHeader(Database& db, std::int64_t id) {
+  if (!PrefetchedRowsWait(db, kRecipeHeader, {Variant(id)})) Prefetch(db, kRecipeHeader, {Variant(id)});
+}
+
 std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id) {
   std::optional<RecipeHeader> header;
   db.forEachRowView(kRecipeHeader, {Variant(id)}, [&](const Database::RowView& r) {
@@ -136,6 +145,11 @@ std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id) {
 
 bool RecipeHasIngredients(Database& db, std::int64_t id) {
   return !db.scalar(kHasIngredients, {Variant(id)}).isNull();
+}
+
+void PrefetchIngredientLines(Database& db, std::int64_t id, bool scaled) {
+  const char* sql = scaled ? kScaledLines : kStoredLines;
+  if (!PrefetchedRowsWait(db, sql, {Variant(id)})) Prefetch(db, sql, {Variant(id)});
 }
 
 std::vector<IngredientLine> ReadIngredientLines(Database& db, std::int64_t id, bool scaled) {
@@ -172,19 +186,22 @@ void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType) 
   QueueWrite(db, "UPDATE tblrecipedetails SET YieldType = ? WHERE ID = ?", {Variant(yieldType), Variant(id)});
 }
 
+// Queued as SaveYieldType; in its own transaction, which the reads after it
+// (ReadIngredientLines, ReadRecipeServings) asked for ahead go with.
 void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings) {
-  db.execute("UPDATE tblrecipedetails SET newservings = ?1, RecipeID = CAST(ID AS TEXT) WHERE ID = ?2",
+  Database::Transaction t(db);
+  QueueWrite(db, "UPDATE tblrecipedetails SET newservings = ?, RecipeID = CAST(ID AS TEXT) WHERE ID = ?",
              {Variant(newServings), Variant(id)});
+  PrefetchIngredientLines(db, id, true);
+  Prefetch(db, kServings, {Variant(id)});
+  t.commit();
 }
 
 RecipeServings ReadRecipeServings(Database& db, std::int64_t id) {
   RecipeServings s;
-  db.forEachRowView(
-      "SELECT Servings, newservings, YieldType, (SELECT sum(Yield) FROM tblingredients WHERE RecipeID = ?1) "
-      "FROM tblrecipedetails WHERE ID = ?1",
-      {Variant(id)}, [&](const Database::RowView& r) {
-        s = {r[0], r[1], r[2].toTextOrEmpty(), r[3].isNull() ? std::string() : NumberToText(r[3].toDouble())};
-      });
+  db.forEachRowView(kServings, {Variant(id)}, [&](const Database::RowView& r) {
+    s = {r[0], r[1], r[2].toTextOrEmpty(), r[3].isNull() ? std::string() : NumberToText(r[3].toDouble())};
+  });
   return s;
 }
 
@@ -210,9 +227,13 @@ void ForEachRecipeName(Database& db, const std::function<void(std::string_view n
                     [&](const Database::RowView& r) { name(r.text(0)); });
 }
 
+namespace {
+constexpr const char* kNameTaken = "SELECT 1 FROM tblrecipedetails WHERE Recipe = ?1 AND ID <> ?2";
+constexpr const char* kPicturePath = "SELECT picturepath FROM tblrecipedetails WHERE ID = ?1";
+}  // namespace
+
 bool RecipeNameTaken(Database& db, const std::string& name, std::int64_t id) {
-  return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE Recipe = ?1 AND ID <> ?2", {Variant(name), Variant(id)})
-              .isNull();
+  return !db.scalar(kNameTaken, {Variant(name), Variant(id)}).isNull();
 }
 
 // Its marks plain, each meeting its field, so that in a transaction on a
@@ -227,7 +248,40 @@ void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& 
 }
 
 std::string ReadPicturePath(Database& db, std::int64_t id) {
-  return db.scalar("SELECT picturepath FROM tblrecipedetails WHERE ID = ?1", {Variant(id)}).toTextOrEmpty();
+  return db.scalar(kPicturePath, {Variant(id)}).toTextOrEmpty();
+}
+
+bool SaveRecipeHeaderUnlessTaken(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
+                                 const std::function<void()>& readAfter) {
+  bool taken = false;
+  const Params name{Variant(header.recipe), Variant(id)};
+  static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kNameTaken + ")";
+  // A try after the check found the name taken reads it first, outside the
+  // transaction, and stores nothing while it is taken.
+  bool readFirst = false;
+  const bool unchanged = WriteWhileUnchanged([&] {
+    taken = false;
+    if (readFirst) {
+      ReadBeforeTransaction(db, [&] { taken = RecipeNameTaken(db, header.recipe, id); });
+      if (taken) return;
+    }
+    readFirst = true;
+    Database::Transaction t(db);
+    if (!QueueCheck(db, kNameFree, name)) {
+      taken = RecipeNameTaken(db, header.recipe, id);
+      if (taken) return;
+    }
+    SaveRecipeHeaderRow(db, id, header);
+    // The header leaves the picture path as it is: read after the commit.
+    Prefetch(db, kPicturePath, {Variant(id)});
+    if (readAfter) readAfter();
+    t.commit();
+  });
+  if (!unchanged)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The recipe names were changed at another terminal while they were read: nothing was stored.",
+                       "Saving Changes");
+  return taken;
 }
 
 void SavePicturePath(Database& db, std::int64_t id, const std::string& path) {

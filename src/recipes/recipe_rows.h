@@ -52,6 +52,7 @@ struct RecipeHeader {
   bool scaleStored = false;
 };
 std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id);
+void PrefetchRecipeHeader(Database& db, std::int64_t id);
 bool RecipeHasIngredients(Database& db, std::int64_t id);
 // The reads a recipe's showing makes (its header, whether it has lines, their
 // yield, the lines, scaled or not, and the directions) asked for ahead.
@@ -65,6 +66,7 @@ struct IngredientLine {
 // scaled: the quantities for the recipe's new number of servings (a saved
 // recipe); else as stored (the new recipe being entered).
 std::vector<IngredientLine> ReadIngredientLines(Database& db, std::int64_t id, bool scaled);
+void PrefetchIngredientLines(Database& db, std::int64_t id, bool scaled);
 
 struct Direction {
   Variant steps, directions;
@@ -92,6 +94,13 @@ void ForEachRecipeName(Database& db, const std::function<void(std::string_view n
 // Writes the header and RecipeID = the row's id.
 void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& header);
 std::string ReadPicturePath(Database& db, std::int64_t id);
+// Writes the header unless another recipe has its name (RecipeNameTaken),
+// checked under the write lock: on a server with the commit, the name read
+// again when the check fails. `readAfter` asks for the reads that follow
+// ahead, so that they go with the commit, as the picture path's read
+// (ReadPicturePath) is. Whether the name was taken.
+bool SaveRecipeHeaderUnlessTaken(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
+                                       const std::function<void()>& readAfter);
 void SavePicturePath(Database& db, std::int64_t id, const std::string& path);
 // Deletes the recipe's ingredient lines, directions and row, in one
 // transaction.

@@ -290,9 +290,18 @@ class RecipeWindow : public Form {
   bool importedDuplicatesFound(bool backup);
   void runBookWalk(const std::string& question, const std::string& title, const std::function<void(App&)>& walk);
   void headerKeyUp(int keyCode);
-  bool savedExisting(std::int64_t id, const std::string& servings);
+  // `stored` runs once the header is stored; `readsOfShown` asks for the
+  // reads of the recipe shown after it ahead (its id and name).
+  bool savedExisting(std::int64_t id, const std::string& servings, const std::function<void()>& stored,
+                     const std::function<void(std::int64_t, const std::string&)>& readsOfShown);
   bool saveNew();
-  void reloadList();
+  // `beforeShowing` (when set) is told the recipe the list shows next, once
+  // it is read, to ask for reads ahead (ListAllRecipes).
+  void reloadList(const std::function<void(std::int64_t, const std::string&)>& beforeShowing = {});
+  // Whether reloadList runs the name search again, and whether it lists the
+  // whole book.
+  bool searchesAfterSave() const;
+  bool listsWholeBookAfterSave() const;
   void discardNewRecipe();
   bool deleteRecipe(std::int64_t id);
 

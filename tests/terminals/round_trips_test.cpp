@@ -472,6 +472,40 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
   EXPECT_EQ(stored.toTextOrEmpty(), "Paid|Cash|Yes|10");
 }
 
+// ---- The recipe save ----
+// The recipe save, confirmed: the name checked under the lock with the
+// header's write and commit, the book's list, the picture path and the
+// reads of the recipe shown at its place (the ingredient editor's for its
+// costing among them; its pickers, unseen, left unread) read with them;
+// then the costing, the lines' costs, the costing again and the servings,
+// each a transaction whose commit carries the reads after it. 5 exchanges
+// (30 when the units and the items were read twice, the whole book listed
+// on its own, the recipe shown twice and the recipe's item written a
+// statement at a time); 9 on the terminal's first save, whose statements
+// are new to the connection; 6 when the new name makes a new item, or when
+// the rename moves another recipe to its place (the copy's save). The copy
+// and its pick (the copy's servings reset) are held to their counts. The
+// rows stored are those stored before.
+TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
+  testing::WalkTerminal& manager = Terminal(testing::RecipeSaveSetup());
+  const testing::Walk walk = testing::RecipeSave();
+  ExpectWithin(manager, walk,
+               {42, walk.goalAction,
+                {{"first save", 9}, {"save", 6}, {"save again", 5}, {"copy", 7}, {"pick the copy", 6},
+                 {"copy's first save", 6}}});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT (SELECT group_concat(Recipe || ':' || ifnull(CAST(cents(TotalCost) AS TEXT), ''), ',') FROM (SELECT * FROM "
+                         "tblrecipedetails ORDER BY ID) r) || '|' || (SELECT group_concat(ingredientlist || ':' || "
+                         "Cost || ':' || UnitSpec || ':' || cents(UnitPrice), ',') FROM (SELECT * FROM tblingredlist "
+                         "WHERE ItemID = 'Rcp' ORDER BY ID) i)")
+                .toTextOrEmpty(),
+            "Walk Tart:200,Walk Cake:|Walk Tart (Recipe):0.95:2.1 lbs:200,Walk Pie (Recipe):0.95:2.1 lbs:200");
+  manager.runner().run(script::parseScript("expect frmMain2.lstRecipeList.List(0) == \"Walk Cake\"\n"
+                                           "expect frmMain2.lstRecipeList.List(1) == \"Walk Tart\"\n",
+                                           "list"));
+}
+// ---- end of the recipe save ----
+
 // The change notices of every commit the server made before now, taken by
 // the terminal (they come with an exchange's answer), as the terminal takes
 // them at a step once they arrived: a test's step after another terminal's
