@@ -299,7 +299,7 @@ const DayButtons kDayButtons[] = {
     {"New Hire",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        auto& w = static_cast<fraEmployee&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentEmployee));
-       return {&w.Option1, &w.Option2, &w.cmdDOB, &w.chkWork, &w.cmdWorkExp, &w.mnuCategory};
+       return {&w.SSTab2, &w.Option1, &w.Option2, &w.cmdDOB, &w.chkWork, &w.cmdWorkExp, &w.mnuCategory};
      }},
     {"New Hire's pay page",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -400,7 +400,8 @@ const DayButtons kDayButtons[] = {
     {"close-out",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraCollect& w = shop.show<fraCollect>();
-       return {&w.cboEmployee, &w.cmdViewSale, &w.cmdTransfer, &w.cmdCancel, &w.cmdComplete, &w.cmdExit};
+       return {&w.SSTab1,  &w.cboEmployee, &w.cmdViewSale, &w.cmdTransfer,
+               &w.cmdCancel, &w.cmdComplete, &w.cmdExit};
      }},
     {"close-out's sales search",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
