@@ -374,7 +374,21 @@ const DayButtons kDayButtons[] = {
        fraQuick* w = StartDineInSale(shop, ShowSales(shop));
        if (w == nullptr) return {};
        shop.click(w->cmdItem(1));
-       return {&w->cmd1, &w->cmd2, &w->cmd3, &w->cmd4, &w->cmdSMCancel, &w->cmdOk};
+       return {&w->cmd1,        &w->cmd2, &w->cmd3,        &w->cmd4,       &w->cmdSMCancel,
+               &w->cmdOk,       &w->cmdChoose(1), &w->cmdPrep(1), &w->cmdRowsMore(0)};
+     }},
+    {"order pad's last option rows",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Grill')");
+       shop.db().execute("INSERT INTO tblplates (id, plate, price, Tax, quick, menuID) VALUES "
+                         "(8, 'Steak', 20, 'T', 'Grill', '1')");
+       shop.db().execute("INSERT INTO tblSubmenu (PlateID, Prep8, Extra8) VALUES ('8', 'Rare', 'Onions')");
+       fraQuick* w = StartDineInSale(shop, ShowSales(shop));
+       if (w == nullptr) return {};
+       shop.click(w->cmdItem(1));
+       shop.click(w->cmd4);
+       shop.click(w->cmdRowsMore(3));
+       return {&w->cmdChoose(32), &w->cmdRowsBack(3)};
      }},
     {"check-out",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
