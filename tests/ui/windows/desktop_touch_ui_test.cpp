@@ -73,6 +73,20 @@ SalesScreen& ShowSales(ShopFrontEnd& shop) {
   return static_cast<SalesScreen&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentSales));
 }
 
+// A new dine-in ticket with a steak tapped on the order pad: its option
+// frame is open, a preparation and a removal on their pages' first rows and
+// an extra on the last row of its page. Null when the pad is not shown.
+fraQuick* OpenSteakOptions(ShopFrontEnd& shop) {
+  shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Grill')");
+  shop.db().execute("INSERT INTO tblplates (id, plate, price, Tax, quick, menuID) VALUES "
+                    "(8, 'Steak', 20, 'T', 'Grill', '1')");
+  shop.db().execute("INSERT INTO tblSubmenu (PlateID, Prep1, Remove1, Extra8) VALUES "
+                    "('8', 'Rare', 'Salt', 'Onions')");
+  fraQuick* pad = StartDineInSale(shop, ShowSales(shop));
+  if (pad != nullptr) shop.click(pad->cmdItem(1));
+  return pad;
+}
+
 // A new dine-in ticket of one soda, FINISH pressed: the sales screen shows it.
 SalesScreen& RingUpSoda(ShopFrontEnd& shop) {
   shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')");
@@ -367,25 +381,15 @@ const DayButtons kDayButtons[] = {
      }},
     {"order pad's options",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
-       shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Grill')");
-       shop.db().execute("INSERT INTO tblplates (id, plate, price, Tax, quick, menuID) VALUES "
-                         "(8, 'Steak', 20, 'T', 'Grill', '1')");
-       shop.db().execute("INSERT INTO tblSubmenu (PlateID, Prep1, Remove1) VALUES ('8', 'Rare', 'Salt')");
-       fraQuick* w = StartDineInSale(shop, ShowSales(shop));
+       fraQuick* w = OpenSteakOptions(shop);
        if (w == nullptr) return {};
-       shop.click(w->cmdItem(1));
-       return {&w->cmd1,        &w->cmd2, &w->cmd3,        &w->cmd4,       &w->cmdSMCancel,
-               &w->cmdOk,       &w->cmdChoose(1), &w->cmdPrep(1), &w->cmdRowsMore(0)};
+       return {&w->cmd1, &w->cmd2,         &w->cmd3,       &w->cmd4,          &w->cmdSMCancel,
+               &w->cmdOk, &w->cmdChoose(1), &w->cmdPrep(1), &w->cmdRowsMore(0)};
      }},
     {"order pad's last option rows",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
-       shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Grill')");
-       shop.db().execute("INSERT INTO tblplates (id, plate, price, Tax, quick, menuID) VALUES "
-                         "(8, 'Steak', 20, 'T', 'Grill', '1')");
-       shop.db().execute("INSERT INTO tblSubmenu (PlateID, Prep8, Extra8) VALUES ('8', 'Rare', 'Onions')");
-       fraQuick* w = StartDineInSale(shop, ShowSales(shop));
+       fraQuick* w = OpenSteakOptions(shop);
        if (w == nullptr) return {};
-       shop.click(w->cmdItem(1));
        shop.click(w->cmd4);
        shop.click(w->cmdRowsMore(3));
        return {&w->cmdChoose(32), &w->cmdRowsBack(3)};
