@@ -44,6 +44,7 @@ class SalesScreen;
 
 inline constexpr int kQuickSlots = 336;    // 16 tabs x 21
 inline constexpr int kSlotsPerTab = 21;
+inline constexpr int kOptionRowsShown = 5;  // of an option page's eight rows, at a time
 inline constexpr Color kQuickTabChosen{0xC0FFFF};   // light cyan
 inline constexpr Color kQuickPageChosen{0xFFE0C0};  // light orange, also a filled slot
 
@@ -220,6 +221,11 @@ class fraQuick : public Form {
   CommandButton cmdBack{this, "cmdBack"};
   CommandButton cmdMixNext{this, "cmdMixNext"};
   CommandButton cmdCancelMix{this, "cmdCancelMix"};
+  // Each option page (0-3) shows its first five rows, a finger's height
+  // each; its MORE > (cmdRowsMore) shows the last three instead, its
+  // < BACK (cmdRowsBack) the first five again.
+  ControlArray<CommandButton> cmdRowsMore{this, "cmdRowsMore", 4};
+  ControlArray<CommandButton> cmdRowsBack{this, "cmdRowsBack", 4};
   // The option pages' typed state, drawn on their squares and page buttons.
   ModifierPages pages{cmdChoose, txtItem, txtPrice, txtCost};
   PageButtons pageButtons{{&cmd1, &cmd2, &cmd3, &cmd4, &cmd5}, kQuickTabChosen};
@@ -279,6 +285,7 @@ class fraQuick : public Form {
   void cmdPrep_Click(int index);
   void cmdMix_Click(int index);
   void showMixHalf(bool second);  // cmdMore_Click, cmdBack_Click
+  void showOptionRows(bool last);  // cmdRowsMore_Click, cmdRowsBack_Click
   void cmdMixNext_Click();
   void cmdCancelMix_Click();
   void txtQnt_Click();

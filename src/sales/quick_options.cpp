@@ -46,6 +46,7 @@ void fraQuick::beginOptions(bool newLine, bool combination) {
   state_.combination = combination;
   cmdClearFrame_Click();
   cmdClearAll_Click();
+  showOptionRows(false);
   showComboText(line.item);
   state_.optionRows[0] = {line.optionLineId, "0", line.submenu, 0, ""};
   lblComboID(0).setCaption(LineIdText(line.optionLineId));
@@ -227,6 +228,22 @@ void fraQuick::cmdMix_Click(int index) {
   state_.mixItem = state_.mixes[static_cast<std::size_t>(index)];
   draw();
   for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(i == index ? kSizeChosen : colors::kWhite);
+}
+
+// The option pages' first five rows (the frame opens on them), or their
+// last three.
+void fraQuick::showOptionRows(bool last) {
+  for (int row = 1; row <= 32; ++row) {
+    const bool shown = ((row - 1) % 8 >= kOptionRowsShown) == last;
+    cmdChoose(row).setVisible(shown);
+    txtItem(row).setVisible(shown);
+    if (row <= 8) cmdPrep(row).setVisible(shown);
+    if (row > 24) txtPrice(row - 24).setVisible(shown);
+  }
+  for (int page = 0; page < 4; ++page) {
+    cmdRowsMore(page).setVisible(!last);
+    cmdRowsBack(page).setVisible(last);
+  }
 }
 
 void fraQuick::showMixHalf(bool second) {

@@ -172,36 +172,55 @@ void fraQuick::layoutOptions() {
   txtItem(0).setVisible(false);
   txtPrice(0).setVisible(false);
   txtCost(0).setVisible(false);
+  // A row's square, text and ">>" are 780 twips tall: at least 40 px where
+  // the window is drawn smaller on an 800 x 600 screen. Five rows stand on
+  // a page at a time, rows 6 to 8 where 1 to 3 stand.
   for (int row = 1; row <= 32; ++row) {
-    const int page = (row - 1) / 8, top = 120 + ((row - 1) % 8) * 660;
+    const int page = (row - 1) / 8, top = 120 + ((row - 1) % 8 % kOptionRowsShown) * 800;
     CommandButton& square = cmdChoose(row);
     square.setContainer(&SSTab3, page);
-    square.move(240, top, 540, 540);
+    square.move(240, top, 780, 780);
     square.setCaption("");
     Graphical(square, colors::kWhite);
     txtItem(row).setContainer(&SSTab3, page);
-    txtItem(row).move(900, top, page == 3 ? 3000 : page == 0 ? 4500 : 5220, 540);
+    txtItem(row).move(1140, top, page == 3 ? 2760 : page == 0 ? 4200 : 5100, 780);
     if (page == 0) {
       cmdPrep(row).setContainer(&SSTab3, 0);
-      cmdPrep(row).move(5520, top, 600, 540);
+      cmdPrep(row).move(5460, top, 780, 780);
       cmdPrep(row).setCaption(">>");
       Graphical(cmdPrep(row), colors::kWhite);
     }
     if (page != 3) continue;
     const int k = row - 24;
     txtPrice(k).setContainer(&SSTab3, page);
-    txtPrice(k).move(4020, top, 1200, 540);
+    txtPrice(k).move(4020, top, 1200, 780);
     txtCost(k).setContainer(&SSTab3, page);
-    txtCost(k).move(5340, top, 900, 540);
+    txtCost(k).move(5340, top, 900, 780);
     txtCost(k).setVisible(false);
   }
+  for (int page = 0; page < 4; ++page) {
+    const std::pair<CommandButton*, const char*> keys[] = {{&cmdRowsMore(page), "MORE   >"},
+                                                           {&cmdRowsBack(page), "<   BACK"}};
+    for (const auto& [key, caption] : keys) {
+      key->setContainer(&SSTab3, page);
+      key->move(3180, 4470, 2940, 780);
+      key->setCaption(caption);
+      Graphical(*key, Color(0xFFFFC0));
+    }
+  }
+  showOptionRows(false);
 }
 
 void fraQuick::bindOptionEvents() {
   CommandButton* sizes[] = {&cmdSmall, &cmdMedium, &cmdRegular, &cmdLarge, &cmdXlarge};
   for (int size = 0; size < 5; ++size) sizes[size]->onClick = [this, size] { sizeClick(size); };
   CommandButton* pages[] = {&cmd1, &cmd2, &cmd3, &cmd4};
-  for (int page = 0; page < 4; ++page) pages[page]->onClick = [this, page] { pageClick(page); };
+  // A page button shows its page from its first rows.
+  for (int page = 0; page < 4; ++page)
+    pages[page]->onClick = [this, page] {
+      pageClick(page);
+      showOptionRows(false);
+    };
   cmdChoose.onClick = [this](int i) { cmdChoose_Click(i); };
   txtItem.onGotFocus = [this](int i) { txtItem_GotFocus(i); };
   cmdOk.onClick = [this] { cmdOk_Click(); };
@@ -223,6 +242,8 @@ void fraQuick::bindOptionEvents() {
   cmdPrep.onClick = [this](int i) { cmdPrep_Click(i); };
   cmdMix.onClick = [this](int i) { cmdMix_Click(i); };
   cmdMore.onClick = [this] { showMixHalf(true); };
+  cmdRowsMore.onClick = [this](int) { showOptionRows(true); };
+  cmdRowsBack.onClick = [this](int) { showOptionRows(false); };
   cmdBack.onClick = [this] { showMixHalf(false); };
   cmdMixNext.onClick = [this] { cmdMixNext_Click(); };
   cmdCancelMix.onClick = [this] { cmdCancelMix_Click(); };

@@ -54,6 +54,12 @@ void TabControl::setTabEnabled(int i, bool v) {
   notifyChanged("TabEnabled");
 }
 
+void TabControl::setTabHeight(int twips) {
+  if (isNull() || twips <= 0 || twips == tabHeight_) return;
+  tabHeight_ = twips;
+  notifyChanged("TabHeight");
+}
+
 bool TabControl::userSelectTab(int i) {
   if (!reachable() || !tabVisible(i) || !tabEnabled(i)) return false;
   form()->loop().run([&] {
@@ -66,6 +72,7 @@ bool TabControl::userSelectTab(int i) {
 void TabControl::copyDesign(const Control& from) {
   Control::copyDesign(from);
   pages_ = static_cast<const TabControl&>(from).pages_;
+  tabHeight_ = static_cast<const TabControl&>(from).tabHeight_;
 }
 
 const PropertyDef* TabControl::findOwnProperty(std::string_view property) const {
@@ -79,6 +86,8 @@ const PropertyDef* TabControl::findOwnProperty(std::string_view property) const 
                      [](T& c, const Variant& v, std::span<const int> a) { c.setTabVisible(a[0], v.toBool()); }),
       indexedProp<T>("TabEnabled", 1, [](const T& c, std::span<const int> a) { return Variant(c.tabEnabled(a[0])); },
                      [](T& c, const Variant& v, std::span<const int> a) { c.setTabEnabled(a[0], v.toBool()); }),
+      prop<T>("TabHeight", [](const T& c) { return Variant(c.tabHeight()); },
+              [](T& c, const Variant& v) { c.setTabHeight(intFromVariant(v)); }),
   };
   if (const PropertyDef* d = findPropertyIn(table, property)) return d;
   return Control::findOwnProperty(property);

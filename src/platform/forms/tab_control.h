@@ -7,9 +7,12 @@ namespace kelvaro {
 
 // A tabbed dialog: Tabs pages, the current one Tab (from 0); controls placed
 // on a page show only while it is current. Changing the tab, by code or by
-// the user, runs Click with the tab shown before.
+// the user, runs Click with the tab shown before. TabHeight is the header
+// strip's height in twips; the pages' controls keep their own places below it.
 class TabControl : public Control {
  public:
+  static constexpr int kDefaultTabHeight = 300;  // twips
+
   TabControl(Form* form, std::string name);
 
   int tabs() const { return static_cast<int>(pages_.size()); }
@@ -22,6 +25,8 @@ class TabControl : public Control {
   void setTabVisible(int i, bool v);
   bool tabEnabled(int i) const;
   void setTabEnabled(int i, bool v);
+  int tabHeight() const { return tabHeight_; }
+  void setTabHeight(int twips);  // not above 0: nothing
 
   bool userSelectTab(int i);  // a visible, enabled tab
   std::function<void(int previousTab)> onTabClick;
@@ -40,6 +45,7 @@ class TabControl : public Control {
   };
   std::vector<Page> pages_;
   int tab_ = 0;
+  int tabHeight_ = kDefaultTabHeight;
 };
 
 }  // namespace kelvaro

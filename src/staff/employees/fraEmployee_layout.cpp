@@ -15,8 +15,10 @@ constexpr Color kDarkBlue = Color::fromRgb(0, 0, 128);
 constexpr Color kRed = Color::fromRgb(255, 0, 0);
 constexpr Color kHighlight = Color::fromRgb(0, 120, 215);
 
-// The band at the top of the tab area that the tab strip takes.
-constexpr int kPageTop = 420;
+// The tab strip's headers are a finger's height (40 px and more in both
+// layouts); the pages' controls start a little below them.
+constexpr int kTabStrip = 630;
+constexpr int kPageTop = kTabStrip + 120;
 
 // The page tables are drawn for the 800 x 600 tab area; the 1024 x 768 tab
 // area is this much wider and taller.
@@ -101,16 +103,16 @@ fraEmployee::fraEmployee(Layout layout) : Form(layout == Layout::Small ? "fraEmp
 void fraEmployee::layoutWindow() {
   const bool small = layout_ == Layout::Small;
   // The client area, then the border and title bar around it.
-  const int clientWidth = small ? 11820 : 15240, clientHeight = small ? 7860 : 10710;
+  const int clientWidth = small ? 11820 : 15240, clientHeight = small ? 8160 : 10710;
   move(0, 0, clientWidth + 120, clientHeight + 510);
   const std::vector<Placed> window =
       small ? std::vector<Placed>{{&Label19, 120, 0, 1560, 255},       {&lblFindName, 1680, 0, 1575, 255},
                                   {&cboCategory2, 120, 240, 3135, 360}, {&lblFindEmpID, 960, 600, 2295, 255},
-                                  {&lstEmployee, 120, 840, 3135, 5655}, {&SSTab2, 3360, 120, 8400, 6375},
-                                  {&Shape1, 120, 6600, 11580, 855},     {&cmdNew, 240, 6720, 1455, 615},
-                                  {&cmdViewAll, 1860, 6720, 1335, 615}, {&cmdPrint, 3360, 6720, 1335, 615},
-                                  {&cmdDelete, 4860, 6720, 1335, 615},  {&cmdCancel, 6360, 6720, 1335, 615},
-                                  {&cmdAdd, 8400, 6720, 1335, 615},     {&cmdExit, 10200, 6720, 1335, 615}}
+                                  {&lstEmployee, 120, 840, 3135, 5955}, {&SSTab2, 3360, 120, 8400, 6675},
+                                  {&Shape1, 120, 6900, 11580, 855},     {&cmdNew, 240, 7020, 1455, 615},
+                                  {&cmdViewAll, 1860, 7020, 1335, 615}, {&cmdPrint, 3360, 7020, 1335, 615},
+                                  {&cmdDelete, 4860, 7020, 1335, 615},  {&cmdCancel, 6360, 7020, 1335, 615},
+                                  {&cmdAdd, 8400, 7020, 1335, 615},     {&cmdExit, 10200, 7020, 1335, 615}}
             : std::vector<Placed>{{&Label19, 960, 0, 1935, 255},        {&lblFindName, 3000, 0, 1815, 255},
                                   {&cboCategory2, 240, 240, 4575, 360}, {&lblFindEmpID, 2520, 600, 2295, 255},
                                   {&lstEmployee, 120, 840, 4695, 8220}, {&SSTab2, 5040, 120, 10095, 9015},
@@ -129,6 +131,7 @@ void fraEmployee::layoutWindow() {
   lblFindName.setCaption("Employee Name");
   lblFindEmpID.setCaption("Employee ID");
   SSTab2.setTabs(3);
+  SSTab2.setTabHeight(kTabStrip);
   const char* pages[] = {"Employee Info.", "Pay / Tax Info.", "Notes"};
   for (int i = 0; i < 3; ++i) SSTab2.setTabCaption(i, pages[i]);
   Shape1.setShape(0);

@@ -89,6 +89,9 @@ void fraCollect::layoutControls() {
   SSTab1.setTabCaption(0, "Employee Close Out");
   SSTab1.setTabCaption(1, "Search Employee Sales");
   SSTab1.setTabCaption(2, "Driver Cash Drops");
+  // The tab headers a finger's height, as the buttons; the pages' controls
+  // start below them.
+  SSTab1.setTabHeight(690);
   const DesignRow design[] = {
       {&SSTab1, nullptr, 0, 120, 120, 9420, 8400, nullptr, 8.25, false},
       {&cmdCancel, nullptr, 0, 600, 8640, 1800, 675, "Cancel", 9.75, true},
@@ -109,15 +112,15 @@ void fraCollect::layoutTab1() {
   const DesignRow design[] = {
       // The employee boxes on the pages are a button's 690 twips tall, their
       // labels centred on them.
-      {&Label1, t, 0, 240, 682, 1560, 285, "Select Employee :", 8.25, true},
-      {&cboEmployee, t, 0, 1860, 480, 3000, 690, nullptr, 9.75, false},
-      {&Label2, t, 0, 5040, 540, 1440, 285, "Employee Name :", 8.25, true},
-      {&lblName(0), t, 0, 6540, 480, 2640, 315, "", 9.75, true},
-      {&Label3, t, 0, 5040, 900, 1440, 285, "Employee ID :", 8.25, true},
-      {&lblEmpID(0), t, 0, 6540, 840, 1500, 315, "", 9.75, true},
+      {&Label1, t, 0, 240, 1072, 1560, 285, "Select Employee :", 8.25, true},
+      {&cboEmployee, t, 0, 1860, 870, 3000, 690, nullptr, 9.75, false},
+      {&Label2, t, 0, 5040, 930, 1440, 285, "Employee Name :", 8.25, true},
+      {&lblName(0), t, 0, 6540, 870, 2640, 315, "", 9.75, true},
+      {&Label3, t, 0, 5040, 1290, 1440, 285, "Employee ID :", 8.25, true},
+      {&lblEmpID(0), t, 0, 6540, 1230, 1500, 315, "", 9.75, true},
       // The buttons a finger taps on the three pages are 690 twips tall: at
       // least 40 px where the window is drawn smaller on an 800 x 600 screen.
-      {&flxg, t, 0, 240, 1260, 8940, 2760, nullptr, 8.25, false},
+      {&flxg, t, 0, 240, 1650, 8940, 2370, nullptr, 8.25, false},
       {&cmdViewSale, t, 0, 240, 4080, 2400, 690, "View Selected Sale", 8.25, true},
       {&cmdTransfer, t, 0, 2760, 4080, 2400, 690, "Transfer Selected Sale", 8.25, true},
       {&Frame1, t, 0, 240, 4860, 8940, 3360, nullptr, 8.25, false},
@@ -172,7 +175,7 @@ void fraCollect::layoutTab2() {
   Control* t = &SSTab1;
   Control* f = &Frame2;
   const DesignRow design[] = {
-      {&Frame2, t, 1, 240, 480, 8940, 1860, nullptr, 8.25, true},
+      {&Frame2, t, 1, 240, 870, 8940, 1860, nullptr, 8.25, true},
       {&cmdDate, f, 1, 120, 300, 1080, 690, "Date", 8.25, true},
       {&lblDate, f, 1, 1320, 472, 1800, 345, "", 9.75, true, kWhiteBox},
       {&Label19, f, 1, 3360, 502, 1020, 285, "Employee :", 8.25, true},
@@ -182,10 +185,10 @@ void fraCollect::layoutTab2() {
       {&lblSummary, f, 1, 3840, 1282, 3000, 285, "All Sales", 9.75, true},
       {&lblID2, f, 1, 0, 0, 0, 0, "", 8.25, false},
       {&cmdAllEmp, f, 1, 0, 0, 0, 0, "View All Employee Sales", 8.25, false},
-      {&flxg2, t, 1, 240, 2460, 8160, 4680, nullptr, 8.25, false},
-      {&cmdUp, t, 1, 8520, 2880, 660, 900, "Up", 9.75, true},
-      {&UpDown1, t, 1, 8640, 4020, 420, 840, nullptr, 8.25, false},
-      {&cmdDown, t, 1, 8520, 5100, 660, 900, "Dn", 9.75, true},
+      {&flxg2, t, 1, 240, 2850, 8160, 4290, nullptr, 8.25, false},
+      {&cmdUp, t, 1, 8520, 3270, 660, 900, "Up", 9.75, true},
+      {&UpDown1, t, 1, 8640, 4410, 420, 840, nullptr, 8.25, false},
+      {&cmdDown, t, 1, 8520, 5490, 660, 900, "Dn", 9.75, true},
       {&cmdView, t, 1, 240, 7260, 2400, 690, "View Invoice", 8.25, true},
       {&cmdEditInv, t, 1, 2880, 7260, 2400, 690, "Edit Invoice", 8.25, true},
       {&cmdPrint2, t, 1, 5520, 7260, 2400, 690, "Print", 8.25, true},
@@ -209,14 +212,14 @@ void fraCollect::layoutTab2() {
 void fraCollect::layoutTab3() {
   Control* t = &SSTab1;
   const DesignRow head[] = {
-      {&Label20, t, 2, 240, 802, 1560, 285, "Select Employee :", 8.25, true},
-      {&cboCashdrop, t, 2, 1860, 600, 3000, 690, nullptr, 9.75, false},
+      {&Label20, t, 2, 240, 1192, 1560, 285, "Select Employee :", 8.25, true},
+      {&cboCashdrop, t, 2, 1860, 990, 3000, 690, nullptr, 9.75, false},
       {&lblCDID, t, 2, 0, 0, 0, 0, "", 8.25, false},
       {&lblCDStatus, t, 2, 0, 0, 0, 0, "", 8.25, false},
   };
   ApplyDesign(head);
   for (int i = 0; i < 6; ++i) {
-    const int top = 1320 + i * 540;
+    const int top = 1710 + i * 540;
     const std::string caption = "Cash Drop " + std::to_string(i + 1) + " :";
     const DesignRow drop[] = {
         {&lblDrop(i), t, 2, 1560, top + 45, 1680, 285, caption.c_str(), 8.25, true},
@@ -226,9 +229,9 @@ void fraCollect::layoutTab3() {
     lblDrop(i).setAlignment(1);
   }
   const DesignRow foot[] = {
-      {&Label21, t, 2, 1320, 4665, 1920, 285, "Total Cash Drops :", 8.25, true},
-      {&txtTotalCashdrop, t, 2, 3360, 4620, 1500, 375, nullptr, 9.75, true},
-      {&cmdSaveCashdrop, t, 2, 3360, 5340, 1500, 690, "Save", 9.75, true},
+      {&Label21, t, 2, 1320, 5055, 1920, 285, "Total Cash Drops :", 8.25, true},
+      {&txtTotalCashdrop, t, 2, 3360, 5010, 1500, 375, nullptr, 9.75, true},
+      {&cmdSaveCashdrop, t, 2, 3360, 5730, 1500, 690, "Save", 9.75, true},
       {&cmdNewDrop, t, 2, 0, 0, 0, 0, "New Cash Drop", 8.25, false},
   };
   ApplyDesign(foot);

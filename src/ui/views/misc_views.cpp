@@ -22,7 +22,27 @@ namespace kelvaro::ui::views {
 
 namespace {
 
-constexpr int kTabHeight = 300;  // twips
+// A tab bar whose headers are at least the strip's height.
+class StripTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+  void setLeastHeight(int pixels) {
+    if (pixels == least_) return;
+    least_ = pixels;
+    QEvent change(QEvent::FontChange);  // the bar lays its headers out again
+    changeEvent(&change);
+  }
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);
+    size.setHeight(std::max(size.height(), least_));
+    return size;
+  }
+
+ private:
+  int least_ = 0;
+};
 
 // The tab strip across the top of a panel; the controls placed on the pages
 // sit in the panel at their own positions and show with their page.
@@ -32,7 +52,7 @@ class TabControlView : public ControlView {
     panel_ = new QFrame;
     panel_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     panel_->setAutoFillBackground(true);
-    bar_ = new QTabBar(panel_);
+    bar_ = new StripTabBar(panel_);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     setWidget(panel_);
@@ -56,13 +76,13 @@ class TabControlView : public ControlView {
     bool anyShown = false;
     for (int i = 0; i < tabs.tabs(); ++i) anyShown = anyShown || tabs.tabVisible(i);
     bar_->setVisible(anyShown);
-    const int height = std::max(scale().toPixelsY(kTabHeight), bar_->sizeHint().height());
-    bar_->setGeometry(0, 0, panel_->width(), height);
+    bar_->setLeastHeight(scale().toPixelsY(tabs.tabHeight()));
+    bar_->setGeometry(0, 0, panel_->width(), bar_->sizeHint().height());
   }
 
  private:
   QFrame* panel_;
-  QTabBar* bar_;
+  StripTabBar* bar_;
 };
 
 // Two arrow buttons, stacked when the control is taller than wide, else

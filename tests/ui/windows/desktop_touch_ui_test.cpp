@@ -73,6 +73,20 @@ SalesScreen& ShowSales(ShopFrontEnd& shop) {
   return static_cast<SalesScreen&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentSales));
 }
 
+// A new dine-in ticket with a steak tapped on the order pad: its option
+// frame is open, a preparation and a removal on their pages' first rows and
+// an extra on the last row of its page. Null when the pad is not shown.
+fraQuick* OpenSteakOptions(ShopFrontEnd& shop) {
+  shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Grill')");
+  shop.db().execute("INSERT INTO tblplates (id, plate, price, Tax, quick, menuID) VALUES "
+                    "(8, 'Steak', 20, 'T', 'Grill', '1')");
+  shop.db().execute("INSERT INTO tblSubmenu (PlateID, Prep1, Remove1, Extra8) VALUES "
+                    "('8', 'Rare', 'Salt', 'Onions')");
+  fraQuick* pad = StartDineInSale(shop, ShowSales(shop));
+  if (pad != nullptr) shop.click(pad->cmdItem(1));
+  return pad;
+}
+
 // A new dine-in ticket of one soda, FINISH pressed: the sales screen shows it.
 SalesScreen& RingUpSoda(ShopFrontEnd& shop) {
   shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')");
@@ -299,7 +313,7 @@ const DayButtons kDayButtons[] = {
     {"New Hire",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        auto& w = static_cast<fraEmployee&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentEmployee));
-       return {&w.Option1, &w.Option2, &w.cmdDOB, &w.chkWork, &w.cmdWorkExp, &w.mnuCategory};
+       return {&w.SSTab2, &w.Option1, &w.Option2, &w.cmdDOB, &w.chkWork, &w.cmdWorkExp, &w.mnuCategory};
      }},
     {"New Hire's pay page",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -367,14 +381,18 @@ const DayButtons kDayButtons[] = {
      }},
     {"order pad's options",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
-       shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Grill')");
-       shop.db().execute("INSERT INTO tblplates (id, plate, price, Tax, quick, menuID) VALUES "
-                         "(8, 'Steak', 20, 'T', 'Grill', '1')");
-       shop.db().execute("INSERT INTO tblSubmenu (PlateID, Prep1, Remove1) VALUES ('8', 'Rare', 'Salt')");
-       fraQuick* w = StartDineInSale(shop, ShowSales(shop));
+       fraQuick* w = OpenSteakOptions(shop);
        if (w == nullptr) return {};
-       shop.click(w->cmdItem(1));
-       return {&w->cmd1, &w->cmd2, &w->cmd3, &w->cmd4, &w->cmdSMCancel, &w->cmdOk};
+       return {&w->cmd1, &w->cmd2,         &w->cmd3,       &w->cmd4,          &w->cmdSMCancel,
+               &w->cmdOk, &w->cmdChoose(1), &w->cmdPrep(1), &w->cmdRowsMore(0)};
+     }},
+    {"order pad's last option rows",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraQuick* w = OpenSteakOptions(shop);
+       if (w == nullptr) return {};
+       shop.click(w->cmd4);
+       shop.click(w->cmdRowsMore(3));
+       return {&w->cmdChoose(32), &w->cmdRowsBack(3)};
      }},
     {"check-out",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -400,7 +418,8 @@ const DayButtons kDayButtons[] = {
     {"close-out",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraCollect& w = shop.show<fraCollect>();
-       return {&w.cboEmployee, &w.cmdViewSale, &w.cmdTransfer, &w.cmdCancel, &w.cmdComplete, &w.cmdExit};
+       return {&w.SSTab1,  &w.cboEmployee, &w.cmdViewSale, &w.cmdTransfer,
+               &w.cmdCancel, &w.cmdComplete, &w.cmdExit};
      }},
     {"close-out's sales search",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {

@@ -2,7 +2,8 @@
 // (NEXT >> past their option frames) and a combination meal, selects a line
 // in the grid, types its new quantity and presses Edit, deletes the meal with
 // its parts, and FINISH hands the ticket back to the sales screen. Then an
-// item sold in sizes: a size and a preparation chosen on its option frame.
+// item sold in sizes: a size and a preparation chosen on its option frame;
+// and the last rows of an option page, reached by its MORE >.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +112,40 @@ TEST_F(QuickUi, ServerChoosesASizeAndAModifier) {
   EXPECT_EQ(text("SELECT group_concat(Item || '|' || UnitPrice, ',') FROM (SELECT * FROM tblsales ORDER BY ID)"),
             "STEAK [lrg]|24.0,  >> medium|0.0,  >> no salt|0.0");
   EXPECT_EQ(widget<QLabel>(pad.lblTotalSales)->text(), "26.40");
+}
+
+// Eight preparations: the page shows five, its MORE > the last three (a
+// page button shows a page from its first rows again); rows from both are
+// written in row order.
+TEST_F(QuickUi, ServerReachesEachOfEightPreparations) {
+  db().execute("INSERT INTO tblSubmenu (PlateID, Prep1, Prep2, Prep3, Prep4, Prep5, Prep6, Prep7, Prep8, Remove1, "
+               "Remove6) VALUES ('7', 'P1', 'P2', 'P3', 'P4', 'P5', 'P6', 'P7', 'P8', 'R1', 'R6')");
+  fraQuick& pad = openPad();
+  click(pad.cmdItem(2));
+  ASSERT_TRUE(pad.Frame2(0).visible());
+  auto shown = [&](const Control& c) { return widget(c)->isVisible(); };
+  for (int row = 1; row <= 8; ++row) {
+    EXPECT_EQ(shown(pad.cmdChoose(row)), row <= 5) << row;
+    EXPECT_EQ(shown(pad.cmdPrep(row)), row <= 5) << row;
+  }
+  click(pad.cmdChoose(2));
+  click(pad.cmdRowsMore(0));
+  for (int row = 1; row <= 8; ++row) EXPECT_EQ(shown(pad.cmdChoose(row)), row > 5) << row;
+  EXPECT_EQ(widget<QLineEdit>(pad.txtItem(8))->text(), "P8");
+  click(pad.cmdChoose(8));
+  click(pad.cmdChoose(6));
+  click(pad.cmd2);
+  EXPECT_TRUE(shown(pad.cmdChoose(9)));
+  EXPECT_FALSE(shown(pad.cmdChoose(14)));
+  click(pad.cmdRowsMore(1));
+  click(pad.cmdChoose(14));
+  click(pad.cmdRowsBack(1));
+  EXPECT_TRUE(shown(pad.cmdChoose(9)));
+  saveScreenshot(pad);
+  click(pad.cmdOk);
+  EXPECT_FALSE(pad.Frame2(0).visible());
+  EXPECT_EQ(text("SELECT group_concat(Item, ',') FROM (SELECT * FROM tblsales ORDER BY ID)"),
+            "FRIES,  >> p2,  >> p6,  >> p8,  >> no r6");
 }
 
 }  // namespace

@@ -209,8 +209,9 @@ TEST(LayoutCheck, NamesEachFault) {
 
 // A window whose every kind of target a finger taps is drawn too small: a
 // check box, an option button, a combo box, a tab header, a list's rows and
-// a grid's, a menu heading; and a tall button and the menu's entry (the
-// menus draw their entries a finger's height) that are not.
+// a grid's, a menu heading; and a tall button, a tab strip with tall
+// headers and the menu's entry (the menus draw their entries a finger's
+// height) that are not.
 class frmSmallTargets : public Form {
  public:
   frmSmallTargets() : Form("frmSmallTargets") {
@@ -223,6 +224,8 @@ class frmSmallTargets : public Form {
     tabs.setTabs(2);
     tabs.setTabCaption(0, "First Page");
     tabs.setTabCaption(1, "Second Page");
+    tallTabs.setTabs(2);
+    tallTabs.setTabHeight(660);
     cmdTall.setCaption("Tall");
     lstRows.addItem("a row");
     chkSmall.move(120, 120, 2400, 285);
@@ -232,6 +235,7 @@ class frmSmallTargets : public Form {
     lstRows.move(120, 2160, 2400, 1200);
     flxgRows.move(2760, 2160, 2400, 1200);
     tabs.move(5400, 120, 3360, 2400);
+    tallTabs.move(5400, 2640, 3360, 2400);
   }
   CheckBox chkSmall{this, "chkSmall"};
   OptionButton optSmall{this, "optSmall"};
@@ -240,6 +244,7 @@ class frmSmallTargets : public Form {
   ListBox lstRows{this, "lstRows"};
   Grid flxgRows{this, "flxgRows"};
   TabControl tabs{this, "tabs"};
+  TabControl tallTabs{this, "tallTabs"};
   Menu mnuFile{this, "mnuFile"};
   Menu mnuExit{this, "mnuExit"};
 };
@@ -259,7 +264,7 @@ TEST(LayoutCheck, NamesEachSmallTarget) {
         "frmSmallTargets > tabs: tab \"Second Page\"", "frmSmallTargets > lstRows: a row: a finger's target",
         "frmSmallTargets > flxgRows: a row: a finger's target", "frmSmallTargets: menu \"File\": a finger's target"})
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
-  for (const char* fits : {"cmdTall", "File > Exit"}) EXPECT_EQ(all.find(fits), std::string::npos) << fits << "\n" << all;
+  for (const char* fits : {"cmdTall", "tallTabs", "File > Exit"}) EXPECT_EQ(all.find(fits), std::string::npos) << fits << "\n" << all;
   const Control* only[] = {&design.cboSmall, &design.mnuFile};
   const std::string listed = Lines(CheckTouchTargets(window, only));
   EXPECT_NE(listed.find("cboSmall"), std::string::npos) << listed;
