@@ -138,7 +138,7 @@ void BM_DispatchAndCheckIn(benchmark::State& state) {
   const std::optional<QueryRow> moment = FirstRow(db, "SELECT Date, Time FROM tblreceipt WHERE ID = ?1", {Variant(ticket)});
   const WaitingOrder order{ticket, "", moment ? moment->field("Date").toTextOrEmpty() : "",
                            moment ? moment->field("Time").toTextOrEmpty() : "", "", "no",
-                           ReadTicketState(db, ticket).value_or(TicketState{})};
+                           ReadTicketState(db, ticket).value_or(TicketState{}), "", "No"};
   for (auto _ : state) {
     db.execute(kWaitingAgain, {Variant(ticket)});
     if (DispatchRunTickets(db, {order}, run, day) || CheckInDriverAt(db, kDriver, time, now) != CheckIn::CheckedIn)

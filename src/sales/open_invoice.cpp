@@ -63,15 +63,17 @@ struct StoredTicket {
   TicketStage stage = TicketStage::Missing;
 };
 
+void PrefetchTicketReads(Database& db, const LoaderDef& def, std::int64_t invoice) {
+  PrefetchSaleLinesWithReturn(db, invoice);
+  def.prefetchTicket(db, invoice);
+  if (def.banner == Banner::ByStatus) PrefetchTicketStage(db, invoice);
+}
+
 StoredTicket ReadTicket(SalesScreen& s, const LoaderDef& def, std::optional<std::int64_t> invoice) {
   StoredTicket t;
   Database& db = MainDatabase(s.app());
   // The ticket's reads go together, with the item picker's when it is read.
-  if (invoice) {
-    PrefetchSaleLinesWithReturn(db, *invoice);
-    def.prefetchTicket(db, *invoice);
-    if (def.banner == Banner::ByStatus) PrefetchTicketStage(db, *invoice);
-  }
+  if (invoice) PrefetchTicketReads(db, def, *invoice);
   t.picker = ReadItemPicker(s.app(), db);
   if (!invoice) return t;
   ForEachSaleLineWithReturn(db, *invoice, [&](const std::vector<Variant>& line) {
@@ -152,6 +154,8 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
 }
 
 }  // namespace
+
+void PrefetchSaleInvoice(Database& db, std::int64_t invoice) { PrefetchTicketReads(db, kSale, invoice); }
 
 bool OpenSaleInvoice(SalesScreen& s) { return LoadTicket(s, kSale, s.txtSInvoice.text()); }
 bool OpenSaleInvoice(SalesScreen& s, const std::string& number) { return LoadTicket(s, kSale, number); }

@@ -26,6 +26,7 @@
 namespace kelvaro {
 
 class App;
+class Database;
 class SalesScreen;
 enum class FinishedAs;
 
@@ -48,6 +49,8 @@ inline constexpr std::string_view kVoidSaleBanner =
 bool OpenSaleInvoice(SalesScreen& sales);
 bool OpenSaleInvoice(SalesScreen& sales, const std::string& number);  // the number as typed
 bool OpenSaleInvoice(SalesScreen& sales, std::int64_t invoice);
+// Its ticket's reads asked for ahead (Prefetch), the item picker's aside.
+void PrefetchSaleInvoice(Database& db, std::int64_t invoice);
 // The voided ticket of tblVoid (its former number): 15 columns, the lines
 // in the order entered, the void banner, lblDate "date , time".
 bool OpenVoidInvoice(SalesScreen& sales);

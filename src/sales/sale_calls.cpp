@@ -5,6 +5,7 @@
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
+#include "platform/data/queued_write.h"
 #include "sales/open_invoice.h"
 #include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
@@ -72,9 +73,14 @@ void OpenOrderPad(App& app) {
 void PrintDispatchedTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = CurrentSales(app);
   if (!s) return;
+  const PrefetchOnce once(app.dbMain);
   Search(*s, invoice);
   ShowHeader(*s, HeaderText::SaleType, "Delivery Dispatch");
   s->cmdPrint_Click();
+}
+
+void PrefetchDispatchedTicket(App& app, Database& db, std::int64_t invoice) {
+  if (LoadedSales(app)) PrefetchSaleInvoice(db, invoice);
 }
 
 namespace {

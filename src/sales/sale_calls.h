@@ -19,6 +19,7 @@
 namespace kelvaro {
 
 class App;
+class Database;
 class Form;
 
 // The screen in use is loaded.
@@ -42,8 +43,13 @@ void ShowTicketPayment(App& app, const std::string& payment);
 // The order pad opened over the screen, as its Quick Menu key does.
 void OpenOrderPad(App& app);
 // Each dispatched ticket searched for, shown as "Delivery Dispatch" and
-// printed through the screen's Print (which loads it).
+// printed through the screen's Print (which loads it). The reads its
+// windows ask for ahead as they open are not asked again while their rows
+// wait (asked for ahead by the dispatch with its commit).
 void PrintDispatchedTicket(App& app, std::int64_t invoice);
+// Its search's reads asked for ahead (Prefetch), when a screen is loaded
+// to take it.
+void PrefetchDispatchedTicket(App& app, Database& db, std::int64_t invoice);
 // The screen's DELIVERY indicator key pressed (loading it) while it takes presses.
 void PressDeliveryCheck(App& app);
 // Its read asked for ahead (Prefetch), when a screen is loaded to take it.

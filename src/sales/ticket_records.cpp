@@ -587,7 +587,7 @@ const char* TicketListingQuery() {
 namespace {
 // The expressions of the ticket table's delivery-state index.
 const std::string& WaitingOrdersSql() {
-  static const std::string sql = "SELECT ID, Ticket, Date, Time, Address, Delivered, " +
+  static const std::string sql = "SELECT ID, Ticket, Date, Time, Address, Delivered, Customer, Reprint, " +
                                  TicketStateColumns("tblreceipt") +
                                  " FROM tblreceipt WHERE lower(trim(SaleType)) = 'delivery' AND "
                                  "lower(trim(Delivered)) = 'no' AND calendar_day(\"Date\") <= ?";
@@ -608,7 +608,7 @@ std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber) {
   std::vector<WaitingOrder> orders;
   db.forEachRowView(WaitingOrdersSql(), {dayNumber}, [&](const Database::RowView& row) {
     orders.push_back({row.integer(0).value_or(0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4),
-                      LCase(Trim(Text(row, 5))), TicketStateAt(row, 6)});
+                      LCase(Trim(Text(row, 5))), TicketStateAt(row, 8), Text(row, 6), Text(row, 7)});
   });
   return orders;
 }

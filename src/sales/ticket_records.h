@@ -278,6 +278,9 @@ struct WaitingOrder {
   std::int64_t id = 0;
   std::string ticket, date, time, address, delivered;
   TicketState readAs{};
+  // For reading its print ahead: whom the receipt names, and whether its
+  // kitchen ticket printed already.
+  std::string customer, reprint;
 };
 std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber);
 // Its read asked for ahead (Prefetch), unless its rows wait already.

@@ -252,22 +252,32 @@ TEST_F(RoundTrips, DispatchWithinItsCounts) {
 }
 
 // A dispatch run as a shop makes it: the driver's check-in within 2
-// exchanges (3 when the lists shown after it were read alone), the Dispatch
-// press within its 6 (9 when the lists were read twice and the delivery
-// count alone): the reads before its writes, then the checks, the writes
-// and the commit with the lists and the count; the ticket's print through
-// the sales screen still reads the ticket and stores its printed mark on
-// its own. The order out with the driver and back, his place the queue's
-// last.
+// exchanges (3 when the lists shown after it were read alone). The Dispatch
+// press: the reads before its writes, then the checks, the writes and the
+// commit with the lists, the delivery count and the ticket's print through
+// the sales screen and the receipt window (6 when these went alone, 9 when
+// the lists were read twice and the count alone). A ticket whose kitchen
+// ticket prints now stores its printed mark after the print, with the
+// receipt's reads: 3; one printed already has no mark to store: 2. The
+// order out with the driver and back, his place the queue's last, the
+// ticket marked printed.
 TEST_F(RoundTrips, DispatchRunWithinItsCounts) {
-  ExpectWithinGoals(Terminal(testing::WalkSetup() + testing::DispatchRunSetup()), testing::DispatchRun(),
-                    {{"Dispatch", 6}});
-  EXPECT_EQ(Database::open(db_.tcpAddress())
-                ->scalar("SELECT Delivered || '|' || DriverID || '|' || (trim(ifnull(DelTime, '')) <> '') || '|' || "
-                         "Reprint || '|' || (SELECT Status || ':' || TheOrder FROM tblservers WHERE EmpID = 61) FROM "
-                         "tblreceipt WHERE ID = 971")
-                .toTextOrEmpty(),
-            "Yes|61|1|Yes|IN:3");
+  const std::unique_ptr<Database> shop = Database::open(db_.tcpAddress());
+  std::string walkRows = testing::WalkSetup();
+  for (const auto& [reprint, dispatch] : {std::pair{"No", 3LL}, std::pair{"Yes", 2LL}}) {
+    SCOPED_TRACE(std::string("kitchen ticket printed: ") + reprint);
+    // The run's own rows anew; the walks' rows once.
+    for (const char* rows : {"tblreceipt", "tblsales", "tblDriver", "tblservers WHERE EmpID = 61",
+                             "tblclock WHERE EmpID = 61", "tblemployee WHERE EmpID = 61"})
+      shop->execute(std::string("DELETE FROM ") + rows);
+    ExpectWithinGoals(Terminal(std::exchange(walkRows, {}) + testing::DispatchRunSetup(reprint)),
+                      testing::DispatchRun(), {{"Dispatch", dispatch}});
+    EXPECT_EQ(shop->scalar("SELECT Delivered || '|' || DriverID || '|' || (trim(ifnull(DelTime, '')) <> '') || '|' || "
+                           "Reprint || '|' || (SELECT Status || ':' || TheOrder FROM tblservers WHERE EmpID = 61) FROM "
+                           "tblreceipt WHERE ID = 971")
+                  .toTextOrEmpty(),
+              "Yes|61|1|Yes|IN:3");
+  }
 }
 
 // The sales screen's indicator timer: its three counts in one exchange.

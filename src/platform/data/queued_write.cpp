@@ -121,4 +121,12 @@ bool PrefetchedRowsWait(Database& db, const std::string& sql, const Params& para
   return server && server->prefetchedWaiting(sql, params);
 }
 
+PrefetchOnce::PrefetchOnce(std::unique_ptr<Database>& holder) : holder_(holder), held_(holder.get()) {
+  if (held_ && held_->serverConnection()) held_->serverConnection()->askOnce(true);
+}
+
+PrefetchOnce::~PrefetchOnce() {
+  if (held_ && holder_.get() == held_ && held_->serverConnection()) held_->serverConnection()->askOnce(false);
+}
+
 }  // namespace kelvaro

@@ -107,5 +107,25 @@ std::optional<Database::ChangeCounts> PrefetchTableChanges(Database& db, std::sp
 // Whether the rows of that read, asked for ahead, wait to be taken (never on
 // a file).
 bool PrefetchedRowsWait(Database& db, const std::string& sql, const Params& params = {});
+// While it lives, a read asked for ahead (Prefetch) whose rows wait already,
+// or that is asked already, is not asked again: for a chain of windows whose
+// reads their caller asked for with its own exchange, each window asking
+// for them again as it opens. The rows waiting are as current as a read made
+// then only while this terminal writes nothing before they are taken (a
+// write throws them away, and its reads asked for inside are not asked
+// again). Held on the database `holder` holds; let go on it only while the
+// holder still holds it (a connection made anew meanwhile holds nothing of
+// it). Nothing on a file.
+class PrefetchOnce {
+ public:
+  explicit PrefetchOnce(std::unique_ptr<Database>& holder);
+  ~PrefetchOnce();
+  PrefetchOnce(const PrefetchOnce&) = delete;
+  PrefetchOnce& operator=(const PrefetchOnce&) = delete;
+
+ private:
+  std::unique_ptr<Database>& holder_;
+  Database* held_;
+};
 
 }  // namespace kelvaro

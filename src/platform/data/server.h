@@ -5,6 +5,7 @@
 // numbers as the file's. Internal to the data layer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -249,6 +250,9 @@ class ServerConnection {
   void watchKeptTables();
   // Whether rows read ahead wait for this read (prefetch).
   bool prefetchedWaiting(const std::string& sql, const Params& params) const;
+  // While held, a read asked for ahead whose rows wait already, or that is
+  // asked already, is not asked again (PrefetchOnce).
+  void askOnce(bool held) { askingOnce_ = held ? askingOnce_ + 1 : std::max(askingOnce_ - 1, 0); }
   // An exchange, then the notices waiting taken (TakeChangeNotices).
   void takeNoticesNow();
   // A ticket this session holds in check-out (Database::holdTicket): the
@@ -565,6 +569,7 @@ class ServerConnection {
   std::unordered_map<std::string, KeptRow> keptRows_;
   std::vector<std::pair<std::string, Params>> prefetching_;            // asked for, not yet sent
   bool readsAheadHeld_ = false;  // prefetching_ waits (readWithoutReadsAhead)
+  int askingOnce_ = 0;           // askOnce held
   std::unordered_map<std::string, std::list<ServerRows>> prefetched_;  // read, by readKey
   std::map<std::pair<unsigned, int>, std::optional<ColumnOrigin>> origins_;
   std::unordered_map<std::string, Prepared> prepared_;

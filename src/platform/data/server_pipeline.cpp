@@ -99,6 +99,13 @@ std::string ServerConnection::readKey(const std::string& sql, const Params& para
 
 // Only kept here: asking ahead never raises nor waits for the server.
 void ServerConnection::prefetch(const std::string& sql, const Params& params) {
+  if (askingOnce_ > 0) {
+    const std::string key = readKey(sql, params);
+    if (!inTransaction_ && prefetched_.contains(key)) return;
+    if (std::any_of(prefetching_.begin(), prefetching_.end(),
+                    [&](const auto& asked) { return readKey(asked.first, asked.second) == key; }))
+      return;
+  }
   prefetching_.emplace_back(sql, params);
 }
 

@@ -20,6 +20,7 @@
 #include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/payment_record.h"
+#include "tickets/checkout/sales_handoff.h"
 #include "tickets/receipts/receipt_layouts.h"
 #include "tickets/receipts/receipt_printing.h"
 
@@ -125,11 +126,7 @@ void fraReceipt::cmdPrint_Click() {
     Database& db = MainDatabase(a);
     reprint = TicketFieldText(db, invoice, TicketField::Reprint);
     // The receipt's own reads go with the kitchen ticket's mark.
-    if (refundMode()) PrefetchRefundPayMethod(db, invoice);
-    else PrefetchTicketPayMethod(db, invoice);
-    if (Trim(txtCustomer.text()) != "Quick Sale") PrefetchCustomerByName(db, txtCustomer.text());
-    PrefetchInvoiceNote(db);
-    PrefetchPickupAndDeliveryChecks(a);
+    PrefetchReceiptReads(a, db, invoice, refundMode(), txtCustomer.text());
   });
   // A refund sends nothing to the kitchen.
   if (reprint != "Yes" && !refundMode())
@@ -154,6 +151,14 @@ void fraReceipt::cmdPrint_Click() {
   SelectPrinter(a, a.state<CoreSettings>().strMainPrinter);
   CloseOrderPad(a);
   Command2_Click();
+}
+
+void PrefetchReceiptReads(App& a, Database& db, std::int64_t invoice, bool refund, const std::string& customer) {
+  if (refund) PrefetchRefundPayMethod(db, invoice);
+  else PrefetchTicketPayMethod(db, invoice);
+  if (Trim(customer) != "Quick Sale") PrefetchCustomerByName(db, customer);
+  PrefetchInvoiceNote(db);
+  PrefetchPickupAndDeliveryChecks(a);
 }
 
 void fraReceipt::openDrawerForCash(const std::string& payMethod) {

@@ -12,6 +12,7 @@
 #include "sales/checkout_calls.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
+#include "tickets/receipts/receipt_printing.h"
 
 namespace kelvaro {
 
@@ -81,6 +82,13 @@ void PrintFinishedTicket(App& a, const CheckoutTicket& t) {
   r.showTicketAmounts(t.sale.totals, WideSubtotalOf(t));
   r.finishAndPrint();
   if (fraReceipt* open = a.forms().find<fraReceipt>()) open->exit();
+}
+
+void PrefetchFinishedTicketPrint(App& a, Database& db, std::int64_t invoice, const std::string& customer,
+                                 bool kitchenDue) {
+  PrefetchTicketPayment(db, invoice);
+  PrefetchReceiptPaperReads(db, invoice);
+  if (!kitchenDue) PrefetchReceiptReads(a, db, invoice, false, customer);
 }
 
 // The sales screen has shown the window over itself (CheckoutCalls::Open),

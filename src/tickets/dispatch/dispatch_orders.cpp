@@ -12,6 +12,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sale_calls.h"
+#include "tickets/checkout/sales_handoff.h"
 #include "tickets/dispatch/dispatch_records.h"
 #include "tickets/dispatch/elapsed_time.h"
 #include "tickets/dispatch/fraDispatch.h"
@@ -54,6 +55,18 @@ const WaitingOrder* MarkOf(const std::vector<WaitingOrder>& marks, std::int64_t 
 void fraDispatch::askListsAhead(Database& db) const {
   PrefetchWaitingOrders(db, DayNumber(app()->clock().now()));
   PrefetchDriverRows(db);
+}
+
+// Each ticket's print through the sales screen: its search, the receipt
+// window's load and paper, and, for a ticket whose kitchen ticket printed
+// already (no mark to write first), the receipt's own reads.
+void fraDispatch::askPrintsAhead(Database& db, const std::vector<WaitingOrder>& marked) const {
+  App& a = *app();
+  if (!SalesScreenLoaded(a)) return;
+  for (const WaitingOrder& order : marked) {
+    PrefetchDispatchedTicket(a, db, order.id);
+    PrefetchFinishedTicketPrint(a, db, order.id, order.customer, Trim(order.reprint) != "Yes");
+  }
 }
 
 void fraDispatch::cmdRefresh_Click() {
@@ -171,15 +184,16 @@ void fraDispatch::cmdDispatch_Click() {
   // Tickets, the driver's place and his day record: all or nothing. A ticket
   // another terminal sent out or cancelled since the list was read stores
   // nothing of the dispatch.
-  // The lists and the sales screen's delivery count shown after it are read
-  // with its commit.
+  // The lists, the sales screen's delivery count and the tickets' prints
+  // after it are read with its commit.
   std::optional<std::string> changed;
   const bool written = a.guard("cmdDispatch_Click", [&] {
     if (const std::optional<std::size_t> at = DispatchRunTickets(MainDatabase(a), marked, run,
                                                                  DateToText(DateValue(Variant(now))),
-                                                                 [this, &a](Database& db) {
+                                                                 [&](Database& db) {
                                                                    askListsAhead(db);
                                                                    PrefetchDeliveryCheck(a);
+                                                                   askPrintsAhead(db, marked);
                                                                  }))
       changed = marked[*at].ticket;
   });

@@ -220,6 +220,34 @@ TEST_P(PipelinedWritesTest, AReadAskedForAheadAndRunBeforeItWentOutRunsOnce) {
   EXPECT_EQ(next(), 2);  // the server ran it once before
 }
 
+// Asked for ahead again while its rows wait (a chain of windows, each asking
+// for what its caller read ahead already), a read under PrefetchOnce is not
+// sent again: the server ran it once, and no second answer is left over for
+// a later run. A write throws the waiting rows away: the read asked for
+// after it goes with its exchange and gives what the database now holds.
+TEST_P(PipelinedWritesTest, AReadAskedAgainWhileItsRowsWaitIsSentOnceUnderPrefetchOnce) {
+  if (GetParam() != Engine::Server) GTEST_SKIP() << "a file reads nothing ahead";
+  db_->executeScript("CREATE SEQUENCE kv_probe");
+  const char* read = "SELECT nextval('kv_probe')";
+  auto next = [&] { return db_->scalar(read).toInt64(); };
+  Prefetch(*db_, read, {});
+  db_->scalar("SELECT count(*) FROM tblq");  // the exchange it goes with
+  {
+    const PrefetchOnce once(db_);
+    Prefetch(*db_, read, {});
+    Prefetch(*db_, read, {});
+    db_->scalar("SELECT count(*) FROM tblq");  // nothing of the read goes with it
+    EXPECT_EQ(next(), 1);
+    db_->execute("UPDATE tblq SET code = 'c' WHERE id = 1");
+    Prefetch(*db_, read, {});
+    Prefetch(*db_, read, {});  // asked already
+    db_->scalar("SELECT count(*) FROM tblq");
+    EXPECT_EQ(next(), 2);
+  }
+  db_->endReads();
+  EXPECT_EQ(next(), 3);  // the server ran it twice before
+}
+
 // Reads asked for ahead together, the middle one failing on the server: the
 // one before it is answered from the exchange, the failing one raises its
 // own error when it is run, and the one after it is run then and answered
