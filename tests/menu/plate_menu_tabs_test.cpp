@@ -63,7 +63,7 @@ TEST_P(PlateMenuTabs, ReadWithTheItemIsTheRowItsMenusNameFinds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PlateMenuTabs, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Server" : "File"; });
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "Server" : "File"; });
 
 }  // namespace
 }  // namespace kelvaro
