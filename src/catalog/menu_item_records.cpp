@@ -143,15 +143,22 @@ void SetMenuName(Database& db, std::int64_t menuId, const std::string& name) {
   QueueWrite(db, "UPDATE tblplates SET Menu = ? WHERE trim(menuid) = CAST(? AS TEXT)", {name, std::to_string(menuId)});
 }
 
-std::int64_t AddPlaceholder(Database& db) {
-  db.execute("INSERT INTO tblplates (Plate, Waste) VALUES ('New', 0)");
-  return db.lastInsertId();
+std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter) {
+  Database::Transaction t(db);
+  QueuedInsert added = QueueInsert(db, "INSERT INTO tblplates (Plate, Waste) VALUES ('New', 0)");
+  if (readAfter) readAfter(db);
+  t.commit();
+  return added.id().value_or(0);
 }
 
 void DeleteRow(Database& db, std::int64_t id) { QueueWrite(db, "DELETE FROM tblplates WHERE id = ?", {id}); }
 
 void SetPicturePath(Database& db, std::int64_t id, const std::string& path) {
   db.execute("UPDATE tblplates SET picturepath = ? WHERE id = ?", {path, id});
+}
+
+const char* PicturePathStandsSql() {
+  return "SELECT 1 WHERE coalesce((SELECT picturepath FROM tblplates WHERE id = ?), '') = ?";
 }
 
 void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture) {
@@ -161,7 +168,7 @@ void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const s
     db.execute("UPDATE tblplates SET printcopies = ? WHERE id = ?", {copies, id});
 }
 
-void Save(Database& db, std::int64_t id, const PlateRecordFields& f, const std::function<void(Database&)>& readAfter) {
+void QueueSave(Database& db, std::int64_t id, const PlateRecordFields& f) {
   std::string sql =
       "UPDATE tblplates SET Date = ?, Plate = ?, Pizza = ?, Creator = ?, category = ?, Description = ?, "
       "cost = ?, price = ?, Small = ?, Medium = ?, Regular = ?, Large = ?, XLarge = ?, SmallC = ?, "
@@ -169,10 +176,14 @@ void Save(Database& db, std::int64_t id, const PlateRecordFields& f, const std::
       "Portion = ?, combo = ?, Tax = ?";
   if (f.setId2) sql += ", id2 = id";
   sql += " WHERE id = ?";
-  Database::Transaction t(db);
   QueueWrite(db, sql, {f.date, f.plate, f.pizza, f.creator, f.category, f.description, f.cost, f.price,
                        f.small, f.medium, f.regular, f.large, f.xlarge, f.smallC, f.mediumC, f.regularC,
                        f.largeC, f.xlargeC, f.menuId, f.menu, f.quick, f.portion, f.combo, f.tax, id});
+}
+
+void Save(Database& db, std::int64_t id, const PlateRecordFields& f, const std::function<void(Database&)>& readAfter) {
+  Database::Transaction t(db);
+  QueueSave(db, id, f);
   if (readAfter) readAfter(db);
   t.commit();
 }

@@ -105,13 +105,20 @@ std::vector<std::string> NamesOfNamed(Database& db);
 // A menu renamed: the items filed under it carry its new name.
 void SetMenuName(Database& db, std::int64_t menuId, const std::string& name);
 
-// The placeholder of a new menu item ("New", waste 0); its id.
-std::int64_t AddPlaceholder(Database& db);
+// The placeholder of a new menu item ("New", waste 0), in a transaction of
+// its own; its id, as its insert returned it. `readAfter` asks for the reads
+// made after it ahead (Prefetch), so that on a server they go with its
+// commit: one exchange.
+std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter = {});
 // The menu item's row alone; its lines and sub-menus are the menu's to delete
 // in the same transaction. It and the cost's write go with the
 // transaction's commit (QueueWrite).
 void DeleteRow(Database& db, std::int64_t id);
 void SetPicturePath(Database& db, std::int64_t id, const std::string& path);
+// A SELECT that gives a row while the menu item's picture path (blank when
+// it has none, or there is no such item) is the text given; its values the
+// id and that text.
+const char* PicturePathStandsSql();
 // The card's copies, and its picture choice ("Yes"/"No") when one is given.
 void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture);
 // Writes the fields (nothing when no row has that id) in a transaction of
@@ -119,6 +126,8 @@ void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const s
 // server with the commit). `readAfter` asks for the reads made after it
 // ahead (Prefetch), so that on a server they go with its commit: one
 // exchange.
+// QueueSave: the same write queued in the transaction under way.
+void QueueSave(Database& db, std::int64_t id, const PlateRecordFields& fields);
 void Save(Database& db, std::int64_t id, const PlateRecordFields& fields,
           const std::function<void(Database&)>& readAfter = {});
 void SetCost(Database& db, std::int64_t id, double cost);

@@ -31,8 +31,12 @@ class App;
 class Database;
 class fraSubmenu;
 struct Entry;
+struct PlateRecordFields;
 namespace menu_lists {
 struct MenuTabRow;
+}
+namespace plates {
+struct LinesWith;
 }
 
 class fraPlate : public Form {
@@ -198,8 +202,9 @@ class fraPlate : public Form {
   void LoadPlate();
   void RefreshPlateItems();
   void RefreshPlateList();
-  // Adds the placeholder; false (after its message and Cancel) when it can't.
-  bool AddNewPlate();
+  // Adds the placeholder, `readAfter` asking ahead for the reads after it;
+  // false (after its message) when it can't.
+  bool AddNewPlate(const std::function<void(Database&)>& readAfter);
   void CopyPlate();
   void ListDuplicatePlates();
   // The hidden plate search for names holding "- new": the plates found
@@ -276,7 +281,10 @@ class fraPlate : public Form {
   // Subscribes to the tables whose lists the editor shows (on its load).
   void followChanges();
   // `readAfter` asks for the reads after the save ahead, to go with its commit.
-  bool saveRecord(Database& db, std::int64_t id, bool newPlate, const std::function<void(Database&)>& readAfter);
+  // `write` stores the fields in place of the row's own save; false: it
+  // refused (its box shown), nothing stored.
+  bool saveRecord(Database& db, std::int64_t id, bool newPlate, const std::function<void(Database&)>& readAfter,
+                  const std::function<bool(const PlateRecordFields&)>& write = {});
   void refreshUnderFilter(std::int64_t savedId);
   void refillList(Database& db, const std::vector<Entry>& entries);
   // The same without the remembered entry selected and loaded.
@@ -298,7 +306,9 @@ class fraPlate : public Form {
   void showMenuTabs(const std::optional<menu_lists::MenuTabRow>& row);
   // The same once a plate is loaded: its row read with the plate's.
   void showTabsOfLoadedPlate();
-  bool addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText);
+  bool addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText,
+               const plates::LinesWith& with);
+  std::optional<std::string> enteredLineQuantity();
   bool updateLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText);
   void clearValueEdits();
   void refuseValue();
@@ -325,6 +335,12 @@ class fraPlate : public Form {
   bool lineStored_ = false;          // the last line add or update was stored
   std::shared_ptr<void> savedNote_;  // the note of the press's plate row stored (App::ConnectionLossNote)
   bool tabsNoted_ = false;          // the menu without tabs has been pointed out once
+  // The picture path of the plate shown, as its row was read or last stored here.
+  struct ShownPicture {
+    std::int64_t plateId = 0;
+    std::string path;
+  };
+  std::optional<ShownPicture> shownPicture_;
   // What the last line pick put into the quantity, unit and item boxes.
   std::string pickedQuantity_, pickedUnit_, pickedItem_;
   // The plate's lines as flxg lists them, kShownLineCells cells a data row

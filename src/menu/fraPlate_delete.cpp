@@ -2,7 +2,6 @@
 // sub-menu rows and its picture file.
 #include <filesystem>
 
-#include "catalog/menu_item_records.h"
 #include "core/money_entry.h"
 #include "core/database/open_database.h"
 #include "core/text_helpers.h"
@@ -20,10 +19,11 @@ void fraPlate::cmdDelete_Click() { deletePlates(true); }
 void fraPlate::mnuPDelete_Click() { deletePlates(false); }
 
 // One plate's rows go in one transaction; its picture file after the commit.
+// The plate shown rests on the picture path it was shown with.
 void fraPlate::deletePlate(Database& db, std::int64_t id, const std::function<void(Database&)>& readAfter) {
-  const auto record = MenuItemRow(db, id);
-  const std::string stored = record ? record->field("picturepath").toTextOrEmpty() : std::string();
-  plates::DeleteWithAll(db, id, readAfter);
+  const std::optional<std::string> shown =
+      shownPicture_ && shownPicture_->plateId == id ? std::optional(shownPicture_->path) : std::nullopt;
+  const std::string stored = plates::DeleteWithAll(db, id, shown, readAfter);
   if (auto file = PlatePictureFile(app().folder(), stored)) {
     std::error_code ec;
     std::filesystem::remove(*file, ec);

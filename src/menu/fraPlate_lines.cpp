@@ -33,25 +33,33 @@ double StoredCost(double q, const MasterItem& item, const std::string& lineUnit)
 
 }  // namespace
 
+// The line editor's quantity as a number or a fraction, once the boxes are
+// accepted; none when one was refused (its box shown).
+std::optional<std::string> fraPlate::enteredLineQuantity() {
+  if (Trim(txtQuantity.text()).empty() && Trim(Combo2.text()).empty()) {
+    txtQuantity.setText("1");
+    Combo2.setText("Ea.");
+  }
+  const std::string typed = Trim(txtQuantity.text());
+  const std::optional<std::string> quantity = typed.empty() ? "0" : QuantityText(typed);
+  // Neither a number nor a fraction ("abc", "1,5"), or a fraction without a value ("1/0").
+  if (!quantity || quantity->empty()) {
+    app().dialogs().msgBox("Please Enter A Number or A Fraction In The 'Quantity' Field And Try Again",
+                           MsgButtons::OK, "Invalid Data Type!");
+    txtQuantity.setFocus();
+    return std::nullopt;
+  }
+  if (!Check1.isChecked() && !AcceptMoneyEntries(app(), {{&txtCost, "Cost"}})) return std::nullopt;
+  return quantity;
+}
+
 void fraPlate::cmdAdd_Click() {
   lineStored_ = false;
   app().guard("cmdAdd_Click", [&] {
     Database& db = MainDatabase(app());
     if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
-    if (Trim(txtQuantity.text()).empty() && Trim(Combo2.text()).empty()) {
-      txtQuantity.setText("1");
-      Combo2.setText("Ea.");
-    }
-    const std::string typed = Trim(txtQuantity.text());
-    const std::optional<std::string> quantity = typed.empty() ? "0" : QuantityText(typed);
-    // Neither a number nor a fraction ("abc", "1,5"), or a fraction without a value ("1/0").
-    if (!quantity || quantity->empty()) {
-      app().dialogs().msgBox("Please Enter A Number or A Fraction In The 'Quantity' Field And Try Again",
-                             MsgButtons::OK, "Invalid Data Type!");
-      txtQuantity.setFocus();
-      return;
-    }
-    if (!Check1.isChecked() && !AcceptMoneyEntries(app(), {{&txtCost, "Cost"}})) return;
+    const std::optional<std::string> quantity = enteredLineQuantity();
+    if (!quantity) return;
     const std::string& parsed = *quantity;
     const std::int64_t plateId = currentPlateId();
     const std::string unitText = LCase(Trim(Combo2.text()));
@@ -59,7 +67,7 @@ void fraPlate::cmdAdd_Click() {
     // read again after its commit (on a server, with it). A write that
     // failed leaves the grid and the line editor as they were.
     const bool stored = lineMode_ == EditMode::Update ? updateLine(db, plateId, parsed, unitText)
-                                                     : addLine(db, plateId, parsed, unitText);
+                                                     : addLine(db, plateId, parsed, unitText, {});
     if (!stored) return;
     lineStored_ = true;
     RefreshPlateItems();
@@ -68,8 +76,10 @@ void fraPlate::cmdAdd_Click() {
   });
 }
 
-// A new line of the plate from the line editor; false when refused.
-bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText) {
+// A new line of the plate from the line editor, with what `with` gives;
+// false when refused.
+bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText,
+                       const plates::LinesWith& with) {
   const int picked = Combo3.listIndex();
   const bool comboMode = Check4.isChecked();
   showItemKey(!comboMode && picked >= 0 ? Combo3.itemData(picked) : kNoCostItem);
@@ -99,7 +109,7 @@ bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& pa
     change.fields.set("ingredid", ingredid);
     change.fields.set("cost", cost);
     return std::optional(change);
-  });
+  }, with);
 }
 
 // The picked line rewritten from the line editor; false when refused.

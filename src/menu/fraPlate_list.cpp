@@ -34,7 +34,8 @@ void fraPlate::followChanges() {
 
 // On a server the opening reads in two exchanges: the lists with the step's
 // reading of the settings, then the first plate with its menu's tabs and the
-// first menu's tabs.
+// first menu's tabs (or, in an editor without menu items, the placeholder's
+// insert with the first menu's tabs read after its commit).
 void fraPlate::Form_Load() {
   followChanges();
   tabsNoted_ = false;
@@ -45,13 +46,23 @@ void fraPlate::Form_Load() {
     }
     Database& db = MainDatabase(app());
     fillList(db, readPlateList(db));
-    if (lstPlate.listCount() == 0 && !app().state<PlateEditorOpening>().toList) {
+    // The menus are read before anything is written: read after, they are
+    // asked again.
+    const auto menus = menu_lists::Menus(db);
+    // The first menu's tabs, read by its click and again below.
+    const auto prefetchFirstTabs = [&] {
+      for (int read = menus.empty() ? 1 : 2; read > 0; --read)
+        menu_lists::PrefetchTabsOfMenuId(db, menus.empty() ? 0 : menus.front().data);
+    };
+    const bool adding = lstPlate.listCount() == 0 && !app().state<PlateEditorOpening>().toList;
+    if (adding) {
       // The first menu item is added at once; Cancel stays, so that the
-      // editor can be left (for the menus and tabs in File) before one is saved.
+      // editor can be left (for the menus and tabs in File) before one is
+      // saved. The tabs go with the placeholder's commit.
+      prefetchFirstTabs();
       cmdNew.press();
       if (addingNew_) cmdNew.setEnabled(false);
     }
-    const auto menus = menu_lists::Menus(db);
     showEntries(cboMenuSelect, menus);
     cboMenuSelect.addItem("All Menus", 0);
     showEntries(cboSelect, menus);
@@ -64,8 +75,7 @@ void fraPlate::Form_Load() {
       plates::PrefetchPlate(db, lstPlate.itemData(0));
       menu_lists::PrefetchTabsOfPlateMenu(db, lstPlate.itemData(0));
     }
-    for (int read = cboSelect.listCount() > 0 ? 2 : 1; read > 0; --read)
-      menu_lists::PrefetchTabsOfMenuId(db, cboSelect.itemData(0));
+    if (!adding) prefetchFirstTabs();
     cboSelect.setListIndex(0);
     const auto tabs = menu_lists::TabsOfMenuId(db, cboSelect.itemData(cboSelect.listIndex()));
     quick().clear();

@@ -64,10 +64,18 @@ void fraPlate::cmdNew_Click() {
     else
       lblMenuID.setCaption("");
     if (Trim(cboMenuTab.text()) != "All Menu Tabs") quick().setText(cboMenuTab.text());
+    // The placeholder's insert goes first, with the tab row of the menu (and
+    // what was asked for ahead) read after its commit; one that failed (its
+    // box shown) is cancelled once the tabs are shown.
+    const std::string menu = LCase(Trim(cboSelect.text()));
+    const bool added = AddNewPlate([&](Database& db) { menu_lists::PrefetchTabsOfMenuName(db, menu); });
     cmdMTFill_Click();
     cboCategory.setText(quick().text());
     cboMenuTab.setText(cboCategory.text());
-    if (!AddNewPlate()) return;
+    if (!added) {
+      if (cmdCancel.enabled()) cmdCancel_Click();
+      return;
+    }
     showSaveMode(EditMode::Add);
     txtPlateName.setFocus();
     noteMenuWithoutTabs();
@@ -142,28 +150,53 @@ void fraPlate::cmdSave_Click() {
     const std::string filter = Text4.text();
     const bool underFilter =
         !newPlate && mnuRefresh.checked() && !filter.empty() && LCase(Right(filter, 5)) != "- new";
-    if (flxg.rows() == 1) {
-      // A plate without item lines gets one line made of the plate itself.
+    // A plate without item lines gets one line made of the plate itself. A
+    // new plate's row goes with that line in one transaction, its first try
+    // resting on the grid shown (no lines), the list's refill with its
+    // commit: the line's cost is the plate's cost.
+    const bool automaticLine = flxg.rows() == 1;
+    const bool lineWithRow = automaticLine && newPlate && id != 0;
+    if (automaticLine) {
       txtQuantity.setText("1");
       Combo2.setText("Ea.");
       Combo3.setText(Trim(txtPlateName.text()));
-      const bool outer = !saving_;
-      saving_ = true;
-      cmdAdd_Click();
-      if (outer) saving_ = false;
-      // The line's add failed (its box shown): the save stops there.
-      if (!lineStored_) return;
-      if (newPlate) {
-        SSTab1.setTab(0);
-        // The line's add saved the new plate itself (the nested save) and
-        // showed the list again; one that failed has said so, and is not
-        // made again here.
-        return;
-      }
     }
-    // The list's refill goes with the save's commit.
-    if (!saveRecord(MainDatabase(app()), id, newPlate, [&](Database& db) { prefetchRefill(db, underFilter); }))
-      return;
+    if (lineWithRow) {
+      const std::optional<std::string> parsed = enteredLineQuantity();
+      if (!parsed) return;
+      Database& db = MainDatabase(app());
+      const std::string unitText = LCase(Trim(Combo2.text()));
+      const auto withLine = [&](const PlateRecordFields& f) {
+        plates::LinesWith with{std::vector<PlateLine>{}, [&](Database& d) {
+                                 plates::QueueSave(d, id, f);
+                                 prefetchRefill(d, false);
+                               }};
+        return addLine(db, id, *parsed, unitText, with);
+      };
+      if (!saveRecord(db, id, true, {}, withLine)) return;
+      lineStored_ = true;
+      RefreshPlateItems();
+      SSTab1.setTab(0);
+    } else {
+      if (automaticLine) {
+        const bool outer = !saving_;
+        saving_ = true;
+        cmdAdd_Click();
+        if (outer) saving_ = false;
+        // The line's add failed (its box shown): the save stops there.
+        if (!lineStored_) return;
+        if (newPlate) {
+          SSTab1.setTab(0);
+          // The line's add saved the new plate itself (the nested save) and
+          // showed the list again; one that failed has said so, and is not
+          // made again here.
+          return;
+        }
+      }
+      // The list's refill goes with the save's commit.
+      if (!saveRecord(MainDatabase(app()), id, newPlate, [&](Database& db) { prefetchRefill(db, underFilter); }))
+        return;
+    }
     // Browsing again before the list is rebuilt, so that showing a plate
     // no longer moves the (then enabled) filters to its first tab.
     setAdding(false);
@@ -206,7 +239,8 @@ void fraPlate::noteTabOffTheMenu() {
 // " - New" after it; when that is taken too, nothing is written and the save
 // ends (false).
 bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
-                          const std::function<void(Database&)>& readAfter) {
+                          const std::function<void(Database&)>& readAfter,
+                          const std::function<bool(const PlateRecordFields&)>& write) {
   PlateRecordFields f;
   f.date = FormatDateTime(app().clock().now(), "m/d/yyyy");
   f.plate = Trim(txtPlateName.text());
@@ -229,13 +263,18 @@ bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
   f.combo = YesNo(Check5);
   f.tax = TrueFalse(chkTax);
   f.setId2 = newPlate;
-  try {
+  const auto store = [&] {
+    if (write) return write(f);
     plates::Save(db, id, f, readAfter);
+    return true;
+  };
+  try {
+    if (!store()) return false;
   } catch (const RuntimeError& e) {
     if (e.number() != err::kDuplicateKey) throw;
     f.plate = txtPlateName.text() + " - New";
     try {
-      plates::Save(db, id, f, readAfter);
+      if (!store()) return false;
     } catch (const RuntimeError& again) {
       if (again.number() != err::kDuplicateKey) throw;
       app().dialogs().msgBox("The menu items '" + Trim(txtPlateName.text()) + "' and '" + f.plate +

@@ -141,7 +141,9 @@ void QueueChange(Database& db, std::int64_t plateId, const LineChange& change) {
 // it after them (OpenAfterReads) and sends its checks with its writes and
 // its commit; it is made again on what it reads then while they find the rows
 // changed, and the last try's change is raised.
-void WriteOnWhatIsRead(Database& db, const std::function<void(std::optional<Database::Transaction>&)>& once) {
+void WriteOnWhatIsRead(Database& db, const std::function<void(std::optional<Database::Transaction>&)>& once,
+                       const char* changed = "The menu item's lines were changed at another terminal while they were "
+                                             "read; nothing was stored.") {
   if (!db.onServer() || db.inTransaction()) {
     std::optional<Database::Transaction> t(std::in_place, db);
     return once(t);
@@ -150,10 +152,7 @@ void WriteOnWhatIsRead(Database& db, const std::function<void(std::optional<Data
         std::optional<Database::Transaction> t;
         once(t);
       }))
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The menu item's lines were changed at another terminal while they were read; nothing was "
-                       "stored.",
-                       "plates");
+    throw RuntimeError(err::kChangedMeanwhile, changed, "plates");
 }
 
 // On a server, the transaction opened after the reads, with the checks that
@@ -247,13 +246,29 @@ void DeleteWithLines(Database& db, std::int64_t id) {
   t.commit();
 }
 
-void DeleteWithAll(Database& db, std::int64_t id, const std::function<void(Database&)>& readAfter) {
-  Database::Transaction t(db);
-  DeleteRow(db, id);
-  QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
-  QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
-  if (readAfter) readAfter(db);
-  t.commit();
+std::string DeleteWithAll(Database& db, std::int64_t id, const std::optional<std::string>& shownPicture,
+                          const std::function<void(Database&)>& readAfter) {
+  std::string picture;
+  bool firstTry = true;
+  WriteOnWhatIsRead(
+      db,
+      [&](std::optional<Database::Transaction>& t) {
+        if (t || !firstTry || !shownPicture) {
+          const auto row = MenuItemRow(db, id);
+          picture = row ? row->field("picturepath").toTextOrEmpty() : std::string();
+        } else {
+          picture = *shownPicture;
+        }
+        firstTry = false;
+        OpenAfterReads(db, t, {{PicturePathStandsSql(), {Variant(id), Variant(picture)}}});
+        DeleteRow(db, id);
+        QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
+        QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
+        if (readAfter) readAfter(db);
+        t->commit();
+      },
+      "The menu item's picture was changed at another terminal while it was deleted; nothing was deleted.");
+  return picture;
 }
 
 bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
@@ -293,14 +308,20 @@ bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
 }
 
 bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterItemKey>& item,
-                 const std::function<std::optional<LineChange>(const LinesAsRead&)>& change) {
+                 const std::function<std::optional<LineChange>(const LinesAsRead&)>& change, const LinesWith& with) {
   bool refused = false;
+  bool firstTry = true;
   WriteOnWhatIsRead(db, [&](std::optional<Database::Transaction>& t) {
-    // On a server the item's read goes with the lines'.
-    if (item) PrefetchMasterItem(db, *item);
     LinesAsRead read;
-    read.lines = Lines(db, plateId);
-    if (item) read.item = ReadCheckedMasterItem(db, *item);
+    if (!t && firstTry && with.shown && !item) {
+      read.lines = *with.shown;
+    } else {
+      // On a server the item's read goes with the lines'.
+      if (item) PrefetchMasterItem(db, *item);
+      read.lines = Lines(db, plateId);
+      if (item) read.item = ReadCheckedMasterItem(db, *item);
+    }
+    firstTry = false;
     const std::optional<LineChange> made = change(read);
     refused = !made;
     if (refused) return;
@@ -308,6 +329,7 @@ bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterI
     checks[0].first = LinesStandSql(read.lines, plateId, checks[0].second);
     if (item) checks.emplace_back(read.item.stands, read.item.standsValues);
     OpenAfterReads(db, t, checks);
+    if (with.writes) with.writes(db);
     QueueChange(db, plateId, *made);
     if (plateId != 0) {
       const std::optional<double> total = TotalWith(read.lines, *made);
@@ -350,6 +372,10 @@ std::optional<MenuTabRow> TabsOfMenuName(Database& db, const std::string& trimme
   auto row = FirstRow(db, kTabsOfMenuName, {trimmedLowerName});
   if (!row) return std::nullopt;
   return MenuTabRow{NonBlankTabs(*row), row->field("Category").toTextOrEmpty()};
+}
+
+void PrefetchTabsOfMenuName(Database& db, const std::string& trimmedLowerName) {
+  Prefetch(db, kTabsOfMenuName, {trimmedLowerName});
 }
 
 std::optional<PlateMenuTabs> TabsOfPlateMenu(Database& db, std::int64_t plateId) {

@@ -46,8 +46,14 @@ void PrefetchPlate(Database& db, std::int64_t plateId);
 void DeleteWithLines(Database& db, std::int64_t id);
 // A menu item with its item lines and every sub-menu row it owns, in one
 // transaction; `readAfter` asks for the reads after it ahead (Prefetch), so
-// that on a server they go with its commit.
-void DeleteWithAll(Database& db, std::int64_t id, const std::function<void(Database&)>& readAfter = {});
+// that on a server they go with its commit. Gives the picture path the row
+// held (its file is the caller's to remove). On a server the first try rests
+// on `shownPicture`, the path of the row as the editor showed it, when given
+// (else it is read before the transaction), checked under the lock with the
+// commit: changed meanwhile, it is read again; on a file it is read under
+// the lock.
+std::string DeleteWithAll(Database& db, std::int64_t id, const std::optional<std::string>& shownPicture,
+                          const std::function<void(Database&)>& readAfter = {});
 // A new menu item from the fields, with a copy of the source's own sub-menu
 // and of its item lines, each with the sub-menu row of the line (found by
 // the line's id and its item's id), in one transaction; false when the name
@@ -81,8 +87,18 @@ struct LinesAsRead {
 // changed meanwhile store nothing, and the change is worked out again on what
 // is read then (a few times, then the failure is raised). The editor's read
 // of the lines (ForEachLine) is asked for ahead, to come with the commit.
+//
+// `with` may give the lines as the editor shows them: on a server, when no
+// master item is asked for, the first try rests on them in place of reading
+// (checked under the lock as a read is); and writes of the same transaction,
+// queued before the plate's total cost (which they don't set).
+struct LinesWith {
+  std::optional<std::vector<PlateLine>> shown;
+  std::function<void(Database&)> writes;
+};
 bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterItemKey>& item,
-                 const std::function<std::optional<LineChange>(const LinesAsRead&)>& change);
+                 const std::function<std::optional<LineChange>(const LinesAsRead&)>& change,
+                 const LinesWith& with = {});
 
 }  // namespace plates
 
@@ -108,6 +124,7 @@ struct MenuTabRow {
   std::string category;
 };
 std::optional<MenuTabRow> TabsOfMenuName(Database& db, const std::string& trimmedLowerName);
+void PrefetchTabsOfMenuName(Database& db, const std::string& trimmedLowerName);
 // The row TabsOfMenuName finds for the name the menu item's Menu gives
 // (trimmed, in small letters), read by the item's id so that it can be asked
 // for ahead with the item's own row; with that name. None when there is no

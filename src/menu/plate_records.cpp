@@ -168,7 +168,9 @@ void fraPlate::LoadPlate() {
   const bool withLines = !lines.itemRows.empty();
   const std::optional<PlateRecord> record = ReadPlateRecord(db, id);
   if (!record || !withLines) resetGrids(5, 5);  // else showLines sets them up
+  shownPicture_.reset();
   if (record) {
+    shownPicture_ = ShownPicture{id, record->text[static_cast<std::size_t>(kPicturePath)]};
     const auto text = [&](PlateField f) -> const std::string& { return record->text[static_cast<std::size_t>(f)]; };
     txtPlateName.setText(text(kPlate));
     txtCreator.setText(withLines ? Trim(text(kCreator)) : text(kCreator));
@@ -336,9 +338,9 @@ void fraPlate::selectRemembered() {
   LoadPlate();
 }
 
-bool fraPlate::AddNewPlate() {
+bool fraPlate::AddNewPlate(const std::function<void(Database&)>& readAfter) {
   try {
-    addingPlateId_ = plates::AddPlaceholder(MainDatabase(app()));
+    addingPlateId_ = plates::AddPlaceholder(MainDatabase(app()), readAfter);
     return true;
   } catch (const RuntimeError& e) {
     if (e.number() == err::kDuplicateKey)
@@ -349,7 +351,6 @@ bool fraPlate::AddNewPlate() {
       app().reportError(e.number(), e.description(), "AddNewPlate");
   }
   addingPlateId_ = 0;
-  cmdCancel.press();
   return false;
 }
 

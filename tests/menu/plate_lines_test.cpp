@@ -7,12 +7,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/schema/schema_steps.h"
 #include "fixtures/server_database.h"
 #include "menu/plate_data.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -78,6 +80,89 @@ TEST(PlateLinesOnServer, ChangedMeanwhileIsWorkedOutAgainOnWhatStands) {
       EXPECT_EQ(beefLine + "|" + other->scalar("SELECT cost FROM tblplates WHERE id = 1").toTextOrEmpty(), "0|0.25");
   }
 }
+
+// ---- What a first try rests on without reading ----
+// Two connections to one server: the other's write comes after the first
+// try made its change on what it rests on (no lines; the picture shown).
+struct RestingOnWhatIsShown : ::testing::Test {
+  void SetUp() override {
+    if (!server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+    other = Database::open(server.address(), true);
+    RunAllSchemaSteps(*other);
+    db = Database::open(server.tcpAddress());
+  }
+  void seed(const char* picture) {
+    for (const char* table : {"tblplates", "tblplateitems", "tblSubmenu"}) other->execute(std::string("DELETE FROM ") + table);
+    other->execute("INSERT INTO tblplates (id, Plate, Waste, cost, picturepath) VALUES (1, 'Stew', 0, 0, ?)", {picture});
+  }
+  ServerDatabase server;
+  std::unique_ptr<Database> other, db;
+};
+
+// A new plate's line on the grid shown (none) with the plate's row written
+// in the same transaction: a line another terminal added meanwhile is met
+// under the lock, and the change is made again on the lines as they stand;
+// the plate's cost is the lines' total over what the row's write set.
+TEST_F(RestingOnWhatIsShown, ALineOnNoLinesShownIsCheckedWithItsRow) {
+  const struct {
+    const char* name;
+    const char* meanwhile;  // before the first try's commit ("" for none)
+    int tries;
+    const char* stored;     // lines | the plate's description | its cost
+  } cases[] = {
+      {"nothing", "", 1, "1|Warm|0.4"},
+      {"a line added", "INSERT INTO tblplateitems (PlateID, item, cost) VALUES (1, 'Salt', 0.3)", 2, "2|Warm|0.7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    seed("");
+    int tries = 0;
+    const auto add = [&](const plates::LinesAsRead&) {
+      if (++tries == 1 && *c.meanwhile) other->execute(c.meanwhile);
+      plates::LineChange change{plates::LineChange::Kind::Add, 0, {}};
+      change.fields.set("item", "Stew");
+      change.fields.set("cost", 0.4);
+      return std::optional(change);
+    };
+    plates::LinesWith with{std::vector<PlateLine>{}, [](Database& d) {
+                             QueueWrite(d, "UPDATE tblplates SET Description = 'Warm', cost = 99 WHERE id = 1");
+                           }};
+    EXPECT_TRUE(plates::ChangeLines(*db, 1, std::nullopt, add, with));
+    EXPECT_EQ(tries, c.tries);
+    EXPECT_EQ(other->scalar("SELECT (SELECT count(*) FROM tblplateitems WHERE PlateID = 1) || '|' || Description || "
+                            "'|' || cost FROM tblplates WHERE id = 1")
+                  .toTextOrEmpty(),
+              c.stored);
+  }
+}
+
+// A menu item's delete resting on the picture path shown: the path that
+// was stored when it was deleted is the one given back (its file the one
+// removed), read again when another terminal changed it meanwhile.
+TEST_F(RestingOnWhatIsShown, ADeleteGivesThePictureThatWasStored) {
+  const struct {
+    const char* name;
+    std::optional<std::string> shown;
+    const char* meanwhile;  // before the delete ("" for none)
+    const char* given;
+  } cases[] = {
+      {"as shown", "a.jpg", "", "a.jpg"},
+      {"changed meanwhile", "a.jpg", "UPDATE tblplates SET picturepath = 'b.jpg' WHERE id = 1", "b.jpg"},
+      {"emptied meanwhile", "a.jpg", "UPDATE tblplates SET picturepath = NULL WHERE id = 1", ""},
+      {"none shown", std::nullopt, "", "a.jpg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    seed("a.jpg");
+    other->execute("INSERT INTO tblplateitems (PlateID, item, cost) VALUES (1, 'Flour', 0.3)");
+    if (*c.meanwhile) other->execute(c.meanwhile);
+    EXPECT_EQ(plates::DeleteWithAll(*db, 1, c.shown), c.given);
+    EXPECT_EQ(other->scalar("SELECT (SELECT count(*) FROM tblplates) + (SELECT count(*) FROM tblplateitems)")
+                  .toTextOrEmpty(),
+              "0");
+  }
+}
+// ---- end of what a first try rests on ----
 
 }  // namespace
 }  // namespace kelvaro

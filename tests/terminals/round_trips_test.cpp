@@ -449,14 +449,14 @@ TEST_F(RoundTrips, PlateLinesWithinTheirCounts) {
 // ---- The menu item editor ----
 // Its opening and a menu item's Save each within 2 exchanges (11 and 7 when
 // the lists, the plate and the tabs of its menu went one by one and the
-// plate was loaded three times), a new menu item's Save within 4 (13 when
-// the list was also shown twice): its line read, the line's write, the row's
-// write with the list's reads, the plate shown; a Delete within 3 (10): the
-// row's picture read, the deletes with the list's reads, the next plate
-// shown. Each stored once, as shown.
+// plate was loaded three times), a new menu item's Save within 2 (13 when
+// its line was read and written alone and the list shown twice, 4 with the
+// line alone): its line and its row written together with the list's reads,
+// the plate shown; a Delete within 2 (10, 3 with its picture read first):
+// the deletes resting on the picture shown, with the list's reads, the next
+// plate shown. Each stored once, as shown.
 TEST_F(RoundTrips, MenuItemEditorWithinItsCounts) {
-  ExpectWithinGoals(Terminal(testing::MenuItemEditorSetup()), testing::MenuItemEditor(),
-                    {{"new menu item Save", 4}, {"menu item Delete", 3}});
+  ExpectWithinGoals(Terminal(testing::MenuItemEditorSetup()), testing::MenuItemEditor());
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT Description FROM tblplates WHERE id = 901) || '|' || (SELECT count(*) || ':' "
                          "|| min(quick) FROM tblplates WHERE Plate = 'Cake') || '|' || (SELECT count(*) FROM tblplates) "
@@ -465,6 +465,23 @@ TEST_F(RoundTrips, MenuItemEditorWithinItsCounts) {
             "Warm|1:Sides|2|0");
 }
 // ---- end of the menu item editor ----
+
+// ---- the menu item editor without menu items ----
+// Opened on no menu item, the editor adds its placeholder within 2
+// exchanges (5 when the menus and the tabs were read again after the
+// placeholder's insert): the lists with the settings, then the placeholder
+// with the tabs read after its commit; the first item's Save within 2 (4).
+// Stored once, with the line made of the item itself and no placeholder left.
+TEST_F(RoundTrips, EmptyMenuItemEditorWithinItsCounts) {
+  ExpectWithinGoals(Terminal(testing::EmptyMenuItemEditorSetup()), testing::EmptyMenuItemEditor());
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT (SELECT count(*) FROM tblplates) || '|' || (SELECT min(Plate) || ':' || min(quick) "
+                         "FROM tblplates) || '|' || (SELECT count(*) || ':' || min(item) FROM tblplateitems i JOIN "
+                         "tblplates p ON p.id = i.PlateID)")
+                .toTextOrEmpty(),
+            "1|Soup:Entrees|1:Soup");
+}
+// ---- end of the menu item editor without menu items ----
 
 // The receipt's print button in place of FINISH / PRINT: the kitchen ticket
 // and the receipt print, the payment is stored (once: the FINISH the button

@@ -157,6 +157,15 @@ inline const LostSave kSaves[] = {
      "show fraPlate\nselect fraPlate.lstPlate \"Stew {n}\"\nset fraPlate.txtDesc \"Rich {n}\"", "fraPlate", "cmdSave", "",
      "SELECT count(*) FROM tblplates WHERE Plate = 'Stew {n}' AND Description = 'Rich {n}'"},
     // ---- end of the Save of a listed menu item ----
+    // ---- The menu item editor's New Item: the placeholder's insert ----
+    // The tabs of its menu are read with its commit; a placeholder an
+    // earlier try left is gone first.
+    {"PlateNew",
+     "DELETE FROM tblplates WHERE Plate = 'New';"
+     "UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees', Menu2 = 'Sides';"
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0)",
+     "show fraPlate", "fraPlate", "cmdNew", "", "SELECT count(*) FROM tblplates WHERE Plate = 'New'"},
+    // ---- end of New Item ----
     // A plate's line added, rewritten and deleted: each the try's own plate
     // with a line (two for the delete), the first picked.
     {"PlateLineAdd",
