@@ -51,15 +51,15 @@ struct Title {
 };
 
 constexpr Title kTitles[] = {
-    {"Employee Category", In::Page0, 120, 420, 1620, 255, Mark::Blue},
-    {"Name ", In::Page0, 120, 780, 1620, 255, Mark::Required},
-    {"ID Type", In::Page0, 120, 1140, 1620, 255, Mark::Required},
-    {"ID No.", In::Page0, 120, 1500, 1620, 255, Mark::Required},
-    {"SSN No.", In::Page0, 120, 1860, 1620, 255, Mark::RequiredPlainSmall},
-    {"Employee ID (####)", In::Page0, 120, 2220, 1620, 255, Mark::Blue},
-    {"Phone", In::Page0, 120, 3270, 1620, 255, Mark::RequiredPlainSmall},
-    {"Emergency Phone", In::Page0, 120, 3630, 1620, 255},
-    {"Address", In::Page0, 120, 3990, 1620, 255, Mark::Required},
+    {"Employee Category", In::Page0, 120, 540, 1620, 255, Mark::Blue},
+    {"Name ", In::Page0, 120, 1110, 1620, 255, Mark::Required},
+    {"ID Type", In::Page0, 120, 1470, 1620, 255, Mark::Required},
+    {"ID No.", In::Page0, 120, 1830, 1620, 255, Mark::Required},
+    {"SSN No.", In::Page0, 120, 2190, 1620, 255, Mark::RequiredPlainSmall},
+    {"Employee ID (####)", In::Page0, 120, 2550, 1620, 255, Mark::Blue},
+    {"Phone", In::Page0, 120, 3600, 1620, 255, Mark::RequiredPlainSmall},
+    {"Emergency Phone", In::Page0, 120, 3960, 1620, 255},
+    {"Address", In::Page0, 120, 4320, 1620, 255, Mark::Required},
     {"NOTE : Please make sure ALL fields where field title is in bold are filled correctly. Employee ID MUST be a "
      "four digit number and once entered it Can NOT be updated. ",
      In::Page0, 120, 5100, 8040, 660},
@@ -74,11 +74,11 @@ constexpr Title kTitles[] = {
     {"JB3", In::JobFrame, 120, 1740, 900, 255},
     {"Note : JB1 Cannot be left blank since it is the default pay of employee.", In::JobFrame, 120, 2100, 7800,
      255},
-    {"Marital  Status", In::TaxFrame, 120, 330, 1320, 255},
-    {"Tax / Deduction", In::TaxFrame, 120, 720, 2400, 255},
-    {"%", In::TaxFrame, 2640, 720, 900, 255},
-    {"Fixed Deductions", In::TaxFrame, 3720, 720, 2640, 255},
-    {"Amount", In::TaxFrame, 6480, 720, 1200, 255},
+    {"Marital  Status", In::TaxFrame, 120, 420, 1320, 255},
+    {"Tax / Deduction", In::TaxFrame, 120, 900, 2400, 255},
+    {"%", In::TaxFrame, 2640, 900, 900, 255},
+    {"Fixed Deductions", In::TaxFrame, 3720, 900, 2640, 255},
+    {"Amount", In::TaxFrame, 6480, 900, 1200, 255},
     {"NOTE : Percentages of taxes i.e. U.S. Taxes, should be based on the current year tax schedule table and "
      "should correctly  match the number of dependants claimed by the employee.",
      In::TaxFrame, 120, 2760, 7800, 600},
@@ -107,15 +107,15 @@ void fraEmployee::layoutWindow() {
   move(0, 0, clientWidth + 120, clientHeight + 510);
   const std::vector<Placed> window =
       small ? std::vector<Placed>{{&Label19, 120, 0, 1560, 255},       {&lblFindName, 1680, 0, 1575, 255},
-                                  {&cboCategory2, 120, 240, 3135, 360}, {&lblFindEmpID, 960, 600, 2295, 255},
-                                  {&lstEmployee, 120, 840, 3135, 5955}, {&SSTab2, 3360, 120, 8400, 6675},
+                                  {&cboCategory2, 120, 240, 3135, 630}, {&lblFindEmpID, 960, 870, 2295, 255},
+                                  {&lstEmployee, 120, 1140, 3135, 5655}, {&SSTab2, 3360, 120, 8400, 6675},
                                   {&Shape1, 120, 6900, 11580, 855},     {&cmdNew, 240, 7020, 1455, 615},
                                   {&cmdViewAll, 1860, 7020, 1335, 615}, {&cmdPrint, 3360, 7020, 1335, 615},
                                   {&cmdDelete, 4860, 7020, 1335, 615},  {&cmdCancel, 6360, 7020, 1335, 615},
                                   {&cmdAdd, 8400, 7020, 1335, 615},     {&cmdExit, 10200, 7020, 1335, 615}}
             : std::vector<Placed>{{&Label19, 960, 0, 1935, 255},        {&lblFindName, 3000, 0, 1815, 255},
-                                  {&cboCategory2, 240, 240, 4575, 360}, {&lblFindEmpID, 2520, 600, 2295, 255},
-                                  {&lstEmployee, 120, 840, 4695, 8220}, {&SSTab2, 5040, 120, 10095, 9015},
+                                  {&cboCategory2, 240, 240, 4575, 630}, {&lblFindEmpID, 2520, 870, 2295, 255},
+                                  {&lstEmployee, 120, 1140, 4695, 7920}, {&SSTab2, 5040, 120, 10095, 9015},
                                   {&Shape1, 240, 9240, 14775, 855},     {&cmdNew, 600, 9360, 1815, 615},
                                   {&cmdViewAll, 3240, 9360, 1575, 615}, {&cmdPrint, 5400, 9360, 1455, 615},
                                   {&cmdDelete, 7320, 9360, 1575, 615},  {&cmdCancel, 9360, 9360, 1455, 615},
@@ -177,20 +177,22 @@ void fraEmployee::placeIn(Control& control, int where) {
 void fraEmployee::layoutPages() {
   const std::vector<PagePlaced> placed = {
       {&lblNewHire, In::Page0, 120, 0, 8040, 300},
-      {&cboCategory, In::Page0, 1740, 360, 2880, 315},
+      // The category box a finger's height (630, 40 px and more in both
+      // layouts); the address box is shorter to keep the rows on the page.
+      {&cboCategory, In::Page0, 1740, 360, 2880, 630},
       // The boxes a little closer than they were, to give the date
       // buttons, the check box and the options a finger's height (600, 40 px
       // in this 800 x 600 layout, more in the larger one).
-      {&txtName, In::Page0, 1740, 720, 2880, 285},
-      {&txtIDType, In::Page0, 1740, 1080, 2880, 285},
-      {&txtID, In::Page0, 1740, 1440, 2880, 285},
-      {&txtSSN, In::Page0, 1740, 1800, 2880, 285},
-      {&txtEmpID, In::Page0, 1740, 2160, 2880, 285},
-      {&cmdDOB, In::Page0, 120, 2520, 1560, 600},
-      {&txtDob, In::Page0, 1740, 2677, 2880, 285},
-      {&txtPhone, In::Page0, 1740, 3210, 2880, 285},
-      {&txtEmergency, In::Page0, 1740, 3570, 2880, 285},
-      {&txtAddress, In::Page0, 1740, 3930, 2880, 1080},
+      {&txtName, In::Page0, 1740, 1050, 2880, 285},
+      {&txtIDType, In::Page0, 1740, 1410, 2880, 285},
+      {&txtID, In::Page0, 1740, 1770, 2880, 285},
+      {&txtSSN, In::Page0, 1740, 2130, 2880, 285},
+      {&txtEmpID, In::Page0, 1740, 2490, 2880, 285},
+      {&cmdDOB, In::Page0, 120, 2850, 1560, 600},
+      {&txtDob, In::Page0, 1740, 3007, 2880, 285},
+      {&txtPhone, In::Page0, 1740, 3540, 2880, 285},
+      {&txtEmergency, In::Page0, 1740, 3900, 2880, 285},
+      {&txtAddress, In::Page0, 1740, 4260, 2880, 750},
       // The status's two choices, each a finger's height.
       {&Frame3, In::Page0, 4800, 300, 3360, 900},
       {&Option1, In::Frame3, 120, 240, 1440, 600},
@@ -217,9 +219,11 @@ void fraEmployee::layoutPages() {
       {&txtTitle3, In::JobFrame, 1140, 1710, 2700, 285},
       {&txtRate3, In::JobFrame, 3960, 1710, 1200, 285},
       {&Frame2(1), In::Page1, 120, 2460, 8040, 3420},
-      {&cboStatus, In::TaxFrame, 1440, 300, 1560, 315},
-      {&Label13, In::TaxFrame, 3240, 330, 1560, 255},
-      {&cboDep, In::TaxFrame, 4860, 300, 960, 315},
+      // The status and allowance boxes a finger's height; the rows below
+      // closer together to keep them in the frame.
+      {&cboStatus, In::TaxFrame, 1440, 240, 1560, 630},
+      {&Label13, In::TaxFrame, 3240, 420, 1560, 255},
+      {&cboDep, In::TaxFrame, 4860, 240, 960, 630},
       {&txtNotes, In::Page2, 120, 360, 8040, 5400},
   };
   for (const PagePlaced& p : placed) {
@@ -232,7 +236,7 @@ void fraEmployee::layoutPages() {
   const int widths[] = {2400, 900, 2640, 1200};
   for (std::size_t c = 0; c < 4; ++c)
     for (std::size_t r = 0; r < 5; ++r) {
-      payroll[c][r]->move(columns[c], 1020 + static_cast<int>(r) * 330, widths[c], 285);
+      payroll[c][r]->move(columns[c], 1170 + static_cast<int>(r) * 300, widths[c], 285);
       payroll[c][r]->setContainer(&Frame2(1));
     }
 

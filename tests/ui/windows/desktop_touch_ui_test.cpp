@@ -313,13 +313,14 @@ const DayButtons kDayButtons[] = {
     {"New Hire",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        auto& w = static_cast<fraEmployee&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentEmployee));
-       return {&w.SSTab2, &w.Option1, &w.Option2, &w.cmdDOB, &w.chkWork, &w.cmdWorkExp, &w.mnuCategory};
+       return {&w.SSTab2,  &w.cboCategory2, &w.cboCategory, &w.Option1,
+               &w.Option2, &w.cmdDOB,       &w.chkWork,     &w.cmdWorkExp, &w.mnuCategory};
      }},
     {"New Hire's pay page",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        auto& w = static_cast<fraEmployee&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentEmployee));
        w.SSTab2.setTab(1);
-       return {&w.optSalary, &w.optHourly, &w.cmdHireDate, &w.cmdHireEnd};
+       return {&w.optSalary, &w.optHourly, &w.cmdHireDate, &w.cmdHireEnd, &w.cboStatus, &w.cboDep};
      }},
     {"preferences",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
