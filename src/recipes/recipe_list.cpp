@@ -58,12 +58,17 @@ void RecipeWindow::cmdViewAll_Click() {
   a.guard("cmdViewAll_Click", [&] {
     mnuRefresh.setChecked(false);
     RefreshRecipeList(a, *this);
+    // The first recipe's selection shows it (its Click); without one, the
+    // showing is made here, once.
+    bool shown = false;
     if (lstRecipeList.enabled()) {
+      const int before = lstRecipeList.listIndex();
       lstRecipeList.setListIndex(0);
+      shown = lstRecipeList.listIndex() != before;
       Label6.setCaption(ListingAllCaption(lstRecipeList.listCount()));
       Combo1.setText("All Recipes");
     }
-    ShowRecipe(a, *this);
+    if (!shown) ShowRecipe(a, *this);
   });
 }
 

@@ -61,9 +61,14 @@ void PrefetchRecipeList(Database& db) {
   for (const char* sql : {kRecipeCount, kRecipeList}) Prefetch(db, sql);
 }
 
-void PrefetchRecipeShown(Database& db, std::int64_t id, bool scaled) {
-  for (const char* sql : {kRecipeHeader, kHasIngredients, kTotalYield, scaled ? kScaledLines : kStoredLines, kDirections})
+void PrefetchRecipeShownPastHeader(Database& db, std::int64_t id, bool scaled) {
+  for (const char* sql : {kHasIngredients, kTotalYield, scaled ? kScaledLines : kStoredLines, kDirections})
     if (!PrefetchedRowsWait(db, sql, {Variant(id)})) Prefetch(db, sql, {Variant(id)});
+}
+
+void PrefetchRecipeShown(Database& db, std::int64_t id, bool scaled) {
+  PrefetchRecipeHeader(db, id);
+  PrefetchRecipeShownPastHeader(db, id, scaled);
 }
 
 std::vector<ListControl::Item> ReadRecipeNamesWithRowIds(Database& db) {
@@ -172,12 +177,16 @@ std::string TotalYieldText(Database& db, std::int64_t id) {
 }
 
 // Writes only when something changes: showing an unscaled recipe (the
-// usual case) writes nothing.
-void ResetNewServings(Database& db, std::int64_t id) {
-  db.execute(
-      "UPDATE tblrecipedetails SET newservings = Servings, RecipeID = CAST(ID AS TEXT) WHERE ID = ?1 AND "
-      "(newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT))",
-      {Variant(id)});
+// usual case) writes nothing. Queued as SaveNewServings, in its own
+// transaction, which the reads `readAfter` asks for ahead go with.
+void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>& readAfter) {
+  Database::Transaction t(db);
+  QueueWrite(db,
+             "UPDATE tblrecipedetails SET newservings = Servings, RecipeID = CAST(ID AS TEXT) WHERE ID = ? AND "
+             "(newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT))",
+             {Variant(id)});
+  if (readAfter) readAfter();
+  t.commit();
 }
 
 // Queued, its marks plain and each meeting its field: in a transaction on a

@@ -57,6 +57,8 @@ bool RecipeHasIngredients(Database& db, std::int64_t id);
 // The reads a recipe's showing makes (its header, whether it has lines, their
 // yield, the lines, scaled or not, and the directions) asked for ahead.
 void PrefetchRecipeShown(Database& db, std::int64_t id, bool scaled);
+// The same but the header: the reads after the header's.
+void PrefetchRecipeShownPastHeader(Database& db, std::int64_t id, bool scaled);
 
 struct IngredientLine {
   Variant quantity;  // scaled to the recipe's new servings, or as stored
@@ -112,8 +114,10 @@ void DeleteRecipeRows(Database& db, std::int64_t id);
 // already.
 std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source);
 
-// Undoes the recipe's scaling: newservings back to Servings.
-void ResetNewServings(Database& db, std::int64_t id);
+// Undoes the recipe's scaling: newservings back to Servings, in its own
+// transaction; `readAfter` asks for the reads that follow ahead, so that
+// they go with its commit.
+void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>& readAfter);
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType);
 // Scales the recipe: newservings (the parsed "Serves:" text) and RecipeID.
 void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings);

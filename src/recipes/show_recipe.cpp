@@ -101,8 +101,10 @@ void ShowRecipe(App& app, RecipeWindow& w) {
     w.Label15.setCaption("");
     return;
   }
-  // A recipe shown unscaled, as usual, writes nothing.
-  if (header->scaleStored) ResetNewServings(db, *id);
+  // A recipe shown unscaled, as usual, writes nothing; the reads after the
+  // write go with its commit.
+  if (header->scaleStored)
+    ResetNewServings(db, *id, [&] { PrefetchRecipeShownPastHeader(db, *id, w.lstRecipeList.enabled()); });
   ShowHeader(w, *header);
   if (!RecipeHasIngredients(db, *id)) {
     w.Label13.setCaption("");

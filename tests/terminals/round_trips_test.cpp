@@ -511,14 +511,17 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
 // statement at a time); 9 on the terminal's first save, whose statements
 // are new to the connection; 6 when the new name makes a new item, or when
 // the rename moves another recipe to its place (the copy's save). The copy
-// and its pick (the copy's servings reset) are held to their counts. The
-// rows stored are those stored before.
+// is held to its count; its View All shows the first recipe once, through
+// the list's click (7 when shown twice). The pick of the copy, whose
+// servings are reset as it is shown, within 2: the showing's reads go with
+// the reset's commit (6 when the lone write threw away those asked for
+// ahead and each read went alone). The rows stored are those stored before.
 TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
   testing::WalkTerminal& manager = Terminal(testing::RecipeSaveSetup());
   const testing::Walk walk = testing::RecipeSave();
   ExpectWithin(manager, walk,
                {42, walk.goalAction,
-                {{"first save", 9}, {"save", 6}, {"save again", 5}, {"copy", 7}, {"pick the copy", 6},
+                {{"first save", 9}, {"save", 6}, {"save again", 5}, {"copy", 6}, {"pick the copy", 2},
                  {"copy's first save", 6}}});
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT group_concat(Recipe || ':' || ifnull(CAST(cents(TotalCost) AS TEXT), ''), ',') FROM (SELECT * FROM "
