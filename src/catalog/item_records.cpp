@@ -86,7 +86,7 @@ CheckedMasterItem ReadCheckedMasterItem(Database& db, const MasterItemKey& key) 
 
 void PrefetchMasterItem(Database& db, const MasterItemKey& key) {
   const auto [where, value] = MasterItemWhere(key);
-  if (!PrefetchedRowsWait(db, MasterItemSql(where), {value})) Prefetch(db, MasterItemSql(where), {value});
+  PrefetchUnlessWaiting(db, MasterItemSql(where), {value});
 }
 
 namespace {

@@ -233,7 +233,7 @@ bool HasLines(Database& db, std::int64_t plateId) { return !db.scalar(kLineTest,
 void PrefetchPlate(Database& db, std::int64_t plateId) {
   if (!db.onServer()) return;  // nothing to ask ahead on a file
   // Rows read ahead already (by the caller of the load) are not asked again.
-  if (!PrefetchedRowsWait(db, kLines, {plateId})) Prefetch(db, kLines, {plateId});
+  PrefetchUnlessWaiting(db, kLines, {plateId});
   if (!MenuItemRowWaits(db, plateId)) PrefetchMenuItemRow(db, plateId);
 }
 
@@ -387,7 +387,7 @@ std::optional<PlateMenuTabs> TabsOfPlateMenu(Database& db, std::int64_t plateId)
 }
 
 void PrefetchTabsOfPlateMenu(Database& db, std::int64_t plateId) {
-  if (!PrefetchedRowsWait(db, TabsOfPlateMenuSql(), {plateId})) Prefetch(db, TabsOfPlateMenuSql(), {plateId});
+  PrefetchUnlessWaiting(db, TabsOfPlateMenuSql(), {plateId});
 }
 
 std::vector<Entry> NamedSubmenus(Database& db) {

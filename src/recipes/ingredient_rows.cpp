@@ -250,7 +250,7 @@ void PrefetchEditorReload(Database& db, std::int64_t recipeId, bool withOrderNum
   std::vector<std::string> reads = {LinesStatement(kRecipeLines), kMainIngredientSql, kMainShareSql, kCostFieldsSql};
   if (withOrderNumber) reads.insert(reads.begin(), kNextStepSql);
   for (const std::string& sql : reads)
-    if (!PrefetchedRowsWait(db, sql, recipe)) Prefetch(db, sql, recipe);
+    PrefetchUnlessWaiting(db, sql, recipe);
 }
 
 namespace {
@@ -463,7 +463,7 @@ std::string RecipeItemName(const std::string& recipeName) {
 void PrefetchRecipeCosting(Database& db, std::int64_t recipeId, const std::string& itemName) {
   if (!db.onServer()) return;
   PrefetchRecipeHeader(db, recipeId);
-  if (!PrefetchedRowsWait(db, kRecipeCostSql, {Variant(recipeId)})) Prefetch(db, kRecipeCostSql, {Variant(recipeId)});
+  PrefetchUnlessWaiting(db, kRecipeCostSql, {Variant(recipeId)});
   if (!itemName.empty()) PrefetchMasterItem(db, itemName);
 }
 

@@ -63,7 +63,7 @@ void PrefetchRecipeList(Database& db) {
 
 void PrefetchRecipeShownPastHeader(Database& db, std::int64_t id, bool scaled) {
   for (const char* sql : {kHasIngredients, kTotalYield, scaled ? kScaledLines : kStoredLines, kDirections})
-    if (!PrefetchedRowsWait(db, sql, {Variant(id)})) Prefetch(db, sql, {Variant(id)});
+    PrefetchUnlessWaiting(db, sql, {Variant(id)});
 }
 
 void PrefetchRecipeShown(Database& db, std::int64_t id, bool scaled) {
@@ -137,7 +137,7 @@ std::int64_t AddNewRecipeRecord(Database& db) {
 }
 
 void PrefetchRecipeHeader(Database& db, std::int64_t id) {
-  if (!PrefetchedRowsWait(db, kRecipeHeader, {Variant(id)})) Prefetch(db, kRecipeHeader, {Variant(id)});
+  PrefetchUnlessWaiting(db, kRecipeHeader, {Variant(id)});
 }
 
 std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id) {
@@ -154,7 +154,7 @@ bool RecipeHasIngredients(Database& db, std::int64_t id) {
 
 void PrefetchIngredientLines(Database& db, std::int64_t id, bool scaled) {
   const char* sql = scaled ? kScaledLines : kStoredLines;
-  if (!PrefetchedRowsWait(db, sql, {Variant(id)})) Prefetch(db, sql, {Variant(id)});
+  PrefetchUnlessWaiting(db, sql, {Variant(id)});
 }
 
 std::vector<IngredientLine> ReadIngredientLines(Database& db, std::int64_t id, bool scaled) {

@@ -599,7 +599,7 @@ constexpr const char* kDeliveryLog =
 }  // namespace
 
 void PrefetchWaitingOrders(Database& db, std::int64_t dayNumber) {
-  if (!PrefetchedRowsWait(db, WaitingOrdersSql(), {dayNumber})) Prefetch(db, WaitingOrdersSql(), {dayNumber});
+  PrefetchUnlessWaiting(db, WaitingOrdersSql(), {dayNumber});
 }
 
 void PrefetchDeliveryLog(Database& db, std::int64_t dayNumber) { Prefetch(db, kDeliveryLog, {dayNumber}); }

@@ -121,6 +121,10 @@ bool PrefetchedRowsWait(Database& db, const std::string& sql, const Params& para
   return server && server->prefetchedWaiting(sql, params);
 }
 
+void PrefetchUnlessWaiting(Database& db, const std::string& sql, const Params& params) {
+  if (!PrefetchedRowsWait(db, sql, params)) Prefetch(db, sql, params);
+}
+
 PrefetchOnce::PrefetchOnce(std::unique_ptr<Database>& holder) : holder_(holder), held_(holder.get()) {
   if (held_ && held_->serverConnection()) held_->serverConnection()->askOnce(true);
 }

@@ -107,6 +107,9 @@ std::optional<Database::ChangeCounts> PrefetchTableChanges(Database& db, std::sp
 // Whether the rows of that read, asked for ahead, wait to be taken (never on
 // a file).
 bool PrefetchedRowsWait(Database& db, const std::string& sql, const Params& params = {});
+// Asks for that read ahead unless its rows wait already (asked for by the
+// caller with an exchange of its own).
+void PrefetchUnlessWaiting(Database& db, const std::string& sql, const Params& params = {});
 // While it lives, a read asked for ahead (Prefetch) whose rows wait already,
 // or that is asked already, is not asked again: for a chain of windows whose
 // reads their caller asked for with its own exchange, each window asking

@@ -36,7 +36,7 @@ std::vector<DriverRow> DriverRows(Database& db) {
 }
 
 void PrefetchDriverRows(Database& db) {
-  if (!PrefetchedRowsWait(db, kDriverRows)) Prefetch(db, kDriverRows);
+  PrefetchUnlessWaiting(db, kDriverRows);
 }
 
 std::optional<DutyRow> FindDutyRow(Database& db, std::int64_t empId) {
