@@ -41,7 +41,7 @@ void fraPlate::layoutList() {
   PlaceControls(nullptr, 0,
         {{&cboMenuSelect, 120, 360, 3240, 315}, {&cboMenuTab, 120, 960, 3240, 315},
          {&lstPlate, 120, 1380, 3240, 4200}, {&Label10, 120, 5640, 3240, 255},
-         {&cmdNew, 120, 5985, 1560, 600}, {&cmdSave, 1800, 5985, 1560, 600}});
+         {&cmdNew, 120, 5985, 1560, 630}, {&cmdSave, 1800, 5985, 1560, 630}});
   cboMenuTab.setText("All Menu Tabs");
   lstPlate.setSorted(true);
   lstPlate.setMultiSelect(2);
@@ -51,7 +51,7 @@ void fraPlate::layoutList() {
   showSaveMode(EditMode::Update);
   // Picture buttons: their faces show the words of their icons. Three and
   // two in a row, each wide enough for its words and a finger on the
-  // 800 x 600 screen too.
+  // 800 x 600 screen too, tall enough for one under the menu bar there.
   const std::pair<CommandButton*, const char*> pictured[] = {
       {&cmdViewAll, "View All"}, {&cmdCancel, "Cancel"}, {&cmdDelete, "Delete"}, {&cmdPrint, "Print"},
       {&cmdExit, "Exit"}};
@@ -59,7 +59,7 @@ void fraPlate::layoutList() {
   for (const auto& [button, words] : pictured) {
     button->setStyle(1);
     button->setCaption(words);
-    button->move(120 + 1110 * (place % 3), 6660 + 660 * (place / 3), 1020, 600);
+    button->move(120 + 1110 * (place % 3), 6660 + 660 * (place / 3), 1020, 630);
     ++place;
   }
   SSTab1.setTabs(3);
@@ -153,11 +153,12 @@ void fraPlate::layoutDetails() {
   caption(&Frame2, 0, "Price", 120, 360, 660);
   caption(&Frame2, 0, "Cost", 120, 720, 660);
 
-  // The money edits, which a first day taps, are a finger's 40 px tall.
+  // The money edits, which a first day taps, are a finger's 40 px tall, also
+  // under the menu bar on the 800 x 600 screen.
   PlaceControls(&Frame1, 0,
         {{&Option1, 120, 240, 900, 255}, {&Option2, 120, 540, 900, 255}, {&Option3, 120, 840, 900, 255},
-         {&txtValue, 1200, 240, 1560, 285}, {&cmdPrice, 120, 1140, 2640, 600}, {&cmdCost, 120, 1800, 2640, 600},
-         {&cmdWaste, 120, 2460, 2640, 600}});
+         {&txtValue, 1200, 240, 1560, 285}, {&cmdPrice, 120, 1140, 2640, 630}, {&cmdCost, 120, 1800, 2640, 630},
+         {&cmdWaste, 120, 2460, 2640, 630}});
   Option1.setCaption("Cost");
   Option2.setCaption("Sale");
   Option3.setCaption("Waste");

@@ -23,9 +23,11 @@ struct Placed {
 };
 
 // fraSales2, 1024 x 768. Hidden state holders and routines sit in one corner.
+// The buttons a finger taps are 645 twips (43 px) tall, as in the 800 x 600
+// layout.
 constexpr Placed kWide[] = {
     // Sale header and banner
-    {"cmdSearch2", 120, 60, 1800, 600, "Search Invoice", kShown, 0xFFFFFF},  // a finger's 40 px
+    {"cmdSearch2", 120, 45, 1800, 645, "Search Invoice", kShown, 0xFFFFFF},  // a finger's 40 px
     {"Label41", 2040, 120, 13080, 495, "", kShown},
     {"txtSInvoice", 0, 0, 900, 315, "", kHidden},
     {"lblDate", 120, 3240, 2400, 315, "", kShown},
@@ -46,13 +48,13 @@ constexpr Placed kWide[] = {
     {"lblEmployee", 2040, 8880, 3000, 375, "", kShown},
     {"lblEmpidLabel", 2040, 9360, 1500, 255, "Empl.  ID", kShown},
     {"txtEmpID", 2040, 9660, 1500, 375, "", kShown},
-    {"cmdLogin", 3660, 9540, 1380, 600, "Log IN", kShown, 0x80FF80},  // a finger's 40 px
+    {"cmdLogin", 3660, 9510, 1380, 645, "Log IN", kShown, 0x80FF80},  // a finger's 40 px
     {"lblEmpID", 0, 0, 900, 255, "lblEmpID", kHidden},
     {"cmdEmpID", 0, 0, 900, 315, "LOG IN", kHidden},
-    {"cmdMgr", 5160, 8580, 1800, 600, "MANAGER LOGIN", kShown, 0xFFFFC0},
+    {"cmdMgr", 5160, 8550, 1800, 645, "MANAGER LOGIN", kShown, 0xFFFFC0},
     {"Check1", 0, 0, 1800, 255, "MANAGER L&OGIN", kHidden},
     {"cmdMng", 0, 0, 900, 315, "Manager Login", kHidden},
-    {"cmdClockin", 5160, 9240, 1800, 600, "CLOCK IN/OUT", kShown, 0xFFE0C0},
+    {"cmdClockin", 5160, 9210, 1800, 645, "CLOCK IN/OUT", kShown, 0xFFE0C0},
     // Line entry
     {"Label8", 2040, 720, 1500, 255, "Item ID", kShown},
     {"txtItemID", 2040, 975, 1500, 375, "", kShown},
@@ -82,12 +84,12 @@ constexpr Placed kWide[] = {
     {"txtNote", 9000, 1960, 2500, 375, "", kHidden},
     {"lblOnhand", 11640, 1740, 1500, 255, "Inv. On-Hand :", kShown},
     {"lblSOnhand", 13200, 1740, 1000, 255, "", kShown},
-    {"cmdSDelete", 120, 2520, 2000, 600, "Delete", kShown, 0xFFFFFF},
-    {"cmdSClear", 2280, 2520, 2000, 600, "Clear", kShown, 0xFFFFFF},
-    {"cmdPrint", 4440, 2520, 2000, 600, "&Print", kShown, 0xE0E0E0},
-    {"cmdRefund", 6600, 2520, 2000, 600, "&Return", kShown, 0xFFFFC0},
-    {"cmdReceipt", 8760, 2520, 2000, 600, "CHEC&K OUT", kShown, 0xFFE0C0},
-    {"cmdSAdd", 10920, 2520, 2000, 600, "Add Item", kShown, 0xFFFFFF},
+    {"cmdSDelete", 120, 2505, 2000, 645, "Delete", kShown, 0xFFFFFF},
+    {"cmdSClear", 2280, 2505, 2000, 645, "Clear", kShown, 0xFFFFFF},
+    {"cmdPrint", 4440, 2505, 2000, 645, "&Print", kShown, 0xE0E0E0},
+    {"cmdRefund", 6600, 2505, 2000, 645, "&Return", kShown, 0xFFFFC0},
+    {"cmdReceipt", 8760, 2505, 2000, 645, "CHEC&K OUT", kShown, 0xFFE0C0},
+    {"cmdSAdd", 10920, 2505, 2000, 645, "Add Item", kShown, 0xFFFFFF},
     {"cmdDeleteAll", 0, 0, 900, 315, "Delete All", kHidden},
     {"cmdCombo", 0, 0, 900, 315, "cmdCombo", kHidden},
     {"flxg", 120, 3660, 14160, 4800, "", kShown},
@@ -105,19 +107,19 @@ constexpr Placed kWide[] = {
     {"txtSSaleUnit", 0, 0, 900, 315, "txtSSaleUnit", kHidden},
     // Ticket actions
     {"cmdNewSale", 120, 720, 1800, 900, "&NEW SALE", kShown, 0xC0FFC0},
-    {"cmdQMenu", 120, 8580, 1800, 600, "Open &Menu", kShown, 0xFFC080},
-    {"cmdPending", 120, 9240, 1800, 600, "Pick-Up / Delyd", kShown, 0xC0C0FF},
-    {"cmdDispatch", 120, 9900, 1800, 600, "Delivery", kShown, 0xC0FFFF},
+    {"cmdQMenu", 120, 8550, 1800, 645, "Open &Menu", kShown, 0xFFC080},
+    {"cmdPending", 120, 9210, 1800, 645, "Pick-Up / Delyd", kShown, 0xC0C0FF},
+    {"cmdDispatch", 120, 9900, 1800, 645, "Delivery", kShown, 0xC0FFFF},
     {"cmdMenu2", 0, 0, 900, 315, "Select Menu", kHidden},
     {"cmdMem", 0, 0, 900, 315, "Memory", kHidden},
     {"cmdPrint2", 0, 0, 900, 315, "Print2", kHidden},
     {"cmdLater2", 0, 0, 900, 315, "Bill Later", kHidden},
     {"cmdRefund2", 0, 0, 900, 315, "Return", kHidden},
-    {"cmdSelectReturn", 13080, 2520, 2040, 600, "Select Item", kHidden, 0xC0E0FF},
+    {"cmdSelectReturn", 13080, 2505, 2040, 645, "Select Item", kHidden, 0xC0E0FF},
     {"cmdCancelReturn", 0, 0, 900, 315, "Cancel Return", kHidden},
     {"cmdSearch", 0, 0, 900, 315, "Search", kHidden},
     {"cmdCollect", 0, 0, 900, 315, "Collect", kHidden},
-    {"cmdClose", 13080, 9900, 2040, 600, "Exit", kShown, 0xFFFFFF},
+    {"cmdClose", 13080, 9900, 2040, 645, "Exit", kShown, 0xFFFFFF},
     // Totals
     {"Frame1", 10680, 8580, 4440, 1200, "", kShown},
     {"Label9", 120, 120, 1700, 300, "Sub Total", kShown, kNone, "Frame1"},
@@ -140,9 +142,10 @@ constexpr Placed kWide[] = {
 };
 
 // fraSales1, 800 x 600.
-// The buttons a finger taps are 600 twips (40 px) tall or more.
+// The buttons a finger taps are 645 twips (43 px) tall or more: 40 px and
+// more in the window squashed down under a finger-sized menu bar.
 constexpr Placed kSmall[] = {
-    {"cmdSearch", 120, 120, 1500, 600, "Search Invoice", kShown, 0xE0E0E0},
+    {"cmdSearch", 120, 105, 1500, 645, "Search Invoice", kShown, 0xE0E0E0},
     {"Label41", 1740, 120, 10080, 435, "", kShown},
     {"txtSInvoice", 120, 780, 1500, 375, "", kShown},
     {"lblDate", 120, 2760, 2000, 315, "", kShown},
@@ -156,13 +159,13 @@ constexpr Placed kSmall[] = {
     {"lblRefund", 0, 0, 900, 255, "", kHidden},
     {"lblEmployee", 1740, 6720, 2800, 375, "", kShown},
     {"txtEmpID", 1740, 7200, 1380, 375, "", kShown},
-    {"cmdLogin", 3240, 7110, 1300, 600, "&Log IN", kShown, 0xFFFFFF},
+    {"cmdLogin", 3240, 7080, 1300, 645, "&Log IN", kShown, 0xFFFFFF},
     {"lblEmpID", 0, 0, 900, 255, "EmpID", kHidden},
     {"cmdEmpID", 0, 0, 900, 315, "LOG IN", kHidden},
-    {"cmdMgr", 4680, 6690, 1800, 600, "MANAGER LOGIN", kShown, 0xFFFFC0},
+    {"cmdMgr", 4680, 6660, 1800, 645, "MANAGER LOGIN", kShown, 0xFFFFC0},
     {"Check1", 0, 0, 1800, 255, "MANAGER L&OGIN", kHidden},
     {"cmdMng", 0, 0, 900, 315, "Manager Login", kHidden},
-    {"cmdClockin", 4680, 7350, 1800, 600, "CLOCK IN/OUT", kShown, 0xFFE0C0},
+    {"cmdClockin", 4680, 7350, 1800, 645, "CLOCK IN/OUT", kShown, 0xFFE0C0},
     {"Label8", 3360, 600, 1320, 255, "Item ID", kShown},
     {"txtItemID", 3360, 855, 1320, 375, "", kShown},
     {"cmdGo", 4740, 855, 360, 375, ">", kShown},
@@ -186,12 +189,12 @@ constexpr Placed kSmall[] = {
     {"cboCombo", 7920, 1500, 3900, 375, "", kHidden},
     {"lblOnhand", 6660, 1500, 1500, 255, "Inv. On-Hand :", kShown},
     {"lblSOnhand", 8220, 1500, 1000, 255, "", kShown},
-    {"cmdSDelete", 120, 2100, 1850, 600, "&Delete", kShown},
-    {"cmdSClear", 2070, 2100, 1850, 600, "&Cancel", kShown},
-    {"cmdPrint", 4020, 2100, 1850, 600, "&Print", kShown, 0xE0E0E0},
-    {"cmdRefund", 5970, 2100, 1850, 600, "&REFUND", kShown, 0xFFE0C0},
-    {"cmdReceipt", 7920, 2100, 1850, 600, "CHEC&K OUT", kShown, 0xFFFFC0},
-    {"cmdSAdd", 9870, 2100, 1950, 600, "Add Item", kShown, 0xFFFFFF},
+    {"cmdSDelete", 120, 2070, 1850, 645, "&Delete", kShown},
+    {"cmdSClear", 2070, 2070, 1850, 645, "&Cancel", kShown},
+    {"cmdPrint", 4020, 2070, 1850, 645, "&Print", kShown, 0xE0E0E0},
+    {"cmdRefund", 5970, 2070, 1850, 645, "&REFUND", kShown, 0xFFE0C0},
+    {"cmdReceipt", 7920, 2070, 1850, 645, "CHEC&K OUT", kShown, 0xFFFFC0},
+    {"cmdSAdd", 9870, 2070, 1950, 645, "Add Item", kShown, 0xFFFFFF},
     {"cmdCombo", 0, 0, 900, 315, "Combo", kHidden},
     {"flxg", 120, 3120, 11700, 3480, "", kShown},
     {"lblItemID", 0, 0, 900, 255, "Item ID", kHidden},
@@ -205,8 +208,8 @@ constexpr Placed kSmall[] = {
     {"txtSUnit", 0, 0, 900, 315, "", kHidden},
     {"txtSSaleUnit", 0, 0, 900, 315, "", kHidden},
     {"cmdNewSale", 1740, 600, 1500, 780, "&NEW SALE", kShown, 0xC0FFC0},
-    {"cmdQMenu", 120, 6690, 1500, 600, "Open &Menu", kShown, 0xFFC080},
-    {"cmdPending", 120, 7350, 1500, 600, "Pending &Sales", kShown, 0xC0C0FF},
+    {"cmdQMenu", 120, 6660, 1500, 645, "Open &Menu", kShown, 0xFFC080},
+    {"cmdPending", 120, 7350, 1500, 645, "Pending &Sales", kShown, 0xC0C0FF},
     {"cmdMem", 0, 0, 900, 315, "Memory", kHidden},
     {"cmdPrint2", 0, 0, 900, 315, "Print2", kHidden},
     {"cmdLater2", 0, 0, 900, 315, "Bill Later", kHidden},

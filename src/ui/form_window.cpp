@@ -203,7 +203,16 @@ Scale FormWindow::fittedScale(QSize room, int menuHeight) const {
   const double roomHeight = room.height() - menuHeight;
   if (width <= 0 || height <= 0 || room.width() <= 0 || roomHeight <= 0) return base;
   const double shrink = std::min({1.0, room.width() / width, roomHeight / height});
-  if (width * shrink < room.width() - kSpanSlack) return Scale(base.factor() * shrink, base.heightFactor() * shrink);
+  // A window spanning the width keeps spanning it when it is too tall by no
+  // more than its menu bar takes beyond the bar its design counts (a bar of
+  // finger-sized headings): it is squashed down by that much instead.
+  const double acrossShrink = std::min(1.0, room.width() / width);
+  const int designedBar = form_->height() - form_->frameHeight() - form_->scaleHeight();  // twips, 0 without one
+  const double extraBar = std::max(0.0, menuHeight - base.toPixelsY(designedBar) * acrossShrink);
+  const bool squashed =
+      width * acrossShrink >= room.width() - kSpanSlack && height * acrossShrink <= roomHeight + extraBar;
+  const bool spans = width * shrink >= room.width() - kSpanSlack || squashed;
+  if (!spans) return Scale(base.factor() * shrink, base.heightFactor() * shrink);
   // Spanning the width: down to the foot, and a shrunk window to the last
   // pixel across too (one at the layout's own scale keeps it across).
   const double across = shrink < 1.0 ? base.factor() * room.width() / width : base.factor();

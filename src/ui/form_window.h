@@ -87,7 +87,9 @@ class FormWindow : public QWidget {
   QMargins frame() const;
   // The renderer's scale, or the one that fits the window into the work
   // area: shrunk alike both ways when the design is larger, grown a little
-  // down when the design spans the width but not the height.
+  // down when the design spans the width but not the height, squashed a
+  // little down when it spans the width under a taller menu bar than its
+  // design counts.
   Scale fittedScale(QSize room, int menuHeight) const;
   void syncWindowState();
   void userMoved();

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/forms/form.h"
+#include "ui/form_renderer.h"
 #include "ui/form_window.h"
 #include "ui/qt_convert.h"
 #include "ui/scale.h"
@@ -23,15 +24,18 @@ bool isSeparator(const Menu& item) { return item.caption() == "-"; }
 
 }  // namespace
 
-// The style of a window's menus: every entry but a separator a finger's
-// height at the window's scale (the menus open over the window, so its
-// layout does not change).
+// The style of a window's menus and its menu bar: every entry but a
+// separator a finger's height at the window's scale (the menus open over the
+// window, so its layout does not change), and every heading of the bar a
+// finger's size both ways at the display's scale (the window is fitted below
+// the bar it draws, so the bar's height does not follow the fitting).
 class TouchMenuStyle : public QProxyStyle {
  public:
   void setLeast(int least) { least_ = least; }
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                          const QWidget* widget) const override {
     QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_MenuBarItem) return result.expandedTo(QSize(least_, least_));
     if (type != CT_MenuItem) return result;
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (item == nullptr || item->menuItemType != QStyleOptionMenuItem::Separator)
@@ -44,7 +48,14 @@ class TouchMenuStyle : public QProxyStyle {
 };
 
 MenuBarView::MenuBarView(FormWindow& window, QMenuBar* bar)
-    : QObject(bar), window_(window), bar_(bar), menuStyle_(std::make_unique<TouchMenuStyle>()) {}
+    : QObject(bar),
+      window_(window),
+      bar_(bar),
+      menuStyle_(std::make_unique<TouchMenuStyle>()),
+      barStyle_(std::make_unique<TouchMenuStyle>()) {
+  barStyle_->setLeast(static_cast<int>(std::lround(kTouchTargetPixels * window_.renderer().scale().factor())));
+  bar_->setStyle(barStyle_.get());
+}
 
 MenuBarView::~MenuBarView() = default;
 

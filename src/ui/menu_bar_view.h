@@ -59,6 +59,7 @@ class MenuBarView : public QObject {
   bool rebuildPending_ = false;
   ActionMap actions_;
   std::unique_ptr<TouchMenuStyle> menuStyle_;
+  std::unique_ptr<TouchMenuStyle> barStyle_;  // the bar's headings
 };
 
 }  // namespace kelvaro::ui

@@ -37,7 +37,7 @@ void fraSignIN::layoutControls() {
   Frame& keypad = Frame1(1);
   place(panel, 192, 80, 649, 505);
   keypad.setContainer(&panel);
-  place(keypad, 360, 120, 225, 241);
+  place(keypad, 360, 104, 225, 257);
   for (Control* c : controls())
     if (c != &panel && c != &keypad && c->kind() != ControlKind::Menu && c->kind() != ControlKind::Timer)
       c->setContainer(&panel);
@@ -76,10 +76,12 @@ void fraSignIN::layoutControls() {
   txtID.setBackColor(kHighlight);
   txtID.setTabIndex(0);
 
-  // The keypad: three rows of three digits, then 0 and "<---".
+  // The keypad: three rows of three digits, then 0 and "<---". The keys are
+  // 56 px tall: at least 40 px, their digits whole, where the window is drawn
+  // smaller on an 800 x 600 screen under its menu bar.
   CommandButton* digits[] = {&cmd1, &cmd2, &cmd3, &cmd4, &cmd5, &cmd6, &cmd7, &cmd8, &cmd9};
-  for (int i = 0; i < 9; ++i) place(*digits[i], 8 + 72 * (i % 3), 16 + 56 * (i / 3), 65, 50);
-  place(cmd0, 8, 184, 65, 50);
+  for (int i = 0; i < 9; ++i) place(*digits[i], 8 + 72 * (i % 3), 12 + 60 * (i / 3), 65, 56);
+  place(cmd0, 8, 192, 65, 56);
   for (CommandButton* key : {&cmd1, &cmd2, &cmd3, &cmd4, &cmd5, &cmd6, &cmd7, &cmd8, &cmd9, &cmd0}) {
     key->setContainer(&keypad);
     key->setCaption(key->name().substr(3));
@@ -88,7 +90,7 @@ void fraSignIN::layoutControls() {
     key->setFont(Font{"Courier New", 30});  // a size whose digit fits the key
   }
   cmdClear.setContainer(&keypad);
-  place(cmdClear, 80, 184, 137, 49);
+  place(cmdClear, 80, 192, 137, 56);
   cmdClear.setCaption("<---");
   cmdClear.setStyle(1);
   cmdClear.setBackColor(kClearOrange);

@@ -303,7 +303,9 @@ const DayButtons kDayButtons[] = {
     {"clock window",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraSignIN& w = shop.show<fraSignIN>();
-       return {&w.cmdLabor, &w.cmdAdjust, &w.cmdExit, &w.Command1, &w.cmdJB1, &w.cmdJB2, &w.cmdJB3, &w.cmdClose};
+       return {&w.cmd1, &w.cmd2,     &w.cmd3,      &w.cmd4,    &w.cmd5,     &w.cmd6,   &w.cmd7,
+               &w.cmd8, &w.cmd9,     &w.cmd0,      &w.cmdClear, &w.cmdLabor, &w.cmdAdjust, &w.cmdExit,
+               &w.Command1, &w.cmdJB1, &w.cmdJB2, &w.cmdJB3, &w.cmdClose, &w.mnuFile};
      }},
     {"categories window",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -313,8 +315,8 @@ const DayButtons kDayButtons[] = {
     {"New Hire",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        auto& w = static_cast<fraEmployee&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentEmployee));
-       return {&w.SSTab2,  &w.cboCategory2, &w.cboCategory, &w.Option1,
-               &w.Option2, &w.cmdDOB,       &w.chkWork,     &w.cmdWorkExp, &w.mnuCategory};
+       return {&w.SSTab2,  &w.cboCategory2, &w.cboCategory, &w.Option1,    &w.Option2,
+               &w.cmdDOB,  &w.chkWork,      &w.cmdWorkExp,  &w.mnuFile,    &w.mnuCategory};
      }},
     {"New Hire's pay page",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -356,7 +358,8 @@ const DayButtons kDayButtons[] = {
     {"menu item editor",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraPlate& w = shop.show<fraPlate>();
-       return {&w.cmdViewAll, &w.cmdCancel, &w.cmdDelete, &w.cmdPrint, &w.cmdExit, &w.mnuTabs, &w.mnuExit};
+       return {&w.cmdViewAll, &w.cmdCancel, &w.cmdDelete, &w.cmdPrint,
+               &w.cmdExit,    &w.mnuFile,   &w.mnuTabs,   &w.mnuExit};
      }},
     {"menu item editor's money edits",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -369,7 +372,7 @@ const DayButtons kDayButtons[] = {
        SalesScreen& w = ShowSales(shop);
        const Control& search = w.wide() ? static_cast<const Control&>(w.cmdSearch2) : w.cmdSearch;
        return {&search, &w.cmdNewSale, &w.cmdLogin, &w.cmdMgr, &w.cmdClockin, &w.cmdSDelete, &w.cmdSClear, &w.cmdPrint,
-               &w.cmdRefund, &w.cmdReceipt, &w.cmdSAdd, &w.cmdQMenu, &w.cmdPending, &w.mnuCollect};
+               &w.cmdRefund, &w.cmdReceipt, &w.cmdSAdd, &w.cmdQMenu, &w.cmdPending, &w.mnuReports, &w.mnuCollect};
      }},
     {"order pad",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {

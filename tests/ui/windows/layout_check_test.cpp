@@ -3,7 +3,9 @@
 // runs), shown through the front end at the display's scale and checked
 // (layout_check.h). A screenshot of each is written to
 // screenshots/WIDTHxHEIGHT/NAME.png.
+#include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <fstream>
 
 #include "platform/forms/forms.h"
@@ -209,9 +211,9 @@ TEST(LayoutCheck, NamesEachFault) {
 
 // A window whose every kind of target a finger taps is drawn too small: a
 // check box, an option button, a combo box, a tab header, a list's rows and
-// a grid's, a menu heading; and a tall button, a tab strip with tall
-// headers and the menu's entry (the menus draw their entries a finger's
-// height) that are not.
+// a grid's; and a tall button, a tab strip with tall headers, the menu
+// bar's heading and the menu's entry (the window draws its menus a finger's
+// size) that are not.
 class frmSmallTargets : public Form {
  public:
   frmSmallTargets() : Form("frmSmallTargets") {
@@ -250,7 +252,8 @@ class frmSmallTargets : public Form {
 };
 
 // The touch check names each small target by its control and part, and
-// leaves a finger's size alone; given a list, it judges those alone.
+// leaves a finger's size alone; a menu heading as a desktop's own style
+// draws it is named too; given a list, it judges those alone.
 TEST(LayoutCheck, NamesEachSmallTarget) {
   ShopFrontEnd shop;
   frmSmallTargets design;
@@ -262,9 +265,13 @@ TEST(LayoutCheck, NamesEachSmallTarget) {
        {"frmSmallTargets > chkSmall \"Small box\": a finger's target", "frmSmallTargets > optSmall \"Small option\": a",
         "frmSmallTargets > cboSmall: a finger's target", "frmSmallTargets > tabs: tab \"First Page\": a finger's",
         "frmSmallTargets > tabs: tab \"Second Page\"", "frmSmallTargets > lstRows: a row: a finger's target",
-        "frmSmallTargets > flxgRows: a row: a finger's target", "frmSmallTargets: menu \"File\": a finger's target"})
+        "frmSmallTargets > flxgRows: a row: a finger's target"})
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
-  for (const char* fits : {"cmdTall", "tallTabs", "File > Exit"}) EXPECT_EQ(all.find(fits), std::string::npos) << fits << "\n" << all;
+  for (const char* fits : {"cmdTall", "tallTabs", "menu \"File\":", "File > Exit"})
+    EXPECT_EQ(all.find(fits), std::string::npos) << fits << "\n" << all;
+  window.menuBar()->setStyle(QApplication::style());
+  const std::string plain = Lines(CheckTouchTargets(window));
+  EXPECT_NE(plain.find("frmSmallTargets: menu \"File\": a finger's target"), std::string::npos) << plain;
   const Control* only[] = {&design.cboSmall, &design.mnuFile};
   const std::string listed = Lines(CheckTouchTargets(window, only));
   EXPECT_NE(listed.find("cboSmall"), std::string::npos) << listed;

@@ -4,7 +4,9 @@
 // and a window designed larger than the screen shrunk to fit.
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
+#include "ui/form_window.h"
 #include "ui/qt_convert.h"
+#include "ui/scale.h"
 #include "ui/windows/layout_displays.h"
 #include "ui/windows/shop_windows.h"
 
@@ -61,6 +63,47 @@ TEST(Placement, WindowsFitAndSitOnEachScreen) {
       } else {
         EXPECT_LE((frame.center() - screen.center()).manhattanLength(), 16) << frame.x() << "," << frame.y();
       }
+    }
+  }
+}
+
+// A window of the screen's width with a menu bar, `extra` twips taller than
+// the 800 x 600 screen it is designed for (less when negative).
+class frmTall : public Form {
+ public:
+  explicit frmTall(int extra) : Form("frmTall") {
+    move(0, 0, 12000, 9000 + extra);
+    mnuFile.setCaption("File");
+  }
+  Menu mnuFile{this, "mnuFile"};
+};
+
+// Under a finger's menu bar, taller than the bar its design counts, a window
+// spanning the screen's width is squashed down by what the bar takes beyond
+// it and keeps spanning; one taller still is shrunk alike both ways.
+TEST(Placement, SpanningWindowSquashedOnlyByItsMenuBar) {
+  ShopFrontEnd shop({.screenWidth = 800, .screenHeight = 600});
+  const struct {
+    int extra;  // twips
+    bool spans;
+  } cases[] = {{-150, true}, {0, true}, {150, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extra);
+    frmTall design(c.extra);
+    FormWindow window(design, shop.renderer());
+    window.show();
+    ShopFrontEnd::settle();
+    const QRect frame = frameOf(window);
+    EXPECT_LE(frame.height(), 600);
+    const Scale& scale = window.scale();
+    if (c.spans) {
+      EXPECT_EQ(frame.width(), 800);
+      EXPECT_LT(scale.heightFactor(), scale.factor());
+      EXPECT_GT(scale.heightFactor(), scale.factor() * 0.95);
+    } else {
+      EXPECT_LT(frame.width(), 800 - 16);
+      EXPECT_DOUBLE_EQ(scale.heightFactor(), scale.factor());
+      EXPECT_GE(frame.height(), 599);
     }
   }
 }
