@@ -229,8 +229,8 @@ void fraPlate::layoutMenus() {
     i.item->setCaption(i.caption);
     if (i.parent) i.item->setContainer(i.parent);
   }
-  // The editor exports nothing; the filter mark is state only.
-  for (Menu* hidden : {&mnuRefresh, &mnuExport, &mnuPExport}) hidden->setVisible(false);
+  // The editor exports nothing; the filter mark is state only; the list's pop-up menu is not on the bar.
+  for (Menu* hidden : {&mnuRefresh, &mnuExport, &mnuPExport, &mnuPFile}) hidden->setVisible(false);
 }
 
 void fraPlate::bindEvents() {

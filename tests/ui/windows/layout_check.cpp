@@ -246,6 +246,17 @@ class Checker {
       fault(nullptr, "the window with its title bar and borders stands at " + text(placed) + ", off the " +
                          std::to_string(screen_.width()) + "x" + std::to_string(screen_.height()) + " screen");
     }
+    // A bar names each heading once: a second "File" is a pop-up menu left on it.
+    if (const QMenuBar* bar = window_.menuBar(); bar != nullptr && bar->isVisible()) {
+      std::vector<QString> headings;
+      for (const QAction* heading : bar->actions()) {
+        if (!heading->isVisible()) continue;
+        const QString name = heading->text().remove('&');
+        if (std::find(headings.begin(), headings.end(), name) != headings.end())
+          fault(nullptr, "the menu bar shows the heading \"" + str(name) + "\" twice");
+        headings.push_back(name);
+      }
+    }
     const QString caption = window_.windowTitle();
     const int needed = titleBarWidth(caption);
     if (!caption.isEmpty() && needed > outer.width()) {
