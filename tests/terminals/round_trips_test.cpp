@@ -280,6 +280,35 @@ TEST_F(RoundTrips, DispatchRunWithinItsCounts) {
   }
 }
 
+// ---- A dispatch of several orders ----
+// Three orders sent out by one Dispatch press: with their kitchen tickets
+// printed already, within the 2 of one order, every ticket's print reads
+// going with the dispatch's commit. With their kitchen tickets printing now,
+// each printed mark is stored after its own print (as one order's is) and
+// carries the next ticket's print reads on its commit: 2 and a mark each,
+// 5 (11 when the further tickets' print reads went alone). All three out
+// with the driver, marked printed, and their receipts printed.
+TEST_F(RoundTrips, DispatchOfSeveralOrdersWithinItsCounts) {
+  const std::unique_ptr<Database> shop = Database::open(db_.tcpAddress());
+  std::string walkRows = testing::WalkSetup();
+  for (const auto& [reprint, dispatch] : {std::pair{"No", 5LL}, std::pair{"Yes", 2LL}}) {
+    SCOPED_TRACE(std::string("kitchen tickets printed: ") + reprint);
+    for (const char* rows : {"tblreceipt", "tblsales", "tblDriver", "tblservers WHERE EmpID = 61",
+                             "tblclock WHERE EmpID = 61", "tblemployee WHERE EmpID = 61"})
+      shop->execute(std::string("DELETE FROM ") + rows);
+    testing::WalkTerminal& till = Terminal(std::exchange(walkRows, {}) + testing::DispatchOfSeveralSetup(reprint));
+    ExpectWithinGoals(till, testing::DispatchOfSeveral(), {{"Dispatch", dispatch}});
+    EXPECT_EQ(shop->scalar("SELECT string_agg(ID || ':' || Delivered || ':' || DriverID || ':' || Reprint, ' ' ORDER "
+                           "BY ID) || '|' || (SELECT Status || ':' || TheOrder FROM tblservers WHERE EmpID = 61) FROM "
+                           "tblreceipt")
+                  .toTextOrEmpty(),
+              "971:Yes:61:Yes 972:Yes:61:Yes 973:Yes:61:Yes|IN:3");
+    const std::string printed = till.printed();
+    for (const char* customer : {"Ann Lee", "Bo Kim", "Cy Ray"}) EXPECT_NE(printed.find(customer), std::string::npos) << customer;
+  }
+}
+// ---- end of a dispatch of several orders ----
+
 // The sales screen's indicator timer: its three counts in one exchange.
 TEST_F(RoundTrips, IndicatorTimerAsksOnce) {
   ExpectWithinGoals(Terminal(testing::WalkSetup()),
