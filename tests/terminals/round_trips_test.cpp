@@ -495,6 +495,22 @@ TEST_F(RoundTrips, MenuItemEditorWithinItsCounts) {
 }
 // ---- end of the menu item editor ----
 
+// ---- menu items deleted together ----
+// Two selected menu items deleted by one press within 2 exchanges, as one
+// is (4 when each went in a transaction of its own, a picture path not the
+// shown plate's read first): both rest on the picture paths the editor read
+// of them, checked with the commit that carries the list's reads. Both gone
+// with their lines, the third kept.
+TEST_F(RoundTrips, PlatesDeletedTogetherWithinTheirCounts) {
+  ExpectWithinGoals(Terminal(testing::PlatesDeletedTogetherSetup()), testing::PlatesDeletedTogether());
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT (SELECT string_agg(Plate, ',') FROM tblplates) || '|' || (SELECT count(*) FROM "
+                         "tblplateitems)")
+                .toTextOrEmpty(),
+            "Cake|0");
+}
+// ---- end of menu items deleted together ----
+
 // ---- the menu item editor without menu items ----
 // Opened on no menu item, the editor adds its placeholder within 2
 // exchanges (5 when the menus and the tabs were read again after the
