@@ -285,18 +285,24 @@ TEST_F(RoundTrips, DispatchRunWithinItsCounts) {
 // printed already, within the 2 of one order, every ticket's print reads
 // going with the dispatch's commit. With their kitchen tickets printing now,
 // each printed mark is stored after its own print (as one order's is) and
-// carries the next ticket's print reads on its commit: 2 and a mark each,
-// 5 (11 when the further tickets' print reads went alone). All three out
-// with the driver, marked printed, and their receipts printed.
+// carries the next tickets' print reads on its commit: 2 and a mark each,
+// 5 (11 when the further tickets' print reads went alone); the first's alone
+// printing now, 3 (4 when the reads its receipt shares with the next ones
+// were asked once for them all). All three out with the driver, marked
+// printed, and their receipts printed.
 TEST_F(RoundTrips, DispatchOfSeveralOrdersWithinItsCounts) {
   const std::unique_ptr<Database> shop = Database::open(db_.tcpAddress());
   std::string walkRows = testing::WalkSetup();
-  for (const auto& [reprint, dispatch] : {std::pair{"No", 5LL}, std::pair{"Yes", 2LL}}) {
-    SCOPED_TRACE(std::string("kitchen tickets printed: ") + reprint);
+  const struct {
+    const char *reprint, *newest;
+    long long dispatch;
+  } presses[] = {{"No", "No", 5}, {"Yes", "Yes", 2}, {"Yes", "No", 3}};
+  for (const auto& [reprint, newest, dispatch] : presses) {
+    SCOPED_TRACE(std::string("kitchen tickets printed: ") + reprint + ", the first listed's: " + newest);
     for (const char* rows : {"tblreceipt", "tblsales", "tblDriver", "tblservers WHERE EmpID = 61",
                              "tblclock WHERE EmpID = 61", "tblemployee WHERE EmpID = 61"})
       shop->execute(std::string("DELETE FROM ") + rows);
-    testing::WalkTerminal& till = Terminal(std::exchange(walkRows, {}) + testing::DispatchOfSeveralSetup(reprint));
+    testing::WalkTerminal& till = Terminal(std::exchange(walkRows, {}) + testing::DispatchOfSeveralSetup(reprint, newest));
     ExpectWithinGoals(till, testing::DispatchOfSeveral(), {{"Dispatch", dispatch}});
     EXPECT_EQ(shop->scalar("SELECT string_agg(ID || ':' || Delivered || ':' || DriverID || ':' || Reprint, ' ' ORDER "
                            "BY ID) || '|' || (SELECT Status || ':' || TheOrder FROM tblservers WHERE EmpID = 61) FROM "

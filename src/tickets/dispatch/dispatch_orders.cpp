@@ -230,9 +230,14 @@ void fraDispatch::cmdDispatch_Click() {
   showLoggedOut();
   PressDeliveryCheck(a);
   for (std::size_t i = 0; i < marked.size(); ++i) {
-    // The prints after a printed mark, up to the next one, go with its commit.
-    if (KitchenTicketDue(marked[i]) && i + 1 < marked.size() && a.dbMain)
+    // The prints after a printed mark, up to the next one, go with its
+    // commit; the marked ticket's own receipt reads, which its print asks
+    // for once, first, so that the reads its receipt shares with the next
+    // ones are asked for each of them.
+    if (KitchenTicketDue(marked[i]) && i + 1 < marked.size() && a.dbMain && SalesScreenLoaded(a)) {
+      PrefetchReceiptReads(a, *a.dbMain, marked[i].id, false, marked[i].customer);
       askPrintsAhead(*a.dbMain, marked, i + 1, PrintsOfOneExchange(marked, i + 1));
+    }
     PrintDispatchedTicket(a, marked[i].id);
   }
 }
