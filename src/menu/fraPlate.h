@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -319,7 +320,8 @@ class fraPlate : public Form {
   void plateSearch(PlateSearch use);
   void fillSubmenuCopies(fraSubmenu& window);
   // `readAfter` asks for the reads after the delete ahead, to go with its commit.
-  void deletePlate(Database& db, std::int64_t id, const std::function<void(Database&)>& readAfter);
+  void deletePlatesOf(Database& db, const std::vector<std::int64_t>& ids,
+                      const std::function<void(Database&)>& readAfter);
   void noteTabOffTheMenu();
   void noteMenuWithoutTabs();
 
@@ -335,12 +337,10 @@ class fraPlate : public Form {
   bool lineStored_ = false;          // the last line add or update was stored
   std::shared_ptr<void> savedNote_;  // the note of the press's plate row stored (App::ConnectionLossNote)
   bool tabsNoted_ = false;          // the menu without tabs has been pointed out once
-  // The picture path of the plate shown, as its row was read or last stored here.
-  struct ShownPicture {
-    std::int64_t plateId = 0;
-    std::string path;
-  };
-  std::optional<ShownPicture> shownPicture_;
+  // The picture paths of the plates shown here, by plate id, each as its
+  // row was last read or stored here: what a delete rests on (checked under
+  // the lock with its commit).
+  std::map<std::int64_t, std::string> shownPictures_;
   // What the last line pick put into the quantity, unit and item boxes.
   std::string pickedQuantity_, pickedUnit_, pickedItem_;
   // The plate's lines as flxg lists them, kShownLineCells cells a data row

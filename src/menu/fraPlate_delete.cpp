@@ -18,16 +18,22 @@ namespace kelvaro {
 void fraPlate::cmdDelete_Click() { deletePlates(true); }
 void fraPlate::mnuPDelete_Click() { deletePlates(false); }
 
-// One plate's rows go in one transaction; its picture file after the commit.
-// The plate shown rests on the picture path it was shown with.
-void fraPlate::deletePlate(Database& db, std::int64_t id, const std::function<void(Database&)>& readAfter) {
-  const std::optional<std::string> shown =
-      shownPicture_ && shownPicture_->plateId == id ? std::optional(shownPicture_->path) : std::nullopt;
-  const std::string stored = plates::DeleteWithAll(db, id, shown, readAfter);
-  if (auto file = PlatePictureFile(app().folder(), stored)) {
-    std::error_code ec;
-    std::filesystem::remove(*file, ec);
+// The plates' rows go in one transaction; their picture files after the
+// commit. Each plate shown here rests on the picture path it was shown with.
+void fraPlate::deletePlatesOf(Database& db, const std::vector<std::int64_t>& ids,
+                              const std::function<void(Database&)>& readAfter) {
+  std::vector<plates::PlateToDelete> deleted;
+  for (const std::int64_t id : ids) {
+    const auto shown = shownPictures_.find(id);
+    deleted.push_back({id, shown == shownPictures_.end() ? std::nullopt : std::optional(shown->second)});
   }
+  const std::vector<std::string> stored = plates::DeleteWithAll(db, deleted, readAfter);
+  for (const std::int64_t id : ids) shownPictures_.erase(id);
+  for (const std::string& path : stored)
+    if (auto file = PlatePictureFile(app().folder(), path)) {
+      std::error_code ec;
+      std::filesystem::remove(*file, ec);
+    }
 }
 
 void fraPlate::deletePlates(bool fromButton) {
@@ -53,13 +59,9 @@ void fraPlate::deletePlates(bool fromButton) {
       PBar1.setVisible(true);
       std::vector<std::int64_t> ids;
       for (int i : selected) ids.push_back(lstPlate.itemData(i));
-      for (std::size_t i = 0; i < ids.size(); ++i) {
-        PBar1.setValue(PBar1.value() + 1);
-        // The list's refill goes with the last delete's commit.
-        deletePlate(db, ids[i], [&](Database& d) {
-          if (i + 1 == ids.size()) prefetchRefill(d, false);
-        });
-      }
+      // All or none, the list's refill with the commit.
+      deletePlatesOf(db, ids, [&](Database& d) { prefetchRefill(d, false); });
+      PBar1.setValue(PBar1.max());
       PBar1.setVisible(false);
       RefreshPlateList();
     } else {
@@ -67,7 +69,8 @@ void fraPlate::deletePlates(bool fromButton) {
       const bool filtered = mnuRefresh.checked() && !filter.empty() &&
                             (!fromButton || LCase(Right(filter, 5)) != "- new");
       // The list's refill goes with the delete's commit.
-      if (position >= 0) deletePlate(db, lstPlate.itemData(position), [&](Database& d) { prefetchRefill(d, filtered); });
+      if (position >= 0)
+        deletePlatesOf(db, {lstPlate.itemData(position)}, [&](Database& d) { prefetchRefill(d, filtered); });
       Text3.setText(lstPlate.listIndex() > 0 ? std::to_string(WholeNumberEntry(Text3.text()).value_or(0) - 1) : "0");
       if (filtered)
         refreshUnderFilter(0);

@@ -25,7 +25,7 @@ void fraPlate::cmdAddP_Click() {
           if (!stored) throw RuntimeError(75, "Path/File access error: the name can't be a file name", "Add Picture");
           CopyPlatePicture(app().folder(), *chosen, *stored);
           plates::SetPicturePath(MainDatabase(app()), currentPlateId(), *stored);
-          shownPicture_ = ShownPicture{currentPlateId(), *stored};
+          shownPictures_[currentPlateId()] = *stored;
         })) {
       Picture1.setPicture(*chosen);
       Check2.setValue(1);
@@ -49,7 +49,7 @@ void fraPlate::DeletePlatePicture() {
   if (auto record = MenuItemRow(db, id)) {
     const std::string stored = record->field("picturepath").toTextOrEmpty();
     plates::SetPicturePath(db, id, "");
-    shownPicture_ = ShownPicture{id, ""};
+    shownPictures_[id] = "";
     if (auto file = PlatePictureFile(app().folder(), stored)) {
       std::error_code ec;
       std::filesystem::remove(*file, ec);

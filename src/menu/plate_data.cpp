@@ -1,6 +1,8 @@
 // The SQL of the menu item tables and of the editor's lists.
 #include "menu/plate_data.h"
 
+#include <utility>
+
 #include "catalog/menu_item_records.h"
 #include "core/text_helpers.h"
 #include "platform/data/data_errors.h"
@@ -246,29 +248,40 @@ void DeleteWithLines(Database& db, std::int64_t id) {
   t.commit();
 }
 
-std::string DeleteWithAll(Database& db, std::int64_t id, const std::optional<std::string>& shownPicture,
-                          const std::function<void(Database&)>& readAfter) {
-  std::string picture;
+std::vector<std::string> DeleteWithAll(Database& db, std::span<const PlateToDelete> plates,
+                                       const std::function<void(Database&)>& readAfter) {
+  std::vector<std::string> pictures(plates.size());
   bool firstTry = true;
   WriteOnWhatIsRead(
       db,
       [&](std::optional<Database::Transaction>& t) {
-        if (t || !firstTry || !shownPicture) {
-          const auto row = MenuItemRow(db, id);
-          picture = row ? row->field("picturepath").toTextOrEmpty() : std::string();
-        } else {
-          picture = *shownPicture;
+        const bool trustShown = !t && std::exchange(firstTry, false);
+        const auto read = [&](const PlateToDelete& p) { return !trustShown || !p.shownPicture; };
+        // The paths read go together, before the transaction.
+        if (!t)
+          for (const PlateToDelete& p : plates)
+            if (read(p) && !MenuItemRowWaits(db, p.id)) PrefetchMenuItemRow(db, p.id);
+        std::vector<std::pair<std::string, Params>> checks;
+        for (std::size_t i = 0; i < plates.size(); ++i) {
+          if (read(plates[i])) {
+            const auto row = MenuItemRow(db, plates[i].id);
+            pictures[i] = row ? row->field("picturepath").toTextOrEmpty() : std::string();
+          } else {
+            pictures[i] = *plates[i].shownPicture;
+          }
+          checks.push_back({PicturePathStandsSql(), {Variant(plates[i].id), Variant(pictures[i])}});
         }
-        firstTry = false;
-        OpenAfterReads(db, t, {{PicturePathStandsSql(), {Variant(id), Variant(picture)}}});
-        DeleteRow(db, id);
-        QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
-        QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
+        OpenAfterReads(db, t, checks);
+        for (const PlateToDelete& p : plates) {
+          DeleteRow(db, p.id);
+          QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {p.id});
+          QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(p.id)});
+        }
         if (readAfter) readAfter(db);
         t->commit();
       },
       "The menu item's picture was changed at another terminal while it was deleted; nothing was deleted.");
-  return picture;
+  return pictures;
 }
 
 bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {

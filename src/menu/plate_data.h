@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,16 +45,22 @@ bool HasLines(Database& db, std::int64_t plateId);
 void PrefetchPlate(Database& db, std::int64_t plateId);
 // A menu item and its item lines, in one transaction.
 void DeleteWithLines(Database& db, std::int64_t id);
-// A menu item with its item lines and every sub-menu row it owns, in one
-// transaction; `readAfter` asks for the reads after it ahead (Prefetch), so
-// that on a server they go with its commit. Gives the picture path the row
-// held (its file is the caller's to remove). On a server the first try rests
-// on `shownPicture`, the path of the row as the editor showed it, when given
-// (else it is read before the transaction), checked under the lock with the
-// commit: changed meanwhile, it is read again; on a file it is read under
-// the lock.
-std::string DeleteWithAll(Database& db, std::int64_t id, const std::optional<std::string>& shownPicture,
-                          const std::function<void(Database&)>& readAfter = {});
+// A menu item to delete, with the picture path of its row as the editor
+// read it, when it did.
+struct PlateToDelete {
+  std::int64_t id = 0;
+  std::optional<std::string> shownPicture;
+};
+// Menu items, each with its item lines and every sub-menu row it owns, in
+// one transaction; `readAfter` asks for the reads after it ahead (Prefetch),
+// so that on a server they go with its commit. Gives the picture paths the
+// rows held, in the order given (their files are the caller's to remove).
+// On a server the first try rests on each item's `shownPicture`, when given
+// (the others' are read together before the transaction), checked under
+// the lock with the commit: changed meanwhile, they are all read again; on
+// a file they are read under the lock.
+std::vector<std::string> DeleteWithAll(Database& db, std::span<const PlateToDelete> plates,
+                                       const std::function<void(Database&)>& readAfter = {});
 // A new menu item from the fields, with a copy of the source's own sub-menu
 // and of its item lines, each with the sub-menu row of the line (found by
 // the line's id and its item's id), in one transaction; false when the name

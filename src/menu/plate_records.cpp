@@ -168,9 +168,9 @@ void fraPlate::LoadPlate() {
   const bool withLines = !lines.itemRows.empty();
   const std::optional<PlateRecord> record = ReadPlateRecord(db, id);
   if (!record || !withLines) resetGrids(5, 5);  // else showLines sets them up
-  shownPicture_.reset();
+  if (!record) shownPictures_.erase(id);
   if (record) {
-    shownPicture_ = ShownPicture{id, record->text[static_cast<std::size_t>(kPicturePath)]};
+    shownPictures_[id] = record->text[static_cast<std::size_t>(kPicturePath)];
     const auto text = [&](PlateField f) -> const std::string& { return record->text[static_cast<std::size_t>(f)]; };
     txtPlateName.setText(text(kPlate));
     txtCreator.setText(withLines ? Trim(text(kCreator)) : text(kCreator));

@@ -729,21 +729,25 @@ bool QueueRetailTicketDelete(Database& db, std::int64_t invoice) {
   return deleted;
 }
 
-// The line's rewrite: its stored quantity of its stored item given back
-// and the new one taken, the line and its children checked as read; its
-// ticket's date taken from the ticket's row by the update itself. False,
-// nothing written, without the line or its ticket, or when the ticket takes
-// no line write.
-bool QueueRetailLineUpdate(Database& db, std::int64_t lineId, const TicketLine& line, double rate,
-                           const std::optional<TicketState>& asRead) {
+// The line's rewrite, the line and its children checked as read; its
+// ticket's date taken from the ticket's row by the update itself. In retail
+// its stored quantity of its stored item is given back and the new one
+// taken, under the shop's lock; elsewhere it changes only its ticket's
+// lines, under the ticket's turn. False, nothing written, without the line
+// or its ticket, or when the ticket takes no line write.
+bool QueueLineRewrite(Database& db, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
+                      const std::optional<TicketState>& asRead) {
+  using Writes = Database::Transaction::Writes;
   const LineAmounts a = CheckedLine(line.unitPrice, line.quantity, line.taxed, rate, line.unitCost);
   return WriteOnLineAsRead(
-      db, lineId, asRead, Database::Transaction::Writes::Any, TicketTakesNoLinesNow,
+      db, lineId, asRead, retail ? Writes::Any : Writes::OneTicket, TicketTakesNoLinesNow,
       [&](const LineAsRead& asStored) {
         const std::vector<Variant>& stored = asStored.read.front();
-        QueueStockMove(db, StockMove::GiveBack, stored[6].toTextOrEmpty(), stored[7].toTextOrEmpty(),
-                       StoredNumber(stored[4]));
-        QueueStockMove(db, StockMove::Take, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+        if (retail) {
+          QueueStockMove(db, StockMove::GiveBack, stored[6].toTextOrEmpty(), stored[7].toTextOrEmpty(),
+                         StoredNumber(stored[4]));
+          QueueStockMove(db, StockMove::Take, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+        }
         Params values{Variant(line.item), line.unit, Variant(line.unitPrice), Variant(line.quantity),
                       Variant(a.salestax), Variant(a.total), Variant(NumberToText(line.unitCost)),
                       Variant(NumberToText(a.cost)),
@@ -764,7 +768,8 @@ bool QueueRetailLineUpdate(Database& db, std::int64_t lineId, const TicketLine& 
       "Update the item again to give it to the line as it now stands.", "UpdateTicketLine");
 }
 
-bool QueuesRetailWrite(Database& db, bool retail) { return retail && db.onServer() && !db.inTransaction(); }
+bool QueuesLineWrite(Database& db) { return db.onServer() && !db.inTransaction(); }
+bool QueuesRetailWrite(Database& db, bool retail) { return retail && QueuesLineWrite(db); }
 
 }  // namespace
 
@@ -787,11 +792,14 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
                       const std::optional<TicketState>& asRead) {
   Database& db = MainDatabase(app);
-  if (QueuesRetailWrite(db, retail)) return QueueRetailLineUpdate(db, lineId, line, rate, asRead);
+  if (QueuesLineWrite(db)) return QueueLineRewrite(db, lineId, line, rate, retail, asRead);
   const Variant invoice = db.scalar("SELECT Invoice FROM tblsales WHERE ID = ?1", {Variant(lineId)});
-  const std::optional<QueryRow> date = TicketDate(db, invoice.isNull() || invoice.isEmpty() ? 0 : invoice.toInt64());
+  const std::int64_t ticket = invoice.isNull() || invoice.isEmpty() ? 0 : invoice.toInt64();
+  const std::optional<QueryRow> date = TicketDate(db, ticket);
   if (!date) return false;
-  Database::Transaction write(db);
+  // The stock moves: the shop's turn; else only the ticket's lines change.
+  using Writes = Database::Transaction::Writes;
+  Database::Transaction write(db, retail ? Writes::Any : Writes::OneTicket, ticket);
   if (retail) {
     GiveBack(db, lineId);
     TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);

@@ -198,7 +198,9 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
 // priced children by the child rule; in retail gives back the stored
 // line's quantity of the stored line's item first, then takes the new one.
 // False when the line or its ticket is gone, or the ticket no longer stands
-// as read (nothing written).
+// as read (nothing written). On a server, outside a transaction, it rests
+// on the line and its children as read before its transaction, checked with
+// its commit, also outside retail (then under the ticket's turn alone).
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
                       const std::optional<TicketState>& asRead = std::nullopt);
 // Deletes a line of the invoice with every line below it; gives back its

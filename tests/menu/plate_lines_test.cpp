@@ -136,30 +136,43 @@ TEST_F(RestingOnWhatIsShown, ALineOnNoLinesShownIsCheckedWithItsRow) {
   }
 }
 
-// A menu item's delete resting on the picture path shown: the path that
-// was stored when it was deleted is the one given back (its file the one
-// removed), read again when another terminal changed it meanwhile.
+// Menu items' delete resting on the picture paths shown: the paths that
+// were stored when they were deleted are the ones given back (their files
+// the ones removed), all read again when another terminal changed one
+// meanwhile; those not shown are read. Several go together, all or none.
 TEST_F(RestingOnWhatIsShown, ADeleteGivesThePictureThatWasStored) {
+  using Shown = std::vector<plates::PlateToDelete>;
   const struct {
     const char* name;
-    std::optional<std::string> shown;
+    Shown plates;
     const char* meanwhile;  // before the delete ("" for none)
-    const char* given;
+    const char* given;      // the paths given back, each followed by '|'
   } cases[] = {
-      {"as shown", "a.jpg", "", "a.jpg"},
-      {"changed meanwhile", "a.jpg", "UPDATE tblplates SET picturepath = 'b.jpg' WHERE id = 1", "b.jpg"},
-      {"emptied meanwhile", "a.jpg", "UPDATE tblplates SET picturepath = NULL WHERE id = 1", ""},
-      {"none shown", std::nullopt, "", "a.jpg"},
+      {"as shown", {{1, "a.jpg"}}, "", "a.jpg|"},
+      {"changed meanwhile", {{1, "a.jpg"}}, "UPDATE tblplates SET picturepath = 'b.jpg' WHERE id = 1", "b.jpg|"},
+      {"emptied meanwhile", {{1, "a.jpg"}}, "UPDATE tblplates SET picturepath = NULL WHERE id = 1", "|"},
+      {"none shown", {{1, std::nullopt}}, "", "a.jpg|"},
+      {"two, both shown", {{1, "a.jpg"}, {2, ""}}, "", "a.jpg||"},
+      {"two, one shown", {{2, std::nullopt}, {1, "a.jpg"}}, "", "|a.jpg|"},
+      {"two, the second changed meanwhile", {{1, "a.jpg"}, {2, ""}},
+       "UPDATE tblplates SET picturepath = 'c.jpg' WHERE id = 2", "a.jpg|c.jpg|"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     seed("a.jpg");
-    other->execute("INSERT INTO tblplateitems (PlateID, item, cost) VALUES (1, 'Flour', 0.3)");
+    other->execute("INSERT INTO tblplates (id, Plate, Waste, cost) VALUES (2, 'Soup', 0, 0)");
+    other->execute("INSERT INTO tblplates (id, Plate, Waste, cost) VALUES (3, 'Kept', 0, 0)");
+    other->execute("INSERT INTO tblplateitems (PlateID, item, cost) VALUES (1, 'Flour', 0.3), (2, 'Salt', 0.1)");
     if (*c.meanwhile) other->execute(c.meanwhile);
-    EXPECT_EQ(plates::DeleteWithAll(*db, 1, c.shown), c.given);
-    EXPECT_EQ(other->scalar("SELECT (SELECT count(*) FROM tblplates) + (SELECT count(*) FROM tblplateitems)")
+    std::string given;
+    for (const std::string& path : plates::DeleteWithAll(*db, c.plates)) given += path + "|";
+    EXPECT_EQ(given, c.given);
+    // The items given gone with their lines, the others kept.
+    std::string kept = c.plates.size() == 1 ? "2,3|1" : "3|0";
+    EXPECT_EQ(other->scalar("SELECT (SELECT string_agg(CAST(id AS TEXT), ',' ORDER BY id) FROM tblplates) || '|' || "
+                            "(SELECT count(*) FROM tblplateitems)")
                   .toTextOrEmpty(),
-              "0");
+              kept);
   }
 }
 // ---- end of what a first try rests on ----

@@ -521,6 +521,10 @@ const Changed kChangedTickets[] = {
     {"RetailLineDelete", "UPDATE tblreceipt SET Total = 20 WHERE ID = (SELECT max(ID) FROM tblreceipt)",
      "SELECT CASE WHEN (SELECT Onhand FROM tblingredlist WHERE ItemID = 'R{n}') = 8 THEN count(*) ELSE -1 END "
      "FROM tblsales WHERE Item = 'Hammer {n}'"},
+    // ---- the restaurant's line rewrite: the line keeps its quantity ----
+    {"LineUpdate", "UPDATE tblreceipt SET Total = 20 WHERE ID = (SELECT max(ID) FROM tblreceipt)",
+     "SELECT count(*) FROM tblsales WHERE Invoice = (SELECT max(ID) FROM tblreceipt) AND Quantity = 1"},
+    // ---- end of the restaurant's line rewrite ----
 };
 
 // Those, the other writes and the saves of the lost-save table, but those
@@ -531,7 +535,8 @@ std::vector<LostSave> LockingWrites() {
   std::vector<LostSave> writes;
   for (const std::span<const LostSave> table :
        {std::span<const LostSave>(kTicketWrites), std::span<const LostSave>(kMoreWrites),
-        std::span<const LostSave>(testing::kSaves), std::span<const LostSave>(testing::kRetailSaves)})
+        std::span<const LostSave>(testing::kSaves), std::span<const LostSave>(testing::kRetailSaves),
+        std::span<const LostSave>(testing::kLineRewrites)})
     for (const LostSave& save : table)
       if (!notYet.contains(save.name)) writes.push_back(save);
   static std::deque<std::string> names;

@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Saves, LostSaves, ::testing::ValuesIn(kSaves),
                          [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
 INSTANTIATE_TEST_SUITE_P(RetailSaves, LostSaves, ::testing::ValuesIn(testing::kRetailSaves),
                          [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
+INSTANTIATE_TEST_SUITE_P(LineRewrites, LostSaves, ::testing::ValuesIn(testing::kLineRewrites),
+                         [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
 
 }  // namespace
 }  // namespace kelvaro

@@ -53,4 +53,19 @@ inline const LostSave kRetailSaves[] = {
      "tblsales WHERE Item = 'Hammer {n}') THEN 1 - (SELECT count(*) FROM tblreceipt) ELSE -1 END"},
 };
 
+// ---- the restaurant's line rewrite ----
+// Update Item on a restaurant's ticket: the walks' first menu item sold in
+// sizes, its large size ordered at the pad and its quantity made 3 on the
+// sales screen. What `stored` counts: the try's ticket's lines of 3.
+inline const LostSave kLineRewrites[] = {
+    {"LineUpdate", "UPDATE tblplates SET Portion = 'T', Small = '1', Large = '2' WHERE Plate = 'Walk item 1'",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdLarge\nclick fraQuick.Command2\n"
+     "grid fraSales2.flxg 1 0\nset fraSales2.txtsQuantity \"3\"",
+     "fraSales2", "cmdSAdd", "",
+     "SELECT count(*) FROM tblsales WHERE Invoice = (SELECT max(ID) FROM tblreceipt) AND Quantity = 3"},
+};
+// ---- end of the restaurant's line rewrite ----
+
 }  // namespace kelvaro::testing

@@ -280,6 +280,41 @@ TEST_F(RoundTrips, DispatchRunWithinItsCounts) {
   }
 }
 
+// ---- A dispatch of several orders ----
+// Three orders sent out by one Dispatch press: with their kitchen tickets
+// printed already, within the 2 of one order, every ticket's print reads
+// going with the dispatch's commit. With their kitchen tickets printing now,
+// each printed mark is stored after its own print (as one order's is) and
+// carries the next tickets' print reads on its commit: 2 and a mark each,
+// 5 (11 when the further tickets' print reads went alone); the first's alone
+// printing now, 3 (4 when the reads its receipt shares with the next ones
+// were asked once for them all). All three out with the driver, marked
+// printed, and their receipts printed.
+TEST_F(RoundTrips, DispatchOfSeveralOrdersWithinItsCounts) {
+  const std::unique_ptr<Database> shop = Database::open(db_.tcpAddress());
+  std::string walkRows = testing::WalkSetup();
+  const struct {
+    const char *reprint, *newest;
+    long long dispatch;
+  } presses[] = {{"No", "No", 5}, {"Yes", "Yes", 2}, {"Yes", "No", 3}};
+  for (const auto& [reprint, newest, dispatch] : presses) {
+    SCOPED_TRACE(std::string("kitchen tickets printed: ") + reprint + ", the first listed's: " + newest);
+    for (const char* rows : {"tblreceipt", "tblsales", "tblDriver", "tblservers WHERE EmpID = 61",
+                             "tblclock WHERE EmpID = 61", "tblemployee WHERE EmpID = 61"})
+      shop->execute(std::string("DELETE FROM ") + rows);
+    testing::WalkTerminal& till = Terminal(std::exchange(walkRows, {}) + testing::DispatchOfSeveralSetup(reprint, newest));
+    ExpectWithinGoals(till, testing::DispatchOfSeveral(), {{"Dispatch", dispatch}});
+    EXPECT_EQ(shop->scalar("SELECT string_agg(ID || ':' || Delivered || ':' || DriverID || ':' || Reprint, ' ' ORDER "
+                           "BY ID) || '|' || (SELECT Status || ':' || TheOrder FROM tblservers WHERE EmpID = 61) FROM "
+                           "tblreceipt")
+                  .toTextOrEmpty(),
+              "971:Yes:61:Yes 972:Yes:61:Yes 973:Yes:61:Yes|IN:3");
+    const std::string printed = till.printed();
+    for (const char* customer : {"Ann Lee", "Bo Kim", "Cy Ray"}) EXPECT_NE(printed.find(customer), std::string::npos) << customer;
+  }
+}
+// ---- end of a dispatch of several orders ----
+
 // The sales screen's indicator timer: its three counts in one exchange.
 TEST_F(RoundTrips, IndicatorTimerAsksOnce) {
   ExpectWithinGoals(Terminal(testing::WalkSetup()),
@@ -465,6 +500,22 @@ TEST_F(RoundTrips, MenuItemEditorWithinItsCounts) {
             "Warm|1:Sides|2|0");
 }
 // ---- end of the menu item editor ----
+
+// ---- menu items deleted together ----
+// Two selected menu items deleted by one press within 2 exchanges, as one
+// is (4 when each went in a transaction of its own, a picture path not the
+// shown plate's read first): both rest on the picture paths the editor read
+// of them, checked with the commit that carries the list's reads. Both gone
+// with their lines, the third kept.
+TEST_F(RoundTrips, PlatesDeletedTogetherWithinTheirCounts) {
+  ExpectWithinGoals(Terminal(testing::PlatesDeletedTogetherSetup()), testing::PlatesDeletedTogether());
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT (SELECT string_agg(Plate, ',') FROM tblplates) || '|' || (SELECT count(*) FROM "
+                         "tblplateitems)")
+                .toTextOrEmpty(),
+            "Cake|0");
+}
+// ---- end of menu items deleted together ----
 
 // ---- the menu item editor without menu items ----
 // Opened on no menu item, the editor adds its placeholder within 2

@@ -45,6 +45,20 @@ void SetUpGrid(Grid& grid, int cols, std::initializer_list<Column> visible) {
   }
 }
 
+// Whether the order's kitchen ticket prints with its dispatch: its printed
+// mark is then stored after the print, a write of its own.
+bool KitchenTicketDue(const WaitingOrder& order) { return Trim(order.reprint) != "Yes"; }
+
+// One past the first order from `from` on whose kitchen ticket prints with
+// it (the orders' end when none does): the orders whose print reads can go
+// with one exchange, a printed mark's write throwing away the rows read
+// ahead before it.
+std::size_t PrintsOfOneExchange(const std::vector<WaitingOrder>& marked, std::size_t from) {
+  for (std::size_t i = from; i < marked.size(); ++i)
+    if (KitchenTicketDue(marked[i])) return i + 1;
+  return marked.size();
+}
+
 const WaitingOrder* MarkOf(const std::vector<WaitingOrder>& marks, std::int64_t invoice) {
   const auto found = std::find_if(marks.begin(), marks.end(), [&](const WaitingOrder& m) { return m.id == invoice; });
   return found == marks.end() ? nullptr : &*found;
@@ -60,12 +74,13 @@ void fraDispatch::askListsAhead(Database& db) const {
 // Each ticket's print through the sales screen: its search, the receipt
 // window's load and paper, and, for a ticket whose kitchen ticket printed
 // already (no mark to write first), the receipt's own reads.
-void fraDispatch::askPrintsAhead(Database& db, const std::vector<WaitingOrder>& marked) const {
+void fraDispatch::askPrintsAhead(Database& db, const std::vector<WaitingOrder>& marked, std::size_t from,
+                                 std::size_t to) const {
   App& a = *app();
   if (!SalesScreenLoaded(a)) return;
-  for (const WaitingOrder& order : marked) {
-    PrefetchDispatchedTicket(a, db, order.id);
-    PrefetchFinishedTicketPrint(a, db, order.id, order.customer, Trim(order.reprint) != "Yes");
+  for (std::size_t i = from; i < to; ++i) {
+    PrefetchDispatchedTicket(a, db, marked[i].id);
+    PrefetchFinishedTicketPrint(a, db, marked[i].id, marked[i].customer, KitchenTicketDue(marked[i]));
   }
 }
 
@@ -185,7 +200,7 @@ void fraDispatch::cmdDispatch_Click() {
   // another terminal sent out or cancelled since the list was read stores
   // nothing of the dispatch.
   // The lists, the sales screen's delivery count and the tickets' prints
-  // after it are read with its commit.
+  // after it, up to the first printed mark, are read with its commit.
   std::optional<std::string> changed;
   const bool written = a.guard("cmdDispatch_Click", [&] {
     if (const std::optional<std::size_t> at = DispatchRunTickets(MainDatabase(a), marked, run,
@@ -193,7 +208,8 @@ void fraDispatch::cmdDispatch_Click() {
                                                                  [&](Database& db) {
                                                                    askListsAhead(db);
                                                                    PrefetchDeliveryCheck(a);
-                                                                   askPrintsAhead(db, marked);
+                                                                   askPrintsAhead(db, marked, 0,
+                                                                                  PrintsOfOneExchange(marked, 0));
                                                                  }))
       changed = marked[*at].ticket;
   });
@@ -213,7 +229,17 @@ void fraDispatch::cmdDispatch_Click() {
   unmark(false);
   showLoggedOut();
   PressDeliveryCheck(a);
-  for (const WaitingOrder& order : marked) PrintDispatchedTicket(a, order.id);
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    // The prints after a printed mark, up to the next one, go with its
+    // commit; the marked ticket's own receipt reads, which its print asks
+    // for once, first, so that the reads its receipt shares with the next
+    // ones are asked for each of them.
+    if (KitchenTicketDue(marked[i]) && i + 1 < marked.size() && a.dbMain && SalesScreenLoaded(a)) {
+      PrefetchReceiptReads(a, *a.dbMain, marked[i].id, false, marked[i].customer);
+      askPrintsAhead(*a.dbMain, marked, i + 1, PrintsOfOneExchange(marked, i + 1));
+    }
+    PrintDispatchedTicket(a, marked[i].id);
+  }
 }
 
 void fraDispatch::cmdEdit_Click() {

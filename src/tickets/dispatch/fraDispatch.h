@@ -131,8 +131,9 @@ class fraDispatch : public Form {
   // The order list's and the driver queue's reads asked for ahead (Prefetch):
   // with the step's reading of the settings, or with a write's commit.
   void askListsAhead(Database& db) const;
-  // The marked tickets' prints after a dispatch, asked for ahead with its commit.
-  void askPrintsAhead(Database& db, const std::vector<WaitingOrder>& marked) const;
+  // The prints of the marked tickets [from, to) after a dispatch, asked for
+  // ahead: with its commit, or with a printed mark's.
+  void askPrintsAhead(Database& db, const std::vector<WaitingOrder>& marked, std::size_t from, std::size_t to) const;
   void cmdRefresh_Click();
   void cmdSelect_Click();
   void cmdCancel_Click();
