@@ -110,9 +110,12 @@ void DeleteRecipeRows(Database& db, std::int64_t id);
 
 // Copies the recipe with its ingredient lines and directions into a new
 // recipe named after it with " (Copy)", in one transaction; the new id (0
-// when the recipe is gone), or nothing when a recipe of that name exists
-// already.
-std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source);
+// when the recipe is gone), or nothing when another recipe has that name
+// (letter case ignored), checked under the write lock: on a server with the
+// commit. `readAfter` asks for the reads that follow ahead, so that they go
+// with the commit.
+std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source,
+                                           const std::function<void()>& readAfter = {});
 
 // Undoes the recipe's scaling: newservings back to Servings, in its own
 // transaction; `readAfter` asks for the reads that follow ahead, so that

@@ -511,8 +511,12 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
 // statement at a time); 9 on the terminal's first save, whose statements
 // are new to the connection; 6 when the new name makes a new item, or when
 // the rename moves another recipe to its place (the copy's save). The copy
-// is held to its count; its View All shows the first recipe once, through
-// the list's click (7 when shown twice). The pick of the copy, whose
+// in 1: the check that no other recipe has the copy's name goes under the
+// lock with the copy's rows and commit, and View All's list and the showing
+// of its first recipe are read with them (6 when the source's name and the
+// check were reads of their own, and the list's count, the list and the
+// showing went one by one after the commit; 7 when View All showed the
+// first recipe twice). The pick of the copy, whose
 // servings are reset as it is shown, within 2: the showing's reads go with
 // the reset's commit (6 when the lone write threw away those asked for
 // ahead and each read went alone). The rows stored are those stored before.
@@ -520,8 +524,8 @@ TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
   testing::WalkTerminal& manager = Terminal(testing::RecipeSaveSetup());
   const testing::Walk walk = testing::RecipeSave();
   ExpectWithin(manager, walk,
-               {42, walk.goalAction,
-                {{"first save", 9}, {"save", 6}, {"save again", 5}, {"copy", 6}, {"pick the copy", 2},
+               {37, walk.goalAction,
+                {{"first save", 9}, {"save", 6}, {"save again", 5}, {"copy", 1}, {"pick the copy", 2},
                  {"copy's first save", 6}}});
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT group_concat(Recipe || ':' || ifnull(CAST(cents(TotalCost) AS TEXT), ''), ',') FROM (SELECT * FROM "
