@@ -508,9 +508,12 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
 // each a transaction whose commit carries the reads after it. 5 exchanges
 // (30 when the units and the items were read twice, the whole book listed
 // on its own, the recipe shown twice and the recipe's item written a
-// statement at a time); 9 on the terminal's first save, whose statements
-// are new to the connection; 6 when the new name makes a new item, or when
-// the rename moves another recipe to its place (the copy's save). The copy
+// statement at a time), also when the new name makes a new item, whose
+// insert goes queued with the costing's commit (6 when it went at once, an
+// exchange of its own); 8 on the terminal's first save, which also gives the
+// line that names no item its item (its look-up, its transaction and the
+// lines read again after it; 9 with the insert at once); 6 when the rename
+// moves another recipe to its place (the copy's save). The copy
 // in 1: the check that no other recipe has the copy's name goes under the
 // lock with the copy's rows and commit, and View All's list and the showing
 // of its first recipe are read with them (6 when the source's name and the
@@ -524,8 +527,8 @@ TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
   testing::WalkTerminal& manager = Terminal(testing::RecipeSaveSetup());
   const testing::Walk walk = testing::RecipeSave();
   ExpectWithin(manager, walk,
-               {37, walk.goalAction,
-                {{"first save", 9}, {"save", 6}, {"save again", 5}, {"copy", 1}, {"pick the copy", 2},
+               {35, walk.goalAction,
+                {{"first save", 8}, {"save", 5}, {"save again", 5}, {"copy", 1}, {"pick the copy", 2},
                  {"copy's first save", 6}}});
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT group_concat(Recipe || ':' || ifnull(CAST(cents(TotalCost) AS TEXT), ''), ',') FROM (SELECT * FROM "
