@@ -5,6 +5,7 @@
 #include "core/recipe_pictures.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
+#include "platform/value/text.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
@@ -118,12 +119,15 @@ void RecipeWindow::cmdCopy_Click() {
     bool copied = true;
     a.guard("cmdCopy_Click", [&] {
       Database& db = MainDatabase(a);
-      // View All's reads go with the copy's commit: the book, and the
-      // showing of the recipe most likely first in it, the one first now (a
-      // copy sorts after its source); else they are read once it is known.
+      // The list's reads go with the copy's commit: the name search's (on
+      // the text as the search trims it) or View All's, and the showing of
+      // the recipe most likely first in it, the one first now (a copy sorts
+      // after its source); else they are read once it is known.
       copied = CopyRecipeRows(db, lstRecipeList.itemData(lstRecipeList.listIndex()), [&] {
-                 if (searches) return;
-                 PrefetchRecipeList(db);
+                 if (searches)
+                   PrefetchRecipeListNamedLike(db, Trim(Combo1.text()));
+                 else
+                   PrefetchRecipeList(db);
                  if (lstRecipeList.listCount() > 0)
                    PrefetchRecipeShown(db, lstRecipeList.itemData(0), lstRecipeList.enabled());
                }).has_value();

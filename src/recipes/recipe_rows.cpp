@@ -108,11 +108,19 @@ std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std:
   return entries;
 }
 
+namespace {
+constexpr const char* kRecipeListNamedLike =
+    "SELECT Recipe, RecipeID FROM tblrecipedetails WHERE Recipe LIKE ?1 ORDER BY Recipe";
+}  // namespace
+
 std::vector<ListControl::Item> ReadRecipeListNamedLike(Database& db, const std::string& text) {
   std::vector<ListControl::Item> entries;
-  ReadEntries(db, "SELECT Recipe, RecipeID FROM tblrecipedetails WHERE Recipe LIKE ?1 ORDER BY Recipe",
-              {Variant("*" + text + "*")}, entries);
+  ReadEntries(db, kRecipeListNamedLike, {Variant("*" + text + "*")}, entries);
   return entries;
+}
+
+void PrefetchRecipeListNamedLike(Database& db, const std::string& text) {
+  Prefetch(db, kRecipeListNamedLike, {Variant("*" + text + "*")});
 }
 
 // One query over the lines (by their recipe index), in place of one a recipe.

@@ -29,6 +29,7 @@ std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std:
 // The recipes whose name contains the text (LIKE wildcards in it keep their
 // meaning); recipes without a name are left out.
 std::vector<ListControl::Item> ReadRecipeListNamedLike(Database& db, const std::string& text);
+void PrefetchRecipeListNamedLike(Database& db, const std::string& text);
 // The recipes with an ingredient line whose text contains the text as it
 // stands (no wildcards), letter case ignored; each recipe once.
 std::vector<ListControl::Item> ReadRecipeListByIngredient(Database& db, const std::string& text);

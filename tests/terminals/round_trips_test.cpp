@@ -543,6 +543,24 @@ TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
 }
 // ---- end of the recipe save ----
 
+// ---- The recipe copy under the name filter ----
+// While the name filter is on, the copy lists the book again through the
+// name search: the search's list and the showing of its first recipe go
+// with the copy's commit, as View All's do, in 1 exchange (3 when they
+// went after the commit, each alone).
+TEST_F(RoundTrips, RecipeCopyUnderTheNameFilterWithinItsCount) {
+  testing::Walk walk{"recipe copy under the name filter", {}, 5, 2};
+  walk.actions.push_back({"recipe manager", "show frmMain2"});
+  walk.actions.push_back({"name filter", "set frmMain2.Combo1 \"Walk\"\nclick frmMain2.Label20\n"
+                                         "expect frmMain2.mnuRefresh.Checked == \"True\""});
+  walk.actions.push_back({"copy", "click frmMain2.cmdCopy\nexpect nomsg\n"
+                                  "expect frmMain2.lstRecipeList.ListCount == \"2\"\n"
+                                  "expect frmMain2.lstRecipeList.List(1) == \"Walk Pie (Copy)\"\n"
+                                  "expect frmMain2.txtRecipeName.Text == \"Walk Pie\""});
+  ExpectWithin(Terminal(testing::RecipeSaveSetup()), walk, {walk.goalTotal, walk.goalAction, {{"copy", 1}}});
+}
+// ---- end of the recipe copy under the name filter ----
+
 // The change notices of every commit the server made before now, taken by
 // the terminal (they come with an exchange's answer), as the terminal takes
 // them at a step once they arrived: a test's step after another terminal's
