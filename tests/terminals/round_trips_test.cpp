@@ -549,14 +549,17 @@ TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
 // with the copy's commit, as View All's do, in 1 exchange (3 when they
 // went after the commit, each alone).
 TEST_F(RoundTrips, RecipeCopyUnderTheNameFilterWithinItsCount) {
-  testing::Walk walk{"recipe copy under the name filter", {}, 5, 2};
-  walk.actions.push_back({"recipe manager", "show frmMain2"});
-  walk.actions.push_back({"name filter", "set frmMain2.Combo1 \"Walk\"\nclick frmMain2.Label20\n"
-                                         "expect frmMain2.mnuRefresh.Checked == \"True\""});
-  walk.actions.push_back({"copy", "click frmMain2.cmdCopy\nexpect nomsg\n"
-                                  "expect frmMain2.lstRecipeList.ListCount == \"2\"\n"
-                                  "expect frmMain2.lstRecipeList.List(1) == \"Walk Pie (Copy)\"\n"
-                                  "expect frmMain2.txtRecipeName.Text == \"Walk Pie\""});
+  const testing::Walk walk{
+      "recipe copy under the name filter",
+      {{"recipe manager", "show frmMain2"},
+       {"name filter",
+        "set frmMain2.Combo1 \"Walk\"\nclick frmMain2.Label20\nexpect frmMain2.mnuRefresh.Checked == \"True\""},
+       {"copy",
+        "click frmMain2.cmdCopy\nexpect nomsg\nexpect frmMain2.lstRecipeList.ListCount == \"2\"\n"
+        "expect frmMain2.lstRecipeList.List(1) == \"Walk Pie (Copy)\"\n"
+        "expect frmMain2.txtRecipeName.Text == \"Walk Pie\""}},
+      5,
+      2};
   ExpectWithin(Terminal(testing::RecipeSaveSetup()), walk, {walk.goalTotal, walk.goalAction, {{"copy", 1}}});
 }
 // ---- end of the recipe copy under the name filter ----
