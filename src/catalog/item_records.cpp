@@ -214,9 +214,11 @@ void QueueRecipeItem(Database& db, const std::string& name, const std::optional<
     key.push_back(Variant(found->id));
     QueueWrite(db, "UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = ?", key);
   } else {
-    // The new row by the id its insert gave, in the same transaction.
+    // The new row by the id its insert gave, in the same transaction. An
+    // insert is queued only as one whose id comes back with its exchange;
+    // the writes after it find the row on the server by that id.
     item = "(SELECT last_insert_rowid())";
-    QueueWrite(db, "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?, 'lb')", {Variant(name)});
+    QueueInsert(db, "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?, 'lb')", {Variant(name)});
     QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ID = " + item);
   }
   if (!pricing) return;

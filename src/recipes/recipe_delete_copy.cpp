@@ -5,6 +5,7 @@
 #include "core/recipe_pictures.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
+#include "platform/value/text.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
@@ -113,14 +114,27 @@ void RecipeWindow::cmdCopy_Click() {
   const StepScope step(a);
   Text6.setText(Combo1.text());
   Text9.setText("No");
+  const bool searches = mnuRefresh.checked() && !Combo1.text().empty() && a.forms().has("fraSearch");
   if (lstRecipeList.listIndex() >= 0) {
     bool copied = true;
     a.guard("cmdCopy_Click", [&] {
-      copied = CopyRecipeRows(MainDatabase(a), lstRecipeList.itemData(lstRecipeList.listIndex())).has_value();
+      Database& db = MainDatabase(a);
+      // The list's reads go with the copy's commit: the name search's (on
+      // the text as the search trims it) or View All's, and the showing of
+      // the recipe most likely first in it, the one first now (a copy sorts
+      // after its source); else they are read once it is known.
+      copied = CopyRecipeRows(db, lstRecipeList.itemData(lstRecipeList.listIndex()), [&] {
+                 if (searches)
+                   PrefetchRecipeListNamedLike(db, Trim(Combo1.text()));
+                 else
+                   PrefetchRecipeList(db);
+                 if (lstRecipeList.listCount() > 0)
+                   PrefetchRecipeShown(db, lstRecipeList.itemData(0), lstRecipeList.enabled());
+               }).has_value();
     });
     if (!copied) a.dialogs().msgBox("This recipe already has a copy !", MsgButtons::OK, "Copy Error !");
   }
-  if (mnuRefresh.checked() && !Combo1.text().empty() && a.forms().has("fraSearch")) {
+  if (searches) {
     reloadList();
   } else {
     cmdViewAll.press();

@@ -108,11 +108,19 @@ std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std:
   return entries;
 }
 
+namespace {
+constexpr const char* kRecipeListNamedLike =
+    "SELECT Recipe, RecipeID FROM tblrecipedetails WHERE Recipe LIKE ?1 ORDER BY Recipe";
+}  // namespace
+
 std::vector<ListControl::Item> ReadRecipeListNamedLike(Database& db, const std::string& text) {
   std::vector<ListControl::Item> entries;
-  ReadEntries(db, "SELECT Recipe, RecipeID FROM tblrecipedetails WHERE Recipe LIKE ?1 ORDER BY Recipe",
-              {Variant("*" + text + "*")}, entries);
+  ReadEntries(db, kRecipeListNamedLike, {Variant("*" + text + "*")}, entries);
   return entries;
+}
+
+void PrefetchRecipeListNamedLike(Database& db, const std::string& text) {
+  Prefetch(db, kRecipeListNamedLike, {Variant("*" + text + "*")});
 }
 
 // One query over the lines (by their recipe index), in place of one a recipe.
@@ -260,6 +268,17 @@ std::string ReadPicturePath(Database& db, std::int64_t id) {
   return db.scalar(kPicturePath, {Variant(id)}).toTextOrEmpty();
 }
 
+namespace {
+
+// A write whose name check still found the names changed on its last try.
+[[noreturn]] void NamesChangedMeanwhile(const char* title) {
+  throw RuntimeError(err::kChangedMeanwhile,
+                     "The recipe names were changed at another terminal while they were read: nothing was stored.",
+                     title);
+}
+
+}  // namespace
+
 bool SaveRecipeHeaderUnlessTaken(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
                                  const std::function<void()>& readAfter) {
   bool taken = false;
@@ -286,10 +305,7 @@ bool SaveRecipeHeaderUnlessTaken(Database& db, std::int64_t id, const RecipeHead
     if (readAfter) readAfter();
     t.commit();
   });
-  if (!unchanged)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The recipe names were changed at another terminal while they were read: nothing was stored.",
-                       "Saving Changes");
+  if (!unchanged) NamesChangedMeanwhile("Saving Changes");
   return taken;
 }
 
@@ -308,44 +324,81 @@ void DeleteRecipeRows(Database& db, std::int64_t id) {
   t.commit();
 }
 
-// The copy's rows go with the commit in one exchange on a server: the new
-// recipe's id, the one its insert gave, is kept (keep_ahead) for the lines
-// and directions that follow it.
-std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source) {
-  const Variant name = db.scalar("SELECT Recipe FROM tblrecipedetails WHERE ID = ?1", {Variant(source)});
-  if (!name.isNull() && RecipeNameTaken(db, name.toText() + " (Copy)", source)) return std::nullopt;
-  Database::Transaction t(db);
-  QueuedInsert copy = QueueInsert(
-      db,
-      "INSERT INTO tblrecipedetails (Recipe, Servings, ServingType, Recipeby, Categoryname, Categoryname2, "
-      "Categoryname3, Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType) "
-      "SELECT Recipe || ' (Copy)', Servings, ServingType, Recipeby, Categoryname, Categoryname2, Categoryname3, "
-      "Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType "
-      "FROM tblrecipedetails WHERE ID = ?",
-      {Variant(source)});
-  QueueWrite(db,
-             "UPDATE tblrecipedetails SET RecipeID = CAST(keep_ahead(ID) AS TEXT) WHERE ID = "
-             "(SELECT last_insert_rowid()) AND RecipeID IS NULL");
-  QueueInsert(db,
-              "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, "
-              "Ingredients, Yield, Percent, PercentMain, ingredid) SELECT kept_ahead(), CAST(kept_ahead() AS TEXT), "
-              "Steps, Quantity, Static, Units, staticunits, Ingredients, Yield, Percent, PercentMain, ingredid "
-              "FROM tblingredients WHERE RecipeID = ? ORDER BY ingredientid",
-              {Variant(source)});
-  QueueWrite(db,
-             "UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = kept_ahead() "
-             "AND ingredientid2 IS NULL");
-  // The directions as the directions editor lists them: step numbers from steps2.
-  QueueInsert(db,
-              "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, steps2, Directions) SELECT kept_ahead(), "
-              "CAST(kept_ahead() AS TEXT), coalesce(steps2, Steps), coalesce(steps2, Steps), Directions "
-              "FROM tbldirections WHERE RecipeID = ? ORDER BY Steps, directionsid",
-              {Variant(source)});
-  QueueWrite(db,
-             "UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE RecipeID = kept_ahead() "
-             "AND directionsid2 IS NULL");
-  t.commit();
-  return copy.id().value_or(0);
+namespace {
+
+// Another recipe than the source has the name its copy takes, compared as
+// RecipeNameTaken compares (the field's own letter-case rule): the copy's
+// name is made here as the copy's insert makes it, so that no read of the
+// source's name goes before the check.
+constexpr const char* kCopyNameTaken =
+    "SELECT 1 FROM tblrecipedetails WHERE Recipe = (SELECT Recipe FROM tblrecipedetails WHERE ID = ?1) || ' (Copy)' "
+    "AND ID <> ?1";
+
+bool CopyNameTaken(Database& db, std::int64_t source) {
+  return !db.scalar(kCopyNameTaken, {Variant(source)}).isNull();
+}
+
+}  // namespace
+
+// The name check, under the write lock, and the copy's rows go with the
+// commit in one exchange on a server, as SaveRecipeHeaderUnlessTaken's: a
+// check that finds the name taken sends the next try to read it first. The
+// new recipe's id, the one its insert gave, is kept (keep_ahead) for the
+// lines and directions that follow it.
+std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, const std::function<void()>& readAfter) {
+  static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kCopyNameTaken + ")";
+  const Params ids{Variant(source)};
+  bool taken = false;
+  bool readFirst = false;
+  std::optional<std::int64_t> copied;
+  const bool unchanged = WriteWhileUnchanged([&] {
+    taken = false;
+    if (readFirst) {
+      ReadBeforeTransaction(db, [&] { taken = CopyNameTaken(db, source); });
+      if (taken) return;
+    }
+    readFirst = true;
+    Database::Transaction t(db);
+    if (!QueueCheck(db, kNameFree, ids)) {
+      taken = CopyNameTaken(db, source);
+      if (taken) return;
+    }
+    QueuedInsert copy = QueueInsert(
+        db,
+        "INSERT INTO tblrecipedetails (Recipe, Servings, ServingType, Recipeby, Categoryname, Categoryname2, "
+        "Categoryname3, Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType) "
+        "SELECT Recipe || ' (Copy)', Servings, ServingType, Recipeby, Categoryname, Categoryname2, Categoryname3, "
+        "Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType "
+        "FROM tblrecipedetails WHERE ID = ?",
+        ids);
+    QueueWrite(db,
+               "UPDATE tblrecipedetails SET RecipeID = CAST(keep_ahead(ID) AS TEXT) WHERE ID = "
+               "(SELECT last_insert_rowid()) AND RecipeID IS NULL");
+    QueueInsert(db,
+                "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, "
+                "Ingredients, Yield, Percent, PercentMain, ingredid) SELECT kept_ahead(), CAST(kept_ahead() AS TEXT), "
+                "Steps, Quantity, Static, Units, staticunits, Ingredients, Yield, Percent, PercentMain, ingredid "
+                "FROM tblingredients WHERE RecipeID = ? ORDER BY ingredientid",
+                ids);
+    QueueWrite(db,
+               "UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = kept_ahead() "
+               "AND ingredientid2 IS NULL");
+    // The directions as the directions editor lists them: step numbers from steps2.
+    QueueInsert(db,
+                "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, steps2, Directions) SELECT kept_ahead(), "
+                "CAST(kept_ahead() AS TEXT), coalesce(steps2, Steps), coalesce(steps2, Steps), Directions "
+                "FROM tbldirections WHERE RecipeID = ? ORDER BY Steps, directionsid",
+                ids);
+    QueueWrite(db,
+               "UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE RecipeID = kept_ahead() "
+               "AND directionsid2 IS NULL");
+    if (readAfter) readAfter();
+    t.commit();
+    copied = copy.id().value_or(0);
+  });
+  if (!unchanged) NamesChangedMeanwhile("Copy Error !");
+  if (taken) return std::nullopt;
+  return copied;
 }
 
 bool AnyImportedDuplicateRecipe(Database& db) {

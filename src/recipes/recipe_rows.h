@@ -29,6 +29,7 @@ std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std:
 // The recipes whose name contains the text (LIKE wildcards in it keep their
 // meaning); recipes without a name are left out.
 std::vector<ListControl::Item> ReadRecipeListNamedLike(Database& db, const std::string& text);
+void PrefetchRecipeListNamedLike(Database& db, const std::string& text);
 // The recipes with an ingredient line whose text contains the text as it
 // stands (no wildcards), letter case ignored; each recipe once.
 std::vector<ListControl::Item> ReadRecipeListByIngredient(Database& db, const std::string& text);
@@ -110,9 +111,12 @@ void DeleteRecipeRows(Database& db, std::int64_t id);
 
 // Copies the recipe with its ingredient lines and directions into a new
 // recipe named after it with " (Copy)", in one transaction; the new id (0
-// when the recipe is gone), or nothing when a recipe of that name exists
-// already.
-std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source);
+// when the recipe is gone), or nothing when another recipe has that name
+// (letter case ignored), checked under the write lock: on a server with the
+// commit. `readAfter` asks for the reads that follow ahead, so that they go
+// with the commit.
+std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source,
+                                           const std::function<void()>& readAfter = {});
 
 // Undoes the recipe's scaling: newservings back to Servings, in its own
 // transaction; `readAfter` asks for the reads that follow ahead, so that

@@ -559,11 +559,18 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
 // each a transaction whose commit carries the reads after it. 5 exchanges
 // (30 when the units and the items were read twice, the whole book listed
 // on its own, the recipe shown twice and the recipe's item written a
-// statement at a time); 9 on the terminal's first save, whose statements
-// are new to the connection; 6 when the new name makes a new item, or when
-// the rename moves another recipe to its place (the copy's save). The copy
-// is held to its count; its View All shows the first recipe once, through
-// the list's click (7 when shown twice). The pick of the copy, whose
+// statement at a time), also when the new name makes a new item, whose
+// insert goes queued with the costing's commit (6 when it went at once, an
+// exchange of its own); 8 on the terminal's first save, which also gives the
+// line that names no item its item (its look-up, its transaction and the
+// lines read again after it; 9 with the insert at once); 6 when the rename
+// moves another recipe to its place (the copy's save). The copy
+// in 1: the check that no other recipe has the copy's name goes under the
+// lock with the copy's rows and commit, and View All's list and the showing
+// of its first recipe are read with them (6 when the source's name and the
+// check were reads of their own, and the list's count, the list and the
+// showing went one by one after the commit; 7 when View All showed the
+// first recipe twice). The pick of the copy, whose
 // servings are reset as it is shown, within 2: the showing's reads go with
 // the reset's commit (6 when the lone write threw away those asked for
 // ahead and each read went alone). The rows stored are those stored before.
@@ -571,8 +578,8 @@ TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
   testing::WalkTerminal& manager = Terminal(testing::RecipeSaveSetup());
   const testing::Walk walk = testing::RecipeSave();
   ExpectWithin(manager, walk,
-               {42, walk.goalAction,
-                {{"first save", 9}, {"save", 6}, {"save again", 5}, {"copy", 6}, {"pick the copy", 2},
+               {35, walk.goalAction,
+                {{"first save", 8}, {"save", 5}, {"save again", 5}, {"copy", 1}, {"pick the copy", 2},
                  {"copy's first save", 6}}});
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT group_concat(Recipe || ':' || ifnull(CAST(cents(TotalCost) AS TEXT), ''), ',') FROM (SELECT * FROM "
@@ -586,6 +593,27 @@ TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
                                            "list"));
 }
 // ---- end of the recipe save ----
+
+// ---- The recipe copy under the name filter ----
+// While the name filter is on, the copy lists the book again through the
+// name search: the search's list and the showing of its first recipe go
+// with the copy's commit, as View All's do, in 1 exchange (3 when they
+// went after the commit, each alone).
+TEST_F(RoundTrips, RecipeCopyUnderTheNameFilterWithinItsCount) {
+  const testing::Walk walk{
+      "recipe copy under the name filter",
+      {{"recipe manager", "show frmMain2"},
+       {"name filter",
+        "set frmMain2.Combo1 \"Walk\"\nclick frmMain2.Label20\nexpect frmMain2.mnuRefresh.Checked == \"True\""},
+       {"copy",
+        "click frmMain2.cmdCopy\nexpect nomsg\nexpect frmMain2.lstRecipeList.ListCount == \"2\"\n"
+        "expect frmMain2.lstRecipeList.List(1) == \"Walk Pie (Copy)\"\n"
+        "expect frmMain2.txtRecipeName.Text == \"Walk Pie\""}},
+      5,
+      2};
+  ExpectWithin(Terminal(testing::RecipeSaveSetup()), walk, {walk.goalTotal, walk.goalAction, {{"copy", 1}}});
+}
+// ---- end of the recipe copy under the name filter ----
 
 // The change notices of every commit the server made before now, taken by
 // the terminal (they come with an exchange's answer), as the terminal takes
