@@ -132,12 +132,15 @@ void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId) {
   Prefetch(db, LineLinksSql() + " where i.RecipeID = ?", {Variant(recipeId)});
 }
 
+bool RecipeLineLinked(const Variant& itemId, const std::string& ingredid) {
+  return !itemId.isNull() && !ingredid.empty() && ingredid != kNoCostKey;
+}
+
 void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory) {
   std::vector<LinkedLine> lines;
   const auto take = [&](const std::vector<Variant>& row) {
     const std::string key = row[3].toTextOrEmpty();
-    lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), key,
-                     !row[4].isNull() && !key.empty() && key != kNoCostKey});
+    lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), key, RecipeLineLinked(row[4], key)});
   };
   const auto readLines = [&] {
     lines.clear();

@@ -43,6 +43,10 @@ void AttachRecipeIngredients(App& app);
 void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory);
 // Its read of one recipe's lines asked for ahead.
 void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId);
+// Whether a recipe line is linked already, so that linking leaves it: its
+// key (ingredid) names an item (the first bearing it, `itemId`) other than
+// "No Cost".
+bool RecipeLineLinked(const Variant& itemId, const std::string& ingredid);
 
 // Inside a transaction on a server: checks with its commit that the recipe
 // lines stand as read, each row its ingredientid then the `columns` (texts,

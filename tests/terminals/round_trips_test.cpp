@@ -504,13 +504,19 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
 // header's write and commit, the book's list, the picture path and the
 // reads of the recipe shown at its place (the ingredient editor's for its
 // costing among them; its pickers, unseen, left unread) read with them;
-// then the costing, the lines' costs, the costing again and the servings,
-// each a transaction whose commit carries the reads after it. 5 exchanges
-// (30 when the units and the items were read twice, the whole book listed
-// on its own, the recipe shown twice and the recipe's item written a
-// statement at a time); 9 on the terminal's first save, whose statements
-// are new to the connection; 6 when the new name makes a new item, or when
-// the rename moves another recipe to its place (the copy's save). The copy
+// then the whole costing worked out from those reads and stored in one
+// transaction (the cost fields, the lines' costs, the recipe's item and the
+// servings the Scale press stores), its checks that what it rests on stands
+// with its commit, which carries the window's reads after it. 2 exchanges
+// (5 when the costing, the lines' costs, the costing again and the
+// servings were each a transaction of its own; 30 when the units and the
+// items were read twice, the whole book listed on its own, the recipe shown
+// twice and the recipe's item written a statement at a time); 3 when the
+// new name makes a new item (its insert new to the connection goes at
+// once; 6 before), or when the rename moves another recipe to its place
+// (the copy's save, 6 before); 9 on the terminal's first save, whose
+// statements are new to the connection and whose line to link takes the
+// costing's steps one by one. The copy
 // is held to its count; its View All shows the first recipe once, through
 // the list's click (7 when shown twice). The pick of the copy, whose
 // servings are reset as it is shown, within 2: the showing's reads go with
@@ -520,9 +526,9 @@ TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
   testing::WalkTerminal& manager = Terminal(testing::RecipeSaveSetup());
   const testing::Walk walk = testing::RecipeSave();
   ExpectWithin(manager, walk,
-               {42, walk.goalAction,
-                {{"first save", 9}, {"save", 6}, {"save again", 5}, {"copy", 6}, {"pick the copy", 2},
-                 {"copy's first save", 6}}});
+               {28, walk.goalAction,
+                {{"first save", 9}, {"save", 3}, {"save again", 2}, {"copy", 6}, {"pick the copy", 2},
+                 {"copy's first save", 3}}});
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT group_concat(Recipe || ':' || ifnull(CAST(cents(TotalCost) AS TEXT), ''), ',') FROM (SELECT * FROM "
                          "tblrecipedetails ORDER BY ID) r) || '|' || (SELECT group_concat(ingredientlist || ':' || "
