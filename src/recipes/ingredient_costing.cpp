@@ -199,8 +199,8 @@ std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
   if (!w || !w->lstRecipeList.enabled() || !id) return std::nullopt;
   // The close loads the editor again before it costs: the rate and the
   // waste stored take the place of those typed.
-  const WholeCostingInput in{txtLaborCost.text(),        txtWaste.text(), closing,
-                             Val(lblLaborCost.caption()), unitTable(),     w->servingsToScale()};
+  const WholeCostingInput in{txtLaborCost.text(), txtWaste.text(),        closing,         Val(lblLaborCost.caption()),
+                             unitTable(),         w->servingsToScale(), likelyItemName()};
   std::optional<WholeCosting> costed;
   const bool ran = a.guard("Command2_Click", [&] {
     Database& db = MainDatabase(a);

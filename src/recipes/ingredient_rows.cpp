@@ -633,16 +633,16 @@ std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId
     if (readAfter) readAfter();
   };
   if (db.onServer() && !db.inTransaction()) {
-    // Read before the transaction; its commit carries the checks that the
-    // recipe's name, its lines and their items, and its own item stand as
-    // read, with every write.
+    // Read before the transaction, in one exchange (none when the reads
+    // wait already); its commit carries the checks that the recipe's name,
+    // its lines and their items, and its own item stand as read, with every
+    // write.
     bool done = false;
     const bool unchanged = WriteWhileUnchanged([&] {
       CheckedMasterItem own;
-      ReadBeforeTransaction(db, [&] {
-        read();
-        own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
-      });
+      PrefetchWholeCosting(db, recipeId, itemName.empty() ? in.likelyItemName : itemName);
+      read();
+      own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
       done = workable(own.item ? std::optional(own.item->id) : std::nullopt);
       if (!done) return;
       figure();

@@ -196,9 +196,10 @@ std::string RecipeTotalCost(double laborHours, double rate, double waste, const 
 // its own item, and stored in one transaction: the cost fields, each line's
 // cost, the recipe's item priced from those costs and, when the recipe has
 // lines, the servings the Scale button stores. On a server the reads go
-// before the transaction, whose commit carries the checks that they stand
-// (read again while they don't). What the costing rests on read, `readAfter`
-// asks for the reads after it, to go with the commit.
+// before the transaction, together (those not asked for ahead yet go with
+// the first of them), and its commit carries the checks that they stand
+// (read again while they don't). What the costing rests on read,
+// `readAfter` asks for the reads after it, to go with the commit.
 struct WholeCostingInput {
   // The labour rate and the waste as the editor's boxes hold them; with
   // storedEntriesFirst (the editor's close, which loads it again) those
@@ -208,6 +209,7 @@ struct WholeCostingInput {
   double laborHours = 0;
   UnitTable table = UnitTable::StoredRecipe;
   std::optional<std::string> servings;
+  std::string likelyItemName;  // the item its read is asked for ahead by
 };
 struct WholeCosting {
   std::string recipeCost, total;  // as the editor shows them
