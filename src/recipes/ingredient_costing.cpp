@@ -199,8 +199,15 @@ std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
   if (!w || !w->lstRecipeList.enabled() || !id) return std::nullopt;
   // The close loads the editor again before it costs: the rate and the
   // waste stored take the place of those typed.
-  const WholeCostingInput in{txtLaborCost.text(), txtWaste.text(),        closing,         Val(lblLaborCost.caption()),
-                             unitTable(),         w->servingsToScale(), likelyItemName()};
+  // The save costs the recipe before the editor's close links its lines.
+  const WholeCostingInput in{txtLaborCost.text(),
+                             txtWaste.text(),
+                             closing,
+                             Val(lblLaborCost.caption()),
+                             unitTable(),
+                             w->servingsToScale(),
+                             likelyItemName(),
+                             closing ? std::nullopt : std::optional(lblRecipeCost.caption())};
   std::optional<WholeCosting> costed;
   const bool ran = a.guard("Command2_Click", [&] {
     Database& db = MainDatabase(a);

@@ -16,6 +16,7 @@
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "recipes/costing_rules.h"
+#include "recipes/ingredient_links.h"
 #include "recipes/recipe_rows.h"
 
 namespace kelvaro {
@@ -565,8 +566,14 @@ struct CostedLine {
 
 }  // namespace
 
-std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
-                                             const std::function<void()>& readAfter) {
+namespace {
+
+// One try at the whole costing: Stored, Steps, or LinkFirst (where `mayLink`)
+// with `linkFirst`, the costing before the linking, to be stored with it.
+enum class AtOnce { Stored, Steps, LinkFirst };
+AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
+                 const std::function<void()>& readAfter, bool mayLink, WholeCosting& costing,
+                 std::function<void()>& linkFirst) {
   const Params recipe{Variant(recipeId)};
   std::optional<RecipeHeader> header;
   std::string itemName;
@@ -595,15 +602,40 @@ std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId
     const std::string rateText = entry(in.rate, fields ? fields->laborcost : Variant());
     rate = MoneyEntryRefusal("", rateText).empty() ? TypedAmount(rateText) : std::nullopt;
     waste = PercentEntry(entry(in.waste, fields ? fields->costwaste : Variant()));
-    return header && rate && waste && std::all_of(lines.begin(), lines.end(), [&](const CostedLine& l) {
-             return RecipeLineLinked(l.itemId, l.line.ingredid.toTextOrEmpty()) &&
-                    !(ownItem && l.itemId.toInt64() == *ownItem);
-           });
+    if (!header || !rate || !waste) return AtOnce::Steps;
+    bool toLink = false;
+    for (const CostedLine& l : lines) {
+      if (RecipeLineLinked(l.itemId, l.line.ingredid.toTextOrEmpty())) {
+        if (ownItem && l.itemId.toInt64() == *ownItem) return AtOnce::Steps;
+        continue;
+      }
+      // Linked first only where the linking links it (a name, and a unit
+      // for an item it adds), and not to the item the costing before the
+      // linking may add (a line of the item's name).
+      const std::string name = RecipeLineItemName(l.line.ingredients);
+      if (!mayLink || name.empty() || l.line.units.empty() || LCase(name) == LCase(itemName)) return AtOnce::Steps;
+      toLink = true;
+    }
+    return toLink ? AtOnce::LinkFirst : AtOnce::Stored;
+  };
+  // The costing before the linking, as its own press stores it: the total
+  // of the recipe's cost it showed, the item priced from the cost row read.
+  const auto costingBefore = [&](const CheckedMasterItem* own) {
+    linkFirst = nullptr;
+    if (!in.recipeCostBefore) return;
+    const std::string total = RecipeTotalCost(in.laborHours, *rate, *waste, *in.recipeCostBefore);
+    std::optional<RecipeItem> first;
+    if (Val(total) != 0 && !itemName.empty()) first = PricedRecipeItem(itemName, costRow);
+    linkFirst = [&db, recipeId, rate = NumberToText(*rate), waste = NumberToText(*waste), total, first,
+                 checked = own ? std::optional(*own) : std::nullopt] {
+      if (checked && !checked->stands.empty()) QueueCheck(db, checked->stands, checked->standsValues);
+      QueueCostFields(db, recipeId, rate, total, waste);
+      if (first) WriteRecipeItem(db, *first, checked ? &*checked : nullptr);
+    };
   };
   // The figures the editor's costing steps store one after another: the
   // lines' costs as shown, their sum, the total, the item priced from the
   // stored costs' sum (in the lines' stored order) and the yield.
-  WholeCosting costing;
   std::optional<RecipeItem> item;
   const auto figure = [&] {
     double shown = 0;
@@ -637,14 +669,15 @@ std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId
     // wait already); its commit carries the checks that the recipe's name,
     // its lines and their items, and its own item stand as read, with every
     // write.
-    bool done = false;
+    AtOnce outcome = AtOnce::Steps;
     const bool unchanged = WriteWhileUnchanged([&] {
       CheckedMasterItem own;
       PrefetchWholeCosting(db, recipeId, itemName.empty() ? in.likelyItemName : itemName);
       read();
       own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
-      done = workable(own.item ? std::optional(own.item->id) : std::nullopt);
-      if (!done) return;
+      outcome = workable(own.item ? std::optional(own.item->id) : std::nullopt);
+      if (outcome == AtOnce::LinkFirst) costingBefore(&own);
+      if (outcome != AtOnce::Stored) return;
       figure();
       Database::Transaction t(db);
       static constexpr const char* kHeader[] = {"ID", "Recipe"};
@@ -680,17 +713,35 @@ std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId
                          "The recipe's ingredients or its item were changed at another terminal while they were read: "
                          "nothing was stored.",
                          "Recipe Costing");
-    return done ? std::optional(costing) : std::nullopt;
+    return outcome;
   }
   Database::Transaction t(db);
   read();
-  if (!workable(itemName.empty() ? std::nullopt : FindItemByName(db, itemName))) {
+  const AtOnce outcome = workable(itemName.empty() ? std::nullopt : FindItemByName(db, itemName));
+  if (outcome == AtOnce::LinkFirst) costingBefore(nullptr);
+  if (outcome != AtOnce::Stored) {
     t.commit();  // nothing written
-    return std::nullopt;
+    return outcome;
   }
   figure();
   write(nullptr);
   t.commit();
+  return outcome;
+}
+
+}  // namespace
+
+std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
+                                             const std::function<void()>& readAfter) {
+  WholeCosting costing;
+  std::function<void()> linkFirst;
+  AtOnce outcome = CostWhole(db, recipeId, in, readAfter, true, costing, linkFirst);
+  if (outcome == AtOnce::LinkFirst) {
+    // Linked as the editor links them, the costing's reads after it.
+    LinkLinesOfRecipe(db, recipeId, {linkFirst, [&] { PrefetchWholeCosting(db, recipeId, in.likelyItemName); }});
+    outcome = CostWhole(db, recipeId, in, readAfter, false, costing, linkFirst);
+  }
+  if (outcome != AtOnce::Stored) return std::nullopt;
   return costing;
 }
 

@@ -210,15 +210,20 @@ struct WholeCostingInput {
   UnitTable table = UnitTable::StoredRecipe;
   std::optional<std::string> servings;
   std::string likelyItemName;  // the item its read is asked for ahead by
+  // The recipe's cost the editor shows when a costing of its own comes
+  // before the lines' linking (the save's): stored with the linking, first.
+  std::optional<std::string> recipeCostBefore;
 };
 struct WholeCosting {
   std::string recipeCost, total;  // as the editor shows them
   bool servingsStored = false;
 };
-// None, with nothing stored, when a step of the costing changes what a later
-// one rests on (a line to link to its item, a line of the recipe's own
-// item) or the costing refuses its rate or waste: the editor then takes its
-// steps one by one.
+// Lines to link to their items are linked first (with the costing before
+// it, and the costing's reads after it), in a transaction of their own. None,
+// with nothing stored, when a step of the costing changes what a later one
+// rests on (a line of the recipe's own item, a line to link that bears the
+// item's name) or the costing refuses its rate or waste: the editor then
+// takes its steps one by one.
 std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
                                              const std::function<void()>& readAfter);
 // Its reads asked for ahead, as PrefetchRecipeCosting's.

@@ -514,9 +514,10 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
 // twice and the recipe's item written a statement at a time); 3 when the
 // new name makes a new item (its insert new to the connection goes at
 // once; 6 before), or when the rename moves another recipe to its place
-// (the copy's save, 6 before); 9 on the terminal's first save, whose
-// statements are new to the connection and whose line to link takes the
-// costing's steps one by one. The copy
+// (the copy's save, 6 before); 6 on the terminal's first save, whose
+// statements are new to the connection and whose line to link is linked
+// first, the costing before it stored with the linking (9 when the costing
+// took its steps one by one). The copy
 // is held to its count; its View All shows the first recipe once, through
 // the list's click (7 when shown twice). The pick of the copy, whose
 // servings are reset as it is shown, within 2: the showing's reads go with
@@ -529,8 +530,8 @@ TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
   testing::WalkTerminal& manager = Terminal(testing::RecipeSaveSetup());
   const testing::Walk walk = testing::RecipeSave();
   ExpectWithin(manager, walk,
-               {33, walk.goalAction,
-                {{"first save", 9}, {"save", 3}, {"save again", 2}, {"copy", 6}, {"pick the copy", 2},
+               {30, walk.goalAction,
+                {{"first save", 6}, {"save", 3}, {"save again", 2}, {"copy", 6}, {"pick the copy", 2},
                  {"copy's first save", 3}, {"open the ingredient editor", 3}}});
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT group_concat(Recipe || ':' || ifnull(CAST(cents(TotalCost) AS TEXT), ''), ',') FROM (SELECT * FROM "
