@@ -61,7 +61,8 @@ namespace {
 // stand as read, the items added and the lines' keys, in one exchange. The
 // lines of a name go together, so that those of a new item take its id
 // right after its insert.
-void linkReadLines(Database& db, const std::vector<LinkedLine>& lines, const Variant& inventory) {
+void linkReadLines(Database& db, const std::vector<LinkedLine>& lines, const Variant& inventory,
+                   const LinkHooks& hooks) {
   struct Name {
     std::string name;
     std::vector<std::size_t> lines;  // into `lines`, in their order
@@ -86,6 +87,7 @@ void linkReadLines(Database& db, const std::vector<LinkedLine>& lines, const Var
   for (const std::size_t i : unlinked)
     read.push_back({lines[i].id, Variant(lines[i].text), Variant(lines[i].units), Variant(lines[i].ingredid)});
   Database::Transaction t(db);
+  if (hooks.writeFirst) hooks.writeFirst();
   QueueRecipeLinesStand(db, kColumns, read);
   for (const Name& n : names) {
     QueueCheck(db, n.item.stands, n.item.standsValues);
@@ -115,6 +117,7 @@ void linkReadLines(Database& db, const std::vector<LinkedLine>& lines, const Var
                  {line.id});
     }
   }
+  if (hooks.readAfter) hooks.readAfter();
   t.commit();
 }
 
@@ -132,12 +135,16 @@ void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId) {
   Prefetch(db, LineLinksSql() + " where i.RecipeID = ?", {Variant(recipeId)});
 }
 
-void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory) {
+bool RecipeLineLinked(const Variant& itemId, const std::string& ingredid) {
+  return !itemId.isNull() && !ingredid.empty() && ingredid != kNoCostKey;
+}
+
+void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory,
+                     const LinkHooks& hooks) {
   std::vector<LinkedLine> lines;
   const auto take = [&](const std::vector<Variant>& row) {
     const std::string key = row[3].toTextOrEmpty();
-    lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), key,
-                     !row[4].isNull() && !key.empty() && key != kNoCostKey});
+    lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), key, RecipeLineLinked(row[4], key)});
   };
   const auto readLines = [&] {
     lines.clear();
@@ -152,7 +159,7 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
   ReadBeforeTransaction(db, readLines);
   if (std::all_of(lines.begin(), lines.end(), [](const LinkedLine& line) { return line.linked; })) return;
   if (db.onServer() && !db.inTransaction()) {
-    if (!WriteWhileUnchanged([&] { linkReadLines(db, lines, inventory); }))
+    if (!WriteWhileUnchanged([&] { linkReadLines(db, lines, inventory, hooks); }))
       throw RuntimeError(err::kChangedMeanwhile,
                          "The recipe lines or their items were changed at another terminal while they were read: "
                          "nothing was stored. Attach the ingredients again to link them as they now stand.",
@@ -160,6 +167,7 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
     return;
   }
   Database::Transaction t(db);
+  if (hooks.writeFirst) hooks.writeFirst();
   // The ingredid each name resolved to in this run, so every name is looked
   // up once; the walk is the only writer while the transaction lasts.
   std::unordered_map<std::string, std::string> keys;
@@ -187,6 +195,7 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
     if (line.ingredid != known->second)
       db.execute("update tblingredients set ingredid = ? where ingredientid = ?", {known->second, line.id});
   }
+  if (hooks.readAfter) hooks.readAfter();
   t.commit();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,10 +40,20 @@ void AttachRecipeIngredients(App& app);
 // " -- "; a name the list lacks, on a line
 // with a unit, adds one item at cost 0 with `inventory` as its flag (an
 // Empty Variant leaves it unset); an empty name adds none. Each name is
-// looked up once.
-void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory);
+// looked up once. When it writes, `hooks` add writes of the caller's in
+// front of its own in its transaction (writeFirst) and ask for the reads
+// after it ahead, to go with its commit (readAfter).
+struct LinkHooks {
+  std::function<void()> writeFirst, readAfter;
+};
+void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory,
+                     const LinkHooks& hooks = {});
 // Its read of one recipe's lines asked for ahead.
 void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId);
+// Whether a recipe line is linked already, so that linking leaves it: its
+// key (ingredid) names an item (the first bearing it, `itemId`) other than
+// "No Cost".
+bool RecipeLineLinked(const Variant& itemId, const std::string& ingredid);
 
 // Inside a transaction on a server: checks with its commit that the recipe
 // lines stand as read, each row its ingredientid then the `columns` (texts,

@@ -112,9 +112,10 @@ class fraEditIngredient : public Form {
   // Links the current recipe's lines to items, reloads the costs and stores
   // them, then shows the "Ingredients" page.
   bool RunCostingSequence();  // whether the lines' costs were stored
-  // The recipe costed (Command2), then the editor closed, which costs it
-  // again from its lines linked and reloaded: the close's reads before its
-  // first write go with the first costing's commit.
+  // The recipe costed, then the editor closed. Worked out at once where it
+  // can (SaveWholeCosting); else costed (Command2), then closed, which
+  // costs it again from its lines linked and reloaded: the close's reads
+  // before its first write go with the first costing's commit.
   void costAndClose();
 
   // Add stores a new line; Update (a line clicked) rewrites it.
@@ -167,6 +168,15 @@ class fraEditIngredient : public Form {
   // The main ingredient's weight; none (after the message) without one.
   std::optional<double> mainWeight();
   void refreshRecipeWindow(RecipeWindow& w);
+  // The saved recipe's whole costing at once, with the Scale press's
+  // servings, before the editor's close (`closing`: by it): stored (true)
+  // or failed (false, the error shown); none when it takes its steps one
+  // by one.
+  std::optional<bool> costAtOnce(bool closing);
+  // What costAndClose did before its close: the close then costs no more
+  // (at once) or takes the steps (none).
+  bool costedBeforeClose_ = false;
+  std::optional<bool> costedAtOnce_;
   // The pickers' entries as last read, and the reading the pickers show
   // (0: none, the editor loaded unseen).
   void fillPickers(Database& db);

@@ -127,8 +127,7 @@ void fraEditIngredient::Command2_Click() {
   const StepScope step(a);
   const double rate = TypedAmount(txtLaborCost.text()).value_or(0);
   const double waste = PercentEntry(txtWaste.text()).value_or(0);
-  const double total = Val(lblLaborCost.caption()) * rate + (waste + 100) / 100 * Val(lblRecipeCost.caption());
-  Label16.setCaption(FormatNumber(total, "####.00"));
+  Label16.setCaption(RecipeTotalCost(Val(lblLaborCost.caption()), rate, waste, lblRecipeCost.caption()));
   if (visible()) txtLaborCost.setFocus();
   const RecipeWindow* w = CurrentRecipeWindow(a);
   a.guard("Command2_Click", [&] {
@@ -140,17 +139,8 @@ void fraEditIngredient::Command2_Click() {
     // The item takes the recipe's stored name: an unsaved name makes none.
     const auto header = ReadRecipeHeader(db, *id);
     const std::string name = header ? RecipeItemName(header->recipe.toTextOrEmpty()) : "";
-    if (Val(Label16.caption()) != 0 && !name.empty() && w && w->lstRecipeList.enabled()) {
-      item = RecipeItem{name, "", "", "", false};
-      if (const auto cost = ReadRecipeCost(db, *id)) {
-        const double pounds = cost->sumOfYield.value_or(0);
-        const double batch = cost->totalCost.value_or(0);
-        item->priced = true;
-        item->cost = pounds != 0 ? FormatNumber(batch / pounds, "####.00") : "0";
-        item->unitSpec = FormatNumber(pounds, "####.##") + " lbs";
-        item->unitPrice = FormatNumber(batch, "####.00");
-      }
-    }
+    if (Val(Label16.caption()) != 0 && !name.empty() && w && w->lstRecipeList.enabled())
+      item = PricedRecipeItem(name, ReadRecipeCost(db, *id));
     SaveRecipeCosting(db, *id, NumberToText(rate), Label16.caption(), NumberToText(waste), item);
   });
 }
@@ -201,17 +191,60 @@ void fraEditIngredient::refreshRecipeWindow(RecipeWindow& w) {
   w.Option2.setValue(false);
 }
 
+std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
+  App& a = app();
+  RecipeWindow* w = CurrentRecipeWindow(a);
+  const auto id = recipeId();
+  // A new recipe takes the steps one by one.
+  if (!w || !w->lstRecipeList.enabled() || !id) return std::nullopt;
+  // The close loads the editor again before it costs: the rate and the
+  // waste stored take the place of those typed.
+  // The save costs the recipe before the editor's close links its lines.
+  const WholeCostingInput in{txtLaborCost.text(),
+                             txtWaste.text(),
+                             closing,
+                             Val(lblLaborCost.caption()),
+                             unitTable(),
+                             w->servingsToScale(),
+                             likelyItemName(),
+                             closing ? std::nullopt : std::optional(lblRecipeCost.caption())};
+  std::optional<WholeCosting> costed;
+  const bool ran = a.guard("Command2_Click", [&] {
+    Database& db = MainDatabase(a);
+    WriteKeepingSettings(a, db, [&] {
+      // The recipe window's lines drawn again and scaled, read with the commit.
+      costed = SaveWholeCosting(db, *id, in, [&] {
+        PrefetchIngredientLines(db, *id, true);
+        if (in.servings) PrefetchScaledShowing(db, *id);
+      });
+    });
+  });
+  if (!ran) return false;
+  if (!costed) return std::nullopt;
+  Label5.setCaption(costed->recipeCost);
+  lblRecipeCost.setCaption(costed->recipeCost);
+  Label16.setCaption(costed->total);
+  if (costed->servingsStored) w->servingsStoredWithCosting(*id, *in.servings);
+  return true;
+}
+
 void fraEditIngredient::costAndClose() {
   App& a = app();
   const StepScope step(a);
-  if (const auto id = recipeId())
-    a.guard("Command2_Click", [&] {
-      Database& db = MainDatabase(a);
-      PrefetchRecipeLineLinks(db, *id);
-      PrefetchEditorReload(db, *id, true);
-    });
-  Command2_Click();
+  costedAtOnce_ = costAtOnce(false);
+  costedBeforeClose_ = true;
+  if (!costedAtOnce_) {
+    if (const auto id = recipeId())
+      a.guard("Command2_Click", [&] {
+        Database& db = MainDatabase(a);
+        PrefetchRecipeLineLinks(db, *id);
+        PrefetchEditorReload(db, *id, true);
+      });
+    Command2_Click();
+  }
   unload();
+  costedBeforeClose_ = false;
+  costedAtOnce_.reset();
 }
 
 // The lines' costs, the recipe's costing, then the recipe window drawn
@@ -221,11 +254,21 @@ void fraEditIngredient::Form_Unload(int& /*cancel*/) {
   App& a = app();
   const StepScope step(a);
   std::optional<App::ConnectionLossNote> stored;
-  if (RunCostingSequence()) stored.emplace(a, "The ingredients' costs were stored before the connection was lost.");
+  const auto noteStored = [&] {
+    stored.emplace(a, "The ingredients' costs were stored before the connection was lost.");
+  };
   RecipeWindow* w = CurrentRecipeWindow(a);
-  if (const auto id = w ? CurrentRecipeId(*w) : std::nullopt)
-    a.guard("Form_Unload", [&] { PrefetchIngredientLines(MainDatabase(a), *id, w->lstRecipeList.enabled()); });
-  Command2.press();
+  const std::optional<bool> atOnce =
+      std::exchange(costedBeforeClose_, false) ? std::exchange(costedAtOnce_, std::nullopt) : costAtOnce(true);
+  if (atOnce) {
+    if (*atOnce) noteStored();
+    SSTab1.setTab(0);
+  } else {
+    if (RunCostingSequence()) noteStored();
+    if (const auto id = w ? CurrentRecipeId(*w) : std::nullopt)
+      a.guard("Form_Unload", [&] { PrefetchIngredientLines(MainDatabase(a), *id, w->lstRecipeList.enabled()); });
+    Command2.press();
+  }
   if (w) refreshRecipeWindow(*w);
 }
 

@@ -38,8 +38,11 @@ std::string CaseKey(const std::string& text) {
 void AttachCurrentRecipeIngredients(App& app) {
   const RecipeWindow* w = CurrentRecipeWindow(app);
   const auto id = w ? CurrentRecipeId(*w) : std::nullopt;
-  if (!id) return;
-  LinkRecipeLines(MainDatabase(app), *id, Variant("No"));
+  if (id) LinkLinesOfRecipe(MainDatabase(app), *id);
+}
+
+void LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hooks) {
+  LinkRecipeLines(db, recipeId, Variant("No"), hooks);
 }
 
 void RelinkAllRecipeIngredients(App& app) { LinkRecipeLines(MainDatabase(app), std::nullopt, Variant()); }

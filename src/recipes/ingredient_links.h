@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "inventory/item_list_procedures.h"
+
 namespace kelvaro {
 
 class App;
@@ -15,6 +17,8 @@ class Database;
 // The current recipe's lines (the new one while it is entered); nothing
 // without a current recipe. Added items carry `inventory` "No".
 void AttachCurrentRecipeIngredients(App& app);
+// The same for the recipe of that id, with the caller's hooks.
+void LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hooks = {});
 // Every line of the book; added items leave `inventory` unset.
 void RelinkAllRecipeIngredients(App& app);
 

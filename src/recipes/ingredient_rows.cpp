@@ -1,9 +1,12 @@
 // The ingredient editor's queries. Ids and names reach them as bound values.
 #include "recipes/ingredient_rows.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "catalog/item_records.h"
+#include "core/money_entry.h"
+#include "inventory/item_list_procedures.h"
 #include "core/unit_words.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
@@ -13,6 +16,7 @@
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "recipes/costing_rules.h"
+#include "recipes/ingredient_links.h"
 #include "recipes/recipe_rows.h"
 
 namespace kelvaro {
@@ -58,7 +62,7 @@ namespace {
 // The statement of the lines `where` picks.
 std::string LinesStatement(const std::string& where) {
   return "SELECT i.Steps, i.Quantity, i.Units, i.Ingredients, i.Percent, i.ingredientid, i.Yield, i.ingredid,"
-         " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost, l.ParUnit, l.UnitSpec"
+         " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost, l.ParUnit, l.UnitSpec, l.ID"
          " FROM tblingredients AS i" + std::string(LinkedItemJoin()) + " WHERE " + where;
 }
 
@@ -70,28 +74,30 @@ constexpr const char* kMainIngredientSql = "SELECT sumofyield, units FROM sqlsum
 constexpr const char* kMainShareSql = "SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1";
 constexpr const char* kCostFieldsSql = "SELECT laborcost, costwaste, TotalCost FROM tblrecipedetails WHERE ID = ?1";
 
-// The lines `where` picks, each once: the first item bearing its ingredid
-// prices it, and a line whose ingredid names no item costs nothing.
+// A line of LinesStatement: the first item bearing its ingredid prices it,
+// and a line whose ingredid names no item costs nothing.
+EditorLine EditorLineOf(const Database::RowView& r, UnitTable table) {
+  EditorLine line;
+  line.steps = r[0];
+  line.quantity = r[1];
+  line.units = std::string(r.text(2));
+  line.ingredients = std::string(r.text(3));
+  line.percent = r[4];
+  line.ingredientId = r.integer(5).value_or(0);
+  line.yield = r[6];
+  line.ingredid = r[7];
+  line.percentMain = r[8];
+  line.cost = GetLineCost(r[11].toTextOrEmpty(), r[10].toTextOrEmpty(), r[12].toTextOrEmpty(),
+                          r[9].toTextOrEmpty(), r[6].toTextOrEmpty(), table,
+                          PackOfItemUnit(r.text(11), r.text(13), r[14].toTextOrEmpty()));
+  return line;
+}
+
+// The lines `where` picks, each once.
 std::vector<EditorLine> ReadLines(Database& db, const std::string& where, const Params& params, UnitTable table) {
   std::vector<EditorLine> lines;
-  db.forEachRowView(
-      LinesStatement(where),
-      params, [&](const Database::RowView& r) {
-        EditorLine line;
-        line.steps = r[0];
-        line.quantity = r[1];
-        line.units = std::string(r.text(2));
-        line.ingredients = std::string(r.text(3));
-        line.percent = r[4];
-        line.ingredientId = r.integer(5).value_or(0);
-        line.yield = r[6];
-        line.ingredid = r[7];
-        line.percentMain = r[8];
-        line.cost = GetLineCost(r[11].toTextOrEmpty(), r[10].toTextOrEmpty(), r[12].toTextOrEmpty(),
-                                r[9].toTextOrEmpty(), r[6].toTextOrEmpty(), table,
-                                PackOfItemUnit(r.text(11), r.text(13), r[14].toTextOrEmpty()));
-        lines.push_back(std::move(line));
-      });
+  db.forEachRowView(LinesStatement(where), params,
+                    [&](const Database::RowView& r) { lines.push_back(EditorLineOf(r, table)); });
   return lines;
 }
 
@@ -348,13 +354,20 @@ void DeleteLine(Database& db, std::int64_t lineId) {
   t.commit();
 }
 
+namespace {
+// A line's cost as the editor shows it, stored as its number.
+Variant StoredLineCost(const std::string& cost) {
+  const auto n = ParseNumber(cost);
+  return n ? Variant(*n) : Variant(cost);
+}
+void QueueLineCost(Database& db, std::int64_t line, const std::string& cost) {
+  QueueWrite(db, "UPDATE tblingredients SET TheCost = ? WHERE ingredientid = ?", {StoredLineCost(cost), Variant(line)});
+}
+}  // namespace
+
 void SaveLineCosts(Database& db, const std::vector<std::pair<std::int64_t, std::string>>& costs) {
   Database::Transaction t(db);
-  for (const auto& [line, cost] : costs) {
-    const auto n = ParseNumber(cost);
-    QueueWrite(db, "UPDATE tblingredients SET TheCost = ? WHERE ingredientid = ?",
-                   {n ? Variant(*n) : Variant(cost), Variant(line)});
-  }
+  for (const auto& [line, cost] : costs) QueueLineCost(db, line, cost);
   t.commit();
 }
 
@@ -467,22 +480,43 @@ void PrefetchRecipeCosting(Database& db, std::int64_t recipeId, const std::strin
   if (!itemName.empty()) PrefetchMasterItem(db, itemName);
 }
 
+namespace {
+
+// Its marks plain, each meeting its field, so that it is queued also on its first run.
+void QueueCostFields(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
+                     const std::string& waste) {
+  QueueWrite(db, "UPDATE tblrecipedetails SET laborcost = ?, TotalCost = ?, costwaste = ? WHERE ID = ?",
+             {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
+}
+
+// The recipe's item written in the transaction under way: on a server on the
+// item as read before it (`read`), queued; on a file found by its name now.
+void WriteRecipeItem(Database& db, const RecipeItem& item, const CheckedMasterItem* read) {
+  if (read) {
+    const std::optional<ItemPricing> pricing =
+        item.priced ? std::optional(ItemPricing{Variant(item.cost), Variant(item.unitSpec), Variant(item.unitPrice)})
+                    : std::nullopt;
+    QueueRecipeItem(db, item.name, read->item, pricing);
+    return;
+  }
+  const std::int64_t id = SaveRecipeItem(db, item.name);
+  if (item.priced) SetItemPricing(db, id, Variant(item.cost), Variant(item.unitSpec), Variant(item.unitPrice));
+}
+
+}  // namespace
+
 void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
                        const std::string& waste, const std::optional<RecipeItem>& item) {
   if (item && db.onServer() && !db.inTransaction()) {
     // The item of the name read before the transaction; its commit carries
     // the check that it stands as read with the writes.
-    const std::optional<ItemPricing> pricing =
-        item->priced ? std::optional(ItemPricing{Variant(item->cost), Variant(item->unitSpec), Variant(item->unitPrice)})
-                     : std::nullopt;
     const bool unchanged = WriteWhileUnchanged([&] {
       CheckedMasterItem read;
       ReadBeforeTransaction(db, [&] { read = ReadCheckedMasterItem(db, item->name); });
       Database::Transaction t(db);
-      QueueWrite(db, "UPDATE tblrecipedetails SET laborcost = ?, TotalCost = ?, costwaste = ? WHERE ID = ?",
-                 {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
+      QueueCostFields(db, recipeId, rate, total, waste);
       QueueCheck(db, read.stands, read.standsValues);
-      QueueRecipeItem(db, item->name, read.item, pricing);
+      WriteRecipeItem(db, *item, &read);
       t.commit();
     });
     if (!unchanged)
@@ -492,14 +526,223 @@ void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& r
     return;
   }
   Database::Transaction t(db);
-  // Its marks plain, each meeting its field, so that it is queued also on its first run.
-  QueueWrite(db, "UPDATE tblrecipedetails SET laborcost = ?, TotalCost = ?, costwaste = ? WHERE ID = ?",
-             {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
-  if (item) {
-    const std::int64_t id = SaveRecipeItem(db, item->name);
-    if (item->priced) SetItemPricing(db, id, Variant(item->cost), Variant(item->unitSpec), Variant(item->unitPrice));
-  }
+  QueueCostFields(db, recipeId, rate, total, waste);
+  if (item) WriteRecipeItem(db, *item, nullptr);
   t.commit();
+}
+
+RecipeItem PricedRecipeItem(const std::string& name, const std::optional<RecipeCostRow>& cost) {
+  RecipeItem item{name, "", "", "", false};
+  if (cost) {
+    const double pounds = cost->sumOfYield.value_or(0);
+    const double batch = cost->totalCost.value_or(0);
+    item.priced = true;
+    item.cost = pounds != 0 ? FormatNumber(batch / pounds, "####.00") : "0";
+    item.unitSpec = FormatNumber(pounds, "####.##") + " lbs";
+    item.unitPrice = FormatNumber(batch, "####.00");
+  }
+  return item;
+}
+
+std::string RecipeTotalCost(double laborHours, double rate, double waste, const std::string& recipeCost) {
+  return FormatNumber(laborHours * rate + (waste + 100) / 100 * Val(recipeCost), "####.00");
+}
+
+void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string& itemName) {
+  if (!db.onServer()) return;
+  PrefetchRecipeCosting(db, recipeId, itemName);
+  for (const std::string& sql : {LinesStatement(kRecipeLines), std::string(kCostFieldsSql)})
+    PrefetchUnlessWaiting(db, sql, {Variant(recipeId)});
+}
+
+namespace {
+
+// A line as the whole costing reads it: the editor's line and what its cost
+// rests on, its own values and its item's, for the check that they stand.
+struct CostedLine {
+  EditorLine line;
+  Variant staticAmount, staticUnits, itemId, itemUnit, itemCost, itemParUnit, itemUnitSpec;
+};
+
+}  // namespace
+
+namespace {
+
+// One try at the whole costing: Stored, Steps, or LinkFirst (where `mayLink`)
+// with `linkFirst`, the costing before the linking, to be stored with it.
+enum class AtOnce { Stored, Steps, LinkFirst };
+AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
+                 const std::function<void()>& readAfter, bool mayLink, WholeCosting& costing,
+                 std::function<void()>& linkFirst) {
+  const Params recipe{Variant(recipeId)};
+  std::optional<RecipeHeader> header;
+  std::string itemName;
+  std::vector<CostedLine> lines;
+  std::optional<RecipeCostRow> costRow;
+  std::optional<RecipeCostFields> fields;
+  const auto read = [&] {
+    header = ReadRecipeHeader(db, recipeId);
+    fields = ReadRecipeCostFields(db, recipeId);
+    itemName = header ? RecipeItemName(header->recipe.toTextOrEmpty()) : "";
+    lines.clear();
+    db.forEachRowView(LinesStatement(kRecipeLines), recipe, [&](const Database::RowView& r) {
+      lines.push_back({EditorLineOf(r, in.table), r[9], r[10], r[15], r[11], r[12], r[13], r[14]});
+    });
+    costRow = ReadRecipeCost(db, recipeId);
+  };
+  // Worked out at once while no write of the costing changes what another
+  // of its figures rests on: every line linked to an item already (so that
+  // linking writes nothing), none to the recipe's own item (whose price and
+  // unit the costing writes).
+  std::optional<double> rate, waste;
+  const auto workable = [&](std::optional<std::int64_t> ownItem) {
+    const auto entry = [&](const std::string& typed, const Variant& stored) {
+      return in.storedEntriesFirst && fields && !stored.isNull() ? stored.toTextOrEmpty() : typed;
+    };
+    const std::string rateText = entry(in.rate, fields ? fields->laborcost : Variant());
+    rate = MoneyEntryRefusal("", rateText).empty() ? TypedAmount(rateText) : std::nullopt;
+    waste = PercentEntry(entry(in.waste, fields ? fields->costwaste : Variant()));
+    if (!header || !rate || !waste) return AtOnce::Steps;
+    bool toLink = false;
+    for (const CostedLine& l : lines) {
+      if (RecipeLineLinked(l.itemId, l.line.ingredid.toTextOrEmpty())) {
+        if (ownItem && l.itemId.toInt64() == *ownItem) return AtOnce::Steps;
+        continue;
+      }
+      // Linked first only where the linking links it (a name, and a unit
+      // for an item it adds), and not to the item the costing before the
+      // linking may add (a line of the item's name).
+      const std::string name = RecipeLineItemName(l.line.ingredients);
+      if (!mayLink || name.empty() || l.line.units.empty() || LCase(name) == LCase(itemName)) return AtOnce::Steps;
+      toLink = true;
+    }
+    return toLink ? AtOnce::LinkFirst : AtOnce::Stored;
+  };
+  // The costing before the linking, as its own press stores it: the total
+  // of the recipe's cost it showed, the item priced from the cost row read.
+  const auto costingBefore = [&](const CheckedMasterItem* own) {
+    linkFirst = nullptr;
+    if (!in.recipeCostBefore) return;
+    const std::string total = RecipeTotalCost(in.laborHours, *rate, *waste, *in.recipeCostBefore);
+    std::optional<RecipeItem> first;
+    if (Val(total) != 0 && !itemName.empty()) first = PricedRecipeItem(itemName, costRow);
+    linkFirst = [&db, recipeId, rate = NumberToText(*rate), waste = NumberToText(*waste), total, first,
+                 checked = own ? std::optional(*own) : std::nullopt] {
+      if (checked && !checked->stands.empty()) QueueCheck(db, checked->stands, checked->standsValues);
+      QueueCostFields(db, recipeId, rate, total, waste);
+      if (first) WriteRecipeItem(db, *first, checked ? &*checked : nullptr);
+    };
+  };
+  // The figures the editor's costing steps store one after another: the
+  // lines' costs as shown, their sum, the total, the item priced from the
+  // stored costs' sum (in the lines' stored order) and the yield.
+  std::optional<RecipeItem> item;
+  const auto figure = [&] {
+    double shown = 0;
+    for (const CostedLine& l : lines) shown += Val(FormatNumber(l.line.cost, "####.00"));
+    costing.recipeCost = lines.empty() ? "0" : FormatNumber(shown, "####.00");
+    costing.total = RecipeTotalCost(in.laborHours, *rate, *waste, costing.recipeCost);
+    costing.servingsStored = in.servings && !lines.empty();
+    item.reset();
+    if (Val(costing.total) == 0 || itemName.empty()) return;
+    std::vector<const CostedLine*> stored;
+    for (const CostedLine& l : lines) stored.push_back(&l);
+    std::sort(stored.begin(), stored.end(),
+              [](const CostedLine* a, const CostedLine* b) { return a->line.ingredientId < b->line.ingredientId; });
+    std::optional<RecipeCostRow> after = costRow;
+    if (after) {
+      double sum = 0;
+      for (const CostedLine* l : stored) sum += NumberOf(StoredLineCost(FormatNumber(l->line.cost, "####.00"))).value_or(0);
+      after->totalCost = lines.empty() ? std::nullopt : std::optional(sum);
+    }
+    item = PricedRecipeItem(itemName, after);
+  };
+  const auto write = [&](const CheckedMasterItem* own) {
+    QueueCostFields(db, recipeId, NumberToText(*rate), costing.total, NumberToText(*waste));
+    if (item) WriteRecipeItem(db, *item, own);
+    for (const CostedLine& l : lines) QueueLineCost(db, l.line.ingredientId, FormatNumber(l.line.cost, "####.00"));
+    if (costing.servingsStored) QueueNewServings(db, recipeId, *in.servings);
+    if (readAfter) readAfter();
+  };
+  if (db.onServer() && !db.inTransaction()) {
+    // Read before the transaction, in one exchange (none when the reads
+    // wait already); its commit carries the checks that the recipe's name,
+    // its lines and their items, and its own item stand as read, with every
+    // write.
+    AtOnce outcome = AtOnce::Steps;
+    const bool unchanged = WriteWhileUnchanged([&] {
+      CheckedMasterItem own;
+      PrefetchWholeCosting(db, recipeId, itemName.empty() ? in.likelyItemName : itemName);
+      read();
+      own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
+      outcome = workable(own.item ? std::optional(own.item->id) : std::nullopt);
+      if (outcome == AtOnce::LinkFirst) costingBefore(&own);
+      if (outcome != AtOnce::Stored) return;
+      figure();
+      Database::Transaction t(db);
+      static constexpr const char* kHeader[] = {"ID", "Recipe"};
+      static constexpr const char* kLines[] = {"ingredientid", "Yield", "Static", "staticunits", "ingredid"};
+      static constexpr const char* kItems[] = {"ID", "Unit", "Cost", "ParUnit", "UnitSpec"};
+      Params params;
+      QueueCheck(db, RowsStandSql("tblrecipedetails", kHeader, "ID = ?", recipe, {{Variant(recipeId), header->recipe}},
+                                  params),
+                 params);
+      std::vector<std::vector<Variant>> standing, items;
+      Params itemIds;
+      std::string marks;
+      for (const CostedLine& l : lines) {
+        standing.push_back({Variant(l.line.ingredientId), l.line.yield, l.staticAmount, l.staticUnits, l.line.ingredid});
+        if (std::any_of(items.begin(), items.end(), [&](const auto& i) { return i[0].toInt64() == l.itemId.toInt64(); }))
+          continue;
+        items.push_back({l.itemId, l.itemUnit, l.itemCost, l.itemParUnit, l.itemUnitSpec});
+        itemIds.push_back(l.itemId);
+        marks += marks.empty() ? "?" : ", ?";
+      }
+      params.clear();
+      QueueCheck(db, RowsStandSql("tblingredients", kLines, "RecipeID = ?", recipe, standing, params), params);
+      if (!items.empty()) {
+        params.clear();
+        QueueCheck(db, RowsStandSql("tblingredlist", kItems, "ID IN (" + marks + ")", itemIds, items, params), params);
+      }
+      if (!itemName.empty()) QueueCheck(db, own.stands, own.standsValues);
+      write(&own);
+      t.commit();
+    });
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The recipe's ingredients or its item were changed at another terminal while they were read: "
+                         "nothing was stored.",
+                         "Recipe Costing");
+    return outcome;
+  }
+  Database::Transaction t(db);
+  read();
+  const AtOnce outcome = workable(itemName.empty() ? std::nullopt : FindItemByName(db, itemName));
+  if (outcome == AtOnce::LinkFirst) costingBefore(nullptr);
+  if (outcome != AtOnce::Stored) {
+    t.commit();  // nothing written
+    return outcome;
+  }
+  figure();
+  write(nullptr);
+  t.commit();
+  return outcome;
+}
+
+}  // namespace
+
+std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
+                                             const std::function<void()>& readAfter) {
+  WholeCosting costing;
+  std::function<void()> linkFirst;
+  AtOnce outcome = CostWhole(db, recipeId, in, readAfter, true, costing, linkFirst);
+  if (outcome == AtOnce::LinkFirst) {
+    // Linked as the editor links them, the costing's reads after it.
+    LinkLinesOfRecipe(db, recipeId, {linkFirst, [&] { PrefetchWholeCosting(db, recipeId, in.likelyItemName); }});
+    outcome = CostWhole(db, recipeId, in, readAfter, false, costing, linkFirst);
+  }
+  if (outcome != AtOnce::Stored) return std::nullopt;
+  return costing;
 }
 
 }  // namespace kelvaro

@@ -184,6 +184,50 @@ struct RecipeItem {
 };
 void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
                        const std::string& waste, const std::optional<RecipeItem>& item);
+// The recipe's item priced from its cost row: its cost a pound, its yield
+// in pounds and its batch's cost; unpriced without a row.
+RecipeItem PricedRecipeItem(const std::string& name, const std::optional<RecipeCostRow>& cost);
+// The costing's total as the editor shows it: the labour's hours at the
+// rate, and the recipe's cost with its waste (a percent of it).
+std::string RecipeTotalCost(double laborHours, double rate, double waste, const std::string& recipeCost);
+
+// The ingredient editor's whole costing of a saved recipe, worked out from
+// one reading of the recipe's name, lines, their items, its cost row and
+// its own item, and stored in one transaction: the cost fields, each line's
+// cost, the recipe's item priced from those costs and, when the recipe has
+// lines, the servings the Scale button stores. On a server the reads go
+// before the transaction, together (those not asked for ahead yet go with
+// the first of them), and its commit carries the checks that they stand
+// (read again while they don't). What the costing rests on read,
+// `readAfter` asks for the reads after it, to go with the commit.
+struct WholeCostingInput {
+  // The labour rate and the waste as the editor's boxes hold them; with
+  // storedEntriesFirst (the editor's close, which loads it again) those
+  // stored take their place.
+  std::string rate, waste;
+  bool storedEntriesFirst = false;
+  double laborHours = 0;
+  UnitTable table = UnitTable::StoredRecipe;
+  std::optional<std::string> servings;
+  std::string likelyItemName;  // the item its read is asked for ahead by
+  // The recipe's cost the editor shows when a costing of its own comes
+  // before the lines' linking (the save's): stored with the linking, first.
+  std::optional<std::string> recipeCostBefore;
+};
+struct WholeCosting {
+  std::string recipeCost, total;  // as the editor shows them
+  bool servingsStored = false;
+};
+// Lines to link to their items are linked first (with the costing before
+// it, and the costing's reads after it), in a transaction of their own. None,
+// with nothing stored, when a step of the costing changes what a later one
+// rests on (a line of the recipe's own item, a line to link that bears the
+// item's name) or the costing refuses its rate or waste: the editor then
+// takes its steps one by one.
+std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
+                                             const std::function<void()>& readAfter);
+// Its reads asked for ahead, as PrefetchRecipeCosting's.
+void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string& itemName);
 // The item a recipe of that name is kept as: the name, blanks around it and
 // apostrophes taken out, + " (Recipe)"; "" for a recipe without a name.
 std::string RecipeItemName(const std::string& recipeName);

@@ -146,6 +146,7 @@ void RecipeWindow::cmdSave_Click() {
     Database& db = MainDatabase(a);
     PrefetchEditorReload(db, shown, true);
     PrefetchRecipeCosting(db, shown, RecipeItemName(listed));
+    PrefetchWholeCosting(db, shown, RecipeItemName(listed));
   };
   if (txtRecipeName.text().empty() || txtScale.text().empty() || Text1.text().empty()) {
     a.dialogs().msgBox("One or More Fields Are Missing, Please Enter Appropriate Field(s)", MsgButtons::OK,

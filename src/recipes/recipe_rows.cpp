@@ -207,11 +207,19 @@ void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType) 
 // (ReadIngredientLines, ReadRecipeServings) asked for ahead go with.
 void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings) {
   Database::Transaction t(db);
+  QueueNewServings(db, id, newServings);
+  PrefetchScaledShowing(db, id);
+  t.commit();
+}
+
+void QueueNewServings(Database& db, std::int64_t id, const std::string& newServings) {
   QueueWrite(db, "UPDATE tblrecipedetails SET newservings = ?, RecipeID = CAST(ID AS TEXT) WHERE ID = ?",
              {Variant(newServings), Variant(id)});
+}
+
+void PrefetchScaledShowing(Database& db, std::int64_t id) {
   PrefetchIngredientLines(db, id, true);
   Prefetch(db, kServings, {Variant(id)});
-  t.commit();
 }
 
 RecipeServings ReadRecipeServings(Database& db, std::int64_t id) {

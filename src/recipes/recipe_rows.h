@@ -125,6 +125,10 @@ void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType);
 // Scales the recipe: newservings (the parsed "Serves:" text) and RecipeID.
 void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings);
+// Its write, queued in the transaction under way, and the reads that follow
+// it (the scaled lines, ReadRecipeServings) asked for ahead.
+void QueueNewServings(Database& db, std::int64_t id, const std::string& newServings);
+void PrefetchScaledShowing(Database& db, std::int64_t id);
 // The recipe's serving counts, yield measure and the total of its lines'
 // Yield (pounds) as TotalYieldText gives it.
 struct RecipeServings {

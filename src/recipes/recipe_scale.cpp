@@ -2,6 +2,8 @@
 // quantity display (Decimals, Fractions, Smart Fractions) and the U.S. and
 // metric unit options, each of which draws the recipe again by pressing
 // the scale button.
+#include <utility>
+
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/quantity.h"
@@ -46,18 +48,34 @@ void RecipeWindow::txtScale_KeyUp(int keyCode) {
   if (keyCode == keys::kReturn) cmdScale.press();
 }
 
+namespace {
+// The "Serves:" text as Scale takes it: "0" when empty, "" for a text that is
+// no quantity ("abc", "1,5", "1e3"), else the quantity.
+std::optional<std::string> ScaleQuantity(const std::string& typed) {
+  if (typed.empty()) return std::nullopt;
+  return QuantityText(Trim(typed));
+}
+std::string ScaleServings(const std::string& typed) {
+  return typed.empty() ? "0" : ScaleQuantity(typed).value_or("");
+}
+}  // namespace
+
+std::optional<std::string> RecipeWindow::servingsToScale() const {
+  std::string servings = ScaleServings(txtScale.text());
+  const auto count = ParseNumber(servings);
+  if (!count || *count <= 0) return std::nullopt;
+  return servings;
+}
+
 void RecipeWindow::cmdScale_Click() {
   App& a = app();
   const StepScope step(a);
+  const auto stored = std::exchange(servingsStored_, std::nullopt);
   a.guard("cmdScale_Click", [&] {
     if (flxg.rows() == 1) return;  // no lines shown: nothing to scale
-    std::string servings = "0";
-    // A text that is no quantity ("abc", "1,5", "1e3") is refused and kept.
-    if (!txtScale.text().empty()) {
-      const std::optional<std::string> quantity = QuantityText(Trim(txtScale.text()));
-      servings = quantity.value_or("");
-      if (quantity) txtScale.setText(servings);
-    }
+    // A text that is no quantity is refused and kept.
+    const std::string servings = ScaleServings(txtScale.text());
+    if (ScaleQuantity(txtScale.text())) txtScale.setText(servings);
     const auto count = ParseNumber(servings);
     if (!count) {
       a.dialogs().msgBox("Please Enter A Number or A Fraction In The 'Serves:' Field And Try Again", MsgButtons::OK,
@@ -72,7 +90,7 @@ void RecipeWindow::cmdScale_Click() {
       return;
     }
     Database& db = MainDatabase(a);
-    WriteKeepingSettings(a, db, [&] { SaveNewServings(db, *id, servings); });
+    if (stored != std::pair{*id, servings}) WriteKeepingSettings(a, db, [&] { SaveNewServings(db, *id, servings); });
     LayOutIngredientGrid(*this);
     // The ingredients column as wide as the layout chosen at start-up has it.
     const bool firstLayout = Val(a.state<ScreenLayout>().strLayoutNumber) == 1;

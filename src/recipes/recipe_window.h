@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/forms/forms.h"
 
@@ -210,6 +211,14 @@ class RecipeWindow : public Form {
   OptionButton* yieldOption(std::string_view code);
   // Scaling, the quantity display and the unit systems (recipe_scale.cpp).
   void cmdScale_Click();
+  // The servings Scale stores for the "Serves:" text; none when it refuses
+  // the text (no quantity, none or fewer).
+  std::optional<std::string> servingsToScale() const;
+  // The ingredient editor's costing stored these servings of the recipe
+  // with its own writes: the Scale press that follows it writes nothing.
+  void servingsStoredWithCosting(std::int64_t id, std::string servings) {
+    servingsStored_ = std::pair{id, std::move(servings)};
+  }
   void txtScale_KeyUp(int keyCode);
   void mnuDecimals_Click();
   void mnuSmartFractions_Click();
@@ -307,6 +316,7 @@ class RecipeWindow : public Form {
 
   bool retryingNewRecipe_ = false;
   std::string storedServings_;
+  std::optional<std::pair<std::int64_t, std::string>> servingsStored_;
   bool opening_ = false;
   bool markingStoredMeasure_ = false;
 

@@ -1,10 +1,11 @@
 // The recipe book's bulk writes on a server that rest on rows read before
-// their transaction (the duplicates' removal, a recipe's unit conversion),
-// those rows changed at another terminal between the press's read and its
-// commit (the commit's request held on the terminal's link meanwhile): the
-// check with the commit finds them changed, nothing of that try is stored,
-// and the write is worked out again on what now stands; changed again before
-// every try's commit, the user is told and nothing is stored.
+// their transaction (the duplicates' removal, a recipe's unit conversion, a
+// saved recipe's costing), those rows changed at another terminal between
+// the press's read and its commit (the commit's request held on the
+// terminal's link meanwhile): the check with the commit finds them changed,
+// nothing of that try is stored, and the write is worked out again on what
+// now stands; changed again before every try's commit, the user is told and
+// nothing is stored.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,6 +85,73 @@ TEST(RecipeChangedElsewhere, BulkWritesAreWorkedOutAgainOnWhatNowStands) {
     else
       EXPECT_EQ(boxes.find("changed"), std::string::npos) << boxes;
     EXPECT_EQ(server->scalar(kStored).toTextOrEmpty(), c.stored);
+  }
+}
+
+// A saved recipe's costing, worked out whole from what the save read with
+// the header's commit: its line's item repriced at another terminal while
+// the costing's commit is held (the header stored, the costing not), the
+// check finds it changed and the costing is worked out again on the new
+// price: the line's cost, the total and the recipe's item follow it;
+// repriced before every try's commit, the user is told and the costing
+// stays as it was.
+TEST(RecipeChangedElsewhere, SavedRecipesCostingIsWorkedOutAgainOnWhatNowStands) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  const auto stored = [&] {
+    return server
+        ->scalar("SELECT (SELECT Recipeby || ':' || TheCost FROM tblrecipedetails r JOIN tblingredients i ON "
+                 "i.RecipeID = r.ID WHERE r.ID = 984) || ' ' || (SELECT TotalCost FROM tblrecipedetails WHERE ID = "
+                 "984) || ' ' || (SELECT Cost || ':' || UnitSpec || ':' || UnitPrice FROM tblingredlist WHERE "
+                 "ingredientlist = 'Tart (Recipe)')")
+        .toTextOrEmpty();
+  };
+  // The first save (the statements new to the connection, the recipe's
+  // item added) before the press, whose commits are then the header's and
+  // the costing's.
+  constexpr const char* kSave =
+      "answer Yes\nclick frmMain2.cmdSave\nexpect msg \"Do You Really Want to Save Changes?\" title \"Saving "
+      "Changes\"\n";
+  const struct {
+    const char* name;
+    const char* change;  // the other terminal's, before each held commit
+    int times;
+    const char* box;
+    const char* stored;
+  } cases[] = {
+      {"repriced once", "UPDATE tblingredlist SET Cost = 1.5 WHERE ID = 9841", 1, "", "Ann:3.0 3.0 1.5:2. lbs:3.0"},
+      {"repriced every time", "UPDATE tblingredlist SET Cost = CASE WHEN Cost = 1 THEN 1.5 ELSE 1 END WHERE ID = 9841",
+       kCheckedWriteTries, "changed at another terminal", "Ann:2.0 2.0 1.0:2. lbs:2.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->execute("DELETE FROM tblingredlist WHERE ID = 9841 OR ingredientlist = 'Tart (Recipe)'");
+    server->execute("DELETE FROM tblrecipedetails WHERE ID = 984");
+    server->execute("DELETE FROM tblingredients WHERE ingredientid = 9842");
+    for (const char* statement :
+         {"INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, Cost) VALUES (9841, '9841', 'TF1', "
+          "'Tart flour', 'lb', 1)",
+          "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType) VALUES "
+          "(984, '984', 'Tart', 4, 4, 'slices', 'uswt')",
+          "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+          "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9842, '9842', 984, '984', 1, 2, 2, 'lb', 'lb', "
+          "'Tart flour', 2, '9841')"})
+      server->execute(statement);
+    std::string held;
+    const std::string boxes = testing::BoxesOfPressWhileChanged(
+        shop.proxy(), shop.address(), std::string("show frmMain2\nselect frmMain2.lstRecipeList \"Tart\"\n") + kSave,
+        std::string("set frmMain2.Text4 \"Ann\"\n") + kSave, c.times, [&] {
+          if (held.empty()) held = stored();
+          server->execute(c.change);
+        });
+    if (*c.box)
+      EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
+    else
+      EXPECT_EQ(boxes.find("changed"), std::string::npos) << boxes;
+    EXPECT_EQ(held, "Ann:2.0 2.0 1.0:2. lbs:2.0");
+    EXPECT_EQ(stored(), c.stored);
   }
 }
 

@@ -555,32 +555,38 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
 // header's write and commit, the book's list, the picture path and the
 // reads of the recipe shown at its place (the ingredient editor's for its
 // costing among them; its pickers, unseen, left unread) read with them;
-// then the costing, the lines' costs, the costing again and the servings,
-// each a transaction whose commit carries the reads after it. 5 exchanges
-// (30 when the units and the items were read twice, the whole book listed
-// on its own, the recipe shown twice and the recipe's item written a
-// statement at a time), also when the new name makes a new item, whose
-// insert goes queued with the costing's commit (6 when it went at once, an
-// exchange of its own); 8 on the terminal's first save, which also gives the
-// line that names no item its item (its look-up, its transaction and the
-// lines read again after it; 9 with the insert at once); 6 when the rename
-// moves another recipe to its place (the copy's save). The copy
-// in 1: the check that no other recipe has the copy's name goes under the
-// lock with the copy's rows and commit, and View All's list and the showing
-// of its first recipe are read with them (6 when the source's name and the
-// check were reads of their own, and the list's count, the list and the
-// showing went one by one after the commit; 7 when View All showed the
-// first recipe twice). The pick of the copy, whose
+// then the whole costing worked out from those reads and stored in one
+// transaction (the cost fields, the lines' costs, the recipe's item and the
+// servings the Scale press stores), its checks that what it rests on stands
+// with its commit, which carries the window's reads after it. 2 exchanges
+// (5 when the costing, the lines' costs, the costing again and the
+// servings were each a transaction of its own; 30 when the units and the
+// items were read twice, the whole book listed on its own, the recipe shown
+// twice and the recipe's item written a statement at a time), also when the
+// new name makes a new item, whose insert goes queued with the costing's
+// commit (6 before); 3 when the rename moves another recipe to its place
+// (the copy's save, 6 before); 5 on the terminal's first save, whose
+// line to link is linked first, the costing before it stored with the
+// linking (9 when the costing took its steps one by one and the insert went
+// at once). The copy in 1: the check that no other recipe has the copy's
+// name goes under the lock with the copy's rows and commit, and View All's
+// list and the showing of its first recipe are read with them (6 when the
+// source's name and the check were reads of their own, and the list's
+// count, the list and the showing went one by one after the commit; 7 when
+// View All showed the first recipe twice). The pick of the copy, whose
 // servings are reset as it is shown, within 2: the showing's reads go with
 // the reset's commit (6 when the lone write threw away those asked for
-// ahead and each read went alone). The rows stored are those stored before.
+// ahead and each read went alone). The ingredient editor's opening is held
+// to its count (3); its close, which costs the recipe again the same way,
+// within 2 (5 when it took the costing's steps one by one). The rows stored
+// are those stored before.
 TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
   testing::WalkTerminal& manager = Terminal(testing::RecipeSaveSetup());
   const testing::Walk walk = testing::RecipeSave();
   ExpectWithin(manager, walk,
-               {35, walk.goalAction,
-                {{"first save", 8}, {"save", 5}, {"save again", 5}, {"copy", 1}, {"pick the copy", 2},
-                 {"copy's first save", 6}}});
+               {23, walk.goalAction,
+                {{"first save", 5}, {"save", 2}, {"save again", 2}, {"copy", 1}, {"pick the copy", 2},
+                 {"copy's first save", 3}, {"open the ingredient editor", 3}}});
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT group_concat(Recipe || ':' || ifnull(CAST(cents(TotalCost) AS TEXT), ''), ',') FROM (SELECT * FROM "
                          "tblrecipedetails ORDER BY ID) r) || '|' || (SELECT group_concat(ingredientlist || ':' || "
