@@ -576,17 +576,18 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
 // View All showed the first recipe twice). The pick of the copy, whose
 // servings are reset as it is shown, within 2: the showing's reads go with
 // the reset's commit (6 when the lone write threw away those asked for
-// ahead and each read went alone). The ingredient editor's opening is held
-// to its count (3); its close, which costs the recipe again the same way,
+// ahead and each read went alone). The ingredient editor's opening within
+// 2, its pickers' units and items read together (3 when each went alone);
+// its close, which costs the recipe again the same way,
 // within 2 (5 when it took the costing's steps one by one). The rows stored
 // are those stored before.
 TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
   testing::WalkTerminal& manager = Terminal(testing::RecipeSaveSetup());
   const testing::Walk walk = testing::RecipeSave();
   ExpectWithin(manager, walk,
-               {23, walk.goalAction,
+               {22, walk.goalAction,
                 {{"first save", 5}, {"save", 2}, {"save again", 2}, {"copy", 1}, {"pick the copy", 2},
-                 {"copy's first save", 3}, {"open the ingredient editor", 3}}});
+                 {"copy's first save", 3}}});
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT group_concat(Recipe || ':' || ifnull(CAST(cents(TotalCost) AS TEXT), ''), ',') FROM (SELECT * FROM "
                          "tblrecipedetails ORDER BY ID) r) || '|' || (SELECT group_concat(ingredientlist || ':' || "
