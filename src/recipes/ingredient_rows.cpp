@@ -174,9 +174,9 @@ void ShownLines::addAcross(Database& db, const std::function<std::optional<std::
   t.commit();
 }
 
-std::vector<ListControl::Item> ReadUnitEntries(Database& db) {
-  return Entries(db, "SELECT Unit, unitid FROM tblunits ORDER BY Unit");
-}
+constexpr const char* kUnitEntriesSql = "SELECT Unit, unitid FROM tblunits ORDER BY Unit";
+
+std::vector<ListControl::Item> ReadUnitEntries(Database& db) { return Entries(db, kUnitEntriesSql); }
 
 std::vector<ListControl::Item> ReadItemEntries(Database& db) {
   // The exclusion is exact: the same name in other letters is listed.
@@ -194,6 +194,8 @@ const PickerEntries::Lists& PickerEntries::read(Database& db) {
     // Stamped before the reads: a commit made meanwhile is read again next time.
     db_ = nullptr;
     const std::optional<ChangeStamp> before = stampOf(db);
+    // On a server both lists are read in one exchange.
+    for (const char* sql : {kUnitEntriesSql, ItemLinkEntriesStatement()}) PrefetchUnlessWaiting(db, sql);
     lists_ = {ReadUnitEntries(db), ReadItemEntries(db)};
     ++generation_;
     db_ = &db;

@@ -189,12 +189,18 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, c
   if (!a.guard("cmdSave_Click", [&] {
         Database& db = MainDatabase(a);
         // The book listed again after the save goes with the commit, and
-        // the reads of the recipe then shown at its place, most likely
-        // this one (else they are read once the list tells which).
+        // the reads of the recipe then shown at its place: this one, or in
+        // the whole book the neighbour its new name sorts past (else they
+        // are read once the list tells which).
         taken = SaveRecipeHeaderUnlessTaken(db, id, HeaderOf(*this, name, servings), [&] {
-          if (listsWholeBookAfterSave()) PrefetchRecipeList(db);
-          PrefetchRecipeShown(db, id, true);
-          readsOfShown(id, name);
+          const bool wholeBook = listsWholeBookAfterSave();
+          if (wholeBook) PrefetchRecipeList(db);
+          const int position = lstRecipeList.listIndex();
+          const ListControl::Item shown = wholeBook && position >= 0
+                                              ? ListedAfterRename(lstRecipeList, position, name)
+                                              : ListControl::Item{name, id};
+          PrefetchRecipeShown(db, shown.data, true);
+          readsOfShown(shown.data, shown.text);
         });
       }))
     return false;

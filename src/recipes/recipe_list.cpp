@@ -8,6 +8,7 @@
 #include "core/text_files.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
+#include "platform/value/text.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
@@ -50,6 +51,15 @@ void ListAllRecipes(App& app, RecipeWindow& window,
   list.setFocus();
   if (!selected) ShowRecipe(app, window);
   window.Text7.setText("0");
+}
+
+ListControl::Item ListedAfterRename(const ListBox& list, int position, const std::string& name) {
+  const std::string key = LCase(name);
+  if (position > 0 && key < LCase(list.list(position - 1)))
+    return {list.list(position - 1), list.itemData(position - 1)};
+  if (position + 1 < list.listCount() && LCase(list.list(position + 1)) < key)
+    return {list.list(position + 1), list.itemData(position + 1)};
+  return {name, list.itemData(position)};
 }
 
 void RecipeWindow::cmdViewAll_Click() {

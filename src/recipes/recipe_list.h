@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/forms/list_controls.h"
+
 namespace kelvaro {
 
 class App;
@@ -27,6 +29,10 @@ void RefreshRecipeList(App& app, RecipeWindow& window);
 // read, so that reads for it can be asked for ahead.
 void ListAllRecipes(App& app, RecipeWindow& window,
                     const std::function<void(std::int64_t, const std::string&)>& beforeShowing = {});
+// The entry (name, id) a sorted list shows at `position` once the entry
+// there is named `name`: that entry, or the neighbour the new name sorts
+// past. The others as listed now: a hint for reads asked for ahead.
+ListControl::Item ListedAfterRename(const ListBox& list, int position, const std::string& name);
 // Whether that category names the whole book.
 bool ListsWholeBook(const std::string& category);
 
