@@ -132,7 +132,7 @@ std::string LineLinksSql() {
 }  // namespace
 
 void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId) {
-  Prefetch(db, LineLinksSql() + " where i.RecipeID = ?", {Variant(recipeId)});
+  PrefetchUnlessWaiting(db, LineLinksSql() + " where i.RecipeID = ?", {Variant(recipeId)});
 }
 
 bool RecipeLineLinked(const Variant& itemId, const std::string& ingredid) {
