@@ -565,11 +565,11 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
 // twice and the recipe's item written a statement at a time), also when the
 // new name makes a new item, whose insert goes queued with the costing's
 // commit (6 before); 3 when the rename moves another recipe to its place
-// (the copy's save, 6 before); 4 on the terminal's first save, whose
+// (the copy's save, 6 before); 3 on the terminal's first save, whose
 // line to link is linked first, the costing before it stored with the
-// linking, the linking's read of the lines asked for with the header's
-// commit (5 when it went alone; 9 when the costing took its steps one by
-// one and the insert went at once). The copy in 1: the check that no other recipe has the copy's
+// linking, the linking's reads of the lines and of the items their names
+// find asked for with the header's commit (5 when they went alone; 9 when
+// the costing took its steps one by one and the insert went at once). The copy in 1: the check that no other recipe has the copy's
 // name goes under the lock with the copy's rows and commit, and View All's
 // list and the showing of its first recipe are read with them (6 when the
 // source's name and the check were reads of their own, and the list's
@@ -585,8 +585,8 @@ TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
   testing::WalkTerminal& manager = Terminal(testing::RecipeSaveSetup());
   const testing::Walk walk = testing::RecipeSave();
   ExpectWithin(manager, walk,
-               {22, walk.goalAction,
-                {{"first save", 4}, {"save", 2}, {"save again", 2}, {"copy", 1}, {"pick the copy", 2},
+               {21, walk.goalAction,
+                {{"first save", 3}, {"save", 2}, {"save again", 2}, {"copy", 1}, {"pick the copy", 2},
                  {"copy's first save", 3}, {"open the ingredient editor", 3}}});
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT group_concat(Recipe || ':' || ifnull(CAST(cents(TotalCost) AS TEXT), ''), ',') FROM (SELECT * FROM "
