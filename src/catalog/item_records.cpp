@@ -69,10 +69,14 @@ std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id) {
 }
 
 CheckedMasterItem ReadCheckedMasterItem(Database& db, const MasterItemKey& key) {
+  const auto [where, value] = MasterItemWhere(key);
+  return CheckedMasterItemOf(key, FirstRow(db, MasterItemSql(where), {value}));
+}
+
+CheckedMasterItem CheckedMasterItemOf(const MasterItemKey& key, const std::optional<QueryRow>& row) {
   static const char* const kColumns[] = {"ID", "ingredid", "Unit", "Cost", "ParUnit", "UnitSpec"};
   const auto [where, value] = MasterItemWhere(key);
   CheckedMasterItem read;
-  const std::optional<QueryRow> row = FirstRow(db, MasterItemSql(where), {value});
   if (row) read.item = MasterItemOf(*row);
   // Every column the item is made from as read (all Null for no item).
   read.stands = "SELECT 1 FROM (SELECT 1 AS One) o LEFT JOIN (" + MasterItemSql(where) + ") i ON 1 = 1 WHERE ";
@@ -120,6 +124,11 @@ const char* ItemPickerStatement() {
 const char* LinkedItemJoin() {
   return " LEFT JOIN tblingredlist AS l"
          " ON l.ID = (SELECT min(x.ID) FROM tblingredlist AS x WHERE x.ingredid = i.ingredid)";
+}
+
+std::string NamedItemJoin(const std::string& name) {
+  return " LEFT JOIN tblingredlist AS n ON n.ID = (SELECT y.ID FROM tblingredlist AS y WHERE y.ingredientlist = " +
+         name + " ORDER BY y.ID LIMIT 1)";
 }
 
 std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id) {

@@ -52,6 +52,10 @@ struct CheckedMasterItem {
   Params standsValues;
 };
 CheckedMasterItem ReadCheckedMasterItem(Database& db, const MasterItemKey& key);
+// The same from the item's row as another statement read it (its columns
+// those of that read: ID, ingredid, Unit, Cost, ParUnit, UnitSpec; none for
+// no item): the check holds it to what the read by the key gives.
+CheckedMasterItem CheckedMasterItemOf(const MasterItemKey& key, const std::optional<QueryRow>& row);
 void PrefetchMasterItem(Database& db, const MasterItemKey& key);
 // The menu item editor's item list: the named items but "No Cost", by name
 // or in stored order; item data = ingredid.
@@ -70,6 +74,9 @@ const char* ItemPickerStatement();
 // Joins a line (aliased i, with its ingredid) to the first item bearing its
 // key, aliased l: " LEFT JOIN tblingredlist AS l ON ...".
 const char* LinkedItemJoin();
+// Joins the first item bearing the name `name` (an expression) gives, as
+// the item's read by name finds it, aliased n.
+std::string NamedItemJoin(const std::string& name);
 
 // An inventory item with what a sale line takes from it: ingredientlist,
 // Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand, ID.

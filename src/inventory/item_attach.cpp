@@ -33,6 +33,16 @@ struct LinkedLine {
 // attach stays within the server's count of values a statement takes.
 constexpr std::size_t kCheckedLines = 1000;
 
+// Each line of one recipe with the item its name (the text before " -- ")
+// finds, as the item's read by name finds it.
+std::string LineNameItemsSql() {
+  const std::string name =
+      "CASE WHEN instr(i.Ingredients, ' -- ') > 0 THEN substr(i.Ingredients, 1, instr(i.Ingredients, ' -- ') - 1) "
+      "ELSE i.Ingredients END";
+  return "select i.ingredientid, n.ID, n.ingredid, n.Unit, n.Cost, n.ParUnit, n.UnitSpec from tblingredients AS i" +
+         NamedItemJoin(name) + " where i.RecipeID = ?";
+}
+
 }  // namespace
 
 void QueueRecipeLinesStand(Database& db, std::span<const char* const> columns,
@@ -61,8 +71,8 @@ namespace {
 // stand as read, the items added and the lines' keys, in one exchange. The
 // lines of a name go together, so that those of a new item take its id
 // right after its insert.
-void linkReadLines(Database& db, const std::vector<LinkedLine>& lines, const Variant& inventory,
-                   const LinkHooks& hooks) {
+void linkReadLines(Database& db, std::optional<std::int64_t> recipeId, const std::vector<LinkedLine>& lines,
+                   const Variant& inventory, const LinkHooks& hooks) {
   struct Name {
     std::string name;
     std::vector<std::size_t> lines;  // into `lines`, in their order
@@ -80,7 +90,22 @@ void linkReadLines(Database& db, const std::vector<LinkedLine>& lines, const Var
     names[at->second].lines.push_back(i);
   }
   ReadBeforeTransaction(db, [&] {
-    for (Name& n : names) n.item = ReadCheckedMasterItem(db, n.name);
+    // The items found by the lines' names where that read, asked for with
+    // the lines', waits: the checks under the lock hold them to the reads by
+    // name (a try after a failed check reads by name).
+    std::unordered_map<std::int64_t, std::optional<QueryRow>> found;
+    if (recipeId && PrefetchedRowsWait(db, LineNameItemsSql(), {Variant(*recipeId)}))
+      db.forEachRow(LineNameItemsSql(), {Variant(*recipeId)}, [&](const std::vector<Variant>& r) {
+        std::optional<QueryRow> row;
+        if (!r[1].isNull())
+          row.emplace(std::vector<std::string>{"ID", "ingredid", "Unit", "Cost", "ParUnit", "UnitSpec"},
+                      std::vector<Variant>(r.begin() + 1, r.end()));
+        found.emplace(r[0].toInt64(), std::move(row));
+      });
+    for (Name& n : names) {
+      const auto line = found.find(lines[n.lines.front()].id.toInt64());
+      n.item = line != found.end() ? CheckedMasterItemOf(n.name, line->second) : ReadCheckedMasterItem(db, n.name);
+    }
   });
   static constexpr const char* kColumns[] = {"Ingredients", "Units", "ingredid"};
   std::vector<std::vector<Variant>> read;
@@ -132,7 +157,8 @@ std::string LineLinksSql() {
 }  // namespace
 
 void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId) {
-  Prefetch(db, LineLinksSql() + " where i.RecipeID = ?", {Variant(recipeId)});
+  PrefetchUnlessWaiting(db, LineLinksSql() + " where i.RecipeID = ?", {Variant(recipeId)});
+  if (db.onServer()) PrefetchUnlessWaiting(db, LineNameItemsSql(), {Variant(recipeId)});
 }
 
 bool RecipeLineLinked(const Variant& itemId, const std::string& ingredid) {
@@ -159,7 +185,7 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
   ReadBeforeTransaction(db, readLines);
   if (std::all_of(lines.begin(), lines.end(), [](const LinkedLine& line) { return line.linked; })) return;
   if (db.onServer() && !db.inTransaction()) {
-    if (!WriteWhileUnchanged([&] { linkReadLines(db, lines, inventory, hooks); }))
+    if (!WriteWhileUnchanged([&] { linkReadLines(db, recipeId, lines, inventory, hooks); }))
       throw RuntimeError(err::kChangedMeanwhile,
                          "The recipe lines or their items were changed at another terminal while they were read: "
                          "nothing was stored. Attach the ingredients again to link them as they now stand.",

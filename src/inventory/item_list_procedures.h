@@ -48,7 +48,8 @@ struct LinkHooks {
 };
 void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory,
                      const LinkHooks& hooks = {});
-// Its read of one recipe's lines asked for ahead.
+// Its reads of one recipe's lines asked for ahead (on a server also the
+// items their names find), unless their rows wait already.
 void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId);
 // Whether a recipe line is linked already, so that linking leaves it: its
 // key (ingredid) names an item (the first bearing it, `itemId`) other than

@@ -555,6 +555,8 @@ void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string
   PrefetchRecipeCosting(db, recipeId, itemName);
   for (const std::string& sql : {LinesStatement(kRecipeLines), std::string(kCostFieldsSql)})
     PrefetchUnlessWaiting(db, sql, {Variant(recipeId)});
+  // The linking's read of the lines, which a line still to link takes first.
+  PrefetchRecipeLineLinks(db, recipeId);
 }
 
 namespace {

@@ -226,7 +226,7 @@ struct WholeCosting {
 // takes its steps one by one.
 std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
                                              const std::function<void()>& readAfter);
-// Its reads asked for ahead, as PrefetchRecipeCosting's.
+// Its reads asked for ahead, as PrefetchRecipeCosting's, and the linking's read of the lines.
 void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string& itemName);
 // The item a recipe of that name is kept as: the name, blanks around it and
 // apostrophes taken out, + " (Recipe)"; "" for a recipe without a name.

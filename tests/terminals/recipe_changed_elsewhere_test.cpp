@@ -10,10 +10,12 @@
 
 #include <string>
 
+#include "core/schema/schema_steps.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
+#include "inventory/item_list_procedures.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "terminals/changed_meanwhile.h"
@@ -153,6 +155,26 @@ TEST(RecipeChangedElsewhere, SavedRecipesCostingIsWorkedOutAgainOnWhatNowStands)
     EXPECT_EQ(held, "Ann:2.0 2.0 1.0:2. lbs:2.0");
     EXPECT_EQ(stored(), c.stored);
   }
+}
+
+// The items a recipe's lines name, read ahead with its lines, are held by
+// the linking's check to what the item's read by name now gives: an item of
+// the name added at another terminal meanwhile is taken, not added again.
+TEST(RecipeChangedElsewhere, LinkingTakesTheItemTheNameNowFinds) {
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  const auto terminal = Database::open(db.tcpAddress(), true);
+  RunAllSchemaSteps(*terminal);
+  terminal->execute("INSERT INTO tblingredients (ingredientid, RecipeID, Steps, Quantity, Units, Ingredients) VALUES "
+                    "(9901, 990, 1, 1, 'tsp', 'Sea salt -- fine')");
+  PrefetchRecipeLineLinks(*terminal, 990);
+  terminal->scalar("SELECT count(*) FROM tblrecipedetails");  // their answers come with it
+  const auto other = Database::open(db.tcpAddress());
+  other->execute("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (991, '991', 'sea salt', "
+                 "'tsp', 2)");
+  LinkRecipeLines(*terminal, 990, Variant("No"));
+  EXPECT_EQ(other->scalar("SELECT ingredid FROM tblingredients WHERE ingredientid = 9901").toTextOrEmpty(), "991");
+  EXPECT_EQ(other->scalar("SELECT count(*) FROM tblingredlist WHERE ingredientlist = 'sea salt'").toTextOrEmpty(), "1");
 }
 
 }  // namespace

@@ -566,13 +566,14 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
 // new name makes a new item, whose insert goes queued with the costing's
 // commit (6 before); also when the rename moves another recipe to its
 // place (the copy's save), that recipe's reads asked for with the header's
-// commit (3 when they went once the list told which, 6 before); 5 on the
-// terminal's first save, whose
-// line to link is linked first, the costing before it stored with the
-// linking (9 when the costing took its steps one by one and the insert went
-// at once). The copy in 1: the check that no other recipe has the copy's
-// name goes under the lock with the copy's rows and commit, and View All's
-// list and the showing of its first recipe are read with them (6 when the
+// commit (3 when they went once the list told which, 6 before); 3 on the
+// terminal's first save, whose line to link is linked first, the costing
+// before it stored with the linking, the linking's reads of the lines and
+// of the items their names find asked for with the header's commit (5 when
+// they went alone; 9 when the costing took its steps one by one and the
+// insert went at once). The copy in 1: the check that no other recipe has
+// the copy's name goes under the lock with the copy's rows and commit, and
+// View All's list and the showing of its first recipe are read with them (6 when the
 // source's name and the check were reads of their own, and the list's
 // count, the list and the showing went one by one after the commit; 7 when
 // View All showed the first recipe twice). The pick of the copy, whose
@@ -580,15 +581,15 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
 // the reset's commit (6 when the lone write threw away those asked for
 // ahead and each read went alone). The ingredient editor's opening within
 // 2, its pickers' units and items read together (3 when each went alone);
-// its close, which costs the recipe again the same way,
-// within 2 (5 when it took the costing's steps one by one). The rows stored
-// are those stored before.
+// its close, which costs the recipe again the same way, within 2 (5 when
+// it took the costing's steps one by one). The rows stored are those stored
+// before.
 TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
   testing::WalkTerminal& manager = Terminal(testing::RecipeSaveSetup());
   const testing::Walk walk = testing::RecipeSave();
   ExpectWithin(manager, walk,
-               {21, walk.goalAction,
-                {{"first save", 5}, {"save", 2}, {"save again", 2}, {"copy", 1}, {"pick the copy", 2}}});
+               {19, walk.goalAction,
+                {{"first save", 3}, {"save", 2}, {"save again", 2}, {"copy", 1}, {"pick the copy", 2}}});
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT group_concat(Recipe || ':' || ifnull(CAST(cents(TotalCost) AS TEXT), ''), ',') FROM (SELECT * FROM "
                          "tblrecipedetails ORDER BY ID) r) || '|' || (SELECT group_concat(ingredientlist || ':' || "
