@@ -471,8 +471,17 @@ constexpr std::size_t kPreparedKept = 300;
 }  // namespace
 
 // From its second run on this connection a statement is kept prepared, so
-// that the server parses and plans it once.
-bool ServerConnection::keeps(const ServerSql& sql) { return sql.runs++ > 0 && !sql.changesSchema; }
+// that the server parses and plans it once. A statement of a batch's many
+// values (a lookup of 512 names) is planned for each run instead: it runs
+// once a batch, and a plan kept from its first runs, made while its table
+// was small or said to be empty, would read the whole table every time an
+// import grows it, an import's time growing with its square. An INSERT's
+// rows are planned alike however large the table.
+bool ServerConnection::keeps(const ServerSql& sql) {
+  constexpr int kBatchValues = 64;  // beyond this many, a statement is a batch's
+  const bool batch = sql.parameters > kBatchValues && sql.insertTable.empty();
+  return sql.runs++ > 0 && !sql.changesSchema && !batch;
+}
 
 std::string ServerConnection::preparedKey(const std::string& text, const std::vector<unsigned>& types) {
   std::string key = text;

@@ -448,7 +448,9 @@ TEST_P(DatabaseOnEngine, RunsAgainAfterAnotherTerminalChangesTheTable) {
 // (A server's own.) A statement run again is kept prepared on the
 // connection, a one-off is not, and only so many are kept, beside the
 // transactions' own statements (BEGIN, COMMIT, the write lock ...) prepared
-// from the session's start.
+// from the session's start. A lookup of a batch's many values is planned
+// for its values at each run: a plan kept from runs on a small table reads
+// all of it, comparing each row with every value, once an import has grown it.
 TEST_P(DatabaseOnEngine, StatementsRunAgainAreKeptPrepared) {
   if (!onServer()) GTEST_SKIP() << "the file keeps no statements on a server";
   db_->executeScript("CREATE TABLE t (n INTEGER)");
@@ -459,6 +461,14 @@ TEST_P(DatabaseOnEngine, StatementsRunAgainAreKeptPrepared) {
   for (int run = 0; run < 3; ++run) db_->scalar("SELECT n FROM t WHERE n = ?1", {Variant(run)});
   EXPECT_EQ(kept("FROM t WHERE n = 1"), Variant(0));
   EXPECT_EQ(kept("FROM t WHERE n = $1"), Variant(1));
+  Params batch;
+  std::string marks = "?";
+  for (int k = 0; k < 512; ++k) {
+    batch.emplace_back(k);
+    if (k > 0) marks += ", ?";
+  }
+  for (int run = 0; run < 3; ++run) db_->scalar("SELECT count(*) FROM t WHERE n IN (" + marks + ")", batch);
+  EXPECT_EQ(kept("FROM t WHERE n IN ($1, $2"), Variant(0));
   for (int k = 0; k < 400; ++k)
     for (int run = 0; run < 2; ++run) db_->scalar("SELECT n + " + std::to_string(k) + " FROM t");
   const std::int64_t all =
