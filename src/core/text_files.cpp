@@ -552,9 +552,43 @@ void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes, F
 }
 
 void WriteIdFile(App& app, const std::vector<std::int64_t>& ids) {
-  std::string bytes;
-  for (const std::int64_t id : ids) bytes += std::to_string(id) + "\r\n";
-  WriteFileWhole(app.folder().resolve(kIdFile), bytes);
+  IdFileWriter file(app);
+  for (const std::int64_t id : ids) file.add(id);
+  file.finish();
+}
+
+namespace {
+// The id file's bytes handed to the disk in parts of about this size.
+constexpr std::size_t kIdFileBlock = 1 << 16;
+
+// Runs a write of the id file, its failure raised as WriteFileWhole raises it.
+template <typename Write>
+void WriteIdFilePart(const std::filesystem::path& file, Write&& write) {
+  try {
+    write();
+  } catch (const RuntimeError&) {
+    throw RuntimeError(75, "Path/File access error", file.string());
+  }
+}
+}  // namespace
+
+IdFileWriter::IdFileWriter(App& app) : file_(app.folder().resolve(kIdFile)) {
+  WriteIdFilePart(file_, [&] { out_ = std::make_unique<WholeFileWriter>(file_); });
+}
+
+void IdFileWriter::add(std::int64_t id) {
+  (pending_ += std::to_string(id)) += "\r\n";
+  if (pending_.size() >= kIdFileBlock) flush();
+}
+
+void IdFileWriter::flush() {
+  WriteIdFilePart(file_, [&] { out_->write(pending_); });
+  pending_.clear();
+}
+
+void IdFileWriter::finish() {
+  flush();
+  WriteIdFilePart(file_, [&] { out_->finish(); });
 }
 
 std::vector<std::int64_t> ReadIdFile(App& app) {

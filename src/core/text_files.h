@@ -224,6 +224,22 @@ void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes,
 // The export commands hand the chosen recipes or plates to the writers
 // through it; the readers list the rows they added in it.
 void WriteIdFile(App& app, const std::vector<std::int64_t>& ids);
+// The same file written as the ids come, a block at a time, so that a long
+// import keeps none of them: the earlier file stays as it was until
+// finish(), and when the writer is dropped unfinished. Raises 75
+// "Path/File access error" as WriteIdFile does.
+class IdFileWriter {
+ public:
+  explicit IdFileWriter(App& app);
+  void add(std::int64_t id);
+  void finish();
+
+ private:
+  void flush();
+  std::filesystem::path file_;
+  std::unique_ptr<WholeFileWriter> out_;
+  std::string pending_;
+};
 // The ids of the file in file order; raises 53 when it is missing and 13
 // "Type mismatch" for a line that is not an id.
 std::vector<std::int64_t> ReadIdFile(App& app);

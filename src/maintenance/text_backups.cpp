@@ -446,14 +446,13 @@ void RestorePlatesText(App& app, const RestoreSource& source) {
           if (!record && records.cutInside() > 0) RefuseCutOff(*found, "plate", records.cutInside());
           return record;
         },
-        plates::PlateStore::Restore);
+        plates::PlateStore::Restore, [](std::int64_t) {});  // the count alone is needed
     taken = records.taken();
     heldText = lines.heldText();
   } catch (const TextFaultError& fault) {
     throw DamagedBackupFile(found->path, TextFaultText(fault.fault()));
   }
-  RefuseUnreadable(*found, [&] { return heldText; }, static_cast<std::int64_t>(result.ids.size()), result.problems,
-                   "plate");
+  RefuseUnreadable(*found, [&] { return heldText; }, result.stored, result.problems, "plate");
   // The writer writes records only: empty lines alone are the start of one.
   std::error_code ec;
   if (taken == 0 && std::filesystem::file_size(found->path, ec) > 0 && !ec) RefuseCutOff(*found, "plate", 1);

@@ -85,7 +85,8 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
       db, [&]() -> const ReadPlateRecord* { return at < records.size() ? &records[at++] : nullptr; }, how);
 }
 
-PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next, PlateStore how) {
+PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next, PlateStore how,
+                                  const StoredPlateId& storedId) {
   PlateImport result;
   const bool restore = how == PlateStore::Restore;
   // An import stores the one-line fields as typing gives them; a restore
@@ -142,7 +143,12 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
         if (!committed || e.number() != err::kConnectionFailed) throw;
         id = MenuItemNamed(db, added.name);
       }
-      if (id) result.ids.push_back(*id);
+      if (!id) continue;
+      ++result.stored;
+      if (storedId)
+        storedId(*id);
+      else
+        result.ids.push_back(*id);
     }
     batch.clear();
   };

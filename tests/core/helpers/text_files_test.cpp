@@ -252,5 +252,37 @@ TEST(TextFiles, IdFileBytesAndReadBack) {
   EXPECT_THROW(ReadIdFile(app), RuntimeError);
 }
 
+// Ids written as they come, many blocks of them: the earlier file stays
+// until the writer finishes, and when it is dropped unfinished; no
+// temporary file is left beside it.
+TEST(TextFiles, IdFileWrittenAsTheIdsComeReplacesTheEarlierOneWhenFinished) {
+  testing::ShopApp shop;
+  App& app = shop.app();
+  const auto file = app.folder().resolve("recipeid.txt");
+  WriteIdFile(app, {7});
+  const auto others = [&] {
+    std::int64_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+      count += entry.path().filename().string().starts_with("recipeid.txt") && entry.path() != file;
+    return count;
+  };
+  std::string expected;
+  {
+    IdFileWriter ids(app);
+    for (std::int64_t id = 1; id <= 30'000; ++id) ids.add(id * 3);
+    EXPECT_EQ(ReadFileBytes(file), "7\r\n");
+  }
+  EXPECT_EQ(ReadFileBytes(file), "7\r\n");
+  EXPECT_EQ(others(), 0);
+  IdFileWriter ids(app);
+  for (std::int64_t id = 1; id <= 30'000; ++id) {
+    ids.add(id * 3);
+    expected += std::to_string(id * 3) + "\r\n";
+  }
+  ids.finish();
+  EXPECT_EQ(ReadFileBytes(file), expected);
+  EXPECT_EQ(others(), 0);
+}
+
 }  // namespace
 }  // namespace kelvaro
