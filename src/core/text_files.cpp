@@ -387,6 +387,18 @@ bool TextFileReader::nextText(std::string& text) {
   }
 }
 
+namespace {
+// The list SkippedRecordsText gives of `count` records passed over, the
+// first of them `shown`.
+std::string SkippedText(const std::vector<std::string>& shown, std::int64_t count, std::string_view closing) {
+  std::string text;
+  for (std::size_t i = 0; i < shown.size() && i < kProblemsShown; ++i) text += shown[i] + "\r\n";
+  if (count > static_cast<std::int64_t>(kProblemsShown))
+    text += "... and " + std::to_string(count - static_cast<std::int64_t>(kProblemsShown)) + " more\r\n";
+  return text + std::string(closing);
+}
+}  // namespace
+
 std::string ImportedCountText(std::int64_t stored, std::string_view record, const std::vector<std::string>& problems,
                               std::string_view closing) {
   std::string text = std::to_string(stored) + " " + std::string(record) + (stored == 1 ? "" : "s") + " imported.";
@@ -485,11 +497,16 @@ std::string OneLineText(std::string_view text) {
 }
 
 std::string SkippedRecordsText(const std::vector<std::string>& problems, std::string_view closing) {
-  std::string text;
-  for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) text += problems[i] + "\r\n";
-  if (problems.size() > kProblemsShown)
-    text += "... and " + std::to_string(problems.size() - kProblemsShown) + " more\r\n";
-  return text + std::string(closing);
+  return SkippedText(problems, static_cast<std::int64_t>(problems.size()), closing);
+}
+
+void SkippedRecords::add(std::string problem) {
+  if (shown_.size() < kProblemsShown) shown_.push_back(std::move(problem));
+  ++count_;
+}
+
+std::string SkippedRecordsText(const SkippedRecords& skipped, std::string_view closing) {
+  return SkippedText(skipped.shown(), skipped.count(), closing);
 }
 
 namespace {

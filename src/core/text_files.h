@@ -178,6 +178,21 @@ std::string OneLineText(std::string_view text);
 // The records an import passed over ("Recipe 3: no title"), twenty at most
 // and then how many more, each on its own line, followed by the closing line.
 std::string SkippedRecordsText(const std::vector<std::string>& problems, std::string_view closing);
+// The records an import passed over, kept as far as SkippedRecordsText lists
+// them: the first twenty reasons, the others counted only, so that a file of
+// nothing but unreadable records holds no more in memory than a short one.
+class SkippedRecords {
+ public:
+  void add(std::string problem);
+  const std::vector<std::string>& shown() const { return shown_; }
+  std::int64_t count() const { return count_; }
+  bool empty() const { return count_ == 0; }
+
+ private:
+  std::vector<std::string> shown_;
+  std::int64_t count_ = 0;
+};
+std::string SkippedRecordsText(const SkippedRecords& skipped, std::string_view closing);
 
 // The names of one import, restore or copy: a record is stored under its
 // own name when free, else with " - New", then " (2) - New", " (3) - New"

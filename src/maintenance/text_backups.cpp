@@ -252,8 +252,9 @@ void CheckRecordCount(const RestoreFile& file, std::int64_t read, std::string_vi
 
 // A file that holds something (`heldText`, asked only when it gave no
 // record) yet gave no record: damaged as a whole.
+template <typename Problems>  // the reasons, or SkippedRecords
 void RefuseUnreadable(const RestoreFile& file, const std::function<bool()>& heldText, std::int64_t records,
-                      const std::vector<std::string>& problems, std::string_view record) {
+                      const Problems& problems, std::string_view record) {
   if (records > 0 || !heldText()) return;
   std::string details = SkippedRecordsText(problems, "");
   if (details.ends_with("\r\n")) details.resize(details.size() - 2);
@@ -268,7 +269,8 @@ void RefuseCutOff(const RestoreFile& file, std::string_view record, std::int64_t
 }
 
 // The reader's problem message, then the lines it passed over.
-void ShowProblems(App& app, const std::vector<std::string>& problems, const char* message) {
+template <typename Problems>  // the reasons, or SkippedRecords
+void ShowProblems(App& app, const Problems& problems, const char* message) {
   if (problems.empty()) return;
   std::string text = SkippedRecordsText(problems, "");
   if (text.ends_with("\r\n")) text.resize(text.size() - 2);

@@ -102,10 +102,10 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
       // description: none of it is stored.
       if (record.endsInside) {
         const std::string name = record.plate ? Trim(record.plate->name) : std::string();
-        result.problems.push_back("Plate " + std::to_string(record.place) + (name.empty() ? "" : " (" + name + ")") +
+        result.problems.add("Plate " + std::to_string(record.place) + (name.empty() ? "" : " (" + name + ")") +
                                   ": " + std::string(kPlateCutOffReason));
       } else if (!record.plate) {
-        result.problems.push_back("Plate " + std::to_string(record.place) + ": " + record.reason);
+        result.problems.add("Plate " + std::to_string(record.place) + ": " + record.reason);
       } else {
         return &*record.plate;
       }

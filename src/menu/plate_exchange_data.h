@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_files.h"
 #include "menu/plate_exchange.h"
 
 namespace kelvaro {
@@ -39,7 +40,7 @@ std::int64_t WriteExchangeParts(Database& db, const std::vector<std::int64_t>& i
 struct PlateImport {
   std::int64_t stored = 0;              // how many plates were stored
   std::vector<std::int64_t> ids;        // the plates stored, in file order, unless handed to a StoredPlateId
-  std::vector<std::string> problems;    // "Plate N: reason" of each record skipped
+  SkippedRecords problems;              // "Plate N: reason" of each record skipped
 };
 // Takes the id of each plate stored, in file order, as soon as it is known:
 // for a file longer than a batch before the commit (a failure it raises

@@ -301,7 +301,7 @@ TEST(PlateExchange, LongFileStoredAsItIsRead) {
     const auto [result, writtenBefore] = store(-1);
     EXPECT_GE(writtenBefore, before + 1'000);
     ASSERT_EQ(static_cast<std::int64_t>(result.ids.size()), kPlates - 1);
-    EXPECT_EQ(result.problems, std::vector<std::string>{"Plate 8: the amount \"x\" can't be read"});
+    EXPECT_EQ(result.problems.shown(), std::vector<std::string>{"Plate 8: the amount \"x\" can't be read"});
     EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplateitems").toInt64(), 3 * (kPlates - 1));
     EXPECT_EQ(db.scalar("SELECT count(DISTINCT Plate) FROM tblplates").toInt64(), before + kPlates - 1);
     EXPECT_EQ(db.scalar("SELECT Plate FROM tblplates WHERE id = ?", {result.ids.back()}).toText(),

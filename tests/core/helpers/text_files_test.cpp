@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "fixtures/shop_app.h"
@@ -223,6 +224,24 @@ TEST(TextFiles, SkippedRecordsListsTwentyThenCounts) {
   const std::string text = SkippedRecordsText(many, "Done.");
   EXPECT_NE(text.find("Recipe 20: bad\r\n... and 3 more\r\nDone."), std::string::npos);
   EXPECT_EQ(text.find("Recipe 21"), std::string::npos);
+}
+
+// The records passed over kept as far as they are listed: the same text at
+// every count, the reasons past the twentieth only counted.
+TEST(TextFiles, SkippedRecordsKeepWhatTheListShows) {
+  for (const int count : {0, 1, 20, 21, 5'000}) {
+    SCOPED_TRACE(count);
+    std::vector<std::string> all;
+    SkippedRecords kept;
+    for (int i = 1; i <= count; ++i) {
+      all.push_back("Plate " + std::to_string(i) + ": bad");
+      kept.add(all.back());
+    }
+    EXPECT_EQ(SkippedRecordsText(kept, "Done."), SkippedRecordsText(all, "Done."));
+    EXPECT_EQ(kept.count(), count);
+    EXPECT_EQ(kept.empty(), count == 0);
+    EXPECT_EQ(kept.shown().size(), std::min<std::size_t>(all.size(), 20));
+  }
 }
 
 TEST(TextFiles, WholeFileWriteLeavesAnEarlierFileOnFailure) {
