@@ -525,7 +525,9 @@ std::string ImportNames::key(std::string_view name) {
 std::string ImportNames::freeName(const std::string& name, const std::function<bool(const std::string&)>& taken) {
   // Letters compared as the store compares names: ASCII case ignored. A name
   // met before was taken then; its own form is not asked again.
-  std::int64_t& n = next_.try_emplace(key(name), 0).first->second;
+  std::string k = key(name);
+  if (next_.size() >= kept_ && !next_.contains(k)) next_.clear();
+  std::int64_t& n = next_.try_emplace(std::move(k), 0).first->second;
   while (taken(NameForm(name, n))) ++n;
   return NameForm(name, n++);
 }

@@ -367,6 +367,28 @@ TEST(PlateExchange, RepeatedNamesAreRenamedInLinearTime) {
   EXPECT_EQ(names.freeName("Pie", taken), "Pie (" + std::to_string(kRepeats) + ") - New");
 }
 
+// Renames that remember only a few names give the same names as those that
+// remember all: a name forgotten asks about its forms again.
+TEST(PlateExchange, RenamesRememberingFewNamesGiveTheSameNames) {
+  const auto given = [](ImportNames names) {
+    std::set<std::string> store = {"stew", "pie - new"};
+    const auto taken = [&](const std::string& name) {
+      std::string key = name;
+      for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return !store.insert(key).second;
+    };
+    std::vector<std::string> out;
+    for (int round = 0; round < 3; ++round)
+      for (const char* name : {"Soup", "Stew", "Pie", "SOUP", "Cake", "Pie", "Soup"})
+        out.push_back(names.freeName(name, taken));
+    return out;
+  };
+  const auto all = given(ImportNames());
+  EXPECT_EQ(all.back(), "Soup (8) - New");
+  EXPECT_EQ(given(ImportNames(2)), all);
+  EXPECT_EQ(given(ImportNames(1)), all);
+}
+
 // Export from the editor: the selected plates in list order, the hand-off
 // file with their ids, "Plate Export Complete" only after a written file.
 TEST(PlateExchange, EditorExportsTheSelectedPlates) {
