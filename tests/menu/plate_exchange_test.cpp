@@ -446,15 +446,15 @@ TEST(PlateExchange, EditorImportListsTheStoredPlatesInTheIdFile) {
   writeBytesWhole(source, file);
   const auto idFile = t.path() / "recipeid.txt";
   WriteIdFile(app, {7});
-  const auto besideIdFile = [&] {
-    std::int64_t count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(t.path()))
-      count += entry.path().filename().string().starts_with("recipeid.txt") && entry.path() != idFile;
-    return count;
+  const auto folderFiles = [&] {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(t.path())) names.insert(entry.path().filename());
+    return names;
   };
   fraPlate& editor = app.forms().get<fraPlate>();
   const std::int64_t before = t.db().scalar("SELECT count(*) FROM tblplates").toInt64();
   const std::int64_t last = t.db().scalar("SELECT coalesce(max(id), 0) FROM tblplates").toInt64();
+  const std::set<std::string> files = folderFiles();
   t.db().execute("CREATE TRIGGER boom BEFORE INSERT ON tblplates WHEN NEW.Plate = 'Boom' "
                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   t.dialogs().clearLog();
@@ -464,7 +464,7 @@ TEST(PlateExchange, EditorImportListsTheStoredPlatesInTheIdFile) {
   EXPECT_EQ(t.dialogs().messages()[1].title, "Error Reporting");
   EXPECT_EQ(t.db().scalar("SELECT count(*) FROM tblplates").toInt64(), before);
   EXPECT_EQ(ReadFileBytes(idFile), "7\r\n");
-  EXPECT_EQ(besideIdFile(), 0);
+  EXPECT_EQ(folderFiles(), files);
   t.db().execute("DROP TRIGGER boom");
   t.dialogs().clearLog();
   t.dialogs().choose(source.string());
@@ -477,7 +477,7 @@ TEST(PlateExchange, EditorImportListsTheStoredPlatesInTheIdFile) {
   EXPECT_EQ(t.db().scalar("SELECT Plate FROM tblplates ORDER BY id DESC LIMIT 1").toText(), "Salad 1300");
   EXPECT_EQ(std::count(ids.begin(), ids.end(), '\n'), kPlates);
   EXPECT_TRUE(ReadFileBytes(idFile) == ids) << ReadFileBytes(idFile).substr(0, 200);
-  EXPECT_EQ(besideIdFile(), 0);
+  EXPECT_EQ(folderFiles(), files);
 }
 
 }  // namespace
