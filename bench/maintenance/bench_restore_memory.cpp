@@ -121,8 +121,13 @@ const DataSets kRecipesOnly = [](const BackupDataSet& set) { return set.caption 
 const DataSets kPlatesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Plates"); };
 const DataSets kIngredientsOnly = [](const BackupDataSet& set) { return set.caption == std::string("Ingredients"); };
 
-// The ingredient rows the list restore adds: each copy's names begin "copy N ".
-void EmptyCopiedIngredients(Database& db) { db.execute("DELETE FROM tblingredlist WHERE ingredientlist LIKE 'copy %'"); }
+// The ingredient rows the list restore adds: each copy's names begin "copy N "
+// (the dialect's LIKE takes "*" for any run; a "%" is a plain character).
+// Left behind, they would fill the item picker of every later run's plate
+// editor.
+void EmptyCopiedIngredients(Database& db) {
+  db.execute("DELETE FROM tblingredlist WHERE ingredientlist LIKE 'copy *'");
+}
 
 // The shop folder of these benchmarks: a copy of the busy year with its
 // book emptied, and the book's backup kept in memory only while the files

@@ -387,6 +387,18 @@ bool TextFileReader::nextText(std::string& text) {
   }
 }
 
+namespace {
+// The list SkippedRecordsText gives of `count` records passed over, the
+// first of them `shown`.
+std::string SkippedText(const std::vector<std::string>& shown, std::int64_t count, std::string_view closing) {
+  std::string text;
+  for (std::size_t i = 0; i < shown.size() && i < kProblemsShown; ++i) text += shown[i] + "\r\n";
+  if (count > static_cast<std::int64_t>(kProblemsShown))
+    text += "... and " + std::to_string(count - static_cast<std::int64_t>(kProblemsShown)) + " more\r\n";
+  return text + std::string(closing);
+}
+}  // namespace
+
 std::string ImportedCountText(std::int64_t stored, std::string_view record, const std::vector<std::string>& problems,
                               std::string_view closing) {
   std::string text = std::to_string(stored) + " " + std::string(record) + (stored == 1 ? "" : "s") + " imported.";
@@ -485,11 +497,16 @@ std::string OneLineText(std::string_view text) {
 }
 
 std::string SkippedRecordsText(const std::vector<std::string>& problems, std::string_view closing) {
-  std::string text;
-  for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) text += problems[i] + "\r\n";
-  if (problems.size() > kProblemsShown)
-    text += "... and " + std::to_string(problems.size() - kProblemsShown) + " more\r\n";
-  return text + std::string(closing);
+  return SkippedText(problems, static_cast<std::int64_t>(problems.size()), closing);
+}
+
+void SkippedRecords::add(std::string problem) {
+  if (shown_.size() < kProblemsShown) shown_.push_back(std::move(problem));
+  ++count_;
+}
+
+std::string SkippedRecordsText(const SkippedRecords& skipped, std::string_view closing) {
+  return SkippedText(skipped.shown(), skipped.count(), closing);
 }
 
 namespace {
@@ -508,7 +525,9 @@ std::string ImportNames::key(std::string_view name) {
 std::string ImportNames::freeName(const std::string& name, const std::function<bool(const std::string&)>& taken) {
   // Letters compared as the store compares names: ASCII case ignored. A name
   // met before was taken then; its own form is not asked again.
-  std::int64_t& n = next_.try_emplace(key(name), 0).first->second;
+  std::string k = key(name);
+  if (next_.size() >= kept_ && !next_.contains(k)) next_.clear();
+  std::int64_t& n = next_.try_emplace(std::move(k), 0).first->second;
   while (taken(NameForm(name, n))) ++n;
   return NameForm(name, n++);
 }
@@ -552,9 +571,43 @@ void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes, F
 }
 
 void WriteIdFile(App& app, const std::vector<std::int64_t>& ids) {
-  std::string bytes;
-  for (const std::int64_t id : ids) bytes += std::to_string(id) + "\r\n";
-  WriteFileWhole(app.folder().resolve(kIdFile), bytes);
+  IdFileWriter file(app);
+  for (const std::int64_t id : ids) file.add(id);
+  file.finish();
+}
+
+namespace {
+// The id file's bytes handed to the disk in parts of about this size.
+constexpr std::size_t kIdFileBlock = 1 << 16;
+
+// Runs a write of the id file, its failure raised as WriteFileWhole raises it.
+template <typename Write>
+void WriteIdFilePart(const std::filesystem::path& file, Write&& write) {
+  try {
+    write();
+  } catch (const RuntimeError&) {
+    throw RuntimeError(75, "Path/File access error", file.string());
+  }
+}
+}  // namespace
+
+IdFileWriter::IdFileWriter(App& app) : file_(app.folder().resolve(kIdFile)) {
+  WriteIdFilePart(file_, [&] { out_ = std::make_unique<WholeFileWriter>(file_); });
+}
+
+void IdFileWriter::add(std::int64_t id) {
+  (pending_ += std::to_string(id)) += "\r\n";
+  if (pending_.size() >= kIdFileBlock) flush();
+}
+
+void IdFileWriter::flush() {
+  WriteIdFilePart(file_, [&] { out_->write(pending_); });
+  pending_.clear();
+}
+
+void IdFileWriter::finish() {
+  flush();
+  WriteIdFilePart(file_, [&] { out_->finish(); });
 }
 
 std::vector<std::int64_t> ReadIdFile(App& app) {

@@ -178,6 +178,21 @@ std::string OneLineText(std::string_view text);
 // The records an import passed over ("Recipe 3: no title"), twenty at most
 // and then how many more, each on its own line, followed by the closing line.
 std::string SkippedRecordsText(const std::vector<std::string>& problems, std::string_view closing);
+// The records an import passed over, kept as far as SkippedRecordsText lists
+// them: the first twenty reasons, the others counted only, so that a file of
+// nothing but unreadable records holds no more in memory than a short one.
+class SkippedRecords {
+ public:
+  void add(std::string problem);
+  const std::vector<std::string>& shown() const { return shown_; }
+  std::int64_t count() const { return count_; }
+  bool empty() const { return count_ == 0; }
+
+ private:
+  std::vector<std::string> shown_;
+  std::int64_t count_ = 0;
+};
+std::string SkippedRecordsText(const SkippedRecords& skipped, std::string_view closing);
 
 // The names of one import, restore or copy: a record is stored under its
 // own name when free, else with " - New", then " (2) - New", " (3) - New"
@@ -186,6 +201,11 @@ std::string SkippedRecordsText(const std::vector<std::string>& problems, std::st
 // starts after them: a file of one name repeated renames in linear time.
 class ImportNames {
  public:
+  ImportNames() = default;
+  // At most `kept` names remembered, so that a file of ever new names holds
+  // no more: past them the memory starts over, and a name forgotten is asked
+  // about again from its own form.
+  explicit ImportNames(std::size_t kept) : kept_(kept) {}
   // The first free form of the name; `taken` tells whether the store holds
   // a form (for a store that takes the form when it is free, the attempt
   // itself). Each form is asked about once in the import.
@@ -201,6 +221,7 @@ class ImportNames {
   // Per name in lower case: the number of the next form to try (1 is
   // " - New").
   std::unordered_map<std::string, std::int64_t> next_;
+  std::size_t kept_ = SIZE_MAX;
 };
 
 // What keeps a path from being read or written as a file, after its name:
@@ -224,6 +245,22 @@ void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes,
 // The export commands hand the chosen recipes or plates to the writers
 // through it; the readers list the rows they added in it.
 void WriteIdFile(App& app, const std::vector<std::int64_t>& ids);
+// The same file written as the ids come, a block at a time, so that a long
+// import keeps none of them: the earlier file stays as it was until
+// finish(), and when the writer is dropped unfinished. Raises 75
+// "Path/File access error" as WriteIdFile does.
+class IdFileWriter {
+ public:
+  explicit IdFileWriter(App& app);
+  void add(std::int64_t id);
+  void finish();
+
+ private:
+  void flush();
+  std::filesystem::path file_;
+  std::unique_ptr<WholeFileWriter> out_;
+  std::string pending_;
+};
 // The ids of the file in file order; raises 53 when it is missing and 13
 // "Type mismatch" for a line that is not an id.
 std::vector<std::int64_t> ReadIdFile(App& app);

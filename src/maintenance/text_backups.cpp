@@ -252,8 +252,9 @@ void CheckRecordCount(const RestoreFile& file, std::int64_t read, std::string_vi
 
 // A file that holds something (`heldText`, asked only when it gave no
 // record) yet gave no record: damaged as a whole.
+template <typename Problems>  // the reasons, or SkippedRecords
 void RefuseUnreadable(const RestoreFile& file, const std::function<bool()>& heldText, std::int64_t records,
-                      const std::vector<std::string>& problems, std::string_view record) {
+                      const Problems& problems, std::string_view record) {
   if (records > 0 || !heldText()) return;
   std::string details = SkippedRecordsText(problems, "");
   if (details.ends_with("\r\n")) details.resize(details.size() - 2);
@@ -268,7 +269,8 @@ void RefuseCutOff(const RestoreFile& file, std::string_view record, std::int64_t
 }
 
 // The reader's problem message, then the lines it passed over.
-void ShowProblems(App& app, const std::vector<std::string>& problems, const char* message) {
+template <typename Problems>  // the reasons, or SkippedRecords
+void ShowProblems(App& app, const Problems& problems, const char* message) {
   if (problems.empty()) return;
   std::string text = SkippedRecordsText(problems, "");
   if (text.ends_with("\r\n")) text.resize(text.size() - 2);
@@ -446,14 +448,13 @@ void RestorePlatesText(App& app, const RestoreSource& source) {
           if (!record && records.cutInside() > 0) RefuseCutOff(*found, "plate", records.cutInside());
           return record;
         },
-        plates::PlateStore::Restore);
+        plates::PlateStore::Restore, [](std::int64_t) {});  // the count alone is needed
     taken = records.taken();
     heldText = lines.heldText();
   } catch (const TextFaultError& fault) {
     throw DamagedBackupFile(found->path, TextFaultText(fault.fault()));
   }
-  RefuseUnreadable(*found, [&] { return heldText; }, static_cast<std::int64_t>(result.ids.size()), result.problems,
-                   "plate");
+  RefuseUnreadable(*found, [&] { return heldText; }, result.stored, result.problems, "plate");
   // The writer writes records only: empty lines alone are the start of one.
   std::error_code ec;
   if (taken == 0 && std::filesystem::file_size(found->path, ec) > 0 && !ec) RefuseCutOff(*found, "plate", 1);

@@ -70,12 +70,21 @@ void fraPlate::ImportPlates() {
       return;
     }
     PlateRecordReader records(file, crLf);
-    const auto result = plates::StorePlateRecordsFrom(MainDatabase(app()), [&] { return records.next(); });
-    WriteIdFile(app(), result.ids);
-    imported = !result.ids.empty();
-    report = imported ? ImportedCountText(static_cast<std::int64_t>(result.ids.size()), "plate", result.problems,
-                                          "These plates were not imported.")
-                      : SkippedRecordsText(result.problems, "This file holds no plate to import; nothing was imported.");
+    // The id file lists the plates stored as they are stored; it replaces
+    // the earlier one only once the import is stored.
+    IdFileWriter ids(app());
+    const auto result = plates::StorePlateRecordsFrom(
+        MainDatabase(app()), [&] { return records.next(); }, plates::PlateStore::Import,
+        [&](std::int64_t id) { ids.add(id); });
+    ids.finish();
+    imported = result.stored > 0;
+    if (!imported) {
+      report = SkippedRecordsText(result.problems, "This file holds no plate to import; nothing was imported.");
+      return;
+    }
+    report = ImportedCountText(result.stored, "plate", {}, "");
+    if (!result.problems.empty())
+      report += "\r\n" + SkippedRecordsText(result.problems, "These plates were not imported.");
   });
   if (!report.empty()) app().dialogs().msgBox(report);
   if (!stored || !imported) done = "Yes";

@@ -27,6 +27,8 @@ namespace {
 
 // The plates whose ids are read back together while a file is stored.
 constexpr std::size_t kPlateBatch = 512;
+// The names a long file's renames remember (ImportNames).
+constexpr std::size_t kNamesKept = 1 << 16;
 
 std::string FreeName(Database& db, ImportNames& names, const std::string& name) {
   return names.freeName(name, [&](const std::string& candidate) { return NameTaken(db, candidate); });
@@ -85,7 +87,8 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
       db, [&]() -> const ReadPlateRecord* { return at < records.size() ? &records[at++] : nullptr; }, how);
 }
 
-PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next, PlateStore how) {
+PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next, PlateStore how,
+                                  const StoredPlateId& storedId) {
   PlateImport result;
   const bool restore = how == PlateStore::Restore;
   // An import stores the one-line fields as typing gives them; a restore
@@ -101,10 +104,10 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
       // description: none of it is stored.
       if (record.endsInside) {
         const std::string name = record.plate ? Trim(record.plate->name) : std::string();
-        result.problems.push_back("Plate " + std::to_string(record.place) + (name.empty() ? "" : " (" + name + ")") +
+        result.problems.add("Plate " + std::to_string(record.place) + (name.empty() ? "" : " (" + name + ")") +
                                   ": " + std::string(kPlateCutOffReason));
       } else if (!record.plate) {
-        result.problems.push_back("Plate " + std::to_string(record.place) + ": " + record.reason);
+        result.problems.add("Plate " + std::to_string(record.place) + ": " + record.reason);
       } else {
         return &*record.plate;
       }
@@ -142,7 +145,12 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
         if (!committed || e.number() != err::kConnectionFailed) throw;
         id = MenuItemNamed(db, added.name);
       }
-      if (id) result.ids.push_back(*id);
+      if (!id) continue;
+      ++result.stored;
+      if (storedId)
+        storedId(*id);
+      else
+        result.ids.push_back(*id);
     }
     batch.clear();
   };
@@ -181,7 +189,7 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
   // for a whole batch in one read (on a server it carries the batch before's
   // writes), a form that read does not settle on its own.
   Database::Transaction t(db);
-  ImportNames names;
+  ImportNames names(kNamesKept);
   const auto storeBatch = [&] {
     std::unordered_map<std::string, std::int64_t> later;  // the batch's records of each name so far
     std::vector<std::string> bases;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_files.h"
 #include "menu/plate_exchange.h"
 
 namespace kelvaro {
@@ -37,9 +38,14 @@ std::int64_t WriteExchangeParts(Database& db, const std::vector<std::int64_t>& i
                                 const std::function<void()>& startOver);
 
 struct PlateImport {
-  std::vector<std::int64_t> ids;        // the plates stored, in file order
-  std::vector<std::string> problems;    // "Plate N: reason" of each record skipped
+  std::int64_t stored = 0;              // how many plates were stored
+  std::vector<std::int64_t> ids;        // the plates stored, in file order, unless handed to a StoredPlateId
+  SkippedRecords problems;              // "Plate N: reason" of each record skipped
 };
+// Takes the id of each plate stored, in file order, as soon as it is known:
+// for a file longer than a batch before the commit (a failure it raises
+// then stores nothing, as a failing write does), else after it.
+using StoredPlateId = std::function<void(std::int64_t)>;
 // How a record's name and picture are taken: an import capitalises the
 // name's first letter only and stores no picture; a restore gives back the
 // name as written (trimmed) and the picture path.
@@ -55,9 +61,10 @@ inline constexpr std::string_view kPlateCutOffReason = "the file ends inside thi
 PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records,
                               PlateStore how = PlateStore::Import);
 // The same for the records `next` hands out one at a time (null after the
-// last; each valid until the next call).
+// last; each valid until the next call). Given `storedId`, the ids go to it
+// instead of `ids`, so that none is kept for the whole file.
 PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next,
-                                  PlateStore how = PlateStore::Import);
+                                  PlateStore how = PlateStore::Import, const StoredPlateId& storedId = {});
 
 }  // namespace plates
 }  // namespace kelvaro

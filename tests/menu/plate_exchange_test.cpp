@@ -5,6 +5,7 @@
 
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -300,7 +301,7 @@ TEST(PlateExchange, LongFileStoredAsItIsRead) {
     const auto [result, writtenBefore] = store(-1);
     EXPECT_GE(writtenBefore, before + 1'000);
     ASSERT_EQ(static_cast<std::int64_t>(result.ids.size()), kPlates - 1);
-    EXPECT_EQ(result.problems, std::vector<std::string>{"Plate 8: the amount \"x\" can't be read"});
+    EXPECT_EQ(result.problems.shown(), std::vector<std::string>{"Plate 8: the amount \"x\" can't be read"});
     EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplateitems").toInt64(), 3 * (kPlates - 1));
     EXPECT_EQ(db.scalar("SELECT count(DISTINCT Plate) FROM tblplates").toInt64(), before + kPlates - 1);
     EXPECT_EQ(db.scalar("SELECT Plate FROM tblplates WHERE id = ?", {result.ids.back()}).toText(),
@@ -366,6 +367,28 @@ TEST(PlateExchange, RepeatedNamesAreRenamedInLinearTime) {
   EXPECT_EQ(names.freeName("Pie", taken), "Pie (" + std::to_string(kRepeats) + ") - New");
 }
 
+// Renames that remember only a few names give the same names as those that
+// remember all: a name forgotten asks about its forms again.
+TEST(PlateExchange, RenamesRememberingFewNamesGiveTheSameNames) {
+  const auto given = [](ImportNames names) {
+    std::set<std::string> store = {"stew", "pie - new"};
+    const auto taken = [&](const std::string& name) {
+      std::string key = name;
+      for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return !store.insert(key).second;
+    };
+    std::vector<std::string> out;
+    for (int round = 0; round < 3; ++round)
+      for (const char* name : {"Soup", "Stew", "Pie", "SOUP", "Cake", "Pie", "Soup"})
+        out.push_back(names.freeName(name, taken));
+    return out;
+  };
+  const auto all = given(ImportNames());
+  EXPECT_EQ(all.back(), "Soup (8) - New");
+  EXPECT_EQ(given(ImportNames(2)), all);
+  EXPECT_EQ(given(ImportNames(1)), all);
+}
+
 // Export from the editor: the selected plates in list order, the hand-off
 // file with their ids, "Plate Export Complete" only after a written file.
 TEST(PlateExchange, EditorExportsTheSelectedPlates) {
@@ -402,6 +425,59 @@ TEST(PlateExchange, EditorExportsTheSelectedPlates) {
   std::ifstream ids(t.path() / "recipeid.txt", std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(ids)), std::istreambuf_iterator<char>()), "3\r\n5\r\n");
   EXPECT_FALSE(std::filesystem::exists(t.path() / "out.plt.part"));
+}
+
+// Import from the editor of a file of several batches: the id file lists
+// the plates stored, in file order; an import that fails late stores
+// nothing and leaves the earlier id file as it was, nothing beside it.
+TEST(PlateExchange, EditorImportListsTheStoredPlatesInTheIdFile) {
+  testing::ShopApp t;
+  App& app = t.app();
+  RegisterMenuItemForms(app.forms());
+  OpenMainDatabase(app);
+  constexpr std::int64_t kPlates = 1'300;
+  std::string file;
+  for (std::int64_t k = 1; k <= kPlates; ++k) {
+    ExchangePlate plate = gardenSalad();
+    plate.name = k == 1'200 ? "Boom" : "Salad " + std::to_string(k);
+    file += PlateRecordText("$", plate);
+  }
+  const auto source = t.path() / "in.plt";
+  writeBytesWhole(source, file);
+  const auto idFile = t.path() / "recipeid.txt";
+  WriteIdFile(app, {7});
+  const auto folderFiles = [&] {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(t.path())) names.insert(entry.path().filename());
+    return names;
+  };
+  fraPlate& editor = app.forms().get<fraPlate>();
+  const std::int64_t before = t.db().scalar("SELECT count(*) FROM tblplates").toInt64();
+  const std::int64_t last = t.db().scalar("SELECT coalesce(max(id), 0) FROM tblplates").toInt64();
+  const std::set<std::string> files = folderFiles();
+  t.db().execute("CREATE TRIGGER boom BEFORE INSERT ON tblplates WHEN NEW.Plate = 'Boom' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  t.dialogs().clearLog();
+  t.dialogs().choose(source.string());
+  editor.mnuImport_Click();
+  ASSERT_GE(t.dialogs().messages().size(), 2u);
+  EXPECT_EQ(t.dialogs().messages()[1].title, "Error Reporting");
+  EXPECT_EQ(t.db().scalar("SELECT count(*) FROM tblplates").toInt64(), before);
+  EXPECT_EQ(ReadFileBytes(idFile), "7\r\n");
+  EXPECT_EQ(folderFiles(), files);
+  t.db().execute("DROP TRIGGER boom");
+  t.dialogs().clearLog();
+  t.dialogs().choose(source.string());
+  editor.mnuImport_Click();
+  ASSERT_EQ(t.dialogs().messages().size(), 3u);
+  EXPECT_EQ(t.dialogs().messages()[1].text, "1300 plates imported.");
+  std::string ids;
+  t.db().forEachRow("SELECT id FROM tblplates WHERE id > ? ORDER BY id", {last},
+                    [&](const std::vector<Variant>& row) { ids += row[0].toText() + "\r\n"; });
+  EXPECT_EQ(t.db().scalar("SELECT Plate FROM tblplates ORDER BY id DESC LIMIT 1").toText(), "Salad 1300");
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), '\n'), kPlates);
+  EXPECT_TRUE(ReadFileBytes(idFile) == ids) << ReadFileBytes(idFile).substr(0, 200);
+  EXPECT_EQ(folderFiles(), files);
 }
 
 }  // namespace

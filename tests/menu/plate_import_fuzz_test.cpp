@@ -76,7 +76,8 @@ TEST(PlateImportFuzz, DamagedFilesStoreWholePlatesOrNothing) {
         ASSERT_EQ(count("SELECT count(*) FROM tblplates"), "0");
         continue;
       }
-      ASSERT_EQ(result->ids.size() + result->problems.size(), records.size());
+      ASSERT_EQ(static_cast<std::int64_t>(result->ids.size()) + result->problems.count(),
+                static_cast<std::int64_t>(records.size()));
       ASSERT_EQ(count("SELECT count(*) FROM tblplates"), std::to_string(result->ids.size()));
       ASSERT_EQ(count("SELECT count(*) FROM tblplateitems WHERE PlateID NOT IN (SELECT id FROM tblplates)"), "0");
       ASSERT_EQ(count("SELECT count(*) FROM (SELECT 1 FROM tblplates GROUP BY Plate COLLATE NOCASE HAVING count(*) > 1)"),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "fixtures/shop_app.h"
@@ -225,6 +226,24 @@ TEST(TextFiles, SkippedRecordsListsTwentyThenCounts) {
   EXPECT_EQ(text.find("Recipe 21"), std::string::npos);
 }
 
+// The records passed over kept as far as they are listed: the same text at
+// every count, the reasons past the twentieth only counted.
+TEST(TextFiles, SkippedRecordsKeepWhatTheListShows) {
+  for (const int count : {0, 1, 20, 21, 5'000}) {
+    SCOPED_TRACE(count);
+    std::vector<std::string> all;
+    SkippedRecords kept;
+    for (int i = 1; i <= count; ++i) {
+      all.push_back("Plate " + std::to_string(i) + ": bad");
+      kept.add(all.back());
+    }
+    EXPECT_EQ(SkippedRecordsText(kept, "Done."), SkippedRecordsText(all, "Done."));
+    EXPECT_EQ(kept.count(), count);
+    EXPECT_EQ(kept.empty(), count == 0);
+    EXPECT_EQ(kept.shown().size(), std::min<std::size_t>(all.size(), 20));
+  }
+}
+
 TEST(TextFiles, WholeFileWriteLeavesAnEarlierFileOnFailure) {
   const auto folder = std::filesystem::temp_directory_path() / ("kelvaro-text-files-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
@@ -250,6 +269,38 @@ TEST(TextFiles, IdFileBytesAndReadBack) {
   EXPECT_EQ(ReadFileBytes(app.folder().resolve("recipeid.txt")), "");
   WriteFileWhole(app.folder().resolve("recipeid.txt"), "5\r\nabc\r\n");
   EXPECT_THROW(ReadIdFile(app), RuntimeError);
+}
+
+// Ids written as they come, many blocks of them: the earlier file stays
+// until the writer finishes, and when it is dropped unfinished; no
+// temporary file is left beside it.
+TEST(TextFiles, IdFileWrittenAsTheIdsComeReplacesTheEarlierOneWhenFinished) {
+  testing::ShopApp shop;
+  App& app = shop.app();
+  const auto file = app.folder().resolve("recipeid.txt");
+  WriteIdFile(app, {7});
+  const auto others = [&] {
+    std::int64_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+      count += entry.path().filename().string().starts_with("recipeid.txt") && entry.path() != file;
+    return count;
+  };
+  std::string expected;
+  {
+    IdFileWriter ids(app);
+    for (std::int64_t id = 1; id <= 30'000; ++id) ids.add(id * 3);
+    EXPECT_EQ(ReadFileBytes(file), "7\r\n");
+  }
+  EXPECT_EQ(ReadFileBytes(file), "7\r\n");
+  EXPECT_EQ(others(), 0);
+  IdFileWriter ids(app);
+  for (std::int64_t id = 1; id <= 30'000; ++id) {
+    ids.add(id * 3);
+    expected += std::to_string(id * 3) + "\r\n";
+  }
+  ids.finish();
+  EXPECT_EQ(ReadFileBytes(file), expected);
+  EXPECT_EQ(others(), 0);
 }
 
 }  // namespace
