@@ -399,11 +399,20 @@ std::string SkippedText(const std::vector<std::string>& shown, std::int64_t coun
 }
 }  // namespace
 
+std::string ImportedCountText(std::int64_t stored, std::string_view record) {
+  return std::to_string(stored) + " " + std::string(record) + (stored == 1 ? "" : "s") + " imported.";
+}
+
 std::string ImportedCountText(std::int64_t stored, std::string_view record, const std::vector<std::string>& problems,
                               std::string_view closing) {
-  std::string text = std::to_string(stored) + " " + std::string(record) + (stored == 1 ? "" : "s") + " imported.";
-  if (problems.empty()) return text;
-  return text + "\r\n" + SkippedRecordsText(problems, closing);
+  if (problems.empty()) return ImportedCountText(stored, record);
+  return ImportedCountText(stored, record) + "\r\n" + SkippedRecordsText(problems, closing);
+}
+
+std::string ImportedCountText(std::int64_t stored, std::string_view record, const SkippedRecords& skipped,
+                              std::string_view closing) {
+  if (skipped.empty()) return ImportedCountText(stored, record);
+  return ImportedCountText(stored, record) + "\r\n" + SkippedRecordsText(skipped, closing);
 }
 
 std::string EncodeWindows1252OrUtf8(std::string_view utf8Text) {

@@ -142,6 +142,8 @@ class TextFileReader {
 // SkippedRecordsText gives it with the closing line.
 std::string ImportedCountText(std::int64_t stored, std::string_view record, const std::vector<std::string>& problems,
                               std::string_view closing);
+// The count's line alone.
+std::string ImportedCountText(std::int64_t stored, std::string_view record);
 
 // The import of a file that is binary data.
 inline constexpr const char* kNotTextFileMessage = "This file is not a text file; nothing was imported.";
@@ -193,6 +195,9 @@ class SkippedRecords {
   std::int64_t count_ = 0;
 };
 std::string SkippedRecordsText(const SkippedRecords& skipped, std::string_view closing);
+// ImportedCountText of the records kept so.
+std::string ImportedCountText(std::int64_t stored, std::string_view record, const SkippedRecords& skipped,
+                              std::string_view closing);
 
 // The names of one import, restore or copy: a record is stored under its
 // own name when free, else with " - New", then " (2) - New", " (3) - New"

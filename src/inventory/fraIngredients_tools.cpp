@@ -86,7 +86,7 @@ void fraIngredients::mnuImport_Click() {
           "Either the file being is not the right format or is missing some information, import will now abort !");
       return;
     }
-    std::string report = ImportedCountText(result.stored, "item", {}, "");
+    std::string report = ImportedCountText(result.stored, "item");
     if (result.skippedCount > 0) report += "\r\n" + skipped;
     a.dialogs().msgBox(report, MsgButtons::OK, "Importing Ingredients",
                        result.skippedCount > 0 ? MsgIcon::Exclamation : MsgIcon::None);

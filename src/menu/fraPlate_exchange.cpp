@@ -78,13 +78,8 @@ void fraPlate::ImportPlates() {
         [&](std::int64_t id) { ids.add(id); });
     ids.finish();
     imported = result.stored > 0;
-    if (!imported) {
-      report = SkippedRecordsText(result.problems, "This file holds no plate to import; nothing was imported.");
-      return;
-    }
-    report = ImportedCountText(result.stored, "plate", {}, "");
-    if (!result.problems.empty())
-      report += "\r\n" + SkippedRecordsText(result.problems, "These plates were not imported.");
+    report = imported ? ImportedCountText(result.stored, "plate", result.problems, "These plates were not imported.")
+                      : SkippedRecordsText(result.problems, "This file holds no plate to import; nothing was imported.");
   });
   if (!report.empty()) app().dialogs().msgBox(report);
   if (!stored || !imported) done = "Yes";

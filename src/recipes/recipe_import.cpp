@@ -52,7 +52,7 @@ void storeRecords(App& app, RecipeWindow& window, const RecipeReaderRow& row, Re
   // line, the recipes passed over and the lines of stored recipes that no
   // field took.
   if (!stored.problems.empty() || !stored.unplaced.empty() || !stored.noEndLine.empty()) {
-    std::string report = ImportedCountText(static_cast<std::int64_t>(stored.ids.size()), "recipe", {}, "");
+    std::string report = ImportedCountText(static_cast<std::int64_t>(stored.ids.size()), "recipe");
     for (const std::string& recipe : stored.noEndLine) report += "\r\n" + recipe;
     if (!stored.problems.empty())
       report += "\r\n" + SkippedRecordsText(stored.problems, "These recipes were not imported.");

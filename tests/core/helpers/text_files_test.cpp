@@ -182,7 +182,7 @@ TEST(TextFiles, AWholeCheckRaisesTheFaultOfTheLastBlock) {
 }
 
 TEST(TextFiles, ImportedCountWithTheSkippedList) {
-  EXPECT_EQ(ImportedCountText(1, "term", {}, "These lines were not imported."), "1 term imported.");
+  EXPECT_EQ(ImportedCountText(1, "term", std::vector<std::string>{}, "These lines were not imported."), "1 term imported.");
   EXPECT_EQ(ImportedCountText(0, "plate", {"Plate 1: no name"}, "These plates were not imported."),
             "0 plates imported.\r\nPlate 1: no name\r\nThese plates were not imported.");
 }
