@@ -648,10 +648,12 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
         continue;
       }
       // Linked first only where the linking links it (a name, and a unit
-      // for an item it adds), and not to the item the costing before the
-      // linking may add (a line of the item's name).
+      // for an item it adds; on a server the linking's reads tell), and not
+      // to the item the costing before the linking may add (a line of the
+      // item's name).
       const std::string name = RecipeLineItemName(l.line.ingredients);
-      if (!mayLink || name.empty() || l.line.units.empty() || LCase(name) == LCase(itemName)) return AtOnce::Steps;
+      if (!mayLink || LCase(name) == LCase(itemName)) return AtOnce::Steps;
+      if ((name.empty() || l.line.units.empty()) && !db.onServer()) return AtOnce::Steps;
       toLink = true;
     }
     return toLink ? AtOnce::LinkFirst : AtOnce::Stored;
@@ -725,7 +727,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
       std::string marks;
       for (const CostedLine& l : asRead) {
         standing.push_back({Variant(l.line.ingredientId), l.line.yield, l.staticAmount, l.staticUnits, l.line.ingredid});
-        if (linked.contains(l.line.ingredientId)) continue;
+        if (linked.contains(l.line.ingredientId) || l.itemId.isNull()) continue;
         if (std::any_of(items.begin(), items.end(), [&](const auto& i) { return i[0].toInt64() == l.itemId.toInt64(); }))
           continue;
         items.push_back({l.itemId, l.itemUnit, l.itemCost, l.itemParUnit, l.itemUnitSpec});
@@ -747,8 +749,8 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     // All stored in one transaction, whose checks hold what both rest on
     // and that each line's item is the first of its key. False, nothing
     // stored, where the costing after the linking must read what it leaves
-    // (a line the linking leaves, a line of the recipe's own item, the
-    // stored rate and waste written first).
+    // (a line the linking leaves whose key may yet find an item, a line of
+    // the recipe's own item, the stored rate and waste written first).
     const auto costWithLinking = [&](const CheckedMasterItem& own) {
       if (in.storedEntriesFirst && in.recipeCostBefore) return false;
       const RecipeLineLinking linking = RecipeLineLinking::read(db, recipeId);
@@ -756,8 +758,11 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
       std::size_t taken = 0;
       for (CostedLine& l : lines) {
         const auto link = linking.links().find(l.line.ingredientId);
+        // A line it leaves costs from the item its key finds as read: none
+        // for a key of Null (no item can take it), else checked with the
+        // items.
         if (link == linking.links().end()) {
-          if (!RecipeLineLinked(l.itemId, l.line.ingredid.toTextOrEmpty())) return false;
+          if (l.itemId.isNull() && !l.line.ingredid.isNull()) return false;
           continue;
         }
         ++taken;

@@ -604,6 +604,32 @@ TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
 }
 // ---- end of the recipe save ----
 
+// ---- The save of a recipe with a line the linking leaves ----
+// A line of no unit whose name no item bears stays unlinked (costing 0)
+// beside the line linked to the item it adds: the linking and the costing
+// go in one transaction all the same, in 2 exchanges (10 when such a line
+// made the costing take its steps one by one). The lines stored are those
+// the steps stored.
+TEST_F(RoundTrips, RecipeSaveWithALineLeftUnlinkedWithinItsCount) {
+  const testing::Walk walk{"recipe save with a line left unlinked",
+                           {{"recipe manager", "show frmMain2"},
+                            {"pick the recipe", "select frmMain2.lstRecipeList \"Walk Pie\""},
+                            testing::RecipeRename("first save", "Walk Tart", "Walk Tart")},
+                           5,
+                           2};
+  ExpectWithin(Terminal(testing::RecipeSaveSetup() +
+                        "sql \"INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Static, "
+                        "staticunits, Ingredients, Yield, ingredid) VALUES (900600, '900600', 3, 1, '', 1, '', "
+                        "'pinch of salt', 0, NULL)\"\n"),
+               walk, {walk.goalTotal, walk.goalAction, {{"first save", 2}}});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT group_concat(Ingredients || ':' || coalesce(ingredid, '-') || ':' || TheCost, ',') "
+                         "FROM (SELECT * FROM tblingredients WHERE RecipeID = 900600 ORDER BY Steps) i")
+                .toTextOrEmpty(),
+            "Walk flour:900071:2.0,egg:900073:0.0,pinch of salt:-:0.0");
+}
+// ---- end of the save of a recipe with a line left unlinked ----
+
 // ---- The recipe copy under the name filter ----
 // While the name filter is on, the copy lists the book again through the
 // name search: the search's list and the showing of its first recipe go
