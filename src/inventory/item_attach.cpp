@@ -92,11 +92,17 @@ std::vector<LinkedLine> ReadLinkedLines(Database& db, std::optional<std::int64_t
 // right after its insert.
 RecipeLineLinking::RecipeLineLinking(Database& db, std::optional<std::int64_t> recipeId, std::vector<Line> lines)
     : lines_(std::move(lines)) {
+  // Names that differ in the letter case of ASCII letters alone find one
+  // item (as both engines compare them): the first line's names it, or the
+  // item it adds.
   std::unordered_map<std::string, std::size_t> byName;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].linked) continue;
     const std::string name = RecipeLineItemName(lines_[i].text);
-    const auto [at, added] = byName.emplace(name, names_.size());
+    std::string key = name;
+    for (char& c : key)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const auto [at, added] = byName.emplace(key, names_.size());
     if (added) names_.push_back({name, {}, {}});
     names_[at->second].lines.push_back(i);
   }
