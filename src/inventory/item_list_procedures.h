@@ -61,7 +61,7 @@ class RecipeLineLinking {
   static RecipeLineLinking read(Database& db, std::int64_t recipeId);
   // The item a line it links takes: the one its name finds, as read (ID,
   // ingredid, Unit, Cost, ParUnit, UnitSpec), or none for the one it adds
-  // in the line's unit.
+  // (`unit` that of the first of the name's lines with a unit).
   struct Link {
     std::optional<QueryRow> item;
     std::string unit;
