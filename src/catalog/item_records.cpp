@@ -78,6 +78,7 @@ CheckedMasterItem CheckedMasterItemOf(const MasterItemKey& key, const std::optio
   const auto [where, value] = MasterItemWhere(key);
   CheckedMasterItem read;
   if (row) read.item = MasterItemOf(*row);
+  read.row = row;
   // Every column the item is made from as read (all Null for no item).
   read.stands = "SELECT 1 FROM (SELECT 1 AS One) o LEFT JOIN (" + MasterItemSql(where) + ") i ON 1 = 1 WHERE ";
   read.standsValues = {value};
@@ -124,6 +125,11 @@ const char* ItemPickerStatement() {
 const char* LinkedItemJoin() {
   return " LEFT JOIN tblingredlist AS l"
          " ON l.ID = (SELECT min(x.ID) FROM tblingredlist AS x WHERE x.ingredid = i.ingredid)";
+}
+
+std::string FirstItemOfKeySql(const std::string& id, const std::string& key) {
+  return "SELECT 1 FROM tblingredlist WHERE ID = " + id +
+         " AND ID = (SELECT min(x.ID) FROM tblingredlist AS x WHERE x.ingredid = " + key + ")";
 }
 
 std::string NamedItemJoin(const std::string& name) {
@@ -214,26 +220,42 @@ void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Va
              {cost, unitSpec, unitPrice, Variant(id)});
 }
 
-void QueueRecipeItem(Database& db, const std::string& name, const std::optional<MasterItem>& found,
-                     const std::optional<ItemPricing>& pricing) {
-  // Its marks plain, each meeting its field, so that it is queued also on its first run.
-  std::string item = "?";
-  Params key;
-  if (found) {
-    key.push_back(Variant(found->id));
-    QueueWrite(db, "UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = ?", key);
-  } else {
-    // The new row by the id its insert gave, in the same transaction. An
-    // insert is queued only as one whose id comes back with its exchange;
-    // the writes after it find the row on the server by that id.
-    item = "(SELECT last_insert_rowid())";
-    QueueInsert(db, "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?, 'lb')", {Variant(name)});
-    QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ID = " + item);
-  }
+namespace {
+
+// The recipe's item marked and priced, queued: `item` the SQL that gives its
+// ID (its values in `key`, once for each use).
+void QueueRecipeItemAt(Database& db, const std::string& item, const Params& key,
+                       const std::optional<ItemPricing>& pricing) {
+  QueueWrite(db, "UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = " + item, key);
   if (!pricing) return;
   Params values{pricing->cost, pricing->unitSpec, pricing->unitPrice};
   values.insert(values.end(), key.begin(), key.end());
   QueueWrite(db, "UPDATE tblingredlist SET Cost = ?, UnitSpec = ?, UnitPrice = ? WHERE ID = " + item, values);
+}
+
+}  // namespace
+
+void QueueRecipeItem(Database& db, const std::string& name, const std::optional<MasterItem>& found,
+                     const std::optional<ItemPricing>& pricing) {
+  // Its marks plain, each meeting its field, so that it is queued also on its first run.
+  if (found) {
+    QueueRecipeItemAt(db, "?", {Variant(found->id)}, pricing);
+    return;
+  }
+  // The new row by the id its insert gave, in the same transaction. An
+  // insert is queued only as one whose id comes back with its exchange;
+  // the writes after it find the row on the server by that id.
+  const std::string item = "(SELECT last_insert_rowid())";
+  QueueInsert(db, "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?, 'lb')", {Variant(name)});
+  QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ID = " + item);
+  if (!pricing) return;
+  Params values{pricing->cost, pricing->unitSpec, pricing->unitPrice};
+  QueueWrite(db, "UPDATE tblingredlist SET Cost = ?, UnitSpec = ?, UnitPrice = ? WHERE ID = " + item, values);
+}
+
+void QueueRecipeItemNamed(Database& db, const std::string& name, const std::optional<ItemPricing>& pricing) {
+  QueueRecipeItemAt(db, "(SELECT y.ID FROM tblingredlist AS y WHERE y.ingredientlist = ? ORDER BY y.ID LIMIT 1)",
+                    {Variant(name)}, pricing);
 }
 
 void MarkItemListed(Database& db, std::optional<std::int64_t> id, bool shop, const Variant& size) {

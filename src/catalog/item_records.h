@@ -50,6 +50,7 @@ struct CheckedMasterItem {
   std::optional<MasterItem> item;
   std::string stands;
   Params standsValues;
+  std::optional<QueryRow> row;  // the item's row as read (its columns those of the check)
 };
 CheckedMasterItem ReadCheckedMasterItem(Database& db, const MasterItemKey& key);
 // The same from the item's row as another statement read it (its columns
@@ -74,6 +75,10 @@ const char* ItemPickerStatement();
 // Joins a line (aliased i, with its ingredid) to the first item bearing its
 // key, aliased l: " LEFT JOIN tblingredlist AS l ON ...".
 const char* LinkedItemJoin();
+// A SELECT for QueueCheck that gives a row while the item whose ID `id`
+// gives is the first bearing the key `key` gives (each an SQL expression,
+// "?" for a value): the item a line of that key joins.
+std::string FirstItemOfKeySql(const std::string& id, const std::string& key);
 // Joins the first item bearing the name `name` (an expression) gives, as
 // the item's read by name finds it, aliased n.
 std::string NamedItemJoin(const std::string& name);
@@ -118,6 +123,10 @@ struct ItemPricing {
 // (`found`; none: the item is added, with its key copy).
 void QueueRecipeItem(Database& db, const std::string& name, const std::optional<MasterItem>& found,
                      const std::optional<ItemPricing>& pricing);
+// The same on the item of the name that the transaction under way added
+// already, its id not known yet: found by its name, as its read by name
+// finds it.
+void QueueRecipeItemNamed(Database& db, const std::string& name, const std::optional<ItemPricing>& pricing);
 void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Variant& unitSpec,
                     const Variant& unitPrice);
 // The item goes on the order list (`shop`) or the inventory list; a size is

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "catalog/item_records.h"
@@ -23,11 +24,7 @@ std::string RecipeLineItemName(const std::string& text) {
 
 namespace {
 
-struct LinkedLine {
-  Variant id;
-  std::string text, units, ingredid;
-  bool linked;  // its key names an item of the list (not "No Cost")
-};
+using LinkedLine = RecipeLineLinking::Line;
 
 // Lines checked as read in statements of this many, so that a book's first
 // attach stays within the server's count of values a statement takes.
@@ -66,28 +63,48 @@ void QueueRecipeLinesStand(Database& db, std::span<const char* const> columns,
 
 namespace {
 
+// The lines with their item's ID by their key (Null: none).
+std::string LineLinksSql() {
+  return std::string("select i.ingredientid, i.Ingredients, i.Units, i.ingredid, l.ID from tblingredients AS i") +
+         LinkedItemJoin();
+}
+
+// The lines of one recipe, or of the book without one, as the linking reads them.
+std::vector<LinkedLine> ReadLinkedLines(Database& db, std::optional<std::int64_t> recipeId) {
+  std::vector<LinkedLine> lines;
+  const auto take = [&](const std::vector<Variant>& row) {
+    const std::string key = row[3].toTextOrEmpty();
+    lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), key, RecipeLineLinked(row[4], key)});
+  };
+  if (recipeId)
+    db.forEachRow(LineLinksSql() + " where i.RecipeID = ?", {Variant(*recipeId)}, take);
+  else
+    db.forEachRow(LineLinksSql(), {}, take);
+  return lines;
+}
+
+}  // namespace
+
 // On a server: the unlinked lines as read, each name's item read before the
 // transaction; its commit carries the checks that the lines and the items
 // stand as read, the items added and the lines' keys, in one exchange. The
 // lines of a name go together, so that those of a new item take its id
 // right after its insert.
-void linkReadLines(Database& db, std::optional<std::int64_t> recipeId, const std::vector<LinkedLine>& lines,
-                   const Variant& inventory, const LinkHooks& hooks) {
-  struct Name {
-    std::string name;
-    std::vector<std::size_t> lines;  // into `lines`, in their order
-    CheckedMasterItem item;
-  };
-  std::vector<Name> names;
+RecipeLineLinking::RecipeLineLinking(Database& db, std::optional<std::int64_t> recipeId, std::vector<Line> lines)
+    : lines_(std::move(lines)) {
+  // Names that differ in the letter case of ASCII letters alone find one
+  // item (as both engines compare them): the first line's names it, or the
+  // item it adds.
   std::unordered_map<std::string, std::size_t> byName;
-  std::vector<std::size_t> unlinked;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].linked) continue;
-    unlinked.push_back(i);
-    const std::string name = RecipeLineItemName(lines[i].text);
-    const auto [at, added] = byName.emplace(name, names.size());
-    if (added) names.push_back({name, {}, {}});
-    names[at->second].lines.push_back(i);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].linked) continue;
+    const std::string name = RecipeLineItemName(lines_[i].text);
+    std::string key = name;
+    for (char& c : key)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const auto [at, added] = byName.emplace(key, names_.size());
+    if (added) names_.push_back({name, {}, {}});
+    names_[at->second].lines.push_back(i);
   }
   ReadBeforeTransaction(db, [&] {
     // The items found by the lines' names where that read, asked for with
@@ -102,32 +119,59 @@ void linkReadLines(Database& db, std::optional<std::int64_t> recipeId, const std
                       std::vector<Variant>(r.begin() + 1, r.end()));
         found.emplace(r[0].toInt64(), std::move(row));
       });
-    for (Name& n : names) {
-      const auto line = found.find(lines[n.lines.front()].id.toInt64());
+    for (Name& n : names_) {
+      const auto line = found.find(lines_[n.lines.front()].id.toInt64());
       n.item = line != found.end() ? CheckedMasterItemOf(n.name, line->second) : ReadCheckedMasterItem(db, n.name);
     }
   });
+  for (const Name& n : names_) {
+    std::optional<std::string> added;  // the new item's unit
+    for (const std::size_t i : n.lines) {
+      if (!n.item.item && !added) {
+        // The first line with units names a new item; those before it stay unlinked.
+        if (lines_[i].units.empty() || n.name.empty()) continue;
+        added = lines_[i].units;
+      }
+      links_.emplace(lines_[i].id.toInt64(), Link{n.item.row, added.value_or("")});
+    }
+  }
+}
+
+RecipeLineLinking RecipeLineLinking::read(Database& db, std::int64_t recipeId) {
+  std::vector<Line> lines;
+  ReadBeforeTransaction(db, [&] { lines = ReadLinkedLines(db, recipeId); });
+  return RecipeLineLinking(db, recipeId, std::move(lines));
+}
+
+bool RecipeLineLinking::linksAny() const {
+  return std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return !line.linked; });
+}
+
+void RecipeLineLinking::queue(Database& db, const Variant& inventory, bool keysChecked) const {
   static constexpr const char* kColumns[] = {"Ingredients", "Units", "ingredid"};
   std::vector<std::vector<Variant>> read;
-  for (const std::size_t i : unlinked)
-    read.push_back({lines[i].id, Variant(lines[i].text), Variant(lines[i].units), Variant(lines[i].ingredid)});
-  Database::Transaction t(db);
-  if (hooks.writeFirst) hooks.writeFirst();
+  for (const Line& line : lines_)
+    if (!line.linked) read.push_back({line.id, Variant(line.text), Variant(line.units), Variant(line.ingredid)});
   QueueRecipeLinesStand(db, kColumns, read);
-  for (const Name& n : names) {
+  // The first item bearing the key, the item `id` names.
+  const auto firstOfKey = [&](const std::string& id, const std::string& key, const Params& params) {
+    if (keysChecked) QueueCheck(db, FirstItemOfKeySql(id, key), params);
+  };
+  for (const Name& n : names_) {
     QueueCheck(db, n.item.stands, n.item.standsValues);
     bool added = false;
     for (const std::size_t i : n.lines) {
-      const LinkedLine& line = lines[i];
+      const Line& line = lines_[i];
       if (n.item.item) {
+        if (i == n.lines.front() && !n.item.item->ingredid.empty())
+          firstOfKey("?", "?", {Variant(n.item.item->id), Variant(n.item.item->ingredid)});
         if (line.ingredid != n.item.item->ingredid)
           QueueWrite(db, "update tblingredients set ingredid = ? where ingredientid = ?",
                      {Variant(n.item.item->ingredid), line.id});
         continue;
       }
       if (!added) {
-        // The first line with units names a new item; those before it stay unlinked.
-        if (line.units.empty() || n.name.empty()) continue;
+        if (!links_.contains(line.id.toInt64())) continue;
         ItemColumns item;
         item.name = n.name;
         item.unit = line.units;
@@ -135,6 +179,7 @@ void linkReadLines(Database& db, std::optional<std::int64_t> recipeId, const std
         item.unitPrice = 0.0;
         item.inventory = inventory;
         AddItem(db, item);
+        firstOfKey("(SELECT last_insert_rowid())", "CAST((SELECT last_insert_rowid()) AS TEXT)", {});
         added = true;
       }
       // The new item's id: the connection's last insert.
@@ -142,19 +187,7 @@ void linkReadLines(Database& db, std::optional<std::int64_t> recipeId, const std
                  {line.id});
     }
   }
-  if (hooks.readAfter) hooks.readAfter();
-  t.commit();
 }
-
-}  // namespace
-
-namespace {
-// The lines with their item's ID by their key (Null: none).
-std::string LineLinksSql() {
-  return std::string("select i.ingredientid, i.Ingredients, i.Units, i.ingredid, l.ID from tblingredients AS i") +
-         LinkedItemJoin();
-}
-}  // namespace
 
 void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId) {
   PrefetchUnlessWaiting(db, LineLinksSql() + " where i.RecipeID = ?", {Variant(recipeId)});
@@ -168,24 +201,30 @@ bool RecipeLineLinked(const Variant& itemId, const std::string& ingredid) {
 void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory,
                      const LinkHooks& hooks) {
   std::vector<LinkedLine> lines;
-  const auto take = [&](const std::vector<Variant>& row) {
-    const std::string key = row[3].toTextOrEmpty();
-    lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), key, RecipeLineLinked(row[4], key)});
-  };
-  const auto readLines = [&] {
-    lines.clear();
-    const std::string columns = LineLinksSql();
-    if (recipeId)
-      db.forEachRow(columns + " where i.RecipeID = ?", {Variant(*recipeId)}, take);
-    else
-      db.forEachRow(columns, {}, take);
-  };
+  const auto readLines = [&] { lines = ReadLinkedLines(db, recipeId); };
   // Lines that are all linked already need no transaction: read first
   // outside one, so that a save of such a recipe takes no lock on a server.
   ReadBeforeTransaction(db, readLines);
   if (std::all_of(lines.begin(), lines.end(), [](const LinkedLine& line) { return line.linked; })) return;
   if (db.onServer() && !db.inTransaction()) {
-    if (!WriteWhileUnchanged([&] { linkReadLines(db, recipeId, lines, inventory, hooks); }))
+    // Each try after a failed check reads the lines again, the items their
+    // names find asked for with them.
+    bool first = true;
+    if (!WriteWhileUnchanged([&] {
+          if (!std::exchange(first, false)) {
+            // The reads the failed try's commit carried went with it: these
+            // go now, in one exchange.
+            if (recipeId) PrefetchRecipeLineLinks(db, *recipeId);
+            readLines();
+          }
+          const RecipeLineLinking linking(db, recipeId, lines);
+          if (!linking.linksAny()) return;
+          Database::Transaction t(db);
+          if (hooks.writeFirst) hooks.writeFirst();
+          linking.queue(db, inventory, false);
+          if (hooks.readAfter) hooks.readAfter();
+          t.commit();
+        }))
       throw RuntimeError(err::kChangedMeanwhile,
                          "The recipe lines or their items were changed at another terminal while they were read: "
                          "nothing was stored. Attach the ingredients again to link them as they now stand.",

@@ -8,7 +8,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "catalog/item_records.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -48,6 +51,48 @@ struct LinkHooks {
 };
 void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory,
                      const LinkHooks& hooks = {});
+// One recipe's linking on a server as LinkRecipeLines makes it, for a
+// caller that stores it with writes of its own: read before the transaction
+// (the rows asked for ahead taken), then queued in it.
+class RecipeLineLinking {
+ public:
+  // The recipe's lines and the items their names find (by name where those
+  // asked for ahead don't wait).
+  static RecipeLineLinking read(Database& db, std::int64_t recipeId);
+  // The item a line it links takes: the one its name finds, as read (ID,
+  // ingredid, Unit, Cost, ParUnit, UnitSpec), or none for the one it adds
+  // (`unit` that of the first of the name's lines with a unit).
+  struct Link {
+    std::optional<QueryRow> item;
+    std::string unit;
+  };
+  // Each line it links, by its ingredientid (a line it leaves is not there).
+  const std::unordered_map<std::int64_t, Link>& links() const { return links_; }
+  bool linksAny() const;
+  // Its checks that what it read stands, its items added and the lines'
+  // keys, in the transaction under way; with `keysChecked` also that each
+  // item a line takes is the first bearing its key (as a line's item is
+  // found).
+  void queue(Database& db, const Variant& inventory, bool keysChecked) const;
+
+  struct Line {
+    Variant id;
+    std::string text, units, ingredid;
+    bool linked;  // its key names an item of the list (not "No Cost")
+  };
+
+ private:
+  struct Name {
+    std::string name;
+    std::vector<std::size_t> lines;  // into lines_, in their order
+    CheckedMasterItem item;
+  };
+  RecipeLineLinking(Database& db, std::optional<std::int64_t> recipeId, std::vector<Line> lines);
+  friend void LinkRecipeLines(Database&, std::optional<std::int64_t>, const Variant&, const LinkHooks&);
+  std::vector<Line> lines_;
+  std::vector<Name> names_;
+  std::unordered_map<std::int64_t, Link> links_;
+};
 // Its reads of one recipe's lines asked for ahead (on a server also the
 // items their names find), unless their rows wait already.
 void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId);

@@ -2,6 +2,7 @@
 #include "recipes/ingredient_rows.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "catalog/item_records.h"
@@ -74,6 +75,16 @@ constexpr const char* kMainIngredientSql = "SELECT sumofyield, units FROM sqlsum
 constexpr const char* kMainShareSql = "SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1";
 constexpr const char* kCostFieldsSql = "SELECT laborcost, costwaste, TotalCost FROM tblrecipedetails WHERE ID = ?1";
 
+// A line's cost from its own Yield, Static and staticunits and its item's
+// Unit, Cost, ParUnit and UnitSpec, as read.
+double LineCostOf(const Variant& yield, const Variant& staticAmount, const Variant& staticUnits,
+                  const Variant& itemUnit, const Variant& itemCost, const Variant& itemParUnit,
+                  const Variant& itemUnitSpec, UnitTable table) {
+  return GetLineCost(itemUnit.toTextOrEmpty(), staticUnits.toTextOrEmpty(), itemCost.toTextOrEmpty(),
+                     staticAmount.toTextOrEmpty(), yield.toTextOrEmpty(), table,
+                     PackOfItemUnit(itemUnit.toTextOrEmpty(), itemParUnit.toTextOrEmpty(), itemUnitSpec.toTextOrEmpty()));
+}
+
 // A line of LinesStatement: the first item bearing its ingredid prices it,
 // and a line whose ingredid names no item costs nothing.
 EditorLine EditorLineOf(const Database::RowView& r, UnitTable table) {
@@ -87,9 +98,7 @@ EditorLine EditorLineOf(const Database::RowView& r, UnitTable table) {
   line.yield = r[6];
   line.ingredid = r[7];
   line.percentMain = r[8];
-  line.cost = GetLineCost(r[11].toTextOrEmpty(), r[10].toTextOrEmpty(), r[12].toTextOrEmpty(),
-                          r[9].toTextOrEmpty(), r[6].toTextOrEmpty(), table,
-                          PackOfItemUnit(r.text(11), r.text(13), r[14].toTextOrEmpty()));
+  line.cost = LineCostOf(r[6], r[9], r[10], r[11], r[12], r[13], r[14], table);
   return line;
 }
 
@@ -492,13 +501,17 @@ void QueueCostFields(Database& db, std::int64_t recipeId, const std::string& rat
 }
 
 // The recipe's item written in the transaction under way: on a server on the
-// item as read before it (`read`), queued; on a file found by its name now.
-void WriteRecipeItem(Database& db, const RecipeItem& item, const CheckedMasterItem* read) {
+// item as read before it (`read`), queued, or with `added` on the item of its
+// name the transaction added; on a file found by its name now.
+void WriteRecipeItem(Database& db, const RecipeItem& item, const CheckedMasterItem* read, bool added = false) {
   if (read) {
     const std::optional<ItemPricing> pricing =
         item.priced ? std::optional(ItemPricing{Variant(item.cost), Variant(item.unitSpec), Variant(item.unitPrice)})
                     : std::nullopt;
-    QueueRecipeItem(db, item.name, read->item, pricing);
+    if (added)
+      QueueRecipeItemNamed(db, item.name, pricing);
+    else
+      QueueRecipeItem(db, item.name, read->item, pricing);
     return;
   }
   const std::int64_t id = SaveRecipeItem(db, item.name);
@@ -550,13 +563,13 @@ std::string RecipeTotalCost(double laborHours, double rate, double waste, const 
   return FormatNumber(laborHours * rate + (waste + 100) / 100 * Val(recipeCost), "####.00");
 }
 
-void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string& itemName) {
+void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string& itemName, bool withLinking) {
   if (!db.onServer()) return;
   PrefetchRecipeCosting(db, recipeId, itemName);
   for (const std::string& sql : {LinesStatement(kRecipeLines), std::string(kCostFieldsSql)})
     PrefetchUnlessWaiting(db, sql, {Variant(recipeId)});
   // The linking's read of the lines, which a line still to link takes first.
-  PrefetchRecipeLineLinks(db, recipeId);
+  if (withLinking) PrefetchRecipeLineLinks(db, recipeId);
 }
 
 namespace {
@@ -566,6 +579,26 @@ namespace {
 struct CostedLine {
   EditorLine line;
   Variant staticAmount, staticUnits, itemId, itemUnit, itemCost, itemParUnit, itemUnitSpec;
+  bool added = false;  // linked to an item the linking adds (its id not known yet)
+  // Linked as `link` says, costed from that item.
+  void take(const RecipeLineLinking::Link& link, UnitTable table) {
+    added = !link.item;
+    if (link.item) {
+      itemId = link.item->field("ID");
+      line.ingredid = Variant(link.item->field("ingredid").toTextOrEmpty());
+      itemUnit = link.item->field("Unit");
+      itemCost = link.item->field("Cost");
+      itemParUnit = link.item->field("ParUnit");
+      itemUnitSpec = link.item->field("UnitSpec");
+    } else {
+      // As the linking adds it: its unit and a cost of 0, without pack.
+      itemId = line.ingredid = Variant();
+      itemUnit = Variant(link.unit);
+      itemCost = Variant(0.0);
+      itemParUnit = itemUnitSpec = Variant::null();
+    }
+    line.cost = LineCostOf(line.yield, staticAmount, staticUnits, itemUnit, itemCost, itemParUnit, itemUnitSpec, table);
+  }
 };
 
 }  // namespace
@@ -609,27 +642,33 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     if (!header || !rate || !waste) return AtOnce::Steps;
     bool toLink = false;
     for (const CostedLine& l : lines) {
+      if (l.added) continue;
       if (RecipeLineLinked(l.itemId, l.line.ingredid.toTextOrEmpty())) {
         if (ownItem && l.itemId.toInt64() == *ownItem) return AtOnce::Steps;
         continue;
       }
       // Linked first only where the linking links it (a name, and a unit
-      // for an item it adds), and not to the item the costing before the
-      // linking may add (a line of the item's name).
+      // for an item it adds; on a server the linking's reads tell), and not
+      // to the item the costing before the linking may add (a line of the
+      // item's name).
       const std::string name = RecipeLineItemName(l.line.ingredients);
-      if (!mayLink || name.empty() || l.line.units.empty() || LCase(name) == LCase(itemName)) return AtOnce::Steps;
+      if (!mayLink || LCase(name) == LCase(itemName)) return AtOnce::Steps;
+      if ((name.empty() || l.line.units.empty()) && !db.onServer()) return AtOnce::Steps;
       toLink = true;
     }
     return toLink ? AtOnce::LinkFirst : AtOnce::Stored;
   };
   // The costing before the linking, as its own press stores it: the total
   // of the recipe's cost it showed, the item priced from the cost row read.
+  bool firstItem = false;  // whether it writes the recipe's item
   const auto costingBefore = [&](const CheckedMasterItem* own) {
     linkFirst = nullptr;
+    firstItem = false;
     if (!in.recipeCostBefore) return;
     const std::string total = RecipeTotalCost(in.laborHours, *rate, *waste, *in.recipeCostBefore);
     std::optional<RecipeItem> first;
     if (Val(total) != 0 && !itemName.empty()) first = PricedRecipeItem(itemName, costRow);
+    firstItem = first.has_value();
     linkFirst = [&db, recipeId, rate = NumberToText(*rate), waste = NumberToText(*waste), total, first,
                  checked = own ? std::optional(*own) : std::nullopt] {
       if (checked && !checked->stands.empty()) QueueCheck(db, checked->stands, checked->standsValues);
@@ -661,9 +700,9 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     }
     item = PricedRecipeItem(itemName, after);
   };
-  const auto write = [&](const CheckedMasterItem* own) {
+  const auto write = [&](const CheckedMasterItem* own, bool ownAdded) {
     QueueCostFields(db, recipeId, NumberToText(*rate), costing.total, NumberToText(*waste));
-    if (item) WriteRecipeItem(db, *item, own);
+    if (item) WriteRecipeItem(db, *item, own, ownAdded);
     for (const CostedLine& l : lines) QueueLineCost(db, l.line.ingredientId, FormatNumber(l.line.cost, "####.00"));
     if (costing.servingsStored) QueueNewServings(db, recipeId, *in.servings);
     if (readAfter) readAfter();
@@ -672,18 +711,10 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     // Read before the transaction, in one exchange (none when the reads
     // wait already); its commit carries the checks that the recipe's name,
     // its lines and their items, and its own item stand as read, with every
-    // write.
-    AtOnce outcome = AtOnce::Steps;
-    const bool unchanged = WriteWhileUnchanged([&] {
-      CheckedMasterItem own;
-      PrefetchWholeCosting(db, recipeId, itemName.empty() ? in.likelyItemName : itemName);
-      read();
-      own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
-      outcome = workable(own.item ? std::optional(own.item->id) : std::nullopt);
-      if (outcome == AtOnce::LinkFirst) costingBefore(&own);
-      if (outcome != AtOnce::Stored) return;
-      figure();
-      Database::Transaction t(db);
+    // write: the lines as read (`asRead`), the items but those of the lines
+    // the linking links (`linked`), whose items its own checks hold.
+    const auto queueChecks = [&](const std::vector<CostedLine>& asRead, const CheckedMasterItem& own,
+                                 const std::unordered_map<std::int64_t, RecipeLineLinking::Link>& linked) {
       static constexpr const char* kHeader[] = {"ID", "Recipe"};
       static constexpr const char* kLines[] = {"ingredientid", "Yield", "Static", "staticunits", "ingredid"};
       static constexpr const char* kItems[] = {"ID", "Unit", "Cost", "ParUnit", "UnitSpec"};
@@ -694,8 +725,9 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
       std::vector<std::vector<Variant>> standing, items;
       Params itemIds;
       std::string marks;
-      for (const CostedLine& l : lines) {
+      for (const CostedLine& l : asRead) {
         standing.push_back({Variant(l.line.ingredientId), l.line.yield, l.staticAmount, l.staticUnits, l.line.ingredid});
+        if (linked.contains(l.line.ingredientId) || l.itemId.isNull()) continue;
         if (std::any_of(items.begin(), items.end(), [&](const auto& i) { return i[0].toInt64() == l.itemId.toInt64(); }))
           continue;
         items.push_back({l.itemId, l.itemUnit, l.itemCost, l.itemParUnit, l.itemUnitSpec});
@@ -709,7 +741,67 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
         QueueCheck(db, RowsStandSql("tblingredlist", kItems, "ID IN (" + marks + ")", itemIds, items, params), params);
       }
       if (!itemName.empty()) QueueCheck(db, own.stands, own.standsValues);
-      write(&own);
+    };
+    // The linking worked out from its reads, asked for with the costing's,
+    // and the costing after it from what the linking and the costing
+    // before it leave: each line linked to the item it takes, the recipe's
+    // item that of its name still (or the one the costing before adds).
+    // All stored in one transaction, whose checks hold what both rest on
+    // and that each line's item is the first of its key. False, nothing
+    // stored, where the costing after the linking must read what it leaves
+    // (a line the linking leaves whose key may yet find an item, a line of
+    // the recipe's own item, the stored rate and waste written first).
+    const auto costWithLinking = [&](const CheckedMasterItem& own) {
+      if (in.storedEntriesFirst && in.recipeCostBefore) return false;
+      const RecipeLineLinking linking = RecipeLineLinking::read(db, recipeId);
+      const std::vector<CostedLine> asRead = lines;
+      std::size_t taken = 0;
+      for (CostedLine& l : lines) {
+        const auto link = linking.links().find(l.line.ingredientId);
+        // A line it leaves costs from the item its key finds as read: none
+        // for a key of Null (no item can take it), else checked with the
+        // items.
+        if (link == linking.links().end()) {
+          if (l.itemId.isNull() && !l.line.ingredid.isNull()) return false;
+          continue;
+        }
+        ++taken;
+        l.take(link->second, in.table);
+        if (l.added) continue;
+        if (!RecipeLineLinked(l.itemId, l.line.ingredid.toTextOrEmpty())) return false;
+        if (own.item && l.itemId.toInt64() == own.item->id) return false;
+      }
+      if (taken != linking.links().size()) return false;
+      figure();
+      Database::Transaction t(db);
+      queueChecks(asRead, own, linking.links());
+      if (linkFirst) linkFirst();
+      linking.queue(db, Variant("No"), true);
+      // The recipe's item: none of its name before, and none still.
+      if (!itemName.empty() && !own.item && !firstItem) QueueCheck(db, own.stands, own.standsValues);
+      write(&own, !own.item && firstItem);
+      t.commit();
+      return true;
+    };
+    AtOnce outcome = AtOnce::Steps;
+    bool withLinking = mayLink;
+    const bool unchanged = WriteWhileUnchanged([&] {
+      CheckedMasterItem own;
+      PrefetchWholeCosting(db, recipeId, itemName.empty() ? in.likelyItemName : itemName);
+      read();
+      own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
+      outcome = workable(own.item ? std::optional(own.item->id) : std::nullopt);
+      if (outcome == AtOnce::LinkFirst) {
+        costingBefore(&own);
+        // A try after a failed check links in a transaction of its own first.
+        if (std::exchange(withLinking, false) && costWithLinking(own)) outcome = AtOnce::Stored;
+        return;
+      }
+      if (outcome != AtOnce::Stored) return;
+      figure();
+      Database::Transaction t(db);
+      queueChecks(lines, own, {});
+      write(&own, false);
       t.commit();
     });
     if (!unchanged)
@@ -728,7 +820,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     return outcome;
   }
   figure();
-  write(nullptr);
+  write(nullptr, false);
   t.commit();
   return outcome;
 }
@@ -742,7 +834,7 @@ std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId
   AtOnce outcome = CostWhole(db, recipeId, in, readAfter, true, costing, linkFirst);
   if (outcome == AtOnce::LinkFirst) {
     // Linked as the editor links them, the costing's reads after it.
-    LinkLinesOfRecipe(db, recipeId, {linkFirst, [&] { PrefetchWholeCosting(db, recipeId, in.likelyItemName); }});
+    LinkLinesOfRecipe(db, recipeId, {linkFirst, [&] { PrefetchWholeCosting(db, recipeId, in.likelyItemName, false); }});
     outcome = CostWhole(db, recipeId, in, readAfter, false, costing, linkFirst);
   }
   if (outcome != AtOnce::Stored) return std::nullopt;

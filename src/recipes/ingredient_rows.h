@@ -218,16 +218,19 @@ struct WholeCosting {
   std::string recipeCost, total;  // as the editor shows them
   bool servingsStored = false;
 };
-// Lines to link to their items are linked first (with the costing before
-// it, and the costing's reads after it), in a transaction of their own. None,
+// Lines to link to their items are linked in the same transaction, the
+// costing before the linking first, on a server worked out from the
+// linking's reads (on a file, and on a server's try after a failed check,
+// in a transaction of their own first, the costing's reads after it). None,
 // with nothing stored, when a step of the costing changes what a later one
 // rests on (a line of the recipe's own item, a line to link that bears the
 // item's name) or the costing refuses its rate or waste: the editor then
 // takes its steps one by one.
 std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
                                              const std::function<void()>& readAfter);
-// Its reads asked for ahead, as PrefetchRecipeCosting's, and the linking's read of the lines.
-void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string& itemName);
+// Its reads asked for ahead, as PrefetchRecipeCosting's, and (`withLinking`)
+// the linking's reads of the lines and of the items their names find.
+void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string& itemName, bool withLinking = true);
 // The item a recipe of that name is kept as: the name, blanks around it and
 // apostrophes taken out, + " (Recipe)"; "" for a recipe without a name.
 std::string RecipeItemName(const std::string& recipeName);

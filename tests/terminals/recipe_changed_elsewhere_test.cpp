@@ -8,6 +8,7 @@
 // nothing is stored.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "core/schema/schema_steps.h"
@@ -90,6 +91,47 @@ TEST(RecipeChangedElsewhere, BulkWritesAreWorkedOutAgainOnWhatNowStands) {
   }
 }
 
+// A press made while another terminal changes what it rests on: `change`
+// before each of `times` held commits; the boxes it shows (`box`, "" for
+// none) and what the test's read of the rows gives after it (`stored`).
+struct ChangedCase {
+  const char* name;
+  const char* change;
+  int times;
+  const char* box;
+  const char* stored;
+};
+
+// Each case on a shop behind the test's proxy, on the rows `rows` made anew
+// (`clear` first): the terminal opened with `open` makes `press`; `stored`
+// reads the rows (one text), `held` what it gave at the first held commit.
+void ExpectEachCase(std::initializer_list<const char*> clear, std::initializer_list<const char*> rows,
+                    const std::string& open, const std::string& press, std::initializer_list<ChangedCase> cases,
+                    const char* storedSql, const std::string& held) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto connection = Database::open(shop.db().tcpAddress());
+  Database& server = *connection;
+  const auto stored = [&] { return server.scalar(storedSql).toTextOrEmpty(); };
+  for (const ChangedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* statement : clear) server.execute(statement);
+    for (const char* statement : rows) server.execute(statement);
+    std::string first;
+    const std::string boxes = testing::BoxesOfPressWhileChanged(shop.proxy(), shop.address(), open, press, c.times, [&] {
+      if (first.empty()) first = stored();
+      server.execute(c.change);
+    });
+    if (*c.box)
+      EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
+    else
+      EXPECT_EQ(boxes.find("changed"), std::string::npos) << boxes;
+    EXPECT_EQ(first, held);
+    EXPECT_EQ(stored(), c.stored);
+  }
+}
+
 // A saved recipe's costing, worked out whole from what the save read with
 // the header's commit: its line's item repriced at another terminal while
 // the costing's commit is held (the header stored, the costing not), the
@@ -98,63 +140,71 @@ TEST(RecipeChangedElsewhere, BulkWritesAreWorkedOutAgainOnWhatNowStands) {
 // repriced before every try's commit, the user is told and the costing
 // stays as it was.
 TEST(RecipeChangedElsewhere, SavedRecipesCostingIsWorkedOutAgainOnWhatNowStands) {
-  testing::ProxiedShop shop;
-  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(shop.open());
-  const auto server = Database::open(shop.db().tcpAddress());
-  const auto stored = [&] {
-    return server
-        ->scalar("SELECT (SELECT Recipeby || ':' || TheCost FROM tblrecipedetails r JOIN tblingredients i ON "
-                 "i.RecipeID = r.ID WHERE r.ID = 984) || ' ' || (SELECT TotalCost FROM tblrecipedetails WHERE ID = "
-                 "984) || ' ' || (SELECT Cost || ':' || UnitSpec || ':' || UnitPrice FROM tblingredlist WHERE "
-                 "ingredientlist = 'Tart (Recipe)')")
-        .toTextOrEmpty();
-  };
   // The first save (the statements new to the connection, the recipe's
   // item added) before the press, whose commits are then the header's and
   // the costing's.
   constexpr const char* kSave =
       "answer Yes\nclick frmMain2.cmdSave\nexpect msg \"Do You Really Want to Save Changes?\" title \"Saving "
       "Changes\"\n";
-  const struct {
-    const char* name;
-    const char* change;  // the other terminal's, before each held commit
-    int times;
-    const char* box;
-    const char* stored;
-  } cases[] = {
-      {"repriced once", "UPDATE tblingredlist SET Cost = 1.5 WHERE ID = 9841", 1, "", "Ann:3.0 3.0 1.5:2. lbs:3.0"},
-      {"repriced every time", "UPDATE tblingredlist SET Cost = CASE WHEN Cost = 1 THEN 1.5 ELSE 1 END WHERE ID = 9841",
-       kCheckedWriteTries, "changed at another terminal", "Ann:2.0 2.0 1.0:2. lbs:2.0"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    server->execute("DELETE FROM tblingredlist WHERE ID = 9841 OR ingredientlist = 'Tart (Recipe)'");
-    server->execute("DELETE FROM tblrecipedetails WHERE ID = 984");
-    server->execute("DELETE FROM tblingredients WHERE ingredientid = 9842");
-    for (const char* statement :
-         {"INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, Cost) VALUES (9841, '9841', 'TF1', "
-          "'Tart flour', 'lb', 1)",
-          "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType) VALUES "
-          "(984, '984', 'Tart', 4, 4, 'slices', 'uswt')",
-          "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
-          "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9842, '9842', 984, '984', 1, 2, 2, 'lb', 'lb', "
-          "'Tart flour', 2, '9841')"})
-      server->execute(statement);
-    std::string held;
-    const std::string boxes = testing::BoxesOfPressWhileChanged(
-        shop.proxy(), shop.address(), std::string("show frmMain2\nselect frmMain2.lstRecipeList \"Tart\"\n") + kSave,
-        std::string("set frmMain2.Text4 \"Ann\"\n") + kSave, c.times, [&] {
-          if (held.empty()) held = stored();
-          server->execute(c.change);
-        });
-    if (*c.box)
-      EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
-    else
-      EXPECT_EQ(boxes.find("changed"), std::string::npos) << boxes;
-    EXPECT_EQ(held, "Ann:2.0 2.0 1.0:2. lbs:2.0");
-    EXPECT_EQ(stored(), c.stored);
-  }
+  ExpectEachCase(
+      {"DELETE FROM tblingredlist WHERE ID = 9841 OR ingredientlist = 'Tart (Recipe)'",
+       "DELETE FROM tblrecipedetails WHERE ID = 984", "DELETE FROM tblingredients WHERE ingredientid = 9842"},
+      {"INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, Cost) VALUES (9841, '9841', 'TF1', "
+       "'Tart flour', 'lb', 1)",
+       "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType) VALUES "
+       "(984, '984', 'Tart', 4, 4, 'slices', 'uswt')",
+       "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+       "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9842, '9842', 984, '984', 1, 2, 2, 'lb', 'lb', "
+       "'Tart flour', 2, '9841')"},
+      std::string("show frmMain2\nselect frmMain2.lstRecipeList \"Tart\"\n") + kSave,
+      std::string("set frmMain2.Text4 \"Ann\"\n") + kSave,
+      {{"repriced once", "UPDATE tblingredlist SET Cost = 1.5 WHERE ID = 9841", 1, "", "Ann:3.0 3.0 1.5:2. lbs:3.0"},
+       {"repriced every time",
+        "UPDATE tblingredlist SET Cost = CASE WHEN Cost = 1 THEN 1.5 ELSE 1 END WHERE ID = 9841", kCheckedWriteTries,
+        "changed at another terminal", "Ann:2.0 2.0 1.0:2. lbs:2.0"}},
+      "SELECT (SELECT Recipeby || ':' || TheCost FROM tblrecipedetails r JOIN tblingredients i ON i.RecipeID = r.ID "
+      "WHERE r.ID = 984) || ' ' || (SELECT TotalCost FROM tblrecipedetails WHERE ID = 984) || ' ' || (SELECT Cost || "
+      "':' || UnitSpec || ':' || UnitPrice FROM tblingredlist WHERE ingredientlist = 'Tart (Recipe)')",
+      "Ann:2.0 2.0 1.0:2. lbs:2.0");
+}
+
+// A terminal's first save of a recipe whose line is still to link: the
+// linking and the costing stored together, worked out from what the save
+// read with the header's commit. The other terminal's change while that
+// commit is held (the header stored, nothing else): the line's item
+// repriced once, the next try links on its own first and the costing
+// follows the new price; the line's text changed before that linking's
+// commit too, the linking reads the lines again and links it; the item
+// repriced before every try's commit, the user is told and neither the
+// link nor the costing is stored.
+TEST(RecipeChangedElsewhere, FirstSavesLinkingAndCostingAreWorkedOutAgainOnWhatNowStands) {
+  ExpectEachCase(
+      {"DELETE FROM tblingredlist WHERE ID = 9851 OR ingredientlist = 'Flan (Recipe)'",
+       "DELETE FROM tblrecipedetails WHERE ID = 985", "DELETE FROM tblingredients WHERE ingredientid = 9852"},
+      {"INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, Cost) VALUES (9851, '9851', 'FF1', "
+       "'Flan flour', 'lb', 1)",
+       "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType) VALUES "
+       "(985, '985', 'Flan', 4, 4, 'slices', 'uswt')",
+       "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+       "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9852, '9852', 985, '985', 1, 2, 2, 'lb', 'lb', "
+       "'Flan flour', 2, NULL)"},
+      "show frmMain2\nselect frmMain2.lstRecipeList \"Flan\"\n",
+      "answer Yes\nclick frmMain2.cmdSave\nexpect msg \"Do You Really Want to Save Changes?\" title \"Saving "
+      "Changes\"\n",
+      {{"repriced once", "UPDATE tblingredlist SET Cost = 1.5 WHERE ID = 9851", 1, "", "9851:3 3 1.5:3.0"},
+       {"the line's text changed before the linking's first commit too",
+        "UPDATE tblingredients SET Ingredients = CASE WHEN Ingredients = 'Flan flour' THEN 'Flan flour -- sifted' "
+        "ELSE 'Flan flour' END WHERE ingredientid = 9852",
+        2, "", "9851:2 2 1.0:2.0"},
+       {"repriced every time",
+        "UPDATE tblingredlist SET Cost = CASE WHEN Cost = 1 THEN 1.5 ELSE 1 END WHERE ID = 9851",
+        kCheckedWriteTries + 1, "changed at another terminal", "-:- - -"}},
+      // The line's key, its cost, the recipe's total and the recipe's item.
+      "SELECT (SELECT coalesce(ingredid, '-') || ':' || coalesce(CAST(TheCost AS TEXT), '-') FROM tblingredients "
+      "WHERE ingredientid = 9852) || ' ' || (SELECT coalesce(CAST(TotalCost AS TEXT), '-') FROM tblrecipedetails "
+      "WHERE ID = 985) || ' ' || coalesce((SELECT Cost || ':' || UnitPrice FROM tblingredlist WHERE ingredientlist = "
+      "'Flan (Recipe)'), '-')",
+      "-:- - -");
 }
 
 // The items a recipe's lines name, read ahead with its lines, are held by

@@ -566,12 +566,13 @@ TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
 // new name makes a new item, whose insert goes queued with the costing's
 // commit (6 before); also when the rename moves another recipe to its
 // place (the copy's save), that recipe's reads asked for with the header's
-// commit (3 when they went once the list told which, 6 before); 3 on the
-// terminal's first save, whose line to link is linked first, the costing
-// before it stored with the linking, the linking's reads of the lines and
-// of the items their names find asked for with the header's commit (5 when
-// they went alone; 9 when the costing took its steps one by one and the
-// insert went at once). The copy in 1: the check that no other recipe has
+// commit (3 when they went once the list told which, 6 before); also on the
+// terminal's first save, whose line to link is linked in the costing's
+// transaction, the costing before the linking, the linking and the costing
+// after it worked out from the reads of the lines and of the items their
+// names find asked for with the header's commit (3 when the linking was a
+// transaction of its own; 5 when its reads went alone; 9 when the costing
+// took its steps one by one and the insert went at once). The copy in 1: the check that no other recipe has
 // the copy's name goes under the lock with the copy's rows and commit, and
 // View All's list and the showing of its first recipe are read with them (6 when the
 // source's name and the check were reads of their own, and the list's
@@ -588,8 +589,8 @@ TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
   testing::WalkTerminal& manager = Terminal(testing::RecipeSaveSetup());
   const testing::Walk walk = testing::RecipeSave();
   ExpectWithin(manager, walk,
-               {19, walk.goalAction,
-                {{"first save", 3}, {"save", 2}, {"save again", 2}, {"copy", 1}, {"pick the copy", 2}}});
+               {18, walk.goalAction,
+                {{"first save", 2}, {"save", 2}, {"save again", 2}, {"copy", 1}, {"pick the copy", 2}}});
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT group_concat(Recipe || ':' || ifnull(CAST(cents(TotalCost) AS TEXT), ''), ',') FROM (SELECT * FROM "
                          "tblrecipedetails ORDER BY ID) r) || '|' || (SELECT group_concat(ingredientlist || ':' || "
@@ -602,6 +603,32 @@ TEST_F(RoundTrips, RecipeSaveWithinItsCounts) {
                                            "list"));
 }
 // ---- end of the recipe save ----
+
+// ---- The save of a recipe with a line the linking leaves ----
+// A line of no unit whose name no item bears stays unlinked (costing 0)
+// beside the line linked to the item it adds: the linking and the costing
+// go in one transaction all the same, in 2 exchanges (10 when such a line
+// made the costing take its steps one by one). The lines stored are those
+// the steps stored.
+TEST_F(RoundTrips, RecipeSaveWithALineLeftUnlinkedWithinItsCount) {
+  const testing::Walk walk{"recipe save with a line left unlinked",
+                           {{"recipe manager", "show frmMain2"},
+                            {"pick the recipe", "select frmMain2.lstRecipeList \"Walk Pie\""},
+                            testing::RecipeRename("first save", "Walk Tart", "Walk Tart")},
+                           5,
+                           2};
+  ExpectWithin(Terminal(testing::RecipeSaveSetup() +
+                        "sql \"INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Static, "
+                        "staticunits, Ingredients, Yield, ingredid) VALUES (900600, '900600', 3, 1, '', 1, '', "
+                        "'pinch of salt', 0, NULL)\"\n"),
+               walk, {walk.goalTotal, walk.goalAction, {{"first save", 2}}});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT group_concat(Ingredients || ':' || coalesce(ingredid, '-') || ':' || TheCost, ',') "
+                         "FROM (SELECT * FROM tblingredients WHERE RecipeID = 900600 ORDER BY Steps) i")
+                .toTextOrEmpty(),
+            "Walk flour:900071:2.0,egg:900073:0.0,pinch of salt:-:0.0");
+}
+// ---- end of the save of a recipe with a line left unlinked ----
 
 // ---- The recipe copy under the name filter ----
 // While the name filter is on, the copy lists the book again through the
