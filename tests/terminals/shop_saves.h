@@ -139,6 +139,18 @@ inline const LostSave kSaves[] = {
      "({n}5, '{n}5', 'tart {n}', 'Bob', 6, 'pieces')",
      "show frmMain2\nselect frmMain2.lstRecipeList \"tart {n}\"\nset frmMain2.txtRecipeName \"Pie {n}\"", "frmMain2",
      "cmdSave", "", "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}'"},
+    // A terminal's first save of a recipe whose line is linked to an item it
+    // adds, in the costing's transaction. The name stays: a new one sorting
+    // elsewhere would have the save cost the recipe that takes its place.
+    {"RecipeSaveLinking",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, ServingType) VALUES "
+     "({n}6, '{n}6', 'flan {n}', 'Bob', 6, 'pieces');"
+     "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Static, staticunits, Ingredients, Yield) "
+     "VALUES ({n}6, '{n}6', 1, 2, 'lb', 2, 'lb', 'sugar {n}', 2)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"flan {n}\"", "frmMain2",
+     "cmdSave", "",
+     "SELECT count(*) FROM tblingredients i JOIN tblingredlist l ON l.ingredid = i.ingredid WHERE i.RecipeID = {n}6 AND "
+     "l.ingredientlist = 'sugar {n}' AND i.TheCost IS NOT NULL"},
     // A placeholder an earlier try's terminal left unsaved is gone first.
     {"PlateSave",
      "DELETE FROM tblplates WHERE Plate = 'New';"
