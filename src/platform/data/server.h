@@ -514,6 +514,11 @@ class ServerConnection {
   // used go past the cache's size.
   void keepPrepared(const std::string& key, std::string name);
   void forgetPrepared(const std::string& key);
+  // The statements kept naming the table are prepared anew at their next
+  // run, planned for the table as it now stands; those on the server stay
+  // there unused. Called as this connection's writes to the table reach
+  // each doubling.
+  void planAgainFor(const std::string& table);
 
   pg_conn* conn_ = nullptr;
   std::string conninfo_;     // the address connected to, for asking whether the server is there
@@ -574,6 +579,7 @@ class ServerConnection {
   std::map<std::pair<unsigned, int>, std::optional<ColumnOrigin>> origins_;
   std::unordered_map<std::string, Prepared> prepared_;
   std::list<std::string> preparedUse_;  // keys, the most recently used first
+  std::unordered_map<std::string, std::int64_t> written_;  // this connection's writes by table (lower case)
   std::int64_t preparedCount_ = 0;      // names are never given twice on a session
   bool fixedPrepared_ = false;          // the transactions' fixed statements, on this session
   // The tickets held in check-out, and the holds and let-gos not yet sent.

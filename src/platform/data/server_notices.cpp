@@ -96,8 +96,20 @@ std::int64_t ServerConnection::noticedCount(const std::vector<std::string>& name
 }
 
 void ServerConnection::noteOwnWrite(const std::string& table) {
-  if (table.empty()) session_ = NewSessionNumber();
-  else ++noticed_[Lower(table)];
+  if (table.empty()) {
+    session_ = NewSessionNumber();
+    return;
+  }
+  const std::string name = Lower(table);
+  ++noticed_[name];
+  // A plan kept from while the table was small (or said to be empty) may
+  // read all of it for a row its index finds: a long import's statement
+  // after each insert would then take time growing with the square of the
+  // import. At each doubling of the rows this connection wrote there, the
+  // statements naming it are planned again.
+  constexpr std::int64_t kFirstPlanAgain = 256;
+  const std::int64_t written = ++written_[name];
+  if (written >= kFirstPlanAgain && (written & (written - 1)) == 0) planAgainFor(name);
 }
 
 // The socket is looked at without waiting: a notice another terminal's

@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -504,6 +505,26 @@ void ServerConnection::keepPrepared(const std::string& key, std::string name) {
   preparedUse_.push_front(key);
   prepared_[key] = {std::move(name), preparedUse_.begin()};
   if (prepared_.size() > kPreparedKept) forgetPrepared(std::string(preparedUse_.back()));
+}
+
+void ServerConnection::planAgainFor(const std::string& table) {
+  // The table's name as a word of the statement, letter case ignored.
+  const auto names = [&](std::string key) {
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t at = key.find(table); at != std::string::npos; at = key.find(table, at + 1))
+      if ((at == 0 || !part(key[at - 1])) && (at + table.size() == key.size() || !part(key[at + table.size()])))
+        return true;
+    return false;
+  };
+  for (auto it = preparedUse_.begin(); it != preparedUse_.end();) {
+    if (!names(*it)) {
+      ++it;
+      continue;
+    }
+    prepared_.erase(*it);
+    it = preparedUse_.erase(it);
+  }
 }
 
 // DEALLOCATE is not undone by a rollback; on a failed transaction it is not

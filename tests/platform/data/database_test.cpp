@@ -479,6 +479,31 @@ TEST_P(DatabaseOnEngine, StatementsRunAgainAreKeptPrepared) {
   EXPECT_EQ(kept("LOCK TABLE kv_meta.write_turn IN EXCLUSIVE MODE"), Variant(1));
 }
 
+// (A server's own.) A statement after each insert finding the row by its
+// id, kept prepared from when the table was empty, still finds it by the
+// index once the insert's transaction has grown the table: a plan kept from
+// the empty table would read all of it every time, a long restore's time
+// growing with its square.
+TEST_P(DatabaseOnEngine, KeptStatementOfATableItsTransactionGrowsTakesTheIndex) {
+  if (!onServer()) GTEST_SKIP() << "the file plans each statement as it runs";
+  db_->createTable("t", {{"ID", Type::Counter}, {"Kept", Type::Integer}});
+  db_->execute("INSERT INTO t (Kept) VALUES (0)");
+  db_->execute("DELETE FROM t");
+  openAgain()->executeScript("VACUUM ANALYZE t");  // no page left, the table known to be empty
+  constexpr int kRows = 4'000;
+  Database::Transaction tx(*db_);
+  for (int k = 0; k < kRows; ++k) {
+    db_->execute("INSERT INTO t (Kept) VALUES (?)", {Variant(k)});
+    db_->execute("UPDATE t SET Kept = Kept + 1 WHERE ID = (SELECT last_insert_rowid())");
+  }
+  EXPECT_EQ(db_->scalar("SELECT sum(Kept) FROM t").asInteger(), std::int64_t{kRows} * (kRows + 1) / 2);
+  // Each update reading the whole table comes to 4,000 x 4,001 / 2 rows, 8 million.
+  const std::int64_t read =
+      db_->scalar("SELECT coalesce(seq_tup_read, 0) FROM pg_stat_xact_user_tables WHERE relname = 't'").asInteger();
+  EXPECT_LT(read, 1'000'000);
+  tx.commit();
+}
+
 // A kept statement comparing a whole-number field under the case-blind
 // collation still runs after the table's statistics changed (on a server the
 // plan is made again then, by an ANALYZE the server's autovacuum runs too).
