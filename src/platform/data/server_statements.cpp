@@ -508,13 +508,17 @@ void ServerConnection::keepPrepared(const std::string& key, std::string name) {
 }
 
 void ServerConnection::planAgainFor(const std::string& table) {
-  // The table's name as a word of the statement, letter case ignored.
-  const auto names = [&](std::string key) {
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    for (std::size_t at = key.find(table); at != std::string::npos; at = key.find(table, at + 1))
-      if ((at == 0 || !part(key[at - 1])) && (at + table.size() == key.size() || !part(key[at + table.size()])))
-        return true;
+  // The table named by a word or a quoted name of the statement's text (its
+  // key's part before the types), letter case ignored.
+  const auto names = [&](const std::string& key) {
+    const std::string text = key.substr(0, key.find('\0'));
+    for (const SqlToken& t : tokenizeSql(text)) {
+      std::string name = text.substr(t.begin, t.end - t.begin);
+      if (!t.word && !(name.size() > 2 && name.front() == '"' && name.back() == '"')) continue;
+      if (!t.word) name = name.substr(1, name.size() - 2);
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (name == table) return true;
+    }
     return false;
   };
   for (auto it = preparedUse_.begin(); it != preparedUse_.end();) {
