@@ -552,6 +552,11 @@ class ServerConnection {
   };
   std::optional<AheadQuery> ahead_;
   std::vector<Queued> queued_;  // writes to go with the next statement or the commit
+  // The bytes the queued writes hold; at kQueuedBytesSent they are sent, so
+  // that a transaction of many writes (a restore) holds few of them at once.
+  std::size_t queuedBytes_ = 0;
+  static constexpr std::size_t kQueuedBytesSent = 4 << 20;
+  void keepQueued(Queued queued);
   bool broken_ = false;  // left in the middle of a batch by a dropped connection
   std::int64_t lastInsertId_ = 0;
   std::int64_t changes_ = 0;

@@ -317,7 +317,7 @@ bool ServerConnection::queueCheck(const std::string& sql, const Params& params) 
     for (std::size_t i = 0; i < numbers.size() && i < queued.types.size(); ++i)
       if (numbers[i]) queued.types[i] = numbers[i];
   if (keeps(statement)) queued.key = preparedKey(queued.text, queued.types);
-  queued_.push_back(std::move(queued));
+  keepQueued(std::move(queued));
   return true;
 }
 
@@ -383,14 +383,24 @@ bool ServerConnection::enqueue(const std::string& sql, const Params& params, std
   // Counted as this connection's change now, not when its exchange answers:
   // a stamp of the counts taken after it, before the commit, holds after.
   ++changes_;
-  queued_.push_back(std::move(queued));
+  keepQueued(std::move(queued));
   return true;
+}
+
+void ServerConnection::keepQueued(Queued queued) {
+  std::size_t bytes = sizeof(Queued) + queued.text.size() + queued.key.size() + queued.table.size() +
+                      queued.types.size() * sizeof(unsigned);
+  for (const std::optional<std::string>& value : queued.values) bytes += sizeof(value) + (value ? value->size() : 0);
+  queued_.push_back(std::move(queued));
+  queuedBytes_ += bytes;
+  if (queuedBytes_ >= kQueuedBytesSent) flushQueued();
 }
 
 std::size_t ServerConnection::takeQueued(std::vector<Step>& steps, std::vector<Queued>& taken,
                                          std::vector<std::vector<const char*>>& values) {
   taken = std::move(queued_);
   queued_.clear();
+  queuedBytes_ = 0;
   values.clear();
   for (const Queued& q : taken) {
     std::vector<const char*>& pointers = values.emplace_back();

@@ -178,6 +178,7 @@ void ServerConnection::begin(Database::Transaction::Writes writes, const Databas
 void ServerConnection::rollback() {
   beginPending_ = false;
   queued_.clear();
+  queuedBytes_ = 0;
   if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {
     const Step steps[] = {{"ROLLBACK"}};
     batch(steps);

@@ -52,6 +52,22 @@ TEST_P(PipelinedWritesTest, AFailingQueuedWriteFailsTheWholeTransaction) {
   EXPECT_EQ(rows("code = 'd'"), 1);
 }
 
+// A write that fails in the first part of a long transaction's writes sent
+// fails it whole: nothing of it is stored, the parts after included.
+TEST_P(PipelinedWritesTest, AFailingWriteOfALongTransactionsFirstPartFailsItWhole) {
+  const std::string big(256 * 1024, 'x');
+  EXPECT_EQ(errorOf([&] {
+              Database::Transaction t(*db_);
+              QueueWrite(*db_, "UPDATE tblq SET code = ?1 WHERE code = ?2", {Variant("a"), Variant("b")});
+              for (int i = 0; i < 64; ++i)
+                QueueWrite(*db_, "UPDATE tblq SET code = ?1 WHERE code = 'a'", {Variant(big + std::to_string(i))});
+              t.commit();
+            }),
+            err::kDuplicateKey);
+  EXPECT_EQ(rows("code IN ('a', 'b')"), 2);
+  EXPECT_EQ(rows("length(code) > 1"), 0);
+}
+
 // The transaction's own next read sees the queued write; others see it once committed.
 TEST_P(PipelinedWritesTest, TheNextReadSeesTheQueuedWrite) {
   Database::Transaction t(*db_);
@@ -443,6 +459,18 @@ TEST(PipelinedWrites, ATransactionCostsNoExchangeOfItsOwn) {
   }
   EXPECT_EQ(proxy.exchanges(), 1);
   EXPECT_EQ(db->scalar("SELECT code FROM tblq WHERE id = ?1", {Variant(*id)}).asText(), "h#4");
+  // The writes of a long transaction (a restore) go out a few megabytes at
+  // a time, not all with the COMMIT: what waits to be sent stays small.
+  const std::string big(256 * 1024, 'x');
+  proxy.command("reset");
+  {
+    Database::Transaction t(*db);
+    for (int i = 0; i < 64; ++i) QueueWrite(*db, update, {Variant(big + std::to_string(i)), Variant(1)});
+    t.commit();
+  }
+  EXPECT_GE(proxy.exchanges(), 4);
+  EXPECT_LE(proxy.exchanges(), 6);
+  EXPECT_EQ(db->scalar("SELECT code FROM tblq WHERE id = 1").asText(), big + "63");
 }
 
 }  // namespace
