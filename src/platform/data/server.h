@@ -85,9 +85,10 @@ struct ServerSql {
 // counter, "" when it has none), and an order by a text field in the file's
 // order (orderOf tells how a table's field sorts there).
 enum class FieldOrder {
-  None,       // no text field (a number, or no such field)
+  None,       // no text field nor key (another number, or no such field)
   CaseBlind,  // a field compared without regard to case: by its lower-cased text
   Plain,      // text sorted byte by byte
+  Key,        // a number of the primary key: never Null, sorted by its index
 };
 ServerSql serverDialect(const std::string& sql,
                         const std::function<std::string(const std::string&)>& counterOf = {},

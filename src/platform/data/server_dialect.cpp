@@ -198,6 +198,10 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     fieldOrders = false;
     for (std::size_t k = 0; k + 1 < count && !fieldOrders; ++k) fieldOrders = is(k, "order") && is(k + 1, "by");
   }
+  // An outer join gives Null keys to the rows its other side lacks.
+  bool outerJoin = false;
+  for (std::size_t k = 0; k + 1 < count && !outerJoin; ++k)
+    outerJoin = (is(k, "left") || is(k, "right") || is(k, "full")) && (is(k + 1, "join") || is(k + 1, "outer"));
   if (rowids || fieldOrders) {
     auto nameAt = [&](std::size_t k) -> std::optional<std::string> {
       if (k >= count) return std::nullopt;
@@ -306,6 +310,42 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     if (o.open && !o.nulls) result += o.descending ? " NULLS LAST" : " NULLS FIRST";
     o.descending = o.nulls = false;
   };
+  // The order term starting at token k that is a field alone (bare or
+  // qualified), with the way that field sorts; none for any other term.
+  struct OrderTerm {
+    std::size_t last = 0;  // its last token
+    bool qualified = false;
+    std::string qualifier, name;
+    FieldOrder order = FieldOrder::None;
+  };
+  auto orderTermAt = [&](std::size_t k) -> std::optional<OrderTerm> {
+    const char c = ch(k);
+    if (!fieldOrders || !orders.back().open || ch(k + 1) == '(' || k == 0 || !(is(k - 1, "by") || ch(k - 1) == ',') ||
+        !(tokens[k].word || c == '"' || c == '[' || c == '`') || isNumber(k))
+      return std::nullopt;
+    OrderTerm term;
+    term.qualified = ch(k + 1) == '.' && k + 2 < count && (tokens[k + 2].word || ch(k + 2) == '"') &&
+                     ch(k + 3) != '(' && ch(k + 3) != '.' && !is(k, "temp");
+    term.last = term.qualified ? k + 2 : k;
+    const std::size_t last = term.last;
+    const bool termEnds = last + 1 >= count || ch(last + 1) == ',' || ch(last + 1) == ')' || is(last + 1, "asc") ||
+                          is(last + 1, "desc") || is(last + 1, "nulls") || is(last + 1, "limit") ||
+                          is(last + 1, "offset");
+    auto nameAt = [&](std::size_t j) { return lower(tokens[j].word ? text(j) : unquoted(text(j))); };
+    term.name = nameAt(last);
+    if (term.qualified) term.qualifier = nameAt(k);
+    if (!termEnds || (!term.qualified && resultNames.contains(term.name))) return std::nullopt;
+    term.order = fieldOrder(term.qualifier, term.name);
+    if (term.order == FieldOrder::None) return std::nullopt;
+    return term;
+  };
+  // A key alone first in the order needs no Null placing, as the counter
+  // (rowid below): its order then comes from its index, not from a sort of
+  // every row. After another term it keeps its NULLS FIRST, as the indexes
+  // that order by a name and then the key hold it.
+  auto keyFirst = [&](std::size_t k) {
+    if (!outerJoin && is(k - 1, "by")) orders.back().nulls = true;
+  };
   for (std::size_t k = 0; k < count; ++k) {
     closesUpTo(k);
     const SqlToken& t = tokens[k];
@@ -369,6 +409,7 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
       continue;
     }
     if (c == '"' || c == '[' || c == '`') {
+      if (const std::optional<OrderTerm> term = orderTermAt(k); term && term->order == FieldOrder::Key) keyFirst(k);
       result += serverName(unquoted(token));
       continue;
     }
@@ -426,24 +467,15 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     // the file sorts it: a case-blind field by its lower-cased text, any
     // other byte by byte, both in the plain collation. The server's own
     // orders are by language, and slow.
-    if (fieldOrders && orders.back().open && !call && k > 0 && (is(k - 1, "by") || ch(k - 1) == ',') &&
-        (t.word || c == '"' || c == '[' || c == '`') && !isNumber(k)) {
-      const bool qualified = ch(k + 1) == '.' && k + 2 < count && (tokens[k + 2].word || ch(k + 2) == '"') &&
-                             ch(k + 3) != '(' && ch(k + 3) != '.' && !is(k, "temp");
-      const std::size_t last = qualified ? k + 2 : k;
-      const bool termEnds = last + 1 >= count || ch(last + 1) == ',' || ch(last + 1) == ')' || is(last + 1, "asc") ||
-                            is(last + 1, "desc") || is(last + 1, "nulls") || is(last + 1, "limit") ||
-                            is(last + 1, "offset");
-      auto nameAt = [&](std::size_t j) { return lower(tokens[j].word ? text(j) : unquoted(text(j))); };
-      const std::string name = nameAt(last);
-      const FieldOrder order = termEnds && (qualified || !resultNames.contains(name))
-                                   ? fieldOrder(qualified ? nameAt(k) : std::string(), name)
-                                   : FieldOrder::None;
-      if (order != FieldOrder::None) {
-        const std::string field = (qualified ? serverName(nameAt(k)) + "." : std::string()) + serverName(name);
-        result += order == FieldOrder::CaseBlind ? foldedOrderKey(field) : field + " COLLATE \"C\"";
-        pos = tokens[last].end;
-        k = last;
+    if (const std::optional<OrderTerm> term = orderTermAt(k)) {
+      if (term->order == FieldOrder::Key) {
+        keyFirst(k);
+      } else {
+        const std::string field = (term->qualified ? serverName(term->qualifier) + "." : std::string()) +
+                                  serverName(term->name);
+        result += term->order == FieldOrder::CaseBlind ? foldedOrderKey(field) : field + " COLLATE \"C\"";
+        pos = tokens[term->last].end;
+        k = term->last;
         continue;
       }
     }

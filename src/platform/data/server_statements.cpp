@@ -97,7 +97,8 @@ ServerSql& ServerConnection::translated(const std::string& sql) {
     try {
       for (const Table::Field& f : table(name).fields)
         if (sameName(f.name, field))
-          return f.type != "text" ? FieldOrder::None : f.caseBlind ? FieldOrder::CaseBlind : FieldOrder::Plain;
+          return f.type != "text" ? (f.key ? FieldOrder::Key : FieldOrder::None)
+                                  : f.caseBlind ? FieldOrder::CaseBlind : FieldOrder::Plain;
     } catch (const RuntimeError& e) {
       if (e.number() != err::kTableNotFound) throw;
     }

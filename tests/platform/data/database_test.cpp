@@ -232,7 +232,8 @@ TEST_P(DatabaseOnEngine, RowidIsTheCounter) {
 }
 
 // Rows in their counter's order, either way, after other terms and with a limit, and a field's Null
-// first as on the file; on the server the counter's order is its key index's, with no sort of every row.
+// first as on the file; on the server the counter's order (by rowid or by its name) is its key
+// index's, with no sort of every row.
 TEST_P(DatabaseOnEngine, CounterOrderComesFromTheKey) {
   db_->createTable("tblItem", {{"ItemID", FieldDef::Type::Counter}, {"Name"}, {"Kind"}});
   db_->execute("INSERT INTO tblItem (Name, Kind) VALUES ('a', 'x'), (NULL, 'y'), ('c', 'x'), ('b', NULL)");
@@ -247,6 +248,11 @@ TEST_P(DatabaseOnEngine, CounterOrderComesFromTheKey) {
       {"SELECT i.Name FROM tblItem AS i ORDER BY i.Kind, i.rowid LIMIT 3", "b;a;c;"},
       {"SELECT Name FROM tblItem ORDER BY Name, rowid", ";a;b;c;"},
       {"SELECT Name FROM tblItem ORDER BY rowid + 0 DESC", "b;c;;a;"},
+      {"SELECT Name FROM tblItem ORDER BY ItemID", "a;;c;b;"},
+      {"SELECT i.Name FROM tblItem AS i WHERE i.ItemID > 1 ORDER BY i.ItemID LIMIT 2", ";c;"},
+      // The side an outer join lacks has a Null key, listed first.
+      {"SELECT k.Name FROM tblItem AS i LEFT JOIN tblItem AS k ON k.ItemID = i.ItemID + 2 ORDER BY k.ItemID, i.ItemID",
+       ";;c;b;"},
   };
   for (const auto& [sql, listed] : cases) EXPECT_EQ(names(sql), listed) << sql;
   if (!onServer()) return;
@@ -254,6 +260,16 @@ TEST_P(DatabaseOnEngine, CounterOrderComesFromTheKey) {
   server.runNative("SET enable_seqscan = off");
   for (const char* sql : {"SELECT Name FROM tblItem ORDER BY rowid", "SELECT Name FROM tblItem ORDER BY rowid DESC"}) {
     const std::string text = detail::serverDialect(sql, [](const std::string&) { return std::string("itemid"); }).text;
+    const detail::ServerRows plan = server.runNative("EXPLAIN " + text);
+    std::string shown;
+    for (int i = 0; i < plan.rows(); ++i) shown += std::string(plan.text(i, 0)) + "\n";
+    EXPECT_EQ(shown.find("Sort"), std::string::npos) << text << "\n" << shown;
+  }
+  // The key named as a field, as the counter.
+  for (const char* sql : {"SELECT Name FROM tblItem ORDER BY ItemID",
+                          "SELECT ItemID, Name FROM tblItem WHERE ItemID > 1 ORDER BY ItemID LIMIT 2",
+                          "SELECT \"ItemID\", \"Name\" FROM tblItem WHERE \"ItemID\" > 1 ORDER BY \"ItemID\" LIMIT 2"}) {
+    const std::string text = server.translated(sql).text;
     const detail::ServerRows plan = server.runNative("EXPLAIN " + text);
     std::string shown;
     for (int i = 0; i < plan.rows(); ++i) shown += std::string(plan.text(i, 0)) + "\n";
