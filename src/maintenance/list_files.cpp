@@ -178,7 +178,7 @@ ListFileRestore::ListFileRestore(const ListFile& file, std::string_view text) : 
 
 void ListFileRestore::add(std::string_view line, std::int64_t number) {
   const auto problem = [&](const std::string& reason) {
-    result_.problems.push_back("Line " + std::to_string(number) + ": " + reason);
+    result_.problems.add("Line " + std::to_string(number) + ": " + reason);
   };
   if (HoldsNonTextCharacter(line)) {
     problem("holds characters that are not text");
@@ -232,11 +232,23 @@ void ListFileRestore::read(Database& db) {
       if (place.emplace(keyOf(row.key), found_.size()).second) found_.push_back({row.key, {}});
   const std::string id = quoted(file_.id), key = keyed ? quoted(file_.columns[file_.key].name) : "";
   const std::string select = "SELECT " + id + ", " + key + " FROM " + file_.table;
-  if (textKey && !found_.empty()) {  // the table's keys read once
-    db.forEachRowView(select + " ORDER BY " + id, {}, [&](const Database::RowView& r) {
-      if (r.isNull(1)) return;
-      if (const auto it = place.find(keyOf(r[1])); it != place.end()) found_[it->second].second.push_back({r[0], r[1]});
-    });
+  if (textKey && !found_.empty()) {
+    // The table's keys read once, a page at a time by id: a server hands
+    // over a read whole, and the table may hold millions of rows.
+    constexpr int kKeysPage = 20000;
+    const std::string page = " ORDER BY " + id + " LIMIT " + std::to_string(kKeysPage);
+    std::optional<Variant> last;
+    for (int rows = kKeysPage; rows == kKeysPage;) {
+      rows = 0;
+      db.forEachRowView(select + (last ? " WHERE " + id + " > ?" : "") + page, last ? Params{*last} : Params{},
+                        [&](const Database::RowView& r) {
+                          ++rows;
+                          last = r[0];
+                          if (r.isNull(1)) return;
+                          if (const auto it = place.find(keyOf(r[1])); it != place.end())
+                            found_[it->second].second.push_back({r[0], r[1]});
+                        });
+    }
   } else {
     for (auto& [value, rows] : found_)
       db.forEachRowView(select + " WHERE " + key + " = ? ORDER BY " + id, {value},

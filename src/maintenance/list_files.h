@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/text_files.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -80,7 +81,7 @@ std::string ListFileText(Database& db, const ListFile& file);
 
 struct ListRestore {
   std::int64_t added = 0, changed = 0, unchanged = 0, headings = 0;
-  std::vector<std::string> problems;  // "Line N: reason" of each line skipped
+  SkippedRecords problems;  // "Line N: reason" of the lines skipped (the first ones kept)
   // The number of the last line when the text ends inside it (the writer
   // ends every line, so a file without that end was cut off); 0 otherwise.
   std::int64_t endsInsideLine = 0;

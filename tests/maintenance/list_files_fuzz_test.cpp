@@ -61,7 +61,7 @@ TEST(ListFileFuzz, DamagedFilesStoreWholeLinesOrNothing) {
       const std::int64_t rowsBefore = db.scalar("SELECT count(*) FROM " + std::string(file->table)).toInt64();
       const ListRestore r = StoreListFile(db, *file, text);
       const std::int64_t rowsAfter = db.scalar("SELECT count(*) FROM " + std::string(file->table)).toInt64();
-      ASSERT_EQ(r.added + r.changed + r.unchanged + r.headings + static_cast<std::int64_t>(r.problems.size()), lines)
+      ASSERT_EQ(r.added + r.changed + r.unchanged + r.headings + r.problems.count(), lines)
           << "round " << round;
       ASSERT_EQ(rowsAfter - rowsBefore, r.added) << "round " << round;
     }

@@ -113,7 +113,7 @@ TEST_P(ListFileRoundTrip, RestoreGivesBackWhatWasWritten) {
   const std::string text = ListFileText(db, file);
   db.execute("DELETE FROM " + std::string(file.table) + Where(file));
   const ListRestore result = StoreListFile(db, file, text);
-  EXPECT_TRUE(result.problems.empty()) << result.problems.front();
+  EXPECT_TRUE(result.problems.empty()) << result.problems.shown().front();
   EXPECT_EQ(result.added, kRows);
   EXPECT_EQ(Rows(db, file), Kept(file, before));
 }
@@ -204,15 +204,29 @@ TEST(ListFileReader, HandWrittenFiles) {
     if (*c.setup) db.execute(c.setup);
     const ListRestore result = StoreListFile(db, *c.file, c.text);
     EXPECT_EQ(t.text(c.check), c.expected);
-    EXPECT_EQ(result.problems, c.problems);
+    EXPECT_EQ(result.problems.shown(), c.problems);
   }
+}
+
+// Of a file's many bad lines the first twenty are kept, the box lists, and
+// the rest are counted: the reasons held do not grow with the file.
+TEST(ListFileReader, KeepsTheFirstSkippedLinesAndCountsTheRest) {
+  ShopApp t;
+  std::string text;
+  for (int line = 0; line < 30; ++line) text += "x\ty\r\n";
+  const ListRestore result = StoreListFile(t.db(), kIngredientsFile, text);
+  EXPECT_EQ(result.problems.count(), 30);
+  ASSERT_EQ(result.problems.shown().size(), 20u);
+  EXPECT_EQ(result.problems.shown().back(), "Line 20: too few fields");
+  EXPECT_NE(SkippedRecordsText(result.problems, "").find("... and 10 more"), std::string::npos);
 }
 
 // A line's key finds the table's row as the table compares keys (letter
 // case aside), the rows earlier lines added included: a unit the list holds
 // or an earlier line gave adds nothing; an item the list holds is rewritten
 // in place; an item named twice is added once, its link its own id, and
-// rewritten by the later line. On a file and on a server.
+// rewritten by the later line; a key past the first page of the table's
+// keys is found as well. On a file and on a server.
 class ListFileKeys : public ::testing::TestWithParam<bool> {};
 TEST_P(ListFileKeys, FindTheTablesRowsAndTheFilesOwn) {
   struct Case {
@@ -236,6 +250,16 @@ TEST_P(ListFileKeys, FindTheTablesRowsAndTheFilesOwn) {
        "(SELECT ItemID || ':' || ingredientlist || ':' || CASE WHEN CAST(ingredid AS TEXT) = CAST(ID AS TEXT) THEN "
        "'linked' ELSE 'not linked' END FROM tblingredlist WHERE lower(ingredientlist) = 'sugar')",
        "f1:500|s2:sugar:linked", 1, 2, 0},
+      // The table's keys are read a page at a time: a key on a later page is found too.
+      {"items past the first page of keys", &kIngredientsFile,
+       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20010) "
+       "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, ItemID) SELECT i + 1000, CAST(i + 1000 AS TEXT), "
+       "'item ' || i, 'x' FROM n",
+       "k1\tITEM 20005\t\t\t1\tlb\t\t7\t\t\t\t\t\t\t\r\nk2\titem 3\t\t\t1\tlb\t\t7\t\t\t\t\t\t\t\r\n",
+       "SELECT (SELECT ItemID FROM tblingredlist WHERE ID = 21005) || '|' || "
+       "(SELECT ItemID FROM tblingredlist WHERE ID = 1003) || '|' || "
+       "(SELECT count(*) FROM tblingredlist WHERE ItemID IN ('k1', 'k2'))",
+       "k1|k2|2", 0, 2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -244,7 +268,7 @@ TEST_P(ListFileKeys, FindTheTablesRowsAndTheFilesOwn) {
     if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
     Database& db = shop.db();
     const ListRestore result = StoreListFile(db, *c.file, c.text);
-    EXPECT_TRUE(result.problems.empty()) << result.problems.front();
+    EXPECT_TRUE(result.problems.empty()) << result.problems.shown().front();
     EXPECT_EQ(db.scalar(c.check).toTextOrEmpty(), c.expected);
     EXPECT_EQ(std::vector<std::int64_t>({result.added, result.changed, result.unchanged}),
               std::vector<std::int64_t>({c.added, c.changed, c.unchanged}));
@@ -283,7 +307,7 @@ TEST_P(ItemListNumbers, ArePlainDecimals) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   Database& db = shop.db();
   const ListRestore result = StoreListFile(db, kIngredientsFile, text);
-  EXPECT_EQ(result.problems, problems);
+  EXPECT_EQ(result.problems.shown(), problems);
   std::string expected;
   for (const std::string& s : stored) expected += (expected.empty() ? "" : "|") + s;
   std::string rows;
