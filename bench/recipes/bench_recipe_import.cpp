@@ -72,7 +72,7 @@ void importFile(benchmark::State& state, const std::string& file, RecipeRecordRe
   for (auto _ : state) {
     RecipeRecordStream records(file, read);
     const RecipeImport result = StoreRecipeRecords(*shop.db, records);
-    if (result.ids.size() + result.problems.size() != kRecipes || result.ids.size() < kRecipes * 95 / 100)
+    if (result.ids.size() + static_cast<std::size_t>(result.problems.count()) != kRecipes || result.ids.size() < kRecipes * 95 / 100)
       state.SkipWithError("recipes not stored");
     state.PauseTiming();
     shop.removeImported();

@@ -206,11 +206,11 @@ std::string ImportedCountText(std::int64_t stored, std::string_view record, cons
 // starts after them: a file of one name repeated renames in linear time.
 class ImportNames {
  public:
-  ImportNames() = default;
   // At most `kept` names remembered, so that a file of ever new names holds
   // no more: past them the memory starts over, and a name forgotten is asked
   // about again from its own form.
-  explicit ImportNames(std::size_t kept) : kept_(kept) {}
+  static constexpr std::size_t kKept = 1 << 16;
+  explicit ImportNames(std::size_t kept = kKept) : kept_(kept) {}
   // The first free form of the name; `taken` tells whether the store holds
   // a form (for a store that takes the form when it is free, the attempt
   // itself). Each form is asked about once in the import.
@@ -226,7 +226,7 @@ class ImportNames {
   // Per name in lower case: the number of the next form to try (1 is
   // " - New").
   std::unordered_map<std::string, std::int64_t> next_;
-  std::size_t kept_ = SIZE_MAX;
+  std::size_t kept_;
 };
 
 // What keeps a path from being read or written as a file, after its name:

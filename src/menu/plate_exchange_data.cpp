@@ -27,8 +27,6 @@ namespace {
 
 // The plates whose ids are read back together while a file is stored.
 constexpr std::size_t kPlateBatch = 512;
-// The names a long file's renames remember (ImportNames).
-constexpr std::size_t kNamesKept = 1 << 16;
 
 std::string FreeName(Database& db, ImportNames& names, const std::string& name) {
   return names.freeName(name, [&](const std::string& candidate) { return NameTaken(db, candidate); });
@@ -189,7 +187,7 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
   // for a whole batch in one read (on a server it carries the batch before's
   // writes), a form that read does not settle on its own.
   Database::Transaction t(db);
-  ImportNames names(kNamesKept);
+  ImportNames names;
   const auto storeBatch = [&] {
     std::unordered_map<std::string, std::int64_t> later;  // the batch's records of each name so far
     std::vector<std::string> bases;

@@ -379,7 +379,7 @@ TEST(MealMasterReader, StoredThroughTheImportWriter) {
       record("Pie", {column("1", "lb", "apples")}, {"  Again."}) + record("Broken", {column("1/0", "c", "x")}, {});
   const RecipeImport result = StoreRecipeRecords(db, ReadMealMasterFile(file));
   ASSERT_EQ(result.ids.size(), 2u);
-  EXPECT_EQ(result.problems, std::vector<std::string>{"Recipe 3: the amount \"1/0\" can't be read"});
+  EXPECT_EQ(result.problems.shown(), std::vector<std::string>{"Recipe 3: the amount \"1/0\" can't be read"});
   EXPECT_EQ(db.scalar("SELECT group_concat(Recipe || '/' || CAST(Servings AS INTEGER) || '/' || ServingType || '/' || "
                       "Categoryname || '/' "
                       "|| Categoryname2 || '/' || Notes, '|') FROM tblrecipedetails WHERE ID IN (?, ?)",

@@ -207,9 +207,10 @@ TEST(RecipeImportFuzz, DamagedFilesStoreWholeRecipesOrNothing) {
       ASSERT_EQ(count("SELECT count(*) FROM tblingredients"), "0");
       continue;
     }
-    ASSERT_EQ(result->ids.size() + result->problems.size(), records.size());
+    ASSERT_EQ(static_cast<std::int64_t>(result->ids.size()) + result->problems.count(),
+              static_cast<std::int64_t>(records.size()));
     stored += result->ids.size();
-    skipped += result->problems.size();
+    skipped += static_cast<std::size_t>(result->problems.count());
     ASSERT_EQ(count("SELECT count(*) FROM tblrecipedetails"), std::to_string(result->ids.size()));
     ASSERT_EQ(count("SELECT count(*) FROM tblingredients"), std::to_string(lines));
     ASSERT_EQ(count("SELECT count(*) FROM tblrecipedetails WHERE RecipeID <> CAST(ID AS TEXT)"), "0");

@@ -170,7 +170,7 @@ void roundTrip(bool onServer, const std::string& book, std::int64_t recipes) {
     const std::vector<ReadRecipeRecord> records = f.read(bytes);
     for (const ReadRecipeRecord& record : records) EXPECT_TRUE(record.unplaced.empty()) << record.unplaced.front();
     const RecipeImport imported = StoreRecipeRecords(target.db(), records);
-    EXPECT_TRUE(imported.problems.empty()) << imported.problems.front();
+    EXPECT_TRUE(imported.problems.empty()) << imported.problems.shown().front();
     EXPECT_TRUE(imported.noEndLine.empty()) << imported.noEndLine.front();
     ASSERT_EQ(imported.ids.size(), ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i) {

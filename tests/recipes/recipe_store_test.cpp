@@ -118,7 +118,7 @@ TEST(RecipeStore, RecordsStoredOrListed) {
   const RecipeImport result =
       StoreRecipeRecords(db, {{1, soup(), ""}, {2, std::nullopt, "no title"}, {3, pie, ""}});
   ASSERT_EQ(result.ids.size(), 2u);
-  EXPECT_EQ(result.problems, std::vector<std::string>{"Recipe 2: no title"});
+  EXPECT_EQ(result.problems.shown(), std::vector<std::string>{"Recipe 2: no title"});
   EXPECT_EQ(db.scalar("SELECT group_concat(Steps || ':' || Directions, ' ') FROM (SELECT * FROM tbldirections "
                       "WHERE RecipeID = ? ORDER BY Steps)", {Variant(result.ids[1])}).toText(),
             "1:Mix. 2:Bake.");
@@ -144,7 +144,7 @@ TEST(RecipeStore, AmountsOutOfRangeSkipped) {
   for (std::size_t k = 0; k < std::size(cases); ++k)
     if (!cases[k].stored)
       skipped.push_back("Recipe " + std::to_string(k + 1) + ": the amount \"" + cases[k].amount + "\" is out of range");
-  EXPECT_EQ(result.problems, skipped);
+  EXPECT_EQ(result.problems.shown(), skipped);
   EXPECT_EQ(result.ids.size(), 2u);
   EXPECT_EQ(shop.db().scalar("SELECT group_concat(Quantity, '|') FROM tblingredients").toText(),
             "999999.0|-999999.0");

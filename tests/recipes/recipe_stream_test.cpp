@@ -197,7 +197,7 @@ TEST(RecipeStream, AmountOutOfRangeRefused) {
   RecipeRecordStream stream("", file);
   const RecipeImport streamed = StoreRecipeRecords(db, stream);
   EXPECT_EQ(streamed.ids.size(), 2u);
-  EXPECT_EQ(streamed.problems, std::vector<std::string>{"Recipe 2: the amount \"1e17\" is out of range"});
+  EXPECT_EQ(streamed.problems.shown(), std::vector<std::string>{"Recipe 2: the amount \"1e17\" is out of range"});
   EXPECT_EQ(db.scalar("SELECT group_concat(Recipe, '|') FROM (SELECT Recipe FROM tblrecipedetails WHERE Recipe LIKE "
                       "'Soup *' ORDER BY ID)").toText(),
             "Soup 2|Soup 3");

@@ -273,9 +273,9 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
       result.ids.push_back(writer.store(*record->recipe));
       if (record->noEndLine) result.noEndLine.push_back(NoEndLineText(record->place, record->recipe->name));
       for (const std::string& line : record->unplaced)
-        result.unplaced.push_back("Recipe " + std::to_string(record->place) + ": \"" + line + "\"");
+        result.unplaced.add("Recipe " + std::to_string(record->place) + ": \"" + line + "\"");
     } else {
-      result.problems.push_back("Recipe " + std::to_string(record->place) + ": " + record->reason);
+      result.problems.add("Recipe " + std::to_string(record->place) + ": " + record->reason);
     }
   }
   if (storing) storing->clear();

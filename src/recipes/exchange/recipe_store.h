@@ -117,8 +117,8 @@ std::vector<ReadRecipeRecord> CollectRecipeRecords(Read&& read) {
 
 struct RecipeImport {
   std::vector<std::int64_t> ids;      // the recipes stored, in file order
-  std::vector<std::string> problems;  // "Recipe N: reason" of each record skipped
-  std::vector<std::string> unplaced;  // "Recipe N: "line"" of each stored recipe's line no field took
+  SkippedRecords problems;  // "Recipe N: reason" of the records skipped (the first ones kept)
+  SkippedRecords unplaced;  // "Recipe N: "line"" of the stored recipes' lines no field took (the same)
   std::vector<std::string> noEndLine;  // NoEndLineText of a recipe stored without its end line
 };
 
