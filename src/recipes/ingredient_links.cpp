@@ -80,17 +80,20 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
   if (db.onServer() && !db.inTransaction()) {
     // The lines and each name's item read before the transaction; its
     // commit carries the checks that they stand as read with the writes. A
-    // new item's lines follow its insert, taking its id.
+    // new item's lines follow its insert, taking its id. Names that differ
+    // only in letter case are one item, as the file's road finds them.
     const bool unchanged = WriteWhileUnchanged([&] {
-      std::vector<std::string> names;
-      std::unordered_map<std::string, CheckedMasterItem> items;
+      std::vector<std::string> names;  // the items' keys, in the order first met
+      std::unordered_map<std::string, CheckedMasterItem> items;  // by key
       ReadBeforeTransaction(db, [&] {
         readLines();
         for (const Line& line : lines) {
           const std::string name = RecipeLineItemName(line.text);
-          if (items.emplace(name, CheckedMasterItem{}).second) names.push_back(name);
+          if (auto [at, added] = items.try_emplace(CaseKey(name)); added) {
+            at->second = ReadCheckedMasterItem(db, name);
+            names.push_back(CaseKey(name));
+          }
         }
-        for (const std::string& name : names) items[name] = ReadCheckedMasterItem(db, name);
       });
       static constexpr const char* kColumns[] = {"Ingredients", "ingredid", "Units"};
       std::vector<std::vector<Variant>> read;
@@ -98,15 +101,16 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
         read.push_back({Variant(line.id), Variant(line.text), Variant(line.ingredid), Variant(line.units.toTextOrEmpty())});
       Database::Transaction t(db);
       QueueRecipeLinesStand(db, kColumns, read);
-      for (const std::string& name : names) {
-        const CheckedMasterItem& item = items[name];
+      for (const std::string& key : names) {
+        const CheckedMasterItem& item = items[key];
         QueueCheck(db, item.stands, item.standsValues);
         bool added = false;
         for (const Line& line : lines) {
-          if (RecipeLineItemName(line.text) != name) continue;
+          const std::string lineName = RecipeLineItemName(line.text);
+          if (CaseKey(lineName) != key) continue;
           if (!item.item && !added) {
-            if (line.units.toTextOrEmpty().empty() || name.empty()) continue;
-            AddItem(db, newItem(name, line, sizeOf(line)));
+            if (line.units.toTextOrEmpty().empty() || key.empty()) continue;
+            AddItem(db, newItem(lineName, line, sizeOf(line)));
             added = true;
           }
           MarkItemListed(db, item.item ? std::optional(item.item->id) : std::nullopt, shop, sizeOf(line));

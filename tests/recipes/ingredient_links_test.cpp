@@ -3,6 +3,7 @@
 // the shopping and inventory hand-offs only in the flag they set.
 #include <gtest/gtest.h>
 
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "inventory/item_list_procedures.h"
 #include "recipes/ingredient_links.h"
@@ -55,6 +56,32 @@ TEST_F(IngredientLinks, HandOffsSetTheirOwnFlag) {
   EXPECT_EQ(t.text("SELECT count(*) FROM tblingredlist WHERE ingredientlist = 'Sea salt'"), "1");
   EXPECT_EQ(t.text("SELECT UnitSpec FROM tblingredlist WHERE ID = 300"), "1   Cup");
 }
+
+// Two lines whose names differ only in letter case, neither on the list: the
+// hand-off adds one item, under the first line's name, and links both lines
+// to it, on a file and on a server.
+class IngredientHandOff : public ::testing::TestWithParam<bool> {};
+TEST_P(IngredientHandOff, NamesInOtherCaseTakeOneItem) {
+  testing::ShopOnEngine shop(GetParam());
+  shop.app().db().execute(
+      "INSERT INTO tblingredients (ingredientid, RecipeID, Steps, Quantity, Units, Ingredients, ingredid) VALUES "
+      "(31, 3, 1, 1, 'Cup', 'Honey', '93'), (32, 3, 2, 2, 'tsp', 'honey -- raw', '93')");
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  AddIngredientsToList(db, 3, ItemListFlag::Shop);
+  EXPECT_EQ(db.scalar("SELECT group_concat(ingredientlist || ':' || Shop, '|') FROM tblingredlist "
+                      "WHERE lower(ingredientlist) = 'honey'")
+                .toTextOrEmpty(),
+            "Honey:Yes");
+  EXPECT_EQ(db.scalar("SELECT count(DISTINCT ingredid) FROM tblingredients WHERE RecipeID = 3").toInt64(), 1);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients WHERE RecipeID = 3 AND ingredid = "
+                      "(SELECT ingredid FROM tblingredlist WHERE ingredientlist = 'Honey')")
+                .toInt64(),
+            2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, IngredientHandOff, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "server" : "file"; });
 
 }  // namespace
 }  // namespace kelvaro
