@@ -352,6 +352,13 @@ void Database::forEachRowView(const std::string& sql, const Params& params,
   while (st.step()) f(row);
 }
 
+void Database::forEachRowInParts(const std::string& sql, const std::function<void(const RowView& row)>& f) {
+  if (!server_) return forEachRowView(sql, {}, f);
+  server_->forEachPart(sql, [&](const detail::ServerRows& rows) {
+    for (int r = 0; r < rows.rows(); ++r) f(RowView(rows, r));
+  });
+}
+
 namespace {
 sqlite3_stmt* rowStatement(void* stmt) { return static_cast<sqlite3_stmt*>(stmt); }
 }  // namespace

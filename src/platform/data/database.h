@@ -155,6 +155,10 @@ class Database {
   // The same read without making a Variant of every value: for listings of
   // many rows (the recipe book's names).
   void forEachRowView(const std::string& sql, const Params& params, const std::function<void(const RowView& row)>& f);
+  // The same read of a query without values, for a result of any size: on a
+  // server its rows come a part at a time (forEachPart), so that the memory
+  // it takes does not grow with them; a file steps through them as ever.
+  void forEachRowInParts(const std::string& sql, const std::function<void(const RowView& row)>& f);
   // Rowid of the row the last INSERT on this connection added.
   std::int64_t lastInsertId() const;
   // Changes as this connection sees them: a number that moves when another

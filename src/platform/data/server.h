@@ -172,6 +172,11 @@ class ServerConnection {
 
   // One statement of the dialect with bound values.
   ServerRows run(const std::string& sql, const Params& params);
+  // A read of the dialect without values, its rows handed over a part at a
+  // time through a cursor of its own (held past the statement outside a
+  // transaction, the server keeping the rest), so that a read of any size
+  // holds one part here. Another statement gives its rows in one part.
+  void forEachPart(const std::string& sql, const std::function<void(const ServerRows&)>& part);
   // A write of the transaction under way whose result nothing reads, sent
   // with the transaction's next statement or its commit (one exchange for
   // both); its failure raises there, as its own, and the transaction is
@@ -553,6 +558,7 @@ class ServerConnection {
   };
   std::optional<AheadQuery> ahead_;
   std::vector<Queued> queued_;  // writes to go with the next statement or the commit
+  std::int64_t cursors_ = 0;    // the cursors forEachPart made, for their names
   // The bytes the queued writes hold; at kQueuedBytesSent they are sent, so
   // that a transaction of many writes (a restore) holds few of them at once.
   std::size_t queuedBytes_ = 0;

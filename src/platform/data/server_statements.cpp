@@ -215,6 +215,33 @@ std::string declaredTypeOf(unsigned type) {
   }
 }
 
+void ServerConnection::forEachPart(const std::string& sql, const std::function<void(const ServerRows&)>& part) {
+  constexpr int kPartRows = 10000;
+  ServerSql& statement = translated(sql);
+  if (statement.writes || statement.parameters > 0) return part(run(sql, {}));
+  const std::string cursor = "kv_parts_" + std::to_string(++cursors_);
+  runNative("DECLARE " + cursor + " NO SCROLL CURSOR" + (inTransaction_ ? "" : " WITH HOLD") + " FOR " +
+            statement.text);
+  try {
+    for (int rows = kPartRows; rows == kPartRows;) {
+      const ServerRows fetched = runNative("FETCH FORWARD " + std::to_string(kPartRows) + " FROM " + cursor);
+      rows = fetched.rows();
+      if (rows > 0) part(fetched);
+    }
+  } catch (...) {
+    // A cursor held past its statement stays until closed; one of a
+    // transaction goes with it.
+    if (!inTransaction_) {
+      try {
+        runNative("CLOSE " + cursor);
+      } catch (const std::exception&) {  // the connection lost: the cursor went with its session
+      }
+    }
+    throw;
+  }
+  runNative("CLOSE " + cursor);
+}
+
 ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
   if (!inTransaction_ && !prefetched_.empty()) {
     if (auto it = prefetched_.find(readKey(sql, params)); it != prefetched_.end()) {

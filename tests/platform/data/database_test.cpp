@@ -277,6 +277,39 @@ TEST_P(DatabaseOnEngine, CounterOrderComesFromTheKey) {
   }
 }
 
+// A read of any size in parts gives every row in its order, outside and
+// inside a transaction (on a server a part at a time, through a cursor that
+// a failing reader leaves closed: the next read goes on).
+TEST_P(DatabaseOnEngine, ReadInPartsGivesEveryRowInOrder) {
+  db_->createTable("t", {{"ID", Type::Counter}, {"Name"}});
+  db_->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25000) "
+               "INSERT INTO t (Name) SELECT 'n' || i FROM n");
+  const auto read = [&] {
+    std::int64_t rows = 0, last = 0;
+    bool ordered = true;
+    db_->forEachRowInParts("SELECT ID, Name FROM t ORDER BY ID DESC", [&](const Database::RowView& r) {
+      const std::int64_t id = r[0].toInt64();
+      ordered = ordered && (rows == 0 || id < last) && r.text(1) == "n" + std::to_string(id);
+      last = id;
+      ++rows;
+    });
+    EXPECT_TRUE(ordered);
+    return rows;
+  };
+  EXPECT_EQ(read(), 25000);
+  int seen = 0;
+  EXPECT_THROW(db_->forEachRowInParts("SELECT ID FROM t ORDER BY ID",
+                                      [&](const Database::RowView&) {
+                                        if (++seen == 12000) throw std::runtime_error("the reader stops");
+                                      }),
+               std::runtime_error);
+  EXPECT_EQ(read(), 25000);
+  Database::Transaction tx(*db_);
+  db_->execute("DELETE FROM t WHERE ID > 20000");
+  EXPECT_EQ(read(), 20000);
+  tx.commit();
+}
+
 // A read of one table without an order of its own lists its rows by the table's counter on both
 // engines, also after a row was changed (which the server moves to its end); other reads keep theirs.
 TEST_P(DatabaseOnEngine, ListsComeInTheTablesOrder) {
