@@ -5,7 +5,8 @@
 // each record whole) into the emptied book, the backup of the books those
 // restores give, the import of MasterCook text files of 64 and 200 MB through
 // the Import command, the plate editor's import of the 264 MB file, and the
-// restore of an ingredient list backup of 100 MB (every line a new item). Each
+// restore of an ingredient list backup of 100 MB (every line a new item) and
+// the list backup of the ingredient list it gives. Each
 // run is a child process of its own, forked from this small one, its peak
 // resident size reset just before the work: "peak_MB" is its peak resident
 // size, "base_MB" its size before the work began, "file_MB" the file's size.
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "core/database/open_database.h"
@@ -303,6 +305,32 @@ void BM_RestoreIngredientsPeak(benchmark::State& state) {
               EmptyCopiedIngredients);
 }
 BENCHMARK(BM_RestoreIngredientsPeak)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The list backup of the ingredient list that restore gives (the busy
+// year's items and every copy): its lines written a part at a time as the
+// rows are read. The restore before it is not measured.
+void BM_BackupIngredientsPeak(benchmark::State& state) {
+  MemoryShop& shop = MemoryShop::instance();
+  const fs::path file = shop.ingredientsOf(static_cast<int>(state.range(0)));
+  ::malloc_trim(0);
+  for (auto _ : state) {
+    std::unique_ptr<ScriptedApp> session;
+    const ChildRun run = RunInChild(
+        [&] {
+          session = std::make_unique<ScriptedApp>(shop.folder);
+          if (!RestoreDataSets(session->app(), kIngredientsOnly, RestoreSource{file.parent_path().string()}))
+            throw std::runtime_error("not restored");
+          ::malloc_trim(0);
+        },
+        [&] {
+          const bool written = BackupChosenDataSets(session->app(), kIngredientsOnly);
+          EmptyCopiedIngredients(MainDatabase(session->app()));  // for the next run
+          return written;
+        });
+    Report(state, run, shop.folder / "Backup" / "ingredients.csv");
+  }
+}
+BENCHMARK(BM_BackupIngredientsPeak)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The recipe text backup of a book as large as the restore's backups: its
 // records written a few at a time, so the peak stays what it is for a small

@@ -148,11 +148,18 @@ std::string foldedKey(std::string_view text) {
 }  // namespace
 
 std::string ListFileText(Database& db, const ListFile& file) {
+  std::string text;
+  PutListFileText(db, file, [&](std::string_view part) { text += part; });
+  return text;
+}
+
+void PutListFileText(Database& db, const ListFile& file, const std::function<void(std::string_view)>& put) {
+  constexpr std::size_t kPart = 64 * 1024;
   std::string sql = "SELECT " + columnList(file) + " FROM " + file.table;
   if (*file.filter) sql += std::string(" WHERE ") + file.filter;
   sql += " ORDER BY " + (*file.order ? std::string(file.order) : quoted(file.id));
   std::string out;
-  db.forEachRowView(sql, {}, [&](const Database::RowView& row) {
+  db.forEachRowInParts(sql, [&](const Database::RowView& row) {
     for (std::size_t i = 0; i < file.columns.size(); ++i) {
       const ListColumn& column = file.columns[i];
       if (i) out += '\t';
@@ -165,8 +172,12 @@ std::string ListFileText(Database& db, const ListFile& file) {
     }
     if (file.closingTab) out += '\t';
     out += kLineEnd;
+    if (out.size() >= kPart) {
+      put(out);
+      out.clear();
+    }
   });
-  return out;
+  if (!out.empty()) put(out);
 }
 
 ListFileRestore::ListFileRestore(const ListFile& file, std::string_view text) : file_(file) {

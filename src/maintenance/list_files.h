@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,10 @@ extern const ListFile kReportsFile;
 
 // The file's text (UTF-8) from the table's rows.
 std::string ListFileText(Database& db, const ListFile& file);
+// The same text handed to `put` in parts of whole lines, each of about 64 KB
+// or less, as the rows are read: a table of any size is written without its
+// whole text (nor, on a server, all its rows) held at once.
+void PutListFileText(Database& db, const ListFile& file, const std::function<void(std::string_view)>& put);
 
 struct ListRestore {
   std::int64_t added = 0, changed = 0, unchanged = 0, headings = 0;

@@ -284,10 +284,17 @@ std::int64_t LineCount(std::string_view text) {
   return static_cast<std::int64_t>(SplitTextLines(text, LineEnds::CrLfFirst).size());
 }
 
+// Each part ends a line, so the parts' line counts add up to the text's.
 std::int64_t BackupList(App& app, const ListFile& file, const Put& put) {
-  const std::string text = ListFileText(MainDatabase(app), file);
-  put(text);
-  return LineCount(text);
+  std::int64_t lines = 0;
+  bool any = false;
+  PutListFileText(MainDatabase(app), file, [&](std::string_view part) {
+    any = true;
+    lines += LineCount(part);
+    put(part);
+  });
+  if (!any) put({});  // an empty list's file
+  return lines;
 }
 
 // What a pass over a list file's lines found.

@@ -208,6 +208,36 @@ TEST(ListFileReader, HandWrittenFiles) {
   }
 }
 
+// A long list's text comes in parts of whole lines of about 64 KB, the
+// same text as a whole, on a file and on a server (whose rows come through
+// a cursor a part at a time).
+class ListFileParts : public ::testing::TestWithParam<bool> {};
+TEST_P(ListFileParts, AreWholeLinesOfTheSameText) {
+  testing::ShopOnEngine shop(GetParam());
+  shop.app().db().execute(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25000) "
+      "INSERT INTO tblingredlist (ingredid, ingredientlist, ItemID, Unit, Cost) SELECT CAST(i AS TEXT), "
+      "'item ' || i, 'x', 'lb', i FROM n");
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  std::vector<std::string> parts;
+  PutListFileText(db, kIngredientsFile, [&](std::string_view part) { parts.emplace_back(part); });
+  ASSERT_GT(parts.size(), 10u);
+  std::string joined;
+  for (const std::string& part : parts) {
+    EXPECT_TRUE(part.ends_with("\r\n"));
+    EXPECT_LT(part.size(), 66u * 1024);
+    joined += part;
+  }
+  EXPECT_EQ(joined, ListFileText(db, kIngredientsFile));
+  EXPECT_EQ(static_cast<std::int64_t>(SplitTextLines(joined, LineEnds::CrLfFirst).size()),
+            db.scalar("SELECT count(*) FROM tblingredlist WHERE ItemID = 'x'").toInt64());
+  EXPECT_NE(joined.find("\titem 24999\t"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ListFileParts, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "server" : "file"; });
+
 // Of a file's many bad lines the first twenty are kept, the box lists, and
 // the rest are counted: the reasons held do not grow with the file.
 TEST(ListFileReader, KeepsTheFirstSkippedLinesAndCountsTheRest) {
