@@ -5,7 +5,8 @@ usage: bench_table.py PAIRS RESULT.json...
 
 PAIRS (bench/pairs.txt) lists a line per benchmark: program, benchmark, its raw
 counterpart ("-" when it has none) and its goal: "x2" (at most twice the raw
-time), "<5ms" (at most that time) or "-"; "BM_X/*" stands for every case of a
+time), "<5ms" (at most that time), "<150MB" (a peak_MB counter of at most
+that many megabytes: a run's peak resident size) or "-"; "BM_X/*" stands for every case of a
 family, paired with the raw case of the same name. A raw counterpart written
 "program:benchmark" is read from that program's results; one written
 "RAW+FLOOR" is the sum of both (the raw SQL plus a floor benchmark of the
@@ -26,8 +27,11 @@ import sys
 UNITS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 
+PEAKS = {}  # (program, name): the peak_MB counter of a run that has one
+
+
 def read_results(paths):
-    """{(program, name): (milliseconds or None, error text or None)}"""
+    """{(program, name): (milliseconds or None, error text or None)}; the peaks into PEAKS"""
     results = {}
     for path in paths:
         try:
@@ -53,6 +57,8 @@ def read_results(paths):
                 continue  # an error stays
             if b.get("run_type") == "aggregate" or not kept:
                 runs[name] = (ms, None)
+                if "peak_MB" in b:
+                    PEAKS[(program, name)] = b["peak_MB"]
         for name, value in runs.items():
             results[(program, name)] = value
     return results
@@ -95,10 +101,14 @@ def shown(ms):
     return f"{ms * 1000:.1f} us"
 
 
-def judge(goal, ms, ratio):
+def judge(goal, ms, ratio, peak=None):
     """'ok', 'MISSED' or '' (no goal or nothing to judge)."""
     if goal == "-" or ms is None:
         return ""
+    if goal.startswith("<") and goal.endswith("MB"):
+        if peak is None:
+            return "MISSED (no peak_MB)"
+        return ("ok" if peak <= float(goal[1:-2]) else "MISSED") + f" ({peak:.1f} MB)"
     if goal.startswith("x"):
         return "" if ratio is None else ("ok" if ratio <= float(goal[1:]) else "MISSED")
     if goal.startswith("<"):
@@ -139,7 +149,7 @@ def main():
         ms, error = results.get((program, name), (None, "not run"))
         raw_ms, raw_error, raw_place = raw_time(program, raw, results, seen)
         ratio = ms / raw_ms if ms is not None and raw_ms else None
-        status = judge(goal, ms, ratio)
+        status = judge(goal, ms, ratio, PEAKS.get((program, name)))
         if error or raw_error:
             status = "ERROR: " + (error or f"raw {raw_error}")[:120]
             failed = True
@@ -155,7 +165,7 @@ def main():
     for row in [heading, tuple("-" * w for w in widths)] + rows:
         print("  ".join(cell.ljust(w) if i < 2 or i == 6 else cell.rjust(w)
                         for i, (cell, w) in enumerate(zip(row, widths))).rstrip())
-    missed = sum(1 for r in rows if r[6] == "MISSED")
+    missed = sum(1 for r in rows if r[6].startswith("MISSED"))
     errors = sum(1 for r in rows if r[6].startswith("ERROR"))
     print(f"\n{len(rows)} benchmarks, {missed} goals missed, {errors} errors")
     return 1 if failed else 0
