@@ -220,13 +220,22 @@ void ServerConnection::forEachPart(const std::string& sql, const std::function<v
   ServerSql& statement = translated(sql);
   if (statement.writes || statement.parameters > 0) return part(run(sql, {}));
   const std::string cursor = "kv_parts_" + std::to_string(++cursors_);
-  runNative("DECLARE " + cursor + " NO SCROLL CURSOR" + (inTransaction_ ? "" : " WITH HOLD") + " FOR " +
-            statement.text);
+  const std::string declare =
+      "DECLARE " + cursor + " NO SCROLL CURSOR" + (inTransaction_ ? "" : " WITH HOLD") + " FOR " + statement.text;
+  const std::string fetch = "FETCH FORWARD " + std::to_string(kPartRows) + " FROM " + cursor;
+  // The cursor made and its first part read in one exchange.
+  reconnectWhenLost();
+  const Step first[] = {{declare.c_str()}, {fetch.c_str()}};
+  std::vector<Result> results = batch(first);
+  if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) raise(results[0].release(), declare);
   try {
-    for (int rows = kPartRows; rows == kPartRows;) {
-      const ServerRows fetched = runNative("FETCH FORWARD " + std::to_string(kPartRows) + " FROM " + cursor);
-      rows = fetched.rows();
+    if (PQresultStatus(results[1].get()) != PGRES_TUPLES_OK) raise(results[1].release(), fetch);
+    ServerRows fetched(results[1].release());
+    for (;;) {
+      const int rows = fetched.rows();
       if (rows > 0) part(fetched);
+      if (rows < kPartRows) break;
+      fetched = runNative(fetch);
     }
   } catch (...) {
     // A cursor held past its statement stays until closed; one of a

@@ -471,6 +471,18 @@ TEST(PipelinedWrites, ATransactionCostsNoExchangeOfItsOwn) {
   EXPECT_GE(proxy.exchanges(), 4);
   EXPECT_LE(proxy.exchanges(), 6);
   EXPECT_EQ(db->scalar("SELECT code FROM tblq WHERE id = 1").asText(), big + "63");
+  // A read in parts makes its cursor and reads the first part in one
+  // exchange, each further part in one, and closes the cursor in one.
+  db->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15000) "
+              "INSERT INTO tblq (code) SELECT 'n' || i FROM n");
+  for (const auto& [sql, exchanges] : {std::pair{"SELECT id FROM tblq WHERE id < 10", 2},
+                                       std::pair{"SELECT id FROM tblq ORDER BY id", 3}}) {
+    proxy.command("reset");
+    std::int64_t rows = 0;
+    db->forEachRowInParts(sql, [&](const Database::RowView&) { ++rows; });
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(proxy.exchanges(), exchanges) << sql;
+  }
 }
 
 }  // namespace
