@@ -15,6 +15,7 @@
 
 #include "platform/data/server.h"
 #include "platform/data/server_internal.h"
+#include "platform/data/sql_text.h"
 
 namespace kelvaro::detail {
 
@@ -106,10 +107,25 @@ void ServerConnection::noteOwnWrite(const std::string& table) {
   // read all of it for a row its index finds: a long import's statement
   // after each insert would then take time growing with the square of the
   // import. At each doubling of the rows this connection wrote there, the
-  // statements naming it are planned again.
+  // statements naming it are planned again. Inside a transaction the table
+  // is analyzed first, with the next exchange: the server's own vacuum
+  // counts none of the rows a transaction under way added, and a table it
+  // then says is empty gets plans that read a whole index for each row. The
+  // analyze's lock, held to the end of the transaction, keeps that vacuum
+  // off the table meanwhile; it is taken only when free, so that no other
+  // connection's vacuum or analyze is waited for.
   constexpr std::int64_t kFirstPlanAgain = 256;
   const std::int64_t written = ++written_[name];
-  if (written >= kFirstPlanAgain && (written & (written - 1)) == 0) planAgainFor(name);
+  if (written < kFirstPlanAgain || (written & (written - 1)) != 0) return;
+  planAgainFor(name);
+  if (!inTransaction_) return;
+  // A table it can't analyze (another's, a name of no table) fails nothing.
+  Queued analyze;
+  const std::string quoted = "quote_ident(" + sqlLiteral(Variant(name)) + ")";
+  analyze.text = "DO $kv$ BEGIN EXECUTE 'LOCK TABLE ' || " + quoted +
+                 " || ' IN SHARE UPDATE EXCLUSIVE MODE NOWAIT'; EXECUTE 'ANALYZE ' || " + quoted +
+                 "; EXCEPTION WHEN OTHERS THEN NULL; END $kv$";
+  keepQueued(std::move(analyze));
 }
 
 // The socket is looked at without waiting: a notice another terminal's

@@ -553,6 +553,29 @@ TEST_P(DatabaseOnEngine, KeptStatementOfATableItsTransactionGrowsTakesTheIndex) 
   tx.commit();
 }
 
+// (A server's own.) The same while the server's vacuum comes in the middle
+// of the transaction: it would count none of the rows a transaction under
+// way added, and say the table is empty. The table is analyzed in the
+// transaction at each doubling of the rows it wrote, which keeps that vacuum
+// off it, so the plans made again know it as it stands.
+TEST_P(DatabaseOnEngine, TableVacuumedWhileItsTransactionGrowsIsKnownAsItStands) {
+  if (!onServer()) GTEST_SKIP() << "the file plans each statement as it runs";
+  db_->createTable("t", {{"ID", Type::Counter}, {"Name"}, {"Kept", Type::Integer}});
+  db_->execute("INSERT INTO t (Kept) VALUES (0)");
+  db_->execute("DELETE FROM t");
+  openAgain()->executeScript("VACUUM ANALYZE t");
+  constexpr int kRows = 3'000;
+  Database::Transaction tx(*db_);
+  for (int k = 0; k < kRows; ++k) {
+    db_->execute("INSERT INTO t (Name, Kept) VALUES (?, ?)", {Variant("n" + std::to_string(k)), Variant(k)});
+    db_->execute("UPDATE t SET Kept = Kept + 1 WHERE ID = (SELECT last_insert_rowid())");
+    if (k == 1'500) openAgain()->executeScript("VACUUM (SKIP_LOCKED) t");  // as the server's own vacuum runs
+  }
+  EXPECT_GT(db_->scalar("SELECT reltuples FROM pg_class WHERE relname = 't'").toDouble(), 1'500);
+  EXPECT_EQ(db_->scalar("SELECT sum(Kept) FROM t").asInteger(), std::int64_t{kRows} * (kRows + 1) / 2);
+  tx.commit();
+}
+
 // A kept statement comparing a whole-number field under the case-blind
 // collation still runs after the table's statistics changed (on a server the
 // plan is made again then, by an ANALYZE the server's autovacuum runs too).
