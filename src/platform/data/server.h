@@ -592,6 +592,7 @@ class ServerConnection {
   std::unordered_map<std::string, Prepared> prepared_;
   std::list<std::string> preparedUse_;  // keys, the most recently used first
   std::unordered_map<std::string, std::int64_t> written_;  // this connection's writes by table (lower case)
+  std::unordered_map<std::string, std::int64_t> writtenInTransaction_;  // the same, of the transaction under way
   std::int64_t preparedCount_ = 0;      // names are never given twice on a session
   bool fixedPrepared_ = false;          // the transactions' fixed statements, on this session
   // The tickets held in check-out, and the holds and let-gos not yet sent.

@@ -107,18 +107,19 @@ void ServerConnection::noteOwnWrite(const std::string& table) {
   // read all of it for a row its index finds: a long import's statement
   // after each insert would then take time growing with the square of the
   // import. At each doubling of the rows this connection wrote there, the
-  // statements naming it are planned again. Inside a transaction the table
-  // is analyzed first, with the next exchange: the server's own vacuum
-  // counts none of the rows a transaction under way added, and a table it
-  // then says is empty gets plans that read a whole index for each row. The
-  // analyze's lock, held to the end of the transaction, keeps that vacuum
-  // off the table meanwhile; it is taken only when free, so that no other
-  // connection's vacuum or analyze is waited for.
+  // statements naming it are planned again. At each doubling of the rows a
+  // transaction wrote there, the table is analyzed in it first, with the
+  // next exchange: the server's own vacuum counts none of the rows a
+  // transaction under way added, and a table it then says is empty gets
+  // plans that read a whole index for each row. The analyze's lock, held to
+  // the end of the transaction, keeps that vacuum off the table meanwhile;
+  // it is taken only when free, so that no other connection's vacuum or
+  // analyze is waited for.
   constexpr std::int64_t kFirstPlanAgain = 256;
-  const std::int64_t written = ++written_[name];
-  if (written < kFirstPlanAgain || (written & (written - 1)) != 0) return;
-  planAgainFor(name);
-  if (!inTransaction_) return;
+  const auto doubling = [](std::int64_t n) { return n >= kFirstPlanAgain && (n & (n - 1)) == 0; };
+  const bool grown = inTransaction_ && doubling(++writtenInTransaction_[name]);
+  if (doubling(++written_[name]) || grown) planAgainFor(name);
+  if (!grown) return;
   // A table it can't analyze (another's, a name of no table) fails nothing.
   Queued analyze;
   const std::string quoted = "quote_ident(" + sqlLiteral(Variant(name)) + ")";

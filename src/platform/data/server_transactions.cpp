@@ -167,6 +167,7 @@ void ServerConnection::begin(Database::Transaction::Writes writes, const Databas
   }
   inTransaction_ = true;
   beginPending_ = true;
+  writtenInTransaction_.clear();
   // A one-ticket writer not given its ticket writes as any other.
   writes_ = writes == Database::Transaction::Writes::OneTicket && !ticket ? Database::Transaction::Writes::Any : writes;
   ticket_ = ticket;
