@@ -65,12 +65,12 @@ std::string TriggersQuery(const std::string& array) {
          "::text[]) AND t.tgname = 'kv_count_change'";
 }
 
+}  // namespace
+
 std::string Lower(std::string name) {
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
 }
-
-}  // namespace
 
 std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::string> tables) {
   std::vector<std::string> names;

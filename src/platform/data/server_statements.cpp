@@ -6,7 +6,6 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -553,8 +552,7 @@ void ServerConnection::planAgainFor(const std::string& table) {
       std::string name = text.substr(t.begin, t.end - t.begin);
       if (!t.word && !(name.size() > 2 && name.front() == '"' && name.back() == '"')) continue;
       if (!t.word) name = name.substr(1, name.size() - 2);
-      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (name == table) return true;
+      if (Lower(std::move(name)) == table) return true;
     }
     return false;
   };
