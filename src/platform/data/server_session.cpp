@@ -35,15 +35,19 @@ constexpr const char* kWatchedTables =
     "SELECT c.relname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
     "WHERE c.relnamespace = 'public'::regnamespace AND t.tgname = 'kv_count_change'";
 // A table's columns in their order: name, type, default, in the primary key,
-// the name as the schema wrote it, whether it compares without case.
+// the name as the schema wrote it (the column's comment: joined, as a
+// function called for each of the shop's columns takes a new connection's
+// first look about a millisecond longer), whether it compares without case.
 constexpr const char* kColumnsSelect =
     "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod), coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
-    "coalesce(i.indisprimary, false), coalesce(col_description(a.attrelid, a.attnum), a.attname), "
+    "coalesce(i.indisprimary, false), coalesce(n.description, a.attname), "
     "coalesce(k.collname = 'kv_nocase', false) "
     "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
     "LEFT JOIN pg_collation k ON k.oid = a.attcollation "
     "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
     "LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary AND a.attnum = ANY (i.indkey) "
+    "LEFT JOIN pg_description n ON n.objoid = a.attrelid AND n.classoid = 'pg_class'::regclass "
+    "AND n.objsubid = a.attnum "
     "WHERE a.attnum > 0 AND NOT a.attisdropped AND ";
 // Every table of the shop, as the first look describes them: names as the
 // schema makes them (lower case), as a look-up by name finds them.
@@ -241,15 +245,15 @@ std::string ServerConnection::watchKeptTablesStatement() const {
 // current; and the terminal is entered in the database's running terminals.
 bool ServerConnection::configureSession() {
   const std::string name = "Kelvaro on " + HostName() + " (process " + std::to_string(::getpid()) + ")";
-  // A setting the address or the server's settings for the shop give is kept.
-  const auto unlessSet = [](const std::string& setting, const std::string& value) {
-    return "set_config('" + setting + "', CASE (SELECT source FROM pg_settings WHERE name = '" + setting +
-           "') WHEN 'default' THEN '" + value + "' ELSE current_setting('" + setting + "') END, false), ";
-  };
-  std::string settings = "SELECT set_config('search_path', 'public, pg_catalog', false), " +
-                         unlessSet("lock_timeout", std::to_string(Database::kBusyTimeoutMs));
-  for (const auto& [setting, value] : sessionBounds()) settings += unlessSet(setting, value);
-  settings +=
+  // A setting the address or the server's settings for the shop give is
+  // kept: the server's settings read once (each read of them makes every
+  // one of its settings' rows).
+  std::string defaults = "('lock_timeout', '" + std::to_string(Database::kBusyTimeoutMs) + "')";
+  for (const auto& [setting, value] : sessionBounds()) defaults += ", ('" + setting + "', '" + value + "')";
+  const std::string settings =
+      "SELECT set_config('search_path', 'public, pg_catalog', false), "
+      "(SELECT count(set_config(w.name, w.value, false)) FROM pg_settings s JOIN (VALUES " + defaults +
+      ") AS w(name, value) ON s.name = w.name WHERE s.source = 'default'), "
       "set_config('client_min_messages', 'warning', false), "
       "set_config('application_name', CASE current_setting('application_name') WHEN '' THEN $1 "
       "ELSE current_setting('application_name') END, false)";
