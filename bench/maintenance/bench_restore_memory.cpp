@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -140,6 +141,9 @@ struct MemoryShop {
     return shop;
   }
   fs::path folder;
+  // The shop folder whose data sets the server's copy holds, by the
+  // emptying of their kind; none once a benchmark emptied them.
+  std::map<void (*)(Database&), std::string> onServerNow;
 
   // The recipe backup of that many megabytes (made with the shop).
   fs::path backupOf(int megabytes) const { return folder / ("backup-" + std::to_string(megabytes)) / "recipes.qzw"; }
@@ -199,18 +203,25 @@ struct MemoryShop {
  private:
   // A shop folder of that name whose data sets `sets` (emptied by `empty`
   // first) are those of the backup `file`, restored once (in a child
-  // process, so this one stays small).
+  // process, so this one stays small). On a server every shop folder names
+  // the one copy of the busy year: restored again whenever another folder's
+  // data sets of that kind went there since.
   fs::path restoredOnce(const std::string& name, const fs::path& file, const DataSets& sets, void (*empty)(Database&)) {
     const fs::path shop = folder / name;
-    if (fs::exists(shop / "done")) return shop;
+    const bool onServer = !bench::BenchServer().empty();
+    if (fs::exists(shop / "done") && (!onServer || onServerNow[empty] == name)) return shop;
     fs::create_directories(shop);
-    MakeShopFolder(shop);
+    if (!fs::exists(shop / "varda.mdb")) MakeShopFolder(shop);
+    onServerNow[empty].clear();
     const ChildRun run = RunInChild([] {}, [&] {
       ScriptedApp session(shop);
       empty(MainDatabase(session.app()));
       return RestoreDataSets(session.app(), sets, RestoreSource{file.parent_path().string()});
     });
-    if (run.seconds >= 0) std::ofstream(shop / "done") << "restored\n";
+    if (run.seconds >= 0) {
+      std::ofstream(shop / "done") << "restored\n";
+      onServerNow[empty] = name;
+    }
     return shop;
   }
 
@@ -267,6 +278,7 @@ struct MemoryShop {
 // shop's emptied ones, emptied again by `empty` for the next run.
 void RestorePeak(benchmark::State& state, const fs::path& file, const DataSets& sets, void (*empty)(Database&)) {
   MemoryShop& shop = MemoryShop::instance();
+  shop.onServerNow[empty].clear();
   ::malloc_trim(0);
   for (auto _ : state) {
     std::unique_ptr<ScriptedApp> session;
@@ -376,6 +388,7 @@ void BM_ImportPlatesPeak(benchmark::State& state) {
   MemoryShop& shop = MemoryShop::instance();
   const fs::path file = shop.platesOf(static_cast<int>(state.range(0)));
   ::malloc_trim(0);
+  shop.onServerNow[EmptyPlates].clear();
   for (auto _ : state) {
     std::unique_ptr<ScriptedApp> session;
     const ChildRun run = RunInChild(
@@ -401,6 +414,7 @@ BENCHMARK(BM_ImportPlatesPeak)->Arg(264)->Unit(benchmark::kMillisecond)->UseManu
 void BM_ImportRecipesPeak(benchmark::State& state) {
   MemoryShop& shop = MemoryShop::instance();
   const fs::path file = shop.masterCookTextOf(static_cast<int>(state.range(0)));
+  shop.onServerNow[EmptyBook].clear();
   for (auto _ : state) {
     std::unique_ptr<ScriptedApp> session;
     RecipeWindow* window = nullptr;
