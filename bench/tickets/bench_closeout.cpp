@@ -108,27 +108,28 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
   sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// The statements the listing runs: the uncollected tickets, the uncollected
-// refunds (each in the table's order, as the data layer reads a table
-// without an order of its own) and today's cash drops of the employee's
-// open day record.
+// The statements the listing runs: the uncollected tickets with the state
+// each ticket's collection is checked against, the uncollected refunds with
+// their cents (each in the table's order, as the data layer reads a table
+// without an order of its own) and the cash drops of the employee's open
+// day record.
 void BM_LoadCloseOutSalesRawQuery(benchmark::State& state) {
   Session s;
   RawStatements raw(*s.app().dbMain);
+  const std::string tickets = "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed, " +
+                              TicketStateColumns("tblreceipt") +
+                              " FROM tblreceipt WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY"
+                              " ORDER BY tblreceipt.rowid";
+  sqlite3_bind_int64(raw.prepare(state, tickets.c_str()), 1, kEmployee);
   sqlite3_bind_int64(raw.prepare(state,
-                                 "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
-                                 " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY ORDER BY tblreceipt.rowid"),
-                     1, kEmployee);
-  sqlite3_bind_int64(raw.prepare(state,
-                                 "SELECT Time, ID, SaleType, Total, collected, PayMethod FROM tblrefund"
+                                 "SELECT Time, ID, SaleType, Total, collected, PayMethod, ifnull(CASE WHEN typeof(Total)"
+                                 " IN ('integer', 'real') THEN cents(Total) END, 0) AS Cents FROM tblrefund"
                                  " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY ORDER BY tblrefund.rowid"),
                      1, kEmployee);
   sqlite3_stmt* drops = raw.prepare(state,
                                     "SELECT CD1, CD2, CD3, CD4, CD5, CD6, CDT FROM tblDriver WHERE EmpID = ?1 AND"
-                                    " calendar_day(TheDate) = calendar_day(?2) AND trim(Closed) = 'No' COLLATE BINARY"
-                                    " ORDER BY ID DESC LIMIT 1");
+                                    " trim(Closed) = 'No' COLLATE BINARY ORDER BY ID DESC LIMIT 1");
   BindText(drops, 1, std::to_string(kEmployee));
-  BindText(drops, 2, TodayText(s.app()));
   std::int64_t rows = 0;
   for (auto _ : state) rows = raw.stepAll();
   state.counters["rows"] = static_cast<double>(rows);
