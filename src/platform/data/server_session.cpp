@@ -94,10 +94,12 @@ std::string Quoted(std::string_view text) {
 }
 
 // This process's connections that count in its entry, by address: the
-// entry goes when the last of them closes.
+// entry goes when the last of them closes. Never destroyed: a connection
+// held by an object of static life closes after the process's statics made
+// later than it are gone, and still counts itself out here.
 std::map<std::string, int>& CountedConnections() {
-  static std::map<std::string, int> counted;
-  return counted;
+  static auto* const counted = new std::map<std::string, int>;
+  return *counted;
 }
 
 // The process's entry made or renewed under the session's name; nothing

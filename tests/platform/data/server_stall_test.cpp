@@ -3,6 +3,7 @@
 // a terminal sat idle. The network is a proxy of the test's own
 // (tests/fixtures/pg_proxy.py).
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -115,6 +116,24 @@ TEST(ServerStall, SessionsAreBoundedOnTheServersSide) {
   EXPECT_EQ(setting("tcp_user_timeout"), "10000");  // milliseconds
   db = Database::open(server.tcpAddress() + "?options=-c%20idle_in_transaction_session_timeout%3D90000");
   EXPECT_EQ(setting("idle_in_transaction_session_timeout"), "90s");
+}
+
+// A connection of static life: destroyed after every static the process
+// made later, the data layer's own among them.
+std::unique_ptr<Database> heldToTheEnd;
+
+// A terminal whose connection is held until the process ends closes it
+// cleanly, with the entry it counts in already gone.
+TEST(ServerStall, AConnectionHeldUntilTheProcessEndsClosesCleanly) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  const std::string address = server.tcpAddress();
+  EXPECT_EXIT(
+      {
+        heldToTheEnd = Database::open(address);
+        std::exit(heldToTheEnd->scalar("SELECT 1") == Variant(1) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // A link found lost with the server out of reach: a read ahead (which asks
