@@ -123,7 +123,7 @@ TEST(ServerStall, SessionsAreBoundedOnTheServersSide) {
 std::unique_ptr<Database> heldToTheEnd;
 
 // A terminal whose connection is held until the process ends closes it
-// cleanly, with the entry it counts in already gone.
+// cleanly, after the statics made later than it are gone.
 TEST(ServerStall, AConnectionHeldUntilTheProcessEndsClosesCleanly) {
   testing::ServerDatabase server;
   if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
