@@ -175,8 +175,7 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
   }
   std::unique_ptr<ServerConnection> server(new ServerConnection(conn));
   server->conninfo_ = connectTo;
-  for (std::string& table : keptTables)
-    for (char& c : table) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string& table : keptTables) table = Lower(std::move(table));
   server->keptTables_ = std::move(keptTables);
   const bool current = server->configureSession();
   server->ensureFunctions(current);
@@ -403,8 +402,7 @@ void ServerConnection::describeTables(const ServerRows& rows) {
 // (the connection's first, with its session's settings);
 // a table made since (or a name that is none) is asked about alone.
 const ServerConnection::Table& ServerConnection::table(const std::string& name) {
-  std::string key = name;
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string key = Lower(name);
   if (auto it = tables_.find(key); it != tables_.end()) return it->second;
   if (!tablesRead_) {
     describeTables(lookUpNative(std::string(kColumnsSelect) + kTablesWhere));
