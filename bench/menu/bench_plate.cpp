@@ -3,7 +3,8 @@
 // SQL of the rows it reads (one query for the lines, none per line); and one
 // type-ahead key in an item picker of 10,000 entries. LoadPlate's floor is
 // the same window filled with the texts it shows, nothing read, and the
-// checks its step's open makes.
+// checks its step's open makes; on a server, beside the same reads sent
+// bare in one exchange.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -18,6 +19,7 @@
 #include "core/input/type_ahead.h"
 #include "fixtures/busy_year.h"
 #include "fixtures/raw_rows.h"
+#include "fixtures/server_raw.h"
 #include "fixtures/step_checks.h"
 #include "menu/fraPlate.h"
 #include "menu/menu_item_forms.h"
@@ -111,6 +113,20 @@ void BM_LoadPlateRawSql(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPlateRawSql)->Unit(benchmark::kMicrosecond);
 
+// The same reads bare on one connection to the server, in one exchange.
+void BM_ServerRawLoadPlate(benchmark::State& state) {
+  const std::string plate = std::to_string(PlateShop::instance().plateId());
+  bench::ServerRaw raw;
+  std::vector<std::int64_t> rows;
+  for (auto _ : state)
+    raw.runTogether({{"SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ?1 "
+                      "ORDER BY id",
+                      {plate}},
+                     {"SELECT * FROM tblplates WHERE id = ?1", {plate}}},
+                    &rows);
+  if (rows.empty() || rows.front() != kLines) state.SkipWithError("the plate's lines were not read");
+}
+
 // The checks the step's open makes before it reuses the connection, done
 // bare: LoadPlate is timed as one user action, a step of its own.
 void BM_StepOpenChecksRaw(benchmark::State& state) {
@@ -192,6 +208,11 @@ void BM_TypeAheadKey(benchmark::State& state) {
   if (picker.box.text() != "item number 9999") state.SkipWithError("no completion");
 }
 BENCHMARK(BM_TypeAheadKey)->Unit(benchmark::kMicrosecond);
+
+[[maybe_unused]] const bool kOnServer = [] {
+  bench::RegisterOnServer("BM_ServerRawLoadPlate", benchmark::kMicrosecond, BM_ServerRawLoadPlate);
+  return true;
+}();
 
 }  // namespace
 }  // namespace kelvaro

@@ -1,9 +1,10 @@
 // The till's actions on a history of one year and of three (the busy year,
 // and three years of its tickets: fixtures/busy_year.h), on the file or, with
 // KELVARO_BENCH_SERVER, on the server: NEW SALE, an item press, the order
-// indicators and check-out (cash, FINISH), each timed alone within one whole
-// sale a repetition, through the real windows as the round-trip walk drives
-// them (tests/fixtures/round_trip_walk.h). Each case's argument is the
+// indicators (as the sales screen's timer refreshes them) and check-out
+// (cash, FINISH), each timed alone within one whole sale a repetition,
+// through the real windows as the round-trip walk drives them
+// (tests/fixtures/round_trip_walk.h). Each case's argument is the
 // history's years: /3 beside /1 shows whether an action grows with history.
 // Every repetition makes the same number of sales and removes them after, so
 // each counts the same day, on either history and either engine.
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "core/database/step_scope.h"
@@ -19,7 +21,7 @@
 #include "fixtures/busy_year.h"
 #include "fixtures/ticket_lines.h"
 #include "fixtures/round_trip_walk.h"
-#include "sales/order_indicators.h"
+#include "sales/sales_screen.h"
 
 namespace kelvaro {
 namespace {
@@ -51,10 +53,13 @@ class Till {
     bench::ExpectTicketLines(terminal_.app(), 1);
     terminal_.runner().run(finishPad_);
     {
+      // As the screen's timer refreshes them, a step of its own: the three
+      // counts asked together.
       const auto start = std::chrono::steady_clock::now();
       const StepScope step(terminal_.app());
-      CheckPickupAndDeliveryOrders(terminal_.app());
-      CheckDelayedOrders(terminal_.app());
+      SalesScreen* sales = LoadedSales(terminal_.app());
+      if (!sales) throw std::runtime_error("the sales screen is not open");
+      sales->tmrClock2_Timer();
       if (timed == TillAction::Indicators)
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
