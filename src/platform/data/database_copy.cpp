@@ -20,10 +20,7 @@ namespace {
 
 constexpr const char* kSource = "DAO.Database";
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+using detail::asciiLower;
 
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -256,10 +253,10 @@ std::uint64_t mix(std::uint64_t h) {
 }
 
 TableCheck checkTable(Database& db, const std::string& table, std::vector<std::string> fields) {
-  std::ranges::sort(fields, [](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
+  std::ranges::sort(fields, [](const std::string& a, const std::string& b) { return asciiLower(a) < asciiLower(b); });
   std::string columns;
   for (const std::string& f : fields) columns += (columns.empty() ? "" : ", ") + quoteIdentifier(f);
-  TableCheck check{lower(table), 0, 0};
+  TableCheck check{asciiLower(table), 0, 0};
   db.forEachRowView("SELECT " + columns + " FROM " + quoteIdentifier(table), {}, [&](const Database::RowView& row) {
     std::uint64_t h = hashBytes(check.table);
     for (int c = 0; c < row.columns(); ++c) {
@@ -326,7 +323,7 @@ void dropEverything(Database& db, const Shape& shape) {
     for (int r = 0; r < views.rows(); ++r)
       db.serverConnection()->runNative("DROP VIEW IF EXISTS " + quoteIdentifier(std::string(views.text(r, 0))) + " CASCADE");
     for (const TableShape& t : shape.tables)
-      db.serverConnection()->runNative("DROP TABLE IF EXISTS " + quoteIdentifier(lower(t.name)) + " CASCADE");
+      db.serverConnection()->runNative("DROP TABLE IF EXISTS " + quoteIdentifier(asciiLower(t.name)) + " CASCADE");
     db.serverConnection()->schemaChanged();
   } else {
     for (const TableShape& t : shape.tables) db.execute("DROP TABLE IF EXISTS " + quoteIdentifier(t.name));
@@ -380,7 +377,7 @@ void setCounter(Database& target, const TableShape& table) {
         target.serverConnection()->runNative(
             "SELECT setval(s, greatest($2::bigint, coalesce(pg_sequence_last_value(s), 0))) FROM "
             "(SELECT pg_get_serial_sequence(quote_ident($1), $3)::regclass AS s) q",
-            {lower(table.name), std::to_string(*table.counter), lower(f.name)});
+            {asciiLower(table.name), std::to_string(*table.counter), asciiLower(f.name)});
     return;
   }
   if (!target.tableExists("sqlite_sequence")) return;
@@ -396,7 +393,7 @@ std::string forServer(const std::string& indexSql, const Shape& shape) {
   if (!std::regex_search(indexSql, m, onTable)) return indexSql;
   std::string sql = indexSql;
   for (const TableShape& t : shape.tables) {
-    if (lower(t.name) != lower(m[1].str())) continue;
+    if (asciiLower(t.name) != asciiLower(m[1].str())) continue;
     for (const FieldDef& f : t.fields) {
       if (f.type == FieldDef::Type::Text) continue;
       std::string name;
@@ -412,7 +409,7 @@ void createIndex(Database& target, const Definition& index, const Shape& shape) 
   target.execute(target.onServer() ? forServer(index.sql, shape) : index.sql);
   // The server keeps the file's text, so a copy back makes the same index.
   if (target.onServer())
-    target.serverConnection()->runNative("COMMENT ON INDEX " + quoteIdentifier(lower(index.name)) + " IS " +
+    target.serverConnection()->runNative("COMMENT ON INDEX " + quoteIdentifier(asciiLower(index.name)) + " IS " +
                                          detail::sqlLiteral(Variant(index.sql)));
 }
 
@@ -478,7 +475,7 @@ std::int64_t lastCounterValue(Database& db, const std::string& table, const std:
   if (db.onServer()) {
     const detail::ServerRows rows = db.serverConnection()->runNative(
         "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence(quote_ident($1), $2)), 0)",
-        {lower(table), lower(field)});
+        {asciiLower(table), asciiLower(field)});
     return rows.integer(0, 0).value_or(0);
   }
   if (!db.tableExists("sqlite_sequence")) return 0;

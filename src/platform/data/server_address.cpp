@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/data/server.h"
+#include "platform/data/sql_text.h"
 
 namespace kelvaro::detail {
 
@@ -19,12 +20,6 @@ std::string_view trimmedView(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
   return text;
-}
-
-std::string lower(std::string_view text) {
-  std::string s(text);
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // The keyword form starts with a name and "=" (host=..., dbname = ...).
@@ -82,7 +77,7 @@ std::string shownUri(const std::string& address, bool& found) {
   for (std::size_t from = query + 1; from <= address.size();) {
     const std::size_t end = std::min(address.find('&', from), address.size());
     const std::string parameter = address.substr(from, end - from);
-    if (lower(trimmedView(decoded(parameter.substr(0, parameter.find('='))))) == "password")
+    if (asciiLower(trimmedView(decoded(parameter.substr(0, parameter.find('='))))) == "password")
       found = true;
     else
       kept += (kept.empty() ? "?" : "&") + parameter;
@@ -117,7 +112,7 @@ std::string shownKeywords(const std::string& address, bool& found) {
     if (i >= address.size()) break;
     const std::size_t from = i;
     while (i < address.size() && !blank(i) && address[i] != '=') ++i;
-    const std::string name = lower(address.substr(from, i - from));
+    const std::string name = asciiLower(address.substr(from, i - from));
     while (i < address.size() && blank(i)) ++i;
     if (i < address.size() && address[i] == '=') ++i;
     while (i < address.size() && blank(i)) ++i;
@@ -164,7 +159,7 @@ std::string withoutPasswordWords(const std::string& text, bool& found) {
     }
     std::size_t at = i;
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-    if (!lower(decoded(text.substr(from, i - from))).ends_with("password") || at >= text.size() ||
+    if (!asciiLower(decoded(text.substr(from, i - from))).ends_with("password") || at >= text.size() ||
         (text[at] != '=' && text[at] != ':')) {
       kept += text.substr(from, i - from);
       continue;

@@ -12,14 +12,9 @@ namespace kelvaro::detail {
 
 namespace {
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // A name as the server keeps it: quoted, in lower case (names compare
 // without regard to case, as on the file).
-std::string serverName(const std::string& name) { return quoteIdentifier(lower(name)); }
+std::string serverName(const std::string& name) { return quoteIdentifier(asciiLower(name)); }
 
 // The text of a quoted name token ("x", [x] or `x`) without its quotes.
 std::string unquoted(const std::string& token) {
@@ -97,11 +92,12 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
   out.writes = !is(head, "select");
   out.changesSchema = is(0, "create") || is(0, "alter") || is(0, "drop");
   if (is(head, "insert") && is(head + 1, "into") && count > head + 2)
-    out.insertTable = lower(tokens[head + 2].word ? text(head + 2) : unquoted(text(head + 2)));
+    out.insertTable = asciiLower(tokens[head + 2].word ? text(head + 2) : unquoted(text(head + 2)));
   {
     const bool intoOrFrom = (is(head, "insert") && is(head + 1, "into")) || (is(head, "delete") && is(head + 1, "from"));
     const std::size_t named = is(head, "update") ? head + 1 : intoOrFrom ? head + 2 : 0;
-    if (named > 0 && count > named) out.writtenTable = lower(tokens[named].word ? text(named) : unquoted(text(named)));
+    if (named > 0 && count > named)
+      out.writtenTable = asciiLower(tokens[named].word ? text(named) : unquoted(text(named)));
   }
   // A table definition: CREATE [TEMP] TABLE [IF NOT EXISTS] name, or ALTER TABLE name.
   bool definition = false;
@@ -112,7 +108,7 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     if ((is(0, "create") || is(0, "alter")) && is(k, "table")) {
       definition = true;
       k += is(k + 1, "if") ? 4 : 1;
-      if (k < count) table = lower(tokens[k].word ? text(k) : unquoted(text(k)));
+      if (k < count) table = asciiLower(tokens[k].word ? text(k) : unquoted(text(k)));
     }
   }
 
@@ -192,7 +188,8 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
   std::set<std::string> resultNames;
   for (std::size_t k = 0; k < count && fieldOrders; ++k) {
     if (is(k, "distinct") || is(k, "union") || is(k, "except") || is(k, "intersect")) fieldOrders = false;
-    if (is(k, "as") && k + 1 < count) resultNames.insert(lower(tokens[k + 1].word ? text(k + 1) : unquoted(text(k + 1))));
+    if (is(k, "as") && k + 1 < count)
+      resultNames.insert(asciiLower(tokens[k + 1].word ? text(k + 1) : unquoted(text(k + 1))));
   }
   if (fieldOrders) {
     fieldOrders = false;
@@ -205,8 +202,8 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
   if (rowids || fieldOrders) {
     auto nameAt = [&](std::size_t k) -> std::optional<std::string> {
       if (k >= count) return std::nullopt;
-      if (tokens[k].word) return lower(text(k));
-      if (ch(k) == '"' || ch(k) == '[' || ch(k) == '`') return lower(unquoted(text(k)));
+      if (tokens[k].word) return asciiLower(text(k));
+      if (ch(k) == '"' || ch(k) == '[' || ch(k) == '`') return asciiLower(unquoted(text(k)));
       return std::nullopt;
     };
     for (std::size_t k = 1; k < count; ++k) {
@@ -331,7 +328,7 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     const bool termEnds = last + 1 >= count || ch(last + 1) == ',' || ch(last + 1) == ')' || is(last + 1, "asc") ||
                           is(last + 1, "desc") || is(last + 1, "nulls") || is(last + 1, "limit") ||
                           is(last + 1, "offset");
-    auto nameAt = [&](std::size_t j) { return lower(tokens[j].word ? text(j) : unquoted(text(j))); };
+    auto nameAt = [&](std::size_t j) { return asciiLower(tokens[j].word ? text(j) : unquoted(text(j))); };
     term.name = nameAt(last);
     if (term.qualified) term.qualifier = nameAt(k);
     if (!termEnds || (!term.qualified && resultNames.contains(term.name))) return std::nullopt;
@@ -355,7 +352,7 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
       if (c0 == '(') {
         orders.emplace_back();
         orders.back().subquery = k > 0 && (is(k - 1, "from") || is(k - 1, "join")) && is(k + 1, "select");
-        if (k > 0 && tokens[k - 1].word) orders.back().call = lower(text(k - 1));
+        if (k > 0 && tokens[k - 1].word) orders.back().call = asciiLower(text(k - 1));
         orders.back().from = k;
         const std::string& call = orders.back().call;
         if ((call == "coalesce" || call == "ifnull") && argumentsOf(k - 1) == 2) {
@@ -435,7 +432,7 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     if (rowids && is(k, "rowid") && !call) {
       std::string counter = onlyCounter;
       if (k >= 2 && ch(k - 1) == '.') {
-        const std::string qualifier = lower(tokens[k - 2].word ? text(k - 2) : unquoted(text(k - 2)));
+        const std::string qualifier = asciiLower(tokens[k - 2].word ? text(k - 2) : unquoted(text(k - 2)));
         auto at = tableOf.find(qualifier);
         counter = at == tableOf.end() ? std::string() : counters[at->second];
       }
@@ -560,7 +557,7 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
         if (is(k + 1, "primary") && is(k + 2, "key")) {
           // The rowid of the file: a counter that counts on past written ids.
           result += "bigserial";
-          const std::string field = lower(tokens[k - 1].word ? text(k - 1) : unquoted(text(k - 1)));
+          const std::string field = asciiLower(tokens[k - 1].word ? text(k - 1) : unquoted(text(k - 1)));
           out.followUps = counterStatements(table, field);
         } else {
           result += "bigint";

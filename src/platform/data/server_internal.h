@@ -53,7 +53,5 @@ std::string LostText(const std::string& reason, bool uncommitted);
 std::int64_t NewSessionNumber();
 // A text array of the server's for the names.
 std::string TextArray(const std::vector<std::string>& names);
-// A table's name as the connection keys its counts: ASCII letters in lower case.
-std::string Lower(std::string name);
 
 }  // namespace kelvaro::detail

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -67,14 +66,9 @@ std::string TriggersQuery(const std::string& array) {
 
 }  // namespace
 
-std::string Lower(std::string name) {
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name;
-}
-
 std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::string> tables) {
   std::vector<std::string> names;
-  for (const std::string& table : tables) names.push_back(Lower(table));
+  for (const std::string& table : tables) names.push_back(asciiLower(table));
   takeNotices();
   const bool watched = std::all_of(names.begin(), names.end(), [&](const std::string& n) { return watched_.contains(n); });
   // Not made inside a transaction, whose rollback would take them away.
@@ -101,7 +95,7 @@ void ServerConnection::noteOwnWrite(const std::string& table) {
     session_ = NewSessionNumber();
     return;
   }
-  const std::string name = Lower(table);
+  const std::string name = asciiLower(table);
   ++noticed_[name];
   // A plan kept from while the table was small (or said to be empty) may
   // read all of it for a row its index finds: a long import's statement

@@ -25,6 +25,7 @@
 #include "platform/data/server.h"
 #include "platform/data/server_address.h"
 #include "platform/data/server_internal.h"
+#include "platform/data/sql_text.h"
 
 namespace kelvaro::detail {
 
@@ -175,7 +176,7 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
   }
   std::unique_ptr<ServerConnection> server(new ServerConnection(conn));
   server->conninfo_ = connectTo;
-  for (std::string& table : keptTables) table = Lower(std::move(table));
+  for (std::string& table : keptTables) table = asciiLower(std::move(table));
   server->keptTables_ = std::move(keptTables);
   const bool current = server->configureSession();
   server->ensureFunctions(current);
@@ -402,7 +403,7 @@ void ServerConnection::describeTables(const ServerRows& rows) {
 // (the connection's first, with its session's settings);
 // a table made since (or a name that is none) is asked about alone.
 const ServerConnection::Table& ServerConnection::table(const std::string& name) {
-  const std::string key = Lower(name);
+  const std::string key = asciiLower(name);
   if (auto it = tables_.find(key); it != tables_.end()) return it->second;
   if (!tablesRead_) {
     describeTables(lookUpNative(std::string(kColumnsSelect) + kTablesWhere));

@@ -26,6 +26,12 @@ std::string quoteIdentifier(const std::string& name) {
 
 namespace kelvaro::detail {
 
+std::string asciiLower(std::string_view name) {
+  std::string s(name);
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
 std::string sqlLiteral(const Variant& value) {
   switch (value.kind()) {
     case Variant::Kind::Empty:

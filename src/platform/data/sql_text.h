@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/value/variant.h"
@@ -26,6 +27,10 @@ std::size_t statementHead(const std::string& sql, const std::vector<SqlToken>& t
 // Rows of `columns` values each (row after row) as a JSON array of arrays,
 // for json_each: text, numbers and Null keep their kind.
 std::string jsonRows(const std::vector<Variant>& values, std::size_t columns);
+
+// A name as SQL folds it: ASCII letters in lower case, every other byte kept
+// (the server's names, and the keys of its tables' counts).
+std::string asciiLower(std::string_view name);
 
 // A value as SQL literal text (schema defaults).
 std::string sqlLiteral(const Variant& value);
