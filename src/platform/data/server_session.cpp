@@ -176,7 +176,7 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
   }
   std::unique_ptr<ServerConnection> server(new ServerConnection(conn));
   server->conninfo_ = connectTo;
-  for (std::string& table : keptTables) table = asciiLower(std::move(table));
+  for (std::string& table : keptTables) table = asciiLower(table);
   server->keptTables_ = std::move(keptTables);
   const bool current = server->configureSession();
   server->ensureFunctions(current);

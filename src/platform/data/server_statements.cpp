@@ -552,7 +552,7 @@ void ServerConnection::planAgainFor(const std::string& table) {
       std::string name = text.substr(t.begin, t.end - t.begin);
       if (!t.word && !(name.size() > 2 && name.front() == '"' && name.back() == '"')) continue;
       if (!t.word) name = name.substr(1, name.size() - 2);
-      if (asciiLower(std::move(name)) == table) return true;
+      if (asciiLower(name) == table) return true;
     }
     return false;
   };
