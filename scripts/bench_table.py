@@ -136,6 +136,27 @@ def raw_time(program, raw, results, seen):
     return total, None, f" ({', '.join(places)})" if places else ""
 
 
+def print_by_program(rows):
+    """The rows under one heading line, in blocks by program (its name on a
+    line of its own, in the order the programs first come)."""
+    heading = ("benchmark", "time", "raw", "ratio", "goal", "")
+    cells = [(r[0],) + tuple(r[2:]) for r in rows]
+    widths = [max(len(c[i]) for c in cells + [heading]) for i in range(len(heading))]
+
+    def line(row):
+        return "  ".join(cell.ljust(w) if i in (0, 5) else cell.rjust(w)
+                         for i, (cell, w) in enumerate(zip(row, widths))).rstrip()
+
+    print(line(heading))
+    print(line(tuple("-" * w for w in widths)))
+    programs = list(dict.fromkeys(r[1] for r in rows))
+    for program in programs:
+        print(f"[{program}]")
+        for r, c in zip(rows, cells):
+            if r[1] == program:
+                print(line(c))
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -160,11 +181,7 @@ def main():
             continue
         rows.append((name, program, shown(ms), "-", "-", "-", "ERROR: " + error if error else "not in pairs"))
         failed = failed or bool(error)
-    heading = ("benchmark", "program", "time", "raw", "ratio", "goal", "")
-    widths = [max(len(r[i]) for r in rows + [heading]) for i in range(len(heading))]
-    for row in [heading, tuple("-" * w for w in widths)] + rows:
-        print("  ".join(cell.ljust(w) if i < 2 or i == 6 else cell.rjust(w)
-                        for i, (cell, w) in enumerate(zip(row, widths))).rstrip())
+    print_by_program(rows)
     missed = sum(1 for r in rows if r[6].startswith("MISSED"))
     errors = sum(1 for r in rows if r[6].startswith("ERROR"))
     print(f"\n{len(rows)} benchmarks, {missed} goals missed, {errors} errors")

@@ -220,10 +220,9 @@ void BM_UpdateEmployee(benchmark::State& state) {
   int turn = 0;
   for (auto _ : state) {
     const std::string name = "Renamed " + std::to_string(turn++ % 2);
-    UpdateEmployee(*db, kEmployee, employeeRow(name),
+    UpdateEmployee(*db, kEmployee, {{"EmpID", Variant(kEmployee)}}, employeeRow(name),
                    {{"Name", Variant(name)}, {"Category", Variant(std::string("Cook"))},
-                    {"Active", Variant(std::string("Yes"))}},
-                   name);
+                    {"Active", Variant(std::string("Yes"))}});
   }
 }
 BENCHMARK(BM_UpdateEmployee)->Unit(benchmark::kMicrosecond);

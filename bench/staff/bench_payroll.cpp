@@ -99,7 +99,7 @@ BENCHMARK(BM_SavePaycheckRawSql)->Unit(benchmark::kMicrosecond);
 // The save with its 41 fields, the duplicate test and the checked stamps.
 void BM_SavePaycheck(benchmark::State& state) {
   auto db = Open();
-  const std::vector<std::int64_t> ids = PendingShifts(*db);
+  const std::vector<ShiftAsRead> shifts = ReadShifts(*db, PendingShifts(*db));
   PaycheckRow row = {{"Check", Variant("X1")}, {"Name", Variant(kStaffName)}, {"EmpID", Variant(kStaff)}};
   for (const char* field : {"Date", "Start", "End", "thoursot", "thoursr", "PayOT", "payr", "dtype", "Dependants",
                             "Status", "Tax1", "tax2", "tax3", "tax4", "tax5", "fixedd1", "fixedd2", "fixedd3",
@@ -110,7 +110,7 @@ void BM_SavePaycheck(benchmark::State& state) {
     row.emplace_back(field, Variant(1.0));
   for (auto _ : state) {
     Database::Transaction undo(*db);
-    if (AddPaycheck(*db, row, "X1", kStaff, ids) != PaycheckWrite::Done) state.SkipWithError("not saved");
+    if (AddPaycheck(*db, row, "X1", kStaff, shifts) != PaycheckWrite::Done) state.SkipWithError("not saved");
   }
 }
 BENCHMARK(BM_SavePaycheck)->Unit(benchmark::kMicrosecond);

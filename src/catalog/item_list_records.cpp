@@ -79,6 +79,14 @@ bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item) {
   return db.execute(sql, params) > 0;
 }
 
+bool UpdateItemAsRead(Database& db, const std::vector<Variant>& read, const ItemColumns& changed,
+                      std::optional<double> onHandFactor) {
+  std::vector<ColumnSet> set;
+  for (auto& [name, value] : writtenColumns(changed)) set.push_back({std::string(name) + " = ?", {value}});
+  if (onHandFactor) set.push_back({"Onhand = Onhand * CAST(? AS REAL)", {Variant(*onHandFactor)}});
+  return UpdateRowAsRead(db, "tblingredlist", kItemAsReadColumns, read, set);
+}
+
 void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColumns& item) {
   Params params;
   const std::string sql =
@@ -123,13 +131,7 @@ bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& colu
   }
   // Both writes go with the commit on a server; a failing one fails it.
   if (recount) QueueWrite(db, std::string(kCountFromStock) + kById, {id});
-  try {
-    t.commit();
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return false;
-  }
-  return true;
+  return CommitUnlessChangedMeanwhile(t);
 }
 
 bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except) {
@@ -157,6 +159,14 @@ void RemoveFromInventoryList(Database& db, const std::string& ingredid) {
 
 void DeleteItemRowsByKey(Database& db, const std::string& ingredid) {
   QueueWrite(db, "delete from tblingredlist where ingredid = ?", {ingredid});
+}
+
+void QueuePlateCostsWithoutItemLines(Database& db, const std::string& where, const std::string& key) {
+  QueueWrite(db,
+             "update tblplates set cost = (select round(coalesce(sum(case when l." + where +
+                 " then 0 else l.cost end), 0), 2) from tblplateitems l where l.PlateID = tblplates.id) "
+                 "where id in (select PlateID from tblplateitems where " + where + ")",
+             {key, key});
 }
 
 void ReplaceItemsByNoCost(Database& db) {
@@ -350,7 +360,7 @@ const char* InventoryGridSelect() {
 
 const char* ItemListGridSelect() {
   return "select ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, "
-         "Shop, Inventory from tblingredlist";
+         "Shop, Inventory, ID from tblingredlist";
 }
 
 const char* OrderListSelect() {

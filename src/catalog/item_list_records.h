@@ -34,6 +34,16 @@ QueuedInsert AddItem(Database& db, const ItemColumns& item);
 // Rewrites the columns of the item with that ID; false when there is none.
 // 3022 as AddItem when the new name is another item's.
 bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item);
+// The item list's Update of a loaded item: `read` its columns as the list
+// read them, in the order of kItemAsReadColumns; `changed` the columns the
+// user changed (the others Empty); `onHandFactor` the on-hand, as it
+// stands, times that (a pack change). Written only while every column read
+// stands as read; false, nothing written, when the item changed or went
+// meanwhile. 3022 as AddItem when the new name is another item's.
+inline constexpr const char* kItemAsReadColumns[] = {"ID",        "ingredientlist", "ItemID", "UnitSpec", "UnitPrice",
+                                                     "ParUnit",   "Inventory",      "Cost",   "Unit"};
+bool UpdateItemAsRead(Database& db, const std::vector<Variant>& read, const ItemColumns& changed,
+                      std::optional<double> onHandFactor);
 // The same rewrite of the first item (by ID) of that name, queued
 // (QueueWrite).
 void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColumns& item);
@@ -146,6 +156,12 @@ void DeleteItemRowsByKey(Database& db, const std::string& ingredid);
 // Every item deleted and the "No Cost" row added again; run in the
 // transaction that re-points the lines.
 void ReplaceItemsByNoCost(Database& db);
+// Each menu item with a line of the items a condition on the line's ingredid
+// picks (`where`, "ingredid = ?" or "ingredid <> ?", its value `key`) takes
+// as its cost the sum of its lines as they stand, those lines counted at 0,
+// as they will cost once re-pointed to "No Cost". Rests on no row read:
+// queued to go with the commit.
+void QueuePlateCostsWithoutItemLines(Database& db, const std::string& where, const std::string& key);
 // Takes every item off the inventory list ("Yes" becomes "No").
 void ClearInventoryFlags(Database& db);
 
@@ -168,7 +184,7 @@ void ResetItemsSupplier(Database& db, std::int64_t supplierId);
 // Discount, Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note,
 // Storage), the item master list's (ItemID, ingredientlist, UnitSpec,
 // ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, Shop,
-// Inventory) and the order list's (ItemID, ingredientlist, Supplier,
+// Inventory, ID) and the order list's (ItemID, ingredientlist, Supplier,
 // UnitSpec, ParUnit, UnitPrice, Onhand, Par, ingredid, Unit, SupplierID,
 // Shop, Note, MinQty, ID).
 const char* InventoryGridSelect();

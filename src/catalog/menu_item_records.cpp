@@ -1,6 +1,7 @@
 // The menu items' statements.
 #include "catalog/menu_item_records.h"
 
+#include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -186,6 +187,64 @@ void Save(Database& db, std::int64_t id, const PlateRecordFields& f, const std::
   QueueSave(db, id, f);
   if (readAfter) readAfter(db);
   t.commit();
+}
+
+namespace {
+
+// The menu item's cost as the sum of its lines as they stand, in cents.
+const ColumnSet& costFromLines() {
+  static const ColumnSet set{
+      "cost = (SELECT round(coalesce(sum(l.cost), 0), 2) FROM tblplateitems l WHERE l.PlateID = tblplates.id)", {}};
+  return set;
+}
+
+// The write of `set` resting on the item as read, its commit carrying the
+// reads `readAfter` asks for ahead.
+bool writeAsRead(Database& db, const std::vector<Variant>& read, const std::vector<ColumnSet>& set,
+                 const std::function<void(Database&)>& readAfter) {
+  Database::Transaction t(db);
+  if (!UpdateRowAsRead(db, "tblplates", kPlateAsReadColumns, read, set)) return false;
+  if (readAfter) readAfter(db);
+  return CommitUnlessChangedMeanwhile(t);
+}
+
+}  // namespace
+
+bool SaveChanged(Database& db, const std::vector<Variant>& read, const PlateRecordFields& shown,
+                 const PlateRecordFields& now, const std::function<void(Database&)>& readAfter) {
+  std::vector<ColumnSet> set;
+  const auto text = [&](const char* column, std::string PlateRecordFields::*field) {
+    if (now.*field != shown.*field) set.push_back({std::string(column) + " = ?", {Variant(now.*field)}});
+  };
+  const std::pair<const char*, std::string PlateRecordFields::*> texts[] = {
+      {"Plate", &PlateRecordFields::plate},         {"Pizza", &PlateRecordFields::pizza},
+      {"Creator", &PlateRecordFields::creator},     {"category", &PlateRecordFields::category},
+      {"Description", &PlateRecordFields::description}, {"Small", &PlateRecordFields::small},
+      {"Medium", &PlateRecordFields::medium},       {"Regular", &PlateRecordFields::regular},
+      {"Large", &PlateRecordFields::large},         {"XLarge", &PlateRecordFields::xlarge},
+      {"SmallC", &PlateRecordFields::smallC},       {"MediumC", &PlateRecordFields::mediumC},
+      {"RegularC", &PlateRecordFields::regularC},   {"LargeC", &PlateRecordFields::largeC},
+      {"XLargeC", &PlateRecordFields::xlargeC},     {"menuID", &PlateRecordFields::menuId},
+      {"Menu", &PlateRecordFields::menu},           {"quick", &PlateRecordFields::quick},
+      {"Portion", &PlateRecordFields::portion},     {"combo", &PlateRecordFields::combo},
+      {"Tax", &PlateRecordFields::tax}};
+  for (const auto& [column, field] : texts) text(column, field);
+  if (now.price != shown.price) set.push_back({"price = ?", {Variant(now.price)}});
+  if (!set.empty()) {
+    set.push_back({"Date = ?", {Variant(now.date)}});
+    set.push_back(costFromLines());
+  }
+  return writeAsRead(db, read, set, readAfter);
+}
+
+bool SetPriceAsRead(Database& db, const std::vector<Variant>& read, double price) {
+  return writeAsRead(db, read, {{"price = ?", {Variant(price)}}, costFromLines()}, {});
+}
+
+bool SetWasteAsRead(Database& db, const std::vector<Variant>& read, double waste) {
+  std::vector<ColumnSet> set{{"Waste = ?", {Variant(waste)}}};
+  if (waste == 0) set.push_back(costFromLines());
+  return writeAsRead(db, read, set, {});
 }
 
 void SetCost(Database& db, std::int64_t id, double cost) {

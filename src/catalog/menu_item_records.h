@@ -131,6 +131,23 @@ void QueueSave(Database& db, std::int64_t id, const PlateRecordFields& fields);
 void Save(Database& db, std::int64_t id, const PlateRecordFields& fields,
           const std::function<void(Database&)>& readAfter = {});
 void SetCost(Database& db, std::int64_t id, double cost);
+// A listed menu item as the editor read it: its columns in the order of
+// kPlateAsReadColumns (its id first). The editor's writes of it rest on
+// them: each writes only what the user changed, its cost the sum of its
+// lines as they stand, and only while every column read stands as read;
+// false, nothing written, when the item changed or went meanwhile.
+inline constexpr const char* kPlateAsReadColumns[] = {
+    "id",    "Plate",  "Pizza",   "Creator", "category", "Description", "price", "Small",  "Medium",
+    "Regular", "Large", "XLarge", "SmallC",  "MediumC",  "RegularC",    "LargeC", "XLargeC", "menuID",
+    "Menu",  "quick",  "Portion", "combo",   "Tax",      "Waste"};
+inline constexpr std::size_t kPlateReadPrice = 6, kPlateReadWaste = 23;
+// The Save: the fields of `now` that differ from `shown` (what the editor
+// showed as it loaded the item), with the save's date. `readAfter` as Save's.
+bool SaveChanged(Database& db, const std::vector<Variant>& read, const PlateRecordFields& shown,
+                 const PlateRecordFields& now, const std::function<void(Database&)>& readAfter = {});
+// The price edit, and the waste edit (with a waste of 0 the cost too).
+bool SetPriceAsRead(Database& db, const std::vector<Variant>& read, double price);
+bool SetWasteAsRead(Database& db, const std::vector<Variant>& read, double waste);
 // A new menu item of the copy's fields with its id2 set to its id, queued to
 // go with the transaction's commit; a taken name raises the duplicate-key
 // error (on a server with the commit).

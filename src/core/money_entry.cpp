@@ -221,11 +221,9 @@ std::optional<double> TypedQuantity(std::string_view text) {
   return quantity;
 }
 
-std::string WithoutLetters(std::string_view text) {
-  std::string kept;
-  for (char c : text)
-    if (!IsLetter(c)) kept += c;
-  return BlankTrimmed(kept).empty() ? "0" : kept;
+int LetterKeyCode(int keyAscii) {
+  if (keyAscii >= 'a' && keyAscii <= 'z') return keyAscii - 'a' + 'A';
+  return keyAscii >= 'A' && keyAscii <= 'Z' ? keyAscii : 0;
 }
 
 void RequireMoneyInRange(double amount, std::string_view what) {

@@ -144,10 +144,9 @@ std::optional<std::int64_t> WholeNumberEntry(std::string_view text);
 // A stock quantity box's value as its check takes it: 0 for a blank, else
 // the quantity (PlainQuantity) from 0 to 999,999.99; none for any other text.
 std::optional<double> TypedQuantity(std::string_view text);
-// A numeric box's text without the letters a shortcut key typed into it
-// ("12D" gives "12", "D" "0"); the rest stays as typed, for the box's own
-// check.
-std::string WithoutLetters(std::string_view text);
+// The key code of the letter key that types `keyAscii` ('c' and 'C' give
+// 'C'); 0 for any other character.
+int LetterKeyCode(int keyAscii);
 
 // The writers' check below every box: raises 6 "Overflow" (nothing is then
 // stored) unless `amount` is a finite number whose cents lie within the

@@ -54,8 +54,11 @@ std::optional<std::string> QuantityOf(std::string_view text, Numbers numbers) {
   }
   if (!value) return std::nullopt;
   if (!std::isfinite(*value)) return "";
-  // Rounded from its 15-digit text, as the value is written before the pattern.
-  return FormatNumber(std::stod(NumberToText(*value)), "##.00");
+  // Rounded from its 15-digit text, as the value is written before the
+  // pattern. A typed fraction keeps the places its value needs (1/8 is .125,
+  // 1/16 .0625), so that what is costed is what was typed; the recipe files'
+  // amounts keep their two.
+  return FormatNumber(std::stod(NumberToText(*value)), numbers == Numbers::Plain ? "##.00##" : "##.00");
 }
 
 }  // namespace

@@ -11,13 +11,14 @@ namespace kelvaro {
 // A quantity as every quantity box and the plate file read it: the argument
 // itself when, blanks at its ends aside, it is a plain decimal ("2", "-1.5",
 // ".5"); a fraction a/b or a whole number with one (w a/b, the sign covering
-// both parts) as its value in the pattern "##.00"; "" when the fraction
+// both parts) as its value in the pattern "##.00##" (two places, up to four
+// when the value needs them: 1/8 is ".125"); "" when the fraction
 // cannot be worked out (a zero denominator, an overflow); none for any other
 // text ("1,5", "1 000", "1e3", "$2", "(5)").
 std::optional<std::string> QuantityText(std::string_view text);
 // The recipe files' reading of an amount: the same, but any number text
-// ParseNumber takes stands as itself ("1e3", "1,5"), and "0" for a text that
-// is no quantity. Its readers check the range of what it gives.
+// ParseNumber takes stands as itself ("1e3", "1,5"), a fraction's value in
+// the pattern "##.00", and "0" for a text that is no quantity. Its readers check the range of what it gives.
 std::string ParseQuantity(std::string_view text);
 
 // The range of a recipe quantity: at most 999,999.99 either side of zero, so

@@ -11,6 +11,7 @@
 
 #include "platform/app/app.h"
 #include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
 #include "platform/value/utf8.h"
 
 namespace kelvaro {
@@ -220,13 +221,8 @@ std::string_view TextFaultText(TextFault fault) {
 bool IsBinaryFile(std::string_view bytes) { return FindTextFault(bytes) != TextFault::None; }
 
 bool HoldsNonTextCharacter(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x20 && b != '\t' && b != '\r' && b != '\n') return true;
-    if (b == 0x7F) return true;
-    // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
-    if (b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) return true;
-  }
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (NonTextCharacterAt(text, i) > 0) return true;
   return false;
 }
 
@@ -489,20 +485,6 @@ std::vector<std::string_view> SplitTextLines(std::string_view text, LineEnds end
     start = end + (pair ? 2 : 1);
   }
   return lines;
-}
-
-std::string OneLineText(std::string_view text) {
-  std::string line;
-  line.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      line += ' ';
-    } else {
-      line += text[i];
-    }
-  }
-  return line;
 }
 
 std::string SkippedRecordsText(const std::vector<std::string>& problems, std::string_view closing) {

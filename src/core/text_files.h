@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/system/files.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 
@@ -173,9 +174,8 @@ enum class LineEnds {
 std::vector<std::string_view> SplitTextLines(std::string_view text, LineEnds ends);
 
 // A one-line field of an imported record (a name, an author, an ingredient
-// or unit text, a category) as typing gives it: each line break (CR LF, CR
-// or LF) one blank. The text as it is when it holds none.
-std::string OneLineText(std::string_view text);
+// or unit text, a category) is stored as typing gives it: OneLineText
+// (platform/value/text.h).
 
 // The records an import passed over ("Recipe 3: no title"), twenty at most
 // and then how many more, each on its own line, followed by the closing line.

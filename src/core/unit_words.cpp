@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/kitchen_conversions.h"
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/value/text.h"
@@ -28,6 +29,21 @@ const UnitWord kUnitWords[] = {
     {{"millilitre", "ml", "millilitres", "mls", "milliliters", "milliliter"}, "ml"},
 };
 const UnitWord kFluidOunces = {{"fluid ounces", "fluid ounce", "fl ounces", "fl ounce", "fl oz", "fl ozs"}, "fl. oz"};
+
+// Kitchen volume words that are compared by one key but never rewritten
+// where a unit is stored: the recipe editor stores "cup" as "Cups", the item
+// list keeps "cup" as typed, and both are the key "cups".
+const UnitWord kKitchenWords[] = {
+    {{"cups", "cup", "c", "c.", "cs", "cps", "cp"}, "cups"},
+    {{"tsp", "tsp.", "tsps", "teaspoon", "teaspoons"}, "tsp"},
+    {{"tbsp", "tbsp.", "tbsps", "tablespoon", "tablespoons"}, "tbsp"},
+    {{"pints", "pint", "pt", "pts"}, "pints"},
+};
+
+// The unit keys of the kitchen converter's volume units, in its table's
+// order: a pair of them the table below lacks converts by that table.
+constexpr std::string_view kKitchenVolumeKeys[] = {"tsp", "tbsp", "fl. oz", "cups", "pints",
+                                                   "qt",  "gal",  "litres", "ml"};
 
 struct Conversion {
   std::string_view item, line;
@@ -60,6 +76,12 @@ bool holds(const UnitWord& word, std::string_view key) {
   return false;
 }
 
+std::optional<int> KitchenVolumePosition(std::string_view key) {
+  for (std::size_t i = 0; i < std::size(kKitchenVolumeKeys); ++i)
+    if (kKitchenVolumeKeys[i] == key) return static_cast<int>(i);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> UnitWordFor(std::string_view key, bool withFluidOunces) {
@@ -71,7 +93,10 @@ std::optional<std::string> UnitWordFor(std::string_view key, bool withFluidOunce
 
 std::string UnitKey(std::string_view unit) {
   const std::string key = LCase(Trim(unit));
-  return LCase(UnitWordFor(key, true).value_or(key));
+  if (const std::optional<std::string> word = UnitWordFor(key, true)) return LCase(*word);
+  for (const UnitWord& word : kKitchenWords)
+    if (holds(word, key)) return std::string(word.stored);
+  return key;
 }
 
 std::optional<double> PackSizePieces(std::string_view packSize) { return ReadPackSize(packSize).pieces; }
@@ -79,6 +104,10 @@ std::optional<double> PackSizePieces(std::string_view packSize) { return ReadPac
 std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_view lineUnit, bool newRecipeTable) {
   for (const Conversion& c : kConversions)
     if (c.item == itemUnit && c.line == lineUnit && (c.newRecipe || !newRecipeTable)) return c.factor;
+  // Volume to volume in both tables: the kitchen converter's factors for the
+  // pairs above lacks (16 cups a gallon).
+  const std::optional<int> item = KitchenVolumePosition(itemUnit), line = KitchenVolumePosition(lineUnit);
+  if (item && line && *item != *line) return MeasureFactor(MeasureCategory::Volume, *item, *line);
   return std::nullopt;
 }
 

@@ -15,7 +15,9 @@ std::optional<std::string> UnitWordFor(std::string_view key, bool withFluidOunce
 
 // The one form in which two unit texts are compared, wherever they were
 // stored or typed: the stored word of the trimmed text, lower-cased ("each",
-// "EA." and "Ea." are all "ea.", "LBS" and "lb" are "lb", "Gal" is "gal").
+// "EA." and "Ea." are all "ea.", "LBS" and "lb" are "lb", "Gal" is "gal"),
+// and one key for each kitchen volume word ("cup", "C." and "Cups" are all
+// "cups"; likewise "tsp", "tbsp" and "pints").
 std::string UnitKey(std::string_view unit);
 
 // The pieces a pack size (an item's or a line's UnitSpec, "24" or "12 pcs")
@@ -25,7 +27,9 @@ std::optional<double> PackSizePieces(std::string_view packSize);
 
 // How many line units make one item unit (both unit keys); none for a pair
 // the program's table lacks. The table of a recipe not yet saved
-// (newRecipeTable) converts within weights and within volumes only.
+// (newRecipeTable) converts within weights and within volumes only. Volume
+// pairs of the kitchen words (cups, tsp, tbsp, pints, fl. oz) convert by the
+// kitchen converter's factors in both tables.
 std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_view lineUnit,
                                        bool newRecipeTable = false);
 

@@ -7,14 +7,19 @@
 // delete, attach, import and print commands in fraIngredients_tools.cpp.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
 class App;
+class Database;
+struct ItemColumns;
 
 class fraIngredients : public Form {
  public:
@@ -51,6 +56,9 @@ class fraIngredients : public Form {
   // The cells of the items flxg lists, in its order (by data row): the row
   // load reads them, not the grid.
   std::vector<std::vector<std::string>> listedRows;
+  // The same items' columns as read, in the order of kItemAsReadColumns:
+  // what an Update of the loaded one rests on.
+  std::vector<std::vector<Variant>> listedReads;
   CommandButton cmdOk{this, "cmdOk"};
   // Hidden state and subroutines
   TextBox Text2{this, "Text2"};  // shows the ingredid of the loaded row
@@ -139,6 +147,16 @@ class fraIngredients : public Form {
   // The ingredid of the loaded row as the grid holds it; empty when none.
   std::string loadedKey_;
   void setLoadedKey(const std::string& key);
+  // The loaded item as read, and its boxes' texts as they were filled from
+  // it (name, Item ID, Unit Spec, Unit, Unit Price, cost, unit, inventory):
+  // an Update writes only the boxes changed since, while the item stands.
+  struct LoadedItem {
+    std::vector<Variant> read;
+    std::array<std::string, 8> shown;
+  };
+  std::optional<LoadedItem> loaded_;
+  std::array<std::string, 8> boxTexts() const;
+  bool updateLoaded(Database& db, const ItemColumns& typed);
   // The grid row of the loaded item, the one the arrow keys step from.
   int pickedRow_ = 0;
   void setPickedRow(int row);

@@ -21,13 +21,6 @@ namespace {
 
 std::string money(const std::string& text) { return MoneyText(Variant(text)); }
 
-// The key the key box holds as a whole number; none when it is not one.
-std::optional<std::int64_t> keyOf(const std::string& text) {
-  const std::optional<double> n = ParseNumber(text);
-  if (!n || *n != std::floor(*n) || std::fabs(*n) > 2147483647.0) return std::nullopt;
-  return static_cast<std::int64_t>(*n);
-}
-
 }  // namespace
 
 // ---- row load and pick by name ----
@@ -55,6 +48,15 @@ void fraIngredients::flxg_Click() {
   Combo1.setText(cell(6));
   setLoadedKey(cell(7));
   Check4.setValue(cell(11) == "Yes" ? 1 : 0);
+  if (listed && static_cast<std::size_t>(row) <= listedReads.size())
+    loaded_ = LoadedItem{listedReads[static_cast<std::size_t>(row - 1)], boxTexts()};
+  else
+    loaded_.reset();
+}
+
+std::array<std::string, 8> fraIngredients::boxTexts() const {
+  return {Combo4.text(), txtItemID.text(), txtUnitS.text(), txtParUnit.text(),
+          txtUnitP.text(), txtCost.text(), Combo1.text(), Check4.isChecked() ? "Yes" : "No"};
 }
 
 void fraIngredients::Combo4_Click() {
@@ -118,9 +120,12 @@ void fraIngredients::cmdCategoryAdd_Click() {
       if (!update) {
         PrefetchIngredientGrid(*this, mnuRefresh.checked());  // the reload after it, read with its commit
         AddItem(db, item);
+      } else if (loaded_ && !updateLoaded(db, item)) {
+        // What stands is shown by the reload below.
+        a.dialogs().msgBox("The item was changed at another terminal while it was read: nothing was stored. It is "
+                           "shown as it now stands.",
+                           MsgButtons::OK, "Item Changed");
       }
-      else if (auto key = keyOf(loadedKey_))
-        if (auto id = FindItemByKey(db, std::to_string(*key))) UpdateItem(db, *id, item);
     } catch (const RuntimeError& e) {
       if (e.number() != err::kDuplicateKey) throw;
       written = false;
@@ -136,11 +141,53 @@ void fraIngredients::cmdCategoryAdd_Click() {
   cmdRow_Click();
 }
 
+// The Update of the loaded item: the boxes changed since it was loaded,
+// and after a change of its pack the figures that keep the pieces' cost
+// and the stock's goods (ChangedPackFigures), written while the item stands
+// as read; false when it did not.
+bool fraIngredients::updateLoaded(Database& db, const ItemColumns& typed) {
+  const std::array<std::string, 8> now = boxTexts();
+  const auto changed = [&](std::size_t box) { return now[box] != loaded_->shown[box]; };
+  enum : std::size_t { kName, kItemId, kPack, kParUnit, kPrice, kCost, kUnit, kInventory };
+  ItemColumns item;
+  const std::pair<std::size_t, Variant ItemColumns::*> boxes[] = {
+      {kName, &ItemColumns::name},       {kItemId, &ItemColumns::itemId}, {kPack, &ItemColumns::unitSpec},
+      {kParUnit, &ItemColumns::parUnit}, {kPrice, &ItemColumns::unitPrice}, {kInventory, &ItemColumns::inventory}};
+  for (const auto& [box, column] : boxes)
+    if (changed(box)) item.*column = typed.*column;
+  // The cost rule takes the cost and its unit together.
+  if (changed(kCost) || changed(kUnit)) {
+    item.cost = typed.cost;
+    item.unit = typed.unit;
+  }
+  std::optional<double> onHandFactor;
+  if (changed(kPack)) {
+    const std::vector<Variant>& read = loaded_->read;
+    const auto figure = [](const Variant& v) {
+      return v.isNumber() ? v.toDouble() : EntryAmount(v.toTextOrEmpty()).value_or(0);
+    };
+    PackChange change{read[3].toTextOrEmpty(), txtUnitS.text(), figure(read[7]), figure(read[4]), std::nullopt,
+                      std::nullopt};
+    if (changed(kCost)) change.typedCost = txtCost.text();
+    if (changed(kPrice)) change.typedUnitPrice = txtUnitP.text();
+    const PackFigures figures = ChangedPackFigures(change);
+    onHandFactor = figures.onHandFactor;
+    if (figures.unitPrice) item.unitPrice = *figures.unitPrice;
+    if (figures.cost) {
+      const CostAndUnit costAndUnit = ApplyCostRule(*figures.cost, Combo1.text());
+      item.cost = costAndUnit.cost;
+      item.unit = costAndUnit.unit;
+    }
+  }
+  return UpdateItemAsRead(db, loaded_->read, item, onHandFactor);
+}
+
 void fraIngredients::resetEditFields() {
   txtParUnit.setText("");
   Text1.setText("");
   Combo4.setText("");
   setLoadedKey("");
+  loaded_.reset();
   for (TextBox* box : {&txtCost, &txtItemID, &txtUnitS, &txtUnitP}) box->setText("");
   Combo1.setText("None");
   setMode(SaveMode::Add);
@@ -158,6 +205,7 @@ void fraIngredients::Command2_Click() {
   Text1.setText("");
   Combo4.setText("");
   setLoadedKey("");
+  loaded_.reset();
   Combo4.setFocus();
   for (TextBox* box : {&txtCost, &txtItemID, &txtUnitS, &txtUnitP}) box->setText("");
   Combo1.setText("None");

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "reports/purchase_records.h"
 #include "core/window_calls.h"
 
 namespace kelvaro {
@@ -368,6 +369,12 @@ class InventoryManager : public Form {
   // entry stored (its cancel deletes those, never a finished invoice's, whose
   // lines are filed under a header's number).
   std::optional<std::int64_t> reopenedHeader_;
+  // That header as the reopening read it, and as its boxes then gave it:
+  // UPDATE writes what the user changed while the header stands as read.
+  StoredHeader headerRead_;
+  PurchaseHeader headerShown_;
+  // The header as the boxes give it.
+  PurchaseHeader typedHeader() const;
   std::vector<std::int64_t> entryLines_;
   // The id of the invoice line each row of flxg4 shows, by data row.
   std::vector<std::int64_t> invoiceLineIds_;

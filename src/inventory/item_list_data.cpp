@@ -25,11 +25,26 @@ bool SendItemToOrderList(Database& db, std::int64_t id) {
   return true;
 }
 
+namespace {
+
+// The plate lines of the items a condition on ingredid picks ("= ?" or
+// "<> ?", its value `key`), re-pointed to the "No Cost" item, cost what it
+// costs: nothing. Each plate of such a line first takes as its cost the sum
+// of its lines as they stand then, those lines counted at 0. Rests on no row
+// read: queued to go with the commit.
+void RepointPlateLines(Database& db, const char* picked, const std::string& key) {
+  const std::string where = std::string("ingredid ") + picked;
+  QueuePlateCostsWithoutItemLines(db, where, key);
+  QueueWrite(db, "update tblplateitems set ingredid = ?, cost = 0 where " + where, {kNoCostKey, key});
+}
+
+}  // namespace
+
 void DeleteItemsByKey(Database& db, const std::string& ingredid) {
-  // The three writes go with the commit on a server; a failing one fails it.
+  // The writes go with the commit on a server; a failing one fails it.
   Database::Transaction t(db);
   QueueWrite(db, "update tblingredients set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
-  QueueWrite(db, "update tblplateitems set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
+  RepointPlateLines(db, "= ?", ingredid);
   DeleteItemRowsByKey(db, ingredid);
   t.commit();
 }
@@ -38,7 +53,7 @@ void DeleteAllItems(Database& db) {
   // Rests on no row read: on a server the writes all go with the commit.
   Database::Transaction t(db);
   QueueWrite(db, "update tblingredients set ingredid = ? where ingredid <> ?", {kNoCostKey, kNoCostKey});
-  QueueWrite(db, "update tblplateitems set ingredid = ? where ingredid <> ?", {kNoCostKey, kNoCostKey});
+  RepointPlateLines(db, "<> ?", kNoCostKey);
   ReplaceItemsByNoCost(db);
   t.commit();
 }

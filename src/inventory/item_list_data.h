@@ -19,10 +19,12 @@ class Database;
 bool SendItemToOrderList(Database& db, std::int64_t id);
 
 // Re-points the recipe and menu-item lines of the items with that ingredid to
-// "No Cost", then deletes those items; one transaction.
+// "No Cost", then deletes those items; one transaction. A menu-item line
+// then costs what "No Cost" costs, nothing, and its menu item's cost is the
+// sum of its lines as they then stand.
 void DeleteItemsByKey(Database& db, const std::string& ingredid);
-// Re-points every line to "No Cost", deletes every item and adds the "No
-// Cost" row again; one transaction.
+// Re-points every line to "No Cost" (menu-item lines and costs as above),
+// deletes every item and adds the "No Cost" row again; one transaction.
 void DeleteAllItems(Database& db);
 
 // A number column's value from typed text: Null when blank, else the number

@@ -40,6 +40,26 @@ ActualCostResult ActualCost(const std::string& unitPriceText, const std::string&
   return {true, Format(Variant(amount), "####.00")};
 }
 
+PackFigures ChangedPackFigures(const PackChange& change) {
+  const std::optional<double> oldPieces = PackSizePieces(change.oldPack);
+  const std::optional<double> newPieces = PackSizePieces(change.newPack);
+  PackFigures figures;
+  if (!oldPieces || !newPieces || *oldPieces == *newPieces) return figures;
+  figures.onHandFactor = *oldPieces / *newPieces;
+  if (change.typedCost && change.typedUnitPrice) return figures;
+  if (change.typedUnitPrice) {
+    const ActualCostResult cost = ActualCost(*change.typedUnitPrice, change.newPack);
+    if (cost.computed && !cost.text.empty()) figures.cost = cost.text;
+    return figures;
+  }
+  const std::optional<double> typedCost = change.typedCost ? EntryAmount(*change.typedCost) : std::nullopt;
+  const double pieceCost = change.typedCost ? typedCost.value_or(0) : change.costRead;
+  const double price = pieceCost > 0 ? pieceCost * *newPieces
+                                     : change.unitPriceRead > 0 ? change.unitPriceRead / *oldPieces * *newPieces : 0;
+  if (price > 0 && MoneyRangeRefusal("Unit Price", price).empty()) figures.unitPrice = WholeCents(price);
+  return figures;
+}
+
 double ReorderQuantity(const Variant& par, const Variant& onhand) {
   const double p = LeadingNumber(par.toTextOrEmpty());
   const double h = LeadingNumber(onhand.toTextOrEmpty());

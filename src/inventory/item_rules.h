@@ -36,6 +36,26 @@ ActualCostResult ActualCost(const std::string& unitPriceText, const std::string&
 // The tool tip of the buttons that work it out.
 inline constexpr const char* kActualCostToolTip = "Actual Cost = Unit Price / value of (Unit Spec)";
 
+// What a change of an item's pack (its UnitSpec, how many of its Unit one
+// ParUnit holds) does to its figures, so that the pieces keep their cost
+// and the stock the same goods: the on-hand (counted in packs) times
+// `onHandFactor` (old pieces / new pieces); the pack price (UnitPrice) the
+// piece cost times the new pieces, or, with a typed pack price and no typed
+// cost, the piece cost the typed price gives. Nothing changes unless both
+// packs have a number of pieces and those differ; a typed price and cost
+// both stand as typed.
+struct PackFigures {
+  std::optional<double> onHandFactor;
+  std::optional<double> unitPrice;  // the new pack price, whole cents
+  std::optional<std::string> cost;  // the new piece cost's text, for the cost rule
+};
+struct PackChange {
+  std::string oldPack, newPack;
+  double costRead = 0, unitPriceRead = 0;  // as stored
+  std::optional<std::string> typedCost, typedUnitPrice;  // the boxes the user changed
+};
+PackFigures ChangedPackFigures(const PackChange& change);
+
 // The quantity an item is sent to the order list with: par less on hand,
 // par alone while on hand is below 0 or par is not above 0, never below 0.
 double ReorderQuantity(const Variant& par, const Variant& onhand);

@@ -10,6 +10,7 @@
 #include "inventory/item_list_data.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -243,6 +244,8 @@ namespace {
 // still there and the items they reach.
 struct FinishRead {
   bool numberTaken = false;
+  std::vector<std::pair<std::int64_t, std::string>> finishedLines;  // lines of the ids under a finished header
+  bool otherLines = false;  // a line under the number that is none of the ids
   std::vector<StoredInvoiceLine> lines;  // in the order of the ids
   TextList itemIds, names;
   ReachedItems items;
@@ -255,9 +258,13 @@ FinishRead readFinish(Database& db, const std::string& invoice, const std::vecto
   read.itemIds = {TrimmedLineTextsSql(true, ids.size()), idValues};
   read.names = {TrimmedLineTextsSql(false, ids.size()), idValues};
   const bool reachesItems = book && !ids.empty();
+  // Read together (asked for ahead inside a transaction they would wait for
+  // its commit).
+  if (!db.inTransaction()) {
+    PrefetchLinesOfFinishedInvoices(db, ids);
+    PrefetchOtherLinesUnder(db, invoice, ids);
+  }
   if (reachesItems) {
-    // Read with the items (asked for ahead inside a transaction they would
-    // wait for its commit).
     if (!db.inTransaction()) {
       PrefetchPurchaseHeaderExists(db, invoice);
       PrefetchInvoiceLinesByIds(db, ids);
@@ -265,6 +272,8 @@ FinishRead readFinish(Database& db, const std::string& invoice, const std::vecto
     read.items = ItemsByTrimmedIdOrName(db, read.itemIds, read.names);
   }
   read.numberTaken = PurchaseHeaderExists(db, invoice);
+  read.finishedLines = LinesOfFinishedInvoices(db, ids);
+  read.otherLines = OtherLinesUnder(db, invoice, ids);
   if (!reachesItems) return read;
   std::vector<StoredInvoiceLine> found = InvoiceLinesByIds(db, ids);
   for (std::int64_t id : ids)
@@ -283,7 +292,18 @@ struct WorkedOut {
 WorkedOut workOutFinish(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids, bool book) {
   WorkedOut w{readFinish(db, invoice, ids, book), {}, std::nullopt};
   if (w.read.numberTaken) {
-    w.refused = FinishOutcome{FinishResult::DuplicateInvoice, {}};
+    w.refused = FinishOutcome{FinishResult::DuplicateInvoice, {}, {}};
+    return w;
+  }
+  // A line is booked once, under the invoice whose finish filed it.
+  if (!w.read.finishedLines.empty()) {
+    FinishOutcome refused{FinishResult::FinishedElsewhere, w.read.finishedLines.front().second, {}};
+    for (const auto& line : w.read.finishedLines) refused.finishedLines.push_back(line.first);
+    w.refused = refused;
+    return w;
+  }
+  if (w.read.otherLines) {
+    w.refused = FinishOutcome{FinishResult::LinesAdded, {}, {}};
     return w;
   }
   if (book) {
@@ -293,7 +313,7 @@ WorkedOut workOutFinish(Database& db, const std::string& invoice, const std::vec
   }
   const FinishResult refused = w.booking.refused;
   if (refused != FinishResult::Done)
-    w.refused = FinishOutcome{refused, refused == FinishResult::UnitMismatch ? w.booking.message : std::string()};
+    w.refused = FinishOutcome{refused, refused == FinishResult::UnitMismatch ? w.booking.message : std::string(), {}};
   return w;
 }
 
@@ -331,16 +351,20 @@ FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std:
       outcome = w.refused.value_or(FinishOutcome{});
       if (w.refused) return;
       Database::Transaction t(db);
-      Params lines, items;
+      Params lines, items, unfinished, noOthers;
       const std::string linesStand = InvoiceLinesStandSql(lineIds, w.read.lines, lines);
       const std::string itemsStand = ItemsStandSql(w.read.itemIds, w.read.names, w.read.items, items);
+      const std::string linesUnfinished = NoLineOfFinishedInvoicesSql(lineIds, unfinished);
+      const std::string noOtherLines = NoOtherLinesUnderSql(h.invoice, lineIds, noOthers);
       queued = QueueCheck(db, PurchaseHeaderAbsentSql(), {Variant(h.invoice)}) &&
+               QueueCheck(db, noOtherLines, noOthers) &&
+               (lineIds.empty() || QueueCheck(db, linesUnfinished, unfinished)) &&
                (!book || lineIds.empty() || (QueueCheck(db, linesStand, lines) && QueueCheck(db, itemsStand, items)));
       if (!queued) return;
       queueFinish(db, h, lineIds, w.booking, book, taxable, month, year);
       t.commit();
     });
-    if (!unchanged) return {FinishResult::ChangedElsewhere, {}};
+    if (!unchanged) return {FinishResult::ChangedElsewhere, {}, {}};
     if (queued) return outcome;
   }
   Database::Transaction t(db);
@@ -351,29 +375,21 @@ FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std:
   return {};
 }
 
-// On a server the header's presence is checked under the lock with the
-// rewrite, the supplier's addition and the commit, in one exchange: a header
-// deleted meanwhile stores nothing and is reported gone.
-bool UpdatePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& h) {
-  if (db.onServer() && !db.inTransaction()) {
-    try {
-      Database::Transaction t(db);
-      if (QueueCheck(db, PurchaseHeaderStandsSql(), {Variant(id)})) {
-        QueueRewritePurchaseHeader(db, id, h);
-        if (!Trim(h.supplier).empty()) queueSupplier(db, h.supplier);
-        t.commit();
-        return true;
-      }
-    } catch (const RuntimeError& e) {
-      if (e.number() != err::kChangedMeanwhile) throw;
-      return false;
-    }
+HeaderWrite UpdatePurchaseHeader(Database& db, const StoredHeader& read, const PurchaseHeader& shown,
+                                 const PurchaseHeader& now) {
+  try {
+    Database::Transaction t(db);
+    Params params;
+    const std::string stands = PurchaseHeaderStandsSql(read, params);
+    if (!QueueCheck(db, stands, params) && !FirstRow(db, stands, params)) return HeaderWrite::Changed;
+    QueueChangedHeaderFields(db, read.id, shown, now);
+    if (!Trim(now.supplier).empty()) queueSupplier(db, now.supplier);
+    t.commit();
+    return HeaderWrite::Stored;
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return HeaderWrite::Changed;
   }
-  Database::Transaction t(db);
-  if (!RewritePurchaseHeader(db, id, h)) return false;
-  EnsureSupplier(db, h.supplier);
-  t.commit();
-  return true;
 }
 
 }  // namespace kelvaro

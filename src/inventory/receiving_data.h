@@ -93,11 +93,24 @@ void BookReceivedLine(Database& db, const ReceivedLine& line, const std::optiona
 
 // Why a finish wrote nothing.
 // ChangedElsewhere: the lines or their items changed at another terminal
-// at each of its tries (on a server).
-enum class FinishResult { Done, DuplicateInvoice, NameClash, UnitMismatch, ChangedElsewhere };
+// at each of its tries (on a server). FinishedElsewhere: lines of the grid
+// were booked meanwhile by the finish of another invoice (at another
+// terminal), under which they stay. LinesAdded: a line stored under the
+// invoice's number is not in the grid (added at another terminal): the
+// finish would leave it unbooked under the header.
+enum class FinishResult {
+  Done,
+  DuplicateInvoice,
+  NameClash,
+  UnitMismatch,
+  ChangedElsewhere,
+  FinishedElsewhere,
+  LinesAdded
+};
 struct FinishOutcome {
   FinishResult result = FinishResult::Done;
-  std::string message;  // a unit mismatch's
+  std::string message;  // a unit mismatch's; the invoice number that finished lines elsewhere
+  std::vector<std::int64_t> finishedLines;  // those lines
 };
 
 // A stored line as FINISH books it: its values read as the invoice grid shows
@@ -109,7 +122,9 @@ ReceivedLine ReceivedFromStored(const StoredInvoiceLine& line);
 // without a total; only what is shown is rounded to cents.
 double LineUnitCost(const Variant& total, const Variant& unitCost, double quantity);
 
-// A new invoice: refuses a number a header already has; else books the lines
+// A new invoice: refuses a number a header already has, lines of those ids
+// filed under a finished header, and a line stored under its number that
+// is none of them; else books the lines
 // of those ids as stored (when `book`; a line gone meanwhile is passed over),
 // one after another as BookReceivedLine books a line (a line sees what the
 // lines before it did: the same item twice, a new item found again), worked
@@ -120,9 +135,14 @@ double LineUnitCost(const Variant& total, const Variant& unitCost, double quanti
 // exchange after that read.
 FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& header, const std::vector<std::int64_t>& lineIds,
                                bool book, bool taxable, int month, int year);
-// A reopened invoice: rewrites the header with that ID (its date, month,
-// year and number kept) and adds a missing supplier; false, writing nothing,
-// when the header is gone.
-bool UpdatePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& header);
+// A reopened invoice: writes the header fields the user changed (`now`
+// against `shown`, the header as its boxes gave it when read; its date,
+// month, year and number kept) and adds a missing supplier, only while the
+// header stands as read (`read`); Changed, writing nothing, when it was
+// changed or deleted meanwhile. On a server the check goes with the writes
+// and the commit, in one exchange.
+enum class HeaderWrite { Stored, Changed };
+HeaderWrite UpdatePurchaseHeader(Database& db, const StoredHeader& read, const PurchaseHeader& shown,
+                                 const PurchaseHeader& now);
 
 }  // namespace kelvaro

@@ -17,6 +17,7 @@
 #include "platform/data/database.h"
 #include "platform/forms/keys.h"
 #include "platform/value/dates.h"
+#include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "reports/purchase_records.h"
@@ -39,6 +40,9 @@ constexpr const char* kDuplicateTitle = "Duplicate Invoice Number Not Allowed";
 constexpr const char* kUnfinishedInvoice =
     "This new invoice is not finished. Keep its lines to finish it later under the same invoice number?";
 constexpr const char* kUnfinishedTitle = "Unfinished Invoice";
+constexpr const char* kNoTotal =
+    "Total Price is blank: enter the line's total as the invoice gives it, or its New Unit Cost for the total to be "
+    "worked out from it.";
 
 struct InvoiceColumn {
   const char* heading;
@@ -208,9 +212,25 @@ std::optional<double> InventoryManager::receivedQuantity() {
   return AcceptPositiveQuantity(app(), txtPQuantity, "Qty received");
 }
 
+// A line costs what its invoice says: a blank total is worked from the unit
+// cost (typed, or filled in by the item look-up), and refused naming Total
+// Price when there is none to work it from, so that no line is booked at
+// .00 and no item's Cost falls to 0 for want of a total.
 bool InventoryManager::workOutUnitCost() {
   const std::optional<double> quantity = receivedQuantity();
   if (!quantity || !AcceptMoneyEntries(app(), {{&txtPTotal, "Total Price"}})) return false;
+  if (BlankTrimmed(txtPTotal.text()).empty()) {
+    if (!AcceptMoneyEntries(app(), {{&txtPUnitCost, "New Unit Cost"}})) return false;
+    const double total = TypedAmount(txtPUnitCost.text()).value_or(0) * *quantity;
+    std::string refusal = MoneyRangeRefusal("Total Price", total);
+    if (refusal.empty() && decimal::toCents(total) <= 0) refusal = kNoTotal;
+    if (!refusal.empty()) {
+      app().dialogs().msgBox(refusal, MsgButtons::OK, "Money Amount");
+      txtPTotal.setFocus();
+      return false;
+    }
+    txtPTotal.setText(MoneyText(Variant(total)));
+  }
   txtPUnitCost.setText(MoneyText(Variant(TypedAmount(txtPTotal.text()).value_or(0) / *quantity)));
   return true;
 }
@@ -440,24 +460,25 @@ void InventoryManager::cmdPNew_Click() {
                               {&txtPShipping, "Shipping"},
                               {&txtPayAmount, "Total Inv. Price"}}))
     return;
-  const PurchaseHeader header{lblPDate.caption(),
-                              txtPInvoice.text(),
-                              cboPSupplier.text(),
-                              TypedAmount(txtPDiscount.text()).value_or(0),
-                              TypedAmount(txtPSalesTax.text()).value_or(0),
-                              TypedAmount(txtPShipping.text()).value_or(0),
-                              cboPayType.text(),
-                              TypedAmount(txtPayAmount.text()).value_or(0),
-                              txtCheck.text()};
+  const PurchaseHeader header = typedHeader();
   if (reopenedHeader_) {
     a.dialogs().msgBox("Inventory stock level will NOT be updated", MsgButtons::OK);
-    bool updated = false;
+    HeaderWrite written = HeaderWrite::Stored;
     const bool ok = a.guard("cmdPNew_Click", [&] {
-      updated = UpdatePurchaseHeader(MainDatabase(a), *reopenedHeader_, header);
+      written = UpdatePurchaseHeader(MainDatabase(a), headerRead_, headerShown_, header);
     });
     if (!ok) return;
-    if (!updated) {
-      a.dialogs().msgBox("Item Not Found !", MsgButtons::OK, "Item Invoice Finder");
+    if (written == HeaderWrite::Changed) {
+      // The invoice as it now stands, or none when it is gone.
+      txtPInvoice.setText(cell(headerRead_.invoice));
+      if (!reopenInvoice(kReloadBanner)) {
+        a.dialogs().msgBox("Item Not Found !", MsgButtons::OK, "Item Invoice Finder");
+        resetReceiving();
+        return;
+      }
+      a.dialogs().msgBox("This invoice was changed at another terminal while it was open: nothing was stored. It is "
+                         "shown as it now stands.",
+                         MsgButtons::OK, "Receiving Invoice");
       return;
     }
     resetReceiving();
@@ -494,6 +515,25 @@ void InventoryManager::cmdPNew_Click() {
     a.dialogs().msgBox(outcome.message, MsgButtons::OK, kUnitMismatchTitle);
     return;
   }
+  // Nothing stored: the grid shows the invoice's lines as they now stand.
+  if (result == FinishResult::FinishedElsewhere) {
+    std::erase_if(entryLines_, [&](std::int64_t id) {
+      return std::find(outcome.finishedLines.begin(), outcome.finishedLines.end(), id) != outcome.finishedLines.end();
+    });
+    a.dialogs().msgBox("Lines of this invoice were booked at another terminal, which finished them as invoice " +
+                           outcome.message + ": nothing was stored. They stay on that invoice; the lines of this one "
+                           "are shown as they now stand.",
+                       MsgButtons::OK, "Receiving Invoice");
+    a.guard("cmdPNew_Click", [this] { LoadInvoiceItems(); });
+    return;
+  }
+  if (result == FinishResult::LinesAdded) {
+    a.dialogs().msgBox("Lines were added to this invoice at another terminal: nothing was stored. The invoice is shown "
+                       "as it now stands; press FINISH again to book all its lines.",
+                       MsgButtons::OK, "Receiving Invoice");
+    a.guard("cmdPNew_Click", [this] { LoadInvoiceItems(); });
+    return;
+  }
   if (result == FinishResult::ChangedElsewhere) {
     a.dialogs().msgBox("The items of this invoice were changed at another terminal: nothing was stored. Press FINISH "
                        "again to book them as they now stand.",
@@ -502,6 +542,18 @@ void InventoryManager::cmdPNew_Click() {
   }
   resetReceiving();
   cmdPDate.setFocus();
+}
+
+PurchaseHeader InventoryManager::typedHeader() const {
+  return {lblPDate.caption(),
+          txtPInvoice.text(),
+          cboPSupplier.text(),
+          TypedAmount(txtPDiscount.text()).value_or(0),
+          TypedAmount(txtPSalesTax.text()).value_or(0),
+          TypedAmount(txtPShipping.text()).value_or(0),
+          cboPayType.text(),
+          TypedAmount(txtPayAmount.text()).value_or(0),
+          txtCheck.text()};
 }
 
 bool InventoryManager::reopenInvoice(const char* banner) {
@@ -520,6 +572,8 @@ bool InventoryManager::reopenInvoice(const char* banner) {
     txtPayAmount.setText(cell(h->payAmount));
     txtCheck.setText(cell(h->checkNumber));
     reopenedHeader_ = h->id;
+    headerRead_ = *h;
+    headerShown_ = typedHeader();
     entryLines_.clear();
     lblPInvoice.setCaption(banner);
     invoiceOpen_ = true;

@@ -55,8 +55,11 @@ bool CopyShopDatabase(const App& app, Database& source, const std::string& targe
   if (std::filesystem::exists(target, ec) && std::filesystem::file_size(target, ec) > 0) {
     bool holds = true;
     try {
-      holds = holdsTables(*OpenDatabase(app, target));
-    } catch (const RuntimeError&) {
+      // Refused with 3218 while another terminal has the file open: a file
+      // replaced under it would take nothing it stores from then on.
+      holds = holdsTables(*OpenDatabase(app, target, false, Database::Mode::Exclusive));
+    } catch (const RuntimeError& e) {
+      if (e.number() == err::kLocked) throw;
       // not a database: asked about like one that holds tables
     }
     if (holds && !confirm(replaceQuestion(target))) return false;
@@ -91,9 +94,10 @@ bool MoveShopDatabase(App& app, const std::string& target) {
         return app.dialogs().msgBox(question, MsgButtons::YesNo, kTitle) == MsgAnswer::Yes;
       });
     } catch (const RuntimeError& e) {
-      if (e.number() != err::kLocked || !Database::isServerAddress(target)) throw;
+      if (e.number() != err::kLocked) throw;
       app.dialogs().msgBox("The database " + target + " is open on another terminal. Close the program on every "
-                           "terminal that works on it, then move the database again.\n\n" + e.description(),
+                           "terminal that works on it, then move the database again." +
+                               (Database::isServerAddress(target) ? "\n\n" + e.description() : std::string()),
                            MsgButtons::OK, kTitle);
       return;
     }

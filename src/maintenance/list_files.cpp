@@ -26,12 +26,17 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// A field as its line holds it; a character no text holds, which the
+// reader refuses the line for, is left out.
 void encodeText(std::string& out, std::string_view text, std::string_view tabText) {
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c == '\t')
       out += tabText;
     else if (c == '\r')
       out += '!';
+    else if (const std::size_t skip = NonTextCharacterAt(text, i))
+      i += skip - 1;
     else
       out += c;
   }

@@ -4,6 +4,8 @@
 // (app.state<MaintenanceState>()) and bound by name for scripts.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/app/variables.h"
@@ -18,6 +20,9 @@ struct MaintenanceState {
   WriteBytes transferWrite;
   // The same for the files of the text backup.
   WriteBytes backupWrite;
+  // Run before each rename of the text backup's placement; empty: none.
+  // Tests stop the run there.
+  std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)> backupRename;
 
   void bindVariables(VariableTable& table) { table.bind("strCleanupPending", &strCleanupPending); }
 };

@@ -171,7 +171,13 @@ struct RestoreListState {
   std::optional<std::map<std::string, ListedFile>> files;
   std::filesystem::path folder;
   std::string unchecked;
+  bool placing = false;  // the list read was that of a placement cut off
 };
+
+// The name a backup's file has while a run puts its files in place: each new
+// file waits under it beside the old one, and the list under it says that
+// the new set is complete (`PlaceWritten` below).
+std::string PlacingName(std::string_view fileName) { return std::string(fileName) + ".placing"; }
 
 // A file of the restore source, with the count of records the backup's list
 // says it holds. The recipes are read from it line by line; the smaller
@@ -212,15 +218,20 @@ void CheckAgainstList(const std::filesystem::path& file, const ListedFile& liste
 // file read without that check is said so once.
 std::optional<RestoreFile> FindRestoreFile(App& app, const RestoreSource& source, std::string_view fileName,
                                            const char* missingMessage, bool shownInRecipeWindow = false) {
-  const auto path = RestoreFilePath(app, source, fileName);
-  // A folder, a named pipe or a device of that name is refused before
-  // anything opens it.
-  if (path)
-    if (const std::string what = NotARegularFileText(*path); !what.empty()) throw DamagedBackupFile(*path, what);
   RestoreListState& list = app.state<RestoreListState>();
   const ListedFile* listed = nullptr;
   if (list.files)
     if (const auto it = list.files->find(LowerName(fileName)); it != list.files->end()) listed = &it->second;
+  auto path = RestoreFilePath(app, source, fileName);
+  // A placement cut off after its list took the placing name: a file it had
+  // not yet renamed is read under its placing name.
+  if (listed && list.placing)
+    if (auto placing = RestoreFilePath(app, source, PlacingName(fileName)); placing && fileExists(*placing))
+      path = placing;
+  // A folder, a named pipe or a device of that name is refused before
+  // anything opens it.
+  if (path)
+    if (const std::string what = NotARegularFileText(*path); !what.empty()) throw DamagedBackupFile(*path, what);
   if (listed && (!path || !fileExists(*path)))
     throw DamagedBackupFile(path ? *path : list.folder / std::string(fileName), "is missing, though the backup wrote it");
   if (!path || !fileExists(*path)) {
@@ -537,9 +548,14 @@ namespace {
 void ReadRestoreList(App& app, const RestoreSource& source) {
   RestoreListState& list = app.state<RestoreListState>();
   list = {};
-  const auto path = RestoreFilePath(app, source, kBackupListFile);
+  auto path = RestoreFilePath(app, source, kBackupListFile);
   if (!path) return;
   list.folder = path->parent_path();
+  // The list of a placement cut off once its new set was complete.
+  if (auto placing = RestoreFilePath(app, source, PlacingName(kBackupListFile)); placing && fileExists(*placing)) {
+    path = placing;
+    list.placing = true;
+  }
   if (const std::string what = NotARegularFileText(*path); !what.empty()) throw DamagedBackupFile(*path, what);
   if (!fileExists(*path)) return;
   const auto files = ReadBackupList(ReadFileBytes(*path));
@@ -549,17 +565,46 @@ void ReadRestoreList(App& app, const RestoreSource& source) {
 }
 
 // A backup run's files: each written under a temporary name in the folder
-// "Backup" and synced, then put in place together, the list last.
+// "Backup" and synced, then put in place so that the folder holds, at every
+// moment, the old backup or the new one whole. The new files first wait
+// beside the old ones under their placing names; the new list taking its
+// placing name is the switch (from then on a restore reads each file under
+// its placing name while it has it); then every file takes its own name,
+// the list last.
 class BackupRun {
  public:
   explicit BackupRun(App& app) : app_(app), list_(BackupFilePath(app, kBackupListFile)) {
-    // What a killed run left: its temporary files.
-    removeLeftoversOfEndedProcesses(list_.parent_path(), ".tmp");
+    const std::filesystem::path folder = list_.parent_path();
+    // What a killed run left: its temporary files, and its placement,
+    // finished when its list had switched, else dropped.
+    removeLeftoversOfEndedProcesses(folder, ".tmp");
+    const std::filesystem::path placingList = Placing(list_);
+    const auto placed = fileExists(placingList) ? ReadBackupList(ReadFileBytes(placingList)) : std::nullopt;
+    for (const BackupDataSet& set : BackupDataSets()) {
+      const std::filesystem::path file = BackupFilePath(app_, set.fileName);
+      if (!fileExists(Placing(file))) continue;
+      const bool listed = placed && std::any_of(placed->begin(), placed->end(), [&](const ListedFile& f) {
+                            return LowerName(f.name) == LowerName(file.filename().string());
+                          });
+      if (listed) {
+        rename(Placing(file), file);
+      } else {
+        RequireOwnCopyTarget(app_, Placing(file));
+        deleteFile(Placing(file));
+      }
+    }
+    if (placed) {
+      rename(placingList, list_);
+    } else if (fileExists(placingList)) {
+      RequireOwnCopyTarget(app_, placingList);
+      deleteFile(placingList);
+    }
   }
   ~BackupRun() {
+    std::error_code ignored;
     for (const Written& w : written_) {
-      std::error_code ignored;
       std::filesystem::remove(w.temporary, ignored);
+      if (w.waiting && !switched_) std::filesystem::remove(Placing(w.file), ignored);
     }
   }
   BackupRun(const BackupRun&) = delete;
@@ -599,9 +644,17 @@ class BackupRun {
     list.write(BackupListText(listed));
     list.finishUnplaced();
     written_.push_back({list.temporary(), list_, {}});
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> files;
-    for (const Written& w : written_) files.emplace_back(w.temporary, w.file);
-    placeWrittenFiles(files);
+    const Written& newList = written_.back();
+    for (Written& w : written_)
+      if (&w != &newList) {
+        rename(w.temporary, Placing(w.file));
+        w.waiting = true;
+      }
+    rename(newList.temporary, Placing(list_));
+    switched_ = true;
+    for (const Written& w : written_)
+      if (&w != &newList) rename(Placing(w.file), w.file);
+    rename(Placing(list_), list_);
     written_.clear();
   }
 
@@ -609,10 +662,23 @@ class BackupRun {
   struct Written {
     std::filesystem::path temporary, file;
     ListedFile listed;
+    bool waiting = false;  // under its placing name
   };
+  static std::filesystem::path Placing(const std::filesystem::path& file) {
+    return file.parent_path() / PlacingName(file.filename().string());
+  }
+  // One rename of the placement, synced before the next; the shop's
+  // database is neither of its names.
+  void rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    RequireOwnCopyTarget(app_, from);
+    RequireOwnCopyTarget(app_, to);
+    if (const auto& before = app_.state<MaintenanceState>().backupRename) before(from, to);
+    placeWrittenFiles({{from, to}});
+  }
   App& app_;
   std::filesystem::path list_;
   std::vector<Written> written_;
+  bool switched_ = false;  // the new list has its placing name
 };
 
 }  // namespace

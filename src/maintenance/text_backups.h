@@ -59,10 +59,12 @@ const std::vector<BackupDataSet>& BackupDataSets();
 // Backs up the chosen data sets in table order: every file goes to a
 // temporary name in the folder "Backup" and is synced; only once all are
 // written do they take their names, the list of files last (it keeps the
-// earlier list's lines of the files this run did not write). A failure
-// leaves the previous backup as it was: a full disk says so ("Disk Full,
-// ..."), any other failure shows the "Error Reporting" box. What a killed
-// run left is removed by the next one. False after a failure.
+// earlier list's lines of the files this run did not write), so that the
+// folder restores, at every moment, as the previous backup or as the new
+// one. A failure before the switch leaves the previous backup as it was: a
+// full disk says so ("Disk Full, ..."), any other failure shows the "Error
+// Reporting" box. What a killed run left is removed, or its placement
+// finished, by the next one. False after a failure.
 bool BackupChosenDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen);
 inline constexpr const char* kBackupDiskFullMessage =
     "Disk Full, The Backup Was Not Written. The Previous Backup Was Kept As It Was.";

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/menu_item_records.h"
 #include "menu/plate_editor_calls.h"
 #include "platform/forms/forms.h"
 
@@ -313,7 +314,7 @@ class fraPlate : public Form {
   bool updateLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText);
   void clearValueEdits();
   void refuseValue();
-  bool refusedPercent(std::string_view field);
+  std::optional<double> priceForCostPercent(std::string_view typed);
   double costWithWaste();
   void deletePlates(bool fromButton);
   fraSubmenu* openSubmenu();
@@ -330,6 +331,17 @@ class fraPlate : public Form {
   bool addingNew_ = false;          // New Item pressed, the new plate not saved yet
   std::optional<long long> linesCents_;  // the lines' total as lblCost shows it, in cents
   double price_ = 0, waste_ = 0;         // the plate's price and its waste percent
+  // The listed plate as loaded: its row as read (kPlateAsReadColumns) and
+  // the fields the window showed from it, what its writes rest on.
+  struct LoadedPlate {
+    std::int64_t id = 0;
+    std::vector<Variant> read;
+    PlateRecordFields shown;
+  };
+  std::optional<LoadedPlate> loadedPlate_;
+  PlateRecordFields windowFields(bool newPlate);
+  // "changed at another terminal: nothing was stored", the plate shown as it stands.
+  void ShowPlateChangedElsewhere();
   std::int64_t pickedLineId_ = 0;
   std::int64_t itemKey_ = 0;  // the master list item's id, or the no-cost key
   std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle

@@ -41,9 +41,11 @@ std::optional<std::string> fraPlate::enteredLineQuantity() {
     Combo2.setText("Ea.");
   }
   const std::string typed = Trim(txtQuantity.text());
-  const std::optional<std::string> quantity = typed.empty() ? "0" : QuantityText(typed);
-  // Neither a number nor a fraction ("abc", "1,5"), or a fraction without a value ("1/0").
-  if (!quantity || quantity->empty()) {
+  const std::optional<std::string> quantity = QuantityText(typed);
+  // Neither a number nor a fraction ("abc", "1,5"), a fraction without a
+  // value ("1/0"), or a quantity not above 0 or beyond the quantity range
+  // ("-5" would lower the plate's cost, a huge one overflows the cost).
+  if (!quantity || quantity->empty() || !PositiveQuantity(typed)) {
     app().dialogs().msgBox("Please Enter A Number or A Fraction In The 'Quantity' Field And Try Again",
                            MsgButtons::OK, "Invalid Data Type!");
     txtQuantity.setFocus();

@@ -17,6 +17,8 @@ namespace kelvaro {
 namespace {
 
 constexpr const char* kEmptyValueBox = "Update Box On Far Right Then Press Edit Button";
+constexpr const char* kCostPercentRefusal =
+    "Cost % must be a percent above 0 that gives a price between 0.01 and 9,999,999.99, such as 30.";
 
 }  // namespace
 
@@ -52,16 +54,6 @@ void fraPlate::refuseValue() {
   txtValue.setFocus();
 }
 
-// A percent typed that is no plain number gets the money message naming it
-// and stays in the box; true when it was refused so.
-bool fraPlate::refusedPercent(std::string_view field) {
-  const std::string typed = txtValue.text();
-  if (Trim(typed).empty() || EntryAmount(typed)) return false;
-  AcceptMoneyEntry(app(), field, typed, MoneySign::Either);
-  txtValue.setFocus();
-  return true;
-}
-
 // The Sale edit: the value is the new price.
 void fraPlate::Option2_Click() {
   if (Trim(txtValue.text()).empty()) {
@@ -73,25 +65,42 @@ void fraPlate::Option2_Click() {
   clearValueEdits();
 }
 
+// The price a wanted cost percent gives: the cost with waste over the
+// percent, in whole cents; none unless the percent is a plain decimal above
+// 0 whose price lies above 0.00 and within the money range (0 would sell the
+// item free, a huge percent rounds the price to 0).
+std::optional<double> fraPlate::priceForCostPercent(std::string_view typed) {
+  const std::optional<double> percent = EntryAmount(typed);
+  if (!percent || !(*percent > 0)) return std::nullopt;
+  const double price = costWithWaste() / *percent * 100;
+  if (!MoneyRangeRefusal("Price", price).empty() || !(WholeCents(price) > 0)) return std::nullopt;
+  return WholeCents(price);
+}
+
 // The Cost edit: the value is the wanted cost percent of the cost with waste.
+// A percent refused names its box and stays in it to be mended.
 void fraPlate::Option1_Click() {
   if (Trim(txtValue.text()).empty()) app().dialogs().msgBox(kEmptyValueBox);
-  if (linesCost() == 0) {
+  if (linesCost() == 0 || Trim(txtValue.text()).empty()) {
     refuseValue();
     return clearValueEdits();
   }
-  if (refusedPercent("Cost %")) return clearValueEdits();
-  if (auto percent = EntryAmount(txtValue.text())) {
-    if (*percent != 0) {
-      txtValue.setText(NumberToText(Round(costWithWaste() / *percent * 100, 4)));
-      cmdEditPrice_Click();
-    } else {
-      Option2.setValue(true);
-    }
-  } else {
-    refuseValue();
+  const std::optional<double> price = priceForCostPercent(txtValue.text());
+  if (!price) {
+    app().dialogs().msgBox(kCostPercentRefusal, MsgButtons::OK, "Percent");
+    txtValue.setFocus();
+    return clearValueEdits();
   }
+  txtValue.setText(NumberToText(*price));
+  cmdEditPrice_Click();
   clearValueEdits();
+}
+
+void fraPlate::ShowPlateChangedElsewhere() {
+  app().dialogs().msgBox("The menu item was changed at another terminal while it was read: nothing was stored. It "
+                         "is shown as it now stands.",
+                         MsgButtons::OK, "Menu Item Changed");
+  LoadPlate();
 }
 
 // The lines' total with the waste, to the cent as shown.
@@ -113,9 +122,19 @@ void fraPlate::cmdEditPrice_Click() {
     }
     const double price = WholeCents(TypedAmount(txtValue.text()).value_or(0));
     const double cost = linesCost();
-    plates::SetPriceAndCost(db, currentPlateId(), price, cost);
+    // A listed plate's price is written while the plate stands as loaded,
+    // its cost the sum of its lines as they stand.
+    const bool asRead = loadedPlate_ && loadedPlate_->id == currentPlateId();
+    if (!asRead)
+      plates::SetPriceAndCost(db, currentPlateId(), price, cost);
+    else if (!plates::SetPriceAsRead(db, loadedPlate_->read, price))
+      return ShowPlateChangedElsewhere();
     lblViewPrice.setCaption(Format(Variant(txtValue.text()), "####.00"));
     lblPrice.setCaption(lblViewPrice.caption());
+    if (asRead) {  // what this terminal stored is what it read
+      loadedPlate_->read[plates::kPlateReadPrice] = Variant(price);
+      loadedPlate_->shown.price = windowFields(false).price;
+    }
     txtValue.setText("");
     showPriceAndWaste(price, waste_);
     if (price > 0 && cost > 0) {
@@ -147,10 +166,16 @@ void fraPlate::Option3_Click() {
       Database& db = MainDatabase(app());
       if (lstPlate.listCount() == 0) return;
       written = true;
-      if (*waste != 0)
+      if (loadedPlate_ && loadedPlate_->id == currentPlateId()) {
+        if (!plates::SetWasteAsRead(db, loadedPlate_->read, *waste)) {
+          written = false;
+          ShowPlateChangedElsewhere();
+        }
+      } else if (*waste != 0) {
         plates::SetWaste(db, currentPlateId(), *waste, std::nullopt);
-      else
+      } else {
         plates::SetWaste(db, currentPlateId(), 0, linesCost());
+      }
     });
     if (!stored) return clearValueEdits();
     if (written && app().guard("Option3_Click", [&] { LoadPlate(); })) SSTab1.setTab(1);

@@ -238,9 +238,7 @@ void fraPlate::noteTabOffTheMenu() {
 // Writes the plate's row from the window. A name already taken is stored with
 // " - New" after it; when that is taken too, nothing is written and the save
 // ends (false).
-bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
-                          const std::function<void(Database&)>& readAfter,
-                          const std::function<bool(const PlateRecordFields&)>& write) {
+PlateRecordFields fraPlate::windowFields(bool newPlate) {
   PlateRecordFields f;
   f.date = FormatDateTime(app().clock().now(), "m/d/yyyy");
   f.plate = Trim(txtPlateName.text());
@@ -263,18 +261,38 @@ bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
   f.combo = YesNo(Check5);
   f.tax = TrueFalse(chkTax);
   f.setId2 = newPlate;
+  return f;
+}
+
+bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
+                          const std::function<void(Database&)>& readAfter,
+                          const std::function<bool(const PlateRecordFields&)>& write) {
+  PlateRecordFields f = windowFields(newPlate);
+  // A listed item's Save writes what changed while the item stands as it
+  // was loaded; one changed meanwhile is shown as it now stands.
+  const bool asRead = !newPlate && !write && loadedPlate_ && loadedPlate_->id == id;
+  bool changedElsewhere = false;
   const auto store = [&] {
     if (write) return write(f);
+    if (asRead) {
+      changedElsewhere = !plates::SaveChanged(db, loadedPlate_->read, loadedPlate_->shown, f, readAfter);
+      return !changedElsewhere;
+    }
     plates::Save(db, id, f, readAfter);
     return true;
   };
+  const auto toldChanged = [&] {
+    if (!changedElsewhere) return false;
+    ShowPlateChangedElsewhere();
+    return false;
+  };
   try {
-    if (!store()) return false;
+    if (!store()) return toldChanged();
   } catch (const RuntimeError& e) {
     if (e.number() != err::kDuplicateKey) throw;
     f.plate = txtPlateName.text() + " - New";
     try {
-      if (!store()) return false;
+      if (!store()) return toldChanged();
     } catch (const RuntimeError& again) {
       if (again.number() != err::kDuplicateKey) throw;
       app().dialogs().msgBox("The menu items '" + Trim(txtPlateName.text()) + "' and '" + f.plate +

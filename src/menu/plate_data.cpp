@@ -25,18 +25,31 @@ constexpr const char* kMenus = "SELECT Menu, MenuID FROM tblQMenu ORDER BY Menu"
 constexpr const char* kUnits = "SELECT Unit FROM tblunits ORDER BY Unit";
 constexpr const char* kCombos = "SELECT combo, id FROM tblcombo";
 constexpr const char* kTabsOfMenuId = "SELECT * FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1";
+// The tab rows with the name of the menu each belongs to, as kv_tab_menu:
+// the row's CategoryName, or, where that is blank (rows the tab editor made
+// for a menu, the built-in "Main" among them), the name of the menu whose id
+// is the row's Category. A row with neither keeps its CategoryName.
+// kv_tab_named: 1 for a row named by its own CategoryName, which comes first
+// where two rows give the same name.
+constexpr const char* kNamedTabRows =
+    "(SELECT t.*, coalesce(CASE WHEN trim(t.CategoryName) <> '' THEN t.CategoryName END, "
+    "(SELECT q.Menu FROM tblQMenu q WHERE q.ID = t.Category), t.CategoryName) AS kv_tab_menu, "
+    "CASE WHEN trim(t.CategoryName) <> '' THEN 1 ELSE 0 END AS kv_tab_named FROM tblMenuTab t)";
 // The tab row of a menu by its name (trimmed, in small letters): the row
-// whose CategoryName is that name, else the first that holds it.
-constexpr const char* kTabsOfMenuName =
-    "SELECT * FROM tblMenuTab WHERE CategoryName IS NOT NULL AND instr(lower(CategoryName), ?1) > 0 "
-    "ORDER BY lower(trim(CategoryName)) = ?1 DESC, ID LIMIT 1";
+// named so, else the first whose name holds it.
+const std::string& TabsOfMenuNameSql() {
+  static const std::string sql = std::string("SELECT * FROM ") + kNamedTabRows +
+                                 " r WHERE kv_tab_menu IS NOT NULL AND instr(lower(kv_tab_menu), ?1) > 0 "
+                                 "ORDER BY lower(trim(kv_tab_menu)) = ?1 DESC, kv_tab_named DESC, ID LIMIT 1";
+  return sql;
+}
 // The same for the name a menu item's Menu gives, found by the item's id,
 // with that name; the row's fields are empty when no tab row has it.
 const std::string& TabsOfPlateMenuSql() {
   static const std::string sql =
-      std::string("SELECT k.kv_menu_name, t.* FROM ") + MenuNameOfItemTable() +
-      " k LEFT JOIN tblMenuTab t ON t.CategoryName IS NOT NULL AND instr(lower(t.CategoryName), k.kv_menu_name) > 0 "
-      "ORDER BY lower(trim(t.CategoryName)) = k.kv_menu_name DESC, t.ID LIMIT 1";
+      std::string("SELECT k.kv_menu_name, t.* FROM ") + MenuNameOfItemTable() + " k LEFT JOIN " + kNamedTabRows +
+      " t ON t.kv_tab_menu IS NOT NULL AND instr(lower(t.kv_tab_menu), k.kv_menu_name) > 0 "
+      "ORDER BY lower(trim(t.kv_tab_menu)) = k.kv_menu_name DESC, t.kv_tab_named DESC, t.ID LIMIT 1";
   return sql;
 }
 
@@ -382,13 +395,13 @@ std::optional<std::vector<std::string>> TabsOfMenuId(Database& db, std::int64_t 
 void PrefetchTabsOfMenuId(Database& db, std::int64_t menuId) { Prefetch(db, kTabsOfMenuId, {menuId}); }
 
 std::optional<MenuTabRow> TabsOfMenuName(Database& db, const std::string& trimmedLowerName) {
-  auto row = FirstRow(db, kTabsOfMenuName, {trimmedLowerName});
+  auto row = FirstRow(db, TabsOfMenuNameSql(), {trimmedLowerName});
   if (!row) return std::nullopt;
   return MenuTabRow{NonBlankTabs(*row), row->field("Category").toTextOrEmpty()};
 }
 
 void PrefetchTabsOfMenuName(Database& db, const std::string& trimmedLowerName) {
-  Prefetch(db, kTabsOfMenuName, {trimmedLowerName});
+  Prefetch(db, TabsOfMenuNameSql(), {trimmedLowerName});
 }
 
 std::optional<PlateMenuTabs> TabsOfPlateMenu(Database& db, std::int64_t plateId) {

@@ -220,8 +220,10 @@ std::string PlateItemLine(std::string_view currency, const ExchangeItem& item) {
 
 std::string PlateRecordText(std::string_view currency, const ExchangePlate& plate) {
   std::string out;
+  // A character no text holds, which the reader refuses the plate for, is
+  // left out.
   const auto line = [&](std::string_view text) {
-    out += text;
+    out += WithoutNonTextCharacters(text);
     out += kCrLf;
   };
   line("");

@@ -79,6 +79,7 @@ constexpr PlateField kFirstPortion = kSmall, kFirstPortionCost = kSmallC;
 struct PlateRecord {
   std::array<std::string, kPrice> text;  // the fields before kPrice
   Variant price, cost;
+  std::vector<Variant> asRead;  // kPlateAsReadColumns
 };
 
 std::optional<PlateRecord> ReadPlateRecord(Database& db, std::int64_t id) {
@@ -87,6 +88,10 @@ std::optional<PlateRecord> ReadPlateRecord(Database& db, std::int64_t id) {
                                    "regularc", "largec",   "xlargec",     "menu",     "menuid",  "picturepath",
                                    "tax",      "combo",    "pizza",       "portion",  "waste",   "price",
                                    "cost"};
+  static const FieldColumns asRead{"id",       "plate",  "pizza",   "creator", "category", "description",
+                                   "price",    "small",  "medium",  "regular", "large",    "xlarge",
+                                   "smallc",   "mediumc", "regularc", "largec", "xlargec", "menuid",
+                                   "menu",     "quick",  "portion", "combo",   "tax",      "waste"};
   std::optional<PlateRecord> record;
   ReadMenuItemRow(db, id, [&](const Database::RowView& row) {
     const std::vector<int> columns = fields.of(row);
@@ -94,6 +99,7 @@ std::optional<PlateRecord> ReadPlateRecord(Database& db, std::int64_t id) {
     for (int f = 0; f < kPrice; ++f) r.text[static_cast<std::size_t>(f)] = CellText(row, columns[static_cast<std::size_t>(f)]);
     r.price = row[columns[kPrice]];
     r.cost = row[columns[kCost]];
+    for (const int c : asRead.of(row)) r.asRead.push_back(row[c]);
   });
   return record;
 }
@@ -201,6 +207,9 @@ void fraPlate::LoadPlate() {
       for (Label* zero : {&lblViewCost, &lblWaste, &lblCostP, &lblCostPW}) zero->setCaption("0");
       showLinesCost(std::nullopt);  // the previous plate's total must not be saved into this one
     }
+    loadedPlate_ = LoadedPlate{id, record->asRead, windowFields(false)};
+  } else {
+    loadedPlate_.reset();
   }
   // A plate always opens with the item picker on the items.
   Check4.setValue(0);

@@ -68,11 +68,13 @@ void SaveCaptions(Database& db, std::int64_t menuId, const TabCaptions& captions
     params.emplace_back(captions[k]);
   }
   params.emplace_back(menuId);
-  // The menu's tab row made when it has none, and written, with the commit.
+  // The menu's tab row made when it has none, named as the menu (as a new
+  // menu's row is), and written, with the commit.
   Database::Transaction t(db);
-  QueueInsert(db, "INSERT INTO tblMenuTab (Category) SELECT CAST(? AS BIGINT) WHERE NOT EXISTS "
+  QueueInsert(db, "INSERT INTO tblMenuTab (Category, CategoryName) SELECT CAST(? AS BIGINT), "
+                  "(SELECT Menu FROM tblQMenu WHERE ID = ?) WHERE NOT EXISTS "
                   "(SELECT 1 FROM tblMenuTab WHERE Category = ?)",
-              {menuId, menuId});
+              {menuId, menuId, menuId});
   QueueWrite(db, "UPDATE tblMenuTab SET " + assignments +
                      " WHERE ID = (SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
              params);

@@ -9,7 +9,7 @@
 #include "platform/value/numbers.h"
 #include "recipes/fraEditIngredient.h"
 #include "core/fractions.h"
-#include "recipes/kitchen_conversions.h"
+#include "core/kitchen_conversions.h"
 #include "core/quantity.h"
 
 namespace kelvaro {

@@ -36,7 +36,7 @@ const std::vector<Reduction>& Reductions() {
       {{"fluid ounce", "fluid ounces", "fl ounces", "fl ounce", "fl oz", "fl ozs"}, "fl oz", Kept::Typed, "oz", 1, false},
       {{"teaspoon", "teaspoons", "tsp", "tsps"}, "tsp", Kept::Word, "oz", 1.0 / 6, true},
       {{"tablespoon", "tablespoons", "tbsp", "tbsps"}, "Tbsp", Kept::Word, "oz", 0.5, true},
-      {{"cup", "cups", "c", "cs", "cps", "cp"}, "Cups", Kept::Word, "lb", 0.5, true},
+      {{"cup", "cups", "c", "c.", "cs", "cps", "cp"}, "Cups", Kept::Word, "lb", 0.5, true},
       {{"pints", "pint"}, "Pints", Kept::Word, "lb", 1, true},
       {{"package", "packages", "pkgs", "pkg"}, "Pkgs", Kept::Word, "oz", 0.5, true},
   };
@@ -58,7 +58,7 @@ const std::vector<Weight>& Weights() {
       {{"tsp", "teaspoon", "teaspoons", "tsps"}, 0.0104, {}},
       {{"tbsp", "tablespoons", "tablespoon", "tbsps"}, 0.03125, {}},
       {{"fl. oz", "fluid ounces", "fluid ounce", "fl oz", "fl. oz."}, 0.0625, {}},
-      {{"c", "cups", "cup"}, 0.5, {}},
+      {{"c", "c.", "cups", "cup"}, 0.5, {}},
       {{"pt", "pints", "pts", "p"}, 1, {}},
       {{"quart", "quarts", "qt", "qts"}, 2, {}},
       {{"gals", "gallons", "gal", "gallon"}, 8, {}},

@@ -58,14 +58,22 @@ PrintItem FieldItem(const Variant& v) { return v.isNull() ? PrintItem("") : Prin
 
 }  // namespace
 
+std::optional<double> CostForServings(const CardRecipe& recipe, const Variant& amount, double cost) {
+  const auto servings = NumberIn(recipe.servings);
+  const auto scaled = NumberIn(amount);
+  if (!servings || *servings == 0 || !scaled) return std::nullopt;
+  return cost / *servings * *scaled;
+}
+
+const Variant& CardServings(const RecipeCard& card, const CardRecipe& recipe) {
+  return card.severalSelected ? recipe.servings : recipe.newservings;
+}
+
 CardFigures ComputeCardFigures(const CardRecipe& recipe, const Variant& amount, const std::string& totalYield,
                                const std::vector<CardLine>& lines) {
   CardFigures f;
-  const auto servings = NumberIn(recipe.servings);
-  const auto scaled = NumberIn(amount);
-  const bool scales = servings && *servings != 0 && scaled;
-  if (const auto cost = NumberIn(recipe.totalcost); cost && scales)
-    f.totalCost = FormatNumber(*cost / *servings * *scaled, "####.00");
+  if (const auto cost = NumberIn(recipe.totalcost))
+    if (const auto scaled = CostForServings(recipe, amount, *cost)) f.totalCost = FormatNumber(*scaled, "####.00");
   if (const auto copies = NumberIn(recipe.printcopies); copies && *copies >= 1)
     f.copies = static_cast<int>(std::min(*copies, 999.0));
   if (ParseNumber(totalYield).value_or(0) == 0) return f;
@@ -120,7 +128,7 @@ std::vector<std::string> CategoryLines(const std::array<Variant, 8>& slots) {
 
 void PrintRecipeHeading(const RecipeCard& card, const CardRecipe& recipe, const std::vector<CardLine>& lines) {
   Printer& p = card.printer;
-  const Variant& amount = card.severalSelected ? recipe.servings : recipe.newservings;
+  const Variant& amount = CardServings(card, recipe);
   const CardFigures f = ComputeCardFigures(recipe, amount, TotalYieldText(card.db, card.id), lines);
   p.setCopies(f.copies);
   p.setFontBold(false);

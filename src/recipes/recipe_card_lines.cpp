@@ -3,6 +3,7 @@
 // fractions or, as the recipe window shows them, in decimals; then a section
 // for each of up to six embedded recipes with that recipe's own lines.
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "platform/app/app.h"
@@ -28,11 +29,14 @@ std::string PadLeft(std::string text, std::size_t width) {
 }
 
 // The cost column: the symbol and the amount in "####.00" right-aligned in 6
-// characters; empty for no cost, a zero one or one that is no number.
-std::string CostColumn(const std::string& cost, const std::string& currency) {
+// characters; empty for no cost, a zero one or one that is no number. A line
+// printed at the card's servings costs its share for them (`forServings`),
+// its stored cost when the recipe has no servings to scale by.
+std::string CostColumn(const std::string& cost, const std::string& currency,
+                       const std::function<std::optional<double>(double)>& forServings) {
   const auto value = ParseNumber(Trim(cost));
   if (Trim(cost).empty() || !value) return {};
-  const std::string amount = FormatNumber(*value, "####.00");
+  const std::string amount = FormatNumber(forServings(*value).value_or(*value), "####.00");
   if (Val(amount) == 0) return {};
   return currency + " " + PadLeft(amount, 6);
 }
@@ -49,6 +53,7 @@ class CardLines {
  public:
   CardLines(const RecipeCard& card, const CardRecipe& recipe)
       : card_(card),
+        recipe_(recipe),
         p_(card.printer),
         cost_(recipe.printcost == "Yes"),
         percent_(recipe.printpercent == "Yes"),
@@ -67,7 +72,13 @@ class CardLines {
     std::string name = Trim(line.ingredients);
     if (fixedName_) name = FitText(name, 20);
     const std::string percent = percent_ ? PercentColumn(line.percent) : std::string();
-    const std::string cost = cost_ ? CostColumn(line.cost, card_.currency) : std::string();
+    // An embedded recipe's own line prints its stored quantity and cost; a
+    // card's line its quantity and cost for the card's servings.
+    const auto forServings = [&](double c) -> std::optional<double> {
+      if (section) return c;
+      return CostForServings(recipe_, CardServings(card_, recipe_), c);
+    };
+    const std::string cost = cost_ ? CostColumn(line.cost, card_.currency, forServings) : std::string();
     p_.print({spc(5), q.quantity, tab(18), q.unit, tab(30), name, spc(2), percent, "   " + cost});
   }
 
@@ -75,6 +86,7 @@ class CardLines {
   static bool IsYesNo(const std::string& option) { return option == "Yes" || option == "No"; }
 
   const RecipeCard& card_;
+  const CardRecipe& recipe_;
   Printer& p_;
   const bool cost_, percent_, fixedName_;
 };

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,14 @@ struct RecipeCard {
   double shownYield = 0;         // the yield figure the recipe window shows (Label13)
   std::string currency;
 };
+
+// The servings a card is printed for: the stored ones when several recipes
+// are printed, else the amount the recipe window scaled it to.
+const Variant& CardServings(const RecipeCard& card, const CardRecipe& recipe);
+// A cost of the recipe's stored servings for `amount` servings; none without
+// servings or an amount. The total and every line's cost scale by it, so the
+// lines add up to the total printed.
+std::optional<double> CostForServings(const CardRecipe& recipe, const Variant& amount, double cost);
 
 // The heading's figures for the serving amount printed.
 struct CardFigures {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
@@ -13,6 +14,7 @@
 #include "platform/data/database.h"
 #include "platform/system/screen.h"
 #include "platform/value/numbers.h"
+#include "platform/value/text.h"
 #include "recipes/exchange/recipe_readers.h"
 #include "recipes/exchange/recipe_stream.h"
 #include "recipes/fraEditCategories.h"
@@ -24,8 +26,11 @@ namespace {
 
 constexpr const char* kFileFilter = "(*.txt,*.kxp,*.mxp,*.mx2,*.mmf,*.qzw)|*.txt;*.kxp;*.mxp;*.mmf;*.mx2;*.qzw|";
 
-void showAbort(App& app, const std::string& name) {
-  app.dialogs().msgBox("Encountered a problem importing " + name + " Import will now abort");
+// The box names the recipe being stored, or the file before its first
+// recipe, and says what went wrong.
+void showAbort(App& app, const std::string& name, const std::string& file, const std::string& cause) {
+  const std::string named = Trim(name).empty() ? std::filesystem::path(file).filename().string() : name;
+  app.dialogs().msgBox("Encountered a problem importing " + named + " Import will now abort\r\n\r\n" + cause);
 }
 
 // Stores the file's recipes as they are read and reports what was passed
@@ -34,17 +39,17 @@ void storeRecords(App& app, RecipeWindow& window, const RecipeReaderRow& row, Re
   app.dialogs().msgBox("Recipe Import May Take Some Time, Please Be Patient");
   std::string storing;
   RecipeImport stored;
-  bool failed = false;
+  std::optional<std::string> failed;
   try {
     const BusyPointer hourglass(app.screen());
     const StepScope step(app);
     stored = StoreRecipeRecords(MainDatabase(app), records, &storing);
-  } catch (const std::exception&) {
-    failed = true;
+  } catch (const std::exception& e) {
+    failed = e.what();
   }
   window.Text7.setText(std::to_string(WholeNumberEntry(window.Text7.text()).value_or(0) + records.taken()));
   if (failed) {
-    showAbort(app, storing);
+    showAbort(app, storing, window.Text8.text(), *failed);
     return;
   }
   if (row.listsIds) app.guard("ImportRecipes", [&] { WriteIdFile(app, stored.ids); });
@@ -111,8 +116,8 @@ void ImportRecipes(App& app) {
   try {
     row = ChooseRecipeReaderOfFile(key, *chosen);
     if (row) file.emplace(std::filesystem::path(*chosen));
-  } catch (const std::exception&) {
-    showAbort(app, "");
+  } catch (const std::exception& e) {
+    showAbort(app, "", *chosen, e.what());
     finishImport(app, *window);
     return;
   }
@@ -121,8 +126,8 @@ void ImportRecipes(App& app) {
   bool any = false;
   try {
     any = records && records->more();
-  } catch (const std::exception&) {  // the file could not be read on
-    showAbort(app, "");
+  } catch (const std::exception& e) {  // the file could not be read on
+    showAbort(app, "", *chosen, e.what());
     finishImport(app, *window);
     return;
   }

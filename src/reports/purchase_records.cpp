@@ -17,16 +17,6 @@ StoredInvoiceLine storedLine(const std::vector<Variant>& r) {
   return {r[0].toInt64(), r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
 }
 
-// The values an update rewrites and the header's id, as kRewriteHeader takes them.
-Params headerValues(std::int64_t id, const PurchaseHeader& h) {
-  return {Variant(h.supplier), Variant(h.discount),  Variant(h.salesTax),    Variant(h.shipping),
-          Variant(h.payType),  Variant(h.payAmount), Variant(h.checkNumber), Variant(id)};
-}
-
-constexpr const char* kRewriteHeader =
-    "UPDATE tblpurchase SET Supplier = ?, Discount = ?, Salestax = ?, Shipping = ?, PayType = ?, payamount = ?, "
-    "Checknumber = ? WHERE ID = ?";
-
 }  // namespace
 
 void PrefetchInvoiceLines(Database& db, const std::string& invoice) {
@@ -87,6 +77,58 @@ std::string InvoiceLinesStandSql(const std::vector<std::int64_t>& ids, const std
 std::string TrimmedLineTextsSql(bool itemIds, std::size_t lines) {
   return std::string("SELECT trim(coalesce(") + (itemIds ? "ItemID" : "Item") +
          ", '')) AS v FROM tblpurchaseitems WHERE id IN (" + marks(lines) + ")";
+}
+
+namespace {
+
+std::string finishedLinesSql(std::size_t n) {
+  return "SELECT i.id, i.Invoice FROM tblpurchaseitems i WHERE i.id IN (" + marks(n) +
+         ") AND EXISTS (SELECT 1 FROM tblpurchase h WHERE h.Invoice = i.Invoice) ORDER BY i.id";
+}
+
+std::string otherLinesSql(std::size_t n) {
+  return std::string("SELECT 1 FROM tblpurchaseitems WHERE Invoice = ?") + (n ? " AND id NOT IN (" + marks(n) + ")" : "") +
+         " LIMIT 1";
+}
+
+Params invoiceAndIds(const std::string& invoice, const std::vector<std::int64_t>& ids) {
+  Params params{Variant(invoice)};
+  params.insert(params.end(), ids.begin(), ids.end());
+  return params;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::int64_t, std::string>> LinesOfFinishedInvoices(Database& db,
+                                                                          const std::vector<std::int64_t>& ids) {
+  std::vector<std::pair<std::int64_t, std::string>> lines;
+  if (ids.empty()) return lines;
+  db.forEachRow(finishedLinesSql(ids.size()), idValues(ids), [&](const std::vector<Variant>& r) {
+    lines.emplace_back(r[0].toInt64(), r[1].toTextOrEmpty());
+  });
+  return lines;
+}
+
+void PrefetchLinesOfFinishedInvoices(Database& db, const std::vector<std::int64_t>& ids) {
+  if (!ids.empty()) Prefetch(db, finishedLinesSql(ids.size()), idValues(ids));
+}
+
+std::string NoLineOfFinishedInvoicesSql(const std::vector<std::int64_t>& ids, Params& params) {
+  params = idValues(ids);
+  return "SELECT 1 WHERE NOT EXISTS (" + finishedLinesSql(ids.size()) + ")";
+}
+
+bool OtherLinesUnder(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids) {
+  return !db.scalar(otherLinesSql(ids.size()), invoiceAndIds(invoice, ids)).isNull();
+}
+
+void PrefetchOtherLinesUnder(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids) {
+  Prefetch(db, otherLinesSql(ids.size()), invoiceAndIds(invoice, ids));
+}
+
+std::string NoOtherLinesUnderSql(const std::string& invoice, const std::vector<std::int64_t>& ids, Params& params) {
+  params = invoiceAndIds(invoice, ids);
+  return "SELECT 1 WHERE NOT EXISTS (" + otherLinesSql(ids.size()) + ")";
 }
 
 // A transaction of its own: on a server the insert goes with its commit,
@@ -171,15 +213,41 @@ void AddPurchaseHeader(Database& db, const PurchaseHeader& h, int month, int yea
                Variant(h.payAmount), Variant(h.checkNumber)});
 }
 
-bool RewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& h) {
-  return db.execute(kRewriteHeader, headerValues(id, h)) > 0;
+bool QueueChangedHeaderFields(Database& db, std::int64_t id, const PurchaseHeader& shown, const PurchaseHeader& now) {
+  const struct {
+    const char* field;
+    Variant shown, now;
+  } fields[] = {{"Supplier", Variant(shown.supplier), Variant(now.supplier)},
+                {"Discount", Variant(shown.discount), Variant(now.discount)},
+                {"Salestax", Variant(shown.salesTax), Variant(now.salesTax)},
+                {"Shipping", Variant(shown.shipping), Variant(now.shipping)},
+                {"PayType", Variant(shown.payType), Variant(now.payType)},
+                {"payamount", Variant(shown.payAmount), Variant(now.payAmount)},
+                {"Checknumber", Variant(shown.checkNumber), Variant(now.checkNumber)}};
+  std::string sets;
+  Params values;
+  for (const auto& f : fields) {
+    if (f.shown == f.now) continue;
+    sets += std::string(values.empty() ? "" : ", ") + f.field + " = ?";
+    values.push_back(f.now);
+  }
+  if (values.empty()) return false;
+  values.emplace_back(id);
+  QueueWrite(db, "UPDATE tblpurchase SET " + sets + " WHERE ID = ?", values);
+  return true;
 }
 
-void QueueRewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& h) {
-  QueueWrite(db, kRewriteHeader, headerValues(id, h));
-}
+namespace {
+constexpr const char* kHeaderColumns[] = {"ID",       "\"Date\"", "Invoice", "Supplier",   "Discount",
+                                          "Salestax", "Shipping", "PayType", "payamount", "Checknumber"};
+}  // namespace
 
-const char* PurchaseHeaderStandsSql() { return "SELECT 1 FROM tblpurchase WHERE ID = ?"; }
+std::string PurchaseHeaderStandsSql(const StoredHeader& h, Params& params) {
+  return RowsStandSql("tblpurchase", kHeaderColumns, "ID = ?", {Variant(h.id)},
+                      {{Variant(h.id), h.date, h.invoice, h.supplier, h.discount, h.salesTax, h.shipping, h.payType,
+                        h.payAmount, h.checkNumber}},
+                      params);
+}
 
 void ForEachMonthPurchaseAmount(Database& db, const Params& monthYear,
                                 const std::function<void(const Variant&)>& amount) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/database.h"
@@ -42,6 +43,18 @@ std::string InvoiceLinesStandSql(const std::vector<std::int64_t>& ids, const std
 // A SELECT of the trimmed Item IDs (or the trimmed items) of the lines of
 // those IDs, a Null as empty, as the column v; its values the IDs.
 std::string TrimmedLineTextsSql(bool itemIds, std::size_t lines);
+// A line is booked once, under the header whose finish filed it: the lines
+// of those IDs filed under a finished header (its number beside each), by
+// ID; and whether a line stored under that invoice number is none of those
+// IDs (added meanwhile at another terminal). Each with its check for
+// QueueCheck that it still finds none, its values put in `params`.
+std::vector<std::pair<std::int64_t, std::string>> LinesOfFinishedInvoices(Database& db,
+                                                                          const std::vector<std::int64_t>& ids);
+void PrefetchLinesOfFinishedInvoices(Database& db, const std::vector<std::int64_t>& ids);
+std::string NoLineOfFinishedInvoicesSql(const std::vector<std::int64_t>& ids, Params& params);
+bool OtherLinesUnder(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids);
+void PrefetchOtherLinesUnder(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids);
+std::string NoOtherLinesUnderSql(const std::string& invoice, const std::vector<std::int64_t>& ids, Params& params);
 std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& line);
 // Rewrites the item, unit and amounts of the line; false when it is gone.
 bool UpdateInvoiceLine(Database& db, std::int64_t id, const InvoiceLine& line);
@@ -73,13 +86,14 @@ struct StoredHeader {
 std::optional<StoredHeader> FindPurchaseHeader(Database& db, const std::string& invoice);
 // Adds the header with the month and year given.
 void AddPurchaseHeader(Database& db, const PurchaseHeader& header, int month, int year);
-// Rewrites the header with that ID (its date, month, year and number kept);
-// false when it is gone.
-bool RewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& header);
-// The same rewrite queued (QueueWrite), for a transaction that checks the
-// header is there (PurchaseHeaderStandsSql, its ID) under the lock.
-void QueueRewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& header);
-const char* PurchaseHeaderStandsSql();
+// The fields of `now` that differ from `shown` (the header as its boxes
+// gave it when it was read), written to the header of that ID, queued
+// (QueueWrite); false, writing nothing, when none differs. Its date, month,
+// year and number are never written.
+bool QueueChangedHeaderFields(Database& db, std::int64_t id, const PurchaseHeader& shown, const PurchaseHeader& now);
+// The check (for QueueCheck) that the header stands as read, each field as
+// read; its values put in `params`.
+std::string PurchaseHeaderStandsSql(const StoredHeader& read, Params& params);
 
 // The payamount of each purchase invoice of a month (Month, Year as the
 // monthly totals give them), as the record set reads it.

@@ -72,13 +72,17 @@ void RegisterReportForms(FormRegistry& registry) {
       if (viewer) viewer->setCaption("View : All Voids");
     };
     calls.ShowDailySummary = [](Form& caller) { ShowOver(caller, caller.app()->forms().get("fraReport")); };
+    // The viewer waits hidden for the search's results: until it shows them
+    // the search window is what stands over the caller, and it closes a
+    // viewer still waiting as it closes itself.
     calls.SearchInvoice = [](Form& caller) {
       auto* viewer = dynamic_cast<fraDisplay*>(caller.app()->forms().get("fraDisplay"));
       if (!viewer) return;
       viewer->setCaption("View : All Sales");
       viewer->cmdInvoiceSearch.setVisible(true);
-      viewer->cmdInvoiceSearch.press();
-      caller.disableUnder(*viewer);
+      viewer->cmdInvoiceSearch_Click();
+      if (Form* search = caller.app()->forms().find("fraInvoiceSearch")) caller.disableUnder(*search);
+      else if (!viewer->visible()) viewer->unload();
     };
     calls.OfferInvoiceSearch = [](App& a) {
       if (auto* viewer = LoadedWindow<fraDisplay>(a, "fraDisplay")) viewer->cmdInvoiceSearch.setVisible(true);

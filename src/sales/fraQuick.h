@@ -339,6 +339,9 @@ class fraQuick : public Form {
   void loadSubmenu(const std::string& plateId);
   bool writeChosenRows(std::int64_t targetLine);  // false when the write failed
   void closeOptions();
+  // After a delete of lines: the sales screen and the grid refreshed, and a
+  // window over a line gone closed with it (CloseWindowsOverGoneLines).
+  void showLinesGone(const char* source);
   void bindEvents();
   void fillSlots(const std::string& menuId);  // quick_slots.cpp
   bool editGuard();        // the option frame is open: says so, true

@@ -117,6 +117,8 @@ class fraSubmenu : public Form {
   // whose definition is shown, with their ids as the ticket's lines keep
   // them (text); lblSID and lblPlateID show them.
   void orderFor(const std::string& lineId, const std::string& plateId);
+  // Ordering: the ticket line the window is over (0 while editing).
+  std::int64_t orderLine() const { return state_.editing ? 0 : state_.orderLine; }
   // Editing: the definition loaded and saved, keyed by the menu item or an
   // item line of it, and the menu item it belongs to, as the sub-menu rows
   // keep them (text); lblPlateID and lblPlateID2 show them.

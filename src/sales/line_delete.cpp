@@ -148,6 +148,7 @@ void SalesScreen::cmdSClear_Click() {
     deleteOperation();
     if (ticketOpen()) return;  // the delete failed: the ticket stays
     clearItemOptions();
+    ShowReturnKey(*this, "&Return");  // in both layouts: the small one's "&REFUND" is its design only
     return;
   }
   if (ticketOpen()) {  // a finished or voided ticket leaves the screen

@@ -29,6 +29,20 @@ bool Has(const std::string& text, std::string_view part) { return text.find(part
 
 }  // namespace
 
+void CloseWindowsOverGoneLines(App& app) {
+  const SalesScreen* sales = LoadedSales(app);
+  const auto shown = [sales](std::int64_t line) {
+    if (!sales) return false;
+    for (const SaleGridLine& row : sales->gridLines)
+      if (static_cast<std::int64_t>(Val(row.id)) == line) return true;
+    return false;
+  };
+  if (fraSubmenu* modifiers = app.forms().find<fraSubmenu>())
+    if (const std::int64_t line = modifiers->orderLine(); line > 0 && !shown(line)) modifiers->unload();
+  if (fraPizza* pizza = app.forms().find<fraPizza>())
+    if (const std::int64_t line = pizza->pad.lineId(); line > 0 && !shown(line)) pizza->unload();
+}
+
 std::string RetagSize(std::string_view itemText, std::string_view tag) {
   std::string text = Trim(itemText);
   const std::size_t n = text.size();

@@ -57,6 +57,8 @@ void SalesScreen::showSelectedLine(const SaleGridLine& line) {
   entryLine_.id = static_cast<std::int64_t>(Val(line.id));
   entryLine_.parent = static_cast<std::int64_t>(Val(line.parent));
   entryLine_.submenu = line.submenu;
+  entryLine_.quantityRead = Val(line.quantity);
+  entryLine_.unitPriceRead = line.unitPrice;
   lblParent.setCaption(line.parent);
   lblSID.setCaption(line.id);
   lblSubmenu.setCaption(line.submenu);

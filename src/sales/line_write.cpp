@@ -107,15 +107,22 @@ void SalesScreen::cmdSAdd_Click() {
     // and the ticket shown as it now stands.
     const std::optional<TicketState> readAs = state().readAs;
     if (RefuseUnreadTicket(app(), invoice, readAs)) return refuse(nullptr);
+    // Nor is a line changed at another terminal since this screen read it:
+    // its quantity or price is never put back over the other's.
     std::optional<TicketState> now = readAs;
+    bool lineChanged = false;
     const bool done = app().guard("cmdSAdd_Click", [&] {
       line.unitCost = entryLine_.unitCost;
       if (update && !pickedSinceSelection_)
         if (const std::optional<double> stored = StoredUnitCost(app(), lineId)) line.unitCost = *stored;
       const double rate = SalesTaxRate(app());
-      const bool written = update ? UpdateTicketLine(app(), lineId, line, rate, retail, readAs)
-                                  : AddTicketLine(app(), invoice, line, rate, retail, readAs).has_value();
-      if (!written && readAs) now = ReadTicketState(MainDatabase(app()), invoice);
+      const LineRewrite rewrite =
+          update ? RewriteTicketLine(app(), lineId, line, rate, retail, readAs,
+                                    ShownLine{entryLine_.quantityRead, entryLine_.unitPriceRead})
+                 : AddTicketLine(app(), invoice, line, rate, retail, readAs) ? LineRewrite::Written
+                                                                              : LineRewrite::Refused;
+      lineChanged = rewrite == LineRewrite::LineChanged;
+      if (rewrite != LineRewrite::Written && readAs) now = ReadTicketState(MainDatabase(app()), invoice);
     });
     if (!done) return refuse(nullptr);
     if (now != readAs) {
@@ -123,6 +130,10 @@ void SalesScreen::cmdSAdd_Click() {
       TellTicketChangedElsewhere(app(), invoice, now);
       return;
     }
+    if (lineChanged)
+      app().dialogs().msgBox("This line was changed at another terminal: nothing was stored. It is shown as it now "
+                             "stands.",
+                             MsgButtons::OK, "Ticket Changed");
   }
   emptyEntry();
   app().guard("cmdSAdd_Click", [&] { RefreshSale(*this); });

@@ -86,12 +86,12 @@ StoredTicket ReadTicket(SalesScreen& s, const LoaderDef& def, std::optional<std:
 }
 
 // A NEW banner standing on the screen stays over a ticket that is itself
-// still new and not paid (none: the banner is left as it is); a stored
-// ticket opened over it, or one paid since, shows its own state.
-std::optional<SaleMode> ModeFor(const SalesScreen& s, Banner banner, TicketStage stage, bool paid) {
+// still new and not closed (none: the banner is left as it is); a stored
+// ticket opened over it, or one closed since, shows its own state.
+std::optional<SaleMode> ModeFor(const SalesScreen& s, Banner banner, TicketStage stage, bool closed) {
   switch (banner) {
     case Banner::ByStatus:
-      if (s.sale().isNew() && stage == TicketStage::New && !paid) return std::nullopt;
+      if (s.sale().isNew() && stage == TicketStage::New && !closed) return std::nullopt;
       return s.ticketStatus() == SalesScreen::TicketStatus::Pending ? SaleMode::New : SaleMode::Edit;
     case Banner::Edit: return SaleMode::Edit;
     case Banner::Void: return SaleMode::Void;
@@ -116,9 +116,9 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
     return false;
   }
   if (def.marksByStatus) {
-    // The status read with the lines decides: a ticket paid meanwhile at
-    // another till is not offered for check-out again.
-    if (IsPaidStatus(t.ticket->field("Status").toTextOrEmpty()))
+    // The status read with the lines decides: a ticket closed (paid,
+    // in-house) meanwhile at another till is not offered for check-out again.
+    if (IsClosedStatus(t.ticket->field("Status").toTextOrEmpty()))
       MarkFinishedTicket(s, *invoice, "&Return", FinishedAs::Refund);
     else
       MarkPendingTicket(s, *invoice);
@@ -129,7 +129,7 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
   const TicketState read = TicketStateOf(*t.ticket);
   if (def.readsTicket) ShowTicketReadAs(s, read);
   ShowSaleLines(s, std::move(t.lines), def.columns, def.filled, def.sortColumn);
-  if (const std::optional<SaleMode> mode = ModeFor(s, def.banner, t.stage, IsPaidStatus(read.status)))
+  if (const std::optional<SaleMode> mode = ModeFor(s, def.banner, t.stage, IsClosedStatus(read.status)))
     ShowSaleMode(s, *mode);
   auto field = [&](const char* name) { return t.ticket->field(name).toTextOrEmpty(); };
   // A ticket opened as finished or for editing that was never paid (never

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <stdexcept>
+#include <optional>
+#include <vector>
 
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
@@ -456,32 +457,22 @@ bool PizzaPad::writePizza() {
   bool refused = false;
   const bool written = app().guard("cmdOkpz_Click", [&] {
     Database& db = MainDatabase(app());
-    // A write that stored nothing: refused by the ticket's check, or failed.
-    auto changedMeanwhile = [&] { return readAs && ReadTicketState(db, invoice) != readAs; };
-    auto wrote = [&](bool done) {
-      if (!done && changedMeanwhile()) refused = true;
-      if (!done && !refused) throw std::runtime_error("A pizza line was not added.");
-      return done;
-    };
     const double rate = SalesTaxRate(app());
     const SizeRates rates = RatesOf(app().state<CoreSettings>(), size);
-    const auto pizza = ReadInvoiceLineTax(db, pizzaLine, invoice);
-    if (!pizza) throw std::runtime_error("The pizza's line is no longer on the ticket.");
     TicketLine child;
-    child.taxed = Val(pizza->field("Salestax").toTextOrEmpty()) != 0;
     child.unit = Variant("1");
     child.parentId = plateId;
     child.submenu = plateId;
     const std::string stem = std::to_string(pizzaLine);
+    std::vector<SizedLineChild> children;
     auto add = [&](const std::string& item, const std::string& id2, int row) {
       child.item = item;
       child.menu = row;
-      return wrote(AddChildLine(db, invoice, pizzaLine, id2, child, rate, readAs).has_value());
+      children.push_back({id2, child});
     };
-    Database::Transaction write(db);
     for (int i = 1; i <= kPreps; ++i)
       if (preps_.chosen(i) && !Trim(txtPreppz(i).text()).empty())
-        if (!add("  >> prep: " + LCase(txtPreppz(i).text()), stem + "." + std::to_string(i + 10), i)) return;
+        add("  >> prep: " + LCase(txtPreppz(i).text()), stem + "." + std::to_string(i + 10), i);
     for (int i = 1; i <= kToppings; ++i) {
       const auto row = static_cast<std::size_t>(i);
       const int placement = state_.added[row];
@@ -493,25 +484,20 @@ bool PizzaPad::writePizza() {
       topping.unitPrice = Round(count * (placement == 0 ? rates.whole : rates.half), 2);
       topping.unitCost = Round(count * (placement == 0 ? rates.wholeCost : rates.halfCost), 2);
       topping.quantity = count;
-      if (!wrote(AddChildLine(db, invoice, pizzaLine, stem + kPlacements[placement].onDigit + std::to_string(i + 20),
-                              topping, rate, readAs)
-                     .has_value()))
-        return;
+      children.push_back({stem + kPlacements[placement].onDigit + std::to_string(i + 20), topping});
     }
     for (int i = 1; i <= kToppings; ++i) {
       const auto row = static_cast<std::size_t>(i);
       const int placement = state_.removed[row];
       if (placement < 0 || Trim(state_.toppings[row]).empty()) continue;
-      if (!add(kPlacements[placement].offPrefix + LCase(state_.toppings[row]),
-               stem + kPlacements[placement].offDigit + std::to_string(i + 20), i))
-        return;
+      add(kPlacements[placement].offPrefix + LCase(state_.toppings[row]),
+          stem + kPlacements[placement].offDigit + std::to_string(i + 20), i);
     }
-    // Without its line these stored nothing before either; only a refusal stops the pizza.
-    if (!CompleteSizedLine(db, invoice, pizzaLine, state_.plateId, size, Trim(state_.itemText), state_.price, rate, readAs))
-      refused = changedMeanwhile();
-    if (!refused && quantity > 1 && !ChangeLineQuantity(db, pizzaLine, quantity, rate, readAs))
-      refused = changedMeanwhile();
-    if (!refused) write.commit();
+    // The whole pizza in one write; a refusal (the ticket paid or changed
+    // at another terminal) stores none of it.
+    refused = !CompleteSizedLineWithChildren(db, invoice, pizzaLine, state_.plateId, size, Trim(state_.itemText),
+                                             state_.price, quantity > 1 ? std::optional<double>(quantity) : std::nullopt,
+                                             children, rate, readAs);
   });
   if (!written) return false;
   if (refused) {

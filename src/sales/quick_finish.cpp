@@ -2,6 +2,8 @@
 // the sales screen, pick-up and drive-thru to bill later, the pad closed),
 // FINISH > PAY NOW (the same, then check-out), Select Another Menu, Cancel
 // and the closing every way out runs.
+#include <vector>
+
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
@@ -37,20 +39,35 @@ bool fraQuick::writeCounted() {
   bool refused = false;
   const bool written = ticket == 0 || !counted || app().guard("Command2_Click", [&] {
     Database& db = MainDatabase(app());
-    PrefetchRefreshSale(app(), 2);
-    Database::Transaction write(db);
-    for (int slot = 1; slot <= kQuickSlots && !refused; ++slot) {
+    const double rate = SalesTaxRate(app());
+    // What the lines rest on (a combination's parts) is read first; then
+    // every line goes with the commit, in one exchange on a server, under
+    // the ticket's adders' turn.
+    struct Unit {
+      SlotItem item;
+      double quantity;
+      std::vector<TicketLine> parts;
+    };
+    std::vector<Unit> units;
+    for (int slot = 1; slot <= kQuickSlots; ++slot) {
       const int count = pressCount(slot);
       if (!slotSells(slot) || count == 0) continue;
       const SlotItem item = ReadSlot(*this, slot, SlotKind(*this, slot));
       if (grouped) {
-        refused = !WriteSlotUnit(app(), ticket, item, count, false, readAs);
-      } else {
-        for (int unit = 0; unit < count && !refused; ++unit)
-          refused = !WriteSlotUnit(app(), ticket, item, 1, true, readAs);
+        units.push_back({item, static_cast<double>(count), {}});
+        continue;
       }
+      const std::vector<TicketLine> parts = ReadSlotParts(db, item);
+      for (int unit = 0; unit < count; ++unit) units.push_back({item, 1, parts});
     }
-    if (!refused) write.commit();
+    PrefetchRefreshSale(app(), 2);
+    Database::Transaction write(db, Database::Transaction::Writes::AddedRowsOnly, ticket);
+    std::vector<QueuedInsert> added;
+    for (const Unit& unit : units)
+      added.push_back(QueueSlotUnit(db, ticket, unit.item, unit.quantity, unit.parts, rate, readAs));
+    write.commit();
+    // The ticket's check rides in every insert: one refused, all were.
+    for (QueuedInsert& line : added) refused = refused || !line.id();
   });
   if (!written) return false;
   // Paid or voided at another terminal: told, the pad closed, nothing stored.

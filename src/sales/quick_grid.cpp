@@ -208,10 +208,15 @@ void fraQuick::cmdGridDelete_Click() {
     if (!deleteLineTree("cmdGridDelete_Click", lineId)) return;
   }
   cmdGridClear_Click();
-  app().guard("cmdGridDelete_Click", [&] {
+  showLinesGone("cmdGridDelete_Click");
+}
+
+void fraQuick::showLinesGone(const char* source) {
+  app().guard(source, [&] {
     RefreshSale(app());
     RefreshQuickSale();
   });
+  CloseWindowsOverGoneLines(app());
 }
 
 bool fraQuick::deleteLineTree(const char* source, std::int64_t lineId) {

@@ -1,6 +1,9 @@
 // The order pad's line writes.
 #include "sales/quick_lines.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
@@ -10,10 +13,6 @@
 #include "sales/fraQuick.h"
 
 namespace kelvaro {
-
-namespace {
-
-}  // namespace
 
 std::string SlotKind(const fraQuick& pad, int slot) {
   const PadSlot& item = pad.slotItem(slot);
@@ -40,46 +39,61 @@ SlotItem ReadSlot(const fraQuick& pad, int slot, const std::string& kind) {
   return s;
 }
 
+std::vector<TicketLine> ReadSlotParts(Database& db, const SlotItem& item) {
+  std::vector<TicketLine> parts;
+  if (!item.combination) return parts;
+  db.forEachRow("SELECT item, Quantity, ParentID, ID, (SELECT c.ID FROM tblcombo c WHERE c.combo = "
+                "trim(tblplateitems.item) ORDER BY c.ID LIMIT 1) AS choices FROM tblplateitems WHERE PlateID = ?1 "
+                "ORDER BY tblplateitems.ID",
+                {Variant(item.plateId)}, [&](const std::vector<Variant>& part) {
+                  TicketLine p;
+                  p.item = "> " + Trim(part[0].toTextOrEmpty());
+                  p.unitPrice = 0;
+                  p.quantity = part[1].isNull() ? 0 : CDbl(part[1]);
+                  p.parentId = part[2].toTextOrEmpty();
+                  p.submenu = part[3].toTextOrEmpty();
+                  p.menu = item.line.menu;
+                  p.saleType = item.line.saleType;
+                  p.edited = "N";
+                  p.comboId = part[4].isNull() || part[4].isEmpty() ? "0" : part[4].toTextOrEmpty();
+                  parts.push_back(std::move(p));
+                });
+  return parts;
+}
+
+QueuedInsert QueueSlotUnit(Database& db, std::int64_t invoice, const SlotItem& item, double quantity,
+                           std::span<const TicketLine> parts, double rate, const std::optional<TicketState>& asRead) {
+  TicketLine line = item.line;
+  line.quantity = quantity;
+  return QueueItemLineWithParts(db, invoice, line, parts, rate, asRead);
+}
+
+namespace {
+
+WrittenLine WrittenSlotUnit(const SlotItem& item, std::int64_t id, double rate) {
+  const TicketLine& line = item.line;
+  return WrittenLine{id, line.item, line.parentId, line.submenu, line.unitPrice,
+                     line.taxed && line.unitPrice * rate != 0};
+}
+
+}  // namespace
+
 std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const SlotItem& item, double quantity,
                                          bool withParts, const std::optional<TicketState>& asRead) {
   Database& db = MainDatabase(app);
   const double rate = SalesTaxRate(app);
-  // It adds the line (and a combination's parts) and reads only the ticket's
-  // row and the menu: other tills' lines go in beside it, while the
-  // ticket's payment waits for it.
+  // A combination's parts, with the id of each one's choices, are read
+  // before the ticket's turn.
+  const std::vector<TicketLine> parts = withParts ? ReadSlotParts(db, item) : std::vector<TicketLine>();
+  // It adds the line and its parts and reads nothing under the turn: other
+  // tills' lines go in beside it, while the ticket's payment waits for it.
+  // On a server the whole goes with the commit, in one exchange.
   Database::Transaction write(db, Database::Transaction::Writes::AddedRowsOnly, invoice);
-  TicketLine line = item.line;
-  line.quantity = quantity;
-  // On a server the line goes with the commit, in one exchange; the parts
-  // of a combination need its ID first.
-  QueuedInsert added = QueueItemLine(db, invoice, line, rate, asRead);
-  const std::optional<std::int64_t> id = withParts && item.combination ? added.id() : std::optional<std::int64_t>(0);
-  if (!id) return std::nullopt;
-  if (withParts && item.combination) {
-    std::vector<std::vector<Variant>> parts;
-    db.forEachRow("SELECT item, Quantity, ParentID, ID FROM tblplateitems WHERE PlateID = ?1 ORDER BY ID",
-                  {Variant(item.plateId)}, [&](const std::vector<Variant>& row) { parts.push_back(row); });
-    for (const auto& part : parts) {
-      const std::string name = Trim(part[0].toTextOrEmpty());
-      const Variant combo = db.scalar("SELECT ID FROM tblcombo WHERE combo = ?1 ORDER BY ID", {Variant(name)});
-      TicketLine p;
-      p.item = "> " + name;
-      p.unitPrice = 0;
-      p.quantity = part[1].isNull() ? 0 : CDbl(part[1]);
-      p.parentId = part[2].toTextOrEmpty();
-      p.submenu = part[3].toTextOrEmpty();
-      p.menu = line.menu;
-      p.saleType = line.saleType;
-      p.edited = "N";
-      p.comboId = combo.isNull() || combo.isEmpty() ? "0" : combo.toTextOrEmpty();
-      AddPartLine(db, invoice, *id, p, rate);
-    }
-  }
+  QueuedInsert added = QueueSlotUnit(db, invoice, item, quantity, parts, rate, asRead);
   write.commit();
   const std::optional<std::int64_t> written = added.id();
   if (!written) return std::nullopt;
-  return WrittenLine{*written, line.item, line.parentId, line.submenu, line.unitPrice,
-                     line.taxed && line.unitPrice * rate != 0};
+  return WrittenSlotUnit(item, *written, rate);
 }
 
 bool PickUpOrDriveThru(const std::string& saleType) {

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "sales/ticket_lines.h"
 
@@ -32,6 +34,14 @@ struct WrittenLine {
   bool taxed = false;  // its Salestax is not 0
 };
 
+// A combination's part lines for one unit of it, read before its write;
+// none for another item.
+std::vector<TicketLine> ReadSlotParts(Database& db, const SlotItem& item);
+// One unit of the item with the given quantity and the parts given, queued
+// in the transaction under way (QueueItemLineWithParts); the item line's
+// id with the exchange of its commit, none as WriteSlotUnit's.
+QueuedInsert QueueSlotUnit(Database& db, std::int64_t invoice, const SlotItem& item, double quantity,
+                           std::span<const TicketLine> parts, double rate, const std::optional<TicketState>& asRead);
 // Writes one unit of the item with the given quantity, with its part lines
 // when asked and it is a combination, in one transaction; none, nothing
 // written, when the ticket has no row or, given the ticket's state as the

@@ -336,10 +336,7 @@ void fraQuick::cmdSMCancel_Click() {
   // Paid or voided at another terminal: nothing deleted, told, the pad closed.
   if (ran && refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
   cmdGridClear_Click();
-  app().guard("cmdSMCancel_Click", [&] {
-    RefreshSale(app());
-    RefreshQuickSale();
-  });
+  showLinesGone("cmdSMCancel_Click");
   markSized(false);
   drawSizeWait(false);
   txtQnt.setText("1");

@@ -63,10 +63,7 @@ void fraQuick::cmdDelPizza_Click() {
   if (line < 1) return;
   if (!deleteLineTree("cmdDelPizza_Click", line)) return;
   cmdGridClear_Click();
-  app().guard("cmdDelPizza_Click", [&] {
-    RefreshSale(app());
-    RefreshQuickSale();
-  });
+  showLinesGone("cmdDelPizza_Click");
 }
 
 }  // namespace kelvaro

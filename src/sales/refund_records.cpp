@@ -122,6 +122,19 @@ void QueueRefundWrites(Database& db, const RefundPayment& r) {
 
 }  // namespace
 
+// The ticket's state as the refund's writes leave it (QueueRefundWrites):
+// one refund more, and a delivery not yet out cancelled to the refunder.
+TicketState StateAfterRefund(TicketState state, const RefundPayment& r) {
+  ++state.refunds;
+  if (r.collected) ++state.refundsCollected;
+  if (r.cancelDelivery && state.delivered != "Yes") {
+    state.holder = r.empId;
+    state.collected = r.collected ? "Yes" : "No";
+    state.delivered = "Cancelled";
+  }
+  return state;
+}
+
 // Whether the standing as read still holds under the transaction's turn,
 // queued to go with its commit.
 bool QueueStandsAsRead(Database& db, std::int64_t invoice, const RefundStanding& standing) {
@@ -209,7 +222,7 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
       if (!queued) return;
       QueueRefundWrites(db, r);
       transaction.commit();
-      outcome = {};
+      outcome = {RefundOutcome::Kind::Added, StateAfterRefund(*asRead, r)};
     });
     if (queued) return outcome;
   }
@@ -220,7 +233,9 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
     return *refused;
   QueueRefundWrites(db, r);
   transaction.commit();
-  return {};
+  RefundOutcome added;
+  if (standing.ticket) added.now = StateAfterRefund(*standing.ticket, r);
+  return added;
 }
 
 namespace {
@@ -231,6 +246,9 @@ void QueueDeletionWrites(Database& db, std::int64_t invoice, const RefundStandin
                          const std::optional<TicketOwner>& deliveryOwner) {
   // Its values typed, so that it is queued also on its first run.
   QueueWrite(db, "DELETE FROM tblrefund WHERE Invoice = CAST(? AS BIGINT)", {Variant(invoice)});
+  // A partial return's marks on the lines go with its refund: none is left
+  // marked given back.
+  QueueReturnMarks(db, invoice, {});
   // The cancelled delivery goes back to whoever held it before the refund,
   // collected as it was; a refund that kept no owner gives it to the one
   // the caller names.

@@ -45,10 +45,11 @@ struct RefundPayment {
   std::int64_t returnedCents = 0;
 };
 
-// What became of a refund: stored; refused, the invoice has a refund
-// already (another terminal's, meanwhile); refused, the ticket no longer
-// stands as the terminal read it (`now`: as it stands, none when gone); or
-// refused, its employee is no longer on sales duty (closed out meanwhile).
+// What became of a refund: stored (`now`: the ticket as the refund left
+// it); refused, the invoice has a refund already (another terminal's,
+// meanwhile); refused, the ticket no longer stands as the terminal read it
+// (`now`: as it stands, none when gone); or refused, its employee is no
+// longer on sales duty (closed out meanwhile).
 struct RefundOutcome {
   enum class Kind { Added, Refunded, Changed, OffDuty } kind = Kind::Added;
   std::optional<TicketState> now;

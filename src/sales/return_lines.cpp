@@ -52,6 +52,8 @@ void RefreshSaleReturns(SalesScreen& s) {
   });
   if (read) ShowItemPicker(s, std::move(picker));
   else lines.clear();
+  // A line already given back (its stored mark) is not offered again.
+  std::erase_if(lines, [](const SaleGridLine& l) { return l.marked(); });
   const std::vector<std::int64_t>& marks = s.state().returnMarks;
   for (SaleGridLine& l : lines)
     l.mark.assign(std::find(marks.begin(), marks.end(), ValueOf(l.id)) != marks.end() ? 1 : 0, 'X');

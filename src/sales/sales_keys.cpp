@@ -3,6 +3,7 @@
 // fields (the pickers, the note and the Item ID box).
 #include "platform/app/app.h"
 #include "core/money_entry.h"
+#include "core/text_helpers.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
@@ -17,18 +18,20 @@ bool TypingField(const Control* focused) {
   return name.starts_with("cbo") || name == "txtnote" || name == "txtitemid";
 }
 
-// A letter typed into a numeric field is taken out again ("12D" 12); the rest
-// stays as typed, for the box's own check.
-void KeepNumberOnly(Control* focused) {
-  if (!focused) return;
-  if (auto* box = dynamic_cast<TextBox*>(focused)) {
-    box->setText(WithoutLetters(box->text()));
-  } else if (auto* grid = dynamic_cast<Grid*>(focused)) {
-    grid->setText(WithoutLetters(grid->text()));
-  }
+// The letters that act as the screen's keys, outside the typing fields.
+constexpr std::string_view kShortcutLetters = "DCPRKNSMTLO";
+
+bool IsShortcut(int keyCode) {
+  return keyCode > 0 && keyCode < 128 && kShortcutLetters.find(static_cast<char>(keyCode)) != std::string_view::npos;
 }
 
 }  // namespace
+
+// A shortcut's letter is the shortcut's own: it is not typed into the
+// focused box, whose text stays as it was ("4x2" then C keeps "4x2").
+void SalesScreen::Form_KeyPress(int& keyAscii) {
+  if (!TypingField(activeControl()) && IsShortcut(LetterKeyCode(keyAscii))) keyAscii = 0;
+}
 
 void SalesScreen::Form_KeyUp(int& keyCode, int shift) {
   if (keyCode == 'D' && (shift & keys::kCtrlMask)) {
@@ -46,8 +49,9 @@ void SalesScreen::Form_KeyUp(int& keyCode, int shift) {
   const KeyPress* press = nullptr;
   for (const KeyPress& p : presses)
     if (p.key == keyCode) press = &p;
-  if (!press && keyCode != 'T' && keyCode != 'L' && keyCode != 'O') return;
-  KeepNumberOnly(activeControl());
+  if (!IsShortcut(keyCode)) return;
+  if (auto* box = dynamic_cast<TextBox*>(activeControl()); box && BlankTrimmed(box->text()).empty())
+    box->setText("0");  // a blank box reads 0 after a key
   if (press) {
     press->button->press();  // the user's own key presses its button
   } else if (keyCode == 'T') {

@@ -358,6 +358,10 @@ class SalesScreen : public Form {
     double onHand = 0;        // 0 while no stock shows
     std::string itemCode;     // retail: the item's code (ItemID) a written line stores as its ParentID
     std::string unit;         // the unit a written line stores (txtSUnit shows it)
+    // The selected line's quantity as stored and its price as shown, as read:
+    // Update Item writes only while it stands so.
+    double quantityRead = 0;
+    std::string unitPriceRead;
   };
   const EntryLine& entryLine() const { return entryLine_; }
   EntryMode entryMode() const { return entryMode_; }
@@ -403,6 +407,7 @@ class SalesScreen : public Form {
   void Form_Activate() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
+  void Form_KeyPress(int& keyAscii) override;         // sales_keys.cpp
   void Form_KeyUp(int& keyCode, int shift) override;  // sales_keys.cpp
 
  private:
@@ -452,5 +457,9 @@ class fraSales1 : public SalesScreen {
 SalesScreen* CurrentSales(App& app);
 // The sales screen in use only when it is loaded.
 SalesScreen* LoadedSales(App& app);
+// Closes, by its own close, the option window (modifiers, pizza) over a
+// ticket line the sales screen no longer shows: a window over a line closes
+// with its line. Run after a delete of lines and the screen's refresh.
+void CloseWindowsOverGoneLines(App& app);
 
 }  // namespace kelvaro

@@ -1,6 +1,7 @@
-// The ticket-line routines and the retail stock they move.
+// The ticket-line writers, their checks of the ticket and line as read, and the retail stock they move (the reads are in ticket_line_reads.cpp).
 #include "sales/ticket_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <span>
@@ -16,6 +17,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -32,8 +34,8 @@ std::string UnitKey(const std::string& unit) { return LCase(Trim(unit)); }
 double StoredNumber(const Variant& v) { return v.isNull() || v.isEmpty() ? 0 : Val(v.toTextOrEmpty()); }
 
 // The condition, for a statement on tblsales rows, that their ticket stands
-// open: no line goes onto, changes on or goes from a paid ticket, whatever
-// a window read.
+// open: no line goes onto, changes on or goes from a closed ticket (paid,
+// in-house), whatever a window read.
 const std::string kLineTicketOpen =
     " AND EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = tblsales.Invoice AND " + TicketOpenSql("r");
 
@@ -126,11 +128,11 @@ bool QueueLineTicketCheck(Database& db, std::int64_t invoice, const std::optiona
   return QueueCheck(db, sql, params);
 }
 
-// A line write that stored nothing was refused by its ticket: paid, or,
+// A line write that stored nothing was refused by its ticket: closed, or,
 // given its state as read, no longer standing so (voided or changed).
 bool TicketRefusedLines(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
   const std::optional<TicketState> now = ReadTicketState(db, invoice);
-  return (asRead && now != asRead) || (now && IsPaidStatus(now->status));
+  return (asRead && now != asRead) || (now && IsClosedStatus(now->status));
 }
 
 // The ticket's Date, Month and Year; none without a ticket row.
@@ -166,13 +168,19 @@ constexpr const char* kLineFields =
 // the id as a subquery, taken once, so that the server finds the row by its
 // key. Every value is cast to its field's type (as the field would store
 // it), so that on a server the insert goes with the commit from its first
-// run. No row is added either when the ticket stands paid or, given its
+// run. No row is added either when the ticket stands closed or, given its
 // state as read, no longer stands so: the check rides in the insert itself.
+// The line's parent, for the parts of a line queued just before them: the
+// id that line's insert gave, kept on the connection (keepId) by its ID2's
+// write.
+enum class LineParent { Given, Kept };
 QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
                        const TicketLine& line, double rate, double pricedQuantity,
-                       const std::optional<TicketState>& asRead = std::nullopt) {
+                       const std::optional<TicketState>& asRead = std::nullopt,
+                       LineParent parentIs = LineParent::Given, bool keepId = false) {
   Params values = LineFieldValues(line, rate, pricedQuantity);
-  values.insert(values.end(), {Variant(invoice), Variant(parent)});
+  values.emplace_back(invoice);
+  if (parentIs == LineParent::Given) values.emplace_back(parent);
   if (!id2.empty()) values.emplace_back(id2);
   values.emplace_back(invoice);
   const std::string stands = " AND " + TicketOpenSql("tblreceipt") +
@@ -182,13 +190,13 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
       (id2.empty() ? "" : ", ID2") +
       ") SELECT Date, Month, Year, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS REAL), CAST(? AS REAL),"
       " CAST(? AS REAL), CAST(? AS REAL), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS REAL), CAST(? AS TEXT),"
-      " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS BIGINT), CAST(? AS REAL),"
-      " ' ', ' '" + (id2.empty() ? "" : ", CAST(? AS TEXT)") + " FROM tblreceipt WHERE ID = CAST(? AS BIGINT)" +
+      " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS BIGINT), " +
+      (parentIs == LineParent::Given ? "CAST(? AS REAL)" : "CAST(kept_ahead() AS REAL)") + ", ' ', ' '" + (id2.empty() ? "" : ", CAST(? AS TEXT)") + " FROM tblreceipt WHERE ID = CAST(? AS BIGINT)" +
       stands;
   QueuedInsert added = QueueInsert(db, sql, values);
   if (id2.empty())
-    QueueWrite(db,
-               "UPDATE tblsales SET ID2 = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid()) AND ID2 IS NULL");
+    QueueWrite(db, std::string("UPDATE tblsales SET ID2 = CAST(") + (keepId ? "keep_ahead(ID)" : "ID") +
+                       " AS TEXT) WHERE ID = (SELECT last_insert_rowid()) AND ID2 IS NULL");
   return added;
 }
 
@@ -219,6 +227,17 @@ std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, cons
 QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
                            const std::optional<TicketState>& asRead) {
   return QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead);
+}
+
+QueuedInsert QueueItemLineWithParts(Database& db, std::int64_t invoice, const TicketLine& line,
+                                    std::span<const TicketLine> parts, double rate,
+                                    const std::optional<TicketState>& asRead) {
+  QueuedInsert added = QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead, LineParent::Given,
+                                 !parts.empty());
+  // A ticket that refused the line refuses its parts by the same check.
+  for (const TicketLine& part : parts)
+    QueueLine(db, invoice, 0, "", part, rate, part.quantity, asRead, LineParent::Kept);
+  return added;
 }
 
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
@@ -474,11 +493,13 @@ constexpr const char* kLineAndChildrenColumns[] = {"ID",       "UnitPrice", "Sal
                                                    "Quantity", "Invoice",   "ParentID", "Unit"};
 constexpr const char* kLineAndChildren = "ID = ? OR Parent = ?";
 
+constexpr const char* kReadLineAndChildren =
+    "SELECT ID, UnitPrice, Salestax, UnitCost, Quantity, Invoice, ParentID, Unit FROM tblsales WHERE"
+    " ID = ?1 OR Parent = ?1 ORDER BY ID <> ?1, ID";
+
 std::vector<std::vector<Variant>> ReadLineAndChildren(Database& db, std::int64_t lineId) {
   std::vector<std::vector<Variant>> read;
-  db.forEachRow("SELECT ID, UnitPrice, Salestax, UnitCost, Quantity, Invoice, ParentID, Unit FROM tblsales WHERE"
-                " ID = ?1 OR Parent = ?1 ORDER BY ID <> ?1, ID",
-                {Variant(lineId)}, [&](const std::vector<Variant>& r) { read.push_back(r); });
+  db.forEachRow(kReadLineAndChildren, {Variant(lineId)}, [&](const std::vector<Variant>& r) { read.push_back(r); });
   return read;
 }
 
@@ -514,11 +535,11 @@ void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double q
 
 // A retail write's try after its check found things changed: its ticket is
 // read again first (with the try's reads, in their exchange), and a ticket
-// gone, paid or, given its state as read, no longer standing so takes no
+// gone, closed or, given its state as read, no longer standing so takes no
 // line write: nothing is stored.
 bool TicketTakesNoLinesNow(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
   const std::optional<TicketState> now = ReadTicketState(db, invoice);
-  return !now || (asRead && now != asRead) || IsPaidStatus(now->status);
+  return !now || (asRead && now != asRead) || IsClosedStatus(now->status);
 }
 
 // The line and its children as a write of them read them, before its
@@ -609,6 +630,77 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
   PriceForQuantity(db, rows, quantity, rate);
   write.commit();
   return true;
+}
+
+bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId,
+                                   int size, const std::string& item, double unitPrice,
+                                   std::optional<double> quantity, std::span<const SizedLineChild> children,
+                                   double rate, const std::optional<TicketState>& asRead) {
+  if (size < 0 || size > 4) return false;
+  if (!db.onServer() || db.inTransaction()) {
+    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+    const std::optional<QueryRow> tax = ReadInvoiceLineTax(db, lineId, invoice);
+    if (!tax) {
+      if (TicketRefusedLines(db, invoice, asRead)) return false;
+      throw LineGone();
+    }
+    for (const SizedLineChild& child : children) {
+      TicketLine line = child.line;
+      line.taxed = StoredNumber(tax->field("Salestax")) != 0;
+      if (AddChildLine(db, invoice, lineId, child.id2, line, rate, asRead)) continue;
+      if (TicketRefusedLines(db, invoice, asRead)) return false;
+      throw LineGone();
+    }
+    if (!CompleteSizedLine(db, invoice, lineId, plateId, size, item, unitPrice, rate, asRead) ||
+        (quantity && !ChangeLineQuantity(db, lineId, *quantity, rate, asRead))) {
+      if (TicketRefusedLines(db, invoice, asRead)) return false;
+      throw LineGone();
+    }
+    write.commit();
+    return true;
+  }
+  // The line with its children and the menu item read together, before the
+  // ticket's turn; the children's inserts, the line's pricing and quantity
+  // go with the check that the line stands as read and the commit.
+  Prefetch(db, kReadLineAndChildren, {Variant(lineId)});
+  const std::optional<QueryRow> plate = MenuItemRow(db, plateId);
+  const std::string sizeCost = plate ? Trim(plate->field(kSizeCostFields[size]).toTextOrEmpty()) : std::string();
+  bool otherTicket = false;
+  const bool reached = WriteOnLineAsRead(
+      db, lineId, asRead, Database::Transaction::Writes::OneTicket, TicketRefusedLines,
+      [&](const LineAsRead& line) {
+        if (line.invoice != invoice) {
+          otherTicket = true;
+          return false;
+        }
+        const std::vector<Variant>& stored = line.read.front();
+        const bool taxed = StoredNumber(stored[2]) != 0;
+        const double storedQuantity = StoredNumber(stored[4]);
+        const double itemQuantity = quantity.value_or(storedQuantity);
+        for (const SizedLineChild& child : children) {
+          TicketLine childLine = child.line;
+          childLine.taxed = taxed;
+          QueueLine(db, invoice, lineId, child.id2.empty() ? std::to_string(lineId) : child.id2, childLine, rate,
+                    itemQuantity);
+        }
+        const double unitCost = sizeCost.empty() ? StoredNumber(stored[3]) : Val(sizeCost);
+        const LineAmounts a = CheckedLine(unitPrice, itemQuantity, taxed, rate, unitCost);
+        Params values{Variant(item),       Variant(unitPrice),    Variant(itemQuantity),
+                      Variant(a.salestax), Variant(a.total),      Variant(NumberToText(unitCost)),
+                      Variant(NumberToText(a.cost)), Variant(lineId)};
+        QueueWrite(db,
+                   "UPDATE tblsales SET Item = CAST(? AS TEXT), UnitPrice = CAST(? AS REAL), Quantity = CAST(? AS "
+                   "REAL), Salestax = CAST(? AS REAL), Total = CAST(? AS REAL), UnitCost = CAST(? AS TEXT), Cost = "
+                   "CAST(? AS TEXT) WHERE ID = CAST(? AS BIGINT)",
+                   values);
+        if (itemQuantity != storedQuantity)
+          PriceForQuantity(db, std::vector<PricedRow>(line.rows.begin() + 1, line.rows.end()), itemQuantity, rate);
+        return true;
+      },
+      "Press OK again to add it to the line as it now stands.", "CompleteSizedLine");
+  if (reached && !otherTicket) return true;
+  if (TicketRefusedLines(db, invoice, asRead)) return false;
+  throw LineGone();
 }
 
 bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId, const std::optional<TicketState>& asRead) {
@@ -735,13 +827,17 @@ bool QueueRetailTicketDelete(Database& db, std::int64_t invoice) {
 // taken, under the shop's lock; elsewhere it changes only its ticket's
 // lines, under the ticket's turn. False, nothing written, without the line
 // or its ticket, or when the ticket takes no line write.
-bool QueueLineRewrite(Database& db, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
-                      const std::optional<TicketState>& asRead) {
+LineRewrite QueueLineRewrite(Database& db, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
+                             const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
   using Writes = Database::Transaction::Writes;
   const LineAmounts a = CheckedLine(line.unitPrice, line.quantity, line.taxed, rate, line.unitCost);
-  return WriteOnLineAsRead(
+  bool lineChanged = false;
+  const bool reached = WriteOnLineAsRead(
       db, lineId, asRead, retail ? Writes::Any : Writes::OneTicket, TicketTakesNoLinesNow,
       [&](const LineAsRead& asStored) {
+        const PricedRow& own = asStored.rows.front();
+        lineChanged = shown && !shown->standsAs(own.quantity, own.price);
+        if (lineChanged) return false;
         const std::vector<Variant>& stored = asStored.read.front();
         if (retail) {
           QueueStockMove(db, StockMove::GiveBack, stored[6].toTextOrEmpty(), stored[7].toTextOrEmpty(),
@@ -766,6 +862,8 @@ bool QueueLineRewrite(Database& db, std::int64_t lineId, const TicketLine& line,
         return true;
       },
       "Update the item again to give it to the line as it now stands.", "UpdateTicketLine");
+  if (lineChanged) return LineRewrite::LineChanged;
+  return reached ? LineRewrite::Written : LineRewrite::Refused;
 }
 
 bool QueuesLineWrite(Database& db) { return db.onServer() && !db.inTransaction(); }
@@ -789,14 +887,24 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
   return id;
 }
 
+bool ShownLine::standsAs(double storedQuantity, double storedUnitPrice) const {
+  return std::abs(storedQuantity - quantity) <= 1e-9 * std::max(1.0, std::abs(quantity)) &&
+         Format(Variant(storedUnitPrice), "####.00") == unitPrice;
+}
+
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
                       const std::optional<TicketState>& asRead) {
+  return RewriteTicketLine(app, lineId, line, rate, retail, asRead, std::nullopt) == LineRewrite::Written;
+}
+
+LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
+                              const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
   Database& db = MainDatabase(app);
-  if (QueuesLineWrite(db)) return QueueLineRewrite(db, lineId, line, rate, retail, asRead);
+  if (QueuesLineWrite(db)) return QueueLineRewrite(db, lineId, line, rate, retail, asRead, shown);
   const Variant invoice = db.scalar("SELECT Invoice FROM tblsales WHERE ID = ?1", {Variant(lineId)});
   const std::int64_t ticket = invoice.isNull() || invoice.isEmpty() ? 0 : invoice.toInt64();
   const std::optional<QueryRow> date = TicketDate(db, ticket);
-  if (!date) return false;
+  if (!date) return LineRewrite::Refused;
   // The stock moves: the shop's turn; else only the ticket's lines change.
   using Writes = Database::Transaction::Writes;
   Database::Transaction write(db, retail ? Writes::Any : Writes::OneTicket, ticket);
@@ -804,7 +912,11 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
     GiveBack(db, lineId);
     TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
   }
+  // The line as stored under the transaction's lock, against the screen's
+  // read: changed since, nothing is written (the stock moved above goes back).
   const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
+  if (shown && !rows.empty() && !shown->standsAs(rows.front().quantity, rows.front().price))
+    return LineRewrite::LineChanged;
   Params values = LineValues(*date, line, rate);
   values.emplace_back(lineId);
   const std::string stands = LineTicketStands(asRead, values);
@@ -815,12 +927,12 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
           " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, UnitSpec = ' ', Customer = ' '"
           " WHERE ID = ?18" + stands,
           values) == 0)
-    return false;
+    return LineRewrite::Refused;
   // A new quantity takes the line's priced children with it (the child rule).
   if (!rows.empty() && line.quantity != rows.front().quantity)
     PriceForQuantity(db, std::vector<PricedRow>(rows.begin() + 1, rows.end()), line.quantity, rate);
   write.commit();
-  return true;
+  return LineRewrite::Written;
 }
 
 bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
@@ -890,27 +1002,6 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
 }
 
 namespace {
-constexpr const char* kStoredLineUnit = "SELECT Unit FROM tblsales WHERE ID = ?1";
-}  // namespace
-
-std::string StoredLineUnit(App& app, std::int64_t lineId) {
-  const auto line = FirstRow(MainDatabase(app), kStoredLineUnit, {Variant(lineId)});
-  return line ? line->field("Unit").toTextOrEmpty() : std::string();
-}
-
-void PrefetchStoredLineUnit(Database& db, std::int64_t lineId) { Prefetch(db, kStoredLineUnit, {Variant(lineId)}); }
-
-std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
-  const auto line = FirstRow(MainDatabase(app), "SELECT UnitCost, Cost, Quantity FROM tblsales WHERE ID = ?1",
-                             {Variant(lineId)});
-  if (!line) return std::nullopt;
-  if (!Trim(line->field("UnitCost").toTextOrEmpty()).empty()) return StoredNumber(line->field("UnitCost"));
-  const double quantity = StoredNumber(line->field("Quantity"));
-  if (quantity == 0) return std::nullopt;
-  return StoredNumber(line->field("Cost")) / quantity;
-}
-
-namespace {
 
 // Changes one line of the invoice (`set`, its values first in `values`) in
 // the ticket's turn, as the other line writers take it: only while the line
@@ -952,86 +1043,6 @@ bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, con
   return WriteInvoiceLine(db, invoice, lineId, "Item = CAST(? AS TEXT)", {Variant("> " + LCase(part))}, asRead);
 }
 
-namespace {
-
-std::string SaleLinesQueryText(LineOrder order) {
-  return std::string("SELECT ") + kSaleLineFields + " FROM tblsales WHERE Invoice = ?1" +
-         (order == LineOrder::ById2 ? " ORDER BY CAST(ID2 AS REAL), ID" : " ORDER BY ID");
-}
-
-constexpr const char* kOrderPadLines =
-    "SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited FROM tblsales"
-    " WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID";
-
-}  // namespace
-
-void ForEachSaleLine(Database& db, std::int64_t invoice, LineOrder order, const LineRowFn& row) {
-  db.forEachRow(SaleLinesQueryText(order), {Variant(invoice)}, row);
-}
-
-namespace {
-const std::string& SaleLinesWithReturnSql() {
-  static const std::string sql =
-      std::string("SELECT ") + kSaleLineFields + ", \"Return\" FROM tblsales WHERE Invoice = ?1 ORDER BY ID";
-  return sql;
-}
-}  // namespace
-
-void ForEachSaleLineWithReturn(Database& db, std::int64_t invoice, const LineRowFn& row) {
-  db.forEachRow(SaleLinesWithReturnSql(), {Variant(invoice)}, row);
-}
-
-void PrefetchSaleLinesWithReturn(Database& db, std::int64_t invoice) {
-  Prefetch(db, SaleLinesWithReturnSql(), {Variant(invoice)});
-}
-
-void ForEachReturnViewLine(Database& db, std::int64_t invoice, const LineRowFn& row) {
-  db.forEachRow(std::string("SELECT \"Return\", ") + kSaleLineFields +
-                    " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
-                {Variant(invoice)}, row);
-}
-
-void PrefetchSaleLines(Database& db, std::int64_t invoice, LineOrder order) {
-  Prefetch(db, SaleLinesQueryText(order), {Variant(invoice)});
-}
-
-void PrefetchOrderPadLines(Database& db, std::int64_t invoice) { Prefetch(db, kOrderPadLines, {Variant(invoice)}); }
-
-void ForEachOrderPadLine(Database& db, std::int64_t invoice, const LineRowFn& row) {
-  db.forEachRow(kOrderPadLines, {Variant(invoice)}, row);
-}
-
-void ForEachViewLine(Database& db, std::int64_t invoice, const LineRowFn& row) {
-  db.forEachRow("SELECT Item, Quantity, Total, Salestax, ID2 FROM tblsales WHERE Invoice = ?", {Variant(invoice)}, row);
-}
-
-void ForEachChildLine(Database& db, std::int64_t parentLine, const LineRowFn& row) {
-  db.forEachRow("SELECT Item, ID, Submenu, Parent, ParentID, ComboID FROM tblsales WHERE Parent = ?1 ORDER BY ID",
-                {Variant(parentLine)}, row);
-}
-
-void ForEachLineInPeriod(Database& db, const std::string& condition, const Params& params, const LineRowViewFn& row) {
-  db.forEachRowView("SELECT Item, Quantity, Cost, Total, Salestax, Invoice, \"Return\" FROM tblsales" + condition + " ORDER BY ID",
-                    params, row);
-}
-
-bool LineExists(Database& db, std::int64_t lineId) {
-  return FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1", {Variant(lineId)}).has_value();
-}
-
-std::optional<QueryRow> ReadLinePrice(Database& db, std::int64_t lineId) {
-  return FirstRow(db, "SELECT UnitPrice, Salestax FROM tblsales WHERE ID = ?1", {Variant(lineId)});
-}
-
-std::optional<QueryRow> ReadInvoiceLineTax(Database& db, std::int64_t lineId, std::int64_t invoice) {
-  return FirstRow(db, "SELECT Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
-                  {Variant(lineId), Variant(invoice)});
-}
-
-bool TicketHasLines(Database& db, std::int64_t invoice) {
-  return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1", {Variant(invoice)}).toInt64() > 0;
-}
-
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date) {
   QueueWrite(db, "UPDATE tblsales SET Customer = ?, Date = ? WHERE Invoice = ?", {customer, date, Variant(invoice)});
 }
@@ -1071,6 +1082,16 @@ std::string ReturnedLinesStandSql(std::int64_t invoice, std::span<const std::int
   return "SELECT 1 FROM (SELECT count(*) AS Lines, ifnull(sum(CASE WHEN typeof(Total) IN ('integer', 'real') THEN "
          "cents(Total) END), 0) AS Cents FROM tblsales WHERE Invoice = ? AND " + marked +
          ") l WHERE l.Lines = CAST(? AS BIGINT) AND l.Cents = CAST(? AS BIGINT)";
+}
+
+std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
+  const auto line = FirstRow(MainDatabase(app), "SELECT UnitCost, Cost, Quantity FROM tblsales WHERE ID = ?1",
+                             {Variant(lineId)});
+  if (!line) return std::nullopt;
+  if (!Trim(line->field("UnitCost").toTextOrEmpty()).empty()) return StoredNumber(line->field("UnitCost"));
+  const double quantity = StoredNumber(line->field("Quantity"));
+  if (quantity == 0) return std::nullopt;
+  return StoredNumber(line->field("Cost")) / quantity;
 }
 
 }  // namespace kelvaro

@@ -70,6 +70,12 @@ std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, cons
 // none) when the ticket no longer stands so: the check rides in the insert.
 QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
                            const std::optional<TicketState>& asRead = std::nullopt);
+// The same with a combination's part lines under it (each ID2 its own ID),
+// queued together: on a server the whole goes with the commit, nothing read
+// in between.
+QueuedInsert QueueItemLineWithParts(Database& db, std::int64_t invoice, const TicketLine& line,
+                                    std::span<const TicketLine> parts, double rate,
+                                    const std::optional<TicketState>& asRead = std::nullopt);
 // A combination or plate part line under parentLine (ID2 its own ID).
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                         const TicketLine& line, double rate);
@@ -138,6 +144,25 @@ bool CompleteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, 
                        const std::string& item, double unitPrice, double rate,
                        const std::optional<TicketState>& asRead = std::nullopt);
 
+// A pizza's lines: the child lines under the item line (each taxed as the
+// item line is), the line completed as CompleteSizedLine completes it and,
+// given a quantity, the line and its priced children at that quantity, in
+// one transaction under the ticket's turn. False, nothing written, when the
+// ticket stands paid or, given its state as read, no longer stands so;
+// raises, nothing written, without the line on the invoice. On a server,
+// outside a transaction, the line, its children and the menu item are read
+// before it, and the writes go with the check that the line and its
+// children stand as read and the commit, in one exchange (read again while
+// they changed meanwhile).
+struct SizedLineChild {
+  std::string id2;
+  TicketLine line;
+};
+bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId,
+                                   int size, const std::string& item, double unitPrice,
+                                   std::optional<double> quantity, std::span<const SizedLineChild> children,
+                                   double rate, const std::optional<TicketState>& asRead = std::nullopt);
+
 // Re-prices an item line for a portion size (0 small ... 4 extra large):
 // its Item takes the size's tag (RetagSize), its UnitPrice the menu item's
 // price of the size, its tax and total follow for the line's own quantity;
@@ -203,6 +228,20 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
 // its commit, also outside retail (then under the ticket's turn alone).
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
                       const std::optional<TicketState>& asRead = std::nullopt);
+// A line as a screen read it before it rewrites it: its quantity as stored
+// and its unit price as the grid shows it ("####.00").
+struct ShownLine {
+  double quantity = 0;
+  std::string unitPrice;
+  // The line stored with that quantity and unit price still shows so.
+  bool standsAs(double storedQuantity, double storedUnitPrice) const;
+};
+// UpdateTicketLine, given the line as the screen read it: the line changed
+// at another terminal since (its quantity or price no longer as shown)
+// stores nothing either, and says so.
+enum class LineRewrite { Written, Refused, LineChanged };
+LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
+                              const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown);
 // Deletes a line of the invoice with every line below it; gives back its
 // retail stock. False, nothing written, when the ticket no longer stands as
 // read, or in retail when the line is no line of the invoice (elsewhere

@@ -4,6 +4,7 @@
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
@@ -11,6 +12,7 @@
 #include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "sales/order_indicators.h"
 
@@ -152,13 +154,43 @@ TicketStage StoredTicketStage(Database& db, std::int64_t invoice) {
   return CDbl(kept) != 0 ? TicketStage::Kept : TicketStage::New;
 }
 
+namespace {
+
+// An UPDATE of the ticket's row alone (`sql`, its values `params`, its
+// condition carrying the ticket's standing as read) under the ticket's turn,
+// as check-out's and the other one-ticket writes take it: on a server the
+// check that the ticket stands as read and the write go with the commit, in
+// one exchange, so that they wait for a payment of the ticket under way and
+// it for them. False, nothing written, when the ticket no longer stands so.
+bool WriteTicketRowWhileStanding(Database& db, std::int64_t invoice, const TicketState& asRead,
+                                 const std::string& sql, const Params& params) {
+  try {
+    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+    if (QueueTicketStandsCheck(db, invoice, asRead)) {
+      QueueWrite(db, sql, params);
+      write.commit();
+      return true;
+    }
+    if (db.execute(sql, params) == 0) return false;
+    write.commit();
+    return true;
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return false;
+  }
+}
+
+}  // namespace
+
 std::optional<std::int64_t> SetTicketSaleType(App& app, std::int64_t invoice, const std::string& saleType,
                                               const TicketState& asRead) {
   Database& db = MainDatabase(app);
+  // Its values typed, so that it is queued also on its first run.
   Params params{Variant(saleType), Variant(invoice)};
-  const std::string sql =
-      "UPDATE tblreceipt SET SaleType = ? WHERE ID = ? AND " + TicketStandsSql("tblreceipt", asRead, params);
-  if (db.execute(sql, params) == 0) return TicketExists(db, invoice) ? std::nullopt : std::optional<std::int64_t>(0);
+  const std::string sql = "UPDATE tblreceipt SET SaleType = CAST(? AS TEXT) WHERE ID = CAST(? AS BIGINT) AND " +
+                          TicketStandsSql("tblreceipt", asRead, params);
+  if (!WriteTicketRowWhileStanding(db, invoice, asRead, sql, params))
+    return TicketExists(db, invoice) ? std::nullopt : std::optional<std::int64_t>(0);
   const Variant ticket = ReadTicketField(db, invoice, TicketField::Ticket).value_or(Variant::null());
   return ticket.isNull() || ticket.isEmpty() ? 0 : static_cast<std::int64_t>(Val(ticket.toTextOrEmpty()));
 }
@@ -400,9 +432,23 @@ void CloseOutPickup(Database& db, std::int64_t invoice) {
   db.execute("UPDATE tblreceipt SET Pickup = 'Yes' WHERE ID = ?1 AND Pickup = 'No' COLLATE BINARY", {Variant(invoice)});
 }
 
-bool IsPaidStatus(std::string_view status) { return LCase(Trim(std::string(status))) == "paid"; }
+namespace {
+// The statuses a ticket stands open under, trimmed and lower-cased.
+constexpr std::string_view kOpenStatuses[] = {"", "pending"};
+}  // namespace
 
-std::string TicketOpenSql(const std::string& r) { return "lower(trim(ifnull(" + r + ".Status, ''))) <> 'paid'"; }
+bool IsClosedStatus(std::string_view status) {
+  const std::string key = LCase(Trim(std::string(status)));
+  for (const std::string_view open : kOpenStatuses)
+    if (key == open) return false;
+  return true;
+}
+
+std::string TicketOpenSql(const std::string& r) {
+  std::string list;
+  for (const std::string_view open : kOpenStatuses) list += (list.empty() ? "'" : ", '") + std::string(open) + "'";
+  return "lower(trim(ifnull(" + r + ".Status, ''))) IN (" + list + ")";
+}
 
 void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move) {
   const bool cancel = move == DeliveryMove::CancelUndelivered;
@@ -416,11 +462,13 @@ void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& o
 }
 
 bool TransferTicketToManager(Database& db, std::int64_t invoice, std::int64_t empId, const TicketState& asRead) {
-  Params params{Variant(invoice), Variant(empId)};
-  const std::string sql = "UPDATE tblreceipt SET EmpID = 1111, Employee = 'Manager' WHERE ID = ? AND EmpID = ? AND "
-                          "collected = 'No' COLLATE BINARY AND trim(ifnull(PayMethod, '')) = 'Bill Later' COLLATE BINARY AND " +
+  // The holder and the collected mark are part of the standing: a ticket
+  // no longer the employee's, or collected, does not stand as read.
+  if (asRead.holder != empId || asRead.collected != "No" || asRead.payMethod != "Bill Later") return false;
+  Params params{Variant(invoice)};
+  const std::string sql = "UPDATE tblreceipt SET EmpID = 1111, Employee = 'Manager' WHERE ID = CAST(? AS BIGINT) AND " +
                           TicketStandsSql("tblreceipt", asRead, params);
-  return db.execute(sql, params) > 0;
+  return WriteTicketRowWhileStanding(db, invoice, asRead, sql, params);
 }
 
 std::optional<std::int64_t> CollectListedTickets(Database& db, std::int64_t empId,

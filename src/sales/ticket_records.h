@@ -107,10 +107,13 @@ std::string TicketFieldText(Database& db, std::int64_t invoice, TicketField fiel
 // ReadTicketField's read asked for ahead (Prefetch).
 void PrefetchTicketField(Database& db, std::int64_t invoice, TicketField field);
 bool TicketExists(Database& db, std::int64_t invoice);
-// A ticket's Status says it is paid: "Paid" in any case, with blanks. A
-// paid ticket opens finished (Return, Reprint), never for check-out.
-bool IsPaidStatus(std::string_view status);
-// The condition that the ticket row `r` stands open (its Status no paid
+// A ticket stands open only while its Status is an open one: none yet (a
+// new sale) or "Pending" (billed later), in any case, with blanks. Every
+// other status stored ("Paid", "In-House", ...) closes it: it takes no line
+// and opens finished (Return, Reprint), never for check-out. One list, read
+// by the line writes' condition and by every opener alike.
+bool IsClosedStatus(std::string_view status);
+// The condition that the ticket row `r` stands open (its Status an open
 // one): the one a line write checks in its own statement.
 std::string TicketOpenSql(const std::string& r);
 

@@ -1,8 +1,14 @@
 // An employee's day record of cash drops and close-out.
 #include "tickets/day_record.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/data/data_errors.h"
+#include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
@@ -17,22 +23,69 @@ Params Key(std::int64_t empId) { return {Variant(std::to_string(empId))}; }
 
 const std::string kOpenDayRecordIds =
     std::string("SELECT ID FROM tblDriver WHERE ") + kOpenDayRecordTest + " ORDER BY ID";
-const std::string kOpenDayCashDrops = std::string("SELECT CD1, CD2, CD3, CD4, CD5, CD6, CDT FROM tblDriver WHERE ") +
-                                      kOpenDayRecordTest + " ORDER BY ID DESC LIMIT 1";
+constexpr const char* kDropColumns[] = {"ID", "CD1", "CD2", "CD3", "CD4", "CD5", "CD6", "CDT"};
+const std::string kOpenDayCashDrops =
+    std::string("SELECT ID, CD1, CD2, CD3, CD4, CD5, CD6, CDT FROM tblDriver WHERE ") + kOpenDayRecordTest +
+    " ORDER BY ID";
 constexpr const char* kOpenDayRecordsOfAll =
     "SELECT Employee, EmpID FROM tblDriver WHERE trim(Closed) = 'No' COLLATE BINARY ORDER BY ID";
 
 }  // namespace
 
-std::int64_t WriteOpenDayCashDrops(Database& db, std::int64_t empId, const std::array<std::string, 6>& drops,
-                                   const std::string& total) {
-  Params params = Key(empId);
-  for (const std::string& drop : drops) params.push_back(Variant(drop));
-  params.push_back(Variant(total));
-  return db.execute(std::string("UPDATE tblDriver SET CD1 = ?2, CD2 = ?3, CD3 = ?4, CD4 = ?5, CD5 = ?6, CD6 = ?7, "
-                                "CDT = ?8 WHERE ") +
-                        kOpenDayRecordTest,
-                    params);
+namespace {
+
+// A stored drop in cents, as Val reads it.
+std::int64_t StoredCents(const std::string& text) { return std::llround(Val(text) * 100); }
+std::string CentsNumber(std::int64_t cents) { return NumberToText(static_cast<double>(cents) / 100.0); }
+
+}  // namespace
+
+bool SameCashDrops(const std::vector<CashDrops>& a, const std::vector<CashDrops>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const CashDrops& x, const CashDrops& y) { return x.asRead == y.asRead; });
+}
+
+bool OpenDayCashDropsStand(Database& db, std::int64_t empId, const std::vector<CashDrops>& read) {
+  std::vector<std::vector<Variant>> rows;
+  for (const CashDrops& r : read) rows.push_back(r.asRead);
+  Params params;
+  const std::string sql = RowsStandSql("tblDriver", kDropColumns,
+                                       "EmpID = ? AND trim(Closed) = 'No' COLLATE BINARY", Key(empId), rows, params);
+  return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
+}
+
+CashDropWrite WriteOpenDayCashDrops(Database& db, std::int64_t empId, std::vector<CashDrops>& read,
+                                    const std::array<std::int64_t, 6>& dropCents) {
+  // None was read: a record opened since is shown, else there is none.
+  if (read.empty()) return OpenDayCashDrops(db, empId).empty() ? CashDropWrite::NoRecord : CashDropWrite::Changed;
+  try {
+    Database::Transaction tx(db);
+    if (!OpenDayCashDropsStand(db, empId, read)) return CashDropWrite::Changed;
+    CashDrops written = read.back();
+    std::string set;
+    Params params;
+    std::int64_t total = 0;
+    for (std::size_t b = 0; b < dropCents.size(); ++b) {
+      total += dropCents[b];
+      if (dropCents[b] == StoredCents(written.cd[b])) continue;
+      written.cd[b] = CentsNumber(dropCents[b]);
+      written.asRead[b + 1] = Variant(written.cd[b]);
+      set += "CD" + std::to_string(b + 1) + " = ?, ";
+      params.emplace_back(written.cd[b]);
+    }
+    // The drops not written stand as read: the total is the six's.
+    written.total = CentsNumber(total);
+    written.asRead[7] = Variant(written.total);
+    params.emplace_back(written.total);
+    params.emplace_back(written.id);
+    QueueWrite(db, "UPDATE tblDriver SET " + set + "CDT = ? WHERE ID = ?", params);
+    tx.commit();
+    read.back() = written;
+    return CashDropWrite::Stored;
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return CashDropWrite::Changed;
+  }
 }
 
 void CloseOpenDayRecords(Database& db, std::int64_t empId, const DayCloseOut& f) {
@@ -63,12 +116,14 @@ void PrefetchOpenDayRecords(Database& db, std::int64_t empId) {
   Prefetch(db, kOpenDayRecordIds, Key(empId));
 }
 
-std::optional<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId) {
-  std::optional<CashDrops> drops;
+std::vector<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId) {
+  std::vector<CashDrops> drops;
   db.forEachRow(kOpenDayCashDrops, Key(empId), [&](const std::vector<Variant>& row) {
-                  drops.emplace();
-                  for (int i = 0; i < 6; ++i) drops->cd[i] = row[static_cast<std::size_t>(i)].toTextOrEmpty();
-                  drops->total = row[6].toTextOrEmpty();
+                  CashDrops& r = drops.emplace_back();
+                  r.id = row[0].toInt64();
+                  for (std::size_t i = 0; i < 6; ++i) r.cd[i] = row[i + 1].toTextOrEmpty();
+                  r.total = row[7].toTextOrEmpty();
+                  r.asRead = row;
                 });
   return drops;
 }

@@ -23,14 +23,26 @@ std::vector<std::int64_t> OpenDayRecords(Database& db, std::int64_t empId);
 // Its read asked for ahead (Prefetch).
 void PrefetchOpenDayRecords(Database& db, std::int64_t empId);
 
-// The six drops and their total of the employee's open record (the one
-// added last when there are several); nothing without one.
+// The six drops and their total of an open record, as stored (numbers as
+// plain text).
 struct CashDrops {
+  std::int64_t id = 0;
   std::string cd[6];
   std::string total;
+  std::vector<Variant> asRead;  // ID, CD1 to CD6, CDT as stored (Null as Null)
 };
-std::optional<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId);
+// The employee's open records' drops, in the order added: the windows show
+// the last; what they write rests on all of them as read.
+std::vector<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId);
 void PrefetchOpenDayCashDrops(Database& db, std::int64_t empId);
+// Inside a transaction, that the employee's open records stand as `read`
+// (the same records, each drop and total as read): on a server the check is
+// queued with the transaction's next exchange, which raises
+// kChangedMeanwhile when they don't; on a file it is read now, false when
+// they don't.
+// Whether two reads of the open records read alike.
+bool SameCashDrops(const std::vector<CashDrops>& a, const std::vector<CashDrops>& b);
+bool OpenDayCashDropsStand(Database& db, std::int64_t empId, const std::vector<CashDrops>& read);
 
 // Makes sure the employee has an open day record: an existing one is kept
 // (whatever its day), none is added twice, and none is added without an
@@ -47,13 +59,19 @@ DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::stri
 bool QueueOpenDayRecordChecked(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
                                bool open);
 
-// Writes the six drops and their total (numbers as plain text) into the
-// employee's open records; returns the rows written (0: no open record).
-std::int64_t WriteOpenDayCashDrops(Database& db, std::int64_t empId, const std::array<std::string, 6>& drops,
-                                   const std::string& total);
+// The drops typed over the last of the open records read (`read`, as
+// OpenDayCashDrops gave them): only the drops that differ from those read
+// are written, with the total of the six as they then stand, and only while
+// the records stand as read; stored, `read` holds what was written. NoRecord
+// when none was read (and none opened since), Changed when they changed
+// meanwhile: nothing is stored.
+enum class CashDropWrite { Stored, NoRecord, Changed };
+CashDropWrite WriteOpenDayCashDrops(Database& db, std::int64_t empId, std::vector<CashDrops>& read,
+                                    const std::array<std::int64_t, 6>& dropCents);
 
 // The close-out's figures (numbers as plain text), written into the
-// employee's open records, which they close.
+// employee's open records, which they close; its caller checks that the
+// records stand as its figures read them (OpenDayCashDropsStand).
 struct DayCloseOut {
   std::string cashDropTotal, mileage, totalMileage, deliveries, bank, cash, credit, checks, pending, collected, tips,
       totalCash, cashToCollect;

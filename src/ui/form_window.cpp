@@ -78,6 +78,8 @@ FormWindow::~FormWindow() = default;
 
 const Scale& FormWindow::scale() const { return scale_; }
 
+double FormWindow::menuBarScale() const { return renderer_.scale().factor(); }
+
 QMenuBar* FormWindow::menuBar() const { return menus_->bar(); }
 
 ControlView* FormWindow::viewFor(const Control& control) const {

@@ -12,6 +12,7 @@
 
 #include "platform/forms/form.h"
 #include "ui/key_translation.h"
+#include "ui/menu_bar_view.h"
 #include "ui/scale.h"
 
 class QMenuBar;
@@ -21,9 +22,8 @@ namespace kelvaro::ui {
 
 class ControlView;
 class FormRenderer;
-class MenuBarView;
 
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, public MenuBarHost {
  public:
   FormWindow(Form& form, FormRenderer& renderer);
   ~FormWindow() override;
@@ -49,7 +49,7 @@ class FormWindow : public QWidget {
   void focusMoved(Control* to);
   void popupMenu(Menu& menu);
   // The menu bar appeared or went: the window keeps the form's inner size.
-  void menuBarChanged();
+  void menuBarChanged() override;
   // The form unloaded: forget it and every control; the window goes.
   void detach();
   // Shows the window in the form's window state and brings it to the front.
@@ -67,6 +67,12 @@ class FormWindow : public QWidget {
   void focusedByUser(ControlView& view);
   // Runs a user action under the error convention ("Error Reporting" box).
   void runGuarded(const std::function<void()>& action);
+
+  // The menu bar's host.
+  Form* menuForm() const override { return form_; }
+  double menuScale() const override { return scale().factor(); }
+  double menuBarScale() const override;
+  void runMenuAction(const std::function<void()>& action) override { runGuarded(action); }
 
  protected:
   bool event(QEvent* event) override;

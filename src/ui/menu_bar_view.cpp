@@ -11,8 +11,6 @@
 #include <cmath>
 
 #include "platform/forms/form.h"
-#include "ui/form_renderer.h"
-#include "ui/form_window.h"
 #include "ui/qt_convert.h"
 #include "ui/scale.h"
 
@@ -47,20 +45,20 @@ class TouchMenuStyle : public QProxyStyle {
   int least_ = kTouchTargetPixels;
 };
 
-MenuBarView::MenuBarView(FormWindow& window, QMenuBar* bar)
+MenuBarView::MenuBarView(MenuBarHost& window, QMenuBar* bar)
     : QObject(bar),
       window_(window),
       bar_(bar),
       menuStyle_(std::make_unique<TouchMenuStyle>()),
       barStyle_(std::make_unique<TouchMenuStyle>()) {
-  barStyle_->setLeast(static_cast<int>(std::lround(kTouchTargetPixels * window_.renderer().scale().factor())));
+  barStyle_->setLeast(static_cast<int>(std::lround(kTouchTargetPixels * window_.menuBarScale())));
   bar_->setStyle(barStyle_.get());
 }
 
 MenuBarView::~MenuBarView() = default;
 
 QMenu* MenuBarView::newMenu(QWidget* parent) {
-  menuStyle_->setLeast(static_cast<int>(std::lround(kTouchTargetPixels * window_.scale().factor())));
+  menuStyle_->setLeast(static_cast<int>(std::lround(kTouchTargetPixels * window_.menuScale())));
   auto* menu = new QMenu(parent);
   menu->setStyle(menuStyle_.get());
   return menu;
@@ -83,8 +81,8 @@ void MenuBarView::rebuild() {
   bar_->clear();
   for (QMenu* menu : bar_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) menu->deleteLater();
   actions_.clear();
-  if (!attached_ || window_.form() == nullptr) return;
-  for (Control* control : window_.form()->controls()) {
+  if (!attached_ || window_.menuForm() == nullptr) return;
+  for (Control* control : window_.menuForm()->controls()) {
     if (control->kind() != ControlKind::Menu || control->container() != nullptr) continue;
     auto& item = static_cast<Menu&>(*control);
     if (item.children().empty()) {
@@ -179,7 +177,7 @@ void MenuBarView::popup(Menu& menu) {
 
 void MenuBarView::chosen(Menu* item, ActionMap& actions) {
   if (!attached_) return;
-  window_.runGuarded([item] { item->userClick(); });
+  window_.runMenuAction([item] { item->userClick(); });
   // Qt ticks a checkable item by itself; the model's check mark wins.
   if (!attached_) return;
   auto found = actions.find(item);

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -17,14 +18,31 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
+namespace kelvaro {
+class Form;
+}
+
 namespace kelvaro::ui {
 
-class FormWindow;
 class TouchMenuStyle;
+
+// What a menu bar needs of the window it is drawn in.
+class MenuBarHost {
+ public:
+  virtual Form* menuForm() const = 0;      // the form whose menus it draws; null once it has unloaded
+  virtual double menuScale() const = 0;    // the window's scale, for its menus' entries
+  virtual double menuBarScale() const = 0;  // the front end's, for the bar's headings
+  virtual void menuBarChanged() = 0;       // the bar appeared or went
+  // Runs a chosen entry's Click under the error convention.
+  virtual void runMenuAction(const std::function<void()>& action) = 0;
+
+ protected:
+  ~MenuBarHost() = default;
+};
 
 class MenuBarView : public QObject {
  public:
-  MenuBarView(FormWindow& window, QMenuBar* bar);
+  MenuBarView(MenuBarHost& window, QMenuBar* bar);
   ~MenuBarView() override;
 
   QMenuBar* bar() const { return bar_; }
@@ -53,7 +71,7 @@ class MenuBarView : public QObject {
   // A menu drawn with the menus' style, its entries a finger's height.
   QMenu* newMenu(QWidget* parent);
 
-  FormWindow& window_;
+  MenuBarHost& window_;
   QMenuBar* bar_;
   bool attached_ = true;
   bool rebuildPending_ = false;

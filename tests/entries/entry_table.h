@@ -30,6 +30,7 @@ struct Outcome {
   const char* shown = nullptr;
   const char* refusal = nullptr;
   const char* title = nullptr;
+  const char* kept = nullptr;  // what the refused box then holds, if not the box's `kept`
 };
 inline constexpr Outcome kRefused{};
 inline constexpr Outcome RefusedWith(const char* refusal, const char* title) { return {nullptr, nullptr, refusal, title}; }
@@ -116,7 +117,8 @@ class EntryTable : public ::testing::TestWithParam<bool> {
             const char* title = outcome.refusal ? outcome.title : box.title;
             std::string check = "expect msg " + Quoted(outcome.refusal ? outcome.refusal : box.refusal);
             if (title) check += std::string(" title ") + Quoted(title);
-            run(check + "\nexpect " + box.control + ".Text == " + Quoted(box.kept ? box.kept : text));
+            run(check + "\nexpect " + box.control + ".Text == " +
+                Quoted(outcome.kept ? outcome.kept : box.kept ? box.kept : text));
             EXPECT_EQ(stored(box), box.nothing);
             continue;
           }

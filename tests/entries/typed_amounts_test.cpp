@@ -209,7 +209,7 @@ const std::vector<Box>& Boxes() {
        "click fraPlate.cmdAdd", "", "", "Please Enter A Number or A Fraction In The 'Quantity' Field And Try Again",
        "Invalid Data Type!", nullptr, "SELECT Quantity FROM tblplateitems WHERE item = 'Bread'", "", "",
        "expect fraPlate.flxg.TextMatrix(2,0) == \"%\"",
-       {kRefused, kRefused, kRefused, kRefused, Outcome{"-1", "-1  "}, Outcome{"0.5", "1/2"},
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"0.5", "1/2"},
         Outcome{"12", "12  "}},
        kStewTables},
       {"preferences, delivery charge", "fraPref.txtDCharge", "file \"terminal.txt\" \"Main\"\n", "",

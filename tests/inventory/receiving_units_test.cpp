@@ -4,8 +4,12 @@
 // and a known item costed by one rule from the same line.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/quantity.h"
 #include "fixtures/server_shop.h"
 #include "inventory/inventory_valuation.h"
 #include "inventory/receiving_data.h"
@@ -243,6 +247,88 @@ TEST_P(ReceivingUnits, AKitchensChainAgreesToTheCent) {
               u.recipe)
         << u.itemId << " " << u.unit;
   }
+
+  // Items kept in each weight and each volume word, none with a pack: 2 of
+  // every word of the item's kind cost 2 x Cost / (line units in one item
+  // unit), the factors of the unit table first, the kitchen converter's for
+  // the volume pairs it lacks (16 cups a Gal, 3 tsp a tbsp).
+  db().execute(
+      "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, Par, "
+      "UnitPrice, Cost) VALUES (100, '100', 'W1', 'Butter lb', 'lb', 'lb', '', 0, 0, 4, 4),"
+      "(101, '101', 'W2', 'Butter oz', 'oz', 'oz', '', 0, 0, 0.25, 0.25),"
+      "(102, '102', 'W3', 'Butter kg', 'kg', 'kg', '', 0, 0, 8.8, 8.8),"
+      "(103, '103', 'W4', 'Butter gm', 'gm', 'gm', '', 0, 0, 0.0088, 0.0088),"
+      "(104, '104', 'V1', 'Vanilla tsp', 'tsp', 'tsp', '', 0, 0, 0.05, 0.05),"
+      "(105, '105', 'V2', 'Vanilla tbsp', 'tbsp', 'tbsp', '', 0, 0, 0.15, 0.15),"
+      "(106, '106', 'V3', 'Cream cup', 'Cups', 'Cups', '', 0, 0, 2.4, 2.4),"
+      "(107, '107', 'V4', 'Cream pint', 'pints', 'pints', '', 0, 0, 4.8, 4.8),"
+      "(108, '108', 'V5', 'Cream qt', 'Qt', 'Qt', '', 0, 0, 9.6, 9.6),"
+      "(109, '109', 'V6', 'Cream gal', 'Gal', 'Gal', '', 0, 0, 38.4, 38.4),"
+      "(110, '110', 'V7', 'Stock litre', 'litres', 'litres', '', 0, 0, 10, 10),"
+      "(111, '111', 'V8', 'Stock ml', 'ml', 'ml', '', 0, 0, 0.01, 0.01)");
+  const auto lineCosts = [&](const char* itemId, const char* lineUnit, const std::string& quantity) {
+    std::string unit;
+    double cost = 0;
+    db().forEachRow("SELECT Unit, Cost FROM tblingredlist WHERE ItemID = ?", {itemId},
+                    [&](const std::vector<Variant>& r) {
+                      unit = r[0].toTextOrEmpty();
+                      cost = r[1].toDouble();
+                    });
+    const std::string plate = FormatNumber(AttachedLineCost(*ParseNumber(quantity), cost, unit, lineUnit), "####.00");
+    const std::string recipe = FormatNumber(
+        GetLineCost(unit, lineUnit, NumberToText(cost), quantity, "1", UnitTable::StoredRecipe), "####.00");
+    return plate + "|" + recipe;
+  };
+  const char* const weightWords[] = {"lb", "oz", "kg", "gm"};
+  const char* const volumeWords[] = {"tsp", "tbsp", "cups", "pints", "qt", "gal", "litres", "ml"};
+  struct Kept {
+    const char* itemId;
+    std::vector<const char*> costs;  // 2 of each word of its kind, in the order above
+  } weights[] = {
+      {"W1", {"8.00", ".50", "17.78", ".02"}},  // 4.00 a lb: 0.45 kg a lb, 453.59 gm
+      {"W2", {"8.00", ".50", "17.86", ".02"}},  // .25 an oz: 0.028 kg an oz
+      {"W3", {"8.00", ".50", "17.60", ".02"}},  // 8.80 a kg: 2.2 lb, 35.27 oz a kg
+      {"W4", {"8.00", ".50", "17.60", ".02"}},  // .0088 a gm: 0.0022 lb, 0.035 oz a gm
+  }, volumes[] = {
+      {"V1", {".10", ".30", "4.76", "10.00", "19.19", "76.92", "20.28", ".02"}},  // .05 a tsp: .021 cup, .0013 Gal
+      {"V2", {".10", ".30", "4.80", "9.60", "18.75", "76.92", "20.27", ".02"}},   // .15 a tbsp: .016 qt, .0148 litre
+      {"V3", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.00", ".02"}},   // 2.40 a cup: 48 tsp, .24 litre
+      {"V4", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.30", ".02"}},   // 4.80 a pint: .473 litre
+      {"V5", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.21", ".02"}},   // 9.60 a qt: .95 litre, .25 Gal
+      {"V6", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.26", ".02"}},   // 38.40 a Gal: 4 qt, 3.79 litres
+      {"V7", {".10", ".30", "4.73", "9.48", "18.87", "76.92", "20.00", ".02"}},   // 10.00 a litre: 4.23 cups, 1.06 qt, .26 Gal
+      {"V8", {".10", ".29", "4.73", "9.48", "18.87", "76.92", "20.00", ".02"}},   // .01 a ml: .068 tbsp, .00106 qt
+  };
+  const auto costEveryWord = [&](const Kept& kept, const char* const* words) {
+    for (std::size_t i = 0; i < kept.costs.size(); ++i)
+      EXPECT_EQ(lineCosts(kept.itemId, words[i], "2"), std::string(kept.costs[i]) + "|" + kept.costs[i])
+          << kept.itemId << " " << words[i];
+  };
+  for (const Kept& k : weights) costEveryWord(k, weightWords);
+  for (const Kept& k : volumes) costEveryWord(k, volumeWords);
+  // Every spelling of a word costs as the word: "cup", "c." and "Cups" of the
+  // Gal item are cups, and so on.
+  const struct {
+    const char *itemId, *spelling, *word;
+  } spellings[] = {
+      {"V6", "cup", "cups"},      {"V6", "c.", "cups"},       {"V6", "Cups", "cups"},   {"V6", "C", "cups"},
+      {"V6", "teaspoons", "tsp"}, {"V6", "Tbsp.", "tbsp"},    {"V6", "pint", "pints"},  {"V6", "quarts", "qt"},
+      {"V3", "gallons", "gal"},   {"V3", "liter", "litres"},  {"V3", "mls", "ml"},      {"V3", "Qt", "qt"},
+      {"W3", "pounds", "lb"},     {"W3", "ounce", "oz"},      {"W1", "kilos", "kg"},    {"W1", "grams", "gm"},
+  };
+  for (const auto& s : spellings)
+    EXPECT_EQ(lineCosts(s.itemId, s.spelling, "2"), lineCosts(s.itemId, s.word, "2")) << s.itemId << " " << s.spelling;
+
+  // A typed fraction is costed at its value: 1/8 lb of a 30.00 lb is 3.75,
+  // 1/16 lb 1.875, never the 3.90 and 1.80 of the two-place .13 and .06.
+  db().execute("UPDATE tblingredlist SET Cost = 30 WHERE ItemID = 'W1'");
+  for (const auto& [typed, cost] : {std::pair{"1/8", "3.75|3.75"}, std::pair{"1/16", "1.88|1.88"},
+                                    std::pair{"1 1/2", "45.00|45.00"}}) {
+    const std::optional<std::string> quantity = QuantityText(typed);
+    ASSERT_TRUE(quantity) << typed;
+    EXPECT_EQ(lineCosts("W1", "lb", *quantity), cost) << typed;
+  }
+  EXPECT_EQ(lineCosts("W1", "oz", *QuantityText("1/8")), ".23|.23");  // 30.00 / 16 / 8 = .234375
 }
 
 // A piece received into a large pack is valued to the cent: one each at 100.00 into a Case of 7

@@ -13,6 +13,7 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "core/database/open_database.h"
@@ -180,6 +181,62 @@ TEST(FailedBackup, TheBackupBeforeItRestoresWhole) {
     EXPECT_EQ(Book(t), grown);
     if (::testing::Test::HasFailure()) return;
   }
+}
+
+// A backup stopped before each rename of its placement, killed or failing
+// there: the folder restores whole, as the earlier backup while the new list
+// has not switched, as the new one from then on; the next backup finishes
+// or drops what was left and is whole.
+TEST(FailedBackup, AStopAtEveryRenameOfThePlacementLeavesABackup) {
+  const std::int64_t files = static_cast<std::int64_t>(BackupDataSets().size());
+  const std::int64_t renames = 2 * files + 2;  // each file twice, and the list
+  for (const bool killed : {true, false})
+    for (std::int64_t stop = 1; stop <= renames; ++stop) {
+      SCOPED_TRACE((killed ? "killed before rename " : "failing at rename ") + std::to_string(stop));
+      testing::ShopApp t;
+      t.db().executeScript(kBook);
+      ASSERT_TRUE(BackupChosenDataSets(t.app(), kEverySet));
+      const std::string earlier = Book(t);
+      t.db().executeScript(kGrowth);
+      const std::string grown = Book(t);
+      std::int64_t count = 0;
+      t.app().state<MaintenanceState>().backupRename = [&](const fs::path&, const fs::path&) {
+        if (++count < stop) return;
+        if (killed) ::raise(SIGKILL);
+        throw std::runtime_error("the rename failed");
+      };
+      if (killed) {
+        t.closeDb();
+        t.app().dbMain.reset();
+        const pid_t child = testing::Child([&] { BackupChosenDataSets(t.app(), kEverySet); });
+        ASSERT_EQ(testing::ExitCode(child), -1);
+      } else {
+        t.dialogs().clearLog();
+        EXPECT_FALSE(BackupChosenDataSets(t.app(), kEverySet));
+        ASSERT_EQ(t.dialogs().messages().size(), 1u);
+        EXPECT_EQ(t.dialogs().messages()[0].title, "Error Reporting");
+      }
+      t.app().state<MaintenanceState>().backupRename = nullptr;
+
+      const auto restored = [&] {
+        t.db().executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblplates; DELETE FROM tblcategory;");
+        t.dialogs().clearLog();
+        EXPECT_TRUE(RestoreDataSets(t.app(), kEverySet, {}));
+        for (const auto& m : t.dialogs().messages()) ADD_FAILURE() << m.text;
+        return Book(t);
+      };
+      EXPECT_EQ(restored(), stop <= files + 1 ? earlier : grown);
+
+      t.db().executeScript(kBook);
+      t.db().executeScript(kGrowth);
+      ASSERT_TRUE(BackupChosenDataSets(t.app(), kEverySet));
+      for (const auto& [name, bytes] : Folder(t)) {
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+        EXPECT_EQ(name.find(".placing"), std::string::npos) << name;
+      }
+      EXPECT_EQ(restored(), grown);
+      if (::testing::Test::HasFailure()) return;
+    }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "maintenance/transfer_copy.h"
 #include "menu/fraPlate.h"
 #include "platform/app/app.h"
+#include "platform/data/database.h"
 #include "platform/system/files.h"
 #include "platform/value/runtime_error.h"
 #include "recipes/exchange/fraExport.h"
@@ -348,6 +349,26 @@ TEST(ShopFilesTargets, TheDatabaseMoveRefusesAShopsFile) {
     EXPECT_EQ(shop.refusals(), std::vector<std::string>{"Error Reporting"});
     EXPECT_EQ(shop.clockRows(), "2");
   }
+}
+
+// A shop's database file another terminal has open: the move onto it is
+// refused before it asks anything, naming it, and the file stands.
+TEST(ShopFilesTargets, TheDatabaseMoveRefusesAFileAnotherTerminalHasOpen) {
+  ShopApp t;
+  const fs::path target = t.path() / "elsewhere.mdb";
+  t.db().backupTo(target);
+  t.closeDb();
+  const auto other = Database::open(target);
+  other->execute("UPDATE tblstatus SET name = 'Other'");
+  t.dialogs().clearLog();
+  t.dialogs().answer(MsgAnswer::Yes);
+  EXPECT_FALSE(MoveShopDatabase(t.app(), target.string()));
+  ASSERT_EQ(t.dialogs().messages().size(), 1u);
+  EXPECT_EQ(t.dialogs().messages()[0].text, "The database " + target.string() +
+                                                " is open on another terminal. Close the program on every terminal "
+                                                "that works on it, then move the database again.");
+  EXPECT_EQ(other->scalar("SELECT name FROM tblstatus"), Variant("Other"));
+  EXPECT_NE(readFirstLine(t.path() / "DefaultPath.txt"), target.string());
 }
 
 }  // namespace

@@ -190,6 +190,30 @@ TEST(TextBackup, PlatesComeBackAsWritten) {
   ExpectGolden(t, "plates.plt");
 }
 
+// A supplier and a plate stored with control characters in their names (a
+// row from before such characters were kept out of typing): the backup
+// leaves them out and is whole, and its restore takes the rows back.
+TEST(TextBackup, ControlCharactersStoredAreLeftOutAndTheBackupRestores) {
+  testing::ShopApp t;
+  t.db().executeScript(
+      "DELETE FROM tblsuppliers; DELETE FROM tblplates; DELETE FROM tblplateitems;"
+      "INSERT INTO tblsuppliers (id, Supplier) VALUES (7, 'Ctl' || char(1) || char(27) || 'Red'),"
+      " (8, 'Wide' || char(127) || char(128) || 'Foods');"
+      "INSERT INTO tblplates (id, Plate, Cost, Waste, Price, Description) VALUES"
+      " (1, 'Hot' || char(7) || 'Dish', 1, 0, 2, 'Bell' || char(2));");
+  const auto chosen = [](const BackupDataSet& set) {
+    return set.fileName == std::string("suppliers.csv") || set.fileName == std::string("plates.plt");
+  };
+  ASSERT_TRUE(BackupChosenDataSets(t.app(), chosen));
+  t.db().executeScript("DELETE FROM tblsuppliers; DELETE FROM tblplates;");
+  t.dialogs().clearLog();
+  ASSERT_TRUE(RestoreDataSets(t.app(), chosen, {}));
+  for (const auto& m : t.dialogs().messages()) ADD_FAILURE() << m.text;
+  EXPECT_EQ(t.text("SELECT group_concat(Supplier, '|') FROM (SELECT Supplier FROM tblsuppliers ORDER BY id)"),
+            "CtlRed|WideFoods");
+  EXPECT_EQ(t.text("SELECT Plate || '/' || Description FROM tblplates"), "HotDish/Bell");
+}
+
 std::vector<std::string> RecipeRows(Database& db) {
   return Rows(db, {"SELECT Recipe, Recipeby, picturepath, Servings, ServingType, Notes, Categoryname, Categoryname2 "
                   "FROM tblrecipedetails ORDER BY ID",

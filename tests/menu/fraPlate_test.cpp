@@ -195,20 +195,25 @@ TEST_F(PlateEditor, FailedTotalLeavesNoLine) {
 
 // A line costed from its item compares the unit words by one rule and costs a piece of a pack by
 // the pack's size: 2 "Ea." of butter stored "each" at 1.84 cost 3.68, 1 "Ea." of napkins kept by the
-// Case of 24 at 12.00 costs .50.
+// Case of 24 at 12.00 costs .50; 2 cups of sauce kept by the Gal at 8.00 cost 1.00 (16 cups a
+// gallon), and 1/8 lb of brisket at 30.00 a lb 3.75, the fraction costed at its value.
 TEST_F(PlateEditor, AnAttachedLineCostsByOneUnitRule) {
   t.db().execute(
       "INSERT INTO tblingredlist (ingredientlist, ingredid, Unit, ParUnit, UnitSpec, Cost) VALUES "
-      "('Butter', '70', 'each', 'Case', '36', 1.84), ('Napkins', '71', 'Case', 'Case', '24', 12)");
+      "('Butter', '70', 'each', 'Case', '36', 1.84), ('Napkins', '71', 'Case', 'Case', '24', 12), "
+      "('Sauce', '72', 'Gal', '', '', 8), ('Brisket', '73', 'lb', '', '', 30)");
   editor().show();
   ASSERT_NE(t.text("SELECT count(*) FROM tblplates"), "0");
   const struct {
-    const char *quantity, *item, *cost;
-  } lines[] = {{"2", "Butter", "3.68"}, {"1", "Napkins", "0.5"}};
+    const char *quantity, *unit, *item, *cost;
+  } lines[] = {{"2", "Ea.", "Butter", "3.68"},
+               {"1", "Ea.", "Napkins", "0.5"},
+               {"2", "cup", "Sauce", "1"},
+               {"1/8", "lb", "Brisket", "3.75"}};
   for (const auto& l : lines) {
     editor().Check1.setValue(1);
     editor().txtQuantity.setText(l.quantity);
-    editor().Combo2.setText("Ea.");
+    editor().Combo2.setText(l.unit);
     editor().Combo3.setText(l.item);
     editor().cmdAdd.press();
     EXPECT_TRUE(t.dialogs().messages().empty()) << l.item;

@@ -27,6 +27,25 @@ TEST(UnitWords, ConversionFactorsAsTabled) {
   EXPECT_FALSE(ConversionFactor("lb", "lb"));
 }
 
+// The kitchen volume words share one key however typed, and convert among
+// the volumes by the kitchen converter's factors, in both tables; the
+// tabled pairs keep theirs, and a volume still gives no weight.
+TEST(UnitWords, KitchenVolumesByOneKeyAndTheConvertersFactors) {
+  for (const char* typed : {"cup", "Cups", "C.", "c", " CUP "}) EXPECT_EQ(UnitKey(typed), "cups") << typed;
+  EXPECT_EQ(UnitKey("Tbsp"), UnitKey("tablespoons"));
+  EXPECT_EQ(UnitKey("tsp."), "tsp");
+  EXPECT_EQ(UnitKey("Pints"), UnitKey("pint"));
+  EXPECT_EQ(ConversionFactor("gal", "cups"), 16);
+  EXPECT_EQ(ConversionFactor("cups", "gal"), 0.0625);
+  EXPECT_EQ(ConversionFactor("gal", "cups", true), 16);
+  EXPECT_EQ(ConversionFactor("cups", "tbsp", true), 16);
+  EXPECT_EQ(ConversionFactor("qt", "pints"), 2);
+  EXPECT_EQ(ConversionFactor("gal", "litres"), 3.79);  // the tabled factor, not the converter's 3.785
+  EXPECT_FALSE(ConversionFactor("cups", "cups"));
+  EXPECT_FALSE(ConversionFactor("cups", "lb"));
+  EXPECT_FALSE(ConversionFactor("lb", "cups"));
+}
+
 struct CostCase {
   double q;
   std::optional<double> cost;
@@ -54,7 +73,11 @@ TEST(AttachedCost, LineCostTable) {
       {1, 25.00, "Bag", "each", ".00", "50 lb"}, {2, 25.00, "Bag", "lb", ".00", "50"},
       // A line in the ParUnit of an item kept in a pack of its Unit: eggs by the each, a Case of 30.
       {1, 0.20, "Ea.", "Case", "6.00", "30", "Case"}, {2, 0.20, "each", "case", "12.00", "30", "Case"},
-      {1, 0.20, "Ea.", "Ea.", ".20", "30", "Case"},    {1, 0.20, "Ea.", "Case", ".00", "", "Case"}};
+      {1, 0.20, "Ea.", "Ea.", ".20", "30", "Case"},    {1, 0.20, "Ea.", "Case", ".00", "", "Case"},
+      // Kitchen volumes: the item's own word as stored either way, and cups of a gallon.
+      {3, 0.50, "cup", "Cups", "1.50"}, {2, 8.00, "Gal", "Cups", "1.00"}, {1, 0.50, "Cups", "Gal", "8.00"},
+      // A typed fraction costed at its value: 1/8 lb at 30.00.
+      {0.125, 30.00, "lb", "lb", "3.75"}};
   for (const CostCase& c : cases)
     EXPECT_EQ(FormatNumber(AttachedLineCost(c.q, c.cost, c.itemUnit, c.lineUnit,
                                             PackOfItemUnit(c.itemUnit.value_or(""), c.par, c.pack)), "####.00"), c.stored)

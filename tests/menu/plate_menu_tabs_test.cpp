@@ -1,7 +1,8 @@
 // The tab row the menu item editor reads with a menu item (by the item's id,
 // so that it goes with the item's own row) is the row the item's menu's name
 // finds, on a file and on a server: the name as the editor's menu box gives
-// it (trimmed, in small letters), and the same row for it.
+// it (trimmed, in small letters), and the same row for it. A row with no name
+// (as the tab editor made one) goes by the name of the menu of its Category.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,6 +34,8 @@ TEST_P(PlateMenuTabs, ReadWithTheItemIsTheRowItsMenusNameFinds) {
       {"blanks and capitals", "'  MAIN  '", "1"},
       {"no tab row of that name", "'Brunch'", ""},
       {"no menu: the first row", "NULL", "5"},
+      {"a row without a name, by its menu's id", "'Bakery'", "7"},
+      {"a row with an empty name, by its menu's id", "' bar '", "8"},
   };
   const testing::TempFolder folder;
   std::optional<ServerDatabase> server;
@@ -42,7 +45,8 @@ TEST_P(PlateMenuTabs, ReadWithTheItemIsTheRowItsMenusNameFinds) {
   const std::unique_ptr<Database> db = Database::open(database);
   db->execute("DELETE FROM tblMenuTab");
   db->execute("INSERT INTO tblMenuTab (ID, Category, CategoryName, Menu1) VALUES (1, 5, 'Main Specials', 'Soups'), "
-              "(2, 1, 'Main', 'Entrees')");
+              "(2, 1, 'Main', 'Entrees'), (3, 7, NULL, 'Pies'), (4, 8, '', 'Beer')");
+  db->execute("INSERT INTO tblQMenu (ID, MenuID, Menu) VALUES (7, '7', 'Bakery'), (8, '8', 'Bar')");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     db->execute("DELETE FROM tblplates");

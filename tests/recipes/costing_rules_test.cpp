@@ -53,6 +53,14 @@ TEST(CostingRules, LineCostThroughBothTables) {
       {"Ea.", "Case", ".20", "2", "0", S, "12.00", "30", "Case"},
       {"Ea.", "case", ".20", "1", "0", N, "6.00", "30", "Case"},
       {"Ea.", "Case", ".20", "1", "0", S, ".00", "", "Case"},  // a Case of no known size
+      // Kitchen volumes: one key for the item's own word, the converter's factors between them.
+      {"cup", "Cups", ".50", "3", "1.5", N, "1.50"},
+      {"Gal", "Cups", "8", "2", "1", S, "1.00"},  // 16 cups a gallon
+      {"Gal", "c.", "8", "2", "1", N, "1.00"},
+      {"Cups", "Gal", ".50", "1", "8", S, "8.00"},
+      {"Qt", "Tbsp", "3.20", "4", ".12", S, ".20"},  // 64 Tbsp a quart
+      {"lb", "Cups", "3.20", "2", "1", S, ".00"},    // a weight gives no volume
+      {"lb", "lb", "30", ".125", ".13", S, "3.75"},  // 1/8 lb at its value
   };
   for (const Case& c : cases)
     EXPECT_EQ(FormatNumber(GetLineCost(c.itemUnit, c.lineUnit, c.cost, c.quantity, c.yield, c.table,

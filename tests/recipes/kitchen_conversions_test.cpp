@@ -1,7 +1,7 @@
 // The converter's tables: every cell's result for an amount of 1 (the
 // factor itself, a third, or the temperature formulas), the same unit
 // copying the amount text, and the worked examples of the kitchen.
-#include "recipes/kitchen_conversions.h"
+#include "core/kitchen_conversions.h"
 
 #include <gtest/gtest.h>
 

@@ -27,5 +27,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"3/ 4", "0"}, Case{"a/b", "0"}, Case{"1/2/3", "0"}, Case{"abc", "0"}, Case{"1 2", "0"},
                       Case{"2 cups", "0"}, Case{"1/2 cup", "0"}));
 
+// A typed fraction keeps the places its value needs (up to four), so a
+// line is costed at what was typed; the recipe files' amounts keep two.
+TEST(QuantityText, FractionsKeepThePlacesTheirValueNeeds) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1/8", ".125"}, {"1/16", ".0625"}, {"1/3", ".3333"}, {"1/2", ".50"}, {"1 1/8", "1.125"},
+      {"-1/8", "-.125"}, {"2", "2"}, {"1/0", ""}};
+  for (const auto& [typed, value] : cases) EXPECT_EQ(QuantityText(typed).value_or("none"), value) << typed;
+  EXPECT_FALSE(QuantityText("1e3"));
+  EXPECT_EQ(ParseQuantity("1/8"), ".13");
+}
+
 }  // namespace
 }  // namespace kelvaro

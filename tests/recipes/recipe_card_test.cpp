@@ -149,7 +149,8 @@ TEST_F(RecipeCardPrint, NotesGoOnUnderAContinuationHeading) {
 
 
 // The recipe book of the card tests: Chili (the worked heading, seven kinds
-// of lines, directions, notes, a picture) and Beef Stock, which Chili embeds.
+// of lines, directions, notes, a picture), Beef Stock, which Chili embeds,
+// Plain and Brownies.
 void AddRecipes(Database& db) {
   db.execute(
       "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, newservings, ServingType, YieldType, "
@@ -169,6 +170,13 @@ void AddRecipes(Database& db) {
       "(2, 1, 2, 'Qt', 'water', 0, 0, 0), (2, 2, 0.996, 'lb', 'bones', 0, 1.25, 50), "
       "(2, 3, 1.5, 'Cup', 'carrots (Recipe)', 0, 0, 0), "
       "(3, 1, 24, 'oz', 'rice', 1.5, 3, 100)");
+  // Brownies: printed at 7 of its 4 servings.
+  db.execute(
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, TotalCost) VALUES "
+      "(4, '4', 'Brownies', 4, 7, 'Squares', 4.5)");
+  db.execute(
+      "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients, Yield, TheCost) VALUES "
+      "(4, 1, 8, 'oz', 'Butter', 0.5, 2), (4, 2, 250, 'gm', 'Cocoa', 0.55, 2.5)");
   db.execute("INSERT INTO tbldirections (RecipeID, Steps, Directions) VALUES (1, 2, 'Simmer for an hour.'), "
              "(1, 1, 'Brown the beef.')");
 }
@@ -219,6 +227,22 @@ TEST_F(RecipeCardGolden, DecimalsWithCost) {
   window_->mnuDecimals.userClick();
   print({"Chili"}, {"Check2", "Check7"});
   expectGolden("card_decimals.txt");
+}
+
+// A card printed at other servings than the recipe's costs each line for the
+// quantity printed, so the lines add up to the total: 7 servings of a
+// 4-serving recipe whose lines cost 2.00 and 2.50 print 3.50 and 4.38 under
+// a total of 7.88.
+TEST_F(RecipeCardGolden, LineCostsFollowTheServingsPrinted) {
+  window_->mnuDecimals.userClick();
+  window_->lstRecipeList.userPick(window_->lstRecipeList.findItem("Brownies"));
+  window_->txtScale.setText("7");
+  window_->cmdScale.press();
+  print({}, {"Check2", "Check7"});  // the recipe as scaled, not picked again
+  const std::string text = cards();
+  for (const char* expected : {"Total Cost:  $ 7.88", "Butter", "$   3.50", "Cocoa", "$   4.38"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  EXPECT_EQ(text.find("$   2.00"), std::string::npos) << text;
 }
 
 // Two recipes: two documents at their stored servings, without directions or

@@ -75,12 +75,35 @@ TEST_F(ExpenseRows, WritesKeepTheTextAndFindTheRowById) {
   ExpenseEntry entry{"4/28/2024", " it's ", "", "Fixed Exp.", "", "12abc", "4", "2024"};
   const std::int64_t id = AddExpense(shop_.db(), entry);
   EXPECT_EQ(shop_.text("SELECT Item || '|' || Cost FROM tblshop WHERE id = " + std::to_string(id)), " it's |12.00");
-  entry.cost = "-5";
-  EXPECT_TRUE(UpdateExpense(shop_.db(), id, entry));
+  std::vector<ExpenseRow> read = ReadExpenseRows(shop_.db(), ExpensePeriod::All, {}, ExpenseTypes::All);
+  std::erase_if(read, [&](const ExpenseRow& r) { return r.stored[0].toInt64() != id; });
+  ASSERT_EQ(read.size(), 1u);
+  ExpenseEntry changed = entry;
+  changed.cost = "-5";
+  EXPECT_EQ(UpdateExpense(shop_.db(), read[0].stored, entry, changed), ExpenseWrite::Stored);
   EXPECT_EQ(shop_.text("SELECT Cost FROM tblshop WHERE id = " + std::to_string(id)), "-5.00");
+  // Read before that update: it no longer stands so.
+  EXPECT_EQ(UpdateExpense(shop_.db(), read[0].stored, entry, changed), ExpenseWrite::Changed);
   EXPECT_TRUE(DeleteExpense(shop_.db(), id));
-  EXPECT_FALSE(UpdateExpense(shop_.db(), id, entry));
+  EXPECT_EQ(UpdateExpense(shop_.db(), read[0].stored, entry, changed), ExpenseWrite::Gone);
   EXPECT_FALSE(DeleteExpense(shop_.db(), id));
+}
+
+// An Update of the vendor writes the vendor alone, while the row stands as
+// read: a cost corrected meanwhile at another terminal is never written back.
+TEST_F(ExpenseRows, AnUpdateWritesWhatTheUserChangedWhileTheRowStands) {
+  shop_.db().execute("DELETE FROM tblshop");
+  const ExpenseEntry entry{"4/28/2024", "Ice", "Acme", "Fixed Exp.", "Cash", "30", "4", "2024"};
+  AddExpense(shop_.db(), entry);
+  std::vector<ExpenseRow> read = ReadExpenseRows(shop_.db(), ExpensePeriod::All, {}, ExpenseTypes::All);
+  ExpenseEntry vendor = entry;
+  vendor.vendor = "Bolt";
+  shop_.db().execute("UPDATE tblshop SET Cost = '40.00'");
+  EXPECT_EQ(UpdateExpense(shop_.db(), read[0].stored, entry, vendor), ExpenseWrite::Changed);
+  EXPECT_EQ(shop_.text("SELECT Vendor || '|' || Cost FROM tblshop"), "Acme|40.00");
+  read = ReadExpenseRows(shop_.db(), ExpensePeriod::All, {}, ExpenseTypes::All);
+  EXPECT_EQ(UpdateExpense(shop_.db(), read[0].stored, entry, vendor), ExpenseWrite::Stored);
+  EXPECT_EQ(shop_.text("SELECT Vendor || '|' || Cost FROM tblshop"), "Bolt|40.00");
 }
 
 // Fields of 10, 30, 14, 14 and 12 characters: texts cut or padded, 90 long

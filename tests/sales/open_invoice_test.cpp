@@ -139,6 +139,21 @@ TEST_F(Loader, BannerByStatus) {
   }
 }
 
+// Opened by its status, a ticket stands finished under every status that
+// closes it and pending (for its lines and check-out) under an open one.
+TEST_F(Loader, ClosingStatusesOpenFinished) {
+  using enum SalesScreen::TicketStatus;
+  for (const auto& [status, shown] : {std::pair{"Paid", Finished}, std::pair{" paid ", Finished},
+                                      std::pair{"In-House", Finished}, std::pair{"in-house", Finished},
+                                      std::pair{"Refunded", Finished}, std::pair{"", Pending},
+                                      std::pair{"Pending", Pending}}) {
+    shop.db().execute("UPDATE tblreceipt SET Status = ?1 WHERE ID = 12", {Variant(status)});
+    ASSERT_TRUE(OpenTicketByStatus(shop.app(), 12)) << status;
+    EXPECT_EQ(s.ticketStatus(), shown) << status;
+    EXPECT_EQ(s.cmdSAdd.enabled(), shown == Pending) << status;
+  }
+}
+
 // A blank box or 0 does nothing; a text that is not wholly digits finds no
 // ticket and leaves the grid and labels, with the totals at 0.
 TEST_F(Loader, InvoiceTexts) {

@@ -16,6 +16,7 @@
 #include "sales_fixture.h"
 #include "platform/value/runtime_error.h"
 #include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 namespace {
@@ -340,13 +341,21 @@ TEST(ChildLineRuleOnUpdate, RewrittenQuantityRepricesThePricedChildren) {
   EXPECT_EQ(amounts(none), "1.0|0.0|0.0|0");
 }
 
-// No line goes onto, changes on or goes from a ticket that stands paid,
-// whatever a window read of it: every writer, given the paid state as read
-// or none, stores nothing (its own statement checks the ticket stands open),
-// and the ticket's lines stay as they were.
-class PaidTicketLines : public ::testing::TestWithParam<bool> {};
+// No line goes onto, changes on or goes from a ticket whose stored status
+// closes it, whatever a window read of it: for every closing status (in its
+// stored case and blanks, and one no road writes), every writer, given that
+// state as read or none, stores nothing (its own statement checks the ticket
+// stands open), and the ticket's lines stay as they were. The open statuses
+// (none, billed later) take a line.
+class ClosedTicketLines : public ::testing::TestWithParam<bool> {};
 
-TEST_P(PaidTicketLines, NoWriterChangesTheLinesOfAPaidTicket) {
+TEST(TicketStatuses, OnlyNoStatusAndPendingStandOpen) {
+  for (const char* open : {"", "  ", "Pending", " pending "}) EXPECT_FALSE(IsClosedStatus(open)) << open;
+  for (const char* closed : {"Paid", " paid ", "In-House", "in-house ", "Refunded", "Void"})
+    EXPECT_TRUE(IsClosedStatus(closed)) << closed;
+}
+
+TEST_P(ClosedTicketLines, NoWriterChangesTheLinesOfAClosedTicket) {
   testing::ShopOnEngine shop(GetParam());
   shop.app().db().executeScript(
       "INSERT INTO tblreceipt (ID, Date, Month, Year, Status, PayMethod, Total) VALUES (7, '12/16/2026', '12',"
@@ -361,7 +370,6 @@ TEST_P(PaidTicketLines, NoWriterChangesTheLinesOfAPaidTicket) {
   const std::string lines = "SELECT group_concat(ID || ':' || Item || ':' || Quantity || ':' || Total, '|') FROM"
                             " (SELECT * FROM tblsales ORDER BY ID)";
   const std::string before = db.scalar(lines).toTextOrEmpty();
-  const TicketState paid{"paid", "Cash", 1375};
   const std::int64_t one = 41;
   const struct {
     const char* writer;
@@ -383,31 +391,47 @@ TEST_P(PaidTicketLines, NoWriterChangesTheLinesOfAPaidTicket) {
       {"DeleteTicketLine retail", [&](auto& r) { return DeleteTicketLine(app, 7, 41, true, r); }},
       {"SetPartLine", [&](auto& r) { return SetPartLine(app, 7, 42, "onion rings", 1, r); }},
       {"RenamePartLine", [&](auto& r) { return RenamePartLine(db, 7, 42, "Onion Rings", r); }},
+      {"QueueItemLine",
+       [&](auto& r) {
+         Database::Transaction write(db);
+         QueuedInsert insert = QueueItemLine(db, 7, Line("BURGER", 13.75), 0, r);
+         write.commit();
+         return insert.id().has_value();
+       }},
   };
-  for (const auto& w : writers)
-    for (const std::optional<TicketState>& readAs : {std::optional<TicketState>(paid), std::optional<TicketState>()}) {
-      SCOPED_TRACE(std::string(w.writer) + (readAs ? " (read paid)" : " (nothing read)"));
-      bool wrote = true;
-      try {
-        wrote = w.wrote(readAs);
-      } catch (const std::exception&) {
-        wrote = false;  // refused loudly is refused too; what counts is that nothing was stored
+  const struct {
+    const char *status, *payMethod;
+  } closings[] = {{" paid ", "Cash"}, {"Paid", "Credit Card"}, {"In-House", "In-House"}, {"in-house ", "In-House"},
+                  {"Refunded", "Cash"}, {"Void", ""}};
+  for (const auto& closing : closings) {
+    db.execute("UPDATE tblreceipt SET Status = ?1, PayMethod = ?2 WHERE ID = 7",
+               {Variant(closing.status), Variant(closing.payMethod)});
+    const std::optional<TicketState> stored = ReadTicketState(db, 7);
+    ASSERT_TRUE(stored);
+    for (const auto& w : writers)
+      for (const std::optional<TicketState>& readAs : {stored, std::optional<TicketState>()}) {
+        SCOPED_TRACE(std::string(w.writer) + " on '" + closing.status + "'" +
+                     (readAs ? " (read so)" : " (nothing read)"));
+        bool wrote = true;
+        try {
+          wrote = w.wrote(readAs);
+        } catch (const std::exception&) {
+          wrote = false;  // refused loudly is refused too; what counts is that nothing was stored
+        }
+        EXPECT_FALSE(wrote);
+        EXPECT_EQ(db.scalar(lines).toTextOrEmpty(), before);
       }
-      EXPECT_FALSE(wrote);
-      EXPECT_EQ(db.scalar(lines).toTextOrEmpty(), before);
-    }
-  const std::vector<std::int64_t> added = [&] {
-    Database::Transaction write(db);
-    QueuedInsert insert = QueueItemLine(db, 7, Line("BURGER", 13.75), 0, paid);
-    std::optional<std::int64_t> id = insert.id();
-    write.commit();
-    return id ? std::vector<std::int64_t>{*id} : std::vector<std::int64_t>{};
-  }();
-  EXPECT_TRUE(added.empty());
-  EXPECT_EQ(db.scalar(lines).toTextOrEmpty(), before);
+  }
+  for (const char* open : {"", "Pending"}) {
+    SCOPED_TRACE(std::string("open as '") + open + "'");
+    db.execute("UPDATE tblreceipt SET Status = ?1, PayMethod = 'Bill Later' WHERE ID = 7", {Variant(open)});
+    const std::optional<std::int64_t> added = AddTicketLine(app, 7, Line("BURGER", 13.75), 0, false, ReadTicketState(db, 7));
+    ASSERT_TRUE(added);
+    ASSERT_TRUE(DeleteLineTrees(db, 7, std::span<const std::int64_t>(&*added, 1), ReadTicketState(db, 7)));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, PaidTicketLines, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Engines, ClosedTicketLines, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 INSTANTIATE_TEST_SUITE_P(Engines, ChildLineRule, ::testing::Values(false, true),

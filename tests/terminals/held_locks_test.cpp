@@ -495,9 +495,9 @@ const LostSave kMoreWrites[] = {
      "SELECT 1 - count(*) FROM tblglossary WHERE item = 'Term {n}'", "", "", "answer Yes"},
 };
 
-// Writes whose ticket another terminal changed once the window was filled
-// in: the first check finds it changed, and nothing is stored (`stored`
-// gives 1 while it is not).
+// Writes whose ticket (or row) another terminal changed once the window was
+// filled in: the first check finds it changed, and nothing is stored
+// (`stored` gives 1 while it is not).
 struct Changed {
   const char* name;
   const char* change;
@@ -525,6 +525,13 @@ const Changed kChangedTickets[] = {
     {"LineUpdate", "UPDATE tblreceipt SET Total = 20 WHERE ID = (SELECT max(ID) FROM tblreceipt)",
      "SELECT count(*) FROM tblsales WHERE Invoice = (SELECT max(ID) FROM tblreceipt) AND Quantity = 1"},
     // ---- end of the restaurant's line rewrite ----
+    // The back office's rows a window loaded: changed elsewhere after it read them.
+    {"EmployeeUpdate", "UPDATE tblemployee SET Pay = 11 WHERE EmpID = 82{n}",
+     "SELECT 1 - count(*) FROM tblschedule WHERE EmpID = 82{n} AND Name = 'Ross {n}'"},
+    {"ReceivingUpdate", "UPDATE tblpurchase SET payamount = 25 WHERE ID = 79{n}",
+     "SELECT 1 - count(*) FROM tblpurchase WHERE ID = 79{n} AND Discount = 12.5"},
+    {"ExpenseUpdate", "UPDATE tblshop SET Cost = '40.00' WHERE Item = 'Rent {n}'",
+     "SELECT 1 - count(*) FROM tblshop WHERE Item = 'Soap {n}'"},
 };
 
 // Those, the other writes and the saves of the lost-save table, but those

@@ -8,6 +8,7 @@
 // another terminal, every paid ticket equal to its lines, one payment each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -164,13 +165,31 @@ TEST_P(OwnPayment, PressesAfterItsOwnTotalNeverSayAnotherTerminal) {
 // SALE, the close boxes of the sale-type chooser and the menu chooser, the
 // order pad's item presses, FINISH and its close box, CHECK OUT, the order
 // pad again over a ticket left open, CLEAR of a paid one shown, the sales
-// screen's close box, and in check-out a pay type, Tota&L, a
-// discount, FINISH, FINISH / PRINT, Cancel, Exit and its close box. After
-// each press no box speaks of another terminal, no line stands on a ticket
+// screen's close box, Search Invoice with its Cancel, close box, Esc and a
+// search, the viewer of its results closed by OK or its close box, and in
+// check-out a pay type, Tota&L, a discount, FINISH, FINISH / PRINT, Cancel,
+// Exit and its close box. After each press no shown window is left disabled
+// with no shown window over it, no box speaks of another terminal, no line stands on a ticket
 // that is not open (every paid ticket equals its lines) and no order pad is
 // left open over a paid ticket; at the end every paid ticket holds one
 // payment of its total, and nothing was refunded.
 class OneTillWalk : public ::testing::TestWithParam<Engine> {};
+
+// The shown windows that are disabled with no shown window opened over them:
+// nothing the cashier can press gives them back.
+std::string Stranded(const FormRegistry& forms) {
+  std::string stranded;
+  for (const Form* f : forms.loadedForms()) {
+    if (!f->visible() || f->enabled()) continue;
+    bool held = false;
+    for (const Form* over : forms.loadedForms()) {
+      const std::vector<Form*> beneath = forms.openedOver(*over);
+      if (over->visible() && std::find(beneath.begin(), beneath.end(), f) != beneath.end()) held = true;
+    }
+    if (!held) stranded += " " + f->name();
+  }
+  return stranded;
+}
 
 TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
   OneTill shop;
@@ -209,7 +228,16 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
     std::string walked = "seed " + std::to_string(seed) + ":";
     for (int step = 0; step < 60; ++step) {
       std::string press;
-      if (loaded("fraReceipt")) {
+      if (loaded("fraInvoiceSearch")) {
+        const std::size_t way = any(4);
+        press = way == 0   ? "click fraInvoiceSearch.cmdCancel"
+                : way == 1 ? "close fraInvoiceSearch"
+                : way == 2 ? "key fraInvoiceSearch.txtSearch 27"
+                           : "click fraInvoiceSearch.cmdInvoice\nset fraInvoiceSearch.txtSearch \"" +
+                                 std::to_string(any(6)) + "\"\nclick fraInvoiceSearch.cmdSearch";
+      } else if (loaded("fraDisplay") && app.forms().find("fraDisplay")->visible()) {
+        press = any(2) == 0 ? "click fraDisplay.cmdOk" : "close fraDisplay";
+      } else if (loaded("fraReceipt")) {
         const std::vector<const char*> presses = pressable();
         ASSERT_FALSE(presses.empty()) << walked;
         press = presses[any(presses.size())];
@@ -225,7 +253,8 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
         // or the order pad.
         const SaleInProgress& sale = app.state<SaleInProgress>();
         const bool pending = app.forms().find("fraSales2")->control<CommandButton>("cmdReceipt").enabled();
-        if (sale.invoice == 0 && any(6) == 0) press = "close fraSales2";  // refused: the cashier is logged in
+        if (any(8) == 0) press = "click fraSales2.cmdSearch2";
+        else if (sale.invoice == 0 && any(6) == 0) press = "close fraSales2";  // refused: the cashier is logged in
         else if (sale.invoice == 0 && any(6) == 0) press = "click fraSales2.cmdNewSale\nclose fraSaleType";
         else if (sale.invoice == 0)
           press = "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1";
@@ -245,6 +274,7 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
       ASSERT_EQ(OtherTerminalBoxes(shop.dialogs(), seen), "") << walked;
       ASSERT_EQ(shop.stored(paidUnlikeItsLines), "0") << walked;
       ASSERT_TRUE(loaded("fraSales2")) << walked;
+      ASSERT_EQ(Stranded(app.forms()), "") << "windows left disabled under nothing shown\n" << walked;
       const std::int64_t shown = app.state<SaleInProgress>().invoice;
       if (loaded("fraQuick") && !loaded("fraReceipt") && shown != 0) {
         ASSERT_NE(shop.stored("SELECT trim(ifnull(Status, '')) FROM tblreceipt WHERE ID = " + std::to_string(shown)),

@@ -2,7 +2,8 @@
 // rest on changed at another till between the press's read and its commit
 // (the commit's request held on the till's link meanwhile): the check with
 // the commit finds it changed, nothing of that try is stored, and the stock
-// is given back from the line as it now stands; changed again before every
+// is given back from the line as it now stands (a rewrite whose screen read
+// another quantity stores nothing and tells); changed again before every
 // try's commit, the user is told and neither the line nor the stock moves.
 #include <gtest/gtest.h>
 
@@ -44,9 +45,10 @@ TEST(RetailLineChangedElsewhere, StockGoesBackFromTheLineAsItNowStands) {
     bool told;   // that the ticket's lines changed meanwhile
     const char* stored;  // the lines' quantities, then the stock
   } cases[] = {
-      // Four given back, three taken.
+      // The quantity the screen read (two) is no longer the line's: its three
+      // is not put over the other till's four, and neither line nor stock moves.
       {"rewrite", std::string(kLineTakenUp) + "set fraSales2.txtsQuantity \"3\"\n", "click fraSales2.cmdSAdd\n", 1, 1,
-       false, "3.0 / 7.0"},
+       true, "4.0 / 6.0"},
       {"rewrite, changed every time", std::string(kLineTakenUp) + "set fraSales2.txtsQuantity \"3\"\n",
        "click fraSales2.cmdSAdd\n", 1, kCheckedWriteTries, true, "8.0 / 2.0"},
       {"delete", kLineTakenUp, "answer Yes\nclick fraSales2.cmdSDelete\n", 0, 1, false, " / 10.0"},

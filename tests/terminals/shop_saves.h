@@ -327,6 +327,17 @@ inline const LostSave kSaves[] = {
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine",
      "fraSaleType", "Command1", "", "SELECT count(*) FROM tblreceipt"},
+    // ---- the time card's clock-in correction of a shift it listed open (its
+    // Update and Delete are in the held-lock table's own writes) ----
+    {"ClockInUpdate",
+     "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (8{n}, 'Cy {n}', 'Hourly', '10');"
+     "INSERT INTO tblclock (Date, Day, EmpID, Name, \"In\", out, Total, TotalOT, paid, JobCode, Rate, Type) VALUES "
+     "('12/15/2026', '3', 8{n}, 'Cy {n}', '9:00 AM', '', 0, '', 'Pending', 'JB1', 10, 'R')",
+     "show fraSchedule\nselect fraSchedule.cboEmployee \"Cy {n}\"\nclick fraSchedule.mnuClockin\n"
+     "grid fraSchedule.flxg 1 1\nset fraSchedule.txtINhr \"08\"",
+     "fraSchedule", "cmdAdd", "",
+     "SELECT count(*) FROM tblclock WHERE EmpID = 8{n} AND \"In\" = '08:00 AM' AND out = ''"},
+    // ---- end of the time card's clock-in correction ----
     {"ShiftAdd", "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (4{n}, 'Bo {n}', 'Hourly', '10')",
      "show fraSchedule\nselect fraSchedule.cboEmployee \"Bo {n}\"\nclick fraSchedule.cmdDate\nset "
      "fraCalendar.Calendar1 \"12/15/2026\"\nclick fraCalendar.Command1\nset fraSchedule.txtINhr \"9\"\nset "
@@ -370,6 +381,28 @@ inline const LostSave kSaves[] = {
      "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0)",
      "show fraPlate\nclick fraPlate.mnuPizza\nset fraEditPizza.txtTop(1) \"Olive {n}\"", "fraEditPizza", "cmdOk", "",
      "SELECT count(*) FROM tblPizza WHERE Item1 = 'Olive {n}'"},
+    // The order pad's pizza OK, sized small with one topping: the walks'
+    // cashier (7001) on a new dine-in ticket of menu 1.
+    {"PizzaOk",
+     "UPDATE tblplates SET Pizza = 'Yes', Small = '14' WHERE plate = 'Walk item 1';DELETE FROM tblPizza;"
+     "INSERT INTO tblPizza (Item1) VALUES ('Olive')",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdSmallpz\nset fraQuick.SSTab1pz.Tab 1\nclick fraQuick.cmdAddItem(1)",
+     "fraQuick", "cmdOkpz", "",
+     "SELECT count(*) FROM tblsales WHERE Item LIKE '*olive*' AND Invoice = (SELECT max(ID) FROM "
+     "tblreceipt)"},
+    // A combination's press: its line and its part's line.
+    {"CombinationPress",
+     "UPDATE tblplates SET combo = 'Yes' WHERE plate = 'Walk item 1';DELETE FROM tblplateitems;INSERT INTO "
+     "tblplateitems (PlateID, item, Quantity, ParentID) SELECT id, 'Sides', 1, 0 FROM tblplates WHERE plate = 'Walk "
+     "item 1';DELETE FROM tblcombo;INSERT INTO tblcombo (combo, opt1) VALUES ('SIDES', 'Fries')",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1",
+     "fraQuick", "cmdItem(1)", "",
+     "SELECT count(*) FROM tblsales WHERE Item = '> Sides' AND Invoice = (SELECT max(ID) FROM tblreceipt) AND "
+     "Parent IN (SELECT ID FROM tblsales WHERE Item = 'Walk item 1')"},
 };
 
 inline std::string Numbered(std::string text, int n) {

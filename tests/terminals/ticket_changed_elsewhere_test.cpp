@@ -260,6 +260,24 @@ TEST_P(TicketChangedElsewhere, LineWrittenDuringCheckOutIsAskedForAgain) {
   }
 }
 
+// Update Item at a till that read the line before another till changed its
+// quantity: nothing is written over the other's quantity, neither the line
+// nor its stock, the till is told and shown the line as it now stands; its
+// Update Item on what it now shows is stored.
+TEST_P(TicketChangedElsewhere, UpdateItemOverAQuantityChangedElsewhereStoresNothing) {
+  StartAgain(kRetail);
+  const std::string hammerTyped = "grid fraSales2.flxg 2 0\nset fraSales2.txtsQuantity \"";
+  Run(*b_, std::string(kOpen) + hammerTyped + "3\"");
+  Run(*a_, std::string(kOpen) + hammerTyped + "2\"\nclick fraSales2.cmdSAdd\nexpect nomsg");
+  EXPECT_EQ(Stored(kLinesNow), "2|33.75|8.0");
+  Run(*b_, "click fraSales2.cmdSAdd\nexpect msg \"This line was changed at another terminal: nothing was stored. It "
+           "is shown as it now stands.\" title \"" + std::string(kChanged) + "\"\nexpect nomsg\n"
+           "grid fraSales2.flxg 2 0\nexpect fraSales2.txtsQuantity.Text == \"2\"");
+  EXPECT_EQ(Stored(kLinesNow), "2|33.75|8.0");
+  Run(*b_, "set fraSales2.txtsQuantity \"3\"\nclick fraSales2.cmdSAdd\nexpect nomsg");
+  EXPECT_EQ(Stored(kLinesNow), "2|43.75|7.0");
+}
+
 // A line written at a till that read the ticket as pending, after another
 // till collected or voided it: nothing is written, neither the line nor its
 // stock, and the till is told how the ticket now stands.

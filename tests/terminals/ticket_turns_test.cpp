@@ -24,8 +24,10 @@
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/data/server.h"
+#include "core/database/open_database.h"
 #include "sales/refund_records.h"
 #include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
 #include "tickets/checkout/void_record.h"
 
 namespace kelvaro {
@@ -104,6 +106,66 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
     EXPECT_TRUE(waited) << "the line did not wait for its ticket's turn";
     EXPECT_EQ(whileHeld, before) << "the line was stored while the turn was held";
     EXPECT_EQ(Database::open(shop)->scalar(counted(road)).toInt64(), before + 1);
+  }
+}
+
+// A sale-type change and a transfer to the manager take their ticket's turn
+// as a payment does: while another terminal holds it to pay the ticket, they
+// wait for it, then find the ticket paid meanwhile: nothing is stored, and
+// they say so (no serialization error).
+TEST(TicketTurnsOnServer, ASaleTypeOrTransferWaitsForAPaymentUnderWayAndStoresNothing) {
+  std::optional<ServerDatabase> server;
+  const std::string shop = testing::ShopDatabase({.onServer = true}, server);
+  if (shop.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
+  TempFolder till;
+  testing::WalkTerminal cashier(till.path(), shop, testing::WalkSetup());
+  const auto tickets = Database::open(shop);
+  const struct {
+    const char* name;
+    std::function<bool(std::int64_t, const TicketState&)> write;
+  } roads[] = {
+      {"sale type",
+       [&](std::int64_t invoice, const TicketState& read) {
+         return SetTicketSaleType(cashier.app(), invoice, "Pick Up", read).has_value();
+       }},
+      {"transfer to the manager",
+       [&](std::int64_t invoice, const TicketState& read) {
+         return TransferTicketToManager(MainDatabase(cashier.app()), invoice, 31, read);
+       }},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.name);
+    tickets->execute(
+        "INSERT INTO tblreceipt (SaleType, PayMethod, Status, Total, EmpID, Employee, collected) VALUES ('Dine In', "
+        "'Bill Later', 'Pending', 13.75, 31, 'Ann Lee', 'No')");
+    const std::int64_t invoice = tickets->lastInsertId();
+    const std::optional<TicketState> read = ReadTicketState(*tickets, invoice);
+    ASSERT_TRUE(read);
+    const std::string turn = "ticket_turn_" + std::to_string(invoice % detail::kTicketTurns);
+    PGconn* holder = PQconnectdb(shop.c_str());
+    for (const std::string& sql : {std::string("BEGIN"), "LOCK TABLE kv_meta." + turn + " IN EXCLUSIVE MODE"}) {
+      PGresult* r = PQexec(holder, sql.c_str());
+      ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(holder);
+      PQclear(r);
+    }
+    std::atomic<bool> waited = false;
+    std::thread letGo([&] {
+      waited = testing::AwaitLockWaiters(shop, turn.c_str(), 1);
+      const std::string pay = "UPDATE tblreceipt SET Status = 'Paid', PayMethod = 'Cash', cash = Total WHERE ID = " +
+                              std::to_string(invoice);
+      PQclear(PQexec(holder, pay.c_str()));
+      PQclear(PQexec(holder, "COMMIT"));
+    });
+    bool wrote = true;
+    EXPECT_NO_THROW(wrote = road.write(invoice, *read));
+    letGo.join();
+    PQfinish(holder);
+    EXPECT_TRUE(waited) << "the write did not wait for its ticket's turn";
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(tickets->scalar("SELECT SaleType || '|' || EmpID || '|' || Status FROM tblreceipt WHERE ID = ?1",
+                              {Variant(invoice)})
+                  .toTextOrEmpty(),
+              "Dine In|31|Paid");
   }
 }
 

@@ -66,6 +66,16 @@ bool QueueCheck(Database& db, const std::string& sql, const Params& params) {
   return server && db.inTransaction() && server->queueCheck(sql, params);
 }
 
+bool CommitUnlessChangedMeanwhile(Database::Transaction& t) {
+  try {
+    t.commit();
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return false;
+  }
+  return true;
+}
+
 bool WriteWhileUnchanged(const std::function<void()>& write) {
   for (int tries = 0; tries < kCheckedWriteTries; ++tries) {
     try {
@@ -98,6 +108,35 @@ std::string RowsStandSql(const std::string& table, std::span<const char* const> 
   }
   params.push_back(count);
   return sql + " AND (SELECT count(*) FROM " + table + " WHERE " + standing + ") = ?";
+}
+
+bool UpdateRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
+                     const std::vector<Variant>& read, const std::vector<ColumnSet>& set) {
+  const std::string key = std::string(columns[0]) + " = ?";
+  Params stands;
+  const std::string standsSql = RowsStandSql(table, columns, key, {read[0]}, {read}, stands);
+  const bool outer = db.inTransaction();
+  Database::Transaction t(db);
+  // On a file the check runs now, under the write lock, against the row as
+  // the window read it.
+  if (!QueueCheck(db, standsSql, stands) && db.scalar(standsSql, stands).isNull()) return false;
+  if (!set.empty()) {
+    std::string sets;
+    Params values;
+    for (const ColumnSet& column : set) {
+      sets += (sets.empty() ? "" : ", ") + column.assignment;
+      values.insert(values.end(), column.values.begin(), column.values.end());
+    }
+    values.push_back(read[0]);
+    QueueWrite(db, "UPDATE " + table + " SET " + sets + " WHERE " + key, values);
+  }
+  try {
+    t.commit();
+  } catch (const RuntimeError& e) {
+    if (outer || e.number() != err::kChangedMeanwhile) throw;
+    return false;
+  }
+  return true;
 }
 
 void TakeChangeNotices(Database& db) {

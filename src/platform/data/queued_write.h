@@ -76,6 +76,10 @@ bool QueueCheck(Database& db, const std::string& sql, const Params& params);
 // user is then told they changed. No try holds the lock over an exchange.
 inline constexpr int kCheckedWriteTries = 3;
 bool WriteWhileUnchanged(const std::function<void()>& write);
+// Commits `t`; false, the transaction rolled back whole, when one of its
+// checks (QueueCheck, UpdateRowAsRead) found what it rests on changed
+// meanwhile. Any other failure is raised as it is.
+bool CommitUnlessChangedMeanwhile(Database::Transaction& t);
 
 // The SELECT for QueueCheck that the rows of `table` that `where` picks
 // (its values `whereParams`) are those read, each as read: `rows` their
@@ -83,6 +87,23 @@ bool WriteWhileUnchanged(const std::function<void()>& write);
 // compares letter for letter, Null as Null. `params` takes the values.
 std::string RowsStandSql(const std::string& table, std::span<const char* const> columns, const std::string& where,
                          const Params& whereParams, const std::vector<std::vector<Variant>>& rows, Params& params);
+
+// A row a window loaded, written back by its press: only `set`, the
+// columns the user changed (each an assignment "Column = <SQL>" and its
+// values, so that a figure resting on the row is worked from what stands),
+// and only while every column it read stands as read (`read`: its values
+// in the order of `columns`, the first the table's key, as RowsStandSql).
+// Its own transaction (part of the caller's when one is under way): on a
+// server the check and the write go with the commit, the lock held for no
+// exchange of its own. False, nothing written, when the row changed or went
+// meanwhile; inside the caller's transaction a server raises
+// kChangedMeanwhile with its next exchange instead.
+struct ColumnSet {
+  std::string assignment;  // "Cost = ?", "Onhand = Onhand * ?"
+  Params values;
+};
+bool UpdateRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
+                     const std::vector<Variant>& read, const std::vector<ColumnSet>& set);
 
 // A plain SELECT the operation under way will run soon with these values.
 // On a server it goes with the operation's next exchange outside a

@@ -4,6 +4,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/list_controls.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 
@@ -49,7 +50,9 @@ bool EditableText<Base>::userEdit(std::string text) {
   this->form()->loop().run([&] {
     this->userFocus();
     const std::string before = e_.text;
-    e_.text = std::move(text);
+    // Typed or pasted: nothing the readers of the program's files refuse,
+    // and a one-line box no line break.
+    e_.text = typesLineBreaks() ? WithoutNonTextCharacters(text) : TypedLineText(text);
     e_.caretToEnd();
     editChanged(before);
   });

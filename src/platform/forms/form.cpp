@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/forms/form_registry.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 
@@ -107,6 +108,10 @@ void Form::disableUnder(Form& window) {
 }
 
 void Form::enableBeneath() {
+  if (unloading_) {
+    givesBackOnClose_ = true;
+    return;
+  }
   if (registry_) registry_->enableBeneath(*this);
 }
 
@@ -192,6 +197,24 @@ void Form::fixAccessKeys() {
   for (Control* c : controls_) {
     c->accessKeys_ = c->get("Caption").toTextOrEmpty().find('&') != std::string::npos;
   }
+  takeCancelFromDesign();
+}
+
+// A window whose design names no cancel button has its Cancel as one: the
+// buttons the design captions "Cancel" (any case, access key aside), so that
+// Esc does what Cancel does in every dialog; of several (a frame's own Cancel
+// beside the window's), the first the user can reach.
+void Form::takeCancelFromDesign() {
+  std::vector<CommandButton*> captioned;
+  for (Control* c : controls_) {
+    if (c->kind() != ControlKind::CommandButton) continue;
+    auto* b = static_cast<CommandButton*>(c);
+    if (b->isCancel()) return;
+    std::string caption = b->caption();
+    std::erase(caption, '&');
+    if (LCase(Trim(caption)) == "cancel") captioned.push_back(b);
+  }
+  for (CommandButton* b : captioned) b->setCancel(true);
 }
 
 void Form::show() {
@@ -239,11 +262,14 @@ bool Form::unload(int unloadMode) {
         ~Guard() { flag = false; }
       } guard{unloading_};
       unloading_ = true;
+      givesBackOnClose_ = false;
       int cancel = 0;
       Form_QueryUnload(cancel, unloadMode);
       if (cancel == 0) Form_Unload(cancel);
       if (cancel != 0 || !loaded_) return;
     }
+    if (givesBackOnClose_ && registry_) registry_->enableBeneath(*this);
+    givesBackOnClose_ = false;
     if (visible_) {
       visible_ = false;
       eachObserver([this](FormObserver& o) { o.formHidden(*this); });

@@ -101,7 +101,10 @@ class Form {
   void setEnabled(bool v);
   // Modal openings (FormRegistry::disableUnder, enableBeneath): this window
   // disabled while `window`, opened over it, stays open; and, as this window
-  // closes, the windows its own opening disabled enabled again.
+  // closes, the windows its own opening disabled enabled again. Called from
+  // the window's own close request (QueryUnload, Unload) it takes effect when
+  // the close is carried out: the opening ends with the window on every road
+  // that closes it, and a refused close changes nothing beneath.
   void disableUnder(Form& window);
   void enableBeneath();
   int left() const { return left_; }
@@ -198,6 +201,7 @@ class Form {
   friend class FormRegistry;
   void load();
   void fixAccessKeys();  // the design is done: each control's captions keep or lose their access keys
+  void takeCancelFromDesign();
   void activate();
   void attach(Control& c);
   void detach(Control& c);
@@ -233,6 +237,7 @@ class Form {
   bool loaded_ = false;
   bool accessKeysFixed_ = false;
   bool unloading_ = false;
+  bool givesBackOnClose_ = false;  // enableBeneath() asked for by the running close request
   bool released_ = false;  // unloaded from its registry: never loads again
   bool shownOnce_ = false;
   bool active_ = false;

@@ -183,4 +183,39 @@ std::string Chr(int codePoint) {
   return utf8::encode(static_cast<char32_t>(codePoint));
 }
 
+std::size_t NonTextCharacterAt(std::string_view text, std::size_t at) {
+  const auto b = static_cast<unsigned char>(text[at]);
+  if ((b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F) return 1;
+  // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
+  if (b == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0xA0) return 2;
+  return 0;
+}
+
+std::string WithoutNonTextCharacters(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (const std::size_t skip = NonTextCharacterAt(text, i)) {
+      i += skip;
+      continue;
+    }
+    kept += text[i++];
+  }
+  return kept;
+}
+
+std::string OneLineText(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      line += ' ';
+    } else {
+      line += text[i];
+    }
+  }
+  return line;
+}
+
 }  // namespace kelvaro

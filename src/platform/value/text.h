@@ -4,6 +4,7 @@
 // error 5 "Invalid procedure call or argument".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,5 +40,18 @@ std::string Space(std::int64_t n);
 std::string String(std::int64_t n, std::string_view character);  // n copies of the first character
 int Asc(std::string_view s);   // code point of the first character; error 5 for ""
 std::string Chr(int codePoint);  // error 5 outside 0..0x10FFFF
+
+// The bytes of a character no text holds at `at` (a control character other
+// than TAB, CR and LF: C0, DEL, C1), 0 when the character there is text. The
+// readers refuse a line holding one; what the user types or pastes, and what
+// the writers write, has them taken out.
+std::size_t NonTextCharacterAt(std::string_view text, std::size_t at);
+std::string WithoutNonTextCharacters(std::string_view text);
+// A one-line field as typing gives it: each line break (CR LF, CR or LF) one
+// blank. The text as it is when it holds none.
+std::string OneLineText(std::string_view text);
+// What a one-line box takes of a typed or pasted text: its line breaks made
+// blanks and the characters no text holds taken out.
+inline std::string TypedLineText(std::string_view text) { return WithoutNonTextCharacters(OneLineText(text)); }
 
 }  // namespace kelvaro

@@ -7,6 +7,7 @@
 #include "core/text_files.h"
 #include "platform/data/database.h"
 #include "platform/data/database_copy.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "core/quantity.h"
@@ -128,10 +129,24 @@ ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
   // own cache.)
   if (!db.onServer() && (cacheBefore_ >= 0 || -cacheBefore_ < kWriterCacheKiB))
     db_.executeScript("PRAGMA cache_size = " + std::to_string(-kWriterCacheKiB));
+  const auto readCounters = [&] {
+    nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
+    nextLine_ = NextCounterValue(db_, "tblingredients", "ingredientid");
+    nextDirection_ = NextCounterValue(db_, "tbldirections", "directionsid");
+  };
+  // On a server the counters are read before the write lock and checked
+  // with the first rows under it: a row another terminal added meanwhile
+  // fails the import before anything of it is stored.
+  const bool readAhead = db_.onServer() && !db_.inTransaction();
+  if (readAhead) ReadBeforeTransaction(db_, readCounters);
   transaction_ = std::make_unique<Database::Transaction>(db);
-  nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
-  nextLine_ = NextCounterValue(db_, "tblingredients", "ingredientid");
-  nextDirection_ = NextCounterValue(db_, "tbldirections", "directionsid");
+  if (!readAhead || !QueueCheck(db_,
+                                "SELECT 1 WHERE coalesce((SELECT max(ID) FROM tblrecipedetails), 0) < CAST(? AS "
+                                "BIGINT) AND coalesce((SELECT max(ingredientid) FROM tblingredients), 0) < CAST(? AS "
+                                "BIGINT) AND coalesce((SELECT max(directionsid) FROM tbldirections), 0) < CAST(? AS "
+                                "BIGINT)",
+                                {Variant(nextRecipe_), Variant(nextLine_), Variant(nextDirection_)}))
+    readCounters();
   if (!db_.onServer()) bookEmptyAtStart_ = db_.scalar("SELECT 1 FROM tblrecipedetails LIMIT 1").isNull();
 }
 

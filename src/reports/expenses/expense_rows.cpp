@@ -3,7 +3,11 @@
 // on the rows read.
 #include "reports/expenses/expense_rows.h"
 
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
 #include "platform/value/format.h"
@@ -57,7 +61,7 @@ std::vector<ExpenseRow> ReadExpenseRows(Database& db, ExpensePeriod period, cons
       params.emplace_back(values.year);
       break;
   }
-  const std::string sql = std::string("SELECT \"Date\", Item, ") + kType + ", payment, Cost, id, Vendor FROM tblshop" +
+  const std::string sql = std::string("SELECT \"Date\", Item, ") + kType + ", payment, Cost, id, Vendor, ExpType, Month, Year FROM tblshop" +
                           where + " ORDER BY coalesce(calendar_day(\"Date\"), -1e18) DESC, id";
   db.forEachRow(sql, params, [&](const std::vector<Variant>& v) {
     const auto text = [&](std::size_t i) { return v[i].isNull() ? std::string() : CStr(v[i]); };
@@ -69,6 +73,7 @@ std::vector<ExpenseRow> ReadExpenseRows(Database& db, ExpensePeriod period, cons
     costCell(v[4], row);
     row.cells.push_back(text(5));
     row.cells.push_back(text(6));
+    row.stored = {v[5], v[0], v[1], v[6], v[7], v[3], v[4], v[8], v[9]};
     rows.push_back(std::move(row));
   });
   return rows;
@@ -106,13 +111,38 @@ std::int64_t AddExpense(Database& db, const ExpenseEntry& entry) {
   return db.lastInsertId();
 }
 
-bool UpdateExpense(Database& db, std::int64_t id, const ExpenseEntry& entry) {
-  Params params = entryParams(entry);
-  params.emplace_back(static_cast<long long>(id));
-  return db.execute(
-             "UPDATE tblshop SET \"Date\" = ?1, Item = ?2, Vendor = ?3, ExpType = ?4, payment = ?5, Cost = ?6, "
-             "Month = ?7, Year = ?8 WHERE id = ?9",
-             params) > 0;
+namespace {
+constexpr const char* kStoredColumns[] = {"id",     "\"Date\"", "Item", "Vendor", "ExpType",
+                                          "payment", "Cost",    "Month", "Year"};
+}  // namespace
+
+ExpenseWrite UpdateExpense(Database& db, const std::vector<Variant>& stored, const ExpenseEntry& shown,
+                           const ExpenseEntry& now) {
+  const Params before = entryParams(shown), after = entryParams(now);
+  std::string sets;
+  Params values;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (before[i] == after[i]) continue;
+    sets += std::string(values.empty() ? "" : ", ") + kStoredColumns[i + 1] + " = ?";
+    values.push_back(after[i]);
+  }
+  values.push_back(stored[0]);
+  const auto notStored = [&] {
+    return db.scalar("SELECT 1 FROM tblshop WHERE id = ?", {stored[0]}).isNull() ? ExpenseWrite::Gone
+                                                                                   : ExpenseWrite::Changed;
+  };
+  try {
+    Database::Transaction t(db);
+    Params check;
+    const std::string stands = RowsStandSql("tblshop", kStoredColumns, "id = ?", {stored[0]}, {stored}, check);
+    if (!QueueCheck(db, stands, check) && !FirstRow(db, stands, check)) return notStored();
+    if (!sets.empty()) QueueWrite(db, "UPDATE tblshop SET " + sets + " WHERE id = ?", values);
+    t.commit();
+    return ExpenseWrite::Stored;
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return notStored();
+  }
 }
 
 bool DeleteExpense(Database& db, std::int64_t id) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/value/variant.h"
+
 namespace kelvaro {
 
 class Database;
@@ -22,9 +24,12 @@ struct ExpensePeriodValues {
 };
 
 // One listed expense: Date, Item/s, Exp. Type, Pay Type, Cost ("##.00"), id, Vendor.
+// `stored`: the row's id, Date, Item, Vendor, ExpType, payment, Cost, Month
+// and Year as read, for an update's check that it stands so.
 struct ExpenseRow {
   std::vector<std::string> cells;
   std::int64_t costCents = 0;
+  std::vector<Variant> stored;
 };
 
 // The listed rows, newest day first, then in entry order; a day that is no
@@ -55,8 +60,13 @@ struct ExpenseEntry {
 
 // The new row's id.
 std::int64_t AddExpense(Database& db, const ExpenseEntry& entry);
-// False when no row has that id (removed on another terminal).
-bool UpdateExpense(Database& db, std::int64_t id, const ExpenseEntry& entry);
+// Writes the fields of `now` that differ from `shown` (the entry as the
+// fields gave it when the row was picked) to the row read as `stored`
+// (ExpenseRow), only while it stands as read; Changed (or Gone), writing
+// nothing, when it was changed (or removed) at another terminal meanwhile.
+enum class ExpenseWrite { Stored, Changed, Gone };
+ExpenseWrite UpdateExpense(Database& db, const std::vector<Variant>& stored, const ExpenseEntry& shown,
+                           const ExpenseEntry& now);
 bool DeleteExpense(Database& db, std::int64_t id);
 
 }  // namespace kelvaro

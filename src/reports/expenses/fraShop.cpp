@@ -54,6 +54,7 @@ void fill(App& app, ExpensePeriod period) {
   for (int c = 0; c < 5; ++c) grid.setColAlignment(c, 1);
   grid.setRedraw(true);
   shop->lblTotal.setCaption(ExpenseTotalText(rows));
+  shop->listed = std::move(rows);
 }
 
 // The entry as the fields hold it. The month and year are those of the
@@ -137,17 +138,25 @@ void fraShop::cmdRefreshAll_Click() {
 void fraShop::flxgshop_Click() {
   const int r = flxgshop.rowSel();
   if (r < 1 || r >= flxgshop.rows()) return;
+  pickRow(r);
+}
+
+void fraShop::pickRow(int r) {
+  if (r < 1 || static_cast<std::size_t>(r) > listed.size()) return;
+  const ExpenseRow& row = listed[static_cast<std::size_t>(r - 1)];
+  const std::vector<std::string>& cells = row.cells;
   showEntryMode(EntryMode::Update);
-  lblDate.setCaption(flxgshop.textMatrix(r, 0));
-  txtItem.setText(flxgshop.textMatrix(r, 1));
-  (Trim(flxgshop.textMatrix(r, 2)) == "Fixed Exp." ? Option1 : Option2).setValue(true);
-  txtVendor.setText(flxgshop.textMatrix(r, 6));
-  txtCost.setText(flxgshop.textMatrix(r, 4));
-  lblShopID.setCaption(flxgshop.textMatrix(r, 5));
-  selectedId_ = static_cast<std::int64_t>(Val(flxgshop.textMatrix(r, 5)));
-  const std::string pay = flxgshop.textMatrix(r, 3);
+  lblDate.setCaption(cells[0]);
+  txtItem.setText(cells[1]);
+  (Trim(cells[2]) == "Fixed Exp." ? Option1 : Option2).setValue(true);
+  txtVendor.setText(cells[6]);
+  txtCost.setText(cells[4]);
+  lblShopID.setCaption(cells[5]);
+  selectedId_ = static_cast<std::int64_t>(Val(cells[5]));
   for (int i = 0; i < 4; ++i)
-    if (pay == kPayTypes[i]) cboPaytype.setListIndex(i);
+    if (cells[3] == kPayTypes[i]) cboPaytype.setListIndex(i);
+  picked_ = row.stored;
+  pickedEntry_ = entryOf(*this, app().clock().now());
 }
 
 void fraShop::clearEntry() {
@@ -169,15 +178,28 @@ void fraShop::cmdAdd_Click() {
   }
   if (!AcceptMoneyEntries(app(), {{&txtCost, "Cost", MoneySign::Either}})) return;
   const bool adding = mode_ == EntryMode::Add;
+  ExpenseWrite written = ExpenseWrite::Stored;
   const bool saved = app().guardSave("cmdAdd_Click", [&] {
     Database& db = MainDatabase(app());
     const ExpenseEntry entry = entryOf(*this, app().clock().now());
     if (adding)
       AddExpense(db, entry);
-    else if (!UpdateExpense(db, selectedId_, entry))
+    else if ((written = UpdateExpense(db, picked_, pickedEntry_, entry)) == ExpenseWrite::Gone)
       throw RuntimeError(3021, "This expense is no longer there: another terminal removed it.");
   });
   if (!saved) return;
+  if (written == ExpenseWrite::Changed) {
+    // The list and the expense as they now stand (Add when it is gone).
+    app().dialogs().msgBox("This expense was changed at another terminal while it was shown: nothing was stored. It "
+                           "is shown as it now stands.",
+                           MsgButtons::OK, "Expense Changed");
+    RefreshExpenseGrid();
+    for (std::size_t r = 0; r < listed.size(); ++r)
+      if (!listed[r].stored.empty() && listed[r].stored[0].toInt64() == selectedId_) return pickRow(static_cast<int>(r) + 1);
+    clearEntry();
+    showEntryMode(EntryMode::Add);
+    return;
+  }
   RefreshExpenseGrid();
   clearEntry();
   showEntryMode(EntryMode::Add);

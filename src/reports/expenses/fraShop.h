@@ -62,6 +62,8 @@ class fraShop : public Form {
   void flxgshop_Click();
   // The type filter the list shows (None until the window's load picks All).
   ExpenseTypes shownTypes() const { return shown_; }
+  // The rows the list shows, as read, by data row.
+  std::vector<ExpenseRow> listed;
 
  protected:
   void Form_Load() override;
@@ -81,6 +83,12 @@ class fraShop : public Form {
   ExpenseTypes shown_ = ExpenseTypes::None;
   EntryMode mode_ = EntryMode::Add;
   std::int64_t selectedId_ = 0;  // the picked row's expense, in Update mode
+  // That row as read, and the entry as the fields gave it when it was picked:
+  // Update writes what the user changed while the row stands as read.
+  std::vector<Variant> picked_;
+  ExpenseEntry pickedEntry_;
+  // Shows the listed row r (from 1) in the entry fields, for Update.
+  void pickRow(int r);
 };
 
 // The four loaders of the expenses window: the rows of its period and type

@@ -124,4 +124,9 @@ void fraInvoiceSearch::txtSearch_Click() {
 
 void fraInvoiceSearch::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
+// A viewer still waiting hidden for results closes with the search.
+void fraInvoiceSearch::Form_Unload(int& /*cancel*/) {
+  if (Form* viewer = app().forms().find("fraDisplay"); viewer && !viewer->visible()) viewer->unload();
+}
+
 }  // namespace kelvaro

@@ -1,6 +1,7 @@
 // fraInvoiceSearch: "Sales Invoice (Receipt) Search". Five type buttons (the
 // chosen one light cyan, its caption in Label2), the key, START SEARCH with
-// its checks, Cancel. Its closing enables again what its opening disabled.
+// its checks, Cancel. Its closing enables again what its opening disabled,
+// and closes a report viewer that waited hidden for its results.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +40,7 @@ class fraInvoiceSearch : public Form {
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
 
  private:
   std::optional<std::size_t> chosen_;  // the search type chosen, none until a button is pressed

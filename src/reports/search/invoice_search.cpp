@@ -68,7 +68,11 @@ void SearchInvoices(App& app, SearchType type) {
     return;
   }
   viewer->show();
-  if (search) search->unload();
+  if (!search) return;
+  // The results take the search's place over what it held.
+  for (Form* beneath : app.forms().openedOver(*search))
+    if (beneath != viewer) beneath->disableUnder(*viewer);
+  search->unload();
 }
 
 }  // namespace kelvaro

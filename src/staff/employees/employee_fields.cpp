@@ -1,6 +1,7 @@
 // The table of the employee record's fields and controls, and the reset lists.
 #include "staff/employees/employee_fields.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/money_entry.h"
@@ -142,6 +143,20 @@ FieldValues EmployeeRowValues(fraEmployee& w, SaveMode mode, std::int64_t empId)
     }
   }
   return values;
+}
+
+FieldValues EmployeeRowAsRead(const QueryRow& row) {
+  FieldValues read{{"EmpID", row.field("EmpID")}};
+  for (const Field& f : fields())
+    if (f.kind != Kind::EmployeeId) read.emplace_back(f.field, row.field(f.field));
+  return read;
+}
+
+FieldValues ChangedFields(const FieldValues& shown, const FieldValues& now) {
+  FieldValues changed;
+  for (const auto& field : now)
+    if (std::find(shown.begin(), shown.end(), field) == shown.end()) changed.push_back(field);
+  return changed;
 }
 
 FieldValues ScheduleRowValues(fraEmployee& w, SaveMode mode, std::int64_t empId) {

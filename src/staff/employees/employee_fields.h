@@ -26,6 +26,16 @@ FieldValues EmployeeRowValues(fraEmployee& w, SaveMode mode, std::int64_t empId 
 // and active flag, and on an add the employee number.
 FieldValues ScheduleRowValues(fraEmployee& w, SaveMode mode, std::int64_t empId = 0);
 
+// The employee's row as the window reads it for a later update's check:
+// EmpID, then every field the record shows or the save writes, each with its
+// value as stored.
+FieldValues EmployeeRowAsRead(const QueryRow& row);
+
+// The fields of `now` whose values differ from those `shown` gives them (the
+// values the save would have written just after the record was shown): what
+// the user changed.
+FieldValues ChangedFields(const FieldValues& shown, const FieldValues& now);
+
 // Who empties a record control: New (then fills its defaults), Cancel, Clean,
 // and the list's click when the list is empty.
 enum class Reset { New, Cancel, Clean, ListClick };

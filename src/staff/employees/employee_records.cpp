@@ -18,8 +18,6 @@ namespace {
 // The tables whose rows hang on an employee number, deleted with the employee.
 constexpr const char* kEmployeeTables[] = {"tblemployee", "tblschedule", "tblclock", "tblpaycheck"};
 
-// Sets the fields in every row of the table with that employee number; the
-// count of rows changed.
 // The update of an employee's rows of a table to these values, its values
 // put in `params`.
 // Its marks plain, each meeting its field, so that on a server the update
@@ -36,14 +34,8 @@ std::string updateStatement(const std::string& table, std::int64_t empId, const 
   return "UPDATE " + quoteIdentifier(table) + " SET " + sets + " WHERE EmpID = ?";
 }
 
-std::int64_t updateRows(Database& db, const std::string& table, std::int64_t empId, const FieldValues& values) {
-  Params params;
-  const std::string sql = updateStatement(table, empId, values, params);
-  return db.execute(sql, params);
-}
-
-// The same, whose count of rows nothing reads: on a server it goes with the
-// transaction's next statement.
+// Sets the fields in every row of the table with that employee number,
+// queued: on a server it goes with the transaction's next statement.
 void queueRows(Database& db, const std::string& table, std::int64_t empId, const FieldValues& values) {
   Params params;
   const std::string sql = updateStatement(table, empId, values, params);
@@ -168,21 +160,30 @@ void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& s
   tx.commit();
 }
 
-void UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& employee, const FieldValues& schedule,
-                    const std::string& name) {
-  Database::Transaction tx(db);
-  // On a server the employee's row is checked to be there under the lock,
-  // with the writes and the commit in one exchange.
-  const bool checked = QueueCheck(db, "SELECT 1 FROM tblemployee WHERE EmpID = ?", {Variant(empId)});
-  queueRows(db, "tblschedule", empId, schedule);
-  queueRows(db, "tblpaycheck", empId, {{"Name", Variant(name)}});
-  if (checked) queueRows(db, "tblemployee", empId, employee);
-  else if (updateRows(db, "tblemployee", empId, employee) == 0) throw RuntimeError(3021, "No current record.");
+EmployeeWrite UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& asRead, const FieldValues& employee,
+                             const FieldValues& schedule) {
+  std::vector<std::string> names;
+  std::vector<Variant> read;
+  for (const auto& [field, value] : asRead) {
+    names.push_back(quoteIdentifier(field));
+    read.push_back(value);
+  }
+  std::vector<const char*> columns;
+  for (const std::string& name : names) columns.push_back(name.c_str());
   try {
+    Database::Transaction tx(db);
+    Params check;
+    const std::string stands = RowsStandSql("tblemployee", columns, "EmpID = ?", {Variant(empId)}, {read}, check);
+    if (!QueueCheck(db, stands, check) && !FirstRow(db, stands, check)) return EmployeeWrite::Changed;
+    if (!schedule.empty()) queueRows(db, "tblschedule", empId, schedule);
+    for (const auto& [field, value] : schedule)
+      if (field == "Name") queueRows(db, "tblpaycheck", empId, {{"Name", value}});
+    if (!employee.empty()) queueRows(db, "tblemployee", empId, employee);
     tx.commit();
+    return EmployeeWrite::Stored;
   } catch (const RuntimeError& e) {
     if (e.number() != err::kChangedMeanwhile) throw;
-    throw RuntimeError(3021, "No current record.");
+    return EmployeeWrite::Changed;
   }
 }
 

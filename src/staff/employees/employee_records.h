@@ -82,11 +82,16 @@ std::optional<QueryRow> ReadEmployee(Database& db, std::int64_t empId);
 // Adds the employee row and the employee's schedule row.
 void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& schedule);
 
-// Rewrites the employee's row (EmpID never changes), gives every schedule row
-// of the employee the carried fields and every paycheck the name; clock rows
-// are not touched. Raises 3021 when the employee's row no longer exists.
-void UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& employee, const FieldValues& schedule,
-                    const std::string& name);
+// Writes the fields of the employee's row the user changed, `employee`
+// (EmpID never changes), and gives every schedule row of the employee the
+// changed fields it carries, `schedule` (every paycheck a changed name), only
+// while the row stands as the window read it: `asRead`, its fields and
+// their values as read, EmpID first. Changed when it was changed or deleted
+// meanwhile: nothing is then stored. On a server the check goes with the
+// writes and the commit, in one exchange.
+enum class EmployeeWrite { Stored, Changed };
+EmployeeWrite UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& asRead, const FieldValues& employee,
+                             const FieldValues& schedule);
 
 // What a shop is told while an employee is stored with the manager's number
 // (from before the editor refused it): which employee, and that their sales

@@ -244,10 +244,14 @@ void fraEmployee::LoadEmployeeRecord() {
   std::vector<StoredPercentText> percents;
   a.guard("LoadEmployeeRecord", [&] {
     Database& db = MainDatabase(a);
+    asRead_.clear();
     if (lstEmployee.listIndex() < 0) return;
     if (const std::optional<QueryRow> row = ReadEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()))) {
       ShowEmployeeRow(*this, *row);
       percents = EmployeePercentTexts(*row);
+      asRead_ = EmployeeRowAsRead(*row);
+      shownRow_ = EmployeeRowValues(*this, SaveMode::Update);
+      shownSchedule_ = ScheduleRowValues(*this, SaveMode::Update);
     }
     ++recordsShown_;
   });

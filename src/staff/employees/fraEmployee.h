@@ -129,8 +129,9 @@ class fraEmployee : public Form {
   void chkWork_Click();
   void enterMovesOn_KeyUp(int& keyCode, int shift);  // the thirty fields' KeyUp
   void cmdAdd_Click();
-  // The save's transaction; a RuntimeError when refused.
-  void writeEmployee(SaveMode mode);
+  // The save's transaction; a RuntimeError when refused. False when the
+  // employee shown was changed at another terminal meanwhile (nothing stored).
+  bool writeEmployee(SaveMode mode);
   void cmdDelete_Click();
   void cmdPrint_Click();
 
@@ -176,6 +177,10 @@ class fraEmployee : public Form {
   Layout layout_;
   EntryMode entryMode_ = EntryMode::Add;
   std::uint64_t recordsShown_ = 0;  // employee records LoadEmployeeRecord has shown
+  // The employee's row as LoadEmployeeRecord read it (empty when none was
+  // read), and the values the save would write just after it was shown: an
+  // Update writes what differs from them while the row stands as read.
+  FieldValues asRead_, shownRow_, shownSchedule_;
 };
 
 class fraEmployee1 : public fraEmployee {

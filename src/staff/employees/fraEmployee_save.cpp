@@ -26,6 +26,9 @@ constexpr const char* kManagerNumber =
     "Employee ID.";
 constexpr const char* kManagerNameRefused =
     "Manager is the name of the Manager's log-in and cannot be given to an employee. Please choose another Name.";
+constexpr const char* kChangedElsewhere =
+    "This employee was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
+    "stands.";
 constexpr const char* kSaveRefused =
     "Please make sure ALL fields where field title is in bold are filled correctly, and that Name, SSN and "
     "Employee ID are not duplicates.";
@@ -113,10 +116,10 @@ void fraEmployee::cmdAdd_Click() {
     }
   // A refused save says what to check; a lost connection says what the
   // server holds (the writes are one transaction, looked up when lost).
-  bool refused = false;
+  bool refused = false, stood = true;
   const bool ran = a.guard("cmdAdd_Click", [&] {
     try {
-      writeEmployee(mode);
+      stood = writeEmployee(mode);
     } catch (const RuntimeError& e) {
       if (e.number() == err::kConnectionFailed) throw;
       refused = true;
@@ -127,11 +130,18 @@ void fraEmployee::cmdAdd_Click() {
     a.dialogs().msgBox(kSaveRefused);
     return;
   }
+  if (!stood) {
+    // The record as it now stands; the list again when the employee is gone.
+    a.dialogs().msgBox(kChangedElsewhere, MsgButtons::OK, "Employee Changed");
+    LoadEmployeeRecord();
+    if (asRead_.empty()) cmdViewAll_Click();
+    return;
+  }
   cmdCancel.press();
   cmdViewAll.press();
 }
 
-void fraEmployee::writeEmployee(SaveMode mode) {
+bool fraEmployee::writeEmployee(SaveMode mode) {
   App& a = app();
   if (mode == SaveMode::Add) {
     // An Employee ID that is not a whole number is refused before anything is written.
@@ -139,12 +149,15 @@ void fraEmployee::writeEmployee(SaveMode mode) {
     if (!empId) throw RuntimeError(3421, "Data type conversion error.");
     AddEmployee(MainDatabase(a), EmployeeRowValues(*this, mode, *empId), ScheduleRowValues(*this, mode, *empId));
   } else if (mode == SaveMode::Update) {
-    if (lstEmployee.listIndex() < 0) throw RuntimeError(3021, "No current record.");
+    if (lstEmployee.listIndex() < 0 || asRead_.empty()) throw RuntimeError(3021, "No current record.");
     Database& db = MainDatabase(a);
     PrefetchEmployeeList(db);  // the list shown again after it, read with its commit
-    UpdateEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()), EmployeeRowValues(*this, mode),
-                   ScheduleRowValues(*this, mode), txtName.text());
+    // Only what the user changed, while the row stands as it was shown.
+    return UpdateEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()), asRead_,
+                          ChangedFields(shownRow_, EmployeeRowValues(*this, mode)),
+                          ChangedFields(shownSchedule_, ScheduleRowValues(*this, mode))) == EmployeeWrite::Stored;
   }
+  return true;
 }
 
 void fraEmployee::cmdDelete_Click() {

@@ -65,7 +65,7 @@ void fraPaycheck::cmdRefresh_Click() {
   fraSchedule* card = TimeCard(a);
   if (!card) return;
   const fraSchedule::Listing& listing = card->listing();
-  handover_ = Handover{listing.empId, listing.name, listing.ids};
+  handover_ = Handover{listing.empId, listing.name, listing.ids, listing.shifts};
   Figures& f = figures_;
   f.hoursR = listing.totals.hours.value_or(0);
   f.hoursOT = listing.totals.hoursOT.value_or(0);
@@ -287,7 +287,7 @@ void fraPaycheck::savePaycheck() {
   PaycheckWrite outcome = PaycheckWrite::Done;
   const bool ran = a.guard("cmdOk_Click", [&] {
     outcome = AddPaycheck(MainDatabase(a), row, check, handover_ ? handover_->empId : 0,
-                          handover_ ? handover_->clockIds : std::vector<std::int64_t>{});
+                          handover_ ? handover_->shifts : std::vector<ShiftAsRead>{});
   });
   if (!ran) return;
   switch (outcome) {
@@ -303,6 +303,13 @@ void fraPaycheck::savePaycheck() {
     case PaycheckWrite::AlreadyPaid:
       a.dialogs().msgBox(
           "One or more days worked has already been paid, please remove paid days from the list and try again.");
+      break;
+    case PaycheckWrite::Changed:
+      a.dialogs().msgBox("The days worked were changed at another terminal while they were listed: nothing was "
+                         "stored. They are shown as they now stand.");
+      // The time card lists them again, and this window takes its listing.
+      if (fraSchedule* card = TimeCard(a)) card->cmdView_Click();
+      cmdRefresh_Click();
       break;
     case PaycheckWrite::NotFound:
       break;
@@ -347,6 +354,7 @@ void fraPaycheck::renumberPaycheck() {
       break;
     case PaycheckWrite::NotFound:
     case PaycheckWrite::AlreadyPaid:
+    case PaycheckWrite::Changed:  // a renumber stands on no shift read
       a.dialogs().msgBox(kNotFound);
       break;
   }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
 
@@ -116,6 +117,7 @@ class fraPaycheck : public Form {
     std::int64_t empId = 0;
     std::string name;
     std::vector<std::int64_t> clockIds;
+    std::vector<ShiftAsRead> shifts;  // as the time card read them
   };
 
   void layoutControls();

@@ -1,6 +1,8 @@
 // The paycheck SQL.
 #include "staff/payroll/paycheck_records.h"
 
+#include <algorithm>
+
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "staff/employees/employee_records.h"
@@ -80,11 +82,29 @@ constexpr const char* kUnpaidShift = "(trim(coalesce(paid, '')) = '' OR trim(pai
 // On a server the check number's being free and every shift's being the
 // employee's and unpaid are checked under the lock, and the paycheck row and
 // the shifts' stamps go with them and the commit, in one exchange.
+std::vector<std::int64_t> IdsOf(const std::vector<ShiftAsRead>& shifts) {
+  std::vector<std::int64_t> ids;
+  for (const ShiftAsRead& shift : shifts) ids.push_back(shift[0].toInt64());
+  return ids;
+}
+
+// Why the shifts did not stand as read: one paid (or gone) since, or changed.
+PaycheckWrite ShiftsChangedOutcome(Database& db, const std::vector<ShiftAsRead>& shifts) {
+  const std::vector<ShiftAsRead> now = ReadShifts(db, IdsOf(shifts));
+  const bool paid = now.size() != shifts.size() || std::any_of(now.begin(), now.end(), [](const ShiftAsRead& s) {
+                      return IsPaidMark(s[6].toTextOrEmpty());
+                    });
+  return paid ? PaycheckWrite::AlreadyPaid : PaycheckWrite::Changed;
+}
+
 std::optional<PaycheckWrite> AddPaycheckInOneExchange(Database& db, const PaycheckRow& row, const std::string& check,
-                                                      std::int64_t empId, const std::vector<std::int64_t>& clockIds) try {
+                                                      std::int64_t empId, const std::vector<ShiftAsRead>& shifts) try {
+  const std::vector<std::int64_t> clockIds = IdsOf(shifts);
   Database::Transaction t(db);
   if (!QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(check)}))
     return std::nullopt;
+  // The hours paid are those the shifts hold.
+  ShiftsStand(db, shifts);
   std::string ids;
   Params stamp{Variant(check), Variant(empId)};
   // Each value meets its field or a cast, so that the stamp is queued also on its first run.
@@ -114,18 +134,19 @@ std::optional<PaycheckWrite> AddPaycheckInOneExchange(Database& db, const Payche
   return PaycheckWrite::Done;
 } catch (const RuntimeError& e) {
   if (e.number() != err::kChangedMeanwhile) throw;
-  return CheckTaken(db, check) ? PaycheckWrite::Duplicate : PaycheckWrite::AlreadyPaid;
+  return CheckTaken(db, check) ? PaycheckWrite::Duplicate : ShiftsChangedOutcome(db, shifts);
 }
 
 }  // namespace
 
 PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::string& check, std::int64_t empId,
-                          const std::vector<std::int64_t>& clockIds) {
+                          const std::vector<ShiftAsRead>& shifts) {
   if (db.onServer() && !db.inTransaction())
-    if (const std::optional<PaycheckWrite> written = AddPaycheckInOneExchange(db, row, check, empId, clockIds))
+    if (const std::optional<PaycheckWrite> written = AddPaycheckInOneExchange(db, row, check, empId, shifts))
       return *written;
   Database::Transaction t(db);
   if (CheckTaken(db, check)) return PaycheckWrite::Duplicate;
+  if (!ShiftsStand(db, shifts)) return ShiftsChangedOutcome(db, shifts);
   std::string columns, marks;
   Params values;
   for (const auto& [field, value] : row) {
@@ -134,7 +155,7 @@ PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::strin
     marks += (marks.empty() ? "?" : ", ?") + std::to_string(values.size());
   }
   db.execute("INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
-  for (const std::int64_t id : clockIds)
+  for (const std::int64_t id : IdsOf(shifts))
     if (!StampShiftPaid(db, id, empId, check)) return PaycheckWrite::AlreadyPaid;
   t.commit();
   return PaycheckWrite::Done;

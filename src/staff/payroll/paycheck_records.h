@@ -14,6 +14,7 @@
 
 #include "platform/value/variant.h"
 #include "staff/payroll/paycheck_figures.h"
+#include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
 
@@ -37,16 +38,18 @@ std::optional<PayrollEmployee> PayrollEmployeeById(Database& db, std::int64_t em
 // True when tblemployee holds any row.
 bool AnyEmployee(Database& db);
 
-enum class PaycheckWrite { Done, Duplicate, AlreadyPaid, NotFound };
+enum class PaycheckWrite { Done, Duplicate, AlreadyPaid, NotFound, Changed };
 
 // One paycheck row as field/value pairs, in the order they are written.
 using PaycheckRow = std::vector<std::pair<std::string, Variant>>;
 
 // Adds the paycheck (a Check already used: Duplicate) and stamps the clock
-// rows with its number; a row that is not the employee's or no longer
-// "Pending" rolls it all back (AlreadyPaid).
+// rows (`shifts`, as the time card read them) with its number, only while
+// they stand as read: a row that is not the employee's or no longer
+// "Pending" rolls it all back (AlreadyPaid), as does one changed otherwise
+// (Changed: its hours are not those paid).
 PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::string& check, std::int64_t empId,
-                          const std::vector<std::int64_t>& clockIds);
+                          const std::vector<ShiftAsRead>& shifts);
 // Moves the paycheck and the shifts it paid to the new number.
 PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck);
 // Its reads asked for ahead (Prefetch), unless they wait already.

@@ -15,6 +15,7 @@
 
 #include "core/input/calendar_tags.h"
 #include "platform/forms/forms.h"
+#include "staff/timecard/timecard_edits.h"
 #include "staff/timecard/timecard_rows.h"
 
 namespace kelvaro {
@@ -63,6 +64,7 @@ class fraSchedule : public Form {
     std::string start, end;
     std::vector<std::int64_t> ids;
     TimeCardTotals totals;
+    std::vector<ShiftAsRead> shifts;  // the listed shifts as read, which the paycheck stands on
   };
   const Listing& listing() const { return listing_; }
 
@@ -93,6 +95,10 @@ class fraSchedule : public Form {
   void cmdCancel_Click();
   void cmdPrint_Click();
   void cmdPrint2_Click();
+  // After an edit that stored nothing (the shift paid, deleted or changed at
+  // another terminal): the box, the panel emptied and the list read again;
+  // false then. True when the edit was made.
+  bool editStood(EditOutcome outcome, const char* paidMessage);
 
  protected:
   void Form_Load() override;
@@ -133,6 +139,8 @@ class fraSchedule : public Form {
   struct ListedRow {
     std::int64_t id = 0;
     std::string paid;
+    ShiftAsRead asRead;  // the shift as the card read it, which its edits stand on
+    bool open = false;   // read without a clock-out: its edit corrects the clock-in alone
   };
   std::vector<ListedRow> rows_;
   TimeCardTotals totals_;  // of the listed rows

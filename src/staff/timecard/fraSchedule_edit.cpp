@@ -24,22 +24,39 @@ constexpr const char* kPaidDelete = "Paid Clock Times Cannot Be Deleted";
 void Say(const Form& form, const char* text) { form.app()->dialogs().msgBox(text); }
 
 // Runs one edit on the database; true when it was made. A failure shows the
-// error box; a row paid meanwhile is refused with the message and Cancel.
+// error box; a shift that did not stand as read is told (editStood).
 template <typename Edit>
 bool MakeEdit(fraSchedule& w, const char* source, const char* paidMessage, Edit edit) {
   App& a = *w.app();
   EditOutcome outcome = EditOutcome::Done;
   const bool ran = a.guard(source, [&] { outcome = edit(MainDatabase(a), a.state<CoreSettings>().strPayPeriodHours); });
-  if (!ran) return false;
-  if (outcome == EditOutcome::Paid) {
-    Say(w, paidMessage);
-    w.cmdCancel_Click();
-    return false;
-  }
-  return true;
+  return ran && w.editStood(outcome, paidMessage);
 }
 
 }  // namespace
+
+// A row paid meanwhile is refused with the message and Cancel; one deleted or
+// changed meanwhile is told and the list read again.
+bool fraSchedule::editStood(EditOutcome outcome, const char* paidMessage) {
+  switch (outcome) {
+    case EditOutcome::Done: return true;
+    case EditOutcome::Paid:
+      Say(*this, paidMessage);
+      cmdCancel_Click();
+      return false;
+    case EditOutcome::Gone:
+      Say(*this, "This shift was deleted at another terminal: nothing was stored. The time card is shown as it now "
+                 "stands.");
+      break;
+    case EditOutcome::Changed:
+      Say(*this, "This shift was changed at another terminal while it was shown: nothing was stored. The time card "
+                 "is shown as it now stands.");
+      break;
+  }
+  resetPanel(true);
+  refreshAfterEdit();
+  return false;
+}
 
 void fraSchedule::resetPanel(bool totalsToo) {
   lblDate.setCaption("");
@@ -109,7 +126,8 @@ void fraSchedule::flxg_Click() {
 
 void fraSchedule::cmdAdd_Click() {
   const bool update = mode_ == CardMode::Update;
-  if (update && flxg.row() > 0 && flxg.row() < flxg.rows() && flxg.textMatrix(flxg.row(), timecard_col::kOut).empty()) {
+  // A shift read open is corrected as one, whatever happened to it since.
+  if (update && picked_ && picked_->open) {
     cmdClockin_Click();
     return;
   }
@@ -133,6 +151,7 @@ void fraSchedule::cmdAdd_Click() {
   }
   const ShiftEntry entry{DateValue(date), *in, *out, chosenJob()};
   const std::int64_t id = picked_ ? picked_->id : 0;
+  const ShiftAsRead asRead = picked_ ? picked_->asRead : ShiftAsRead{};
   // On a server the edit's first reads go with the step's reading of the settings.
   if (Database* db = app()->dbMain.get()) {
     if (update)
@@ -141,7 +160,7 @@ void fraSchedule::cmdAdd_Click() {
       PrefetchAddShift(*db, chosenEmpId(), entry);
   }
   if (!MakeEdit(*this, "cmdAdd_Click", kPaidEdit, [&](Database& db, const std::string& payPeriod) {
-        if (update) return UpdateShift(db, id, entry, payPeriod);
+        if (update) return UpdateShift(db, asRead, entry, payPeriod);
         AddShift(db, chosenEmpId(), entry, payPeriod);
         return EditOutcome::Done;
       }))
@@ -171,10 +190,10 @@ void fraSchedule::cmdClockin_Click() {
     cmdCancel_Click();
     return;
   }
-  const std::int64_t id = picked_ ? picked_->id : 0;
+  const ShiftAsRead asRead = picked_ ? picked_->asRead : ShiftAsRead{};
   if (mode_ == CardMode::Update &&
       !MakeEdit(*this, "cmdClockin_Click", kPaidEdit, [&](Database& db, const std::string&) {
-        return UpdateClockIn(db, id, {DateValue(date), *in, "", chosenJob()});
+        return UpdateClockIn(db, asRead, {DateValue(date), *in, "", chosenJob()});
       }))
     return;
   resetPanel(true);
@@ -197,11 +216,12 @@ void fraSchedule::cmdDelete_Click() {
     resetPanel(true);
     return;
   }
-  const bool closedShift = !txtOutMin.text().empty();
+  const bool closedShift = picked_ && !picked_->open;
   const std::int64_t id = picked_ ? picked_->id : 0;
+  const ShiftAsRead asRead = picked_ ? picked_->asRead : ShiftAsRead{};
   if (Database* db = app()->dbMain.get()) PrefetchClockRowOwner(*db, id);
   if (!MakeEdit(*this, "cmdDelete_Click", kPaidDelete,
-                [&](Database& db, const std::string& payPeriod) { return DeleteShift(db, id, payPeriod); }))
+                [&](Database& db, const std::string& payPeriod) { return DeleteShift(db, asRead, payPeriod); }))
     return;
   resetPanel(true);
   if (closedShift) {

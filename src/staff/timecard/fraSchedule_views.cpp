@@ -37,7 +37,7 @@ void fraSchedule::resetGrid(int cols) {
 
 void fraSchedule::addRows(const std::vector<TimeCardRecord>& rows, bool monthPlusDay) {
   AddTimeCardRows(flxg, rows, monthPlusDay);
-  for (const TimeCardRecord& r : rows) rows_.push_back({r.id, r.paid});
+  for (const TimeCardRecord& r : rows) rows_.push_back({r.id, r.paid, r.asRead, r.out.empty()});
   totals_ = TotalsOf(rows);
   needCorrection_ = DatesNeedingCorrection(rows);
   showCorrection();
@@ -50,9 +50,13 @@ void fraSchedule::showCorrection() {
 
 void fraSchedule::recordListing(std::int64_t empId) {
   std::vector<std::int64_t> ids;
-  for (const ListedRow& r : rows_) ids.push_back(r.id);
+  std::vector<ShiftAsRead> shifts;
+  for (const ListedRow& r : rows_) {
+    ids.push_back(r.id);
+    shifts.push_back(r.asRead);
+  }
   listing_ = {empId,          lblEmployee.caption(), lblPType.caption(), lblRate.caption(),
-              lblStart.caption(), lblEnd.caption(),   std::move(ids),     totals_};
+              lblStart.caption(), lblEnd.caption(),   std::move(ids),     totals_, std::move(shifts)};
 }
 
 void fraSchedule::cmdView_Click() {

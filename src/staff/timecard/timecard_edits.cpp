@@ -80,24 +80,22 @@ ShiftRow ShiftRowOf(const ShiftEntry& entry, const ShiftRate& rate) {
           rate.code, rate.rate, rate.type};
 }
 
-struct StoredShift {
-  std::int64_t empId = 0;
-  std::string date, paid;
-  bool found = false;
-};
-StoredShift ReadShift(Database& db, std::int64_t id) {
-  StoredShift s;
-  if (const std::optional<ClockRowOwner> row = ReadClockRowOwner(db, id)) s = {row->empId, row->date, row->paid, true};
-  return s;
+// How the stored row of an edit stands to the row the card read.
+EditOutcome OutcomeOf(const std::optional<ClockRowOwner>& stored, const ShiftAsRead& asRead) {
+  if (!stored) return EditOutcome::Gone;
+  if (IsPaidMark(stored->paid)) return EditOutcome::Paid;
+  return stored->shift == asRead ? EditOutcome::Done : EditOutcome::Changed;
 }
 
+std::int64_t IdOf(const ShiftAsRead& asRead) { return asRead.empty() ? 0 : asRead[0].toInt64(); }
+
 // The stored row of an edit, read in the edit's transaction: none when it is
-// gone or paid meanwhile (the outcome says which).
-std::optional<StoredShift> EditableShift(Database& db, std::int64_t id, EditOutcome& outcome) {
-  const StoredShift s = ReadShift(db, id);
-  outcome = !s.found ? EditOutcome::Gone : IsPaidMark(s.paid) ? EditOutcome::Paid : EditOutcome::Done;
+// gone, paid or changed since the card read it (the outcome says which).
+std::optional<ClockRowOwner> EditableShift(Database& db, const ShiftAsRead& asRead, EditOutcome& outcome) {
+  std::optional<ClockRowOwner> stored = ReadClockRowOwner(db, IdOf(asRead));
+  outcome = OutcomeOf(stored, asRead);
   if (outcome != EditOutcome::Done) return std::nullopt;
-  return s;
+  return stored;
 }
 
 std::optional<DateTime> DateOf(const std::string& text) {
@@ -268,11 +266,12 @@ namespace {
 // On a server the edited row is read, then the employee, the day's being a
 // holiday and the weeks split again, before the transaction; the rewrite
 // and the splits go with the checks and the commit.
-bool RewriteShiftOnServer(Database& db, std::int64_t id, const ShiftEntry& entry, const std::string& payPeriodHours,
-                          bool closed, EditOutcome& outcome) {
+bool RewriteShiftOnServer(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry,
+                          const std::string& payPeriodHours, bool closed, EditOutcome& outcome) {
+  const std::int64_t id = IdOf(asRead);
   return EditOnServer(db, "Update", [&] {
     const std::optional<ClockRowOwner> owner = ReadClockRowOwner(db, id);
-    outcome = !owner ? EditOutcome::Gone : IsPaidMark(owner->paid) ? EditOutcome::Paid : EditOutcome::Done;
+    outcome = OutcomeOf(owner, asRead);
     if (outcome != EditOutcome::Done) return true;
     const std::optional<DateTime> old = DateOf(owner->date);
     const bool oldWeekToo = closed && old && WeekStart(*old).serial != WeekStart(entry.date).serial;
@@ -285,7 +284,8 @@ bool RewriteShiftOnServer(Database& db, std::int64_t id, const ShiftEntry& entry
     if (closed) weeks.push_back(ReadWeekOf(db, owner->empId, entry.date));
     const ShiftRow shift = ShiftRowOf(entry, rate.rate);
     Database::Transaction tx(db);
-    if (!QueueClockRowOwnerCheck(db, id, *owner) || !QueueRateCheck(db, rate)) return false;
+    if (!QueueClockRowOwnerCheck(db, id, *owner) || !ShiftsStand(db, {asRead}) || !QueueRateCheck(db, rate))
+      return false;
     for (const ReadWeek& week : weeks)
       if (!QueueWeekShiftsCheck(db, owner->empId, week.dates, week.rows)) return false;
     if (closed)
@@ -300,12 +300,13 @@ bool RewriteShiftOnServer(Database& db, std::int64_t id, const ShiftEntry& entry
 
 // Rewrites a stored shift: a closed one with its hours and the weeks split
 // again, an open one with only its clock-in (OUT empty, Total 0).
-EditOutcome RewriteShift(Database& db, std::int64_t id, const ShiftEntry& entry, const std::string& payPeriodHours,
-                         bool closed) {
+EditOutcome RewriteShift(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry,
+                         const std::string& payPeriodHours, bool closed) {
   EditOutcome outcome = EditOutcome::Done;
-  if (RewriteShiftOnServer(db, id, entry, payPeriodHours, closed, outcome)) return outcome;
+  if (RewriteShiftOnServer(db, asRead, entry, payPeriodHours, closed, outcome)) return outcome;
+  const std::int64_t id = IdOf(asRead);
   Database::Transaction tx(db);
-  const std::optional<StoredShift> before = EditableShift(db, id, outcome);
+  const std::optional<ClockRowOwner> before = EditableShift(db, asRead, outcome);
   if (!before) return outcome;
   const ShiftRow shift = ShiftRowOf(entry, ReadRate(db, before->empId, entry).rate);
   if (!closed) {
@@ -324,27 +325,29 @@ EditOutcome RewriteShift(Database& db, std::int64_t id, const ShiftEntry& entry,
 
 }  // namespace
 
-EditOutcome UpdateShift(Database& db, std::int64_t id, const ShiftEntry& entry, const std::string& payPeriodHours) {
-  return RewriteShift(db, id, entry, payPeriodHours, true);
+EditOutcome UpdateShift(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry,
+                        const std::string& payPeriodHours) {
+  return RewriteShift(db, asRead, entry, payPeriodHours, true);
 }
 
-EditOutcome UpdateClockIn(Database& db, std::int64_t id, const ShiftEntry& entry) {
-  return RewriteShift(db, id, entry, "", false);
+EditOutcome UpdateClockIn(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry) {
+  return RewriteShift(db, asRead, entry, "", false);
 }
 
 // On a server the row is read, then its week, before the transaction; the
 // delete and the week's splits go with the checks and the commit.
-EditOutcome DeleteShift(Database& db, std::int64_t id, const std::string& payPeriodHours) {
+EditOutcome DeleteShift(Database& db, const ShiftAsRead& asRead, const std::string& payPeriodHours) {
   EditOutcome outcome = EditOutcome::Done;
+  const std::int64_t id = IdOf(asRead);
   if (EditOnServer(db, "Delete", [&] {
         const std::optional<ClockRowOwner> owner = ReadClockRowOwner(db, id);
-        outcome = !owner ? EditOutcome::Gone : IsPaidMark(owner->paid) ? EditOutcome::Paid : EditOutcome::Done;
+        outcome = OutcomeOf(owner, asRead);
         if (outcome != EditOutcome::Done) return true;
         const std::optional<DateTime> day = DateOf(owner->date);
         std::optional<ReadWeek> week;
         if (day) week = ReadWeekOf(db, owner->empId, *day);
         Database::Transaction tx(db);
-        if (!QueueClockRowOwnerCheck(db, id, *owner) ||
+        if (!QueueClockRowOwnerCheck(db, id, *owner) || !ShiftsStand(db, {asRead}) ||
             (week && !QueueWeekShiftsCheck(db, owner->empId, week->dates, week->rows)))
           return false;
         DeleteClockRow(db, id);
@@ -354,7 +357,7 @@ EditOutcome DeleteShift(Database& db, std::int64_t id, const std::string& payPer
       }))
     return outcome;
   Database::Transaction tx(db);
-  const std::optional<StoredShift> before = EditableShift(db, id, outcome);
+  const std::optional<ClockRowOwner> before = EditableShift(db, asRead, outcome);
   if (!before) return outcome;
   DeleteClockRow(db, id);
   if (const std::optional<DateTime> day = DateOf(before->date)) SplitWeekAgain(db, before->empId, *day, payPeriodHours);

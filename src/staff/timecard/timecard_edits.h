@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/data/database.h"
+#include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
 
@@ -34,7 +35,11 @@ struct ShiftEntry {
   int jobCode = 1;
 };
 
-enum class EditOutcome { Done, Paid, Gone };
+// An edit of a shift the time card listed is made only while the shift
+// stands as the card read it (`asRead`): Paid when it was paid since, Gone
+// when it was deleted, Changed when it was changed otherwise (clocked out,
+// corrected): nothing is then stored.
+enum class EditOutcome { Done, Paid, Gone, Changed };
 
 // A new closed shift of the employee; the week's unpaid shifts split again.
 // Returns the new row's id.
@@ -46,14 +51,15 @@ void PrefetchAddShift(Database& db, std::int64_t empId, const ShiftEntry& entry)
 // Rewrites a closed shift (paid "Pending" again) with the rate of the row's
 // own employee; refused when the row is paid. Both weeks split again when
 // the date moves.
-EditOutcome UpdateShift(Database& db, std::int64_t id, const ShiftEntry& entry, const std::string& payPeriodHours);
+EditOutcome UpdateShift(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry,
+                        const std::string& payPeriodHours);
 
 // Corrects the clock-in of an open shift: date, IN, job, rate and type; OUT
 // stays empty and Total 0.
-EditOutcome UpdateClockIn(Database& db, std::int64_t id, const ShiftEntry& entry);
+EditOutcome UpdateClockIn(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry);
 
 // Deletes a shift unless it is paid; its week splits again.
-EditOutcome DeleteShift(Database& db, std::int64_t id, const std::string& payPeriodHours);
+EditOutcome DeleteShift(Database& db, const ShiftAsRead& asRead, const std::string& payPeriodHours);
 
 // Splits the employee's unpaid closed shifts of the week (Sunday to Saturday)
 // of the date again: the week's paid hours count first, then the unpaid

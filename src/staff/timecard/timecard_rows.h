@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
 
@@ -21,6 +22,7 @@ struct TimeCardRecord {
   double total = 0, totalOT = 0;
   bool hasTotal = false, hasTotalOT = false;  // an empty field leaves its cell empty
   bool needsCorrection = false;  // clocked out 24 hours or more after its clock-in, kept at 0 hours
+  ShiftAsRead asRead;  // what the time card's edits and the paycheck stand on
 };
 
 // The words the time card and the paycheck show for the listed shifts that

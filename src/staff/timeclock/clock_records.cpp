@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -239,7 +240,19 @@ bool IsPaidMark(std::string_view paid) {
 
 namespace {
 
-constexpr const char* kClockRowOwner = "select EmpID, Date, paid from tblclock where id = ?";
+constexpr const char* kClockRowOwner =
+    "select EmpID, Date, paid, id, Date, \"In\", out, Total, TotalOT, paid from tblclock where id = ?";
+constexpr const char* kShiftAsReadColumns[] = {"id", "Date", "\"In\"", "out", "Total", "TotalOT", "paid"};
+
+// "CAST(? AS BIGINT), ..." for the ids, each appended to the parameters.
+std::string IdMarks(const std::vector<std::int64_t>& ids, Params& params) {
+  std::string marks;
+  for (const std::int64_t id : ids) {
+    marks += marks.empty() ? "CAST(? AS BIGINT)" : ", CAST(? AS BIGINT)";
+    params.emplace_back(id);
+  }
+  return marks;
+}
 
 std::string WeekShiftsWhere(std::int64_t empId, const std::vector<std::string>& dates, Params& params) {
   params.emplace_back(empId);
@@ -251,9 +264,31 @@ std::string WeekShiftsWhere(std::int64_t empId, const std::vector<std::string>& 
 std::optional<ClockRowOwner> ReadClockRowOwner(Database& db, std::int64_t id) {
   std::optional<ClockRowOwner> owner;
   db.forEachRow(kClockRowOwner, {Variant(id)}, [&](const std::vector<Variant>& row) {
-    owner = ClockRowOwner{row[0].toInt64(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty()};
+    owner = ClockRowOwner{row[0].toInt64(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(),
+                          ShiftAsRead(row.begin() + 3, row.end())};
   });
   return owner;
+}
+
+bool ShiftsStand(Database& db, const std::vector<ShiftAsRead>& shifts) {
+  std::vector<std::int64_t> ids;
+  for (const ShiftAsRead& shift : shifts) ids.push_back(shift[0].toInt64());
+  if (ids.empty()) return true;
+  Params whereParams, params;
+  const std::string where = "id IN (" + IdMarks(ids, whereParams) + ")";
+  const std::string sql = RowsStandSql("tblclock", kShiftAsReadColumns, where, whereParams, shifts, params);
+  return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
+}
+
+std::vector<ShiftAsRead> ReadShifts(Database& db, const std::vector<std::int64_t>& ids) {
+  std::vector<ShiftAsRead> shifts;
+  if (ids.empty()) return shifts;
+  Params params;
+  const std::string where = IdMarks(ids, params);
+  db.forEachRow("select id, Date, \"In\", out, Total, TotalOT, paid from tblclock where id in (" + where +
+                    ") order by id",
+                params, [&](const std::vector<Variant>& row) { shifts.push_back(row); });
+  return shifts;
 }
 
 void PrefetchClockRowOwner(Database& db, std::int64_t id) { Prefetch(db, kClockRowOwner, {Variant(id)}); }

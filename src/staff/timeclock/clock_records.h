@@ -135,16 +135,28 @@ void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, cons
 // empty, whatever the form of the check number ("1", "A100", " 7 ").
 bool IsPaidMark(std::string_view paid);
 
-// The employee, date and paid text of a clock row; none when it is gone.
+// The employee, date and paid text of a clock row, and the whole shift as
+// read; none when it is gone.
+// A shift as a window read it, for the checks that it still stands so: id,
+// Date, In, out, Total, TotalOT and paid as stored (Null as Null).
+using ShiftAsRead = std::vector<Variant>;
 struct ClockRowOwner {
   std::int64_t empId = 0;
   std::string date, paid;
+  ShiftAsRead shift;
 };
 std::optional<ClockRowOwner> ReadClockRowOwner(Database& db, std::int64_t id);
 // Its read asked for ahead (Prefetch); under the lock, that the row still
 // reads as it was read (QueueCheck).
 void PrefetchClockRowOwner(Database& db, std::int64_t id);
 bool QueueClockRowOwnerCheck(Database& db, std::int64_t id, const ClockRowOwner& owner);
+// Inside a transaction, that the shifts stand as read (the same rows, each
+// as read): on a server the check is queued with the transaction's next
+// exchange, which raises kChangedMeanwhile when they don't; on a file it is
+// read now, false when they don't.
+bool ShiftsStand(Database& db, const std::vector<ShiftAsRead>& shifts);
+// The shifts of those ids as they now stand, in the order of their ids.
+std::vector<ShiftAsRead> ReadShifts(Database& db, const std::vector<std::int64_t>& ids);
 
 // The employee's closed shifts whose trimmed date is one of the texts (a
 // week's): id, Date, In, Total, TotalOT, paid.

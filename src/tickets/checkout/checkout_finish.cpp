@@ -102,7 +102,9 @@ void fraReceipt::Command2_Click() {
 void fraReceipt::cmdPrint_Click() {
   App& a = *app();
   const bool shown = visible();
-  if (shown && !payTypeValid("Please Input Credit Card Auth. or Approval Number To Continue..")) return;
+  // A refund's receipt asks for no number: the refund pays back as the ticket was paid.
+  if (shown && !refundMode() && !payTypeValid("Please Input Credit Card Auth. or Approval Number To Continue.."))
+    return;
   closeOutAsked_ = false;
   closeOutDuePickUp();
   // The payment record is written before anything prints, and not at all

@@ -2,6 +2,8 @@
 // return type choice.
 #include "tickets/checkout/checkout_forms.h"
 
+#include <vector>
+
 #include "core/input/calendar_tags.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
@@ -32,7 +34,19 @@ void RegisterCheckoutForms(FormRegistry& registry) {
                                        receipt->txtCustomer.setText(customer);
                                      }
                                    },
-                                   [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraReceipt")); }};
+                                   // Check-out stands over every window shown when it
+                                   // opens (the order pad, Bill Later, the pending list):
+                                   // none takes a press, so none undoes its payment,
+                                   // until it closes.
+                                   [](Form& caller) {
+                                     FormRegistry& forms = caller.app()->forms();
+                                     Form* receipt = ShowOver(caller, forms.get("fraReceipt"));
+                                     if (!receipt) return receipt;
+                                     const std::vector<Form*> shown = forms.loadedForms();
+                                     for (Form* f : shown)
+                                       if (f != receipt && f->visible()) f->disableUnder(*receipt);
+                                     return receipt;
+                                   }};
   if (App* app = registry.app()) {
     TicketWindowCalls& calls = app->state<TicketWindowCalls>();
     calls.BillLater = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraBillLater")); };

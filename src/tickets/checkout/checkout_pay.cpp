@@ -229,31 +229,40 @@ void fraReceipt::txtDiscountA_Changed() {
   showTotals();
 }
 
-// The window sees every key release first: Enter moves on; outside the
-// customer box a letter runs its command, the letter taken out of the box.
+// The window's letter keys outside the customer box: each presses a
+// command or moves the focus to a box.
+const fraReceipt::KeyCommand* fraReceipt::keyCommand(int keyCode) const {
+  static constexpr KeyCommand kKeys[] = {
+      {'C', &fraReceipt::Command3, nullptr},       {'P', &fraReceipt::cmdPrint, nullptr},
+      {'F', &fraReceipt::Command2, nullptr},       {'A', &fraReceipt::cmdCash, nullptr},
+      {'R', &fraReceipt::cmdCredit, nullptr},      {'H', &fraReceipt::cmdCheck, nullptr},
+      {'N', nullptr, &fraReceipt::txtPayNumber},   {'T', nullptr, &fraReceipt::txtDiscount},
+      {'G', nullptr, &fraReceipt::txtShipping},    {'X', nullptr, &fraReceipt::txtExp},
+      {'S', nullptr, &fraReceipt::txtReceived},    {'L', &fraReceipt::Command1, nullptr},
+      {'U', &fraReceipt::Command1, nullptr},       {'D', &fraReceipt::cmdDeleteRefund, nullptr},
+  };
+  if (activeControl() == &txtCustomer) return nullptr;
+  for (const KeyCommand& k : kKeys)
+    if (keyCode == k.key) return &k;
+  return nullptr;
+}
+
+// A command's letter is the command's own: it is not typed into the focused
+// box, whose text stays as it was.
+void fraReceipt::Form_KeyPress(int& keyAscii) {
+  if (keyCommand(LetterKeyCode(keyAscii)) != nullptr) keyAscii = 0;
+}
+
+// The window sees every key release first: Enter moves on; a letter runs
+// its command.
 void fraReceipt::Form_KeyUp(int& keyCode, int /*shift*/) {
   if (keyCode == keys::kReturn) sendKeys("{TAB}");
-  Control* focused = activeControl();
-  if (focused == &txtCustomer) return;
-  struct KeyCommand {
-    char key;
-    CommandButton* press;
-    TextBox* focus;
-  };
-  const KeyCommand kKeys[] = {
-      {'C', &Command3, nullptr},     {'P', &cmdPrint, nullptr},  {'F', &Command2, nullptr},
-      {'A', &cmdCash, nullptr},      {'R', &cmdCredit, nullptr}, {'H', &cmdCheck, nullptr},
-      {'N', nullptr, &txtPayNumber}, {'T', nullptr, &txtDiscount}, {'G', nullptr, &txtShipping},
-      {'X', nullptr, &txtExp},       {'S', nullptr, &txtReceived}, {'L', &Command1, nullptr},
-      {'U', &Command1, nullptr},     {'D', &cmdDeleteRefund, nullptr},
-  };
-  for (const KeyCommand& k : kKeys) {
-    if (keyCode != k.key) continue;
-    if (auto* box = dynamic_cast<TextBox*>(focused)) box->setText(WithoutLetters(box->text()));
-    if (k.press) k.press->press();  // the user's own key presses its button
-    else if (k.focus->canFocus()) k.focus->setFocus();
-    return;
-  }
+  const KeyCommand* k = keyCommand(keyCode);
+  if (k == nullptr) return;
+  if (auto* box = dynamic_cast<TextBox*>(activeControl()); box && BlankTrimmed(box->text()).empty())
+    box->setText("0");  // a blank box reads 0 after a key
+  if (k->press) (this->*k->press).press();  // the user's own key presses its button
+  else if ((this->*k->focus).canFocus()) (this->*k->focus).setFocus();
 }
 
 }  // namespace kelvaro

@@ -42,10 +42,8 @@ std::int64_t fraReceipt::discountCents() const {
   return storedDiscountStands() ? s_.opened->discount : s_.figures.discountWorkedOut;
 }
 
-std::int64_t fraReceipt::percentDiscountedTotal() const {
-  const std::int64_t discount =
-      storedDiscountStands() ? s_.opened->discount : PercentOfCents(s_.figures.ticketTotal, typedDiscountPercent());
-  return s_.figures.bill(TakenCents(txtShipping.text())) - discount;
+std::int64_t fraReceipt::totalDue() const {
+  return s_.refund && s_.opened ? refundDue() : s_.figures.bill(TakenCents(txtShipping.text())) - discountCents();
 }
 
 std::int64_t fraReceipt::refundDue() const {
@@ -102,7 +100,7 @@ void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
 // The total (discount, charge, restocking fee) and the change on the window.
 bool fraReceipt::showTotals() {
   if (s_.invoice == 0 || s_.method.empty()) return false;
-  showTotal(s_.refund && s_.opened ? refundDue() : s_.figures.bill(TakenCents(txtShipping.text())) - discountCents());
+  showTotal(totalDue());
   if (discountPassesBill()) {
     // While a box holds a figure FINISH refuses (150 %, more than the bill,
     // a charge or an amount that is no plain one), no total from it and no
@@ -381,6 +379,11 @@ bool fraReceipt::Total() {
     // The refund is stored: the press says so in one box, and a loss of the
     // server as it goes on (its receipt) is shown by the next action.
     const App::QuietConnectionLoss told(a);
+    // What this window stored becomes what it and the sales screen read.
+    if (outcome.now) {
+      if (s_.opened) s_.opened->state = *outcome.now;
+      KeepTicketStored(a, invoice, *outcome.now);
+    }
     EndReturnPicking(a);
     a.dialogs().msgBox("Invoice Refund Complete.");
     cmdPrint_Click();
@@ -392,6 +395,8 @@ bool fraReceipt::Total() {
     a.dialogs().msgBox("Please Select a Payment Type To Continue");
     return false;
   }
+  // No check or card payment is stored without the number FINISH asks for.
+  if (visible() && !payTypeValid("Please Input Credit Card Authorization /Approval Number To Continue..")) return false;
   if (visible() && !acceptTendered()) return false;
   // An opened ticket the cashier changed nothing of keeps its row as it is,
   // its collected mark included (unless its kitchen ticket's mark is to be stored).
@@ -554,7 +559,13 @@ void fraReceipt::payOnRead(std::shared_ptr<const PaymentTicketRead> read, bool k
 // the payment record waits for Total.
 void fraReceipt::cmdTotal2_Click() {
   if (s_.invoice == 0 || s_.method.empty()) return;
-  showTotal(percentDiscountedTotal());
+  showTotal(totalDue());
+  if (discountPassesBill()) {  // as showTotals: no figure FINISH refuses
+    show(Shown::Total, std::string());
+    s_.balance = 0;
+    show(Shown::Balance, std::string());
+    return;
+  }
   const std::optional<std::int64_t> received = EntryCents(txtReceived.text());
   if (!received) {
     s_.balance = 0;

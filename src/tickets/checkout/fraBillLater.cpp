@@ -6,6 +6,7 @@
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
+#include "sales/open_invoice.h"
 #include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_in_progress.h"
@@ -96,6 +97,14 @@ void fraBillLater::cmdPend_Click() {
   if (!found.exists || found.state != *readAs) {
     unload();
     TellTicketChangedElsewhere(a, invoice, found.exists ? std::optional<TicketState>(found.state) : std::nullopt);
+    return;
+  }
+  // A ticket that stands closed (this till's own check-out paid it, or
+  // stored it in-house) is never made pending: it is shown finished, as it
+  // stands.
+  if (IsClosedStatus(found.state.status)) {
+    unload();
+    a.guard("cmdPend_Click", [&] { OpenTicketByStatus(a, invoice); });
     return;
   }
   fraReceipt& receipt = a.forms().get<fraReceipt>();

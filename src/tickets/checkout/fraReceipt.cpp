@@ -172,7 +172,7 @@ void fraReceipt::Form_Load() {
   if (!sale.customer.empty()) txtCustomer.setText(sale.customer);
   else setQuickSale(true);
   show(Shown::Date, sale.hasLines ? sale.date : TodayText(a));
-  showTotal(percentDiscountedTotal());
+  showTotal(totalDue());
   // A stored ticket opened again is loaded as its row holds it; nothing is
   // written until the cashier changes something.
   if (sale.editing()) {

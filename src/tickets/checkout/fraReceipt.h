@@ -219,9 +219,18 @@ class fraReceipt : public Form {
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
+  void Form_KeyPress(int& keyAscii) override;
   void Form_KeyUp(int& keyCode, int shift) override;
 
  private:
+  // A letter key of the window: the button it presses or the box it
+  // moves the focus to (checkout_pay.cpp).
+  struct KeyCommand {
+    char key;
+    CommandButton fraReceipt::* press;
+    TextBox fraReceipt::* focus;
+  };
+  const KeyCommand* keyCommand(int keyCode) const;
   void layoutControls();
   void bindEvents();
   // fraReceipt.cpp
@@ -269,9 +278,10 @@ class fraReceipt : public Form {
   struct ReceiptData gatherReceipt(bool narrow);
   void openDrawerForCash(const std::string& payMethod);
 
-  // The bill less the typed discount percent of the sale's total, as the
-  // window opens and as a pay type is chosen.
-  std::int64_t percentDiscountedTotal() const;
+  // The total FINISH stores from the boxes as they stand, which every press
+  // that shows a total shows: the bill with the charge less the discount (a
+  // typed amount first, discountCents); a refund's what it pays back.
+  std::int64_t totalDue() const;
   // An opened ticket's stored discount stands while its box holds the stored
   // percent, no amount is typed and its lines are the stored ones.
   bool storedDiscountStands() const;

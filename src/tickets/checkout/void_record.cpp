@@ -5,18 +5,12 @@
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
-#include "platform/value/text.h"
 #include "sales/ticket_records.h"
 #include "sales/void_records.h"
 
 namespace kelvaro {
 
 namespace {
-
-bool Settled(const std::string& status) {
-  const std::string s = LCase(Trim(status));
-  return s == "paid" || s == "in-house";
-}
 
 // The row's copied columns, its state, and whether a void claims it (on a
 // server outside a transaction: whether it could now, no terminal holding
@@ -32,7 +26,7 @@ const std::string& VoidReadColumns() {
 std::optional<VoidOutcome> Refusal(const std::optional<QueryRow>& ticket, const std::optional<TicketState>& asRead) {
   if (!ticket) return VoidOutcome{};
   const std::string status = ticket->field("Status").toTextOrEmpty();
-  if (Settled(status)) return VoidOutcome{VoidOutcome::Kind::Settled, status, {}};
+  if (IsClosedStatus(status)) return VoidOutcome{VoidOutcome::Kind::Settled, status, {}};
   const TicketState now = TicketStateOf(*ticket);
   if (asRead && *asRead != now) return VoidOutcome{VoidOutcome::Kind::Changed, status, now};
   if (ticket->field("Claimed").toInt64() == 0) return VoidOutcome{VoidOutcome::Kind::InCheckOut, status, now};

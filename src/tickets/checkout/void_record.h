@@ -19,7 +19,7 @@ struct VoidOutcome {
   TicketState now;      // the ticket as it stands (Changed)
 };
 
-// A ticket whose status, trimmed and in any case, is "Paid" or "In-House"
+// A ticket whose status closes it (IsClosedStatus: "Paid", "In-House", ...)
 // is settled and left alone; a number with no ticket row writes nothing;
 // nor does a ticket that no longer stands as the terminal read it (`asRead`,
 // checked under the transaction's lock), changed at another terminal, nor

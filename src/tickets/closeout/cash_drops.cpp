@@ -1,6 +1,8 @@
 // The third tab: the employee choice showing the open day record's drops,
 // New Cash Drop (the day record routine the dispatch uses too), the running
 // total and Save.
+#include <cmath>
+
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
@@ -16,16 +18,28 @@ namespace kelvaro {
 void fraCollect::cboCashdrop_Click() {
   const int i = cboCashdrop.listIndex();
   if (i < 0) return;
-  App& a = app();
   cashDropEmpId = cboCashdrop.itemData(i);
   lblCDID.setCaption(std::to_string(cashDropEmpId));
+  cashDropsRead.clear();
+  if (cashDropEmpId == 0) return;
+  readCashDrops("cboCashdrop_Click");
+}
+
+bool fraCollect::readCashDrops(const char* source) {
+  App& a = app();
   const std::int64_t empId = cashDropEmpId;
-  if (empId == 0) return;
-  std::optional<CashDrops> drops;
-  if (!a.guard("cboCashdrop_Click", [&] { drops = OpenDayCashDrops(MainDatabase(a), empId); })) return;
-  lblCDStatus.setCaption(drops ? "UPDATE" : "NEW");
-  for (int b = 0; b < 6; ++b) txtCashdrop(b).setText(drops ? MoneyText(Variant(drops->cd[b])) : std::string());
-  txtTotalCashdrop.setText(drops ? MoneyText(Variant(drops->total)) : std::string());
+  std::vector<CashDrops> read;
+  if (!a.guard(source, [&] { read = OpenDayCashDrops(MainDatabase(a), empId); })) return false;
+  cashDropsRead = std::move(read);
+  showCashDrops();
+  return true;
+}
+
+void fraCollect::showCashDrops() {
+  const CashDrops* shown = cashDropsRead.empty() ? nullptr : &cashDropsRead.back();
+  lblCDStatus.setCaption(shown ? "UPDATE" : "NEW");
+  for (int b = 0; b < 6; ++b) txtCashdrop(b).setText(shown ? MoneyText(Variant(shown->cd[b])) : std::string());
+  txtTotalCashdrop.setText(shown ? MoneyText(Variant(shown->total)) : std::string());
 }
 
 void fraCollect::cmdNewDrop_Click() {
@@ -61,20 +75,35 @@ void fraCollect::cmdSaveCashdrop_Click() {
     amounts[b] = WholeCents(*amount);  // stored in whole cents
   }
   const std::int64_t empId = cashDropEmpId;
-  std::int64_t written = 0;
+  CashDropWrite written = CashDropWrite::NoRecord;
   if (!a.guard("cmdSaveCashdrop_Click", [&] {
-        std::array<std::string, 6> drops;
-        double total = 0;
-        for (std::size_t b = 0; b < drops.size(); ++b) {
-          drops[b] = NumberToText(amounts[b]);
-          total += amounts[b];
-        }
-        written = WriteOpenDayCashDrops(MainDatabase(a), empId, drops, NumberToText(total));
+        std::array<std::int64_t, 6> cents{};
+        for (std::size_t b = 0; b < cents.size(); ++b) cents[b] = std::llround(amounts[b] * 100);
+        written = WriteOpenDayCashDrops(MainDatabase(a), empId, cashDropsRead, cents);
       }))
     return;
-  a.dialogs().msgBox(written > 0 ? "CASH DROP COMPLETE."
-                                 : "There Is No Open Cash Drop Record For This Employee Today.",
-                     MsgButtons::OK);
+  switch (written) {
+    case CashDropWrite::Stored:
+      // What was stored is what the window now stands on.
+      showCashDrops();
+      a.dialogs().msgBox("CASH DROP COMPLETE.", MsgButtons::OK);
+      break;
+    case CashDropWrite::NoRecord:
+      a.dialogs().msgBox("There Is No Open Cash Drop Record For This Employee Today.", MsgButtons::OK);
+      break;
+    case CashDropWrite::Changed:
+      if (!readCashDrops("cmdSaveCashdrop_Click")) return;
+      // Closed meanwhile: there is none to drop into.
+      if (cashDropsRead.empty()) {
+        a.dialogs().msgBox("There Is No Open Cash Drop Record For This Employee Today.", MsgButtons::OK);
+        break;
+      }
+      a.dialogs().msgBox("The cash drops of " + cboCashdrop.text() +
+                             " were changed at another terminal while they were shown: nothing was stored. They are "
+                             "shown as they now stand.",
+                         MsgButtons::OK, "Cash Drop");
+      break;
+  }
 }
 
 }  // namespace kelvaro

@@ -99,8 +99,17 @@ void fraCollect::cmdComplete_Click() {
   const std::string& currency = a.state<CoreSettings>().strCurrencySymbol;
   const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
   if (const std::optional<std::string> prompt =
-          ShortOverPrompt(amount(takings.totalCents), TypedAmount(txtAmount.text()).value_or(0), currency))
+          ShortOverPrompt(amount(takings.totalCents), TypedAmount(txtAmount.text()).value_or(0), currency)) {
+    // The cash to collect rests on the drops: one stored meanwhile is shown
+    // before the employee is called short or over.
+    std::vector<CashDrops> drops;
+    if (!a.guard("cmdComplete_Click", [&] { drops = OpenDayCashDrops(MainDatabase(a), empId); })) return;
+    if (!SameCashDrops(drops, closeOutDrops)) {
+      tellChangedAtCloseOut();
+      return;
+    }
     if (a.dialogs().msgBox(*prompt, MsgButtons::YesNo, "Cash Shortage !") != MsgAnswer::Yes) return;
+  }
   if (takings.pendingCents > 0) {
     a.dialogs().msgBox("Some Sales Are Still Pending, Please Close Sales before Closing Out Employee", MsgButtons::OK,
                        "Pending Sales");
@@ -111,7 +120,8 @@ void fraCollect::cmdComplete_Click() {
     Database& db = MainDatabase(a);
     try {
       Database::Transaction tx(db);
-      if (!MarkListCollected(db, empId, ListOf(takingsRows))) {
+      // The day record's drops, which the cash to collect rests on, as read.
+      if (!OpenDayCashDropsStand(db, empId, closeOutDrops) || !MarkListCollected(db, empId, ListOf(takingsRows))) {
         changed = true;
         return;
       }
@@ -158,6 +168,7 @@ void fraCollect::cmdComplete_Click() {
 void fraCollect::tellChangedAtCloseOut() {
   App& a = app();
   const std::vector<TakingsRow> read = takingsRows;
+  const std::string dropsRead = takings.totalCashdrop;
   std::optional<QueryRow> duty;
   if (!a.guard("cmdComplete_Click", [&] { duty = ServerOnDuty(MainDatabase(a), closeOutEmpId); })) return;
   if (!duty) {
@@ -168,7 +179,8 @@ void fraCollect::tellChangedAtCloseOut() {
     return;
   }
   LoadCloseOutSales(*this, [&](const std::vector<TakingsRow>& now) {
-    const std::optional<std::string> what = TakingsChange(read, now);
+    std::optional<std::string> what = TakingsChange(read, now);
+    if (!what && takings.totalCashdrop != dropsRead) what = "The cash drops of " + closeOutName + " were changed";
     a.dialogs().msgBox(what.value_or("The takings of " + closeOutName) +
                            (what ? "" : " were changed") +
                            " at another terminal: nothing was stored. The close-out is shown as it now stands.",
@@ -192,6 +204,7 @@ void fraCollect::resetAfterCloseOut() {
   closeOutEmpId = 0;
   closeOutName.clear();
   takings = TakingsFigures{};
+  closeOutDrops.clear();
   LayOutEmptiedTakingsGrid(flxg);
   takingsRows.clear();
   a.guard("cmdComplete_Click", [&] {

@@ -60,15 +60,18 @@ void LoadCloseOutSales(fraCollect& w, const std::function<void(const std::vector
   const std::int64_t empId = w.closeOutEmpId;
   std::vector<TakingsRow> rows;
   std::optional<std::string> drops;
+  std::vector<CashDrops> records;
   std::optional<double> rate;
   if (!a.guard("LoadCloseOutSales", [&] {
         Database& db = MainDatabase(a);
         rate = StoredMileageRate(a.state<CoreSettings>().strMileage);
         ReadTakings(db, empId, rows);
-        if (const std::optional<CashDrops> open = OpenDayCashDrops(db, empId)) drops = open->total;
+        records = OpenDayCashDrops(db, empId);
+        if (!records.empty()) drops = records.back().total;
       })) {
     rows.clear();
     drops.reset();
+    records.clear();
     rate.reset();
   }
   // Highest invoice first, each invoice read once.
@@ -81,6 +84,7 @@ void LoadCloseOutSales(fraCollect& w, const std::function<void(const std::vector
   for (const auto& [invoice, i] : order) sorted.push_back(std::move(rows[i]));
   rows = std::move(sorted);
   w.takings = ComputeTakings(rows, w.takings.bank, rate, drops);
+  w.closeOutDrops = std::move(records);
   const TakingsFigures& f = w.takings;
   LayOutTakingsGrid(w.flxg);
   w.flxg.setRedraw(false);

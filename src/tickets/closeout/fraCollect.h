@@ -14,6 +14,7 @@
 
 #include "platform/forms/forms.h"
 #include "tickets/closeout/takings.h"
+#include "tickets/day_record.h"
 
 namespace kelvaro {
 
@@ -43,6 +44,9 @@ class fraCollect : public Form {
   // first the employee's own; the report prints them and the close-out
   // stores them.
   TakingsFigures takings;
+  // The employee's open day records as the takings read them: the close-out
+  // stands on them as read.
+  std::vector<CashDrops> closeOutDrops;
   Label lblInvoiceID{this, "lblInvoiceID"};
   std::int64_t takingsInvoice = 0;  // the takings row clicked, shown in lblInvoiceID
   CommandButton cmdViewSale{this, "cmdViewSale"};
@@ -102,6 +106,9 @@ class fraCollect : public Form {
   ComboBox cboCashdrop{this, "cboCashdrop"};
   Label lblCDID{this, "lblCDID"};
   std::int64_t cashDropEmpId = 0;  // the employee whose drops are shown, in lblCDID
+  // That employee's open day records as read (the last shown): Save writes
+  // over them only while they stand so.
+  std::vector<CashDrops> cashDropsRead;
   Label lblCDStatus{this, "lblCDStatus"};
   ControlArray<Label> lblDrop{this, "lblDrop", 6};
   ControlArray<TextBox> txtCashdrop{this, "txtCashdrop", 6};
@@ -136,6 +143,9 @@ class fraCollect : public Form {
   void cmdNewDrop_Click();
   void cmdSaveCashdrop_Click();
   void txtCashdrop_KeyUp();
+  // The drops read for cashDropEmpId kept and shown; false when the read failed.
+  bool readCashDrops(const char* source);
+  void showCashDrops();
 
   // The employee lists of the load, also refilled after a close-out.
   void FillEmployeesOnDuty();

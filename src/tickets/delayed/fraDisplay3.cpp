@@ -191,7 +191,7 @@ void fraDisplay3::Command2_Click() {
           status = stored->toTextOrEmpty();
       }))
     return;
-  if (!status || IsPaidStatus(*status)) {
+  if (!status || IsClosedStatus(*status)) {
     a.dialogs().msgBox("This Ticket Has Been Paid And Cannot Be Edited.", MsgButtons::OK);
     return;
   }

@@ -18,8 +18,9 @@ namespace {
 
 // A check box or option button whose caption is wider than the control but
 // whose height holds two lines or more shows the caption wrapped at words
-// beside its indicator, as the original's did, and takes a click anywhere on
-// it; otherwise it draws as usual.
+// beside its indicator, as the original's did; otherwise it draws as usual.
+// Either way it takes a tap anywhere it is laid out, not only on its
+// indicator and caption: a finger aims at the box the window draws.
 template <class Base>
 class WrappingCaption : public Base {
  public:
@@ -49,7 +50,7 @@ class WrappingCaption : public Base {
     painter.drawItemText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                          this->palette(), this->isEnabled(), this->text(), QPalette::WindowText);
   }
-  bool hitButton(const QPoint& pos) const override { return wraps() ? this->rect().contains(pos) : Base::hitButton(pos); }
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
 // A push button that draws a caption too wide for the style's margins in

@@ -12,10 +12,12 @@ class Window : public Form {
  public:
   explicit Window(std::string name) : Form(std::move(name)) {}
   bool handsOver = false;
+  bool refuses = false;  // its close request gives back, then refuses the close
 
  protected:
-  void Form_QueryUnload(int&, int) override {
+  void Form_QueryUnload(int& cancel, int) override {
     if (!handsOver) enableBeneath();
+    if (refuses) cancel = 1;
   }
 };
 
@@ -98,6 +100,21 @@ TEST_F(ModalOpenings, AWindowNeverHoldsItself) {
   registry.get("checkout")->unload();
   EXPECT_TRUE(enabled("sales"));
   EXPECT_FALSE(registry.holdsDisabled(*registry.get("sales")));
+}
+
+// A close the window refuses changes nothing beneath, on the close box as
+// by code; the close it then carries out gives back what it held.
+TEST_F(ModalOpenings, ARefusedCloseChangesNothingBeneath) {
+  open("sales");
+  Window& editor = openOver("chooser", {"sales"});
+  editor.refuses = true;
+  EXPECT_FALSE(editor.userClose());
+  EXPECT_FALSE(editor.unload());
+  EXPECT_FALSE(enabled("sales"));
+  EXPECT_TRUE(registry.holdsDisabled(*registry.get("sales")));
+  editor.refuses = false;
+  EXPECT_TRUE(editor.unload());
+  EXPECT_TRUE(enabled("sales"));
 }
 
 }  // namespace

@@ -64,23 +64,48 @@ TEST_F(EmployeeRows, RefusedAddWritesNothing) {
   EXPECT_EQ(text("SELECT count(*) FROM tblemployee"), "1");
 }
 
+// Ann's row as a window read it: her number and name.
+FieldValues AnnAsRead(const char* name = "Ann") {
+  return {{"EmpID", Variant(std::int64_t{7})}, {"Name", Variant(std::string(name))}};
+}
+
 // A refused update (a taken SSN) leaves the renamed schedule and paychecks as they were.
 TEST_F(EmployeeRows, RefusedUpdateWritesNothing) {
   addAnn();
   db().execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (8, 'Bob', '2')");
   db().execute("INSERT INTO tblpaycheck (EmpID, Name, \"Check\") VALUES (7, 'Ann', '100')");
-  EXPECT_THROW(UpdateEmployee(db(), 7, {{"Name", Variant(std::string("Ann B"))}, {"ssn", Variant(std::string("2"))}},
-                              {{"Name", Variant(std::string("Ann B"))}}, "Ann B"),
+  EXPECT_THROW(UpdateEmployee(db(), 7, AnnAsRead(),
+                              {{"Name", Variant(std::string("Ann B"))}, {"ssn", Variant(std::string("2"))}},
+                              {{"Name", Variant(std::string("Ann B"))}}),
                RuntimeError);
   EXPECT_EQ(text("SELECT Name FROM tblschedule WHERE EmpID = 7"), "Ann");
   EXPECT_EQ(text("SELECT Name FROM tblpaycheck WHERE EmpID = 7"), "Ann");
 }
 
-// An update of an employee deleted meanwhile is a failure, not a silent success.
-TEST_F(EmployeeRows, UpdateOfAMissingEmployeeFails) {
-  EXPECT_THROW(UpdateEmployee(db(), 99, {{"Name", Variant(std::string("X"))}}, {{"Name", Variant(std::string("X"))}},
-                              "X"),
-               RuntimeError);
+// An update of an employee deleted meanwhile stores nothing and says so.
+TEST_F(EmployeeRows, UpdateOfAMissingEmployeeStoresNothing) {
+  EXPECT_EQ(UpdateEmployee(db(), 99, {{"EmpID", Variant(std::int64_t{99})}}, {{"Name", Variant(std::string("X"))}},
+                           {{"Name", Variant(std::string("X"))}}),
+            EmployeeWrite::Changed);
+  EXPECT_EQ(text("SELECT count(*) FROM tblschedule"), "0");
+}
+
+// Only the fields changed are written, while the row stands as read: a name
+// changed meanwhile stores nothing; a rename writes the schedule and the
+// paychecks too, and leaves the other fields as they stand.
+TEST_F(EmployeeRows, UpdateWritesTheChangedFieldsWhileTheRowStands) {
+  addAnn();
+  db().execute("UPDATE tblemployee SET Pay = 11, Phone = '555' WHERE EmpID = 7");
+  db().execute("INSERT INTO tblpaycheck (EmpID, Name, \"Check\") VALUES (7, 'Ann', '100')");
+  EXPECT_EQ(UpdateEmployee(db(), 7, AnnAsRead("Anne"), {{"Phone", Variant(std::string("777"))}}, {}),
+            EmployeeWrite::Changed);
+  EXPECT_EQ(text("SELECT Phone FROM tblemployee WHERE EmpID = 7"), "555");
+  EXPECT_EQ(UpdateEmployee(db(), 7, AnnAsRead(), {{"Name", Variant(std::string("Anne"))}},
+                           {{"Name", Variant(std::string("Anne"))}}),
+            EmployeeWrite::Stored);
+  EXPECT_EQ(text("SELECT Name || '|' || Phone || '|' || Pay FROM tblemployee WHERE EmpID = 7"), "Anne|555|11.0");
+  EXPECT_EQ(text("SELECT Name FROM tblschedule WHERE EmpID = 7"), "Anne");
+  EXPECT_EQ(text("SELECT Name FROM tblpaycheck WHERE EmpID = 7"), "Anne");
 }
 
 // Delete removes the employee's rows of all four tables and nobody else's.

@@ -108,17 +108,22 @@ TEST_F(PaycheckRecords, NextCheckNumber) {
 }
 
 // Save: a used number refused; shifts not the employee's or already paid
-// roll the whole save back; else the paycheck and its shifts in one go.
+// roll the whole save back, and so do shifts changed since they were read
+// (their hours not those paid); else the paycheck and its shifts in one go.
 TEST_F(PaycheckRecords, AddStampsTheHandedOverShifts) {
   const std::int64_t a = shift("Pending"), b = shift("Pending"), paid = shift("77"), other = shift("Pending", 8);
   const PaycheckRow row = {{"Check", Variant("101")}, {"Name", Variant("Bo Park")}};
-  EXPECT_EQ(AddPaycheck(shop_.db(), row, "101", 7, {a, paid}), PaycheckWrite::AlreadyPaid);
-  EXPECT_EQ(AddPaycheck(shop_.db(), row, "101", 7, {a, other}), PaycheckWrite::AlreadyPaid);
+  Database& db = shop_.db();
+  EXPECT_EQ(AddPaycheck(db, row, "101", 7, ReadShifts(db, {a, paid})), PaycheckWrite::AlreadyPaid);
+  EXPECT_EQ(AddPaycheck(db, row, "101", 7, ReadShifts(db, {a, other})), PaycheckWrite::AlreadyPaid);
+  const std::vector<ShiftAsRead> listed = ReadShifts(db, {a, b});
+  db.execute("UPDATE tblclock SET Total = 10 WHERE id = ?", {Variant(b)});
+  EXPECT_EQ(AddPaycheck(db, row, "101", 7, listed), PaycheckWrite::Changed);
   EXPECT_EQ(shop_.text("SELECT count(*) FROM tblpaycheck"), "0");
   EXPECT_EQ(shop_.text("SELECT group_concat(paid, ',') FROM (SELECT paid FROM tblclock ORDER BY id)"), "Pending,Pending,77,Pending");
-  EXPECT_EQ(AddPaycheck(shop_.db(), row, "101", 7, {a, b}), PaycheckWrite::Done);
+  EXPECT_EQ(AddPaycheck(db, row, "101", 7, ReadShifts(db, {a, b})), PaycheckWrite::Done);
   EXPECT_EQ(shop_.text("SELECT group_concat(paid, ',') FROM (SELECT paid FROM tblclock ORDER BY id)"), "101,101,77,Pending");
-  EXPECT_EQ(AddPaycheck(shop_.db(), row, "101", 7, {}), PaycheckWrite::Duplicate);
+  EXPECT_EQ(AddPaycheck(db, row, "101", 7, {}), PaycheckWrite::Duplicate);
   EXPECT_EQ(shop_.text("SELECT count(*) FROM tblpaycheck"), "1");
 }
 

@@ -29,6 +29,12 @@
 namespace kelvaro::testing {
 namespace {
 
+// The shift as a window reads it now (the id alone when it is gone).
+ShiftAsRead AsRead(Database& db, std::int64_t id) {
+  const std::vector<ShiftAsRead> shifts = ReadShifts(db, {id});
+  return shifts.empty() ? ShiftAsRead{Variant(id)} : shifts.front();
+}
+
 TEST(TimeCard, TypedClockText) {
   const struct {
     const char *hour, *minutes, *half, *text;  // text null: refused
@@ -179,10 +185,10 @@ class TimeCardEdits : public ::testing::TestWithParam<bool> {
 TEST_P(TimeCardEdits, PaidMeanwhileIsRefused) {
   const std::int64_t id = shift("12/14/2026", 8, "1023");
   const ShiftEntry entry{DateSerial(2026, 12, 14), "9:00 AM", "5:00 PM", 1};
-  EXPECT_EQ(UpdateShift(db(), id, entry, "40"), EditOutcome::Paid);
-  EXPECT_EQ(DeleteShift(db(), id, "40"), EditOutcome::Paid);
-  EXPECT_EQ(UpdateClockIn(db(), id, entry), EditOutcome::Paid);
-  EXPECT_EQ(UpdateShift(db(), id + 1, entry, "40"), EditOutcome::Gone);
+  EXPECT_EQ(UpdateShift(db(), AsRead(db(), id), entry, "40"), EditOutcome::Paid);
+  EXPECT_EQ(DeleteShift(db(), AsRead(db(), id), "40"), EditOutcome::Paid);
+  EXPECT_EQ(UpdateClockIn(db(), AsRead(db(), id), entry), EditOutcome::Paid);
+  EXPECT_EQ(UpdateShift(db(), AsRead(db(), id + 1), entry, "40"), EditOutcome::Gone);
   EXPECT_EQ(text("SELECT count(*), \"In\" FROM tblclock GROUP BY \"In\""), "1 8:00 AM");
 }
 
@@ -193,7 +199,8 @@ TEST_P(TimeCardEdits, UpdateMovesAcrossWeeks) {
   const std::int64_t moved = shift("12/18/2026", 9);
   SplitWeekAgain(db(), 7, DateSerial(2026, 12, 18), "40");
   EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 4/5");
-  ASSERT_EQ(UpdateShift(db(), moved, {DateSerial(2026, 12, 21), "8:00 AM", "6:00 PM", 1}, "40"), EditOutcome::Done);
+  ASSERT_EQ(UpdateShift(db(), AsRead(db(), moved), {DateSerial(2026, 12, 21), "8:00 AM", "6:00 PM", 1}, "40"),
+            EditOutcome::Done);
   EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 10/0");
   EXPECT_EQ(text("SELECT Rate, Day, Date FROM tblclock WHERE id = " + std::to_string(moved)), "10 2 12/21/2026");
   // No overtime paid: every hour regular.
@@ -241,9 +248,9 @@ TEST_P(TimeCardMoney, EveryPaidMarkGuardsItsRow) {
     const std::int64_t deleted = shift("12/15/2026", "8:00 AM", "5:00 PM", 9, c.paid);
     const EditOutcome expected = c.isPaid ? EditOutcome::Paid : EditOutcome::Done;
     EXPECT_EQ(IsPaidMark(c.paid), c.isPaid) << "[" << c.paid << "]";
-    EXPECT_EQ(UpdateShift(db(), edited, entry, "100"), expected) << "[" << c.paid << "]";
-    EXPECT_EQ(UpdateClockIn(db(), edited, entry), expected) << "[" << c.paid << "]";
-    EXPECT_EQ(DeleteShift(db(), deleted, "100"), expected) << "[" << c.paid << "]";
+    EXPECT_EQ(UpdateShift(db(), AsRead(db(), edited), entry, "100"), expected) << "[" << c.paid << "]";
+    EXPECT_EQ(UpdateClockIn(db(), AsRead(db(), edited), entry), expected) << "[" << c.paid << "]";
+    EXPECT_EQ(DeleteShift(db(), AsRead(db(), deleted), "100"), expected) << "[" << c.paid << "]";
     if (c.isPaid) {
       EXPECT_EQ(db().scalar("SELECT paid FROM tblclock WHERE id = ?", {edited}).toTextOrEmpty(), c.paid);
     }

@@ -19,6 +19,7 @@
 #include "platform/data/database_copy.h"
 #include "platform/value/runtime_error.h"
 #include "sales/refund_records.h"
+#include "sales/ticket_records.h"
 #include "tickets/checkout/checkout_figures.h"
 #include "tickets/checkout/payment_record.h"
 
@@ -197,6 +198,26 @@ TEST_F(PaymentRecord, OneRefundPerInvoice) {
   EXPECT_TRUE(AddRefund(shop_.db(), r).added());
   EXPECT_FALSE(AddRefund(shop_.db(), r).added());
   EXPECT_EQ(shop_.text("SELECT count(*) FROM tblrefund WHERE Invoice = 3 AND Status = 'Paid' AND cash = 10"), "1");
+}
+
+// A stored refund tells the ticket as it left it, as a read after it gives
+// it: a plain refund, a collected one, and a delivery it cancels.
+TEST_F(PaymentRecord, AStoredRefundTellsTheTicketAsItLeftIt) {
+  for (const bool delivery : {false, true}) {
+    RefundPayment r;
+    r.invoice = delivery ? 4 : 3;
+    r.figures.payMethod = "Cash";
+    r.figures.total = 10;
+    r.empId = 12;
+    r.employee = "Ann Lee";
+    r.collected = delivery;
+    r.cancelDelivery = delivery;
+    const std::optional<TicketState> before = ReadTicketState(shop_.db(), r.invoice);
+    ASSERT_TRUE(before);
+    const RefundOutcome outcome = AddRefund(shop_.db(), r, before);
+    ASSERT_TRUE(outcome.added()) << delivery;
+    EXPECT_EQ(outcome.now, ReadTicketState(shop_.db(), r.invoice)) << delivery;
+  }
 }
 
 // A delivery's refund gives its ticket to the refunding employee as

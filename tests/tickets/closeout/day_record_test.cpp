@@ -43,10 +43,11 @@ TEST(DayRecord, OpeningAddsOnlyWhatIsMissing) {
   const DayRecordOpening again = OpenDayRecord(db, 31, "Dan", "3/7/2008");
   EXPECT_FALSE(again.added);
   EXPECT_EQ(again.id, first.id);
-  const std::optional<CashDrops> drops = OpenDayCashDrops(db, 31);
-  ASSERT_TRUE(drops);
-  EXPECT_EQ(drops->cd[5], "0");
-  EXPECT_EQ(drops->total, "0");
+  const std::vector<CashDrops> drops = OpenDayCashDrops(db, 31);
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0].id, first.id);
+  EXPECT_EQ(drops[0].cd[5], "0");
+  EXPECT_EQ(drops[0].total, "0");
   db.execute("UPDATE tblDriver SET Closed = 'Yes'");
   EXPECT_TRUE(OpenDayRecord(db, 31, "Dan", "3/7/2008").added);  // a second record of the day once closed
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblDriver").toInt64(), 2);

@@ -474,6 +474,34 @@ TEST(DesktopTouch, DayButtonsAreTouchSized) {
   }
 }
 
+// A check box takes a tap anywhere the window lays it out, its caption on
+// one line or two: "Enable On-Screen Number Pad" and "Work Authorization
+// Required", tapped near each corner and 15 px off centre, tick and untick.
+TEST(DesktopTouch, CheckBoxTakesATapWhereItIsDrawn) {
+  OnEachDisplay([](const TouchDisplay& d) {
+    const auto tapsAround = [&](const CheckBox& box) {
+      SCOPED_TRACE(box.name());
+      QWidget* widget = d.shop.widget(box);
+      ASSERT_NE(widget, nullptr);
+      const QRect r = widget->rect().adjusted(2, 2, -2, -2);
+      for (const QPoint at : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
+                              r.center() + QPoint(0, 15), r.center() + QPoint(r.width() / 2 - 2, -15)}) {
+        if (!r.contains(at)) continue;
+        const int before = box.value();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        ShopFrontEnd::settle();
+        EXPECT_NE(box.value(), before) << "a tap at (" << at.x() << "," << at.y() << ") of " << widget->width() << "x"
+                                       << widget->height() << " missed";
+      }
+    };
+    fraPref& pref = d.shop.show<fraPref>();
+    d.shop.click(pref.cmd4);
+    tapsAround(pref.Check3);
+    auto& hire = static_cast<fraEmployee&>(d.shop.show(d.shop.app().state<ScreenLayout>().frmCurrentEmployee));
+    tapsAround(hire.chkWork);
+  });
+}
+
 // The date window by touch: its days and the bar's arrows and buttons at
 // least 40 px a side; a date of birth in 1985 picked on the New Hire in a few
 // taps (the year button, two pages of years back, the year, a day).

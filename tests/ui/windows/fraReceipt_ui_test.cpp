@@ -130,6 +130,41 @@ TEST_F(ReceiptUi, NumberPadLeavesCheckoutModal) {
   EXPECT_EQ(r->lblTotal.caption(), "4.40");
 }
 
+// An employee meal stored by Tota&L, check-out then left by Cancel or by
+// its close box: the ticket stands In-House, and the sales screen shows it
+// finished, its order pad closed and no line to add.
+class MealLeftUi : public ReceiptUi, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MealLeftUi, MealStoredByTotalIsShownFinished) {
+  fraQuick* pad = nullptr;
+  SalesScreen& sales = ringUp(pad);
+  click(pad->cmdComplete);
+  settle();
+  fraReceipt* r = app().forms().find<fraReceipt>();
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window(*r)));
+  click(r->cmdEmpl);
+  click(r->Command1);
+  settle();
+  const std::string invoice = sales.txtSInvoice.text();
+  EXPECT_EQ(text("SELECT Status || '|' || PayMethod FROM tblreceipt WHERE ID = " + invoice), "In-House|In-House");
+  if (GetParam())
+    window(*r)->close();
+  else
+    click(r->Command3);
+  settle();
+  EXPECT_FALSE(app().forms().isLoaded("fraReceipt"));
+  EXPECT_FALSE(app().forms().isLoaded("fraQuick"));
+  EXPECT_TRUE(sales.enabled());
+  EXPECT_EQ(sales.txtSInvoice.text(), invoice);
+  EXPECT_EQ(sales.ticketStatus(), SalesScreen::TicketStatus::Finished);
+  EXPECT_FALSE(sales.cmdSAdd.enabled());
+  EXPECT_EQ(text("SELECT count(*) FROM tblsales WHERE Invoice = " + invoice), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, MealLeftUi, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& road) { return road.param ? "CloseBox" : "Cancel"; });
+
 TEST_F(ReceiptUi, BillLaterUnderATypedName) {
   fraQuick* pad = nullptr;
   SalesScreen& sales = ringUp(pad);

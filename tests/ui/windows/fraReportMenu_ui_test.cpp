@@ -34,7 +34,12 @@ TEST_F(ReportMenuUi, OpensTodaysSalesAndTheMenuItemEditor) {
   ASSERT_NE(editor, nullptr);
   EXPECT_TRUE(editor->visible());
   EXPECT_FALSE(menu.enabled());
-  editor->unload();
+  // It opens adding the shop's first item and refuses to close while it does:
+  // the menu stays beneath it. Cancel ends the adding.
+  EXPECT_FALSE(editor->unload());
+  EXPECT_FALSE(menu.enabled());
+  click(editor->control("cmdCancel"));
+  EXPECT_TRUE(editor->unload());
   EXPECT_TRUE(menu.enabled());
   click(menu.cmdExit);
   EXPECT_FALSE(app().forms().isLoaded("fraReportMenu"));

@@ -73,5 +73,21 @@ TEST_F(SuppliersUi, ShowAddAndDelete) {
   EXPECT_FALSE(app().forms().isLoaded<fraSuppliers>());
 }
 
+// A name pasted with control characters is stored without them, so the
+// text backup's reader takes its line back.
+TEST_F(SuppliersUi, APastedNameIsStoredWithoutControlCharacters) {
+  fraSuppliers& form = show<fraSuppliers>();
+  click(form.Command5);
+  auto* name = widget<QLineEdit>(form.txtSupplier);
+  ASSERT_NE(name, nullptr);
+  name->setFocus(Qt::MouseFocusReason);
+  name->insert(QString::fromLatin1("Ctl\x01\x1b") + "Red");
+  settle();
+  EXPECT_EQ(form.txtSupplier.text(), "CtlRed");
+  EXPECT_EQ(name->text(), "CtlRed");
+  click(form.Command2);
+  EXPECT_EQ(text("SELECT count(*) FROM tblsuppliers WHERE Supplier = 'CtlRed'"), "1");
+}
+
 }  // namespace
 }  // namespace kelvaro::ui::testing

@@ -1,6 +1,7 @@
 // The layout check, on the widgets the front end made for each control.
 #include "ui/windows/layout_check.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
@@ -55,6 +56,23 @@ QString captionOf(const Control& control) {
     default:
       return {};
   }
+}
+
+// What of a button takes a tap: the bounds of the points its hitButton
+// accepts (a check box's style may take only its indicator and caption).
+struct ButtonHit : QAbstractButton {
+  using QAbstractButton::hitButton;
+};
+
+QSize tapArea(const QWidget& widget) {
+  const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+  if (button == nullptr) return widget.size();
+  bool (QAbstractButton::*hits)(const QPoint&) const = &ButtonHit::hitButton;
+  QRect taken;
+  for (int y = 0; y < widget.height(); ++y)
+    for (int x = 0; x < widget.width(); ++x)
+      if ((button->*hits)(QPoint(x, y))) taken |= QRect(x, y, 1, 1);
+  return taken.size();
 }
 
 // Shown by design: visible, in containers that are visible (whatever tab page is up).
@@ -130,6 +148,8 @@ class Checker {
         case ControlKind::CommandButton:
         case ControlKind::OptionButton:
         case ControlKind::CheckBox:
+          touchFault(control, "", tapArea(*widget));
+          break;
         case ControlKind::ComboBox:
           touchFault(control, "", widget->size());
           break;

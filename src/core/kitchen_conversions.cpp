@@ -1,5 +1,5 @@
 // The conversion tables of the kitchen converter.
-#include "recipes/kitchen_conversions.h"
+#include "core/kitchen_conversions.h"
 
 #include <cmath>
 
@@ -90,6 +90,12 @@ std::optional<std::string> ConvertMeasure(MeasureCategory category, int from, in
   const double result = Apply(*cell, *a);
   if (!std::isfinite(result)) return std::nullopt;
   return NumberToText(result);
+}
+
+std::optional<double> MeasureFactor(MeasureCategory category, int from, int to) {
+  const Cell* cell = CellOf(category, from, to);
+  if (!cell) return std::nullopt;
+  return Apply(*cell, 1);
 }
 
 }  // namespace kelvaro

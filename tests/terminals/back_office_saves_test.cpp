@@ -1,0 +1,287 @@
+// The back office's saves on a file and on a server, each as a user makes it
+// on the real windows: a received line costs what its invoice says (a blank
+// total worked from the unit cost, a silly one refused naming its box); and a
+// press that writes a row the window loaded, the other terminal's write made
+// between the window's read and the press, writes only what the user
+// changed while what it read stands, else stores nothing, says so and shows
+// the row as it now stands.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/schema/schema_steps.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+using testing::WalkTerminal;
+
+enum class Engine { File, Server };
+
+// Two terminals on one shop, its database on the engine of the test's
+// parameter: each case of a table on the shop as `seed` leaves it.
+class BackOfficeSaves : public ::testing::TestWithParam<Engine> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Engine::Server) {
+      if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+      database_ = server_.tcpAddress();
+    } else {
+      database_ = (shop_ / "shop.mdb").string();
+    }
+    RunAllSchemaSteps(*Database::open(database_, true));
+  }
+  // The shop's rows of those tables gone, `seed` run (";" between
+  // statements), both terminals started again.
+  void StartAgain(const std::vector<const char*>& tables, const std::string& seed) {
+    b_.reset();
+    a_.reset();
+    const std::unique_ptr<Database> shop = Database::open(database_);
+    for (const char* table : tables) shop->execute(std::string("DELETE FROM ") + table);
+    for (std::size_t from = 0; from < seed.size();) {
+      const std::size_t end = std::min(seed.find(';', from), seed.size());
+      if (end > from) shop->execute(seed.substr(from, end - from));
+      from = end + 1;
+    }
+    a_ = std::make_unique<WalkTerminal>(folderA_.path(), database_);
+    b_ = std::make_unique<WalkTerminal>(folderB_.path(), database_);
+  }
+  // The texts of the boxes the commands showed, each ended by a line break.
+  static std::string Boxes(WalkTerminal& till, const std::string& commands) {
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    till.runner().run(script::parseScript(commands + "\n", "till"));
+    const std::vector<DialogRecord> all = dialogs.messages();
+    std::string boxes;
+    for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";
+    return boxes;
+  }
+  std::string Stored(const std::string& sql) { return Database::open(database_)->scalar(sql).toTextOrEmpty(); }
+
+  ServerDatabase server_;
+  TempFolder shop_, folderA_, folderB_;
+  std::string database_;
+  std::unique_ptr<WalkTerminal> a_, b_;
+};
+
+// ---- receiving: the line's total ----
+
+constexpr const char* kNoTotal =
+    "Total Price is blank: enter the line's total as the invoice gives it, or its New Unit Cost for the total to be "
+    "worked out from it.\n";
+constexpr const char* kTotalRange = "Total Price must be between 0.00 and 9,999,999.99.\n";
+
+// Sugar at 2.40 a lb looked up by its Item ID on a new invoice, 5 lb received
+// with the total box as typed (and the unit cost the look-up filled in, or
+// as typed), Add Item, then FINISH booking it: a blank total never books
+// the line at .00.
+TEST_P(BackOfficeSaves, AReceivedLineCostsWhatItsInvoiceSays) {
+  struct Case {
+    const char* name;
+    const char* total;     // Total Price as typed
+    const char* unitCost;  // New Unit Cost as typed after the look-up (nullptr: as it filled it)
+    const char* boxes;     // what Add Item shows
+    const char* stored;    // the line's total, unit cost and the item's Cost and UnitPrice, in cents, after FINISH
+  } cases[] = {
+      {"blank: worked from the looked-up cost", "", nullptr, "", "1200|240|240|240"},
+      {"a tab alone", "\t", nullptr, "", "1200|240|240|240"},
+      {"blank: worked from the typed cost", "", "2.50", "", "1250|250|250|250"},
+      {"blank with no unit cost", "", "", kNoTotal, "||240|240"},
+      {"blank with a cost of 0", "", "0", kNoTotal, "||240|240"},
+      // A total of .00 typed is the invoice's own figure: a free line.
+      {"0", "0", nullptr, "", "0|0|0|0"},
+      {"-5", "-5", nullptr, kTotalRange, "||240|240"},
+      {"1e3", "1e3", nullptr, kTotalRange, "||240|240"},
+      {"1,080.00", "1,080.00", nullptr, kTotalRange, "||240|240"},
+      {"8,25", "8,25", nullptr, kTotalRange, "||240|240"},
+      {"blank over a unit cost of 8,25", "", "8,25", "New Unit Cost must be between 0.00 and 9,999,999.99.\n",
+       "||240|240"},
+      {"a total as the invoice gives it", " 11.00 ", nullptr, "", "1100|220|220|220"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblingredlist", "tblpurchase", "tblpurchaseitems"},
+               "INSERT INTO tblingredlist (ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, "
+               "UnitPrice, Cost) VALUES ('60', 'SU1', 'Sugar', 'lb', 'lb', '', 10, 2.4, 2.4)");
+    const std::string invoice = "90" + std::to_string(++n);
+    std::string commands = "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nclick fraMainInv2.cmdPInvoice\n"
+                           "set fraMainInv2.txtPInvoice \"" + invoice +
+                           "\"\nset fraMainInv2.txtItemIDR \"SU1\"\nclick fraMainInv2.cmdItemIDR\n"
+                           "expect fraMainInv2.txtPUnitCost.Text == \"2.4\"\n";
+    if (c.unitCost) commands += std::string("set fraMainInv2.txtPUnitCost \"") + c.unitCost + "\"\n";
+    commands += std::string("set fraMainInv2.txtPQuantity \"5\"\nset fraMainInv2.txtPTotal \"") + c.total +
+                "\"\nclick fraMainInv2.cmdPAdd";
+    EXPECT_EQ(Boxes(*a_, commands), c.boxes);
+    Boxes(*a_, "answer Yes\nclick fraMainInv2.cmdPNew");
+    EXPECT_EQ(Stored("SELECT coalesce((SELECT CAST(round(Total * 100) AS INTEGER) || '|' || CAST(round(UnitCost * "
+                     "100) AS INTEGER) FROM tblpurchaseitems), '|') || '|' || (SELECT CAST(round(Cost * 100) AS "
+                     "INTEGER) || '|' || CAST(round(UnitPrice * 100) AS INTEGER) FROM tblingredlist WHERE ItemID = "
+                     "'SU1')"),
+              c.stored);
+  }
+}
+
+// ---- receiving: two receivings under one invoice number ----
+
+// A line of Sugar received under the number typed, on a new invoice.
+std::string ReceivingLine(const char* invoice, const char* quantity, const char* total) {
+  return std::string("click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nclick fraMainInv2.cmdPInvoice\n"
+                     "set fraMainInv2.txtPInvoice \"") + invoice +
+         "\"\nset fraMainInv2.txtItemIDR \"SU1\"\nclick fraMainInv2.cmdItemIDR\nset fraMainInv2.txtPQuantity \"" +
+         quantity + "\"\nset fraMainInv2.txtPTotal \"" + total + "\"\nclick fraMainInv2.cmdPAdd";
+}
+
+// Two terminals receive under invoice 500, each line stored under it as it
+// is added (B's grid lists A's line too). A line is booked once, under the
+// invoice whose finish filed it: A's finish is told of the line it did not
+// show and books both when pressed again; B's, refused the number, books
+// nothing again under a new one. 15 lb received on 10: 25 on hand.
+TEST_P(BackOfficeSaves, TwoReceivingsUnderOneNumberBookEachLineOnce) {
+  StartAgain({"tblingredlist", "tblpurchase", "tblpurchaseitems"},
+             "INSERT INTO tblingredlist (ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, UnitPrice, "
+             "Cost) VALUES ('60', 'SU1', 'Sugar', 'lb', 'lb', '', 10, 2, 2)");
+  EXPECT_EQ(Boxes(*a_, ReceivingLine("500", "5", "10.00")), "");
+  EXPECT_EQ(Boxes(*b_, ReceivingLine("500", "10", "20.00")), "");
+  Boxes(*b_, "expect fraMainInv2.flxg4.Rows == \"3\"");
+  EXPECT_EQ(Boxes(*a_, "answer Yes\nclick fraMainInv2.cmdPNew"),
+            "Inventory will now be updated\nLines were added to this invoice at another terminal: nothing was stored. "
+            "The invoice is shown as it now stands; press FINISH again to book all its lines.\n");
+  EXPECT_EQ(Stored("SELECT count(*) FROM tblpurchase"), "0");
+  Boxes(*a_, "expect fraMainInv2.flxg4.Rows == \"3\"");
+  EXPECT_EQ(Boxes(*a_, "answer Yes\nclick fraMainInv2.cmdPNew"), "Inventory will now be updated\n");
+  EXPECT_EQ(Stored("SELECT CAST(Onhand AS INTEGER) FROM tblingredlist"), "25");
+  EXPECT_EQ(Boxes(*b_, "answer Yes\nclick fraMainInv2.cmdPNew"),
+            "Inventory will now be updated\nAnother Item with the same invoice number already exists, please verify "
+            "the invoice number.\n");
+  EXPECT_EQ(Boxes(*b_, "set fraMainInv2.txtPInvoice \"501\"\nanswer Yes\nclick fraMainInv2.cmdPNew"),
+            "Inventory will now be updated\nLines of this invoice were booked at another terminal, which finished "
+            "them as invoice 500: nothing was stored. They stay on that invoice; the lines of this one are shown as "
+            "they now stand.\n");
+  Boxes(*b_, "expect fraMainInv2.flxg4.Rows == \"1\"");
+  EXPECT_EQ(Stored("SELECT CAST(Onhand AS INTEGER) FROM tblingredlist"), "25");
+  EXPECT_EQ(Stored("SELECT group_concat(Invoice) FROM tblpurchase"), "500");
+  EXPECT_EQ(Stored("SELECT count(*) FROM tblpurchaseitems WHERE Invoice = '500'"), "2");
+  // B's window closed: nothing of invoice 500 is its to delete.
+  Boxes(*b_, "answer Yes\nclick fraMainInv2.cmdPClear");
+  EXPECT_EQ(Stored("SELECT count(*) FROM tblpurchaseitems WHERE Invoice = '500'"), "2");
+}
+
+// A finished invoice reopened (Discount 0, paid 20.00), the other terminal's
+// correction of its payment made before UPDATE: nothing is stored, the
+// user is told and the invoice shown as it stands; UPDATE again writes the
+// discount alone.
+TEST_P(BackOfficeSaves, AReopenedInvoiceWritesWhatTheUserChanged) {
+  StartAgain({"tblpurchase", "tblpurchaseitems"},
+             "INSERT INTO tblpurchase (ID, \"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, "
+             "Shipping, PayType, payamount, Checknumber) VALUES (79, '2/27/2026', '2', '2026', '700', 'Acme', 0, 0, 0, "
+             "'Cash', 20, '')");
+  const std::string reopened = "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nset fraMainInv2.txtPInvoice "
+                               "\"700\"\nset fraMainInv2.cmdPRefresh True\nset fraMainInv2.txtPDiscount \"12.5\"";
+  Boxes(*a_, reopened);
+  Boxes(*b_, "sql \"UPDATE tblpurchase SET payamount = 25 WHERE ID = 79\"");
+  EXPECT_EQ(Boxes(*a_, "click fraMainInv2.cmdPNew"),
+            "Inventory stock level will NOT be updated\nThis invoice was changed at another terminal while it was "
+            "open: nothing was stored. It is shown as it now stands.\n");
+  EXPECT_EQ(Stored("SELECT CAST(Discount * 10 AS INTEGER) || '|' || CAST(payamount AS INTEGER) FROM tblpurchase"),
+            "0|25");
+  Boxes(*a_, "expect fraMainInv2.txtPayAmount.Text == \"25\"\nexpect fraMainInv2.txtPDiscount.Text == \"0\"");
+  EXPECT_EQ(Boxes(*a_, "set fraMainInv2.txtPDiscount \"12.5\"\nclick fraMainInv2.cmdPNew"),
+            "Inventory stock level will NOT be updated\n");
+  EXPECT_EQ(Stored("SELECT CAST(Discount * 10 AS INTEGER) || '|' || CAST(payamount AS INTEGER) FROM tblpurchase"),
+            "125|25");
+}
+
+// An expense picked in the list (cost 30.00), its cost corrected to 40.00 at
+// the other terminal, then the vendor changed and Update pressed: nothing
+// is stored, the user is told and the expense shown as it stands; Update
+// again writes the vendor alone.
+TEST_P(BackOfficeSaves, AnExpenseUpdateWritesWhatTheUserChanged) {
+  StartAgain({"tblshop"},
+             "INSERT INTO tblshop (\"Date\", Item, Vendor, ExpType, payment, Cost, Month, Year) VALUES "
+             "('12/17/2026', 'Ice', 'Acme', 'Fixed Exp.', 'Cash', '30.00', '12', '2026')");
+  Boxes(*a_, "show fraShop\ngrid fraShop.flxgshop 1 1\nset fraShop.txtVendor \"Bolt\"");
+  Boxes(*b_, "sql \"UPDATE tblshop SET Cost = '40.00'\"");
+  EXPECT_EQ(Boxes(*a_, "click fraShop.cmdAdd"),
+            "This expense was changed at another terminal while it was shown: nothing was stored. It is shown as it "
+            "now stands.\n");
+  EXPECT_EQ(Stored("SELECT Vendor || '|' || Cost FROM tblshop"), "Acme|40.00");
+  Boxes(*a_, "expect fraShop.txtCost.Text == \"40.00\"\nexpect fraShop.txtVendor.Text == \"Acme\"");
+  EXPECT_EQ(Boxes(*a_, "set fraShop.txtVendor \"Bolt\"\nclick fraShop.cmdAdd"), "");
+  EXPECT_EQ(Stored("SELECT Vendor || '|' || Cost FROM tblshop"), "Bolt|40.00");
+}
+
+// ---- the employee file ----
+
+constexpr const char* kAnn =
+    "INSERT INTO tblemployee (EmpID, Name, Category, idtype, idnumber, ssn, dob, Phone, Address, hiredate, Title, "
+    "JobCode, Pay, PayType, Active) VALUES (31, 'Ann Lee', 'Server', 'Licence', 'D-1', '123-45-0001', '7/4/1985', "
+    "'555-0100', '1 Main St', '1/5/2026', 'Server', 'Server', 9, 'Hourly', 'Yes');INSERT INTO tblschedule (EmpID, "
+    "Name, Category, Active) VALUES (31, 'Ann Lee', 'Server', 'Yes')";
+constexpr const char* kAnnShown = "show fraEmployee2\nselect fraEmployee2.lstEmployee \"Ann Lee\"\n";
+constexpr const char* kEmployeeChanged =
+    "This employee was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
+    "stands.\n";
+
+// The other terminal's write between the record's showing and its Update
+// (none, a raise, a new name, the employee deleted): what the user changed
+// is stored only while the row stands as shown, else nothing, and the
+// window shows the row as it now stands.
+TEST_P(BackOfficeSaves, TheEmployeeFileWritesWhatTheUserChanged) {
+  struct Case {
+    const char* name;
+    const char* other;   // the other terminal's write ("" for none)
+    const char* boxes;   // what Update shows
+    const char* stored;  // Name|Phone|Pay|the schedule row's Name
+    const char* shown;   // the window's name, phone and rate after it
+  } cases[] = {
+      {"nothing meanwhile", "", "", "Ann Lee|555-0199|9|Ann Lee", "||"},
+      {"a raise meanwhile", "UPDATE tblemployee SET Pay = 11 WHERE EmpID = 31", kEmployeeChanged,
+       "Ann Lee|555-0100|11|Ann Lee", "Ann Lee|555-0100|11"},
+      {"renamed meanwhile",
+       "UPDATE tblemployee SET Name = 'Ann Fox' WHERE EmpID = 31", kEmployeeChanged, "Ann Fox|555-0100|9|Ann Lee",
+       "Ann Fox|555-0100|9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblemployee", "tblschedule", "tblpaycheck"}, kAnn);
+    Boxes(*a_, kAnnShown);
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, "set fraEmployee2.txtPhone \"555-0199\"\nclick fraEmployee2.cmdAdd"), c.boxes);
+    EXPECT_EQ(Stored("SELECT e.Name || '|' || e.Phone || '|' || CAST(e.Pay AS INTEGER) || '|' || s.Name FROM "
+                     "tblemployee e, tblschedule s WHERE s.EmpID = e.EmpID"),
+              c.stored);
+    if (*c.other) {
+      const std::string shown = "expect fraEmployee2.txtName.Text == \"" + std::string(c.shown).substr(0, 7) + "\"\n";
+      Boxes(*a_, std::string("expect fraEmployee2.txtPhone.Text == \"555-0100\"\n") + shown);
+      // Pressed again on what it now shows: the phone alone is written.
+      EXPECT_EQ(Boxes(*a_, "set fraEmployee2.txtPhone \"555-0199\"\nclick fraEmployee2.cmdAdd"), "");
+      EXPECT_EQ(Stored("SELECT Phone || '|' || CAST(Pay AS INTEGER) FROM tblemployee"),
+                std::string("555-0199|") + (std::string(c.name) == "a raise meanwhile" ? "11" : "9"));
+    }
+  }
+  // Deleted meanwhile: nothing is stored, and the list shows who stands.
+  StartAgain({"tblemployee", "tblschedule", "tblpaycheck"}, kAnn);
+  Boxes(*a_, kAnnShown);
+  Boxes(*b_, "sql \"DELETE FROM tblemployee WHERE EmpID = 31\"");
+  EXPECT_EQ(Boxes(*a_, "set fraEmployee2.txtPhone \"555-0199\"\nclick fraEmployee2.cmdAdd"), kEmployeeChanged);
+  EXPECT_EQ(Stored("SELECT count(*) FROM tblemployee"), "0");
+  Boxes(*a_, "expect fraEmployee2.lstEmployee.ListCount == \"0\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, BackOfficeSaves, ::testing::Values(Engine::File, Engine::Server),
+                         [](const ::testing::TestParamInfo<Engine>& engine) {
+                           return engine.param == Engine::File ? "File" : "Server";
+                         });
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,205 @@
+// Two terminals, each a program of its own on one shop (a file, or a server
+// reached over TCP), each with a window open on one driver's day record
+// before either presses: two drop windows, and a close-out beside a drop
+// window. Pressed one after the other in either order, or at the same
+// moment, what one stores is never undone by the other: the other stores
+// nothing and says so, and the record's total is always the sum of its
+// drops.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "fixtures/child_process.h"
+#include "fixtures/engine_shop.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+using testing::WalkTerminal;
+
+constexpr const char* kDropWindow =
+    "show fraCollect\nset fraCollect.SSTab1 \"2\"\nselect fraCollect.cboCashdrop \"Sam Server\"\n";
+// A drop window's drop typed into box `box` and saved.
+std::string Drop(int box, const char* amount) {
+  const std::string cell = "fraCollect.txtCashdrop(" + std::to_string(box) + ")";
+  return "set " + cell + " \"\"\ntype " + cell + " \"" + amount + "\"\nclick fraCollect.cmdSaveCashdrop\n";
+}
+
+// A terminal of its own: `open` run, then, once told to, `press`; the boxes
+// the press showed written to its folder's "boxes.txt".
+class Till {
+ public:
+  Till(const std::string& database, std::string open, std::string press) {
+    if (::pipe(ready_) != 0 || ::pipe(go_) != 0) return;
+    pid_ = testing::Child([&, open = std::move(open), press = std::move(press)] {
+      WalkTerminal till(folder_.path(), database);
+      till.runner().run(script::parseScript(open, "open"));
+      auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+      const std::size_t before = dialogs.messages().size();
+      if (::write(ready_[1], "r", 1) != 1) std::_Exit(2);
+      char word = 0;
+      if (::read(go_[0], &word, 1) != 1) std::_Exit(2);
+      till.runner().run(script::parseScript(press, "press"));
+      std::ofstream boxes(folder_ / "boxes.txt");
+      const std::vector<DialogRecord> all = dialogs.messages();
+      for (std::size_t i = before; i < all.size(); ++i) boxes << all[i].text << "\n";
+    });
+  }
+  ~Till() {
+    if (pid_ > 0 && !done_) {
+      ::kill(pid_, SIGKILL);
+      testing::ExitCode(pid_);
+    }
+  }
+  bool ready() {
+    pollfd wait{ready_[0], POLLIN, 0};
+    char word = 0;
+    return pid_ > 0 && ::poll(&wait, 1, 120000) == 1 && ::read(ready_[0], &word, 1) == 1;
+  }
+  void go() { ASSERT_EQ(::write(go_[1], "g", 1), 1); }
+  // Its exit code, once it has pressed and ended.
+  int end() {
+    done_ = true;
+    return testing::ExitCode(pid_);
+  }
+  std::string boxes() const {
+    std::ostringstream text;
+    text << std::ifstream(folder_ / "boxes.txt").rdbuf();
+    return text.str();
+  }
+
+ private:
+  TempFolder folder_;
+  int ready_[2] = {-1, -1}, go_[2] = {-1, -1};
+  pid_t pid_ = -1;
+  bool done_ = false;
+};
+
+enum class Order { AFirst, BFirst, SameMoment };
+
+struct Run {
+  bool onServer;
+  Order order;
+};
+
+class DayRecordTwoTills : public ::testing::TestWithParam<Run> {
+ protected:
+  void SetUp() override {
+    database_ = testing::ShopDatabase(
+        {.onServer = GetParam().onServer, .file = shop_.path() / "shop.mdb", .newFile = true}, server_);
+    if (database_.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
+    const auto db = Database::open(database_);
+    db->execute("INSERT INTO tblservers (EmpID, Employee, bank) VALUES (12, 'Sam Server', 0)");
+    db->execute(
+        "INSERT INTO tblreceipt (ID, Date, Time, SaleType, PayMethod, Total, EmpID, Employee, collected, Delivered) "
+        "VALUES (201, '12/17/2026', '5:00:00 PM', 'Pick-Up', 'Cash', 150, 12, 'Sam Server', 'No', 'Yes')");
+    db->execute(
+        "INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
+        "('12/17/2026', 'Sam Server', '12', '40', '0', '0', '0', '0', '0', '40', 'No')");
+  }
+  // Both tills' windows open, then their presses in the run's order.
+  void press(Till& a, Till& b) {
+    ASSERT_TRUE(a.ready());
+    ASSERT_TRUE(b.ready());
+    switch (GetParam().order) {
+      case Order::AFirst:
+        a.go();
+        EXPECT_EQ(a.end(), 0);
+        b.go();
+        EXPECT_EQ(b.end(), 0);
+        break;
+      case Order::BFirst:
+        b.go();
+        EXPECT_EQ(b.end(), 0);
+        a.go();
+        EXPECT_EQ(a.end(), 0);
+        break;
+      case Order::SameMoment:
+        a.go();
+        b.go();
+        EXPECT_EQ(a.end(), 0);
+        EXPECT_EQ(b.end(), 0);
+        break;
+    }
+  }
+  std::string record() {
+    return Database::open(database_)
+        ->scalar("SELECT CD1 || ',' || CD2 || ',' || CD3 || ',' || CDT || ',' || Closed FROM tblDriver")
+        .toTextOrEmpty();
+  }
+
+  std::optional<ServerDatabase> server_;
+  TempFolder shop_;
+  std::string database_;
+};
+
+constexpr const char* kStored = "CASH DROP COMPLETE.\n";
+constexpr const char* kChanged =
+    "The cash drops of Sam Server were changed at another terminal while they were shown: nothing was stored. They "
+    "are shown as they now stand.\n";
+
+TEST_P(DayRecordTwoTills, TwoDropWindowsOfOneDriverLoseNoDrop) {
+  Till a(database_, kDropWindow, Drop(1, "20"));
+  Till b(database_, kDropWindow, Drop(2, "30"));
+  press(a, b);
+  const std::string stored = record();
+  const bool aStood = a.boxes() == kStored;
+  EXPECT_TRUE(aStood ? b.boxes() == kChanged : a.boxes() == kChanged && b.boxes() == kStored)
+      << a.boxes() << "|" << b.boxes();
+  EXPECT_EQ(stored, aStood ? "40,20,0,60,No" : "40,0,30,70,No");
+  if (GetParam().order != Order::SameMoment) {
+    EXPECT_EQ(aStood, GetParam().order == Order::AFirst);
+  }
+}
+
+TEST_P(DayRecordTwoTills, ACloseOutBesideADropStoresWhatItShowed) {
+  // The print question takes its default.
+  Till a(database_,
+         "show fraCollect\nselect fraCollect.cboEmployee \"Sam Server\"\ntype fraCollect.txtAmount \"110\"\n",
+         "click fraCollect.cmdComplete\n");
+  Till b(database_, kDropWindow, Drop(1, "10"));
+  press(a, b);
+  const std::string stored = record();
+  const bool closed = a.boxes() == "Employee Close Out Is Complete, Print Close-Out Report ?\n";
+  if (closed) {
+    // The drop came to a closed record: nothing of it stored.
+    EXPECT_EQ(b.boxes(), "There Is No Open Cash Drop Record For This Employee Today.\n");
+    EXPECT_EQ(stored, "40,0,0,40,Yes");
+  } else {
+    EXPECT_EQ(a.boxes(),
+              "The cash drops of Sam Server were changed at another terminal: nothing was stored. The close-out is "
+              "shown as it now stands.\n");
+    EXPECT_EQ(b.boxes(), kStored);
+    EXPECT_EQ(stored, "40,10,0,50,No");
+  }
+  if (GetParam().order != Order::SameMoment) {
+    EXPECT_EQ(closed, GetParam().order == Order::AFirst);
+  }
+}
+
+std::string RunName(const ::testing::TestParamInfo<Run>& info) {
+  static constexpr const char* kOrders[] = {"AFirst", "BFirst", "SameMoment"};
+  return std::string(info.param.onServer ? "Server" : "File") + kOrders[static_cast<int>(info.param.order)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DayRecordTwoTills,
+                         ::testing::Values(Run{false, Order::AFirst}, Run{false, Order::BFirst},
+                                           Run{false, Order::SameMoment}, Run{true, Order::AFirst},
+                                           Run{true, Order::BFirst}, Run{true, Order::SameMoment}),
+                         RunName);
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,103 @@
+// The item list's Update of a loaded item, on a file and on a server, with
+// another terminal's write between the list's read and the press: the
+// Update writes only the boxes the user changed and only while the item
+// stands as read, else stores nothing, says so and shows what stands. A
+// pack change keeps the pieces' cost and the stock's goods: cost x pack is
+// the pack price, the on-hand the same pieces in the new pack.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/script/script_parser.h"
+#include "fixtures/engine_shop.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+
+// Buns: a Pack of 12 pieces at 4.80 (.40 a piece), 5 Packs on hand.
+constexpr const char* kBuns =
+    "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit, "
+    "Onhand, Inventory) VALUES (880, '880', 'BN1', 'Buns', '12 pcs', 'Pack', 4.8, 0.4, 'Ea.', 5, 'No')";
+constexpr const char* kStored =
+    "SELECT UnitSpec || '|' || CAST(round(UnitPrice * 100) AS INTEGER) || '|' || CAST(round(Cost * 100) AS INTEGER) "
+    "|| '|' || CAST(round(Onhand * 100) AS INTEGER) || '|' || Inventory FROM tblingredlist WHERE ID = 880";
+constexpr const char* kChanged =
+    "The item was changed at another terminal while it was read: nothing was stored. It is shown as it now stands.";
+
+struct Case {
+  const char* name;
+  const char* edit;    // the user's changes after the row's load
+  const char* change;  // the other terminal's write before the press ("" for none)
+  const char* box;     // the box the press shows ("" for none)
+  const char* stored;  // kStored
+  const char* shown;   // what the row shows after the press
+};
+const Case kCases[] = {
+    {"a receiving booked meanwhile", "click fraIngredients.Check4",
+     "UPDATE tblingredlist SET UnitPrice = 2.4, Cost = 0.6, Onhand = 6 WHERE ID = 880", kChanged,
+     "12 pcs|240|60|600|No", "expect fraIngredients.txtUnitP.Text == \"2.40\""},
+    {"the name changed meanwhile", "set fraIngredients.txtCost \".45\"",
+     "UPDATE tblingredlist SET ingredientlist = 'Rolls' WHERE ID = 880", kChanged, "12 pcs|480|40|500|No",
+     "expect fraIngredients.Combo4.Text == \"Rolls\""},
+    // Only the box changed is written: a sale's on-hand meanwhile stands.
+    {"ticked alone, a sale meanwhile", "click fraIngredients.Check4",
+     "UPDATE tblingredlist SET Onhand = 4 WHERE ID = 880", "", "12 pcs|480|40|400|Yes",
+     "expect fraIngredients.Check4.Value == \"1\""},
+    {"a pack of 6", "set fraIngredients.txtUnitS \"6 pcs\"", "", "", "6 pcs|240|40|1000|No",
+     "expect fraIngredients.txtUnitP.Text == \"2.40\""},
+    {"a pack of 24 at a new piece cost", "set fraIngredients.txtUnitS \"24 pcs\"\nset fraIngredients.txtCost \".50\"",
+     "", "", "24 pcs|1200|50|250|No", "expect fraIngredients.txtUnitP.Text == \"12.00\""},
+    {"a pack of 6 at a new pack price", "set fraIngredients.txtUnitS \"6 pcs\"\nset fraIngredients.txtUnitP \"3\"", "",
+     "", "6 pcs|300|50|1000|No", "expect fraIngredients.txtCost.Text == \".50\""},
+    {"a pack of 6, the stock sold meanwhile", "set fraIngredients.txtUnitS \"6 pcs\"",
+     "UPDATE tblingredlist SET Onhand = 4 WHERE ID = 880", "", "6 pcs|240|40|800|No",
+     "expect fraIngredients.txtUnitS.Text == \"6 pcs\""},
+};
+
+class ItemListChangedElsewhere : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ItemListChangedElsewhere, TheUpdateWritesWhatChangedWhileTheItemStands) {
+  TempFolder shopFolder;
+  std::optional<ServerDatabase> server;
+  const std::string database = testing::ShopDatabase(
+      {.onServer = GetParam(), .file = shopFolder / "shop.mdb", .newFile = true}, server);
+  if (database.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
+  const auto other = Database::open(database);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    other->execute("DELETE FROM tblingredlist WHERE ID = 880");
+    other->execute(kBuns);
+    TempFolder folder;
+    testing::WalkTerminal till(folder.path(), database);
+    const auto run = [&](const std::string& commands) {
+      till.runner().run(script::parseScript(commands + "\n", c.name));
+    };
+    run(std::string("show fraIngredients\ngrid fraIngredients.flxg 1 1\n") + c.edit);
+    if (*c.change) other->execute(c.change);
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    run("click fraIngredients.cmdCategoryAdd");
+    std::string boxes;
+    for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text;
+    EXPECT_EQ(boxes, c.box);
+    EXPECT_EQ(other->scalar(kStored).toTextOrEmpty(), c.stored);
+    run(c.shown);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ItemListChangedElsewhere, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "server" : "file"; });
+
+}  // namespace
+}  // namespace kelvaro
