@@ -107,7 +107,17 @@ struct ColumnFields {
   std::string amountField;  // the amount as written
   std::string code;
   std::string_view text, codeAndText;
+  bool continues = false;  // the wrap of the ingredient before it
 };
+
+// The writer's wrap of a long text: blanks over the amount field, then "-"
+// first (in the text's column, or a little off where a file's columns sit
+// off the format's). A "-" in the amount field begins an ingredient's text.
+bool continuesBefore(const Columns& columns, std::size_t first, std::size_t width) {
+  const std::string_view amountField = columns.cut(first, 7);
+  if (!trimmed(amountField).empty() || amountField.find('\t') != kAll) return false;
+  return trimmed(columns.cut(first + 7, width == kAll ? kAll : width - 7)).starts_with('-');
+}
 
 ColumnFields fieldsOf(const Columns& columns, std::size_t first, std::size_t width, std::size_t textWidth) {
   const auto at = [&](std::size_t relative, std::size_t count = kAll) { return columns.cut(first + relative - 1, count); };
@@ -115,6 +125,7 @@ ColumnFields fieldsOf(const Columns& columns, std::size_t first, std::size_t wid
   const bool words = !isBlank(at(8, 1)) || (!isBlank(at(10, 1)) && !isBlank(at(11, 1))) ||
                      (textFrom > 11 && !isBlank(at(11, 1))) || at(1, 8).find('\t') != kAll;
   ColumnFields fields;
+  fields.continues = continuesBefore(columns, first, width);
   if (!words) {
     fields.amountField = at(1, 7);
     fields.amount = amountOf(fields.amountField);
@@ -407,7 +418,7 @@ class RecordBody {
   }
 
   // One column: an amount and its ingredient, a range, a line without an
-  // amount, or a continuation ("-" first) of the ingredient before it in
+  // amount, or a continuation (the writer's wrap) of the ingredient before it in
   // reading order: the one above it in its column, or for the top of the
   // right column the last of the left one (known once the block ends).
   void column(const ColumnFields& fields, std::vector<ImportedIngredient>& rows) {
@@ -418,7 +429,7 @@ class RecordBody {
     const std::string_view words = trimmed(trimmed(fields.code).empty() ? fields.text : fields.codeAndText);
     const bool noAmount = trimmed(fields.amountField).empty();
     if (words.empty() && noAmount) return;  // an empty column
-    if (words.starts_with('-') && noAmount) {
+    if (fields.continues) {
       const std::size_t from = words.find_first_not_of('-');
       std::string more = Trim(WithoutApostrophes(words.substr(from == kAll ? words.size() : from)));
       if (rows.empty() && &rows == &right_) {

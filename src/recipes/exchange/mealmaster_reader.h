@@ -16,8 +16,9 @@ namespace kelvaro {
 // "Title:" line are passed over. Each recipe takes its title, and from its
 // header its categories and servings; every line of its ingredient block
 // (one or two columns a line, unit codes; lines without an amount, headings,
-// ranges, continuations; a column read by its words where its fixed columns
-// would cut one; the rows of two columns left column first); the numbered
+// ranges, continuations (the writer's wrap: blanks over the amount, then
+// "-"); a column read by its words where its fixed columns would cut one;
+// the rows of two columns left column first); the numbered
 // direction lines the book writes; and the rest of its own record as its
 // notes, line for line. A header line no field takes is listed as unplaced;
 // a recipe that can't be read (no title, an amount such as 1/0) is returned
