@@ -117,14 +117,15 @@ void fraCombo::List1_Click() {
   a.guard("List1_Click", [&] {
     const int picked = List1.listIndex();
     if (picked < 0) return;
-    std::string price;
-    const auto meal = combos::Record(MainDatabase(a), List1.itemData(picked), &price);
+    read_.reset();
+    const auto meal = combos::Record(MainDatabase(a), List1.itemData(picked));
     shownPosition_ = picked;
     if (!meal) return;
-    Text3.setText(meal->name);
-    txtPrice.setText(price);
-    txtCost.setText(meal->cost.value_or(""));
-    for (int i = 0; i < 24; ++i) Combo1(i + 1).setText(meal->options[i]);
+    Text3.setText(meal->fields.name);
+    txtPrice.setText(meal->price);
+    txtCost.setText(meal->fields.cost.value_or(""));
+    for (int i = 0; i < 24; ++i) Combo1(i + 1).setText(meal->fields.options[i]);
+    read_ = meal->read;
   });
 }
 
@@ -186,14 +187,15 @@ void fraCombo::Command2_Click() {
   if (!AcceptMoneyEntries(a, {{&txtCost, "Cost"}})) return;
   const combos::ComboFields fields = shown(true);
   // A write the server stored without its answer goes on as saved.
-  bool taken = false;
+  bool taken = false, stood = true;
   const bool stored = a.guardSave("Command2_Click", [&] {
     Database& db = MainDatabase(a);
     if (!update) {
       taken = !addMeal(db, fields, kNameTaken, "Duplicate Name");
     } else {
+      // Written only while the meal stands as it was shown.
       try {
-        combos::Update(db, List1.itemData(List1.listIndex()), fields);
+        stood = read_ && combos::UpdateAsRead(db, *read_, fields);
       } catch (const RuntimeError& e) {
         if (e.number() != err::kDuplicateKey) throw;
         a.dialogs().msgBox(kNameTaken, MsgButtons::OK, "Duplicate Name");
@@ -202,6 +204,7 @@ void fraCombo::Command2_Click() {
     }
   });
   if (!stored || taken) return;
+  if (!stood) return showChangedElsewhere();
   a.guard("Command2_Click", [&] { fillList(MainDatabase(a)); });
   if (update) {
     // The entry now at the edited entry's old position is shown.
@@ -218,6 +221,22 @@ void fraCombo::Command2_Click() {
     Text3.setText("");
     showSaveMode(SaveMode::Add);
   }
+}
+
+// The list and the meal as they now stand: the same meal when it is still
+// listed, else the entry at its position.
+void fraCombo::showChangedElsewhere() {
+  App& a = app();
+  const std::optional<std::int64_t> id = read_ ? std::optional(read_->front().toInt64()) : std::nullopt;
+  a.dialogs().msgBox("This combination meal was changed at another terminal while it was shown: nothing was stored. "
+                     "It is shown as it now stands.",
+                     MsgButtons::OK, "Combination Meal Changed");
+  if (!a.guard("Command2_Click", [&] { fillList(MainDatabase(a)); })) return;
+  int position = shownPosition_ < List1.listCount() ? shownPosition_ : List1.listCount() - 1;
+  for (int i = 0; id && i < List1.listCount(); ++i)
+    if (List1.itemData(i) == *id) position = i;
+  if (position >= 0) List1.setListIndex(position);
+  if (List1.listCount() == 0) showSaveMode(SaveMode::Add);
 }
 
 void fraCombo::Command3_Click() {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "menu/structure_data.h"
 #include "platform/forms/forms.h"
@@ -63,7 +65,11 @@ class fraCombo : public Form {
   // Stores a new meal; false (after its message) when the name is taken.
   bool addMeal(Database& db, const combos::ComboFields& fields, const char* takenText, const char* takenTitle);
 
+  // Told that the meal changed elsewhere, it and the list shown as they stand.
+  void showChangedElsewhere();
+
   SaveMode saveMode_ = SaveMode::Add;
+  std::optional<std::vector<Variant>> read_;  // the meal shown, as read
   int shownPosition_ = 0;  // the list position of the meal last shown
 };
 

@@ -85,32 +85,46 @@ std::array<TextBox*, 20> fraEditPizza::moneyBoxes() {
 }
 
 // The boxes in the order of the row's fields: amounts, Prep1-10, Item1-20.
+void fraEditPizza::loadRow() {
+  read_.reset();
+  lblID.setCaption("ID");
+  const auto row = pizza::First(MainDatabase(app()));
+  if (!row) return;
+  const auto boxes = moneyBoxes();
+  for (std::size_t i = 0; i < row->fields.size(); ++i) {
+    const std::string& value = row->fields[i].second;
+    if (i < 20)
+      boxes[i]->setText(value.empty() ? "" : MoneyText(value));
+    else if (i < 30)
+      txtPrep(static_cast<int>(i) - 19).setText(UCase(value));
+    else
+      txtTop(static_cast<int>(i) - 29).setText(UCase(value));
+  }
+  read_ = row->read;
+  lblID.setCaption(std::to_string(row->id));
+}
+
+pizza::Fields fraEditPizza::boxFields() {
+  const auto boxes = moneyBoxes();
+  pizza::Fields fields;
+  for (std::size_t i = 0; i < 20; ++i) fields.emplace_back(pizza::AmountFields()[i], NumberText(boxes[i]->text()));
+  for (int i = 1; i <= 10; ++i) fields.emplace_back("Prep" + std::to_string(i), txtPrep(i).text());
+  for (int i = 1; i <= 20; ++i) fields.emplace_back("Item" + std::to_string(i), txtTop(i).text());
+  return fields;
+}
+
 void fraEditPizza::Form_Load() {
   CentreOnScreen(*this);
-  App& a = app();
-  a.guard("Form_Load", [&] {
-    const auto row = pizza::First(MainDatabase(a));
-    if (!row) return;
-    lblID.setCaption(std::to_string(row->id));
-    const auto boxes = moneyBoxes();
-    for (std::size_t i = 0; i < row->fields.size(); ++i) {
-      const std::string& value = row->fields[i].second;
-      if (i < 20)
-        boxes[i]->setText(value.empty() ? "" : MoneyText(value));
-      else if (i < 30)
-        txtPrep(static_cast<int>(i) - 19).setText(UCase(value));
-      else
-        txtTop(static_cast<int>(i) - 29).setText(UCase(value));
-    }
-  });
+  app().guard("Form_Load", [&] { loadRow(); });
   txtSml.setFocus();
 }
 
+// Writes the boxes while the row stands as it was shown; a row
+// changed meanwhile is shown as it now stands, the window left open.
 void fraEditPizza::cmdOk_Click() {
   App& a = app();
-  const std::string caption = lblID.caption();
-  // "ID": no row was loaded, there is nothing to write back.
-  if (caption != "ID") {
+  // No row was loaded: there is nothing to write back.
+  if (read_) {
     const auto boxes = moneyBoxes();
     // The prices first, then the costs, which the window keeps negative too.
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -118,19 +132,21 @@ void fraEditPizza::cmdOk_Click() {
       const MoneySign sign = price ? MoneySign::NotNegative : MoneySign::Either;
       if (!AcceptMoneyEntries(a, {{boxes[i], price ? "Price" : "Cost", sign}})) return;
     }
-    std::vector<std::pair<std::string, std::string>> fields;
-    for (std::size_t i = 0; i < 20; ++i) fields.emplace_back(pizza::AmountFields()[i], NumberText(boxes[i]->text()));
-    for (int i = 1; i <= 10; ++i) fields.emplace_back("Prep" + std::to_string(i), txtPrep(i).text());
-    for (int i = 1; i <= 20; ++i) fields.emplace_back("Item" + std::to_string(i), txtTop(i).text());
-    bool gone = false;
+    const pizza::Fields fields = boxFields();
+    bool stood = true;
     // A save that failed keeps the window open with what was typed in it.
-    if (!a.guardSave("cmdOk_Click", [&] {
-          const auto id = ParseNumber(caption);
-          gone = !id || !pizza::Save(MainDatabase(a), static_cast<std::int64_t>(*id), fields);
-        }))
+    if (!a.guardSave("cmdOk_Click", [&] { stood = pizza::SaveAsRead(MainDatabase(a), *read_, fields); }))
       return;
-    if (gone)
+    if (!stood) {
+      a.guard("cmdOk_Click", [&] { loadRow(); });
+      if (read_) {
+        a.dialogs().msgBox("The pizza definition was changed at another terminal while it was shown: nothing was "
+                           "stored. It is shown as it now stands.",
+                           MsgButtons::OK, "Pizza Items Changed");
+        return;
+      }
       a.reportError(err::kNoCurrentRecord, "The pizza definition no longer exists; nothing was saved.", "cmdOk_Click");
+    }
   }
   unload();
 }

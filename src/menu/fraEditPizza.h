@@ -5,7 +5,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
+#include "menu/structure_data.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -17,7 +20,7 @@ class fraEditPizza : public Form {
   fraEditPizza();
   App& app() const { return *Form::app(); }
 
-  Label lblID{this, "lblID"};  // hidden: the id of the row shown
+  Label lblID{this, "lblID"};  // hidden: draws the id of the row shown
   TextBox txtSml{this, "txtSml"}, txtMed{this, "txtMed"}, txtReg{this, "txtReg"}, txtLrg{this, "txtLrg"},
       txtXlg{this, "txtXlg"};
   TextBox txtHSml{this, "txtHSml"}, txtHMed{this, "txtHMed"}, txtHReg{this, "txtHReg"}, txtHLrg{this, "txtHLrg"},
@@ -44,6 +47,13 @@ class fraEditPizza : public Form {
 
  private:
   Label& caption(const char* text, int left, int top, int width);
+  // The row as it stands onto the boxes, kept as read; none when there is
+  // no row.
+  void loadRow();
+  // The fields as OK writes them from the boxes.
+  pizza::Fields boxFields();
+
+  std::optional<std::vector<Variant>> read_;  // the row shown, as read
 };
 
 }  // namespace kelvaro

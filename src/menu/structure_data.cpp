@@ -18,6 +18,10 @@ std::string OptionFields(const char* suffix) {
 
 std::string Text(const Variant& v) { return v.toTextOrEmpty(); }
 
+// A text field to be written over its value as read: a Null takes the
+// text too, as a write of every field would store it.
+bool DiffersFromRead(const Variant& read, const std::string& text) { return read.isNull() || Text(read) != text; }
+
 }  // namespace
 
 namespace menus {
@@ -85,15 +89,25 @@ void SaveCaptions(Database& db, std::int64_t menuId, const TabCaptions& captions
 
 namespace combos {
 
-std::optional<ComboFields> Record(Database& db, std::int64_t id, std::string* price) {
+std::span<const char* const> ColumnsAsRead() {
+  static const ColumnList list([] {
+    std::vector<std::string> all{"id", "combo", "Cost", "Price"};
+    for (int i = 1; i <= 24; ++i) all.push_back("opt" + std::to_string(i));
+    return all;
+  }());
+  return list.columns();
+}
+
+std::optional<ComboRecord> Record(Database& db, std::int64_t id) {
   auto row = FirstRow(db, "SELECT * FROM tblcombo WHERE id = ?", {id});
   if (!row) return std::nullopt;
-  ComboFields f;
-  f.name = Text(row->field("combo"));
-  f.cost = Text(row->field("Cost"));
-  for (int i = 0; i < 24; ++i) f.options[i] = Text(row->field("opt" + std::to_string(i + 1)));
-  if (price) *price = Text(row->field("Price"));
-  return f;
+  ComboRecord meal;
+  for (const char* column : ColumnsAsRead()) meal.read.push_back(row->field(column));
+  meal.fields.name = Text(row->field("combo"));
+  meal.fields.cost = Text(row->field("Cost"));
+  for (int i = 0; i < 24; ++i) meal.fields.options[i] = Text(row->field("opt" + std::to_string(i + 1)));
+  meal.price = Text(row->field("Price"));
+  return meal;
 }
 
 namespace {
@@ -116,12 +130,15 @@ std::int64_t Add(Database& db, const ComboFields& f) {
   return db.lastInsertId();
 }
 
-bool Update(Database& db, std::int64_t id, const ComboFields& f) {
-  Params params = FieldValues(f);
-  params.emplace_back(id);
-  return db.execute(std::string("UPDATE tblcombo SET combo = ?") + (f.cost ? ", Cost = ?" : "") + ", " +
-                        OptionFields(" = ?") + " WHERE id = ?",
-                    params) > 0;
+bool UpdateAsRead(Database& db, const std::vector<Variant>& read, const ComboFields& now) {
+  // The read columns: id, combo, Cost, Price, then the options.
+  std::vector<ColumnSet> set;
+  if (DiffersFromRead(read[1], now.name)) set.push_back({"combo = ?", {Variant(now.name)}});
+  if (now.cost && DiffersFromRead(read[2], *now.cost)) set.push_back({"Cost = ?", {Variant(*now.cost)}});
+  for (std::size_t i = 0; i < now.options.size(); ++i)
+    if (DiffersFromRead(read[4 + i], now.options[i]))
+      set.push_back({"opt" + std::to_string(i + 1) + " = ?", {Variant(now.options[i])}});
+  return UpdateRowAsRead(db, "tblcombo", ColumnsAsRead(), read, set);
 }
 
 void Delete(Database& db, std::int64_t id) { db.execute("DELETE FROM tblcombo WHERE id = ?", {id}); }
@@ -137,26 +154,35 @@ const std::vector<std::string>& AmountFields() {
   return names;
 }
 
+std::span<const char* const> ColumnsAsRead() {
+  static const ColumnList list([] {
+    std::vector<std::string> all{"ID"};
+    for (const std::string& name : AmountFields()) all.push_back(name);
+    for (int i = 1; i <= 10; ++i) all.push_back("Prep" + std::to_string(i));
+    for (int i = 1; i <= 20; ++i) all.push_back("Item" + std::to_string(i));
+    return all;
+  }());
+  return list.columns();
+}
+
 std::optional<PizzaRow> First(Database& db) {
   auto row = FirstRow(db, "SELECT * FROM tblPizza ORDER BY ID LIMIT 1");
   if (!row) return std::nullopt;
   PizzaRow pizza;
   pizza.id = row->field("ID").isNull() ? 0 : CLng(row->field("ID"));
-  for (const std::string& name : AmountFields()) pizza.fields.emplace_back(name, Text(row->field(name)));
-  for (int i = 1; i <= 10; ++i) pizza.fields.emplace_back("Prep" + std::to_string(i), Text(row->field("Prep" + std::to_string(i))));
-  for (int i = 1; i <= 20; ++i) pizza.fields.emplace_back("Item" + std::to_string(i), Text(row->field("Item" + std::to_string(i))));
+  for (const char* column : ColumnsAsRead()) {
+    pizza.read.push_back(row->field(column));
+    if (pizza.read.size() > 1) pizza.fields.emplace_back(column, Text(pizza.read.back()));
+  }
   return pizza;
 }
 
-bool Save(Database& db, std::int64_t id, const std::vector<std::pair<std::string, std::string>>& fields) {
-  std::string assignments;
-  Params params;
-  for (const auto& [name, value] : fields) {
-    assignments += (params.empty() ? "" : ", ") + quoteIdentifier(name) + " = ?";
-    params.emplace_back(value);
-  }
-  params.emplace_back(id);
-  return db.execute("UPDATE tblPizza SET " + assignments + " WHERE ID = ?", params) > 0;
+bool SaveAsRead(Database& db, const std::vector<Variant>& read, const Fields& now) {
+  std::vector<ColumnSet> set;
+  for (std::size_t i = 0; i < now.size(); ++i)
+    if (DiffersFromRead(read[i + 1], now[i].second))
+      set.push_back({quoteIdentifier(now[i].first) + " = ?", {Variant(now[i].second)}});
+  return UpdateRowAsRead(db, "tblPizza", ColumnsAsRead(), read, set);
 }
 
 }  // namespace pizza

@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "menu/plate_data.h"
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -45,10 +47,24 @@ struct ComboFields {
   std::array<std::string, 24> options;
 };
 
-std::optional<ComboFields> Record(Database& db, std::int64_t id, std::string* price = nullptr);
+// A meal as read: its fields, its price, and every column of ColumnsAsRead
+// as read (its id first).
+struct ComboRecord {
+  ComboFields fields;
+  std::string price;
+  std::vector<Variant> read;
+};
+std::optional<ComboRecord> Record(Database& db, std::int64_t id);
+// The meal's columns as the window reads it: id, combo, Cost, Price, opt1 to
+// opt24.
+std::span<const char* const> ColumnsAsRead();
 // Raise the duplicate-key error when the name is another meal's.
 std::int64_t Add(Database& db, const ComboFields& fields);
-bool Update(Database& db, std::int64_t id, const ComboFields& fields);  // false: no such row
+// The fields of `now` that differ from the meal as read (`read`), written
+// only while it stands so; false, nothing written, when it was changed or
+// removed meanwhile. Raises the duplicate-key error when the name is
+// another meal's.
+bool UpdateAsRead(Database& db, const std::vector<Variant>& read, const ComboFields& now);
 void Delete(Database& db, std::int64_t id);
 
 }  // namespace combos
@@ -58,14 +74,22 @@ namespace pizza {
 // The fields of the pizza definition: the twenty amounts, then Prep1 to
 // Prep10 and Item1 to Item20.
 const std::vector<std::string>& AmountFields();
-// The first row: its ID and every field by name (null as empty text).
+// The row's columns as the editor reads it: ID, then those fields.
+std::span<const char* const> ColumnsAsRead();
+using Fields = std::vector<std::pair<std::string, std::string>>;
+// The first row: its ID and every field by name (null as empty text), and
+// every column of ColumnsAsRead as read.
 struct PizzaRow {
   std::int64_t id = 0;
-  std::vector<std::pair<std::string, std::string>> fields;
+  Fields fields;
+  std::vector<Variant> read;
 };
 std::optional<PizzaRow> First(Database& db);
-// Writes the fields of the row with that id; false when there is no such row.
-bool Save(Database& db, std::int64_t id, const std::vector<std::pair<std::string, std::string>>& fields);
+// The fields of `now` that differ from the row as read (`read`), written
+// only while the row stands so: the row then holds what a write of every
+// field would leave, and nothing another terminal stored meanwhile is lost.
+// False, nothing written, when it was changed or removed meanwhile.
+bool SaveAsRead(Database& db, const std::vector<Variant>& read, const Fields& now);
 
 }  // namespace pizza
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
 #include "sales/modifier_pages.h"
@@ -177,6 +178,7 @@ class fraSubmenu : public Form {
     int chosenOption = -1;       // the size option selected, -1 none
     bool okWritten = false;      // OK wrote the choices: the closing hands over to the sales screen
     std::string combi = "Combi";  // txtCombi: "Yes" for a combination's definition, else its first text
+    std::vector<Variant> read;    // the definition's row as loaded (empty: none)
   };
   State state_;
   void draw();

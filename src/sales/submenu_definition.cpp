@@ -42,44 +42,81 @@ const std::string kSubmenuTable = "tblSubmenu";
 
 }  // namespace
 
-std::optional<SubmenuDefinition> LoadSubmenu(Database& db, const std::string& plateId) {
+std::span<const char* const> SubmenuColumnsAsRead() {
+  static const ColumnList list([] {
+    std::vector<std::string> all{"ID", "PlateID", "PlateID2", "Combi", "Menu"};
+    SubmenuDefinition none;
+    ForEachField(none, [&](const std::string& field, SubmenuDefinition::Text&) { all.push_back(field); });
+    return all;
+  }());
+  return list.columns();
+}
+
+std::optional<SubmenuRow> LoadSubmenuRow(Database& db, const std::string& plateId) {
   // Read at every item press: kept while no terminal changes the definitions.
   const auto row = KeptFirstRow(db, kSubmenuTable, kSubmenuOfPlate, {Variant(plateId)});
   if (!row) return std::nullopt;
-  SubmenuDefinition d;
-  ForEachField(d, [&](const std::string& field, SubmenuDefinition::Text& value) { value = TextOf(row->field(field)); });
-  return d;
+  SubmenuRow loaded;
+  ForEachField(loaded.definition,
+               [&](const std::string& field, SubmenuDefinition::Text& value) { value = TextOf(row->field(field)); });
+  for (const char* column : SubmenuColumnsAsRead()) loaded.read.push_back(row->field(column));
+  return loaded;
+}
+
+std::optional<SubmenuDefinition> LoadSubmenu(Database& db, const std::string& plateId) {
+  std::optional<SubmenuRow> row = LoadSubmenuRow(db, plateId);
+  if (!row) return std::nullopt;
+  return std::move(row->definition);
 }
 
 void PrefetchSubmenu(Database& db, const std::string& plateId) {
   PrefetchKeptFirstRow(db, kSubmenuTable, kSubmenuOfPlate, {Variant(plateId)});
 }
 
-void SaveSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& definition) {
+namespace {
+
+// A new row of the plate with every field written, while the plate has
+// none: the insert and the write go with the commit, on a server one
+// exchange, which takes the write lock and lets go of it.
+bool addSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& definition) {
   SubmenuDefinition d = definition;
   // Plain marks, each against its field, so that on a server the statements
   // are queued from their first run.
-  std::string assignments = "PlateID = ?, PlateID2 = ?, Combi = ?, Menu = ?";
+  std::string assignments = "PlateID2 = ?, Combi = ?, Menu = ?";
   const Variant plateId(keys.plateId);
-  Params params{plateId, Variant(keys.plateId2), Variant(keys.combi), Variant(keys.menu)};
+  Params params{Variant(keys.plateId2), Variant(keys.combi), Variant(keys.menu)};
   ForEachField(d, [&](const std::string& field, SubmenuDefinition::Text& value) {
     params.push_back(Variant(value.value_or("")));
     assignments += ", " + field + " = ?";
   });
-  params.push_back(plateId);
-  // The plate's row made when it has none, and its first row written, with
-  // the commit: on a server one exchange, which takes the write lock and
-  // lets go of it.
   Database::Transaction write(db);
-  QueueInsert(db,
-              "INSERT INTO tblSubmenu (PlateID) SELECT CAST(? AS TEXT) WHERE NOT EXISTS "
-              "(SELECT 1 FROM tblSubmenu WHERE PlateID = ?)",
-              {plateId, plateId});
-  QueueWrite(db,
-             "UPDATE tblSubmenu SET " + assignments +
-                 " WHERE ID = (SELECT ID FROM tblSubmenu WHERE PlateID = ? ORDER BY ID LIMIT 1)",
-             params);
-  write.commit();
+  Params none;
+  const std::string stands = RowsStandSql(kSubmenuTable, SubmenuColumnsAsRead(), "PlateID = ?", {plateId}, {}, none);
+  if (!QueueCheck(db, stands, none) && db.scalar(stands, none).isNull()) return false;
+  QueueInsert(db, "INSERT INTO tblSubmenu (PlateID) VALUES (CAST(? AS TEXT))", {plateId});
+  QueueWrite(db, "UPDATE tblSubmenu SET " + assignments + " WHERE ID = (SELECT last_insert_rowid())", params);
+  return CommitUnlessChangedMeanwhile(write);
+}
+
+}  // namespace
+
+bool SaveSubmenuAsRead(Database& db, const SubmenuKeys& keys, const std::vector<Variant>& read,
+                       const SubmenuDefinition& now) {
+  if (read.empty()) return addSubmenu(db, keys, now);
+  // Each field at its place in the row as read (SubmenuColumnsAsRead): a
+  // Null takes the text too, as a write of every field would store it.
+  std::vector<ColumnSet> set;
+  std::size_t at = 2;
+  const auto write = [&](const std::string& field, const std::string& value) {
+    const Variant& stored = read[at++];
+    if (stored.isNull() || stored.toTextOrEmpty() != value) set.push_back({field + " = ?", {Variant(value)}});
+  };
+  write("PlateID2", keys.plateId2);
+  write("Combi", keys.combi);
+  write("Menu", keys.menu);
+  SubmenuDefinition d = now;
+  ForEachField(d, [&](const std::string& field, SubmenuDefinition::Text& value) { write(field, value.value_or("")); });
+  return UpdateRowAsRead(db, kSubmenuTable, SubmenuColumnsAsRead(), read, set);
 }
 
 }  // namespace kelvaro

@@ -7,7 +7,11 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
+
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -30,12 +34,26 @@ std::optional<SubmenuDefinition> LoadSubmenu(Database& db, const std::string& pl
 // Its read asked for ahead (Prefetch), with its table's counter.
 void PrefetchSubmenu(Database& db, const std::string& plateId);
 
+// The definition with its row as read: every column of SubmenuColumnsAsRead
+// (ID, PlateID, PlateID2, Combi, Menu, then the choice fields) in order.
+struct SubmenuRow {
+  SubmenuDefinition definition;
+  std::vector<Variant> read;
+};
+std::optional<SubmenuRow> LoadSubmenuRow(Database& db, const std::string& plateId);
+std::span<const char* const> SubmenuColumnsAsRead();
+
 // What the save writes beside the choices.
 struct SubmenuKeys {
   std::string plateId, plateId2, combi, menu;
 };
-// Updates the first row with keys.plateId, or adds one; every choice field
-// is written (none as the empty text). One transaction.
-void SaveSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& definition);
+// The save of a definition the editor read as `read` (empty: keys.plateId
+// had none): the keys and the choices of `now` (none as the empty text)
+// that differ from the row as read, only while it stands so (the row then
+// holds what a write of every field would leave); a new row only while the
+// key still has none. False, nothing written, when another terminal
+// changed, removed or added the row meanwhile. One transaction.
+bool SaveSubmenuAsRead(Database& db, const SubmenuKeys& keys, const std::vector<Variant>& read,
+                       const SubmenuDefinition& now);
 
 }  // namespace kelvaro

@@ -101,7 +101,10 @@ void fraSubmenu::draw() {
 void fraSubmenu::cmdRefresh_Click() {
   if (Trim(state_.plateKey).empty()) return;
   app().guard("cmdRefresh_Click", [&] {
-    if (const auto d = LoadSubmenu(MainDatabase(app()), state_.plateKey)) show(*d, true);
+    const auto row = LoadSubmenuRow(MainDatabase(app()), state_.plateKey);
+    if (row) show(row->definition, true);
+    // What the editing use's save rests on.
+    state_.read = row ? row->read : std::vector<Variant>{};
   });
   lblSubmenu.setCaption(state_.plateKey);
   const SaleInProgress& sale = app().state<SaleInProgress>();
@@ -180,7 +183,18 @@ void fraSubmenu::cmdUpdate_Click() {
   SubmenuKeys keys{Trim(state_.plateKey), Trim(state_.plateId2), Trim(state_.combi), ""};
   if (const auto& menu = app().state<SubmenuCalls>().EditedPlateMenu)
     if (const std::optional<std::string> shown = menu(app(), keys.combi == "Yes")) keys.menu = *shown;
-  if (!app().guard("cmdUpdate_Click", [&] { SaveSubmenu(MainDatabase(app()), keys, shown()); })) return;
+  bool stood = true;
+  if (!app().guard("cmdUpdate_Click", [&] {
+        stood = SaveSubmenuAsRead(MainDatabase(app()), keys, state_.read, shown());
+      }))
+    return;
+  if (!stood) {
+    app().dialogs().msgBox("This submenu was changed at another terminal while it was shown: nothing was stored. It "
+                           "is shown as it now stands.",
+                           MsgButtons::OK, "Submenu Changed");
+    cmdRefresh_Click();
+    return;
+  }
   unload();
 }
 

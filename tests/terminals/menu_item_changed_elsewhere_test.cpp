@@ -3,9 +3,13 @@
 // press: the Save, the price edit and the waste edit write only what the
 // user changed, the item's cost the sum of its lines as they stand, and
 // only while the item stands as loaded, else store nothing, say so and show
-// the item as it now stands.
+// the item as it now stands. The price rows beside it (the pizza
+// definition, a combination meal, a submenu) the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -69,36 +73,140 @@ const Case kCases[] = {
      kRepriced, "", kChanged, "Hot|650|300|0", "expect fraPlate.lblViewPrice.Caption == \"6.50\""},
 };
 
-class MenuItemChangedElsewhere : public ::testing::TestWithParam<bool> {};
+// The shop on the engine of the parameter; `other` the other terminal's own
+// connection to it.
+class MenuItemChangedElsewhere : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    database_ = testing::ShopDatabase({.onServer = GetParam(), .file = shopFolder_ / "shop.mdb", .newFile = true},
+                                      server_);
+    if (database_.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
+    other = Database::open(database_);
+  }
+  // A terminal runs `open`, the other terminal's `changes` are made, then the
+  // terminal runs `edit`, then `shown`: the boxes `edit` showed.
+  std::string PressWhileChanged(const char* name, const std::string& open, std::initializer_list<const char*> changes,
+                                const char* edit, const char* shown) {
+    TempFolder folder;
+    testing::WalkTerminal till(folder.path(), database_);
+    const auto run = [&](const std::string& commands) {
+      till.runner().run(script::parseScript(commands + "\n", name));
+    };
+    run(open);
+    for (const char* change : changes)
+      if (*change) other->execute(change);
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    run(edit);
+    std::string boxes;
+    for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text;
+    run(shown);
+    return boxes;
+  }
+
+  std::unique_ptr<Database> other;
+
+ private:
+  TempFolder shopFolder_;
+  std::optional<ServerDatabase> server_;
+  std::string database_;
+};
 
 TEST_P(MenuItemChangedElsewhere, TheEditorWritesWhatChangedWhileTheItemStands) {
-  TempFolder shopFolder;
-  std::optional<ServerDatabase> server;
-  const std::string database = testing::ShopDatabase(
-      {.onServer = GetParam(), .file = shopFolder / "shop.mdb", .newFile = true}, server);
-  if (database.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
-  const auto other = Database::open(database);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     other->execute("DELETE FROM tblplates");
     other->execute("DELETE FROM tblplateitems");
     for (const char* statement : kStew) other->execute(statement);
-    TempFolder folder;
-    testing::WalkTerminal till(folder.path(), database);
-    const auto run = [&](const std::string& commands) {
-      till.runner().run(script::parseScript(commands + "\n", c.name));
-    };
-    run("show fraPlate\nselect fraPlate.lstPlate \"Stew\"");
-    for (const char* change : {c.change, c.change2})
-      if (*change) other->execute(change);
-    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
-    const std::size_t before = dialogs.messages().size();
-    run(c.edit);
-    std::string boxes;
-    for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text;
-    EXPECT_EQ(boxes, c.box);
+    EXPECT_EQ(PressWhileChanged(c.name, "show fraPlate\nselect fraPlate.lstPlate \"Stew\"", {c.change, c.change2},
+                                c.edit, c.shown),
+              c.box);
     EXPECT_EQ(other->scalar(kStored).toTextOrEmpty(), c.stored);
-    run(c.shown);
+  }
+}
+
+// ---- the price rows: the pizza definition, a combination meal, a submenu ----
+
+constexpr const char* kPizzaChanged =
+    "The pizza definition was changed at another terminal while it was shown: nothing was stored. It is shown as it "
+    "now stands.";
+constexpr const char* kComboChanged =
+    "This combination meal was changed at another terminal while it was shown: nothing was stored. It is shown as "
+    "it now stands.";
+constexpr const char* kSubmenuAsked = "Continue Updating Submenu ?";
+constexpr const char* kSubmenuChanged =
+    "This submenu was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
+    "stands.";
+constexpr const char* kPriceRows =
+    "DELETE FROM tblPizza;DELETE FROM tblcombo;DELETE FROM tblSubmenu;DELETE FROM tblplates;"
+    "INSERT INTO tblPizza (Sml, Item1) VALUES ('1', 'Ham');"
+    "INSERT INTO tblplates (id, Plate, Menu, menuID, Waste) VALUES (1, 'Soup', 'Main', '1', 0);"
+    "INSERT INTO tblcombo (id, combo, Cost, opt1) VALUES (1, 'Lunch', '5', 'Soup')";
+constexpr const char* kSoupSubmenu =
+    "INSERT INTO tblSubmenu (PlateID, PlateID2, Combi, Menu, Prep1, Prep2, ExtraP1) VALUES ('1', '1', 'Combi', "
+    "'Soup', 'Rare', '', '0.75')";
+// The combination window updates only after an Add: Brunch added, Lunch picked.
+constexpr const char* kLunchShown =
+    "show fraCombo\nclick fraCombo.Command5\ntype fraCombo.Text3 \"Brunch\"\nclick fraCombo.Command2\n"
+    "select fraCombo.List1 \"Lunch\"";
+constexpr const char* kSubmenuSaved = "set fraSubmenu.txtItem(2) \"Salty\"\nanswer Yes\nclick fraSubmenu.cmdOk";
+
+struct PriceRowCase {
+  const char* name;
+  const char* seed;    // beside kPriceRows ("" for none)
+  const char* open;    // the window's load
+  const char* change;  // the other terminal's write before the press ("" for none)
+  const char* edit;    // the user's changes, then the press
+  std::string box;     // the boxes the press shows
+  const char* stored;  // what the query gives after it
+  const char* query;
+  const char* shown;  // what the window shows after the press
+};
+
+// The other terminal's write between the window's load and its press: the
+// row is written only while it stands as read, else nothing, the box, and
+// the window showing the row as it stands.
+TEST_P(MenuItemChangedElsewhere, ThePriceRowsAreWrittenOnlyWhileTheyStand) {
+  constexpr const char* kPizza = "SELECT Sml || '|' || Item1 FROM tblPizza";
+  constexpr const char* kLunch = "SELECT Cost || '|' || opt1 || '|' || coalesce(opt2, '-') FROM tblcombo WHERE id = 1";
+  constexpr const char* kSoup =
+      "SELECT count(*) || '|' || group_concat(Prep1 || '|' || Prep2 || '|' || ExtraP1) FROM tblSubmenu";
+  const PriceRowCase cases[] = {
+      {"pizza, nothing meanwhile", "", "show fraEditPizza", "", "set fraEditPizza.txtTop(1) \"Olive\"\n"
+       "click fraEditPizza.cmdOk", "", "1|Olive", kPizza, "expect unloaded fraEditPizza"},
+      {"pizza over a price", "", "show fraEditPizza", "UPDATE tblPizza SET Sml = '1.25'",
+       "set fraEditPizza.txtTop(1) \"Olive\"\nclick fraEditPizza.cmdOk", kPizzaChanged, "1.25|Ham", kPizza,
+       "expect fraEditPizza.txtSml.Text == \"1.25\"\nexpect fraEditPizza.txtTop(1).Text == \"HAM\""},
+      {"combination, nothing meanwhile", "", kLunchShown, "",
+       "set fraCombo.Combo1(2) \"Soup\"\nclick fraCombo.Command2", "", "5|Soup|Soup", kLunch, ""},
+      {"combination over a cost", "", kLunchShown, "UPDATE tblcombo SET Cost = '6' WHERE id = 1",
+       "set fraCombo.Combo1(2) \"Soup\"\nclick fraCombo.Command2", kComboChanged, "6|Soup|-", kLunch,
+       "expect fraCombo.Text3.Text == \"Lunch\"\nexpect fraCombo.txtCost.Text == \"6\"\n"
+       "expect fraCombo.Combo1(2).Text == \"\""},
+      {"combination removed meanwhile", "", kLunchShown, "DELETE FROM tblcombo WHERE id = 1",
+       "set fraCombo.Combo1(2) \"Soup\"\nclick fraCombo.Command2", kComboChanged, "", kLunch,
+       "expect fraCombo.List1.ListCount == \"1\"\nexpect fraCombo.Text3.Text == \"Brunch\""},
+      {"submenu, nothing meanwhile", kSoupSubmenu, "show fraPlate\nclick fraPlate.cmdSubmenu", "", kSubmenuSaved,
+       kSubmenuAsked, "1|Rare|Salty|0.75", kSoup, "expect unloaded fraSubmenu"},
+      {"submenu over an extra's price", kSoupSubmenu, "show fraPlate\nclick fraPlate.cmdSubmenu",
+       "UPDATE tblSubmenu SET ExtraP1 = '0.90'", kSubmenuSaved, std::string(kSubmenuAsked) + kSubmenuChanged,
+       "1|Rare||0.90", kSoup,
+       "click fraSubmenu.cmd4\nexpect fraSubmenu.txtPrice(1).Text == \"0.90\"\n"
+       "click fraSubmenu.cmd1\nexpect fraSubmenu.txtItem(2).Text == \"\""},
+      {"submenu added meanwhile", "", "show fraPlate\nclick fraPlate.cmdSubmenu", kSoupSubmenu, kSubmenuSaved,
+       std::string(kSubmenuAsked) + kSubmenuChanged, "1|Rare||0.75", kSoup,
+       "expect fraSubmenu.txtItem(1).Text == \"Rare\""},
+  };
+  for (const PriceRowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& seed : {std::string(kPriceRows), std::string(c.seed)})
+      for (std::size_t from = 0; from < seed.size();) {
+        const std::size_t end = std::min(seed.find(';', from), seed.size());
+        if (end > from) other->execute(seed.substr(from, end - from));
+        from = end + 1;
+      }
+    EXPECT_EQ(PressWhileChanged(c.name, c.open, {c.change}, c.edit, c.shown), c.box);
+    EXPECT_EQ(other->scalar(c.query).toTextOrEmpty(), c.stored);
   }
 }
 

@@ -110,6 +110,10 @@ std::string RowsStandSql(const std::string& table, std::span<const char* const> 
   return sql + " AND (SELECT count(*) FROM " + table + " WHERE " + standing + ") = ?";
 }
 
+ColumnList::ColumnList(std::vector<std::string> names) : names_(std::move(names)) {
+  for (const std::string& name : names_) columns_.push_back(name.c_str());
+}
+
 bool UpdateRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
                      const std::vector<Variant>& read, const std::vector<ColumnSet>& set) {
   const std::string key = std::string(columns[0]) + " = ?";
