@@ -241,10 +241,13 @@ class fraPlate : public Form {
   // Keeps whether a new plate is being added and draws lblNew from it.
   void showAddingNew(bool adding);
   // Keeps the total of the plate's lines (none: no lines) and draws lblCost
-  // and, with lines, the figures that follow them (drawFigures).
+  // and lblViewCost and, with lines, the figures that follow them
+  // (drawFigures).
   void showLinesCost(std::optional<double> total);
-  // Keeps the plate's price and waste percent and draws the figures.
-  void showPriceAndWaste(double price, double waste);
+  // Keeps the plate's price in cents (none: no price shown) and its waste
+  // percent, and draws lblViewPrice, lblPrice and the figures.
+  void showPriceAndWaste(std::optional<long long> priceCents, double waste);
+  double price() const { return priceCents_ ? static_cast<double>(*priceCents_) / 100 : 0; }
   // Draws "Waste (%)", "Total Cost + Waste" and "Cost (%)" from the lines'
   // total, the waste and the price kept.
   void drawFigures();
@@ -330,7 +333,8 @@ class fraPlate : public Form {
   EditMode saveMode_ = EditMode::Update;
   bool addingNew_ = false;          // New Item pressed, the new plate not saved yet
   std::optional<long long> linesCents_;  // the lines' total as lblCost shows it, in cents
-  double price_ = 0, waste_ = 0;         // the plate's price and its waste percent
+  std::optional<long long> priceCents_;  // the plate's price as lblViewPrice shows it, in cents
+  double waste_ = 0;                     // the plate's waste percent
   // The listed plate as loaded: its row as read (kPlateAsReadColumns) and
   // the fields the window showed from it, what its writes rest on.
   struct LoadedPlate {

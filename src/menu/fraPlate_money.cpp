@@ -29,12 +29,15 @@ void fraPlate::cmdWaste_Click() { Option3.setValue(true); }
 void fraPlate::showLinesCost(std::optional<double> total) {
   linesCents_ = total ? std::optional(decimal::toCents(*total)) : std::nullopt;
   lblCost.setCaption(total ? MoneyText(Variant(linesCost())) : "");
+  lblViewCost.setCaption(lblCost.caption());
   if (linesCents_) drawFigures();
 }
 
-void fraPlate::showPriceAndWaste(double price, double waste) {
-  price_ = price;
+void fraPlate::showPriceAndWaste(std::optional<long long> priceCents, double waste) {
+  priceCents_ = priceCents;
   waste_ = waste > 0 ? waste : 0;
+  lblViewPrice.setCaption(priceCents_ ? MoneyText(Variant(price())) : "");
+  lblPrice.setCaption(lblViewPrice.caption());
   drawFigures();
 }
 
@@ -42,7 +45,7 @@ void fraPlate::drawFigures() {
   lblWaste.setCaption(waste_ > 0 ? NumberToText(waste_) : "0");
   const double withWaste = costWithWaste();
   lblCostPW.setCaption(MoneyText(Variant(withWaste)));
-  lblCostP.setCaption(price_ > 0 && linesCost() > 0 ? FormatNumber(100 / price_ * withWaste, "####.#") : "0");
+  lblCostP.setCaption(price() > 0 && linesCost() > 0 ? FormatNumber(100 / price() * withWaste, "####.#") : "0");
 }
 
 void fraPlate::clearValueEdits() {
@@ -129,14 +132,12 @@ void fraPlate::cmdEditPrice_Click() {
       plates::SetPriceAndCost(db, currentPlateId(), price, cost);
     else if (!plates::SetPriceAsRead(db, loadedPlate_->read, price))
       return ShowPlateChangedElsewhere();
-    lblViewPrice.setCaption(Format(Variant(txtValue.text()), "####.00"));
-    lblPrice.setCaption(lblViewPrice.caption());
+    showPriceAndWaste(decimal::toCents(price), waste_);
     if (asRead) {  // what this terminal stored is what it read
       loadedPlate_->read[plates::kPlateReadPrice] = Variant(price);
       loadedPlate_->shown.price = windowFields(false).price;
     }
     txtValue.setText("");
-    showPriceAndWaste(price, waste_);
     if (price > 0 && cost > 0) {
       Font underlined = lblCostP.font();
       underlined.underline = true;

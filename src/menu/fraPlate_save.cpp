@@ -46,10 +46,9 @@ void fraPlate::cmdNew_Click() {
     Check6.setValue(0);
     Text3.setText("0");
     for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc}) box->setText("");
-    for (Label* label : {&lblViewCost, &lblViewPrice, &lblPrice, &lblCostPW, &lblCostP, &lblWaste})
-      label->setCaption("");
-    price_ = waste_ = 0;
+    showPriceAndWaste(std::nullopt, 0);
     showLinesCost(std::nullopt);
+    for (Label* label : {&lblCostPW, &lblCostP, &lblWaste}) label->setCaption("");
     for (TextBox* box : portionPrices()) box->setText("");
     cboSelect.setText("");
     Check3.setValue(0);
@@ -246,8 +245,8 @@ PlateRecordFields fraPlate::windowFields(bool newPlate) {
   f.creator = Trim(txtCreator.text()).empty() ? txtPlateName.text() : txtCreator.text();
   f.category = cboCategory.text();
   f.description = txtDesc.text();
-  f.cost = LeadingNumber(lblViewCost.caption());
-  f.price = LeadingNumber(lblViewPrice.caption()) > 0 ? LeadingNumber(lblViewPrice.caption()) : 0.10;
+  f.cost = linesCost();
+  f.price = price() > 0 ? price() : 0.10;
   std::string* prices[] = {&f.small, &f.medium, &f.regular, &f.large, &f.xlarge};
   std::string* costs[] = {&f.smallC, &f.mediumC, &f.regularC, &f.largeC, &f.xlargeC};
   for (std::size_t i = 0; i < 5; ++i) {

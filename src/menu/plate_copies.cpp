@@ -23,10 +23,10 @@ void fraPlate::CopyPlate() {
   f.plate = txtPlateName.text() + " (Copy)";
   f.creator = txtCreator.text();
   f.description = txtDesc.text();
-  f.cost = LeadingNumber(lblViewCost.caption());
-  f.price = LeadingNumber(lblViewPrice.caption());
+  f.cost = linesCost();
+  f.price = price();
   f.quick = quick().text();
-  f.waste = LeadingNumber(lblWaste.caption());
+  f.waste = waste_;
   for (std::size_t i = 0; i < 5; ++i) {
     f.portions[i] = portionPrices()[i]->text();
     f.portionCosts[i] = portionCosts()[i]->text();
@@ -47,9 +47,9 @@ void fraPlate::ListDuplicatePlates() {
   Database& db = MainDatabase(app());
   lstPlate.clear();
   for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc, &txtQuantity}) box->setText("");
-  for (Label* label : {&lblViewCost, &lblViewPrice, &lblCostP, &lblPrice}) label->setCaption("");
-  price_ = waste_ = 0;
+  showPriceAndWaste(std::nullopt, 0);
   showLinesCost(std::nullopt);
+  lblCostP.setCaption("");
   Combo2.setText("");
   Combo3.setText("");
   cmdDelete.setEnabled(true);

@@ -19,6 +19,7 @@
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -27,8 +28,6 @@
 
 namespace kelvaro {
 namespace {
-
-std::string Money(const Variant& v) { return MoneyText(v); }
 
 using Stored = Database::RowView::Stored;
 
@@ -183,9 +182,6 @@ void fraPlate::LoadPlate() {
     txtDesc.setText(text(kDescription));
     cboCategory.setText(text(kCategory));
     quick().setText(text(kQuick));
-    const std::string priceText = Money(record->price);
-    lblViewPrice.setCaption(priceText);
-    lblPrice.setCaption(priceText);
     for (int i = 0; i < 5; ++i) {
       portionPrices()[static_cast<std::size_t>(i)]->setText(text(static_cast<PlateField>(kFirstPortion + i)));
       portionCosts()[static_cast<std::size_t>(i)]->setText(text(static_cast<PlateField>(kFirstPortionCost + i)));
@@ -198,14 +194,14 @@ void fraPlate::LoadPlate() {
     Check6.setValue(text(kPizza) == "Yes" ? 1 : 0);
     Check3.setValue(text(kPortion) == "T" ? 1 : 0);
     // The figures follow the lines, the waste and the price from here on.
-    price_ = LeadingNumber(record->price.toTextOrEmpty());
-    waste_ = std::max(LeadingNumber(text(kWaste)), 0.0);
+    showPriceAndWaste(record->price.isNull() ? std::nullopt
+                                             : std::optional(decimal::toCents(LeadingNumber(record->price.toTextOrEmpty()))),
+                      LeadingNumber(text(kWaste)));
     if (withLines) {
       showLines(std::move(lines));
-      drawFigures();
     } else {
-      for (Label* zero : {&lblViewCost, &lblWaste, &lblCostP, &lblCostPW}) zero->setCaption("0");
       showLinesCost(std::nullopt);  // the previous plate's total must not be saved into this one
+      for (Label* zero : {&lblViewCost, &lblWaste, &lblCostP, &lblCostPW}) zero->setCaption("0");
     }
     loadedPlate_ = LoadedPlate{id, record->asRead, windowFields(false)};
   } else {
@@ -250,14 +246,13 @@ void fraPlate::showLines(ShownLines lines) {
   flxg.addRows(std::move(lines.itemRows));
   flxg2.addRows(std::move(lines.lineRows));
   showLinesCost(lines.total);
-  lblViewCost.setCaption(lblCost.caption());
 }
 
 void fraPlate::clearRecordFields() {
   for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc, &txtQuantity}) box->setText("");
-  for (Label* label : {&lblViewCost, &lblViewPrice, &lblCostP, &lblPrice, &lblMenuID}) label->setCaption("");
-  price_ = waste_ = 0;
+  showPriceAndWaste(std::nullopt, 0);
   showLinesCost(std::nullopt);
+  for (Label* label : {&lblCostP, &lblMenuID}) label->setCaption("");
   for (ComboBox* box : {&Combo2, &Combo3, &cboSelect, &quick()}) box->setText("");
   for (TextBox* box : portionPrices()) box->setText("");
   Check3.setValue(0);

@@ -157,7 +157,8 @@ inline const LostSave kSaves[] = {
      "UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees', Menu2 = 'Sides';"
      "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0)",
      "show fraPlate\nclick fraPlate.cmdNew\ntype fraPlate.txtPlateName \"Dish {n}\"\nselect fraPlate.cboSelect \"Main\"\n"
-     "select fraPlate.cboQuick(0) \"Sides\"\nset fraPlate.lblViewPrice \"8.5\"",
+     "select fraPlate.cboQuick(0) \"Sides\"\nset fraPlate.SSTab1 1\nset fraPlate.txtValue \"8.5\"\n"
+     "click fraPlate.cmdPrice",
      "fraPlate", "cmdSave", "", "SELECT count(*) FROM tblplates WHERE Creator = 'Dish {n}'"},
     // ---- The menu item editor's Save of a listed menu item ----
     // Its row and the list's reads go with its commit.
