@@ -29,14 +29,15 @@ bool Has(const std::string& text, std::string_view part) { return text.find(part
 
 }  // namespace
 
+bool SalesScreen::showsLine(std::int64_t line) const {
+  for (const SaleGridLine& row : gridLines)
+    if (static_cast<std::int64_t>(Val(row.id)) == line) return true;
+  return false;
+}
+
 void CloseWindowsOverGoneLines(App& app) {
   const SalesScreen* sales = LoadedSales(app);
-  const auto shown = [sales](std::int64_t line) {
-    if (!sales) return false;
-    for (const SaleGridLine& row : sales->gridLines)
-      if (static_cast<std::int64_t>(Val(row.id)) == line) return true;
-    return false;
-  };
+  const auto shown = [sales](std::int64_t line) { return sales && sales->showsLine(line); };
   if (fraSubmenu* modifiers = app.forms().find<fraSubmenu>())
     if (const std::int64_t line = modifiers->orderLine(); line > 0 && !shown(line)) modifiers->unload();
   if (fraPizza* pizza = app.forms().find<fraPizza>())
@@ -89,7 +90,8 @@ void SalesScreen::SizeButton_Click(int size) {
 
 void SalesScreen::cmdSubmenu_Click() {
   const SelectedLine selected = app().state<SaleInProgress>().selectedLine;
-  if (sale().editing()) return;
+  // Only over a line the grid shows: one whose sale left the screen takes none.
+  if (sale().editing() || !showsLine(entryLine_.id)) return;
   // Only a line that is no modifier line takes a sub-menu.
   const std::string submenu = Trim(entryLine_.submenu);
   if (submenu.empty() || selected == SelectedLine::None || selected == SelectedLine::Modifier) return;

@@ -111,7 +111,10 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
   ShowItemPicker(s, std::move(t.picker));
   if (!t.ticket) {
     s.app().dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
+    // The sale leaves the screen, and with it its lines and any window over them.
     ShowInvoice(s, 0);
+    ShowSaleLines(s, {}, def.columns, def.filled, def.sortColumn);
+    CloseWindowsOverGoneLines(s.app());
     s.txtSInvoice.setFocus();
     return false;
   }

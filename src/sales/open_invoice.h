@@ -10,7 +10,8 @@
 // line grid (sorted on its order key), the summed totals, the banner and
 // the header labels; without one, "Invoice Not Found !" under "Searching
 // for Invoice" and the screen's invoice 0 (txtSInvoice emptied, with the
-// focus), the grid, banner and header left as they were. A blank text or 0
+// focus), the grid without lines and no window left over one, the banner
+// and header left as they were. A blank text or 0
 // does nothing; one that is not wholly digits ("abc", "12abc", "1.5", "-5",
 // "1e1") finds no ticket.
 // Each but the void's keeps the ticket's state read with its row

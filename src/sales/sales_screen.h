@@ -127,6 +127,7 @@ class SalesScreen : public Form {
   // The grid's lines, typed, in its order: data row r is gridLines[r - 1]
   // (ShowSaleLines and the return view fill both).
   std::vector<SaleGridLine> gridLines;
+  bool showsLine(std::int64_t line) const;  // a line of that ID is among them (line_options.cpp)
   CommandButton cmdUp{wideOnly(), "cmdUp"};
   CommandButton cmdDown{wideOnly(), "cmdDown"};
   // Hidden carriers of the line being entered or edited.

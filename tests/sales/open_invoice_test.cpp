@@ -155,7 +155,7 @@ TEST_F(Loader, ClosingStatusesOpenFinished) {
 }
 
 // A blank box or 0 does nothing; a text that is not wholly digits finds no
-// ticket and leaves the grid and labels, with the totals at 0.
+// ticket: the labels stay, the grid holds no line and the totals read 0.
 TEST_F(Loader, InvoiceTexts) {
   load("12");
   for (const char* text : {"", "0", " 00 ", "\t"}) {
@@ -172,7 +172,8 @@ TEST_F(Loader, InvoiceTexts) {
     EXPECT_EQ(s.txtSInvoice.text(), "");
     EXPECT_EQ(s.lblTotalSales.caption(), "0") << text;
     EXPECT_EQ(s.lblCustomer.caption(), "Sam");
-    EXPECT_EQ(s.flxg.rows(), 4);
+    EXPECT_EQ(s.flxg.rows(), 1) << text;
+    EXPECT_TRUE(s.gridLines.empty()) << text;
   }
   load("\t12 ");
   EXPECT_EQ(s.lblTotalSales.caption(), "9.75");
