@@ -231,12 +231,9 @@ void ClearEditedSale(App& app) {
   app.guard("Command3_Click", [&] { RefreshSale(*s); });
 }
 
-void LogOutOfSales(App& app, double empId) {
+void LogOutOfSales(App& app, std::int64_t empId) {
   SalesScreen* s = LoadedSales(app);  // either layout
-  if (s == nullptr || !s->isLoaded()) return;
-  const std::optional<std::int64_t> loggedIn = s->loggedInEmployee();
-  if (!loggedIn || *loggedIn == 0 || static_cast<double>(*loggedIn) != empId) return;
-  s->cmdLogin_Click();
+  if (s != nullptr && s->isLoaded()) s->closedOutHere(empId);
 }
 
 std::optional<TicketState> SaleReadAs(App& app, std::int64_t invoice) {

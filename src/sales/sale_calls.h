@@ -71,9 +71,13 @@ void CheckOutSale(App& app);
 // A check-out found the screen's employee off sales duty (closed out at
 // another terminal): she is told and logged out of the screen.
 void RefuseOffDutySale(App& app);
-// What she is told, for every write that refuses her.
+// What she is told, for every write that refuses her; the second when she
+// was closed out on this terminal with a ticket open (LogOutOfSales).
 inline constexpr const char* kOffDutyRefusal =
     "This Employee Is No Longer On Sales Duty (Closed Out At Another Terminal): Nothing Was Stored. Please LOG IN "
+    "Again.";
+inline constexpr const char* kClosedOutHereRefusal =
+    "This Employee Is No Longer On Sales Duty (Closed Out On This Terminal): Nothing Was Stored. Please LOG IN "
     "Again.";
 inline constexpr const char* kOffDutyTitle = "Employee Not On Sales Duty";
 // Billed later: the customer shown, and the ticket saved unseen through the
@@ -132,8 +136,9 @@ bool RefuseUnreadTicket(App& app, std::int64_t invoice, const std::optional<Tick
 bool TellIfTicketChanged(App& app, std::int64_t invoice, const std::optional<TicketState>& readAs,
                          const std::function<void()>& beforeTelling = {});
 
-// The employee logged out of the sales screen (either layout), as its Log
-// OUT does, when it is loaded with that employee logged in.
-void LogOutOfSales(App& app, double empId);
+// That employee closed out on this terminal: logged out of the sales screen
+// (either layout) when it is loaded with her logged in, at once, or while a
+// ticket is open on it, when the ticket is left.
+void LogOutOfSales(App& app, std::int64_t empId);
 
 }  // namespace kelvaro

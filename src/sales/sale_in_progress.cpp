@@ -86,6 +86,7 @@ void SalesScreen::keepDesignedHeader() {
 
 void ShowSaleMode(SalesScreen& s, SaleMode mode) {
   s.change([&](SaleScreenState& state) { state.marks.mode = mode; });
+  if (mode == SaleMode::None) s.ticketLeft();
 }
 
 void BillLater(SalesScreen& s) {

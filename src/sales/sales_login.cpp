@@ -155,6 +155,7 @@ void SalesScreen::showLoggedIn(std::int64_t empId, const std::string& employee) 
 void SalesScreen::showLoggedOut() {
   employee_.reset();
   manager_ = false;
+  closedOutHere_ = false;
   employeeName_.clear();
   lblEmpID.setCaption("");
   txtEmpID.setText("");
@@ -165,8 +166,21 @@ void SalesScreen::showLoggedOut() {
 }
 
 void SalesScreen::refuseOffDuty() {
-  app().dialogs().msgBox(kOffDutyRefusal, MsgButtons::OK, kOffDutyTitle);
+  app().dialogs().msgBox(closedOutHere_ ? kClosedOutHereRefusal : kOffDutyRefusal, MsgButtons::OK, kOffDutyTitle);
   showLoggedOut();
+}
+
+void SalesScreen::closedOutHere(std::int64_t empId) {
+  if (employee_.value_or(0) == 0 || *employee_ != empId) return;
+  closedOutHere_ = true;
+  if (!ticketOpen()) ticketLeft();
+}
+
+void SalesScreen::ticketLeft() {
+  if (!closedOutHere_) return;
+  const bool manager = manager_;
+  showLoggedOut();
+  if (manager) Check1.setValue(0);
 }
 
 void SalesScreen::cmdMgr_Click() { Check1.setValue(1); }

@@ -375,8 +375,13 @@ class SalesScreen : public Form {
   // manager's log-in (or nobody).
   std::optional<std::int64_t> sellingEmployee() const { return manager_ ? std::nullopt : employee_; }
   // A write found the employee off sales duty (closed out at another
-  // terminal): she is told and logged out (sales_login.cpp).
+  // terminal, or here): she is told and logged out (sales_login.cpp).
   void refuseOffDuty();
+  // That employee was closed out on this terminal: logged out when she is
+  // the one logged in, at once, or when the open ticket is left.
+  void closedOutHere(std::int64_t empId);
+  // The open ticket left the screen (ShowSaleMode): a log-out kept for it is done.
+  void ticketLeft();
   const std::string& customerPhone() const { return customerPhone_; }        // lblPhone
   void showSelectedLine(const SaleGridLine& line);  // line_select.cpp
   void showItemCost(const Variant& cost);           // line_entry.cpp
@@ -399,6 +404,9 @@ class SalesScreen : public Form {
   ItemSource itemSource_ = ItemSource::Food;
   std::optional<std::int64_t> employee_;
   bool manager_ = false;  // the manager logged in (by password), not an employee
+  // The employee logged in was closed out on this terminal while a ticket
+  // was open: she is logged out when it is left.
+  bool closedOutHere_ = false;
   std::string employeeName_;
   std::string customerPhone_;
 

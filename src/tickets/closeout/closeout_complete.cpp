@@ -1,7 +1,8 @@
 // Close Out Employee: the short/over question, the pending refusal, then in
 // one transaction the collected marks and the cancelled deliveries, the
 // tblTips row, the closing of the day record and the employee off sales
-// duty; the report on request and the tab emptied for the next one. Takings
+// duty; the report on request, the tab emptied for the next one and the
+// day's list of the second tab read again. Takings
 // another terminal changed meanwhile store nothing, and the box says what.
 #include <optional>
 #include <string>
@@ -158,7 +159,7 @@ void fraCollect::cmdComplete_Click() {
   if (a.dialogs().msgBox("Employee Close Out Is Complete, Print Close-Out Report ?", MsgButtons::YesNo,
                          "Employee Close Out") == MsgAnswer::Yes)
     cmdPrint_Click();
-  LogOutOfSales(a, static_cast<double>(empId));
+  LogOutOfSales(a, empId);
   resetAfterCloseOut();
 }
 
@@ -190,7 +191,8 @@ void fraCollect::tellChangedAtCloseOut() {
 
 // The tab as a close-out leaves it: no employee, every figure at the
 // currency symbol and 0 (none of the closed-out employee's stays beside an
-// empty choice), an empty six-column grid, the lists read again.
+// empty choice), an empty six-column grid, the lists read again; the day's
+// tickets the second tab lists read again too, now collected.
 void fraCollect::resetAfterCloseOut() {
   App& a = app();
   const std::string zero = a.state<CoreSettings>().strCurrencySymbol + " 0";
@@ -212,6 +214,7 @@ void fraCollect::resetAfterCloseOut() {
     FillEmployeesOnDuty();
     FillOpenCashDrops();
   });
+  RefillDayView();
 }
 
 }  // namespace kelvaro
