@@ -10,9 +10,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +31,7 @@
 #include "platform/data/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/forms/form_registry.h"
+#include "platform/value/text.h"
 #include "sales/sale_in_progress.h"
 
 namespace kelvaro {
@@ -168,11 +173,17 @@ TEST_P(OwnPayment, PressesAfterItsOwnTotalNeverSayAnotherTerminal) {
 // screen's close box, Search Invoice with its Cancel, close box, Esc and a
 // search, the viewer of its results closed by OK or its close box, and in
 // check-out a pay type, Tota&L, a discount, FINISH, FINISH / PRINT, Cancel,
-// Exit and its close box. After each press no shown window is left disabled
-// with no shown window over it, no box speaks of another terminal, no line stands on a ticket
-// that is not open (every paid ticket equals its lines) and no order pad is
-// left open over a paid ticket; at the end every paid ticket holds one
-// payment of its total, and nothing was refunded.
+// Exit and its close box. Beside the sale's road, the windows the sales
+// screen opens with no ticket (open orders, customers, close-out, the
+// reports, the menu item editor, the count sheets) or over one (Bill Later
+// with its PAY LATER and PAY NOW, MENU ADDITIONS, a line's modifiers with
+// OK), and either way (the date, dispatch), each left by its close box,
+// each Cancel or Exit and Esc in turn. After each press no shown window is
+// left disabled with no shown window over it, no box speaks of another
+// terminal, no line stands on a ticket that is not open (every paid ticket
+// equals its lines) and no order pad is left open over a paid ticket; at
+// the end every paid ticket holds one payment of its total, nothing was
+// refunded, and every side window and each of its ways out was reached.
 class OneTillWalk : public ::testing::TestWithParam<Engine> {};
 
 // The shown windows that are disabled with no shown window opened over them:
@@ -189,6 +200,45 @@ std::string Stranded(const FormRegistry& forms) {
     if (!held) stranded += " " + f->name();
   }
   return stranded;
+}
+
+// The walk's own windows, each pressed by a branch of its own below.
+bool WalkWindow(const std::string& name) {
+  for (const char* own : {"fraMenu", "fraSales2", "fraReceipt", "fraQuick", "fraMenuSelect", "fraInvoiceSearch",
+                          "fraDisplay", "fraSaleType"})
+    if (name == own) return true;
+  return false;
+}
+
+// The window a side press opened that is in front: the last loaded one
+// shown and enabled that is none of the walk's own; null for none.
+Form* SideWindow(const FormRegistry& forms) {
+  Form* front = nullptr;
+  for (Form* f : forms.loadedForms())
+    if (f->visible() && f->enabled() && !WalkWindow(f->name())) front = f;
+  return front;
+}
+
+// A control as a script names it.
+std::string Named(const Form& f, const Control& c) {
+  return f.name() + "." + c.name() + (c.index() >= 0 ? "(" + std::to_string(c.index()) + ")" : "");
+}
+
+// Every road a cashier has out of a window: its close box, each Cancel or
+// Exit she can reach, and Esc in the first control that takes the focus.
+std::vector<std::string> CloseRoads(const Form& f) {
+  std::vector<std::string> roads{"close " + f.name()};
+  const Control* focusable = nullptr;
+  for (const Control* c : f.controls()) {
+    if (!c->isShowing() || !c->isEnabledAll()) continue;
+    if (!focusable && c->canFocus()) focusable = c;
+    if (c->kind() != ControlKind::CommandButton) continue;
+    std::string caption = c->get("Caption").toTextOrEmpty();
+    std::erase(caption, '&');
+    if (LCase(Trim(caption)) == "cancel" || LCase(Trim(caption)) == "exit") roads.push_back("click " + Named(f, *c));
+  }
+  if (focusable) roads.push_back("key " + Named(f, *focusable) + " 27");
+  return roads;
 }
 
 TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
@@ -218,17 +268,99 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
     presses.push_back("close fraReceipt");  // the window manager's close box
     return presses;
   };
+  // The windows the sales screen opens beside the sale's own road, each by
+  // the control it starts with (pressed only when the cashier can reach
+  // it) and whether it opens with no ticket on the screen or over a ticket
+  // left open; and the presses inside them besides their ways out.
+  enum class Over { NoTicket, OpenTicket, Either };
+  struct Opener {
+    const char* control;
+    Over over;
+    const char* commands;
+  };
+  const std::vector<Opener> sideOpeners = {
+      {"cmdPending", Over::NoTicket, "click fraSales2.cmdPending"},
+      {"mnuCustomer", Over::NoTicket, "click fraSales2.mnuCustomer"},
+      {"mnuCollect", Over::NoTicket, "click fraSales2.mnuCollect"},
+      {"mnuReport", Over::NoTicket, "click fraSales2.mnuReport"},
+      {"mnuSales", Over::NoTicket, "click fraSales2.mnuSales"},
+      {"mnuRefund", Over::NoTicket, "click fraSales2.mnuRefund"},
+      {"mnuItemSales", Over::NoTicket, "click fraSales2.mnuItemSales"},
+      {"mnuPlates", Over::NoTicket, "click fraSales2.mnuPlates"},
+      {"mnuPrintWst", Over::NoTicket, "click fraSales2.mnuPrintWst"},
+      {"mnuDate", Over::Either, "click fraSales2.mnuDate"},
+      {"cmdDispatch", Over::Either, "click fraSales2.cmdDispatch"},
+      {"Label4", Over::OpenTicket, "click fraSales2.Label4"},
+      {"flxg", Over::OpenTicket, "grid fraSales2.flxg 1 0\nclick fraSales2.cmdRefund"},  // Bill LateR
+      {"flxg", Over::OpenTicket, "grid fraSales2.flxg 1 0\ndblclick fraSales2.flxg"},    // the line's modifiers
+  };
+  const std::vector<std::pair<const char*, const char*>> sidePresses = {
+      {"fraBillLater", "answer No\nclick fraBillLater.cmdPend"},
+      {"fraBillLater", "click fraBillLater.cmdPay"},
+      {"fraSubmenu", "click fraSubmenu.cmdOk"},
+  };
+  std::mt19937* picker = nullptr;  // the seed's
+  const auto sideRoads = [&](const Form& side) {
+    std::vector<std::string> roads = CloseRoads(side);
+    for (const auto& [form, commands] : sidePresses)
+      if (side.name() == form) roads.emplace_back(commands);
+    return roads;
+  };
+  const auto openers = [&](const SaleInProgress& sale, bool pending) {
+    std::vector<std::string> presses;
+    const Form* sales = app.forms().find("fraSales2");
+    for (const Opener& o : sideOpeners) {
+      const bool fits = o.over == Over::Either || (o.over == Over::NoTicket ? sale.invoice == 0
+                                                                             : pending && sale.hasLines);
+      if (const Control* c = sales->findControl(o.control); fits && c && c->isShowing() && c->isEnabledAll())
+        presses.emplace_back(o.commands);
+    }
+    return presses;
+  };
+  // A side window's opener and its roads out are taken in turn, the one
+  // pressed least so far first (of several, one at random), so that every
+  // one is reached; `sideUsed` counts them over every seed. An opener is due
+  // until pressed, and again while its window has a road not yet taken.
+  std::map<std::string, int> sideUsed;
+  std::map<std::string, std::set<std::string>> sideOffered;  // each side window's roads out as offered
+  std::map<std::string, std::string> openedBy;               // an opener's window
+  const auto due = [&](const std::string& opener) {
+    if (sideUsed[opener] == 0) return true;
+    const auto window = openedBy.find(opener);
+    if (window == openedBy.end()) return false;
+    for (const std::string& road : sideOffered[window->second])
+      if (sideUsed[road] == 0) return true;
+    return false;
+  };
+  const auto leastUsed = [&](const std::vector<std::string>& presses) {
+    int fewest = std::numeric_limits<int>::max();
+    for (const std::string& p : presses) fewest = std::min(fewest, sideUsed[p]);
+    std::vector<std::string> next;
+    for (const std::string& p : presses)
+      if (sideUsed[p] == fewest) next.push_back(p);
+    const std::string chosen = next[std::uniform_int_distribution<std::size_t>(0, next.size() - 1)(*picker)];
+    ++sideUsed[chosen];
+    return chosen;
+  };
+  // Every walk item takes modifiers.
+  shop.run("sql \"INSERT INTO tblSubmenu (PlateID, Prep1, Remove1) SELECT CAST(id AS TEXT), 'Well Done', 'Onions' "
+           "FROM tblplates\"");
   const std::string paidUnlikeItsLines =
       "SELECT count(*) FROM tblreceipt r WHERE trim(ifnull(Status, '')) = 'Paid' AND abs(ifnull(Subtotal, 0) -"
       " ifnull((SELECT sum(Total - Salestax) FROM tblsales WHERE Invoice = r.ID), 0)) > 0.005";
   const bool file = GetParam() == Engine::File;
   for (const unsigned seed : file ? std::vector<unsigned>{7, 31, 132} : std::vector<unsigned>{7, 132}) {
     std::mt19937 pick(seed);
+    picker = &pick;
     const auto any = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(pick); };
     std::string walked = "seed " + std::to_string(seed) + ":";
-    for (int step = 0; step < 60; ++step) {
-      std::string press;
-      if (loaded("fraInvoiceSearch")) {
+    for (int step = 0; step < 200; ++step) {
+      std::string press, opener;
+      if (const Form* side = SideWindow(app.forms())) {
+        const std::vector<std::string> roads = sideRoads(*side);
+        sideOffered[side->name()].insert(roads.begin(), roads.end());
+        press = leastUsed(roads);
+      } else if (loaded("fraInvoiceSearch")) {
         const std::size_t way = any(4);
         press = way == 0   ? "click fraInvoiceSearch.cmdCancel"
                 : way == 1 ? "close fraInvoiceSearch"
@@ -253,7 +385,12 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
         // or the order pad.
         const SaleInProgress& sale = app.state<SaleInProgress>();
         const bool pending = app.forms().find("fraSales2")->control<CommandButton>("cmdReceipt").enabled();
+        const std::vector<std::string> sides = openers(sale, pending);
+        std::vector<std::string> dueSides;
+        std::copy_if(sides.begin(), sides.end(), std::back_inserter(dueSides), due);
         if (any(8) == 0) press = "click fraSales2.cmdSearch2";
+        else if (!dueSides.empty() && any(3) == 0) opener = press = leastUsed(dueSides);
+        else if (!sides.empty() && any(6) == 0) opener = press = leastUsed(sides);
         else if (sale.invoice == 0 && any(6) == 0) press = "close fraSales2";  // refused: the cashier is logged in
         else if (sale.invoice == 0 && any(6) == 0) press = "click fraSales2.cmdNewSale\nclose fraSaleType";
         else if (sale.invoice == 0)
@@ -271,6 +408,7 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
       };
       ASSERT_NO_THROW(shop.run(press)) << walked << boxes();
       walked += boxes();
+      if (const Form* side = SideWindow(app.forms()); side && !opener.empty()) openedBy[opener] = side->name();
       ASSERT_EQ(OtherTerminalBoxes(shop.dialogs(), seen), "") << walked;
       ASSERT_EQ(shop.stored(paidUnlikeItsLines), "0") << walked;
       ASSERT_TRUE(loaded("fraSales2")) << walked;
@@ -289,6 +427,12 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
     EXPECT_EQ(shop.stored("SELECT count(*) FROM tblrefund"), "0") << walked;
     EXPECT_NE(shop.stored("SELECT count(*) FROM tblreceipt WHERE trim(ifnull(Status, '')) = 'Paid'"), "0") << walked;
   }
+  // The file's three seeds reached every side window, and left each by
+  // every road it has (a server's two walk the same windows, fewer times).
+  if (!file) return;
+  for (const Opener& o : sideOpeners) EXPECT_GT(sideUsed[o.commands], 0) << o.commands;
+  for (const auto& [window, roads] : sideOffered)
+    for (const std::string& road : roads) EXPECT_GT(sideUsed[road], 0) << window << ": " << road;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OneTillWalk, ::testing::Values(Engine::File, Engine::Server),
