@@ -5,6 +5,7 @@
 
 #include "core/calculator.h"
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/input/type_ahead.h"
 #include "inventory/item_list_grid.h"
 #include "inventory/item_picker_refills.h"
@@ -22,6 +23,11 @@ fraIngredients::fraIngredients() : Form("fraIngredients") {
   move(0, 0, 10920, 9000);
   layoutControls();
   layoutMenus();
+  LimitBoxesToFields({{Combo4, "tblingredlist", "ingredientlist"},
+                      {txtItemID, "tblingredlist", "ItemID"},
+                      {txtUnitS, "tblingredlist", "UnitSpec"},
+                      {txtParUnit, "tblingredlist", "ParUnit"},
+                      {Combo1, "tblingredlist", "Unit"}});
   bindEvents();
 }
 

@@ -7,6 +7,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/directory_window.h"
+#include "core/field_limits.h"
 #include "core/place_controls.h"
 #include "inventory/supplier_data.h"
 #include "platform/app/app.h"
@@ -94,7 +95,15 @@ fraSuppliers::fraSuppliers() : Form("fraSuppliers") {
   Combo1.setText("Contact");
   for (const char* kind : {"Phone", "Cell Phone", "Fax", "Pager"}) Combo1.addItem(kind);
   lstSuppliers.setSorted(true);
-  Text7.setMultiLine(true);
+  Text7.setMultiLine(true);  // the notes, long text
+  LimitBoxesToFields({{txtSupplier, "tblsuppliers", "Supplier"},
+                      {Combo1, "tblsuppliers", "QuickName"},
+                      {Text1, "tblsuppliers", "QuickContact"},
+                      {Text6, "tblsuppliers", "Email"},
+                      {txtAddress1, "tblsuppliers", "Address1"},
+                      {txtAddress2, "tblsuppliers", "Address2"},
+                      {txtAddress3, "tblsuppliers", "Address3"},
+                      {txtAddress4, "tblsuppliers", "Address4"}});
   flxg.setFixedCols(0);
   flxg.setBackColorSel(colors::kCyan);
   flxg.setForeColorSel(colors::kBlack);  // dark text on the light selection

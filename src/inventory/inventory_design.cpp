@@ -3,6 +3,7 @@
 // layout), the menus and the focus order.
 #include <algorithm>
 
+#include "core/field_limits.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/item_rules.h"
 
@@ -62,6 +63,14 @@ InventoryManager::InventoryManager(std::string name, InventoryLayout layout) : F
   layoutOtherTabs();
   layoutMenus();
   setTabOrder();
+  LimitBoxesToFields({{cboItem, "tblingredlist", "ingredientlist"},
+                      {txtItemID, "tblingredlist", "ItemID"},
+                      {txtUnitSpec, "tblingredlist", "UnitSpec"},
+                      {txtSaleUnit, "tblingredlist", "Unit"},
+                      {txtDiscount, "tblingredlist", "Discount"},
+                      {txtUnit, "tblingredlist", "ParUnit"},
+                      {txtNote, "tblingredlist", "Note"},
+                      {cboStorage, "tblingredlist", "Storage"}});
   bindEvents();
   bindRecordEvents();
   bindReceivingEvents();

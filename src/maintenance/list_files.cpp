@@ -8,6 +8,7 @@
 #include <optional>
 #include <variant>
 
+#include "core/field_limits.h"
 #include "core/money_entry.h"
 #include "core/text_files.h"
 #include "platform/data/data_errors.h"
@@ -150,7 +151,21 @@ std::string foldedKey(std::string_view text) {
   return utf8::encode(letters);
 }
 
+// The row a writer's line stands for, as its refusal names it: by its key
+// (its first characters), else by its line.
+std::string rowName(const ListFile& file, const Database::RowView& row, std::int64_t line) {
+  if (file.key < 0) return "line " + std::to_string(line);
+  const std::string key = row[file.key].toTextOrEmpty();
+  return "\"" + (Len(key) > 40 ? Left(key, 40) + "..." : key) + "\"";
+}
+
 }  // namespace
+
+std::vector<std::int64_t> ColumnLimits(const ListFile& file) {
+  std::vector<std::int64_t> limits;
+  for (const ListColumn& column : file.columns) limits.push_back(FieldLimit(file.table, column.name));
+  return limits;
+}
 
 std::string ListFileText(Database& db, const ListFile& file) {
   std::string text;
@@ -163,13 +178,22 @@ void PutListFileText(Database& db, const ListFile& file, const std::function<voi
   std::string sql = "SELECT " + columnList(file) + " FROM " + file.table;
   if (*file.filter) sql += std::string(" WHERE ") + file.filter;
   sql += " ORDER BY " + (*file.order ? std::string(file.order) : quoted(file.id));
+  const std::vector<std::int64_t> limits = ColumnLimits(file);
   std::string out;
+  std::int64_t line = 0;
   db.forEachRowInParts(sql, [&](const Database::RowView& row) {
+    ++line;
     for (std::size_t i = 0; i < file.columns.size(); ++i) {
       const ListColumn& column = file.columns[i];
       if (i) out += '\t';
       if (column.kind == F::Text || column.kind == F::Date) {
+        const std::size_t from = out.size();
         encodeText(out, row.text(static_cast<int>(i)), file.tabText);
+        // The field as the reader takes it back (a TAB written as blanks).
+        const std::string_view written = std::string_view(out).substr(from);
+        if (OverLimit(column.trim ? Trim(written) : std::string(written), limits[i]))
+          RaiseOverLimit(std::string("the ") + column.name + " of " + rowName(file, row, line), limits[i],
+                         file.fileName);
         continue;
       }
       const std::string text = row[static_cast<int>(i)].toTextOrEmpty();
@@ -219,6 +243,10 @@ void ListFileRestore::add(std::string_view line, std::int64_t number) {
       break;
     }
     const Variant& v = std::get<Variant>(value);
+    if (v.isText() && OverLimit(v.toText(), limits_[i])) {
+      refusal = OverLimitText(std::string("the ") + column.name, limits_[i]);
+      break;
+    }
     if (static_cast<int>(i) == file_.key && column.kind == F::Text && v.toTextOrEmpty().empty()) refusal = "no name";
     if (static_cast<int>(i) == file_.key && v.isNull()) refusal = std::string("no ") + column.name;
     if (static_cast<int>(i) == file_.key) row.key = v;

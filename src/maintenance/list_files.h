@@ -77,11 +77,17 @@ extern const ListFile kMealsFile;
 extern const ListFile kGlossaryFile;
 extern const ListFile kReportsFile;
 
-// The file's text (UTF-8) from the table's rows.
+// Each column's limit, its field's (FieldLimit), in file order: the writer
+// writes no longer text, the reader refuses a line with one.
+std::vector<std::int64_t> ColumnLimits(const ListFile& file);
+
+// The file's text (UTF-8) from the table's rows; a text longer than its
+// field takes raises, naming it (3163), and nothing is written.
 std::string ListFileText(Database& db, const ListFile& file);
 // The same text handed to `put` in parts of whole lines, each of about 64 KB
 // or less, as the rows are read: a table of any size is written without its
-// whole text (nor, on a server, all its rows) held at once.
+// whole text (nor, on a server, all its rows) held at once. A text longer
+// than its field takes raises so too.
 void PutListFileText(Database& db, const ListFile& file, const std::function<void(std::string_view)>& put);
 
 struct ListRestore {
@@ -94,8 +100,9 @@ struct ListRestore {
   std::int64_t records() const { return added + changed + unchanged; }
 };
 // A restore of one list file's decoded text. The lines are read as rows at
-// once: a line whose fields can't all be taken, or holding characters no
-// text holds, is skipped and listed, and nothing of it is stored. read()
+// once: a line whose fields can't all be taken (a text longer than its
+// field takes among them), or holding characters no text holds, is skipped
+// and listed, and nothing of it is stored. read()
 // finds each row's key among the table's rows (letter case aside, as the
 // table compares; the rows added by earlier lines included), write() then
 // adds the row, rewrites the one found (Overwrite) or leaves it
@@ -130,6 +137,7 @@ class ListFileRestore {
     std::optional<std::int64_t> id;  // the row overwritten as read; none for one an earlier line adds
   };
   const ListFile& file_;
+  std::vector<std::int64_t> limits_ = ColumnLimits(file_);  // each column's field's (FieldLimit)
   ListRestore result_;
   std::vector<Row> rows_;
   std::int64_t rowsRead_ = 0;

@@ -3,6 +3,7 @@
 
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
+#include "core/field_limits.h"
 #include "platform/app/app.h"
 #include "recipes/category_rows.h"
 
@@ -13,6 +14,7 @@ fraEditCategory::fraEditCategory()
                                       "Are you sure you want to delete this category ?", "Deleting Category",
                                       "lstCategoryList")) {
   txtNewcategory.setTabIndex(0);  // the name box has the focus when the window opens
+  LimitBoxesToFields({{txtNewcategory, "tblcategory", "category"}});
 }
 
 void fraEditCategory::LoadCategoryList() {

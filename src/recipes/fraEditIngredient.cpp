@@ -9,6 +9,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
+#include "core/field_limits.h"
 #include "core/input/type_ahead.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
@@ -29,6 +30,10 @@ constexpr const char* kEditItems = "...Edit Ingredients";
 
 fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   layoutControls();
+  // The ingredient and its preparation go into one field (checked whole at Add).
+  LimitBoxesToFields({{Combo1, "tblingredients", "Units"},
+                      {Combo2, "tblingredients", "Ingredients"},
+                      {txtPrep, "tblingredients", "Ingredients"}});
   cmdAdd.onClick = [this] { cmdAdd_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
   cmdDeleteIngredient.onClick = [this] { cmdDeleteIngredient_Click(); };

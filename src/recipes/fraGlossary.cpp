@@ -2,6 +2,7 @@
 #include "recipes/fraGlossary.h"
 
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "platform/app/app.h"
 #include "recipes/glossary_import.h"
 #include "recipes/reference_rows.h"
@@ -25,6 +26,7 @@ fraGlossary::fraGlossary()
   };
   ApplyPixelDesign(places);
   Text2.setMultiLine(true);
+  LimitBoxesToFields({{Text3, "tblglossary", "Item"}});  // the definition is long text
   PlaceRowLine(Line1, 8, 560, 296);
   PlaceRowLine(Line2, 8, 560, 336);
   mnuFile.setCaption("File");

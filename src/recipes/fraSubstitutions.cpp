@@ -1,6 +1,7 @@
 // fraSubstitutions: the substitutions and equivalents list.
 #include "recipes/fraSubstitutions.h"
 
+#include "core/field_limits.h"
 #include "recipes/reference_rows.h"
 
 namespace kelvaro {
@@ -22,6 +23,10 @@ fraSubstitutions::fraSubstitutions()
   };
   ApplyPixelDesign(places);
   Text2.setMultiLine(true);
+  LimitBoxesToFields({{Text3, "tblsubstitutions", "Ingredients"},
+                      {Text1, "tblsubstitutions", "Measure"},
+                      {Text5, "tblsubstitutions", "equivalent"},
+                      {Text2, "tblsubstitutions", "Substitutions"}});
   PlaceRowLine(Line1, 8, 528, 272);
   PlaceRowLine(Line2, 8, 528, 320);
   Text4.setVisible(false);

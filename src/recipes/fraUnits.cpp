@@ -2,6 +2,7 @@
 #include "recipes/fraUnits.h"
 
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "platform/app/app.h"
 #include "recipes/reference_rows.h"
 
@@ -18,6 +19,7 @@ fraUnits::fraUnits()
   // Esc leaves through OK; Clear is a button like the others here.
   Command2.setCancel(false);
   cmdExit.setCancel(true);
+  LimitBoxesToFields({{txtNewcategory, "tblunits", "Unit"}});
 }
 
 void fraUnits::LoadUnitList() { refreshAfterStore(MainDatabase(app())); }

@@ -3,6 +3,7 @@
 #include "recipes/glossary_import.h"
 
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/text_files.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
@@ -53,6 +54,10 @@ GlossaryImport ImportGlossaryFile(Database& db, TextFileReader& file) {
       lines.push_back({line() + (text.find('-') == std::string::npos ? "no \"-\" between a term and its definition"
                                                                       : "no term before the \"-\""),
                        {}, {}});
+      continue;
+    }
+    if (const std::int64_t limit = FieldLimit("tblglossary", "Item"); OverLimit(term->item, limit)) {
+      lines.push_back({line() + OverLimitText("the term", limit), {}, {}});
       continue;
     }
     ++result.terms;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/money_entry.h"
 #include "core/database/step_scope.h"
 #include "core/quantity.h"
@@ -83,6 +84,16 @@ void fraEditIngredient::cmdAdd_Click() {
   LineValues v;
   v.steps = Text1.text();
   v.ingredients = Trim(ingredient);
+  // Each box takes no more than the field, the two together may: refused
+  // whole, as no reader would take the line back.
+  if (const std::int64_t limit = FieldLimit("tblingredients", "Ingredients"); OverLimit(v.ingredients, limit)) {
+    refuse(("The Ingredient With Its Preparation Is Longer Than " + std::to_string(limit) +
+            " Characters, Please Shorten It & Try Again")
+               .c_str(),
+           "Ingredient Too Long");
+    txtPrep.setFocus();
+    return;
+  }
   if (quantityText.empty()) {
     v.units = unitWord;  // a fraction without a value: the short form
   } else {

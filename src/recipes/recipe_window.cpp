@@ -9,6 +9,7 @@
 #include "core/database/open_database.h"
 #include "core/database/settings_row.h"
 #include "core/database/step_scope.h"
+#include "core/field_limits.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
@@ -32,6 +33,10 @@ RecipeWindow::RecipeWindow(const RecipeLayout& layout) : Form(layout.formName), 
   bindScaling();
   bindPortioning();
   BindRecipeFilterCommands(*this);
+  LimitBoxesToFields({{txtRecipeName, "tblrecipedetails", "Recipe"},
+                      {Text4, "tblrecipedetails", "Recipeby"},
+                      {Text5, "tblrecipedetails", "PrepTime"},
+                      {Text1, "tblrecipedetails", "ServingType"}});
 }
 
 void RecipeWindow::bindEvents() {

@@ -36,6 +36,9 @@ std::string FindString(std::string_view partial, const ComboBox& picker) {
 
 void autocomplete(ComboBox& picker, int keyAscii) {
   std::string typed = picker.text().empty() ? std::string() : Left(picker.text(), picker.selStart());
+  // A box at its MaxLength takes no further character, as without a picker.
+  const bool character = keyAscii != keys::kReturn && keyAscii != keys::kBack;
+  if (character && picker.maxLength() > 0 && Len(typed) >= picker.maxLength()) return;
   if (picker.selLength() == Len(picker.text())) picker.setText("");
   if (keyAscii == keys::kReturn) return;
   if (keyAscii == keys::kBack) {

@@ -17,7 +17,8 @@ std::string FindString(std::string_view partial, const ComboBox& picker);
 
 // One key in the picker: the text before the caret with the key applied
 // (Backspace removes a character, Enter changes nothing), completed by
-// FindString, the completion selected.
+// FindString, the completion selected. A character past the picker's
+// MaxLength changes nothing.
 void autocomplete(ComboBox& picker, int keyAscii);
 
 }  // namespace kelvaro

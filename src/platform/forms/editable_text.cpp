@@ -14,6 +14,11 @@ void EditableText<Base>::setLocked(bool v) {
 }
 
 template <class Base>
+void EditableText<Base>::setMaxLength(int v) {
+  this->change(e_.maxLength, v, "MaxLength");
+}
+
+template <class Base>
 void EditableText<Base>::replaceText(std::string v) {
   const std::string before = e_.text;
   e_.text = std::move(v);
@@ -51,8 +56,9 @@ bool EditableText<Base>::userEdit(std::string text) {
     this->userFocus();
     const std::string before = e_.text;
     // Typed or pasted: nothing the readers of the program's files refuse,
-    // and a one-line box no line break.
+    // a one-line box no line break, and no more than MaxLength characters.
     e_.text = typesLineBreaks() ? WithoutNonTextCharacters(text) : TypedLineText(text);
+    if (e_.maxLength > 0 && Len(e_.text) > e_.maxLength) e_.text = Left(e_.text, e_.maxLength);
     e_.caretToEnd();
     editChanged(before);
   });
@@ -75,6 +81,7 @@ template <class Base>
 void EditableText<Base>::copyDesign(const Control& from) {
   Base::copyDesign(from);
   locked_ = static_cast<const EditableText&>(from).locked_;
+  e_.maxLength = static_cast<const EditableText&>(from).e_.maxLength;
 }
 
 template <class Base>
@@ -83,6 +90,8 @@ const PropertyDef* EditableText<Base>::findOwnProperty(std::string_view property
   static const std::vector<PropertyDef> table = {
       prop<E>("Locked", [](const E& c) { return Variant(c.locked()); },
               [](E& c, const Variant& v) { c.setLocked(v.toBool()); }),
+      prop<E>("MaxLength", [](const E& c) { return Variant(c.maxLength()); },
+              [](E& c, const Variant& v) { c.setMaxLength(intFromVariant(v)); }),
       prop<E>("SelStart", [](const E& c) { return Variant(c.selStart()); },
               [](E& c, const Variant& v) { c.setSelStart(intFromVariant(v)); }),
       prop<E>("SelLength", [](const E& c) { return Variant(c.selLength()); },

@@ -24,6 +24,10 @@ class EditableText : public Base {
   void setSelLength(int v);
   std::string selText() const { return e_.selText(); }
   void setSelText(std::string_view v);  // replaces the selection; Change runs
+  // The most characters the user types or pastes in (0: any number); text
+  // set by code is not cut.
+  int maxLength() const { return e_.maxLength; }
+  void setMaxLength(int v);
 
   // The user replaces the whole text (an edit of the front end): Change runs.
   bool userEdit(std::string text);

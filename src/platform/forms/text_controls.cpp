@@ -52,7 +52,6 @@ void TextBox::setText(std::string v) {
   replaceText(std::move(v));
 }
 
-void TextBox::setMaxLength(int v) { change(e_.maxLength, v, "MaxLength"); }
 void TextBox::setMultiLine(bool v) { change(p_.multiLine, v, "MultiLine"); }
 void TextBox::setPasswordChar(std::string v) { change(p_.passwordChar, std::move(v), "PasswordChar"); }
 void TextBox::setAlignment(int v) { change(p_.alignment, v, "Alignment"); }
@@ -69,8 +68,6 @@ const PropertyDef* TextBox::findOwnProperty(std::string_view property) const {
   static const std::vector<PropertyDef> table = {
       prop<T>("Text", [](const T& c) { return Variant(c.text()); },
               [](T& c, const Variant& v) { c.setText(v.toText()); }),
-      prop<T>("MaxLength", [](const T& c) { return Variant(c.maxLength()); },
-              [](T& c, const Variant& v) { c.setMaxLength(intFromVariant(v)); }),
       prop<T>("MultiLine", [](const T& c) { return Variant(c.multiLine()); },
               [](T& c, const Variant& v) { c.setMultiLine(v.toBool()); }),
       prop<T>("PasswordChar", [](const T& c) { return Variant(c.passwordChar()); },

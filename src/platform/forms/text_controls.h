@@ -40,8 +40,6 @@ class TextBox : public EditableText<Control> {
 
   // Text by code: Change runs when the text differs; the caret goes to 0.
   void setText(std::string v);
-  int maxLength() const { return e_.maxLength; }
-  void setMaxLength(int v);
   bool multiLine() const { return p_.multiLine; }
   void setMultiLine(bool v);
   const std::string& passwordChar() const { return p_.passwordChar; }

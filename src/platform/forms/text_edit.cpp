@@ -46,6 +46,7 @@ bool TextEdit::typeChar(int keyAscii, bool multiLine) {
     replaceSelection("");
   } else if (keyAscii == keys::kReturn) {
     if (!multiLine) return false;
+    if (maxLength > 0 && length(text) - selLength + 2 > maxLength) return false;  // CR LF
     replaceSelection("\r\n");
   } else if (keyAscii >= 32) {
     if (maxLength > 0 && length(text) - selLength >= maxLength) return false;

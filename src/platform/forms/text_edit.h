@@ -13,7 +13,7 @@ struct TextEdit {
   std::string text;
   int selStart = 0;
   int selLength = 0;
-  int maxLength = 0;  // 0: no limit; limits typing only
+  int maxLength = 0;  // 0: no limit; limits what the user types or pastes
 
   std::string selText() const;
   void setSelStart(int v);   // clamps; clears the selection

@@ -6,6 +6,7 @@
 #include <exception>
 #include <vector>
 
+#include "core/field_limits.h"
 #include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "platform/value/numbers.h"
@@ -194,8 +195,12 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool asWritten) {
   ingredient.amount = std::move(quantity);
   ingredient.amountValue = value;
   ingredient.text = std::move(text);
-  if (Len(ingredient.text) > kLongestFieldText) {
-    result.problem = "an ingredient is longer than " + std::to_string(kLongestFieldText) + " characters";
+  if (OverIngredientLimit("Ingredients", ingredient.text)) {
+    result.problem = OverLimitText("an ingredient", FieldLimit("tblingredients", "Ingredients"));
+    return result;
+  }
+  if (OverIngredientLimit("Units", ingredient.unit.word)) {
+    result.problem = OverLimitText("a unit", FieldLimit("tblingredients", "Units"));
     return result;
   }
   result.line = std::move(ingredient);

@@ -115,7 +115,7 @@ class CategoryLines {
       unplaced_.push_back(std::move(category));
       return true;
     }
-    if (Len(category) > kLongestFieldText) return false;
+    if (OverRecipeLimit(kCategoryColumns[slot], category)) return false;
     recipe_.header.emplace_back(kCategoryColumns[slot], Variant(std::move(category)));
     return true;
   }
@@ -154,7 +154,7 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   ImportedRecipe recipe;
   recipe.name = WithoutApostrophes(FirstCapital(lines[start + 2]));
   if (recipe.name.empty()) return bad("no title");
-  if (Len(recipe.name) > kLongestFieldText) return bad("the title is too long");
+  if (OverRecipeLimit("Recipe", recipe.name)) return bad("the title is too long");
   std::string author;
   ServingSize servings{"1", ""};
   // The header runs to the ingredient table's rule; in a record without a
@@ -180,10 +180,10 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
     const bool wasInCategories = std::exchange(inCategories, false);
     if (line.starts_with(kAuthorLabel)) {
       author = FirstCapital(Mid(line, 16));
-      if (Len(author) > kLongestFieldText) return bad("the author is too long");
+      if (OverRecipeLimit("Recipeby", author)) return bad("the author is too long");
     } else if (line.starts_with(kServingsLabel)) {
       if (auto s = servingsOf(line)) servings = std::move(*s);
-      if (Len(servings.type) > kLongestFieldText) return bad("the serving type is too long");
+      if (OverRecipeLimit("ServingType", servings.type)) return bad("the serving type is too long");
     } else if (line.starts_with(kCategoriesLabel)) {
       if (!categories.first(Mid(line, 17))) return bad("a category is too long");
       inCategories = true;

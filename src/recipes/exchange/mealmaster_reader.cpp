@@ -444,7 +444,7 @@ class RecordBody {
   // The continuation's text after the ingredient's; false when the two are
   // longer than a field holds (the continuation is then a row of its own).
   static bool joined(ImportedIngredient& before, const std::string& more) {
-    if (Len(before.text) + 1 + Len(more) > kLongestFieldText) return false;
+    if (OverIngredientLimit("Ingredients", before.text + ' ' + more)) return false;
     if (!more.empty()) (before.text += ' ') += more;
     return true;
   }

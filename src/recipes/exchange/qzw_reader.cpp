@@ -59,8 +59,7 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
   ImportedRecipe recipe;
   recipe.name = restore ? Trim(lines[start + 2]) : ProperCase(WithoutApostrophes(Trim(lines[start + 2])));
   if (recipe.name.empty()) return bad("no name");
-  const auto tooLong = [](const std::string& text) { return Len(text) > kLongestFieldText; };
-  if (tooLong(recipe.name)) return bad("the name is too long");
+  if (OverRecipeLimit("Recipe", recipe.name)) return bad("the name is too long");
   auto& header = recipe.header;
   double servings = 1;
   std::optional<std::size_t> notesFrom;
@@ -77,7 +76,8 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
     } else if (line.starts_with("Recipe By ") || line.starts_with("Picture   ")) {
       const bool author = line.starts_with("Recipe By ");
       std::string value = restore ? Trim(Mid(line, 17)) : labelledValue(line);
-      if (tooLong(value)) return bad(author ? "the author is too long" : "the picture is too long");
+      if (OverRecipeLimit(author ? "Recipeby" : "picturepath", value))
+        return bad(author ? "the author is too long" : "the picture is too long");
       if (!author) value = PicturePathInsideFolder(value);
       header.emplace_back(author ? "Recipeby" : "picturepath", Variant(value));
     } else if (line.starts_with("Serving Si")) {
@@ -86,7 +86,7 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
       if (number && *number > 0) {
         servings = *number;
         const std::string type = Trim(Mid(line, 22));
-        if (tooLong(type)) return bad("the serving type is too long");
+        if (OverRecipeLimit("ServingType", type)) return bad("the serving type is too long");
         header.emplace_back("ServingType", Variant(type));
       }
     } else if (line.starts_with("Categories")) {
@@ -96,7 +96,7 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
       for (std::size_t slot = 0; slot < 8 && !list.empty(); ++slot) {
         const std::size_t comma = slot < 7 ? list.find(',') : std::string_view::npos;
         const std::string field(list.substr(0, comma));
-        if (tooLong(field)) return bad("a category is too long");
+        if (OverRecipeLimit(kCategoryColumns[slot], field)) return bad("a category is too long");
         if (!field.empty()) header.emplace_back(kCategoryColumns[slot], Variant(field));
         list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
       }

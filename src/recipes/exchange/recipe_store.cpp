@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/field_limits.h"
 #include "core/text_files.h"
 #include "platform/data/database.h"
 #include "platform/data/database_copy.h"
@@ -88,24 +89,33 @@ Variant amountOf(const ImportedIngredient& line) {
   return Variant(ParseNumber(Trim(line.amount)).value_or(line.amountValue));
 }
 
-bool overlong(std::string_view text) {
-  if (text.size() <= static_cast<std::size_t>(kLongestFieldText)) return false;  // bytes: no more characters
-  return Len(text) > kLongestFieldText;
-}
-
 }  // namespace
 
+bool OverRecipeLimit(std::string_view column, std::string_view text) {
+  return OverLimit(text, FieldLimit("tblrecipedetails", column));
+}
+
+bool OverIngredientLimit(std::string_view column, std::string_view text) {
+  // Looked up once: every line of a book is checked.
+  static const std::int64_t ingredients = FieldLimit("tblingredients", "Ingredients");
+  static const std::int64_t units = FieldLimit("tblingredients", "Units");
+  if (column == "Ingredients") return OverLimit(text, ingredients);
+  if (column == "Units") return OverLimit(text, units);
+  return OverLimit(text, FieldLimit("tblingredients", column));
+}
+
 std::optional<std::string> OverlongValue(const ImportedRecipe& recipe) {
-  if (overlong(recipe.name)) return "the name is too long";
+  if (OverRecipeLimit("Recipe", recipe.name)) return "the name is too long";
   for (const auto& [column, value] : recipe.header) {
-    if (column == "Notes" || !value.isText() || !overlong(value.toText())) continue;
+    if (!value.isText() || !OverRecipeLimit(column, value.toText())) continue;
     if (column.starts_with("Categoryname")) return "a category is too long";
     if (column == "Recipeby") return "the author is too long";
     if (column == "ServingType") return "the serving type is too long";
     return "the " + std::string(column) + " is too long";
   }
   for (const ImportedIngredient& line : recipe.lines)
-    if (overlong(line.text) || overlong(line.unit.word)) return "an ingredient is too long";
+    if (OverIngredientLimit("Ingredients", line.text) || OverIngredientLimit("Units", line.unit.word))
+      return "an ingredient is too long";
   return std::nullopt;
 }
 

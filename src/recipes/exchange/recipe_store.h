@@ -46,14 +46,17 @@ inline constexpr std::array<std::string_view, 8> kCategoryColumns = {
     "Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
     "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
 
-// The longest text a recipe or ingredient field stores, in characters (a
-// direction step and the notes are long text, of any length).
-inline constexpr std::int64_t kLongestFieldText = 255;
+// True when the text is longer than the field of the recipe
+// (tblrecipedetails) or of its ingredient lines (tblingredients) takes: the
+// field's one limit (FieldLimit), which the recipe windows' boxes and the
+// writers of the files take too. The notes and a direction step are long
+// text, of any length.
+bool OverRecipeLimit(std::string_view column, std::string_view text);
+bool OverIngredientLimit(std::string_view column, std::string_view text);
 
 // Why the recipe can't be stored when a value is longer than its text field
-// takes (the notes are long text): "the name is too long",
-// "a category is too long", "an ingredient is too long" ...; nothing when
-// every value fits.
+// takes: "the name is too long", "a category is too long", "an ingredient
+// is too long" ...; nothing when every value fits.
 std::optional<std::string> OverlongValue(const ImportedRecipe& recipe);
 // Why the recipe can't be stored when an ingredient amount is outside the
 // quantity range (QuantityInRange): "the amount "1e17" is out of range".

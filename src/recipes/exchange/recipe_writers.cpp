@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/field_limits.h"
 #include "core/text_files.h"
 #include "platform/data/database.h"
 #include "platform/system/files.h"
@@ -12,6 +13,7 @@
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "platform/value/utf8.h"
+#include "recipes/exchange/recipe_store.h"
 #include "recipes/exchange/unit_table.h"
 #include "core/fractions.h"
 #include "core/quantity.h"
@@ -225,6 +227,35 @@ void appendRecord(std::string& out, const RecordLayout& layout, const ExportReci
   out += layout.closing;
 }
 
+// A stored text longer than its field takes, which the readers of every
+// format refuse (a copy from outside, a book older than the windows' limits),
+// raises naming it: the file would lose the recipe. The texts as written
+// (the lines' trimmed).
+void checkLimits(const ExportRecipe& r) {
+  const std::string recipe = " of recipe \"" + (Len(r.name) > 40 ? Left(r.name, 40) + "..." : r.name) + "\"";
+  const auto check = [&](const char* table, std::string_view field, std::string_view text, const std::string& what) {
+    CheckLimit(text, FieldLimit(table, field), what, "Recipe Export");
+  };
+  check("tblrecipedetails", "Recipe", r.name, "the name" + recipe);
+  check("tblrecipedetails", "Recipeby", r.author, "the author" + recipe);
+  check("tblrecipedetails", "picturepath", r.picture, "the picture" + recipe);
+  check("tblrecipedetails", "ServingType", r.servingType, "the serving type" + recipe);
+  for (std::size_t k = 0; k < kCategoryColumns.size(); ++k)
+    check("tblrecipedetails", kCategoryColumns[k], r.categories[k], "a category" + recipe);
+  for (std::size_t k = 0; k < r.lines.size(); ++k) {
+    const std::string line = " of line " + std::to_string(k + 1) + recipe;
+    check("tblingredients", "Units", Trim(r.lines[k].units), "the unit" + line);
+    check("tblingredients", "Ingredients", Trim(r.lines[k].ingredients), "the ingredient" + line);
+  }
+}
+
+// The recipe as the files carry it, its texts within their fields' limits.
+std::optional<ExportRecipe> readChecked(Database& db, std::int64_t id) {
+  auto recipe = ReadExportRecipe(db, id);
+  if (recipe) checkLimits(*recipe);
+  return recipe;
+}
+
 // The recipes read in one transaction, as of one moment; on a server outside
 // a transaction, each read on its own: a transaction there takes the shop's
 // write lock, which reads alone must not hold.
@@ -290,7 +321,7 @@ std::int64_t WriteRecipeExportParts(Database& db, RecipeFileFormat format, const
   const std::int64_t records = PutRecordParts(
       ids, layout.windows1252,
       [&](std::int64_t id, std::string& record) {
-        const auto recipe = ReadExportRecipe(db, id);
+        const auto recipe = readChecked(db, id);
         if (recipe) appendRecord(record, layout, *recipe);
         return recipe.has_value();
       },
@@ -304,7 +335,7 @@ std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::v
   std::optional<Database::Transaction> snapshot = ReadingTransaction(db);
   std::string out;
   for (const std::int64_t id : ids)
-    if (const auto recipe = ReadExportRecipe(db, id)) appendRecord(out, layout, *recipe);
+    if (const auto recipe = readChecked(db, id)) appendRecord(out, layout, *recipe);
   if (snapshot) snapshot->commit();
   return out;
 }

@@ -47,7 +47,9 @@ std::optional<ExportRecipe> ReadExportRecipe(Database& db, std::int64_t id);
 std::vector<std::int64_t> AllRecipeIds(Database& db);
 
 // The records of the recipes with these ids, in that order, as UTF-8 text;
-// an id whose recipe is gone is passed over. Read in one transaction of its
+// an id whose recipe is gone is passed over. A stored text longer than its
+// field takes (FieldLimit), which the readers would refuse, raises naming
+// it (3163). Read in one transaction of its
 // own (nested in the caller's when there is one).
 std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids);
 // The same in the bytes of its file: .qzw as UTF-8, the other formats in

@@ -4,6 +4,7 @@
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/design_table.h"
+#include "core/field_limits.h"
 #include "core/input/type_ahead.h"
 #include "core/printer_check.h"
 #include "menu/plate_data.h"
@@ -24,6 +25,10 @@ int MealWeekdayTab(int weekday) {
 
 fraMeal::fraMeal() : Form("fraMeal") {
   layoutControls();
+  LimitBoxesToFields({{cboRecipe, "tblmeals", "Recipe"},
+                      {txtServings, "tblmeals", "Servings"},
+                      {cboType, "tblmeals", "Type"},
+                      {Text1, "tblmeals", "Note"}});
   Option1.onClick = [this] { Option1_Click(); };
   Option2.onClick = [this] { Option2_Click(); };
   cboRecipe.onClick = [this] { cboRecipe_Click(); };

@@ -143,6 +143,9 @@ class ComboBoxView : public ControlView {
     if (editable) {
       if (combo_->currentText() != qs(c.text())) combo_->setEditText(qs(c.text()));
       combo_->lineEdit()->setReadOnly(c.locked());
+      // Setting the length again would empty the field's undo history.
+      if (const int length = c.maxLength() > 0 ? c.maxLength() : 32767; combo_->lineEdit()->maxLength() != length)
+        combo_->lineEdit()->setMaxLength(length);
       showCaret(*combo_->lineEdit(), c);
     }
   }

@@ -1,7 +1,10 @@
 // The ingredient editor through its widgets: opened from the recipe window,
 // a line typed and added, loaded by a click in the grid, updated, moved with
 // the arrows, and the editor closed, which redraws the recipe window; and
-// the costing road: costed on opening, the waste entered, the cost analysis.
+// the costing road: costed on opening, the waste entered, the cost analysis;
+// an ingredient at its field's limit typed, stored whole and exported and
+// read back whole, one character more not taken by the box, and a
+// preparation that makes the line too long refused.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,6 +13,10 @@
 #include <QTableView>
 #include <QTest>
 
+#include "core/field_limits.h"
+#include "recipes/exchange/qzw_reader.h"
+#include "recipes/exchange/recipe_store.h"
+#include "recipes/exchange/recipe_writers.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/recipe_window.h"
 #include "ui/windows/shop_windows.h"
@@ -138,6 +145,47 @@ TEST_F(IngredientEditorUi, CostedOnOpeningThenAnalysed) {
   EXPECT_EQ(dialogs().messages().back().text.rfind("    Total Recipe Cost: $ 6.00\r      Cost Per Serving: $ 1.50\r", 0), 0u)
       << dialogs().messages().back().text;
   EXPECT_FALSE(app().forms().isLoaded("fraEditIngredient"));
+}
+
+TEST_F(IngredientEditorUi, AnIngredientAtItsLimitIsStoredWholeAndNoMoreIsTaken) {
+  const int limit = static_cast<int>(FieldLimit("tblingredients", "Ingredients"));
+  QString words;
+  while (words.size() < limit) words += QString("Minced onion%1 ").arg(words.size() % 10);
+  words = words.left(limit - 1) + "s";
+  auto& recipes = dynamic_cast<RecipeWindow&>(show("frmMain2"));
+  dialogs().answer(MsgAnswer::No);  // no costing now
+  click(recipes.cmdEditIngredients);
+  auto* editor = app().forms().find<fraEditIngredient>();
+  ASSERT_TRUE(editor && window(*editor));
+  typeInto(editor->txtInput, "2");
+  typeInto(editor->Combo1, "lb");
+  typeInto(editor->Combo2, words + "x");  // the box takes no character past the limit
+  EXPECT_EQ(editor->Combo2.text(), words.toStdString());
+  dialogs().clearLog();
+  click(editor->cmdAdd);
+  settle();
+  for (const auto& m : dialogs().messages()) ADD_FAILURE() << m.text;
+  EXPECT_EQ(db().scalar("SELECT Ingredients FROM tblingredients WHERE ingredientid <> 1").toTextOrEmpty(),
+            words.toStdString());
+  // Out through the book's own format and back, whole.
+  const std::vector<ReadRecipeRecord> records = ReadQzwBackup(RecipeExportBytes(db(), RecipeFileFormat::Qzw, {1}));
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_TRUE(records.front().recipe) << records.front().reason;
+  ASSERT_EQ(records.front().recipe->lines.size(), 2u);
+  EXPECT_EQ(records.front().recipe->lines.back().text, words.toStdString());
+  closeDb();
+
+  // The ingredient and its preparation together longer than the field: refused, nothing stored.
+  typeInto(editor->txtInput, "1");
+  typeInto(editor->Combo1, "lb");
+  typeInto(editor->Combo2, words.left(limit - 5));
+  typeInto(editor->txtPrep, "diced");
+  dialogs().clearLog();
+  click(editor->cmdAdd);
+  settle();
+  ASSERT_FALSE(dialogs().messages().empty());
+  EXPECT_EQ(dialogs().messages().back().title, "Ingredient Too Long");
+  EXPECT_EQ(db().scalar("SELECT count(*) FROM tblingredients WHERE RecipeID = 1").toInt64(), 2);
 }
 
 }  // namespace

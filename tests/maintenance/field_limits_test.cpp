@@ -1,0 +1,333 @@
+// Every stored text field that the text backup or a recipe export carries,
+// at its limit and one past it, on a file and on a server: at the limit it
+// goes out and comes back whole (the text backup's list files and recipe
+// file through the backup and its restore; the recipe exports through each
+// format's writer and reader); one past it, the writer refuses it naming the
+// field and writes nothing, and the reader refuses a file from elsewhere
+// that holds it, naming the field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/field_limits.h"
+#include "fixtures/server_shop.h"
+#include "maintenance/list_files.h"
+#include "maintenance/text_backups.h"
+#include "platform/app/app.h"
+#include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
+#include "recipes/exchange/mastercook_text_reader.h"
+#include "recipes/exchange/mealmaster_reader.h"
+#include "recipes/exchange/qzw_reader.h"
+#include "recipes/exchange/recipe_store.h"
+#include "recipes/exchange/recipe_writers.h"
+
+namespace kelvaro {
+namespace {
+
+// A text of exactly `length` characters, words of lower-case letters one
+// blank apart after an "é" (a character of two bytes) and the field's own
+// mark, so that every field's text is its own.
+std::string TextOf(int mark, std::int64_t length) {
+  std::string text = "\xC3\xA9" "f" + std::to_string(mark);
+  for (int k = 0; Len(text) < length; ++k) text += (k % 6 == 0) ? ' ' : static_cast<char>('a' + k % 26);
+  text = Left(text, length);
+  if (text.back() == ' ') text.back() = 'z';
+  return text;
+}
+
+const ListFile* const kListFiles[] = {&kCategoriesFile, &kIngredientsFile, &kUnitsFile, &kSubstitutionsFile,
+                                      &kSuppliersFile,  &kMealsFile,       &kGlossaryFile, &kReportsFile};
+
+// A text column of a list file whose field has a limit.
+struct TextColumn {
+  const ListFile* file;
+  std::size_t column;
+  std::int64_t limit;
+  int mark;
+  std::string name() const { return std::string(file->table) + "." + file->columns[column].name; }
+};
+
+std::vector<TextColumn> TextColumns() {
+  std::vector<TextColumn> fields;
+  for (const ListFile* file : kListFiles)
+    for (std::size_t c = 0; c < file->columns.size(); ++c) {
+      const std::int64_t limit = FieldLimit(file->table, file->columns[c].name);
+      if (file->columns[c].kind == ListField::Text && limit > 0)
+        fields.push_back({file, c, limit, static_cast<int>(fields.size())});
+    }
+  return fields;
+}
+
+std::string Quoted(const char* column) { return '"' + std::string(column) + '"'; }
+
+// The row that holds the field's text, its key (when the file has one and
+// it is another column) its own.
+void AddRow(Database& db, const TextColumn& f, const std::string& text) {
+  const ListFile& file = *f.file;
+  std::string columns = Quoted(file.columns[f.column].name), marks = "?";
+  Params values{Variant(text)};
+  if (file.key >= 0 && static_cast<std::size_t>(file.key) != f.column) {
+    const ListColumn& key = file.columns[file.key];
+    columns += ", " + Quoted(key.name);
+    marks += ", ?";
+    if (key.kind == ListField::Text)
+      values.emplace_back("key " + std::to_string(f.mark));
+    else
+      values.emplace_back(static_cast<std::int64_t>(1000 + f.mark));
+  }
+  db.execute("INSERT INTO " + std::string(file.table) + " (" + columns + ") VALUES (" + marks + ")", values);
+}
+
+std::int64_t RowsHolding(Database& db, const TextColumn& f, const std::string& text) {
+  return db
+      .scalar("SELECT count(*) FROM " + std::string(f.file->table) + " WHERE " + Quoted(f.file->columns[f.column].name) +
+                  " = ?",
+              {Variant(text)})
+      .toInt64();
+}
+
+// A recipe field the exports carry, with the formats that carry it.
+struct RecipeField {
+  const char* table;
+  const char* field;
+  const char* named;  // the readers' word for it
+  bool mealMaster, masterCook;  // carried by these formats (.qzw carries all)
+};
+const RecipeField kRecipeFields[] = {
+    {"tblrecipedetails", "Recipe", "name", true, true},
+    {"tblrecipedetails", "Recipeby", "author", false, true},
+    {"tblrecipedetails", "picturepath", "picture", false, false},
+    {"tblrecipedetails", "ServingType", "serving type", true, true},
+    {"tblrecipedetails", "Categoryname", "category", true, true},
+    {"tblrecipedetails", "Categoryname2", "category", true, true},
+    {"tblrecipedetails", "Categoryname3", "category", true, true},
+    {"tblrecipedetails", "Categoryname4", "category", true, true},
+    {"tblrecipedetails", "Categoryname5", "category", true, true},
+    {"tblrecipedetails", "Categoryname6", "category", true, true},
+    {"tblrecipedetails", "Categoryname7", "category", true, true},
+    {"tblrecipedetails", "Categoryname8", "category", true, true},
+    {"tblingredients", "Ingredients", "ingredient", true, true},
+};
+constexpr int kRecipeMark = 100;  // the marks of the recipe fields' texts: 100 on
+
+// Recipe k + 1 holds field k's text at `length(limit)`; the others hold short texts.
+void AddRecipes(Database& db, const std::function<std::int64_t(std::int64_t)>& length) {
+  for (std::size_t k = 0; k < std::size(kRecipeFields); ++k) {
+    const RecipeField& f = kRecipeFields[k];
+    const std::int64_t id = static_cast<std::int64_t>(k) + 1;
+    const std::string text = TextOf(kRecipeMark + static_cast<int>(k), length(FieldLimit(f.table, f.field)));
+    db.execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, ServingType) VALUES (?, ?, ?, 4, "
+               "'Servings')",
+               {Variant(id), Variant(std::to_string(id)), Variant("Dish " + std::to_string(id))});
+    db.execute("INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Ingredients) VALUES (?, ?, 1, "
+               "1, 'lb', 'Flour')",
+               {Variant(id), Variant(std::to_string(id))});
+    db.execute("UPDATE " + std::string(f.table) + " SET " + Quoted(f.field) + " = ? WHERE " +
+                   (std::string(f.table) == "tblingredients" ? "RecipeID" : "ID") + " = ?",
+               {Variant(text), Variant(id)});
+  }
+}
+
+// The field of the recipe as the book holds it.
+std::string StoredField(const ExportRecipe& r, const RecipeField& f) {
+  const std::string field = f.field;
+  if (field == "Recipe") return r.name;
+  if (field == "Recipeby") return r.author;
+  if (field == "picturepath") return r.picture;
+  if (field == "ServingType") return r.servingType;
+  if (field == "Ingredients") return r.lines.empty() ? "" : r.lines.front().ingredients;
+  const int slot = field == "Categoryname" ? 0 : std::stoi(field.substr(12)) - 1;
+  return r.categories[static_cast<std::size_t>(slot)];
+}
+
+bool Carries(RecipeFileFormat format, const RecipeField& f) {
+  if (format == RecipeFileFormat::MealMaster) return f.mealMaster;
+  if (format == RecipeFileFormat::Qzw) return true;
+  return f.masterCook;
+}
+
+struct Format {
+  RecipeFileFormat format;
+  std::vector<ReadRecipeRecord> (*read)(std::string_view);
+  const char* name;
+};
+const Format kFormats[] = {{RecipeFileFormat::Qzw, ReadQzwFile, ".qzw"},
+                           {RecipeFileFormat::Qzw, ReadQzwBackup, "recipes.qzw (the text backup's reader)"},
+                           {RecipeFileFormat::MasterCook, ReadMasterCookTextFile, "MasterCook .txt"},
+                           {RecipeFileFormat::Mxp, ReadMxpFile, ".mxp"},
+                           {RecipeFileFormat::MealMaster, ReadMealMasterFile, "Meal-Master .txt"}};
+
+class FieldLimits : public ::testing::TestWithParam<bool> {};
+
+// The list files through the text backup and its restore: every field at its
+// limit comes back whole.
+TEST_P(FieldLimits, ListFieldsAtTheirLimitComeBackWhole) {
+  testing::ShopOnEngine shop(GetParam());
+  if (!shop.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  const std::vector<TextColumn> fields = TextColumns();
+  ASSERT_GE(fields.size(), 30u);
+  for (const TextColumn& f : fields) AddRow(db, f, TextOf(f.mark, f.limit));
+  const auto lists = [](const BackupDataSet& set) { return std::string(set.fileName).ends_with(".csv"); };
+  ASSERT_TRUE(BackupChosenDataSets(shop.app().app(), lists));
+  for (const ListFile* file : kListFiles) db.execute("DELETE FROM " + std::string(file->table));
+  shop.app().dialogs().clearLog();
+  ASSERT_TRUE(RestoreDataSets(shop.app().app(), lists, {}));
+  for (const auto& m : shop.app().dialogs().messages()) ADD_FAILURE() << m.text;
+  for (const TextColumn& f : fields) EXPECT_EQ(RowsHolding(db, f, TextOf(f.mark, f.limit)), 1) << f.name();
+}
+
+// One past the limit: the backup refuses the file, naming the field, and
+// claims no completion; a file from elsewhere with such a line has that line
+// refused, naming the field, and the rest stored.
+TEST_P(FieldLimits, ListFieldsOnePastTheirLimitAreRefusedNamingThem) {
+  testing::ShopOnEngine shop(GetParam());
+  if (!shop.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  for (const TextColumn& f : TextColumns()) {
+    SCOPED_TRACE(f.name());
+    const std::string atLimit = TextOf(f.mark, f.limit), past = atLimit + "q";
+    AddRow(db, f, past);
+    const auto only = [&](const BackupDataSet& set) { return set.fileName == std::string(f.file->fileName); };
+    shop.app().dialogs().clearLog();
+    EXPECT_FALSE(BackupChosenDataSets(shop.app().app(), only));
+    const auto messages = shop.app().dialogs().messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().text.find("The " + std::string(f.file->columns[f.column].name) + " of "),
+              std::string::npos)
+        << messages.back().text;
+    EXPECT_NE(messages.back().text.find("longer than " + std::to_string(f.limit) + " characters"), std::string::npos);
+    EXPECT_THROW(ListFileText(db, *f.file), RuntimeError);
+
+    // The file as another program wrote it: this line holds one more character.
+    db.execute("UPDATE " + std::string(f.file->table) + " SET " + Quoted(f.file->columns[f.column].name) +
+                   " = ? WHERE " + Quoted(f.file->columns[f.column].name) + " = ?",
+               {Variant(atLimit), Variant(past)});
+    std::string text = ListFileText(db, *f.file);
+    const std::size_t at = text.find(atLimit);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + atLimit.size(), "q");
+    const ListFileRestore restore(*f.file, text);
+    ASSERT_EQ(restore.result().problems.count(), 1);
+    EXPECT_NE(restore.result().problems.shown().front().find(
+                  "the " + std::string(f.file->columns[f.column].name) + " is longer than " +
+                  std::to_string(f.limit) + " characters"),
+              std::string::npos)
+        << restore.result().problems.shown().front();
+    db.execute("DELETE FROM " + std::string(f.file->table) + " WHERE " + Quoted(f.file->columns[f.column].name) +
+                   " = ?",
+               {Variant(atLimit)});
+  }
+}
+
+// The recipe file of the text backup, its restore, and every export with
+// its reader: each field at its limit comes back whole.
+TEST_P(FieldLimits, RecipeFieldsAtTheirLimitComeBackWhole) {
+  testing::ShopOnEngine shop(GetParam());
+  AddRecipes(shop.app().db(), [](std::int64_t limit) { return limit; });
+  if (!shop.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  const std::vector<std::int64_t> ids = AllRecipeIds(db);
+  ASSERT_EQ(ids.size(), std::size(kRecipeFields));
+  std::vector<ExportRecipe> before;
+  for (std::int64_t id : ids) before.push_back(*ReadExportRecipe(db, id));
+
+  const auto recipes = [](const BackupDataSet& set) { return set.fileName == std::string("recipes.qzw"); };
+  ASSERT_TRUE(BackupChosenDataSets(shop.app().app(), recipes));
+  db.executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients;");
+  shop.app().dialogs().clearLog();
+  ASSERT_TRUE(RestoreDataSets(shop.app().app(), recipes, {}));
+  for (const auto& m : shop.app().dialogs().messages()) ADD_FAILURE() << m.text;
+  const std::vector<std::int64_t> restored = AllRecipeIds(db);
+  ASSERT_EQ(restored.size(), before.size());
+  for (std::size_t k = 0; k < restored.size(); ++k)
+    EXPECT_EQ(StoredField(*ReadExportRecipe(db, restored[k]), kRecipeFields[k]),
+              StoredField(before[k], kRecipeFields[k]))
+        << kRecipeFields[k].field;
+
+  for (const Format& format : kFormats) {
+    SCOPED_TRACE(format.name);
+    const std::vector<ReadRecipeRecord> records = format.read(RecipeExportBytes(db, format.format, restored));
+    testing::ShopOnEngine target(GetParam());
+    ASSERT_TRUE(target.ready());
+    const RecipeImport imported = StoreRecipeRecords(target.db(), records);
+    for (const std::string& problem : imported.problems.shown()) ADD_FAILURE() << problem;
+    ASSERT_EQ(imported.ids.size(), before.size());
+    for (std::size_t k = 0; k < before.size(); ++k) {
+      const RecipeField& f = kRecipeFields[k];
+      if (!Carries(format.format, f)) continue;
+      const std::string wanted = StoredField(before[k], f);
+      const ExportRecipe after = *ReadExportRecipe(target.db(), imported.ids[k]);
+      if (std::string(f.field).starts_with("Categoryname") && format.format == RecipeFileFormat::MealMaster) {
+        // Meal-Master keeps the filled categories only, in the first places.
+        EXPECT_TRUE(std::any_of(after.categories.begin(), after.categories.end(),
+                                [&](const std::string& c) { return LCase(c) == LCase(wanted); }))
+            << f.field;
+        continue;
+      }
+      // The import readers give names and texts their letter case rules.
+      EXPECT_EQ(LCase(StoredField(after, f)), LCase(wanted)) << f.field;
+    }
+  }
+}
+
+// One past the limit: every export and the text backup refuse the recipe,
+// naming the field, and write nothing; a recipe file from elsewhere holding
+// it has that recipe refused, naming the field.
+TEST_P(FieldLimits, RecipeFieldsOnePastTheirLimitAreRefusedNamingThem) {
+  testing::ShopOnEngine shop(GetParam());
+  AddRecipes(shop.app().db(), [](std::int64_t limit) { return limit + 1; });
+  if (!shop.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  const std::vector<std::int64_t> ids = AllRecipeIds(db);
+  ASSERT_EQ(ids.size(), std::size(kRecipeFields));
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    const RecipeField& f = kRecipeFields[k];
+    SCOPED_TRACE(f.field);
+    const std::string limit = std::to_string(FieldLimit(f.table, f.field));
+    const auto named = [&](const std::string& text) {
+      return text.find(f.named) != std::string::npos && text.find("longer than " + limit + " characters") !=
+                                                             std::string::npos;
+    };
+    for (const Format& format : kFormats) {
+      try {
+        RecipeExportBytes(db, format.format, {ids[k]});
+        ADD_FAILURE() << format.name << " wrote it";
+      } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), 3163);
+        EXPECT_TRUE(named(e.description())) << e.description();
+      }
+      if (!Carries(format.format, f)) continue;
+      // A Meal-Master reader takes a continuation that would make the text too
+      // long as an ingredient line of its own (nothing is lost).
+      if (format.format == RecipeFileFormat::MealMaster && std::string(f.field) == "Ingredients") continue;
+      // The same recipe written by another program.
+      const std::vector<ReadRecipeRecord> records =
+          format.read(RecipeRecordText(format.format, *ReadExportRecipe(db, ids[k])));
+      ASSERT_EQ(records.size(), 1u) << format.name;
+      EXPECT_FALSE(records.front().recipe) << format.name;
+      const std::string& reason = records.front().reason;
+      EXPECT_TRUE(reason.find(f.named) != std::string::npos ||
+                  (std::string(f.field) == "Recipe" && reason.find("title") != std::string::npos))
+          << format.name << ": " << reason;
+    }
+  }
+  const auto recipes = [](const BackupDataSet& set) { return set.fileName == std::string("recipes.qzw"); };
+  shop.app().dialogs().clearLog();
+  EXPECT_FALSE(BackupChosenDataSets(shop.app().app(), recipes));
+  const auto messages = shop.app().dialogs().messages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.back().text.find("The name of recipe"), std::string::npos) << messages.back().text;
+  EXPECT_FALSE(std::filesystem::exists(shop.app().path() / "Backup" / "recipes.qzw"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FieldLimits, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
+
+}  // namespace
+}  // namespace kelvaro
