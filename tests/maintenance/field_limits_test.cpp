@@ -4,7 +4,8 @@
 // file through the backup and its restore; the recipe exports through each
 // format's writer and reader); one past it, the writer refuses it naming the
 // field and writes nothing, and the reader refuses a file from elsewhere
-// that holds it, naming the field.
+// that holds it, naming the field. Every box of a window that stores into
+// such a field takes no more than its limit, typed or pasted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_store.h"
 #include "recipes/exchange/recipe_writers.h"
+#include "shell/system_forms.h"
 
 namespace kelvaro {
 namespace {
@@ -324,6 +326,79 @@ TEST_P(FieldLimits, RecipeFieldsOnePastTheirLimitAreRefusedNamingThem) {
   ASSERT_FALSE(messages.empty());
   EXPECT_NE(messages.back().text.find("The name of recipe"), std::string::npos) << messages.back().text;
   EXPECT_FALSE(std::filesystem::exists(shop.app().path() / "Backup" / "recipes.qzw"));
+}
+
+// The windows' boxes and the fields they are stored into.
+struct FieldBox {
+  const char* form;
+  const char* box;
+  const char* table;
+  const char* field;
+};
+const FieldBox kBoxes[] = {
+    {"frmMain2", "txtRecipeName", "tblrecipedetails", "Recipe"},
+    {"frmMain2", "Text4", "tblrecipedetails", "Recipeby"},
+    {"frmMain2", "Text5", "tblrecipedetails", "PrepTime"},
+    {"frmMain2", "Text1", "tblrecipedetails", "ServingType"},
+    {"fraEditIngredient", "Combo1", "tblingredients", "Units"},
+    {"fraEditIngredient", "Combo2", "tblingredients", "Ingredients"},
+    {"fraEditIngredient", "txtPrep", "tblingredients", "Ingredients"},
+    {"fraEditCategory", "txtNewcategory", "tblcategory", "category"},
+    {"fraUnits", "txtNewcategory", "tblunits", "Unit"},
+    {"fraSubstitutions", "Text3", "tblsubstitutions", "Ingredients"},
+    {"fraSubstitutions", "Text1", "tblsubstitutions", "Measure"},
+    {"fraSubstitutions", "Text5", "tblsubstitutions", "equivalent"},
+    {"fraSubstitutions", "Text2", "tblsubstitutions", "Substitutions"},
+    {"fraGlossary", "Text3", "tblglossary", "Item"},
+    {"fraSuppliers", "txtSupplier", "tblsuppliers", "Supplier"},
+    {"fraSuppliers", "Combo1", "tblsuppliers", "QuickName"},
+    {"fraSuppliers", "Text1", "tblsuppliers", "QuickContact"},
+    {"fraSuppliers", "Text6", "tblsuppliers", "Email"},
+    {"fraSuppliers", "txtAddress1", "tblsuppliers", "Address1"},
+    {"fraSuppliers", "txtAddress2", "tblsuppliers", "Address2"},
+    {"fraSuppliers", "txtAddress3", "tblsuppliers", "Address3"},
+    {"fraSuppliers", "txtAddress4", "tblsuppliers", "Address4"},
+    {"fraMeal", "cboRecipe", "tblmeals", "Recipe"},
+    {"fraMeal", "txtServings", "tblmeals", "Servings"},
+    {"fraMeal", "cboType", "tblmeals", "Type"},
+    {"fraMeal", "Text1", "tblmeals", "Note"},
+    {"fraIngredients", "Combo4", "tblingredlist", "ingredientlist"},
+    {"fraIngredients", "txtItemID", "tblingredlist", "ItemID"},
+    {"fraIngredients", "txtUnitS", "tblingredlist", "UnitSpec"},
+    {"fraIngredients", "txtParUnit", "tblingredlist", "ParUnit"},
+    {"fraIngredients", "Combo1", "tblingredlist", "Unit"},
+};
+
+// Each box takes its field's limit and not one character more: neither
+// typed (the key is not taken) nor pasted (the text is cut).
+TEST(FieldBoxes, TakeTheirFieldsLimitAndNoMore) {
+  testing::ShopApp t;
+  PrepareSystem(t.app());
+  std::size_t typed = 0;
+  for (const FieldBox& b : kBoxes) {
+    SCOPED_TRACE(std::string(b.form) + "." + b.box);
+    Form* form = t.app().forms().get(b.form);
+    ASSERT_NE(form, nullptr);
+    Control& box = form->control(b.box);
+    const std::int64_t limit = FieldLimit(b.table, b.field);
+    ASSERT_GT(limit, 0);
+    EXPECT_EQ(box.get("MaxLength").toInt64(), limit);
+    form->show();
+    if (!box.canFocus()) continue;  // on a page or frame not shown
+    const std::string atLimit = TextOf(1, limit);
+    box.set("Text", Variant(Left(atLimit, limit - 1)));
+    box.set("SelStart", Variant(static_cast<std::int64_t>(limit - 1)));
+    ASSERT_TRUE(box.userType("12"));
+    EXPECT_EQ(box.get("Text").toText(), Left(atLimit, limit - 1) + "1");
+    auto* text = dynamic_cast<TextBox*>(&box);
+    auto* combo = dynamic_cast<ComboBox*>(&box);
+    ASSERT_TRUE(text || combo);
+    if (text) text->userEdit(atLimit + "q");
+    if (combo) combo->userEdit(atLimit + "q");
+    EXPECT_EQ(box.get("Text").toText(), atLimit);
+    ++typed;
+  }
+  EXPECT_EQ(typed, std::size(kBoxes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FieldLimits, ::testing::Values(false, true),

@@ -79,6 +79,26 @@ TEST_F(FormsTest, TextBoxLimitsApplyToTheUser) {
   EXPECT_EQ(f.txtA.text(), "123");
 }
 
+// MaxLength counts characters; a paste is cut to it, a line break takes two
+// of them, and an editable combo box has it too.
+TEST_F(FormsTest, MaxLengthCutsPastesAndLimitsCombos) {
+  TestForm& f = shown();
+  f.txtB.setMaxLength(4);
+  f.txtB.userEdit("\xC3\xA9t\xC3\xA9s!");
+  EXPECT_EQ(f.txtB.text(), "\xC3\xA9t\xC3\xA9s");
+  f.txtB.setMultiLine(true);
+  f.txtB.setText("abc");
+  f.txtB.setSelStart(3);
+  f.txtB.userKey(13);
+  EXPECT_EQ(f.txtB.text(), "abc");  // CR LF would make five
+  f.cboA.setMaxLength(3);
+  EXPECT_EQ(f.cboA.get("MaxLength").toInt64(), 3);
+  f.cboA.userType("onion");
+  EXPECT_EQ(f.cboA.text(), "oni");
+  f.cboA.userEdit("garlic");
+  EXPECT_EQ(f.cboA.text(), "gar");
+}
+
 // SelStart, SelLength and SelText count characters; SelText replaces the selection.
 TEST_F(FormsTest, SelectionAndSelText) {
   TestForm& f = shown();
