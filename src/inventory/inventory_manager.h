@@ -358,7 +358,8 @@ class InventoryManager : public Form {
   bool invoiceOpen_ = false;
   // The keys of the rows loaded: the VIEW / EDIT item (lblID shows it), the
   // ORDERING item (lblOID) and the RECEIVING line (lblPID).
-  std::optional<std::int64_t> recordKey_, orderKey_, lineKey_;
+  std::optional<std::int64_t> recordKey_, orderKey_;
+  std::optional<StoredInvoiceLine> pickedLine_;  // the invoice line picked in flxg4, as read
   // The grid row picked last, in either grid (lblRow shows it).
   int pickedRow_ = 0;
   void setPickedRow(int row);
@@ -376,9 +377,12 @@ class InventoryManager : public Form {
   // The header as the boxes give it.
   PurchaseHeader typedHeader() const;
   std::vector<std::int64_t> entryLines_;
-  // The id of the invoice line each row of flxg4 shows, by data row.
-  std::vector<std::int64_t> invoiceLineIds_;
+  // The invoice line each row of flxg4 shows, by data row, as read.
+  std::vector<StoredInvoiceLine> invoiceLines_;
   std::optional<std::int64_t> invoiceLineId(int row) const;
+  // Told that the picked line changed elsewhere; the invoice shown as it
+  // stands, the line picked again while it is there.
+  void showLineChangedElsewhere();
 };
 
 // The item key a grid cell holds: its leading number as a whole number,

@@ -92,7 +92,7 @@ void InventoryManager::LoadInvoiceItems() {
   if (open) lines = InvoiceLines(MainDatabase(app()), invoice);
   flxg4.setRows(1);
   flxg4.clear();
-  invoiceLineIds_.clear();
+  invoiceLines_.clear();
   flxg4.setCols(9);
   SizeInvoiceGridColumns();
   for (int c = 0; c < 7; ++c) flxg4.setTextMatrix(0, c, c == 0 && !open ? "Date" : kInvoiceColumns[c].heading);
@@ -107,7 +107,7 @@ void InventoryManager::LoadInvoiceItems() {
   std::vector<std::vector<std::string>> sorted;
   sorted.reserve(cells.size());
   for (const std::size_t r : GridSortOrder(cells, 1, 1, grid_sort::kGenericAscending)) {
-    invoiceLineIds_.push_back(lines[r].id);
+    invoiceLines_.push_back(lines[r]);
     sorted.push_back(std::move(cells[r]));
   }
   flxg4.addRows(std::move(sorted));
@@ -118,8 +118,26 @@ void InventoryManager::LoadInvoiceItems() {
 }
 
 std::optional<std::int64_t> InventoryManager::invoiceLineId(int row) const {
-  if (row < 1 || static_cast<std::size_t>(row) > invoiceLineIds_.size()) return std::nullopt;
-  return invoiceLineIds_[static_cast<std::size_t>(row - 1)];
+  if (row < 1 || static_cast<std::size_t>(row) > invoiceLines_.size()) return std::nullopt;
+  return invoiceLines_[static_cast<std::size_t>(row - 1)].id;
+}
+
+void InventoryManager::showLineChangedElsewhere() {
+  App& a = app();
+  const std::int64_t id = pickedLine_ ? pickedLine_->id : 0;
+  a.dialogs().msgBox("This line was changed at another terminal while it was shown: nothing was stored. The invoice "
+                     "is shown as it now stands.",
+                     MsgButtons::OK, "Line Changed");
+  a.guard("LoadInvoiceItems", [this] { LoadInvoiceItems(); });
+  for (std::size_t r = 0; r < invoiceLines_.size(); ++r)
+    if (invoiceLines_[r].id == id) {
+      flxg4.setRow(static_cast<int>(r) + 1);
+      return flxg4_Click();
+    }
+  for (TextBox* box : {&txtPUnit, &txtPUnitSpec, &txtPUnitCost, &txtPQuantity, &txtPTotal}) box->setText("");
+  pickedLine_.reset();
+  lineMode_ = EditMode::Add;
+  drawModes();
 }
 
 void InventoryManager::fillReceivingItems(bool filtered) {
@@ -263,8 +281,8 @@ void InventoryManager::cmdPAdd_Click() {
     }
   if (!invoiceOpen_) return;
   const bool update = lineMode_ == EditMode::Update;
-  const std::optional<std::int64_t> id = lineKey_;
-  if (update && !id) return;
+  const std::optional<StoredInvoiceLine> picked = pickedLine_;
+  if (update && !picked) return;
   if (!AcceptPackEntries(a, {{&txtPUnitSpec, "Unit Spec."}}) || !workOutUnitCost() ||
       !AcceptMoneyEntries(a, {{&txtPUnitCost, "New Unit Cost"}}))
     return;
@@ -278,7 +296,7 @@ void InventoryManager::cmdPAdd_Click() {
                          LineUnitCost(Variant(total), Variant(), quantity),
                          quantity,
                          total};
-  enum class Outcome { Stored, Duplicate, Gone, Refused } outcome = Outcome::Stored;
+  enum class Outcome { Stored, Duplicate, Changed, Refused } outcome = Outcome::Stored;
   std::optional<std::string> refusal;
   // A line the server stored without its answer goes on as stored: the grid
   // read again shows it (and its id), so the next press does not add it again.
@@ -300,7 +318,8 @@ void InventoryManager::cmdPAdd_Click() {
     }
     if (update) {
       prefetchReload();
-      if (!UpdateInvoiceLine(db, *id, line)) outcome = Outcome::Gone;
+      // Only while the line stands as the grid read it.
+      if (!UpdateInvoiceLineAsRead(db, *picked, line)) outcome = Outcome::Changed;
       return;
     }
     // A new invoice may not take a finished invoice's number.
@@ -321,6 +340,7 @@ void InventoryManager::cmdPAdd_Click() {
       txtPInvoice.setText("");
       txtPInvoice.setFocus();
     }
+    if (outcome == Outcome::Changed) showLineChangedElsewhere();
     return;
   }
   txtItemIDR.setText("");
@@ -341,9 +361,9 @@ void InventoryManager::flxg4_Click() {
   cboPItem.setText(flxg4.textMatrix(r, 1));
   TextBox* boxes[] = {&txtPUnitSpec, &txtPUnit, &txtPUnitCost, &txtPQuantity, &txtPTotal};
   for (int c = 0; c < 5; ++c) boxes[c]->setText(flxg4.textMatrix(r, c + 2));
-  const std::optional<std::int64_t> id = invoiceLineId(r);
-  lineKey_ = id;
-  lblPID.setCaption(id ? std::to_string(*id) : "");
+  pickedLine_.reset();
+  if (static_cast<std::size_t>(r) <= invoiceLines_.size()) pickedLine_ = invoiceLines_[static_cast<std::size_t>(r - 1)];
+  lblPID.setCaption(pickedLine_ ? std::to_string(pickedLine_->id) : "");
   lineMode_ = EditMode::Update;
   drawModes();
 }
@@ -354,13 +374,16 @@ void InventoryManager::cmdPDelete_Click() {
   if (!invoiceOpen_) return;
   App& a = app();
   const bool line = lineMode_ == EditMode::Update;
-  const std::optional<std::int64_t> id = lineKey_;
-  if (line && !id) return;
+  const std::optional<StoredInvoiceLine> picked = pickedLine_;
+  if (line && !picked) return;
   if (a.dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") !=
       MsgAnswer::Yes)
     return;
   if (line) {
-    a.guard("cmdPDelete_Click", [&] { DeleteInvoiceLines(MainDatabase(a), {*id}); });
+    // Only while the line stands as the grid read it.
+    bool stood = true;
+    if (!a.guard("cmdPDelete_Click", [&] { stood = DeleteInvoiceLineAsRead(MainDatabase(a), *picked); })) return;
+    if (!stood) return showLineChangedElsewhere();
     for (TextBox* box : {&txtPUnit, &txtPUnitSpec, &txtPUnitCost, &txtPQuantity, &txtPTotal}) box->setText("");
     a.guard("cmdPDelete_Click", [this] { LoadInvoiceItems(); });
     lineMode_ = EditMode::Add;

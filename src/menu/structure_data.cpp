@@ -18,10 +18,6 @@ std::string OptionFields(const char* suffix) {
 
 std::string Text(const Variant& v) { return v.toTextOrEmpty(); }
 
-// A text field to be written over its value as read: a Null takes the
-// text too, as a write of every field would store it.
-bool DiffersFromRead(const Variant& read, const std::string& text) { return read.isNull() || Text(read) != text; }
-
 }  // namespace
 
 namespace menus {
@@ -133,11 +129,10 @@ std::int64_t Add(Database& db, const ComboFields& f) {
 bool UpdateAsRead(Database& db, const std::vector<Variant>& read, const ComboFields& now) {
   // The read columns: id, combo, Cost, Price, then the options.
   std::vector<ColumnSet> set;
-  if (DiffersFromRead(read[1], now.name)) set.push_back({"combo = ?", {Variant(now.name)}});
-  if (now.cost && DiffersFromRead(read[2], *now.cost)) set.push_back({"Cost = ?", {Variant(*now.cost)}});
+  SetWhereDiffers(set, "combo", read[1], Variant(now.name));
+  if (now.cost) SetWhereDiffers(set, "Cost", read[2], Variant(*now.cost));
   for (std::size_t i = 0; i < now.options.size(); ++i)
-    if (DiffersFromRead(read[4 + i], now.options[i]))
-      set.push_back({"opt" + std::to_string(i + 1) + " = ?", {Variant(now.options[i])}});
+    SetWhereDiffers(set, "opt" + std::to_string(i + 1), read[4 + i], Variant(now.options[i]));
   return UpdateRowAsRead(db, "tblcombo", ColumnsAsRead(), read, set);
 }
 
@@ -180,8 +175,7 @@ std::optional<PizzaRow> First(Database& db) {
 bool SaveAsRead(Database& db, const std::vector<Variant>& read, const Fields& now) {
   std::vector<ColumnSet> set;
   for (std::size_t i = 0; i < now.size(); ++i)
-    if (DiffersFromRead(read[i + 1], now[i].second))
-      set.push_back({quoteIdentifier(now[i].first) + " = ?", {Variant(now[i].second)}});
+    SetWhereDiffers(set, quoteIdentifier(now[i].first), read[i + 1], Variant(now[i].second));
   return UpdateRowAsRead(db, "tblPizza", ColumnsAsRead(), read, set);
 }
 

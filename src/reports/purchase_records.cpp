@@ -65,11 +65,19 @@ void PrefetchInvoiceLinesByIds(Database& db, const std::vector<std::int64_t>& id
   if (!ids.empty()) Prefetch(db, linesByIds(ids.size()), idValues(ids));
 }
 
+namespace {
+
+// A line as read, in the order of kLineColumns.
+std::vector<Variant> lineAsRead(const StoredInvoiceLine& l) {
+  return {Variant(l.id), l.itemId, l.item, l.unitSpec, l.unit, l.unitCost, l.quantity, l.total};
+}
+
+}  // namespace
+
 std::string InvoiceLinesStandSql(const std::vector<std::int64_t>& ids, const std::vector<StoredInvoiceLine>& read,
                                  Params& params) {
   std::vector<std::vector<Variant>> rows;
-  for (const StoredInvoiceLine& l : read)
-    rows.push_back({Variant(l.id), l.itemId, l.item, l.unitSpec, l.unit, l.unitCost, l.quantity, l.total});
+  for (const StoredInvoiceLine& l : read) rows.push_back(lineAsRead(l));
   return RowsStandSql("tblpurchaseitems", kLineColumns, "id IN (" + marks(ids.size()) + ")", idValues(ids), rows,
                       params);
 }
@@ -155,11 +163,17 @@ std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& l) {
   }
 }
 
-bool UpdateInvoiceLine(Database& db, std::int64_t id, const InvoiceLine& l) {
-  return db.execute("UPDATE tblpurchaseitems SET ItemID = ?, Item = ?, UnitSpec = ?, Unit = ?, UnitCost = ?, "
-                    "Quantity = ?, Total = ? WHERE id = ?",
-                    {Variant(l.itemId), Variant(l.item), Variant(l.unitSpec), Variant(l.unit), Variant(l.unitCost),
-                     Variant(l.quantity), Variant(l.total), Variant(id)}) > 0;
+bool UpdateInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read, const InvoiceLine& l) {
+  const std::vector<Variant> asRead = lineAsRead(read);
+  const Variant now[] = {Variant(l.itemId), Variant(l.item),     Variant(l.unitSpec), Variant(l.unit),
+                         Variant(l.unitCost), Variant(l.quantity), Variant(l.total)};
+  std::vector<ColumnSet> set;
+  for (std::size_t c = 1; c < asRead.size(); ++c) SetWhereDiffers(set, kLineColumns[c], asRead[c], now[c - 1]);
+  return UpdateRowAsRead(db, "tblpurchaseitems", kLineColumns, asRead, set);
+}
+
+bool DeleteInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read) {
+  return DeleteRowAsRead(db, "tblpurchaseitems", kLineColumns, lineAsRead(read));
 }
 
 void FileInvoiceLine(Database& db, std::int64_t id, const std::string& invoice) {

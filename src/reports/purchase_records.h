@@ -56,8 +56,11 @@ bool OtherLinesUnder(Database& db, const std::string& invoice, const std::vector
 void PrefetchOtherLinesUnder(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids);
 std::string NoOtherLinesUnderSql(const std::string& invoice, const std::vector<std::int64_t>& ids, Params& params);
 std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& line);
-// Rewrites the item, unit and amounts of the line; false when it is gone.
-bool UpdateInvoiceLine(Database& db, std::int64_t id, const InvoiceLine& line);
+// The line the grid read as `read`: the item, unit and amounts of `now` that
+// differ from it written (or the line deleted), only while it stands as
+// read; false, nothing written, when it was changed or removed meanwhile.
+bool UpdateInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read, const InvoiceLine& now);
+bool DeleteInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read);
 // Files the line under the invoice number.
 void FileInvoiceLine(Database& db, std::int64_t id, const std::string& invoice);
 void DeleteInvoiceLines(Database& db, const std::vector<std::int64_t>& ids);

@@ -103,13 +103,11 @@ bool addSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& 
 bool SaveSubmenuAsRead(Database& db, const SubmenuKeys& keys, const std::vector<Variant>& read,
                        const SubmenuDefinition& now) {
   if (read.empty()) return addSubmenu(db, keys, now);
-  // Each field at its place in the row as read (SubmenuColumnsAsRead): a
-  // Null takes the text too, as a write of every field would store it.
+  // Each field at its place in the row as read (SubmenuColumnsAsRead).
   std::vector<ColumnSet> set;
   std::size_t at = 2;
   const auto write = [&](const std::string& field, const std::string& value) {
-    const Variant& stored = read[at++];
-    if (stored.isNull() || stored.toTextOrEmpty() != value) set.push_back({field + " = ?", {Variant(value)}});
+    SetWhereDiffers(set, field, read[at++], Variant(value));
   };
   write("PlateID2", keys.plateId2);
   write("Combi", keys.combi);

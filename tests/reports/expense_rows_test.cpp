@@ -84,9 +84,16 @@ TEST_F(ExpenseRows, WritesKeepTheTextAndFindTheRowById) {
   EXPECT_EQ(shop_.text("SELECT Cost FROM tblshop WHERE id = " + std::to_string(id)), "-5.00");
   // Read before that update: it no longer stands so.
   EXPECT_EQ(UpdateExpense(shop_.db(), read[0].stored, entry, changed), ExpenseWrite::Changed);
-  EXPECT_TRUE(DeleteExpense(shop_.db(), id));
-  EXPECT_EQ(UpdateExpense(shop_.db(), read[0].stored, entry, changed), ExpenseWrite::Gone);
-  EXPECT_FALSE(DeleteExpense(shop_.db(), id));
+  // A delete too: only of the row as it stands.
+  EXPECT_EQ(DeleteExpense(shop_.db(), read[0].stored), ExpenseWrite::Changed);
+  EXPECT_EQ(shop_.text("SELECT count(*) FROM tblshop WHERE id = " + std::to_string(id)), "1");
+  const std::vector<Variant> stored = read[0].stored;
+  read = ReadExpenseRows(shop_.db(), ExpensePeriod::All, {}, ExpenseTypes::All);
+  std::erase_if(read, [&](const ExpenseRow& r) { return r.stored[0].toInt64() != id; });
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(DeleteExpense(shop_.db(), read[0].stored), ExpenseWrite::Stored);
+  EXPECT_EQ(UpdateExpense(shop_.db(), stored, entry, changed), ExpenseWrite::Gone);
+  EXPECT_EQ(DeleteExpense(shop_.db(), read[0].stored), ExpenseWrite::Gone);
 }
 
 // An Update of the vendor writes the vendor alone, while the row stands as

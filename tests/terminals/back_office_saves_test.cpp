@@ -201,23 +201,98 @@ TEST_P(BackOfficeSaves, AReopenedInvoiceWritesWhatTheUserChanged) {
             "125|25");
 }
 
-// An expense picked in the list (cost 30.00), its cost corrected to 40.00 at
-// the other terminal, then the vendor changed and Update pressed: nothing
-// is stored, the user is told and the expense shown as it stands; Update
-// again writes the vendor alone.
-TEST_P(BackOfficeSaves, AnExpenseUpdateWritesWhatTheUserChanged) {
-  StartAgain({"tblshop"},
-             "INSERT INTO tblshop (\"Date\", Item, Vendor, ExpType, payment, Cost, Month, Year) VALUES "
-             "('12/17/2026', 'Ice', 'Acme', 'Fixed Exp.', 'Cash', '30.00', '12', '2026')");
-  Boxes(*a_, "show fraShop\ngrid fraShop.flxgshop 1 1\nset fraShop.txtVendor \"Bolt\"");
-  Boxes(*b_, "sql \"UPDATE tblshop SET Cost = '40.00'\"");
-  EXPECT_EQ(Boxes(*a_, "click fraShop.cmdAdd"),
-            "This expense was changed at another terminal while it was shown: nothing was stored. It is shown as it "
-            "now stands.\n");
-  EXPECT_EQ(Stored("SELECT Vendor || '|' || Cost FROM tblshop"), "Acme|40.00");
-  Boxes(*a_, "expect fraShop.txtCost.Text == \"40.00\"\nexpect fraShop.txtVendor.Text == \"Acme\"");
-  EXPECT_EQ(Boxes(*a_, "set fraShop.txtVendor \"Bolt\"\nclick fraShop.cmdAdd"), "");
-  EXPECT_EQ(Stored("SELECT Vendor || '|' || Cost FROM tblshop"), "Bolt|40.00");
+// ---- receiving: a line of the grid ----
+
+constexpr const char* kLineChanged =
+    "This line was changed at another terminal while it was shown: nothing was stored. The invoice is shown as it "
+    "now stands.\n";
+
+// A line of invoice 600 (5 lb for 10.00) picked in the grid, the other
+// terminal's write made before the press (none, a quantity corrected, the
+// line deleted): Update and Delete go only while the line stands as the grid
+// read it, else nothing is stored, the user is told and the grid and the
+// line shown as they stand.
+TEST_P(BackOfficeSaves, AReceivedLineIsWrittenOnlyWhileItStands) {
+  constexpr const char* kUpdate = "set fraMainInv2.txtPTotal \"11.00\"\nclick fraMainInv2.cmdPAdd";
+  constexpr const char* kDelete = "answer Yes\nclick fraMainInv2.cmdPDelete";
+  constexpr const char* kCorrected = "UPDATE tblpurchaseitems SET Quantity = 6, Total = 12";
+  struct Case {
+    const char* name;
+    const char* other;   // the other terminal's write ("" for none)
+    const char* press;
+    std::string boxes;   // what the press shows
+    const char* stored;  // the line's quantity|total in cents ("" for none)
+    const char* shown;   // the grid and the line editor after it
+  } cases[] = {
+      {"update, nothing meanwhile", "", kUpdate, "", "5|1100", "expect fraMainInv2.flxg4.TextMatrix(1,6) == \"11.00\""},
+      {"update over a correction", kCorrected, kUpdate, kLineChanged, "6|1200",
+       "expect fraMainInv2.txtPQuantity.Text == \"6\"\nexpect fraMainInv2.txtPTotal.Text == \"12.00\""},
+      {"update of a line deleted", "DELETE FROM tblpurchaseitems", kUpdate, kLineChanged, "",
+       "expect fraMainInv2.flxg4.Rows == \"1\"\nexpect fraMainInv2.txtPQuantity.Text == \"\""},
+      {"delete, nothing meanwhile", "", kDelete, "Are you sure you want to delete this Item?\n", "",
+       "expect fraMainInv2.flxg4.Rows == \"1\""},
+      {"delete over a correction", kCorrected, kDelete,
+       std::string("Are you sure you want to delete this Item?\n") + kLineChanged, "6|1200",
+       "expect fraMainInv2.flxg4.Rows == \"2\"\nexpect fraMainInv2.txtPQuantity.Text == \"6\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblingredlist", "tblpurchase", "tblpurchaseitems"},
+               "INSERT INTO tblingredlist (ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, "
+               "UnitPrice, Cost) VALUES ('60', 'SU1', 'Sugar', 'lb', 'lb', '', 10, 2, 2)");
+    EXPECT_EQ(Boxes(*a_, ReceivingLine("600", "5", "10.00") + "\ngrid fraMainInv2.flxg4 1 1"), "");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, c.press), c.boxes);
+    EXPECT_EQ(Stored("SELECT coalesce((SELECT CAST(Quantity AS INTEGER) || '|' || CAST(round(Total * 100) AS "
+                     "INTEGER) FROM tblpurchaseitems), '')"),
+              c.stored);
+    Boxes(*a_, c.shown);
+  }
+}
+
+// An expense picked in the list (cost 30.00), the other terminal's write
+// made before the press (none, its cost corrected to 40.00): the vendor's
+// Update and Delete go only while the expense stands as shown, else nothing
+// is stored, the user is told and the expense shown as it stands; pressed
+// again on what it shows, the press goes (Update writes the vendor alone).
+TEST_P(BackOfficeSaves, AnExpenseIsWrittenOnlyWhileItStands) {
+  constexpr const char* kExpenseChanged =
+      "This expense was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
+      "stands.\n";
+  constexpr const char* kAsked = "Are you sure you want to delete this Item ?\n";
+  constexpr const char* kUpdate = "set fraShop.txtVendor \"Bolt\"\nclick fraShop.cmdAdd";
+  constexpr const char* kDelete = "answer Yes\nclick fraShop.cmdDelete";
+  struct Case {
+    const char* name;
+    const char* other;
+    const char* press;
+    std::string boxes;
+    const char* stored;  // Vendor|Cost ("" when gone)
+    std::string again;   // the press's boxes when made again on what the window shows
+    const char* storedAgain;
+  } cases[] = {
+      {"update, nothing meanwhile", "", kUpdate, "", "Bolt|30.00", "", "Bolt|30.00"},
+      {"update over a correction", "UPDATE tblshop SET Cost = '40.00'", kUpdate, kExpenseChanged, "Acme|40.00", "",
+       "Bolt|40.00"},
+      {"delete, nothing meanwhile", "", kDelete, kAsked, "", "", ""},
+      {"delete over a correction", "UPDATE tblshop SET Cost = '40.00'", kDelete,
+       std::string(kAsked) + kExpenseChanged, "Acme|40.00", kAsked, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblshop"},
+               "INSERT INTO tblshop (\"Date\", Item, Vendor, ExpType, payment, Cost, Month, Year) VALUES "
+               "('12/17/2026', 'Ice', 'Acme', 'Fixed Exp.', 'Cash', '30.00', '12', '2026')");
+    Boxes(*a_, "show fraShop\ngrid fraShop.flxgshop 1 1");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, c.press), c.boxes);
+    const char* kStoredSql = "SELECT coalesce((SELECT Vendor || '|' || Cost FROM tblshop), '')";
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    if (c.boxes.find(kExpenseChanged) == std::string::npos) continue;
+    Boxes(*a_, "expect fraShop.txtCost.Text == \"40.00\"\nexpect fraShop.txtVendor.Text == \"Acme\"");
+    EXPECT_EQ(Boxes(*a_, c.press), c.again);
+    EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
+  }
 }
 
 // ---- the employee file ----

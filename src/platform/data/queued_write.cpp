@@ -114,8 +114,13 @@ ColumnList::ColumnList(std::vector<std::string> names) : names_(std::move(names)
   for (const std::string& name : names_) columns_.push_back(name.c_str());
 }
 
-bool UpdateRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
-                     const std::vector<Variant>& read, const std::vector<ColumnSet>& set) {
+namespace {
+
+// The row's `write` (its key's condition given) in a transaction of its own
+// (part of the caller's when one is under way), only while the row stands
+// as read.
+bool writeRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
+                    const std::vector<Variant>& read, const std::function<void(const std::string& key)>& write) {
   const std::string key = std::string(columns[0]) + " = ?";
   Params stands;
   const std::string standsSql = RowsStandSql(table, columns, key, {read[0]}, {read}, stands);
@@ -124,7 +129,22 @@ bool UpdateRowAsRead(Database& db, const std::string& table, std::span<const cha
   // On a file the check runs now, under the write lock, against the row as
   // the window read it.
   if (!QueueCheck(db, standsSql, stands) && db.scalar(standsSql, stands).isNull()) return false;
-  if (!set.empty()) {
+  write(key);
+  try {
+    t.commit();
+  } catch (const RuntimeError& e) {
+    if (outer || e.number() != err::kChangedMeanwhile) throw;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool UpdateRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
+                     const std::vector<Variant>& read, const std::vector<ColumnSet>& set) {
+  return writeRowAsRead(db, table, columns, read, [&](const std::string& key) {
+    if (set.empty()) return;
     std::string sets;
     Params values;
     for (const ColumnSet& column : set) {
@@ -133,14 +153,21 @@ bool UpdateRowAsRead(Database& db, const std::string& table, std::span<const cha
     }
     values.push_back(read[0]);
     QueueWrite(db, "UPDATE " + table + " SET " + sets + " WHERE " + key, values);
-  }
-  try {
-    t.commit();
-  } catch (const RuntimeError& e) {
-    if (outer || e.number() != err::kChangedMeanwhile) throw;
-    return false;
-  }
-  return true;
+  });
+}
+
+bool DeleteRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
+                     const std::vector<Variant>& read) {
+  return writeRowAsRead(db, table, columns, read,
+                        [&](const std::string& key) { QueueWrite(db, "DELETE FROM " + table + " WHERE " + key, {read[0]}); });
+}
+
+void SetWhereDiffers(std::vector<ColumnSet>& set, const std::string& column, const Variant& read, const Variant& value) {
+  const bool same = read.isNull() ? value.isNull()
+                    : value.isNull() ? false
+                    : read.isNumber() && value.isNumber() ? read.toDouble() == value.toDouble()
+                                                          : read.toTextOrEmpty() == value.toTextOrEmpty();
+  if (!same) set.push_back({column + " = ?", {value}});
 }
 
 void TakeChangeNotices(Database& db) {

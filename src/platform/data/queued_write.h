@@ -118,6 +118,14 @@ struct ColumnSet {
 };
 bool UpdateRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
                      const std::vector<Variant>& read, const std::vector<ColumnSet>& set);
+// The same row deleted by its press, only while it stands as read; false,
+// nothing deleted, when it changed or went meanwhile.
+bool DeleteRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
+                     const std::vector<Variant>& read);
+// For a press that writes what differs from the row as read: `column` set to
+// `value` when that is not its value as read (a Null differs from every
+// value, a number from another number, a text letter for letter).
+void SetWhereDiffers(std::vector<ColumnSet>& set, const std::string& column, const Variant& read, const Variant& value);
 
 // A plain SELECT the operation under way will run soon with these values.
 // On a server it goes with the operation's next exchange outside a

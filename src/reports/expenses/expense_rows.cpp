@@ -116,37 +116,27 @@ constexpr const char* kStoredColumns[] = {"id",     "\"Date\"", "Item", "Vendor"
                                           "payment", "Cost",    "Month", "Year"};
 }  // namespace
 
+namespace {
+
+// A write that stood as read stored; else the row changed, or is gone.
+ExpenseWrite outcome(Database& db, bool stood, const Variant& id) {
+  if (stood) return ExpenseWrite::Stored;
+  return db.scalar("SELECT 1 FROM tblshop WHERE id = ?", {id}).isNull() ? ExpenseWrite::Gone : ExpenseWrite::Changed;
+}
+
+}  // namespace
+
 ExpenseWrite UpdateExpense(Database& db, const std::vector<Variant>& stored, const ExpenseEntry& shown,
                            const ExpenseEntry& now) {
   const Params before = entryParams(shown), after = entryParams(now);
-  std::string sets;
-  Params values;
-  for (std::size_t i = 0; i < after.size(); ++i) {
-    if (before[i] == after[i]) continue;
-    sets += std::string(values.empty() ? "" : ", ") + kStoredColumns[i + 1] + " = ?";
-    values.push_back(after[i]);
-  }
-  values.push_back(stored[0]);
-  const auto notStored = [&] {
-    return db.scalar("SELECT 1 FROM tblshop WHERE id = ?", {stored[0]}).isNull() ? ExpenseWrite::Gone
-                                                                                   : ExpenseWrite::Changed;
-  };
-  try {
-    Database::Transaction t(db);
-    Params check;
-    const std::string stands = RowsStandSql("tblshop", kStoredColumns, "id = ?", {stored[0]}, {stored}, check);
-    if (!QueueCheck(db, stands, check) && !FirstRow(db, stands, check)) return notStored();
-    if (!sets.empty()) QueueWrite(db, "UPDATE tblshop SET " + sets + " WHERE id = ?", values);
-    t.commit();
-    return ExpenseWrite::Stored;
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return notStored();
-  }
+  std::vector<ColumnSet> set;
+  for (std::size_t i = 0; i < after.size(); ++i)
+    if (before[i] != after[i]) set.push_back({std::string(kStoredColumns[i + 1]) + " = ?", {after[i]}});
+  return outcome(db, UpdateRowAsRead(db, "tblshop", kStoredColumns, stored, set), stored[0]);
 }
 
-bool DeleteExpense(Database& db, std::int64_t id) {
-  return db.execute("DELETE FROM tblshop WHERE id = ?1", {Variant(static_cast<long long>(id))}) > 0;
+ExpenseWrite DeleteExpense(Database& db, const std::vector<Variant>& stored) {
+  return outcome(db, DeleteRowAsRead(db, "tblshop", kStoredColumns, stored), stored[0]);
 }
 
 }  // namespace kelvaro

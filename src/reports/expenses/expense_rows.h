@@ -67,6 +67,7 @@ std::int64_t AddExpense(Database& db, const ExpenseEntry& entry);
 enum class ExpenseWrite { Stored, Changed, Gone };
 ExpenseWrite UpdateExpense(Database& db, const std::vector<Variant>& stored, const ExpenseEntry& shown,
                            const ExpenseEntry& now);
-bool DeleteExpense(Database& db, std::int64_t id);
+// Deletes the row read as `stored`, only while it stands so.
+ExpenseWrite DeleteExpense(Database& db, const std::vector<Variant>& stored);
 
 }  // namespace kelvaro

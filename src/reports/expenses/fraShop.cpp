@@ -188,19 +188,20 @@ void fraShop::cmdAdd_Click() {
       throw RuntimeError(3021, "This expense is no longer there: another terminal removed it.");
   });
   if (!saved) return;
-  if (written == ExpenseWrite::Changed) {
-    // The list and the expense as they now stand (Add when it is gone).
-    app().dialogs().msgBox("This expense was changed at another terminal while it was shown: nothing was stored. It "
-                           "is shown as it now stands.",
-                           MsgButtons::OK, "Expense Changed");
-    RefreshExpenseGrid();
-    for (std::size_t r = 0; r < listed.size(); ++r)
-      if (!listed[r].stored.empty() && listed[r].stored[0].toInt64() == selectedId_) return pickRow(static_cast<int>(r) + 1);
-    clearEntry();
-    showEntryMode(EntryMode::Add);
-    return;
-  }
+  if (written == ExpenseWrite::Changed) return showChangedElsewhere();
   RefreshExpenseGrid();
+  clearEntry();
+  showEntryMode(EntryMode::Add);
+}
+
+// The list and the expense as they now stand (Add when it is gone).
+void fraShop::showChangedElsewhere() {
+  app().dialogs().msgBox("This expense was changed at another terminal while it was shown: nothing was stored. It "
+                         "is shown as it now stands.",
+                         MsgButtons::OK, "Expense Changed");
+  RefreshExpenseGrid();
+  for (std::size_t r = 0; r < listed.size(); ++r)
+    if (!listed[r].stored.empty() && listed[r].stored[0].toInt64() == selectedId_) return pickRow(static_cast<int>(r) + 1);
   clearEntry();
   showEntryMode(EntryMode::Add);
 }
@@ -216,11 +217,14 @@ void fraShop::cmdDelete_Click() {
   if (app().dialogs().msgBox("Are you sure you want to delete this Item ?", MsgButtons::YesNo, "Deleting Item") !=
       MsgAnswer::Yes)
     return;
+  // Only while the expense stands as it was shown.
+  ExpenseWrite written = ExpenseWrite::Stored;
   const bool deleted = app().guardSave("cmdDelete_Click", [&] {
-    if (!DeleteExpense(MainDatabase(app()), selectedId_))
+    if ((written = DeleteExpense(MainDatabase(app()), picked_)) == ExpenseWrite::Gone)
       throw RuntimeError(3021, "This expense is no longer there: another terminal removed it.");
   });
   if (!deleted) return;
+  if (written == ExpenseWrite::Changed) return showChangedElsewhere();
   RefreshExpenseGrid();
   clearEntry();
   showEntryMode(EntryMode::Add);

@@ -89,6 +89,8 @@ class fraShop : public Form {
   ExpenseEntry pickedEntry_;
   // Shows the listed row r (from 1) in the entry fields, for Update.
   void pickRow(int r);
+  // Told that the picked expense changed elsewhere; the list and it shown as they stand.
+  void showChangedElsewhere();
 };
 
 // The four loaders of the expenses window: the rows of its period and type
