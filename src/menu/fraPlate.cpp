@@ -11,6 +11,12 @@ namespace kelvaro {
 namespace {
 
 constexpr Color kLinkBlue = Color::fromRgb(0, 0, 255);
+// A target a finger taps: 42 px tall, 40 px and more where the window is
+// drawn smaller on the 800 x 600 screen.
+constexpr int kTapHeight = 630;
+// The pages' controls start this much further down, below the tab headers
+// of that height.
+constexpr int kBelowTabs = kTapHeight - kTabPageTop + 60;
 
 }  // namespace
 
@@ -37,10 +43,12 @@ Label& fraPlate::caption(Control* container, int page, const char* text, int lef
 
 void fraPlate::layoutList() {
   caption(nullptr, 0, "Menu", 120, 120, 3240);
-  caption(nullptr, 0, "Menu Tab", 120, 720, 3240);
+  caption(nullptr, 0, "Menu Tab", 120, 1050, 3240);
+  // The two filters a finger's 40 px tall (630 twips: also where the window
+  // is drawn smaller on an 800 x 600 screen), the list shorter for them.
   PlaceControls(nullptr, 0,
-        {{&cboMenuSelect, 120, 360, 3240, 315}, {&cboMenuTab, 120, 960, 3240, 315},
-         {&lstPlate, 120, 1380, 3240, 4200}, {&Label10, 120, 5640, 3240, 255},
+        {{&cboMenuSelect, 120, 360, 3240, kTapHeight}, {&cboMenuTab, 120, 1290, 3240, kTapHeight},
+         {&lstPlate, 120, 2010, 3240, 3570}, {&Label10, 120, 5640, 3240, 255},
          {&cmdNew, 120, 5985, 1560, 630}, {&cmdSave, 1800, 5985, 1560, 630}});
   cboMenuTab.setText("All Menu Tabs");
   lstPlate.setSorted(true);
@@ -67,6 +75,8 @@ void fraPlate::layoutList() {
   SSTab1.setTabCaption(1, "Item Details");
   SSTab1.setTabCaption(2, "Picture");
   SSTab1.move(3480, 120, 9540, 7680);
+  // Its headers a finger's height; the pages' controls start below them.
+  SSTab1.setTabHeight(kTapHeight);
 }
 
 void fraPlate::layoutSummary() {
@@ -74,16 +84,17 @@ void fraPlate::layoutSummary() {
       {"Menu Name", 120}, {"Actual Name", 480}, {"Menu", 840}, {"Menu Tab (Category)", 1200}, {"Category", 1560}};
   // The titles reach from near the page's edge to the boxes: the longest
   // needs that room with the fonts grown by a scaled screen.
-  for (const auto& [text, top] : captions) caption(&SSTab1, 0, text, 60, top, 1620);
-  caption(&SSTab1, 0, "Description / Table Talk", 60, 1920, 1620, 480);
-  caption(&SSTab1, 0, "Items", 60, 2940, 1620);
+  for (const auto& [text, top] : captions) caption(&SSTab1, 0, text, 60, kBelowTabs + top, 1620);
+  caption(&SSTab1, 0, "Description / Table Talk", 60, kBelowTabs + 1920, 1620, 480);
+  caption(&SSTab1, 0, "Items", 60, kBelowTabs + 2940, 1620);
   PlaceControls(&SSTab1, 0,
-        {{&txtPlateName, 1680, 120, 2520, 285}, {&txtCreator, 1680, 480, 2520, 285},
-         {&cboSelect, 1680, 840, 2520, 315}, {&quick(), 1680, 1200, 2520, 315},
-         {&cboCategory, 1680, 1560, 2520, 315}, {&txtDesc, 1680, 1920, 2520, 900},
-         {&chkTax, 4320, 120, 4560, 285}, {&Check5, 4320, 480, 5040, 480}, {&Check6, 4320, 1020, 4560, 285},
-         {&Check2, 4320, 1380, 4560, 285}, {&cmdSubmenu, 4320, 1800, 1560, 375},
-         {&Label13, 4320, 2340, 3240, 285}, {&flxg2, 120, 3180, 5295, 3000}});
+        {{&txtPlateName, 1680, kBelowTabs + 120, 2520, 285}, {&txtCreator, 1680, kBelowTabs + 480, 2520, 285},
+         {&cboSelect, 1680, kBelowTabs + 840, 2520, 315}, {&quick(), 1680, kBelowTabs + 1200, 2520, 315},
+         {&cboCategory, 1680, kBelowTabs + 1560, 2520, 315}, {&txtDesc, 1680, kBelowTabs + 1920, 2520, 900},
+         {&chkTax, 4320, kBelowTabs + 120, 4560, 285}, {&Check5, 4320, kBelowTabs + 480, 5040, 480},
+         {&Check6, 4320, kBelowTabs + 1020, 4560, 285}, {&Check2, 4320, kBelowTabs + 1380, 4560, 285},
+         {&cmdSubmenu, 4320, kBelowTabs + 1740, 1560, kTapHeight}, {&Label13, 4320, kBelowTabs + 2460, 3240, 285},
+         {&flxg2, 120, kBelowTabs + 3180, 5295, 3000}});
   txtDesc.setMultiLine(true);
   for (Grid* grid : {&flxg, &flxg2}) grid->setFixedCols(0);
   for (const char* category : {"Appetizer", "Starter", "Entree", "Dessert", "Cocktail", "Snack", "Sandwich",
@@ -102,7 +113,7 @@ void fraPlate::layoutSummary() {
                                                   {"Cost (%):", &lblCostP},
                                                   {"Waste (%):", &lblWaste},
                                                   {"Total Cost + Waste (%):", &lblCostPW}};
-  int top = 3180;
+  int top = kBelowTabs + 3180;
   for (const auto& [text, value] : costs) {
     caption(&SSTab1, 0, text, 5640, top, 1680, 420);
     PlaceControls(&SSTab1, 0, {{value, 7440, top, 1200, 285}});
@@ -118,19 +129,24 @@ void fraPlate::layoutSummary() {
 
 void fraPlate::layoutDetails() {
   const std::pair<const char*, int> captions[] = {{"Quantity", 120}, {"Unit", 1080}, {"Item", 2280}, {"Cost", 5160}};
-  for (const auto& [text, left] : captions) caption(&SSTab1, 1, text, left, 120, 900);
+  for (const auto& [text, left] : captions) caption(&SSTab1, 1, text, left, kBelowTabs + 120, 900);
+  // The line's Add, Cancel and Delete and Edit Submenu a finger's height;
+  // the totals beside the line buttons to make the room.
   PlaceControls(&SSTab1, 1,
-        {{&txtQuantity, 120, 360, 900, 285}, {&Combo2, 1080, 360, 1140, 315}, {&Combo3, 2280, 360, 2820, 315},
-         {&txtCost, 5160, 360, 900, 285}, {&Check1, 6180, 360, 1740, 285}, {&cmdAdd, 120, 780, 1200, 375},
-         {&cmdCancelI, 1440, 780, 1200, 375}, {&cmdDeleteI, 2760, 780, 1200, 375},
-         {&flxg, 120, 1260, 5535, 2880}, {&Check3, 5760, 2220, 3000, 285}, {&Check4, 5760, 2700, 3000, 285},
-         {&cmdSubmenu2, 5760, 3240, 1560, 375}, {&Frame2, 120, 4260, 5535, 1140},
-         {&Frame1, 5760, 3780, 2880, 3240}});
-  caption(&SSTab1, 1, "Total Cost: ", 5760, 1260, 1560);
-  caption(&SSTab1, 1, "Regular Sale Price:", 5760, 1740, 1560, 420);
+        {{&txtQuantity, 120, kBelowTabs + 360, 900, 285}, {&Combo2, 1080, kBelowTabs + 360, 1140, 315},
+         {&Combo3, 2280, kBelowTabs + 360, 2820, 315}, {&txtCost, 5160, kBelowTabs + 360, 900, 285},
+         {&Check1, 6180, kBelowTabs + 360, 1740, 285}, {&cmdAdd, 120, kBelowTabs + 780, 1200, kTapHeight},
+         {&cmdCancelI, 1440, kBelowTabs + 780, 1200, kTapHeight},
+         {&cmdDeleteI, 2760, kBelowTabs + 780, 1200, kTapHeight}, {&flxg, 120, kBelowTabs + 1530, 5535, 2880},
+         {&Check3, 5760, kBelowTabs + 1710, 3000, 285}, {&Check4, 5760, kBelowTabs + 2100, 3000, 285},
+         {&cmdSubmenu2, 5760, kBelowTabs + 2490, 1560, kTapHeight}, {&Frame2, 120, kBelowTabs + 4530, 5535, 1140},
+         {&Frame1, 5760, kBelowTabs + 3240, 2880, 3240}});
+  caption(&SSTab1, 1, "Total Cost: ", 5760, kBelowTabs + 780, 1560);
+  caption(&SSTab1, 1, "Regular Sale Price:", 5760, kBelowTabs + 1140, 1560, 420);
   // The two figures end where the value box of the money edits below ends,
   // inside that frame's edge.
-  PlaceControls(&SSTab1, 1, {{&lblCost, 7440, 1260, 1080, 285}, {&lblPrice, 7440, 1740, 1080, 285}});
+  PlaceControls(&SSTab1, 1,
+                {{&lblCost, 7440, kBelowTabs + 780, 1080, 285}, {&lblPrice, 7440, kBelowTabs + 1140, 1080, 285}});
   for (Label* value : {&lblCost, &lblPrice}) {
     value->setBorderStyle(1);
     value->setBackColor(colors::kWhite);
@@ -153,12 +169,12 @@ void fraPlate::layoutDetails() {
   caption(&Frame2, 0, "Price", 120, 360, 660);
   caption(&Frame2, 0, "Cost", 120, 720, 660);
 
-  // The money edits, which a first day taps, are a finger's 40 px tall, also
-  // under the menu bar on the 800 x 600 screen.
+  // The money edits and the box a first day types the price into are a
+  // finger's 40 px tall, also under the menu bar on the 800 x 600 screen.
   PlaceControls(&Frame1, 0,
         {{&Option1, 120, 240, 900, 255}, {&Option2, 120, 540, 900, 255}, {&Option3, 120, 840, 900, 255},
-         {&txtValue, 1200, 240, 1560, 285}, {&cmdPrice, 120, 1140, 2640, 630}, {&cmdCost, 120, 1800, 2640, 630},
-         {&cmdWaste, 120, 2460, 2640, 630}});
+         {&txtValue, 1200, 240, 1560, kTapHeight}, {&cmdPrice, 120, 1140, 2640, kTapHeight},
+         {&cmdCost, 120, 1800, 2640, kTapHeight}, {&cmdWaste, 120, 2460, 2640, kTapHeight}});
   Option1.setCaption("Cost");
   Option2.setCaption("Sale");
   Option3.setCaption("Waste");
@@ -169,8 +185,9 @@ void fraPlate::layoutDetails() {
 
 void fraPlate::layoutPicture() {
   PlaceControls(&SSTab1, 2,
-        {{&Label19, 120, 120, 3000, 285}, {&Picture1, 120, 480, 5415, 4215}, {&cmdAddP, 5760, 480, 1920, 375},
-         {&cmdDeleteP, 5760, 960, 1920, 375}, {&cmdPrintpic, 5760, 1440, 1920, 375}});
+        {{&Label19, 120, kBelowTabs + 120, 3000, 285}, {&Picture1, 120, kBelowTabs + 480, 5415, 4215},
+         {&cmdAddP, 5760, kBelowTabs + 480, 1920, 375}, {&cmdDeleteP, 5760, kBelowTabs + 960, 1920, 375},
+         {&cmdPrintpic, 5760, kBelowTabs + 1440, 1920, 375}});
   Label19.setCaption("Plate Picture");
   Picture1.setBackColor(colors::kWhite);
   cmdAddP.setCaption("Add Picture");

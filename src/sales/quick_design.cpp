@@ -103,6 +103,9 @@ void fraQuick::layoutControls() {
   }
   for (Label* l : {&Label6, &Label9, &Label7, &Label5(1), &lblTotalSales}) l->setFontBold(true);
   flxg.setFixedCols(0);
+  // The ticket's lines are picked for Delete, Edit and Chg Qnty: each as
+  // tall as those buttons.
+  flxg.setRowHeight(795);
 
   // The tab strip: two pages of eight tab buttons, headers hidden.
   SSTab2.setTabs(2);

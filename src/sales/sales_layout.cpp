@@ -11,7 +11,7 @@ namespace {
 constexpr bool kShown = true;
 constexpr bool kHidden = false;
 constexpr std::uint32_t kNone = 0x1000000;  // no colour of its own
-constexpr int kTouchLineHeight = 645;  // twips: 43 px a line, 40 px and more in the window fitted to 1024 x 768
+constexpr int kTouchLineHeight = 645;  // twips: 43 px a line, 40 px and more in the windows fitted to their screens
 
 struct Placed {
   const char* name;
@@ -44,10 +44,10 @@ constexpr Placed kWide[] = {
     {"lblRefund", 0, 0, 900, 255, "lblRefund", kHidden},
     {"lblReturn", 0, 0, 900, 255, "1", kHidden},
     // Log-in block
-    {"Label10", 2040, 8580, 3000, 255, "Currently Logged User", kShown},
-    {"lblEmployee", 2040, 8880, 3000, 375, "", kShown},
-    {"lblEmpidLabel", 2040, 9360, 1500, 255, "Empl.  ID", kShown},
-    {"txtEmpID", 2040, 9660, 1500, 375, "", kShown},
+    {"Label10", 2040, 8550, 3000, 255, "Currently Logged User", kShown},
+    {"lblEmployee", 2040, 8820, 3000, 375, "", kShown},
+    {"lblEmpidLabel", 2040, 9240, 1500, 255, "Empl.  ID", kShown},
+    {"txtEmpID", 2040, 9510, 1500, 645, "", kShown},  // as tall as Log IN beside it
     {"cmdLogin", 3660, 9510, 1380, 645, "Log IN", kShown, 0x80FF80},  // a finger's 40 px
     {"lblEmpID", 0, 0, 900, 255, "lblEmpID", kHidden},
     {"cmdEmpID", 0, 0, 900, 315, "LOG IN", kHidden},
@@ -157,8 +157,8 @@ constexpr Placed kSmall[] = {
     {"lblStatus", 0, 0, 900, 255, "Status", kHidden},
     {"lblCancel", 0, 0, 900, 255, "", kHidden},
     {"lblRefund", 0, 0, 900, 255, "", kHidden},
-    {"lblEmployee", 1740, 6720, 2800, 375, "", kShown},
-    {"txtEmpID", 1740, 7200, 1380, 375, "", kShown},
+    {"lblEmployee", 1740, 6660, 2800, 375, "", kShown},
+    {"txtEmpID", 1740, 7080, 1380, 645, "", kShown},  // as tall as Log IN beside it
     {"cmdLogin", 3240, 7080, 1300, 645, "&Log IN", kShown, 0xFFFFFF},
     {"lblEmpID", 0, 0, 900, 255, "EmpID", kHidden},
     {"cmdEmpID", 0, 0, 900, 315, "LOG IN", kHidden},
@@ -274,15 +274,15 @@ void SalesScreen::layoutControls() {
   if (wide()) {
     move(0, 0, 15360, 11520);
     place(kWide);
-    // The ticket's lines are tapped (a line picked before Bill Later): each
-    // is a finger's height.
-    flxg.setRowHeight(kTouchLineHeight);
     colour(kWideColours);
   } else {
     move(0, 0, 12000, 9000);
     place(kSmall);
     colour(kSmallColours);
   }
+  // The ticket's lines are tapped (a line picked before Bill Later, Delete
+  // or Edit Menu Item): each is a finger's height.
+  flxg.setRowHeight(kTouchLineHeight);
   // Tab order: the invoice box, then the line entry; the rest after it.
   for (Control* c : controls()) c->setTabIndex(100);
   int tab = 1;

@@ -13,8 +13,9 @@ namespace kelvaro {
 
 fraPasswd::fraPasswd() : Form("fraPasswd") {
   setCaption("Set  Password");
-  move(0, 0, 5190, 5370);  // a client area of 5070 x 4860
-  Shape2.move(120, 120, 4815, 4575);
+  // The password boxes and the buttons a finger taps are 615 twips (41 px) tall.
+  move(0, 0, 5190, 5970);  // a client area of 5070 x 5460
+  Shape2.move(120, 120, 4815, 5175);
   Shape1.move(240, 240, 4575, 2055);
   Label5.setCaption(
       "NOTE : The upper level password will overide the lower level password when prompted to enter password at "
@@ -25,26 +26,26 @@ fraPasswd::fraPasswd() : Form("fraPasswd") {
   Label5.setWordWrap(true);
   Label5.move(360, 360, 4335, 1815);
   Label1.setCaption("New Password");
-  Label1.move(720, 2400, 1455, 255);
+  Label1.move(720, 2580, 1455, 255);
   Label2.setCaption("Re-Enter Password");
-  Label2.move(480, 3000, 1695, 255);
+  Label2.move(480, 3300, 1695, 255);
   for (TextBox* box : {&Text1, &Text2}) box->setPasswordChar("*");
-  Text1.move(2280, 2400, 2415, 285);
-  Text2.move(2280, 3000, 2415, 285);
+  Text1.move(2280, 2400, 2415, 615);
+  Text2.move(2280, 3120, 2415, 615);
   Command1.setStyle(1);
   Command1.setCaption("Cancel");
   Command1.setCancel(true);
-  Command1.move(1200, 3480, 975, 375);
+  Command1.move(1200, 3840, 975, 615);
   Command2.setCaption("Assign Password");
   Command2.setDefault(true);
-  Command2.move(3000, 3480, 1695, 375);
+  Command2.move(3000, 3840, 1695, 615);
   Label3.setCaption("Note:");
-  Label3.move(480, 3960, 495, 255);
+  Label3.move(480, 4560, 495, 255);
   Label4.setCaption(
       "To delete the old passwd simply enter the old passwd in the 'New Passwd' Field and leave the 'Re-Enter "
       "Passwd' field empty.");
   Label4.setWordWrap(true);
-  Label4.move(1080, 3960, 3615, 615);
+  Label4.move(1080, 4560, 3615, 615);
   int tab = 0;
   for (Control* c : std::initializer_list<Control*>{&Text1, &Text2, &Command1, &Command2}) c->setTabIndex(tab++);
   Command1.onClick = [this] { Command1_Click(); };

@@ -53,21 +53,24 @@ void fraPref::layoutPages() {
 }
 
 void fraPref::layoutCompany() {
-  caption(SSTab1, 0, "Company Name :", 240, 360, 1800);
-  caption(SSTab1, 0, "Tax ID No.", 240, 780, 1800);
-  caption(SSTab1, 0, "Local Area Code", 240, 1200, 1800);
-  caption(SSTab1, 0, "* Used For Phone Search.", 3480, 1200, 3000);
-  caption(SSTab1, 0, "Phone No.", 240, 1620, 1800);
-  caption(SSTab1, 0, "Fax No.", 240, 2040, 1800);
-  caption(SSTab1, 0, "E-mail :", 240, 2460, 1800);
-  caption(SSTab1, 0, "Website :", 240, 2880, 1800);
+  // The name, which a first day types, is a finger's 40 px tall (660 twips,
+  // also where the window is drawn smaller); the rows below it make way.
+  constexpr int kBelow = 405;
+  caption(SSTab1, 0, "Company Name :", 240, 562, 1800);
+  caption(SSTab1, 0, "Tax ID No.", 240, 780 + kBelow, 1800);
+  caption(SSTab1, 0, "Local Area Code", 240, 1200 + kBelow, 1800);
+  caption(SSTab1, 0, "* Used For Phone Search.", 3480, 1200 + kBelow, 3000);
+  caption(SSTab1, 0, "Phone No.", 240, 1620 + kBelow, 1800);
+  caption(SSTab1, 0, "Fax No.", 240, 2040 + kBelow, 1800);
+  caption(SSTab1, 0, "E-mail :", 240, 2460 + kBelow, 1800);
+  caption(SSTab1, 0, "Website :", 240, 2880 + kBelow, 1800);
   caption(SSTab1, 0, "Store", 6480, 360, 600).setVisible(false);
   PlaceControls(&SSTab1, 0,
-        {{&txtName, 2160, 360, 6960, 285}, {&txtTaxID, 2160, 780, 3000, 285},
-         {&txtAreaCode, 2160, 1200, 1200, 285}, {&txtPhone, 2160, 1620, 3000, 285},
-         {&txtFax, 2160, 2040, 3000, 285}, {&txtEmail, 2160, 2460, 6960, 285},
-         {&txtURL, 2160, 2880, 6960, 285}, {&fraAddress, 240, 3360, 8880, 2160},
-         {&txtAddress, 2160, 5640, 6960, 285}, {&txtStore, 7200, 360, 1920, 285}});
+        {{&txtName, 2160, 360, 6960, 660}, {&txtTaxID, 2160, 780 + kBelow, 3000, 285},
+         {&txtAreaCode, 2160, 1200 + kBelow, 1200, 285}, {&txtPhone, 2160, 1620 + kBelow, 3000, 285},
+         {&txtFax, 2160, 2040 + kBelow, 3000, 285}, {&txtEmail, 2160, 2460 + kBelow, 6960, 285},
+         {&txtURL, 2160, 2880 + kBelow, 6960, 285}, {&fraAddress, 240, 3360 + kBelow, 8880, 2160},
+         {&txtAddress, 2160, 5640 + kBelow, 6960, 285}, {&txtStore, 7200, 360, 1920, 285}});
   txtAddress.setVisible(false);
   txtStore.setVisible(false);
   const char* lines[] = {"Address 1 :", "Address 2 :", "Address 3 :", "Address 4 :"};

@@ -57,7 +57,8 @@ fraMenu2::fraMenu2() : Form("fraMenu2") {
   }
   cmdClose.setContainer(&Frame1);
   cmdClose.setCaption("Exit");
-  cmdClose.move(8400, 7080, 1575, 735);
+  // A finger's 40 px also where the window is drawn smaller (800 x 600).
+  cmdClose.move(8400, 7020, 1575, 810);
   cmdClose.setStyle(1);
   cmdClose.setBackColor(colors::kWhite);
   cmdClose.setFont(Font{"MS Sans Serif", 18});

@@ -24,23 +24,24 @@ constexpr Color kNavy = Color::fromRgb(0, 0, 128);
 
 fraLogin::fraLogin() : Form("fraLogin") {
   setCaption("SALES LOG IN");
-  move(0, 0, 5940, 3225);
+  move(0, 0, 5940, 3435);
   for (auto* label : {&Label1, &Label2}) {
     label->setAlignment(1);
     label->setFont(Font{"MS Sans Serif", 9.75, true});
   }
   Label1.setCaption("Employee ID ");
-  Label1.move(120, 195, 1455, 255);
+  Label1.move(120, 300, 1455, 255);
   Label2.setCaption("Starting Bank");
-  Label2.move(2970, 195, 1335, 255);
+  Label2.move(2970, 300, 1335, 255);
   for (auto* box : {&txtEmpID, &txtBank}) {
     box->setForeColor(kNavy);
     box->setFont(Font{"MS Sans Serif", 12, true});
   }
-  txtEmpID.move(1695, 120, 1215, 405);
+  // The boxes a finger taps (the bank's number pad) are 615 twips (41 px) tall.
+  txtEmpID.move(1695, 120, 1215, 615);
   txtEmpID.setLocked(true);
-  txtBank.move(4425, 120, 1275, 405);
-  Line1.setPoints(120, 660, 5700, 660);
+  txtBank.move(4425, 120, 1275, 615);
+  Line1.setPoints(120, 870, 5700, 870);
 
   int left = 120;
   for (auto [button, duty] :
@@ -49,21 +50,21 @@ fraLogin::fraLogin() : Form("fraLogin") {
     button->setStyle(1);
     button->setBackColor(colors::kWhite);
     button->setFont(Font{"MS Sans Serif", 12, true});
-    button->move(left, 780, 1815, 615);
+    button->move(left, 990, 1815, 615);
     left += 1883;
   }
-  Shape1.move(120, 1530, 5580, 1065);
+  Shape1.move(120, 1740, 5580, 1065);
   cmdCancel.setCaption("Cancel");  // the words the button's picture shows
-  cmdCancel.move(240, 1650, 1455, 825);
+  cmdCancel.move(240, 1860, 1455, 825);
   cmdCancel.setCancel(true);
   lblDuty.setCaption("dd");
   lblDuty.setAlignment(2);
-  lblDuty.move(1815, 1890, 2190, 375);
+  lblDuty.move(1815, 2100, 2190, 375);
   cmdLogin.setCaption("LOG IN");
   cmdLogin.setStyle(1);
   cmdLogin.setBackColor(Color::fromRgb(255, 255, 192));
   cmdLogin.setFont(Font{"MS Sans Serif", 9.75, true});
-  cmdLogin.move(4125, 1650, 1455, 825);
+  cmdLogin.move(4125, 1860, 1455, 825);
   cmdLogin.setDefault(true);
   int order = 0;
   for (Control* c :

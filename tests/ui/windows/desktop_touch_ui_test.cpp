@@ -28,13 +28,16 @@
 #include "recipes/recipe_window.h"
 #include "reports/analysis/fraDisplay2.h"
 #include "reports/backoffice/fraReportMenu.h"
+#include "shell/prefs/fraPasswd.h"
 #include "shell/prefs/fraPref.h"
+#include "shell/staffmenu/fraMenu2.h"
 #include "sales/fraQuick.h"
 #include "sales/fraSaleType.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 #include "staff/employees/fraEmpCategory.h"
 #include "staff/employees/fraEmployee.h"
+#include "staff/timeclock/fraLogin.h"
 #include "staff/timeclock/fraSignIN.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/fraVoid.h"
@@ -87,16 +90,23 @@ fraQuick* OpenSteakOptions(ShopFrontEnd& shop) {
   return pad;
 }
 
-// A new dine-in ticket of one soda, FINISH pressed: the sales screen shows it.
-SalesScreen& RingUpSoda(ShopFrontEnd& shop) {
+// A new dine-in ticket with a soda tapped on the order pad. Null when the
+// pad is not shown.
+fraQuick* OrderSoda(ShopFrontEnd& shop, SalesScreen& sales) {
   shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')");
   shop.db().execute(
       "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (5, 'Soda', 2, 'T', 0.5, 'Drinks', '1')");
-  SalesScreen& sales = ShowSales(shop);
   fraQuick* pad = StartDineInSale(shop, sales);
+  if (pad != nullptr) shop.click(pad->cmdItem(1));
+  return pad;
+}
+
+// A new dine-in ticket of one soda, FINISH pressed: the sales screen shows it.
+SalesScreen& RingUpSoda(ShopFrontEnd& shop) {
+  SalesScreen& sales = ShowSales(shop);
+  fraQuick* pad = OrderSoda(shop, sales);
   EXPECT_NE(pad, nullptr) << "the order pad is not on the screen";
   if (pad == nullptr) return sales;
-  shop.click(pad->cmdItem(1));
   shop.click(pad->Command2);
   ShopFrontEnd::settle();
   return sales;
@@ -327,7 +337,18 @@ const DayButtons kDayButtons[] = {
     {"preferences",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraPref& w = shop.show<fraPref>();
-       return {&w.cmd1, &w.cmd2, &w.cmd3, &w.cmd4, &w.Option1, &w.Option2, &w.Command1, &w.Command2, &w.Command3};
+       return {&w.cmd1,    &w.cmd2,     &w.cmd3,     &w.cmd4,     &w.Option1,
+               &w.Option2, &w.Command1, &w.Command2, &w.Command3, &w.txtName};
+     }},
+    {"Set Password",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraPasswd& w = shop.show<fraPasswd>();
+       return {&w.Text1, &w.Text2, &w.Command1, &w.Command2};
+     }},
+    {"Employee Manager",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraMenu2& w = shop.show<fraMenu2>();
+       return {&w.cmdSchedule, &w.cmdEmployee, &w.Command2, &w.cmdPayroll, &w.cmdClose};
      }},
     {"preferences' connections",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -358,21 +379,28 @@ const DayButtons kDayButtons[] = {
     {"menu item editor",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraPlate& w = shop.show<fraPlate>();
-       return {&w.cmdViewAll, &w.cmdCancel, &w.cmdDelete, &w.cmdPrint,
-               &w.cmdExit,    &w.mnuFile,   &w.mnuTabs,   &w.mnuExit};
+       return {&w.cmdViewAll, &w.cmdCancel, &w.cmdDelete,     &w.cmdPrint,   &w.cmdExit,    &w.mnuFile,
+               &w.mnuTabs,    &w.mnuExit,   &w.cboMenuSelect, &w.cboMenuTab, &w.SSTab1,     &w.cmdSubmenu};
      }},
     {"menu item editor's money edits",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraPlate& w = shop.show<fraPlate>();
        w.SSTab1.setTab(1);
-       return {&w.cmdPrice, &w.cmdCost, &w.cmdWaste};
+       return {&w.cmdPrice,   &w.cmdCost,    &w.cmdWaste,   &w.txtValue, &w.cmdAdd,
+               &w.cmdCancelI, &w.cmdDeleteI, &w.cmdSubmenu2, &w.SSTab1};
      }},
     {"sales screen",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        SalesScreen& w = ShowSales(shop);
        const Control& search = w.wide() ? static_cast<const Control&>(w.cmdSearch2) : w.cmdSearch;
-       return {&search, &w.cmdNewSale, &w.cmdLogin, &w.cmdMgr, &w.cmdClockin, &w.cmdSDelete, &w.cmdSClear, &w.cmdPrint,
-               &w.cmdRefund, &w.cmdReceipt, &w.cmdSAdd, &w.cmdQMenu, &w.cmdPending, &w.mnuReports, &w.mnuCollect};
+       return {&search,     &w.cmdNewSale, &w.cmdLogin,   &w.cmdMgr,  &w.cmdClockin, &w.cmdSDelete,
+               &w.cmdSClear, &w.cmdPrint,   &w.cmdRefund,  &w.cmdReceipt, &w.cmdSAdd, &w.cmdQMenu,
+               &w.cmdPending, &w.mnuReports, &w.mnuCollect, &w.txtEmpID};
+     }},
+    {"duty log-in",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraLogin& w = shop.show<fraLogin>();
+       return {&w.txtBank, &w.cmdServer, &w.cmdCashier, &w.cmdDriver, &w.cmdCancel, &w.cmdLogin};
      }},
     {"order pad",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -440,8 +468,13 @@ const DayButtons kDayButtons[] = {
      }},
     {"date window",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&shop.show<fraCalendar>().Command1}; }},
-    {"sales lines", [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&RingUpSoda(shop).flxg}; },
-     true},
+    {"sales lines", [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&RingUpSoda(shop).flxg}; }},
+    {"order pad's ticket lines",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraQuick* w = OrderSoda(shop, ShowSales(shop));
+       if (w == nullptr) return {};
+       return {&w->flxg};
+     }},
     {"pending list", [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&shop.show<fraDisplay3>().flxg}; },
      true},
 };

@@ -151,6 +151,7 @@ class Checker {
           touchFault(control, "", tapArea(*widget));
           break;
         case ControlKind::ComboBox:
+        case ControlKind::TextBox:
           touchFault(control, "", widget->size());
           break;
         case ControlKind::TabControl:

@@ -32,8 +32,9 @@ std::vector<std::string> CheckLayout(const FormWindow& window, QSize screen);
 // the vertical scroll bar they may need: nothing scrolled out of sight or
 // cut. No fault when they fit.
 std::vector<std::string> CheckColumnsShown(const FormWindow& window, const Control& grid, const QString& through = {});
-// The buttons a finger taps (command, option and check buttons shown by
-// design) whose smaller side the window draws under the touch minimum of
+// The targets a finger taps (command, option and check buttons, option
+// and text boxes, tab headers, list and grid rows, menus, shown by design)
+// whose smaller side the window draws under the touch minimum of
 // 40 px, in the display's pixels: on a screen the layout shrinks to fit, the
 // window's own scale counts. Only those listed, when a list is given.
 std::vector<std::string> CheckTouchTargets(const FormWindow& window, std::span<const Control* const> only = {});

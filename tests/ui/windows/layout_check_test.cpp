@@ -102,9 +102,9 @@ TEST(LayoutCheck, EveryWindowOnEachDisplay) {
 // The windows a first day opens (docs/first-day.md), the screen's own of
 // those that exist twice.
 constexpr const char* kDayWindows[] = {
-    "fraMenu",  "fraPref",    "fraEmpCategory", "fraSignIN", "fraClockStatus", "fraPlate",    "fraMenuName",
-    "fraLogin", "fraSaleType", "fraMenuSelect", "fraQuick",  "fraNumpad",      "fraReceipt",  "fraBillLater",
-    "fraVoid",  "fraCollect",  "fraCalendar",   "fraTime",   "fraReportMenu",
+    "fraMenu",  "fraPref",    "fraPasswd",     "fraMenu2", "fraEmpCategory", "fraSignIN",    "fraClockStatus",
+    "fraPlate", "fraMenuName", "fraLogin",      "fraSaleType", "fraMenuSelect", "fraQuick",   "fraNumpad",
+    "fraReceipt", "fraBillLater", "fraVoid",    "fraCollect", "fraCalendar",    "fraTime",    "fraReportMenu",
 };
 
 // Every button a finger taps in the windows of a day, as each display draws
@@ -210,8 +210,8 @@ TEST(LayoutCheck, NamesEachFault) {
 }
 
 // A window whose every kind of target a finger taps is drawn too small: a
-// check box, an option button, a combo box, a tab header, a list's rows and
-// a grid's; and a tall button, a tab strip with tall headers, the menu
+// check box, an option button, a combo box, a text box, a tab header, a
+// list's rows and a grid's; and a tall button, a tab strip with tall headers, the menu
 // bar's heading and the menu's entry (the window draws its menus a finger's
 // size) that are not.
 class frmSmallTargets : public Form {
@@ -233,6 +233,7 @@ class frmSmallTargets : public Form {
     chkSmall.move(120, 120, 2400, 285);
     optSmall.move(120, 480, 2400, 285);
     cboSmall.move(120, 840, 2400, 315);
+    txtSmall.move(2760, 120, 2400, 285);
     cmdTall.move(120, 1320, 2400, 660);
     lstRows.move(120, 2160, 2400, 1200);
     flxgRows.move(2760, 2160, 2400, 1200);
@@ -242,6 +243,7 @@ class frmSmallTargets : public Form {
   CheckBox chkSmall{this, "chkSmall"};
   OptionButton optSmall{this, "optSmall"};
   ComboBox cboSmall{this, "cboSmall"};
+  TextBox txtSmall{this, "txtSmall"};
   CommandButton cmdTall{this, "cmdTall"};
   ListBox lstRows{this, "lstRows"};
   Grid flxgRows{this, "flxgRows"};
@@ -263,7 +265,8 @@ TEST(LayoutCheck, NamesEachSmallTarget) {
   const std::string all = Lines(CheckTouchTargets(window));
   for (const char* expected :
        {"frmSmallTargets > chkSmall \"Small box\": a finger's target", "frmSmallTargets > optSmall \"Small option\": a",
-        "frmSmallTargets > cboSmall: a finger's target", "frmSmallTargets > tabs: tab \"First Page\": a finger's",
+        "frmSmallTargets > cboSmall: a finger's target", "frmSmallTargets > txtSmall: a finger's target",
+        "frmSmallTargets > tabs: tab \"First Page\": a finger's",
         "frmSmallTargets > tabs: tab \"Second Page\"", "frmSmallTargets > lstRows: a row: a finger's target",
         "frmSmallTargets > flxgRows: a row: a finger's target"})
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
