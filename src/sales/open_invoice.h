@@ -76,4 +76,13 @@ bool OpenSaleInvoice(App& app, std::int64_t invoice);
 // the read fails or finds no ticket.
 bool OpenTicketByStatus(App& app, std::int64_t invoice);
 
+// Where the 800 x 600 layout opens a pending ticket again (it has no
+// open-orders view): the close-out's day list, reached from the main menu.
+inline constexpr std::string_view kSmallLayoutPendingPlace =
+    "Reports > Employee Sales Close - Out, Tab \"Search Employee Sales\"";
+
+// An invoice search without a number: the invoice search window's INVOICE
+// key, and the 800 x 600 sales screen's Search Invoice with its box empty.
+inline constexpr const char* kInvoiceNotValid = "Invoice Is Not Valid, Please Enter Correct Invoice To Proceed.";
+
 }  // namespace kelvaro

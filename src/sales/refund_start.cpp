@@ -10,6 +10,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/checkout_calls.h"
+#include "sales/open_invoice.h"
 #include "sales/return_lines.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_window_calls.h"
@@ -89,9 +90,8 @@ void SalesScreen::sayKeptPending(std::int64_t invoice) {
                    [&] { status = TicketFieldText(MainDatabase(app()), invoice, TicketField::Status); }))
     return;
   if (Trim(status) != "Pending") return;
-  app().dialogs().msgBox("Ticket # " + std::to_string(invoice) +
-                             " Is Kept Pending (Bill Later). It Is Found Again In Reports > Employee Sales Close - Out, "
-                             "Tab \"Search Employee Sales\".",
+  app().dialogs().msgBox("Ticket # " + std::to_string(invoice) + " Is Kept Pending (Bill Later). It Is Found Again In " +
+                             std::string(kSmallLayoutPendingPlace) + ".",
                          MsgButtons::OK, "Bill Later");
 }
 

@@ -89,11 +89,17 @@ void SalesScreen::cmdSearch_Click() { searchTicket(Trim(txtSInvoice.text())); }
 // A wide screen takes a box that holds no plain number (PlainDecimal: not
 // "1e1" or "8,25") for a customer's search; a plain number that is no
 // invoice's (WholeNumberEntry: digits only, so not "3.5" or "-5") is looked
-// for and not found.
+// for and not found. The small screen's Search Invoice with its box empty
+// asks for a number and leaves the screen as it is.
 void SalesScreen::searchTicket(const std::string& number) {
   const std::optional<std::int64_t> invoice = WholeNumberEntry(number);
   if (wide() && !invoice && !PlainDecimal(number)) {
     ShowBy(app().state<TicketWindowCalls>().Customers, *this);
+    return;
+  }
+  if (!wide() && number.empty()) {
+    app().dialogs().msgBox(kInvoiceNotValid);
+    txtSInvoice.setFocus();
     return;
   }
   // The sale the order windows write onto leaves the screen, whatever the

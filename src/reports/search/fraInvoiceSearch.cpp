@@ -8,6 +8,7 @@
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
 #include "reports/search/invoice_search.h"
+#include "sales/open_invoice.h"
 
 namespace kelvaro {
 
@@ -23,7 +24,7 @@ struct TypeRow {
   const char* notANumber;
 };
 constexpr std::array<TypeRow, 5> kTypes = {{
-    {"INVOICE", SearchType::Invoice, "Invoice Is Not Valid, Please Enter Correct Invoice To Proceed."},
+    {"INVOICE", SearchType::Invoice, kInvoiceNotValid},
     {"CUSTOMER PHONE", SearchType::Phone, nullptr},
     {"CUSTOMER NAME", SearchType::Name, nullptr},
     {"CREDIT C AUTH NO.", SearchType::CardAuth,

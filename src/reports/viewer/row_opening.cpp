@@ -20,6 +20,13 @@ namespace {
 
 constexpr const char* kOpenFromPickup = "Open Ticket Must Be Opened From Pickup Sales Screen";
 
+// The 800 x 600 layout has no pick-up screen: the box names its own place.
+std::string OpenFromPickupText(App& app) {
+  if (app.state<ScreenLayout>().strLayoutNumber == "1")
+    return "Open Ticket Must Be Opened From " + std::string(kSmallLayoutPendingPlace) + ".";
+  return kOpenFromPickup;
+}
+
 void closeViewer(fraDisplay& viewer) { viewer.unload(); }
 
 }  // namespace
@@ -91,7 +98,7 @@ void fraDisplay::Command2_Click() {
   const std::string invoice = flxg.textMatrix(r, 1);
   a.state<TicketViewState>().strDeliveryInvoice = invoice;
   if ((flxg.cols() > 8 && LCase(Trim(flxg.textMatrix(r, 8))) == "no") || Trim(flxg.textMatrix(r, 7)) == "Pending") {
-    a.dialogs().msgBox(kOpenFromPickup);
+    a.dialogs().msgBox(OpenFromPickupText(a));
     return;
   }
   if (!ShowSalesOver(a, *this)) return;
