@@ -286,11 +286,10 @@ TEST(DesktopTouch, MessageBoxButtonsAreTouchSized) {
   }
 }
 
-// The 1024 x 768 sales screen's lines, which the day taps to pick one before
-// Bill Later, as the grid draws them: at least 40 px each.
+// The sales screen's lines, which the day taps to pick one before Bill
+// Later, as the grid draws them in both layouts: at least 40 px each.
 TEST(DesktopTouch, SalesLinesAreTallEnoughToTap) {
   OnEachDisplay([](const TouchDisplay& d) {
-    if (!d.wide) return;
     SalesScreen& sales = RingUpSoda(d.shop);
     auto* table = d.shop.widget<QTableView>(sales.flxg);
     ASSERT_NE(table, nullptr);
