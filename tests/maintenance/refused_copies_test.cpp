@@ -69,6 +69,8 @@ struct Fault {
   const char* name;
   std::function<void(ShopApp& t, const fs::path& copy)> make;
   const char* said;  // the refusal after the file's name, to its end or to its opening bracket
+  // Another program's connection on the copy, kept open while it is restored.
+  std::function<std::unique_ptr<Database>(const fs::path& copy)> hold = nullptr;
 };
 
 // A backup of the shop with `change` run on it.
@@ -111,6 +113,13 @@ const std::vector<Fault>& Faults() {
        "is not a whole database of this program (it has no table tblRestock)"},
       {"a shop's copy without a field", ChangedCopy("ALTER TABLE tblBusiness DROP COLUMN Switch"),
        "is not a whole database of this program (its table tblBusiness has no field Switch)"},
+      {"a shop's copy another program holds locked",
+       [](ShopApp& t, const fs::path& copy) {
+         t.db().backupTo(copy);
+         Database::open(copy, false, Database::Mode::Exclusive);  // as the holder leaves it
+       },
+       "is locked by another program",
+       [](const fs::path& copy) { return Database::open(copy, false, Database::Mode::Exclusive); }},
   };
   return faults;
 }
@@ -137,8 +146,11 @@ TEST_P(RefusedCopies, EveryCopyThatIsNoShopsDatabaseIsRefusedAndTheShopStays) {
       fault.make(t, copy);
       t.closeDb();
       const std::string copied = readText(copy);
+      // Taken after the copy was read: closing a file drops the process's locks on it.
+      std::unique_ptr<Database> holder = fault.hold ? fault.hold(copy) : nullptr;
       t.dialogs().answer(MsgAnswer::Yes);
       restore.run(t, copy);
+      holder.reset();
       bool refused = false;
       for (const auto& m : t.dialogs().messages())
         if (Refuses(m.text, restore.copy, fault.said)) {
@@ -186,6 +198,41 @@ TEST_P(RefusedCopies, ACopyOfAnOlderSchemaIsRestoredBroughtUpToDate) {
       if (entry.path().filename().string().find(".checking-") != std::string::npos)
         left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{}) << "the checked copy was left behind";
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// A copy with a text in a number field: a file keeps it, and the restore
+// takes it as it stands; a server's number field can't, and every road
+// refuses the copy naming the field and its table, the shop kept.
+TEST_P(RefusedCopies, TextInANumberFieldIsRefusedOnAServerNamingTheField) {
+  for (const Restore& restore : Restores()) {
+    SCOPED_TRACE(restore.copy);
+    testing::ShopOnEngine engine(GetParam());
+    ShopApp& t = engine.app();
+    if (!engine.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    const fs::path copy = t / restore.copy;
+    ChangedCopy("INSERT INTO tblclock (Date, Name, Total) VALUES ('12/18/2026', 'Fay', 'eight hours')")(t, copy);
+    t.closeDb();
+    t.dialogs().answer(MsgAnswer::Yes);
+    restore.run(t, copy);
+    const std::string refusal = std::string(restore.copy) +
+                                " holds text where a number belongs (the field Total of its table tblclock holds "
+                                "\"eight hours\"); nothing was restored.";
+    bool refused = false;
+    for (const auto& m : t.dialogs().messages()) {
+      EXPECT_EQ(m.text.find("Error 3000"), std::string::npos) << m.text;
+      if (m.text == refusal) {
+        refused = true;
+        EXPECT_EQ(m.title, restore.title);
+      }
+    }
+    // The emergency copy is restored into the program's own file, also on a server's shop.
+    const bool onServer = GetParam() && std::string(restore.copy) != "EMBackup.mdb";
+    EXPECT_EQ(refused, onServer) << (t.dialogs().messages().empty() ? "" : t.dialogs().messages().back().text);
+    if (onServer) {
+      EXPECT_EQ(engine.db().scalar("SELECT count(*) FROM tblclock WHERE Date = '12/18/2026'").toInt64(), 0);
+    }
     if (::testing::Test::HasFailure()) return;
   }
 }

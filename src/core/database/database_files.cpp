@@ -17,6 +17,7 @@
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/database_copy.h"
 #include "platform/system/files.h"
 #include "platform/value/names.h"
 #include "platform/value/runtime_error.h"
@@ -75,6 +76,7 @@ bool LooksLikeDatabase(const fs::path& file) {
 namespace {
 
 constexpr const char* kNotWhole = "is not a whole database of this program";
+constexpr const char* kLockedByAnother = "is locked by another program";
 
 bool HasField(const std::vector<std::string>& present, const std::string& field) {
   for (const std::string& name : present)
@@ -160,13 +162,14 @@ std::string ShopDatabaseFault(const fs::path& file) {
   if (size == 0) return "is empty";
   if (!Database::startsAsDatabase(file)) return "is not a database";
   try {
-    auto db = Database::openToRead(file);
+    // Another program's lock on it is waited for only briefly.
+    auto db = Database::openToRead(file, Database::LockWait::Briefly);
     for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections", "tblstatus"})
       if (!db->tableExists(table)) return "is not a database of this program";
     if (std::string missing = MissingPart(*db, false); !missing.empty()) return missing;
     if (!db->integrityCheck()) return "is damaged";
-  } catch (const RuntimeError&) {
-    return "is damaged";
+  } catch (const RuntimeError& e) {
+    return e.number() == err::kLocked ? kLockedByAnother : "is damaged";
   }
   return {};
 }
@@ -182,6 +185,11 @@ bool ReplaceDatabase(const App& app, const fs::path& source, const fs::path& liv
     Database::openToRead(checked.file())->backupTo(live);
     return true;
   }
+  // A server's number field takes no text, which the file keeps.
+  if (server)
+    if (const auto text = findTextInNumberField(*Database::openToRead(checked.file())))
+      throw RefusedDatabaseCopy(source, "holds text where a number belongs (the field " + text->field +
+                                            " of its table " + text->table + " holds \"" + text->text + "\")");
   std::unique_ptr<Database> only;
   try {
     only = OpenDatabase(app, live, false, Database::Mode::Exclusive);

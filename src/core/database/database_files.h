@@ -44,13 +44,14 @@ bool LooksLikeDatabase(const std::filesystem::path& file);
 
 // What keeps the file from being a database of this system, after its
 // name: "is empty", "is not a database", "is damaged" (it fails to open or
-// the integrity check), "is not a database of this program" (it lacks the
-// recipe and settings tables), "is not a whole database of this program
-// (it has no table tblsales)" (it lacks a table every shop's database has
-// had from the first, or a field no upgrade adds: "(its table tblstatus
-// has no field ID)"); empty for a shop's database. The file is read
-// through the engine only, and opened read-only: the check changes
-// nothing in it.
+// the integrity check), "is locked by another program" (another
+// connection's lock on it stands past a brief wait), "is not a database of
+// this program" (it lacks the recipe and settings tables), "is not a whole
+// database of this program (it has no table tblsales)" (it lacks a table
+// every shop's database has had from the first, or a field no upgrade adds:
+// "(its table tblstatus has no field ID)"); empty for a shop's database.
+// The file is read through the engine only, and opened read-only: the
+// check changes nothing in it.
 std::string ShopDatabaseFault(const std::filesystem::path& file);
 bool IsShopDatabase(const std::filesystem::path& file);
 
@@ -75,7 +76,10 @@ class RefusedDatabaseCopy : public std::runtime_error {
 // never replaced by name: a terminal that opens it meanwhile waits. A missing
 // `live` is made as a backup of `source`. `live` may be a server's address:
 // the backup's rows replace the server database's in one transaction, and
-// `inUseBy` gets the server's list of the terminals that have it open.
+// `inUseBy` gets the server's list of the terminals that have it open; a
+// copy holding a text in a number field, which a server's field can't take,
+// is refused ("holds text where a number belongs (the field Total of its
+// table tblclock holds "eight")").
 bool ReplaceDatabase(const App& app, const std::filesystem::path& source, const std::filesystem::path& live,
                      std::string* inUseBy = nullptr);
 

@@ -42,15 +42,23 @@ constexpr auto kRestartWait = std::chrono::milliseconds(2);
 // over for seconds by others that happened to try at the right moment.
 thread_local std::chrono::steady_clock::time_point busySince;  // one thread uses a connection
 
-int RetrySoon(void*, int tries) {
+// The wait's length in milliseconds comes with the handler (the busy
+// timeout when none).
+int RetrySoon(void* waitMs, int tries) {
   const auto now = std::chrono::steady_clock::now();
   if (tries == 0) busySince = now;
-  if (now - busySince >= std::chrono::milliseconds(Database::kBusyTimeoutMs)) return 0;
+  const int wait = waitMs ? *static_cast<const int*>(waitMs) : Database::kBusyTimeoutMs;
+  if (now - busySince >= std::chrono::milliseconds(wait)) return 0;
   std::this_thread::sleep_for(std::chrono::microseconds(250));
   return 1;
 }
 
 void WaitForLocksInTurn(sqlite3* handle) { sqlite3_busy_handler(handle, RetrySoon, nullptr); }
+
+void WaitForLocksBriefly(sqlite3* handle) {
+  static constexpr int kWaitMs = Database::kBriefLockWaitMs;
+  sqlite3_busy_handler(handle, RetrySoon, const_cast<int*>(&kWaitMs));
+}
 
 // Sleeps a little and says whether the deadline (a steady_clock time point)
 // is still ahead; the busy handler while the log is copied.
@@ -219,7 +227,7 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   return db;
 }
 
-std::unique_ptr<Database> Database::openToRead(const std::filesystem::path& file) {
+std::unique_ptr<Database> Database::openToRead(const std::filesystem::path& file, LockWait wait) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec))
     throw RuntimeError(err::kFileNotFound, "File not found: " + file.string(), kSource);
@@ -228,7 +236,10 @@ std::unique_ptr<Database> Database::openToRead(const std::filesystem::path& file
   sqlite3_extended_result_codes(handle, 1);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-  WaitForLocksInTurn(handle);
+  if (wait == LockWait::Briefly)
+    WaitForLocksBriefly(handle);
+  else
+    WaitForLocksInTurn(handle);
   // The indexes on the system's own functions are checked with them.
   registerSqlFunctions(*db);
   return db;

@@ -58,6 +58,10 @@ class Database {
   // wait several seconds behind others' commits (each synced to the disk),
   // and a sale is better late than refused.
   static constexpr int kBusyTimeoutMs = 30000;
+  // How long a look into a file that is no terminal's database (a copy being
+  // checked) waits for a lock another program holds on it.
+  static constexpr int kBriefLockWaitMs = 1000;
+  enum class LockWait { InTurn, Briefly };
 
   // Opens an existing file (error 53 when missing unless create is true).
   // Exclusive fails at once with 3218 while another connection has the file.
@@ -67,8 +71,10 @@ class Database {
                                         Mode mode = Mode::Shared);
   // An existing file opened to be read only, as a copy is checked before a
   // restore: nothing in the file is changed (its journal mode stays). Raises
-  // as open() does.
-  static std::unique_ptr<Database> openToRead(const std::filesystem::path& file);
+  // as open() does; a statement waits for another's lock up to the busy
+  // timeout, or only kBriefLockWaitMs (then 3218).
+  static std::unique_ptr<Database> openToRead(const std::filesystem::path& file,
+                                              LockWait wait = LockWait::InTurn);
   // A server's database, the password read from passwordFile (libpq's own
   // password file when empty). An address holding a password is refused.
   // keptTables: the tables whose rows the terminal keeps while their change

@@ -13,6 +13,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/server.h"
 #include "platform/data/sql_text.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 
@@ -438,7 +439,39 @@ bool holdsTables(Database& db) {
   return !shape.tables.empty() || !shape.views.empty();
 }
 
+std::optional<TextInNumberField> findTextInNumberField(Database& db) {
+  if (db.onServer()) return std::nullopt;
+  for (const TableShape& table : fileShape(db).tables) {
+    // One read of the table: each number field's value and whether it is a text.
+    std::vector<std::string> numbers;
+    std::string columns, any;
+    for (const FieldDef& f : table.fields) {
+      if (f.type == FieldDef::Type::Text) continue;
+      const std::string name = quoteIdentifier(f.name);
+      columns += (columns.empty() ? "" : ", ") + name + ", typeof(" + name + ") = 'text'";
+      any += (any.empty() ? "" : " OR ") + ("typeof(" + name + ") = 'text'");
+      numbers.push_back(f.name);
+    }
+    if (numbers.empty()) continue;
+    std::optional<TextInNumberField> found;
+    db.forEachRow("SELECT " + columns + " FROM " + quoteIdentifier(table.name) + " WHERE " + any + " LIMIT 1", {},
+                  [&](const std::vector<Variant>& row) {
+                    for (std::size_t k = 0; k < numbers.size() && !found; ++k)
+                      if (row[2 * k + 1].toInt64() != 0)
+                        found = TextInNumberField{table.name, numbers[k], Left(row[2 * k].toTextOrEmpty(), 40)};
+                  });
+    if (found) return found;
+  }
+  return std::nullopt;
+}
+
 void copyDatabase(Database& source, Database& target, CopyInto how) {
+  if (target.onServer())
+    if (const auto text = findTextInNumberField(source))
+      throw RuntimeError(err::kReservedError,
+                         "The field " + text->field + " of the table " + text->table +
+                             " holds text where a number belongs (\"" + text->text + "\"); nothing was copied.",
+                         kSource);
   const std::optional<std::int64_t> version = source.onServer() ? versionMark(source) : std::nullopt;
   ReadSnapshot snapshot(source);
   Shape shape = shapeOf(source);

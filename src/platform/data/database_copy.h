@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,20 @@ enum class CopyInto {
   Replace,    // the target's tables and saved queries are dropped first
 };
 
+// A text that a file keeps in a field its table declares a number, which a
+// server's number field can't take: the first one found (its first 40
+// characters), with its table and field; nothing on a server or when there
+// is none.
+struct TextInNumberField {
+  std::string table, field, text;
+};
+std::optional<TextInNumberField> findTextInNumberField(Database& db);
+
 // Copies `source` into `target` in one transaction of the target, read from
 // one consistent state of the source. The copy is checked against the
 // source before it commits; a difference rolls the target back and raises.
+// A file's copy onto a server holding a text in a number field raises 3000
+// naming them before anything is written.
 void copyDatabase(Database& source, Database& target, CopyInto how = CopyInto::EmptyOnly);
 
 // The last id a table's counter field gave (0 when none yet), on either

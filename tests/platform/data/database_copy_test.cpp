@@ -158,6 +158,26 @@ TEST_F(DatabaseCopyTest, FailedCopyLeavesTargetEmpty) {
   EXPECT_FALSE(onServer->tableExists("tblNotes"));
 }
 
+// A text that the file keeps in a number field is found, its table and field
+// named, and refused by a copy onto a server before anything is written.
+TEST_F(DatabaseCopyTest, TextInANumberFieldIsNamedAndNotCopiedOntoAServer) {
+  EXPECT_FALSE(findTextInNumberField(*db_));
+  db_->execute("INSERT INTO tblNotes (Invoice, Note) VALUES ('nine', 'a note')");
+  const auto found = findTextInNumberField(*db_);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->table + "." + found->field + "=" + found->text, "tblNotes.Invoice=nine");
+  auto onServer = Database::open(server_->address());
+  try {
+    copyDatabase(*db_, *onServer);
+    ADD_FAILURE() << "copied";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.description(),
+              "The field Invoice of the table tblNotes holds text where a number belongs (\"nine\"); nothing was "
+              "copied.");
+  }
+  EXPECT_FALSE(holdsTables(*onServer));
+}
+
 // The other terminals on a server database are named by program, computer and address.
 TEST_F(DatabaseCopyTest, OtherTerminalsNamed) {
   auto mine = Database::open(server_->address());
