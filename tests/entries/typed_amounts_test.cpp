@@ -3,11 +3,13 @@
 // the same seven typed texts. A refused text shows the box's message, stays
 // in the box and stores nothing; a taken one is stored as typed and is what
 // the expense list, the purchase line, the inventory value, the paycheck,
-// the sale or the receipt then shows.
+// the sale or the receipt then shows. The back office's boxes also by the
+// silliest texts, a blank one among them, which reads 0.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "entries/entry_table.h"
@@ -216,7 +218,7 @@ const std::vector<Box>& Boxes() {
        "click fraMenu.cmdSettings\n", "click fraPref.Command1", "answer Yes\n", kSaveQuestion,
        "Delivery Charge must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
        "SELECT DCharge FROM tblCashdrawer", "0", "click fraMenu.cmdSettings\n", "expect fraPref.txtDCharge.Text == \"%\"",
-       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{".5", ".5"}, Outcome{"12", "12"}},
+       {kRefused, kRefused, kRefused, kRefused, kRefused, Outcome{"0.5", "0.5"}, Outcome{"12", "12"}},
        {}},
       {"preferences, pay period in hours", "fraPref.txtWeek", "file \"terminal.txt\" \"Main\"\n", "",
        "click fraMenu.cmdSettings\n", "answer Yes\nclick fraPref.Command1", "", kSaveQuestion,
@@ -252,6 +254,54 @@ class TypedAmounts : public EntryTable {};
 
 TEST_P(TypedAmounts, EveryBoxTakesAPlainDecimalOnly) {
   RunBoxes({kTyped.begin(), kTyped.end()}, Boxes());
+}
+
+// The back office's money boxes given the silliest texts: a blank box, a
+// blank, a TAB, a control character, a decimal comma, a figure beyond the
+// money range, a percent sign and a minus. Each is refused naming its box
+// (the paycheck's own word for a text that is no number), kept in it and
+// nothing stored; a blank box reads 0 and stores it as 0.
+const std::vector<const char*> kSilliest = {"", " ", "\t", "\x01", "8,25", "99999999999999", "150%", "-5"};
+
+// Refused but for the three blank texts, each of which gives `blank`;
+// "-5" refused with `minus` where the box says so apart.
+std::vector<Outcome> BlankOnly(Outcome blank, Outcome minus = kRefused) {
+  return {blank, blank, blank, kRefused, kRefused, kRefused, kRefused, minus};
+}
+
+std::vector<Box> BackOfficeBoxes() {
+  const std::vector<Outcome> refused(kSilliest.size(), kRefused);
+  const struct {
+    const char* box;
+    std::vector<Outcome> outcomes;
+  } silliest[] = {
+      {"receiving, a line of 2 Case, total",
+       BlankOnly(testing::RefusedWith("Total Price is blank: enter the line's total as the invoice gives it, or its "
+                                      "New Unit Cost for the total to be worked out from it.",
+                                      "Money Amount"))},
+      {"receiving, a line of 10.00, quantity", refused},
+      {"inventory record at 2.50, on-hand count", BlankOnly(Outcome{"0", "0.00"})},
+      {"inventory record of 4 on hand, unit cost", BlankOnly(Outcome{"0", "0.00"})},
+      {"ordering, unit cost of a reorder of 4", BlankOnly(Outcome{"0", ".00"})},
+      {"recipe of 1.50 hours and 20.00, labour cost per hour", BlankOnly(Outcome{"0", "20.00"})},
+      {"paycheck of 437.50, tips",
+       BlankOnly(Outcome{"0", "437.50"}, RefusedWith("Tips must be between 0.00 and 9,999,999.99.", "Money Amount"))},
+      {"preferences, delivery charge", BlankOnly(Outcome{"0", "0"})},
+      {"preferences, pay period in hours", refused},
+  };
+  std::vector<Box> boxes;
+  for (const auto& [name, outcomes] : silliest)
+    for (const Box& box : Boxes())
+      if (std::string_view(box.name) == name) {
+        boxes.push_back(box);
+        boxes.back().outcomes = outcomes;
+      }
+  EXPECT_EQ(boxes.size(), std::size(silliest));
+  return boxes;
+}
+
+TEST_P(TypedAmounts, TheBackOfficesBoxesRefuseTheSilliestTextsNamingTheBox) {
+  RunBoxes(kSilliest, BackOfficeBoxes());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TypedAmounts, ::testing::Bool(),

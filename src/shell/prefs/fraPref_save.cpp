@@ -52,10 +52,10 @@ FieldValues cashdrawerFields(fraPref& w) {
   for (std::size_t i = 0; i < 5; ++i) v.emplace_back(codes[i], Trim(w.drawerCodes()[i]->text()));
   v.emplace_back("Areacode", w.txtAreaCode.text());
   v.emplace_back("Mileage", numberText(w.txtMileage.text()));
-  v.emplace_back("DCharge", Trim(w.txtDCharge.text()));
+  v.emplace_back("DCharge", numberText(w.txtDCharge.text()));
   if (w.Option6.value()) v.emplace_back("Charge", "Shipping");
   else if (w.Option7.value()) v.emplace_back("Charge", "Delivery");
-  v.emplace_back("StartBank", Trim(w.txtStartBank.text()));
+  v.emplace_back("StartBank", numberText(w.txtStartBank.text()));
   v.emplace_back("Checkdrawer", ticked(w.chkCashdrawer) ? "Y" : "N");
   return v;
 }

@@ -34,8 +34,8 @@ long long CentsOfValue(double value) {
 }
 
 std::optional<double> TypedNumber(std::string_view text, bool percentAllowed) {
-  std::string t = Trim(text);
-  if (percentAllowed && !t.empty() && t.back() == '%') t = Trim(std::string_view(t).substr(0, t.size() - 1));
+  std::string_view t = BlankTrimmed(text);
+  if (percentAllowed && !t.empty() && t.back() == '%') t = BlankTrimmed(t.substr(0, t.size() - 1));
   if (t.empty()) return 0.0;
   const std::optional<double> value = EntryAmount(t);
   if (!value || std::fabs(*value) > 1e12) return std::nullopt;

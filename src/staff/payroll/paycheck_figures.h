@@ -16,7 +16,7 @@ long long CentsOf(std::string_view text);
 // whole cents is taken without the decimal digits: the sums' fast road).
 long long CentsOfValue(double value);
 
-// A typed box: blanks around a number, empty meaning 0; with percentAllowed
+// A typed box: blanks and tabs around a number, empty meaning 0; with percentAllowed
 // one trailing "%". Anything else ("1,250", "abc", "12x") gives nothing.
 std::optional<double> TypedNumber(std::string_view text, bool percentAllowed = false);
 

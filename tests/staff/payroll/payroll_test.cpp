@@ -48,7 +48,7 @@ TEST(PaycheckFigures, IncomeTaxCalculator) {
   for (const auto& c : cases) EXPECT_EQ(IncomeTaxCents(c.gross, c.subtract, c.percent), c.cents) << c.gross;
 }
 
-// A typed box holds a number or nothing; the calculator's percentage may end with "%".
+// A typed box holds a number or nothing (blanks and tabs alike); the calculator's percentage may end with "%".
 TEST(PaycheckFigures, TypedBoxes) {
   const struct {
     const char* text;
@@ -57,7 +57,8 @@ TEST(PaycheckFigures, TypedBoxes) {
   } cases[] = {{"12.347", false, 12.347}, {"", false, 0.0},          {" 5 ", false, 5.0},      {".5", false, 0.5},
                {"-3", false, -3.0},       {"1,250", false, {}},       {"abc", false, {}},       {"12x", false, {}},
                {"1e3", false, {}},        {"15%", true, 15.0},        {"15 %", true, 15.0},     {"15%", false, {}},
-               {"%", true, 0.0},          {"$5", false, {}}};
+               {"%", true, 0.0},          {"$5", false, {}},          {"\t", false, 0.0},      {" \t5\t", false, 5.0},
+               {"15%\t", true, 15.0},     {"\x01", false, {}}};
   for (const auto& c : cases) EXPECT_EQ(TypedNumber(c.text, c.percent), c.value) << c.text;
 }
 
