@@ -289,14 +289,27 @@ std::vector<Box> BackOfficeBoxes() {
       {"preferences, delivery charge", BlankOnly(Outcome{"0", "0"})},
       {"preferences, pay period in hours", refused},
   };
-  std::vector<Box> boxes;
+  // A finished invoice of one line, opened again for what it stored.
+  std::vector<Box> boxes = {
+      {"receiving, a finished invoice of a 10.00 line, shipping", "fraMainInv2.txtPShipping", "", "",
+       "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nclick fraMainInv2.cmdPInvoice\n"
+       "set fraMainInv2.txtPInvoice \"1001\"\nset fraMainInv2.txtItemIDR \"SU1\"\nset fraMainInv2.cboPItem \"Sugar\"\n"
+       "set fraMainInv2.txtPUnit \"Case\"\nset fraMainInv2.txtPQuantity \"2\"\nset fraMainInv2.txtPTotal \"10\"\n"
+       "click fraMainInv2.cmdPAdd\n",
+       "click fraMainInv2.cmdPNew", "answer Yes\n", "expect msg \"Inventory will now be updated\"",
+       "Shipping must be between 0.00 and 9,999,999.99.", "Money Amount", nullptr,
+       "SELECT CAST(round(Shipping * 100) AS INTEGER) FROM tblpurchase", "",
+       "set fraMainInv2.txtPInvoice \"1001\"\nset fraMainInv2.cmdPRefresh True\n",
+       "expect fraMainInv2.txtPShipping.Text == \"%\"", BlankOnly(Outcome{"0", "0"}),
+       {"tblpurchaseitems", "tblpurchase"}},
+  };
   for (const auto& [name, outcomes] : silliest)
     for (const Box& box : Boxes())
       if (std::string_view(box.name) == name) {
         boxes.push_back(box);
         boxes.back().outcomes = outcomes;
       }
-  EXPECT_EQ(boxes.size(), std::size(silliest));
+  EXPECT_EQ(boxes.size(), std::size(silliest) + 1);
   return boxes;
 }
 
