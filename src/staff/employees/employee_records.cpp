@@ -168,19 +168,17 @@ EmployeeWrite UpdateEmployee(Database& db, std::int64_t empId, const FieldValues
     names.push_back(quoteIdentifier(field));
     read.push_back(value);
   }
-  std::vector<const char*> columns;
-  for (const std::string& name : names) columns.push_back(name.c_str());
+  const ColumnList columns(std::move(names));
+  std::vector<ColumnSet> set;
+  for (const auto& [field, value] : employee) set.push_back({quoteIdentifier(field) + " = ?", {value}});
   try {
+    // The row keyed by its employee number as read, EmpID first.
     Database::Transaction tx(db);
-    Params check;
-    const std::string stands = RowsStandSql("tblemployee", columns, "EmpID = ?", {Variant(empId)}, {read}, check);
-    if (!QueueCheck(db, stands, check) && !FirstRow(db, stands, check)) return EmployeeWrite::Changed;
+    if (!UpdateRowAsRead(db, "tblemployee", columns.columns(), read, set)) return EmployeeWrite::Changed;
     if (!schedule.empty()) queueRows(db, "tblschedule", empId, schedule);
     for (const auto& [field, value] : schedule)
       if (field == "Name") queueRows(db, "tblpaycheck", empId, {{"Name", value}});
-    if (!employee.empty()) queueRows(db, "tblemployee", empId, employee);
-    tx.commit();
-    return EmployeeWrite::Stored;
+    return CommitUnlessChangedMeanwhile(tx) ? EmployeeWrite::Stored : EmployeeWrite::Changed;
   } catch (const RuntimeError& e) {
     if (e.number() != err::kChangedMeanwhile) throw;
     return EmployeeWrite::Changed;
