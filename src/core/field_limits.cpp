@@ -1,6 +1,7 @@
 // The stored fields' limits, from the schema's table definitions.
 #include "core/field_limits.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -49,6 +50,12 @@ bool OverLimit(std::string_view text, std::int64_t limit) {
   // A character is one byte or more: a text of no more bytes fits.
   if (limit <= 0 || text.size() <= static_cast<std::size_t>(limit)) return false;
   return Len(text) > limit;
+}
+
+std::string WithSuffixWithin(std::string_view text, std::string_view suffix, std::int64_t limit) {
+  const std::string whole = std::string(text) + std::string(suffix);
+  if (!OverLimit(whole, limit)) return whole;
+  return Left(text, std::max<std::int64_t>(0, limit - Len(suffix))) + std::string(suffix);
 }
 
 std::string OverLimitText(std::string_view what, std::int64_t limit) {

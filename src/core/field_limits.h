@@ -21,6 +21,11 @@ std::int64_t FieldLimit(std::string_view table, std::string_view field);
 // True when the text is longer than the limit (0: no limit).
 bool OverLimit(std::string_view text, std::int64_t limit);
 
+// The text with the suffix the program adds to it (" - New" to a taken
+// name), its own last characters given up where both together would be
+// longer than the limit (0: no limit).
+std::string WithSuffixWithin(std::string_view text, std::string_view suffix, std::int64_t limit);
+
 // The reason a reader refuses a value: "the Supplier is longer than 255
 // characters".
 std::string OverLimitText(std::string_view what, std::int64_t limit);

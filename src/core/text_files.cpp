@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "core/field_limits.h"
 #include "platform/app/app.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -500,11 +501,11 @@ std::string SkippedRecordsText(const SkippedRecords& skipped, std::string_view c
   return SkippedText(skipped.shown(), skipped.count(), closing);
 }
 
-namespace {
-std::string NameForm(const std::string& name, std::int64_t n) {
-  return n == 0 ? name : n == 1 ? name + " - New" : name + " (" + std::to_string(n) + ") - New";
+std::string ImportNames::form(const std::string& name, std::int64_t n) const {
+  if (n == 0) return name;
+  const std::string suffix = n == 1 ? " - New" : " (" + std::to_string(n) + ") - New";
+  return WithSuffixWithin(name, suffix, limit_);
 }
-}  // namespace
 
 std::string ImportNames::key(std::string_view name) {
   std::string key(name);
@@ -519,13 +520,13 @@ std::string ImportNames::freeName(const std::string& name, const std::function<b
   std::string k = key(name);
   if (next_.size() >= kept_ && !next_.contains(k)) next_.clear();
   std::int64_t& n = next_.try_emplace(std::move(k), 0).first->second;
-  while (taken(NameForm(name, n))) ++n;
-  return NameForm(name, n++);
+  while (taken(form(name, n))) ++n;
+  return form(name, n++);
 }
 
 std::string ImportNames::nextForm(const std::string& name, std::int64_t later) const {
   const auto at = next_.find(key(name));
-  return NameForm(name, (at == next_.end() ? 0 : at->second) + later);
+  return form(name, (at == next_.end() ? 0 : at->second) + later);
 }
 
 std::string NotARegularFileText(const std::filesystem::path& file) {

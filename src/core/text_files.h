@@ -210,7 +210,9 @@ class ImportNames {
   // no more: past them the memory starts over, and a name forgotten is asked
   // about again from its own form.
   static constexpr std::size_t kKept = 1 << 16;
-  explicit ImportNames(std::size_t kept = kKept) : kept_(kept) {}
+  // With a `limit` (the name field's, in characters) a form that would be
+  // longer keeps its suffix and gives up the name's last characters.
+  explicit ImportNames(std::size_t kept = kKept, std::int64_t limit = 0) : kept_(kept), limit_(limit) {}
   // The first free form of the name; `taken` tells whether the store holds
   // a form (for a store that takes the form when it is free, the attempt
   // itself). Each form is asked about once in the import.
@@ -227,6 +229,8 @@ class ImportNames {
   // " - New").
   std::unordered_map<std::string, std::int64_t> next_;
   std::size_t kept_;
+  std::int64_t limit_;
+  std::string form(const std::string& name, std::int64_t n) const;
 };
 
 // What keeps a path from being read or written as a file, after its name:

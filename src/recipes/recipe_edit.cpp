@@ -7,6 +7,7 @@
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/dialog_close.h"
+#include "core/field_limits.h"
 #include "core/quantity.h"
 #include "core/recipe_pictures.h"
 #include "platform/app/app.h"
@@ -253,7 +254,8 @@ bool RecipeWindow::saveNew() {
   bool taken = false;
   if (!a.guard("cmdSave_Click", [&] {
         Database& db = MainDatabase(a);
-        if (RecipeNameTaken(db, name, *id)) name += " - New";
+        if (RecipeNameTaken(db, name, *id))
+          name = WithSuffixWithin(name, " - New", FieldLimit("tblrecipedetails", "Recipe"));
         taken = RecipeNameTaken(db, name, *id);
       }))
     return false;

@@ -3,12 +3,14 @@
 
 #include <charconv>
 
+#include "core/field_limits.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 
@@ -338,9 +340,15 @@ namespace {
 // RecipeNameTaken compares (the field's own letter-case rule): the copy's
 // name is made here as the copy's insert makes it, so that no read of the
 // source's name goes before the check.
-constexpr const char* kCopyNameTaken =
-    "SELECT 1 FROM tblrecipedetails WHERE Recipe = (SELECT Recipe FROM tblrecipedetails WHERE ID = ?1) || ' (Copy)' "
-    "AND ID <> ?1";
+// The copy's name of a recipe's name (SQL): the name with " (Copy)", within
+// the name's limit as WithSuffixWithin keeps it.
+std::string CopyName(const std::string& name) {
+  const std::int64_t limit = FieldLimit("tblrecipedetails", "Recipe");
+  return "substr(" + name + ", 1, " + std::to_string(limit - Len(" (Copy)")) + ") || ' (Copy)'";
+}
+
+const std::string kCopyNameTaken = "SELECT 1 FROM tblrecipedetails WHERE Recipe = " +
+                                   CopyName("(SELECT Recipe FROM tblrecipedetails WHERE ID = ?1)") + " AND ID <> ?1";
 
 bool CopyNameTaken(Database& db, std::int64_t source) {
   return !db.scalar(kCopyNameTaken, {Variant(source)}).isNull();
@@ -371,14 +379,13 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, co
       taken = CopyNameTaken(db, source);
       if (taken) return;
     }
-    QueuedInsert copy = QueueInsert(
-        db,
+    static const std::string kCopy =
         "INSERT INTO tblrecipedetails (Recipe, Servings, ServingType, Recipeby, Categoryname, Categoryname2, "
         "Categoryname3, Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType) "
-        "SELECT Recipe || ' (Copy)', Servings, ServingType, Recipeby, Categoryname, Categoryname2, Categoryname3, "
+        "SELECT " + CopyName("Recipe") + ", Servings, ServingType, Recipeby, Categoryname, Categoryname2, Categoryname3, "
         "Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType "
-        "FROM tblrecipedetails WHERE ID = ?",
-        ids);
+        "FROM tblrecipedetails WHERE ID = ?";
+    QueuedInsert copy = QueueInsert(db, kCopy, ids);
     QueueWrite(db,
                "UPDATE tblrecipedetails SET RecipeID = CAST(keep_ahead(ID) AS TEXT) WHERE ID = "
                "(SELECT last_insert_rowid()) AND RecipeID IS NULL");

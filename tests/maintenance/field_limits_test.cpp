@@ -26,6 +26,7 @@
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_store.h"
 #include "recipes/exchange/recipe_writers.h"
+#include "recipes/recipe_rows.h"
 #include "shell/system_forms.h"
 
 namespace kelvaro {
@@ -251,6 +252,25 @@ TEST_P(FieldLimits, RecipeFieldsAtTheirLimitComeBackWhole) {
     EXPECT_EQ(StoredField(*ReadExportRecipe(db, restored[k]), kRecipeFields[k]),
               StoredField(before[k], kRecipeFields[k]))
         << kRecipeFields[k].field;
+
+  // Restored again over the book: each taken name gets " - New" within the
+  // name's limit, so that the book still backs up; a copy's name too.
+  shop.app().dialogs().clearLog();
+  ASSERT_TRUE(RestoreDataSets(shop.app().app(), recipes, {}));
+  const std::int64_t limit = FieldLimit("tblrecipedetails", "Recipe");
+  std::size_t renamed = 0;
+  for (std::int64_t id : AllRecipeIds(db)) {
+    const std::string name = ReadExportRecipe(db, id)->name;
+    EXPECT_LE(Len(name), limit);
+    renamed += name.ends_with(" - New");
+  }
+  EXPECT_EQ(renamed, before.size());
+  const auto copy = CopyRecipeRows(db, restored.front(), [] {});
+  ASSERT_TRUE(copy);
+  const std::string copyName = ReadExportRecipe(db, *copy)->name;
+  EXPECT_EQ(copyName, Left(before.front().name, limit - 7) + " (Copy)");
+  EXPECT_TRUE(BackupChosenDataSets(shop.app().app(), recipes));
+  for (const auto& m : shop.app().dialogs().messages()) ADD_FAILURE() << m.text;
 
   for (const Format& format : kFormats) {
     SCOPED_TRACE(format.name);

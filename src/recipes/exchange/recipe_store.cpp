@@ -134,7 +134,9 @@ std::optional<std::string> AmountOutOfRange(const ImportedRecipe& recipe) {
 constexpr std::int64_t kWriterCacheKiB = 65'536;
 
 ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
-    : db_(db), cacheBefore_(db.onServer() ? 0 : db.scalar("PRAGMA cache_size").toInt64()) {
+    : db_(db),
+      cacheBefore_(db.onServer() ? 0 : db.scalar("PRAGMA cache_size").toInt64()),
+      names_(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe")) {
   // A negative size is in KiB, a positive one in pages. (A server sizes its
   // own cache.)
   if (!db.onServer() && (cacheBefore_ >= 0 || -cacheBefore_ < kWriterCacheKiB))

@@ -158,7 +158,7 @@ class ImportedRecipeWriter {
   std::int64_t nextRecipe_ = 0, nextLine_ = 0, nextDirection_ = 0;
   bool bookEmptyAtStart_ = false;           // whether the book held no recipe when the writer began
   std::int64_t stored_ = 0;
-  ImportNames names_;                        // the names taken so far, for renaming in linear time
+  ImportNames names_;                        // the names taken so far, for renaming in linear time (in the name's limit)
   std::vector<std::string> putOffIndexes_;  // CREATE INDEX of each index dropped, run at commit
   // The weight fields of the units and amounts met so far (pounds per unit,
   // amount): a book uses few of them, and formatting them is costly.

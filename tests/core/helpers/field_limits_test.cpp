@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/field_limits.h"
+#include "core/text_files.h"
 
 namespace kelvaro {
 namespace {
@@ -32,6 +33,18 @@ TEST(FieldLimits, CountCharactersNotBytes) {
   EXPECT_TRUE(OverLimit(twoByteLetters + "e", 255));
   EXPECT_FALSE(OverLimit(std::string(100000, 'x'), 0));  // no limit
   EXPECT_EQ(OverLimitText("the Supplier", 255), "the Supplier is longer than 255 characters");
+}
+
+// A suffix the program adds keeps the text within its limit, the text giving
+// up its last characters; an import's renames do the same.
+TEST(FieldLimits, ASuffixGivesUpTheTextsEnd) {
+  EXPECT_EQ(WithSuffixWithin("Stew", " - New", 255), "Stew - New");
+  EXPECT_EQ(WithSuffixWithin("abcdefgh", " - New", 10), "abcd - New");
+  EXPECT_EQ(WithSuffixWithin("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", " (Copy)", 10), "\xC3\xA9\xC3\xA9\xC3\xA9 (Copy)");
+  EXPECT_EQ(WithSuffixWithin("abcdefgh", " - New", 0), "abcdefgh - New");  // no limit
+  ImportNames names(ImportNames::kKept, 12);
+  const auto takenOnce = [n = 0](const std::string&) mutable { return n++ < 2; };
+  EXPECT_EQ(names.freeName("abcdefgh", takenOnce), "ab (2) - New");
 }
 
 }  // namespace
