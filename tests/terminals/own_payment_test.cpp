@@ -174,7 +174,8 @@ TEST_P(OwnPayment, PressesAfterItsOwnTotalNeverSayAnotherTerminal) {
 // search, the viewer of its results closed by OK or its close box, and in
 // check-out a pay type, Tota&L, a discount, FINISH, FINISH / PRINT, Cancel,
 // Exit and its close box. Beside the sale's road, the windows the sales
-// screen opens with no ticket (open orders, customers, close-out, the
+// screen opens with no ticket (the sale-type chooser and the pick-up,
+// delivery and date windows over it, open orders, customers, close-out, the
 // reports, the menu item editor, the count sheets) or over one (Bill Later
 // with its PAY LATER and PAY NOW, MENU ADDITIONS, a line's modifiers with
 // OK), and either way (the date, dispatch), each left by its close box,
@@ -205,7 +206,7 @@ std::string Stranded(const FormRegistry& forms) {
 // The walk's own windows, each pressed by a branch of its own below.
 bool WalkWindow(const std::string& name) {
   for (const char* own : {"fraMenu", "fraSales2", "fraReceipt", "fraQuick", "fraMenuSelect", "fraInvoiceSearch",
-                          "fraDisplay", "fraSaleType"})
+                          "fraDisplay"})
     if (name == own) return true;
   return false;
 }
@@ -288,6 +289,11 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
       {"mnuItemSales", Over::NoTicket, "click fraSales2.mnuItemSales"},
       {"mnuPlates", Over::NoTicket, "click fraSales2.mnuPlates"},
       {"mnuPrintWst", Over::NoTicket, "click fraSales2.mnuPrintWst"},
+      // The sale-type chooser, with the windows its pick-up, delivery and date open over it.
+      {"cmdNewSale", Over::NoTicket, "click fraSales2.cmdNewSale"},
+      {"cmdNewSale", Over::NoTicket, "click fraSales2.cmdNewSale\nclick fraSaleType.cmdTakeout"},
+      {"cmdNewSale", Over::NoTicket, "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDelivery"},
+      {"cmdNewSale", Over::NoTicket, "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDate"},
       {"mnuDate", Over::Either, "click fraSales2.mnuDate"},
       {"cmdDispatch", Over::Either, "click fraSales2.cmdDispatch"},
       {"Label4", Over::OpenTicket, "click fraSales2.Label4"},
@@ -298,6 +304,7 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
       {"fraBillLater", "answer No\nclick fraBillLater.cmdPend"},
       {"fraBillLater", "click fraBillLater.cmdPay"},
       {"fraSubmenu", "click fraSubmenu.cmdOk"},
+      {"fraSaleType", "click fraSaleType.Command1"},
   };
   std::mt19937* picker = nullptr;  // the seed's
   const auto sideRoads = [&](const Form& side) {
@@ -354,7 +361,7 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
     picker = &pick;
     const auto any = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(pick); };
     std::string walked = "seed " + std::to_string(seed) + ":";
-    for (int step = 0; step < 200; ++step) {
+    for (int step = 0; step < 300; ++step) {
       std::string press, opener;
       if (const Form* side = SideWindow(app.forms())) {
         const std::vector<std::string> roads = sideRoads(*side);
@@ -389,7 +396,7 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
         std::vector<std::string> dueSides;
         std::copy_if(sides.begin(), sides.end(), std::back_inserter(dueSides), due);
         if (any(8) == 0) press = "click fraSales2.cmdSearch2";
-        else if (!dueSides.empty() && any(3) == 0) opener = press = leastUsed(dueSides);
+        else if (!dueSides.empty() && any(sale.invoice == 0 ? 2 : 3) == 0) opener = press = leastUsed(dueSides);
         else if (!sides.empty() && any(6) == 0) opener = press = leastUsed(sides);
         else if (sale.invoice == 0 && any(6) == 0) press = "close fraSales2";  // refused: the cashier is logged in
         else if (sale.invoice == 0 && any(6) == 0) press = "click fraSales2.cmdNewSale\nclose fraSaleType";
