@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,17 @@ bool HasField(const std::vector<std::string>& present, const std::string& field)
   return false;
 }
 
+// The table's field names; none when the database has no such table. Asked
+// by its fields alone: a server answers every table's from one read.
+std::optional<std::vector<std::string>> FieldsOf(Database& db, const std::string& table) {
+  try {
+    return db.fieldNames(table);
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kItemNotFound) throw;
+    return std::nullopt;
+  }
+}
+
 // What `db` lacks of what the shop reads and writes, said after the file's
 // name; empty when it is whole. Before its upgrade (`upgraded` false) it
 // needs the tables every shop's database has had from the first and, in
@@ -94,16 +106,16 @@ bool HasField(const std::vector<std::string>& present, const std::string& field)
 std::string MissingPart(Database& db, bool upgraded) {
   const schema::TableDef& receipt = schema::TableDefinition("tblreceipt");
   for (const schema::TableDef& def : schema::AllTableDefs()) {
-    if (!db.tableExists(def.name)) {
+    const std::optional<std::vector<std::string>> present = FieldsOf(db, def.name);
+    if (!present) {
       if (!upgraded && def.origin != schema::TableDef::Origin::Shipped) continue;
       return std::string(kNotWhole) + " (it has no table " + def.name + ")";
     }
-    const std::vector<std::string> present = db.fieldNames(def.name);
     std::vector<FieldDef> needed = def.origin == schema::TableDef::Origin::CopyOfReceipt ? receipt.baseFields
                                                                                           : def.baseFields;
     if (upgraded) needed.insert(needed.end(), def.addedFields.begin(), def.addedFields.end());
     for (const FieldDef& field : needed)
-      if (!HasField(present, field.name))
+      if (!HasField(*present, field.name))
         return std::string(kNotWhole) + " (its table " + def.name + " has no field " + field.name + ")";
   }
   return {};
@@ -114,43 +126,46 @@ void RemoveWithFilesBeside(const fs::path& file) {
   for (const fs::path& beside : Database::filesBeside(file)) removeQuietly(beside);
 }
 
-// The copy `source` taken into a file of its own in the program's folder,
-// brought up to the current schema there and checked whole; removed again
-// when this goes out of scope. Raises RefusedDatabaseCopy, naming
-// `source`, when the copy is no whole shop's database.
-class CheckedCopy {
+// The database on `source` copied through the engine's backup into a file
+// of its own in the program's folder, brought up to the current schema
+// there and checked whole (fault() says what it lacks, after the database's
+// name); removed again when this goes out of scope. The database itself is
+// only read.
+class UpgradedCopy {
  public:
-  CheckedCopy(const App& app, const fs::path& source) {
+  UpgradedCopy(const App& app, Database& source) {
     const fs::path work = app.folder().resolve("\\VardaRestore.mdb");
     const std::string marker = ".checking-";
     removeLeftoversOfEndedProcesses(work.parent_path(), work.filename().string() + marker);
     file_ = work.string() + marker + std::to_string(static_cast<long long>(::getpid()));
     RemoveWithFilesBeside(file_);
     try {
-      Database::openToRead(source)->backupTo(file_);
+      source.backupTo(file_);
       auto copy = Database::open(file_);
       try {
         UpgradeToCurrentSchema(*copy);
       } catch (const RuntimeError& e) {
-        throw RefusedDatabaseCopy(source, "could not be brought up to the current schema (" + e.description() + ")");
+        fault_ = "could not be brought up to the current schema (" + e.description() + ")";
+        return;
       }
-      if (const std::string missing = MissingPart(*copy, true); !missing.empty())
-        throw RefusedDatabaseCopy(source, missing);
+      fault_ = MissingPart(*copy, true);
       // Complete without a log beside it, as the copies are, for the read-only open that restores it.
-      copy->executeScript("PRAGMA journal_mode=DELETE");
+      if (fault_.empty()) copy->executeScript("PRAGMA journal_mode=DELETE");
     } catch (...) {
       RemoveWithFilesBeside(file_);
       throw;
     }
   }
-  ~CheckedCopy() { RemoveWithFilesBeside(file_); }
-  CheckedCopy(const CheckedCopy&) = delete;
-  CheckedCopy& operator=(const CheckedCopy&) = delete;
+  ~UpgradedCopy() { RemoveWithFilesBeside(file_); }
+  UpgradedCopy(const UpgradedCopy&) = delete;
+  UpgradedCopy& operator=(const UpgradedCopy&) = delete;
 
   const fs::path& file() const { return file_; }
+  const std::string& fault() const { return fault_; }
 
  private:
   fs::path file_;
+  std::string fault_;
 };
 
 }  // namespace
@@ -164,9 +179,7 @@ std::string ShopDatabaseFault(const fs::path& file) {
   try {
     // Another program's lock on it is waited for only briefly.
     auto db = Database::openToRead(file, Database::LockWait::Briefly);
-    for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections", "tblstatus"})
-      if (!db->tableExists(table)) return "is not a database of this program";
-    if (std::string missing = MissingPart(*db, false); !missing.empty()) return missing;
+    if (std::string fault = ShopSchemaFault(*db); !fault.empty()) return fault;
     if (!db->integrityCheck()) return "is damaged";
   } catch (const RuntimeError& e) {
     return e.number() == err::kLocked ? kLockedByAnother : "is damaged";
@@ -176,9 +189,26 @@ std::string ShopDatabaseFault(const fs::path& file) {
 
 bool IsShopDatabase(const fs::path& file) { return ShopDatabaseFault(file).empty(); }
 
+std::string ShopSchemaFault(Database& db) {
+  for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections", "tblstatus"})
+    if (!FieldsOf(db, table)) return "is not a database of this program";
+  // Whole as it stands asks nothing more; what an older one lacks is only
+  // what its upgrade never adds.
+  std::string missing = MissingPart(db, true);
+  if (missing.empty() || db.schemaVersion() >= kSchemaVersion) return missing;
+  return MissingPart(db, false);
+}
+
+std::string StartDatabaseFault(const App& app, Database& db) {
+  if (std::string fault = ShopSchemaFault(db); !fault.empty()) return holdsTables(db) ? fault : std::string();
+  if (db.onServer() || db.schemaVersion() >= kSchemaVersion) return {};
+  return UpgradedCopy(app, db).fault();
+}
+
 bool ReplaceDatabase(const App& app, const fs::path& source, const fs::path& live, std::string* inUseBy) {
   if (const std::string fault = ShopDatabaseFault(source); !fault.empty()) throw RefusedDatabaseCopy(source, fault);
-  const CheckedCopy checked(app, source);
+  const UpgradedCopy checked(app, *Database::openToRead(source));
+  if (!checked.fault().empty()) throw RefusedDatabaseCopy(source, checked.fault());
   std::error_code ec;
   const bool server = Database::isServerAddress(live.native());
   if (!server && !fs::exists(live, ec)) {

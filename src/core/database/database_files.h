@@ -12,6 +12,7 @@
 namespace kelvaro {
 
 class App;
+class Database;
 
 inline constexpr const char* kMainDatabaseFile = "varda.mdb";
 
@@ -54,6 +55,23 @@ bool LooksLikeDatabase(const std::filesystem::path& file);
 // check changes nothing in it.
 std::string ShopDatabaseFault(const std::filesystem::path& file);
 bool IsShopDatabase(const std::filesystem::path& file);
+
+// The same of the database on the connection `db`, a file's or a server's,
+// without the integrity check: "is not a database of this program", or
+// what it lacks ("is not a whole database of this program (it has no
+// table tblsales)"): of the current schema every table and field, of an
+// older one what the upgrade never adds. Only reads.
+std::string ShopSchemaFault(Database& db);
+
+// The check the start makes of its database before it takes it as the
+// shop's: ShopSchemaFault, and for an older file the restores' check of a
+// copy of it, brought up to the current schema in a scratch file beside the
+// program ("is not a whole database of this program (...)", "could not be
+// brought up to the current schema (...)"). Empty for a shop's database and
+// for one that holds no table yet, which the schema steps make a new shop's.
+// `db` is only read: on a file a read-only connection made before any
+// other, on a server the terminal's own before it reads anything.
+std::string StartDatabaseFault(const App& app, Database& db);
 
 // A copy refused before it replaced anything: "EMBackup.mdb is empty;
 // nothing was restored."

@@ -190,6 +190,37 @@ std::filesystem::path PasswordFile(const App& app) {
 
 void NoteServerUnanswered(App& app);
 
+// The databases the open takes only as a shop's (CheckShopDatabases): the
+// last one that passed the check, which its next connections need not make
+// again.
+struct ShopCheck {
+  bool required = false;
+  bool passed = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string address;  // a server's
+};
+
+// The check of a database the open has not yet seen pass: a file's through
+// a read-only connection of its own, before any other is made; a server's
+// on the terminal's connection `server`, before anything is read. A
+// database that fails raises 3343 naming it and what it lacks.
+void RequireShop(App& app, const std::filesystem::path& file, const struct stat& info, Database* server) {
+  ShopCheck& check = app.state<ShopCheck>();
+  if (!check.required) return;
+  const std::string address = server ? file.native() : std::string();
+  if (check.passed && check.address == address && (server || (check.device == info.st_dev && check.inode == info.st_ino)))
+    return;
+  check.passed = false;
+  const std::string fault = server ? StartDatabaseFault(app, *server) : StartDatabaseFault(app, *Database::openToRead(file));
+  if (!fault.empty())
+    throw RuntimeError(err::kUnrecognizedFormat,
+                       (server ? ShownDatabase(address) : file.filename().string()) + " " + fault +
+                           "; the program will not work on it.",
+                       "OpenMainDatabase");
+  check = {true, true, info.st_dev, info.st_ino, address};
+}
+
 void Connect(App& app, const std::filesystem::path& file, Database::Mode mode) {
   MainConnection& main = app.state<MainConnection>();
   const bool ours = app.dbMain && app.dbMain.get() == main.made;
@@ -202,8 +233,19 @@ void Connect(App& app, const std::filesystem::path& file, Database::Mode mode) {
   if (app.dbMain && ours && main.exclusive) app.dbMain.reset();
   const bool server = OnServer(file);
   struct stat info {};
-  if (!server) ::stat(file.c_str(), &info);
+  if (!server) {
+    ::stat(file.c_str(), &info);
+    RequireShop(app, file, info, nullptr);
+  }
   app.dbMain = OpenDatabase(app, file, false, mode);
+  if (server) {
+    try {
+      RequireShop(app, file, info, app.dbMain.get());
+    } catch (...) {
+      app.dbMain.reset();
+      throw;
+    }
+  }
   main = {app.dbMain.get(), mode == Database::Mode::Exclusive, info.st_dev, info.st_ino,
           server ? file.native() : std::string()};
 }
@@ -547,6 +589,8 @@ struct ConnectionReads {
   std::function<void(Database&)> prefetch;
 };
 }  // namespace
+
+void CheckShopDatabases(App& app) { app.state<ShopCheck>().required = true; }
 
 void ReadWithNextConnection(App& app, std::function<void(Database&)> prefetch) {
   app.state<ConnectionReads>().prefetch = std::move(prefetch);

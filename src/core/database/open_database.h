@@ -51,6 +51,15 @@ std::unique_ptr<Database> OpenDatabase(const App& app, const std::filesystem::pa
 // what the call did before it. A failure with the settings text files raises
 // RuntimeError and leaves the outcome and dbMain as they were.
 void OpenMainDatabase(App& app);
+// From the call on, the open takes a database only as a shop's: before its
+// first connection to a file (a read-only one aside), or as soon as it has
+// connected to a server and before anything is read there, it makes the
+// start's check (StartDatabaseFault), and again only when the path names
+// another database. One that fails fails the open with 3343 "varda.mdb is
+// not a database of this program; the program will not work on it.",
+// nothing of the shop written into it; a database holding no table yet is
+// taken, and the schema steps make it a new shop's. The start-up asks for it.
+void CheckShopDatabases(App& app);
 // Reads the caller will make once the next open has connected, asked for
 // ahead (Prefetch) on the connection that open makes, so that on a server
 // they go with its settings' read; nothing when the open makes none.

@@ -73,7 +73,10 @@ fraStart::fraStart() : Form("fraStart") {
   Command2.onClick = [this] { Command2_Click(); };
 }
 
-// Steps 1 to 7 and the restore offer. The schema steps work on the
+// Steps 1 to 7 and the restore offer. The open takes the database only as
+// a whole shop's, refusing another program's or a shop's copy that lacks a
+// table or field before anything is written into it (CheckShopDatabases);
+// a refused one ends the start at step 8. The schema steps work on the
 // connection of the first open, the database in use, and only when its
 // stored schema version is older; when there is no connection, the open at
 // step 8 tells why. The emergency restore waits until this instance
@@ -92,6 +95,7 @@ fraStart::Pass fraStart::PrepareStart(std::optional<std::string>& loss) {
         PrefetchEmployeePercentTexts(db);
         PrefetchItemDiscountTexts(db);
       });
+      CheckShopDatabases(a);
       OpenMainDatabase(a);
       if (const RuntimeError* failure = LastOpenFailure(a)) {
         if ((loss = ServerLoss(a, *failure))) return;

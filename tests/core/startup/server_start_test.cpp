@@ -79,6 +79,87 @@ TEST(ServerStart, NewServerDatabaseReachesTheMainMenu) {
   ExpectNoDatabaseFile(t);
 }
 
+// Runs SQL on the server's database by the server's own client, as another program would.
+std::string Raw(const std::string& address, const std::string& sql) {
+  PGconn* conn = PQconnectdb(address.c_str());
+  PGresult* result = PQexec(conn, sql.c_str());
+  const std::string first = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) > 0 ? PQgetvalue(result, 0, 0) : "";
+  const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK || PQresultStatus(result) == PGRES_COMMAND_OK;
+  PQclear(result);
+  PQfinish(conn);
+  EXPECT_TRUE(ok) << sql;
+  return first;
+}
+
+constexpr const char* kPublicColumns =
+    "SELECT string_agg(table_name || '.' || column_name, ',' ORDER BY table_name, ordinal_position) "
+    "FROM information_schema.columns WHERE table_schema = 'public'";
+
+// A server database the path file names that is another program's, or a shop's that lacks a table or a
+// field (or, older, what no upgrade adds), is refused at the start with its address and what it lacks;
+// none of the shop's tables or fields is made there, and the program ends without its menu.
+TEST(ServerStart, DatabaseThatIsNoWholeShopsIsRefused) {
+  struct Case {
+    bool shop;
+    const char* setUp;
+    const char* lacks;
+  };
+  const Case cases[] = {
+      {false, "CREATE TABLE tblclock (punched text); INSERT INTO tblclock VALUES ('8:00')",
+       "is not a database of this program"},
+      {true, "DROP TABLE tbldriver", "is not a whole database of this program (it has no table tblDriver)"},
+      {true, "ALTER TABLE tblsales DROP COLUMN edited", "(its table tblsales has no field Edited)"},
+      {true,
+       "DROP TABLE tblsales; CREATE OR REPLACE FUNCTION kv_schema_version() RETURNS integer LANGUAGE sql "
+       "IMMUTABLE AS $$ SELECT 0 $$",
+       "(it has no table tblsales)"},
+  };
+  for (const Case& c : cases) {
+    testing::ServerDatabase server;
+    if (!server.available()) GTEST_SKIP() << server.unavailable();
+    if (c.shop) RunAllSchemaSteps(*Database::open(server.address()));
+    Raw(server.address(), c.setUp);
+    const std::string before = Raw(server.address(), kPublicColumns);
+    testing::TestApp t;
+    t.write("DefaultPath.txt", server.address() + "\r\n");
+    PrepareSystem(t.app());
+    StartUp(t.app());
+    const auto shown = t.dialogs().messages();
+    ASSERT_EQ(shown.size(), 2u) << c.setUp;
+    EXPECT_EQ(shown[0].title, "Error Reporting") << c.setUp;
+    EXPECT_NE(shown[0].text.find(server.address() + " "), std::string::npos) << shown[0].text;
+    EXPECT_NE(shown[0].text.find(c.lacks), std::string::npos) << shown[0].text;
+    EXPECT_EQ(shown[1].text, "An Unresolvable Error has Occured, Application Will Now Close.") << c.setUp;
+    EXPECT_TRUE(t.app().forms().loadedForms().empty()) << c.setUp;
+    EXPECT_EQ(t.app().dbMain, nullptr) << c.setUp;
+    EXPECT_EQ(Raw(server.address(), kPublicColumns), before) << c.setUp;
+    ExpectNoDatabaseFile(t);
+  }
+}
+
+// An older shop's database on the server, which lacks only what its upgrade adds, is brought up to date by
+// the start, which then reaches the main menu.
+TEST(ServerStart, OlderShopIsUpgraded) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << server.unavailable();
+  RunAllSchemaSteps(*Database::open(server.address()));
+  Raw(server.address(),
+      "DROP TABLE tbldriver; ALTER TABLE tblsales DROP COLUMN edited; CREATE OR REPLACE FUNCTION "
+      "kv_schema_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 0 $$");
+  testing::TestApp t;
+  t.write("DefaultPath.txt", server.address() + "\r\n");
+  PrepareSystem(t.app());
+  StartUp(t.app());
+  Form* menu = t.app().forms().find("fraMenu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->visible());
+  EXPECT_TRUE(t.dialogs().log().empty());
+  EXPECT_EQ(Raw(server.address(), "SELECT count(*) FROM information_schema.columns WHERE table_name = 'tblsales' "
+                                  "AND column_name = 'edited'"),
+            "1");
+  EXPECT_EQ(Raw(server.address(), "SELECT to_regclass('public.tbldriver') IS NOT NULL"), "t");
+}
+
 // A connection to the server that was lost between two operations is made
 // again by the next one's open, which then goes on as usual.
 TEST(ServerStart, LostConnectionIsMadeAgain) {

@@ -156,6 +156,9 @@ TEST_F(StartWindow, OldDatabaseWithoutTheDrawerTableStarts) {
   EXPECT_EQ(settings().strDrawerCode1, "27");
   EXPECT_TRUE(t.dialogs().log().empty());
   EXPECT_EQ(t.db().scalar("PRAGMA user_version"), Variant(static_cast<long long>(kSchemaVersion)));
+  // Its copy, checked in a scratch file before the upgrade, is gone again.
+  for (const auto& entry : std::filesystem::directory_iterator(t.path()))
+    EXPECT_EQ(entry.path().filename().string().find("VardaRestore"), std::string::npos) << entry.path();
 }
 
 // A database that cannot be opened ends the program with the general message and no copy.
@@ -232,13 +235,79 @@ TEST_F(StartWindow, UpgradeKeepsAnIndexItCannotRebuild) {
   EXPECT_EQ(t.db().scalar("SELECT count(*) FROM tblx"), Variant(2LL));
 }
 
-// A database of the current schema version starts without the schema steps: a table it lacks
-// is not made.
-TEST_F(StartWindow, CurrentSchemaIsNotInspected) {
-  t.db().executeScript("DROP TABLE tblDriver");
+// A database of the current schema version starts without the schema steps; one that lacks a table or a
+// field, or an older one that lacks what no upgrade adds, is refused at the start, naming the file and what
+// it lacks: no step runs, nothing is made in it, and the program ends without its menu.
+TEST_F(StartWindow, DatabaseThatIsNoWholeShopsIsRefused) {
+  struct Case {
+    const char* setUp;
+    const char* lacks;
+  };
+  const Case cases[] = {
+      {"DROP TABLE tblDriver", "is not a whole database of this program (it has no table tblDriver)"},
+      {"ALTER TABLE tblsales DROP COLUMN Edited", "(its table tblsales has no field Edited)"},
+      {"DROP TABLE tblsales; PRAGMA user_version = 0", "(it has no table tblsales)"},
+      {"ALTER TABLE tblsales DROP COLUMN UnitSpec; DROP TABLE tblDriver; PRAGMA user_version = 0",
+       "(its table tblsales has no field UnitSpec)"},
+  };
+  for (const Case& c : cases) {
+    testing::ShopApp shop;
+    PrepareSystem(shop.app());
+    shop.db().executeScript(c.setUp);
+    const std::string schemaSql = "SELECT group_concat(name || ':' || sql, char(10)) FROM sqlite_schema";
+    const std::string before = shop.text(schemaSql) + shop.text("PRAGMA user_version");
+    shop.closeDb();
+    StartUp(shop.app());
+    const auto& boxes = shop.dialogs().messages();
+    ASSERT_EQ(boxes.size(), 2u) << c.setUp;
+    EXPECT_EQ(boxes[0].title, "Error Reporting") << c.setUp;
+    EXPECT_NE(boxes[0].text.find("varda.mdb "), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(c.lacks), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxes[1].text, "An Unresolvable Error has Occured, Application Will Now Close.") << c.setUp;
+    EXPECT_TRUE(shop.app().forms().loadedForms().empty()) << c.setUp;
+    EXPECT_EQ(shop.text(schemaSql) + shop.text("PRAGMA user_version"), before) << c.setUp;
+    for (const auto& entry : std::filesystem::directory_iterator(shop.path()))
+      EXPECT_EQ(entry.path().filename().string().find("VardaRestore"), std::string::npos) << entry.path();
+  }
+}
+
+// Another program's database that the path file names is refused naming it and what it is, and is left
+// byte for byte as it was: no shop table, no log, nothing of the program written into it.
+TEST_F(StartWindow, AnotherProgramsDatabaseIsRefusedUntouched) {
+  const std::filesystem::path other = t / "clock.db";
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(other.c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE tblclock (punched TEXT); INSERT INTO tblclock VALUES ('8:00')", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+  t.write("DefaultPath.txt", other.string() + "\r\n");
+  const std::string bytes = readText(other);
   start();
+  const auto& boxes = t.dialogs().messages();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].title, "Error Reporting");
+  EXPECT_NE(boxes[0].text.find("clock.db is not a database of this program"), std::string::npos) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find(other.string()), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(readText(other), bytes);
+  EXPECT_FALSE(fileExists(other.string() + "-wal"));
+  EXPECT_EQ(menu(), nullptr);
+}
+
+// A database file that holds no table yet is made a new shop's, as a first day's is, without a word.
+TEST_F(StartWindow, DatabaseWithoutTablesBecomesANewShop) {
+  t.closeDb();
+  std::filesystem::remove(t.database());
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(t.database().c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE x (a); DROP TABLE x", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(raw);
+  start();
+  ASSERT_NE(menu(), nullptr);
   EXPECT_TRUE(menu()->visible());
-  EXPECT_FALSE(t.db().tableExists("tblDriver"));
+  EXPECT_TRUE(t.dialogs().log().empty());
+  EXPECT_TRUE(t.db().tableExists("tblsales"));
+  EXPECT_EQ(t.db().scalar("PRAGMA user_version"), Variant(static_cast<long long>(kSchemaVersion)));
 }
 
 }  // namespace
