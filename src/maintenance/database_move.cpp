@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/database/database_files.h"
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
 #include "core/database/shop_files.h"
@@ -24,6 +25,15 @@ std::string replaceQuestion(const std::string& target) {
          " already holds a shop's tables. Do you want to replace everything in it with this shop's database ?";
 }
 
+// A source that is no shop's database, refused before anything is copied.
+class NoShopSource : public RuntimeError {
+ public:
+  NoShopSource(const Database& source, const std::string& fault)
+      : RuntimeError(err::kUnrecognizedFormat,
+                     "The database " + ShownDatabase(source.path().string()) + " " + fault + "; nothing was moved.",
+                     "DAO.Database") {}
+};
+
 // The check the copy passed, made again on the target as it now stands.
 void CheckCopy(const App& app, Database& source, const std::string& target) {
   if (checkDatabase(source) != checkDatabase(*OpenDatabase(app, target)))
@@ -34,6 +44,8 @@ void CheckCopy(const App& app, Database& source, const std::string& target) {
 }  // namespace
 
 bool CopyShopDatabase(const App& app, Database& source, const std::string& target, const ConfirmReplace& confirm) {
+  // Only a shop's database is copied, checked before the target is opened.
+  if (const std::string fault = ShopSchemaFault(source); !fault.empty()) throw NoShopSource(source, fault);
   if (Database::isServerAddress(target)) {
     // Refused with 3218, naming them, while other terminals have the target open.
     std::unique_ptr<Database> into = OpenDatabase(app, target, false, Database::Mode::Exclusive);
@@ -72,6 +84,8 @@ bool CopyShopDatabase(const App& app, Database& source, const std::string& targe
 bool MoveShopDatabase(App& app, const std::string& target) {
   bool moved = false;
   app.guard("MoveShopDatabase", [&] {
+    // Another program's database named by the path file is not even opened for writing.
+    CheckShopDatabases(app);
     const std::filesystem::path live = MainDatabase(app).path();
     ReleaseMainDatabase(app);
     if (live == std::filesystem::path(target)) {
@@ -93,6 +107,9 @@ bool MoveShopDatabase(App& app, const std::string& target) {
       copied = CopyShopDatabase(app, *only, target, [&](const std::string& question) {
         return app.dialogs().msgBox(question, MsgButtons::YesNo, kTitle) == MsgAnswer::Yes;
       });
+    } catch (const NoShopSource& e) {
+      app.dialogs().msgBox(e.description(), MsgButtons::OK, kTitle);
+      return;
     } catch (const RuntimeError& e) {
       if (e.number() != err::kLocked) throw;
       app.dialogs().msgBox("The database " + target + " is open on another terminal. Close the program on every "

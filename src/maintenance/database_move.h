@@ -18,7 +18,9 @@ class Database;
 using ConfirmReplace = std::function<bool(const std::string& question)>;
 
 // Copies `source` (no other terminal may have it open) into `target`, a file
-// path or a server address, and checks the copy against the source. A server
+// path or a server address, and checks the copy against the source. A source
+// that is no shop's database (ShopSchemaFault) is refused with 3343 naming it
+// and what it lacks, before the target is looked at. A server
 // target another terminal has open is refused with 3218 naming them, before
 // anything is asked or written. A target holding tables is replaced only
 // when `confirm` agrees; false then, with nothing written. A file target is written through a temporary file and a
@@ -29,7 +31,7 @@ bool CopyShopDatabase(const App& app, Database& source, const std::string& targe
 
 // The move of the terminal's database (the one "DefaultPath.txt" names) to
 // `target`: refused, naming them, while other terminals have it or a server
-// target open; copied
+// target open, or naming it when it is no shop's database; copied
 // and checked; then "DefaultPath.txt" names `target`. Says how it went
 // through the App's message box; true when moved.
 bool MoveShopDatabase(App& app, const std::string& target);
