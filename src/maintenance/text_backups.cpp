@@ -78,7 +78,26 @@ class DamagedBackupFile : public std::runtime_error {
  public:
   DamagedBackupFile(const std::filesystem::path& file, std::string_view what, std::string_view details = {})
       : std::runtime_error(file.filename().string() + " " + std::string(what) + "; nothing was restored." +
-                           (details.empty() ? "" : "\r\n" + std::string(details))) {}
+                           (details.empty() ? "" : "\r\n" + std::string(details))),
+        fault_(what),
+        details_(details) {}
+  // What is wrong, after the file's name, and the lines that show it.
+  const std::string& fault() const { return fault_; }
+  const std::string& details() const { return details_; }
+
+ private:
+  std::string fault_, details_;
+};
+
+// A file a backup wrote that its restore would not take back whole, read
+// back before the backup is put in place: the backup is not placed, and the
+// message names the file and what its restore would refuse or pass over.
+class BackupWouldNotRestore : public std::runtime_error {
+ public:
+  BackupWouldNotRestore(std::string_view fileName, std::string_view what)
+      : std::runtime_error("The Backup Was Not Written: " + std::string(fileName) +
+                           " would not be restored as it was backed up (" + std::string(what) +
+                           "). The Previous Backup Was Kept As It Was.") {}
 };
 
 // One file of a backup as its list names it.
@@ -370,6 +389,29 @@ bool HoldsCrLf(const RestoreFile& file) {
 // takes does not grow with the file.
 constexpr std::int64_t kListBatch = 20000;
 
+// The list file read as a restore reads it, with the rows of its first
+// `keptRows` lines: a file the restore refuses as a whole raises
+// DamagedBackupFile; the lines it would pass over are in the result.
+struct ReadListLines {
+  std::shared_ptr<ListFileRestore> restore;
+  ListLines lines;
+  bool crLf = false;
+};
+ReadListLines ReadListLinesOf(const ListFile& file, const RestoreFile& found, std::int64_t keptRows) {
+  ReadListLines read{std::make_shared<ListFileRestore>(file), {}, HoldsCrLf(found)};
+  ListFileRestore& restore = *read.restore;
+  read.lines = ForEachListLine(found, read.crLf, [&](std::string_view line, std::int64_t number) {
+    restore.add(line, number);
+    if (number > keptRows) restore.dropRows();
+  });
+  const ListLines& lines = read.lines;
+  if (lines.endsInside) RefuseCutOff(found, "line", lines.count);
+  CheckRecordCount(found, lines.count, "line");
+  RefuseUnreadable(found, [&] { return lines.heldText; }, restore.rowsRead() + restore.result().headings,
+                   restore.result().problems, "line");
+  return read;
+}
+
 // The file checked whole and its lines read, with the table's rows they
 // rest on, before anything is stored; the writes returned store them and
 // list the lines passed over. A file of more than a batch of lines is
@@ -380,16 +422,10 @@ constexpr std::int64_t kListBatch = 20000;
 std::function<void()> ReadList(App& app, const ListFile& file, const RestoreSource& source) {
   const auto found = FindRestoreFile(app, source, file.fileName, file.missingMessage);
   if (!found) return [] {};
-  const bool crLf = HoldsCrLf(*found);
-  const auto restore = std::make_shared<ListFileRestore>(file);
-  const ListLines lines = ForEachListLine(*found, crLf, [&](std::string_view line, std::int64_t number) {
-    restore->add(line, number);
-    if (number > kListBatch) restore->dropRows();
-  });
-  if (lines.endsInside) RefuseCutOff(*found, "line", lines.count);
-  CheckRecordCount(*found, lines.count, "line");
-  RefuseUnreadable(*found, [&] { return lines.heldText; }, restore->rowsRead() + restore->result().headings,
-                   restore->result().problems, "line");
+  const ReadListLines read = ReadListLinesOf(file, *found, kListBatch);
+  const std::shared_ptr<ListFileRestore>& restore = read.restore;
+  const ListLines& lines = read.lines;
+  const bool crLf = read.crLf;
   if (lines.count <= kListBatch) {
     restore->read(MainDatabase(app));
     return [&app, &file, restore] {
@@ -429,9 +465,24 @@ template <const ListFile& File>
 void RestoreListFile(App& app, const RestoreSource& source) {
   ReadList(app, File, source)();
 }
+// The first of the problems a restore would list, for a backup's read-back.
+template <typename Problems>  // the reasons, or SkippedRecords
+void RequireNoProblems(const RestoreFile& file, const Problems& problems) {
+  if (problems.empty()) return;
+  std::string text = SkippedRecordsText(problems, "");
+  if (const std::size_t end = text.find("\r\n"); end != std::string::npos) text.resize(end);
+  throw DamagedBackupFile(file.path, text);
+}
+
+template <const ListFile& File>
+void ReadBackListFile(const std::filesystem::path& file, std::int64_t records) {
+  const RestoreFile written{file, records};
+  RequireNoProblems(written, ReadListLinesOf(File, written, 0).restore->result().problems);
+}
 template <const ListFile& File>
 BackupDataSet ListDataSet(const char* box, const char* caption) {
-  return {box, caption, File.fileName, BackupListFile<File>, RestoreListFile<File>, ReadListFile<File>};
+  return {box,        caption, File.fileName, BackupListFile<File>, RestoreListFile<File>, ReadBackListFile<File>,
+          ReadListFile<File>};
 }
 
 constexpr const char* kPlatesFile = "plates.plt";
@@ -444,6 +495,37 @@ std::int64_t BackupPlatesText(App& app, const Put& put, const StartOver& startOv
   return plates::WriteExchangeParts(db, ids, app.state<CoreSettings>().strCurrencySymbol, put, startOver);
 }
 
+// The plate file's records as a restore reads them, each handed to `take`
+// (null after the last): a file the restore refuses as a whole raises
+// DamagedBackupFile. Gives the plates taken and the records passed over.
+plates::PlateImport ReadPlateRecords(
+    const RestoreFile& found, const std::function<plates::PlateImport(const std::function<const ReadPlateRecord*()>&)>& take) {
+  plates::PlateImport result;
+  std::int64_t taken = 0;
+  bool heldText = false;
+  try {
+    const bool crLf = PlateFileHasCrLf(found.path);
+    TextFileReader lines(found.path, TextCheck::Whole);
+    PlateRecordReader records(lines, crLf, PlateFileRead::Backup);
+    result = take([&]() -> const ReadPlateRecord* {
+      const ReadPlateRecord* record = records.next();
+      if (!records.damage().empty()) throw DamagedBackupFile(found.path, records.damage());
+      if (!record && records.cutInside() > 0) RefuseCutOff(found, "plate", records.cutInside());
+      return record;
+    });
+    taken = records.taken();
+    heldText = lines.heldText();
+  } catch (const TextFaultError& fault) {
+    throw DamagedBackupFile(found.path, TextFaultText(fault.fault()));
+  }
+  RefuseUnreadable(found, [&] { return heldText; }, result.stored, result.problems, "plate");
+  // The writer writes records only: empty lines alone are the start of one.
+  std::error_code ec;
+  if (taken == 0 && std::filesystem::file_size(found.path, ec) > 0 && !ec) RefuseCutOff(found, "plate", 1);
+  CheckRecordCount(found, taken, "plate");
+  return result;
+}
+
 // The plates with their item lines and descriptions, each from its own
 // record in the same pass and transaction, read a record at a time. The
 // writer writes nothing but whole records: a line outside any of them, or
@@ -451,33 +533,24 @@ std::int64_t BackupPlatesText(App& app, const Put& put, const StartOver& startOv
 void RestorePlatesText(App& app, const RestoreSource& source) {
   const auto found = FindRestoreFile(app, source, kPlatesFile, "There Are No Plates To Be Restored !", true);
   if (!found) return;
-  plates::PlateImport result;
-  std::int64_t taken = 0;
-  bool heldText = false;
-  try {
-    const bool crLf = PlateFileHasCrLf(found->path);
-    TextFileReader lines(found->path, TextCheck::Whole);
-    PlateRecordReader records(lines, crLf, PlateFileRead::Backup);
-    result = plates::StorePlateRecordsFrom(
-        MainDatabase(app),
-        [&]() -> const ReadPlateRecord* {
-          const ReadPlateRecord* record = records.next();
-          if (!records.damage().empty()) throw DamagedBackupFile(found->path, records.damage());
-          if (!record && records.cutInside() > 0) RefuseCutOff(*found, "plate", records.cutInside());
-          return record;
-        },
-        plates::PlateStore::Restore, [](std::int64_t) {});  // the count alone is needed
-    taken = records.taken();
-    heldText = lines.heldText();
-  } catch (const TextFaultError& fault) {
-    throw DamagedBackupFile(found->path, TextFaultText(fault.fault()));
-  }
-  RefuseUnreadable(*found, [&] { return heldText; }, result.stored, result.problems, "plate");
-  // The writer writes records only: empty lines alone are the start of one.
-  std::error_code ec;
-  if (taken == 0 && std::filesystem::file_size(found->path, ec) > 0 && !ec) RefuseCutOff(*found, "plate", 1);
-  CheckRecordCount(*found, taken, "plate");
+  const plates::PlateImport result = ReadPlateRecords(*found, [&](const auto& next) {
+    return plates::StorePlateRecordsFrom(MainDatabase(app), next, plates::PlateStore::Restore,
+                                         [](std::int64_t) {});  // the count alone is needed
+  });
   ShowProblems(app, result.problems, "Plate Import Problem, Some Plates Will Not Be Restored Correctly.");
+}
+
+void ReadBackPlates(const std::filesystem::path& file, std::int64_t records) {
+  const RestoreFile written{file, records};
+  RequireNoProblems(written, ReadPlateRecords(written, [](const auto& next) {
+                      plates::PlateImport result;
+                      while (const ReadPlateRecord* record = next())
+                        if (std::optional<std::string> problem = plates::PlateRecordProblem(*record))
+                          result.problems.add(std::move(*problem));
+                        else
+                          ++result.stored;
+                      return result;
+                    }).problems);
 }
 
 constexpr const char* kRecipesFile = "recipes.qzw";
@@ -489,46 +562,71 @@ std::int64_t BackupRecipesText(App& app, const Put& put, const StartOver& startO
   return WriteRecipeExportParts(db, RecipeFileFormat::Qzw, AllRecipeIds(db), put, startOver);
 }
 
-// The recipes with their lines, directions and notes, each from its own
-// record in the same pass and transaction; a name taken gets " - New".
-void RestoreRecipesText(App& app, const RestoreSource& source) {
-  const auto found = FindRestoreFile(app, source, kRecipesFile, "There Are No Recipes To Be Restored !", true);
-  if (!found) return;
-  // The file is read line by line in a thread of its own while its records
-  // are stored, every block of it checked: a fault anywhere gives up what
-  // was stored, as the whole restore does.
-  TextFileReader lines(found->path, TextCheck::Whole);
+// The recipe file's records as a restore reads them, each handed to `take`
+// (null after the last): a file the restore refuses as a whole raises
+// DamagedBackupFile. The file is read line by line in a thread of its own
+// while its records are taken, every block of it checked. Gives the recipes
+// taken and the records passed over.
+RecipeImport ReadRecipeRecords(const RestoreFile& found,
+                               const std::function<RecipeImport(const std::function<const ReadRecipeRecord*()>&)>& take) {
+  TextFileReader lines(found.path, TextCheck::Whole);
   RecipeImport result;
   std::int64_t taken = 0;
   try {
     RecipeRecordStream records(lines, ReadQzwBackupLines);
-    result = StoreRecipeRecordsFrom(MainDatabase(app), [&]() -> const ReadRecipeRecord* {
+    result = take([&]() -> const ReadRecipeRecord* {
       const ReadRecipeRecord* record = records.next();
-      if (record && record->cutOff) RefuseCutOff(*found, "recipe", record->place);
-      if (record && !record->damage.empty()) throw DamagedBackupFile(found->path, record->damage);
+      if (record && record->cutOff) RefuseCutOff(found, "recipe", record->place);
+      if (record && !record->damage.empty()) throw DamagedBackupFile(found.path, record->damage);
       return record;
     });
     taken = records.taken();
   } catch (const TextFaultError& fault) {
-    throw DamagedBackupFile(found->path, TextFaultText(fault.fault()));
+    throw DamagedBackupFile(found.path, TextFaultText(fault.fault()));
   }
   RefuseUnreadable(
-      *found, [&] { return lines.heldText(); }, static_cast<std::int64_t>(result.ids.size()), result.problems,
+      found, [&] { return lines.heldText(); }, static_cast<std::int64_t>(result.ids.size()), result.problems,
       "recipe");
   // The writer writes records only: empty lines alone are the start of one.
   std::error_code ec;
-  if (result.ids.empty() && result.problems.empty() && std::filesystem::file_size(found->path, ec) > 0 && !ec)
-    RefuseCutOff(*found, "recipe", 1);
-  CheckRecordCount(*found, taken, "recipe");
+  if (result.ids.empty() && result.problems.empty() && std::filesystem::file_size(found.path, ec) > 0 && !ec)
+    RefuseCutOff(found, "recipe", 1);
+  CheckRecordCount(found, taken, "recipe");
+  return result;
+}
+
+// The recipes with their lines, directions and notes, each from its own
+// record in the same pass and transaction; a name taken gets " - New".
+// A fault anywhere gives up what was stored, as the whole restore does.
+void RestoreRecipesText(App& app, const RestoreSource& source) {
+  const auto found = FindRestoreFile(app, source, kRecipesFile, "There Are No Recipes To Be Restored !", true);
+  if (!found) return;
+  const RecipeImport result =
+      ReadRecipeRecords(*found, [&](const auto& next) { return StoreRecipeRecordsFrom(MainDatabase(app), next); });
   ShowProblems(app, result.problems, "Recipe Import Has A Problem , Some Recipes Will Not Be Restored Correctly.");
+}
+
+// Only whether a restore would store any recipe is asked of the ids: one
+// stands for them all, so that none is kept for the whole book.
+void ReadBackRecipes(const std::filesystem::path& file, std::int64_t records) {
+  const RestoreFile written{file, records};
+  RequireNoProblems(written, ReadRecipeRecords(written, [](const auto& next) {
+                      RecipeImport result;
+                      while (const ReadRecipeRecord* record = next())
+                        if (std::optional<std::string> problem = RecipeRecordProblem(*record))
+                          result.problems.add(std::move(*problem));
+                        else if (result.ids.empty())
+                          result.ids.push_back(record->place);
+                      return result;
+                    }).problems);
 }
 
 }  // namespace
 
 const std::vector<BackupDataSet>& BackupDataSets() {
   static const std::vector<BackupDataSet> sets = {
-      {"Check1", "Recipes", kRecipesFile, BackupRecipesText, RestoreRecipesText},
-      {"Check2", "Plates", kPlatesFile, BackupPlatesText, RestorePlatesText},
+      {"Check1", "Recipes", kRecipesFile, BackupRecipesText, RestoreRecipesText, ReadBackRecipes},
+      {"Check2", "Plates", kPlatesFile, BackupPlatesText, RestorePlatesText, ReadBackPlates},
       ListDataSet<kCategoriesFile>("Check3", "Categories"),
       ListDataSet<kIngredientsFile>("Check4", "Ingredients"),
       ListDataSet<kUnitsFile>("Check5", "Units"),
@@ -627,6 +725,12 @@ class BackupRun {
     listed.records = set.backup(app_, put, startOver);
     writer.finishUnplaced();
     written_.push_back({writer.temporary(), file, listed});
+    // Read back as its restore reads it before anything is placed.
+    try {
+      set.readBack(writer.temporary(), listed.records);
+    } catch (const DamagedBackupFile& refused) {
+      throw BackupWouldNotRestore(listed.name, refused.fault() + (refused.details().empty() ? "" : ": " + refused.details()));
+    }
   }
 
   // The files take their names, then the list does: its lines of the files
@@ -688,16 +792,20 @@ bool BackupChosenDataSets(App& app, const std::function<bool(const BackupDataSet
   // A step of the run: a full disk says so; any other failure is reported.
   const auto step = [&](const std::string& routine, const std::function<void()>& work) {
     bool diskFull = false;
+    std::optional<std::string> wouldNotRestore;
     const bool done = app.guard(routine, [&] {
       try {
         work();
       } catch (const RuntimeError& e) {
         if (e.number() != 61) throw;
         diskFull = true;
+      } catch (const BackupWouldNotRestore& refused) {
+        wouldNotRestore = refused.what();
       }
     });
     if (diskFull) app.dialogs().msgBox(kBackupDiskFullMessage);
-    return done && !diskFull;
+    if (wouldNotRestore) app.dialogs().msgBox(*wouldNotRestore);
+    return done && !diskFull && !wouldNotRestore;
   };
   if (!step("Backup", [&] { run.emplace(app); })) return false;
   for (const BackupDataSet& set : BackupDataSets())

@@ -48,6 +48,11 @@ struct BackupDataSet {
   std::int64_t (*backup)(App& app, const std::function<void(std::string_view)>& put,
                          const std::function<void()>& startOver);
   void (*restore)(App& app, const RestoreSource& source);
+  // The file a backup wrote (`file`, with the count of records the writer
+  // gave) read back as the restore reads it, nothing stored and a few
+  // records held at a time: raises what the restore would refuse the file
+  // for, or the first record or line it would pass over.
+  void (*readBack)(const std::filesystem::path& file, std::int64_t records);
   // The reader in two steps (none for the recipes and the plates): the file
   // checked and read with the rows its writes rest on, then the writes it
   // returns, made in the run's transaction.
@@ -57,14 +62,17 @@ struct BackupDataSet {
 const std::vector<BackupDataSet>& BackupDataSets();
 
 // Backs up the chosen data sets in table order: every file goes to a
-// temporary name in the folder "Backup" and is synced; only once all are
+// temporary name in the folder "Backup", is synced and read back as its
+// restore reads it (readBack); only once all are
 // written do they take their names, the list of files last (it keeps the
 // earlier list's lines of the files this run did not write), so that the
 // folder restores, at every moment, as the previous backup or as the new
 // one. A failure before the switch leaves the previous backup as it was: a
 // full disk says so ("Disk Full, ..."), any other failure shows the "Error
 // Reporting" box. What a killed run left is removed, or its placement
-// finished, by the next one. False after a failure.
+// finished, by the next one. A file its restore would refuse, or pass a
+// record of over, is no backup: the run stops before placing anything and
+// says so, naming the file and the record. False after a failure.
 bool BackupChosenDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen);
 inline constexpr const char* kBackupDiskFullMessage =
     "Disk Full, The Backup Was Not Written. The Previous Backup Was Kept As It Was.";

@@ -85,6 +85,18 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
       db, [&]() -> const ReadPlateRecord* { return at < records.size() ? &records[at++] : nullptr; }, how);
 }
 
+std::optional<std::string> PlateRecordProblem(const ReadPlateRecord& record) {
+  // A plate the file ends inside may lack item lines or its description:
+  // none of it is stored.
+  if (record.endsInside) {
+    const std::string name = record.plate ? Trim(record.plate->name) : std::string();
+    return "Plate " + std::to_string(record.place) + (name.empty() ? "" : " (" + name + ")") + ": " +
+           std::string(kPlateCutOffReason);
+  }
+  if (!record.plate) return "Plate " + std::to_string(record.place) + ": " + record.reason;
+  return std::nullopt;
+}
+
 PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next, PlateStore how,
                                   const StoredPlateId& storedId) {
   PlateImport result;
@@ -97,18 +109,10 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
   // after the last (valid until the next call).
   const auto nextPlate = [&]() -> const ExchangePlate* {
     while (const ReadPlateRecord* read = next()) {
-      const ReadPlateRecord& record = *read;
-      // A plate the file ends inside may lack item lines or its
-      // description: none of it is stored.
-      if (record.endsInside) {
-        const std::string name = record.plate ? Trim(record.plate->name) : std::string();
-        result.problems.add("Plate " + std::to_string(record.place) + (name.empty() ? "" : " (" + name + ")") +
-                                  ": " + std::string(kPlateCutOffReason));
-      } else if (!record.plate) {
-        result.problems.add("Plate " + std::to_string(record.place) + ": " + record.reason);
-      } else {
-        return &*record.plate;
-      }
+      if (std::optional<std::string> problem = PlateRecordProblem(*read))
+        result.problems.add(std::move(*problem));
+      else
+        return &*read->plate;
     }
     return nullptr;
   };

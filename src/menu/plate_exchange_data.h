@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,10 @@ enum class PlateStore { Import, Restore };
 // Why the plate the file ends inside (before its closing rule) is not
 // stored; its problem line names it: "Plate 2 (Pizza): the file ends ...".
 inline constexpr std::string_view kPlateCutOffReason = "the file ends inside this plate; it was not stored";
+// Why a record can't be stored, as the store lists it ("Plate 2 (Pizza):
+// the file ends inside this plate; it was not stored", "Plate 3: ..."); none
+// for a plate it stores.
+std::optional<std::string> PlateRecordProblem(const ReadPlateRecord& record);
 // Stores every readable record as a new plate with its item lines and
 // description, in one transaction, but none the file ends inside; a name
 // taken gets " - New", then " (2) - New", ... Raises on a failing write

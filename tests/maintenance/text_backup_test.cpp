@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "core/text_files.h"
 #include "fixtures/server_shop.h"
@@ -34,6 +35,52 @@ TEST(TextBackup, AFailedFileIsReportedAndNoCompletionIsClaimed) {
   // Nothing of the run took its name, and nothing of it is left.
   EXPECT_EQ(listFiles(t.path() / "Backup"), std::vector<std::string>{});
   EXPECT_FALSE(t.app().forms().isLoaded("fraBackup"));
+}
+
+// A backup holding a record its own restore would refuse (a row planted by SQL that no window stores) reads
+// its file back before placing anything: it says so naming the file and the record, claims no completion,
+// and leaves the backup before it as it was.
+TEST(TextBackup, ABackupThatWouldNotRestoreWholeIsNotPlaced) {
+  struct Case {
+    const char* plant;
+    const char* file;
+    const char* record;
+  };
+  const Case cases[] = {
+      {"INSERT INTO tblreport (Period, Year, InvCost) VALUES (1, '2026', 5), ('first', '2026', 5)", "Reports.csv",
+       "Line 2: the Period \"first\" is not a number"},
+      {"INSERT INTO tblrecipedetails (ID, RecipeID, Recipe) VALUES (6, '6', 'Stew'), (7, '7', ' ')", "recipes.qzw",
+       "Recipe 2: no name"},
+      {"INSERT INTO tblplates (Plate) VALUES ('Soup'), (' ')", "plates.plt", "Plate 2: no name"},
+      // The only record of its file: the restore would refuse the whole file.
+      {"INSERT INTO tblplates (Plate) VALUES (' ')", "plates.plt", "holds no plate that can be read: Plate 1: no name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing::ShopApp t;
+    const auto backUp = [&] {
+      t.dialogs().clearLog();
+      auto& window = t.app().forms().get<fraBackup>();
+      window.show();
+      window.Command2.press();
+      std::vector<std::string> texts;
+      for (const auto& m : t.dialogs().messages()) texts.push_back(m.text);
+      return texts;
+    };
+    ASSERT_EQ(backUp().back(), "Backup Complete !");
+    std::map<std::string, std::string> before;
+    for (const std::string& name : listFiles(t.path() / "Backup")) before[name] = readText(t.path() / "Backup" / name);
+    t.db().executeScript(c.plant);
+    const std::vector<std::string> said = backUp();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_TRUE(said[1].starts_with(std::string("The Backup Was Not Written: ") + c.file +
+                                    " would not be restored as it was backed up (" + c.record))
+        << said[1];
+    EXPECT_TRUE(said[1].ends_with("). The Previous Backup Was Kept As It Was.")) << said[1];
+    std::map<std::string, std::string> after;
+    for (const std::string& name : listFiles(t.path() / "Backup")) after[name] = readText(t.path() / "Backup" / name);
+    EXPECT_EQ(after, before);
+  }
 }
 
 // The restore source: the backup folder (any letter case of the file), the

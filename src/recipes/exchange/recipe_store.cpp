@@ -290,6 +290,11 @@ std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe) {
   return id;
 }
 
+std::optional<std::string> RecipeRecordProblem(const ReadRecipeRecord& record) {
+  if (record.recipe) return std::nullopt;
+  return "Recipe " + std::to_string(record.place) + ": " + record.reason;
+}
+
 RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
                                     std::string* storing) {
   RecipeImport result;
@@ -302,7 +307,7 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
       for (const std::string& line : record->unplaced)
         result.unplaced.add("Recipe " + std::to_string(record->place) + ": \"" + line + "\"");
     } else {
-      result.problems.add("Recipe " + std::to_string(record->place) + ": " + record->reason);
+      result.problems.add(*RecipeRecordProblem(*record));
     }
   }
   if (storing) storing->clear();

@@ -174,6 +174,10 @@ std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
 // that reason.
 void RefuseAmountOutOfRange(ReadRecipeRecord& record);
 
+// Why a record can't be stored, as the store lists it ("Recipe 3: ..."); none
+// for a recipe it stores.
+std::optional<std::string> RecipeRecordProblem(const ReadRecipeRecord& record);
+
 // Stores every readable record whose amounts are in range in one
 // transaction and lists the others; a failing write raises and stores nothing (`storing`, when given, then
 // names the recipe being stored).
