@@ -249,8 +249,13 @@ void fraCombo::Command3_Click() {
     return;
   blankOptions();
   Text3.setText("");
-  const bool deleted = a.guardSave("Command3_Click", [&] { combos::Delete(MainDatabase(a), List1.itemData(picked)); });
+  // Only while the meal stands as it was shown.
+  const bool shownPicked = read_ && read_->front().toInt64() == List1.itemData(picked);
+  bool stood = true;
+  const bool deleted =
+      a.guardSave("Command3_Click", [&] { stood = shownPicked && combos::DeleteAsRead(MainDatabase(a), *read_); });
   if (!deleted) return;
+  if (!stood) return showChangedElsewhere();
   // The first entry as the list still stands is shown; the rebuilt list has
   // no entry chosen.
   List1.setListIndex(0);

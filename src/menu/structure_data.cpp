@@ -136,7 +136,9 @@ bool UpdateAsRead(Database& db, const std::vector<Variant>& read, const ComboFie
   return UpdateRowAsRead(db, "tblcombo", ColumnsAsRead(), read, set);
 }
 
-void Delete(Database& db, std::int64_t id) { db.execute("DELETE FROM tblcombo WHERE id = ?", {id}); }
+bool DeleteAsRead(Database& db, const std::vector<Variant>& read) {
+  return DeleteRowAsRead(db, "tblcombo", ColumnsAsRead(), read);
+}
 
 }  // namespace combos
 

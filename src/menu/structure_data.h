@@ -65,7 +65,9 @@ std::int64_t Add(Database& db, const ComboFields& fields);
 // removed meanwhile. Raises the duplicate-key error when the name is
 // another meal's.
 bool UpdateAsRead(Database& db, const std::vector<Variant>& read, const ComboFields& now);
-void Delete(Database& db, std::int64_t id);
+// The meal read as `read` deleted, only while it stands so; false, nothing
+// deleted, when it was changed or removed meanwhile.
+bool DeleteAsRead(Database& db, const std::vector<Variant>& read);
 
 }  // namespace combos
 

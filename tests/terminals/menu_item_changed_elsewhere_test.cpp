@@ -133,6 +133,7 @@ constexpr const char* kPizzaChanged =
 constexpr const char* kComboChanged =
     "This combination meal was changed at another terminal while it was shown: nothing was stored. It is shown as "
     "it now stands.";
+constexpr const char* kComboDeleteAsked = "Are you sure you want to delete this Item ?";
 constexpr const char* kSubmenuAsked = "Continue Updating Submenu ?";
 constexpr const char* kSubmenuChanged =
     "This submenu was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
@@ -186,6 +187,11 @@ TEST_P(MenuItemChangedElsewhere, ThePriceRowsAreWrittenOnlyWhileTheyStand) {
       {"combination removed meanwhile", "", kLunchShown, "DELETE FROM tblcombo WHERE id = 1",
        "set fraCombo.Combo1(2) \"Soup\"\nclick fraCombo.Command2", kComboChanged, "", kLunch,
        "expect fraCombo.List1.ListCount == \"1\"\nexpect fraCombo.Text3.Text == \"Brunch\""},
+      {"combination delete, nothing meanwhile", "", kLunchShown, "", "answer Yes\nclick fraCombo.Command3",
+       kComboDeleteAsked, "", kLunch, "expect fraCombo.List1.ListCount == \"1\""},
+      {"combination delete over a cost", "", kLunchShown, "UPDATE tblcombo SET Cost = '6' WHERE id = 1",
+       "answer Yes\nclick fraCombo.Command3", std::string(kComboDeleteAsked) + kComboChanged, "6|Soup|-", kLunch,
+       "expect fraCombo.Text3.Text == \"Lunch\"\nexpect fraCombo.txtCost.Text == \"6\""},
       {"submenu, nothing meanwhile", kSoupSubmenu, "show fraPlate\nclick fraPlate.cmdSubmenu", "", kSubmenuSaved,
        kSubmenuAsked, "1|Rare|Salty|0.75", kSoup, "expect unloaded fraSubmenu"},
       {"submenu over an extra's price", kSoupSubmenu, "show fraPlate\nclick fraPlate.cmdSubmenu",
