@@ -387,6 +387,14 @@ const FieldBox kBoxes[] = {
     {"fraIngredients", "txtUnitS", "tblingredlist", "UnitSpec"},
     {"fraIngredients", "txtParUnit", "tblingredlist", "ParUnit"},
     {"fraIngredients", "Combo1", "tblingredlist", "Unit"},
+    {"fraMainInv2", "cboItem", "tblingredlist", "ingredientlist"},
+    {"fraMainInv2", "txtItemID", "tblingredlist", "ItemID"},
+    {"fraMainInv2", "txtUnitSpec", "tblingredlist", "UnitSpec"},
+    {"fraMainInv2", "txtSaleUnit", "tblingredlist", "Unit"},
+    {"fraMainInv2", "txtDiscount", "tblingredlist", "Discount"},
+    {"fraMainInv2", "txtUnit", "tblingredlist", "ParUnit"},
+    {"fraMainInv2", "txtNote", "tblingredlist", "Note"},
+    {"fraMainInv2", "cboStorage", "tblingredlist", "Storage"},
 };
 
 // Each box takes its field's limit and not one character more: neither
