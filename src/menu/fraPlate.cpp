@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/field_limits.h"
 #include "core/input/type_ahead.h"
 #include "core/place_controls.h"
 
@@ -30,6 +31,7 @@ fraPlate::fraPlate() : Form("fraPlate") {
   layoutHidden();
   layoutMenus();
   bindEvents();
+  LimitBoxesToFields({{txtPlateName, "tblplates", "Plate"}, {txtCreator, "tblplates", "Creator"}});  // the description is long text
 }
 
 Label& fraPlate::caption(Control* container, int page, const char* text, int left, int top, int width,

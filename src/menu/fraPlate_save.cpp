@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/money_entry.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
@@ -289,7 +290,7 @@ bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
     if (!store()) return toldChanged();
   } catch (const RuntimeError& e) {
     if (e.number() != err::kDuplicateKey) throw;
-    f.plate = txtPlateName.text() + " - New";
+    f.plate = WithSuffixWithin(txtPlateName.text(), " - New", FieldLimit("tblplates", "Plate"));
     try {
       if (!store()) return toldChanged();
     } catch (const RuntimeError& again) {

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <variant>
 
+#include "core/field_limits.h"
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "core/text_files.h"
@@ -192,6 +194,11 @@ ReadPlateRecord readRecord(std::int64_t place, const std::vector<std::string_vie
       plate.description += lines[k];
     }
   }
+  for (const auto& [field, what, text] : {std::tuple<const char*, const char*, const std::string&>{"Plate", "the name", plate.name},
+                                         {"Creator", "the creator", plate.creator},
+                                         {"picturepath", "the picture", plate.picture}})
+    if (const std::int64_t limit = FieldLimit("tblplates", field); OverLimit(text, limit))
+      return bad(OverLimitText(what, limit));
   record.plate = std::move(plate);
   return record;
 }

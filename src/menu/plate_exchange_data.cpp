@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "catalog/menu_item_records.h"
+#include "core/field_limits.h"
 #include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "platform/app/variables.h"
@@ -46,6 +47,11 @@ std::optional<ExchangePlate> ReadExchangePlate(Database& db, std::int64_t id) {
     plate.description = row.text(6);
   });
   if (!found) return std::nullopt;
+  // A text longer than its field, which the reader refuses, is not written.
+  const std::string named = " of menu item \"" + (Len(plate.name) > 40 ? Left(plate.name, 40) + "..." : plate.name) + "\"";
+  CheckLimit(plate.name, FieldLimit("tblplates", "Plate"), "the name" + named, "Plate Export");
+  CheckLimit(plate.creator, FieldLimit("tblplates", "Creator"), "the creator" + named, "Plate Export");
+  CheckLimit(plate.picture, FieldLimit("tblplates", "picturepath"), "the picture" + named, "Plate Export");
   db.forEachRowView("SELECT Quantity, Unit, Item, Cost FROM tblplateitems WHERE PlateID = ? ORDER BY id", {id},
                     [&](const Database::RowView& row) {
                       plate.items.push_back({row[0].isNull() ? 0 : row[0].toDouble(), std::string(row.text(1)),
@@ -170,7 +176,7 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
     try {
       std::optional<Database::Transaction> t;
       if (!server) t.emplace(db);
-      ImportNames names;
+      ImportNames names(ImportNames::kKept, FieldLimit("tblplates", "Plate"));
       std::vector<std::string> chosen;
       for (const ExchangePlate& p : plates) chosen.push_back(FreeName(db, names, nameOf(p)));
       if (server) t.emplace(db);
@@ -191,7 +197,7 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
   // for a whole batch in one read (on a server it carries the batch before's
   // writes), a form that read does not settle on its own.
   Database::Transaction t(db);
-  ImportNames names;
+  ImportNames names(ImportNames::kKept, FieldLimit("tblplates", "Plate"));
   const auto storeBatch = [&] {
     std::unordered_map<std::string, std::int64_t> later;  // the batch's records of each name so far
     std::vector<std::string> bases;

@@ -18,6 +18,7 @@
 #include "fixtures/server_shop.h"
 #include "maintenance/list_files.h"
 #include "maintenance/text_backups.h"
+#include "menu/plate_exchange.h"
 #include "platform/app/app.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -348,6 +349,56 @@ TEST_P(FieldLimits, RecipeFieldsOnePastTheirLimitAreRefusedNamingThem) {
   EXPECT_FALSE(std::filesystem::exists(shop.app().path() / "Backup" / "recipes.qzw"));
 }
 
+// The plates' texts the plate file carries (its item texts it cuts to 34
+// characters): at the limit through the text backup and back whole; one past,
+// the backup refuses naming it, and a file from elsewhere has that plate
+// refused naming it.
+TEST_P(FieldLimits, PlateFieldsAtTheirLimitComeBackWholeAndNoLonger) {
+  struct Field {
+    const char* field;
+    const char* named;
+  };
+  const Field fields[] = {{"Plate", "name"}, {"Creator", "creator"}, {"picturepath", "picture"}};
+  testing::ShopOnEngine shop(GetParam());
+  if (!shop.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  const auto plates = [](const BackupDataSet& set) { return set.fileName == std::string("plates.plt"); };
+  for (int k = 0; k < 3; ++k) {
+    const Field& f = fields[k];
+    SCOPED_TRACE(f.field);
+    db.executeScript("DELETE FROM tblplates; DELETE FROM tblplateitems;");
+    for (int n = 0; n < 3; ++n)
+      db.execute("INSERT INTO tblplates (id, Plate, Creator, Cost, Waste, Price) VALUES (?, ?, 'Cook', 1, 0, 2)",
+                 {Variant(static_cast<std::int64_t>(n + 1)), Variant("Plate " + std::to_string(n))});
+    const std::int64_t limit = FieldLimit("tblplates", f.field);
+    const std::string text = TextOf(200 + k, limit);
+    const std::string set = "UPDATE tblplates SET " + Quoted(f.field) + " = ? WHERE id = ?";
+    db.execute(set, {Variant(text + "q"), Variant(static_cast<std::int64_t>(k + 1))});
+    shop.app().dialogs().clearLog();
+    EXPECT_FALSE(BackupChosenDataSets(shop.app().app(), plates));
+    ASSERT_FALSE(shop.app().dialogs().messages().empty());
+    const std::string refusal = shop.app().dialogs().messages().back().text;
+    EXPECT_NE(refusal.find(std::string("The ") + f.named + " of menu item"), std::string::npos) << refusal;
+
+    db.execute(set, {Variant(text), Variant(static_cast<std::int64_t>(k + 1))});
+    ASSERT_TRUE(BackupChosenDataSets(shop.app().app(), plates));
+    db.executeScript("DELETE FROM tblplates; DELETE FROM tblplateitems;");
+    shop.app().dialogs().clearLog();
+    ASSERT_TRUE(RestoreDataSets(shop.app().app(), plates, {}));
+    for (const auto& m : shop.app().dialogs().messages()) ADD_FAILURE() << m.text;
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplates WHERE " + Quoted(f.field) + " = ?", {Variant(text)}).toInt64(), 1);
+
+    ExchangePlate elsewhere;
+    elsewhere.name = "Soup";
+    elsewhere.creator = "Cook";
+    (k == 0 ? elsewhere.name : k == 1 ? elsewhere.creator : elsewhere.picture) = text + "q";
+    const std::vector<ReadPlateRecord> read = ReadPlateFile(PlateRecordText("$", elsewhere));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_FALSE(read.front().plate);
+    EXPECT_EQ(read.front().reason, std::string("the ") + f.named + " is longer than " + std::to_string(limit) + " characters");
+  }
+}
+
 // The windows' boxes and the fields they are stored into.
 struct FieldBox {
   const char* form;
@@ -395,6 +446,8 @@ const FieldBox kBoxes[] = {
     {"fraMainInv2", "txtUnit", "tblingredlist", "ParUnit"},
     {"fraMainInv2", "txtNote", "tblingredlist", "Note"},
     {"fraMainInv2", "cboStorage", "tblingredlist", "Storage"},
+    {"fraPlate", "txtPlateName", "tblplates", "Plate"},
+    {"fraPlate", "txtCreator", "tblplates", "Creator"},
 };
 
 // Each box takes its field's limit and not one character more: neither
