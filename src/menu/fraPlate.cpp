@@ -199,8 +199,9 @@ void fraPlate::layoutPicture() {
 
 void fraPlate::layoutHidden() {
   const std::pair<Label*, const char*> labels[] = {
-      {&lblNew, "No"}, {&lblMenuID, "MenuID"}, {&lblDup, "Duplicate"}};
+      {&lblNew, "No"}, {&lblDup, "Duplicate"}};
   for (const auto& [label, text] : labels) label->setCaption(text);
+  showMenuId("MenuID");  // the design caption, until a plate or a menu is chosen
   const std::pair<TextBox*, const char*> boxes[] = {{&Text1, "Text1"}, {&Text2, "Text2"}, {&Text3, "0"}, {&Text4, ""}};
   for (const auto& [box, text] : boxes) box->setText(text);
   const std::pair<CommandButton*, const char*> routines[] = {

@@ -112,7 +112,7 @@ class fraPlate : public Form {
 
   // Hidden labels and boxes, and the routine buttons (pressed by no code).
   Label lblNew{this, "lblNew"};  // shows addingNew_: "Yes" / "No"
-  Label lblMenuID{this, "lblMenuID"};
+  Label lblMenuID{this, "lblMenuID"};  // shows menuId_
   Label lblDup{this, "lblDup"};
   TextBox Text1{this, "Text1"};  // shows pickedLineId_
   TextBox Text2{this, "Text2"};  // shows itemKey_
@@ -247,6 +247,9 @@ class fraPlate : public Form {
   // Keeps the plate's price in cents (none: no price shown) and its waste
   // percent, and draws lblViewPrice, lblPrice and the figures.
   void showPriceAndWaste(std::optional<long long> priceCents, double waste);
+  // Keeps the id of the plate's menu as its row has it (empty: none) and
+  // draws lblMenuID from it.
+  void showMenuId(std::string id);
   double price() const { return priceCents_ ? static_cast<double>(*priceCents_) / 100 : 0; }
   // Draws "Waste (%)", "Total Cost + Waste" and "Cost (%)" from the lines'
   // total, the waste and the price kept.
@@ -335,6 +338,7 @@ class fraPlate : public Form {
   std::optional<long long> linesCents_;  // the lines' total as lblCost shows it, in cents
   std::optional<long long> priceCents_;  // the plate's price as lblViewPrice shows it, in cents
   double waste_ = 0;                     // the plate's waste percent
+  std::string menuId_;                   // the plate's menu id, as lblMenuID shows it
   // The listed plate as loaded: its row as read (kPlateAsReadColumns) and
   // the fields the window showed from it, what its writes rest on.
   struct LoadedPlate {

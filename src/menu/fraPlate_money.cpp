@@ -33,6 +33,11 @@ void fraPlate::showLinesCost(std::optional<double> total) {
   if (linesCents_) drawFigures();
 }
 
+void fraPlate::showMenuId(std::string id) {
+  menuId_ = std::move(id);
+  lblMenuID.setCaption(menuId_);
+}
+
 void fraPlate::showPriceAndWaste(std::optional<long long> priceCents, double waste) {
   priceCents_ = priceCents;
   waste_ = waste > 0 ? waste : 0;

@@ -12,11 +12,11 @@ namespace kelvaro {
 
 void fraPlate::cboSelect_Click() {
   app().guard("cboSelect_Click", [&] {
-    lblMenuID.setCaption("0");
+    showMenuId("0");
     Database& db = MainDatabase(app());
     const int picked = cboSelect.listIndex();
     const std::int64_t menuId = picked >= 0 ? cboSelect.itemData(picked) : 0;
-    lblMenuID.setCaption(std::to_string(menuId));
+    showMenuId(std::to_string(menuId));
     quick().clear();
     quick().setText("");
     const auto tabs = menu_lists::TabsOfMenuId(db, menuId);
@@ -28,7 +28,7 @@ void fraPlate::cboSelect_Click() {
 }
 
 void fraPlate::cboQuick_Click() {
-  if (LeadingNumber(lblMenuID.caption()) != 0) cboCategory.setText(quick().text());
+  if (LeadingNumber(menuId_) != 0) cboCategory.setText(quick().text());
   if (!cmdViewAll.enabled()) cboMenuTab.setText(quick().text());
 }
 
@@ -38,7 +38,7 @@ void fraPlate::cboMenuSelect_Click() {
     return;
   }
   app().guard("cboMenuSelect_Click", [&] {
-    lblMenuID.setCaption("0");
+    showMenuId("0");
     Database& db = MainDatabase(app());
     const int picked = cboMenuSelect.listIndex();
     const auto tabs = menu_lists::TabsOfMenuId(db, picked >= 0 ? cboMenuSelect.itemData(picked) : 0);
@@ -91,7 +91,7 @@ void fraPlate::showMenuTabs(const std::optional<menu_lists::MenuTabRow>& row) {
   if (!row->tabs.empty()) quick().setListIndex(0);
   cboCategory.setText(category);
   quick().setText(kept);
-  lblMenuID.setCaption(row->category);
+  showMenuId(row->category);
   if (!cmdViewAll.enabled()) cboMenuSelect.setText(cboSelect.text());
 }
 

@@ -62,7 +62,7 @@ void fraPlate::cmdNew_Click() {
     if (Trim(cboMenuSelect.text()) != "All Menus")
       cboSelect.setText(cboMenuSelect.text());
     else
-      lblMenuID.setCaption("");
+      showMenuId("");
     if (Trim(cboMenuTab.text()) != "All Menu Tabs") quick().setText(cboMenuTab.text());
     // The placeholder's insert goes first, with the tab row of the menu (and
     // what was asked for ahead) read after its commit; one that failed (its
@@ -254,7 +254,7 @@ PlateRecordFields fraPlate::windowFields(bool newPlate) {
     *prices[i] = portionPrices()[i]->text();
     *costs[i] = portionCosts()[i]->text();
   }
-  f.menuId = lblMenuID.caption();
+  f.menuId = menuId_;
   f.menu = cboSelect.text();
   f.quick = quick().text();
   f.portion = TrueFalse(Check3);

@@ -31,8 +31,8 @@ void fraPlate::CopyPlate() {
     f.portions[i] = portionPrices()[i]->text();
     f.portionCosts[i] = portionCosts()[i]->text();
   }
-  const bool hasMenu = !Trim(lblMenuID.caption()).empty();
-  f.menuId = hasMenu ? lblMenuID.caption() : "";
+  const bool hasMenu = !Trim(menuId_).empty();
+  f.menuId = hasMenu ? menuId_ : "";
   f.menu = hasMenu ? cboSelect.text() : "";
   f.tax = chkTax.isChecked() ? "T" : "F";
   f.portion = Check3.isChecked() ? "T" : "F";

@@ -167,7 +167,7 @@ void fraPlate::LoadPlate() {
   Database& db = MainDatabase(app());
   if (none) return;
   const Database::ReadScope snapshot(db);  // the plate's row and its lines in one go
-  lblMenuID.setCaption("");
+  showMenuId("");
   // The lines are read once: whether there are any is whether the plate has lines.
   ShownLines lines = readLines(db, id);
   const bool withLines = !lines.itemRows.empty();
@@ -187,7 +187,7 @@ void fraPlate::LoadPlate() {
       portionCosts()[static_cast<std::size_t>(i)]->setText(text(static_cast<PlateField>(kFirstPortionCost + i)));
     }
     cboSelect.setText(text(kMenu));
-    lblMenuID.setCaption(text(kMenuId));
+    showMenuId(text(kMenuId));
     Check2.setValue(Trim(text(kPicturePath)).empty() ? 0 : 1);
     chkTax.setValue(text(kTax) == "T" ? 1 : 0);
     Check5.setValue(text(kCombo) == "Yes" ? 1 : 0);
@@ -252,7 +252,8 @@ void fraPlate::clearRecordFields() {
   for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc, &txtQuantity}) box->setText("");
   showPriceAndWaste(std::nullopt, 0);
   showLinesCost(std::nullopt);
-  for (Label* label : {&lblCostP, &lblMenuID}) label->setCaption("");
+  lblCostP.setCaption("");
+  showMenuId("");
   for (ComboBox* box : {&Combo2, &Combo3, &cboSelect, &quick()}) box->setText("");
   for (TextBox* box : portionPrices()) box->setText("");
   Check3.setValue(0);
