@@ -151,13 +151,12 @@ void fraSuppliers::LoadSupplierList() {
 void fraSuppliers::lstSuppliers_Click() {
   App& a = app();
   const std::int64_t id = selectedId();
-  shownId_ = id;
   Text4.setText(std::to_string(id));
-  std::optional<SupplierRecord> record;
-  a.guard("lstSuppliers_Click", [&] { record = ReadSupplier(MainDatabase(a), id); });
-  const SupplierRecord r = record.value_or(SupplierRecord{});
+  std::optional<LoadedSupplier> loaded;
+  a.guard("lstSuppliers_Click", [&] { loaded = LoadSupplier(MainDatabase(a), id); });
+  shownRow_ = loaded ? loaded->read : std::vector<Variant>{};
+  const SupplierRecord r = loaded ? loaded->record : SupplierRecord{};
   txtSupplier.setText(r.name);
-  shownName_ = r.name;
   lblOldSupplier.setCaption(r.name);
   Combo1.setText(r.quickName.value_or(""));
   Text1.setText(r.quickContact.value_or(""));

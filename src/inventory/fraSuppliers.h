@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -82,9 +84,12 @@ class fraSuppliers : public Form {
   enum class SaveMode { Update, Add };
   SaveMode mode_ = SaveMode::Update;
   void setMode(SaveMode mode);
-  // The supplier shown, as loaded: the delete's id and the rename's old name.
-  std::int64_t shownId_ = 0;
-  std::string shownName_;
+  // The supplier shown, its row as read (none when it was not there): what
+  // the save and the delete rest on.
+  std::vector<Variant> shownRow_;
+  // Told that the supplier shown changed elsewhere; the directory shown as it
+  // stands, the supplier selected again while it is there.
+  void showChangedElsewhere();
   // The grid's header row alone, as the delete and New Supplier leave it.
   void emptyItemsGrid();
   // The id of the selected entry, or nothing when none is selected.

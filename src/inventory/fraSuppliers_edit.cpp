@@ -33,12 +33,14 @@ void fraSuppliers::Command2_Click() {
   }
   const bool update = mode_ == SaveMode::Update;
   const SupplierRecord record = typedRecord(*this);
-  bool duplicate = false, gone = false;
+  const std::vector<Variant> shown = shownRow_;
+  bool duplicate = false, changed = false;
   const bool stored = a.guard("Command2_Click", [&] {
     try {
       Database& db = MainDatabase(a);
       if (!update) AddSupplier(db, record);
-      else gone = !UpdateSupplier(db, selectedId(), record, shownName_);
+      // Only while the supplier stands as shown.
+      else changed = shown.empty() || !UpdateSupplier(db, shown, record);
     } catch (const RuntimeError& e) {
       if (e.number() != err::kDuplicateKey) throw;
       duplicate = true;
@@ -47,8 +49,8 @@ void fraSuppliers::Command2_Click() {
   if (duplicate)
     a.dialogs().msgBox("Another Supplier by the same name already exists, please change the current supplier's name",
                        MsgButtons::OK, "Duplicate Suppliers Not Allowed");
-  // A supplier another terminal deleted meanwhile ends the save, as a refusal does.
-  if (!stored || duplicate || gone) return;
+  if (!stored || duplicate) return;
+  if (changed) return showChangedElsewhere();
   LoadSupplierList();
   Command5.setFocus();
   setMode(SaveMode::Update);
@@ -71,11 +73,25 @@ void fraSuppliers::Command3_Click() {
     txtSupplier.setFocus();
     return;
   }
-  if (!a.guard("Command3_Click", [&] { DeleteSupplier(MainDatabase(a), shownId_); })) return;
+  // Only while the supplier stands as shown.
+  const std::vector<Variant> shown = shownRow_;
+  bool stood = true;
+  if (!a.guard("Command3_Click", [&] { stood = shown.empty() || DeleteSupplier(MainDatabase(a), shown); })) return;
+  if (!stood) return showChangedElsewhere();
   emptyItemsGrid();
   LoadSupplierList();
   txtSupplier.setFocus();
   SSTab1.setTab(0);
+}
+
+void fraSuppliers::showChangedElsewhere() {
+  const Variant id = shownRow_.empty() ? Variant() : shownRow_[0];
+  app().dialogs().msgBox("This supplier was changed at another terminal while it was shown: nothing was stored. It "
+                         "is shown as it now stands.",
+                         MsgButtons::OK, "Supplier Changed");
+  LoadSupplierList();
+  for (int i = 0; i < lstSuppliers.listCount(); ++i)
+    if (!id.isNull() && lstSuppliers.itemData(i) == id.toInt64()) return lstSuppliers.setListIndex(i);
 }
 
 void fraSuppliers::Command5_Click() {

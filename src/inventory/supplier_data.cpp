@@ -43,25 +43,38 @@ std::vector<std::pair<std::int64_t, std::string>> ReadSupplierNames(Database& db
 
 namespace {
 
-std::optional<SupplierRecord> readFirst(Database& db, const char* where, const Variant& key) {
-  std::optional<SupplierRecord> record;
+// The columns a supplier is read by, its id first: its writes check them.
+constexpr const char* kSupplierColumns[] = {"id",       "Supplier", "quickname", "quickcontact", "email",
+                                            "Address1", "Address2", "Address3",  "Address4",     "notes"};
+
+std::optional<LoadedSupplier> readFirst(Database& db, const char* where, const Variant& key) {
+  std::optional<LoadedSupplier> loaded;
   db.forEachRow(
-      std::string("select Supplier, quickname, quickcontact, email, Address1, Address2, Address3, Address4, notes "
+      std::string("select id, Supplier, quickname, quickcontact, email, Address1, Address2, Address3, Address4, notes "
                   "from tblsuppliers where ") + where + " order by id",
       {key}, [&](const std::vector<Variant>& row) {
-        if (record) return;
-        record = SupplierRecord{textOf(row[0]), optionalText(row[1]), optionalText(row[2]), textOf(row[3]),
-                                {textOf(row[4]), textOf(row[5]), textOf(row[6]), textOf(row[7])}, textOf(row[8])};
+        if (loaded) return;
+        loaded = LoadedSupplier{row, SupplierRecord{textOf(row[1]), optionalText(row[2]), optionalText(row[3]),
+                                                    textOf(row[4]),
+                                                    {textOf(row[5]), textOf(row[6]), textOf(row[7]), textOf(row[8])},
+                                                    textOf(row[9])}};
       });
-  return record;
+  return loaded;
+}
+
+std::optional<SupplierRecord> recordOf(std::optional<LoadedSupplier> loaded) {
+  if (!loaded) return std::nullopt;
+  return std::move(loaded->record);
 }
 
 }  // namespace
 
-std::optional<SupplierRecord> ReadSupplier(Database& db, std::int64_t id) { return readFirst(db, "id = ?", id); }
+std::optional<LoadedSupplier> LoadSupplier(Database& db, std::int64_t id) { return readFirst(db, "id = ?", id); }
+
+std::optional<SupplierRecord> ReadSupplier(Database& db, std::int64_t id) { return recordOf(LoadSupplier(db, id)); }
 
 std::optional<SupplierRecord> ReadSupplierByName(Database& db, const std::string& name) {
-  return readFirst(db, "Supplier = ?", name);
+  return recordOf(readFirst(db, "Supplier = ?", name));
 }
 
 std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& name) {
@@ -96,49 +109,36 @@ void AddSupplier(Database& db, const SupplierRecord& r) {
   }
 }
 
-// On a server the checks that the name is free and the supplier still there
-// go under the lock with the writes and the commit, in one exchange; when
-// one fails nothing is stored and the supplier is read again: a name taken
-// meanwhile is refused as a taken one, a supplier deleted meanwhile is gone.
-bool UpdateSupplier(Database& db, std::int64_t id, const SupplierRecord& r, const std::string& oldName) {
-  Params params = fieldsOf(r);
-  params.emplace_back(id);
-  const char* update =
-      "update tblsuppliers set Supplier = ?, quickname = ?, quickcontact = ?, email = ?, Address1 = ?, Address2 = ?, "
-      "Address3 = ?, Address4 = ?, notes = ? where id = ?";
-  if (db.onServer() && !db.inTransaction()) {
-    try {
-      Database::Transaction t(db);
-      if (QueueCheck(db, "select 1 where not exists (select 1 from tblsuppliers where Supplier = ? and id <> ?)",
-                     {r.name, id}) &&
-          QueueCheck(db, "select 1 from tblsuppliers where id = ?", {id})) {
-        QueueWrite(db, update, params);
-        RenameItemsSupplier(db, oldName, r.name);
-        t.commit();
-        return true;
-      }
-    } catch (const RuntimeError& e) {
-      if (e.number() != err::kChangedMeanwhile) throw;
-      refuseTakenName(db, r.name, id);
-      if (db.scalar("select count(*) from tblsuppliers where id = ?", {id}).toInt64() == 0) return false;
-      throw;
-    }
+// On a server the checks that the name is free and the supplier stands as
+// read go under the lock with the writes and the commit, in one exchange;
+// when one fails nothing is stored: a name taken meanwhile is refused as a
+// taken one, else the supplier changed or went.
+bool UpdateSupplier(Database& db, const std::vector<Variant>& read, const SupplierRecord& r) {
+  const Variant& id = read[0];
+  const Params now = fieldsOf(r);
+  std::vector<ColumnSet> set;
+  for (std::size_t i = 0; i < now.size(); ++i) SetWhereDiffers(set, kSupplierColumns[i + 1], read[i + 1], now[i]);
+  try {
+    Database::Transaction t(db);
+    if (!QueueCheck(db, "select 1 where not exists (select 1 from tblsuppliers where Supplier = ? and id <> ?)",
+                    {r.name, id}))
+      refuseTakenName(db, r.name, id.toInt64());
+    if (!UpdateRowAsRead(db, "tblsuppliers", kSupplierColumns, read, set)) return false;
+    RenameItemsSupplier(db, textOf(read[1]), r.name);
+    t.commit();
+    return true;
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    refuseTakenName(db, r.name, id.toInt64());
+    return false;
   }
-  Database::Transaction t(db);
-  refuseTakenName(db, r.name, id);
-  const auto updated = db.execute(update, params);
-  if (updated == 0) return false;
-  RenameItemsSupplier(db, oldName, r.name);
-  t.commit();
-  return true;
 }
 
-// Rests on no row read: on a server both writes go with the commit.
-void DeleteSupplier(Database& db, std::int64_t id) {
+bool DeleteSupplier(Database& db, const std::vector<Variant>& read) {
   Database::Transaction t(db);
-  QueueWrite(db, "delete from tblsuppliers where id = ?", {id});
-  ResetItemsSupplier(db, id);
-  t.commit();
+  if (!DeleteRowAsRead(db, "tblsuppliers", kSupplierColumns, read)) return false;
+  ResetItemsSupplier(db, read[0].toInt64());
+  return CommitUnlessChangedMeanwhile(t);
 }
 
 }  // namespace kelvaro

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/value/variant.h"
+
 namespace kelvaro {
 
 class Database;
@@ -26,6 +28,13 @@ struct SupplierRecord {
 // Every supplier: its id and name, in stored order.
 std::vector<std::pair<std::int64_t, std::string>> ReadSupplierNames(Database& db);
 std::optional<SupplierRecord> ReadSupplier(Database& db, std::int64_t id);
+// A supplier as the directory shows it: its row as read (the columns its
+// writes check, its id first) and its fields.
+struct LoadedSupplier {
+  std::vector<Variant> read;
+  SupplierRecord record;
+};
+std::optional<LoadedSupplier> LoadSupplier(Database& db, std::int64_t id);
 // The first supplier bearing the name (letter case ignored).
 std::optional<SupplierRecord> ReadSupplierByName(Database& db, const std::string& name);
 
@@ -40,13 +49,15 @@ std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& nam
 // Adds a supplier (supplierid2 its own id) in one transaction. A name
 // another supplier bears (letter case ignored) raises 3022.
 void AddSupplier(Database& db, const SupplierRecord& r);
-// Rewrites the supplier with that id and carries the new name into the items
-// that bore the old one (letter case ignored), in one transaction; false,
-// writing nothing, when the supplier is gone. 3022 as AddSupplier, and then
-// nothing is written.
-bool UpdateSupplier(Database& db, std::int64_t id, const SupplierRecord& r, const std::string& oldName);
-// Deletes the supplier and points its items' SupplierID at the placeholder
-// "1", in one transaction; their supplier names stay.
-void DeleteSupplier(Database& db, std::int64_t id);
+// Writes the fields of `r` that differ from the supplier `read` (as
+// LoadSupplier read it) and carries its name into the items that bore the
+// old one, in one transaction, only while the row stands as read; false,
+// writing nothing, when it changed or went meanwhile. 3022 as AddSupplier,
+// and then nothing is written.
+bool UpdateSupplier(Database& db, const std::vector<Variant>& read, const SupplierRecord& r);
+// Deletes the supplier `read` and points its items' SupplierID at the
+// placeholder "1", in one transaction, only while the row stands as read;
+// their supplier names stay. False, nothing written, when it changed or went.
+bool DeleteSupplier(Database& db, const std::vector<Variant>& read);
 
 }  // namespace kelvaro

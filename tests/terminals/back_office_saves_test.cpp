@@ -295,6 +295,62 @@ TEST_P(BackOfficeSaves, AnExpenseIsWrittenOnlyWhileItStands) {
   }
 }
 
+// ---- the supplier directory ----
+
+// Acme (notes "old") shown, the other terminal's write made before the press
+// (none, its notes changed, the supplier deleted): Update and Delete go only
+// while the supplier stands as shown, else nothing is stored, the user is
+// told and the supplier shown as it stands; pressed again on what it shows,
+// the press goes (Update writes what the user typed over what stands).
+TEST_P(BackOfficeSaves, ASupplierIsWrittenOnlyWhileItStands) {
+  constexpr const char* kSupplierChanged =
+      "This supplier was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
+      "stands.\n";
+  constexpr const char* kAsked = "Are you sure you want to delete the supplier ?\n";
+  constexpr const char* kUpdate = "set fraSuppliers.Text1 \"Bob\"\nclick fraSuppliers.Command2";
+  constexpr const char* kRename = "set fraSuppliers.txtSupplier \"Mill\"\nclick fraSuppliers.Command2";
+  constexpr const char* kDelete = "answer Yes\nclick fraSuppliers.Command3";
+  constexpr const char* kNotes = "UPDATE tblsuppliers SET notes = 'new'";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    const char* press;
+    std::string boxes;
+    const char* stored;  // Supplier|quickcontact|notes ("" when gone)|the item's Supplier|SupplierID
+    const char* shown;   // the window after it
+    const char* storedAgain;  // after the press made again on what it shows (nullptr: not made)
+  } cases[] = {
+      {"update, nothing meanwhile", "", kUpdate, "", "Acme|Bob|old|Acme|7", "", nullptr},
+      {"rename, nothing meanwhile", "", kRename, "", "Mill||old|Mill|7", "", nullptr},
+      {"update over a change", kNotes, kUpdate, kSupplierChanged, "Acme||new|Acme|7",
+       "expect fraSuppliers.Text7.Text == \"new\"\nexpect fraSuppliers.Text1.Text == \"\"", "Acme|Bob|new|Acme|7"},
+      {"rename over a change", kNotes, kRename, kSupplierChanged, "Acme||new|Acme|7",
+       "expect fraSuppliers.txtSupplier.Text == \"Acme\"", "Mill||new|Mill|7"},
+      {"update of a supplier deleted", "DELETE FROM tblsuppliers", kUpdate, kSupplierChanged, "|Acme|7",
+       "expect fraSuppliers.lstSuppliers.ListCount == \"0\"", nullptr},
+      {"delete, nothing meanwhile", "", kDelete, kAsked, "|Acme|1", "", nullptr},
+      {"delete over a change", kNotes, kDelete, std::string(kAsked) + kSupplierChanged, "Acme||new|Acme|7",
+       "expect fraSuppliers.Text7.Text == \"new\"\nexpect fraSuppliers.txtSupplier.Text == \"Acme\"", "|Acme|1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblsuppliers", "tblingredlist"},
+               "INSERT INTO tblsuppliers (id, Supplier, notes) VALUES (7, 'Acme', 'old');INSERT INTO tblingredlist "
+               "(ingredid, ItemID, ingredientlist, Supplier, SupplierID) VALUES ('60', 'SU1', 'Sugar', 'Acme', '7')");
+    Boxes(*a_, "show fraSuppliers\nselect fraSuppliers.lstSuppliers \"Acme\"");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, c.press), c.boxes);
+    const char* kStoredSql =
+        "SELECT coalesce((SELECT Supplier || '|' || coalesce(quickcontact, '') || '|' || notes FROM tblsuppliers), "
+        "'') || '|' || (SELECT Supplier || '|' || SupplierID FROM tblingredlist)";
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, c.shown);
+    if (!c.storedAgain) continue;
+    Boxes(*a_, c.press);
+    EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
+  }
+}
+
 // ---- the employee file ----
 
 constexpr const char* kAnn =
