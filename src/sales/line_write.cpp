@@ -125,7 +125,8 @@ void SalesScreen::cmdSAdd_Click() {
       if (rewrite != LineRewrite::Written && readAs) now = ReadTicketState(MainDatabase(app()), invoice);
     });
     if (!done) return refuse(nullptr);
-    if (now != readAs) {
+    // A total its lines move (another till's among them) is no change of the ticket's.
+    if (readAs && !StandsForLines(now, *readAs)) {
       emptyEntry();
       TellTicketChangedElsewhere(app(), invoice, now);
       return;

@@ -61,7 +61,7 @@ bool fraQuick::writeCounted() {
       for (int unit = 0; unit < count; ++unit) units.push_back({item, 1, parts});
     }
     PrefetchRefreshSale(app(), 2);
-    Database::Transaction write(db, Database::Transaction::Writes::AddedRowsOnly, ticket);
+    Database::Transaction write(db, LineAddersTurn(readAs), ticket);
     std::vector<QueuedInsert> added;
     for (const Unit& unit : units)
       added.push_back(QueueSlotUnit(db, ticket, unit.item, unit.quantity, unit.parts, rate, readAs));

@@ -88,7 +88,7 @@ std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const S
   // It adds the line and its parts and reads nothing under the turn: other
   // tills' lines go in beside it, while the ticket's payment waits for it.
   // On a server the whole goes with the commit, in one exchange.
-  Database::Transaction write(db, Database::Transaction::Writes::AddedRowsOnly, invoice);
+  Database::Transaction write(db, LineAddersTurn(asRead), invoice);
   QueuedInsert added = QueueSlotUnit(db, invoice, item, quantity, parts, rate, asRead);
   write.commit();
   const std::optional<std::int64_t> written = added.id();

@@ -12,9 +12,11 @@
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -82,10 +84,33 @@ void LoadSaleLines(SalesScreen& s) {
   ShowSaleLines(s, std::move(lines), kGridColumns, kLineColumns, kSortColumn);
 }
 
+namespace {
+
+// Whether the screen's ticket keeps a total its lines move.
+bool KeptTotalOnScreen(const SalesScreen& s) {
+  return s.state().invoice > 0 && s.state().readAs && KeepsLinesTotal(s.state().readAs->status);
+}
+
+// A ticket's kept total moves with its lines, this screen's own writes of
+// them among them: the state read now, when it stands apart from the one
+// read only by what the lines moved, is what this screen read (its next
+// press on the ticket is not told of another terminal).
+void FollowKeptTotal(SalesScreen& s) {
+  if (!KeptTotalOnScreen(s)) return;
+  const TicketState& readAs = *s.state().readAs;
+  const std::optional<TicketState> now = ReadTicketState(MainDatabase(s.app()), s.state().invoice);
+  if (now && StandsForLines(now, readAs) &&
+      now->totalCents - now->linesCents == readAs.totalCents - readAs.linesCents)
+    ShowTicketReadAs(s, *now);
+}
+
+}  // namespace
+
 void RefreshSale(SalesScreen& s) {
   ShowSaleTotals(s, std::nullopt);
   ShowItemPicker(s, ReadItemPicker(s.app(), MainDatabase(s.app())));
   LoadSaleLines(s);
+  FollowKeptTotal(s);
 }
 
 void RefreshSale(App& app) {
@@ -97,7 +122,10 @@ void PrefetchRefreshSale(SalesScreen& s, int times) {
   if (!app.dbMain) return;
   const std::int64_t invoice = s.state().invoice;
   PrefetchItemPicker(app, *app.dbMain);
-  for (int i = 0; i < times; ++i) PrefetchSaleLines(*app.dbMain, invoice, LineOrder::ById);
+  for (int i = 0; i < times; ++i) {
+    PrefetchSaleLines(*app.dbMain, invoice, LineOrder::ById);
+    if (KeptTotalOnScreen(s)) PrefetchTicketState(*app.dbMain, invoice);
+  }
 }
 
 void PrefetchRefreshSale(App& app, int times) {

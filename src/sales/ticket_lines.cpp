@@ -115,7 +115,8 @@ LineAmounts CheckedLine(double unitPrice, double quantity, bool taxed, double ra
 // open and, given its state as read, still stands so (its values appended
 // to `params`).
 std::string LineTicketStands(const std::optional<TicketState>& asRead, Params& params) {
-  return kLineTicketOpen + (asRead ? " AND " + TicketStandsSql("r", *asRead, params) : std::string()) + ")";
+  return kLineTicketOpen + (asRead ? " AND " + TicketStandsSql("r", *asRead, params, StandsFor::Lines) : std::string()) +
+         ")";
 }
 
 // Under the lock, with a transaction's queued line writes: the ticket
@@ -124,7 +125,7 @@ std::string LineTicketStands(const std::optional<TicketState>& asRead, Params& p
 bool QueueLineTicketCheck(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
   Params params{Variant(invoice)};
   std::string sql = "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND " + TicketOpenSql("tblreceipt");
-  if (asRead) sql += " AND " + TicketStandsSql("tblreceipt", *asRead, params);
+  if (asRead) sql += " AND " + TicketStandsSql("tblreceipt", *asRead, params, StandsFor::Lines);
   return QueueCheck(db, sql, params);
 }
 
@@ -132,11 +133,22 @@ bool QueueLineTicketCheck(Database& db, std::int64_t invoice, const std::optiona
 // given its state as read, no longer standing so (voided or changed).
 bool TicketRefusedLines(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
   const std::optional<TicketState> now = ReadTicketState(db, invoice);
-  return (asRead && now != asRead) || (now && IsClosedStatus(now->status));
+  return (asRead && !StandsForLines(now, *asRead)) || (now && IsClosedStatus(now->status));
 }
 
 // The ticket's Date, Month and Year; none without a ticket row.
 std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice) { return ReadTicketDate(db, invoice); }
+
+// The statements of `write`, which change the amounts of the ticket's lines
+// (and nothing that writes them in turn), with its kept total moving with
+// them (KeepsLinesTotal): its lines leave it before and join it after.
+template <typename Write>
+auto MovingKeptTotal(Database& db, std::int64_t invoice, Write&& write) {
+  QueueKeptTotalMove(db, invoice, KeptTotalMove::LinesOut);
+  auto written = write();
+  QueueKeptTotalMove(db, invoice, KeptTotalMove::LinesIn);
+  return written;
+}
 
 // The fields every line writes after its ticket's date, in the order of
 // kLineFields. A line without an item id (a restaurant add, a part whose
@@ -183,8 +195,9 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
   if (parentIs == LineParent::Given) values.emplace_back(parent);
   if (!id2.empty()) values.emplace_back(id2);
   values.emplace_back(invoice);
-  const std::string stands = " AND " + TicketOpenSql("tblreceipt") +
-                             (asRead ? " AND " + TicketStandsSql("tblreceipt", *asRead, values) : std::string());
+  const std::string stands =
+      " AND " + TicketOpenSql("tblreceipt") +
+      (asRead ? " AND " + TicketStandsSql("tblreceipt", *asRead, values, StandsFor::Lines) : std::string());
   const std::string sql =
       std::string("INSERT INTO tblsales (") + kLineFields + ", Invoice, Parent, UnitSpec, Customer" +
       (id2.empty() ? "" : ", ID2") +
@@ -193,11 +206,13 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
       " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS BIGINT), " +
       (parentIs == LineParent::Given ? "CAST(? AS REAL)" : "CAST(kept_ahead() AS REAL)") + ", ' ', ' '" + (id2.empty() ? "" : ", CAST(? AS TEXT)") + " FROM tblreceipt WHERE ID = CAST(? AS BIGINT)" +
       stands;
-  QueuedInsert added = QueueInsert(db, sql, values);
-  if (id2.empty())
-    QueueWrite(db, std::string("UPDATE tblsales SET ID2 = CAST(") + (keepId ? "keep_ahead(ID)" : "ID") +
-                       " AS TEXT) WHERE ID = (SELECT last_insert_rowid()) AND ID2 IS NULL");
-  return added;
+  return MovingKeptTotal(db, invoice, [&] {
+    QueuedInsert added = QueueInsert(db, sql, values);
+    if (id2.empty())
+      QueueWrite(db, std::string("UPDATE tblsales SET ID2 = CAST(") + (keepId ? "keep_ahead(ID)" : "ID") +
+                         " AS TEXT) WHERE ID = (SELECT last_insert_rowid()) AND ID2 IS NULL");
+    return added;
+  });
 }
 
 std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
@@ -216,6 +231,11 @@ std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int6
 LineAmounts ComputeLine(double unitPrice, double quantity, bool taxed, double taxRatePercent, double unitCost) {
   const LineAmounts exact = ExactLine(unitPrice, quantity, taxed, taxRatePercent, unitCost);
   return {WholeCents(exact.salestax), WholeCents(exact.total), WholeCents(exact.cost)};
+}
+
+Database::Transaction::Writes LineAddersTurn(const std::optional<TicketState>& asRead) {
+  using Writes = Database::Transaction::Writes;
+  return asRead && KeepsLinesTotal(asRead->status) ? Writes::OneTicket : Writes::AddedRowsOnly;
 }
 
 double SalesTaxRate(App& app) { return StoredPercent(app.state<CoreSettings>().strSalesTax, "Sales Tax (%)"); }
@@ -353,7 +373,7 @@ std::optional<std::vector<std::int64_t>> QueueModifierLines(Database& db, std::i
     if (!writable) throw LineGone();
     const bool taxed = StoredNumber((*target)[3]) != 0;
     const double itemQuantity = StoredNumber((*item)[2]);
-    Database::Transaction write(db, Database::Transaction::Writes::AddedRowsOnly, invoice);
+    Database::Transaction write(db, LineAddersTurn(asRead), invoice);
     Params stands;
     QueueCheck(db, RowsStandSql("tblsales", kModifierBaseColumns, kModifierBase, base, read, stands), stands);
     QueueLineTicketCheck(db, invoice, asRead);
@@ -442,7 +462,7 @@ std::optional<QueryRow> SizedLine(Database& db, std::int64_t invoice, std::int64
 // nothing written, when `price` wrote nothing.
 bool SizeInTicketsTurn(Database& db, std::int64_t invoice, const std::function<bool()>& price) {
   Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
-  if (!price()) return false;
+  if (!MovingKeptTotal(db, invoice, price)) return false;
   write.commit();
   return true;
 }
@@ -539,7 +559,7 @@ void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double q
 // line write: nothing is stored.
 bool TicketTakesNoLinesNow(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
   const std::optional<TicketState> now = ReadTicketState(db, invoice);
-  return !now || (asRead && now != asRead) || IsClosedStatus(now->status);
+  return !now || (asRead && !StandsForLines(now, *asRead)) || IsClosedStatus(now->status);
 }
 
 // The line and its children as a write of them read them, before its
@@ -603,10 +623,12 @@ bool QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, doubl
       [&](const LineAsRead& line) {
         if (quantity == line.rows.front().quantity) return false;
         Params values{Variant(quantity), Variant(lineId)};
-        QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?" + LineTicketStands(std::nullopt, values),
-                   values);
-        PriceForQuantity(db, line.rows, quantity, rate);
-        return true;
+        return MovingKeptTotal(db, line.invoice, [&] {
+          QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?" + LineTicketStands(std::nullopt, values),
+                     values);
+          PriceForQuantity(db, line.rows, quantity, rate);
+          return true;
+        });
       },
       "Change the quantity again to give it to the line as it now stands.", "ChangeLineQuantity");
 }
@@ -617,17 +639,23 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
                         const std::optional<TicketState>& asRead) {
   if (!(quantity > 0) || lineId < 1) return false;
   if (db.onServer() && !db.inTransaction()) return QueueLineQuantity(db, lineId, quantity, rate, asRead);
-  const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
-  if (rows.empty()) return false;
+  const std::vector<std::vector<Variant>> read = ReadLineAndChildren(db, lineId);
+  const std::vector<PricedRow> rows = PricedRowsOf(read, lineId);
+  if (rows.empty() || read.front()[5].isNull()) return false;
   // The same quantity again orders nothing: no amount is written.
   if (quantity == rows.front().quantity) return true;
   Database::Transaction write(db);
   Params values = {Variant(quantity), Variant(lineId)};
   // The line's ticket no longer standing as read changes nothing: the
   // children's amounts are not written either.
-  if (db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2" + LineTicketStands(asRead, values), values) == 0)
+  if (!MovingKeptTotal(db, read.front()[5].toInt64(), [&] {
+        if (db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2" + LineTicketStands(asRead, values), values) ==
+            0)
+          return false;
+        PriceForQuantity(db, rows, quantity, rate);
+        return true;
+      }))
     return false;
-  PriceForQuantity(db, rows, quantity, rate);
   write.commit();
   return true;
 }
@@ -688,6 +716,7 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
         Params values{Variant(item),       Variant(unitPrice),    Variant(itemQuantity),
                       Variant(a.salestax), Variant(a.total),      Variant(NumberToText(unitCost)),
                       Variant(NumberToText(a.cost)), Variant(lineId)};
+        return MovingKeptTotal(db, invoice, [&] {
         QueueWrite(db,
                    "UPDATE tblsales SET Item = CAST(? AS TEXT), UnitPrice = CAST(? AS REAL), Quantity = CAST(? AS "
                    "REAL), Salestax = CAST(? AS REAL), Total = CAST(? AS REAL), UnitCost = CAST(? AS TEXT), Cost = "
@@ -696,6 +725,7 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
         if (itemQuantity != storedQuantity)
           PriceForQuantity(db, std::vector<PricedRow>(line.rows.begin() + 1, line.rows.end()), itemQuantity, rate);
         return true;
+        });
       },
       "Press OK again to add it to the line as it now stands.", "CompleteSizedLine");
   if (reached && !otherTicket) return true;
@@ -708,7 +738,7 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId, con
   Params params = {Variant(lineId), Variant(invoice)};
   if (!FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1 AND Invoice = ?2" + LineTicketStands(asRead, params), params))
     return false;
-  db.execute(kDeleteLineTree, {Variant(lineId), Variant(invoice)});
+  MovingKeptTotal(db, invoice, [&] { return db.execute(kDeleteLineTree, {Variant(lineId), Variant(invoice)}); });
   return true;
 }
 
@@ -741,7 +771,10 @@ bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::in
   // The check of the ticket as read and the deletions go with the commit.
   if (const std::optional<bool> stood = QueuedTicketLinesWrite(db, invoice, [&] {
         if (!QueueLineTicketCheck(db, invoice, asRead)) return false;
-        for (const std::int64_t id : lineIds) QueueWrite(db, kDeleteLineTree, {Variant(id), Variant(invoice)});
+        MovingKeptTotal(db, invoice, [&] {
+          for (const std::int64_t id : lineIds) QueueWrite(db, kDeleteLineTree, {Variant(id), Variant(invoice)});
+          return true;
+        });
         return true;
       }))
     return *stood;
@@ -795,7 +828,10 @@ bool QueueRetailLineDelete(Database& db, std::int64_t invoice, std::int64_t line
     Database::Transaction write(db, Database::Transaction::Writes::Any, invoice);
     QueueLineTicketCheck(db, invoice, asRead);
     QueueGiveBackAsRead(db, kLineById, lineId, read);
-    QueueWrite(db, kDeleteLineTree, {Variant(lineId), Variant(invoice)});
+    MovingKeptTotal(db, invoice, [&] {
+      QueueWrite(db, kDeleteLineTree, {Variant(lineId), Variant(invoice)});
+      return true;
+    });
     write.commit();
     deleted = true;
   });
@@ -848,6 +884,7 @@ LineRewrite QueueLineRewrite(Database& db, std::int64_t lineId, const TicketLine
                       Variant(a.salestax), Variant(a.total), Variant(NumberToText(line.unitCost)),
                       Variant(NumberToText(a.cost)),
                       Trim(line.parentId).empty() ? Variant::null() : Variant(line.parentId), Variant(lineId)};
+        return MovingKeptTotal(db, asStored.invoice, [&] {
         QueueWrite(db,
                    "UPDATE tblsales SET Date = (SELECT r.Date FROM tblreceipt r WHERE r.ID = tblsales.Invoice), "
                    "Month = (SELECT r.Month FROM tblreceipt r WHERE r.ID = tblsales.Invoice), Year = (SELECT r.Year "
@@ -860,6 +897,7 @@ LineRewrite QueueLineRewrite(Database& db, std::int64_t lineId, const TicketLine
           PriceForQuantity(db, std::vector<PricedRow>(asStored.rows.begin() + 1, asStored.rows.end()), line.quantity,
                            rate);
         return true;
+        });
       },
       "Update the item again to give it to the line as it now stands.", "UpdateTicketLine");
   if (lineChanged) return LineRewrite::LineChanged;
@@ -878,7 +916,7 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
   // Without the stock it only adds the line: other tills' lines go in beside
   // it, while the ticket's payment waits for it.
   using Writes = Database::Transaction::Writes;
-  Database::Transaction write(db, retail ? Writes::Any : Writes::AddedRowsOnly, invoice);
+  Database::Transaction write(db, retail ? Writes::Any : LineAddersTurn(asRead), invoice);
   if (retail) TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
   // No line added, the stock taken goes back with the transaction.
   const std::optional<std::int64_t> id = Insert(db, invoice, 0, "", line, rate, line.quantity, asRead);
@@ -922,15 +960,19 @@ LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& l
   const std::string stands = LineTicketStands(asRead, values);
   // Nothing changed (the line gone, or its ticket changed since it was
   // read): the stock moved above goes back with the transaction.
-  if (db.execute(
-          "UPDATE tblsales SET Date = ?1, Month = ?2, Year = ?3, Item = ?4, Unit = ?5, UnitPrice = ?6, Quantity = ?7,"
-          " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, UnitSpec = ' ', Customer = ' '"
-          " WHERE ID = ?18" + stands,
-          values) == 0)
-    return LineRewrite::Refused;
-  // A new quantity takes the line's priced children with it (the child rule).
-  if (!rows.empty() && line.quantity != rows.front().quantity)
-    PriceForQuantity(db, std::vector<PricedRow>(rows.begin() + 1, rows.end()), line.quantity, rate);
+  const bool written = MovingKeptTotal(db, ticket, [&] {
+    if (db.execute(
+            "UPDATE tblsales SET Date = ?1, Month = ?2, Year = ?3, Item = ?4, Unit = ?5, UnitPrice = ?6, Quantity = ?7,"
+            " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, UnitSpec = ' ', Customer = ' '"
+            " WHERE ID = ?18" + stands,
+            values) == 0)
+      return false;
+    // A new quantity takes the line's priced children with it (the child rule).
+    if (!rows.empty() && line.quantity != rows.front().quantity)
+      PriceForQuantity(db, std::vector<PricedRow>(rows.begin() + 1, rows.end()), line.quantity, rate);
+    return true;
+  });
+  if (!written) return LineRewrite::Refused;
   write.commit();
   return LineRewrite::Written;
 }

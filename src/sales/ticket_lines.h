@@ -61,6 +61,12 @@ struct TicketLine {
   std::string comboId;
 };
 
+// The turn a write that only adds lines to a ticket takes, given the
+// ticket's state as read: an adder's (beside other tills' adders), unless
+// the ticket keeps a total its lines move (KeepsLinesTotal), whose row the
+// write then changes too: the ticket's own turn.
+Database::Transaction::Writes LineAddersTurn(const std::optional<TicketState>& asRead);
+
 // An item line (Parent 0, ID2 its own ID) of the ticket; its ID, or none
 // when the invoice has no ticket row (nothing is written).
 std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate);

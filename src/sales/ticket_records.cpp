@@ -1,6 +1,8 @@
 // The ticket rows: every statement on tblreceipt.
 #include "sales/ticket_records.h"
 
+#include <array>
+
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
 #include "platform/app/app.h"
@@ -239,8 +241,20 @@ struct StateValue {
   const char* name;
   const char* type;
 };
-constexpr const char* kStateNames[] = {"StStatus",    "StPayMethod", "StTotal",   "StCollected",
-                                       "StDelivered", "StHolder",    "StRefunds", "StRefundsCollected"};
+// The standing's values first (kStandingValues of them), then the lines'
+// sum read beside them.
+constexpr const char* kStateNames[] = {"StStatus",    "StPayMethod", "StTotal",   "StCollected",       "StDelivered",
+                                       "StHolder",    "StRefunds",   "StRefundsCollected", "StLines"};
+constexpr std::size_t kStandingValues = 8;
+constexpr std::size_t kTotalValue = 2;
+
+// The sum in cents of a field of the ticket's lines that hold a number (0
+// without any), the ticket's ID the expression `id`.
+std::string LinesCentsSql(const std::string& id, const char* field) {
+  return std::string("(SELECT ifnull(sum(cents(st_l.") + field + ")), 0) FROM tblsales st_l WHERE st_l.Invoice = " +
+         id + " AND typeof(st_l." + field + ") IN ('integer', 'real'))";
+}
+
 std::vector<StateValue> StateValues(const std::string& t) {
   const std::string refunds = "(SELECT count(*) FROM tblrefund st_rf WHERE st_rf.Invoice = " + t + ".ID";
   const std::string values[] = {
@@ -251,8 +265,9 @@ std::vector<StateValue> StateValues(const std::string& t) {
       "trim(ifnull(" + t + ".Delivered, ''))",
       "ifnull(CAST(" + t + ".EmpID AS BIGINT), 0)",
       refunds + ")",
-      refunds + " AND st_rf.collected = 'Yes' COLLATE BINARY)"};
-  const char* types[] = {"TEXT", "TEXT", "BIGINT", "TEXT", "TEXT", "BIGINT", "BIGINT", "BIGINT"};
+      refunds + " AND st_rf.collected = 'Yes' COLLATE BINARY)",
+      LinesCentsSql(t + ".ID", "Total")};
+  const char* types[] = {"TEXT", "TEXT", "BIGINT", "TEXT", "TEXT", "BIGINT", "BIGINT", "BIGINT", "BIGINT"};
   std::vector<StateValue> out;
   for (std::size_t i = 0; i < std::size(kStateNames); ++i) out.push_back({values[i], kStateNames[i], types[i]});
   return out;
@@ -266,7 +281,7 @@ TicketState StateFrom(const Value& value) {
     const Variant v = value(i);
     return v.isNull() ? std::int64_t{0} : v.toInt64();
   };
-  return TicketState{text(0), text(1), whole(2), text(3), text(4), whole(5), whole(6), whole(7)};
+  return TicketState{text(0), text(1), whole(2), text(3), text(4), whole(5), whole(6), whole(7), whole(8)};
 }
 
 }  // namespace
@@ -279,13 +294,20 @@ std::string TicketStateColumns(const char* r) {
 
 std::span<const char* const> TicketStateNames() { return kStateNames; }
 
-std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& params) {
+std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& params, StandsFor what) {
+  const Variant read[] = {Variant(asRead.status),    Variant(asRead.payMethod), Variant(asRead.totalCents),
+                          Variant(asRead.collected), Variant(asRead.delivered), Variant(asRead.holder),
+                          Variant(asRead.refunds),   Variant(asRead.refundsCollected)};
+  // Its status is checked with it: the total is left out only while it
+  // still keeps one.
+  const bool totalAside = what == StandsFor::Lines && KeepsLinesTotal(asRead.status);
+  const std::vector<StateValue> values = StateValues(r);
   std::string sql;
-  for (const StateValue& v : StateValues(r))
-    sql += (sql.empty() ? "" : " AND ") + v.expression + " = CAST(? AS " + v.type + ")";
-  params.insert(params.end(), {Variant(asRead.status), Variant(asRead.payMethod), Variant(asRead.totalCents),
-                               Variant(asRead.collected), Variant(asRead.delivered), Variant(asRead.holder),
-                               Variant(asRead.refunds), Variant(asRead.refundsCollected)});
+  for (std::size_t i = 0; i < kStandingValues; ++i) {
+    if (i == kTotalValue && totalAside) continue;
+    sql += (sql.empty() ? "" : " AND ") + values[i].expression + " = CAST(? AS " + values[i].type + ")";
+    params.push_back(read[i]);
+  }
   return "(" + sql + ")";
 }
 
@@ -448,6 +470,49 @@ std::string TicketOpenSql(const std::string& r) {
   std::string list;
   for (const std::string_view open : kOpenStatuses) list += (list.empty() ? "'" : ", '") + std::string(open) + "'";
   return "lower(trim(ifnull(" + r + ".Status, ''))) IN (" + list + ")";
+}
+
+namespace {
+// The statuses, among the open ones, whose ticket keeps a total (trimmed and
+// lower-cased).
+constexpr std::string_view kKeptTotalStatuses[] = {"pending"};
+}  // namespace
+
+bool StandsForLines(const std::optional<TicketState>& now, const TicketState& asRead) {
+  if (!now) return false;
+  if (!KeepsLinesTotal(asRead.status)) return *now == asRead;
+  TicketState totalAside = *now;
+  totalAside.totalCents = asRead.totalCents;
+  return totalAside == asRead;
+}
+
+bool KeepsLinesTotal(std::string_view status) {
+  const std::string key = LCase(Trim(std::string(status)));
+  for (const std::string_view kept : kKeptTotalStatuses)
+    if (key == kept) return true;
+  return false;
+}
+
+void QueueKeptTotalMove(Database& db, std::int64_t invoice, KeptTotalMove move) {
+  static const std::array<std::string, 2> statements = [] {
+    std::string kept;
+    for (const std::string_view status : kKeptTotalStatuses)
+      kept += (kept.empty() ? "'" : ", '") + std::string(status) + "'";
+    const std::string lines = LinesCentsSql("tblreceipt.ID", "Total");
+    const std::string tax = LinesCentsSql("tblreceipt.ID", "Salestax");
+    // Each figure in cents, its lines' part taken out or put in, stored as
+    // an amount again.
+    const auto statement = [&](const char* sign) {
+      const auto moved = [&](const char* field, const std::string& part) {
+        return std::string(field) + " = (ifnull(cents(" + field + "), 0) " + sign + " " + part + ") / 100.0";
+      };
+      return "UPDATE tblreceipt SET " + moved("Subtotal", "(" + lines + " - " + tax + ")") + ", " +
+             moved("Tax", tax) + ", " + moved("Total", lines) + ", " + moved("Balance", lines) +
+             " WHERE ID = CAST(? AS BIGINT) AND lower(trim(ifnull(Status, ''))) IN (" + kept + ")";
+    };
+    return std::array<std::string, 2>{statement("-"), statement("+")};
+  }();
+  QueueWrite(db, statements[move == KeptTotalMove::LinesOut ? 0 : 1], {Variant(invoice)});
 }
 
 void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move) {

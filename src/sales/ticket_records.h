@@ -29,14 +29,22 @@ class Database;
 // PayMethod (trimmed, "" for none), its Total in cents (0 for none), its
 // collected mark and delivery state (trimmed), who holds it (EmpID, 0 for
 // none), and its refund rows, counted, and those of them a close-out or the
-// manager collected. A new ticket reads as all of them empty.
+// manager collected. A new ticket reads as all of them empty. Beside them,
+// not part of its standing (its lines are checked by their own writes), the
+// sum of its lines in cents as read with it: what the total of a ticket
+// whose lines move it (KeepsLinesTotal) rested on.
 struct TicketState {
   std::string status{}, payMethod{};
   std::int64_t totalCents = 0;
   std::string collected{}, delivered{};
   std::int64_t holder = 0;
   std::int64_t refunds = 0, refundsCollected = 0;
-  bool operator==(const TicketState&) const = default;
+  std::int64_t linesCents = 0;
+  bool operator==(const TicketState& o) const {
+    return status == o.status && payMethod == o.payMethod && totalCents == o.totalCents &&
+           collected == o.collected && delivered == o.delivered && holder == o.holder && refunds == o.refunds &&
+           refundsCollected == o.refundsCollected;
+  }
 };
 
 // Today's date as every ticket stores it (m/d/yyyy).
@@ -116,6 +124,19 @@ bool IsClosedStatus(std::string_view status);
 // The condition that the ticket row `r` stands open (its Status an open
 // one): the one a line write checks in its own statement.
 std::string TicketOpenSql(const std::string& r);
+// A ticket billed later ("Pending") keeps a total while it still takes
+// lines: its stored Subtotal, Tax, Total and Balance move with every line
+// written on it, so that the bill always adds up its stored lines, with the
+// discount and charge it was billed with. A ticket of no status has no
+// total yet; a closed one takes no line.
+bool KeepsLinesTotal(std::string_view status);
+// Around a write of a ticket's line amounts, in its transaction (queued,
+// QueueWrite): its lines as they stand leave its kept total before the
+// write (LinesOut), and join it after (LinesIn), each worked in its
+// statement from the lines that stand. A ticket that keeps no total is left.
+// Its one-ticket turn (Writes::OneTicket) is the write's.
+enum class KeptTotalMove { LinesOut, LinesIn };
+void QueueKeptTotalMove(Database& db, std::int64_t invoice, KeptTotalMove move);
 
 // The rows of a query, each as its values in the order the function names.
 using TicketRowFn = std::function<void(const std::vector<Variant>&)>;
@@ -137,8 +158,16 @@ TicketState TicketStateAt(const Database::RowView& row, int first);
 std::string WithTicketState(const std::string& sql);
 // The condition, for a write's own statement, that the row `r` still holds
 // the state as read: plain parameters (?), their values appended to
-// `params`, so that it goes after the statement's other parameters.
-std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& params);
+// `params`, so that it goes after the statement's other parameters. A line
+// write (StandsFor::Lines) leaves out the total of a ticket whose lines move it:
+// the lines, its own and other tills', are what move it.
+enum class StandsFor { Ticket, Lines };
+std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& params,
+                            StandsFor what = StandsFor::Ticket);
+// Whether the ticket, as it now stands (none: gone), stands as a line
+// write read it (StandsFor::Lines): as read, its total aside while its
+// lines move it.
+bool StandsForLines(const std::optional<TicketState>& now, const TicketState& asRead);
 // The ticket's state as it now stands; none without its row (voided or
 // deleted), for telling why a write that checked it stored nothing.
 std::optional<TicketState> ReadTicketState(Database& db, std::int64_t invoice);

@@ -431,6 +431,88 @@ TEST_P(ClosedTicketLines, NoWriterChangesTheLinesOfAClosedTicket) {
   }
 }
 
+// A ticket billed later keeps a total while it takes lines: every writer's
+// add, change or delete of a line moves its stored Subtotal, Tax, Total and
+// Balance with its stored lines in the same write, the charge it was billed
+// with kept, so the bill always adds up what it holds. Each writer is given
+// the state read once before them all: the total its own lines moved does
+// not refuse the next. A ticket of no status keeps no total.
+class KeptTicketTotal : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KeptTicketTotal, EveryLineWriteMovesTheBillWithItsLines) {
+  testing::ShopOnEngine shop(GetParam());
+  shop.app().db().executeScript(
+      "INSERT INTO tblreceipt (ID, Date, Month, Year, Status, PayMethod, Subtotal, Tax, Shipping, Total, Balance)"
+      " VALUES (7, '12/16/2026', '12', '2026', 'Pending', 'Bill Later', 10, 0.83, 2, 12.83, 12.83),"
+      " (8, '12/16/2026', '12', '2026', NULL, NULL, NULL, NULL, NULL, NULL, NULL);"
+      "INSERT INTO tblsales (ID, ID2, Invoice, Parent, Item, Quantity, UnitPrice, Total, Salestax)"
+      " VALUES (41, '41', 7, 0, 'BURGER', 1, 10, 10.83, 0.83), (51, '51', 8, 0, 'BURGER', 1, 10, 10.83, 0.83)");
+  if (!shop.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  App& app = shop.app().app();
+  const std::optional<TicketState> pending = ReadTicketState(db, 7);
+  ASSERT_TRUE(pending);
+  const std::int64_t burger = 41;
+  const std::vector<TicketLine> fries = {Line("> fries")};
+  const SizedLineChild cheese{"", Line("  >> extra cheese", 1.5, 1, true)};
+  const struct {
+    const char* writer;
+    std::function<bool()> wrote;
+  } writers[] = {
+      {"AddTicketLine", [&] { return AddTicketLine(app, 7, Line("SODA", 2, 2, true), 8.25, false, pending).has_value(); }},
+      {"QueueItemLineWithParts",
+       [&] {
+         Database::Transaction write(db, LineAddersTurn(pending), 7);
+         QueuedInsert insert = QueueItemLineWithParts(db, 7, Line("COMBO", 7.5, 1, true), fries, 8.25, pending);
+         write.commit();
+         return insert.id().has_value();
+       }},
+      {"AddChildLine",
+       [&] { return AddChildLine(db, 7, burger, "", Line("  >> bacon", 1.25, 1, true), 8.25, pending).has_value(); }},
+      {"AddModifierLines",
+       [&] { return AddModifierLines(db, 7, burger, burger, "5", {{27, "Onion", 0.5, 0}}, 8.25, "", pending).has_value(); }},
+      {"ChangeLineQuantity", [&] { return ChangeLineQuantity(db, burger, 3, 8.25, pending); }},
+      {"UpdateTicketLine",
+       [&] { return UpdateTicketLine(app, burger, Line("BURGER", 11, 2, true), 8.25, false, pending); }},
+      {"CompleteSizedLine", [&] { return CompleteSizedLine(db, 7, burger, 5, 2, "BURGER [lrg]", 12, 8.25, pending); }},
+      {"CompleteSizedLineWithChildren",
+       [&] {
+         return CompleteSizedLineWithChildren(db, 7, burger, 5, 1, "BURGER [med]", 11.5, 1.0,
+                                              std::span<const SizedLineChild>(&cheese, 1), 8.25, pending);
+       }},
+      {"DeleteLineTrees",
+       [&] {
+         const std::int64_t soda = db.scalar("SELECT min(ID) FROM tblsales WHERE Invoice = 7 AND Item = 'SODA'").toInt64();
+         return DeleteLineTrees(db, 7, std::span<const std::int64_t>(&soda, 1), pending);
+       }},
+      {"DeleteTicketLine retail",
+       [&] {
+         const std::int64_t combo = db.scalar("SELECT min(ID) FROM tblsales WHERE Invoice = 7 AND Item = 'COMBO'").toInt64();
+         return DeleteTicketLine(app, 7, combo, true, pending);
+       }},
+  };
+  // Subtotal|Tax|Total|Balance as stored, and as the lines and the 2.00 charge give them.
+  const std::string stored = "SELECT cents(Subtotal) || '|' || cents(Tax) || '|' || cents(Total) || '|' ||"
+                             " cents(Balance) FROM tblreceipt WHERE ID = ?1";
+  const std::string fromLines =
+      "SELECT (l.total - l.tax) || '|' || l.tax || '|' || (l.total + 200) || '|' || (l.total + 200) FROM (SELECT"
+      " CAST(sum(cents(Total)) AS BIGINT) AS total, CAST(sum(cents(Salestax)) AS BIGINT) AS tax FROM tblsales"
+      " WHERE Invoice = ?1) l";
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.writer);
+    const std::string before = db.scalar(fromLines, {Variant(7)}).toTextOrEmpty();
+    ASSERT_TRUE(w.wrote());
+    EXPECT_NE(db.scalar(fromLines, {Variant(7)}).toTextOrEmpty(), before) << "the write moved the lines";
+    EXPECT_EQ(db.scalar(stored, {Variant(7)}).toTextOrEmpty(), db.scalar(fromLines, {Variant(7)}).toTextOrEmpty());
+  }
+  const std::int64_t other = 51;
+  ASSERT_TRUE(ChangeLineQuantity(db, other, 2, 8.25, ReadTicketState(db, 8)));
+  EXPECT_TRUE(db.scalar("SELECT Total FROM tblreceipt WHERE ID = 8").isNull()) << "no status: no total kept yet";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KeptTicketTotal, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
+
 INSTANTIATE_TEST_SUITE_P(Engines, ClosedTicketLines, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
