@@ -46,15 +46,17 @@ void SalesScreen::cmdLater2_Click() {
   if (auto& billLater = app().state<CheckoutCalls>().BillLater) billLater(app(), checkoutTicket());
 }
 
-bool SalesScreen::printTicket(KitchenMark mark) {
+void SalesScreen::cmdPrint_Click() {
   App& a = app();
-  if (!PrinterInstalled(a)) return false;
+  if (!PrinterInstalled(a)) return;
   if (wide()) ChooseReceiptPrinter(a);
   const bool finished = !state().header.customer.empty() && !cmdReceipt.enabled() &&
                         !a.state<SaleInProgress>().voidTicket;
-  if (!finished) return printKitchenTicket(mark);
+  if (!finished) {
+    cmdPrint2_Click();
+    return;
+  }
   if (auto& print = a.state<CheckoutCalls>().PrintFinished) print(a, checkoutTicket());
-  return false;
 }
 
 CheckoutTicket SalesScreen::checkoutTicket() const {

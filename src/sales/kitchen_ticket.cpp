@@ -37,11 +37,11 @@ std::string QuantityField(std::string quantity, const std::string& name) {
 
 }  // namespace
 
-bool SalesScreen::printKitchenTicket(KitchenMark mark) {
+void SalesScreen::cmdPrint2_Click() {
   App& a = app();
   const SaleInProgress& sale = a.state<SaleInProgress>();
-  if (!sale.open()) return false;
-  if (!PrinterInstalled(a)) return false;
+  if (!sale.open()) return;
+  if (!PrinterInstalled(a)) return;
   bool& voidTicket = a.state<SaleInProgress>().voidTicket;
   const std::int64_t invoice = sale.invoice;
   if (wide()) ChooseReceiptPrinter(a);
@@ -61,7 +61,7 @@ bool SalesScreen::printKitchenTicket(KitchenMark mark) {
           reprint = row->field("Reprint").toTextOrEmpty();
         }
       }))
-    return false;
+    return;
   const DateTime now = a.clock().now();
   const bool printed = a.guard("cmdPrint2_Click", [&] {
     Printer& p = a.printers().printer();
@@ -121,10 +121,8 @@ bool SalesScreen::printKitchenTicket(KitchenMark mark) {
     p.endDoc();
   });
   voidTicket = false;
-  if (!printed || reprint != "No") return false;
-  if (mark == KitchenMark::WithPayment) return true;
+  if (!printed || reprint != "No") return;
   a.guard("cmdPrint2_Click", [&] { MarkTicketReprinted(MainDatabase(a), invoice); });
-  return false;
 }
 
 }  // namespace kelvaro

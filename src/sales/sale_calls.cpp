@@ -98,9 +98,8 @@ void PrefetchDeliveryCheck(App& app) {
   if (TakesDeliveryCheck(LoadedSales(app))) PrefetchDeliveryChecks(app);
 }
 
-bool PrintSaleTicket(App& app, KitchenMark mark) {
-  SalesScreen* s = LoadedSales(app);
-  return s && s->printTicket(mark);
+void PrintSaleTicket(App& app) {
+  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint_Click();
 }
 
 void PrintKitchenTicket(App& app) {

@@ -56,9 +56,9 @@ void PressDeliveryCheck(App& app);
 void PrefetchDeliveryCheck(App& app);
 
 // The ticket on the screen.
-// The screen's Print: a finished ticket's receipt, else the kitchen ticket;
-// true when the kitchen ticket printed and its mark is left due (`mark`).
-bool PrintSaleTicket(App& app, KitchenMark mark = KitchenMark::AsPrinted);
+// The screen's Print: a finished ticket's receipt, else the kitchen ticket
+// (its printed mark stored as it prints).
+void PrintSaleTicket(App& app);
 void PrintKitchenTicket(App& app);  // the kitchen ticket of the ticket on the screen
 // The ticket of that number searched for, its kitchen ticket printed again
 // and the screen cleared.

@@ -130,11 +130,6 @@ struct SaleInProgress : SaleOnScreen {
   void bindVariables(VariableTable& table);
 };
 
-// The kitchen ticket's printed mark (its Reprint "Yes"): stored as it
-// prints, or left to the payment written next, which stores it with its own
-// writes (Bill Later's one write).
-enum class KitchenMark { AsPrinted, WithPayment };
-
 // The banner the screen shows for a mode.
 std::string_view BannerOf(SaleMode mode);
 // The refund key's caption of a ticket that is billed later, and of a

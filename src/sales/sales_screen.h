@@ -315,12 +315,8 @@ class SalesScreen : public Form {
   void cmdLater2_Click();
   void cmdRefund_Click();  // refund_start.cpp, with cmdRefund2_Click
   void cmdRefund2_Click();
-  void cmdPrint_Click() { printTicket(KitchenMark::AsPrinted); }
-  void cmdPrint2_Click() { printKitchenTicket(KitchenMark::AsPrinted); }
-  // The same with the kitchen ticket's printed mark so: true when the
-  // kitchen ticket printed and its mark is left due.
-  bool printTicket(KitchenMark mark);
-  bool printKitchenTicket(KitchenMark mark);
+  void cmdPrint_Click();
+  void cmdPrint2_Click();
   // Partial returns (return_lines.cpp)
   void cmdSelectReturn_Click();
   void cmdCancelReturn_Click();

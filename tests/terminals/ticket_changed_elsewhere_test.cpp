@@ -678,6 +678,30 @@ TEST_P(TicketChangedElsewhere, WritesOfATicketInBothOrders) {
   }
 }
 
+// A Bill Later that loses to another till's write of the ticket made after
+// its press read the ticket (a line added, which its payment finds apart
+// from the lines it billed) stores nothing and is told so, and is never
+// asked "Send Ticket Items To Kitchen Printer ?": the kitchen gets nothing of
+// a bill that was not stored: the till's boxes after the press are the one
+// that tells.
+TEST_P(TicketChangedElsewhere, ALosingBillLaterIsToldBeforeAnyKitchenQuestion) {
+  StartAgain("sql \"UPDATE tblreceipt SET Status = NULL, PayMethod = NULL, Total = NULL, Balance = NULL, collected = "
+             "NULL WHERE ID = 8\"\n");
+  Run(*a_, std::string(kOpen) + "grid fraSales2.flxg 1 0\nclick fraSales2.cmdRefund\nexpect visible fraBillLater\n"
+                                "set fraBillLater.txtCustomer \"Cy\"\nexpect nomsg");
+  Run(*b_, "sql \"INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date) VALUES (8, "
+           "'Soda', 2, 1, 2, 0, '99', '12/17/2026')\"");
+  auto& dialogs = dynamic_cast<ScriptedDialogs&>(a_->app().dialogs());
+  const std::size_t before = dialogs.messages().size();
+  Run(*a_, "click fraBillLater.cmdPend\nexpect printed == \"\"");
+  const std::vector<DialogRecord> all = dialogs.messages();
+  ASSERT_EQ(all.size(), before + 1);
+  EXPECT_NE(all.back().text.find("nothing was stored"), std::string::npos) << all.back().text;
+  EXPECT_EQ(Stored("SELECT ifnull(Status, '') || '|' || ifnull(PayMethod, '') || '|' || Customer FROM tblreceipt "
+                   "WHERE ID = 8"),
+            "||Bo");
+}
+
 // A paid ticket not yet collected is never transferred: its cash stays in
 // its employee's close-out.
 TEST_P(TicketChangedElsewhere, APaidTicketIsNotTransferred) {

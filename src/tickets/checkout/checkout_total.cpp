@@ -399,8 +399,8 @@ bool fraReceipt::Total() {
   if (visible() && !payTypeValid("Please Input Credit Card Authorization /Approval Number To Continue..")) return false;
   if (visible() && !acceptTendered()) return false;
   // An opened ticket the cashier changed nothing of keeps its row as it is,
-  // its collected mark included (unless its kitchen ticket's mark is to be stored).
-  if (!kitchenPrinted_ && s_.opened && SamePayment(figures, s_.opened->stored) &&
+  // its collected mark included.
+  if (s_.opened && SamePayment(figures, s_.opened->stored) &&
       shown(Shown::Date) == s_.opened->date) {
     paidLines_.reset();
     return true;
@@ -408,7 +408,7 @@ bool fraReceipt::Total() {
   const SalePayment::Lines lines{s_.figures.ticketTotal, s_.figures.tax};
   // Pressed again over this window's own payment with the same figures:
   // stored already, nothing more to store.
-  if (!kitchenPrinted_ && own_ && SamePayment(figures, own_->figures) && shown(Shown::Date) == own_->date &&
+  if (own_ && SamePayment(figures, own_->figures) && shown(Shown::Date) == own_->date &&
       lines == own_->lines) {
     paidLines_ = own_->lineCount;
     return true;
@@ -434,14 +434,11 @@ bool fraReceipt::Total() {
   p.asRead = readAs();
   p.lines = lines;
   p.readAtOpen = std::exchange(readAtOpen_, nullptr);  // once: a payment refused reads again
-  p.kitchenPrinted = std::exchange(kitchenPrinted_, false);
   paidLines_.reset();
   TicketStanding found;
   if (!guardPayment("Command1_Click", [&] { paidLines_ = WriteSalePayment(MainDatabase(a), p, &found); }))
     return false;
   if (!paidLines_) {
-    // The kitchen has its ticket: its mark is stored without the payment.
-    if (p.kitchenPrinted) a.guard("cmdPrint2_Click", [&] { MarkTicketReprinted(MainDatabase(a), invoice); });
     if (found.offDuty) {
       // Closed out at another terminal: nothing stored, the ticket stays
       // pending, and the employee is logged out of the sales screen.
@@ -550,9 +547,13 @@ bool fraReceipt::guardPayment(const char* source, const std::function<void()>& s
   });
 }
 
-void fraReceipt::payOnRead(std::shared_ptr<const PaymentTicketRead> read, bool kitchenPrinted) {
+void fraReceipt::payOnRead(std::shared_ptr<const PaymentTicketRead> read, std::function<void()> whenStored) {
   readAtOpen_ = std::move(read);
-  kitchenPrinted_ = kitchenPrinted;
+  whenStored_ = std::move(whenStored);
+}
+
+void fraReceipt::followStoredPayment() {
+  if (std::function<void()> follow = std::exchange(whenStored_, nullptr)) follow();
 }
 
 // The totals and the change as the window opens or a pay type is chosen;

@@ -66,13 +66,16 @@ void fraBillLater::cmdPay_Click() {
   CheckOutSale(a);
 }
 
-// The ticket is billed later in one write, after the kitchen question: read
+// The ticket is billed later in one write, before the kitchen question: read
 // first (with what the kitchen ticket and the check-out window read of it),
 // told at once when it no longer stands as the sales screen read it, then
 // stored as the check-out window's payment, whose transaction checks under
-// its lock that it still stands so, writes it with the kitchen ticket's
-// mark and commits, the indicators read after the commit. On a server: two
-// exchanges, the write lock held in neither across a round trip.
+// its lock that it still stands so, the indicators read after the commit.
+// Only a ticket so stored is asked "Send Ticket Items To Kitchen Printer ?":
+// one that lost to another terminal's write meanwhile is told that nothing
+// was stored, and sends nothing. On a server: two exchanges, the write lock
+// held in neither across a round trip (and the kitchen ticket's mark its
+// own).
 void fraBillLater::cmdPend_Click() {
   App& a = *app();
   if (!SalesScreenLoaded(a)) return;
@@ -110,10 +113,11 @@ void fraBillLater::cmdPend_Click() {
   fraReceipt& receipt = a.forms().get<fraReceipt>();
   receipt.show(fraReceipt::Shown::TenderName, "");
   ShowBillLaterCustomer(a, name);
-  const bool kitchen = a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo,
-                                          "Send To Kitchen") == MsgAnswer::Yes;
-  const bool kitchenPrinted = kitchen && PrintSaleTicket(a, KitchenMark::WithPayment);
-  if (a.forms().find<fraReceipt>() == &receipt) receipt.payOnRead(read, kitchenPrinted);
+  receipt.payOnRead(read, [&a] {
+    if (a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo, "Send To Kitchen") ==
+        MsgAnswer::Yes)
+      PrintSaleTicket(a);
+  });
   a.guard("cmdPend_Click", [&] {
     MainDatabase(a);
     PrefetchPickupAndDeliveryChecks(a);

@@ -149,10 +149,12 @@ class fraReceipt : public Form {
   bool openForPayment();
   // Bill Later's payment, which one press stores: the ticket as that press
   // read it (ReadTicketForPayment), which the payment's transaction checks,
-  // and whether the kitchen ticket was printed for it (its mark then stored
-  // with the payment's writes), for the next storePayment.
-  void payOnRead(std::shared_ptr<const PaymentTicketRead> read, bool kitchenPrinted);
+  // and what follows once it is stored (the kitchen question), for the next
+  // storePayment.
+  void payOnRead(std::shared_ptr<const PaymentTicketRead> read, std::function<void()> whenStored);
   bool storePayment() { return Total(); }
+  // What payOnRead gave to follow the payment stored, run once.
+  void followStoredPayment();
   // A sale type chosen over the window (the sale-type chooser), stored on
   // the ticket while it stands as this window read it; else told as every
   // write changed elsewhere, and the window closed.
@@ -367,7 +369,7 @@ class fraReceipt : public Form {
   // and what was read of it then, for the first payment.
   std::optional<std::int64_t> held_;
   std::shared_ptr<const PaymentTicketRead> readAtOpen_;
-  bool kitchenPrinted_ = false;  // payOnRead's mark, for the next payment
+  std::function<void()> whenStored_;  // payOnRead's, once the payment is stored
   bool closingUnseen_ = false;   // closeUnseen under way
   bool finishing_ = false;       // FINISH's own closing under way (it clears the sales screen itself)
 };

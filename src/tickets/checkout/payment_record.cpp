@@ -186,7 +186,6 @@ TicketState QueuePaymentWrites(Database& db, const SalePayment& p, const TicketF
   }
   fields.emplace_back("Cost", FormatNumber(cost.isNull() ? 0.0 : CDbl(cost), "##.00"));
   fields.emplace_back("collected", p.collected ? "Yes" : "No");
-  if (p.kitchenPrinted) fields.emplace_back("Reprint", "Yes");
   if (delivered) fields.emplace_back("Delivered", *delivered);
   const std::optional<PaymentStatus> status = StatusForMethod(f.payMethod, f.total);
   const bool writeStatus = status && (scope == StatusScope::AllMethods ||

@@ -75,9 +75,6 @@ struct SalePayment {
   // a server the payment then reads it no more before its transaction, which
   // checks under its lock that it still stands so.
   std::shared_ptr<const PaymentTicketRead> readAtOpen;
-  // The kitchen ticket was printed for this payment: its printed mark
-  // (Reprint "Yes") is stored with the payment's own writes.
-  bool kitchenPrinted = false;
 };
 
 // The ticket as a payment that stored nothing found it: gone (voided), or

@@ -67,6 +67,7 @@ void BillTicketLater(App& a, const CheckoutTicket& t) {
   else r.setQuickSale(true);
   r.chooseMethod(3);
   if (r.storePayment()) {
+    r.followStoredPayment();
     r.finish();
     return;
   }
