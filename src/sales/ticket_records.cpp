@@ -486,6 +486,11 @@ bool StandsForLines(const std::optional<TicketState>& now, const TicketState& as
   return totalAside == asRead;
 }
 
+bool MovedOnlyByLines(const TicketState& now, const TicketState& asRead) {
+  return KeepsLinesTotal(asRead.status) && StandsForLines(now, asRead) &&
+         now.totalCents - now.linesCents == asRead.totalCents - asRead.linesCents;
+}
+
 bool KeepsLinesTotal(std::string_view status) {
   const std::string key = LCase(Trim(std::string(status)));
   for (const std::string_view kept : kKeptTotalStatuses)

@@ -168,6 +168,10 @@ std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& pa
 // write read it (StandsFor::Lines): as read, its total aside while its
 // lines move it.
 bool StandsForLines(const std::optional<TicketState>& now, const TicketState& asRead);
+// Whether the ticket as it now stands differs from the state read only by
+// what its lines, this terminal's or another's, moved of its kept total: the
+// same standing, the same part of its total beside its lines.
+bool MovedOnlyByLines(const TicketState& now, const TicketState& asRead);
 // The ticket's state as it now stands; none without its row (voided or
 // deleted), for telling why a write that checked it stored nothing.
 std::optional<TicketState> ReadTicketState(Database& db, std::int64_t invoice);

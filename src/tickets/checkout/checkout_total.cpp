@@ -485,6 +485,8 @@ SaleTypeStored fraReceipt::storeSaleType(const std::string& saleType) {
 void fraReceipt::showChangedElsewhere(const TicketStanding& found) {
   App& a = *app();
   if (tellIfChangedElsewhere(found)) return;
+  // Lines written elsewhere moved its kept total: the window reads it so.
+  keepStandingRead(found.state);
   a.dialogs().msgBox("This ticket's stored lines are not the ones this window added up: nothing was stored. Its "
                      "stored lines come to " + CentsText(found.lines.total, "###0.00") + "; check it out again.",
                      MsgButtons::OK, "Ticket Changed");
@@ -493,11 +495,19 @@ void fraReceipt::showChangedElsewhere(const TicketStanding& found) {
   showTotals();
 }
 
+void fraReceipt::keepStandingRead(const TicketState& found) {
+  const std::optional<TicketState> read = readAs();
+  if (!read || *read == found) return;
+  if (own_) own_->state = found;
+  if (s_.opened) s_.opened->state = found;
+  KeepTicketStored(*app(), s_.invoice, found);
+}
+
 bool fraReceipt::tellIfChangedElsewhere(const TicketStanding& found) {
   App& a = *app();
   const std::int64_t invoice = s_.invoice;
   const TicketState read = readAs().value_or(found.state);
-  if (found.exists && read == found.state) return false;
+  if (found.exists && (read == found.state || MovedOnlyByLines(found.state, read))) return false;
   if (!found.exists)
     if (Form* pad = a.forms().find("fraQuick")) pad->unload();
   unload();

@@ -67,7 +67,7 @@ void fraBillLater::cmdPay_Click() {
 }
 
 // The ticket is billed later in one write, before the kitchen question: read
-// first (with what the kitchen ticket and the check-out window read of it),
+// first (with what the check-out window reads of it),
 // told at once when it no longer stands as the sales screen read it, then
 // stored as the check-out window's payment, whose transaction checks under
 // its lock that it still stands so, the indicators read after the commit.
@@ -91,7 +91,6 @@ void fraBillLater::cmdPend_Click() {
   std::shared_ptr<const PaymentTicketRead> read;
   if (!a.guard("cmdPend_Click", [&] {
         Database& db = MainDatabase(a);
-        PrefetchTicketColumns(db, invoice, kKitchenTicketColumns);
         if (sale.editing()) PrefetchTicketPayment(db, invoice);  // the check-out window's load
         read = ReadTicketForPayment(db, invoice, name);
       }))
@@ -114,12 +113,18 @@ void fraBillLater::cmdPend_Click() {
   receipt.show(fraReceipt::Shown::TenderName, "");
   ShowBillLaterCustomer(a, name);
   receipt.payOnRead(read, [&a] {
-    if (a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo, "Send To Kitchen") ==
+    if (a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo, "Send To Kitchen") !=
         MsgAnswer::Yes)
-      PrintSaleTicket(a);
+      return;
+    // The kitchen ticket's mark is a write of its own, which the reads asked
+    // for with the payment do not outlive: the indicators go with it.
+    a.guard("cmdPend_Click", [&] { PrefetchPickupAndDeliveryChecks(a); });
+    PrintSaleTicket(a);
   });
+  // What is read after the commit goes with it: the kitchen ticket's
+  // number and mark, and the indicators.
   a.guard("cmdPend_Click", [&] {
-    MainDatabase(a);
+    PrefetchTicketColumns(MainDatabase(a), invoice, kKitchenTicketColumns);
     PrefetchPickupAndDeliveryChecks(a);
   });
   // Stored (or told it changed meanwhile), the check-out window's close

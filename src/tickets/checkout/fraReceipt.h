@@ -365,6 +365,9 @@ class fraReceipt : public Form {
     std::int64_t lineCount = 0;
   };
   std::optional<OwnPayment> own_;
+  // The ticket's state as found standing, read as this window's own: lines
+  // written elsewhere moved its kept total and nothing else.
+  void keepStandingRead(const TicketState& found);
   // The ticket held in check-out (openForPayment) until the window closes,
   // and what was read of it then, for the first payment.
   std::optional<std::int64_t> held_;
