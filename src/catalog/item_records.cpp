@@ -181,7 +181,7 @@ void SetItemOnhand(Database& db, std::int64_t id, double onhand) {
 
 void QueueStockMove(Database& db, StockMove move, const std::string& itemCode, const std::string& lineUnit,
                     double quantity) {
-  // The move as SetStock's rule in sales/ticket_lines.cpp: a stock of none
+  // The move as SetStock's rule in sales/ticket_line_checks.cpp: a stock of none
   // reads 0.
   const char* onhand = move == StockMove::Take
                            ? "CASE WHEN Onhand > 0 AND Onhand >= CAST(? AS REAL) THEN Onhand - CAST(? AS REAL) ELSE 0 END"

@@ -1,0 +1,259 @@
+// The ticket-line adders: item, part and child lines, a choice's modifier
+// lines, and the sales screen's line with its retail stock.
+#include "sales/ticket_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <utility>
+
+#include "catalog/item_records.h"
+#include "core/database/open_database.h"
+#include "core/money_entry.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/data/data_errors.h"
+#include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
+#include "sales/ticket_line_checks.h"
+#include "sales/ticket_records.h"
+
+namespace kelvaro {
+
+using namespace line_writes;
+
+Database::Transaction::Writes LineAddersTurn(const std::optional<TicketState>& asRead) {
+  using Writes = Database::Transaction::Writes;
+  return asRead && KeepsLinesTotal(asRead->status) ? Writes::OneTicket : Writes::AddedRowsOnly;
+}
+
+double SalesTaxRate(App& app) { return StoredPercent(app.state<CoreSettings>().strSalesTax, "Sales Tax (%)"); }
+
+std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate) {
+  return Insert(db, invoice, 0, "", line, rate, line.quantity);
+}
+
+QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
+                           const std::optional<TicketState>& asRead) {
+  return QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead);
+}
+
+QueuedInsert QueueItemLineWithParts(Database& db, std::int64_t invoice, const TicketLine& line,
+                                    std::span<const TicketLine> parts, double rate,
+                                    const std::optional<TicketState>& asRead) {
+  QueuedInsert added = QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead, LineParent::Given,
+                                 !parts.empty());
+  // A ticket that refused the line refuses its parts by the same check.
+  for (const TicketLine& part : parts)
+    QueueLine(db, invoice, 0, "", part, rate, part.quantity, asRead, LineParent::Kept);
+  return added;
+}
+
+std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
+                                        const TicketLine& line, double rate) {
+  return Insert(db, invoice, parentLine, "", line, rate, line.quantity);
+}
+
+std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
+                                         const std::string& id2, const TicketLine& line, double rate,
+                                         const std::optional<TicketState>& asRead) {
+  const std::optional<QueryRow> parent = FirstRow(db, "SELECT Quantity FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
+                                                  {Variant(parentLine), Variant(invoice)});
+  if (!parent) return std::nullopt;
+  return Insert(db, invoice, parentLine, id2.empty() ? std::to_string(parentLine) : id2, line, rate,
+                StoredNumber(parent->field("Quantity")), asRead);
+}
+
+namespace {
+
+struct ModifierGroup {
+  const char* prefix;
+  const char* suffix;
+  bool priced;
+};
+// Rows 1-8, 9-16, 17-24, 25-32.
+constexpr ModifierGroup kModifierGroups[] = {
+    {"  >> ", ".6", false}, {"  >> no ", ".8", false}, {"  >> ", ".7", false}, {"  >> ", ".9", true}};
+
+const ModifierGroup* GroupOf(int row) { return row >= 1 && row <= 32 ? &kModifierGroups[(row - 1) / 8] : nullptr; }
+
+}  // namespace
+
+std::string ModifierItem(const ModifierChoice& choice) {
+  const ModifierGroup* group = GroupOf(choice.row);
+  return group ? group->prefix + LCase(choice.text) : std::string();
+}
+
+std::string ModifierId2(std::int64_t targetLine, int row) {
+  const ModifierGroup* group = GroupOf(row);
+  return group ? std::to_string(targetLine) + group->suffix + std::to_string(row) : std::string();
+}
+
+namespace {
+
+// The modifier line of a choice of its group, taxed as its target line is.
+TicketLine ModifierLine(const ModifierGroup& group, const ModifierChoice& choice, bool taxed,
+                        const std::string& plateId, const std::string& edited) {
+  TicketLine line;
+  line.item = ModifierItem(choice);
+  line.unitPrice = group.priced ? choice.price : 0;
+  line.taxed = taxed;
+  line.unitCost = group.priced ? choice.cost : 0;
+  line.unit = Variant("1");
+  line.parentId = plateId;
+  line.submenu = plateId;
+  line.menu = choice.row;
+  line.edited = edited;
+  return line;
+}
+
+
+// What the modifier lines rest on, as read: the item line and the target
+// line (one row when they are one).
+constexpr const char* kModifierBaseColumns[] = {"ID", "Invoice", "Quantity", "Salestax"};
+constexpr const char* kModifierBase = "ID = ? OR ID = ?";
+
+// On a server, outside a transaction: the item line and the target line
+// read before the transaction, checked as read (with the ticket's state as
+// read) under the ticket's adders' turn with the inserts and the commit, in
+// one exchange; read again while they changed meanwhile.
+std::optional<std::vector<std::int64_t>> QueueModifierLines(Database& db, std::int64_t invoice,
+                                                            std::int64_t itemLine, std::int64_t targetLine,
+                                                            const std::string& plateId,
+                                                            const std::vector<ModifierChoice>& choices, double rate,
+                                                            const std::string& edited,
+                                                            const std::optional<TicketState>& asRead) {
+  std::optional<std::vector<std::int64_t>> written;
+  bool first = true;
+  const bool unchanged = WriteWhileUnchanged([&] {
+    written.reset();
+    const bool again = !std::exchange(first, false);
+    // A try after the lines changed meanwhile reads the ticket with them.
+    if (again) PrefetchTicketState(db, invoice);
+    std::vector<std::vector<Variant>> read;
+    const Params base{Variant(itemLine), Variant(targetLine)};
+    db.forEachRow("SELECT ID, Invoice, Quantity, Salestax FROM tblsales WHERE " + std::string(kModifierBase), base,
+                  [&](const std::vector<Variant>& row) { read.push_back(row); });
+    const auto line = [&](std::int64_t id) -> const std::vector<Variant>* {
+      for (const std::vector<Variant>& row : read)
+        if (row[0].toInt64() == id && !row[1].isNull() && row[1].toInt64() == invoice) return &row;
+      return nullptr;
+    };
+    const std::vector<Variant>* item = line(itemLine);
+    const std::vector<Variant>* target = line(targetLine);
+    bool writable = item && target;
+    for (const ModifierChoice& choice : choices) writable = writable && GroupOf(choice.row) && !Trim(choice.text).empty();
+    // A ticket no longer standing as read stores nothing and says so; else a
+    // choice that can't be added raises.
+    if ((again || !writable) && TicketRefusedLines(db, invoice, asRead)) return;
+    if (!writable) throw LineGone();
+    const bool taxed = StoredNumber((*target)[3]) != 0;
+    const double itemQuantity = StoredNumber((*item)[2]);
+    Database::Transaction write(db, LineAddersTurn(asRead), invoice);
+    Params stands;
+    QueueCheck(db, RowsStandSql("tblsales", kModifierBaseColumns, kModifierBase, base, read, stands), stands);
+    QueueLineTicketCheck(db, invoice, asRead);
+    std::vector<QueuedInsert> inserts;
+    for (const ModifierChoice& choice : choices)
+      inserts.push_back(QueueLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row),
+                                  ModifierLine(*GroupOf(choice.row), choice, taxed, plateId, edited), rate,
+                                  itemQuantity));
+    write.commit();
+    std::vector<std::int64_t> ids;
+    for (QueuedInsert& insert : inserts) {
+      const std::optional<std::int64_t> id = insert.id();
+      if (!id) throw LineGone();  // the ticket's row gone: no line was added
+      ids.push_back(*id);
+    }
+    written = std::move(ids);
+  });
+  if (!unchanged) LinesChangedMeanwhile("Choose the options again to add them to the lines as they now stand.",
+                                        "AddModifierLines");
+  return written;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, std::int64_t itemLine,
+                                            std::int64_t targetLine, const std::string& plateId,
+                                            const ModifierChoice& choice, double rate, const std::string& edited,
+                                            const std::optional<TicketState>& asRead) {
+  const ModifierGroup* group = GroupOf(choice.row);
+  if (!group || Trim(choice.text).empty()) return std::nullopt;
+  const std::optional<QueryRow> target = FirstRow(db, "SELECT Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
+                                                  {Variant(targetLine), Variant(invoice)});
+  if (!target) return std::nullopt;
+  return AddChildLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row),
+                      ModifierLine(*group, choice, StoredNumber(target->field("Salestax")) != 0, plateId, edited),
+                      rate, asRead);
+}
+
+std::optional<std::vector<std::int64_t>> AddModifierLines(Database& db, std::int64_t invoice, std::int64_t itemLine,
+                                                          std::int64_t targetLine, const std::string& plateId,
+                                                          const std::vector<ModifierChoice>& choices, double rate,
+                                                          const std::string& edited,
+                                                          const std::optional<TicketState>& asRead) {
+  if (db.onServer() && !db.inTransaction())
+    return QueueModifierLines(db, invoice, itemLine, targetLine, plateId, choices, rate, edited, asRead);
+  Database::Transaction write(db);
+  std::vector<std::int64_t> written;
+  for (const ModifierChoice& choice : choices) {
+    const auto id = AddModifierLine(db, invoice, itemLine, targetLine, plateId, choice, rate, edited, asRead);
+    // Refused by the ticket's check: the transaction goes back whole.
+    if (!id && TicketRefusedLines(db, invoice, asRead)) return std::nullopt;
+    if (!id) throw LineGone();
+    written.push_back(*id);
+  }
+  write.commit();
+  return written;
+}
+
+namespace {
+
+// The retail writes on a server, outside a transaction, hold the shop's
+// lock for no exchange of their own: the stock moves are worked out by the
+// server under the lock (QueueStockMove), and what else the write rests on
+// (the lines a delete gives back) is read before the transaction and checked
+// as read, with the ticket, in the exchange of the commit, which carries the
+// writes; read again while it changed meanwhile.
+// The line's ID comes with the commit's answer; none, nothing stored, when
+// the ticket no longer stands open or, given its state as read, so.
+std::optional<std::int64_t> QueueRetailLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
+                                            const std::optional<TicketState>& asRead) {
+  try {
+    Database::Transaction write(db, Database::Transaction::Writes::Any, invoice);
+    QueueLineTicketCheck(db, invoice, asRead);
+    QueueStockMove(db, StockMove::Take, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+    QueuedInsert insert = QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead);
+    write.commit();
+    return insert.id();
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
+                                          bool retail, const std::optional<TicketState>& asRead) {
+  Database& db = MainDatabase(app);
+  if (QueuesRetailWrite(db, retail)) return QueueRetailLine(db, invoice, line, rate, asRead);
+  // Without the stock it only adds the line: other tills' lines go in beside
+  // it, while the ticket's payment waits for it.
+  using Writes = Database::Transaction::Writes;
+  Database::Transaction write(db, retail ? Writes::Any : LineAddersTurn(asRead), invoice);
+  if (retail) TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+  // No line added, the stock taken goes back with the transaction.
+  const std::optional<std::int64_t> id = Insert(db, invoice, 0, "", line, rate, line.quantity, asRead);
+  if (!id) return std::nullopt;
+  write.commit();
+  return id;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,411 @@
+// The ticket-line changes: a size's pricing, a quantity with its priced
+// children, the sales screen's rewrite of a line, a part's name, the lines'
+// customer and date, the return marks, and a line's stored unit cost.
+#include "sales/ticket_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <utility>
+
+#include "catalog/item_records.h"
+#include "catalog/menu_item_records.h"
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/data/data_errors.h"
+#include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
+#include "sales/size_tags.h"
+#include "sales/ticket_line_checks.h"
+#include "sales/ticket_records.h"
+
+namespace kelvaro {
+
+using namespace line_writes;
+
+namespace {
+
+// The size's price and cost on the line, for its own quantity (plate: the
+// menu item, null when it is gone).
+// Given the ticket's state as read, written only while the ticket stands so.
+bool PriceSizedLine(Database& db, const QueryRow& line, const QueryRow* plate, std::int64_t lineId, int size,
+                    const std::string& item, double price, bool taxed, double rate,
+                    const std::optional<TicketState>& asRead) {
+  const std::string sizeCost = plate ? Trim(plate->field(kSizeCostFields[size]).toTextOrEmpty()) : std::string();
+  const double unitCost = sizeCost.empty() ? StoredNumber(line.field("UnitCost")) : Val(sizeCost);
+  const double quantity = StoredNumber(line.field("Quantity"));
+  const LineAmounts a = CheckedLine(price, quantity, taxed, rate, unitCost);
+  Params values = {Variant(item), Variant(price), Variant(a.salestax), Variant(a.total), Variant(NumberToText(unitCost)),
+                   Variant(NumberToText(a.cost)), Variant(lineId)};
+  return db.execute("UPDATE tblsales SET Item = ?1, UnitPrice = ?2, Salestax = ?3, Total = ?4, UnitCost = ?5, Cost = ?6"
+                    " WHERE ID = ?7" + LineTicketStands(asRead, values),
+                    values) > 0;
+}
+
+// The line of the invoice as a size prices it.
+std::optional<QueryRow> SizedLine(Database& db, std::int64_t invoice, std::int64_t lineId) {
+  return FirstRow(db, "SELECT Item, Quantity, UnitCost, Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
+                  {Variant(lineId), Variant(invoice)});
+}
+
+// A size's pricing of a line of the invoice in the ticket's turn, as the
+// other line writers take it: the line is read and priced under it. False,
+// nothing written, when `price` wrote nothing.
+bool SizeInTicketsTurn(Database& db, std::int64_t invoice, const std::function<bool()>& price) {
+  Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+  if (!MovingKeptTotal(db, invoice, price)) return false;
+  write.commit();
+  return true;
+}
+
+}  // namespace
+
+bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size, bool taxed,
+                  double rate, const std::optional<TicketState>& asRead) {
+  if (size < 0 || size > 4) return false;
+  return SizeInTicketsTurn(db, invoice, [&] {
+    const auto line = SizedLine(db, invoice, lineId);
+    const auto plate = MenuItemRow(db, plateId);
+    if (!line || !plate) return false;
+    return PriceSizedLine(db, *line, &*plate, lineId, size,
+                          RetagSize(line->field("Item").toTextOrEmpty(), kSizeTags[size]),
+                          StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate, asRead);
+  });
+}
+
+bool CompleteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
+                       const std::string& item, double unitPrice, double rate,
+                       const std::optional<TicketState>& asRead) {
+  if (size < 0 || size > 4) return false;
+  return SizeInTicketsTurn(db, invoice, [&] {
+    const auto line = SizedLine(db, invoice, lineId);
+    if (!line) return false;
+    const auto plate = MenuItemRow(db, plateId);
+    return PriceSizedLine(db, *line, plate ? &*plate : nullptr, lineId, size, item, unitPrice,
+                          StoredNumber(line->field("Salestax")) != 0, rate, asRead);
+  });
+}
+
+namespace {
+
+// The quantity's change, under the ticket's turn.
+bool QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
+                       const std::optional<TicketState>& asRead) {
+  return WriteOnLineAsRead(
+      db, lineId, asRead, Database::Transaction::Writes::OneTicket, TicketRefusedLines,
+      [&](const LineAsRead& line) {
+        if (quantity == line.rows.front().quantity) return false;
+        Params values{Variant(quantity), Variant(lineId)};
+        return MovingKeptTotal(db, line.invoice, [&] {
+          QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?" + LineTicketStands(std::nullopt, values),
+                     values);
+          PriceForQuantity(db, line.rows, quantity, rate);
+          return true;
+        });
+      },
+      "Change the quantity again to give it to the line as it now stands.", "ChangeLineQuantity");
+}
+
+}  // namespace
+
+bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
+                        const std::optional<TicketState>& asRead) {
+  if (!(quantity > 0) || lineId < 1) return false;
+  if (db.onServer() && !db.inTransaction()) return QueueLineQuantity(db, lineId, quantity, rate, asRead);
+  const std::vector<std::vector<Variant>> read = ReadLineAndChildren(db, lineId);
+  const std::vector<PricedRow> rows = PricedRowsOf(read, lineId);
+  if (rows.empty() || read.front()[5].isNull()) return false;
+  // The same quantity again orders nothing: no amount is written.
+  if (quantity == rows.front().quantity) return true;
+  Database::Transaction write(db);
+  Params values = {Variant(quantity), Variant(lineId)};
+  // The line's ticket no longer standing as read changes nothing: the
+  // children's amounts are not written either.
+  if (!MovingKeptTotal(db, read.front()[5].toInt64(), [&] {
+        if (db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2" + LineTicketStands(asRead, values), values) ==
+            0)
+          return false;
+        PriceForQuantity(db, rows, quantity, rate);
+        return true;
+      }))
+    return false;
+  write.commit();
+  return true;
+}
+
+bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId,
+                                   int size, const std::string& item, double unitPrice,
+                                   std::optional<double> quantity, std::span<const SizedLineChild> children,
+                                   double rate, const std::optional<TicketState>& asRead) {
+  if (size < 0 || size > 4) return false;
+  if (!db.onServer() || db.inTransaction()) {
+    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+    const std::optional<QueryRow> tax = ReadInvoiceLineTax(db, lineId, invoice);
+    if (!tax) {
+      if (TicketRefusedLines(db, invoice, asRead)) return false;
+      throw LineGone();
+    }
+    for (const SizedLineChild& child : children) {
+      TicketLine line = child.line;
+      line.taxed = StoredNumber(tax->field("Salestax")) != 0;
+      if (AddChildLine(db, invoice, lineId, child.id2, line, rate, asRead)) continue;
+      if (TicketRefusedLines(db, invoice, asRead)) return false;
+      throw LineGone();
+    }
+    if (!CompleteSizedLine(db, invoice, lineId, plateId, size, item, unitPrice, rate, asRead) ||
+        (quantity && !ChangeLineQuantity(db, lineId, *quantity, rate, asRead))) {
+      if (TicketRefusedLines(db, invoice, asRead)) return false;
+      throw LineGone();
+    }
+    write.commit();
+    return true;
+  }
+  // The line with its children and the menu item read together, before the
+  // ticket's turn; the children's inserts, the line's pricing and quantity
+  // go with the check that the line stands as read and the commit.
+  Prefetch(db, kReadLineAndChildren, {Variant(lineId)});
+  const std::optional<QueryRow> plate = MenuItemRow(db, plateId);
+  const std::string sizeCost = plate ? Trim(plate->field(kSizeCostFields[size]).toTextOrEmpty()) : std::string();
+  bool otherTicket = false;
+  const bool reached = WriteOnLineAsRead(
+      db, lineId, asRead, Database::Transaction::Writes::OneTicket, TicketRefusedLines,
+      [&](const LineAsRead& line) {
+        if (line.invoice != invoice) {
+          otherTicket = true;
+          return false;
+        }
+        const std::vector<Variant>& stored = line.read.front();
+        const bool taxed = StoredNumber(stored[2]) != 0;
+        const double storedQuantity = StoredNumber(stored[4]);
+        const double itemQuantity = quantity.value_or(storedQuantity);
+        for (const SizedLineChild& child : children) {
+          TicketLine childLine = child.line;
+          childLine.taxed = taxed;
+          QueueLine(db, invoice, lineId, child.id2.empty() ? std::to_string(lineId) : child.id2, childLine, rate,
+                    itemQuantity);
+        }
+        const double unitCost = sizeCost.empty() ? StoredNumber(stored[3]) : Val(sizeCost);
+        const LineAmounts a = CheckedLine(unitPrice, itemQuantity, taxed, rate, unitCost);
+        Params values{Variant(item),       Variant(unitPrice),    Variant(itemQuantity),
+                      Variant(a.salestax), Variant(a.total),      Variant(NumberToText(unitCost)),
+                      Variant(NumberToText(a.cost)), Variant(lineId)};
+        return MovingKeptTotal(db, invoice, [&] {
+        QueueWrite(db,
+                   "UPDATE tblsales SET Item = CAST(? AS TEXT), UnitPrice = CAST(? AS REAL), Quantity = CAST(? AS "
+                   "REAL), Salestax = CAST(? AS REAL), Total = CAST(? AS REAL), UnitCost = CAST(? AS TEXT), Cost = "
+                   "CAST(? AS TEXT) WHERE ID = CAST(? AS BIGINT)",
+                   values);
+        if (itemQuantity != storedQuantity)
+          PriceForQuantity(db, std::vector<PricedRow>(line.rows.begin() + 1, line.rows.end()), itemQuantity, rate);
+        return true;
+        });
+      },
+      "Press OK again to add it to the line as it now stands.", "CompleteSizedLine");
+  if (reached && !otherTicket) return true;
+  if (TicketRefusedLines(db, invoice, asRead)) return false;
+  throw LineGone();
+}
+
+namespace {
+
+// The line's rewrite, the line and its children checked as read; its
+// ticket's date taken from the ticket's row by the update itself. In retail
+// its stored quantity of its stored item is given back and the new one
+// taken, under the shop's lock; elsewhere it changes only its ticket's
+// lines, under the ticket's turn. False, nothing written, without the line
+// or its ticket, or when the ticket takes no line write.
+LineRewrite QueueLineRewrite(Database& db, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
+                             const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
+  using Writes = Database::Transaction::Writes;
+  const LineAmounts a = CheckedLine(line.unitPrice, line.quantity, line.taxed, rate, line.unitCost);
+  bool lineChanged = false;
+  const bool reached = WriteOnLineAsRead(
+      db, lineId, asRead, retail ? Writes::Any : Writes::OneTicket, TicketTakesNoLinesNow,
+      [&](const LineAsRead& asStored) {
+        const PricedRow& own = asStored.rows.front();
+        lineChanged = shown && !shown->standsAs(own.quantity, own.price);
+        if (lineChanged) return false;
+        const std::vector<Variant>& stored = asStored.read.front();
+        if (retail) {
+          QueueStockMove(db, StockMove::GiveBack, stored[6].toTextOrEmpty(), stored[7].toTextOrEmpty(),
+                         StoredNumber(stored[4]));
+          QueueStockMove(db, StockMove::Take, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+        }
+        Params values{Variant(line.item), line.unit, Variant(line.unitPrice), Variant(line.quantity),
+                      Variant(a.salestax), Variant(a.total), Variant(NumberToText(line.unitCost)),
+                      Variant(NumberToText(a.cost)),
+                      Trim(line.parentId).empty() ? Variant::null() : Variant(line.parentId), Variant(lineId)};
+        return MovingKeptTotal(db, asStored.invoice, [&] {
+        QueueWrite(db,
+                   "UPDATE tblsales SET Date = (SELECT r.Date FROM tblreceipt r WHERE r.ID = tblsales.Invoice), "
+                   "Month = (SELECT r.Month FROM tblreceipt r WHERE r.ID = tblsales.Invoice), Year = (SELECT r.Year "
+                   "FROM tblreceipt r WHERE r.ID = tblsales.Invoice), Item = CAST(? AS TEXT), Unit = CAST(? AS "
+                   "TEXT), UnitPrice = CAST(? AS REAL), Quantity = CAST(? AS REAL), Salestax = CAST(? AS REAL), "
+                   "Total = CAST(? AS REAL), UnitCost = CAST(? AS TEXT), Cost = CAST(? AS TEXT), ParentID = CAST(? "
+                   "AS TEXT), UnitSpec = ' ', Customer = ' ' WHERE ID = CAST(? AS BIGINT)",
+                   values);
+        if (line.quantity != asStored.rows.front().quantity)
+          PriceForQuantity(db, std::vector<PricedRow>(asStored.rows.begin() + 1, asStored.rows.end()), line.quantity,
+                           rate);
+        return true;
+        });
+      },
+      "Update the item again to give it to the line as it now stands.", "UpdateTicketLine");
+  if (lineChanged) return LineRewrite::LineChanged;
+  return reached ? LineRewrite::Written : LineRewrite::Refused;
+}
+
+}  // namespace
+
+bool ShownLine::standsAs(double storedQuantity, double storedUnitPrice) const {
+  return std::abs(storedQuantity - quantity) <= 1e-9 * std::max(1.0, std::abs(quantity)) &&
+         Format(Variant(storedUnitPrice), "####.00") == unitPrice;
+}
+
+bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
+                      const std::optional<TicketState>& asRead) {
+  return RewriteTicketLine(app, lineId, line, rate, retail, asRead, std::nullopt) == LineRewrite::Written;
+}
+
+LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
+                              const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
+  Database& db = MainDatabase(app);
+  if (QueuesLineWrite(db)) return QueueLineRewrite(db, lineId, line, rate, retail, asRead, shown);
+  const Variant invoice = db.scalar("SELECT Invoice FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+  const std::int64_t ticket = invoice.isNull() || invoice.isEmpty() ? 0 : invoice.toInt64();
+  const std::optional<QueryRow> date = TicketDate(db, ticket);
+  if (!date) return LineRewrite::Refused;
+  // The stock moves: the shop's turn; else only the ticket's lines change.
+  using Writes = Database::Transaction::Writes;
+  Database::Transaction write(db, retail ? Writes::Any : Writes::OneTicket, ticket);
+  if (retail) {
+    GiveBack(db, lineId);
+    TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+  }
+  // The line as stored under the transaction's lock, against the screen's
+  // read: changed since, nothing is written (the stock moved above goes back).
+  const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
+  if (shown && !rows.empty() && !shown->standsAs(rows.front().quantity, rows.front().price))
+    return LineRewrite::LineChanged;
+  Params values = LineValues(*date, line, rate);
+  values.emplace_back(lineId);
+  const std::string stands = LineTicketStands(asRead, values);
+  // Nothing changed (the line gone, or its ticket changed since it was
+  // read): the stock moved above goes back with the transaction.
+  const bool written = MovingKeptTotal(db, ticket, [&] {
+    if (db.execute(
+            "UPDATE tblsales SET Date = ?1, Month = ?2, Year = ?3, Item = ?4, Unit = ?5, UnitPrice = ?6, Quantity = ?7,"
+            " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, UnitSpec = ' ', Customer = ' '"
+            " WHERE ID = ?18" + stands,
+            values) == 0)
+      return false;
+    // A new quantity takes the line's priced children with it (the child rule).
+    if (!rows.empty() && line.quantity != rows.front().quantity)
+      PriceForQuantity(db, std::vector<PricedRow>(rows.begin() + 1, rows.end()), line.quantity, rate);
+    return true;
+  });
+  if (!written) return LineRewrite::Refused;
+  write.commit();
+  return LineRewrite::Written;
+}
+
+namespace {
+
+// Changes one line of the invoice (`set`, its values first in `values`) in
+// the ticket's turn, as the other line writers take it: only while the line
+// is the invoice's and its ticket stands open and, given its state as read,
+// stands so. On a server, outside a transaction, the checks of the ticket
+// and of the line and the update go with the commit. False, nothing
+// written, when it did not stand.
+bool WriteInvoiceLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& set, Params values,
+                      const std::optional<TicketState>& asRead) {
+  values.insert(values.end(), {Variant(lineId), Variant(invoice)});
+  const std::string update = "UPDATE tblsales SET " + set +
+                             " WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)" +
+                             LineTicketStands(asRead, values);
+  if (const std::optional<bool> stood = QueuedTicketLinesWrite(db, invoice, [&] {
+        if (!QueueLineTicketCheck(db, invoice, asRead) ||
+            !QueueCheck(db, "SELECT 1 FROM tblsales WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)",
+                        {Variant(lineId), Variant(invoice)}))
+          return false;
+        QueueWrite(db, update, values);
+        return true;
+      }))
+    return *stood;
+  Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+  const bool written = db.execute(update, values) > 0;
+  write.commit();
+  return written;
+}
+
+}  // namespace
+
+bool SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std::string& part, double quantity,
+                 const std::optional<TicketState>& asRead) {
+  return WriteInvoiceLine(MainDatabase(app), invoice, lineId, "Quantity = CAST(? AS REAL), Item = CAST(? AS TEXT)",
+                          {Variant(quantity), Variant("> " + part)}, asRead);
+}
+
+bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
+                    const std::optional<TicketState>& asRead) {
+  return WriteInvoiceLine(db, invoice, lineId, "Item = CAST(? AS TEXT)", {Variant("> " + LCase(part))}, asRead);
+}
+
+void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date) {
+  QueueWrite(db, "UPDATE tblsales SET Customer = ?, Date = ? WHERE Invoice = ?", {customer, date, Variant(invoice)});
+}
+
+void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName) {
+  QueueWrite(db, "UPDATE tblsales SET Customer = ? WHERE Customer = ?", {Variant(newName), Variant(oldName)});
+}
+
+namespace {
+// The lines as an IN list of plain parameters, their values appended to
+// `params`; each is compared with the ID field, which types it.
+std::string LineList(std::span<const std::int64_t> lines, Params& params) {
+  std::string list;
+  for (std::int64_t id : lines) {
+    list += list.empty() ? "?" : ", ?";
+    params.emplace_back(id);
+  }
+  return "ID IN (" + (list.empty() ? std::string("NULL") : list) + ")";
+}
+}  // namespace
+
+void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::int64_t> lines) {
+  // Its values against fields, so that it is queued also on its first run;
+  // the invoice's lines found by their index.
+  Params params;
+  const std::string marked = LineList(lines, params);
+  params.emplace_back(invoice);
+  QueueWrite(db, "UPDATE tblsales SET \"Return\" = CASE WHEN " + marked + " THEN 'X' ELSE '' END WHERE Invoice = ?",
+             params);
+}
+
+std::string ReturnedLinesStandSql(std::int64_t invoice, std::span<const std::int64_t> lines, std::int64_t cents,
+                                  Params& params) {
+  params.emplace_back(invoice);
+  const std::string marked = LineList(lines, params);
+  params.insert(params.end(), {Variant(static_cast<std::int64_t>(lines.size())), Variant(cents)});
+  return "SELECT 1 FROM (SELECT count(*) AS Lines, ifnull(sum(CASE WHEN typeof(Total) IN ('integer', 'real') THEN "
+         "cents(Total) END), 0) AS Cents FROM tblsales WHERE Invoice = ? AND " + marked +
+         ") l WHERE l.Lines = CAST(? AS BIGINT) AND l.Cents = CAST(? AS BIGINT)";
+}
+
+std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
+  const auto line = FirstRow(MainDatabase(app), "SELECT UnitCost, Cost, Quantity FROM tblsales WHERE ID = ?1",
+                             {Variant(lineId)});
+  if (!line) return std::nullopt;
+  if (!Trim(line->field("UnitCost").toTextOrEmpty()).empty()) return StoredNumber(line->field("UnitCost"));
+  const double quantity = StoredNumber(line->field("Quantity"));
+  if (quantity == 0) return std::nullopt;
+  return StoredNumber(line->field("Cost")) / quantity;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,180 @@
+// The ticket-line writers' shared parts (ticket_line_checks.cpp), for the
+// writers alone (ticket_line_adds.cpp, ticket_line_changes.cpp,
+// ticket_line_deletes.cpp): the checks of the ticket and of the lines as
+// read, the one insert of a line, the retail stock a write moves, the kept
+// total moving with the lines, and the server's queued ways of a write.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
+#include "platform/value/variant.h"
+#include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
+
+namespace kelvaro::line_writes {
+
+// A stored number field's value, 0 for none.
+double StoredNumber(const Variant& v);
+
+// The deletion of a line of the invoice (its ID, the invoice) with every
+// line below it, at any depth, while its ticket stands open; a line of
+// another invoice deletes nothing. Plain marks against fields, so that on a
+// server it goes with the commit from its first run.
+extern const std::string kDeleteLineTree;
+
+// A sale takes its quantity from the stock; when the stock holds less (or
+// none) the line is still sold, the customer has the goods in hand, and
+// the stock is left at 0, never below. Only when the line's unit agrees
+// with the item's sale unit.
+void TakeStock(Database& db, const std::string& itemCode, const std::string& lineUnit, double quantity);
+// The stored line's quantity back to its item's stock.
+void GiveBack(Database& db, std::int64_t lineId);
+
+// The stored lines a retail delete gives back, as read before its
+// transaction (ID, Invoice, ParentID, Unit, Quantity), by `where` (one
+// parameter, the key): the line by its ID, or the ticket's lines.
+constexpr const char* kLineById = "ID = ?";
+constexpr const char* kLinesOfTicket = "Invoice = ?";
+std::vector<std::vector<Variant>> ReadGivenLines(Database& db, const char* where, std::int64_t key);
+// Under the lock, with the commit: those lines stand as read, and their
+// stock goes back.
+void QueueGiveBackAsRead(Database& db, const char* where, std::int64_t key,
+                         const std::vector<std::vector<Variant>>& lines);
+
+// A line's amounts as every writer stores them: a total, tax or cost that is
+// no finite amount within the money range raises 6 "Overflow", so no road
+// stores a line with Inf or a figure the ticket can't add up.
+LineAmounts CheckedLine(double unitPrice, double quantity, bool taxed, double rate, double unitCost);
+
+// The condition, for an update of tblsales rows, that their ticket stands
+// open and, given its state as read, still stands so (its values appended
+// to `params`).
+std::string LineTicketStands(const std::optional<TicketState>& asRead, Params& params);
+// Under the lock, with a transaction's queued line writes: the ticket
+// stands open and, given its state as read, stands so. False when the check
+// can't be queued (on a file).
+bool QueueLineTicketCheck(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead);
+// A line write that stored nothing was refused by its ticket: closed, or,
+// given its state as read, no longer standing so (voided or changed).
+bool TicketRefusedLines(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead);
+// A retail write's try after its check found things changed: its ticket is
+// read again first (with the try's reads, in their exchange), and a ticket
+// gone, closed or, given its state as read, no longer standing so takes no
+// line write: nothing is stored.
+bool TicketTakesNoLinesNow(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead);
+
+// The ticket's Date, Month and Year; none without a ticket row.
+std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice);
+
+// The statements of `write`, which change the amounts of the ticket's lines
+// (and nothing that writes them in turn), with its kept total moving with
+// them (KeepsLinesTotal): its lines leave it before and join it after.
+template <typename Write>
+auto MovingKeptTotal(Database& db, std::int64_t invoice, Write&& write) {
+  QueueKeptTotalMove(db, invoice, KeptTotalMove::LinesOut);
+  auto written = write();
+  QueueKeptTotalMove(db, invoice, KeptTotalMove::LinesIn);
+  return written;
+}
+
+// The values a line's rewrite stores: the ticket's date, then the line's
+// fields (Item, Unit, UnitPrice, Quantity, Salestax, Total, UnitCost, Cost,
+// Menu, ParentID, Submenu, SaleType, Edited, ComboID).
+Params LineValues(const QueryRow& date, const TicketLine& l, double rate);
+
+// Queues the insert of a line of the ticket under parent (0: an item line),
+// with the ticket's date taken from its row in the same statement: no row
+// is added when the ticket has none. ID2 is id2, or the line's own ID when
+// id2 is empty, set by a second write naming the row the insert added (and
+// only a row still without one, so that an insert of no row sets nothing);
+// the id as a subquery, taken once, so that the server finds the row by its
+// key. Every value is cast to its field's type (as the field would store
+// it), so that on a server the insert goes with the commit from its first
+// run. No row is added either when the ticket stands closed or, given its
+// state as read, no longer stands so: the check rides in the insert itself.
+// The amounts are for pricedQuantity: the line's own quantity, or for a
+// child line its item line's (the child rule in ticket_lines.h).
+// The line's parent, for the parts of a line queued just before them: the
+// id that line's insert gave, kept on the connection (keepId) by its ID2's
+// write.
+enum class LineParent { Given, Kept };
+QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
+                       const TicketLine& line, double rate, double pricedQuantity,
+                       const std::optional<TicketState>& asRead = std::nullopt,
+                       LineParent parentIs = LineParent::Given, bool keepId = false);
+// The same in a transaction of its own; the line's ID, none when no row was
+// added.
+std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
+                                   const TicketLine& line, double rate, double pricedQuantity,
+                                   const std::optional<TicketState>& asRead = std::nullopt);
+
+// The last try of a write whose lines changed at another terminal before
+// each try's commit: nothing of it was stored.
+[[noreturn]] void LinesChangedMeanwhile(const std::string& again, const char* source);
+// The line a write rests on is no longer on its ticket.
+const std::runtime_error& LineGone();
+
+// A line and its priced children (unit price above 0) as their amounts are
+// worked out again: each taxed when its stored tax is not 0, its cost from
+// its own UnitCost (a line without one keeps its cost).
+struct PricedRow {
+  Variant id;
+  double price;
+  bool taxed;
+  std::optional<double> unitCost;
+  double quantity;  // as stored
+};
+// A line and the lines directly under it, the line first: ID, UnitPrice,
+// Salestax, UnitCost, Quantity, Invoice, ParentID, Unit; the line's ID ?1.
+extern const char* const kReadLineAndChildren;
+std::vector<std::vector<Variant>> ReadLineAndChildren(Database& db, std::int64_t lineId);
+// The line first, then its priced children; empty without the line.
+std::vector<PricedRow> PricedRowsOf(const std::vector<std::vector<Variant>>& read, std::int64_t lineId);
+std::vector<PricedRow> LineWithPricedChildren(Database& db, std::int64_t lineId);
+// The rows' amounts for the item line's quantity: the child rule. Queued:
+// on a server they go with the transaction's next exchange.
+void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double quantity, double rate);
+
+// The line and its children as a write of them read them, before its
+// transaction: `read` as ReadLineAndChildren gives them, `rows` the line
+// and its priced children, `invoice` their ticket.
+struct LineAsRead {
+  const std::vector<std::vector<Variant>>& read;
+  const std::vector<PricedRow>& rows;
+  std::int64_t invoice;
+};
+using TicketJudge = bool (*)(Database&, std::int64_t, const std::optional<TicketState>&);
+// On a server, outside a transaction: a write of a line and its children
+// that rests on them as read before its transaction. On a try after the
+// first, `refused` judges their ticket first (read with them). `queue`
+// queues the write's statements in a transaction of `writes` (false:
+// nothing to write); the line and its children, and the ticket given its
+// state as read, are checked as read with them and the commit, in one
+// exchange; read again while they changed meanwhile, and told after the last
+// try (`again`, `source`). False without the line or when its ticket was
+// refused.
+bool WriteOnLineAsRead(Database& db, std::int64_t lineId, const std::optional<TicketState>& asRead,
+                       Database::Transaction::Writes writes, TicketJudge refused,
+                       const std::function<bool(const LineAsRead&)>& queue, const std::string& again,
+                       const char* source);
+
+// On a server, outside a transaction: a write of one ticket's lines whose
+// checks and writes `queue` queues (false: a check could not be queued) goes
+// with the commit in one exchange, under the ticket's turn. True when it
+// stood, false when a check found what it rests on changed; none when it
+// can't go so: the caller then writes at once.
+std::optional<bool> QueuedTicketLinesWrite(Database& db, std::int64_t invoice, const std::function<bool()>& queue);
+
+// Whether a line write goes queued (on a server, outside a transaction),
+// and a retail one so.
+bool QueuesLineWrite(Database& db);
+bool QueuesRetailWrite(Database& db, bool retail);
+
+}  // namespace kelvaro::line_writes
