@@ -400,8 +400,8 @@ class SalesScreen : public Form {
   ItemSource itemSource_ = ItemSource::Food;
   std::optional<std::int64_t> employee_;
   bool manager_ = false;  // the manager logged in (by password), not an employee
-  // The employee logged in was closed out on this terminal while a ticket
-  // was open: she is logged out when it is left.
+  // The employee logged in was closed out on this terminal: she is logged
+  // out as soon as no ticket is open, and a refusal meanwhile says so.
   bool closedOutHere_ = false;
   std::string employeeName_;
   std::string customerPhone_;

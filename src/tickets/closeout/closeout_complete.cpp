@@ -2,8 +2,8 @@
 // one transaction the collected marks and the cancelled deliveries, the
 // tblTips row, the closing of the day record and the employee off sales
 // duty; the report on request, the tab emptied for the next one and the
-// day's list of the second tab read again. Takings
-// another terminal changed meanwhile store nothing, and the box says what.
+// day's list of the second tab read again. Takings another terminal
+// changed meanwhile store nothing, and the box says what.
 #include <optional>
 #include <string>
 #include <vector>
