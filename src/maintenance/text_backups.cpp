@@ -498,8 +498,9 @@ std::int64_t BackupPlatesText(App& app, const Put& put, const StartOver& startOv
 // The plate file's records as a restore reads them, each handed to `take`
 // (null after the last): a file the restore refuses as a whole raises
 // DamagedBackupFile. Gives the plates taken and the records passed over.
-plates::PlateImport ReadPlateRecords(
-    const RestoreFile& found, const std::function<plates::PlateImport(const std::function<const ReadPlateRecord*()>&)>& take) {
+using NextPlate = std::function<const ReadPlateRecord*()>;
+plates::PlateImport ReadPlateRecords(const RestoreFile& found,
+                                     const std::function<plates::PlateImport(const NextPlate&)>& take) {
   plates::PlateImport result;
   std::int64_t taken = 0;
   bool heldText = false;
@@ -567,8 +568,8 @@ std::int64_t BackupRecipesText(App& app, const Put& put, const StartOver& startO
 // DamagedBackupFile. The file is read line by line in a thread of its own
 // while its records are taken, every block of it checked. Gives the recipes
 // taken and the records passed over.
-RecipeImport ReadRecipeRecords(const RestoreFile& found,
-                               const std::function<RecipeImport(const std::function<const ReadRecipeRecord*()>&)>& take) {
+using NextRecipe = std::function<const ReadRecipeRecord*()>;
+RecipeImport ReadRecipeRecords(const RestoreFile& found, const std::function<RecipeImport(const NextRecipe&)>& take) {
   TextFileReader lines(found.path, TextCheck::Whole);
   RecipeImport result;
   std::int64_t taken = 0;
@@ -729,7 +730,8 @@ class BackupRun {
     try {
       set.readBack(writer.temporary(), listed.records);
     } catch (const DamagedBackupFile& refused) {
-      throw BackupWouldNotRestore(listed.name, refused.fault() + (refused.details().empty() ? "" : ": " + refused.details()));
+      const std::string details = refused.details().empty() ? "" : ": " + refused.details();
+      throw BackupWouldNotRestore(listed.name, refused.fault() + details);
     }
   }
 

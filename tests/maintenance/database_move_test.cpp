@@ -30,8 +30,10 @@ struct Source {
 const Source kSources[] = {
     {"another program's", "", "is not a database of this program"},
     {"missing a table", "DROP TABLE tblDriver", "is not a whole database of this program (it has no table tblDriver)"},
-    {"missing a field", "ALTER TABLE tblsales DROP COLUMN Edited", "is not a whole database of this program (its table tblsales has no field Edited)"},
-    {"older, missing a first table", "DROP TABLE tblsales; PRAGMA user_version = 0", "is not a whole database of this program (it has no table tblsales)"},
+    {"missing a field", "ALTER TABLE tblsales DROP COLUMN Edited",
+     "is not a whole database of this program (its table tblsales has no field Edited)"},
+    {"older, missing a first table", "DROP TABLE tblsales; PRAGMA user_version = 0",
+     "is not a whole database of this program (it has no table tblsales)"},
 };
 
 // The terminal's database made as the case says; the path file names it.

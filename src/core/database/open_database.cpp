@@ -209,10 +209,11 @@ void RequireShop(App& app, const std::filesystem::path& file, const struct stat&
   ShopCheck& check = app.state<ShopCheck>();
   if (!check.required) return;
   const std::string address = server ? file.native() : std::string();
-  if (check.passed && check.address == address && (server || (check.device == info.st_dev && check.inode == info.st_ino)))
-    return;
+  const bool sameFile = check.device == info.st_dev && check.inode == info.st_ino;
+  if (check.passed && check.address == address && (server || sameFile)) return;
   check.passed = false;
-  const std::string fault = server ? StartDatabaseFault(app, *server) : StartDatabaseFault(app, *Database::openToRead(file));
+  const std::string fault =
+      server ? StartDatabaseFault(app, *server) : StartDatabaseFault(app, *Database::openToRead(file));
   if (!fault.empty())
     throw RuntimeError(err::kUnrecognizedFormat,
                        (server ? ShownDatabase(address) : file.filename().string()) + " " + fault +

@@ -83,8 +83,9 @@ TEST(ServerStart, NewServerDatabaseReachesTheMainMenu) {
 std::string Raw(const std::string& address, const std::string& sql) {
   PGconn* conn = PQconnectdb(address.c_str());
   PGresult* result = PQexec(conn, sql.c_str());
-  const std::string first = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) > 0 ? PQgetvalue(result, 0, 0) : "";
-  const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK || PQresultStatus(result) == PGRES_COMMAND_OK;
+  const bool rows = PQresultStatus(result) == PGRES_TUPLES_OK;
+  const std::string first = rows && PQntuples(result) > 0 ? PQgetvalue(result, 0, 0) : "";
+  const bool ok = rows || PQresultStatus(result) == PGRES_COMMAND_OK;
   PQclear(result);
   PQfinish(conn);
   EXPECT_TRUE(ok) << sql;
