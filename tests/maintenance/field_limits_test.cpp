@@ -20,6 +20,7 @@
 #include "maintenance/text_backups.h"
 #include "menu/plate_exchange.h"
 #include "platform/app/app.h"
+#include "platform/forms/tab_control.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "recipes/exchange/mastercook_text_reader.h"
@@ -399,12 +400,14 @@ TEST_P(FieldLimits, PlateFieldsAtTheirLimitComeBackWholeAndNoLonger) {
   }
 }
 
-// The windows' boxes and the fields they are stored into.
+// The windows' boxes and the fields they are stored into; `opens`: what the
+// user clicks first to reach the box (its frame is disabled until then).
 struct FieldBox {
   const char* form;
   const char* box;
   const char* table;
   const char* field;
+  const char* opens = nullptr;
 };
 const FieldBox kBoxes[] = {
     {"frmMain2", "txtRecipeName", "tblrecipedetails", "Recipe"},
@@ -448,6 +451,53 @@ const FieldBox kBoxes[] = {
     {"fraMainInv2", "cboStorage", "tblingredlist", "Storage"},
     {"fraPlate", "txtPlateName", "tblplates", "Plate"},
     {"fraPlate", "txtCreator", "tblplates", "Creator"},
+    {"fraEmployee1", "cboCategory", "tblemployee", "Category"},
+    {"fraEmployee1", "txtName", "tblemployee", "Name"},
+    {"fraEmployee1", "txtIDType", "tblemployee", "idtype"},
+    {"fraEmployee1", "txtID", "tblemployee", "idnumber"},
+    {"fraEmployee1", "txtSSN", "tblemployee", "ssn"},
+    {"fraEmployee1", "txtTitle", "tblemployee", "Title"},
+    {"fraEmployee1", "txtTitle2", "tblemployee", "JobCode2"},
+    {"fraEmployee1", "txtTitle3", "tblemployee", "JobCode3"},
+    {"fraEmployee1", "txtDob", "tblemployee", "dob"},
+    {"fraEmployee1", "txtPhone", "tblemployee", "Phone"},
+    {"fraEmployee1", "txtEmergency", "tblemployee", "emergency"},
+    {"fraEmployee1", "txtWorkType", "tblemployee", "atype", "chkWork"},
+    {"fraEmployee1", "txtWorkNumber", "tblemployee", "anumber", "chkWork"},
+    {"fraEmployee1", "txtWorkIssuer", "tblemployee", "aissuer", "chkWork"},
+    {"fraEmployee1", "cboDep", "tblemployee", "Dependants"},
+    {"fraEmployee1", "cboStatus", "tblemployee", "Status"},
+    {"fraEmployee1", "txt1", "tblemployee", "Tax1"},
+    {"fraEmployee1", "txt2", "tblemployee", "Tax2"},
+    {"fraEmployee1", "txt3", "tblemployee", "Tax3"},
+    {"fraEmployee1", "txt4", "tblemployee", "Tax4"},
+    {"fraEmployee1", "txt5", "tblemployee", "Tax5"},
+    {"fraEmployee1", "txtP1", "tblemployee", "P1"},
+    {"fraEmployee1", "txtP2", "tblemployee", "P2"},
+    {"fraEmployee1", "txtP3", "tblemployee", "P3"},
+    {"fraEmployee1", "txtP4", "tblemployee", "P4"},
+    {"fraEmployee1", "txtP5", "tblemployee", "P5"},
+    {"fraEmployee1", "txtFD1", "tblemployee", "FixedD1"},
+    {"fraEmployee1", "txtFD2", "tblemployee", "FixedD2"},
+    {"fraEmployee1", "txtFD3", "tblemployee", "FixedD3"},
+    {"fraEmployee1", "txtFD4", "tblemployee", "FixedD4"},
+    {"fraEmployee1", "txtFD5", "tblemployee", "FixedD5"},
+    {"fraEmployee1", "txtFA1", "tblemployee", "FixedA1"},
+    {"fraEmployee1", "txtFA2", "tblemployee", "FixedA2"},
+    {"fraEmployee1", "txtFA3", "tblemployee", "FixedA3"},
+    {"fraEmployee1", "txtFA4", "tblemployee", "FixedA4"},
+    {"fraEmployee1", "txtFA5", "tblemployee", "FixedA5"},
+    {"fraCustomers", "txtCustomer", "tblcustomers", "Customer"},
+    {"fraCustomers", "txtArea", "tblcustomers", "Area"},
+    {"fraCustomers", "txt1", "tblcustomers", "Phone1"},
+    {"fraCustomers", "txt2", "tblcustomers", "Phone2"},
+    {"fraCustomers", "Combo1", "tblcustomers", "QuickName"},
+    {"fraCustomers", "Text1", "tblcustomers", "QuickContact"},
+    {"fraCustomers", "Text6", "tblcustomers", "Email"},
+    {"fraCustomers", "txtAddress1", "tblcustomers", "Address1"},
+    {"fraCustomers", "txtAddress2", "tblcustomers", "Address2"},
+    {"fraCustomers", "txtAddress3", "tblcustomers", "Address3"},
+    {"fraCustomers", "txtAddress4", "tblcustomers", "Address4"},
 };
 
 // Each box takes its field's limit and not one character more: neither
@@ -465,6 +515,15 @@ TEST(FieldBoxes, TakeTheirFieldsLimitAndNoMore) {
     ASSERT_GT(limit, 0);
     EXPECT_EQ(box.get("MaxLength").toInt64(), limit);
     form->show();
+    // The tab pages it is on shown, as the user picks them.
+    for (Control* in = &box; in->container() != nullptr; in = in->container())
+      if (auto* tabs = dynamic_cast<TabControl*>(in->container())) tabs->userSelectTab(in->containerTab());
+    if (b.opens != nullptr) {
+      Control& opens = form->control(b.opens);
+      if (opens.get("Value").toInt64() == 0) {
+        ASSERT_TRUE(opens.userClick());
+      }
+    }
     if (!box.canFocus()) continue;  // on a page or frame not shown
     const std::string atLimit = TextOf(1, limit);
     box.set("Text", Variant(Left(atLimit, limit - 1)));

@@ -154,6 +154,7 @@ class fraEmployee : public Form {
   void layoutTitles();
   void setTabOrder();
   void markRequiredFields();
+  void limitBoxes();
   void bindEvents();
   // Puts a control of the page tables on its page (0 to 2) or into its frame.
   void placeIn(Control& control, int where);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/field_limits.h"
+
 namespace kelvaro {
 
 namespace {
@@ -98,6 +100,29 @@ fraEmployee::fraEmployee(Layout layout) : Form(layout == Layout::Small ? "fraEmp
   setTabOrder();
   markRequiredFields();
   bindEvents();
+  limitBoxes();
+}
+
+// The boxes whose text is stored take no more than its field holds; the rates
+// are stored as numbers, the address and the notes are more than one line.
+void fraEmployee::limitBoxes() {
+  LimitBoxesToFields({{cboCategory, "tblemployee", "Category"},   {txtName, "tblemployee", "Name"},
+                      {txtIDType, "tblemployee", "idtype"},       {txtID, "tblemployee", "idnumber"},
+                      {txtSSN, "tblemployee", "ssn"},             {txtTitle, "tblemployee", "Title"},
+                      {txtTitle2, "tblemployee", "JobCode2"},     {txtTitle3, "tblemployee", "JobCode3"},
+                      {txtDob, "tblemployee", "dob"},             {txtPhone, "tblemployee", "Phone"},
+                      {txtEmergency, "tblemployee", "emergency"}, {txtWorkType, "tblemployee", "atype"},
+                      {txtWorkNumber, "tblemployee", "anumber"},  {txtWorkIssuer, "tblemployee", "aissuer"},
+                      {cboDep, "tblemployee", "Dependants"},      {cboStatus, "tblemployee", "Status"}});
+  const struct {
+    std::array<TextBox*, 5> boxes;
+    const char* field;
+  } payroll[] = {{taxNames(), "Tax"}, {taxPercents(), "P"}, {deductionNames(), "FixedD"}, {deductionAmounts(), "FixedA"}};
+  for (const auto& p : payroll)
+    for (std::size_t i = 0; i < p.boxes.size(); ++i) {
+      const std::string field = p.field + std::to_string(i + 1);
+      LimitBoxesToFields({{*p.boxes[i], "tblemployee", field.c_str()}});
+    }
 }
 
 void fraEmployee::layoutWindow() {

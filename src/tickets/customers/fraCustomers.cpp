@@ -8,8 +8,9 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/design_table.h"
-#include "core/directory_window.h"
 #include "core/dialog_close.h"
+#include "core/directory_window.h"
+#include "core/field_limits.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "tickets/customers/customer_routines.h"
@@ -84,6 +85,12 @@ fraCustomers::fraCustomers() : Form("fraCustomers") {
   for (const char* kind : {"Phone", "Cell Phone", "Fax", "Pager"}) Combo1.addItem(kind);
   lstCustomers.setSorted(true);
   Text7.setMultiLine(true);
+  LimitBoxesToFields({{txtCustomer, "tblcustomers", "Customer"},    {txtArea, "tblcustomers", "Area"},
+                      {txt1, "tblcustomers", "Phone1"},             {txt2, "tblcustomers", "Phone2"},
+                      {Combo1, "tblcustomers", "QuickName"},        {Text1, "tblcustomers", "QuickContact"},
+                      {Text6, "tblcustomers", "Email"},             {txtAddress1, "tblcustomers", "Address1"},
+                      {txtAddress2, "tblcustomers", "Address2"},    {txtAddress3, "tblcustomers", "Address3"},
+                      {txtAddress4, "tblcustomers", "Address4"}});  // the notes are long text
   flxg.setFixedCols(0);
   for (Label* value : {&lblCustDate, &lblLastPurchase, &lblLastAmt, &lblTotal, &lblTotalP, &lblAvgP}) {
     value->setBackColor(colors::kWhite);
