@@ -31,7 +31,13 @@ fraPlate::fraPlate() : Form("fraPlate") {
   layoutHidden();
   layoutMenus();
   bindEvents();
-  LimitBoxesToFields({{txtPlateName, "tblplates", "Plate"}, {txtCreator, "tblplates", "Creator"}});  // the description is long text
+  // The description is long text; the line's quantity and cost are numbers.
+  LimitBoxesToFields({{txtPlateName, "tblplates", "Plate"},
+                      {txtCreator, "tblplates", "Creator"},
+                      {cboCategory, "tblplates", "Category"},
+                      {quick(), "tblplates", "Quick"},
+                      {Combo2, "tblplateitems", "Unit"},
+                      {Combo3, "tblplateitems", "Item"}});
 }
 
 Label& fraPlate::caption(Control* container, int page, const char* text, int left, int top, int width,

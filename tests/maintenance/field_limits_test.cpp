@@ -408,6 +408,7 @@ struct FieldBox {
   const char* table;
   const char* field;
   const char* opens = nullptr;
+  int index = -1;  // of a box in a control array
 };
 const FieldBox kBoxes[] = {
     {"frmMain2", "txtRecipeName", "tblrecipedetails", "Recipe"},
@@ -451,6 +452,10 @@ const FieldBox kBoxes[] = {
     {"fraMainInv2", "cboStorage", "tblingredlist", "Storage"},
     {"fraPlate", "txtPlateName", "tblplates", "Plate"},
     {"fraPlate", "txtCreator", "tblplates", "Creator"},
+    {"fraPlate", "cboCategory", "tblplates", "Category"},
+    {"fraPlate", "cboQuick", "tblplates", "Quick", nullptr, 0},
+    {"fraPlate", "Combo2", "tblplateitems", "Unit"},
+    {"fraPlate", "Combo3", "tblplateitems", "Item"},
     {"fraEmployee1", "cboCategory", "tblemployee", "Category"},
     {"fraEmployee1", "txtName", "tblemployee", "Name"},
     {"fraEmployee1", "txtIDType", "tblemployee", "idtype"},
@@ -510,7 +515,7 @@ TEST(FieldBoxes, TakeTheirFieldsLimitAndNoMore) {
     SCOPED_TRACE(std::string(b.form) + "." + b.box);
     Form* form = t.app().forms().get(b.form);
     ASSERT_NE(form, nullptr);
-    Control& box = form->control(b.box);
+    Control& box = form->control(b.box, b.index);
     const std::int64_t limit = FieldLimit(b.table, b.field);
     ASSERT_GT(limit, 0);
     EXPECT_EQ(box.get("MaxLength").toInt64(), limit);
