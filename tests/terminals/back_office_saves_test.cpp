@@ -351,6 +351,52 @@ TEST_P(BackOfficeSaves, ASupplierIsWrittenOnlyWhileItStands) {
   }
 }
 
+// ---- the customer directory ----
+
+// Adam (notes "Back door") shown, the other terminal's write made before
+// Delete (none, its notes changed, Adam deleted): the delete goes only while
+// the customer stands as shown, else nothing is deleted, the user is told
+// and the directory shown as it stands; Delete again deletes what it shows.
+TEST_P(BackOfficeSaves, ACustomerIsDeletedOnlyWhileItStands) {
+  constexpr const char* kAsked = "Are you sure you want to delete the customer ?\n";
+  constexpr const char* kCustomerChanged =
+      "This customer was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
+      "stands.\n";
+  constexpr const char* kDelete = "answer Yes\nclick fraCustomers.Command3";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    std::string boxes;
+    const char* stored;  // Customer:Notes of customers 1 and 2 ("" where gone)
+    const char* shown;   // the window after it
+  } cases[] = {
+      {"nothing meanwhile", "", kAsked, ",Bob:", "expect fraCustomers.txtCustomer.Text == \"Bob\""},
+      {"over a change of its notes", "UPDATE tblcustomers SET Notes = 'Front door' WHERE Customer = 'Adam'",
+       std::string(kAsked) + kCustomerChanged, "Adam:Front door,Bob:",
+       "expect fraCustomers.txtCustomer.Text == \"Adam\"\nexpect fraCustomers.Text7.Text == \"Front door\""},
+      {"deleted meanwhile", "DELETE FROM tblcustomers WHERE Customer = 'Adam'",
+       std::string(kAsked) + kCustomerChanged, ",Bob:",
+       "expect fraCustomers.lstCustomers.ListCount == \"1\"\nexpect fraCustomers.txtCustomer.Text == \"Bob\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblcustomers"},
+               "INSERT INTO tblcustomers (ID, Customer, Area, Phone1, Phone2, Notes) VALUES (1, 'Adam', '555', "
+               "'123', '4567', 'Back door'), (2, 'Bob', '555', '999', '0000', '')");
+    Boxes(*a_, "show fraCustomers\nexpect fraCustomers.txtCustomer.Text == \"Adam\"");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, kDelete), c.boxes);
+    const char* kStoredSql =
+        "SELECT coalesce((SELECT Customer || ':' || Notes FROM tblcustomers WHERE ID = 1), '') || ',' || "
+        "coalesce((SELECT Customer || ':' || Notes FROM tblcustomers WHERE ID = 2), '')";
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, c.shown);
+    if (std::string(c.name) != "over a change of its notes") continue;
+    EXPECT_EQ(Boxes(*a_, kDelete), kAsked);
+    EXPECT_EQ(Stored(kStoredSql), ",Bob:");
+  }
+}
+
 // ---- the employee file ----
 
 constexpr const char* kAnn =

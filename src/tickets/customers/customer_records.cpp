@@ -16,9 +16,10 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kCustomerColumns =
-    "ID, customerid, Customer, Date, Area, Phone1, Phone2, QuickName, QuickContact, Email, Notes, credit, "
-    "Address1, Address2, Address3, Address4";
+// The columns a customer is read by, its ID first: its writes check them.
+constexpr const char* kCustomerColumns[] = {"ID",     "customerid", "Customer", "Date",     "Area",     "Phone1",
+                                            "Phone2", "QuickName",  "QuickContact", "Email", "Notes", "credit",
+                                            "Address1", "Address2", "Address3", "Address4"};
 
 std::vector<CustomerEntry> readEntries(Database& db, const std::string& where, const Params& params) {
   std::vector<CustomerEntry> entries;
@@ -75,7 +76,9 @@ bool IsPhonePart(std::string_view text, std::size_t length) { return text.size()
 
 std::optional<CustomerRecord> ReadCustomer(Database& db, std::int64_t id) {
   std::optional<CustomerRecord> found;
-  db.forEachRow(std::string("SELECT ") + kCustomerColumns + " FROM tblcustomers WHERE ID = ?1", {Variant(id)},
+  std::string columns;
+  for (const char* column : kCustomerColumns) columns += (columns.empty() ? "" : ", ") + std::string(column);
+  db.forEachRow("SELECT " + columns + " FROM tblcustomers WHERE ID = ?1", {Variant(id)},
                 [&](const std::vector<Variant>& row) {
                   CustomerRecord r;
                   r.id = CLng(row[0]);
@@ -85,6 +88,7 @@ std::optional<CustomerRecord> ReadCustomer(Database& db, std::int64_t id) {
                     if (texts[i]) *texts[i] = row[i + 1].toTextOrEmpty();
                   if (!row[8].isNull()) r.quickContact = row[8].toTextOrEmpty();
                   for (std::size_t i = 0; i < 4; ++i) r.address[i] = row[12 + i].toTextOrEmpty();
+                  r.read = row;
                   found = std::move(r);
                 });
   return found;
@@ -164,8 +168,8 @@ bool UpdateCustomer(Database& db, std::int64_t id, const CustomerFields& fields,
   return changed > 0;
 }
 
-void DeleteCustomer(Database& db, std::int64_t id) {
-  db.execute("DELETE FROM tblcustomers WHERE ID = ?1", {Variant(id)});
+bool DeleteCustomer(Database& db, const std::vector<Variant>& read) {
+  return DeleteRowAsRead(db, "tblcustomers", kCustomerColumns, read);
 }
 
 std::vector<CustomerTicket> ReadCustomerTickets(Database& db, const std::string& name) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/value/variant.h"
+
 namespace kelvaro {
 
 class Database;
@@ -43,6 +45,7 @@ struct CustomerRecord {
   std::string customerId, name, date, area, phone1, phone2, quickName, email, notes, credit;
   std::optional<std::string> quickContact;  // null kept apart from empty: the report tells them apart
   std::array<std::string, 4> address;
+  std::vector<Variant> read;  // the row as read, its ID first: what a write of it checks
 };
 
 // The row of that ID; nothing when it is gone.
@@ -67,7 +70,9 @@ enum class CustomerUpdate { Directory, Delivery };
 // (nothing written).
 bool UpdateCustomer(Database& db, std::int64_t id, const CustomerFields& fields, CustomerUpdate what);
 
-void DeleteCustomer(Database& db, std::int64_t id);
+// Deletes the customer `read` (a CustomerRecord's row as read), only while it
+// stands so; false, nothing deleted, when it changed or went meanwhile.
+bool DeleteCustomer(Database& db, const std::vector<Variant>& read);
 
 // A ticket as the purchase history lists it: the stored values as text, and
 // its invoice as a number.

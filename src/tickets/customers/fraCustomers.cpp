@@ -2,7 +2,6 @@
 // the ticket grid and the search button. The save and the choice for
 // check-out are in fraCustomers_save.cpp, the report in fraCustomers_print.cpp.
 #include "tickets/customers/fraCustomers.h"
-#include "core/money_entry.h"
 #include "tickets/dispatch/ticket_view.h"
 
 #include "core/centre_on_screen.h"
@@ -144,6 +143,7 @@ void fraCustomers::lstCustomers_Click() {
   for (TextBox* box : {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4}) box->setText("");
   ShowPurchaseSummary(*this, {});
   const CustomerRecord r = record.value_or(CustomerRecord{});
+  shownRow_ = r.read;
   txtCustomer.setText(r.name);
   lblOldCustomer.setCaption(r.name);
   lblCustDate.setCaption(r.date);
@@ -172,11 +172,25 @@ void fraCustomers::Command3_Click() {
     txtCustomer.setFocus();
     return;
   }
-  const std::int64_t id = WholeNumberEntry(Text4.text()).value_or(0);
-  a.guard("Command3_Click", [&] { DeleteCustomer(MainDatabase(a), id); });
+  // Only while the customer stands as shown.
+  const std::vector<Variant> shown = shownRow_;
+  bool stood = true;
+  if (!a.guard("Command3_Click", [&] { stood = shown.empty() || DeleteCustomer(MainDatabase(a), shown); })) return;
+  if (!stood) return showChangedElsewhere();
   LoadCustomerList(a);
   txtCustomer.setFocus();
   SSTab1.setTab(0);
+}
+
+void fraCustomers::showChangedElsewhere() {
+  App& a = app();
+  const Variant id = shownRow_.empty() ? Variant() : shownRow_[0];
+  a.dialogs().msgBox("This customer was changed at another terminal while it was shown: nothing was stored. It is "
+                     "shown as it now stands.",
+                     MsgButtons::OK, "Customer Changed");
+  LoadCustomerList(a);
+  for (int i = 0; i < lstCustomers.listCount(); ++i)
+    if (!id.isNull() && lstCustomers.itemData(i) == id.toInt64()) return lstCustomers.setListIndex(i);
 }
 
 void fraCustomers::flxg_Click() {

@@ -23,7 +23,7 @@ class fraCustomers : public Form {
 
   CommandButton Command8{this, "Command8"};
   ListBox lstCustomers{this, "lstCustomers"};
-  TextBox Text4{this, "Text4"};              // hidden: the ID of the customer shown
+  TextBox Text4{this, "Text4"};              // hidden: shows the ID of shownRow_
   Label lblOldCustomer{this, "lblOldCustomer"};  // hidden: its name as stored
   TabControl SSTab1{this, "SSTab1"};
   // Tab "Contact Info."
@@ -102,6 +102,12 @@ class fraCustomers : public Form {
 
  private:
   SaveMode saveMode_ = SaveMode::Update;
+  // The customer shown, its row as read (empty when it was not there): what
+  // the delete rests on.
+  std::vector<Variant> shownRow_;
+  // Told that the customer shown changed elsewhere; the directory shown as it
+  // stands, the customer selected again while it is there.
+  void showChangedElsewhere();
 
  protected:
   void Form_Load() override;
