@@ -70,7 +70,22 @@ InventoryManager::InventoryManager(std::string name, InventoryLayout layout) : F
                       {txtDiscount, "tblingredlist", "Discount"},
                       {txtUnit, "tblingredlist", "ParUnit"},
                       {txtNote, "tblingredlist", "Note"},
-                      {cboStorage, "tblingredlist", "Storage"}});
+                      {cboStorage, "tblingredlist", "Storage"},
+                      {cboSupplier, "tblingredlist", "Supplier"},
+                      {cboOItem, "tblingredlist", "ingredientlist"},
+                      {txtOItemID, "tblingredlist", "ItemID"},
+                      {txtOUnitSpec, "tblingredlist", "UnitSpec"},
+                      {txtOUnit, "tblingredlist", "ParUnit"},
+                      {txtONote, "tblingredlist", "Note"},
+                      {cboOSupplier, "tblingredlist", "Supplier"},
+                      {txtPInvoice, "tblpurchase", "Invoice"},
+                      {cboPSupplier, "tblpurchase", "Supplier"},
+                      {cboPayType, "tblpurchase", "PayType"},
+                      {txtCheck, "tblpurchase", "Checknumber"},
+                      {txtItemIDR, "tblpurchaseitems", "ItemID"},
+                      {cboPItem, "tblpurchaseitems", "Item"},
+                      {txtPUnitSpec, "tblpurchaseitems", "UnitSpec"},
+                      {txtPUnit, "tblpurchaseitems", "Unit"}});
   bindEvents();
   bindRecordEvents();
   bindReceivingEvents();

@@ -4,6 +4,8 @@
 
 #include "reports/expenses/fraShop.h"
 
+#include "core/field_limits.h"
+
 namespace kelvaro {
 
 namespace {
@@ -85,6 +87,7 @@ void fraShop::layoutControls() {
   Option2.setValue(true);
   cmdAdd.setDefault(true);
   Command3.setCancel(true);
+  LimitBoxesToFields({{txtItem, "tblshop", "Item"}, {txtVendor, "tblshop", "Vendor"}});  // the cost is a number
   cboPaytype.setStyle(2);
   for (const char* pay : {"Cash", "Credit C.", "Check", "Money Order"}) cboPaytype.addItem(pay);
   Shape1.move(8 * kPx, 136 * kPx, 657 * kPx, 57 * kPx);
