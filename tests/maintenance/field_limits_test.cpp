@@ -401,7 +401,8 @@ TEST_P(FieldLimits, PlateFieldsAtTheirLimitComeBackWholeAndNoLonger) {
 }
 
 // The windows' boxes and the fields they are stored into; `opens`: what the
-// user clicks first to reach the box (its frame is disabled until then).
+// user clicks first to reach the box (the button of its page, the check box
+// that enables its frame).
 struct FieldBox {
   const char* form;
   const char* box;
@@ -471,6 +472,44 @@ const FieldBox kBoxes[] = {
     {"fraPlate", "cboQuick", "tblplates", "Quick", nullptr, 0},
     {"fraPlate", "Combo2", "tblplateitems", "Unit"},
     {"fraPlate", "Combo3", "tblplateitems", "Item"},
+    {"fraPref", "txtName", "tblstatus", "name", "cmd1"},
+    {"fraPref", "txtPhone", "tblstatus", "phone", "cmd1"},
+    {"fraPref", "txtEmail", "tblstatus", "Email", "cmd1"},
+    {"fraPref", "txtFax", "tblstatus", "fax", "cmd1"},
+    {"fraPref", "txtURL", "tblstatus", "url", "cmd1"},
+    {"fraPref", "txtTaxID", "tblstatus", "taxid", "cmd1"},
+    {"fraPref", "cboCurrency", "tblstatus", "currency", "cmd4"},
+    {"fraPref", "txtSalestax", "tblstatus", "salestax", "cmd4"},
+    {"fraPref", "txtAreaCode", "tblCashdrawer", "Areacode", "cmd1"},
+    {"fraPref", "txtAddress1", "tblstatus", "Address1", "cmd1"},
+    {"fraPref", "txtAddress2", "tblstatus", "Address2", "cmd1"},
+    {"fraPref", "txtAddress3", "tblstatus", "Address3", "cmd1"},
+    {"fraPref", "txtAddress4", "tblstatus", "Address4", "cmd1"},
+    {"fraPref", "txt1", "tblstatus", "tax1", "cmd2"},
+    {"fraPref", "txt2", "tblstatus", "tax2", "cmd2"},
+    {"fraPref", "txt3", "tblstatus", "tax3", "cmd2"},
+    {"fraPref", "txt4", "tblstatus", "tax4", "cmd2"},
+    {"fraPref", "txt5", "tblstatus", "tax5", "cmd2"},
+    {"fraPref", "txtP1", "tblstatus", "p1", "cmd2"},
+    {"fraPref", "txtP2", "tblstatus", "p2", "cmd2"},
+    {"fraPref", "txtP3", "tblstatus", "p3", "cmd2"},
+    {"fraPref", "txtP4", "tblstatus", "p4", "cmd2"},
+    {"fraPref", "txtP5", "tblstatus", "p5", "cmd2"},
+    {"fraPref", "txtFD1", "tblstatus", "FixedD1", "cmd2"},
+    {"fraPref", "txtFD2", "tblstatus", "FixedD2", "cmd2"},
+    {"fraPref", "txtFD3", "tblstatus", "FixedD3", "cmd2"},
+    {"fraPref", "txtFD4", "tblstatus", "FixedD4", "cmd2"},
+    {"fraPref", "txtFD5", "tblstatus", "FixedD5", "cmd2"},
+    {"fraPref", "txtFA1", "tblstatus", "FixedA1", "cmd2"},
+    {"fraPref", "txtFA2", "tblstatus", "FixedA2", "cmd2"},
+    {"fraPref", "txtFA3", "tblstatus", "FixedA3", "cmd2"},
+    {"fraPref", "txtFA4", "tblstatus", "FixedA4", "cmd2"},
+    {"fraPref", "txtFA5", "tblstatus", "FixedA5", "cmd2"},
+    {"fraPref", "txtC1", "tblCashdrawer", "C1", "cmd4"},
+    {"fraPref", "txtC2", "tblCashdrawer", "C2", "cmd4"},
+    {"fraPref", "txtC3", "tblCashdrawer", "C3", "cmd4"},
+    {"fraPref", "txtC4", "tblCashdrawer", "C4", "cmd4"},
+    {"fraPref", "txtC5", "tblCashdrawer", "C5", "cmd4"},
     {"fraShop", "txtItem", "tblshop", "Item"},
     {"fraShop", "txtVendor", "tblshop", "Vendor"},
     {"fraEmployee1", "cboCategory", "tblemployee", "Category"},
@@ -542,7 +581,8 @@ TEST(FieldBoxes, TakeTheirFieldsLimitAndNoMore) {
       if (auto* tabs = dynamic_cast<TabControl*>(in->container())) tabs->userSelectTab(in->containerTab());
     if (b.opens != nullptr) {
       Control& opens = form->control(b.opens);
-      if (opens.get("Value").toInt64() == 0) {
+      auto* check = dynamic_cast<CheckBox*>(&opens);
+      if (check == nullptr || !check->isChecked()) {
         ASSERT_TRUE(opens.userClick());
       }
     }

@@ -1,6 +1,10 @@
 // fraPref: the window's design (pages, controls, captions) and its events.
 #include "shell/prefs/fraPref.h"
 
+#include <string>
+#include <vector>
+
+#include "core/field_limits.h"
 #include "core/place_controls.h"
 
 namespace kelvaro {
@@ -20,6 +24,31 @@ fraPref::fraPref() : Form("fraPref") {
   layoutSales();
   layoutBottom();
   bindEvents();
+  limitBoxes();
+}
+
+// The boxes whose text is stored take no more than its field holds; the
+// invoice note is long text, the pay period and the money boxes are stored as
+// numbers.
+void fraPref::limitBoxes() {
+  LimitBoxesToFields({{txtName, "tblstatus", "name"},        {txtPhone, "tblstatus", "phone"},
+                      {txtEmail, "tblstatus", "Email"},      {txtFax, "tblstatus", "fax"},
+                      {txtURL, "tblstatus", "url"},          {txtTaxID, "tblstatus", "taxid"},
+                      {cboCurrency, "tblstatus", "currency"}, {txtSalestax, "tblstatus", "salestax"},
+                      {txtAreaCode, "tblCashdrawer", "Areacode"}});
+  const auto all = [](const auto& boxes) { return std::vector<TextBox*>(boxes.begin(), boxes.end()); };
+  const struct {
+    std::vector<TextBox*> boxes;
+    const char* table;
+    const char* field;
+  } numbered[] = {{all(addressLines()), "tblstatus", "Address"},      {all(taxNames()), "tblstatus", "tax"},
+                  {all(taxPercents()), "tblstatus", "p"},            {all(deductionNames()), "tblstatus", "FixedD"},
+                  {all(deductionAmounts()), "tblstatus", "FixedA"}, {all(drawerCodes()), "tblCashdrawer", "C"}};
+  for (const auto& n : numbered)
+    for (std::size_t i = 0; i < n.boxes.size(); ++i) {
+      const std::string field = n.field + std::to_string(i + 1);
+      LimitBoxesToFields({{*n.boxes[i], n.table, field.c_str()}});
+    }
 }
 
 Label& fraPref::caption(Control& container, int page, const char* text, int left, int top, int width,

@@ -144,6 +144,7 @@ class fraPref : public Form {
   void layoutSales();
   void layoutBottom();
   void bindEvents();
+  void limitBoxes();
   Label& caption(Control& container, int page, const char* text, int left, int top, int width, int height = 255);
   std::array<CommandButton*, 4> pageButtons() { return {&cmd1, &cmd2, &cmd3, &cmd4}; }
   std::optional<int> shownPage_;  // the page its button shows light cyan, none before the load shows one
