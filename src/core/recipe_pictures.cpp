@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "core/database/program_files.h"
+#include "core/database/shop_files.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
 #include "platform/value/runtime_error.h"
@@ -25,7 +27,7 @@ namespace {
 // The stored path's file when it lies in "pictures" and exists.
 std::optional<std::filesystem::path> PictureFile(App& app, const std::string& path) {
   if (path.empty()) return std::nullopt;
-  const std::filesystem::path folder = app.folder().resolve("pictures");
+  const std::filesystem::path folder = app.folder().resolve(kPicturesFolder);
   const std::filesystem::path file = app.folder().resolve(path).lexically_normal();
   if (file.parent_path() != folder.lexically_normal() || !fileExists(file)) return std::nullopt;
   return file;
@@ -33,7 +35,8 @@ std::optional<std::filesystem::path> PictureFile(App& app, const std::string& pa
 
 }  // namespace
 
-void CopyPictureFile(const std::filesystem::path& chosen, const std::filesystem::path& target) {
+void CopyPictureFile(const App& app, const std::filesystem::path& chosen, const std::filesystem::path& target) {
+  RequireOwnFileTarget(app, target);
   try {
     makeFolders(target.parent_path());
     copyFileWhole(chosen, target);
@@ -42,7 +45,7 @@ void CopyPictureFile(const std::filesystem::path& chosen, const std::filesystem:
   }
 }
 
-std::string PicturePathOf(const std::string& recipeName) { return "\\pictures\\" + PictureFileName(recipeName); }
+std::string PicturePathOf(const std::string& recipeName) { return "\\" + std::string(kPicturesFolder) + "\\" + PictureFileName(recipeName); }
 
 void DeleteRecipePicture(App& app, const std::string& path) {
   if (const auto file = PictureFile(app, path)) deleteFile(*file);

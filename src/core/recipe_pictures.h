@@ -25,8 +25,9 @@ std::optional<std::string> RenameRecipePicture(App& app, const std::string& oldP
 
 // Copies a chosen picture over target through a temporary file beside it,
 // so that choosing the target itself loses nothing; the folder is made when
-// missing. Raises a RuntimeError when the copy fails (target unchanged).
-void CopyPictureFile(const std::filesystem::path& chosen, const std::filesystem::path& target);
+// missing. Raises a RuntimeError when the copy fails (target unchanged), and
+// before anything is written when target is one of the shop's databases.
+void CopyPictureFile(const App& app, const std::filesystem::path& chosen, const std::filesystem::path& target);
 
 // The stored path of the recipe's picture ("\pictures\" + file name).
 std::string PicturePathOf(const std::string& recipeName);

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <utility>
 
+#include "core/database/program_files.h"
+#include "core/database/shop_files.h"
 #include "core/field_limits.h"
 #include "platform/app/app.h"
 #include "platform/value/runtime_error.h"
@@ -26,7 +28,6 @@ void RefuseIrregularFile(const std::filesystem::path& file) {
 
 constexpr std::size_t kProblemsShown = 20;
 constexpr std::string_view kCrLf = "\r\n";
-constexpr const char* kIdFile = "recipeid.txt";
 
 // The length of the valid UTF-8 sequence at s[i], 0 when there is none.
 std::size_t utf8Length(std::string_view s, std::size_t i) {
@@ -584,6 +585,7 @@ void WriteIdFilePart(const std::filesystem::path& file, Write&& write) {
 }  // namespace
 
 IdFileWriter::IdFileWriter(App& app) : file_(app.folder().resolve(kIdFile)) {
+  RequireOwnFileTarget(app, file_);
   WriteIdFilePart(file_, [&] { out_ = std::make_unique<WholeFileWriter>(file_); });
 }
 

@@ -257,7 +257,8 @@ void WriteIdFile(App& app, const std::vector<std::int64_t>& ids);
 // The same file written as the ids come, a block at a time, so that a long
 // import keeps none of them: the earlier file stays as it was until
 // finish(), and when the writer is dropped unfinished. Raises 75
-// "Path/File access error" as WriteIdFile does.
+// "Path/File access error" as WriteIdFile does, and before anything is
+// written when the file is one of the shop's databases (RequireOwnFileTarget).
 class IdFileWriter {
  public:
   explicit IdFileWriter(App& app);

@@ -37,7 +37,7 @@ constexpr TransferChoice kDatabaseChoice{
 // beside the program, never from the live file, and never onto it: other
 // terminals may have it open.
 void TransferDatabaseInUse(App& app, const std::filesystem::path& target) {
-  const std::filesystem::path snapshot = app.folder().resolve("\\VardaTransfer.tmp");
+  const std::filesystem::path snapshot = app.folder().resolve(kTransferSnapshotFile);
   Database& live = MainDatabase(app);
   RequireWriteTarget(app, target);
   live.backupTo(snapshot);

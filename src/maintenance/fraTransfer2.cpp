@@ -1,6 +1,7 @@
 // fraTransfer2: the folder transfer and the choice of the restore folder.
 #include "maintenance/fraTransfer2.h"
 
+#include "core/database/program_files.h"
 #include "core/centre_on_screen.h"
 #include "maintenance/fraTransfer.h"
 #include "maintenance/transfer_copy.h"
@@ -52,7 +53,7 @@ void fraTransfer2::transferBackupFolder() {
     return;
   const std::filesystem::path target = TransferTarget(Dir1.path(), "Backup");
   if (!RunTransferCopy(a, "fraTransfer2_Command1_Click",
-                       [&] { TransferFolder(a, a.folder().resolve("\\Backup"), target); }))
+                       [&] { TransferFolder(a, a.folder().resolve(kTextBackupFolder), target); }))
     return;
   a.dialogs().msgBox(kTransferComplete);
   unload();

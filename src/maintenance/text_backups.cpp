@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/database/program_files.h"
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/database/shop_files.h"
@@ -51,7 +52,7 @@ std::optional<std::filesystem::path> RestoreFilePath(App& app, const RestoreSour
                                                      std::string_view fileName) {
   if (source.folder != "Nothing") return resolveIgnoringCase(std::filesystem::path(source.folder) / std::string(fileName));
   if (source.earlierEdition) return std::nullopt;
-  return app.folder().resolve("\\Backup\\" + std::string(fileName));
+  return app.folder().resolve(std::string(kTextBackupFolder) + "\\" + std::string(fileName));
 }
 
 namespace {

@@ -23,7 +23,7 @@ void fraPlate::cmdAddP_Click() {
     if (app().guardSave("cmdAddP_Click", [&] {
           const auto stored = PlatePicturePath(txtPlateName.text());
           if (!stored) throw RuntimeError(75, "Path/File access error: the name can't be a file name", "Add Picture");
-          CopyPlatePicture(app().folder(), *chosen, *stored);
+          CopyPlatePicture(app(), *chosen, *stored);
           plates::SetPicturePath(MainDatabase(app()), currentPlateId(), *stored);
           shownPictures_[currentPlateId()] = *stored;
         })) {

@@ -3,6 +3,8 @@
 
 #include <system_error>
 
+#include "core/database/program_files.h"
+#include "platform/app/app.h"
 #include "platform/system/program_folder.h"
 #include "platform/value/names.h"
 #include "platform/value/runtime_error.h"
@@ -10,8 +12,6 @@
 
 namespace kelvaro {
 namespace {
-
-constexpr std::string_view kFolder = "platepictures";
 
 bool OneFileName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string_view::npos &&
@@ -23,23 +23,24 @@ bool OneFileName(std::string_view name) {
 std::optional<std::string> PlatePicturePath(std::string_view plateName) {
   const std::string file = std::string(plateName) + ".jpg";
   if (!OneFileName(file) || plateName.empty()) return std::nullopt;
-  return "\\" + std::string(kFolder) + "\\" + file;
+  return "\\" + std::string(kPlatePicturesFolder) + "\\" + file;
 }
 
 std::optional<std::filesystem::path> PlatePictureFile(const ProgramFolder& folder, std::string_view storedPath) {
   std::string_view rest = storedPath;
   if (!rest.empty() && (rest.front() == '\\' || rest.front() == '/')) rest.remove_prefix(1);
   const auto separator = rest.find_first_of("\\/");
-  if (separator == std::string_view::npos || !sameName(rest.substr(0, separator), kFolder)) return std::nullopt;
+  if (separator == std::string_view::npos || !sameName(rest.substr(0, separator), kPlatePicturesFolder))
+    return std::nullopt;
   const std::string_view name = rest.substr(separator + 1);
   if (!OneFileName(name)) return std::nullopt;
-  return folder.resolve(std::string(kFolder) + "\\" + std::string(name));
+  return folder.resolve(std::string(kPlatePicturesFolder) + "\\" + std::string(name));
 }
 
-void CopyPlatePicture(const ProgramFolder& folder, const std::filesystem::path& chosen, std::string_view storedPath) {
-  const auto target = PlatePictureFile(folder, storedPath);
+void CopyPlatePicture(const App& app, const std::filesystem::path& chosen, std::string_view storedPath) {
+  const auto target = PlatePictureFile(app.folder(), storedPath);
   if (!target) throw RuntimeError(75, "Path/File access error", "Add Picture");
-  CopyPictureFile(chosen, *target);
+  CopyPictureFile(app, chosen, *target);
 }
 
 }  // namespace kelvaro

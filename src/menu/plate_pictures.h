@@ -10,6 +10,7 @@
 
 namespace kelvaro {
 
+class App;
 class ProgramFolder;
 
 // The stored path of a menu item's picture; nullopt for a name that can't be
@@ -21,7 +22,7 @@ std::optional<std::filesystem::path> PlatePictureFile(const ProgramFolder& folde
 
 // Copies the chosen file to the stored path's file through a temporary file,
 // so that choosing the item's own picture again loses nothing. Raises a
-// RuntimeError when the copy fails.
-void CopyPlatePicture(const ProgramFolder& folder, const std::filesystem::path& chosen, std::string_view storedPath);
+// RuntimeError when the copy fails (CopyPictureFile).
+void CopyPlatePicture(const App& app, const std::filesystem::path& chosen, std::string_view storedPath);
 
 }  // namespace kelvaro

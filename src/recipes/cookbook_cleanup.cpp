@@ -1,9 +1,9 @@
 // The bulk clean-up's writes, each command one transaction.
 #include "recipes/cookbook_cleanup.h"
 
+#include "core/database/program_files.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
-#include "platform/system/program_folder.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -18,6 +18,16 @@ void deleteJpegFiles(const std::filesystem::path& folder) {
       std::error_code removed;
       std::filesystem::remove(it->path(), removed);
     }
+  }
+}
+
+// The ".jpg" files of each folder beside the program that has the name in
+// any letter case.
+void deleteJpegFilesIn(const std::filesystem::path& programFolder, const char* name) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(programFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (it->is_directory(kind) && LCase(it->path().filename().string()) == LCase(name)) deleteJpegFiles(it->path());
   }
 }
 
@@ -44,11 +54,11 @@ void DeleteAllRecipes(Database& db) {
 }
 
 void DeletePictureFiles(const std::filesystem::path& programFolder) {
-  deleteJpegFiles(resolveIgnoringCase(programFolder / "pictures"));
+  deleteJpegFilesIn(programFolder, kPicturesFolder);
 }
 
 void DeletePlatePictureFiles(const std::filesystem::path& programFolder) {
-  deleteJpegFiles(resolveIgnoringCase(programFolder / "Platepictures"));
+  deleteJpegFilesIn(programFolder, kPlatePicturesFolder);
 }
 
 // The writes queued, their marks plain and each meeting a field, so that on

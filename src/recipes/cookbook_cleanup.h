@@ -17,8 +17,8 @@ class Database;
 void DeleteAllRecipes(Database& db);
 
 // Deletes the ".jpg" files (any letter case) directly in the program's
-// "pictures" or "Platepictures" folder; a missing folder or a file that
-// cannot go is passed over.
+// "pictures" or "platepictures" folder (each folder of that name in any
+// letter case); a missing folder or a file that cannot go is passed over.
 void DeletePictureFiles(const std::filesystem::path& programFolder);
 void DeletePlatePictureFiles(const std::filesystem::path& programFolder);
 

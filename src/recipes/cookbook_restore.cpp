@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/database/program_files.h"
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
@@ -63,8 +64,8 @@ bool RestoreCookbookFromFile(App& app, RecipeWindow& window) {
     restored = true;
   });
   if (!restored) return false;
-  DeleteJpegFiles(app, "pictures");
-  DeleteJpegFiles(app, "platepictures");
+  DeleteJpegFiles(app, kPicturesFolder);
+  DeleteJpegFiles(app, kPlatePicturesFolder);
   window.cmdViewAll.press();
   return true;
 }

@@ -3,12 +3,13 @@
 
 #include <filesystem>
 
+#include "core/database/program_files.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {
 
 void EnsureDataFolders(App& app) {
-  for (const char* name : {"pictures", "platepictures", "Backup"}) {
+  for (const char* name : {kPicturesFolder, kPlatePicturesFolder, kTextBackupFolder}) {
     const std::filesystem::path folder = app.folder().resolve(name);
     if (std::filesystem::exists(folder)) continue;
     std::error_code ec;

@@ -1,6 +1,8 @@
 // frmRecipeDisplay: the recipe view window.
 #include "recipes/frmRecipeDisplay.h"
 
+#include "core/database/program_files.h"
+#include "core/database/shop_files.h"
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/dialog_close.h"
@@ -20,7 +22,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kTextFile = "recipeid.txt";
 
 RecipeWindow* RecipesInUse(App& app) {
   return dynamic_cast<RecipeWindow*>(app.forms().find(app.state<ScreenLayout>().frmCurrentRecipe));
@@ -108,7 +109,8 @@ void frmRecipeDisplay::Form_Load() {
     std::string text;
     for (const std::string& line : RecipeViewLines(source)) text += line + "\r\n";
     try {
-      WriteFileWhole(a.folder().resolve(kTextFile), text);
+      RequireOwnFileTarget(a, a.folder().resolve(kIdFile));
+      WriteFileWhole(a.folder().resolve(kIdFile), text);
     } catch (const RuntimeError&) {
       return;  // nothing written, nothing shown
     }
@@ -123,7 +125,7 @@ void frmRecipeDisplay::Command1_Click() {
 // The text's file in the desktop's editor; nothing when it cannot start.
 void frmRecipeDisplay::Command2_Click() {
   try {
-    app().shell().open(app().folder().resolve(kTextFile).string());
+    app().shell().open(app().folder().resolve(kIdFile).string());
   } catch (const RuntimeError&) {
   }
 }

@@ -28,7 +28,7 @@ void fraEditIngredient::cmdAddP_Click() {
     // The path and the check box change only after a good copy.
     // A path the server stored without its answer counts as stored.
     const bool copied = id && a.guardSave("cmdAddP_Click", [&] {
-      CopyPictureFile(*chosen, a.folder().resolve(stored));
+      CopyPictureFile(a, *chosen, a.folder().resolve(stored));
       SavePicturePath(MainDatabase(a), *id, stored);
     });
     if (copied) w->Check1.setValue(1);

@@ -2,6 +2,7 @@
 // open the text backup window once no recipe or plate is an imported
 // duplicate (a name ending in "- new"); Transfer Backup opens the folder
 // transfer once a recipe backup exists, else it runs Backup.
+#include "core/database/program_files.h"
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
 #include "menu/plate_editor_calls.h"
@@ -88,7 +89,7 @@ void RecipeWindow::RestoreAutobackup_Click() {
 }
 
 void RecipeWindow::mnuTransfer_Click() {
-  if (fileExists(app().folder().resolve("\\Backup\\recipes.qzw"))) {
+  if (fileExists(app().folder().resolve(std::string(kTextBackupFolder) + "\\recipes.qzw"))) {
     ShowBy(app().state<BackupWindowCalls>().Transfer, *this);
     return;
   }

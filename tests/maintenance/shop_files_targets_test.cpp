@@ -37,6 +37,7 @@
 #include "platform/system/files.h"
 #include "platform/value/runtime_error.h"
 #include "recipes/exchange/fraExport.h"
+#include "recipes/recipe_window.h"
 #include "shell/system_forms.h"
 
 namespace kelvaro {
@@ -281,15 +282,17 @@ void TransferIntoProgramFolder(Shop& s) {
   window.Command1_Click();
 }
 
-// Every file the program reads or writes beside itself under its own name
-// (each written first, so that a write over it shows): every export saved as
-// it, the database move onto it and both transfers into the program folder
-// refuse it and leave it as it was.
+// Every file the program reads or writes beside itself under its own name,
+// and every file in its folders (each written first, so that a write over it
+// shows): every export saved as it, the database move onto it and both
+// transfers into the program folder refuse it and leave it as it was.
 TEST(ShopFilesTargets, EveryWriterRefusesTheProgramsOwnFiles) {
   const char* const names[] = {"VardaBackup.mdb",     "vardabackup2.mdb",  "EMBackup.mdb",       "newvarda.mdb",
                                "terminal.txt",        "TERMINAL.TXT",      "receipt_printer.txt", "kitchen_printer.txt",
                                "main_printer.txt",    "web_addresses.txt", "VardaTransfer.tmp",  "KelvaroOrvanehelp.chm",
-                               "Backup/units.csv",    "Backup/../Backup/units.csv"};
+                               "Backup/units.csv",    "Backup/../Backup/units.csv", "lpt1.txt", "LPT1.TXT",
+                               "recipeid.txt",        "temp.url",          "pictures/Stew.jpg",  "PICTURES/Stew.jpg",
+                               "platepictures/Stew.jpg", "printouts/job.pdf"};
   std::vector<std::pair<std::string, std::function<void(ShopApp&, const fs::path&)>>> writers;
   for (const Export& e : Exports())
     writers.emplace_back(e.name, [run = e.run](ShopApp& t, const fs::path& target) {
@@ -305,11 +308,17 @@ TEST(ShopFilesTargets, EveryWriterRefusesTheProgramsOwnFiles) {
       Shop shop;
       makeFolders(shop.t.path() / "Backup");
       const fs::path target = shop.t.path() / name;
+      makeFolders(target.parent_path());
       writeLines(target, {"the program's own"});
       const std::string before = Standing(target);
       write(shop.t, target);
       shop.t.app().dbMain.reset();
-      EXPECT_EQ(Standing(target), before);
+      // The plate export lists its plates there first, as its own id list.
+      if (writer == "plates" && std::string(name) == "recipeid.txt") {
+        EXPECT_EQ(ReadFileBytes(target), "5\r\n");
+      } else {
+        EXPECT_EQ(Standing(target), before);
+      }
       EXPECT_EQ(shop.refusals().size(), 1u);
       EXPECT_EQ(shop.clockRows(), "2");
     }
@@ -330,6 +339,56 @@ TEST(ShopFilesTargets, EveryWriterRefusesTheProgramsOwnFiles) {
     EXPECT_EQ(Standing(file), before);
     EXPECT_EQ(shop.refusals(), std::vector<std::string>{"Error Reporting"});
     EXPECT_FALSE(Said(shop.t, kTransferComplete));
+  }
+}
+
+// The id list's name given to the shop's database (as a move onto it once
+// did): the exports of the chosen recipes and plates write no list over it,
+// saying so, nor does the recipe view its text (quiet, as when its text
+// can't be written); the database stands.
+TEST(ShopFilesTargets, TheIdListIsNeverWrittenOverTheShopsDatabase) {
+  const struct {
+    const char* name;
+    std::function<void(ShopApp&)> run;
+    bool quiet = false;
+  } writers[] = {
+      {"the chosen recipes' export",
+       [](ShopApp& t) {
+         auto& window = dynamic_cast<RecipeWindow&>(*t.app().forms().get("frmMain2"));
+         window.show();
+         window.lstRecipeList.setSelected(0, true);
+         window.mnuExport_Click();
+       }},
+      {"the chosen plates' export",
+       [](ShopApp& t) {
+         fraPlate& editor = t.app().forms().get<fraPlate>();
+         editor.show();
+         editor.lstPlate.setSelected(0, true);
+         editor.mnuExport_Click();
+       }},
+      {"the recipe view",
+       [](ShopApp& t) {
+         auto& window = dynamic_cast<RecipeWindow&>(*t.app().forms().get("frmMain2"));
+         window.show();
+         window.lstRecipeList.setListIndex(0);
+         t.dialogs().answer(MsgAnswer::No);
+         t.app().forms().get("frmRecipeDisplay")->show();
+       },
+       true},
+  };
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.name);
+    Shop shop("recipeid.txt");
+    struct stat before {};
+    ASSERT_EQ(::stat(shop.live.c_str(), &before), 0);
+    w.run(shop.t);
+    shop.t.app().dbMain.reset();
+    struct stat after {};
+    ASSERT_EQ(::stat(shop.live.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the database was replaced";
+    EXPECT_TRUE(ReadFileBytes(shop.live).starts_with("SQLite format 3"));
+    EXPECT_EQ(shop.refusals().size(), w.quiet ? 0u : 1u);
+    EXPECT_EQ(shop.clockRows(), "2");
   }
 }
 

@@ -9,12 +9,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/database/program_files.h"
+
 namespace kelvaro {
 
 class App;
-
-inline constexpr const char* kBackupFile = "\\VardaBackup.mdb";
-inline constexpr const char* kShutdownBackupFile = "\\VardaBackup2.mdb";
 
 // Opens the database in use (OpenMainDatabase), copies it to the backup file
 // with the online backup, and closes the shared database. Raises on failure.

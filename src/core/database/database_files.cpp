@@ -134,7 +134,7 @@ void RemoveWithFilesBeside(const fs::path& file) {
 class UpgradedCopy {
  public:
   UpgradedCopy(const App& app, Database& source) {
-    const fs::path work = app.folder().resolve("\\VardaRestore.mdb");
+    const fs::path work = app.folder().resolve(kRestoreCheckFile);
     const std::string marker = ".checking-";
     removeLeftoversOfEndedProcesses(work.parent_path(), work.filename().string() + marker);
     file_ = work.string() + marker + std::to_string(static_cast<long long>(::getpid()));

@@ -9,12 +9,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/database/program_files.h"
+
 namespace kelvaro {
 
 class App;
 class Database;
-
-inline constexpr const char* kMainDatabaseFile = "varda.mdb";
 
 // The database file in the program's folder ("\varda.mdb").
 std::filesystem::path DefaultDatabasePath(const App& app);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/database/database_files.h"
+#include "core/database/shop_files.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
@@ -90,7 +91,9 @@ std::string ReadSettingFile(const App& app, std::string_view name, std::string_v
 
 void WriteSettingFile(App& app, std::string_view name, const std::string& line) {
   ++app.state<SettingFileWrites>().count;
-  writeLines(FileBeside(app, name), {line}, SettingFileAccess(name));
+  const std::filesystem::path file = FileBeside(app, name);
+  RequireOwnFileTarget(app, file);
+  writeLines(file, {line}, SettingFileAccess(name));
 }
 
 std::uint64_t SettingFilesWritten(App& app) { return app.state<SettingFileWrites>().count; }

@@ -8,21 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/database/program_files.h"
+
 namespace kelvaro {
 
 class App;
 struct CoreSettings;
-
-inline constexpr const char* kDefaultPathFile = "DefaultPath.txt";
-inline constexpr const char* kLostPathFile = "LostPath.txt";
-inline constexpr const char* kTerminalFile = "terminal.txt";
-inline constexpr const char* kReceiptPrinterFile = "receipt_printer.txt";
-inline constexpr const char* kKitchenPrinterFile = "kitchen_printer.txt";
-inline constexpr const char* kMainPrinterFile = "main_printer.txt";
-// The password of a shop on a server, in the libpq password file's own form
-// (host:port:database:user:password), beside the program; read before
-// PGPASSFILE and ~/.pgpass. Only its owner may read it.
-inline constexpr const char* kServerPasswordFile = "ServerPassword.txt";
 
 // The live database's path from "DefaultPath.txt": a server's address
 // (postgresql://...) as the line gives it, without blanks around, never

@@ -7,11 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/database/database_copies.h"
 #include "core/database/database_files.h"
+#include "core/database/program_files.h"
 #include "core/database/settings_files.h"
-#include "core/menu/web_shortcuts.h"
-#include "core/schema/template_database.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/system/files.h"
@@ -32,21 +30,15 @@ void AddDatabase(std::vector<fs::path>& files, const fs::path& database) {
   for (fs::path& beside : Database::filesBeside(database)) files.push_back(std::move(beside));
 }
 
-// The files the program reads or writes beside itself under these names.
-constexpr const char* kProgramFiles[] = {
-    kBackupFile,        kShutdownBackupFile, kEmergencyCopyFile, kTemplateDatabaseFileName, kTerminalFile,
-    kReceiptPrinterFile, kKitchenPrinterFile, kMainPrinterFile, kWebAddressesFile, "VardaTransfer.tmp",
-    "KelvaroOrvanehelp.chm",
-};
-
-std::vector<fs::path> ShopFiles(const App& app) {
+// The database in use, the default one and the one the path file names,
+// each with the files kept beside it.
+std::vector<fs::path> DatabaseFiles(const App& app) {
   std::vector<fs::path> files;
   if (app.dbMain) AddDatabase(files, app.dbMain->path());
   AddDatabase(files, DefaultDatabasePath(app));
-  const fs::path pathFile = app.folder().resolve(kDefaultPathFile);
-  files.push_back(pathFile);
   // The database the path file names, read as the open reads it, without
   // rewriting anything.
+  const fs::path pathFile = app.folder().resolve(kDefaultPathFile);
   try {
     if (fileExists(pathFile))
       if (const std::string line = readFirstLine(pathFile); !Trim(line).empty())
@@ -54,6 +46,12 @@ std::vector<fs::path> ShopFiles(const App& app) {
   } catch (const RuntimeError&) {
     // a path file that can't be read names no other database
   }
+  return files;
+}
+
+std::vector<fs::path> ShopFiles(const App& app) {
+  std::vector<fs::path> files = DatabaseFiles(app);
+  files.push_back(app.folder().resolve(kDefaultPathFile));
   files.push_back(app.folder().resolve(kLostPathFile));
   files.push_back(app.folder().resolve(kServerPasswordFile));
   if (const char* named = std::getenv("PGPASSFILE"); named && *named) files.emplace_back(named);
@@ -90,16 +88,20 @@ bool Within(const fs::path& target, const fs::path& folder) {
 }
 
 bool IsProgramFile(const App& app, const fs::path& target) {
-  for (const char* name : kProgramFiles)
-    if (SameFile(target, app.folder().resolve(name))) return true;
-  return Within(target, app.folder().root() / kTextBackupFolder);
+  for (const ProgramFile& file : kProgramFiles) {
+    const fs::path own = app.folder().resolve(file.name);
+    if (file.folder ? SameFile(target, own) || Within(target, own) : SameFile(target, own)) return true;
+  }
+  return false;
 }
 
-bool IsDatabaseFile(const App& app, const fs::path& target) {
-  for (const fs::path& file : ShopFiles(app))
+bool IsAnyOf(const std::vector<fs::path>& files, const fs::path& target) {
+  for (const fs::path& file : files)
     if (SameFile(target, file)) return true;
   return false;
 }
+
+bool IsDatabaseFile(const App& app, const fs::path& target) { return IsAnyOf(ShopFiles(app), target); }
 
 std::string Refusal(const fs::path& target) {
   return "\"" + target.filename().string() +
@@ -126,6 +128,11 @@ void RequireWriteTarget(const App& app, const fs::path& target) {
 
 void RequireOwnCopyTarget(const App& app, const fs::path& target) {
   if (IsDatabaseFile(app, target))
+    throw RuntimeError(75, "Path/File access error: " + Refusal(target) + " Nothing was written.");
+}
+
+void RequireOwnFileTarget(const App& app, const fs::path& target) {
+  if (IsAnyOf(DatabaseFiles(app), target))
     throw RuntimeError(75, "Path/File access error: " + Refusal(target) + " Nothing was written.");
 }
 

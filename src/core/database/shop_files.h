@@ -4,20 +4,17 @@
 // kept beside it (its -wal, -shm and -journal, the terminals' lock files),
 // the path file and the lost path's, the server's password files (the one
 // beside the program, PGPASSFILE's, ~/.pgpass) and the program's instance
-// lock; and every file the program itself reads or writes beside itself
-// under its own fixed name (its backups and copies, the template database,
-// the role and printer files, the web addresses, the help file, the text
-// backups' folder).
+// lock; and every file and folder the program itself opens beside itself
+// under its own fixed name (the table of program_files.h).
 #pragma once
 
 #include <filesystem>
 
+#include "core/database/program_files.h"
+
 namespace kelvaro {
 
 class App;
-
-inline constexpr const char* kEmergencyCopyFile = "EMBackup.mdb";
-inline constexpr const char* kTextBackupFolder = "Backup";
 
 // Whether `target` is one of them (the same file by another name or link
 // included; names compared as the program folder finds them, letter case
@@ -37,5 +34,10 @@ void RequireWriteTarget(const App& app, const std::filesystem::path& target);
 // emergency copy, a text backup): the same, refusing only the databases and
 // the files kept beside them, the path and password files and the lock.
 void RequireOwnCopyTarget(const App& app, const std::filesystem::path& target);
+
+// For a file of the table the program writes for itself (the settings
+// files, the id list, the update shortcut): the same, refusing only the
+// databases and the files kept beside them (a database moved onto its name).
+void RequireOwnFileTarget(const App& app, const std::filesystem::path& target);
 
 }  // namespace kelvaro

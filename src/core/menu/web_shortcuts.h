@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "core/database/program_files.h"
+
 namespace kelvaro {
 
 class App;
-
-inline constexpr const char* kWebAddressesFile = "web_addresses.txt";
 
 struct WebAddresses {
   std::string site, update, revisions;

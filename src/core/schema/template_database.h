@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-namespace kelvaro {
+#include "core/database/program_files.h"
 
-inline constexpr const char* kTemplateDatabaseFileName = "newvarda.mdb";
+namespace kelvaro {
 
 // Makes the template at that path when no file is there: a new database with
 // every table, field, index, view and first row. Returns true when it made

@@ -34,7 +34,7 @@ App::App(ProgramFolder folder, AppServices services)
   if (!services_.dialogs) throw std::invalid_argument("App needs its dialog service");
   if (!services_.clock) services_.clock = std::make_unique<SystemClock>();
   if (!services_.printers) {
-    auto sink = std::make_shared<DeviceSink>(folder_.resolve("printouts"), std::string(kProgramTitle),
+    auto sink = std::make_shared<DeviceSink>(folder_.resolve(kPrintoutsFolder), std::string(kProgramTitle),
                                              [this] { return clock().now(); });
     services_.printers = std::make_unique<Printers>(systemPrinters(), std::move(sink));
   }

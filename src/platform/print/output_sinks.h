@@ -12,6 +12,9 @@
 
 namespace kelvaro {
 
+// The folder beside the program where the "PDF" printer saves its jobs.
+inline constexpr const char* kPrintoutsFolder = "printouts";
+
 class PdfFolderSink : public JobSink {
  public:
   // now: the program's clock; names the files.

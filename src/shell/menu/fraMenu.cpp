@@ -2,6 +2,7 @@
 // commands are in fraMenu_commands.cpp, the close in shutdown.cpp.
 #include "shell/menu/fraMenu.h"
 
+#include "core/database/program_files.h"
 #include "core/centre_on_screen.h"
 #include "core/menu/access_state.h"
 #include "platform/app/app.h"
@@ -156,7 +157,7 @@ void fraMenu::mnuAbout_Click() { showModule("fraAbout"); }
 // The help file opens with the desktop's viewer; a missing file or viewer is skipped.
 void fraMenu::mnuHelpfile_Click() {
   try {
-    app().shell().open(app().folder().resolve("\\KelvaroOrvanehelp.chm").string());
+    app().shell().open(app().folder().resolve(kHelpFile).string());
   } catch (const RuntimeError&) {
   }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/database/program_files.h"
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "core/wrapped_text.h"
@@ -69,7 +70,7 @@ void OpenCashDrawer(App& app) {
   const std::string bytes =
       drawerCodeBytes({s.strDrawerCode1, s.strDrawerCode2, s.strDrawerCode3, s.strDrawerCode4, s.strDrawerCode5});
   if (bytes.empty()) return;
-  ParallelPort port(app.folder().resolve("lpt1.txt"));
+  ParallelPort port(app.folder().resolve(kCashDrawerPortFile));
   try {
     port.write(bytes);
   } catch (...) {
