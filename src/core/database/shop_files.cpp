@@ -90,7 +90,7 @@ bool Within(const fs::path& target, const fs::path& folder) {
 bool IsProgramFile(const App& app, const fs::path& target) {
   for (const ProgramFile& file : kProgramFiles) {
     const fs::path own = app.folder().resolve(file.name);
-    if (file.folder ? SameFile(target, own) || Within(target, own) : SameFile(target, own)) return true;
+    if (SameFile(target, own) || (file.folder && Within(target, own))) return true;
   }
   return false;
 }
