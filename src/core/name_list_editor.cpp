@@ -119,15 +119,18 @@ void NameListEditor::cmdCategoryAdd_Click() {
     return;
   }
   const std::string name = storedName(txtNewcategory.text());
+  bool stood = true;
   const bool stored = a.guardSave("cmdCategoryAdd_Click", [&] {
     Database& db = MainDatabase(a);
     if (rename)
-      renameRow(db, *chosen_, name);
+      stood = renameRow(db, *chosen_, chosenName_, name);  // only while it stands as listed
     else
       addRow(db, name);
-    refreshAfterStore(db);
+    if (stood) refreshAfterStore(db);
   });
-  if (stored) reset(true);
+  if (!stored) return;
+  if (!stood) return showChangedElsewhere();
+  reset(true);
 }
 
 // A delete that failed keeps the row chosen, for the next press to delete
@@ -138,13 +141,34 @@ void NameListEditor::cmdCategoryDelete_Click() {
   if (a.dialogs().msgBox(DeleteQuestion(deleteQuestion_, {chosenName_}), MsgButtons::YesNo, deleteTitle_) ==
       MsgAnswer::Yes) {
     const std::int64_t id = *chosen_;
-    if (!a.guardSave("cmdCategoryDelete_Click", [&] { deleteRow(MainDatabase(a), id); })) return;
+    bool stood = true;
+    // Only while it stands as listed.
+    if (!a.guardSave("cmdCategoryDelete_Click", [&] { stood = deleteRow(MainDatabase(a), id, chosenName_); })) return;
+    if (!stood) return showChangedElsewhere();
     a.guard("cmdCategoryDelete_Click", [&] {
       lstCategoryList.clear();
       fillList(MainDatabase(a));
     });
   }
   reset(true);
+}
+
+void NameListEditor::showChangedElsewhere() {
+  App& a = app();
+  const std::optional<std::int64_t> id = chosen_;
+  a.dialogs().msgBox("This entry was changed at another terminal while it was shown: nothing was stored. The list is "
+                     "shown as it now stands.",
+                     MsgButtons::OK, "Entry Changed");
+  a.guard("showChangedElsewhere", [&] {
+    lstCategoryList.clear();
+    fillList(MainDatabase(a));
+  });
+  reset(true);
+  for (int i = 0; i < lstCategoryList.listCount(); ++i)
+    if (id && lstCategoryList.itemData(i) == *id) {
+      lstCategoryList.setListIndex(i);
+      return setRenaming(true);
+    }
 }
 
 void NameListEditor::Command2_Click() { reset(true); }

@@ -61,8 +61,10 @@ class NameListEditor : public Form {
   // The name that Add and Update store, from the text typed.
   virtual std::string storedName(const std::string& typed) const = 0;
   virtual void addRow(Database& db, const std::string& name) = 0;
-  virtual void renameRow(Database& db, std::int64_t id, const std::string& name) = 0;
-  virtual void deleteRow(Database& db, std::int64_t id) = 0;
+  // The chosen row (its id and its name as listed) renamed or deleted, only
+  // while it stands as listed; false, nothing stored, when it changed or went.
+  virtual bool renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) = 0;
+  virtual bool deleteRow(Database& db, std::int64_t id, const std::string& listed) = 0;
 
   // An entry at its sorted place, the row's id as its item data.
   void addEntry(const std::string& text, std::int64_t id);
@@ -75,6 +77,9 @@ class NameListEditor : public Form {
   void setRenaming(bool renaming);  // the mode, and cmdCategoryAdd drawn from it
   // The chosen row and its name as listed, and Text1 drawn from it.
   void setChosen(std::optional<std::int64_t> id, const std::string& name = "");
+  // Told that the chosen row changed elsewhere; the list shown as it stands,
+  // the row chosen again while it is there.
+  void showChangedElsewhere();
   bool renaming_ = false;  // Update: the chosen row is renamed; Add: a row is added
   std::optional<std::int64_t> chosen_;
   std::string chosenName_;

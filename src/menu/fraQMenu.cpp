@@ -46,9 +46,13 @@ std::string fraQMenu::storedName(const std::string& typed) const { return Trim(t
 
 void fraQMenu::addRow(Database& db, const std::string& name) { menus::Add(db, name); }
 
-void fraQMenu::renameRow(Database& db, std::int64_t id, const std::string& name) { menus::Rename(db, id, name); }
+bool fraQMenu::renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
+  return menus::Rename(db, id, listed, name);
+}
 
-void fraQMenu::deleteRow(Database& db, std::int64_t id) { menus::Delete(db, id); }
+bool fraQMenu::deleteRow(Database& db, std::int64_t id, const std::string& listed) {
+  return menus::Delete(db, id, listed);
+}
 
 // The tab captions window and the menu item editor, when loaded, offer the
 // menus as they now are.

@@ -40,11 +40,13 @@ void fraStorage::refreshAfterStore(Database& /*db*/) { RefreshStorageList(); }
 
 void fraStorage::addRow(Database& db, const std::string& name) { storage::Add(db, name); }
 
-void fraStorage::renameRow(Database& db, std::int64_t id, const std::string& name) {
-  storage::Rename(db, id, name);
+bool fraStorage::renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
+  return storage::Rename(db, id, listed, name);
 }
 
-void fraStorage::deleteRow(Database& db, std::int64_t id) { storage::Delete(db, id); }
+bool fraStorage::deleteRow(Database& db, std::int64_t id, const std::string& listed) {
+  return storage::Delete(db, id, listed);
+}
 
 // An open inventory manager offers the locations as they now are, by name,
 // with its editor entry last.

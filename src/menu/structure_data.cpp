@@ -40,17 +40,22 @@ void Add(Database& db, const std::string& name) {
   t.commit();
 }
 
-void Rename(Database& db, std::int64_t menuId, const std::string& name) {
+constexpr const char* kMenuColumns[] = {"ID", "Menu"};
+
+bool Rename(Database& db, std::int64_t menuId, const std::string& listed, const std::string& name) {
   Database::Transaction t(db);
-  QueueWrite(db, "UPDATE tblQMenu SET Menu = ? WHERE ID = ?", {name, menuId});
+  if (!UpdateRowAsRead(db, "tblQMenu", kMenuColumns, {Variant(menuId), Variant(listed)}, {{"Menu = ?", {name}}}))
+    return false;
   QueueWrite(db, "UPDATE tblMenuTab SET CategoryName = ? WHERE ID = "
                  "(SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
              {name, menuId});
   plates::SetMenuName(db, menuId, name);
-  t.commit();
+  return CommitUnlessChangedMeanwhile(t);
 }
 
-void Delete(Database& db, std::int64_t menuId) { db.execute("DELETE FROM tblQMenu WHERE ID = ?", {menuId}); }
+bool Delete(Database& db, std::int64_t menuId, const std::string& listed) {
+  return DeleteRowAsRead(db, "tblQMenu", kMenuColumns, {Variant(menuId), Variant(listed)});
+}
 
 std::optional<TabCaptions> Captions(Database& db, std::int64_t menuId) {
   auto row = FirstRow(db, "SELECT * FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1", {menuId});
@@ -201,11 +206,16 @@ std::vector<std::string> NamesByName(Database& db) {
 
 void Add(Database& db, const std::string& name) { db.execute("INSERT INTO tblStorage (Storage) VALUES (?)", {name}); }
 
-void Rename(Database& db, std::int64_t id, const std::string& name) {
-  db.execute("UPDATE tblStorage SET Storage = ? WHERE ID = ?", {name, id});
+constexpr const char* kStorageColumns[] = {"ID", "Storage"};
+
+bool Rename(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
+  return UpdateRowAsRead(db, "tblStorage", kStorageColumns, {Variant(id), Variant(listed)},
+                         {{"Storage = ?", {Variant(name)}}});
 }
 
-void Delete(Database& db, std::int64_t id) { db.execute("DELETE FROM tblStorage WHERE ID = ?", {id}); }
+bool Delete(Database& db, std::int64_t id, const std::string& listed) {
+  return DeleteRowAsRead(db, "tblStorage", kStorageColumns, {Variant(id), Variant(listed)});
+}
 
 }  // namespace storage
 

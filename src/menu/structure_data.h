@@ -24,10 +24,12 @@ namespace menus {
 // Menu1 to Menu18 one blank each), in one transaction.
 void Add(Database& db, const std::string& name);
 // The menu's name, its tab row's CategoryName and the Menu of the menu items
-// whose menuid is the menu's id, in one transaction.
-void Rename(Database& db, std::int64_t menuId, const std::string& name);
-// The menu's row only: its tab row and its menu items stay.
-void Delete(Database& db, std::int64_t menuId);
+// whose menuid is the menu's id, in one transaction, only while the menu's
+// name stands as `listed`; false, nothing stored, when it changed or went.
+bool Rename(Database& db, std::int64_t menuId, const std::string& listed, const std::string& name);
+// The menu's row only (its tab row and its menu items stay), only while its
+// name stands as `listed`; false, nothing deleted, when it changed or went.
+bool Delete(Database& db, std::int64_t menuId, const std::string& listed);
 
 using TabCaptions = std::array<std::string, 16>;
 // Menu1 to Menu16 of the menu's first tab row (a null as empty text);
@@ -100,8 +102,10 @@ namespace storage {
 std::vector<Entry> Locations(Database& db);       // as stored; item data = ID
 std::vector<std::string> NamesByName(Database& db);  // the inventory manager's picker
 void Add(Database& db, const std::string& name);
-void Rename(Database& db, std::int64_t id, const std::string& name);
-void Delete(Database& db, std::int64_t id);
+// Only while the location's name stands as `listed`; false, nothing stored,
+// when it changed or went.
+bool Rename(Database& db, std::int64_t id, const std::string& listed, const std::string& name);
+bool Delete(Database& db, std::int64_t id, const std::string& listed);
 
 }  // namespace storage
 

@@ -51,12 +51,17 @@ std::int64_t AddRecipeCategory(Database& db, const std::string& name) {
   return added.id().value_or(0);
 }
 
-void RenameRecipeCategory(Database& db, std::int64_t id, const std::string& name) {
-  db.execute("UPDATE tblcategory SET category = ?1 WHERE ID = ?2", {Variant(name), Variant(id)});
+namespace {
+constexpr const char* kCategoryColumns[] = {"ID", "category"};
+}  // namespace
+
+bool RenameRecipeCategory(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
+  return UpdateRowAsRead(db, "tblcategory", kCategoryColumns, {Variant(id), Variant(listed)},
+                         {{"category = ?", {Variant(name)}}});
 }
 
-void DeleteRecipeCategory(Database& db, std::int64_t id) {
-  db.execute("DELETE FROM tblcategory WHERE ID = ?1", {Variant(id)});
+bool DeleteRecipeCategory(Database& db, std::int64_t id, const std::string& listed) {
+  return DeleteRowAsRead(db, "tblcategory", kCategoryColumns, {Variant(id), Variant(listed)});
 }
 
 std::optional<CategorySlots> ReadCategorySlots(Database& db, std::int64_t recipeId) {

@@ -28,8 +28,10 @@ std::vector<ListControl::Item> ReadRecipeCategoryEntriesByName(Database& db);
 void PrefetchRecipeCategoryEntriesByName(Database& db);
 // Adds a category (categoryid = its new ID) in one transaction; the new ID.
 std::int64_t AddRecipeCategory(Database& db, const std::string& name);
-void RenameRecipeCategory(Database& db, std::int64_t id, const std::string& name);
-void DeleteRecipeCategory(Database& db, std::int64_t id);
+// The category of that id, only while its name stands as `listed`; false,
+// nothing stored, when it changed or went.
+bool RenameRecipeCategory(Database& db, std::int64_t id, const std::string& listed, const std::string& name);
+bool DeleteRecipeCategory(Database& db, std::int64_t id, const std::string& listed);
 
 // The recipe's eight slots (a slot without a value reads ""), or nothing
 // when the recipe does not exist.

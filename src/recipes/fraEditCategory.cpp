@@ -29,11 +29,13 @@ void fraEditCategory::fillList(Database& db) {
 
 void fraEditCategory::addRow(Database& db, const std::string& name) { AddRecipeCategory(db, name); }
 
-void fraEditCategory::renameRow(Database& db, std::int64_t id, const std::string& name) {
-  RenameRecipeCategory(db, id, name);
+bool fraEditCategory::renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
+  return RenameRecipeCategory(db, id, listed, name);
 }
 
-void fraEditCategory::deleteRow(Database& db, std::int64_t id) { DeleteRecipeCategory(db, id); }
+bool fraEditCategory::deleteRow(Database& db, std::int64_t id, const std::string& listed) {
+  return DeleteRecipeCategory(db, id, listed);
+}
 
 // An open recipe categories editor (found by its caption) offers the names
 // as they now are, and so does the recipe window's category combo.

@@ -39,9 +39,13 @@ void fraUnits::refreshAfterStore(Database& db) {
 
 void fraUnits::addRow(Database& db, const std::string& name) { AddUnit(db, name); }
 
-void fraUnits::renameRow(Database& db, std::int64_t id, const std::string& name) { RenameUnit(db, id, name); }
+bool fraUnits::renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
+  return RenameUnit(db, id, listed, name);
+}
 
-void fraUnits::deleteRow(Database& db, std::int64_t id) { DeleteUnit(db, id); }
+bool fraUnits::deleteRow(Database& db, std::int64_t id, const std::string& listed) {
+  return DeleteUnit(db, id, listed);
+}
 
 // The editors that offer units show the list as it now is.
 void fraUnits::Form_Unload(int& /*cancel*/) {

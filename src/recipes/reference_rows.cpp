@@ -31,11 +31,17 @@ std::int64_t AddUnit(Database& db, const std::string& unit) {
   return added.id().value_or(0);
 }
 
-void RenameUnit(Database& db, std::int64_t id, const std::string& unit) {
-  db.execute("UPDATE tblunits SET Unit = ?1 WHERE ID = ?2", {Variant(unit), Variant(id)});
+namespace {
+constexpr const char* kUnitColumns[] = {"ID", "Unit"};
+}  // namespace
+
+bool RenameUnit(Database& db, std::int64_t id, const std::string& listed, const std::string& unit) {
+  return UpdateRowAsRead(db, "tblunits", kUnitColumns, {Variant(id), Variant(listed)}, {{"Unit = ?", {Variant(unit)}}});
 }
 
-void DeleteUnit(Database& db, std::int64_t id) { db.execute("DELETE FROM tblunits WHERE ID = ?1", {Variant(id)}); }
+bool DeleteUnit(Database& db, std::int64_t id, const std::string& listed) {
+  return DeleteRowAsRead(db, "tblunits", kUnitColumns, {Variant(id), Variant(listed)});
+}
 
 std::vector<ListControl::Item> ReadSubstitutionEntries(Database& db) {
   return Entries(db, "SELECT ingredients, id FROM tblsubstitutions");

@@ -20,8 +20,10 @@ class Database;
 std::vector<ListControl::Item> ReadUnitListEntries(Database& db);
 // Adds a unit (unitid = its new ID) in one transaction; the new ID.
 std::int64_t AddUnit(Database& db, const std::string& unit);
-void RenameUnit(Database& db, std::int64_t id, const std::string& unit);
-void DeleteUnit(Database& db, std::int64_t id);
+// The unit of that id, only while its name stands as `listed`; false,
+// nothing stored, when it changed or went.
+bool RenameUnit(Database& db, std::int64_t id, const std::string& listed, const std::string& unit);
+bool DeleteUnit(Database& db, std::int64_t id, const std::string& listed);
 
 // ---- substitutions and equivalents ----
 struct Substitution {

@@ -397,6 +397,67 @@ TEST_P(BackOfficeSaves, ACustomerIsDeletedOnlyWhileItStands) {
   }
 }
 
+// ---- the name lists ----
+
+// Each list of names (storage locations, menus, employee categories, units,
+// recipe categories) with "Dry" chosen, the other terminal's write made
+// before the press (none, "Dry" renamed "Cold"): Update and Delete go only
+// while the name stands as listed, else nothing is stored, the user is told
+// and the list shown as it stands, "Cold" chosen; pressed again, it goes.
+TEST_P(BackOfficeSaves, ANameIsWrittenOnlyWhileItStandsAsListed) {
+  constexpr const char* kEntryChanged =
+      "This entry was changed at another terminal while it was shown: nothing was stored. The list is shown as it "
+      "now stands.\n";
+  struct List {
+    const char* form;
+    const char* list;
+    const char* table;
+    const char* name;  // the name's column
+  } lists[] = {
+      {"fraStorage", "lstCategoryList", "tblStorage", "Storage"},
+      {"fraQMenu", "lstCategoryList", "tblQMenu", "Menu"},
+      {"fraEmpCategory", "lstCategoryList", "tblempcategory", "category"},
+      {"fraUnits", "lstUnits", "tblunits", "Unit"},
+      {"fraEditCategory", "lstCategoryList", "tblcategory", "category"},
+  };
+  for (const List& l : lists) {
+    const std::string f = l.form;
+    const std::string rename = "set " + f + ".txtNewcategory \"Wet\"\nclick " + f + ".cmdCategoryAdd";
+    const std::string remove = "answer Yes\nclick " + f + ".cmdCategoryDelete";
+    const std::string other = std::string("UPDATE ") + l.table + " SET " + l.name + " = 'Cold'";
+    struct Case {
+      const char* name;
+      bool otherFirst;
+      const std::string* press;
+      const char* stored;       // the name as it stands ("" when gone)
+      const char* storedAgain;  // after the press made again on what it shows (nullptr: not made)
+    } cases[] = {
+        {"rename, nothing meanwhile", false, &rename, "Wet", nullptr},
+        {"rename over a rename", true, &rename, "Cold", "Wet"},
+        {"delete, nothing meanwhile", false, &remove, "", nullptr},
+        {"delete over a rename", true, &remove, "Cold", ""},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(f + ": " + c.name);
+      // A menu is listed by its MenuID, which is its ID.
+      StartAgain({l.table}, std::string("INSERT INTO ") + l.table + " (ID, " + l.name + ") VALUES (5, 'Dry')" +
+                                (f == "fraQMenu" ? ";UPDATE tblQMenu SET MenuID = '5'" : ""));
+      Boxes(*a_, "show " + f + "\nselect " + f + "." + l.list + " \"Dry\"");
+      if (c.otherFirst) Boxes(*b_, "sql \"" + other + "\"");
+      const std::string boxes = Boxes(*a_, *c.press);
+      EXPECT_EQ(boxes.find(kEntryChanged) != std::string::npos, c.otherFirst) << boxes;
+      const std::string names = std::string("SELECT coalesce((SELECT ") + l.name + " FROM " + l.table + "), '')";
+      EXPECT_EQ(Stored(names), c.stored);
+      if (!c.storedAgain) continue;
+      Boxes(*a_, "expect " + f + ".txtNewcategory.Text == \"Cold\"\nexpect " + f +
+                     ".cmdCategoryAdd.Caption == \"Update\"");
+      const std::string again = Boxes(*a_, *c.press);
+      EXPECT_EQ(again.find(kEntryChanged), std::string::npos) << again;
+      EXPECT_EQ(Stored(names), c.storedAgain);
+    }
+  }
+}
+
 // ---- the employee file ----
 
 constexpr const char* kAnn =

@@ -111,12 +111,17 @@ void AddCategory(Database& db, const std::string& name) {
   db.execute("INSERT INTO tblempcategory (category) VALUES (?)", {Variant(name)});
 }
 
-void RenameCategory(Database& db, std::int64_t id, const std::string& name) {
-  db.execute("UPDATE tblempcategory SET category = ?2 WHERE id = ?1", {Variant(id), Variant(name)});
+namespace {
+constexpr const char* kEmpCategoryColumns[] = {"id", "category"};
+}  // namespace
+
+bool RenameCategory(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
+  return UpdateRowAsRead(db, "tblempcategory", kEmpCategoryColumns, {Variant(id), Variant(listed)},
+                         {{"category = ?", {Variant(name)}}});
 }
 
-void DeleteCategory(Database& db, std::int64_t id) {
-  db.execute("DELETE FROM tblempcategory WHERE id = ?", {Variant(id)});
+bool DeleteCategory(Database& db, std::int64_t id, const std::string& listed) {
+  return DeleteRowAsRead(db, "tblempcategory", kEmpCategoryColumns, {Variant(id), Variant(listed)});
 }
 
 std::vector<Holiday> ReadHolidays(Database& db) {

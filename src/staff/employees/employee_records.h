@@ -60,8 +60,10 @@ void PrefetchCategoriesAndEmployees(Database& db, bool list);
 // go with the next exchange, after the commit of a transaction under way.
 void PrefetchEmployeeList(Database& db);
 void AddCategory(Database& db, const std::string& name);     // stored exactly as typed
-void RenameCategory(Database& db, std::int64_t id, const std::string& name);  // nothing when gone
-void DeleteCategory(Database& db, std::int64_t id);
+// The category of that id, only while its name stands as `listed`; false,
+// nothing stored, when it changed or went.
+bool RenameCategory(Database& db, std::int64_t id, const std::string& listed, const std::string& name);
+bool DeleteCategory(Database& db, std::int64_t id, const std::string& listed);
 
 // A paid holiday as stored: month and day as number texts, the description.
 struct Holiday {

@@ -38,11 +38,13 @@ void fraEmpCategory::fillList(Database& db) {
 
 void fraEmpCategory::addRow(Database& db, const std::string& name) { AddCategory(db, name); }
 
-void fraEmpCategory::renameRow(Database& db, std::int64_t id, const std::string& name) {
-  RenameCategory(db, id, name);
+bool fraEmpCategory::renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
+  return RenameCategory(db, id, listed, name);
 }
 
-void fraEmpCategory::deleteRow(Database& db, std::int64_t id) { DeleteCategory(db, id); }
+bool fraEmpCategory::deleteRow(Database& db, std::int64_t id, const std::string& listed) {
+  return DeleteCategory(db, id, listed);
+}
 
 // Closing never is refused: what its opening disabled enabled, and the employee file's
 // combos refilled when that window is open (it fills them itself when it opens).
