@@ -1,8 +1,11 @@
 // fraCombo: the combination meal window.
 #include "menu/fraCombo.h"
 
+#include <string>
+
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/money_entry.h"
 #include "menu/structure_values.h"
 #include "platform/app/app.h"
@@ -36,8 +39,11 @@ fraCombo::fraCombo() : Form("fraCombo") {
   for (int i = 1; i <= 24; ++i) {
     const bool right = i > 12;
     Combo1(i).move(right ? 6840 : 4080, 1200 + 480 * ((i - 1) % 12), 2535, 315);
+    const std::string field = "opt" + std::to_string(i);
+    LimitBoxesToFields({{Combo1(i), "tblcombo", field.c_str()}});
   }
   for (ComboBox* hidden : {&Combo1(0), &Combo1(23), &Combo1(24)}) hidden->setVisible(false);
+  LimitBoxesToFields({{Text3, "tblcombo", "combo"}});  // the price and cost are numbers
   Combo1(0).move(0, 0, 120, 315);
   for (TextBox* hidden : {&txtPrice, &Text4}) {
     hidden->move(0, 7620, 120, 120);

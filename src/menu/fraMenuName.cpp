@@ -1,8 +1,11 @@
 // fraMenuName: the tab captions window.
 #include "menu/fraMenuName.h"
 
+#include <string>
+
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/settings.h"
 #include "menu/fraPlate.h"
 #include "menu/plate_data.h"
@@ -53,6 +56,8 @@ fraMenuName::fraMenuName() : Form("fraMenuName") {
     number.move(right ? 4920 : 720, top + 15, 600, 255);
     txtMenuName(k).move(right ? 5760 : 1560, top, 2535, 285);
     txtMenuName(k).setTabIndex(k);
+    const std::string field = "Menu" + std::to_string(k + 1);
+    LimitBoxesToFields({{txtMenuName(k), "tblMenuTab", field.c_str()}});
   }
   for (Control* c : {static_cast<Control*>(&Label9), static_cast<Control*>(&cboSelect)}) c->setFontBold(true);
   Label8.forEach([](Label& l, int) { l.setFontBold(true); });

@@ -7,6 +7,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
+#include "core/field_limits.h"
 #include "core/text_helpers.h"
 #include "core/input/fraCalendar.h"
 #include "platform/app/app.h"
@@ -57,6 +58,7 @@ fraHoliday::fraHoliday() : Form("fraHoliday") {
   Label1.setCaption("Month :");
   Label3.setCaption("Day :");
   Label5.setCaption("Holiday Description");
+  LimitBoxesToFields({{txtHoliday, "tblholiday", "holiday"}});
   for (Label* box : {&lblMonth, &lblDay}) {
     box->setBackColor(colors::kWhite);
     box->setBorderStyle(1);

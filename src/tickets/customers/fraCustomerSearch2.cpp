@@ -5,6 +5,7 @@
 #include "tickets/dispatch/ticket_view.h"
 
 #include "core/design_table.h"
+#include "core/field_limits.h"
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
@@ -98,6 +99,10 @@ fraCustomerSearch2::fraCustomerSearch2() : Form("fraCustomerSearch2") {
                        &txtAddress4})
     box->setFontSize(13.5);
   txtNotes.setMultiLine(true);
+  LimitBoxesToFields({{txtName, "tblcustomers", "Customer"},         {txtArea, "tblcustomers", "Area"},
+                      {txt1, "tblcustomers", "Phone1"},              {txt2, "tblcustomers", "Phone2"},
+                      {txtAddress1, "tblcustomers", "Address1"},     {txtAddress2, "tblcustomers", "Address2"},
+                      {txtAddress3, "tblcustomers", "Address3"},     {txtAddress4, "tblcustomers", "Address4"}});
   txtNotes.setFontSize(9.75);
   txtNotes.setFontBold(true);
   for (Label* caption : {&Label3(0), &Label4, &Label7(1), &Label19(0), &Label19(1), &Label19(2)}) {
