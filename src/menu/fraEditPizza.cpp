@@ -1,8 +1,11 @@
 // fraEditPizza: the pizza definition window.
 #include "menu/fraEditPizza.h"
 
+#include <string>
+
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/money_entry.h"
 #include "menu/structure_data.h"
 #include "menu/structure_values.h"
@@ -49,6 +52,13 @@ fraEditPizza::fraEditPizza() : Form("fraEditPizza") {
     txtPrep(i).move(120, top, 2700, 285);
     txtTop(i).move(3120, top, 2760, 285);
     txtTop(i + 10).move(6120, top, 2760, 285);
+  }
+  // The toppings and preparations take no more than their fields hold; the
+  // prices and costs are numbers.
+  for (int i = 1; i <= 20; ++i) {
+    const std::string item = "Item" + std::to_string(i), prep = "Prep" + std::to_string(i);
+    LimitBoxesToFields({{txtTop(i), "tblPizza", item.c_str()}});
+    if (i <= 10) LimitBoxesToFields({{txtPrep(i), "tblPizza", prep.c_str()}});
   }
   for (auto* unused : {&txtPrep(0), &txtTop(0)}) {
     unused->move(0, 8760, 120, 120);

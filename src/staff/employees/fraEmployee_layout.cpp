@@ -117,7 +117,8 @@ void fraEmployee::limitBoxes() {
   const struct {
     std::array<TextBox*, 5> boxes;
     const char* field;
-  } payroll[] = {{taxNames(), "Tax"}, {taxPercents(), "P"}, {deductionNames(), "FixedD"}, {deductionAmounts(), "FixedA"}};
+  } payroll[] = {
+      {taxNames(), "Tax"}, {taxPercents(), "P"}, {deductionNames(), "FixedD"}, {deductionAmounts(), "FixedA"}};
   for (const auto& p : payroll)
     for (std::size_t i = 0; i < p.boxes.size(); ++i) {
       const std::string field = p.field + std::to_string(i + 1);

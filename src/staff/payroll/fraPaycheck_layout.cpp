@@ -1,6 +1,8 @@
 // fraPaycheck: the design.
-#include "core/place_controls.h"
 #include "staff/payroll/fraPaycheck.h"
+
+#include "core/field_limits.h"
+#include "core/place_controls.h"
 
 namespace kelvaro {
 
@@ -134,6 +136,7 @@ void fraPaycheck::layoutControls() {
     centred->setBackColor(colors::kWhite);
   }
   for (TextBox* box : {&txtTip, &txt6, &txtCheck}) box->setAlignment(1);
+  LimitBoxesToFields({{txtCheck, "tblpaycheck", "Check"}});  // the tip and the other amount are numbers
   lblName.setFontBold(true);
   lblCorrection.setForeColor(Color::fromRgb(192, 0, 0));
   lblCorrection.setWordWrap(true);
