@@ -117,21 +117,24 @@ void RecipeWindow::cmdCopy_Click() {
   const bool searches = mnuRefresh.checked() && !Combo1.text().empty() && a.forms().has("fraSearch");
   if (lstRecipeList.listIndex() >= 0) {
     bool copied = true;
-    a.guard("cmdCopy_Click", [&] {
-      Database& db = MainDatabase(a);
-      // The list's reads go with the copy's commit: the name search's (on
-      // the text as the search trims it) or View All's, and the showing of
-      // the recipe most likely first in it, the one first now (a copy sorts
-      // after its source); else they are read once it is known.
-      copied = CopyRecipeRows(db, lstRecipeList.itemData(lstRecipeList.listIndex()), [&] {
-                 if (searches)
-                   PrefetchRecipeListNamedLike(db, Trim(Combo1.text()));
-                 else
-                   PrefetchRecipeList(db);
-                 if (lstRecipeList.listCount() > 0)
-                   PrefetchRecipeShown(db, lstRecipeList.itemData(0), lstRecipeList.enabled());
-               }).has_value();
-    });
+    // Not stored: the list stays as it stands, its recipe chosen for the
+    // press to be made again.
+    if (!a.guardSave("cmdCopy_Click", [&] {
+          Database& db = MainDatabase(a);
+          // The list's reads go with the copy's commit: the name search's (on
+          // the text as the search trims it) or View All's, and the showing of
+          // the recipe most likely first in it, the one first now (a copy sorts
+          // after its source); else they are read once it is known.
+          copied = CopyRecipeRows(db, lstRecipeList.itemData(lstRecipeList.listIndex()), [&] {
+                     if (searches)
+                       PrefetchRecipeListNamedLike(db, Trim(Combo1.text()));
+                     else
+                       PrefetchRecipeList(db);
+                     if (lstRecipeList.listCount() > 0)
+                       PrefetchRecipeShown(db, lstRecipeList.itemData(0), lstRecipeList.enabled());
+                   }).has_value();
+        }))
+      return;
     if (!copied) a.dialogs().msgBox("This recipe already has a copy !", MsgButtons::OK, "Copy Error !");
   }
   if (searches) {

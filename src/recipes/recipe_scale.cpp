@@ -152,6 +152,9 @@ void RecipeWindow::convertUnits(UnitSystem system) {
       if (const auto id = CurrentRecipeId(*this)) yieldType = ConvertRecipeUnits(MainDatabase(a), *id, system);
     });
   }
+  // Nothing converted (refused, failed or not known): the options show the
+  // recipe as stored, so that the press can be made again.
+  if (!yieldType) showStoredUnitSystem();
   std::optional<App::ConnectionLossNote> converted;
   if (yieldType) converted.emplace(a, "The recipe's units were converted before the connection was lost.");
   if (yieldType) {
@@ -160,6 +163,31 @@ void RecipeWindow::convertUnits(UnitSystem system) {
     else option.setValue(true);
   }
   cmdScale.press();
+}
+
+// Read quietly after the conversion's own box; shown once the press is
+// over (the click that ran it selects its option once more as it ends).
+void RecipeWindow::showStoredUnitSystem() {
+  App& a = app();
+  std::optional<UnitSystem> stored;
+  {
+    const StepScope step(a);
+    const App::QuietConnectionLoss quiet(a);
+    a.guard("ConvertRecipeUnits", [&] {
+      if (const auto id = CurrentRecipeId(*this))
+        stored = YieldSystem(ReadRecipeServings(MainDatabase(a), *id).yieldtype);
+    });
+  }
+  a.forms().loop().post([&forms = a.forms(), name = std::string(this->name()), stored] {
+    auto* window = dynamic_cast<RecipeWindow*>(forms.find(name));
+    if (!window) return;
+    for (const auto& [option, system] :
+         {std::pair{&window->Option1, UnitSystem::US}, std::pair{&window->Option2, UnitSystem::Metric}}) {
+      auto reaction = std::exchange(option->onClick, nullptr);
+      option->setValue(stored == system);
+      option->onClick = std::move(reaction);
+    }
+  });
 }
 
 }  // namespace kelvaro

@@ -292,6 +292,9 @@ class RecipeWindow : public Form {
   void showQuantityDisplay(const DisplayForm& form);
   void setQuantityDisplay(const DisplayForm& form);
   void convertUnits(UnitSystem system);
+  // The unit options as the shown recipe's yield measure stands stored,
+  // without their Click (neither when it can't be read).
+  void showStoredUnitSystem();
   void bindCostingCommands();
   void bindCleanupCommands();
   void bindExportCommands();

@@ -63,6 +63,13 @@ std::string ConvertedYieldType(UnitSystem system, const std::string& yieldType) 
   return m.other;
 }
 
+std::optional<UnitSystem> YieldSystem(const std::string& yieldType) {
+  for (const UnitSystem system : {UnitSystem::US, UnitSystem::Metric})
+    for (const char* kept : (system == UnitSystem::US ? kUSMeasures : kMetricMeasures).kept)
+      if (yieldType == kept) return system;
+  return std::nullopt;
+}
+
 namespace {
 
 constexpr const char* kLineColumns[] = {"ingredientid", "Static", "staticunits"};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/value/variant.h"
@@ -28,6 +29,10 @@ ShownQuantity ConvertEntered(UnitSystem system, const Variant& entered, const st
 // The yield measure a recipe takes in the system: its stored weight
 // measure of that system again, else pounds or kilograms.
 std::string ConvertedYieldType(UnitSystem system, const std::string& yieldType);
+
+// The system whose weight measures hold the yield measure; none for any
+// other (a volume, none stored).
+std::optional<UnitSystem> YieldSystem(const std::string& yieldType);
 
 // Rewrites every line of the recipe and its yield measure, in one
 // transaction; returns the yield measure stored.

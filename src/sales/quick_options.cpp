@@ -301,12 +301,17 @@ void fraQuick::cmdOk_Click() {
   if (!captureQuantity()) return;
   if (!state_.combination && !acceptExtraPrices()) return;
   markSized(false);
+  const std::size_t written = state_.optionLinesWritten.size();
   if (state_.combination) {
     cmdOK2_Click();  // the choices of the meal or part on the pages
   } else if (!writeChosenRows(state_.itemLine)) {
     return;  // the frame stays open with its choices
   }
   if (!isLoaded()) return;  // the ticket changed at another terminal: told, the pad closed
+  // The quantity's write and the reads after it lost: the lines are stored.
+  std::optional<App::ConnectionLossNote> stored;
+  if (state_.optionLinesWritten.size() > written)
+    stored.emplace(app(), "The options were stored before the connection was lost.");
   if (state_.pendingQuantity > 0 && state_.pendingQuantity != 1) {
     cmdChangeQnt2_Click();
     if (!isLoaded()) return;
