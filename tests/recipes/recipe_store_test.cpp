@@ -10,6 +10,7 @@
 #include "fixtures/shop_app.h"
 #include "mealmaster_lines.h"
 #include "platform/data/database.h"
+#include "platform/value/runtime_error.h"
 #include "recipes/exchange/mealmaster_reader.h"
 
 namespace kelvaro {
@@ -92,6 +93,51 @@ TEST_P(RecipeStoreIds, FollowTheCountersWithTheirLinkCopies) {
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecipeStoreIds, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
+
+// A file of a batch of recipes or fewer (on a server its names read before
+// the write lock, its rows sent with the commit) and a longer one (stored as
+// it is read) give the same names, a clash renamed across the batch's end;
+// a longer file that fails on its way stores nothing.
+TEST_P(RecipeStoreIds, ShortAndLongFilesNameAlike) {
+  testing::ShopOnEngine shop(GetParam());
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  constexpr std::int64_t kLong = 600;  // past a batch
+  std::vector<ReadRecipeRecord> records;
+  for (std::int64_t k = 1; k <= kLong; ++k) {
+    ImportedRecipe r = soup();
+    r.name = k % 2 ? "Soup" : "Pie " + std::to_string(k);
+    records.push_back({k, std::move(r), ""});
+  }
+  const auto count = [&] { return db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64(); };
+  std::size_t at = 0;
+  const auto failAt = [&](std::size_t fail) {
+    at = 0;
+    return StoreRecipeRecordsFrom(db, [&]() -> const ReadRecipeRecord* {
+      if (at == fail) throw RuntimeError(3021, "No current record.");
+      return at < records.size() ? &records[at++] : nullptr;
+    });
+  };
+  EXPECT_THROW(failAt(550), RuntimeError);
+  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients").toInt64(), 0);
+  const RecipeImport long_ = failAt(records.size() + 1);
+  ASSERT_EQ(static_cast<std::int64_t>(long_.ids.size()), kLong);
+  const auto name = [&](std::int64_t id) {
+    return db.scalar("SELECT Recipe FROM tblrecipedetails WHERE ID = ?", {Variant(id)}).toText();
+  };
+  EXPECT_EQ(name(long_.ids[0]), "Soup");
+  EXPECT_EQ(name(long_.ids[512]), "Soup (256) - New");
+  EXPECT_EQ(name(long_.ids.back()), "Pie " + std::to_string(kLong));
+  const RecipeImport short_ = StoreRecipeRecords(db, {records[0], records[1], records[2]});
+  ASSERT_EQ(short_.ids.size(), 3u);
+  EXPECT_EQ(name(short_.ids[0]), "Soup (300) - New");
+  EXPECT_EQ(name(short_.ids[1]), "Pie 2 - New");
+  EXPECT_EQ(name(short_.ids[2]), "Soup (301) - New");
+  EXPECT_EQ(short_.ids[0], long_.ids.back() + 1);
+  EXPECT_EQ(count(), kLong + 3);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients").toInt64(), 3 * (kLong + 3));
+}
 
 // The larger page cache of a store is given back to the connection, after a
 // store that failed as well.

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <span>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
+#include "terminals/button_writes.h"
 #include "terminals/retail_saves.h"
 #include "terminals/shop_saves.h"
 #include "platform/data/database.h"
@@ -51,10 +54,26 @@ Said WhatWasSaid(const std::vector<DialogRecord>& shown, const std::string& done
   return loss ? Said::LossOnly : Said::Done;
 }
 
-class LostSaves : public ::testing::TestWithParam<LostSave> {};
+// The button writes of the held-lock table (button_writes.h) but those
+// named here: the till's writes whose count rests on every try storing (a
+// try that stored nothing shifts it), and those whose box after a lost link
+// does not yet say what became of the write, or whose next press after it
+// does not store it.
+std::vector<LostSave> ButtonWrites(std::span<const LostSave> table) {
+  const std::set<std::string> notYet = {"Payment",         "ItemPress",     "PadLineDelete",  "LineDelete",
+                                        "NewTicketDelete", "KitchenTicket", "PadItemOptions", "PadQuantityChange",
+                                        "ItemCostImport",  "RecipeImport",  "PlateNewCancel", "TextBackup"};
+  std::vector<LostSave> writes;
+  for (const LostSave& write : table)
+    if (!notYet.contains(write.name)) writes.push_back(write);
+  return writes;
+}
 
-TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
-  const LostSave& save = GetParam();
+// The press's link lost at each of its exchanges and at its commit. The
+// next press may find nothing to ask about (`againAsksLess`: a delete whose
+// row is gone, an import the window refuses while its "- New" copy stands),
+// so that the answers and files its run gives go unused.
+void LoseEachExchange(const LostSave& save, bool againAsksLess) {
   testing::ProxiedShop shop;
   if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(shop.open());
@@ -112,17 +131,35 @@ TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) {
     if (said == Said::NotKnown) continue;
     const Form* form = user.app().forms().find(save.form);
     const Control* button = form ? form->findControl(save.button) : nullptr;
-    if (form && form->visible() && form->enabled() && button && button->isShowing() && button->isEnabledAll())
-      user.runner().run(press);
+    if (form && form->visible() && form->enabled() && button && button->isShowing() && button->isEnabledAll()) {
+      try {
+        user.runner().run(press);
+      } catch (const script::ScriptError& e) {
+        if (!againAsksLess || std::string(e.what()).find("was never used") == std::string::npos) throw;
+      }
+    }
     EXPECT_EQ(storedTimes(n), 1) << where << "\n  (pressed again)";
   }
 }
+
+class LostSaves : public ::testing::TestWithParam<LostSave> {};
+
+TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) { LoseEachExchange(GetParam(), false); }
+
+class LostButtonWrites : public ::testing::TestWithParam<LostSave> {};
+
+TEST_P(LostButtonWrites, TheBoxIsTrueAndTheNextPressStoresItOnce) { LoseEachExchange(GetParam(), true); }
 
 INSTANTIATE_TEST_SUITE_P(Saves, LostSaves, ::testing::ValuesIn(kSaves),
                          [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
 INSTANTIATE_TEST_SUITE_P(RetailSaves, LostSaves, ::testing::ValuesIn(testing::kRetailSaves),
                          [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
 INSTANTIATE_TEST_SUITE_P(LineRewrites, LostSaves, ::testing::ValuesIn(testing::kLineRewrites),
+                         [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(TicketWrites, LostButtonWrites, ::testing::ValuesIn(ButtonWrites(testing::kTicketWrites)),
+                         [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
+INSTANTIATE_TEST_SUITE_P(MoreWrites, LostButtonWrites, ::testing::ValuesIn(ButtonWrites(testing::kMoreWrites)),
                          [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include "core/field_limits.h"
 #include "core/text_files.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/database_copy.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "core/quantity.h"
 
@@ -133,7 +135,7 @@ std::optional<std::string> AmountOutOfRange(const ImportedRecipe& recipe) {
 // many times over.
 constexpr std::int64_t kWriterCacheKiB = 65'536;
 
-ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
+ImportedRecipeWriter::ImportedRecipeWriter(Database& db, const std::function<void()>& readAhead)
     : db_(db),
       cacheBefore_(db.onServer() ? 0 : db.scalar("PRAGMA cache_size").toInt64()),
       names_(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe")) {
@@ -149,10 +151,14 @@ ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
   // On a server the counters are read before the write lock and checked
   // with the first rows under it: a row another terminal added meanwhile
   // fails the import before anything of it is stored.
-  const bool readAhead = db_.onServer() && !db_.inTransaction();
-  if (readAhead) ReadBeforeTransaction(db_, readCounters);
+  const bool ahead = db_.onServer() && !db_.inTransaction();
+  if (ahead)
+    ReadBeforeTransaction(db_, [&] {
+      readCounters();
+      if (readAhead) readAhead();
+    });
   transaction_ = std::make_unique<Database::Transaction>(db);
-  if (!readAhead || !QueueCheck(db_,
+  if (!ahead || !QueueCheck(db_,
                                 "SELECT 1 WHERE coalesce((SELECT max(ID) FROM tblrecipedetails), 0) < CAST(? AS "
                                 "BIGINT) AND coalesce((SELECT max(ingredientid) FROM tblingredients), 0) < CAST(? AS "
                                 "BIGINT) AND coalesce((SELECT max(directionsid) FROM tbldirections), 0) < CAST(? AS "
@@ -246,6 +252,53 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
   ++nextRecipe_;
   constexpr std::int64_t kPutOffAfter = 100;  // recipes stored with the indexes in place
   if (++stored_ == kPutOffAfter && bookEmptyAtStart_ && !db_.readsUnderWay()) putOffIndexes("tblrecipedetails");
+  storeRows(recipe, id, false);
+  return id;
+}
+
+std::int64_t ImportedRecipeWriter::storeNamed(const ImportedRecipe& recipe, const std::string& name) {
+  const std::int64_t id = nextRecipe_++;
+  std::string columns = "ID, RecipeID, Recipe";
+  std::string marks = "?, ?, ?";
+  Params params{Variant(id), Variant(std::to_string(id)), Variant(name)};
+  for (const auto& [column, value] : recipe.header) {
+    columns += ", \"" + std::string(column) + "\"";
+    marks += ", ?";
+    if (column != "Notes" && value.isText() && breaksLine(value.toText()))
+      params.emplace_back(OneLineText(value.toText()));
+    else
+      params.push_back(value);
+  }
+  QueueInsert(db_, "INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ")", params);
+  ++stored_;
+  storeRows(recipe, id, true);
+  return id;
+}
+
+void ImportedRecipeWriter::storeRows(const ImportedRecipe& recipe, std::int64_t id, bool queued) {
+  // Queued, each numbered mark is made a plain one, its value repeated: on a
+  // server a statement's first run goes with the commit only while each of
+  // its values meets a field by a mark of its own.
+  std::string plain;
+  Params plainValues;
+  const auto run = [&](const std::string& sql, const Params& values) {
+    if (!queued) {
+      db_.execute(sql, values);
+      return;
+    }
+    plain.clear();
+    plainValues.clear();
+    for (std::size_t at = 0; at < sql.size(); ++at) {
+      plain += sql[at];
+      if (sql[at] != '?') continue;
+      std::size_t number = 0;
+      while (at + 1 < sql.size() && sql[at + 1] >= '0' && sql[at + 1] <= '9')
+        number = number * 10 + static_cast<std::size_t>(sql[++at] - '0');
+      plainValues.push_back(values[number - 1]);
+    }
+    QueueInsert(db_, plain, plainValues);
+  };
+  std::string made;
   // The lines and directions go in a few rows a statement: a whole book
   // imports in seconds.
   Params values;
@@ -266,7 +319,7 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
       values.emplace_back(oneLine(line.text, made));
       values.emplace_back(static_cast<std::int64_t>(k + 1));
     }
-    db_.execute(rowsInsert<kLineInsert, kLineRow, kLineOwn>(rows), values);
+    run(rowsInsert<kLineInsert, kLineRow, kLineOwn>(rows), values);
   }
   for (std::size_t first = 0; first < recipe.directions.size(); first += kRowsPerInsert) {
     const std::size_t rows = std::min(kRowsPerInsert, recipe.directions.size() - first);
@@ -278,9 +331,8 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
       values.emplace_back(recipe.directions[k]);
       values.emplace_back(static_cast<std::int64_t>(k + 1));
     }
-    db_.execute(rowsInsert<kDirectionInsert, kDirectionRow, kDirectionOwn>(rows), values);
+    run(rowsInsert<kDirectionInsert, kDirectionRow, kDirectionOwn>(rows), values);
   }
-  return id;
 }
 
 std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe) {
@@ -298,17 +350,72 @@ std::optional<std::string> RecipeRecordProblem(const ReadRecipeRecord& record) {
 RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
                                     std::string* storing) {
   RecipeImport result;
-  ImportedRecipeWriter writer(db);
-  while (const ReadRecipeRecord* record = next()) {
-    if (record->recipe) {
-      if (storing) *storing = record->recipe->name;
-      result.ids.push_back(writer.store(*record->recipe));
-      if (record->noEndLine) result.noEndLine.push_back(NoEndLineText(record->place, record->recipe->name));
-      for (const std::string& line : record->unplaced)
-        result.unplaced.add("Recipe " + std::to_string(record->place) + ": \"" + line + "\"");
+  // The record's outcome beside the id of its recipe (stored or not).
+  const auto noteRecord = [&](const ReadRecipeRecord& record, std::optional<std::int64_t> id) {
+    if (id) {
+      result.ids.push_back(*id);
+      if (record.noEndLine) result.noEndLine.push_back(NoEndLineText(record.place, record.recipe->name));
+      for (const std::string& line : record.unplaced)
+        result.unplaced.add("Recipe " + std::to_string(record.place) + ": \"" + line + "\"");
     } else {
-      result.problems.add(*RecipeRecordProblem(*record));
+      result.problems.add(*RecipeRecordProblem(record));
     }
+  };
+  // On a server a file of a batch of recipes or fewer is read whole first:
+  // its free names are read with the counters before the write lock, and a
+  // name another terminal took meanwhile (its index refuses it) or a row
+  // added meanwhile stores nothing: they are read again, a few times.
+  std::vector<ReadRecipeRecord> first;
+  const ReadRecipeRecord* more = nullptr;
+  if (db.onServer() && !db.inTransaction()) {
+    constexpr std::size_t kRecipeBatch = 512;
+    while (first.size() < kRecipeBatch && (more = next())) first.push_back(*more);
+    more = more ? next() : nullptr;
+    for (int attempt = 1; !more; ++attempt) {
+      result = {};
+      try {
+        std::vector<std::string> names;
+        ImportedRecipeWriter writer(db, [&] {
+          ImportNames taken(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe"));
+          std::string made;
+          for (const ReadRecipeRecord& record : first)
+            if (record.recipe)
+              names.push_back(taken.freeName(oneLine(record.recipe->name, made), [&](const std::string& name) {
+                return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE Recipe = ?", {Variant(name)}).isNull();
+              }));
+        });
+        auto name = names.begin();
+        for (const ReadRecipeRecord& record : first) {
+          if (storing && record.recipe) *storing = record.recipe->name;
+          noteRecord(record, record.recipe ? std::optional(writer.storeNamed(*record.recipe, *name++)) : std::nullopt);
+        }
+        writer.commit();
+        if (storing) storing->clear();
+        return result;
+      } catch (const RuntimeError& e) {
+        if ((e.number() != err::kDuplicateKey && e.number() != err::kChangedMeanwhile) || attempt == kCheckedWriteTries)
+          throw;
+      }
+    }
+  }
+  // A longer file, and a file's recipes on a file or inside the caller's
+  // transaction: stored as they are read, in one transaction.
+  ImportedRecipeWriter writer(db);
+  std::size_t at = 0;
+  std::optional<ReadRecipeRecord> peeked;  // the record after the batch read first
+  if (more) peeked = *more;
+  bool peekedTaken = false;
+  const auto nextRecord = [&]() -> const ReadRecipeRecord* {
+    if (at < first.size()) return &first[at++];
+    if (peeked && !peekedTaken) {
+      peekedTaken = true;
+      return &*peeked;
+    }
+    return next();
+  };
+  while (const ReadRecipeRecord* record = nextRecord()) {
+    if (record->recipe && storing) *storing = record->recipe->name;
+    noteRecord(*record, record->recipe ? std::optional(writer.store(*record->recipe)) : std::nullopt);
   }
   if (storing) storing->clear();
   writer.commit();

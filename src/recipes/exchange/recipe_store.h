@@ -135,7 +135,9 @@ struct RecipeImport {
 // writer has stored many recipes (a whole book restored or imported).
 class ImportedRecipeWriter {
  public:
-  explicit ImportedRecipeWriter(Database& db);
+  // On a server, outside a transaction, `readAhead` is read with the
+  // counters before the write lock (see StoreRecipeRecordsFrom).
+  explicit ImportedRecipeWriter(Database& db, const std::function<void()>& readAhead = {});
   ImportedRecipeWriter(const ImportedRecipeWriter&) = delete;
   ImportedRecipeWriter& operator=(const ImportedRecipeWriter&) = delete;
   ~ImportedRecipeWriter();  // rolls back unless committed
@@ -146,10 +148,17 @@ class ImportedRecipeWriter {
   // the notes is one line: a line break in it goes in as a blank
   // (OneLineText). A refused value raises.
   std::int64_t store(const ImportedRecipe& recipe);
+  // The same under a name read free before the write lock: on a server its
+  // rows go with the commit, and a name another terminal took meanwhile
+  // fails the commit with kDuplicateKey, nothing of it stored.
+  std::int64_t storeNamed(const ImportedRecipe& recipe, const std::string& name);
   void commit();
 
  private:
   const StaticWeight& weightOf(const ImportedIngredient& line);
+  // The recipe's lines and directions; queued (on a server going with the
+  // commit) or run at once.
+  void storeRows(const ImportedRecipe& recipe, std::int64_t id, bool queued);
   void putOffIndexes(const std::string& table);
 
   Database& db_;
@@ -185,7 +194,11 @@ RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord
                                 std::string* storing = nullptr);
 // The same for the records `next` hands out one at a time (null after the
 // last; each valid until the next call), their amounts already checked
-// (RefuseAmountOutOfRange).
+// (RefuseAmountOutOfRange). On a server a file of a batch of recipes or
+// fewer is read whole first, its free names and the counters read before
+// the write lock and its rows sent with the commit, which alone holds the
+// lock; a longer file is stored as it is read, whole or nothing, under the
+// lock from its first recipe to its last.
 RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
                                     std::string* storing = nullptr);
 
