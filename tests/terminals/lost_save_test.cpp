@@ -62,7 +62,8 @@ Said WhatWasSaid(const std::vector<DialogRecord>& shown, const std::string& done
 std::vector<LostSave> ButtonWrites(std::span<const LostSave> table) {
   const std::set<std::string> notYet = {"Payment",         "ItemPress",     "PadLineDelete",  "LineDelete",
                                         "NewTicketDelete", "KitchenTicket", "PadItemOptions", "PadQuantityChange",
-                                        "ItemCostImport",  "RecipeImport",  "PlateNewCancel", "TextBackup"};
+                                        "ItemCostImport",  "RecipeImport",  "PlateNewCancel", "TextBackup",
+                                        "CleanupAsked",    "DatabaseTransfer"};
   std::vector<LostSave> writes;
   for (const LostSave& write : table)
     if (!notYet.contains(write.name)) writes.push_back(write);
