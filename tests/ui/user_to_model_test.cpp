@@ -181,6 +181,26 @@ TEST_F(UserInput, DeleteInTextFieldIsAnEdit) {
   EXPECT_EQ(form().lblStatus.caption(), "Name: ac");
 }
 
+// A text stored before its box had a limit is shown and kept whole: a caret
+// key stores nothing, an edit may shorten it, nothing makes it grow.
+TEST_F(UserInput, ATextLongerThanItsLimitIsKeptWhole) {
+  auto* edit = widget<QLineEdit>("txtName");
+  form().txtName.setMaxLength(3);
+  form().txtName.setText("abcdef");
+  EXPECT_EQ(edit->text(), "abcdef");
+  QTest::keyClick(edit, Qt::Key_End);
+  EXPECT_EQ(form().txtName.text(), "abcdef");
+  QTest::keyClick(edit, Qt::Key_Home);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  EXPECT_EQ(form().txtName.text(), "bcdef");
+  QTest::keyClicks(edit, "xy");
+  EXPECT_EQ(form().txtName.text(), "bcdef");
+  form().txtName.setText("ab");
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClicks(edit, "xyz");
+  EXPECT_EQ(form().txtName.text(), "abx");
+}
+
 // A key the text field passes over (Shift, Ctrl, F2) reaches the model once
 // and leaves the focus in the box.
 TEST_F(UserInput, KeysTheTextFieldIgnoresComeOnce) {

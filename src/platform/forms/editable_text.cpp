@@ -2,6 +2,9 @@
 // combo boxes.
 #include "platform/forms/editable_text.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/forms/form.h"
 #include "platform/forms/list_controls.h"
 #include "platform/value/text.h"
@@ -56,9 +59,13 @@ bool EditableText<Base>::userEdit(std::string text) {
     this->userFocus();
     const std::string before = e_.text;
     // Typed or pasted: nothing the readers of the program's files refuse,
-    // a one-line box no line break, and no more than MaxLength characters.
+    // a one-line box no line break, and no more than MaxLength characters
+    // (a text stored before that limit may shrink, never grow).
     e_.text = typesLineBreaks() ? WithoutNonTextCharacters(text) : TypedLineText(text);
-    if (e_.maxLength > 0 && Len(e_.text) > e_.maxLength) e_.text = Left(e_.text, e_.maxLength);
+    if (e_.maxLength > 0) {
+      const auto allowed = std::max<std::int64_t>(e_.maxLength, Len(before));
+      if (Len(e_.text) > allowed) e_.text = Left(e_.text, allowed);
+    }
     e_.caretToEnd();
     editChanged(before);
   });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <algorithm>
 #include <string>
 
 #include "platform/forms/keys.h"
@@ -25,6 +26,15 @@ inline bool textFieldKey(const TranslatedKey& key, bool typesText) {
     default:
       return true;
   }
+}
+
+// The widget's own limit for a field whose model takes `modelLimit`
+// characters (0: any): never under the text it shows, which the widget would
+// cut. (A QString counts UTF-16 units, never fewer than the characters.)
+inline int WidgetMaxLength(int modelLimit, const QString& shown) {
+  constexpr int kAny = 32767;
+  if (modelLimit <= 0) return kAny;
+  return std::min(kAny, std::max(modelLimit, static_cast<int>(shown.size())));
 }
 
 template <class Model>

@@ -141,11 +141,12 @@ class ComboBoxView : public ControlView {
     // Setting the index again rewrites the text field (and empties its undo history).
     if (combo_->currentIndex() != c.listIndex()) combo_->setCurrentIndex(c.listIndex());
     if (editable) {
+      // Setting the length again would empty the field's undo history; a
+      // longer stored text is shown whole, as in a text box.
+      if (const int length = WidgetMaxLength(c.maxLength(), qs(c.text())); combo_->lineEdit()->maxLength() != length)
+        combo_->lineEdit()->setMaxLength(length);
       if (combo_->currentText() != qs(c.text())) combo_->setEditText(qs(c.text()));
       combo_->lineEdit()->setReadOnly(c.locked());
-      // Setting the length again would empty the field's undo history.
-      if (const int length = c.maxLength() > 0 ? c.maxLength() : 32767; combo_->lineEdit()->maxLength() != length)
-        combo_->lineEdit()->setMaxLength(length);
       showCaret(*combo_->lineEdit(), c);
     }
   }

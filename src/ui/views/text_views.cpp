@@ -136,12 +136,15 @@ class TextBoxView : public ControlView {
     const auto& box = static_cast<const TextBox&>(*control());
     const QString text = qs(box.text());
     if (single_ != nullptr) {
-      if (single_->text() != text) single_->setText(text);
-      single_->setReadOnly(box.locked());
-      // Setting the length again would empty the field's undo history.
-      if (const int length = box.maxLength() > 0 ? box.maxLength() : 32767; single_->maxLength() != length) {
+      // Setting the length again would empty the field's undo history. A
+      // text stored before its field's limit is shown whole (the widget would
+      // cut it, and the first key would store it cut): the model refuses it
+      // growing.
+      if (const int length = WidgetMaxLength(box.maxLength(), text); single_->maxLength() != length) {
         single_->setMaxLength(length);
       }
+      if (single_->text() != text) single_->setText(text);
+      single_->setReadOnly(box.locked());
       single_->setAlignment(horizontal(box.alignment()) | Qt::AlignVCenter);
       single_->setEchoMode(box.passwordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
       const QString style = box.passwordChar().empty()
