@@ -91,6 +91,23 @@ Variant amountOf(const ImportedIngredient& line) {
   return Variant(ParseNumber(Trim(line.amount)).value_or(line.amountValue));
 }
 
+// The INSERT of a recipe's header row, its id and name first: `params`
+// takes the values. Every field but the notes holds one line.
+std::string headerInsert(const ImportedRecipe& recipe, std::int64_t id, const Variant& name, Params& params) {
+  std::string columns = "ID, RecipeID, Recipe";
+  std::string marks = "?, ?, ?";
+  params = {Variant(id), Variant(std::to_string(id)), name};
+  for (const auto& [column, value] : recipe.header) {
+    columns += ", \"" + std::string(column) + "\"";
+    marks += ", ?";
+    if (column != "Notes" && value.isText() && breaksLine(value.toText()))
+      params.emplace_back(OneLineText(value.toText()));
+    else
+      params.push_back(value);
+  }
+  return "INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ")";
+}
+
 }  // namespace
 
 bool OverRecipeLimit(std::string_view column, std::string_view text) {
@@ -226,24 +243,11 @@ const StaticWeight& ImportedRecipeWriter::weightOf(const ImportedIngredient& lin
 
 std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
   const std::int64_t id = nextRecipe_;
-  const Variant idText(std::to_string(id));
-  std::string columns = "ID, RecipeID, Recipe";
-  std::string marks = "?, ?, ?";
-  Params params{Variant(id), idText, Variant()};
-  for (const auto& [column, value] : recipe.header) {
-    columns += ", \"" + std::string(column) + "\"";
-    marks += ", ?";
-    // Every field but the notes holds one line.
-    if (column != "Notes" && value.isText() && breaksLine(value.toText()))
-      params.emplace_back(OneLineText(value.toText()));
-    else
-      params.push_back(value);
-  }
+  Params params;
   // The unique index on the name (letter case ignored) is the check for a
   // taken name: an insert that meets it adds nothing, and the next free name
   // is tried.
-  const std::string insert =
-      "INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ") ON CONFLICT (Recipe) DO NOTHING";
+  const std::string insert = headerInsert(recipe, id, Variant(), params) + " ON CONFLICT (Recipe) DO NOTHING";
   std::string made;
   names_.freeName(oneLine(recipe.name, made), [&](const std::string& candidate) {
     params[2] = Variant(candidate);
@@ -258,18 +262,9 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
 
 std::int64_t ImportedRecipeWriter::storeNamed(const ImportedRecipe& recipe, const std::string& name) {
   const std::int64_t id = nextRecipe_++;
-  std::string columns = "ID, RecipeID, Recipe";
-  std::string marks = "?, ?, ?";
-  Params params{Variant(id), Variant(std::to_string(id)), Variant(name)};
-  for (const auto& [column, value] : recipe.header) {
-    columns += ", \"" + std::string(column) + "\"";
-    marks += ", ?";
-    if (column != "Notes" && value.isText() && breaksLine(value.toText()))
-      params.emplace_back(OneLineText(value.toText()));
-    else
-      params.push_back(value);
-  }
-  QueueInsert(db_, "INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ")", params);
+  Params params;
+  const std::string insert = headerInsert(recipe, id, Variant(name), params);
+  QueueInsert(db_, insert, params);
   ++stored_;
   storeRows(recipe, id, true);
   return id;
