@@ -28,10 +28,20 @@ std::int64_t KeyOf(const Database::RowView& row, int column) {
     std::from_chars(text->data(), text->data() + text->size(), key);
     return key;
   }
-  return WholeOrZero(row[column]);
+  return EntryKey(row[column]);
 }
 
 }  // namespace
+
+std::int64_t EntryKey(const Variant& key) {
+  if (key.kind() == Variant::Kind::Integer) return key.asInteger();
+  if (key.isText()) {
+    const std::string& text = key.asText();
+    if (!text.empty() && text.size() <= 15 && text.find_first_not_of("0123456789") == std::string::npos)
+      return std::stoll(text);
+  }
+  return WholeOrZero(key);
+}
 
 std::vector<Entry> ReadEntries(Database& db, const std::string& sql, const Params& params) {
   std::vector<Entry> entries;

@@ -20,5 +20,7 @@ struct Entry {
 // second's key (a whole number, a text of plain digits, else as CLng reads
 // it; 0 when it is none); a one-column statement gives each entry 0.
 std::vector<Entry> ReadEntries(Database& db, const std::string& sql, const Params& params = {});
+// A key value as ReadEntries takes it as item data.
+std::int64_t EntryKey(const Variant& key);
 
 }  // namespace kelvaro

@@ -64,9 +64,11 @@ NameListEditor::Design NameListEditor::RecipeBookDesign(const char* name, const 
           listName};
 }
 
-void NameListEditor::addEntry(const std::string& text, std::int64_t id) {
-  lstCategoryList.addItem(text);
-  lstCategoryList.setItemData(lstCategoryList.newIndex(), id);
+void NameListEditor::addEntry(const std::vector<Variant>& row) {
+  const std::int64_t key = row[0].toInt64();
+  lstCategoryList.addItem(row[1].toTextOrEmpty());
+  lstCategoryList.setItemData(lstCategoryList.newIndex(), key);
+  listed_[key] = row;
 }
 
 void NameListEditor::Form_Load() {
@@ -86,21 +88,25 @@ void NameListEditor::setRenaming(bool renaming) {
   cmdCategoryAdd.setCaption(renaming_ ? "Update" : "Add");
 }
 
-void NameListEditor::setChosen(std::optional<std::int64_t> id, const std::string& name) {
-  chosen_ = id;
-  chosenName_ = id ? name : "";
-  Text1.setText(id ? std::to_string(*id) : "");
+void NameListEditor::setChosen(const std::vector<Variant>* row) {
+  if (row) chosen_ = *row;
+  else chosen_.reset();
+  Text1.setText(chosen_ ? std::to_string((*chosen_)[0].toInt64()) : "");
 }
 
+std::string NameListEditor::chosenName() const { return chosen_ ? (*chosen_)[1].toTextOrEmpty() : ""; }
+
+// The entry's row as listed, known by its key: a Null or empty name, or a
+// name two rows share, is the row it was listed from.
 void NameListEditor::lstCategoryList_Click() {
   const int index = lstCategoryList.listIndex();
   txtNewcategory.setText(lstCategoryList.list(index));
-  if (index >= 0) setChosen(lstCategoryList.itemData(index), lstCategoryList.list(index));
-  else setChosen(std::nullopt);
+  const auto row = index >= 0 ? listed_.find(lstCategoryList.itemData(index)) : listed_.end();
+  setChosen(row != listed_.end() ? &row->second : nullptr);
 }
 
 void NameListEditor::reset(bool emptyName) {
-  setChosen(std::nullopt);
+  setChosen(nullptr);
   setRenaming(false);
   if (emptyName) txtNewcategory.setText("");
   txtNewcategory.setFocus();
@@ -123,7 +129,7 @@ void NameListEditor::cmdCategoryAdd_Click() {
   const bool stored = a.guardSave("cmdCategoryAdd_Click", [&] {
     Database& db = MainDatabase(a);
     if (rename)
-      stood = renameRow(db, *chosen_, chosenName_, name);  // only while it stands as listed
+      stood = renameRow(db, *chosen_, name);  // only while it stands as listed
     else
       addRow(db, name);
     if (stood) refreshAfterStore(db);
@@ -138,12 +144,12 @@ void NameListEditor::cmdCategoryAdd_Click() {
 void NameListEditor::cmdCategoryDelete_Click() {
   App& a = app();
   if (!chosen_) return reset(false);
-  if (a.dialogs().msgBox(DeleteQuestion(deleteQuestion_, {chosenName_}), MsgButtons::YesNo, deleteTitle_) ==
+  if (a.dialogs().msgBox(DeleteQuestion(deleteQuestion_, {chosenName()}), MsgButtons::YesNo, deleteTitle_) ==
       MsgAnswer::Yes) {
-    const std::int64_t id = *chosen_;
+    const std::vector<Variant> listed = *chosen_;
     bool stood = true;
     // Only while it stands as listed.
-    if (!a.guardSave("cmdCategoryDelete_Click", [&] { stood = deleteRow(MainDatabase(a), id, chosenName_); })) return;
+    if (!a.guardSave("cmdCategoryDelete_Click", [&] { stood = deleteRow(MainDatabase(a), listed); })) return;
     if (!stood) return showChangedElsewhere();
     a.guard("cmdCategoryDelete_Click", [&] {
       lstCategoryList.clear();
@@ -155,7 +161,7 @@ void NameListEditor::cmdCategoryDelete_Click() {
 
 void NameListEditor::showChangedElsewhere() {
   App& a = app();
-  const std::optional<std::int64_t> id = chosen_;
+  const std::optional<std::int64_t> id = chosen_ ? std::optional((*chosen_)[0].toInt64()) : std::nullopt;
   a.dialogs().msgBox("This entry was changed at another terminal while it was shown: nothing was stored. The list is "
                      "shown as it now stands.",
                      MsgButtons::OK, "Entry Changed");

@@ -6,10 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -61,13 +64,16 @@ class NameListEditor : public Form {
   // The name that Add and Update store, from the text typed.
   virtual std::string storedName(const std::string& typed) const = 0;
   virtual void addRow(Database& db, const std::string& name) = 0;
-  // The chosen row (its id and its name as listed) renamed or deleted, only
+  // The chosen row, `listed` as the list read it, renamed or deleted only
   // while it stands as listed; false, nothing stored, when it changed or went.
-  virtual bool renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) = 0;
-  virtual bool deleteRow(Database& db, std::int64_t id, const std::string& listed) = 0;
+  virtual bool renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) = 0;
+  virtual bool deleteRow(Database& db, const std::vector<Variant>& listed) = 0;
 
-  // An entry at its sorted place, the row's id as its item data.
-  void addEntry(const std::string& text, std::int64_t id);
+  // A row as read (its key first, a whole number; its name second, a Null
+  // kept as Null; then whatever else its writes rest on) as an entry at its
+  // sorted place: the name as its text (empty for a Null), the key as its
+  // item data.
+  void addEntry(const std::vector<Variant>& row);
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
@@ -75,14 +81,15 @@ class NameListEditor : public Form {
   // No row chosen, "Add", the focus in the name box (emptied when asked).
   void reset(bool emptyName);
   void setRenaming(bool renaming);  // the mode, and cmdCategoryAdd drawn from it
-  // The chosen row and its name as listed, and Text1 drawn from it.
-  void setChosen(std::optional<std::int64_t> id, const std::string& name = "");
+  // The chosen row as listed, and Text1 drawn from it.
+  void setChosen(const std::vector<Variant>* row);
+  std::string chosenName() const;
   // Told that the chosen row changed elsewhere; the list shown as it stands,
   // the row chosen again while it is there.
   void showChangedElsewhere();
   bool renaming_ = false;  // Update: the chosen row is renamed; Add: a row is added
-  std::optional<std::int64_t> chosen_;
-  std::string chosenName_;
+  std::map<std::int64_t, std::vector<Variant>> listed_;  // the rows as listed, by key
+  std::optional<std::vector<Variant>> chosen_;
   const char* deleteQuestion_;
   const char* deleteTitle_;
 };

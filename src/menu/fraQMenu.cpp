@@ -34,7 +34,7 @@ void fraQMenu::RefreshQMenuList() {
 }
 
 void fraQMenu::fillList(Database& db) {
-  for (const Entry& menu : menu_lists::Menus(db)) addEntry(menu.text, menu.data);
+  for (const std::vector<Variant>& menu : menus::Listed(db)) addEntry(menu);
 }
 
 void fraQMenu::refreshAfterStore(Database& /*db*/) {
@@ -46,13 +46,11 @@ std::string fraQMenu::storedName(const std::string& typed) const { return Trim(t
 
 void fraQMenu::addRow(Database& db, const std::string& name) { menus::Add(db, name); }
 
-bool fraQMenu::renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
-  return menus::Rename(db, id, listed, name);
+bool fraQMenu::renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+  return menus::Rename(db, listed, name);
 }
 
-bool fraQMenu::deleteRow(Database& db, std::int64_t id, const std::string& listed) {
-  return menus::Delete(db, id, listed);
-}
+bool fraQMenu::deleteRow(Database& db, const std::vector<Variant>& listed) { return menus::Delete(db, listed); }
 
 // The tab captions window and the menu item editor, when loaded, offer the
 // menus as they now are.

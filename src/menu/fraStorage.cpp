@@ -33,20 +33,18 @@ void fraStorage::RefreshStorageList() {
 
 void fraStorage::fillList(Database& db) {
   lstCategoryList.clear();
-  for (const Entry& location : storage::Locations(db)) addEntry(location.text, location.data);
+  for (const std::vector<Variant>& location : storage::Listed(db)) addEntry(location);
 }
 
 void fraStorage::refreshAfterStore(Database& /*db*/) { RefreshStorageList(); }
 
 void fraStorage::addRow(Database& db, const std::string& name) { storage::Add(db, name); }
 
-bool fraStorage::renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
-  return storage::Rename(db, id, listed, name);
+bool fraStorage::renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+  return storage::Rename(db, listed, name);
 }
 
-bool fraStorage::deleteRow(Database& db, std::int64_t id, const std::string& listed) {
-  return storage::Delete(db, id, listed);
-}
+bool fraStorage::deleteRow(Database& db, const std::vector<Variant>& listed) { return storage::Delete(db, listed); }
 
 // An open inventory manager offers the locations as they now are, by name,
 // with its editor entry last.

@@ -1,6 +1,7 @@
 // The SQL of the menu structure tables.
 #include "menu/structure_data.h"
 
+#include "catalog/list_entries.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
@@ -40,12 +41,17 @@ void Add(Database& db, const std::string& name) {
   t.commit();
 }
 
-constexpr const char* kMenuColumns[] = {"ID", "Menu"};
+constexpr const char* kMenuColumns[] = {"ID", "Menu", "MenuID"};
 
-bool Rename(Database& db, std::int64_t menuId, const std::string& listed, const std::string& name) {
+std::vector<std::vector<Variant>> Listed(Database& db) {
+  return ReadRowsAsRead(db, "SELECT ID, Menu, MenuID FROM tblQMenu ORDER BY Menu");
+}
+
+// The row is its ID; its tab row and its menu items carry its MenuID.
+bool Rename(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+  const std::int64_t menuId = EntryKey(listed[2]);
   Database::Transaction t(db);
-  if (!UpdateRowAsRead(db, "tblQMenu", kMenuColumns, {Variant(menuId), Variant(listed)}, {{"Menu = ?", {name}}}))
-    return false;
+  if (!UpdateRowAsRead(db, "tblQMenu", kMenuColumns, listed, {{"Menu = ?", {name}}})) return false;
   QueueWrite(db, "UPDATE tblMenuTab SET CategoryName = ? WHERE ID = "
                  "(SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
              {name, menuId});
@@ -53,8 +59,8 @@ bool Rename(Database& db, std::int64_t menuId, const std::string& listed, const 
   return CommitUnlessChangedMeanwhile(t);
 }
 
-bool Delete(Database& db, std::int64_t menuId, const std::string& listed) {
-  return DeleteRowAsRead(db, "tblQMenu", kMenuColumns, {Variant(menuId), Variant(listed)});
+bool Delete(Database& db, const std::vector<Variant>& listed) {
+  return DeleteRowAsRead(db, "tblQMenu", kMenuColumns, listed);
 }
 
 std::optional<TabCaptions> Captions(Database& db, std::int64_t menuId) {
@@ -190,13 +196,6 @@ bool SaveAsRead(Database& db, const std::vector<Variant>& read, const Fields& no
 
 namespace storage {
 
-std::vector<Entry> Locations(Database& db) {
-  std::vector<Entry> entries;
-  db.forEachRow("SELECT Storage, ID FROM tblStorage ORDER BY ID", {},
-                [&](const std::vector<Variant>& row) { entries.push_back({Text(row[0]), CLng(row[1])}); });
-  return entries;
-}
-
 std::vector<std::string> NamesByName(Database& db) {
   std::vector<std::string> names;
   db.forEachRow("SELECT Storage FROM tblStorage ORDER BY Storage", {},
@@ -208,13 +207,16 @@ void Add(Database& db, const std::string& name) { db.execute("INSERT INTO tblSto
 
 constexpr const char* kStorageColumns[] = {"ID", "Storage"};
 
-bool Rename(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
-  return UpdateRowAsRead(db, "tblStorage", kStorageColumns, {Variant(id), Variant(listed)},
-                         {{"Storage = ?", {Variant(name)}}});
+std::vector<std::vector<Variant>> Listed(Database& db) {
+  return ReadRowsAsRead(db, "SELECT ID, Storage FROM tblStorage ORDER BY ID");
 }
 
-bool Delete(Database& db, std::int64_t id, const std::string& listed) {
-  return DeleteRowAsRead(db, "tblStorage", kStorageColumns, {Variant(id), Variant(listed)});
+bool Rename(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+  return UpdateRowAsRead(db, "tblStorage", kStorageColumns, listed, {{"Storage = ?", {Variant(name)}}});
+}
+
+bool Delete(Database& db, const std::vector<Variant>& listed) {
+  return DeleteRowAsRead(db, "tblStorage", kStorageColumns, listed);
 }
 
 }  // namespace storage

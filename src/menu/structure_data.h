@@ -23,13 +23,17 @@ namespace menus {
 // A new menu (its MenuID = its ID) with its tab row (CategoryName = the name,
 // Menu1 to Menu18 one blank each), in one transaction.
 void Add(Database& db, const std::string& name);
+// The menus as the menus window lists them, by name: each row's ID, Menu and
+// MenuID as read.
+std::vector<std::vector<Variant>> Listed(Database& db);
 // The menu's name, its tab row's CategoryName and the Menu of the menu items
-// whose menuid is the menu's id, in one transaction, only while the menu's
-// name stands as `listed`; false, nothing stored, when it changed or went.
-bool Rename(Database& db, std::int64_t menuId, const std::string& listed, const std::string& name);
-// The menu's row only (its tab row and its menu items stay), only while its
-// name stands as `listed`; false, nothing deleted, when it changed or went.
-bool Delete(Database& db, std::int64_t menuId, const std::string& listed);
+// whose menuid is the menu's MenuID, in one transaction, only while the
+// menu's row stands as `listed` (a row of Listed); false, nothing stored,
+// when it changed or went.
+bool Rename(Database& db, const std::vector<Variant>& listed, const std::string& name);
+// The menu's row only (its tab row and its menu items stay), only while it
+// stands as `listed`; false, nothing deleted, when it changed or went.
+bool Delete(Database& db, const std::vector<Variant>& listed);
 
 using TabCaptions = std::array<std::string, 16>;
 // Menu1 to Menu16 of the menu's first tab row (a null as empty text);
@@ -99,13 +103,15 @@ bool SaveAsRead(Database& db, const std::vector<Variant>& read, const Fields& no
 
 namespace storage {
 
-std::vector<Entry> Locations(Database& db);       // as stored; item data = ID
 std::vector<std::string> NamesByName(Database& db);  // the inventory manager's picker
 void Add(Database& db, const std::string& name);
-// Only while the location's name stands as `listed`; false, nothing stored,
-// when it changed or went.
-bool Rename(Database& db, std::int64_t id, const std::string& listed, const std::string& name);
-bool Delete(Database& db, std::int64_t id, const std::string& listed);
+// The locations as their window lists them: each row's ID and Storage as
+// read, in stored order.
+std::vector<std::vector<Variant>> Listed(Database& db);
+// Only while the location stands as `listed` (a row of Listed); false,
+// nothing stored, when it changed or went.
+bool Rename(Database& db, const std::vector<Variant>& listed, const std::string& name);
+bool Delete(Database& db, const std::vector<Variant>& listed);
 
 }  // namespace storage
 

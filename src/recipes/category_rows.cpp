@@ -21,12 +21,8 @@ std::vector<std::string> ReadRecipeCategoryNames(Database& db) {
   return names;
 }
 
-std::vector<ListControl::Item> ReadRecipeCategoryEntries(Database& db) {
-  std::vector<ListControl::Item> entries;
-  db.forEachRowView("SELECT category, ID FROM tblcategory", {}, [&](const Database::RowView& r) {
-    entries.push_back({std::string(r.text(0)), r[1].toInt64()});
-  });
-  return entries;
+std::vector<std::vector<Variant>> ReadRecipeCategoryRowsAsListed(Database& db) {
+  return ReadRowsAsRead(db, "SELECT ID, category FROM tblcategory");
 }
 
 constexpr const char* kCategoriesByName = "SELECT category, ID FROM tblcategory ORDER BY category";
@@ -55,13 +51,12 @@ namespace {
 constexpr const char* kCategoryColumns[] = {"ID", "category"};
 }  // namespace
 
-bool RenameRecipeCategory(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
-  return UpdateRowAsRead(db, "tblcategory", kCategoryColumns, {Variant(id), Variant(listed)},
-                         {{"category = ?", {Variant(name)}}});
+bool RenameRecipeCategory(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+  return UpdateRowAsRead(db, "tblcategory", kCategoryColumns, listed, {{"category = ?", {Variant(name)}}});
 }
 
-bool DeleteRecipeCategory(Database& db, std::int64_t id, const std::string& listed) {
-  return DeleteRowAsRead(db, "tblcategory", kCategoryColumns, {Variant(id), Variant(listed)});
+bool DeleteRecipeCategory(Database& db, const std::vector<Variant>& listed) {
+  return DeleteRowAsRead(db, "tblcategory", kCategoryColumns, listed);
 }
 
 std::optional<CategorySlots> ReadCategorySlots(Database& db, std::int64_t recipeId) {

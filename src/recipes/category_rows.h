@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/list_controls.h"
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -21,17 +22,18 @@ using CategorySlots = std::array<std::string, kCategorySlots>;
 
 // Every category name in name order (a row without a name gives "").
 std::vector<std::string> ReadRecipeCategoryNames(Database& db);
-// List entries of every category: its name and its ID as item data.
-std::vector<ListControl::Item> ReadRecipeCategoryEntries(Database& db);
+// Every category as the category list reads it: its row's ID and category as
+// read, in stored order.
+std::vector<std::vector<Variant>> ReadRecipeCategoryRowsAsListed(Database& db);
 // The same entries by name, as the recipe window's category filter lists them.
 std::vector<ListControl::Item> ReadRecipeCategoryEntriesByName(Database& db);
 void PrefetchRecipeCategoryEntriesByName(Database& db);
 // Adds a category (categoryid = its new ID) in one transaction; the new ID.
 std::int64_t AddRecipeCategory(Database& db, const std::string& name);
-// The category of that id, only while its name stands as `listed`; false,
-// nothing stored, when it changed or went.
-bool RenameRecipeCategory(Database& db, std::int64_t id, const std::string& listed, const std::string& name);
-bool DeleteRecipeCategory(Database& db, std::int64_t id, const std::string& listed);
+// The category of a row of that list, only while it stands as `listed`;
+// false, nothing stored, when it changed or went.
+bool RenameRecipeCategory(Database& db, const std::vector<Variant>& listed, const std::string& name);
+bool DeleteRecipeCategory(Database& db, const std::vector<Variant>& listed);
 
 // The recipe's eight slots (a slot without a value reads ""), or nothing
 // when the recipe does not exist.

@@ -24,17 +24,17 @@ void fraEditCategory::LoadCategoryList() {
 
 void fraEditCategory::fillList(Database& db) {
   lstCategoryList.clear();
-  for (const ListControl::Item& entry : ReadRecipeCategoryEntries(db)) addEntry(entry.text, entry.data);
+  for (const std::vector<Variant>& row : ReadRecipeCategoryRowsAsListed(db)) addEntry(row);
 }
 
 void fraEditCategory::addRow(Database& db, const std::string& name) { AddRecipeCategory(db, name); }
 
-bool fraEditCategory::renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
-  return RenameRecipeCategory(db, id, listed, name);
+bool fraEditCategory::renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+  return RenameRecipeCategory(db, listed, name);
 }
 
-bool fraEditCategory::deleteRow(Database& db, std::int64_t id, const std::string& listed) {
-  return DeleteRecipeCategory(db, id, listed);
+bool fraEditCategory::deleteRow(Database& db, const std::vector<Variant>& listed) {
+  return DeleteRecipeCategory(db, listed);
 }
 
 // An open recipe categories editor (found by its caption) offers the names

@@ -27,9 +27,9 @@ void fraUnits::LoadUnitList() { refreshAfterStore(MainDatabase(app())); }
 // Every list fill keys the entries by the row's ID, which the rename and
 // the delete act on.
 void fraUnits::fillList(Database& db) {
-  const auto entries = ReadUnitListEntries(db);
+  const auto rows = ReadUnitRowsAsListed(db);
   lstUnits.clear();
-  for (const ListControl::Item& entry : entries) addEntry(entry.text, entry.data);
+  for (const std::vector<Variant>& row : rows) addEntry(row);
 }
 
 void fraUnits::refreshAfterStore(Database& db) {
@@ -39,13 +39,11 @@ void fraUnits::refreshAfterStore(Database& db) {
 
 void fraUnits::addRow(Database& db, const std::string& name) { AddUnit(db, name); }
 
-bool fraUnits::renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
-  return RenameUnit(db, id, listed, name);
+bool fraUnits::renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+  return RenameUnit(db, listed, name);
 }
 
-bool fraUnits::deleteRow(Database& db, std::int64_t id, const std::string& listed) {
-  return DeleteUnit(db, id, listed);
-}
+bool fraUnits::deleteRow(Database& db, const std::vector<Variant>& listed) { return DeleteUnit(db, listed); }
 
 // The editors that offer units show the list as it now is.
 void fraUnits::Form_Unload(int& /*cancel*/) {

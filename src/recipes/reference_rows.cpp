@@ -17,8 +17,8 @@ std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
 
 }  // namespace
 
-std::vector<ListControl::Item> ReadUnitListEntries(Database& db) {
-  return Entries(db, "SELECT Unit, ID FROM tblunits ORDER BY Unit");
+std::vector<std::vector<Variant>> ReadUnitRowsAsListed(Database& db) {
+  return ReadRowsAsRead(db, "SELECT ID, Unit FROM tblunits ORDER BY Unit");
 }
 
 // The row and its unitid, the id its insert gave, go with the commit in one
@@ -35,12 +35,12 @@ namespace {
 constexpr const char* kUnitColumns[] = {"ID", "Unit"};
 }  // namespace
 
-bool RenameUnit(Database& db, std::int64_t id, const std::string& listed, const std::string& unit) {
-  return UpdateRowAsRead(db, "tblunits", kUnitColumns, {Variant(id), Variant(listed)}, {{"Unit = ?", {Variant(unit)}}});
+bool RenameUnit(Database& db, const std::vector<Variant>& listed, const std::string& unit) {
+  return UpdateRowAsRead(db, "tblunits", kUnitColumns, listed, {{"Unit = ?", {Variant(unit)}}});
 }
 
-bool DeleteUnit(Database& db, std::int64_t id, const std::string& listed) {
-  return DeleteRowAsRead(db, "tblunits", kUnitColumns, {Variant(id), Variant(listed)});
+bool DeleteUnit(Database& db, const std::vector<Variant>& listed) {
+  return DeleteRowAsRead(db, "tblunits", kUnitColumns, listed);
 }
 
 std::vector<ListControl::Item> ReadSubstitutionEntries(Database& db) {

@@ -16,14 +16,15 @@ namespace kelvaro {
 class Database;
 
 // ---- unit words ----
-// Every unit word with its row ID (which renames and deletes act on) as item data.
-std::vector<ListControl::Item> ReadUnitListEntries(Database& db);
+// Every unit word as the unit list reads it, by name: its row's ID (which
+// renames and deletes act on) and Unit as read.
+std::vector<std::vector<Variant>> ReadUnitRowsAsListed(Database& db);
 // Adds a unit (unitid = its new ID) in one transaction; the new ID.
 std::int64_t AddUnit(Database& db, const std::string& unit);
-// The unit of that id, only while its name stands as `listed`; false,
+// The unit of a row of that list, only while it stands as `listed`; false,
 // nothing stored, when it changed or went.
-bool RenameUnit(Database& db, std::int64_t id, const std::string& listed, const std::string& unit);
-bool DeleteUnit(Database& db, std::int64_t id, const std::string& listed);
+bool RenameUnit(Database& db, const std::vector<Variant>& listed, const std::string& unit);
+bool DeleteUnit(Database& db, const std::vector<Variant>& listed);
 
 // ---- substitutions and equivalents ----
 struct Substitution {

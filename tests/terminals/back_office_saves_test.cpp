@@ -404,23 +404,26 @@ TEST_P(BackOfficeSaves, ACustomerIsDeletedOnlyWhileItStands) {
 // before the press (none, "Dry" renamed "Cold"): Update and Delete go only
 // while the name stands as listed, else nothing is stored, the user is told
 // and the list shown as it stands, "Cold" chosen; pressed again, it goes.
+constexpr const char* kEntryChanged =
+    "This entry was changed at another terminal while it was shown: nothing was stored. The list is shown as it "
+    "now stands.\n";
+
+struct NameList {
+  const char* form;
+  const char* list;
+  const char* table;
+  const char* name;  // the name's column
+};
+constexpr NameList kNameLists[] = {
+    {"fraStorage", "lstCategoryList", "tblStorage", "Storage"},
+    {"fraQMenu", "lstCategoryList", "tblQMenu", "Menu"},
+    {"fraEmpCategory", "lstCategoryList", "tblempcategory", "category"},
+    {"fraUnits", "lstUnits", "tblunits", "Unit"},
+    {"fraEditCategory", "lstCategoryList", "tblcategory", "category"},
+};
+
 TEST_P(BackOfficeSaves, ANameIsWrittenOnlyWhileItStandsAsListed) {
-  constexpr const char* kEntryChanged =
-      "This entry was changed at another terminal while it was shown: nothing was stored. The list is shown as it "
-      "now stands.\n";
-  struct List {
-    const char* form;
-    const char* list;
-    const char* table;
-    const char* name;  // the name's column
-  } lists[] = {
-      {"fraStorage", "lstCategoryList", "tblStorage", "Storage"},
-      {"fraQMenu", "lstCategoryList", "tblQMenu", "Menu"},
-      {"fraEmpCategory", "lstCategoryList", "tblempcategory", "category"},
-      {"fraUnits", "lstUnits", "tblunits", "Unit"},
-      {"fraEditCategory", "lstCategoryList", "tblcategory", "category"},
-  };
-  for (const List& l : lists) {
+  for (const NameList& l : kNameLists) {
     const std::string f = l.form;
     const std::string rename = "set " + f + ".txtNewcategory \"Wet\"\nclick " + f + ".cmdCategoryAdd";
     const std::string remove = "answer Yes\nclick " + f + ".cmdCategoryDelete";
@@ -454,6 +457,80 @@ TEST_P(BackOfficeSaves, ANameIsWrittenOnlyWhileItStandsAsListed) {
       const std::string again = Boxes(*a_, *c.press);
       EXPECT_EQ(again.find(kEntryChanged), std::string::npos) << again;
       EXPECT_EQ(Stored(names), c.storedAgain);
+    }
+  }
+}
+
+// Each list of names with rows 5 and 6, the entry chosen by its text and
+// the arrow presses after it: Update ("Wet") and Delete go, with no box, on
+// the chosen row alone, whatever its name: a Null, an empty text, a name
+// the other row has too. A menu is listed by its row (its MenuID the number
+// its items carry), also where the two differ.
+TEST_P(BackOfficeSaves, ANameIsKnownByItsRow) {
+  struct Case {
+    const char* name;
+    const char* five;  // row 5's name as SQL
+    const char* six;   // row 6's
+    const char* chosen;
+    bool second;  // the entry after it chosen (the down arrow)
+    bool rename;  // Update to "Wet", else Delete
+  } cases[] = {
+      {"a Null name renamed", "NULL", "'Dry'", "", false, true},
+      {"a Null name deleted", "NULL", "'Dry'", "", false, false},
+      {"an empty name renamed", "''", "'Dry'", "", false, true},
+      {"an empty name deleted", "''", "'Dry'", "", false, false},
+      {"the first of two same names renamed", "'Dry'", "'Dry'", "Dry", false, true},
+      {"the second of two same names renamed", "'Dry'", "'Dry'", "Dry", true, true},
+      {"the second of two same names deleted", "'Dry'", "'Dry'", "Dry", true, false},
+      {"a menu whose MenuID is the other's ID renamed", "'Dry'", "'Bar'", "Dry", false, true},
+      {"a menu whose MenuID is the other's ID deleted", "'Dry'", "'Bar'", "Dry", false, false},
+  };
+  for (const NameList& l : kNameLists) {
+    const std::string f = l.form;
+    const bool menus = f == "fraQMenu";
+    for (const Case& c : cases) {
+      const bool crossed = std::string(c.name).starts_with("a menu");
+      if (crossed && !menus) continue;
+      SCOPED_TRACE(f + ": " + c.name);
+      const std::string insert = std::string("INSERT INTO ") + l.table + " (ID, " + l.name + ") VALUES ";
+      std::string seed = insert + "(5, " + c.five + ");" + insert + "(6, " + c.six + ")";
+      // Each menu's tab row and menu item carry its MenuID: its ID, or the
+      // other menu's.
+      if (menus)
+        seed += std::string(";UPDATE tblQMenu SET MenuID = ") +
+                (crossed ? "CAST(11 - ID AS TEXT)" : "CAST(ID AS TEXT)") +
+                ";INSERT INTO tblMenuTab (Category, CategoryName) SELECT CAST(MenuID AS BIGINT), Menu FROM tblQMenu"
+                ";INSERT INTO tblplates (plate, Menu, menuid) SELECT 'Soup ' || MenuID, Menu, MenuID FROM tblQMenu";
+      StartAgain({l.table, "tblMenuTab", "tblplates"}, seed);
+      const std::string list = f + "." + l.list;
+      Boxes(*a_, "show " + f + "\nselect " + list + " \"" + c.chosen + "\"" +
+                     (c.second ? "\nkey " + list + " 40" : ""));
+      const std::int64_t key = std::stoll(a_->app().forms().find(f)->control<TextBox>("Text1").text());
+      const std::string press = c.rename ? "set " + f + ".txtNewcategory \"Wet\"\nclick " + f + ".cmdCategoryAdd"
+                                         : "answer Yes\nclick " + f + ".cmdCategoryDelete";
+      // No box but Delete's question: neither told changed nor failed.
+      const std::string boxes = Boxes(*a_, press);
+      EXPECT_EQ(boxes.find(kEntryChanged), std::string::npos) << boxes;
+      EXPECT_EQ(boxes.find("Error"), std::string::npos) << boxes;
+      // Each row's name as it stands ("Null", "gone"): the chosen one written,
+      // the other as seeded.
+      auto named = [&](const std::string& table, const std::string& name, const std::string& where) {
+        return "coalesce((SELECT coalesce(" + name + ", 'Null') FROM " + table + " WHERE " + where + "), 'gone')";
+      };
+      const std::string rows = "SELECT " + named(l.table, l.name, "ID = 5") + " || '|' || " +
+                               named(l.table, l.name, "ID = 6");
+      auto seeded = [](const std::string& sql) { return sql == "NULL" ? "Null" : sql.substr(1, sql.size() - 2); };
+      const std::string after = c.rename ? "Wet" : "gone";
+      EXPECT_EQ(Stored(rows), (key == 5 ? after : seeded(c.five)) + "|" + (key == 6 ? after : seeded(c.six)));
+      if (!menus || !c.rename) continue;
+      // The renamed menu's tab row and menu item, known by its MenuID, and
+      // no other.
+      const std::string number = crossed ? (key == 5 ? "6" : "5") : std::to_string(key);
+      EXPECT_EQ(Stored("SELECT " + named("tblMenuTab", "CategoryName", "Category = " + number) + " || '|' || " +
+                       named("tblplates", "Menu", "menuid = '" + number + "'") +
+                       " || '|' || (SELECT count(*) FROM tblMenuTab WHERE CategoryName = 'Wet') || '|' || "
+                       "(SELECT count(*) FROM tblplates WHERE Menu = 'Wet')"),
+                "Wet|Wet|1|1");
     }
   }
 }

@@ -115,13 +115,16 @@ namespace {
 constexpr const char* kEmpCategoryColumns[] = {"id", "category"};
 }  // namespace
 
-bool RenameCategory(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
-  return UpdateRowAsRead(db, "tblempcategory", kEmpCategoryColumns, {Variant(id), Variant(listed)},
-                         {{"category = ?", {Variant(name)}}});
+std::vector<std::vector<Variant>> ReadCategoryRowsAsListed(Database& db) {
+  return ReadRowsAsRead(db, "SELECT id, category FROM tblempcategory ORDER BY id");
 }
 
-bool DeleteCategory(Database& db, std::int64_t id, const std::string& listed) {
-  return DeleteRowAsRead(db, "tblempcategory", kEmpCategoryColumns, {Variant(id), Variant(listed)});
+bool RenameCategory(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+  return UpdateRowAsRead(db, "tblempcategory", kEmpCategoryColumns, listed, {{"category = ?", {Variant(name)}}});
+}
+
+bool DeleteCategory(Database& db, const std::vector<Variant>& listed) {
+  return DeleteRowAsRead(db, "tblempcategory", kEmpCategoryColumns, listed);
 }
 
 std::vector<Holiday> ReadHolidays(Database& db) {

@@ -60,10 +60,13 @@ void PrefetchCategoriesAndEmployees(Database& db, bool list);
 // go with the next exchange, after the commit of a transaction under way.
 void PrefetchEmployeeList(Database& db);
 void AddCategory(Database& db, const std::string& name);     // stored exactly as typed
-// The category of that id, only while its name stands as `listed`; false,
-// nothing stored, when it changed or went.
-bool RenameCategory(Database& db, std::int64_t id, const std::string& listed, const std::string& name);
-bool DeleteCategory(Database& db, std::int64_t id, const std::string& listed);
+// The categories as their window lists them: each row's id and category as
+// read, in stored order.
+std::vector<std::vector<Variant>> ReadCategoryRowsAsListed(Database& db);
+// The category of a row of that list, only while it stands as `listed`;
+// false, nothing stored, when it changed or went.
+bool RenameCategory(Database& db, const std::vector<Variant>& listed, const std::string& name);
+bool DeleteCategory(Database& db, const std::vector<Variant>& listed);
 
 // A paid holiday as stored: month and day as number texts, the description.
 struct Holiday {

@@ -33,18 +33,16 @@ void fraEmpCategory::FillEmpCategoryList() { fillList(MainDatabase(app())); }
 
 void fraEmpCategory::fillList(Database& db) {
   lstCategoryList.clear();
-  for (const CategoryEntry& entry : ReadCategoryEntries(db)) addEntry(entry.name, entry.id);
+  for (const std::vector<Variant>& row : ReadCategoryRowsAsListed(db)) addEntry(row);
 }
 
 void fraEmpCategory::addRow(Database& db, const std::string& name) { AddCategory(db, name); }
 
-bool fraEmpCategory::renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) {
-  return RenameCategory(db, id, listed, name);
+bool fraEmpCategory::renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+  return RenameCategory(db, listed, name);
 }
 
-bool fraEmpCategory::deleteRow(Database& db, std::int64_t id, const std::string& listed) {
-  return DeleteCategory(db, id, listed);
-}
+bool fraEmpCategory::deleteRow(Database& db, const std::vector<Variant>& listed) { return DeleteCategory(db, listed); }
 
 // Closing never is refused: what its opening disabled enabled, and the employee file's
 // combos refilled when that window is open (it fills them itself when it opens).

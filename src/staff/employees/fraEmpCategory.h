@@ -19,8 +19,8 @@ class fraEmpCategory : public NameListEditor {
   void refreshAfterStore(Database& db) override { fillList(db); }
   std::string storedName(const std::string& typed) const override { return typed; }
   void addRow(Database& db, const std::string& name) override;
-  bool renameRow(Database& db, std::int64_t id, const std::string& listed, const std::string& name) override;
-  bool deleteRow(Database& db, std::int64_t id, const std::string& listed) override;
+  bool renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) override;
+  bool deleteRow(Database& db, const std::vector<Variant>& listed) override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 };
 
