@@ -1,5 +1,7 @@
 // fraPlate: the plate exchange — Export (the selected plates into a .plt
 // file) and Import (a .plt file as new plates), with the "- New" guard.
+#include <optional>
+
 #include "core/database/open_database.h"
 #include "core/database/shop_files.h"
 #include "core/settings.h"
@@ -55,6 +57,7 @@ void fraPlate::ImportPlates() {
   // completed import.
   std::string report;
   bool imported = false;
+  std::int64_t committed = 0;  // the plates of the batches stored so far
   const bool stored = app().guard("ImportPlates", [&] {
     const BusyPointer hourglass(app().screen());
     // A folder, a named pipe or a device is refused before anything opens it.
@@ -70,17 +73,28 @@ void fraPlate::ImportPlates() {
       return;
     }
     PlateRecordReader records(file, crLf);
-    // The id file lists the plates stored as they are stored; it replaces
-    // the earlier one only once the import is stored.
+    // The id file lists the plates stored as their batches are stored; it
+    // replaces the earlier one once a plate is stored, also when a later
+    // batch fails: the batches before it stay.
     IdFileWriter ids(app());
-    const auto result = plates::StorePlateRecordsFrom(
-        MainDatabase(app()), [&] { return records.next(); }, plates::PlateStore::Import,
-        [&](std::int64_t id) { ids.add(id); });
+    std::optional<plates::PlateImport> result;
+    try {
+      result = plates::StorePlateRecordsFrom(
+          MainDatabase(app()), [&] { return records.next(); }, plates::PlateStore::Import, [&](std::int64_t id) {
+            ids.add(id);
+            ++committed;
+          });
+    } catch (...) {
+      if (committed > 0) ids.finish();
+      throw;
+    }
     ids.finish();
-    imported = result.stored > 0;
-    report = imported ? ImportedCountText(result.stored, "plate", result.problems, "These plates were not imported.")
-                      : SkippedRecordsText(result.problems, "This file holds no plate to import; nothing was imported.");
+    imported = result->stored > 0;
+    report = imported ? ImportedCountText(result->stored, "plate", result->problems, "These plates were not imported.")
+                      : SkippedRecordsText(result->problems, "This file holds no plate to import; nothing was imported.");
   });
+  // After a failure, what its batches before it stored.
+  if (!stored && committed > 0) report = ImportedCountText(committed, "plate");
   if (!report.empty()) app().dialogs().msgBox(report);
   if (!stored || !imported) done = "Yes";
 }

@@ -26,14 +26,6 @@ void PlateExchangeState::bindVariables(VariableTable& table) {
 namespace plates {
 namespace {
 
-// The plates whose ids are read back together while a file is stored.
-constexpr std::size_t kPlateBatch = 512;
-
-std::string FreeName(Database& db, ImportNames& names, const std::string& name) {
-  return names.freeName(name, [&](const std::string& candidate) { return NameTaken(db, candidate); });
-}
-
-
 // The plate with that id as the file carries it; none when it is gone.
 std::optional<ExchangePlate> ReadExchangePlate(Database& db, std::int64_t id) {
   ExchangePlate plate;
@@ -162,43 +154,10 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
     }
     batch.clear();
   };
-  // A file of a batch of plates or fewer is read whole first. The names free
-  // are read on a file under the write lock; on a server before it, and a
-  // name another terminal took meanwhile (its index refuses it) stores
-  // nothing: the names are read again, a few times. The plates go out with
-  // the commit, which alone holds the lock.
+  // The free names of a batch: each plate's first form for the whole batch
+  // in one read, a form that read does not settle asked on its own.
   std::vector<ExchangePlate> plates;
-  const ExchangePlate* more = nullptr;
-  while (plates.size() < kPlateBatch && (more = nextPlate())) plates.push_back(*more);
-  more = more ? nextPlate() : nullptr;
-  const bool server = db.onServer() && !db.inTransaction();
-  for (int attempt = 1; !more; ++attempt) {
-    try {
-      std::optional<Database::Transaction> t;
-      if (!server) t.emplace(db);
-      ImportNames names(ImportNames::kKept, FieldLimit("tblplates", "Plate"));
-      std::vector<std::string> chosen;
-      for (const ExchangePlate& p : plates) chosen.push_back(FreeName(db, names, nameOf(p)));
-      if (server) t.emplace(db);
-      batch.clear();
-      for (std::size_t i = 0; i < plates.size(); ++i) write(plates[i], std::move(chosen[i]));
-      t->commit();
-      settle(true);
-      return result;
-    } catch (const RuntimeError& e) {
-      if (!server || e.number() != err::kDuplicateKey || attempt == kCheckedWriteTries) throw;
-    }
-  }
-  // A longer file is stored as it is read, a batch of plates at a time, in
-  // one transaction from its first plate to its last, whole or nothing:
-  // neither its records nor the writes waiting for the server grow with the
-  // file. Its names are read under the write lock, which it holds to its
-  // end, so no other terminal takes one meanwhile: each plate's first form
-  // for a whole batch in one read (on a server it carries the batch before's
-  // writes), a form that read does not settle on its own.
-  Database::Transaction t(db);
-  ImportNames names(ImportNames::kKept, FieldLimit("tblplates", "Plate"));
-  const auto storeBatch = [&] {
+  const auto chooseNames = [&](ImportNames& names) {
     std::unordered_map<std::string, std::int64_t> later;  // the batch's records of each name so far
     std::vector<std::string> bases;
     std::unordered_set<std::string> asked, found;  // keys (ImportNames::key)
@@ -219,22 +178,68 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
       found.insert(std::move(key));
     });
     std::unordered_set<std::string> given;  // the batch's names handed out
-    for (std::size_t k = 0; k < plates.size(); ++k) {
-      std::string name = names.freeName(bases[k], [&](const std::string& form) {
+    std::vector<std::string> chosen;
+    for (const std::string& base : bases) {
+      std::string name = names.freeName(base, [&](const std::string& form) {
         const std::string key = ImportNames::key(form);
         if (given.contains(key)) return true;
         if (settled && asked.contains(key)) return found.contains(key);
         return NameTaken(db, form);
       });
       given.insert(ImportNames::key(name));
-      write(plates[k], std::move(name));
+      chosen.push_back(std::move(name));
     }
-    settle(false);
+    return chosen;
   };
-  while (!plates.empty()) {
-    storeBatch();
+  // The next batch of plates as the file gives them; none after the last.
+  const auto readBatch = [&] {
     plates.clear();
-    for (; more && plates.size() < kPlateBatch; more = nextPlate()) plates.push_back(*more);
+    while (plates.size() < kPlateBatch)
+      if (const ExchangePlate* p = nextPlate())
+        plates.push_back(*p);
+      else
+        break;
+    return !plates.empty();
+  };
+  if (!db.inTransaction()) {
+    // Each batch is stored whole in a commit of its own, so that no write
+    // lock is held from one batch to the next and a stop leaves whole
+    // batches. On a file its names are read under the write lock; on a
+    // server before it, and a name another terminal took meanwhile (its
+    // index refuses it) stores nothing of the batch: its names are read
+    // again, a few times. Its plates go out with the commit, which alone
+    // holds the lock.
+    const bool server = db.onServer();
+    while (readBatch())
+      for (int attempt = 1;; ++attempt) {
+        try {
+          std::optional<Database::Transaction> t;
+          if (!server) t.emplace(db);
+          ImportNames names(ImportNames::kKept, FieldLimit("tblplates", "Plate"));
+          std::vector<std::string> chosen = chooseNames(names);
+          if (server) t.emplace(db);
+          batch.clear();
+          for (std::size_t i = 0; i < plates.size(); ++i) write(plates[i], std::move(chosen[i]));
+          t->commit();
+          settle(true);
+          break;
+        } catch (const RuntimeError& e) {
+          batch.clear();
+          if (!server || e.number() != err::kDuplicateKey || attempt == kCheckedWriteTries) throw;
+        }
+      }
+    return result;
+  }
+  // Inside the caller's transaction (a restore, whole or nothing) the file
+  // is stored as it is read, a batch of plates at a time: neither its
+  // records nor the writes waiting for the server grow with the file. A
+  // batch's name read carries, on a server, the batch before's writes.
+  Database::Transaction t(db);
+  ImportNames names(ImportNames::kKept, FieldLimit("tblplates", "Plate"));
+  while (readBatch()) {
+    std::vector<std::string> chosen = chooseNames(names);
+    for (std::size_t i = 0; i < plates.size(); ++i) write(plates[i], std::move(chosen[i]));
+    settle(false);
   }
   t.commit();
   settle(true);

@@ -1,5 +1,6 @@
 // The plate exchange's reads and writes of the menu item tables: the records
-// an export writes and the one-transaction store of an imported file.
+// an export writes and the store of an imported file, a batch of plates a
+// commit.
 #pragma once
 
 #include <cstdint>
@@ -38,14 +39,18 @@ std::int64_t WriteExchangeParts(Database& db, const std::vector<std::int64_t>& i
                                 const std::function<void(std::string_view)>& put,
                                 const std::function<void()>& startOver);
 
+// The plates of a file stored together: their names read in one read, their
+// rows in one commit.
+inline constexpr std::size_t kPlateBatch = 512;
+
 struct PlateImport {
   std::int64_t stored = 0;              // how many plates were stored
   std::vector<std::int64_t> ids;        // the plates stored, in file order, unless handed to a StoredPlateId
   SkippedRecords problems;              // "Plate N: reason" of each record skipped
 };
-// Takes the id of each plate stored, in file order, as soon as it is known:
-// for a file longer than a batch before the commit (a failure it raises
-// then stores nothing, as a failing write does), else after it.
+// Takes the id of each plate stored, in file order, once its batch is
+// committed; inside the caller's transaction as soon as it is known (a
+// failure it raises then stores nothing, as a failing write does).
 using StoredPlateId = std::function<void(std::int64_t)>;
 // How a record's name and picture are taken: an import capitalises the
 // name's first letter only and stores no picture; a restore gives back the
@@ -59,10 +64,12 @@ inline constexpr std::string_view kPlateCutOffReason = "the file ends inside thi
 // for a plate it stores.
 std::optional<std::string> PlateRecordProblem(const ReadPlateRecord& record);
 // Stores every readable record as a new plate with its item lines and
-// description, in one transaction, but none the file ends inside; a name
-// taken gets " - New", then " (2) - New", ... Raises on a failing write
-// (nothing stored then). A long file is stored as it is read, its memory
-// bounded whatever its size.
+// description, but none the file ends inside; a name taken gets " - New",
+// then " (2) - New", ... A long file is stored as it is read, its memory
+// bounded whatever its size. Each batch of plates is one commit of its own,
+// so a failing write (raised) or a stop leaves the batches before it
+// stored, whole, and nothing of its own; inside the caller's transaction
+// the file is part of that one transaction, whole or nothing.
 PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records,
                               PlateStore how = PlateStore::Import);
 // The same for the records `next` hands out one at a time (null after the

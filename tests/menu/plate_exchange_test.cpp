@@ -264,7 +264,8 @@ TEST(PlateExchange, RoundTripThroughTheDatabase) {
 // A file of many plates is stored as it is read, on both engines: the plates
 // before a record are written by the time the reader is asked for it, the
 // names clash across the batches as within one, and a failure late in the
-// file stores none of it.
+// file keeps the whole batches before it (each its own commit), inside a
+// caller's transaction none of it.
 TEST(PlateExchange, LongFileStoredAsItIsRead) {
   constexpr std::int64_t kPlates = 1'300;
   std::vector<ReadPlateRecord> records(kPlates);
@@ -283,6 +284,7 @@ TEST(PlateExchange, LongFileStoredAsItIsRead) {
     Database& db = shop.db();
     db.execute("INSERT INTO tblplates (Plate, Waste) VALUES ('Soup', 0)");
     const std::int64_t before = db.scalar("SELECT count(*) FROM tblplates").toInt64();
+    const std::int64_t last = db.scalar("SELECT max(id) FROM tblplates").toInt64();
     // Handed out one at a time; `fail` raises in place of the record there.
     const auto store = [&](std::int64_t fail) {
       std::int64_t at = 0, writtenBefore = -1;
@@ -295,9 +297,19 @@ TEST(PlateExchange, LongFileStoredAsItIsRead) {
                            }),
                        writtenBefore);
     };
+    // Stopped in its third batch (the eighth record is no plate).
+    const std::int64_t kept = 2 * std::int64_t{plates::kPlateBatch};
     EXPECT_THROW(store(1'250), RuntimeError);
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplates").toInt64(), before);
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplateitems").toInt64(), 0);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplates").toInt64(), before + kept);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplateitems").toInt64(), 3 * kept);
+    EXPECT_EQ(db.scalar("SELECT Plate FROM tblplates ORDER BY id DESC LIMIT 1").toText(), "Salad 1024");
+    {
+      const Database::Transaction outer(db);
+      EXPECT_THROW(store(1'250), RuntimeError);
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplates").toInt64(), before + kept);
+    db.execute("DELETE FROM tblplateitems");
+    db.execute("DELETE FROM tblplates WHERE id > ?", {last});
     const auto [result, writtenBefore] = store(-1);
     EXPECT_GE(writtenBefore, before + 1'000);
     ASSERT_EQ(static_cast<std::int64_t>(result.ids.size()), kPlates - 1);
@@ -428,8 +440,10 @@ TEST(PlateExchange, EditorExportsTheSelectedPlates) {
 }
 
 // Import from the editor of a file of several batches: the id file lists
-// the plates stored, in file order; an import that fails late stores
-// nothing and leaves the earlier id file as it was, nothing beside it.
+// the plates stored, in file order; an import that fails late keeps the
+// whole batches before the failing one, each plate with its lines, lists
+// them in the id file and says how many, nothing beside it; one that fails
+// in its first batch leaves the earlier id file as it was.
 TEST(PlateExchange, EditorImportListsTheStoredPlatesInTheIdFile) {
   testing::ShopApp t;
   App& app = t.app();
@@ -439,7 +453,7 @@ TEST(PlateExchange, EditorImportListsTheStoredPlatesInTheIdFile) {
   std::string file;
   for (std::int64_t k = 1; k <= kPlates; ++k) {
     ExchangePlate plate = gardenSalad();
-    plate.name = k == 1'200 ? "Boom" : "Salad " + std::to_string(k);
+    plate.name = "Salad " + std::to_string(k);
     file += PlateRecordText("$", plate);
   }
   const auto source = t.path() / "in.plt";
@@ -455,25 +469,45 @@ TEST(PlateExchange, EditorImportListsTheStoredPlatesInTheIdFile) {
   const std::int64_t before = t.db().scalar("SELECT count(*) FROM tblplates").toInt64();
   const std::int64_t last = t.db().scalar("SELECT coalesce(max(id), 0) FROM tblplates").toInt64();
   const std::set<std::string> files = folderFiles();
-  t.db().execute("CREATE TRIGGER boom BEFORE INSERT ON tblplates WHEN NEW.Plate = 'Boom' "
-                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-  t.dialogs().clearLog();
-  t.dialogs().choose(source.string());
-  editor.mnuImport_Click();
-  ASSERT_GE(t.dialogs().messages().size(), 2u);
-  EXPECT_EQ(t.dialogs().messages()[1].title, "Error Reporting");
-  EXPECT_EQ(t.db().scalar("SELECT count(*) FROM tblplates").toInt64(), before);
-  EXPECT_EQ(ReadFileBytes(idFile), "7\r\n");
-  EXPECT_EQ(folderFiles(), files);
-  t.db().execute("DROP TRIGGER boom");
+  const auto importedIds = [&] {
+    std::string ids;
+    t.db().forEachRow("SELECT id FROM tblplates WHERE id > ? ORDER BY id", {last},
+                      [&](const std::vector<Variant>& row) { ids += row[0].toText() + "\r\n"; });
+    return ids;
+  };
+  // Refused in the first batch, then in the third.
+  for (const std::int64_t boom : {std::int64_t{300}, std::int64_t{1'200}}) {
+    t.db().execute("CREATE TRIGGER boom BEFORE INSERT ON tblplates WHEN NEW.Plate = 'Salad " + std::to_string(boom) +
+                   "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    t.dialogs().clearLog();
+    t.dialogs().choose(source.string());
+    editor.mnuImport_Click();
+    t.db().execute("DROP TRIGGER boom");
+    const std::int64_t kept = boom / std::int64_t{plates::kPlateBatch} * std::int64_t{plates::kPlateBatch};
+    ASSERT_EQ(t.dialogs().messages().size(), kept > 0 ? 3u : 2u) << boom;
+    EXPECT_EQ(t.dialogs().messages()[1].title, "Error Reporting");
+    EXPECT_EQ(t.db().scalar("SELECT count(*) FROM tblplates").toInt64(), before + kept);
+    EXPECT_EQ(t.db().scalar("SELECT count(*) FROM tblplateitems i JOIN tblplates p ON p.id = i.PlateID WHERE p.id > ?",
+                            {last}).toInt64(),
+              kept * std::int64_t(gardenSalad().items.size()));
+    if (kept == 0) {
+      EXPECT_EQ(ReadFileBytes(idFile), "7\r\n");
+    } else {
+      EXPECT_EQ(t.dialogs().messages()[2].text, std::to_string(kept) + " plates imported.");
+      EXPECT_EQ(t.db().scalar("SELECT Plate FROM tblplates ORDER BY id DESC LIMIT 1").toText(),
+                "Salad " + std::to_string(kept));
+      EXPECT_TRUE(ReadFileBytes(idFile) == importedIds()) << ReadFileBytes(idFile).substr(0, 200);
+    }
+    EXPECT_EQ(folderFiles(), files);
+  }
+  t.db().execute("DELETE FROM tblplateitems WHERE PlateID > ?", {last});
+  t.db().execute("DELETE FROM tblplates WHERE id > ?", {last});
   t.dialogs().clearLog();
   t.dialogs().choose(source.string());
   editor.mnuImport_Click();
   ASSERT_EQ(t.dialogs().messages().size(), 3u);
   EXPECT_EQ(t.dialogs().messages()[1].text, "1300 plates imported.");
-  std::string ids;
-  t.db().forEachRow("SELECT id FROM tblplates WHERE id > ? ORDER BY id", {last},
-                    [&](const std::vector<Variant>& row) { ids += row[0].toText() + "\r\n"; });
+  const std::string ids = importedIds();
   EXPECT_EQ(t.db().scalar("SELECT Plate FROM tblplates ORDER BY id DESC LIMIT 1").toText(), "Salad 1300");
   EXPECT_EQ(std::count(ids.begin(), ids.end(), '\n'), kPlates);
   EXPECT_TRUE(ReadFileBytes(idFile) == ids) << ReadFileBytes(idFile).substr(0, 200);
