@@ -96,7 +96,7 @@ std::optional<std::string> PlateRecordProblem(const ReadPlateRecord& record) {
 }
 
 PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next, PlateStore how,
-                                  const StoredPlateId& storedId) {
+                                  const StoredPlateId& storedId, const BatchCommits& commits) {
   PlateImport result;
   const bool restore = how == PlateStore::Restore;
   // An import stores the one-line fields as typing gives them; a restore
@@ -217,11 +217,13 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
           if (!server) t.emplace(db);
           ImportNames names(ImportNames::kKept, FieldLimit("tblplates", "Plate"));
           std::vector<std::string> chosen = chooseNames(names);
+          if (commits.committing) commits.committing(chosen.front(), chosen.back());
           if (server) t.emplace(db);
           batch.clear();
           for (std::size_t i = 0; i < plates.size(); ++i) write(plates[i], std::move(chosen[i]));
           t->commit();
           settle(true);
+          if (commits.committed) commits.committed();
           break;
         } catch (const RuntimeError& e) {
           batch.clear();

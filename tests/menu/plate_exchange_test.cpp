@@ -442,8 +442,9 @@ TEST(PlateExchange, EditorExportsTheSelectedPlates) {
 // Import from the editor of a file of several batches: the id file lists
 // the plates stored, in file order; an import that fails late keeps the
 // whole batches before the failing one, each plate with its lines, lists
-// them in the id file and says how many, nothing beside it; one that fails
-// in its first batch leaves the earlier id file as it was.
+// them in the id file and says how many; one that fails in its first batch
+// leaves the earlier id file as it was. The file imported again imports
+// the plates not stored yet, and leaves nothing beside the id file.
 TEST(PlateExchange, EditorImportListsTheStoredPlatesInTheIdFile) {
   testing::ShopApp t;
   App& app = t.app();
@@ -498,19 +499,27 @@ TEST(PlateExchange, EditorImportListsTheStoredPlatesInTheIdFile) {
                 "Salad " + std::to_string(kept));
       EXPECT_TRUE(ReadFileBytes(idFile) == importedIds()) << ReadFileBytes(idFile).substr(0, 200);
     }
-    EXPECT_EQ(folderFiles(), files);
   }
-  t.db().execute("DELETE FROM tblplateitems WHERE PlateID > ?", {last});
-  t.db().execute("DELETE FROM tblplates WHERE id > ?", {last});
+  const std::string kept = importedIds();
+  t.dialogs().clearLog();
+  t.dialogs().choose(source.string());
+  editor.mnuImport_Click();
+  ASSERT_EQ(t.dialogs().messages().size(), 3u);
+  EXPECT_EQ(t.dialogs().messages()[1].text, "276 plates imported.");
+  const std::string ids = importedIds();
+  EXPECT_TRUE(ReadFileBytes(idFile) == ids.substr(kept.size())) << ReadFileBytes(idFile).substr(0, 200);
+  EXPECT_EQ(t.db().scalar("SELECT count(*) FROM tblplates WHERE Plate LIKE '*- New'").toInt64(), 0);
+  EXPECT_EQ(folderFiles(), files);
+  EXPECT_EQ(t.db().scalar("SELECT Plate FROM tblplates ORDER BY id DESC LIMIT 1").toText(), "Salad 1300");
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), '\n'), kPlates);
+  // Imported once more, finished, the file is a second copy of each plate.
   t.dialogs().clearLog();
   t.dialogs().choose(source.string());
   editor.mnuImport_Click();
   ASSERT_EQ(t.dialogs().messages().size(), 3u);
   EXPECT_EQ(t.dialogs().messages()[1].text, "1300 plates imported.");
-  const std::string ids = importedIds();
-  EXPECT_EQ(t.db().scalar("SELECT Plate FROM tblplates ORDER BY id DESC LIMIT 1").toText(), "Salad 1300");
-  EXPECT_EQ(std::count(ids.begin(), ids.end(), '\n'), kPlates);
-  EXPECT_TRUE(ReadFileBytes(idFile) == ids) << ReadFileBytes(idFile).substr(0, 200);
+  EXPECT_EQ(t.db().scalar("SELECT Plate FROM tblplates ORDER BY id DESC LIMIT 1").toText(), "Salad 1300 - New");
+  EXPECT_TRUE(ReadFileBytes(idFile) == importedIds().substr(ids.size()));
   EXPECT_EQ(folderFiles(), files);
 }
 

@@ -19,6 +19,7 @@
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
+#include "menu/plate_exchange_data.h"
 #include "platform/data/database.h"
 #include "terminals/button_writes.h"
 #include "terminals/retail_saves.h"
@@ -70,6 +71,40 @@ const Changed kChangedTickets[] = {
      "SELECT 1 - count(*) FROM tblshop WHERE Item = 'Soap {n}'"},
 };
 
+// The lines of a plate file of a batch of plates and one more, as the
+// scenario runner's `file` command takes them, each plate named
+// "Big {n} k" and made by "Big {n}".
+std::string LongPlateFile() {
+  std::string file = "file \"in.plt\"";
+  for (std::size_t k = 1; k <= plates::kPlateBatch + 1; ++k)
+    file += " \"\" \"* Plates exported from Kelvaro *\" \"\" \"Big {n} " + std::to_string(k) +
+            "\" \"\" \"   Created By  : Big {n}\" \"   Total Cost  : $ 2.35\" \"Waste Percent  : 5\""
+            " \"Selling Price  : $ 6.95\" \"\" \"  Amount  Measure       Plate Items \""
+            " \"--------  ------------  -----------------------------------------\" \"  1  1/2            lb  Mixed greens                        $ 1.80\""
+            " \"\" \"Description\" \"-----------\" \"\" \"Serve cold.\" \"\""
+            " \"                   - - - - - - - - - - - - - - - - - -\"";
+  return file + "\nshow fraPlate";
+}
+
+// Writes of more than one commit, held at each exchange of each: a plate
+// file longer than a batch stores each batch in its own commit.
+const std::vector<LostSave>& LongWrites() {
+  static const std::string open = LongPlateFile();
+  static const std::string stored = "SELECT CASE count(*) WHEN 0 THEN 0 WHEN " +
+                                    std::to_string(plates::kPlateBatch + 1) +
+                                    " THEN 1 ELSE -1 END FROM tblplates p WHERE Creator = 'Big {n}' AND EXISTS "
+                                    "(SELECT 1 FROM tblplateitems i WHERE i.PlateID = p.id)";
+  static const std::vector<LostSave> writes = {
+      {"LongPlateImport",
+       "DELETE FROM tblplates WHERE Plate LIKE '*- New';UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', "
+       "Menu1 = 'Entrees';INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', "
+       "'Entrees', 0)",
+       open.c_str(), "fraPlate", "mnuImport", "",
+       stored.c_str(), "", "", "choose \"in.plt\""},
+  };
+  return writes;
+}
+
 // Those, the other writes and the saves of the lost-save table, but those
 // that still take the write lock in an early exchange (a name goes from
 // `notYet` as its write goes with its commit).
@@ -79,7 +114,7 @@ std::vector<LostSave> LockingWrites() {
   for (const std::span<const LostSave> table :
        {std::span<const LostSave>(testing::kTicketWrites), std::span<const LostSave>(testing::kMoreWrites),
         std::span<const LostSave>(testing::kSaves), std::span<const LostSave>(testing::kRetailSaves),
-        std::span<const LostSave>(testing::kLineRewrites)})
+        std::span<const LostSave>(testing::kLineRewrites), std::span<const LostSave>(LongWrites())})
     for (const LostSave& save : table)
       if (!notYet.contains(save.name)) writes.push_back(save);
   static std::deque<std::string> names;
