@@ -1,6 +1,7 @@
 // The items' shared statements.
 #include "catalog/item_records.h"
 
+#include "core/field_limits.h"
 #include "core/unit_words.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
@@ -47,6 +48,10 @@ std::pair<const char*, Variant> MasterItemWhere(const MasterItemKey& key) {
 
 void CopyItemKey(Database& db, std::int64_t id) {
   db.execute("UPDATE tblingredlist SET ingredid = ?1 WHERE ID = ?2", {Variant(std::to_string(id)), Variant(id)});
+}
+
+std::string RecipeItemNamed(const std::string& name) {
+  return WithSuffixWithin(name, " (Recipe)", FieldLimit("tblingredlist", "ingredientlist"));
 }
 
 std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name) {

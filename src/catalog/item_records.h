@@ -25,6 +25,11 @@ inline constexpr const char* kNoCostKey = "93";
 // its insert.
 void CopyItemKey(Database& db, std::int64_t id);
 
+// The name of the item that stands for a recipe: the name followed by
+// " (Recipe)", its own last characters given up where both together would be
+// longer than an item's name holds.
+std::string RecipeItemNamed(const std::string& name);
+
 // The ID of the first item bearing the name, letter case ignored.
 std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name);
 // The item's link key (ingredid) as text; "" when it has none or is not there.

@@ -42,12 +42,13 @@ std::optional<Variant> moneyField(const std::string& normalised) {
   return Variant(*number);
 }
 
-// The stored name: the normalised name, with " (Recipe)" for a recipe line.
+// The stored name: the normalised name, with " (Recipe)" for a recipe line
+// (within the name's field, as every recipe's item is named).
 std::string storedName(const ItemCostFields& f) {
-  std::string name = normalise(f[kName]);
+  const std::string name = normalise(f[kName]);
   const std::string suffix = " (Recipe)";
   if (normalise(f[kItemId]) == "rcp" && !(Len(name) >= Len(suffix) && LCase(Right(name, Len(suffix))) == LCase(suffix)))
-    name += suffix;
+    return RecipeItemNamed(name);
   return name;
 }
 

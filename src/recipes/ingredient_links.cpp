@@ -9,6 +9,7 @@
 #include "catalog/item_records.h"
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
+#include "core/field_limits.h"
 #include "core/fractions.h"
 #include "inventory/item_list_data.h"
 #include "inventory/item_list_procedures.h"
@@ -180,7 +181,9 @@ void MarkEmbeddedRecipes(Database& db) {
       const auto recipe = recipes.find(CaseKey(RecipeLineItemName(text)));
       if (recipe == recipes.end()) return;
       std::string line = recipe->second + " (Recipe)";
-      if (line == text) return;
+      // A line the mark would make longer than its field stays as it is: a
+      // name cut to fit would name no recipe.
+      if (line == text || OverLimit(line, FieldLimit("tblingredients", "Ingredients"))) return;
       read.push_back({r[0], Variant(text)});
       marked.emplace_back(r.integer(0).value_or(0), std::move(line));
     });

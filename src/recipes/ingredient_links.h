@@ -32,7 +32,8 @@ enum class ItemListFlag { Shop, Inventory };
 void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag);
 
 // Rewrites every line of the book whose name (the text before " -- ") is a
-// recipe's name, letter case aside, as that recipe's name + " (Recipe)".
+// recipe's name, letter case aside, as that recipe's name + " (Recipe)",
+// where that fits the line's field.
 void MarkEmbeddedRecipes(Database& db);
 // The same after its notice, on the program's database.
 void AttachEmbeddedRecipes(App& app);

@@ -481,7 +481,7 @@ std::optional<RecipeCostRow> ReadRecipeCost(Database& db, std::int64_t recipeId)
 
 std::string RecipeItemName(const std::string& recipeName) {
   const std::string name = Replace(Trim(recipeName), "'", "");
-  return name.empty() ? name : name + " (Recipe)";
+  return name.empty() ? name : RecipeItemNamed(name);
 }
 
 void PrefetchRecipeCosting(Database& db, std::int64_t recipeId, const std::string& itemName) {

@@ -232,7 +232,8 @@ std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId
 // the linking's reads of the lines and of the items their names find.
 void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string& itemName, bool withLinking = true);
 // The item a recipe of that name is kept as: the name, blanks around it and
-// apostrophes taken out, + " (Recipe)"; "" for a recipe without a name.
+// apostrophes taken out, + " (Recipe)" (RecipeItemNamed: within the item's
+// name); "" for a recipe without a name.
 std::string RecipeItemName(const std::string& recipeName);
 // The costing's reads before it asked for ahead: the recipe's header, its
 // cost row and the item of the name it is likely kept as ("" for none).

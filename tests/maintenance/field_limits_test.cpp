@@ -16,6 +16,8 @@
 
 #include "core/field_limits.h"
 #include "fixtures/server_shop.h"
+#include "inventory/item_cost_csv.h"
+#include "inventory/item_cost_import.h"
 #include "maintenance/list_files.h"
 #include "maintenance/text_backups.h"
 #include "menu/plate_exchange.h"
@@ -28,6 +30,8 @@
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_store.h"
 #include "recipes/exchange/recipe_writers.h"
+#include "recipes/ingredient_links.h"
+#include "recipes/ingredient_rows.h"
 #include "recipes/recipe_rows.h"
 #include "shell/system_forms.h"
 
@@ -348,6 +352,54 @@ TEST_P(FieldLimits, RecipeFieldsOnePastTheirLimitAreRefusedNamingThem) {
   ASSERT_FALSE(messages.empty());
   EXPECT_NE(messages.back().text.find("The name of recipe"), std::string::npos) << messages.back().text;
   EXPECT_FALSE(std::filesystem::exists(shop.app().path() / "Backup" / "recipes.qzw"));
+}
+
+// A name the program gives " (Recipe)" at its field's limit: a recipe
+// costed as an item, an item cost file's recipe line (and that file written
+// again from the items and read back), a line naming the recipe marked as
+// its embedded recipe. Each stays within its field (the name giving up its
+// last characters, or a line left unmarked, since a cut name would name no
+// recipe), and the text backup of the items and the recipes completes.
+TEST_P(FieldLimits, ANameGivenTheRecipeSuffixStaysWithinItsField) {
+  testing::ShopOnEngine shop(GetParam());
+  if (!shop.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  const std::int64_t itemLimit = FieldLimit("tblingredlist", "ingredientlist");
+  const std::string recipe = TextOf(90, FieldLimit("tblrecipedetails", "Recipe"));
+  const std::string line = TextOf(91, itemLimit);
+  db.execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES (1, '1', ?, 4), (2, '2', 'Stew', 2)",
+             {Variant(recipe)});
+  db.execute("INSERT INTO tblingredients (ingredientid, RecipeID, recipeid2, Steps, Quantity, Units, Ingredients, "
+             "ingredid) VALUES (21, 2, '2', 1, 1, 'Qt', ?, '93')",
+             {Variant(recipe)});
+
+  SaveRecipeCosting(db, 1, "0", "0", "0", PricedRecipeItem(RecipeItemName(recipe), ReadRecipeCost(db, 1)));
+  const std::string costed = Left(recipe, itemLimit - 9) + " (Recipe)";
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredlist WHERE ingredientlist = ?", {Variant(costed)}).toInt64(), 1);
+  // Costed again: the same item.
+  SaveRecipeCosting(db, 1, "0", "0", "0", PricedRecipeItem(RecipeItemName(recipe), ReadRecipeCost(db, 1)));
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredlist WHERE ItemID = 'Rcp'").toInt64(), 1);
+
+  const ItemCostFile file = ReadItemCostFile("rcp," + line + ",10 lbs,batch,,1.25,lb\r\n");
+  ASSERT_TRUE(file.skipped.empty());
+  EXPECT_EQ(WriteItemCosts(db, file.lines), 1);
+  const std::string imported = Left(line, itemLimit - 9) + " (Recipe)";
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredlist WHERE ingredientlist = ?", {Variant(imported)}).toInt64(),
+            1);
+  const ItemCostFile again =
+      ReadItemCostFile(ItemCostFileText({{"rcp", imported, "10 lbs", "batch", "", "1.25", "lb"}}));
+  ASSERT_TRUE(again.skipped.empty());
+  EXPECT_EQ(WriteItemCosts(db, again.lines), 0);
+
+  MarkEmbeddedRecipes(db);
+  EXPECT_EQ(db.scalar("SELECT Ingredients FROM tblingredients WHERE ingredientid = 21").toTextOrEmpty(), recipe);
+
+  const auto itemsAndRecipes = [](const BackupDataSet& set) {
+    return set.fileName == std::string("ingredients.csv") || set.fileName == std::string("recipes.qzw");
+  };
+  shop.app().dialogs().clearLog();
+  EXPECT_TRUE(BackupChosenDataSets(shop.app().app(), itemsAndRecipes));
+  for (const auto& m : shop.app().dialogs().messages()) ADD_FAILURE() << m.text;
 }
 
 // The plates' texts the plate file carries (its item texts it cuts to 34
