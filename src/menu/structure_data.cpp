@@ -79,13 +79,14 @@ void SaveCaptions(Database& db, std::int64_t menuId, const TabCaptions& captions
     params.emplace_back(captions[k]);
   }
   params.emplace_back(menuId);
-  // The menu's tab row made when it has none, named as the menu (as a new
-  // menu's row is), and written, with the commit.
+  // The menu's tab row made when it has none, named as the menu whose
+  // MenuID is the number (as a new menu's row is), and written, with the
+  // commit.
   Database::Transaction t(db);
   QueueInsert(db, "INSERT INTO tblMenuTab (Category, CategoryName) SELECT CAST(? AS BIGINT), "
-                  "(SELECT Menu FROM tblQMenu WHERE ID = ?) WHERE NOT EXISTS "
-                  "(SELECT 1 FROM tblMenuTab WHERE Category = ?)",
-              {menuId, menuId, menuId});
+                  "(SELECT Menu FROM tblQMenu WHERE trim(MenuID) = CAST(? AS TEXT) ORDER BY ID LIMIT 1) WHERE NOT "
+                  "EXISTS (SELECT 1 FROM tblMenuTab WHERE Category = ?)",
+              {menuId, std::to_string(menuId), menuId});
   QueueWrite(db, "UPDATE tblMenuTab SET " + assignments +
                      " WHERE ID = (SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
              params);

@@ -39,8 +39,8 @@ using TabCaptions = std::array<std::string, 16>;
 // Menu1 to Menu16 of the menu's first tab row (a null as empty text);
 // nullopt when the menu has none.
 std::optional<TabCaptions> Captions(Database& db, std::int64_t menuId);
-// Writes Menu1 to Menu16 of the menu's first tab row, or adds the row when
-// the menu has none.
+// Writes Menu1 to Menu16 of the menu's first tab row (`menuId` its MenuID),
+// or adds the row when the menu has none.
 void SaveCaptions(Database& db, std::int64_t menuId, const TabCaptions& captions);
 
 }  // namespace menus
