@@ -154,8 +154,10 @@ std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& 
 
 void DeleteRow(Database& db, std::int64_t id) { QueueWrite(db, "DELETE FROM tblplates WHERE id = ?", {id}); }
 
-void SetPicturePath(Database& db, std::int64_t id, const std::string& path) {
-  db.execute("UPDATE tblplates SET picturepath = ? WHERE id = ?", {path, id});
+bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& shown, const std::string& path) {
+  static constexpr const char* kPictureColumns[] = {"id", "coalesce(picturepath, '')"};
+  return UpdateRowAsRead(db, "tblplates", kPictureColumns, {Variant(id), Variant(shown)},
+                         {{"picturepath = ?", {Variant(path)}}});
 }
 
 const char* PicturePathStandsSql() {
@@ -163,6 +165,7 @@ const char* PicturePathStandsSql() {
 }
 
 void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture) {
+  // rests on no row read: the options typed for this print (the window shows its own defaults, not the row's).
   if (picture)
     db.execute("UPDATE tblplates SET printcopies = ?, printpicture = ? WHERE id = ?", {copies, *picture, id});
   else

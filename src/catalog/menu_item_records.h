@@ -114,7 +114,10 @@ std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& 
 // in the same transaction. It and the cost's write go with the
 // transaction's commit (QueueWrite).
 void DeleteRow(Database& db, std::int64_t id);
-void SetPicturePath(Database& db, std::int64_t id, const std::string& path);
+// The menu item's picture path set to `path`, only while it stands as
+// `shown` (blank for none); false, nothing stored, when it changed or the
+// item went meanwhile.
+bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& shown, const std::string& path);
 // A SELECT that gives a row while the menu item's picture path (blank when
 // it has none, or there is no such item) is the text given; its values the
 // id and that text.

@@ -219,8 +219,11 @@ class fraPlate : public Form {
   void WriteSelectedPlateIds();
   bool ExportPlates();
   void ImportPlates();
-  // Empties the current plate's picture path and removes its file.
-  void DeletePlatePicture();
+  // Empties the current plate's picture path and removes its file, only
+  // while the path stands as shown; false, nothing stored, when it changed.
+  bool DeletePlatePicture();
+  // The picture path of that plate as last read or stored here ("" for none).
+  std::string shownPicture(std::int64_t id) const;
   // The item picker: the item master list, or the combination meals while
   // Check4 is ticked; the editor entry last.
   void fillItemPicker(Database& db, bool byName);

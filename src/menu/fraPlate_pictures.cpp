@@ -19,14 +19,18 @@ void fraPlate::cmdAddP_Click() {
   }
   const auto chosen = app().dialogs().openFile({"Importing Recipes", "(*.jpg)|*.jpg|", {}, {}});
   if (chosen) {
-    // A path the server stored without its answer counts as stored.
+    // A path the server stored without its answer counts as stored; only
+    // while the picture stands as shown.
+    bool stood = true;
     if (app().guardSave("cmdAddP_Click", [&] {
           const auto stored = PlatePicturePath(txtPlateName.text());
           if (!stored) throw RuntimeError(75, "Path/File access error: the name can't be a file name", "Add Picture");
           CopyPlatePicture(app(), *chosen, *stored);
-          plates::SetPicturePath(MainDatabase(app()), currentPlateId(), *stored);
-          shownPictures_[currentPlateId()] = *stored;
+          const std::int64_t id = currentPlateId();
+          stood = plates::SetPicturePathAsRead(MainDatabase(app()), id, shownPicture(id), *stored);
+          if (stood) shownPictures_[id] = *stored;
         })) {
+      if (!stood) return ShowPlateChangedElsewhere();
       Picture1.setPicture(*chosen);
       Check2.setValue(1);
     }
@@ -34,28 +38,33 @@ void fraPlate::cmdAddP_Click() {
   cmdLoadPic_Click();
 }
 
+std::string fraPlate::shownPicture(std::int64_t id) const {
+  const auto shown = shownPictures_.find(id);
+  return shown == shownPictures_.end() ? std::string() : shown->second;
+}
+
 void fraPlate::cmdDeleteP_Click() {
   if (lstPlate.listCount() == 0 || !lstPlate.enabled()) return;
   Picture1.setPicture("");
-  app().guard("cmdDeleteP_Click", [&] {
-    DeletePlatePicture();
-  });
+  bool stood = true;
+  if (!app().guard("cmdDeleteP_Click", [&] { stood = DeletePlatePicture(); })) return;
+  if (!stood) ShowPlateChangedElsewhere();
 }
 
-// The stored path emptied, then its file removed (only inside "platepictures").
-void fraPlate::DeletePlatePicture() {
+// The stored path emptied while it stands as shown, then its file removed
+// (only inside "platepictures").
+bool fraPlate::DeletePlatePicture() {
   Database& db = MainDatabase(app());
   const std::int64_t id = currentPlateId();
-  if (auto record = MenuItemRow(db, id)) {
-    const std::string stored = record->field("picturepath").toTextOrEmpty();
-    plates::SetPicturePath(db, id, "");
-    shownPictures_[id] = "";
-    if (auto file = PlatePictureFile(app().folder(), stored)) {
-      std::error_code ec;
-      std::filesystem::remove(*file, ec);
-    }
+  const std::string shown = shownPicture(id);
+  if (!plates::SetPicturePathAsRead(db, id, shown, "")) return false;
+  shownPictures_[id] = "";
+  if (auto file = PlatePictureFile(app().folder(), shown)) {
+    std::error_code ec;
+    std::filesystem::remove(*file, ec);
   }
   Check2.setValue(0);
+  return true;
 }
 
 void fraPlate::cmdLoadPic_Click() {

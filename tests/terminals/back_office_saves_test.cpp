@@ -397,6 +397,58 @@ TEST_P(BackOfficeSaves, ACustomerIsDeletedOnlyWhileItStands) {
   }
 }
 
+// ---- the paid holidays ----
+
+// Xmas (12/25) loaded from the grid, the other terminal's write made before
+// the press (none, Xmas renamed, Xmas deleted): Update and Delete go only
+// while the holiday stands as loaded, else nothing is stored, the user is
+// told and the grid shown as it stands, the holiday loaded again while it is
+// there; pressed again on what it shows, the press goes.
+TEST_P(BackOfficeSaves, AHolidayIsWrittenOnlyWhileItStands) {
+  constexpr const char* kHolidayChanged =
+      "This holiday was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
+      "stands.\n";
+  const std::string asked = "Are you sure you want to delete this Holiday ?\r\n\r\nXmas\n";
+  constexpr const char* kUpdate = "set fraHoliday.txtHoliday \"Christmas\"\nclick fraHoliday.cmdAdd";
+  constexpr const char* kDelete = "answer Yes\nclick fraHoliday.cmdDelete";
+  constexpr const char* kRenamed = "UPDATE tblholiday SET holiday = 'Noel' WHERE id = 1";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    const char* press;
+    std::string boxes;
+    const char* stored;       // the holidays as they stand, month/day holiday, by id
+    const char* shown;        // the window after it
+    const char* storedAgain;  // after the press made again on what it shows (nullptr: not made)
+  } cases[] = {
+      {"update, nothing meanwhile", "", kUpdate, "", "12/25 Christmas,1/1 New Year", "", nullptr},
+      {"update over a rename", kRenamed, kUpdate, kHolidayChanged, "12/25 Noel,1/1 New Year",
+       "expect fraHoliday.txtHoliday.Text == \"Noel\"\nexpect fraHoliday.cmdAdd.Caption == \"Update\"",
+       "12/25 Christmas,1/1 New Year"},
+      {"update of a holiday deleted", "DELETE FROM tblholiday WHERE id = 1", kUpdate, kHolidayChanged, "1/1 New Year",
+       "expect fraHoliday.txtHoliday.Text == \"\"\nexpect fraHoliday.cmdAdd.Caption == \"Add\"", nullptr},
+      {"delete, nothing meanwhile", "", kDelete, asked, "1/1 New Year", "", nullptr},
+      {"delete over a rename", kRenamed, kDelete, asked + kHolidayChanged, "12/25 Noel,1/1 New Year",
+       "expect fraHoliday.txtHoliday.Text == \"Noel\"", "1/1 New Year"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblholiday"}, "INSERT INTO tblholiday (id, month, day, holiday) VALUES (1, '12', '25', 'Xmas'), "
+                               "(2, '1', '1', 'New Year')");
+    Boxes(*a_, "show fraHoliday\ngrid fraHoliday.flxg 1 0");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, c.press), c.boxes);
+    constexpr const char* kStoredSql =
+        "SELECT group_concat(month || '/' || day || ' ' || holiday, ',') FROM (SELECT * FROM tblholiday ORDER BY id)";
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, c.shown);
+    if (!c.storedAgain) continue;
+    // The question names the holiday as it now stands.
+    Boxes(*a_, c.press);
+    EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
+  }
+}
+
 // ---- the name lists ----
 
 // Each list of names (storage locations, menus, employee categories, units,
@@ -584,6 +636,19 @@ TEST_P(BackOfficeSaves, TheEmployeeFileWritesWhatTheUserChanged) {
                 std::string("555-0199|") + (std::string(c.name) == "a raise meanwhile" ? "11" : "9"));
     }
   }
+  // Delete over a raise: nothing is deleted, the record shown as it stands;
+  // Delete again deletes the employee and the rows that hang on the number.
+  StartAgain({"tblemployee", "tblschedule", "tblpaycheck"}, kAnn);
+  Boxes(*a_, kAnnShown);
+  Boxes(*b_, "sql \"UPDATE tblemployee SET Pay = 11 WHERE EmpID = 31\"");
+  constexpr const char* kDeleteAsked = "Are you sure you want to delete this Employee ?\n";
+  constexpr const char* kDelete = "answer Yes\nclick fraEmployee2.cmdDelete";
+  EXPECT_EQ(Boxes(*a_, kDelete), std::string(kDeleteAsked) + kEmployeeChanged);
+  EXPECT_EQ(Stored("SELECT CAST(Pay AS INTEGER) || '|' || (SELECT count(*) FROM tblschedule) FROM tblemployee"),
+            "11|1");
+  Boxes(*a_, "expect fraEmployee2.txtRate.Text == \"11\"");
+  EXPECT_EQ(Boxes(*a_, kDelete), kDeleteAsked);
+  EXPECT_EQ(Stored("SELECT (SELECT count(*) FROM tblemployee) || '|' || (SELECT count(*) FROM tblschedule)"), "0|0");
   // Deleted meanwhile: nothing is stored, and the list shows who stands.
   StartAgain({"tblemployee", "tblschedule", "tblpaycheck"}, kAnn);
   Boxes(*a_, kAnnShown);

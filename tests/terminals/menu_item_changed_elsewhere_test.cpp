@@ -4,7 +4,7 @@
 // user changed, the item's cost the sum of its lines as they stand, and
 // only while the item stands as loaded, else store nothing, say so and show
 // the item as it now stands. The price rows beside it (the pizza
-// definition, a combination meal, a submenu) the same.
+// definition, a combination meal, a submenu) and the item's picture the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -211,6 +211,43 @@ TEST_P(MenuItemChangedElsewhere, ThePriceRowsAreWrittenOnlyWhileTheyStand) {
         if (end > from) other->execute(seed.substr(from, end - from));
         from = end + 1;
       }
+    EXPECT_EQ(PressWhileChanged(c.name, c.open, {c.change}, c.edit, c.shown), c.box);
+    EXPECT_EQ(other->scalar(c.query).toTextOrEmpty(), c.stored);
+  }
+}
+
+// ---- the menu item's picture ----
+
+// Stew shown (with a picture or none), the other terminal's new picture for
+// it made before Add Picture or the picture's Delete: the path is written
+// only while it stands as shown, else nothing, the box, and Stew shown as it
+// stands.
+TEST_P(MenuItemChangedElsewhere, ThePictureIsWrittenOnlyWhileItStands) {
+  constexpr const char* kPicture = "SELECT coalesce(picturepath, '') FROM tblplates WHERE id = 2";
+  constexpr const char* kHasPicture = "UPDATE tblplates SET picturepath = '\\platepictures\\Stew.jpg' WHERE id = 2";
+  constexpr const char* kOtherPicture =
+      "UPDATE tblplates SET picturepath = '\\platepictures\\Stew 2.jpg' WHERE id = 2";
+  constexpr const char* kOpen = "file \"photo.jpg\" \"jpeg bytes\"\nshow fraPlate\nselect fraPlate.lstPlate \"Stew\"";
+  constexpr const char* kAdd = "set fraPlate.SSTab1 2\nchoose \"photo.jpg\"\nclick fraPlate.cmdAddP";
+  constexpr const char* kDelete = "set fraPlate.SSTab1 2\nclick fraPlate.cmdDeleteP";
+  const PriceRowCase cases[] = {
+      {"add, nothing meanwhile", "", kOpen, "", kAdd, "", "\\platepictures\\Stew.jpg", kPicture,
+       "expect fraPlate.Check2.Value == \"1\""},
+      {"add over another picture", "", kOpen, kOtherPicture, kAdd, kChanged, "\\platepictures\\Stew 2.jpg",
+       kPicture, "expect fraPlate.Check2.Value == \"1\""},
+      {"delete, nothing meanwhile", kHasPicture, kOpen, "", kDelete, "", "", kPicture,
+       "expect fraPlate.Check2.Value == \"0\""},
+      {"delete over another picture", kHasPicture, kOpen, kOtherPicture, kDelete, kChanged,
+       "\\platepictures\\Stew 2.jpg", kPicture, "expect fraPlate.Check2.Value == \"1\""},
+      {"delete of an item deleted meanwhile", kHasPicture, kOpen, "DELETE FROM tblplates WHERE id = 2", kDelete,
+       kChanged, "0", "SELECT count(*) FROM tblplates", ""},
+  };
+  for (const PriceRowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    other->execute("DELETE FROM tblplates");
+    other->execute("DELETE FROM tblplateitems");
+    for (const char* statement : kStew) other->execute(statement);
+    if (*c.seed) other->execute(c.seed);
     EXPECT_EQ(PressWhileChanged(c.name, c.open, {c.change}, c.edit, c.shown), c.box);
     EXPECT_EQ(other->scalar(c.query).toTextOrEmpty(), c.stored);
   }

@@ -127,10 +127,15 @@ bool DeleteCategory(Database& db, const std::vector<Variant>& listed) {
   return DeleteRowAsRead(db, "tblempcategory", kEmpCategoryColumns, listed);
 }
 
+namespace {
+// The columns a holiday is read by, its id first: its writes check them.
+constexpr const char* kHolidayColumns[] = {"id", "month", "day", "holiday"};
+}  // namespace
+
 std::vector<Holiday> ReadHolidays(Database& db) {
   std::vector<Holiday> holidays;
-  db.forEachRow("SELECT month, day, holiday, id FROM tblholiday ORDER BY id", {}, [&](const std::vector<Variant>& row) {
-    holidays.push_back({row[0].toTextOrEmpty(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), CLng(row[3])});
+  db.forEachRow("SELECT id, month, day, holiday FROM tblholiday ORDER BY id", {}, [&](const std::vector<Variant>& row) {
+    holidays.push_back({row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), row[3].toTextOrEmpty(), CLng(row[0]), row});
   });
   return holidays;
 }
@@ -140,13 +145,15 @@ void AddHoliday(Database& db, const Holiday& h) {
              {Variant(h.month), Variant(h.day), Variant(h.holiday)});
 }
 
-void UpdateHoliday(Database& db, const Holiday& h) {
-  db.execute("UPDATE tblholiday SET month = ?2, day = ?3, holiday = ?4 WHERE id = ?1",
-             {Variant(h.id), Variant(h.month), Variant(h.day), Variant(h.holiday)});
+bool UpdateHoliday(Database& db, const Holiday& shown, const Holiday& h) {
+  std::vector<ColumnSet> set;
+  const std::string* now[] = {&h.month, &h.day, &h.holiday};
+  for (std::size_t i = 0; i < 3; ++i) SetWhereDiffers(set, kHolidayColumns[i + 1], shown.read[i + 1], Variant(*now[i]));
+  return UpdateRowAsRead(db, "tblholiday", kHolidayColumns, shown.read, set);
 }
 
-void DeleteHoliday(Database& db, std::int64_t id) {
-  db.execute("DELETE FROM tblholiday WHERE id = ?", {Variant(id)});
+bool DeleteHoliday(Database& db, const Holiday& shown) {
+  return DeleteRowAsRead(db, "tblholiday", kHolidayColumns, shown.read);
 }
 
 std::optional<QueryRow> ReadEmployee(Database& db, std::int64_t empId) {
@@ -168,15 +175,32 @@ void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& s
   tx.commit();
 }
 
+namespace {
+
+// The columns of an employee's row as read, EmpID first, and their values.
+struct EmployeeRead {
+  explicit EmployeeRead(const FieldValues& asRead) : columns(namesOf(asRead, read)) {}
+  std::vector<Variant> read;
+  const ColumnList columns;
+
+ private:
+  static std::vector<std::string> namesOf(const FieldValues& asRead, std::vector<Variant>& read) {
+    std::vector<std::string> names;
+    for (const auto& [field, value] : asRead) {
+      names.push_back(quoteIdentifier(field));
+      read.push_back(value);
+    }
+    return names;
+  }
+};
+
+}  // namespace
+
 EmployeeWrite UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& asRead, const FieldValues& employee,
                              const FieldValues& schedule) {
-  std::vector<std::string> names;
-  std::vector<Variant> read;
-  for (const auto& [field, value] : asRead) {
-    names.push_back(quoteIdentifier(field));
-    read.push_back(value);
-  }
-  const ColumnList columns(std::move(names));
+  const EmployeeRead row(asRead);
+  const ColumnList& columns = row.columns;
+  const std::vector<Variant>& read = row.read;
   std::vector<ColumnSet> set;
   for (const auto& [field, value] : employee) set.push_back({quoteIdentifier(field) + " = ?", {value}});
   try {
@@ -193,11 +217,19 @@ EmployeeWrite UpdateEmployee(Database& db, std::int64_t empId, const FieldValues
   }
 }
 
-void DeleteEmployee(Database& db, std::int64_t empId) {
-  Database::Transaction tx(db);
-  for (const char* table : kEmployeeTables)
-    QueueWrite(db, "DELETE FROM " + std::string(table) + " WHERE EmpID = ?", {Variant(empId)});
-  tx.commit();
+EmployeeWrite DeleteEmployee(Database& db, std::int64_t empId, const FieldValues& asRead) {
+  const EmployeeRead row(asRead);
+  try {
+    Database::Transaction tx(db);
+    if (!DeleteRowAsRead(db, "tblemployee", row.columns.columns(), row.read)) return EmployeeWrite::Changed;
+    // rests on no row read: the employee's other rows go with the row the delete above checks as read.
+    for (const char* table : kEmployeeTables)
+      QueueWrite(db, "DELETE FROM " + std::string(table) + " WHERE EmpID = ?", {Variant(empId)});
+    return CommitUnlessChangedMeanwhile(tx) ? EmployeeWrite::Stored : EmployeeWrite::Changed;
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return EmployeeWrite::Changed;
+  }
 }
 
 namespace {

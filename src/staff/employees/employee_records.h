@@ -72,11 +72,15 @@ bool DeleteCategory(Database& db, const std::vector<Variant>& listed);
 struct Holiday {
   std::string month, day, holiday;
   std::int64_t id = 0;
+  std::vector<Variant> read;  // the row as read, its id first: what a write of it checks
 };
 std::vector<Holiday> ReadHolidays(Database& db);  // in the order they were added
 void AddHoliday(Database& db, const Holiday& holiday);
-void UpdateHoliday(Database& db, const Holiday& holiday);  // the row of holiday.id; nothing when gone
-void DeleteHoliday(Database& db, std::int64_t id);
+// The holiday `shown` (as read) rewritten with what differs in `holiday`, or
+// deleted, only while it stands as read; false, nothing stored, when it
+// changed or went meanwhile.
+bool UpdateHoliday(Database& db, const Holiday& shown, const Holiday& holiday);
+bool DeleteHoliday(Database& db, const Holiday& shown);
 
 // The first row of that employee number (normally its only one), read in one
 // statement; its fields by name. Nothing when there is no such employee. The
@@ -115,8 +119,11 @@ std::vector<StoredPercentText> EmployeePercentTexts(Database& db);
 void PrefetchEmployeePercentTexts(Database& db);
 std::vector<StoredPercentText> EmployeePercentTexts(const QueryRow& employee);
 
-// Removes the employee's rows of tblemployee, tblschedule, tblclock and tblpaycheck.
-void DeleteEmployee(Database& db, std::int64_t empId);
+// Removes the employee's rows of tblemployee, tblschedule, tblclock and
+// tblpaycheck, only while the employee's row stands as read (`asRead`, as
+// UpdateEmployee takes it); Changed, nothing deleted, when it changed or
+// went meanwhile.
+EmployeeWrite DeleteEmployee(Database& db, std::int64_t empId, const FieldValues& asRead);
 
 // The employee number a typed Employee ID stands for: digits only (blanks
 // around them allowed), "0042" is 42; nothing for an empty text, any other

@@ -168,6 +168,9 @@ class fraEmployee : public Form {
   void showEditor(const char* window);
   // The save button's mode kept and its caption drawn from it.
   void showEntryMode(EntryMode mode);
+  // Told that the employee shown changed elsewhere; the record shown as it
+  // now stands (the list again when the employee is gone).
+  void showChangedElsewhere();
   // Enters or leaves the new-hire state.
   void setNewHireState(bool newHire);
   // Empties the record controls the named routines empty.

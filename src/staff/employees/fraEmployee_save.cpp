@@ -130,15 +130,16 @@ void fraEmployee::cmdAdd_Click() {
     a.dialogs().msgBox(kSaveRefused);
     return;
   }
-  if (!stood) {
-    // The record as it now stands; the list again when the employee is gone.
-    a.dialogs().msgBox(kChangedElsewhere, MsgButtons::OK, "Employee Changed");
-    LoadEmployeeRecord();
-    if (asRead_.empty()) cmdViewAll_Click();
-    return;
-  }
+  if (!stood) return showChangedElsewhere();
   cmdCancel.press();
   cmdViewAll.press();
+}
+
+void fraEmployee::showChangedElsewhere() {
+  // The record as it now stands; the list again when the employee is gone.
+  app().dialogs().msgBox(kChangedElsewhere, MsgButtons::OK, "Employee Changed");
+  LoadEmployeeRecord();
+  if (asRead_.empty()) cmdViewAll_Click();
 }
 
 bool fraEmployee::writeEmployee(SaveMode mode) {
@@ -168,13 +169,16 @@ void fraEmployee::cmdDelete_Click() {
   if (a.dialogs().msgBox("Are you sure you want to delete this Employee ?", MsgButtons::YesNo,
                          "Deleting Employee") != MsgAnswer::Yes)
     return;
-  if (lstEmployee.listIndex() < 0) return;
+  if (lstEmployee.listIndex() < 0 || asRead_.empty()) return;
   const std::int64_t empId = lstEmployee.itemData(lstEmployee.listIndex());
+  bool stood = true;
   const bool deleted = a.guard("cmdDelete_Click", [&] {
     PrefetchEmployeeList(MainDatabase(a));  // the list shown again after it, read with its commit
-    DeleteEmployee(MainDatabase(a), empId);
+    // Only while the employee stands as shown.
+    stood = DeleteEmployee(MainDatabase(a), empId, asRead_) == EmployeeWrite::Stored;
   });
   if (!deleted) return;
+  if (!stood) return showChangedElsewhere();
   showEntryMode(EntryMode::Add);
   cmdViewAll.press();
 }

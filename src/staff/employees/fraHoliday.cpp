@@ -125,7 +125,7 @@ void fraHoliday::flxg_Click() {
   lblDay.setCaption(h.day);
   txtHoliday.setText(h.holiday);
   lblID.setCaption(std::to_string(h.id));
-  loadedId_ = h.id;
+  loaded_ = h;
 }
 
 void fraHoliday::cmdDate_Click() {
@@ -140,7 +140,7 @@ void fraHoliday::showEntryMode(EntryMode mode) {
 void fraHoliday::reset() {
   showEntryMode(EntryMode::Add);
   lblID.setCaption(kNoRow);
-  loadedId_ = 0;
+  loaded_.reset();
   txtHoliday.setFocus();
 }
 
@@ -151,14 +151,17 @@ void fraHoliday::cmdAdd_Click() {
     txtHoliday.setFocus();
     return;
   }
-  const bool update = mode_ == EntryMode::Update;
-  const Holiday holiday{lblMonth.caption(), lblDay.caption(), txtHoliday.text(), loadedId_};
+  const bool update = mode_ == EntryMode::Update && loaded_;
+  const Holiday holiday{lblMonth.caption(), lblDay.caption(), txtHoliday.text(), 0, {}};
+  bool stood = true;
   const bool stored = a.guardSave("cmdAdd_Click", [&] {
     Database& db = MainDatabase(a);
-    if (update) UpdateHoliday(db, holiday);
+    // Only while the holiday stands as loaded.
+    if (update) stood = UpdateHoliday(db, *loaded_, holiday);
     else AddHoliday(db, holiday);
   });
   if (!stored) return;
+  if (!stood) return showChangedElsewhere();
   // Stored (also when its answer was lost and it was found stored): the
   // fields emptied whether or not the grid can be read again, so that the
   // next press never adds it a second time.
@@ -177,21 +180,36 @@ void fraHoliday::clearFields() {
 // keeps it chosen, for the next press to delete it.
 void fraHoliday::cmdDelete_Click() {
   App& a = app();
-  const auto chosen = std::find_if(rows_.begin(), rows_.end(), [&](const Holiday& h) { return h.id == loadedId_; });
-  if (loadedId_ == 0 || chosen == rows_.end()) {
+  if (!loaded_) {
     txtHoliday.setFocus();
     return;
   }
   a.guard("cmdDelete_Click", [&] { ReloadSettings(a); });
-  if (a.dialogs().msgBox(DeleteQuestion("Are you sure you want to delete this Holiday ?", {chosen->holiday}),
+  if (a.dialogs().msgBox(DeleteQuestion("Are you sure you want to delete this Holiday ?", {loaded_->holiday}),
                          MsgButtons::YesNo, "Deleting Holiday") == MsgAnswer::Yes) {
-    const std::int64_t id = loadedId_;
-    if (!a.guardSave("cmdDelete_Click", [&] { DeleteHoliday(MainDatabase(a), id); })) return;
+    const Holiday shown = *loaded_;
+    bool stood = true;
+    if (!a.guardSave("cmdDelete_Click", [&] { stood = DeleteHoliday(MainDatabase(a), shown); })) return;
+    if (!stood) return showChangedElsewhere();
     a.guard("cmdDelete_Click", [&] { FillHolidayGrid(); });
   } else {
     clearFields();
   }
   reset();
+}
+
+void fraHoliday::showChangedElsewhere() {
+  App& a = app();
+  const std::int64_t id = loaded_ ? loaded_->id : 0;
+  a.dialogs().msgBox("This holiday was changed at another terminal while it was shown: nothing was stored. It is "
+                     "shown as it now stands.",
+                     MsgButtons::OK, "Holiday Changed");
+  reset();
+  if (!a.guard("showChangedElsewhere", [&] { FillHolidayGrid(); })) return;
+  const auto stands = std::find_if(rows_.begin(), rows_.end(), [&](const Holiday& h) { return h.id == id; });
+  if (stands == rows_.end()) return;
+  flxg.setRow(static_cast<int>(stands - rows_.begin()) + 1);
+  flxg_Click();
 }
 
 void fraHoliday::cmdCancel_Click() {

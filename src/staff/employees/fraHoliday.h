@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <optional>
 #include <vector>
 
 #include "platform/forms/forms.h"
@@ -62,11 +63,14 @@ class fraHoliday : public Form {
   enum class EntryMode { Add, Update };
   // The mode kept and cmdAdd's caption drawn from it.
   void showEntryMode(EntryMode mode);
-  // The holidays the grid shows, by data row, and the id of the one loaded
-  // into the fields (0: none).
+  // The holidays the grid shows, by data row, and the one loaded into the
+  // fields as read (none: none loaded): what Update and Delete rest on.
   std::vector<Holiday> rows_;
-  std::int64_t loadedId_ = 0;
+  std::optional<Holiday> loaded_;
   EntryMode mode_ = EntryMode::Add;
+  // Told that the loaded holiday changed elsewhere; the grid shown as it
+  // stands, the holiday loaded again while it is there.
+  void showChangedElsewhere();
 };
 
 }  // namespace kelvaro

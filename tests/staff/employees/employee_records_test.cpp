@@ -108,7 +108,8 @@ TEST_F(EmployeeRows, UpdateWritesTheChangedFieldsWhileTheRowStands) {
   EXPECT_EQ(text("SELECT Name FROM tblpaycheck WHERE EmpID = 7"), "Anne");
 }
 
-// Delete removes the employee's rows of all four tables and nobody else's.
+// Delete removes the employee's rows of all four tables and nobody else's,
+// only while the row stands as read: over a name read otherwise, nothing.
 TEST_F(EmployeeRows, DeleteRemovesTheEmployeesRowsOnly) {
   addAnn();
   db().execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (40000, 'Bob', '2')");
@@ -117,7 +118,9 @@ TEST_F(EmployeeRows, DeleteRemovesTheEmployeesRowsOnly) {
     db().execute(std::string("INSERT INTO tblpaycheck (EmpID, Name, \"Check\") VALUES (") + empId + ", 'x', 'c" +
                  empId + "')");
   }
-  DeleteEmployee(db(), 7);
+  EXPECT_EQ(DeleteEmployee(db(), 7, AnnAsRead("Anne")), EmployeeWrite::Changed);
+  EXPECT_EQ(text("SELECT count(*) FROM tblclock WHERE EmpID = 7"), "1");
+  EXPECT_EQ(DeleteEmployee(db(), 7, AnnAsRead()), EmployeeWrite::Stored);
   for (const char* table : {"tblemployee", "tblschedule", "tblclock", "tblpaycheck"}) {
     EXPECT_EQ(text(std::string("SELECT count(*) FROM ") + table + " WHERE EmpID = 7"), "0") << table;
   }
