@@ -353,47 +353,108 @@ TEST_P(BackOfficeSaves, ASupplierIsWrittenOnlyWhileItStands) {
 
 // ---- the customer directory ----
 
+constexpr const char* kCustomerChanged =
+    "This customer was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
+    "stands.\n";
+
 // Adam (notes "Back door") shown, the other terminal's write made before
-// Delete (none, its notes changed, Adam deleted): the delete goes only while
-// the customer stands as shown, else nothing is deleted, the user is told
-// and the directory shown as it stands; Delete again deletes what it shows.
-TEST_P(BackOfficeSaves, ACustomerIsDeletedOnlyWhileItStands) {
+// Update or Delete (none, his phone or notes changed, Adam deleted): the
+// press goes only while the customer stands as shown (Update writing what
+// the user changed), else nothing is stored, the user is told and the
+// directory shown as it stands; pressed again on what it shows, it goes.
+TEST_P(BackOfficeSaves, ACustomerIsWrittenOnlyWhileItStands) {
   constexpr const char* kAsked = "Are you sure you want to delete the customer ?\n";
-  constexpr const char* kCustomerChanged =
-      "This customer was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
-      "stands.\n";
   constexpr const char* kDelete = "answer Yes\nclick fraCustomers.Command3";
+  constexpr const char* kUpdate = "set fraCustomers.Text1 \"Eve\"\nclick fraCustomers.Command2";
+  constexpr const char* kRename = "set fraCustomers.txtCustomer \"Adam Ray\"\nclick fraCustomers.Command2";
+  constexpr const char* kNotes = "UPDATE tblcustomers SET Notes = 'Front door' WHERE Customer = 'Adam'";
+  constexpr const char* kPhone = "UPDATE tblcustomers SET Phone2 = '7654' WHERE Customer = 'Adam'";
+  constexpr const char* kAdamShown =
+      "expect fraCustomers.txtCustomer.Text == \"Adam\"\nexpect fraCustomers.Text7.Text == \"Front door\"";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    const char* press;
+    std::string boxes;
+    const char* stored;  // Customer:Notes:Phone2:QuickContact of customers 1 and 2 ("" where gone)|his ticket's Customer
+    const char* shown;   // the window after it
+    const char* storedAgain;  // after the press made again on what it shows (nullptr: not made)
+  } cases[] = {
+      {"update, nothing meanwhile", "", kUpdate, "", "Adam:Back door:4567:Eve,Bob::0000:|Adam", "", nullptr},
+      {"rename, nothing meanwhile", "", kRename, "", "Adam Ray:Back door:4567:,Bob::0000:|Adam Ray", "", nullptr},
+      {"update over a change of his phone", kPhone, kUpdate, kCustomerChanged,
+       "Adam:Back door:7654:,Bob::0000:|Adam", "expect fraCustomers.txt2.Text == \"7654\"",
+       "Adam:Back door:7654:Eve,Bob::0000:|Adam"},
+      {"rename over a change of his notes", kNotes, kRename, kCustomerChanged, "Adam:Front door:4567:,Bob::0000:|Adam",
+       kAdamShown, "Adam Ray:Front door:4567:,Bob::0000:|Adam Ray"},
+      {"update of a customer deleted", "DELETE FROM tblcustomers WHERE Customer = 'Adam'", kUpdate,
+       kCustomerChanged, ",Bob::0000:|Adam", "expect fraCustomers.lstCustomers.ListCount == \"1\"", nullptr},
+      {"delete, nothing meanwhile", "", kDelete, kAsked, ",Bob::0000:|Adam",
+       "expect fraCustomers.txtCustomer.Text == \"Bob\"", nullptr},
+      {"delete over a change of his notes", kNotes, kDelete, std::string(kAsked) + kCustomerChanged,
+       "Adam:Front door:4567:,Bob::0000:|Adam", kAdamShown, ",Bob::0000:|Adam"},
+      {"delete of a customer deleted", "DELETE FROM tblcustomers WHERE Customer = 'Adam'", kDelete,
+       std::string(kAsked) + kCustomerChanged, ",Bob::0000:|Adam",
+       "expect fraCustomers.lstCustomers.ListCount == \"1\"\nexpect fraCustomers.txtCustomer.Text == \"Bob\"",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblcustomers", "tblreceipt"},
+               "INSERT INTO tblcustomers (ID, Customer, Area, Phone1, Phone2, Notes) VALUES (1, 'Adam', '555', "
+               "'123', '4567', 'Back door'), (2, 'Bob', '555', '999', '0000', '');INSERT INTO tblreceipt (Customer, "
+               "Status) VALUES ('Adam', 'Paid')");
+    Boxes(*a_, "show fraCustomers\nexpect fraCustomers.txtCustomer.Text == \"Adam\"");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, c.press), c.boxes);
+    constexpr const char* kStoredSql =
+        "SELECT coalesce((SELECT Customer || ':' || Notes || ':' || coalesce(Phone2, '') || ':' || "
+        "coalesce(QuickContact, '') FROM tblcustomers WHERE ID = 1), '') || ',' || coalesce((SELECT Customer || ':' "
+        "|| Notes || ':' || coalesce(Phone2, '') || ':' || coalesce(QuickContact, '') FROM tblcustomers WHERE ID = "
+        "2), '') || '|' || (SELECT Customer FROM tblreceipt)";
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, c.shown);
+    if (!c.storedAgain) continue;
+    Boxes(*a_, c.press);
+    EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
+  }
+}
+
+// Dee found by her phone on a delivery sale, the other terminal's write
+// made before Next (none, her notes changed): Next writes what the step
+// changed only while she stands as found, else nothing is stored, the user
+// is told and the step shows her as she stands; Next again goes.
+TEST_P(BackOfficeSaves, TheDeliveryStepWritesTheCustomerOnlyWhileSheStands) {
+  constexpr const char* kNext = "set fraCustomerSearch2.txtAddress2 \"Apt 4\"\nclick fraCustomerSearch2.cmdNext";
   struct Case {
     const char* name;
     const char* other;  // the other terminal's write ("" for none)
     std::string boxes;
-    const char* stored;  // Customer:Notes of customers 1 and 2 ("" where gone)
+    const char* stored;  // Address2|Notes
     const char* shown;   // the window after it
   } cases[] = {
-      {"nothing meanwhile", "", kAsked, ",Bob:", "expect fraCustomers.txtCustomer.Text == \"Bob\""},
-      {"over a change of its notes", "UPDATE tblcustomers SET Notes = 'Front door' WHERE Customer = 'Adam'",
-       std::string(kAsked) + kCustomerChanged, "Adam:Front door,Bob:",
-       "expect fraCustomers.txtCustomer.Text == \"Adam\"\nexpect fraCustomers.Text7.Text == \"Front door\""},
-      {"deleted meanwhile", "DELETE FROM tblcustomers WHERE Customer = 'Adam'",
-       std::string(kAsked) + kCustomerChanged, ",Bob:",
-       "expect fraCustomers.lstCustomers.ListCount == \"1\"\nexpect fraCustomers.txtCustomer.Text == \"Bob\""},
+      {"nothing meanwhile", "", "", "Apt 4|Ring twice", "expect unloaded fraCustomerSearch2"},
+      {"over a change of her notes", "UPDATE tblcustomers SET Notes = 'Knock'", kCustomerChanged, "|Knock",
+       "expect fraCustomerSearch2.txtNotes.Text == \"Knock\"\nexpect fraCustomerSearch2.txtAddress2.Text == \"\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartAgain({"tblcustomers"},
-               "INSERT INTO tblcustomers (ID, Customer, Area, Phone1, Phone2, Notes) VALUES (1, 'Adam', '555', "
-               "'123', '4567', 'Back door'), (2, 'Bob', '555', '999', '0000', '')");
-    Boxes(*a_, "show fraCustomers\nexpect fraCustomers.txtCustomer.Text == \"Adam\"");
+    StartAgain({"tblcustomers", "tblreceipt"},
+               "UPDATE tblCashdrawer SET Areacode = '555';INSERT INTO tblcustomers (Customer, customerid, Date, Area, "
+               "Phone1, Phone2, Address1, Address2, Notes) VALUES ('Dee Park', '1', '1/2/2026', '555', '123', "
+               "'4567', '9 Oak Rd', '', 'Ring twice')");
+    Boxes(*a_, "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdNewSale\nclick "
+               "fraSaleType.cmdDelivery\ntype fraCustomerSearch2.txtSearch \"123-4567\"\nkey "
+               "fraCustomerSearch2.txtSearch 13\nexpect fraCustomerSearch2.txtName.Text == \"Dee Park\"");
     if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
-    EXPECT_EQ(Boxes(*a_, kDelete), c.boxes);
-    const char* kStoredSql =
-        "SELECT coalesce((SELECT Customer || ':' || Notes FROM tblcustomers WHERE ID = 1), '') || ',' || "
-        "coalesce((SELECT Customer || ':' || Notes FROM tblcustomers WHERE ID = 2), '')";
+    EXPECT_EQ(Boxes(*a_, kNext), c.boxes);
+    constexpr const char* kStoredSql = "SELECT Address2 || '|' || Notes FROM tblcustomers";
     EXPECT_EQ(Stored(kStoredSql), c.stored);
     Boxes(*a_, c.shown);
-    if (std::string(c.name) != "over a change of its notes") continue;
-    EXPECT_EQ(Boxes(*a_, kDelete), kAsked);
-    EXPECT_EQ(Stored(kStoredSql), ",Bob:");
+    if (!*c.other) continue;
+    EXPECT_EQ(Boxes(*a_, kNext), "");
+    EXPECT_EQ(Stored(kStoredSql), "Apt 4|Knock");
+    Boxes(*a_, "expect unloaded fraCustomerSearch2");
   }
 }
 

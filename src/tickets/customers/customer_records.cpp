@@ -3,11 +3,13 @@
 
 #include <cmath>
 
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
@@ -108,64 +110,41 @@ std::int64_t AddCustomer(Database& db, const CustomerFields& fields, const std::
   return insert.id().value_or(0);
 }
 
-namespace {
-
-// The customer's rewrite and the rename of its tickets and their lines (when
-// it had a name), each value meeting its field, so that on a server they go
-// with the commit also on their first run; the row's update runs at once
-// when `counted`, its count of rows returned.
-std::optional<std::int64_t> WriteCustomer(Database& db, std::int64_t id, const CustomerFields& fields,
-                                          CustomerUpdate what, const std::string& oldName, bool counted) {
-  Params params = fieldParams(fields, Variant(id));
-  std::string sets = ", QuickName = ?, QuickContact = ?, Email = ?, credit = ?";
-  if (what != CustomerUpdate::Directory) {
-    params.erase(params.begin() + 9, params.begin() + 13);
-    params.emplace_back(id);
-    sets = ", customerid = CAST(? AS TEXT)";
+// On a server the check of the row as read goes under the lock with the
+// writes and the commit, in one exchange.
+bool UpdateCustomer(Database& db, const std::vector<Variant>& read, const CustomerFields& f, CustomerUpdate what) {
+  std::vector<ColumnSet> set;
+  const auto differs = [&](std::size_t column, const std::string& value) {
+    SetWhereDiffers(set, kCustomerColumns[column], read[column], Variant(value));
+  };
+  differs(2, f.name);
+  differs(4, f.area);
+  differs(5, f.phone1);
+  differs(6, f.phone2);
+  for (std::size_t i = 0; i < 4; ++i) differs(12 + i, f.address[i]);
+  differs(10, f.notes);
+  if (what == CustomerUpdate::Directory) {
+    differs(7, f.quickName);
+    differs(8, f.quickContact);
+    differs(9, f.email);
+    differs(11, f.credit);
+  } else {
+    // The delivery step keys the row by its ID.
+    differs(1, std::to_string(read[0].toInt64()));
   }
-  const std::string sql =
-      "UPDATE tblcustomers SET Customer = ?, Area = ?, Phone1 = ?, Phone2 = ?, Address1 = ?, Address2 = ?, "
-      "Address3 = ?, Address4 = ?, Notes = ?" + sets + " WHERE ID = ?";
-  std::optional<std::int64_t> changed;
-  if (counted) changed = db.execute(sql, params);
-  else QueueWrite(db, sql, params);
-  if (changed.value_or(1) > 0 && !Trim(oldName).empty()) {
-    RenameTicketCustomer(db, oldName, fields.name);
-    RenameLineCustomer(db, oldName, fields.name);
+  try {
+    Database::Transaction t(db);
+    if (!UpdateRowAsRead(db, "tblcustomers", kCustomerColumns, read, set)) return false;
+    const std::string oldName = read[2].toTextOrEmpty();
+    if (!Trim(oldName).empty() && oldName != f.name) {
+      RenameTicketCustomer(db, oldName, f.name);
+      RenameLineCustomer(db, oldName, f.name);
+    }
+    return CommitUnlessChangedMeanwhile(t);
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return false;
   }
-  return changed;
-}
-
-constexpr const char* kStoredCustomer = "SELECT Customer FROM tblcustomers WHERE ID = ?";
-
-}  // namespace
-
-// On a server the stored name is read before the transaction and checked
-// under the lock with the writes and the commit, in one exchange; read again
-// while it changed meanwhile.
-bool UpdateCustomer(Database& db, std::int64_t id, const CustomerFields& fields, CustomerUpdate what) {
-  if (db.onServer() && !db.inTransaction()) {
-    bool changed = false, queued = true;
-    WriteWhileUnchanged([&] {
-      std::optional<QueryRow> stored;
-      ReadBeforeTransaction(db, [&] { stored = FirstRow(db, kStoredCustomer, {Variant(id)}); });
-      changed = false;
-      if (!stored) return;
-      const Variant& name = stored->field("Customer");
-      Database::Transaction t(db);
-      queued = QueueCheck(db, "SELECT 1 FROM tblcustomers WHERE ID = ? AND Customer IS ?", {Variant(id), name});
-      if (!queued) return;
-      WriteCustomer(db, id, fields, what, name.toTextOrEmpty(), false);
-      t.commit();
-      changed = true;
-    });
-    if (queued) return changed;
-  }
-  Database::Transaction t(db);
-  const Variant stored = db.scalar(kStoredCustomer, {Variant(id)});
-  const std::int64_t changed = WriteCustomer(db, id, fields, what, stored.toTextOrEmpty(), true).value_or(0);
-  t.commit();
-  return changed > 0;
 }
 
 bool DeleteCustomer(Database& db, const std::vector<Variant>& read) {

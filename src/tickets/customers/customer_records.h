@@ -64,11 +64,13 @@ std::int64_t AddCustomer(Database& db, const CustomerFields& fields, const std::
 // delivery step only the name, phone, address and notes.
 enum class CustomerUpdate { Directory, Delivery };
 
-// Rewrites the row of that ID and carries a changed name onto the tickets and
-// ticket lines sold under the stored name (letter case not counting), in one
-// transaction; a blank stored name renames nothing. False when the row is gone
+// Rewrites the customer `read` (a CustomerRecord's row as read) with the
+// fields that differ from it and carries a changed name onto the tickets
+// and ticket lines sold under the name as read (letter case not counting),
+// in one transaction, only while the row stands as read; a blank name as
+// read renames nothing. False when the row changed or went meanwhile
 // (nothing written).
-bool UpdateCustomer(Database& db, std::int64_t id, const CustomerFields& fields, CustomerUpdate what);
+bool UpdateCustomer(Database& db, const std::vector<Variant>& read, const CustomerFields& fields, CustomerUpdate what);
 
 // Deletes the customer `read` (a CustomerRecord's row as read), only while it
 // stands so; false, nothing deleted, when it changed or went meanwhile.

@@ -112,7 +112,7 @@ void FindDeliveryCustomer(App& app) {
     const std::optional<CustomerRecord> found =
         matches.empty() ? std::nullopt : ReadCustomer(db, matches.front().id);
     if (found) {
-      step.showFound(matches.front().id);
+      step.showFound(matches.front().id, found->read);
       step.txtName.setText(found->name);
       step.txtArea.setText(found->area);
       step.txt1.setText(found->phone1);

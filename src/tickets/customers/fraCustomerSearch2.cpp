@@ -170,8 +170,9 @@ void fraCustomerSearch2::cmdSearch_Click() {
   FindDeliveryCustomer(app());
 }
 
-void fraCustomerSearch2::showFound(std::optional<std::int64_t> customerId) {
+void fraCustomerSearch2::showFound(std::optional<std::int64_t> customerId, std::vector<Variant> read) {
   foundId_ = customerId;
+  foundRow_ = std::move(read);
   if (customerId) lblID.setCaption(std::to_string(*customerId));
   lblFound.setForeColor(customerId ? kFoundBlue : kRed);
   lblFound.setCaption(customerId ? "CUSTOMER FOUND" : "CUSTOMER NOT FOUND");
@@ -248,16 +249,22 @@ void fraCustomerSearch2::cmdNext_Click() {
   fields.notes = txtNotes.text();
   fields.credit = "No";
   SaleInProgress& sale = a.state<SaleInProgress>();
+  bool changed = false;
+  const std::vector<Variant> found = foundRow_;
   const bool written = a.guard("cmdNext_Click", [&] {
     Database& db = MainDatabase(a);
-    if (foundId_) {
-      if (UpdateCustomer(db, *foundId_, fields, CustomerUpdate::Delivery)) sale.chosenCustomer = fields.name;
-    } else {
-      AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
-      sale.chosenCustomer = fields.name;
-    }
+    // The customer found is written only while it stands as shown.
+    if (foundId_) changed = found.empty() || !UpdateCustomer(db, found, fields, CustomerUpdate::Delivery);
+    else AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
   });
   if (!written) return;
+  if (changed) {
+    a.dialogs().msgBox("This customer was changed at another terminal while it was shown: nothing was stored. It is "
+                       "shown as it now stands.",
+                       MsgButtons::OK, "Customer Changed");
+    return FindDeliveryCustomer(a);
+  }
+  sale.chosenCustomer = fields.name;
   fraSaleType* chooser = a.forms().find<fraSaleType>();
   if (chooser && chooser->purpose() == fraSaleType::Purpose::EditSaleType)
     chooser->showCustomer(sale.chosenCustomer);

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/value/variant.h"
 #include "tickets/customers/fraCustomerSearch.h"
 
 namespace kelvaro {
@@ -65,7 +67,8 @@ class fraCustomerSearch2 : public Form {
 
   // The phone search's outcome: the customer found (his id kept, lblID) in
   // blue "CUSTOMER FOUND", or none in red "CUSTOMER NOT FOUND".
-  void showFound(std::optional<std::int64_t> customerId);
+  // `read`: the customer's row as read, what Next's update rests on.
+  void showFound(std::optional<std::int64_t> customerId, std::vector<Variant> read = {});
 
   void cmdSearch_Click();
   void cmdCancel_Click();  // Clear
@@ -85,6 +88,7 @@ class fraCustomerSearch2 : public Form {
  private:
   void chooseType(CustomerSearchType type);  // Search By Name / Search By Phone
   std::optional<std::int64_t> foundId_;  // the customer Next updates; none: Next adds one
+  std::vector<Variant> foundRow_;        // its row as read
 };
 
 }  // namespace kelvaro

@@ -99,20 +99,25 @@ class CustomerWrites : public ::testing::Test, public ShopApp {
 
 // The rename follows the stored name to the tickets and lines, letter case
 // not counting; a blank stored name renames nothing (lines wait with a blank).
+// A row no longer as read (its own earlier update) stores nothing.
 TEST_F(CustomerWrites, RenameCarriesToTheTickets) {
   const std::int64_t kim = add("Kim");
   const std::int64_t blank = add(" ");
   db().execute("INSERT INTO tblreceipt (Customer) VALUES ('KIM'), ('Lou'), (' ')");
   db().execute("INSERT INTO tblsales (Customer) VALUES ('kim'), (' '), (NULL)");
+  const auto read = [&](std::int64_t id) { return ReadCustomer(db(), id).value().read; };
+  const std::vector<Variant> blankAsRead = read(blank);
   CustomerFields f;
   f.name = "Kim Lee";
-  EXPECT_TRUE(UpdateCustomer(db(), kim, f, CustomerUpdate::Directory));
+  EXPECT_TRUE(UpdateCustomer(db(), read(kim), f, CustomerUpdate::Directory));
   f.name = "Nobody";
-  EXPECT_TRUE(UpdateCustomer(db(), blank, f, CustomerUpdate::Delivery));
+  EXPECT_TRUE(UpdateCustomer(db(), blankAsRead, f, CustomerUpdate::Delivery));
   EXPECT_EQ(text("SELECT group_concat(ifnull(Customer, 'null'), ',') FROM (SELECT Customer FROM tblreceipt ORDER BY ID)"), "Kim Lee,Lou, ");
   EXPECT_EQ(text("SELECT group_concat(ifnull(Customer, 'null'), ',') FROM (SELECT Customer FROM tblsales ORDER BY ID)"), "Kim Lee, ,null");
   EXPECT_EQ(text("SELECT customerid FROM tblcustomers WHERE ID = " + std::to_string(blank)), std::to_string(blank));
-  EXPECT_FALSE(UpdateCustomer(db(), 999, f, CustomerUpdate::Directory));
+  f.name = "Kim";
+  EXPECT_FALSE(UpdateCustomer(db(), blankAsRead, f, CustomerUpdate::Directory));
+  EXPECT_EQ(text("SELECT Customer FROM tblcustomers WHERE ID = " + std::to_string(blank)), "Nobody");
 }
 
 // The phone match is exact: the joined parts, letter case counting, nothing
