@@ -49,12 +49,12 @@ TEST(MealPlannerGrids, WeekdayByDayDailyByExactYesAndType) {
       "(1, '1/5/2026 ', 'Stew', 'Dinner', 2, 'Yes', 'No'), (2, '1/12/2026 ', 'Soup', 'Lunch', 2, 'yes', 'No'), "
       "(3, '1/7/2026 ', 'Toast', 'Breakfast', 4, 'Yes', 'No'), (4, '1/7/2026 ', 'Tea', NULL, 9, 'Yes', NULL), "
       "(5, '', 'Cake', 'Appetizer', NULL, 'No', 'No')");
-  const std::vector<MealRowCells> monday = ReadWeekdayMeals(t.db(), 2);
+  const std::vector<MealRowCells> monday = ReadWeekdayMeals(t.db(), 2).cells;
   ASSERT_EQ(monday.size(), 2u);
   EXPECT_EQ(monday[0], (MealRowCells{"1/5/2026 ", "Stew", "", "Dinner", "No", "2", "1", "", "", "Yes"}));
-  EXPECT_EQ(ReadWeekdayMeals(t.db(), 4).size(), 1u);
+  EXPECT_EQ(ReadWeekdayMeals(t.db(), 4).cells.size(), 1u);
   std::vector<std::string> daily;
-  for (const MealRowCells& row : ReadDailyMeals(t.db())) daily.push_back(row[1]);
+  for (const MealRowCells& row : ReadDailyMeals(t.db()).cells) daily.push_back(row[1]);
   EXPECT_EQ(daily, (std::vector<std::string>{"Tea", "Toast", "Stew"}));
 }
 

@@ -510,6 +510,62 @@ TEST_P(BackOfficeSaves, AHolidayIsWrittenOnlyWhileItStands) {
   }
 }
 
+// ---- the meal planner ----
+
+// Monday's Pie (note "warm it") loaded from the grid, the other terminal's
+// write made before the press (none, its servings changed, it deleted):
+// Update and Delete go only while the meal stands as loaded, else nothing
+// is stored, the user is told and the grid shown as it stands, the meal
+// loaded again while it is there; pressed again on what it shows, it goes.
+TEST_P(BackOfficeSaves, APlannedMealIsWrittenOnlyWhileItStands) {
+  constexpr const char* kMealChanged =
+      "This meal was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
+      "stands.\n";
+  constexpr const char* kAsked = "Are you sure you want to delete this Meal ?\n";
+  constexpr const char* kUpdate = "set fraMeal.Text1 \"hot\"\nclick fraMeal.cmdAdd";
+  constexpr const char* kDelete = "answer Yes\nclick fraMeal.cmdDelete";
+  constexpr const char* kServings = "UPDATE tblmeals SET Servings = '8' WHERE id = 1";
+  constexpr const char* kLoadedAgain =
+      "expect fraMeal.txtServings.Text == \"8\"\nexpect fraMeal.Text1.Text == \"warm it\"\n"
+      "expect fraMeal.cmdAdd.Caption == \"Update\"";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    const char* press;
+    std::string boxes;
+    const char* stored;       // id:Servings:Note of the meals, by id
+    const char* shown;        // the window after it
+    const char* storedAgain;  // after the press made again on what it shows (nullptr: not made)
+  } cases[] = {
+      {"update, nothing meanwhile", "", kUpdate, "", "1:6:hot,2:2:", "", nullptr},
+      {"update over a change of its servings", kServings, kUpdate, kMealChanged, "1:8:warm it,2:2:", kLoadedAgain,
+       "1:8:hot,2:2:"},
+      {"update of a meal deleted", "DELETE FROM tblmeals WHERE id = 1", kUpdate, kMealChanged, "2:2:",
+       "expect fraMeal.flxg(0).Rows == \"2\"\nexpect fraMeal.cmdAdd.Caption == \"Add\"", nullptr},
+      {"delete, nothing meanwhile", "", kDelete, kAsked, "2:2:", "", nullptr},
+      {"delete over a change of its servings", kServings, kDelete, std::string(kAsked) + kMealChanged,
+       "1:8:warm it,2:2:", kLoadedAgain, "2:2:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblmeals"},
+               "INSERT INTO tblmeals (id, Date, Recipe, Servings, Type, Day, Note, Daily, NoteID, RecipeID) VALUES "
+               "(1, '12/14/2026 ', 'Pie', '6', 'Dessert', 2, 'warm it', 'No', 'Yes', 0), (2, '12/14/2026 ', 'Soup', "
+               "'2', 'Lunch', 2, '', 'No', 'No', 0)");
+    Boxes(*a_, "show fraMeal\nset fraMeal.SSTab1 \"0\"\ngrid fraMeal.flxg(0) 1 1\n"
+               "expect fraMeal.cmdAdd.Caption == \"Update\"");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, c.press), c.boxes);
+    constexpr const char* kStoredSql =
+        "SELECT group_concat(id || ':' || Servings || ':' || Note, ',') FROM (SELECT * FROM tblmeals ORDER BY id)";
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, c.shown);
+    if (!c.storedAgain) continue;
+    Boxes(*a_, c.press);
+    EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
+  }
+}
+
 // ---- the name lists ----
 
 // Each list of names (storage locations, menus, employee categories, units,

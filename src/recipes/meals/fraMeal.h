@@ -113,11 +113,15 @@ class fraMeal : public Form {
   // lblID and lblRecipeID show them).
   std::optional<std::int64_t> day_;
   std::int64_t loadedId_ = 0;
+  std::vector<Variant> loadedRead_;  // its row as read: what Update and Delete rest on
   std::int64_t loadedRecipeId_ = 0;
   std::string loadedRecipe_;  // the name of the meal last loaded from a grid
   bool filling_ = false;     // a refill's own selection changes load no row
   // Each tab's meals as read, by data row: the row load reads them, not the cells.
-  std::array<std::vector<MealRowCells>, 8> rows_;
+  std::array<MealRows, 8> rows_;
+  // Told that the loaded meal changed elsewhere; the grid shown as it
+  // stands, the meal loaded again while it is there.
+  void showChangedElsewhere();
 };
 
 }  // namespace kelvaro

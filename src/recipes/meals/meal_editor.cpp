@@ -64,14 +64,17 @@ void fraMeal::cmdAdd_Click() {
     meal.recipeId = loadedRecipeId_;
   {
     const StepScope step(a);
+    bool stood = true;
     if (!a.guardSave("cmdAdd_Click", [&] {
           Database& db = MainDatabase(a);
+          // Only while the meal stands as loaded.
           if (update)
-            UpdateMeal(db, loadedId_, meal);
+            stood = !loadedRead_.empty() && UpdateMeal(db, loadedRead_, meal);
           else
             AddMeal(db, meal);
         }))
       return;
+    if (!stood) return showChangedElsewhere();
   }
   setDay(meal.day);
   RefreshMeal();
@@ -104,7 +107,11 @@ void fraMeal::cmdDelete_Click() {
     return;
   {
     const StepScope step(a);
-    if (!a.guardSave("cmdDelete_Click", [&] { DeleteMeal(MainDatabase(a), loadedId_); })) return;
+    const std::vector<Variant> shown = loadedRead_;
+    bool stood = true;
+    if (!a.guardSave("cmdDelete_Click", [&] { stood = !shown.empty() && DeleteMeal(MainDatabase(a), shown); }))
+      return;
+    if (!stood) return showChangedElsewhere();
   }
   RefreshMeal();
   Command7.setFocus();
@@ -151,10 +158,11 @@ void fraMeal::flxg_Click() {
   if (filling_) return;
   Grid& grid = shownGrid();
   const int row = grid.rowSel();
-  const std::vector<MealRowCells>& rows = rows_[static_cast<std::size_t>(SSTab1.tab())];
-  if (row < 1 || row >= grid.rows() || static_cast<std::size_t>(row) > rows.size()) return;
+  const MealRows& rows = rows_[static_cast<std::size_t>(SSTab1.tab())];
+  if (row < 1 || row >= grid.rows() || static_cast<std::size_t>(row) > rows.cells.size()) return;
   // The meal as read, whatever the grid's cells show.
-  const MealRowCells& meal = rows[static_cast<std::size_t>(row - 1)];
+  const MealRowCells& meal = rows.cells[static_cast<std::size_t>(row - 1)];
+  loadedRead_ = rows.read[static_cast<std::size_t>(row - 1)];
   setMode(EditMode::Update);
   lblDate.setCaption(meal[0]);
   loadedRecipe_ = meal[1];
@@ -169,6 +177,25 @@ void fraMeal::flxg_Click() {
   Check1.setValue(meal[9] == "Yes" ? 1 : 0);
   Text1.setText(meal[8]);
   grid.setToolTipText(meal[8]);
+}
+
+void fraMeal::showChangedElsewhere() {
+  const Variant id = loadedRead_.empty() ? Variant() : loadedRead_[0];
+  app().dialogs().msgBox("This meal was changed at another terminal while it was shown: nothing was stored. It is "
+                         "shown as it now stands.",
+                         MsgButtons::OK, "Meal Changed");
+  resetEditor();
+  lblDate.setCaption("");
+  loadedRead_.clear();
+  RefreshMeal();
+  const MealRows& rows = rows_[static_cast<std::size_t>(SSTab1.tab())];
+  for (std::size_t i = 0; i < rows.read.size(); ++i) {
+    if (id.isNull() || rows.read[i][0].toInt64() != id.toInt64()) continue;
+    Grid& grid = shownGrid();
+    grid.setRow(static_cast<int>(i) + 1);
+    grid.setRowSel(static_cast<int>(i) + 1);
+    return flxg_Click();
+  }
 }
 
 // Only a recipe that carries the loaded meal's name is handed over: a menu

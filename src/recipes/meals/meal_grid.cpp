@@ -36,7 +36,7 @@ void fraMeal::layoutGrid(int tab) {
   const bool daily = tab == kDailyTab;
   grid.clear();
   grid.setRows(1);
-  rows_[static_cast<std::size_t>(tab)].clear();
+  rows_[static_cast<std::size_t>(tab)] = {};
   grid.setCols(kMealRowCells);
   for (int c = 0; c < 5; ++c) {
     const GridColumn& column = kShownColumns[c];
@@ -49,10 +49,10 @@ void fraMeal::layoutGrid(int tab) {
 void fraMeal::fillGrid(Database& db, int tab) {
   layoutGrid(tab);
   Grid& grid = flxg(tab);
-  std::vector<MealRowCells>& rows = rows_[static_cast<std::size_t>(tab)];
+  MealRows& rows = rows_[static_cast<std::size_t>(tab)];
   rows = tab == kDailyTab ? ReadDailyMeals(db) : ReadWeekdayMeals(db, MealTabWeekday(tab));
   filling_ = true;
-  grid.addRows(rows);
+  grid.addRows(rows.cells);
   filling_ = false;
 }
 

@@ -2,23 +2,29 @@
 #include "recipes/meals/meal_rows.h"
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 
 namespace kelvaro {
 
 namespace {
 
-// The grid's column order; a field without a value gives an empty text.
-constexpr const char* kRowColumns =
-    "SELECT coalesce(Date, ''), coalesce(Recipe, ''), coalesce(Servings, ''), coalesce(Type, ''), "
-    "coalesce(NoteID, ''), coalesce(Day, ''), id, coalesce(RecipeID, ''), coalesce(Note, ''), "
-    "coalesce(Daily, '') FROM tblmeals ";
+// The columns a meal is read by, its id first: its writes check them.
+constexpr const char* kMealColumns[] = {"id",       "Date", "Recipe",   "Servings", "Type",
+                                        "NoteID",   "Day",  "RecipeID", "Note",     "Daily"};
+constexpr const char* kMealRow =
+    "SELECT id, Date, Recipe, Servings, Type, NoteID, Day, RecipeID, Note, Daily FROM tblmeals ";
+// The grid's column order (Date, Recipe, Servings, Type, NoteID, Day, id,
+// RecipeID, Note, Daily) as places of kMealColumns.
+constexpr int kCellColumns[kMealRowCells] = {1, 2, 3, 4, 5, 6, 0, 7, 8, 9};
 
-std::vector<MealRowCells> readRows(Database& db, const std::string& sql, const Params& params) {
-  std::vector<MealRowCells> rows;
+MealRows readRows(Database& db, const std::string& sql, const Params& params) {
+  MealRows rows;
   db.forEachRowView(sql, params, [&](const Database::RowView& row) {
-    MealRowCells& cells = rows.emplace_back();
+    MealRowCells& cells = rows.cells.emplace_back();
     cells.reserve(kMealRowCells);
-    for (int c = 0; c < kMealRowCells; ++c) cells.emplace_back(row.text(c));
+    for (int c : kCellColumns) cells.emplace_back(row.text(c));
+    std::vector<Variant>& read = rows.read.emplace_back();
+    for (int c = 0; c < kMealRowCells; ++c) read.push_back(row[c]);
   });
   return rows;
 }
@@ -34,12 +40,12 @@ Params fieldParams(const MealFields& meal) {
 
 }  // namespace
 
-std::vector<MealRowCells> ReadWeekdayMeals(Database& db, int weekday) {
-  return readRows(db, std::string(kRowColumns) + "WHERE Day = ? ORDER BY id", {Variant(std::int64_t{weekday})});
+MealRows ReadWeekdayMeals(Database& db, int weekday) {
+  return readRows(db, std::string(kMealRow) + "WHERE Day = ? ORDER BY id", {Variant(std::int64_t{weekday})});
 }
 
-std::vector<MealRowCells> ReadDailyMeals(Database& db) {
-  return readRows(db, std::string(kRowColumns) + "WHERE Daily = 'Yes' COLLATE BINARY ORDER BY Type, id", {});
+MealRows ReadDailyMeals(Database& db) {
+  return readRows(db, std::string(kMealRow) + "WHERE Daily = 'Yes' COLLATE BINARY ORDER BY Type, id", {});
 }
 
 std::int64_t AddMeal(Database& db, const MealFields& meal) {
@@ -50,17 +56,21 @@ std::int64_t AddMeal(Database& db, const MealFields& meal) {
   return db.lastInsertId();
 }
 
-bool UpdateMeal(Database& db, std::int64_t id, const MealFields& meal) {
-  Params params = fieldParams(meal);
-  params.emplace_back(id);
-  return db.execute(
-             "UPDATE tblmeals SET Date = ?, Recipe = ?, Servings = ?, Type = ?, Day = ?, Note = ?, Daily = ?, "
-             "NoteID = ?, RecipeID = ? WHERE id = ?",
-             params) > 0;
+bool UpdateMeal(Database& db, const std::vector<Variant>& read, const MealFields& meal) {
+  // fieldParams' order as places of kMealColumns.
+  constexpr std::size_t kFieldColumns[] = {1, 2, 3, 4, 6, 8, 9, 5, 7};
+  const Params now = fieldParams(meal);
+  std::vector<ColumnSet> set;
+  for (std::size_t i = 0; i < now.size(); ++i)
+    SetWhereDiffers(set, kMealColumns[kFieldColumns[i]], read[kFieldColumns[i]], now[i]);
+  return UpdateRowAsRead(db, "tblmeals", kMealColumns, read, set);
 }
 
-void DeleteMeal(Database& db, std::int64_t id) { db.execute("DELETE FROM tblmeals WHERE id = ?", {Variant(id)}); }
+bool DeleteMeal(Database& db, const std::vector<Variant>& read) {
+  return DeleteRowAsRead(db, "tblmeals", kMealColumns, read);
+}
 
+// rests on no row read: the user asks for every meal to go, whatever stands.
 void DeleteAllMeals(Database& db) { db.execute("DELETE FROM tblmeals"); }
 
 }  // namespace kelvaro

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/value/variant.h"
+
 namespace kelvaro {
 
 class Database;
@@ -28,15 +30,24 @@ struct MealFields {
 constexpr int kMealRowCells = 10;
 using MealRowCells = std::vector<std::string>;
 
+// Meals as read: each one's cells and, beside them, its row as read (its
+// id first), what a write of it checks.
+struct MealRows {
+  std::vector<MealRowCells> cells;
+  std::vector<std::vector<Variant>> read;
+};
+
 // The meals of one weekday, in stored order.
-std::vector<MealRowCells> ReadWeekdayMeals(Database& db, int weekday);
+MealRows ReadWeekdayMeals(Database& db, int weekday);
 // The meals whose Daily is exactly "Yes", by meal type.
-std::vector<MealRowCells> ReadDailyMeals(Database& db);
+MealRows ReadDailyMeals(Database& db);
 
 std::int64_t AddMeal(Database& db, const MealFields& meal);
-// False when no meal has that id.
-bool UpdateMeal(Database& db, std::int64_t id, const MealFields& meal);
-void DeleteMeal(Database& db, std::int64_t id);
+// The meal `read` (a row of MealRows as read) rewritten with what differs in
+// `meal`, or deleted, only while it stands as read; false, nothing stored,
+// when it changed or went meanwhile.
+bool UpdateMeal(Database& db, const std::vector<Variant>& read, const MealFields& meal);
+bool DeleteMeal(Database& db, const std::vector<Variant>& read);
 void DeleteAllMeals(Database& db);
 
 }  // namespace kelvaro
