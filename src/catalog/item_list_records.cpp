@@ -23,6 +23,7 @@ std::vector<std::pair<const char*, Variant>> writtenColumns(const ItemColumns& i
 
 // An item's order quantity from its stock, and the item's row as that of the
 // given ID or of the one the connection's last insert added.
+// rests on no row read: the count worked in the statement from what stands.
 constexpr const char* kCountFromStock = "update tblingredlist set Count = coalesce(Par, 0) - coalesce(Onhand, 0)";
 constexpr const char* kById = " where ID = ?";
 constexpr const char* kAdded = " where ID = (SELECT last_insert_rowid())";
@@ -42,6 +43,7 @@ QueuedInsert insertItem(Database& db, const Columns& columns, bool count) {
   }
   Database::Transaction t(db);
   QueuedInsert row = QueueInsert(db, "insert into tblingredlist (" + names + ") values (" + marks + ")", params);
+  // rests on no row read: the keys of the rows this transaction just inserted.
   QueueWrite(db, std::string("update tblingredlist set ingredid = CAST(ID AS TEXT)") + kAdded);
   if (count) QueueWrite(db, std::string(kCountFromStock) + kAdded);
   t.commit();
@@ -170,12 +172,14 @@ void QueuePlateCostsWithoutItemLines(Database& db, const std::string& where, con
 }
 
 void ReplaceItemsByNoCost(Database& db) {
+  // rests on no row read: every item goes, whatever stands.
   QueueWrite(db, "delete from tblingredlist");
   QueueInsert(db, "insert into tblingredlist (ingredientlist, ingredid, Unit, Cost) values (?, ?, 'None', 0)",
               {kNoCostName, kNoCostKey});
 }
 
 void ClearInventoryFlags(Database& db) {
+  // rests on no row read: every mark cleared, whatever stands.
   db.execute("update tblingredlist set Inventory = 'No' where Inventory = 'Yes'");
 }
 
@@ -336,6 +340,7 @@ void AddBookedItem(Database& db, const BookedItem& line, const std::optional<Ite
                   "CAST(? AS TEXT))",
               params);
   // Its key is its own ID, the one the insert gave it.
+  // rests on no row read: the key of the row this transaction just inserted.
   QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
 }
 
@@ -346,10 +351,12 @@ void ForEachItemOfSupplier(Database& db, const std::string& supplier,
 }
 
 void RenameItemsSupplier(Database& db, const std::string& oldName, const std::string& newName) {
+  // rests on no row read: the supplier's rename carried to its items, the supplier checked as read.
   QueueWrite(db, "update tblingredlist set Supplier = ? where Supplier = ?", {newName, oldName});
 }
 
 void ResetItemsSupplier(Database& db, std::int64_t supplierId) {
+  // rests on no row read: the supplier's delete carried to its items, the supplier checked as read.
   QueueWrite(db, "update tblingredlist set SupplierID = '1' where SupplierID = ?", {std::to_string(supplierId)});
 }
 

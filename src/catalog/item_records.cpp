@@ -47,6 +47,7 @@ std::pair<const char*, Variant> MasterItemWhere(const MasterItemKey& key) {
 }  // namespace
 
 void CopyItemKey(Database& db, std::int64_t id) {
+  // rests on no row read: the row's own key copied.
   db.execute("UPDATE tblingredlist SET ingredid = ?1 WHERE ID = ?2", {Variant(std::to_string(id)), Variant(id)});
 }
 
@@ -252,6 +253,7 @@ void QueueRecipeItem(Database& db, const std::string& name, const std::optional<
   // the writes after it find the row on the server by that id.
   const std::string item = "(SELECT last_insert_rowid())";
   QueueInsert(db, "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?, 'lb')", {Variant(name)});
+  // rests on no row read: the key of the row this transaction just inserted.
   QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ID = " + item);
   if (!pricing) return;
   Params values{pricing->cost, pricing->unitSpec, pricing->unitPrice};

@@ -37,6 +37,7 @@ const char* MenuNameOfItemTable() {
 }
 
 void CopyMenuItemKey(Database& db, std::int64_t id) {
+  // rests on no row read: the row's own key copied.
   db.execute("UPDATE tblplates SET id2 = id WHERE id = ?", {Variant(id)});
 }
 
@@ -166,10 +167,9 @@ const char* PicturePathStandsSql() {
 
 void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture) {
   // rests on no row read: the options typed for this print (the window shows its own defaults, not the row's).
-  if (picture)
-    db.execute("UPDATE tblplates SET printcopies = ?, printpicture = ? WHERE id = ?", {copies, *picture, id});
-  else
-    db.execute("UPDATE tblplates SET printcopies = ? WHERE id = ?", {copies, id});
+  db.execute(picture ? "UPDATE tblplates SET printcopies = ?, printpicture = ? WHERE id = ?"
+                     : "UPDATE tblplates SET printcopies = ? WHERE id = ?",
+             picture ? Params{copies, *picture, id} : Params{copies, id});
 }
 
 void QueueSave(Database& db, std::int64_t id, const PlateRecordFields& f) {
@@ -260,6 +260,7 @@ namespace {
 // insert returned, which the connection keeps (keep_ahead) for the
 // transaction's later statements (AddedMenuItemId), whatever they insert.
 void keepAddedId(Database& db) {
+  // rests on no row read: the key of the row this transaction just inserted.
   QueueWrite(db, "UPDATE tblplates SET id2 = keep_ahead(id) WHERE id = (SELECT last_insert_rowid())");
 }
 

@@ -27,6 +27,7 @@ constexpr const char* kRunningTables[] = {
 // Queued: on a server the deletions go with the commit, in one exchange that
 // takes the write lock and lets go of it; a failing one fails the commit.
 void EmptyTables(Database& db, std::initializer_list<const char*> tables) {
+  // rests on no row read: the clean-up empties the tables the user chose, whatever they hold.
   for (const char* table : tables) QueueWrite(db, std::string("DELETE FROM ") + table);
 }
 

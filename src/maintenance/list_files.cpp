@@ -356,9 +356,11 @@ void ListFileRestore::write(Database& db) {
       sets += separator + quoted(column) + " = ?";
     }
     sql.insert = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+    // rests on no row read: a text backup's rows written as its file holds them.
     sql.update = "UPDATE " + table + " SET " + sets + " WHERE " + id + " = ";
     return sql;
   };
+  // rests on no row read: a text backup's rows written as its file holds them.
   const std::string link =
       *file_.link ? "UPDATE " + table + " SET " + quoted(file_.link) + " = " + id + " WHERE " + id +
                         " = (SELECT last_insert_rowid())"

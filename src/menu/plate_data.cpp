@@ -320,6 +320,7 @@ bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
                         std::string(AddedMenuItemId()) +
                         ", Quantity, Unit, Item, Cost, ingredid, ParentID, ACost FROM tblplateitems WHERE id = ?",
                     {line});
+        // rests on no row read: the key of the row this transaction just inserted.
         QueueWrite(db, "UPDATE tblplateitems SET id2 = id WHERE id = (SELECT last_insert_rowid())");
         CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'", {Variant(line.toText()), source},
                     "CAST((SELECT last_insert_rowid()) AS TEXT), " + copy, {});

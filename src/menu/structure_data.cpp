@@ -30,6 +30,7 @@ namespace menus {
 void Add(Database& db, const std::string& name) {
   Database::Transaction t(db);
   QueueInsert(db, "INSERT INTO tblQMenu (Menu) VALUES (?)", {name});
+  // rests on no row read: the key of the row this transaction just inserted.
   QueueWrite(db, "UPDATE tblQMenu SET MenuID = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
   std::string fields = "Category, CategoryName", values = "ID, Menu";
   for (int k = 1; k <= 18; ++k) {

@@ -42,6 +42,7 @@ void PrefetchRecipeCategoryEntriesByName(Database& db) { Prefetch(db, kCategorie
 std::int64_t AddRecipeCategory(Database& db, const std::string& name) {
   Database::Transaction t(db);
   QueuedInsert added = QueueInsert(db, "INSERT INTO tblcategory (category) VALUES (?)", {Variant(name)});
+  // rests on no row read: the key of the row this transaction just inserted.
   QueueWrite(db, "UPDATE tblcategory SET categoryid = ID WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
   return added.id().value_or(0);

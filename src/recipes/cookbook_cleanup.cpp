@@ -37,9 +37,11 @@ void deleteJpegFilesIn(const std::filesystem::path& programFolder, const char* n
 // exchange. The starter recipe's id is kept on the connection (keep_ahead)
 // for its lines, whose own inserts move last_insert_rowid() on.
 void DeleteAllRecipes(Database& db) {
+  // rests on no row read: the user asks for every recipe to go, whatever stands.
   for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections"})
     QueueWrite(db, std::string("DELETE FROM ") + table);
   QueueInsert(db, "INSERT INTO tblrecipedetails (Recipe) VALUES ('Simple Syrup')");
+  // rests on no row read: the key of the starter recipe this transaction just inserted.
   QueueWrite(db, "UPDATE tblrecipedetails SET RecipeID = CAST(keep_ahead(ID) AS TEXT) WHERE ID = (SELECT "
                  "last_insert_rowid())");
   for (const char* ingredient : {"sugar", "Water"}) {
@@ -48,6 +50,7 @@ void DeleteAllRecipes(Database& db) {
                 "ingredid, recipeid2, yieldmetric, Steps) VALUES (kept_ahead(), 1, '1', 'lb', 'lb', CAST(? AS TEXT), "
                 "1, '93', CAST(kept_ahead() AS TEXT), 0.45, 1)",
                 {Variant(std::string(ingredient))});
+    // rests on no row read: the key of the line this transaction just inserted.
     QueueWrite(db, "UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE ingredientid = (SELECT "
                    "last_insert_rowid())");
   }

@@ -17,9 +17,11 @@ void ReplaceInRecipeLines(Database& db, ReplaceTarget target, std::string_view f
     pattern += c;
   }
   Database::Transaction t(db);
+  // rests on no row read: a text replaced wherever it stands, the match its statement's condition.
   if (exact)
     QueueWrite(db, "UPDATE tblingredients SET " + field + " = ? WHERE " + field + " = ? COLLATE NOCASE",
                {std::string(replacement), std::string(find)});
+  // rests on no row read: a text replaced wherever it stands, the match its statement's condition.
   else
     QueueWrite(db,
                "UPDATE tblingredients SET " + field + " = ? WHERE " + field +
@@ -48,6 +50,7 @@ void ReplaceRecipeCategory(Database& db, std::string_view find, std::string_view
   }
   params.insert(params.end(), earlierParams.begin(), earlierParams.end());
   Database::Transaction t(db);
+  // rests on no row read: a text replaced wherever it stands, the match its statement's condition.
   QueueWrite(db, "UPDATE tblrecipedetails SET " + sets + " WHERE " + earlier, params);
   t.commit();
 }

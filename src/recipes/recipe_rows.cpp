@@ -141,6 +141,7 @@ std::vector<ListControl::Item> ReadRecipeListByIngredient(Database& db, const st
 std::int64_t AddNewRecipeRecord(Database& db) {
   Database::Transaction t(db);
   QueuedInsert added = QueueInsert(db, "INSERT INTO tblrecipedetails (Recipe) VALUES (NULL)");
+  // rests on no row read: the key of the row this transaction just inserted.
   QueueWrite(db, "UPDATE tblrecipedetails SET RecipeID = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
   return added.id().value_or(0);
@@ -386,6 +387,7 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, co
         "Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType "
         "FROM tblrecipedetails WHERE ID = ?";
     QueuedInsert copy = QueueInsert(db, kCopy, ids);
+    // rests on no row read: the key of the copy this transaction just inserted.
     QueueWrite(db,
                "UPDATE tblrecipedetails SET RecipeID = CAST(keep_ahead(ID) AS TEXT) WHERE ID = "
                "(SELECT last_insert_rowid()) AND RecipeID IS NULL");
@@ -395,6 +397,7 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, co
                 "Steps, Quantity, Static, Units, staticunits, Ingredients, Yield, Percent, PercentMain, ingredid "
                 "FROM tblingredients WHERE RecipeID = ? ORDER BY ingredientid",
                 ids);
+    // rests on no row read: the keys of the copy's lines this transaction just inserted.
     QueueWrite(db,
                "UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = kept_ahead() "
                "AND ingredientid2 IS NULL");
@@ -404,6 +407,7 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, co
                 "CAST(kept_ahead() AS TEXT), coalesce(steps2, Steps), coalesce(steps2, Steps), Directions "
                 "FROM tbldirections WHERE RecipeID = ? ORDER BY Steps, directionsid",
                 ids);
+    // rests on no row read: the keys of the copy's directions this transaction just inserted.
     QueueWrite(db,
                "UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE RecipeID = kept_ahead() "
                "AND directionsid2 IS NULL");

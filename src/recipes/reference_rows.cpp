@@ -26,6 +26,7 @@ std::vector<std::vector<Variant>> ReadUnitRowsAsListed(Database& db) {
 std::int64_t AddUnit(Database& db, const std::string& unit) {
   Database::Transaction t(db);
   QueuedInsert added = QueueInsert(db, "INSERT INTO tblunits (Unit) VALUES (?)", {Variant(unit)});
+  // rests on no row read: the key of the row this transaction just inserted.
   QueueWrite(db, "UPDATE tblunits SET unitid = ID WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
   return added.id().value_or(0);

@@ -333,6 +333,7 @@ std::optional<std::int64_t> CollectListedRefunds(Database& db, std::int64_t empI
     params.insert(params.end(), {Variant(r.id), Variant(r.totalCents)});
     listed += std::string(listed.empty() ? "" : " OR ") + "(ID = ? AND " + kRefundCents + " = CAST(? AS BIGINT))";
   }
+  // checks as read in its statement: each listed refund's id and total.
   return QueueCountedWrite(
       db, "UPDATE tblrefund SET collected = 'Yes' WHERE EmpID = ? AND collected = 'No' COLLATE BINARY AND (" + listed + ")",
       params);

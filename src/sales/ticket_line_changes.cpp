@@ -103,6 +103,7 @@ bool QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, doubl
         if (quantity == line.rows.front().quantity) return false;
         Params values{Variant(quantity), Variant(lineId)};
         return MovingKeptTotal(db, line.invoice, [&] {
+          // checks as read in its statement: the line's ticket's standing (LineTicketStands).
           QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?" + LineTicketStands(std::nullopt, values),
                      values);
           PriceForQuantity(db, line.rows, quantity, rate);
@@ -128,6 +129,7 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
   // The line's ticket no longer standing as read changes nothing: the
   // children's amounts are not written either.
   if (!MovingKeptTotal(db, read.front()[5].toInt64(), [&] {
+        // checks as read in its statement: the line's ticket's standing (LineTicketStands).
         if (db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2" + LineTicketStands(asRead, values), values) ==
             0)
           return false;
@@ -362,6 +364,7 @@ void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& 
 }
 
 void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName) {
+  // rests on no row read: the customer's rename carried to its lines, the customer checked as read.
   QueueWrite(db, "UPDATE tblsales SET Customer = ? WHERE Customer = ?", {Variant(newName), Variant(oldName)});
 }
 

@@ -185,6 +185,7 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
       stands;
   return MovingKeptTotal(db, invoice, [&] {
     QueuedInsert added = QueueInsert(db, sql, values);
+    // rests on no row read: the key of the line this transaction just inserted.
     if (id2.empty())
       QueueWrite(db, std::string("UPDATE tblsales SET ID2 = CAST(") + (keepId ? "keep_ahead(ID)" : "ID") +
                          " AS TEXT) WHERE ID = (SELECT last_insert_rowid()) AND ID2 IS NULL");

@@ -31,6 +31,7 @@ std::string updateStatement(const std::string& table, std::int64_t empId, const 
     sets += quoteIdentifier(field) + " = ?";
   }
   params.emplace_back(empId);
+  // rests on no row read: the employee's other rows follow the row checked as read.
   return "UPDATE " + quoteIdentifier(table) + " SET " + sets + " WHERE EmpID = ?";
 }
 
