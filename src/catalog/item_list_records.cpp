@@ -164,6 +164,7 @@ void DeleteItemRowsByKey(Database& db, const std::string& ingredid) {
 }
 
 void QueuePlateCostsWithoutItemLines(Database& db, const std::string& where, const std::string& key) {
+  // rests on no row read: the costs worked in the statement from the lines as they stand.
   QueueWrite(db,
              "update tblplates set cost = (select round(coalesce(sum(case when l." + where +
                  " then 0 else l.cost end), 0), 2) from tblplateitems l where l.PlateID = tblplates.id) "
@@ -212,6 +213,7 @@ std::optional<ReceivingItem> LastReceivingItem(Database& db, bool byName, const 
 }
 
 void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::string& name) {
+  // rests on no row read: an item id given only where it has none, its statement's condition.
   QueueWrite(db,
              "UPDATE tblingredlist SET ItemID = CAST(? AS TEXT) WHERE ID = (SELECT ID FROM tblingredlist WHERE "
              "ingredientlist = CAST(? AS TEXT) ORDER BY ID LIMIT 1) AND trim(coalesce(ItemID, '')) = ''",

@@ -195,6 +195,7 @@ void QueueStockMove(Database& db, StockMove move, const std::string& itemCode, c
   Params params{Variant(quantity)};
   if (move == StockMove::Take) params.emplace_back(quantity);
   params.insert(params.end(), {Variant(itemCode), Variant(Trim(lineUnit))});
+  // rests on no row read: the stock moved in the statement from what stands.
   QueueWrite(db,
              std::string("UPDATE tblingredlist SET Onhand = ") + onhand +
                  " WHERE ID = (SELECT min(x.ID) FROM tblingredlist x WHERE x.ItemID = CAST(? AS TEXT)) AND"
@@ -257,6 +258,7 @@ void QueueRecipeItem(Database& db, const std::string& name, const std::optional<
   QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ID = " + item);
   if (!pricing) return;
   Params values{pricing->cost, pricing->unitSpec, pricing->unitPrice};
+  // rests on no row read: the row this transaction just inserted.
   QueueWrite(db, "UPDATE tblingredlist SET Cost = ?, UnitSpec = ?, UnitPrice = ? WHERE ID = " + item, values);
 }
 

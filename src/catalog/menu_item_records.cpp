@@ -142,6 +142,7 @@ std::vector<std::string> NamesOfNamed(Database& db) {
 }
 
 void SetMenuName(Database& db, std::int64_t menuId, const std::string& name) {
+  // rests on no row read: a menu's rename carried to its items, the menu checked as read.
   QueueWrite(db, "UPDATE tblplates SET Menu = ? WHERE trim(menuid) = CAST(? AS TEXT)", {name, std::to_string(menuId)});
 }
 

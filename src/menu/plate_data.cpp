@@ -132,6 +132,7 @@ void QueueChange(Database& db, std::int64_t plateId, const LineChange& change) {
       break;
     case LineChange::Kind::Add:
       QueueInsert(db, "INSERT INTO tblplateitems (PlateID) VALUES (?)", {Variant(plateId)});
+      // rests on no row read: the line this transaction just inserted.
       QueueWrite(db,
                  "UPDATE tblplateitems SET id2 = id" + std::string(assignments.empty() ? "" : ",") + assignments +
                      " WHERE id = (SELECT last_insert_rowid())",

@@ -53,6 +53,7 @@ bool Rename(Database& db, const std::vector<Variant>& listed, const std::string&
   const std::int64_t menuId = EntryKey(listed[2]);
   Database::Transaction t(db);
   if (!UpdateRowAsRead(db, "tblQMenu", kMenuColumns, listed, {{"Menu = ?", {name}}})) return false;
+  // rests on no row read: the menu's rename carried to its tab row, the menu checked as read.
   QueueWrite(db, "UPDATE tblMenuTab SET CategoryName = ? WHERE ID = "
                  "(SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
              {name, menuId});

@@ -99,6 +99,7 @@ void CategorizeRecipes(Database& db, const std::vector<std::int64_t>& recipeIds,
       shifted += ", " + name + " = ifnull(Categoryname" + (slot > 2 ? std::to_string(slot - 1) : "") + ", '')";
     holds += std::string(slot > 1 ? " OR " : "") + "ifnull(" + name + ", '') = CAST(? AS TEXT) COLLATE NOCASE";
   }
+  // rests on no row read: the categories shifted in the statement from what stands, the name only where not held.
   const std::string sql =
       "UPDATE tblrecipedetails SET Categoryname = ?" + shifted + " WHERE ID = ? AND NOT (" + holds + ")";
   Database::Transaction t(db);

@@ -192,6 +192,7 @@ std::string TotalYieldText(Database& db, std::int64_t id) {
 // transaction, which the reads `readAfter` asks for ahead go with.
 void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>& readAfter) {
   Database::Transaction t(db);
+  // rests on no row read: the servings worked in the statement from what stands.
   QueueWrite(db,
              "UPDATE tblrecipedetails SET newservings = Servings, RecipeID = CAST(ID AS TEXT) WHERE ID = ? AND "
              "(newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT))",

@@ -92,6 +92,7 @@ bool QueueRetailTicketDelete(Database& db, std::int64_t invoice) {
     Database::Transaction write(db, Database::Transaction::Writes::Any, invoice);
     QueueGiveBackAsRead(db, kLinesOfTicket, invoice, read);
     QueueNewTicketDeletion(db, invoice);
+    // checks as read in its transaction: the ticket still new (QueueNewTicketDeletion).
     QueueWrite(db, "DELETE FROM tblsales WHERE Invoice = ?", {Variant(invoice)});
     write.commit();
     deleted = true;
@@ -144,6 +145,7 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
     try {
       Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
       if (QueueNewTicketDeletion(db, invoice)) {
+        // checks as read in its transaction: the ticket still new (QueueNewTicketDeletion).
         QueueWrite(db, "DELETE FROM tblsales WHERE Invoice = ?", {Variant(invoice)});
         write.commit();
         return true;
@@ -162,6 +164,7 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
                   [&](const std::vector<Variant>& row) { lines.push_back(row[0].toInt64()); });
     for (std::int64_t line : lines) GiveBack(db, line);
   }
+  // checks as read in its transaction: the ticket still new (StoredTicketStage).
   db.execute("DELETE FROM tblsales WHERE Invoice = ?1", {Variant(invoice)});
   DeleteNewTicketRow(db, invoice);
   write.commit();

@@ -518,6 +518,7 @@ void QueueKeptTotalMove(Database& db, std::int64_t invoice, KeptTotalMove move) 
       const auto moved = [&](const char* field, const std::string& part) {
         return std::string(field) + " = (ifnull(cents(" + field + "), 0) " + sign + " " + part + ") / 100.0";
       };
+      // rests on no row read: the ticket's figures worked in the statement from its lines as they stand.
       return "UPDATE tblreceipt SET " + moved("Subtotal", "(" + lines + " - " + tax + ")") + ", " +
              moved("Tax", tax) + ", " + moved("Total", lines) + ", " + moved("Balance", lines) +
              " WHERE ID = CAST(? AS BIGINT) AND lower(trim(ifnull(Status, ''))) IN (" + kept + ")";
@@ -745,6 +746,7 @@ std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber) {
 bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
                          const std::string& outText, const std::string& wait, const TicketState& asRead) {
   Params params{driver, std::to_string(empId), empId, driver, outText, wait, invoice};
+  // checks as read in its statement: the ticket's standing (TicketStandsSql).
   const std::string sql = "UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?,"
                           " collected = 'No', DelOut = ?, Wait = ? WHERE ID = ? AND lower(trim(Delivered)) = 'no' AND " +
                           TicketStandsSql("tblreceipt", asRead, params);

@@ -78,6 +78,7 @@ CashDropWrite WriteOpenDayCashDrops(Database& db, std::int64_t empId, std::vecto
     written.asRead[7] = Variant(written.total);
     params.emplace_back(written.total);
     params.emplace_back(written.id);
+    // checks as read in its transaction: the drops as read (OpenDayCashDropsStand).
     QueueWrite(db, "UPDATE tblDriver SET " + set + "CDT = ? WHERE ID = ?", params);
     tx.commit();
     read.back() = written;

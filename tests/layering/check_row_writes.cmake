@@ -4,9 +4,10 @@
 # outside the one write of a row as read (UpdateRowAsRead, DeleteRowAsRead,
 # which stand in the platform and are not read). A statement that rests on no
 # row a window read (a counter, a key set after its own insert, a clean-up by
-# date, a write whose own statement checks what it rests on) is marked so:
-# "rests on no row read" and why, in a // comment on its line or in the
-# comments just above its statement (the lines of the statement before the
+# date) is marked so: "rests on no row read:" and why; one that checks what
+# it rests on itself, "checks as read in its statement:" (or "in its
+# transaction:") and what; in a // comment on its line or in the comments
+# just above its statement (the lines of the statement before the
 # keyword's line, and the comment block above them). The schema's own
 # statements (core/schema) pass. The files in ALLOWED still write back rows
 # as read outside the one write: file|count, a list that only shrinks
@@ -17,7 +18,7 @@ cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 cmake_policy(SET CMP0007 NEW)  # a list's empty elements (empty lines) count
 include(${CMAKE_CURRENT_LIST_DIR}/counted_uses.cmake)
 set(SKIP_DIRS core/schema)
-set(marker "// .*(rests on no row read|checks as read in its statement):")
+set(marker "// .*(rests on no row read|checks as read in its (statement|transaction)):")
 set(update "[Uu][Pp][Dd][Aa][Tt][Ee]")
 set(delete "[Dd][Ee][Ll][Ee][Tt][Ee] +[Ff][Rr][Oo][Mm]")
 # The keyword inside a literal, then a tbl... name, a quoted one, or the

@@ -376,7 +376,7 @@ TEST_P(BackOfficeSaves, ACustomerIsWrittenOnlyWhileItStands) {
     const char* other;  // the other terminal's write ("" for none)
     const char* press;
     std::string boxes;
-    const char* stored;  // Customer:Notes:Phone2:QuickContact of customers 1 and 2 ("" where gone)|his ticket's Customer
+    const char* stored;  // Customer:Notes:Phone2:QuickContact of customers 1 and 2 ("" where gone)|ticket
     const char* shown;   // the window after it
     const char* storedAgain;  // after the press made again on what it shows (nullptr: not made)
   } cases[] = {

@@ -192,6 +192,7 @@ PaycheckWrite RenumberInOneExchange(Database& db, const std::string& oldCheck, c
     Database::Transaction t(db);
     QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(newCheck)});
     QueueCheck(db, "SELECT 1 FROM tblpaycheck WHERE ID = ? AND \"Check\" = ? COLLATE BINARY", {id, Variant(oldCheck)});
+    // checks as read in its transaction: the number renumbered (the QueueCheck above).
     QueueWrite(db, "UPDATE tblpaycheck SET \"Check\" = ? WHERE ID = ?", {Variant(newCheck), id});
     MoveShiftsToCheck(db, oldCheck, newCheck);
     t.commit();
@@ -210,6 +211,7 @@ PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const 
   if (db.onServer() && !db.inTransaction()) return RenumberInOneExchange(db, oldCheck, newCheck);
   Database::Transaction t(db);
   if (CheckTaken(db, newCheck)) return PaycheckWrite::Duplicate;
+  // checks as read in its statement: the number renumbered.
   if (db.execute("UPDATE tblpaycheck SET \"Check\" = ?1 WHERE ID = (SELECT ID FROM tblpaycheck WHERE \"Check\" = ?2 "
                  "LIMIT 1)",
                  {Variant(newCheck), Variant(oldCheck)}) != 1)

@@ -358,6 +358,7 @@ bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std
 }
 
 void MoveShiftsToCheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {
+  // rests on no row read: the paycheck's new number carried to its shifts.
   QueueWrite(db, "UPDATE tblclock SET paid = ? WHERE paid = ?", {Variant(newCheck), Variant(oldCheck)});
 }
 

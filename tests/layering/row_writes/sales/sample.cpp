@@ -21,3 +21,7 @@ void MarkedAbove(Database& db) {
   db.execute("UPDATE tblcounter SET n = n + 1");
   db.execute("UPDATE tblsample SET b = 2");
 }
+void CheckedWithIt(Database& db) {
+  // checks as read in its transaction: the row as read, checked just above.
+  QueueWrite(db, "DELETE FROM tblsample WHERE id = 1");
+}
