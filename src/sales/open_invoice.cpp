@@ -26,6 +26,10 @@ namespace kelvaro {
 namespace {
 
 enum class Banner { ByStatus, Edit, Void };
+// Which tickets the loader marks pending or finished by what was read with
+// them (OpensForCheckOut); a search marks only one never finished, pending,
+// and leaves the others to its caller.
+enum class Marks { None, ByStatus, NeverFinished };
 
 struct LoaderDef {
   const char* name;       // the routine, for "Error Reporting"
@@ -38,7 +42,7 @@ struct LoaderDef {
   Banner banner;
   bool dateWithTime;      // lblDate "date , time", lblTime untouched
   bool returnedOnly;      // only the lines given back
-  bool marksByStatus;     // marked pending or finished by the status read with it
+  Marks marks;
   // The ticket row stands, its state read with the head for the line writes
   // on the screen to check; a void's is gone (its number may be another
   // ticket's since), so no line goes onto it.
@@ -46,15 +50,17 @@ struct LoaderDef {
 };
 
 constexpr LoaderDef kSale{"OpenSaleInvoice", ReadTicketHead, PrefetchTicketHead,
-                          19, 12, 11, Banner::ByStatus, false, false, false, true};
+                          19, 12, 11, Banner::ByStatus, false, false, Marks::None, true};
 constexpr LoaderDef kByStatus{"OpenSaleInvoice", ReadTicketHead, PrefetchTicketHead,
-                              19, 12, 11, Banner::ByStatus, false, false, true, true};
+                              19, 12, 11, Banner::ByStatus, false, false, Marks::ByStatus, true};
+constexpr LoaderDef kSearch{"OpenSaleInvoice", ReadTicketHead, PrefetchTicketHead,
+                            19, 12, 11, Banner::ByStatus, false, false, Marks::NeverFinished, true};
 constexpr LoaderDef kVoid{"OpenVoidInvoice", ReadVoidHead, PrefetchVoidHead,
-                          15, 10, 6, Banner::Void, true, false, false, false};
+                          15, 10, 6, Banner::Void, true, false, Marks::None, false};
 constexpr LoaderDef kRefund{"OpenRefundInvoice", ReadRefundHead, PrefetchRefundHead,
-                            19, 12, 11, Banner::Edit, true, false, false, true};
+                            19, 12, 11, Banner::Edit, true, false, Marks::None, true};
 constexpr LoaderDef kReturn{"OpenReturnInvoice", ReadRefundHead, PrefetchRefundHead,
-                            19, 12, 11, Banner::Edit, true, true, false, true};
+                            19, 12, 11, Banner::Edit, true, true, Marks::None, true};
 
 struct StoredTicket {
   std::vector<PickerEntry> picker;
@@ -118,18 +124,21 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
     s.txtSInvoice.setFocus();
     return false;
   }
-  if (def.marksByStatus) {
-    // The status read with the lines decides: a ticket closed (paid,
-    // in-house) meanwhile at another till is not offered for check-out again.
-    if (IsClosedStatus(t.ticket->field("Status").toTextOrEmpty()))
-      MarkFinishedTicket(s, *invoice, "&Return", FinishedAs::Refund);
-    else
-      MarkPendingTicket(s, *invoice);
-  }
-  ShowInvoice(s, *invoice);
   // The loader's read holds the ticket's state, so that the line writes on
   // what it shows check it (none for a void: no line is written on it).
   const TicketState read = TicketStateOf(*t.ticket);
+  // What was read with the lines decides: a ticket closed (paid, in-house)
+  // meanwhile at another till is not offered for check-out again; one never
+  // finished is, whichever road opened it.
+  if (def.marks == Marks::ByStatus) {
+    if (OpensForCheckOut(read))
+      MarkPendingTicket(s, *invoice);
+    else
+      MarkFinishedTicket(s, *invoice, "&Return", FinishedAs::Refund);
+  } else if (def.marks == Marks::NeverFinished && NeverFinished(read)) {
+    MarkPendingTicket(s, *invoice);
+  }
+  ShowInvoice(s, *invoice);
   if (def.readsTicket) ShowTicketReadAs(s, read);
   ShowSaleLines(s, std::move(t.lines), def.columns, def.filled, def.sortColumn);
   if (const std::optional<SaleMode> mode = ModeFor(s, def.banner, t.stage, IsClosedStatus(read.status)))
@@ -163,6 +172,7 @@ void PrefetchSaleInvoice(Database& db, std::int64_t invoice) { PrefetchTicketRea
 bool OpenSaleInvoice(SalesScreen& s) { return LoadTicket(s, kSale, s.txtSInvoice.text()); }
 bool OpenSaleInvoice(SalesScreen& s, const std::string& number) { return LoadTicket(s, kSale, number); }
 bool OpenSaleInvoice(SalesScreen& s, std::int64_t invoice) { return LoadTicket(s, kSale, std::to_string(invoice)); }
+bool OpenSearchedInvoice(SalesScreen& s, const std::string& number) { return LoadTicket(s, kSearch, number); }
 bool OpenVoidInvoice(SalesScreen& s) { return LoadTicket(s, kVoid, s.txtSInvoice.text()); }
 bool OpenVoidInvoice(SalesScreen& s, std::int64_t invoice) { return LoadTicket(s, kVoid, std::to_string(invoice)); }
 bool OpenRefundInvoice(SalesScreen& s) { return LoadTicket(s, kRefund, s.txtSInvoice.text()); }

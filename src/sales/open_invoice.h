@@ -52,6 +52,11 @@ bool OpenSaleInvoice(SalesScreen& sales, const std::string& number);  // the num
 bool OpenSaleInvoice(SalesScreen& sales, std::int64_t invoice);
 // Its ticket's reads asked for ahead (Prefetch), the item picker's aside.
 void PrefetchSaleInvoice(Database& db, std::int64_t invoice);
+// The screen's search: the same, and a ticket never finished (NeverFinished:
+// its till ended before check-out) marked pending, as OpenTicketByStatus
+// marks it, for it to be finished; any other ticket is left for the search
+// to mark finished.
+bool OpenSearchedInvoice(SalesScreen& sales, const std::string& number);
 // The voided ticket of tblVoid (its former number): 15 columns, the lines
 // in the order entered, the void banner, lblDate "date , time".
 bool OpenVoidInvoice(SalesScreen& sales);
@@ -70,10 +75,11 @@ bool OpenSaleInvoice(App& app, std::int64_t invoice);
 
 // A list's ticket opened to be finished (the close-out's day list, the open
 // orders' Edit Ticket): loaded as OpenSaleInvoice does and marked by the
-// Status read with it, paid (any case, with blanks) as finished with
-// "&Return" and never for check-out, anything else as pending. Neither the
-// collected mark nor what the list showed decides. Nothing is marked when
-// the read fails or finds no ticket.
+// state read with it (OpensForCheckOut): billed later or never finished as
+// pending; paid (any case, with blanks), in-house or otherwise closed as
+// finished with "&Return" and never for check-out. Neither the collected
+// mark nor what the list showed decides. Nothing is marked when the read
+// fails or finds no ticket.
 bool OpenTicketByStatus(App& app, std::int64_t invoice);
 
 // Where the 800 x 600 layout opens a pending ticket again (it has no

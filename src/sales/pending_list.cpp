@@ -27,22 +27,35 @@ constexpr Column kColumns[] = {{"Date", 1500},      {"Time", 1700},   {"Receipt"
                                {"Customer", 2600},  {"Server", 2300}, {"Total", 1100},   {"Status", 1800}};
 constexpr int kLeftCentre = 1;
 
-// The tickets that may be listed, narrowed on indexed fields; the rule
-// decides. A part whose condition fixes the day (today, or a later day:
-// ?1 is today's day number) reads no date; the others read each ticket's.
+// The tickets that may be listed, narrowed on indexed fields; the part's
+// rule (the order indicators') decides. A part whose condition fixes the day
+// (today, or a later day: ?1 is today's day number) reads no date; the
+// others read each ticket's.
 enum class Day { Read, Today, Later };
+// Whether a ticket read is listed, told whether it was never finished.
+using KeepRule = bool (*)(const TicketTiming&, bool neverFinished, std::int64_t day, double now);
 struct ListPart {
   OpenOrderPart tickets;
   Day day;
+  KeepRule keeps;
 };
 struct ListDef {
-  Indicator rule;
   std::vector<ListPart> parts;
 };
 
-const ListDef kPickupList{Indicator::Pickup, {{OpenOrderPart::PickupOrPending, Day::Read}}};
-const ListDef kDelayedList{Indicator::Delayed,
-                           {{OpenOrderPart::DelayedToday, Day::Today}, {OpenOrderPart::DelayedLater, Day::Later}}};
+// The pick-ups and dine-ins list holds what PUP/PEND counts, and the tickets
+// never finished once their time has come (a till ended before their
+// check-out), so that they are checked out from it like a pending one.
+bool OpenNow(const TicketTiming& t, bool neverFinished, std::int64_t day, double now) {
+  return neverFinished ? !CountsIn(Indicator::Delayed, t, day, now) : CountsIn(Indicator::Pickup, t, day, now);
+}
+bool Delayed(const TicketTiming& t, bool, std::int64_t day, double now) {
+  return CountsIn(Indicator::Delayed, t, day, now);
+}
+
+const ListDef kPickupList{{{OpenOrderPart::PickupOrPending, Day::Read, OpenNow}}};
+const ListDef kDelayedList{
+    {{OpenOrderPart::DelayedToday, Day::Today, Delayed}, {OpenOrderPart::DelayedLater, Day::Later, Delayed}}};
 
 void ResetGrid(Grid& g) {
   g.clear();
@@ -80,7 +93,8 @@ void ShowList(App& app, const ListDef& def) {
       t.time = r.text(1);
       t.status = r.text(7);
       t.pickup = r.text(8);
-      if (!CountsIn(def.rule, t, *day, now)) return;
+      const bool neverFinished = part.day == Day::Read && r.integer(10).value_or(0) == 1;
+      if (!part.keeps(t, neverFinished, *day, now)) return;
       rows.emplace_back(OpenOrderRow{r.integer(2).value_or(0), std::string(r.text(2)), std::string(r.text(7))},
                         OrderListRow({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r[6], r.text(7)}));
     });
@@ -89,6 +103,10 @@ void ShowList(App& app, const ListDef& def) {
   // that order instead of the few its condition finds.
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto& a, const auto& b) { return a.first.invoice < b.first.invoice; });
+  // A ticket two parts read (a pick-up never finished) is listed once.
+  rows.erase(std::unique(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return a.first.invoice == b.first.invoice; }),
+             rows.end());
   std::vector<std::vector<std::string>> cells;
   cells.reserve(rows.size());
   for (auto& [typed, row] : rows) {

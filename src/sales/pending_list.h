@@ -1,6 +1,7 @@
 // The two lists of the open-orders window (reached through OpenOrdersWindow):
 // ShowPendingOrderList, the pick-ups and dine-ins whose order time has come
-// and that are "Pending" or not yet picked up, and ShowOrderList, the
+// and that are "Pending" or not yet picked up, or were never finished (no
+// status and no pay method: a till ended before their check-out), and ShowOrderList, the
 // delayed orders whose order time still lies ahead, whatever their status.
 // Both list the tickets of the user in the window's lblUser (every
 // employee's for the manager's log-in, whatever the name) in one grid layout: Date, Time,

@@ -30,7 +30,10 @@ bool ShowSalesOver(App& app, Form& caller) {
 namespace {
 
 // The ticket of that number searched for as the screen's search does.
-void Search(SalesScreen& s, std::int64_t invoice) { s.searchTicket(std::to_string(invoice)); }
+void Search(SalesScreen& s, std::int64_t invoice,
+            SalesScreen::SearchedFor purpose = SalesScreen::SearchedFor::Opening) {
+  s.searchTicket(std::to_string(invoice), purpose);
+}
 
 }  // namespace
 
@@ -74,7 +77,7 @@ void PrintDispatchedTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = CurrentSales(app);
   if (!s) return;
   const PrefetchOnce once(app.dbMain);
-  Search(*s, invoice);
+  Search(*s, invoice, SalesScreen::SearchedFor::Printing);
   ShowHeader(*s, HeaderText::SaleType, "Delivery Dispatch");
   s->cmdPrint_Click();
 }
@@ -109,7 +112,7 @@ void PrintKitchenTicket(App& app) {
 void ReprintKitchenTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
-  Search(*s, invoice);
+  Search(*s, invoice, SalesScreen::SearchedFor::Printing);
   s->cmdPrint2_Click();
   s->cmdSClear_Click();
 }

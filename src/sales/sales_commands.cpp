@@ -91,7 +91,7 @@ void SalesScreen::cmdSearch_Click() { searchTicket(Trim(txtSInvoice.text())); }
 // invoice's (WholeNumberEntry: digits only, so not "3.5" or "-5") is looked
 // for and not found. The small screen's Search Invoice with its box empty
 // asks for a number and leaves the screen as it is.
-void SalesScreen::searchTicket(const std::string& number) {
+void SalesScreen::searchTicket(const std::string& number, SearchedFor purpose) {
   const std::optional<std::int64_t> invoice = WholeNumberEntry(number);
   if (wide() && !invoice && !PlainDecimal(number)) {
     ShowBy(app().state<TicketWindowCalls>().Customers, *this);
@@ -113,12 +113,17 @@ void SalesScreen::searchTicket(const std::string& number) {
     RefreshSaleReturns(*this);
     loaded = true;
   } else {
-    app().guard("cmdSearch_Click", [&] { loaded = OpenSaleInvoice(*this, number); });
+    app().guard("cmdSearch_Click", [&] {
+      loaded = purpose == SearchedFor::Opening ? OpenSearchedInvoice(*this, number) : OpenSaleInvoice(*this, number);
+    });
   }
   if (!loaded) {
     showTicketStatus(status);
     return;
   }
+  // A ticket never finished (its till ended before check-out) was opened
+  // pending, to be finished here; every other one stays as it was stored.
+  if (ticketStatus_ == TicketStatus::Pending) return;
   showTicketEnd(TicketEnd::Complete);
   cmdSDelete.setEnabled(false);
   cmdSAdd.setEnabled(false);

@@ -274,8 +274,12 @@ class SalesScreen : public Form {
   void cmdMenu2_Click();
   void cmdSearch_Click();
   // Search's work for a number as typed (a ticket's number, or on the wide
-  // layout text that opens the customer search).
-  void searchTicket(const std::string& number);
+  // layout text that opens the customer search). A ticket opened to be
+  // worked on that was never finished opens pending, for check-out; one
+  // searched for only to be printed (the dispatch, a kitchen reprint) opens
+  // finished, as every other ticket does.
+  enum class SearchedFor { Opening, Printing };
+  void searchTicket(const std::string& number, SearchedFor purpose = SearchedFor::Opening);
   void cmdSearch2_Click();
   void cmdCollect_Click();
   void cmdClose_Click();

@@ -479,6 +479,17 @@ std::string TicketOpenSql(const std::string& r) {
   return "lower(trim(ifnull(" + r + ".Status, ''))) IN (" + list + ")";
 }
 
+bool NeverFinished(const TicketState& state) { return state.status.empty() && state.payMethod.empty(); }
+
+const char* NeverFinishedSql() {
+  return "trim(ifnull(\"Status\", '')) = '' AND trim(ifnull(\"PayMethod\", '')) = ''";
+}
+
+bool OpensForCheckOut(const TicketState& state) {
+  if (IsClosedStatus(state.status)) return false;
+  return !state.status.empty() || state.payMethod.empty() || LCase(state.payMethod) == "bill later";
+}
+
 namespace {
 // The statuses, among the open ones, whose ticket keeps a total (trimmed and
 // lower-cased).
@@ -638,28 +649,29 @@ void PrefetchIndicatorTickets(Database& db, std::span<const Indicator> kinds, st
   Prefetch(db, IndicatorCountsStatement(kinds, today), {Variant(static_cast<long long>(seconds))});
 }
 
-void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,
-                      const TicketRowViewFn& row) {
-  std::string sql = "SELECT Date, OrderTime, ID, SaleType, Customer, Employee, Total, Status, Pickup";
-  Params params;
+std::string OpenOrderStatement(OpenOrderPart part, bool ofEmployee) {
+  const std::string columns = "SELECT Date, OrderTime, ID, SaleType, Customer, Employee, Total, Status, Pickup";
+  const std::string employee = ofEmployee ? " AND Employee = ?2" : "";
   switch (part) {
     case OpenOrderPart::PickupOrPending:
-      sql += ", calendar_day(\"Date\") FROM tblreceipt WHERE (Status = 'Pending' OR Pickup = 'No')";
-      break;
+      // One statement, so that on a server the list is one exchange; the
+      // tickets never finished of today and before through their own index.
+      return columns + ", calendar_day(\"Date\"), 0 FROM tblreceipt WHERE (Status = 'Pending' OR Pickup = 'No')" +
+             employee + " UNION ALL " + columns + ", calendar_day(\"Date\"), 1 FROM tblreceipt WHERE " +
+             NeverFinishedSql() + " AND calendar_day(\"Date\") <= ?1" + employee;
     case OpenOrderPart::DelayedToday:
-      sql += " FROM tblreceipt WHERE calendar_day(\"Date\") = ?1";
-      params.push_back(Variant(static_cast<long long>(today)));
-      break;
+      return columns + " FROM tblreceipt WHERE calendar_day(\"Date\") = ?1" + employee;
     case OpenOrderPart::DelayedLater:
-      sql += " FROM tblreceipt WHERE calendar_day(\"Date\") > ?1";
-      params.push_back(Variant(static_cast<long long>(today)));
-      break;
+      return columns + " FROM tblreceipt WHERE calendar_day(\"Date\") > ?1" + employee;
   }
-  if (employee) {
-    sql += " AND Employee = ?" + std::to_string(params.size() + 1);
-    params.push_back(Variant(*employee));
-  }
-  db.forEachRowView(sql, params, row);
+  return {};
+}
+
+void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,
+                      const TicketRowViewFn& row) {
+  Params params{Variant(static_cast<long long>(today))};
+  if (employee) params.push_back(Variant(*employee));
+  db.forEachRowView(OpenOrderStatement(part, employee.has_value()), params, row);
 }
 
 namespace {
@@ -679,6 +691,16 @@ void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowV
 
 void PrefetchUncollectedTickets(Database& db, std::int64_t empId) {
   Prefetch(db, UncollectedTicketsQuery(), {Variant(empId)});
+}
+
+std::vector<std::int64_t> NeverFinishedTicketsOfDay(Database& db, const std::string& date, std::int64_t empId) {
+  static const std::string sql = std::string("SELECT ID FROM tblreceipt WHERE ") + NeverFinishedSql() +
+                                 " AND calendar_day(\"Date\") = calendar_day(?1) AND (ifnull(CAST(EmpID AS BIGINT), "
+                                 "0) = 0 OR EmpID = ?2) ORDER BY ID";
+  std::vector<std::int64_t> invoices;
+  db.forEachRow(sql, {Variant(date), Variant(empId)},
+                [&](const std::vector<Variant>& row) { invoices.push_back(row[0].toInt64()); });
+  return invoices;
 }
 
 void ForEachEmployeeDayTicket(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row) {

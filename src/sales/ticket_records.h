@@ -124,6 +124,18 @@ bool IsClosedStatus(std::string_view status);
 // The condition that the ticket row `r` stands open (its Status an open
 // one): the one a line write checks in its own statement.
 std::string TicketOpenSql(const std::string& r);
+// A ticket never finished: no status and no pay method stored, as NEW SALE
+// made it (its till ended, or its FINISH was refused, before check-out).
+// Told by both columns: a delivery paid in-house or billed later keeps no
+// status either, but carries its pay method.
+bool NeverFinished(const TicketState& state);
+// The same as a condition on the row's own columns (unqualified), in the
+// form the index of such tickets is made on.
+const char* NeverFinishedSql();
+// How a ticket opened to be finished is marked by what was read with it:
+// pending (for check-out) while it is billed later or never finished, or a
+// delivery billed later; finished otherwise (paid, in-house, ...).
+bool OpensForCheckOut(const TicketState& state);
 // A ticket billed later ("Pending") keeps a total while it still takes
 // lines: its stored Subtotal, Tax, Total and Balance move with every line
 // written on it, so that the bill always adds up its stored lines, with the
@@ -278,18 +290,27 @@ std::string IndicatorCountsStatement(std::span<const Indicator> kinds, std::int6
 // Their read asked for ahead (Prefetch), as counting them reads it.
 void PrefetchIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today, std::int64_t seconds);
 
-// The open-orders lists: pick-ups and pending tickets (with the calendar
-// day read last), delayed tickets of today or of later days. Each row:
-// Date, OrderTime, ID, SaleType, Customer, Employee, Total, Status, Pickup
-// [, calendar day]. An employee given keeps that employee's only.
+// The open-orders lists: pick-ups and pending tickets, then the tickets
+// never finished (NeverFinished) of today or earlier days, each with the
+// calendar day and whether it is never finished (1, else 0) read last;
+// delayed tickets of today or of later days. Each row: Date, OrderTime, ID,
+// SaleType, Customer, Employee, Total, Status, Pickup [, calendar day,
+// never finished]. An employee given keeps that employee's only.
 enum class OpenOrderPart { PickupOrPending, DelayedToday, DelayedLater };
 void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,
                       const TicketRowViewFn& row);
+// The statement it runs: today's day number ?1, the employee ?2.
+std::string OpenOrderStatement(OpenOrderPart part, bool ofEmployee);
 
 // The close-out's uncollected tickets of an employee: Time, ID, SaleType,
 // PayMethod, Total, collected, Delayed, and its state (TicketStateColumns).
 void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowViewFn& row);
 void PrefetchUncollectedTickets(Database& db, std::int64_t empId);
+// The tickets of a day (the date as text) never finished (NeverFinished)
+// that are the employee's or nobody's (no EmpID: a ticket gets its employee
+// at check-out, so one never checked out names none), by number: what her
+// close-out names as still open.
+std::vector<std::int64_t> NeverFinishedTicketsOfDay(Database& db, const std::string& date, std::int64_t empId);
 // An employee's tickets of a day (the date as text), latest first: Time, ID,
 // SaleType, PayMethod, Total, collected, Ticket.
 void ForEachEmployeeDayTicket(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row);

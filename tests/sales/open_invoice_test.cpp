@@ -141,16 +141,24 @@ TEST_F(Loader, BannerByStatus) {
 
 // Opened by its status, a ticket stands finished under every status that
 // closes it and pending (for its lines and check-out) under an open one.
+// Without a status its pay method decides: none (never finished) or billed
+// later is pending; paid (a delivery in-house, or in cash) is finished.
 TEST_F(Loader, ClosingStatusesOpenFinished) {
   using enum SalesScreen::TicketStatus;
-  for (const auto& [status, shown] : {std::pair{"Paid", Finished}, std::pair{" paid ", Finished},
-                                      std::pair{"In-House", Finished}, std::pair{"in-house", Finished},
-                                      std::pair{"Refunded", Finished}, std::pair{"", Pending},
-                                      std::pair{"Pending", Pending}}) {
-    shop.db().execute("UPDATE tblreceipt SET Status = ?1 WHERE ID = 12", {Variant(status)});
-    ASSERT_TRUE(OpenTicketByStatus(shop.app(), 12)) << status;
-    EXPECT_EQ(s.ticketStatus(), shown) << status;
-    EXPECT_EQ(s.cmdSAdd.enabled(), shown == Pending) << status;
+  struct Case {
+    const char *status, *payMethod;
+    SalesScreen::TicketStatus shown;
+  };
+  for (const Case& c : {Case{"Paid", "Cash", Finished}, Case{" paid ", "Cash", Finished},
+                        Case{"In-House", "In-House", Finished}, Case{"in-house", "In-House", Finished},
+                        Case{"Refunded", "Cash", Finished}, Case{"Pending", "Bill Later", Pending},
+                        Case{"", "", Pending}, Case{"", "Bill Later", Pending}, Case{"", "In-House", Finished},
+                        Case{"", "Cash", Finished}}) {
+    shop.db().execute("UPDATE tblreceipt SET Status = ?1, PayMethod = ?2 WHERE ID = 12",
+                      {Variant(c.status), Variant(c.payMethod)});
+    ASSERT_TRUE(OpenTicketByStatus(shop.app(), 12)) << c.status << "/" << c.payMethod;
+    EXPECT_EQ(s.ticketStatus(), c.shown) << c.status << "/" << c.payMethod;
+    EXPECT_EQ(s.cmdSAdd.enabled(), c.shown == Pending) << c.status << "/" << c.payMethod;
   }
 }
 

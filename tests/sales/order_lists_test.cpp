@@ -39,8 +39,8 @@ class OrderLists : public ::testing::Test {
               const char* pickup = nullptr) {
     shop.db().execute(
         "INSERT INTO tblreceipt (ID, Date, OrderTime, Employee, Status, Pickup, Total) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1)",
-        {Variant(id), Variant(date), Variant(time), Variant(employee), Variant(status),
-         pickup ? Variant(pickup) : Variant::null()});
+        {Variant(id), Variant(date), Variant(time), employee ? Variant(employee) : Variant::null(),
+         status ? Variant(status) : Variant::null(), pickup ? Variant(pickup) : Variant::null()});
   }
   std::vector<std::string> receipts(void (*list)(App&), const char* user, bool manager = false) {
     dynamic_cast<fraDisplay3&>(window).showUser(user, manager);
@@ -86,6 +86,21 @@ TEST_F(OrderLists, AnEmployeeNamedManagerSeesHerOwn) {
   ticket(13, "12/16/2026", "", "Manager", "Pending");
   EXPECT_EQ(receipts(ShowPendingOrderList, "Manager"), std::vector<std::string>{"13"});
   EXPECT_EQ(receipts(ShowPendingOrderList, " Manager "), std::vector<std::string>{"13"});
+}
+
+// Pick-ups also list the tickets never finished once due (no status, no pay
+// method), a pick-up among them once; a blank status counts as none; not a
+// delivery paid in-house, which keeps no status either, nor one due later.
+TEST_F(OrderLists, PickupsHoldTheTicketsNeverFinished) {
+  ticket(20, "12/17/2026", "6:00:00 PM", nullptr, nullptr);
+  ticket(21, "12/16/2026", "", "Ann", " ", "No");
+  ticket(22, "12/17/2026", "6:00:00 PM", "Ann", nullptr);
+  shop.db().execute("UPDATE tblreceipt SET PayMethod = 'In-House' WHERE ID = 22");
+  ticket(23, "12/17/2026", "7:00:00 PM", nullptr, nullptr);
+  ticket(24, "12/17/2026", "", "Ann", "Pending");
+  EXPECT_EQ(receipts(ShowPendingOrderList, "Manager", true), (std::vector<std::string>{"20", "21", "24"}));
+  EXPECT_EQ(receipts(ShowPendingOrderList, "Ann"), (std::vector<std::string>{"21", "24"}));
+  EXPECT_EQ(receipts(ShowOrderList, "Manager", true), std::vector<std::string>{"23"});
 }
 
 }  // namespace

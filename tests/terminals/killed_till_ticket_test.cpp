@@ -1,7 +1,9 @@
-// A retail ticket whose till was killed after Add Item, on the file and on a
-// server: no status, its stock taken. At another till (a program instance of
-// its own) the invoice search opens it to be finished like any pending
-// ticket, and Delete gives its stock back and takes it away.
+// A ticket whose till was killed mid-sale, on the file and on a server: no
+// status and no pay method. At another till (a program instance of its own)
+// every road that opens it opens it to be finished like any pending ticket:
+// a retail one from the invoice search, deleted with its stock given back;
+// a restaurant one from the sales screen's search and from the pending list,
+// checked out and paid.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <unistd.h>
@@ -62,10 +64,35 @@ expect fraSales2.txtSInvoice.Text == ""
 )scn";
 }
 
+// A dine-in with its one Soda on the order pad, not finished.
+constexpr const char* kRestaurant = R"scn(sql "INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')"
+sql "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (5, 'Soda', 2, 'T', 0.5, 'Drinks', '1')"
+)scn";
+constexpr const char* kOrderPadItem = R"scn(click fraMenu.cmdSales
+click fraSales2.cmdMgr
+click fraSales2.cmdNewSale
+click fraSaleType.cmdDine
+click fraSaleType.Command1
+click fraQuick.cmdItem(1)
+expect sql "SELECT count(*) FROM tblsales" == "1"
+)scn";
+
+// Till B's check-out of the ticket it opened: pending, CHECK OUT enabled,
+// paid in cash.
+constexpr const char* kCheckOut = R"scn(expect fraSales2.lblStatus.Caption == "Pending"
+expect enabled fraSales2.cmdReceipt
+click fraSales2.cmdReceipt
+click fraReceipt.cmdCash
+type fraReceipt.txtReceived "20"
+click fraReceipt.Command2
+expect msg "CHECK-OUT COMPLETED, THANK YOU"
+)scn";
+
 enum class Engine { File, Server };
 
-class KilledTillTicket : public ::testing::TestWithParam<Engine> {
+class KilledTill : public ::testing::TestWithParam<Engine> {
  protected:
+  KilledTill(const char* shop, const char* tillA) : shopRows_(shop), tillAScript_(tillA) {}
   void SetUp() override {
     database_ = testing::ShopDatabase(
         {.onServer = GetParam() == Engine::Server, .file = shop_.path() / "shop.mdb", .newFile = true}, server_);
@@ -74,8 +101,8 @@ class KilledTillTicket : public ::testing::TestWithParam<Engine> {
     // line, says so, and waits to be killed.
     if (::pipe(added_) != 0) FAIL() << "no pipe";
     tillA_ = testing::Child([this] {
-      WalkTerminal a(folderA_.path(), database_, kShop);
-      a.runner().run(script::parseScript(std::string(kAddItem) + "\n", "till A"));
+      WalkTerminal a(folderA_.path(), database_, shopRows_);
+      a.runner().run(script::parseScript(std::string(tillAScript_) + "\n", "till A"));
       if (::write(added_[1], "x", 1) != 1) std::_Exit(1);
       for (;;) ::pause();
     });
@@ -96,12 +123,40 @@ class KilledTillTicket : public ::testing::TestWithParam<Engine> {
     return added && killed_;
   }
 
+  // The one ticket the killed till left, as its number.
+  std::string leftTicket() {
+    const auto db = Database::open(database_);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM tblreceipt WHERE Status IS NULL AND PayMethod IS NULL").toInt64(), 1);
+    return db->scalar("SELECT ID FROM tblreceipt").toTextOrEmpty();
+  }
+
+  const char* shopRows_;
+  const char* tillAScript_;
   std::optional<ServerDatabase> server_;
   TempFolder shop_, folderA_, folderB_;
   std::string database_;
   int added_[2] = {-1, -1};
   pid_t tillA_ = -1;
   bool killed_ = false;
+};
+
+class KilledTillTicket : public KilledTill {
+ protected:
+  KilledTillTicket() : KilledTill(kShop, kAddItem) {}
+};
+
+class KilledRestaurantTill : public KilledTill {
+ protected:
+  KilledRestaurantTill() : KilledTill(kRestaurant, kOrderPadItem) {}
+  // The ticket left is paid, under the manager who checked it out.
+  void expectPaid(const std::string& ticket) {
+    const auto db = Database::open(database_);
+    EXPECT_EQ(db->scalar("SELECT Status || '|' || PayMethod || '|' || Employee FROM tblreceipt WHERE ID = ?1",
+                         {Variant(ticket)})
+                  .toTextOrEmpty(),
+              "Paid|Cash|Manager");
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM tblreceipt").toInt64(), 1);
+  }
 };
 
 TEST_P(KilledTillTicket, IsOpenedFromTheInvoiceSearchAndDeletedWithItsStockGivenBack) {
@@ -119,10 +174,38 @@ TEST_P(KilledTillTicket, IsOpenedFromTheInvoiceSearchAndDeletedWithItsStockGiven
   EXPECT_EQ(db->scalar("SELECT Onhand FROM tblingredlist WHERE ItemID = 'A100'").toDouble(), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, KilledTillTicket, ::testing::Values(Engine::File, Engine::Server),
-                         [](const ::testing::TestParamInfo<Engine>& e) {
-                           return e.param == Engine::File ? "File" : "Server";
-                         });
+// The sales screen's search (pressed as the windows that open a ticket by
+// number press it) opens it pending, for check-out.
+TEST_P(KilledRestaurantTill, IsFinishedFromTheSalesScreensSearch) {
+  ASSERT_TRUE(killAfterItsLine());
+  const std::string ticket = leftTicket();
+  WalkTerminal b(folderB_.path(), database_);
+  b.runner().run(script::parseScript("click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"" +
+                                         ticket + "\"\nset fraSales2.cmdSearch True\n" + kCheckOut,
+                                     "till B"));
+  expectPaid(ticket);
+}
+
+// The manager's pending list holds it, and its Edit Ticket hands it over
+// pending, for check-out.
+TEST_P(KilledRestaurantTill, IsFinishedFromThePendingList) {
+  ASSERT_TRUE(killAfterItsLine());
+  const std::string ticket = leftTicket();
+  WalkTerminal b(folderB_.path(), database_);
+  b.runner().run(script::parseScript(
+      "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdPending\n"
+      "expect fraDisplay3.flxg.Rows == \"2\"\nexpect fraDisplay3.flxg.TextMatrix(1,2) == \"" +
+          ticket + "\"\ngrid fraDisplay3.flxg 1 0\nclick fraDisplay3.Command2\nexpect unloaded fraDisplay3\n" +
+          kCheckOut,
+      "till B"));
+  expectPaid(ticket);
+}
+
+const auto kEngineName = [](const ::testing::TestParamInfo<Engine>& e) {
+  return e.param == Engine::File ? "File" : "Server";
+};
+INSTANTIATE_TEST_SUITE_P(Engines, KilledTillTicket, ::testing::Values(Engine::File, Engine::Server), kEngineName);
+INSTANTIATE_TEST_SUITE_P(Engines, KilledRestaurantTill, ::testing::Values(Engine::File, Engine::Server), kEngineName);
 
 }  // namespace
 }  // namespace kelvaro

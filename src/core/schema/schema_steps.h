@@ -97,7 +97,7 @@ void RunAllSchemaSteps(Database& db);
 
 // The version of the schema the steps make, stored in the database file
 // (Database::schemaVersion). Raise it whenever a step is added or changed.
-inline constexpr int kSchemaVersion = 14;
+inline constexpr int kSchemaVersion = 15;
 int SchemaVersion(Database& db);
 
 // A database of the current version is left alone: no write lock, nothing

@@ -59,6 +59,11 @@ TableDef ReceiptTable() {
       {"pickup_day_time", {"Status", "Pickup", "Date", "OrderTime"},
        "calendar_day(\"Date\"), seconds_of_day(OrderTime)",
        "\"Status\" = 'Pending' COLLATE BINARY OR \"Pickup\" = 'No' COLLATE BINARY"},
+      // The pending list finds the tickets never finished (no status and no
+      // pay method: their till ended before check-out) by their day and time.
+      {"unfinished_day_time", {"Status", "PayMethod", "Date", "OrderTime"},
+       "calendar_day(\"Date\"), seconds_of_day(OrderTime)",
+       "trim(ifnull(\"Status\", '')) = '' AND trim(ifnull(\"PayMethod\", '')) = ''"},
       // And the deliveries waiting to go out, by their day and delivery time.
       {"delivery_day_time", {"SaleType", "Delivered", "Date", "delayedt"},
        "calendar_day(\"Date\"), seconds_of_day(delayedt)",

@@ -73,5 +73,27 @@ TEST_F(ServerSchemaTest, AnOlderServerDatabaseGetsTextParentIds) {
   EXPECT_EQ(Contents(*onServer), Contents(db()));
 }
 
+// A server database of version 14 had no index of the tickets never
+// finished; the upgrade adds it.
+TEST_F(ServerSchemaTest, AnOlderServerDatabaseGetsTheIndexOfTicketsNeverFinished) {
+  ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  auto onServer = Database::open(server.address(), true);
+  UpgradeToCurrentSchema(*onServer);
+  const auto indexes = [&] {
+    return onServer->scalar("SELECT count(*) FROM pg_indexes WHERE indexname = 'ix_tblreceipt_unfinished_day_time'")
+        .toInt64();
+  };
+  ASSERT_EQ(indexes(), 1);
+  detail::ServerConnection& native = *onServer->serverConnection();
+  native.runNative("DROP INDEX ix_tblreceipt_unfinished_day_time");
+  native.schemaChanged();
+  ASSERT_EQ(indexes(), 0);
+  onServer->setSchemaVersion(14);
+  UpgradeToCurrentSchema(*onServer);
+  EXPECT_EQ(indexes(), 1);
+  EXPECT_EQ(onServer->schemaVersion(), kSchemaVersion);
+}
+
 }  // namespace
 }  // namespace kelvaro::testing

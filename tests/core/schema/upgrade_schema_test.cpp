@@ -79,6 +79,18 @@ TEST_F(OldDatabaseTest, VoidsGetTheirDayIndex) {
   EXPECT_EQ(count("SELECT count(*) FROM tblVoid WHERE calendar_day(\"Date\") = calendar_day('3/7/2024')"), 1);
 }
 
+// A database of version 14 had no index of the tickets never finished; the
+// upgrade adds it, and the pending list's read of them goes through it.
+TEST_F(OldDatabaseTest, TicketsNeverFinishedGetTheirIndex) {
+  RunAllSchemaSteps(db());
+  db().executeScript("DROP INDEX ix_tblreceipt_unfinished_day_time; PRAGMA user_version = 14");
+  UpgradeToCurrentSchema(db());
+  EXPECT_EQ(count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = "
+                  "'ix_tblreceipt_unfinished_day_time'"),
+            1);
+  EXPECT_TRUE(db().integrityCheck());
+}
+
 // A table lacking some added fields gets exactly those, after its own fields,
 // in the order of the addition list; the fields it has keep their values.
 TEST_F(OldDatabaseTest, OnlyTheMissingFieldsAreAddedInTheirOrder) {
