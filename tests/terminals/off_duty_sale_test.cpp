@@ -2,7 +2,9 @@
 // logged in at till A and closed out and clocked out at till B (a program
 // instance of its own, killed once it is done) is refused at A's next NEW
 // SALE, which adds no ticket, and at A's FINISH of a sale started before,
-// which stores no payment; either way A logs her out.
+// which stores no payment; either way A logs her out. B's close-out names
+// that sale as still open before it closes her out, and the ticket left is
+// finished at A by the manager from the sales screen's search.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <unistd.h>
@@ -44,20 +46,26 @@ expect fraSales2.lblEmployee.Caption == "Ann Lee"
 
 constexpr const char* kNewSale = "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\n";
 
-// Till B closes Ann out with nothing to collect, then clocks her out.
-constexpr const char* kCloseOut = R"scn(show fraCollect
+// Till B closes Ann out with nothing to collect, then clocks her out; with
+// her sale open at A (ticket 1), the close-out names it and is told to go on.
+constexpr const char* kOpenSaleNamed =
+    "expect msg \"Sales Never Checked Out Are Still Open Today (Invoice # 1). Close Out Ann Lee Anyway ?\" title "
+    "\"Open Sales\"\n";
+std::string CloseOut(bool saleOpen) {
+  return std::string(R"scn(show fraCollect
 select fraCollect.cboEmployee "Ann Lee"
 type fraCollect.txtAmount "0"
 type fraCollect.txtTips "0"
-answer No
+)scn") + (saleOpen ? "answer Yes\n" : "") + R"scn(answer No
 click fraCollect.cmdComplete
-expect sql "SELECT count(*) FROM tblservers" == "0"
+)scn" + (saleOpen ? kOpenSaleNamed : "") + R"scn(expect sql "SELECT count(*) FROM tblservers" == "0"
 close fraCollect
 click fraMenu.Command2
 set fraSignIN.txtID "31"
 click fraSignIN.Command1
 expect sql "SELECT count(*) FROM tblclock WHERE out = ''" == "0"
 )scn";
+}
 
 std::string Refused() {
   return std::string("expect msg \"") + kOffDutyRefusal + "\" title \"" + kOffDutyTitle +
@@ -83,7 +91,7 @@ class OffDutySale : public ::testing::TestWithParam<Engine> {
       char word = 0;
       if (::read(go_[0], &word, 1) != 1) std::_Exit(1);
       WalkTerminal b(folderB_.path(), database_);
-      b.runner().run(script::parseScript(std::string(kCloseOut) + "\n", "till B"));
+      b.runner().run(script::parseScript(CloseOut(word == 'o') + "\n", "till B"));
       if (::write(done_[1], "x", 1) != 1) std::_Exit(1);
       for (;;) ::pause();
     });
@@ -96,9 +104,10 @@ class OffDutySale : public ::testing::TestWithParam<Engine> {
     }
   }
   void runA(const std::string& commands) { a_->runner().run(script::parseScript(commands + "\n", "till A")); }
-  // Till B closes Ann out now; false when it did not get through.
-  bool closeOutAtB() {
-    if (::write(go_[1], "x", 1) != 1) return false;
+  // Till B closes Ann out now (told of her sale open at A); false when it
+  // did not get through.
+  bool closeOutAtB(bool saleOpen = false) {
+    if (::write(go_[1], saleOpen ? "o" : "x", 1) != 1) return false;
     pollfd wait{done_[0], POLLIN, 0};
     char word = 0;
     return ::poll(&wait, 1, 120000) == 1 && ::read(done_[0], &word, 1) == 1;
@@ -127,11 +136,16 @@ TEST_P(OffDutySale, ANewSaleAfterTheCloseOutAtAnotherTerminalIsRefused) {
 TEST_P(OffDutySale, ACheckOutAfterTheCloseOutAtAnotherTerminalStoresNothing) {
   runA(std::string(kLogIn) + kNewSale +
        "click fraQuick.cmdItem(1)\nclick fraQuick.Command2\nclick fraSales2.cmdReceipt\nexpect visible fraReceipt\n");
-  ASSERT_TRUE(closeOutAtB());
+  ASSERT_TRUE(closeOutAtB(true));
   runA("click fraReceipt.cmdCash\ntype fraReceipt.txtReceived \"20\"\nclick fraReceipt.Command2\n" + Refused() +
        "expect unloaded fraReceipt\nexpect enabled fraSales2");
   EXPECT_EQ(db().scalar("SELECT count(*) FROM tblreceipt WHERE PayMethod IS NULL AND Status IS NULL").toInt64(), 1);
   EXPECT_EQ(db().scalar("SELECT count(*) FROM tblreceipt").toInt64(), 1);
+  // The ticket left with its line and no holder is the manager's to finish.
+  runA("click fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"1\"\nset fraSales2.cmdSearch True\n"
+       "expect fraSales2.lblStatus.Caption == \"Pending\"\nclick fraSales2.cmdReceipt\nclick fraReceipt.cmdCash\n"
+       "type fraReceipt.txtReceived \"20\"\nclick fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\"");
+  EXPECT_EQ(db().scalar("SELECT Status || '|' || Employee FROM tblreceipt").toTextOrEmpty(), "Paid|Manager");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OffDutySale, ::testing::Values(Engine::File, Engine::Server),

@@ -1,4 +1,5 @@
-// Close Out Employee: the short/over question, the pending refusal, then in
+// Close Out Employee: the short/over question, the pending refusal, the
+// day's sales never checked out named, then in
 // one transaction the collected marks and the cancelled deliveries, the
 // tblTips row, the closing of the day record and the employee off sales
 // duty; the report on request, the tab emptied for the next one and the
@@ -116,6 +117,7 @@ void fraCollect::cmdComplete_Click() {
                        "Pending Sales");
     return;
   }
+  if (!acceptNeverFinishedSales()) return;
   bool changed = false;
   const bool done = a.guard("cmdComplete_Click", [&] {
     Database& db = MainDatabase(a);
@@ -161,6 +163,24 @@ void fraCollect::cmdComplete_Click() {
     cmdPrint_Click();
   LogOutOfSales(a, empId);
   resetAfterCloseOut();
+}
+
+// A sale of the day never checked out (its till ended before, or its
+// FINISH was refused) is still open, and may be hers: it names no employee
+// until its check-out. The close-out names every such ticket of hers or of
+// nobody's and goes on only when told so.
+bool fraCollect::acceptNeverFinishedSales() {
+  App& a = app();
+  std::vector<std::int64_t> open;
+  if (!a.guard("cmdComplete_Click",
+               [&] { open = NeverFinishedTicketsOfDay(MainDatabase(a), TodayText(a), closeOutEmpId); }))
+    return false;
+  if (open.empty()) return true;
+  std::string invoices;
+  for (const std::int64_t invoice : open) invoices += (invoices.empty() ? "" : ", ") + std::to_string(invoice);
+  return a.dialogs().msgBox("Sales Never Checked Out Are Still Open Today (Invoice # " + invoices +
+                                "). Close Out " + closeOutName + " Anyway ?",
+                            MsgButtons::YesNo, "Open Sales") == MsgAnswer::Yes;
 }
 
 // Nothing of the close-out was stored: the employee taken off duty

@@ -162,6 +162,9 @@ class fraCollect : public Form {
   void layoutTab3();
   void resetAfterCloseOut();
   void tellChangedAtCloseOut();
+  // The day's sales never checked out that may be the employee's named;
+  // true to go on with the close-out (none, or Yes answered).
+  bool acceptNeverFinishedSales();
 };
 
 // The takings of closeOutEmpId with the bank in takings: the grid and every
