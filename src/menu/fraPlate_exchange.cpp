@@ -1,12 +1,10 @@
 // fraPlate: the plate exchange — Export (the selected plates into a .plt
 // file) and Import (a .plt file as new plates), with the "- New" guard.
-#include <charconv>
-#include <filesystem>
 #include <optional>
 
 #include "core/database/open_database.h"
-#include "core/database/program_files.h"
 #include "core/database/shop_files.h"
+#include "core/import_mark.h"
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "menu/fraPlate.h"
@@ -17,52 +15,6 @@
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
-namespace {
-
-// How far an import of a plate file got while it is unfinished: the file
-// (its path, size and time of change), the records of it whose batches are
-// stored, and while a batch's commit is under way the records it ends with
-// and the names of its first and last plates. A terminal stopped in an
-// import (killed, or a failing batch) passes those records over when it
-// imports the same file again, and so stores each plate of it once; the
-// mark goes once an import ends.
-class PlateImportMark {
- public:
-  PlateImportMark(App& app, const std::string& chosen) : mark_(app.folder().resolve(kPlateImportMarkFile)) {
-    RequireOwnFileTarget(app, mark_);
-    const std::filesystem::path file = std::filesystem::absolute(chosen);
-    file_ = file.string() + "\r\n" + std::to_string(std::filesystem::file_size(file)) + "\r\n" +
-            std::to_string(std::filesystem::last_write_time(file).time_since_epoch().count()) + "\r\n";
-  }
-  // The records of the file that an earlier, unfinished import of it stored.
-  std::int64_t stored(Database& db) const {
-    if (!std::filesystem::exists(mark_)) return 0;
-    const std::string text = ReadFileBytes(mark_);
-    if (!text.starts_with(file_)) return 0;
-    const auto lines = SplitTextLines(std::string_view(text).substr(file_.size()), LineEnds::CrLfFirst);
-    const auto number = [&](std::size_t at) {
-      std::int64_t n = 0;
-      if (at < lines.size()) std::from_chars(lines[at].data(), lines[at].data() + lines[at].size(), n);
-      return n;
-    };
-    if (lines.size() == 4 && plates::NameTaken(db, std::string(lines[2])) && plates::NameTaken(db, std::string(lines[3])))
-      return number(1);
-    return number(0);
-  }
-  void committing(std::int64_t done, std::int64_t ending, const std::string& first, const std::string& last) const {
-    write(std::to_string(done) + "\r\n" + std::to_string(ending) + "\r\n" + first + "\r\n" + last + "\r\n");
-  }
-  void committed(std::int64_t done) const { write(std::to_string(done) + "\r\n"); }
-  void ended() const { std::filesystem::remove(mark_); }
-
- private:
-  void write(const std::string& progress) const { WriteFileWhole(mark_, file_ + progress); }
-  std::filesystem::path mark_;
-  std::string file_;
-};
-
-}  // namespace
-
 void fraPlate::WriteSelectedPlateIds() {
   std::vector<std::int64_t> ids;
   for (int i = 0; i < lstPlate.listCount(); ++i)
@@ -123,9 +75,9 @@ void fraPlate::ImportPlates() {
     }
     PlateRecordReader records(file, crLf);
     // The records an unfinished import of the file stored are passed over.
-    const PlateImportMark mark(app(), *chosen);
+    const ImportMark mark(app(), *chosen);
     Database& db = MainDatabase(app());
-    std::int64_t passed = mark.stored(db);
+    std::int64_t passed = mark.stored([&](const std::string& name) { return plates::NameTaken(db, name); });
     for (std::int64_t k = 0; k < passed && records.next(); ++k) {
     }
     // The id file lists the plates stored as their batches are stored; it

@@ -96,7 +96,7 @@ std::optional<std::string> PlateRecordProblem(const ReadPlateRecord& record) {
 }
 
 PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next, PlateStore how,
-                                  const StoredPlateId& storedId, const BatchCommits& commits) {
+                                  const StoredPlateId& storedId, const ImportBatchCommits& commits) {
   PlateImport result;
   const bool restore = how == PlateStore::Restore;
   // An import stores the one-line fields as typing gives them; a restore

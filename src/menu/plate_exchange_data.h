@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/import_mark.h"
 #include "core/text_files.h"
 #include "menu/plate_exchange.h"
 
@@ -72,20 +73,12 @@ std::optional<std::string> PlateRecordProblem(const ReadPlateRecord& record);
 // the file is part of that one transaction, whole or nothing.
 PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records,
                               PlateStore how = PlateStore::Import);
-// Told around each batch's commit of its own (not inside a caller's
-// transaction): `committing` the names the batch's first and last plates
-// are stored under, before each try of its commit; `committed` once it is
-// stored, before the next record is read.
-struct BatchCommits {
-  std::function<void(const std::string& first, const std::string& last)> committing;
-  std::function<void()> committed;
-};
 // The same for the records `next` hands out one at a time (null after the
 // last; each valid until the next call). Given `storedId`, the ids go to it
 // instead of `ids`, so that none is kept for the whole file.
 PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPlateRecord*()>& next,
                                   PlateStore how = PlateStore::Import, const StoredPlateId& storedId = {},
-                                  const BatchCommits& commits = {});
+                                  const ImportBatchCommits& commits = {});
 
 }  // namespace plates
 }  // namespace kelvaro

@@ -8,6 +8,7 @@
 
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
+#include "core/import_mark.h"
 #include "core/text_files.h"
 #include "platform/app/app.h"
 #include "platform/app/variables.h"
@@ -43,16 +44,31 @@ void storeRecords(App& app, RecipeWindow& window, const RecipeReaderRow& row, Re
   try {
     const BusyPointer hourglass(app.screen());
     const StepScope step(app);
-    stored = StoreRecipeRecords(MainDatabase(app), records, &storing);
+    Database& db = MainDatabase(app);
+    // The records an unfinished import of the file stored (on a server, a
+    // batch a commit) are passed over.
+    const ImportMark mark(app, window.Text8.text());
+    std::int64_t passed = mark.stored([&](const std::string& name) { return RecipeNameTaken(db, name); });
+    for (std::int64_t k = 0; k < passed && records.next(); ++k) {
+    }
+    StoreRecipeRecords(db, records, &storing, &stored,
+                       {[&](const std::string& first, const std::string& last) {
+                          mark.committing(passed, records.taken(), first, last);
+                        },
+                        [&] { mark.committed(passed = records.taken()); }});
+    mark.ended();
   } catch (const std::exception& e) {
     failed = e.what();
   }
   window.Text7.setText(std::to_string(WholeNumberEntry(window.Text7.text()).value_or(0) + records.taken()));
   if (failed) {
     showAbort(app, storing, window.Text8.text(), *failed);
-    return;
+    // The batches stored before the failure stay.
+    if (stored.ids.empty()) return;
+    app.dialogs().msgBox(ImportedCountText(static_cast<std::int64_t>(stored.ids.size()), "recipe"));
   }
   if (row.listsIds) app.guard("ImportRecipes", [&] { WriteIdFile(app, stored.ids); });
+  if (failed) return;
   // What was stored, and what was not: a recipe stored without its end
   // line, the recipes passed over and the lines of stored recipes that no
   // field took.

@@ -13,7 +13,9 @@
 #include "fixtures/shop_app.h"
 #include "platform/data/database_copy.h"
 #include "platform/system/files.h"
+#include "platform/data/server.h"
 #include "recipes/exchange/qzw_reader.h"
+#include "recipes/exchange/recipe_store.h"
 #include "recipes/exchange/recipe_writers.h"
 #include "recipes/recipe_window.h"
 #include "shell/system_forms.h"
@@ -262,6 +264,67 @@ TEST_P(RecipeImportEndedFile, AFolderOrAPipeChosenIsRefused) {
     ASSERT_EQ(t_->dialogs().messages().size(), 1u);
     EXPECT_EQ(t_->dialogs().messages()[0].text, said);
   }
+}
+
+// A file longer than a batch whose write is refused in its second batch: on
+// the file, one transaction, nothing is stored; on a server, a batch a
+// commit, the first batch stays and the failure's box is followed by how
+// many recipes were imported. Imported again, the file's recipes are each
+// stored once.
+TEST_P(RecipeImportEndedFile, ARefusedWriteInALongFileKeepsTheBatchesCommittedBefore) {
+  t_.emplace();
+  std::unique_ptr<Database> server;
+  if (GetParam()) {
+    server_.emplace();
+    if (!server_->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    copyDatabase(t_->db(), *Database::open(server_->address()));
+    t_->closeDb();
+    writeLines(t_->path() / "DefaultPath.txt", {server_->address()});
+    server = Database::open(server_->address());
+    server->serverConnection()->runNative(
+        "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.recipe = 'Big 600' THEN RAISE "
+        "EXCEPTION 'refused'; END IF; RETURN NEW; END $$; CREATE TRIGGER refuse BEFORE INSERT ON tblrecipedetails "
+        "FOR EACH ROW EXECUTE FUNCTION refuse()");
+  } else {
+    t_->db().execute("CREATE TRIGGER refuse BEFORE INSERT ON tblrecipedetails WHEN NEW.Recipe = 'Big 600' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  }
+  constexpr std::int64_t kRecipes = kRecipeBatch + 100;
+  std::string text;
+  for (std::int64_t k = 1; k <= kRecipes; ++k) text += mealMaster("Big " + std::to_string(k));
+  writeBytesWhole(t_->path() / "big.mmf", text);
+  PrepareSystem(t_->app());
+  SelectScreenLayout(t_->app());
+  RecipeWindow& window = *CurrentRecipeWindow(t_->app());
+  window.show();
+  const auto import = [&] {
+    t_->dialogs().clearLog();
+    t_->dialogs().choose((t_->path() / "big.mmf").string());
+    EXPECT_TRUE(window.Import.userClick());
+    std::vector<std::string> shown;
+    for (const auto& message : t_->dialogs().messages()) shown.push_back(message.text);
+    return shown;
+  };
+  const std::vector<std::string> failed = import();
+  const std::int64_t kept = GetParam() ? std::int64_t{kRecipeBatch} : 0;
+  ASSERT_EQ(failed.size(), kept > 0 ? 3u : 2u);
+  EXPECT_TRUE(failed[1].starts_with("Encountered a problem importing Big ")) << failed[1];
+  if (kept > 0) {
+    EXPECT_EQ(failed[2], std::to_string(kept) + " recipes imported.");
+  }
+  auto db = this->db();
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblrecipedetails").toInt64(), kept);
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblingredients").toInt64(), 2 * kept);
+  if (server) {
+    server->serverConnection()->runNative("DROP TRIGGER refuse ON tblrecipedetails");
+  } else {
+    t_->db().execute("DROP TRIGGER refuse");
+  }
+  EXPECT_EQ(import(), (std::vector<std::string>{"Recipe Import May Take Some Time, Please Be Patient", "Import Complete"}));
+  EXPECT_EQ(db->scalar("SELECT count(*) || '|' || count(DISTINCT Recipe) || '|' || count(CASE WHEN Recipe LIKE "
+                       "'*- New' THEN 1 END) FROM tblrecipedetails").toTextOrEmpty(),
+            std::to_string(kRecipes) + "|" + std::to_string(kRecipes) + "|0");
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblingredients").toInt64(), 2 * kRecipes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecipeImportEndedFile, ::testing::Bool(),

@@ -95,9 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Engines, RecipeStoreIds, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 // A file of a batch of recipes or fewer (on a server its names read before
-// the write lock, its rows sent with the commit) and a longer one (stored as
-// it is read) give the same names, a clash renamed across the batch's end;
-// a longer file that fails on its way stores nothing.
+// the write lock, its rows sent with the commit) and a longer one (on a
+// server a batch a commit, on the file stored as it is read) give the same
+// names, a clash renamed across the batch's end; a longer file that fails
+// on its way stores nothing on the file, and on a server keeps the whole
+// batches before, as the store says they stand.
 TEST_P(RecipeStoreIds, ShortAndLongFilesNameAlike) {
   testing::ShopOnEngine shop(GetParam());
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
@@ -111,16 +113,26 @@ TEST_P(RecipeStoreIds, ShortAndLongFilesNameAlike) {
   }
   const auto count = [&] { return db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64(); };
   std::size_t at = 0;
+  RecipeImport sofar;
   const auto failAt = [&](std::size_t fail) {
     at = 0;
-    return StoreRecipeRecordsFrom(db, [&]() -> const ReadRecipeRecord* {
-      if (at == fail) throw RuntimeError(3021, "No current record.");
-      return at < records.size() ? &records[at++] : nullptr;
-    });
+    return StoreRecipeRecordsFrom(
+        db,
+        [&]() -> const ReadRecipeRecord* {
+          if (at == fail) throw RuntimeError(3021, "No current record.");
+          return at < records.size() ? &records[at++] : nullptr;
+        },
+        nullptr, &sofar);
   };
   EXPECT_THROW(failAt(550), RuntimeError);
-  EXPECT_EQ(count(), 0);
-  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients").toInt64(), 0);
+  const std::int64_t kept = GetParam() ? std::int64_t{kRecipeBatch} : 0;
+  EXPECT_EQ(count(), kept);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients").toInt64(), 3 * kept);
+  EXPECT_EQ(static_cast<std::int64_t>(sofar.ids.size()), kept);
+  if (kept > 0) {
+    EXPECT_EQ(sofar.ids.back(), db.scalar("SELECT max(ID) FROM tblrecipedetails").toInt64());
+  }
+  db.executeScript("DELETE FROM tblingredients; DELETE FROM tbldirections; DELETE FROM tblrecipedetails");
   const RecipeImport long_ = failAt(records.size() + 1);
   ASSERT_EQ(static_cast<std::int64_t>(long_.ids.size()), kLong);
   const auto name = [&](std::int64_t id) {

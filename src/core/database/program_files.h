@@ -37,8 +37,8 @@ inline constexpr const char* kCashDrawerPortFile = "lpt1.txt";
 // The files the program writes for itself or for the desktop to open.
 inline constexpr const char* kIdFile = "recipeid.txt";  // the chosen recipes' ids; the recipe view's text
 inline constexpr const char* kUpdateShortcutFile = "temp.url";
-// How far an unfinished plate import got (the menu item editor's Import).
-inline constexpr const char* kPlateImportMarkFile = "plateimport.txt";
+// How far an unfinished import of a plate or recipe file got (import_mark.h).
+inline constexpr const char* kImportMarkFile = "importmark.txt";
 inline constexpr const char* kHelpFile = "\\KelvaroOrvanehelp.chm";
 
 // The folders.
@@ -58,7 +58,7 @@ inline constexpr ProgramFile kProgramFiles[] = {
     {kTerminalFile, false},         {kReceiptPrinterFile, false},       {kKitchenPrinterFile, false},
     {kMainPrinterFile, false},      {kServerPasswordFile, false},       {kWebAddressesFile, false},
     {kCashDrawerPortFile, false},   {kIdFile, false},                   {kUpdateShortcutFile, false},
-    {kHelpFile, false},             {InstanceLock::kFileName, false},   {kPlateImportMarkFile, false},
+    {kHelpFile, false},             {InstanceLock::kFileName, false},   {kImportMarkFile, false},
     {kTextBackupFolder, true},
     {kPicturesFolder, true},        {kPlatePicturesFolder, true},       {kPrintoutsFolder, true},
 };

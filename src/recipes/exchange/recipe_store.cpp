@@ -337,14 +337,20 @@ std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe) {
   return id;
 }
 
+bool RecipeNameTaken(Database& db, const std::string& name) {
+  return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE Recipe = ?", {Variant(name)}).isNull();
+}
+
 std::optional<std::string> RecipeRecordProblem(const ReadRecipeRecord& record) {
   if (record.recipe) return std::nullopt;
   return "Recipe " + std::to_string(record.place) + ": " + record.reason;
 }
 
 RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
-                                    std::string* storing) {
+                                    std::string* storing, RecipeImport* sofar, const ImportBatchCommits& commits) {
+  // What is stored; `sofar` holds what is committed.
   RecipeImport result;
+  if (sofar) *sofar = {};
   // The record's outcome beside the id of its recipe (stored or not).
   const auto noteRecord = [&](const ReadRecipeRecord& record, std::optional<std::int64_t> id) {
     if (id) {
@@ -356,64 +362,65 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
       result.problems.add(*RecipeRecordProblem(record));
     }
   };
-  // On a server a file of a batch of recipes or fewer is read whole first:
-  // its free names are read with the counters before the write lock, and a
-  // name another terminal took meanwhile (its index refuses it) or a row
-  // added meanwhile stores nothing: they are read again, a few times.
-  std::vector<ReadRecipeRecord> first;
-  const ReadRecipeRecord* more = nullptr;
+  // On a server a file is stored a batch of recipes at a time, each batch
+  // in a commit of its own: its free names are read with the counters
+  // before the write lock, and a name another terminal took meanwhile (its
+  // index refuses it) or a row added meanwhile stores nothing of the batch:
+  // they are read again, a few times. A stop leaves the batches before it
+  // stored, whole.
   if (db.onServer() && !db.inTransaction()) {
-    constexpr std::size_t kRecipeBatch = 512;
-    while (first.size() < kRecipeBatch && (more = next())) first.push_back(*more);
-    more = more ? next() : nullptr;
-    for (int attempt = 1; !more; ++attempt) {
-      result = {};
-      try {
-        std::vector<std::string> names;
-        ImportedRecipeWriter writer(db, [&] {
-          ImportNames taken(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe"));
-          std::string made;
-          for (const ReadRecipeRecord& record : first)
-            if (record.recipe)
-              names.push_back(taken.freeName(oneLine(record.recipe->name, made), [&](const std::string& name) {
-                return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE Recipe = ?", {Variant(name)}).isNull();
-              }));
-        });
-        auto name = names.begin();
-        for (const ReadRecipeRecord& record : first) {
-          if (storing && record.recipe) *storing = record.recipe->name;
-          noteRecord(record, record.recipe ? std::optional(writer.storeNamed(*record.recipe, *name++)) : std::nullopt);
+    std::vector<ReadRecipeRecord> batch;
+    std::vector<std::optional<std::int64_t>> ids;
+    for (;;) {
+      batch.clear();
+      while (batch.size() < kRecipeBatch)
+        if (const ReadRecipeRecord* more = next())
+          batch.push_back(*more);
+        else
+          break;
+      if (batch.empty()) break;
+      for (int attempt = 1;; ++attempt) {
+        try {
+          std::vector<std::string> names;
+          ImportedRecipeWriter writer(db, [&] {
+            ImportNames taken(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe"));
+            std::string made;
+            for (const ReadRecipeRecord& record : batch)
+              if (record.recipe)
+                names.push_back(taken.freeName(oneLine(record.recipe->name, made),
+                                               [&](const std::string& name) { return RecipeNameTaken(db, name); }));
+          });
+          ids.clear();
+          auto name = names.begin();
+          for (const ReadRecipeRecord& record : batch) {
+            if (storing && record.recipe) *storing = record.recipe->name;
+            ids.push_back(record.recipe ? std::optional(writer.storeNamed(*record.recipe, *name++)) : std::nullopt);
+          }
+          if (commits.committing && !names.empty()) commits.committing(names.front(), names.back());
+          writer.commit();
+          break;
+        } catch (const RuntimeError& e) {
+          if ((e.number() != err::kDuplicateKey && e.number() != err::kChangedMeanwhile) || attempt == kCheckedWriteTries)
+            throw;
         }
-        writer.commit();
-        if (storing) storing->clear();
-        return result;
-      } catch (const RuntimeError& e) {
-        if ((e.number() != err::kDuplicateKey && e.number() != err::kChangedMeanwhile) || attempt == kCheckedWriteTries)
-          throw;
       }
+      for (std::size_t i = 0; i < batch.size(); ++i) noteRecord(batch[i], ids[i]);
+      if (sofar) *sofar = result;
+      if (commits.committed) commits.committed();
     }
+    if (storing) storing->clear();
+    return result;
   }
-  // A longer file, and a file's recipes on a file or inside the caller's
-  // transaction: stored as they are read, in one transaction.
+  // On a file, or inside the caller's transaction: stored as they are
+  // read, in one transaction.
   ImportedRecipeWriter writer(db);
-  std::size_t at = 0;
-  std::optional<ReadRecipeRecord> peeked;  // the record after the batch read first
-  if (more) peeked = *more;
-  bool peekedTaken = false;
-  const auto nextRecord = [&]() -> const ReadRecipeRecord* {
-    if (at < first.size()) return &first[at++];
-    if (peeked && !peekedTaken) {
-      peekedTaken = true;
-      return &*peeked;
-    }
-    return next();
-  };
-  while (const ReadRecipeRecord* record = nextRecord()) {
+  while (const ReadRecipeRecord* record = next()) {
     if (record->recipe && storing) *storing = record->recipe->name;
     noteRecord(*record, record->recipe ? std::optional(writer.store(*record->recipe)) : std::nullopt);
   }
   if (storing) storing->clear();
   writer.commit();
+  if (sofar) *sofar = result;
   return result;
 }
 

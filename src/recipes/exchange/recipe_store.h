@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/import_mark.h"
 #include "core/text_files.h"
 #include "platform/data/database.h"
 #include "platform/value/variant.h"
@@ -179,6 +180,9 @@ class ImportedRecipeWriter {
 // when it holds one; a refused value raises.
 std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
 
+// A recipe bears the name, letter case ignored.
+bool RecipeNameTaken(Database& db, const std::string& name);
+
 // Makes a record with an amount out of range one that can't be stored, for
 // that reason.
 void RefuseAmountOutOfRange(ReadRecipeRecord& record);
@@ -187,19 +191,25 @@ void RefuseAmountOutOfRange(ReadRecipeRecord& record);
 // for a recipe it stores.
 std::optional<std::string> RecipeRecordProblem(const ReadRecipeRecord& record);
 
-// Stores every readable record whose amounts are in range in one
-// transaction and lists the others; a failing write raises and stores nothing (`storing`, when given, then
-// names the recipe being stored).
+// Stores every readable record whose amounts are in range and lists the
+// others, as StoreRecipeRecordsFrom does; a failing write raises (`storing`,
+// when given, then names the recipe being stored).
 RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records,
                                 std::string* storing = nullptr);
+// The records of a file a server stores together: their names and the
+// counters read before the write lock, their rows in one commit.
+inline constexpr std::size_t kRecipeBatch = 512;
 // The same for the records `next` hands out one at a time (null after the
 // last; each valid until the next call), their amounts already checked
-// (RefuseAmountOutOfRange). On a server a file of a batch of recipes or
-// fewer is read whole first, its free names and the counters read before
-// the write lock and its rows sent with the commit, which alone holds the
-// lock; a longer file is stored as it is read, whole or nothing, under the
-// lock from its first recipe to its last.
+// (RefuseAmountOutOfRange). On a server, outside a transaction, the file is
+// stored a batch of 512 records at a time, each batch read whole first, its
+// free names and the counters read before the write lock and its rows sent
+// with its own commit, which alone holds the lock: a failing batch raises,
+// and the batches before it stay, as `sofar` (when given) then lists them,
+// `commits` told around each. On a file, or inside the caller's
+// transaction, the file is one transaction, whole or nothing.
 RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
-                                    std::string* storing = nullptr);
+                                    std::string* storing = nullptr, RecipeImport* sofar = nullptr,
+                                    const ImportBatchCommits& commits = {});
 
 }  // namespace kelvaro

@@ -88,8 +88,9 @@ const ReadRecipeRecord* RecipeRecordStream::next() {
   return &current_[at_++];
 }
 
-RecipeImport StoreRecipeRecords(Database& db, RecipeRecordStream& records, std::string* storing) {
-  return StoreRecipeRecordsFrom(db, [&] { return records.next(); }, storing);
+RecipeImport StoreRecipeRecords(Database& db, RecipeRecordStream& records, std::string* storing, RecipeImport* sofar,
+                                const ImportBatchCommits& commits) {
+  return StoreRecipeRecordsFrom(db, [&] { return records.next(); }, storing, sofar, commits);
 }
 
 }  // namespace kelvaro

@@ -59,8 +59,9 @@ class RecipeRecordStream {
   std::thread reader_;  // made last: it starts once everything above is made
 };
 
-// Stores every record of the stream as StoreRecipeRecords does its list: one
-// transaction, a failing write or reading raises and stores nothing.
-RecipeImport StoreRecipeRecords(Database& db, RecipeRecordStream& records, std::string* storing = nullptr);
+// Stores every record of the stream as StoreRecipeRecordsFrom does; a
+// failing write or reading raises.
+RecipeImport StoreRecipeRecords(Database& db, RecipeRecordStream& records, std::string* storing = nullptr,
+                                RecipeImport* sofar = nullptr, const ImportBatchCommits& commits = {});
 
 }  // namespace kelvaro
