@@ -27,13 +27,15 @@ constexpr const char* kCombos = "SELECT combo, id FROM tblcombo";
 constexpr const char* kTabsOfMenuId = "SELECT * FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1";
 // The tab rows with the name of the menu each belongs to, as kv_tab_menu:
 // the row's CategoryName, or, where that is blank (rows the tab editor made
-// for a menu, the built-in "Main" among them), the name of the menu whose id
-// is the row's Category. A row with neither keeps its CategoryName.
+// for a menu, the built-in "Main" among them), the name of the menu whose
+// MenuID is the row's Category (the number a menu's items and tab row carry,
+// not always its ID). A row with neither keeps its CategoryName.
 // kv_tab_named: 1 for a row named by its own CategoryName, which comes first
 // where two rows give the same name.
 constexpr const char* kNamedTabRows =
     "(SELECT t.*, coalesce(CASE WHEN trim(t.CategoryName) <> '' THEN t.CategoryName END, "
-    "(SELECT q.Menu FROM tblQMenu q WHERE q.ID = t.Category), t.CategoryName) AS kv_tab_menu, "
+    "(SELECT q.Menu FROM tblQMenu q WHERE trim(q.MenuID) = CAST(CAST(t.Category AS BIGINT) AS TEXT) ORDER BY q.ID "
+    "LIMIT 1), t.CategoryName) AS kv_tab_menu, "
     "CASE WHEN trim(t.CategoryName) <> '' THEN 1 ELSE 0 END AS kv_tab_named FROM tblMenuTab t)";
 // The tab row of a menu by its name (trimmed, in small letters): the row
 // named so, else the first whose name holds it.
