@@ -47,11 +47,12 @@ void fraGlossary::ShowGlossaryItem() { showSelected(MainDatabase(app())); }
 
 std::vector<ListControl::Item> fraGlossary::readEntries(Database& db) { return ReadGlossaryEntries(db); }
 
-void fraGlossary::showRow(Database& db, std::int64_t id) {
-  if (const auto term = ReadGlossaryTerm(db, id)) {
-    Text3.setText(term->item);
-    Text2.setText(term->desc);
-  }
+std::vector<Variant> fraGlossary::showRow(Database& db, std::int64_t id) {
+  const auto term = ReadGlossaryTerm(db, id);
+  if (!term) return {};
+  Text3.setText(term->item);
+  Text2.setText(term->desc);
+  return term->read;
 }
 
 void fraGlossary::clearBoxes() {
@@ -59,10 +60,12 @@ void fraGlossary::clearBoxes() {
   Text3.setText("");
 }
 
-void fraGlossary::addRow(Database& db) { AddGlossaryTerm(db, {Text3.text(), Text2.text()}); }
+void fraGlossary::addRow(Database& db) { AddGlossaryTerm(db, {Text3.text(), Text2.text(), {}}); }
 
-void fraGlossary::updateRow(Database& db, std::int64_t id) { UpdateGlossaryTerm(db, id, {Text3.text(), Text2.text()}); }
+bool fraGlossary::updateRow(Database& db, const std::vector<Variant>& read) {
+  return UpdateGlossaryTerm(db, read, {Text3.text(), Text2.text(), {}});
+}
 
-void fraGlossary::deleteRow(Database& db, std::int64_t id) { DeleteGlossaryTerm(db, id); }
+bool fraGlossary::deleteRow(Database& db, const std::vector<Variant>& read) { return DeleteGlossaryTerm(db, read); }
 
 }  // namespace kelvaro

@@ -34,13 +34,14 @@ fraSubstitutions::fraSubstitutions()
 
 std::vector<ListControl::Item> fraSubstitutions::readEntries(Database& db) { return ReadSubstitutionEntries(db); }
 
-void fraSubstitutions::showRow(Database& db, std::int64_t id) {
+std::vector<Variant> fraSubstitutions::showRow(Database& db, std::int64_t id) {
   const auto row = ReadSubstitution(db, id);
-  if (!row) return;
+  if (!row) return {};
   Text3.setText(row->ingredients);
   Text1.setText(row->measure);
   Text2.setText(row->substitutions);
   Text5.setText(row->equivalent);
+  return row->read;
 }
 
 void fraSubstitutions::clearBoxes() {
@@ -48,13 +49,15 @@ void fraSubstitutions::clearBoxes() {
 }
 
 void fraSubstitutions::addRow(Database& db) {
-  AddSubstitution(db, {Text3.text(), Text1.text(), Text5.text(), Text2.text()});
+  AddSubstitution(db, {Text3.text(), Text1.text(), Text5.text(), Text2.text(), {}});
 }
 
-void fraSubstitutions::updateRow(Database& db, std::int64_t id) {
-  UpdateSubstitution(db, id, {Text3.text(), Text1.text(), Text5.text(), Text2.text()});
+bool fraSubstitutions::updateRow(Database& db, const std::vector<Variant>& read) {
+  return UpdateSubstitution(db, read, {Text3.text(), Text1.text(), Text5.text(), Text2.text(), {}});
 }
 
-void fraSubstitutions::deleteRow(Database& db, std::int64_t id) { DeleteSubstitution(db, id); }
+bool fraSubstitutions::deleteRow(Database& db, const std::vector<Variant>& read) {
+  return DeleteSubstitution(db, read);
+}
 
 }  // namespace kelvaro

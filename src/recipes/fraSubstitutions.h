@@ -26,12 +26,12 @@ class fraSubstitutions : public ReferenceListWindow {
 
  protected:
   std::vector<ListControl::Item> readEntries(Database& db) override;
-  void showRow(Database& db, std::int64_t id) override;
+  std::vector<Variant> showRow(Database& db, std::int64_t id) override;
   void clearBoxes() override;
   TextBox& nameBox() override { return Text3; }
   void addRow(Database& db) override;
-  void updateRow(Database& db, std::int64_t id) override;
-  void deleteRow(Database& db, std::int64_t id) override;
+  bool updateRow(Database& db, const std::vector<Variant>& read) override;
+  bool deleteRow(Database& db, const std::vector<Variant>& read) override;
   void shown(int position) override { Text4.setText(std::to_string(position)); }
 };
 

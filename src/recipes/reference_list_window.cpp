@@ -71,9 +71,10 @@ void ReferenceListWindow::refillList(Database& db) {
 
 void ReferenceListWindow::showSelected(Database& db) {
   clearBoxes();
+  shownRow_.clear();
   const int index = List1.listIndex();
   if (index < 0) return;
-  showRow(db, List1.itemData(index));
+  shownRow_ = showRow(db, List1.itemData(index));
   shown(index);
 }
 
@@ -124,7 +125,11 @@ void ReferenceListWindow::Command2_Click() {
   if (mode_ == EditMode::Update && List1.listIndex() >= 0) {
     const int position = List1.listIndex();
     const std::int64_t id = List1.itemData(position);
-    if (!a.guardSave("Command2_Click", [&] { updateRow(MainDatabase(a), id); })) return;
+    // Only while the entry stands as shown.
+    const std::vector<Variant> shown = shownRow_;
+    bool stood = true;
+    if (!a.guardSave("Command2_Click", [&] { stood = !shown.empty() && updateRow(MainDatabase(a), shown); })) return;
+    if (!stood) return showChangedElsewhere(id);
     showStored();
     setMode(listMode());
     select(position);
@@ -146,11 +151,15 @@ void ReferenceListWindow::Command3_Click() {
   const int position = List1.listIndex();
   if (position < 0) return;
   const std::int64_t id = List1.itemData(position);
+  const std::vector<Variant> shown = shownRow_;
   List1.setFocus();
   clearBoxes();
   if (a.dialogs().msgBox("Are you sure you want to delete this Item ?", MsgButtons::YesNo, "Deleting Item") ==
       MsgAnswer::Yes) {
-    if (!a.guardSave("Command3_Click", [&] { deleteRow(MainDatabase(a), id); })) return;
+    // Only while the entry stands as shown.
+    bool stood = true;
+    if (!a.guardSave("Command3_Click", [&] { stood = !shown.empty() && deleteRow(MainDatabase(a), shown); })) return;
+    if (!stood) return showChangedElsewhere(id);
     // Selecting shows the entry (and opens the database for that), so it
     // comes before or after the refill, never inside it.
     if (!behaviour_.selectFirstAfterDelete) select(0);
@@ -163,6 +172,18 @@ void ReferenceListWindow::Command3_Click() {
     }
     List1.setFocus();
   }
+}
+
+void ReferenceListWindow::showChangedElsewhere(std::int64_t id) {
+  App& a = app();
+  a.dialogs().msgBox("This entry was changed at another terminal while it was shown: nothing was stored. The list is "
+                     "shown as it now stands.",
+                     MsgButtons::OK, "Entry Changed");
+  shownRow_.clear();
+  if (!a.guard("showChangedElsewhere", [&] { refillList(MainDatabase(a)); })) return;
+  setMode(listMode());
+  for (int i = 0; i < List1.listCount(); ++i)
+    if (List1.itemData(i) == id) return select(i);
 }
 
 // Drops what was typed: the list as the table now holds it, the first entry shown.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/value/variant.h"
 #include "recipes/edit_mode.h"
 
 namespace kelvaro {
@@ -65,12 +66,17 @@ class ReferenceListWindow : public Form {
   static void PlaceRowLine(Line& line, int left, int right, int top);
 
   virtual std::vector<ListControl::Item> readEntries(Database& db) = 0;
-  virtual void showRow(Database& db, std::int64_t id) = 0;  // boxes already empty
+  // The boxes (already empty) show the row; its row as read (its id first),
+  // none when it is gone.
+  virtual std::vector<Variant> showRow(Database& db, std::int64_t id) = 0;
   virtual void clearBoxes() = 0;
   virtual TextBox& nameBox() = 0;
   virtual void addRow(Database& db) = 0;
-  virtual void updateRow(Database& db, std::int64_t id) = 0;
-  virtual void deleteRow(Database& db, std::int64_t id) = 0;
+  // The row shown (`read`, as showRow gave it) written with the boxes' texts
+  // that differ from it, or deleted, only while it stands as read; false,
+  // nothing stored, when it changed or went meanwhile.
+  virtual bool updateRow(Database& db, const std::vector<Variant>& read) = 0;
+  virtual bool deleteRow(Database& db, const std::vector<Variant>& read) = 0;
   // Told the position of the entry just shown.
   virtual void shown(int /*position*/) {}
 
@@ -86,8 +92,12 @@ class ReferenceListWindow : public Form {
   void setMode(EditMode mode);  // the mode, and Command2 drawn from it
   // Update while the list holds rows, Add when it is empty.
   EditMode listMode() const { return List1.listCount() > 0 ? EditMode::Update : EditMode::Add; }
+  // Told that the entry shown changed elsewhere; the list shown as it
+  // stands, the entry chosen again while it is there.
+  void showChangedElsewhere(std::int64_t id);
   Behaviour behaviour_;
   EditMode mode_ = EditMode::Update;
+  std::vector<Variant> shownRow_;  // the entry shown, as read (empty: none)
 };
 
 }  // namespace kelvaro

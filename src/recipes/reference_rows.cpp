@@ -48,13 +48,19 @@ std::vector<ListControl::Item> ReadSubstitutionEntries(Database& db) {
   return Entries(db, "SELECT ingredients, id FROM tblsubstitutions");
 }
 
+namespace {
+// The columns an entry is read by, its id first: its writes check them.
+constexpr const char* kSubstitutionColumns[] = {"id", "ingredients", "Measure", "equivalent", "Substitutions"};
+constexpr const char* kGlossaryColumns[] = {"id", "item", "Desc"};
+}  // namespace
+
 std::optional<Substitution> ReadSubstitution(Database& db, std::int64_t id) {
   std::optional<Substitution> s;
-  db.forEachRowView("SELECT ingredients, Measure, equivalent, Substitutions FROM tblsubstitutions WHERE id = ?1",
-                    {Variant(id)}, [&](const Database::RowView& r) {
-                      s = Substitution{std::string(r.text(0)), std::string(r.text(1)), std::string(r.text(2)),
-                                       std::string(r.text(3))};
-                    });
+  db.forEachRow("SELECT id, ingredients, Measure, equivalent, Substitutions FROM tblsubstitutions WHERE id = ?1",
+                {Variant(id)}, [&](const std::vector<Variant>& r) {
+                  s = Substitution{r[1].toTextOrEmpty(), r[2].toTextOrEmpty(), r[3].toTextOrEmpty(),
+                                   r[4].toTextOrEmpty(), r};
+                });
   return s;
 }
 
@@ -64,14 +70,15 @@ std::int64_t AddSubstitution(Database& db, const Substitution& s) {
   return db.lastInsertId();
 }
 
-void UpdateSubstitution(Database& db, std::int64_t id, const Substitution& s) {
-  db.execute(
-      "UPDATE tblsubstitutions SET ingredients = ?1, equivalent = ?2, Measure = ?3, Substitutions = ?4 WHERE id = ?5",
-      {Variant(s.ingredients), Variant(s.equivalent), Variant(s.measure), Variant(s.substitutions), Variant(id)});
+bool UpdateSubstitution(Database& db, const std::vector<Variant>& read, const Substitution& s) {
+  std::vector<ColumnSet> set;
+  const std::string* now[] = {&s.ingredients, &s.measure, &s.equivalent, &s.substitutions};
+  for (std::size_t i = 0; i < 4; ++i) SetWhereDiffers(set, kSubstitutionColumns[i + 1], read[i + 1], Variant(*now[i]));
+  return UpdateRowAsRead(db, "tblsubstitutions", kSubstitutionColumns, read, set);
 }
 
-void DeleteSubstitution(Database& db, std::int64_t id) {
-  db.execute("DELETE FROM tblsubstitutions WHERE id = ?1", {Variant(id)});
+bool DeleteSubstitution(Database& db, const std::vector<Variant>& read) {
+  return DeleteRowAsRead(db, "tblsubstitutions", kSubstitutionColumns, read);
 }
 
 std::vector<ListControl::Item> ReadGlossaryEntries(Database& db) {
@@ -80,8 +87,8 @@ std::vector<ListControl::Item> ReadGlossaryEntries(Database& db) {
 
 std::optional<GlossaryTerm> ReadGlossaryTerm(Database& db, std::int64_t id) {
   std::optional<GlossaryTerm> term;
-  db.forEachRowView("SELECT item, Desc FROM tblglossary WHERE id = ?1", {Variant(id)},
-                    [&](const Database::RowView& r) { term = GlossaryTerm{std::string(r.text(0)), std::string(r.text(1))}; });
+  db.forEachRow("SELECT id, item, Desc FROM tblglossary WHERE id = ?1", {Variant(id)},
+                [&](const std::vector<Variant>& r) { term = GlossaryTerm{r[1].toTextOrEmpty(), r[2].toTextOrEmpty(), r}; });
   return term;
 }
 
@@ -90,13 +97,15 @@ std::int64_t AddGlossaryTerm(Database& db, const GlossaryTerm& term) {
   return db.lastInsertId();
 }
 
-void UpdateGlossaryTerm(Database& db, std::int64_t id, const GlossaryTerm& term) {
-  db.execute("UPDATE tblglossary SET item = ?1, Desc = ?2 WHERE id = ?3",
-             {Variant(term.item), Variant(term.desc), Variant(id)});
+bool UpdateGlossaryTerm(Database& db, const std::vector<Variant>& read, const GlossaryTerm& term) {
+  std::vector<ColumnSet> set;
+  SetWhereDiffers(set, "item", read[1], Variant(term.item));
+  SetWhereDiffers(set, "Desc", read[2], Variant(term.desc));
+  return UpdateRowAsRead(db, "tblglossary", kGlossaryColumns, read, set);
 }
 
-void DeleteGlossaryTerm(Database& db, std::int64_t id) {
-  db.execute("DELETE FROM tblglossary WHERE id = ?1", {Variant(id)});
+bool DeleteGlossaryTerm(Database& db, const std::vector<Variant>& read) {
+  return DeleteRowAsRead(db, "tblglossary", kGlossaryColumns, read);
 }
 
 QueuedInsert AddNewGlossaryTerm(Database& db, const GlossaryTerm& term) {

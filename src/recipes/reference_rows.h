@@ -29,25 +29,30 @@ bool DeleteUnit(Database& db, const std::vector<Variant>& listed);
 // ---- substitutions and equivalents ----
 struct Substitution {
   std::string ingredients, measure, equivalent, substitutions;
+  std::vector<Variant> read;  // the row as read, its id first: what a write of it checks
 };
 // Every entry's ingredient with its id as item data.
 std::vector<ListControl::Item> ReadSubstitutionEntries(Database& db);
 std::optional<Substitution> ReadSubstitution(Database& db, std::int64_t id);
 std::int64_t AddSubstitution(Database& db, const Substitution& s);
-// Rewrites the row when it still exists.
-void UpdateSubstitution(Database& db, std::int64_t id, const Substitution& s);
-void DeleteSubstitution(Database& db, std::int64_t id);
+// The entry `read` (a Substitution's row as read) rewritten with the fields
+// of `s` that differ from it, or deleted, only while it stands as read;
+// false, nothing stored, when it changed or went meanwhile.
+bool UpdateSubstitution(Database& db, const std::vector<Variant>& read, const Substitution& s);
+bool DeleteSubstitution(Database& db, const std::vector<Variant>& read);
 
 // ---- glossary ----
 struct GlossaryTerm {
   std::string item, desc;
+  std::vector<Variant> read;  // the row as read, its id first: what a write of it checks
 };
 // Every term with its id as item data.
 std::vector<ListControl::Item> ReadGlossaryEntries(Database& db);
 std::optional<GlossaryTerm> ReadGlossaryTerm(Database& db, std::int64_t id);
 std::int64_t AddGlossaryTerm(Database& db, const GlossaryTerm& term);
-void UpdateGlossaryTerm(Database& db, std::int64_t id, const GlossaryTerm& term);
-void DeleteGlossaryTerm(Database& db, std::int64_t id);
+// As UpdateSubstitution and DeleteSubstitution, for a term.
+bool UpdateGlossaryTerm(Database& db, const std::vector<Variant>& read, const GlossaryTerm& term);
+bool DeleteGlossaryTerm(Database& db, const std::vector<Variant>& read);
 // Adds the term unless the glossary holds it (letter case not mattering),
 // queued: its id, once the transaction's commit is made, tells whether it
 // was added.

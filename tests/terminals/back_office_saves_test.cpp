@@ -566,6 +566,80 @@ TEST_P(BackOfficeSaves, APlannedMealIsWrittenOnlyWhileItStands) {
   }
 }
 
+// ---- the recipe book's reference lists ----
+
+// The glossary and the substitutions list with their one entry shown, the
+// other terminal's write made before the press (none, the entry changed, it
+// deleted): Update and Delete go only while the entry stands as shown, else
+// nothing is stored, the user is told and the list shown as it stands, the
+// entry shown again while it is there; pressed again on what it shows, the
+// press goes (Update writes what the user typed over what stands).
+TEST_P(BackOfficeSaves, AReferenceEntryIsWrittenOnlyWhileItStands) {
+  constexpr const char* kEntryChanged =
+      "This entry was changed at another terminal while it was shown: nothing was stored. The list is shown as it "
+      "now stands.\n";
+  constexpr const char* kAsked = "Are you sure you want to delete this Item ?\n";
+  struct List {
+    const char* form;
+    const char* table;
+    const char* seed;
+    const char* typed;   // the box the user types in, and its text
+    const char* other;   // the other terminal's change of another field
+    const char* stored;  // the query of the entry as it stands ("" when gone)
+    const char* asSeeded, *asTyped, *asChanged, *asBoth;
+    const char* shownChanged;  // the window after a press over the change
+  } lists[] = {
+      {"fraGlossary", "tblglossary", "INSERT INTO tblglossary (id, item, Desc) VALUES (5, 'Braise', 'Cook slowly')",
+       "set fraGlossary.Text3 \"Braised\"", "UPDATE tblglossary SET Desc = 'Simmer'",
+       "SELECT coalesce((SELECT item || '|' || Desc FROM tblglossary), '')", "Braise|Cook slowly",
+       "Braised|Cook slowly", "Braise|Simmer", "Braised|Simmer", "expect fraGlossary.Text2.Text == \"Simmer\""},
+      {"fraSubstitutions", "tblsubstitutions",
+       "INSERT INTO tblsubstitutions (id, ingredients, Measure, equivalent, Substitutions) VALUES (5, 'Butter', "
+       "'1 cup', 'Oil', '7/8 cup')",
+       "set fraSubstitutions.Text2 \"1 cup\"", "UPDATE tblsubstitutions SET equivalent = 'Lard'",
+       "SELECT coalesce((SELECT ingredients || '|' || equivalent || '|' || Substitutions FROM tblsubstitutions), "
+       "'')",
+       "Butter|Oil|7/8 cup", "Butter|Oil|1 cup", "Butter|Lard|7/8 cup", "Butter|Lard|1 cup",
+       "expect fraSubstitutions.Text5.Text == \"Lard\""},
+  };
+  for (const List& l : lists) {
+    const std::string f = l.form;
+    const std::string update = std::string(l.typed) + "\nclick " + f + ".Command2";
+    const std::string remove = "answer Yes\nclick " + f + ".Command3";
+    const std::string deleted = std::string("DELETE FROM ") + l.table;
+    struct Case {
+      const char* name;
+      const char* other;  // the other terminal's write ("" for none)
+      const std::string* press;
+      std::string boxes;
+      const char* stored;
+      const char* shown;        // the window after it
+      const char* storedAgain;  // after the press made again on what it shows (nullptr: not made)
+    } cases[] = {
+        {"update, nothing meanwhile", "", &update, "", l.asTyped, "", nullptr},
+        {"update over a change", l.other, &update, kEntryChanged, l.asChanged, l.shownChanged, l.asBoth},
+        {"update of an entry deleted", deleted.c_str(), &update, kEntryChanged, "",
+         "", nullptr},
+        {"delete, nothing meanwhile", "", &remove, kAsked, "", "", nullptr},
+        {"delete over a change", l.other, &remove, std::string(kAsked) + kEntryChanged, l.asChanged, l.shownChanged,
+         ""},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(f + ": " + c.name);
+      StartAgain({l.table}, l.seed);
+      Boxes(*a_, "show " + f);
+      EXPECT_EQ(Stored(l.stored), l.asSeeded);
+      if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+      EXPECT_EQ(Boxes(*a_, *c.press), c.boxes);
+      EXPECT_EQ(Stored(l.stored), c.stored);
+      Boxes(*a_, c.shown);
+      if (!c.storedAgain) continue;
+      EXPECT_EQ(Boxes(*a_, *c.press), c.press == &remove ? kAsked : "");
+      EXPECT_EQ(Stored(l.stored), c.storedAgain);
+    }
+  }
+}
+
 // ---- the name lists ----
 
 // Each list of names (storage locations, menus, employee categories, units,
