@@ -146,11 +146,6 @@ inline const LostSave kMoreWrites[] = {
      "show fraEmployee2\nselect fraEmployee2.lstEmployee \"Bob {n}\"", "fraEmployee2", "cmdDelete", "",
      "SELECT 1 - count(*) FROM tblclock WHERE EmpID = 83{n}", "", "", "answer Yes"},
     // The menu editors, each opened from the menu item editor over a plate of the try's own.
-    {"MenuAdd",
-     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0)",
-     "show fraPlate\nclick fraPlate.mnuTabs\nselect fraMenuName.cboSelect \"...Edit Menu\"\n"
-     "type fraQMenu.txtNewcategory \"Lunch {n}\"",
-     "fraQMenu", "cmdCategoryAdd", "", "SELECT count(*) FROM tblQMenu WHERE Menu = 'Lunch {n}'"},
     {"MenuRename",
      "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0);"
      "INSERT INTO tblQMenu (ID, MenuID, Menu) VALUES (9{n}, '9{n}', 'Bar {n}')",
@@ -356,13 +351,6 @@ inline const LostSave kMoreWrites[] = {
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
      "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk\ngrid fraQuick.flxg 1 0",
      "fraQuick", "cmdGridDelete", "", "SELECT 1 - count(*) FROM tblsales", "", "", "answer Yes"},
-    {"PadItemOptions",
-     "DELETE FROM tblSubmenu;INSERT INTO tblSubmenu (PlateID, Prep1) SELECT CAST(id AS TEXT), 'Rare' FROM tblplates "
-     "WHERE plate = 'Walk item 1'",
-     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
-     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
-     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdChoose(1)",
-     "fraQuick", "cmdOk", "", "SELECT count(*) - {n} + 1 FROM tblsales WHERE Item LIKE '*rare*'"},
     {"LineDelete", "",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "

@@ -3,8 +3,11 @@
 // answers a new connection; or its request through and its answer held on
 // the way back; or its link cut under the request) and at its COMMIT (the
 // server stored it, the answer cut): what the terminal says is what the
-// server holds (stored, not stored, or that it can't be known), and the next
-// press of the window as it then stands never stores it a second time.
+// server holds (stored, not stored, or that it can't be known; never the
+// last for a save keyed before it was sent), a new row the press goes on
+// with is shown by its window, and the next press of the window as it then
+// stands never stores it a second time.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +25,9 @@
 #include "terminals/button_writes.h"
 #include "terminals/retail_saves.h"
 #include "terminals/shop_saves.h"
+#include "app/script/script_parser.h"
 #include "platform/data/database.h"
+#include "platform/value/text.h"
 #include "platform/dialogs/scripted_dialogs.h"
 
 namespace kelvaro {
@@ -34,24 +39,54 @@ using testing::TempFolder;
 using testing::LostSave;
 using testing::kSaves;
 
-// What the boxes of a press say of its save.
-enum class Said { Done, NotStored, NotKnown, LossOnly };
+// What the boxes of a press say of its save: Partly, that a press of
+// several writes stored its first ones and not a later one.
+enum class Said { Done, Partly, NotStored, NotKnown, LossOnly };
 
 Said WhatWasSaid(const std::vector<DialogRecord>& shown, const std::string& done) {
   bool loss = false;
   for (const DialogRecord& m : shown) {
     const std::string& t = m.text;
     if (t.find("before it said whether") != std::string::npos) return Said::NotKnown;
+    const bool notStored = t.find("not stored") != std::string::npos ||
+                           t.find("nothing of the transaction was stored") != std::string::npos ||
+                           t.find("not committed") != std::string::npos;
     // A later write of the step lost, after the save went through.
-    if (t.find("before the connection was lost") != std::string::npos) return Said::Done;
-    if (t.find("not stored") != std::string::npos || t.find("nothing of the transaction was stored") != std::string::npos ||
-        t.find("not committed") != std::string::npos)
-      return Said::NotStored;
+    if (t.find("before the connection was lost") != std::string::npos) return notStored ? Said::Partly : Said::Done;
+    if (notStored) return Said::NotStored;
     if (t.find("after the change was stored") != std::string::npos || (!done.empty() && t == done)) return Said::Done;
     loss = loss || t.find("connection to the database server was lost") != std::string::npos;
   }
   // No box of a loss at all: the save went through as any other.
   return loss ? Said::LossOnly : Said::Done;
+}
+
+// What the control `shownIn` names ("form.control", of a loaded form)
+// shows: the entries of its list, the cells of its grid, or its value.
+std::string ShownText(App& app, const std::string& shownIn) {
+  const script::Reference r = script::parseReference(shownIn, 0);
+  const Form* form = app.forms().find(r.form);
+  const Control* c = form ? form->findControl(r.control) : nullptr;
+  if (!c) return "(no " + shownIn + ")";
+  std::string shown;
+  const auto add = [&](const Variant& v) { shown += v.toTextOrEmpty() + " | "; };
+  if (c->findProperty("TextMatrix")) {
+    const int rows = static_cast<int>(c->get("Rows").toInt64()), cols = static_cast<int>(c->get("Cols").toInt64());
+    for (int row = 0; row < rows; ++row)
+      for (int col = 0; col < cols; ++col) {
+        const int at[] = {row, col};
+        add(c->get("TextMatrix", at));
+      }
+  } else if (c->findProperty("ListCount")) {
+    const int count = static_cast<int>(c->get("ListCount").toInt64());
+    for (int i = 0; i < count; ++i) {
+      const int at[] = {i};
+      add(c->get("List", at));
+    }
+  } else {
+    add(c->get(c->defaultProperty()));
+  }
+  return shown;
 }
 
 // The button writes of the held-lock table (button_writes.h) but those
@@ -60,9 +95,9 @@ Said WhatWasSaid(const std::vector<DialogRecord>& shown, const std::string& done
 // does not yet say what became of the write, or whose next press after it
 // does not store it.
 std::vector<LostSave> ButtonWrites(std::span<const LostSave> table) {
-  const std::set<std::string> notYet = {"Payment",         "ItemPress",     "PadLineDelete",  "LineDelete",
-                                        "NewTicketDelete", "KitchenTicket", "PadItemOptions", "PadQuantityChange",
-                                        "ItemCostImport",  "RecipeImport",  "PlateNewCancel", "TextBackup",
+  const std::set<std::string> notYet = {"Payment",         "ItemPress",         "PadLineDelete",  "LineDelete",
+                                        "NewTicketDelete", "KitchenTicket",     "PadQuantityChange",
+                                        "ItemCostImport",  "RecipeImport",      "PlateNewCancel", "TextBackup",
                                         "CleanupAsked",    "DatabaseTransfer"};
   std::vector<LostSave> writes;
   for (const LostSave& write : table)
@@ -127,19 +162,36 @@ void LoseEachExchange(const LostSave& save, bool againAsksLess) {
       EXPECT_EQ(stored, 0) << where;
     }
     EXPECT_LE(stored, 1) << where;
+    // A stored row the press goes on with is shown by its window.
+    const auto shows = [&](const char* when) {
+      if (*save.shownIn) {
+        EXPECT_THAT(LCase(ShownText(user.app(), save.shownIn)),
+                    ::testing::HasSubstr(LCase(testing::Numbered(save.shownText, n))))
+            << where << when;
+      }
+    };
+    if (said == Said::Done && stored == 1) shows("");
+    // A save keyed before it was sent is settled by its key: the server
+    // answering a new connection, it is never "not known".
+    if (*save.shownIn) {
+      EXPECT_NE(said, Said::NotKnown) << where;
+    }
     // The user is told to look first when it can't be known; otherwise the
     // next press, on the window as it now stands, leaves it stored once.
     if (said == Said::NotKnown) continue;
-    const Form* form = user.app().forms().find(save.form);
-    const Control* button = form ? form->findControl(save.button) : nullptr;
-    if (form && form->visible() && form->enabled() && button && button->isShowing() && button->isEnabledAll()) {
-      try {
-        user.runner().run(press);
-      } catch (const script::ScriptError& e) {
-        if (!againAsksLess || std::string(e.what()).find("was never used") == std::string::npos) throw;
-      }
+    if (save.addsAnother && stored == 1) continue;
+    // Pressed again as a user can: a hidden or disabled button refuses it.
+    const std::size_t shownBefore = dialogs.messages().size();
+    std::string again;
+    try {
+      user.runner().run(press);
+    } catch (const script::ScriptError& e) {
+      if (!againAsksLess || std::string(e.what()).find("was never used") == std::string::npos)
+        again = std::string(" (") + e.what() + ")";
     }
-    EXPECT_EQ(storedTimes(n), 1) << where << "\n  (pressed again)";
+    for (std::size_t i = shownBefore; i < dialogs.messages().size(); ++i) again += "\n  " + dialogs.messages()[i].text;
+    EXPECT_EQ(storedTimes(n), 1) << where << "\n  (pressed again)" << again;
+    shows("\n  (pressed again)");
   }
 }
 

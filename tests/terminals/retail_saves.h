@@ -19,7 +19,8 @@ inline const LostSave kRetailSaves[] = {
      "select fraSales2.cboSItem \"Hammer {n}\"\nset fraSales2.txtsQuantity \"2\"",
      "fraSales2", "cmdSAdd", "",
      "SELECT CASE WHEN (SELECT Onhand FROM tblingredlist WHERE ItemID = 'R{n}') = 10 - 2 * count(*) THEN count(*) "
-     "ELSE -1 END FROM tblsales WHERE Item = 'Hammer {n}'"},
+     "ELSE -1 END FROM tblsales WHERE Item = 'Hammer {n}'",
+     "", "", "", "fraSales2.flxg", "Hammer {n}"},
     // Two made three: the stock given two back and three taken.
     {"RetailLineUpdate",
      "UPDATE tblBusiness SET Business = 'Retail';INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, "

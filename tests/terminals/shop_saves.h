@@ -40,6 +40,16 @@ struct LostSave {
   // boxes and the files its dialogs choose ("" for none). With no `button`
   // they are the press (a key, a list's double click).
   const char* before = "";
+  // For a new row the press goes on with: the control ("form.control", a
+  // list, a grid or a box) that shows the stored row by this text once it
+  // is stored ("" for none). Such a save carries a key its terminal chose
+  // before sending, so that a lost answer is settled by it whenever the
+  // server can be asked: never "not known".
+  const char* shownIn = "";
+  const char* shownText = "";
+  // A press that adds another row each time (an item press): made again
+  // only while the first stored nothing.
+  bool addsAnother = false;
 };
 
 inline const LostSave kSaves[] = {
@@ -64,7 +74,8 @@ inline const LostSave kSaves[] = {
      "set fraMainInv2.txtPInvoice \"50{n}\"\nset fraMainInv2.txtItemIDR \"SU1\"\n"
      "set fraMainInv2.cboPItem \"Sugar {n}\"\nset fraMainInv2.txtPUnit \"Case\"\n"
      "set fraMainInv2.txtPQuantity \"30\"\nset fraMainInv2.txtPTotal \"1080.00\"",
-     "fraMainInv2", "cmdPAdd", "", "SELECT count(*) FROM tblpurchaseitems WHERE Item = 'Sugar {n}'"},
+     "fraMainInv2", "cmdPAdd", "", "SELECT count(*) FROM tblpurchaseitems WHERE Item = 'Sugar {n}'",
+     "", "", "", "fraMainInv2.flxg4", "Sugar {n}"},
     // The invoice's header and its line's stock booked together: their product is the times it was stored.
     {"ReceivingFinish",
      "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand) VALUES "
@@ -185,7 +196,8 @@ inline const LostSave kSaves[] = {
      "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0)",
      "show fraPlate\nselect fraPlate.lstPlate \"Stew {n}\"\nset fraPlate.SSTab1 1\nset fraPlate.txtQuantity \"2\"\n"
      "set fraPlate.Combo2 \"oz\"\nset fraPlate.Combo3 \"Salt {n}\"\nset fraPlate.txtCost \"0.10\"",
-     "fraPlate", "cmdAdd", "", "SELECT count(*) FROM tblplateitems WHERE item = 'Salt {n}'"},
+     "fraPlate", "cmdAdd", "", "SELECT count(*) FROM tblplateitems WHERE item = 'Salt {n}'",
+     "", "", "", "fraPlate.flxg", "Salt {n}"},
     {"PlateLineUpdate",
      "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0);"
      "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1, 'lb', 'Flour {n}', 0.25 FROM "
@@ -295,22 +307,26 @@ inline const LostSave kSaves[] = {
     {"CustomerAdd", "",
      "show fraCustomers\nclick fraCustomers.Command5\ntype fraCustomers.txtCustomer \"Ann {n}\"\n"
      "type fraCustomers.txtArea \"555\"\ntype fraCustomers.txt1 \"123\"\ntype fraCustomers.txt2 \"4567\"",
-     "fraCustomers", "Command2", "", "SELECT count(*) FROM tblcustomers WHERE Customer = 'Ann {n}'"},
+     "fraCustomers", "Command2", "", "SELECT count(*) FROM tblcustomers WHERE Customer = 'Ann {n}'",
+     "", "", "", "fraCustomers.lstCustomers", "Ann {n}"},
     {"RecipeCategoryAdd", "",
      "show frmMain2\nclick frmMain2.Categories\ntype fraEditCategory.txtNewcategory \"Cakes {n}\"", "fraEditCategory",
-     "cmdCategoryAdd", "", "SELECT count(*) FROM tblcategory WHERE category = 'Cakes {n}'"},
+     "cmdCategoryAdd", "", "SELECT count(*) FROM tblcategory WHERE category = 'Cakes {n}'",
+     "", "", "", "fraEditCategory.lstCategoryList", "Cakes {n}"},
     {"DirectionAdd",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Pie {n}', 4)",
      "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nclick frmMain2.cmdDirections\n"
      "set fraDirections.Text1 \"Mix {n}.\"",
-     "fraDirections", "cmdAdd", "", "SELECT count(*) FROM tbldirections WHERE Directions = 'Mix {n}.'"},
+     "fraDirections", "cmdAdd", "", "SELECT count(*) FROM tbldirections WHERE Directions = 'Mix {n}.'",
+     "", "", "", "fraDirections.flxg", "Mix {n}."},
     {"GlossaryImport", "", "file \"terms.txt\" \"Term{n}x - meaning\"\nshow frmMain2\nclick frmMain2.mnuGlossary",
      "fraGlossary", "mnuImport", "Glossary Import Complete", "SELECT count(*) FROM tblglossary WHERE item = 'Term{n}x'",
      "", "", "choose \"terms.txt\""},
     {"RecipeNewRecord",
      "DELETE FROM tblrecipedetails;INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES "
      "({n}6, '{n}6', 'Pie {n}', 4, 'uswt')",
-     "show frmMain2", "frmMain2", "cmdNewRecipe", "", "SELECT count(*) - 1 FROM tblrecipedetails"},
+     "show frmMain2", "frmMain2", "cmdNewRecipe", "", "SELECT count(*) - 1 FROM tblrecipedetails",
+     "", "", "", "frmMain2.Text1", "Serving"},
     {"RecipeCopy",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
      "'uswt')",
@@ -321,13 +337,15 @@ inline const LostSave kSaves[] = {
      "'uswt')",
      "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient\nselect "
      "fraEditIngredient.Combo1 \"..Edit Units\"\ntype fraUnits.txtNewcategory \"Pinch{n}\"",
-     "fraUnits", "cmdCategoryAdd", "", "SELECT count(*) FROM tblunits WHERE Unit = 'Pinch{n}'"},
+     "fraUnits", "cmdCategoryAdd", "", "SELECT count(*) FROM tblunits WHERE Unit = 'Pinch{n}'",
+     "", "", "", "fraUnits.lstUnits", "Pinch{n}"},
     // The walks' cashier (7001) on a new dine-in ticket of menu 1: the try's
     // ticket the only one.
     {"TicketStart", "DELETE FROM tblreceipt",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine",
-     "fraSaleType", "Command1", "", "SELECT count(*) FROM tblreceipt"},
+     "fraSaleType", "Command1", "", "SELECT count(*) FROM tblreceipt",
+     "", "", "", "fraSales2.lblCustomer2", "Dine-In tckt # 1"},
     // ---- the time card's clock-in correction of a shift it listed open (its
     // Update and Delete are in the held-lock table's own writes) ----
     {"ClockInUpdate",
@@ -344,7 +362,8 @@ inline const LostSave kSaves[] = {
      "fraCalendar.Calendar1 \"12/15/2026\"\nclick fraCalendar.Command1\nset fraSchedule.txtINhr \"9\"\nset "
      "fraSchedule.txtINMin \"00\"\nselect fraSchedule.cboDayIN \"AM\"\nset fraSchedule.txtOutHr \"5\"\nset "
      "fraSchedule.txtOutMin \"00\"\nselect fraSchedule.cboDayOut \"PM\"",
-     "fraSchedule", "cmdAdd", "", "SELECT count(*) FROM tblclock WHERE EmpID = 4{n}"},
+     "fraSchedule", "cmdAdd", "", "SELECT count(*) FROM tblclock WHERE EmpID = 4{n}",
+     "", "", "", "fraSchedule.flxg", "12/15/2026"},
     // Deletes of the one row the user chose, asked by its name (answered Yes
     // only when the question names it).
     {"HolidayDelete",
@@ -376,7 +395,9 @@ inline const LostSave kSaves[] = {
      "4, 4, 'lb', 'lb', 'Flour {n}', 4, '93', 100, 100), ({n}2, '{n}2', {n}6, '{n}6', 2, 1, 1, 'lb', 'lb', 'Sugar "
      "{n}', 1, '93', 0, 0)",
      "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient", "fraEditIngredient", "cmdExit",
-     "", "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Flour {n}' AND TheCost IS NOT NULL"},
+     "", "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Flour {n}' AND TheCost IS NOT NULL", "", "",
+     // The editor closed, a close made again opens it first.
+     "show fraEditIngredient"},
     // A failed save keeps the window open, with what was typed.
     {"PizzaEdit",
      "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0)",
@@ -403,7 +424,46 @@ inline const LostSave kSaves[] = {
      "fraMenuSelect.Command1",
      "fraQuick", "cmdItem(1)", "",
      "SELECT count(*) FROM tblsales WHERE Item = '> Sides' AND Invoice = (SELECT max(ID) FROM tblreceipt) AND "
-     "Parent IN (SELECT ID FROM tblsales WHERE Item = 'Walk item 1')"},
+     "Parent IN (SELECT ID FROM tblsales WHERE Item = 'Walk item 1')",
+     "", "", "", "", "", true},
+    // The till's new lines of a chosen option, each the try's own: the
+    // walks' cashier (7001) on a new dine-in ticket of menu 1, its first
+    // item given the try's options. The pad's preparation, its priced extra
+    // on a line of 3, and the modifier window's extra on the sales screen.
+    {"PadItemOptions",
+     "DELETE FROM tblSubmenu;INSERT INTO tblSubmenu (PlateID, Prep1) SELECT CAST(id AS TEXT), 'Rare{n}x' FROM "
+     "tblplates WHERE plate = 'Walk item 1'",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdChoose(1)",
+     "fraQuick", "cmdOk", "", "SELECT count(*) FROM tblsales WHERE Item LIKE '*rare{n}x*'", "", "", "", "fraQuick.flxg",
+     "rare{n}x"},
+    {"PadExtraAtQuantity",
+     "DELETE FROM tblSubmenu;INSERT INTO tblSubmenu (PlateID, Extra1, ExtraP1) SELECT CAST(id AS TEXT), 'Bacon{n}x', "
+     "'2.50' FROM tblplates WHERE plate = 'Walk item 1'",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nset fraQuick.txtQnt \"3\"\nclick fraQuick.cmd4\nclick "
+     "fraQuick.cmdChoose(25)",
+     "fraQuick", "cmdOk", "", "SELECT count(*) FROM tblsales WHERE Item LIKE '*bacon{n}x*'", "", "", "",
+     "fraQuick.flxg", "bacon{n}x"},
+    {"ModifierOk",
+     "DELETE FROM tblSubmenu;INSERT INTO tblSubmenu (PlateID, Extra1, ExtraP1) SELECT CAST(id AS TEXT), 'Cheese{n}x', "
+     "'1.00' FROM tblplates WHERE plate = 'Walk item 1'",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk\nclick fraQuick.Command2\n"
+     "set fraSales2.cmdCombo True\ngrid fraSales2.flxg 1 0\ndblclick fraSales2.flxg\nclick fraSubmenu.cmd4\n"
+     "click fraSubmenu.cmdChoose(25)",
+     "fraSubmenu", "cmdOk", "", "SELECT count(*) FROM tblsales WHERE Item LIKE '*cheese{n}x*'", "", "", "",
+     "fraSales2.flxg", "cheese{n}x"},
+    // A menu added from the menu item editor over a plate of the try's own.
+    {"MenuAdd",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0)",
+     "show fraPlate\nclick fraPlate.mnuTabs\nselect fraMenuName.cboSelect \"...Edit Menu\"\n"
+     "type fraQMenu.txtNewcategory \"Lunch {n}\"",
+     "fraQMenu", "cmdCategoryAdd", "", "SELECT count(*) FROM tblQMenu WHERE Menu = 'Lunch {n}'", "", "", "",
+     "fraQMenu.lstCategoryList", "Lunch {n}"},
 };
 
 inline std::string Numbered(std::string text, int n) {

@@ -460,6 +460,12 @@ class ServerConnection {
   // A COMMIT whose answer never came: returns when the transaction was
   // committed, raises 3151 saying it was not, or could not be learnt.
   void settleLostCommit(pg_result* failure);
+  // A transaction sent whole with its COMMIT whose answers, its id among
+  // them, were lost: once its session `backend` is gone (ended here when
+  // it is not), its commit mark `token` tells. Returns, its queued inserts
+  // settled, when it was committed; raises 3151 saying it was not, or could
+  // not be learnt.
+  void settleMarkedCommit(const std::string& token, int backend, const std::vector<Queued>& taken);
   // The new rows of queued inserts whose answers went with a commit settled
   // as committed, found again by the transaction `id` that wrote them.
   void settleLostInserts(const std::string& id, const std::vector<Queued>& taken) const;
@@ -546,6 +552,10 @@ class ServerConnection {
   std::string loneCommit_;         // the COMMIT of the lone write under way, marked as its own
   std::int64_t loneWrites_ = 0;
   std::string transactionId_;  // the open transaction's, "" when unknown
+  // The session's row of commit marks (kv_meta.commit_marks), chosen as the
+  // session begins, and the last token a transaction sent whole wrote there.
+  std::string markSession_;
+  std::int64_t markTokens_ = 0;
   int transactionBackend_ = 0; // the server process it runs in
   bool inTransaction_ = false;
   bool beginPending_ = false;  // begun, its BEGIN to go with the first statement

@@ -2,8 +2,10 @@
 // returns once the server's log is on the disk up to it), and a commit whose
 // answer was lost: the connection broke after COMMIT went out, so the server
 // may have stored the transaction or not. It is asked on a new connection, by
-// the transaction's id, before anything is said: a payment stored is reported
-// done, never rung up twice.
+// the transaction's id, before anything is said (or, sent whole with its
+// COMMIT and its id lost with the other answers, by the commit mark it wrote):
+// a payment stored is reported done, never rung up twice, and a new row
+// stored is found again, never added twice.
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -51,7 +53,16 @@ void ServerConnection::commit() {
   std::vector<Step> steps = {{"COMMIT"}};
   std::vector<Queued> taken;
   std::vector<std::vector<const char*>> values;
-  takeQueued(steps, taken, values);
+  const std::size_t queuedSteps = takeQueued(steps, taken, values);
+  // A transaction sent whole, its id going with its answers, writes its
+  // commit mark in front of COMMIT: a loss of them all is settled by it.
+  const bool began = beginPending_;
+  const std::string token = began ? std::to_string(++markTokens_) : std::string();
+  const char* const mark[] = {markSession_.c_str(), token.c_str()};
+  if (began)
+    steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(queuedSteps),
+                 {kCommitMark, Step::Kind::Run, 2, nullptr, mark});
+  const int backend = PQbackendPID(conn_);
   steps.insert(steps.end(), {{"", Step::Kind::Sync}, {"BEGIN"}, {kDurableMark}, {"COMMIT"}});
   // Reads asked for ahead go after the commit, and see it.
   std::vector<BoundRead> reads;
@@ -68,12 +79,14 @@ void ServerConnection::commit() {
                               ") before it said whether the transaction was committed.",
                           kSource);
   };
-  const bool began = beginPending_;
   std::vector<Result> results;
   try {
     results = beginPending_ ? beginWith(steps) : sendBatch(steps);
   } catch (const RuntimeError& e) {
-    if (sending && lost() && e.number() == err::kConnectionFailed) throw notKnown();
+    if (sending && lost() && e.number() == err::kConnectionFailed) {
+      if (began) return settleMarkedCommit(token, backend, taken);
+      throw notKnown();
+    }
     throw;
   }
   if (reading) keepPrefetched(results, reads);
@@ -82,7 +95,10 @@ void ServerConnection::commit() {
   if (lost() && sending && transactionId_.empty())
     for (const Result& result : results) {
       const ExecStatusType status = PQresultStatus(result.get());
-      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw notKnown();
+      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        if (began) return settleMarkedCommit(token, backend, taken);
+        throw notKnown();
+      }
     }
   if (lost() && !transactionId_.empty()) {
     // The answers went with the connection, perhaps after the server stored
@@ -108,6 +124,13 @@ void ServerConnection::commit() {
   }
   if (requeueStale(results, taken, began)) return commit();
   checkQueued(results, taken, true);
+  if (began) {
+    if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
+      rollback();
+      raise(results[0].release(), kCommitMark);
+    }
+    results.erase(results.begin());
+  }
   if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
     rollback();
     raise(results[0].release(), "COMMIT");
@@ -161,6 +184,43 @@ void ServerConnection::settleLostCommit(pg_result* failure) {
                        "The connection to the database server was lost (" + reason +
                            ") before it said whether the transaction was committed.",
                        kSource);
+}
+
+// The lost session is gone once the server lists it no more: its
+// transaction then committed or was undone whole, and its mark, written
+// with it, is there or not. Asked on a new connection each time; a server
+// that stopped answering is not asked.
+void ServerConnection::settleMarkedCommit(const std::string& token, int backend, const std::vector<Queued>& taken) {
+  inTransaction_ = false;
+  const std::string reason = cutReason_.empty() ? connectionError() : cutReason_;
+  const auto notKnown = [&] {
+    return CommitNotKnown(err::kConnectionFailed,
+                          "The connection to the database server was lost (" + reason +
+                              ") before it said whether the transaction was committed.",
+                          kSource);
+  };
+  if (silent_) throw notKnown();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(2 * silenceMs(), 2000));
+  for (bool ended = false;; ended = true) {
+    const std::optional<std::string> running = askAside(
+        "SELECT count(*) FROM pg_stat_activity WHERE pid = $1::int AND pid <> pg_backend_pid()",
+        {std::to_string(backend)});
+    if (!running) throw notKnown();
+    if (*running == "0") break;
+    if (std::chrono::steady_clock::now() > deadline) throw notKnown();
+    if (!ended) askAside("SELECT pg_terminate_backend($1::int)", {std::to_string(backend)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const std::optional<std::string> id =
+      askAside("SELECT xact::text FROM kv_meta.commit_marks WHERE session = $1 AND token = $2::bigint",
+               {markSession_, token});
+  if (!id) throw notKnown();
+  if (id->empty())
+    throw RuntimeError(err::kConnectionFailed,
+                       "The connection to the database server was lost; the transaction was not committed.", kSource);
+  // Committed: on the disk once a later commit is (kDurableMark).
+  if (!askAside(kDurableMark)) throw notKnown();
+  settleLostInserts(*id, taken);
 }
 
 // The rows a transaction wrote carry its id (as the server's 32-bit xmin) in

@@ -12,7 +12,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-28";
+constexpr const char* kVersion = "kelvaro-dialect-29";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -601,6 +601,16 @@ END $$;
 CREATE TABLE IF NOT EXISTS kv_meta.terminals (db oid NOT NULL, host text NOT NULL, pid integer NOT NULL,
   name text NOT NULL, since timestamptz NOT NULL DEFAULT now(), PRIMARY KEY (db, host, pid));
 GRANT SELECT, INSERT, UPDATE, DELETE ON kv_meta.terminals TO PUBLIC;
+
+-- The commit marks: a transaction sent whole with its COMMIT writes its
+-- session's row with a token the terminal chose, so that one whose answers
+-- (its id among them) were lost is known committed by the token, once its
+-- session is gone (ServerConnection::settleMarkedCommit). One row a session,
+-- written only by it; a row of a session long gone is taken out as a
+-- terminal connects.
+CREATE TABLE IF NOT EXISTS kv_meta.commit_marks (session text PRIMARY KEY, token bigint NOT NULL,
+  xact xid8 NOT NULL, pid integer NOT NULL, made timestamptz NOT NULL DEFAULT now());
+GRANT SELECT, INSERT, UPDATE, DELETE ON kv_meta.commit_marks TO PUBLIC;
 
 CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '@VERSION@' $$;
 )SQL";

@@ -25,6 +25,13 @@ inline constexpr const char* kStepRelease = "RELEASE SAVEPOINT kv_step";
 // The transaction's id, by which a commit whose answer was lost is looked up.
 inline constexpr const char* kTransactionId = "SELECT pg_current_xact_id()::text";
 
+// A transaction's commit mark, written in front of its COMMIT: its session's
+// row ($1) takes the token ($2) and the transaction's id.
+inline constexpr const char* kCommitMark =
+    "INSERT INTO kv_meta.commit_marks (session, token, xact, pid) VALUES ($1, $2, pg_current_xact_id(), "
+    "pg_backend_pid()) ON CONFLICT (session) DO UPDATE SET token = excluded.token, xact = excluded.xact, made = "
+    "excluded.made";
+
 // The server's type numbers (pg_type) the rows are read by.
 inline constexpr unsigned kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
                    kNumeric = 1700;

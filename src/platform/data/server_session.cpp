@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <map>
+#include <random>
 #include <string_view>
 #include <memory>
 #include <string>
@@ -103,14 +105,17 @@ std::map<std::string, int>& CountedConnections() {
   return *counted;
 }
 
-// The process's entry made or renewed under the session's name; nothing
-// while the database has no list yet (its functions are made after this)
-// or the server takes no writes.
+// The process's entry made or renewed under the session's name, and the
+// commit marks of sessions gone for a day taken out; nothing while the
+// database has no list yet (its functions are made after this) or the
+// server takes no writes.
 std::string EnterTerminalStatement() {
   return "DO $t$ BEGIN IF to_regclass('kv_meta.terminals') IS NOT NULL THEN INSERT INTO kv_meta.terminals "
          "(db, host, pid, name) VALUES (" + std::string(kShopOid) + ", " + Quoted(HostName()) + ", " +
          std::to_string(::getpid()) + ", current_setting('application_name')) ON CONFLICT (db, host, pid) DO "
-         "UPDATE SET name = excluded.name; END IF; EXCEPTION WHEN read_only_sql_transaction OR "
+         "UPDATE SET name = excluded.name; END IF; IF to_regclass('kv_meta.commit_marks') IS NOT NULL THEN DELETE "
+         "FROM kv_meta.commit_marks m WHERE m.made < now() - interval '1 day' AND NOT EXISTS (SELECT 1 FROM "
+         "pg_stat_activity a WHERE a.pid = m.pid); END IF; EXCEPTION WHEN read_only_sql_transaction OR "
          "insufficient_privilege THEN NULL; END $t$";
 }
 
@@ -246,6 +251,15 @@ std::string ServerConnection::watchKeptTablesStatement() const {
 // with it. Asked in the same batch: whether the dialect's functions are
 // current; and the terminal is entered in the database's running terminals.
 bool ServerConnection::configureSession() {
+  // The new session's row of commit marks, under a name of 128 random bits.
+  std::random_device random;
+  markSession_.clear();
+  for (int part = 0; part < 4; ++part) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(random()));
+    markSession_ += hex;
+  }
+  markTokens_ = 0;
   const std::string name = "Kelvaro on " + HostName() + " (process " + std::to_string(::getpid()) + ")";
   // A setting the address or the server's settings for the shop give is
   // kept: the server's settings read once (each read of them makes every

@@ -159,6 +159,58 @@ TEST(ServerLostCommit, AQueuedInsertsIdComesWithTheCommitOrIsSaidLost) {
   }
 }
 
+// The same transaction with every answer of its exchange lost, its id among
+// them: its answer held on the way back after the server committed, it is
+// found by the commit mark it wrote with it, reported done and its row's id
+// known; its request held on the terminal's own link before the server got
+// it, it is reported not committed and nothing is stored. Either way the
+// next statement goes out on a new connection.
+TEST(ServerLostCommit, ATransactionSentWholeIsFoundByItsCommitMark) {
+  struct Case {
+    const char* loss;
+    bool stored;
+  };
+  for (const Case& c : {Case{"hold-answer-after 0", true}, Case{"stall-one-after 0", false}}) {
+    SCOPED_TRACE(c.loss);
+    testing::ServerDatabase server;
+    if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    testing::PgProxy proxy("127.0.0.1", TestServerPort());
+    ASSERT_TRUE(proxy.ok());
+    auto db = Database::open(ThroughProxy(server, proxy));
+    db->createTable("tblreceipt", {{"ID", Type::Counter}, {"Total", Type::Double}});
+    const char* insert = "INSERT INTO tblreceipt (Total) VALUES (?1)";
+    {
+      Database::Transaction tx(*db);  // its first run goes at once; the next is queued
+      QueueInsert(*db, insert, {Variant(1.0)});
+      tx.commit();
+    }
+    Database::Transaction tx(*db);
+    QueuedInsert added = QueueInsert(*db, insert, {Variant(4.4)});
+    ASSERT_EQ(proxy.command(c.loss), "ok");
+    if (c.stored) {
+      EXPECT_NO_THROW(tx.commit());
+      EXPECT_EQ(Variant(added.id().value_or(0)),
+                Database::open(server.address())->scalar("SELECT max(ID) FROM tblreceipt WHERE Total = 4.4"));
+    } else {
+      try {
+        tx.commit();
+        ADD_FAILURE() << "committed";
+      } catch (const CommitNotKnown& e) {
+        ADD_FAILURE() << e.description();
+      } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::kConnectionFailed) << e.description();
+        EXPECT_NE(e.description().find("not committed"), std::string::npos) << e.description();
+      }
+    }
+    ASSERT_EQ(proxy.command("thaw"), "ok");
+    EXPECT_EQ(Database::open(server.address())->scalar("SELECT count(*) FROM tblreceipt WHERE Total = 4.4"),
+              Variant(c.stored ? 1 : 0));
+    db->execute("INSERT INTO tblreceipt (Total) VALUES (5.5)");
+    EXPECT_EQ(Database::open(server.address())->scalar("SELECT count(*) FROM tblreceipt WHERE Total = 5.5"),
+              Variant(1));
+  }
+}
+
 // An answer given up on a live link (held on the way back, the server
 // answering a new connection) is settled, and the statement after it goes
 // out on a new connection within the same step: it is neither refused nor
