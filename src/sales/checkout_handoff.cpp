@@ -46,17 +46,15 @@ void SalesScreen::cmdLater2_Click() {
   if (auto& billLater = app().state<CheckoutCalls>().BillLater) billLater(app(), checkoutTicket());
 }
 
-void SalesScreen::cmdPrint_Click() {
+bool SalesScreen::printTicket(const KitchenPrint& how) {
   App& a = app();
-  if (!PrinterInstalled(a)) return;
+  if (!PrinterInstalled(a)) return false;
   if (wide()) ChooseReceiptPrinter(a);
   const bool finished = !state().header.customer.empty() && !cmdReceipt.enabled() &&
                         !a.state<SaleInProgress>().voidTicket;
-  if (!finished) {
-    cmdPrint2_Click();
-    return;
-  }
+  if (!finished) return printKitchenTicket(how);
   if (auto& print = a.state<CheckoutCalls>().PrintFinished) print(a, checkoutTicket());
+  return false;
 }
 
 CheckoutTicket SalesScreen::checkoutTicket() const {

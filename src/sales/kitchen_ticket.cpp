@@ -37,11 +37,11 @@ std::string QuantityField(std::string quantity, const std::string& name) {
 
 }  // namespace
 
-void SalesScreen::cmdPrint2_Click() {
+bool SalesScreen::printKitchenTicket(const KitchenPrint& how) {
   App& a = app();
   const SaleInProgress& sale = a.state<SaleInProgress>();
-  if (!sale.open()) return;
-  if (!PrinterInstalled(a)) return;
+  if (!sale.open()) return false;
+  if (!PrinterInstalled(a)) return false;
   bool& voidTicket = a.state<SaleInProgress>().voidTicket;
   const std::int64_t invoice = sale.invoice;
   if (wide()) ChooseReceiptPrinter(a);
@@ -56,12 +56,13 @@ void SalesScreen::cmdPrint2_Click() {
         if (voided) {
           ticket = VoidTicketNumber(db, invoice);
           reprint = TicketFieldText(db, invoice, TicketField::Reprint);
-        } else if (const std::optional<QueryRow> row = ReadTicketColumns(db, invoice, kKitchenTicketColumns)) {
+        } else if (const std::optional<QueryRow> row =
+                       how.read ? how.read : ReadTicketColumns(db, invoice, kKitchenTicketColumns)) {
           ticket = row->field("Ticket").toTextOrEmpty();
           reprint = row->field("Reprint").toTextOrEmpty();
         }
       }))
-    return;
+    return false;
   const DateTime now = a.clock().now();
   const bool printed = a.guard("cmdPrint2_Click", [&] {
     Printer& p = a.printers().printer();
@@ -121,8 +122,9 @@ void SalesScreen::cmdPrint2_Click() {
     p.endDoc();
   });
   voidTicket = false;
-  if (!printed || reprint != "No") return;
-  a.guard("cmdPrint2_Click", [&] { MarkTicketReprinted(MainDatabase(a), invoice); });
+  if (printed && reprint == "No" && !how.marked)
+    a.guard("cmdPrint2_Click", [&] { MarkTicketReprinted(MainDatabase(a), invoice); });
+  return printed;
 }
 
 }  // namespace kelvaro

@@ -101,8 +101,9 @@ void PrefetchDeliveryCheck(App& app) {
   if (TakesDeliveryCheck(LoadedSales(app))) PrefetchDeliveryChecks(app);
 }
 
-void PrintSaleTicket(App& app) {
-  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint_Click();
+bool PrintSaleTicket(App& app, const KitchenPrint& how) {
+  SalesScreen* s = LoadedSales(app);
+  return s && s->printTicket(how);
 }
 
 void PrintKitchenTicket(App& app) {

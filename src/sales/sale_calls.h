@@ -57,8 +57,8 @@ void PrefetchDeliveryCheck(App& app);
 
 // The ticket on the screen.
 // The screen's Print: a finished ticket's receipt, else the kitchen ticket
-// (its printed mark stored as it prints).
-void PrintSaleTicket(App& app);
+// (printed so, `how`); true when the kitchen ticket printed.
+bool PrintSaleTicket(App& app, const KitchenPrint& how = {});
 void PrintKitchenTicket(App& app);  // the kitchen ticket of the ticket on the screen
 // The ticket of that number searched for, its kitchen ticket printed again
 // and the screen cleared.

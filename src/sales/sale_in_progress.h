@@ -130,6 +130,16 @@ struct SaleInProgress : SaleOnScreen {
   void bindVariables(VariableTable& table);
 };
 
+// How the kitchen ticket prints: the ticket's number and printed mark
+// (kKitchenTicketColumns) as read before, in place of the print's own read
+// (`read`); and its printed mark (Reprint "Yes") stored already, by the
+// payment the ticket was billed with as one not printed till then (Bill
+// Later's one write), else stored as it prints.
+struct KitchenPrint {
+  std::optional<QueryRow> read;
+  bool marked = false;
+};
+
 // The banner the screen shows for a mode.
 std::string_view BannerOf(SaleMode mode);
 // The refund key's caption of a ticket that is billed later, and of a

@@ -319,8 +319,11 @@ class SalesScreen : public Form {
   void cmdLater2_Click();
   void cmdRefund_Click();  // refund_start.cpp, with cmdRefund2_Click
   void cmdRefund2_Click();
-  void cmdPrint_Click();
-  void cmdPrint2_Click();
+  void cmdPrint_Click() { printTicket({}); }
+  void cmdPrint2_Click() { printKitchenTicket({}); }
+  // The same with the kitchen ticket printed so: true when it printed.
+  bool printTicket(const KitchenPrint& how);
+  bool printKitchenTicket(const KitchenPrint& how);
   // Partial returns (return_lines.cpp)
   void cmdSelectReturn_Click();
   void cmdCancelReturn_Click();

@@ -456,6 +456,12 @@ void MarkTicketReprinted(Database& db, std::int64_t invoice) {
   write.commit();
 }
 
+void UnmarkTicketReprinted(Database& db, std::int64_t invoice) {
+  Database::Transaction write(db);
+  QueueWrite(db, "UPDATE tblreceipt SET Reprint = 'No' WHERE ID = ? AND Reprint = 'Yes'", {Variant(invoice)});
+  write.commit();
+}
+
 void CloseOutPickup(Database& db, std::int64_t invoice) {
   // rests on no row read: a mark set once, its statement's condition that it is not set yet.
   db.execute("UPDATE tblreceipt SET Pickup = 'Yes' WHERE ID = ?1 AND Pickup = 'No' COLLATE BINARY", {Variant(invoice)});

@@ -233,6 +233,9 @@ void UpdateTicketFields(Database& db, std::int64_t invoice, const std::vector<st
 // The kitchen ticket went out: Reprint "Yes", set once. A transaction of its own, so
 // that on a server the reads asked for ahead go with its one exchange.
 void MarkTicketReprinted(Database& db, std::int64_t invoice);
+// The mark stored ahead of a kitchen ticket that then did not print given
+// back: Reprint "No", from "Yes".
+void UnmarkTicketReprinted(Database& db, std::int64_t invoice);
 // A pick-up handed over: Pickup "Yes", from "No" (a pick-up not yet handed
 // over; any other ticket is left).
 void CloseOutPickup(Database& db, std::int64_t invoice);

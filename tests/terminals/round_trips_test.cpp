@@ -217,16 +217,13 @@ TEST_F(RoundTrips, StartUpWithinItsCount) {
 // A refund found by its invoice number, a void, Bill LateR's line and PAY
 // LATER, each action within 2 exchanges (the refund's Complete 8, the VOID
 // 7, the line picked for Bill LateR 6 and PAY LATER with its kitchen ticket
-// 7 when each statement went alone), PAY LATER within 3: the bill stored,
-// then the kitchen question asked of a stored bill alone and the kitchen
-// ticket's mark stored after it. The refund stored once, the voided ticket
-// moved to the voided tickets whole, the new ticket pending under its name
-// with its kitchen ticket printed and marked.
+// 7 when each statement went alone; PAY LATER's kitchen ticket's mark goes
+// with the bill's commit): the refund stored once, the voided ticket moved
+// to the voided tickets whole, the new ticket pending under its name with
+// its kitchen ticket printed and marked.
 TEST_F(RoundTrips, RefundVoidAndBillLaterWithinTheirCounts) {
   testing::WalkTerminal& till = Terminal(testing::WalkSetup() + testing::TicketActionsSetup());
-  std::vector<std::pair<std::string, long long>> own = kScreenOnly;
-  own.emplace_back("PAY LATER", 3);
-  ExpectWithinGoals(till, testing::TicketActions(), own);
+  ExpectWithinGoals(till, testing::TicketActions(), kScreenOnly);
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT count(*) || ':' || sum(Total) FROM tblrefund WHERE Invoice = 900100) || '|' || "
                          "(SELECT count(*) FROM tblreceipt WHERE ID = 900101) || '|' || (SELECT Customer || ':' || "

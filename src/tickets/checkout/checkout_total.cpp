@@ -434,6 +434,10 @@ bool fraReceipt::Total() {
   p.asRead = readAs();
   p.lines = lines;
   p.readAtOpen = std::exchange(readAtOpen_, nullptr);  // once: a payment refused reads again
+  // Asked only of a payment that stands on what its press read: one that
+  // lost to another terminal's write is told so first, and asked nothing.
+  if (const std::function<bool()> ask = std::exchange(beforeSending_, nullptr); ask && StandsOnRead(p))
+    p.kitchenMark = ask();
   paidLines_.reset();
   TicketStanding found;
   if (!guardPayment("Command1_Click", [&] { paidLines_ = WriteSalePayment(MainDatabase(a), p, &found); }))
@@ -557,8 +561,10 @@ bool fraReceipt::guardPayment(const char* source, const std::function<void()>& s
   });
 }
 
-void fraReceipt::payOnRead(std::shared_ptr<const PaymentTicketRead> read, std::function<void()> whenStored) {
+void fraReceipt::payOnRead(std::shared_ptr<const PaymentTicketRead> read, std::function<bool()> beforeSending,
+                           std::function<void()> whenStored) {
   readAtOpen_ = std::move(read);
+  beforeSending_ = std::move(beforeSending);
   whenStored_ = std::move(whenStored);
 }
 

@@ -66,16 +66,16 @@ void fraBillLater::cmdPay_Click() {
   CheckOutSale(a);
 }
 
-// The ticket is billed later in one write, before the kitchen question: read
-// first (with what the check-out window reads of it),
-// told at once when it no longer stands as the sales screen read it, then
-// stored as the check-out window's payment, whose transaction checks under
-// its lock that it still stands so, the indicators read after the commit.
-// Only a ticket so stored is asked "Send Ticket Items To Kitchen Printer ?":
-// one that lost to another terminal's write meanwhile is told that nothing
-// was stored, and sends nothing. On a server: two exchanges, the write lock
-// held in neither across a round trip (and the kitchen ticket's mark its
-// own).
+// The ticket is billed later in one write: read first (with what the
+// check-out window and the kitchen ticket read of it), told at once when it
+// no longer stands as the sales screen read it, or when its lines are no
+// longer those the bill adds up; only a bill standing so is asked "Send
+// Ticket Items To Kitchen Printer ?". It is then stored as the check-out
+// window's payment, whose transaction checks under its lock that it still
+// stands so, with the kitchen ticket's mark when the ticket is to be sent
+// and was not printed till now; only a bill so stored is printed for the
+// kitchen. On a server: two exchanges, the write lock held in neither
+// across a round trip, the indicators read after the commit.
 void fraBillLater::cmdPend_Click() {
   App& a = *app();
   if (!SalesScreenLoaded(a)) return;
@@ -89,10 +89,13 @@ void fraBillLater::cmdPend_Click() {
     return;
   }
   std::shared_ptr<const PaymentTicketRead> read;
+  auto kitchen = std::make_shared<KitchenPrint>();
   if (!a.guard("cmdPend_Click", [&] {
         Database& db = MainDatabase(a);
         if (sale.editing()) PrefetchTicketPayment(db, invoice);  // the check-out window's load
+        PrefetchTicketColumns(db, invoice, kKitchenTicketColumns);
         read = ReadTicketForPayment(db, invoice, name);
+        kitchen->read = ReadTicketColumns(db, invoice, kKitchenTicketColumns);
       }))
     return;
   const TicketStanding found = StandingOf(*read);
@@ -112,21 +115,29 @@ void fraBillLater::cmdPend_Click() {
   fraReceipt& receipt = a.forms().get<fraReceipt>();
   receipt.show(fraReceipt::Shown::TenderName, "");
   ShowBillLaterCustomer(a, name);
-  receipt.payOnRead(read, [&a] {
-    if (a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo, "Send To Kitchen") !=
-        MsgAnswer::Yes)
-      return;
-    // The kitchen ticket's mark is a write of its own, which the reads asked
-    // for with the payment do not outlive: the indicators go with it.
-    a.guard("cmdPend_Click", [&] { PrefetchPickupAndDeliveryChecks(a); });
-    PrintSaleTicket(a);
-  });
-  // What is read after the commit goes with it: the kitchen ticket's
-  // number and mark, and the indicators.
-  a.guard("cmdPend_Click", [&] {
-    PrefetchTicketColumns(MainDatabase(a), invoice, kKitchenTicketColumns);
-    PrefetchPickupAndDeliveryChecks(a);
-  });
+  // The question is asked once: before the payment is sent, or, when the
+  // bill had nothing to store (it stood so already), once that is known.
+  // A mark stored with the payment for a kitchen ticket that then did not
+  // print is given back.
+  auto asked = std::make_shared<std::optional<bool>>();
+  const auto ask = [&a, asked] {
+    *asked = a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo, "Send To Kitchen") ==
+             MsgAnswer::Yes;
+    return **asked;
+  };
+  receipt.payOnRead(
+      read,
+      [&a, ask, kitchen] {
+        const std::string reprint = kitchen->read ? kitchen->read->field("Reprint").toTextOrEmpty() : "";
+        kitchen->marked = ask() && reprint == "No" && a.printers().count() > 0;
+        return kitchen->marked;
+      },
+      [&a, ask, asked, kitchen, invoice] {
+        if (!(asked->has_value() ? **asked : ask())) return;
+        if (!PrintSaleTicket(a, *kitchen) && kitchen->marked)
+          a.guard("cmdPend_Click", [&] { UnmarkTicketReprinted(MainDatabase(a), invoice); });
+      });
+  a.guard("cmdPend_Click", [&] { PrefetchPickupAndDeliveryChecks(a); });
   // Stored (or told it changed meanwhile), the check-out window's close
   // closes this one; a write that failed stored nothing and leaves it open
   // for the press to be made again.

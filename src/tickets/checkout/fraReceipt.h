@@ -148,10 +148,13 @@ class fraReceipt : public Form {
   // that failed (its box shown). False then.
   bool openForPayment();
   // Bill Later's payment, which one press stores: the ticket as that press
-  // read it (ReadTicketForPayment), which the payment's transaction checks,
-  // and what follows once it is stored (the kitchen question), for the next
-  // storePayment.
-  void payOnRead(std::shared_ptr<const PaymentTicketRead> read, std::function<void()> whenStored);
+  // read it (ReadTicketForPayment), which the payment's transaction checks;
+  // what is asked once the payment is known to stand on that read, before
+  // it is sent (the kitchen question: true when the kitchen ticket's mark
+  // goes with it); and what follows once it is stored (the kitchen
+  // ticket), for the next storePayment.
+  void payOnRead(std::shared_ptr<const PaymentTicketRead> read, std::function<bool()> beforeSending,
+                 std::function<void()> whenStored);
   bool storePayment() { return Total(); }
   // What payOnRead gave to follow the payment stored, run once.
   void followStoredPayment();
@@ -372,7 +375,8 @@ class fraReceipt : public Form {
   // and what was read of it then, for the first payment.
   std::optional<std::int64_t> held_;
   std::shared_ptr<const PaymentTicketRead> readAtOpen_;
-  std::function<void()> whenStored_;  // payOnRead's, once the payment is stored
+  std::function<bool()> beforeSending_;  // payOnRead's, once the payment stands on its read
+  std::function<void()> whenStored_;     // payOnRead's, once the payment is stored
   bool closingUnseen_ = false;   // closeUnseen under way
   bool finishing_ = false;       // FINISH's own closing under way (it clears the sales screen itself)
 };

@@ -186,6 +186,7 @@ TicketState QueuePaymentWrites(Database& db, const SalePayment& p, const TicketF
   }
   fields.emplace_back("Cost", FormatNumber(cost.isNull() ? 0.0 : CDbl(cost), "##.00"));
   fields.emplace_back("collected", p.collected ? "Yes" : "No");
+  if (p.kitchenMark) fields.emplace_back("Reprint", "Yes");
   if (delivered) fields.emplace_back("Delivered", *delivered);
   const std::optional<PaymentStatus> status = StatusForMethod(f.payMethod, f.total);
   const bool writeStatus = status && (scope == StatusScope::AllMethods ||
@@ -238,6 +239,10 @@ std::shared_ptr<const PaymentTicketRead> ReadTicketForPayment(Database& db, std:
 
 TicketStanding StandingOf(const PaymentTicketRead& read) {
   return read.facts ? TicketStanding{true, read.facts->state, read.facts->amounts} : TicketStanding{};
+}
+
+bool StandsOnRead(const SalePayment& p) {
+  return p.readAtOpen && p.readAtOpen->facts && StandsAsRead(p, *p.readAtOpen->facts);
 }
 
 std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p, TicketStanding* found) {

@@ -75,6 +75,10 @@ struct SalePayment {
   // a server the payment then reads it no more before its transaction, which
   // checks under its lock that it still stands so.
   std::shared_ptr<const PaymentTicketRead> readAtOpen;
+  // The kitchen ticket, not printed till now, is printed once this payment
+  // is stored: its printed mark (Reprint "Yes") goes with the payment's own
+  // writes.
+  bool kitchenMark = false;
 };
 
 // The ticket as a payment that stored nothing found it: gone (voided), or
@@ -97,6 +101,10 @@ std::shared_ptr<const PaymentTicketRead> ReadPaymentTicket(Database& db, std::in
 std::shared_ptr<const PaymentTicketRead> ReadTicketForPayment(Database& db, std::int64_t invoice,
                                                               const std::string& customer);
 TicketStanding StandingOf(const PaymentTicketRead& read);
+// Whether the ticket as the payment's read (readAtOpen) found it stands for
+// the payment (its state and its lines as the payment read them): else
+// WriteSalePayment stores nothing, with no write sent.
+bool StandsOnRead(const SalePayment& payment);
 
 // Rewrites the ticket row and stamps the customer and date onto its lines,
 // in one transaction. Cost is the lines' cost summed, "##.00". The ticket's
