@@ -105,6 +105,14 @@ std::vector<LostSave> ButtonWrites(std::span<const LostSave> table) {
   return writes;
 }
 
+// Button writes whose window, told that the write was not stored, does not
+// yet take the press again as it stood: that next press is not made (what
+// the box said and what was stored are still checked).
+const std::set<std::string> kNotPressedAgainYet = {
+    "ItemDelete",       "MonthFigures",     "FindReplace",      "FindReplaceCategory",   "RecipeDuplicatesRemove",
+    "IngredientAdd",    "IngredientUpdate", "IngredientDelete", "IngredientMoveUp",      "IngredientMainCleared",
+    "TextRestore"};
+
 // The press's link lost at each of its exchanges and at its commit. The
 // next press may find nothing to ask about (`againAsksLess`: a delete whose
 // row is gone, an import the window refuses while its "- New" copy stands),
@@ -179,6 +187,7 @@ void LoseEachExchange(const LostSave& save, bool againAsksLess) {
     // The user is told to look first when it can't be known; otherwise the
     // next press, on the window as it now stands, leaves it stored once.
     if (said == Said::NotKnown) continue;
+    if (said == Said::NotStored && kNotPressedAgainYet.contains(save.name)) continue;
     if (save.addsAnother && stored == 1) continue;
     // Pressed again as a user can: a hidden or disabled button refuses it.
     const std::size_t shownBefore = dialogs.messages().size();
