@@ -458,6 +458,7 @@ void MarkTicketReprinted(Database& db, std::int64_t invoice) {
 
 void UnmarkTicketReprinted(Database& db, std::int64_t invoice) {
   Database::Transaction write(db);
+  // rests on no row read: a mark given back once, its statement's condition that it is set.
   QueueWrite(db, "UPDATE tblreceipt SET Reprint = 'No' WHERE ID = ? AND Reprint = 'Yes'", {Variant(invoice)});
   write.commit();
 }
