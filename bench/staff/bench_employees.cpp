@@ -19,6 +19,7 @@
 #include "fixtures/server_raw.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
+#include "staff/employees/employee_fields.h"
 #include "staff/employees/employee_records.h"
 
 namespace kelvaro {
@@ -260,8 +261,10 @@ void BM_DeleteEmployee(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     restoreEmployee(*db);
+    // The row as the window read it, as the employee file holds it before Delete.
+    const FieldValues asRead = EmployeeRowAsRead(*ReadEmployee(*db, 99999));
     state.ResumeTiming();
-    DeleteEmployee(*db, 99999);
+    if (DeleteEmployee(*db, 99999, asRead) != EmployeeWrite::Stored) state.SkipWithError("the employee was not deleted");
   }
 }
 BENCHMARK(BM_DeleteEmployee)->Unit(benchmark::kMicrosecond);
