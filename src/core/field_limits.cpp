@@ -74,16 +74,17 @@ void CheckLimit(std::string_view text, std::int64_t limit, std::string_view what
   if (OverLimit(text, limit)) RaiseOverLimit(what, limit, source);
 }
 
+void LimitBoxToLength(Control& box, std::int64_t limit) {
+  if (auto* text = dynamic_cast<TextBox*>(&box))
+    text->setMaxLength(static_cast<int>(limit));
+  else if (auto* combo = dynamic_cast<ComboBox*>(&box))
+    combo->setMaxLength(static_cast<int>(limit));
+  else
+    throw std::logic_error(box.name() + " takes no typed text");
+}
+
 void LimitBoxesToFields(std::initializer_list<FieldBox> boxes) {
-  for (const FieldBox& b : boxes) {
-    const int limit = static_cast<int>(FieldLimit(b.table, b.field));
-    if (auto* text = dynamic_cast<TextBox*>(&b.box))
-      text->setMaxLength(limit);
-    else if (auto* combo = dynamic_cast<ComboBox*>(&b.box))
-      combo->setMaxLength(limit);
-    else
-      throw std::logic_error(b.box.name() + " takes no typed text");
-  }
+  for (const FieldBox& b : boxes) LimitBoxToLength(b.box, FieldLimit(b.table, b.field));
 }
 
 }  // namespace kelvaro

@@ -45,5 +45,8 @@ struct FieldBox {
 };
 // Each box takes no more characters than its field holds (its MaxLength).
 void LimitBoxesToFields(std::initializer_list<FieldBox> boxes);
+// A box whose text is stored with more around it (a line's note after its
+// item): it takes what the field leaves (0: any number of characters).
+void LimitBoxToLength(Control& box, std::int64_t limit);
 
 }  // namespace kelvaro

@@ -2,6 +2,7 @@
 #include "menu/fraQMenu.h"
 
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "menu/structure_data.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
@@ -26,6 +27,7 @@ fraQMenu::fraQMenu()
                       "Are you sure you want to delete this menu ?",
                       "Deleting Menu"}) {
   Command2.setStyle(0);  // a plain "Clear" button
+  LimitBoxesToFields({{txtNewcategory, "tblQMenu", "Menu"}});
 }
 
 void fraQMenu::RefreshQMenuList() {

@@ -2,6 +2,7 @@
 #include "menu/fraStorage.h"
 
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/startup/screen_layout.h"
 #include "menu/structure_data.h"
 #include "platform/app/app.h"
@@ -24,7 +25,9 @@ fraStorage::fraStorage()
                        {120, 1560, 3855, 3180},
                        {1680, 4800, 855, 495}},
                       "Are you sure you want to delete this Location ?",
-                      "Deleting Storage Location"}) {}
+                      "Deleting Storage Location"}) {
+  LimitBoxesToFields({{txtNewcategory, "tblStorage", "Storage"}});
+}
 
 void fraStorage::RefreshStorageList() {
   App& a = app();

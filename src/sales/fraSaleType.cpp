@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/design_table.h"
+#include "core/field_limits.h"
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "core/input/fraCalendar.h"
@@ -99,6 +100,7 @@ fraSaleType::fraSaleType() : Form("fraSaleType") {
   lblCustomer.setVisible(false);
   lblCustomer.move(4800, 5160, 1200, 255);
   for (const std::string& t : OrderTimes()) cboTime.addItem(t);
+  LimitBoxesToFields({{cboTime, "tblreceipt", "Ordertime"}});  // the guests and the table are counts
 
   cmdDine.onClick = [this] { cmdDine_Click(); };
   cmdTakeout.onClick = [this] { cmdTakeout_Click(); };

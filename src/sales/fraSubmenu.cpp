@@ -2,6 +2,7 @@
 // the six pages, the bottom strip and the hidden context; the events bound.
 #include "sales/fraSubmenu.h"
 
+#include "core/field_limits.h"
 #include "core/input/pad_caller.h"
 
 namespace kelvaro {
@@ -192,6 +193,8 @@ void fraSubmenu::layoutControls() {
            &lblSubmenu, &lblPrice, &txtItem(0), &txtPrice(0), &cmdChoose(0), &cmdPrep(0), &txtCost(0)})
     hidden->setVisible(false);
   for (int k = 1; k <= 8; ++k) txtCost(k).setVisible(false);
+  // The option rows take their limits with the pages; the prices are amounts.
+  for (int i = 1; i <= 24; ++i) LimitBoxesToFields({{txtMix(i), "tblSubmenu", ("Mix" + std::to_string(i)).c_str()}});
 }
 
 CommandButton& fraSubmenu::sizeButton(int size) {

@@ -1,6 +1,7 @@
 // Add Item / Update Item: writes the entry as a new line of the open ticket
 // or rewrites the selected line; in retail the stock moves with it.
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -93,8 +94,16 @@ void SalesScreen::cmdSAdd_Click() {
     if (add && invoice == 0) return focusItem();
     const std::int64_t lineId = entryLine_.id;
     TicketLine line;
-    line.item = cboSItem.text();
-    if (update && !txtNote.text().empty()) line.item += " -- " + txtNote.text();
+    line.item = update ? ItemWithNote(cboSItem.text(), txtNote.text()) : cboSItem.text();
+    // Each box takes no more than the field, the two together may: refused
+    // whole, naming the note, as the ingredient with its preparation is.
+    if (const std::int64_t limit = FieldLimit("tblsales", "Item"); OverLimit(line.item, limit)) {
+      app().dialogs().msgBox("The Item With Its Note Is Longer Than " + std::to_string(limit) +
+                                 " Characters, Please Shorten It & Try Again",
+                             MsgButtons::OK, "Note Too Long");
+      txtNote.setFocus();
+      return refuse(nullptr);
+    }
     line.unit = Variant(entryLine_.unit);
     line.unitPrice = TypedAmount(txtsUnitCost.text()).value_or(0);
     line.quantity = *quantity;

@@ -1,9 +1,13 @@
 // The modifier pages' typed marks, their drawing and the modifier writer.
 #include "sales/modifier_pages.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "core/field_limits.h"
+
 #include "platform/data/database.h"
+#include "sales/submenu_definition.h"
 #include "sales/ticket_records.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -55,7 +59,12 @@ void PageButtons::press(int page) {
 
 ModifierPages::ModifierPages(ControlArray<CommandButton>& squares, ControlArray<TextBox>& texts,
                              ControlArray<TextBox>& prices, ControlArray<TextBox>& costs)
-    : marks(squares, 32), texts_(&texts), prices_(&prices), costBoxes_(&costs) {}
+    : marks(squares, 32), texts_(&texts), prices_(&prices), costBoxes_(&costs) {
+  // A row's text is stored as its definition's field and, chosen, as its
+  // modifier line's item after the group's prefix: no more than both hold.
+  for (int row = 1; row <= 32; ++row)
+    LimitBoxToLength(texts(row), std::min(FieldLimit("tblSubmenu", SubmenuOptionField(row)), ModifierTextLimit(row)));
+}
 
 void ModifierPages::setCost(int k, const std::string& cost) {
   if (k < 1 || k > 8) return;

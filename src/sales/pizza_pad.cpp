@@ -10,6 +10,7 @@
 
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/input/pad_caller.h"
 #include "core/money_entry.h"
 #include "core/settings.h"
@@ -30,6 +31,8 @@ namespace kelvaro {
 namespace {
 
 constexpr int kPreps = 10;
+// A chosen preparation's line: its item is the text after this.
+constexpr std::string_view kPrepPrefix = "  >> prep: ";
 constexpr int kToppings = 20;
 constexpr int kRowsPerPage = 10;
 const char* const kSizeCaptions[] = {"SML.", "MED.", "REG.", "LRG.", "XLG."};
@@ -83,6 +86,9 @@ PizzaPad::PizzaPad(Form& host, Control* container, PizzaLineLabels labels, bool 
   state_.removed.fill(-1);
   layoutControls(container);
   bindEvents();
+  // A preparation is stored as its line's item after the prefix.
+  for (int i = 1; i <= kPreps; ++i)
+    LimitBoxToLength(txtPreppz(i), FieldLimit("tblsales", "Item") - Len(kPrepPrefix));
 }
 
 App& PizzaPad::app() const { return *host_->app(); }
@@ -472,7 +478,7 @@ bool PizzaPad::writePizza() {
     };
     for (int i = 1; i <= kPreps; ++i)
       if (preps_.chosen(i) && !Trim(txtPreppz(i).text()).empty())
-        add("  >> prep: " + LCase(txtPreppz(i).text()), stem + "." + std::to_string(i + 10), i);
+        add(std::string(kPrepPrefix) + LCase(txtPreppz(i).text()), stem + "." + std::to_string(i + 10), i);
     for (int i = 1; i <= kToppings; ++i) {
       const auto row = static_cast<std::size_t>(i);
       const int placement = state_.added[row];

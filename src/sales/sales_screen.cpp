@@ -4,6 +4,7 @@
 
 #include "core/database/business_type.h"
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/input/pad_caller.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
@@ -12,6 +13,7 @@
 #include "platform/value/text.h"
 #include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
+#include "sales/ticket_lines.h"
 
 namespace kelvaro {
 
@@ -60,6 +62,12 @@ void SalesScreen::bindEvents() {
   txtsQuantity.onKeyUp = [this](int& keyCode, int shift) { txtsQuantity_KeyUp(keyCode, shift); };
   txtNote.onKeyUp = [this](int& keyCode, int shift) { txtNote_KeyUp(keyCode, shift); };
   cboSItem.onClick = [this] { cboSItem_Click(); };
+  // The note is stored after the item, in the item's field: it takes what
+  // the item leaves of it.
+  LimitBoxesToFields({{cboSItem, "tblsales", "Item"}, {txtItemID, "tblsales", "ParentID"}});
+  LimitBoxToLength(cboCombo, PartTextLimit());
+  cboSItem.onChange = [this] { LimitBoxToLength(txtNote, NoteLimit(cboSItem.text())); };
+  LimitBoxToLength(txtNote, NoteLimit(cboSItem.text()));
   cboSItem.onKeyUp = [this](int& keyCode, int shift) { cboSItem_KeyUp(keyCode, shift); };
   Label8.onClick = [this] { Label8_Click(); };
   cmdGo.onClick = [this] { cmdGo_Click(); };

@@ -11,6 +11,7 @@
 
 #include "catalog/item_records.h"
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/money_entry.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
@@ -87,6 +88,23 @@ const ModifierGroup* GroupOf(int row) { return row >= 1 && row <= 32 ? &kModifie
 std::string ModifierItem(const ModifierChoice& choice) {
   const ModifierGroup* group = GroupOf(choice.row);
   return group ? group->prefix + LCase(choice.text) : std::string();
+}
+
+std::int64_t ModifierTextLimit(int row) {
+  const ModifierGroup* group = GroupOf(row);
+  return group ? FieldLimit("tblsales", "Item") - Len(group->prefix) : 0;
+}
+
+namespace {
+constexpr std::string_view kNoteMark = " -- ";
+}  // namespace
+
+std::string ItemWithNote(const std::string& item, const std::string& note) {
+  return note.empty() ? item : item + std::string(kNoteMark) + note;
+}
+
+std::int64_t NoteLimit(const std::string& item) {
+  return std::max<std::int64_t>(1, FieldLimit("tblsales", "Item") - Len(item) - Len(kNoteMark));
 }
 
 std::string ModifierId2(std::int64_t targetLine, int row) {

@@ -13,6 +13,7 @@
 #include "catalog/item_records.h"
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
@@ -348,15 +349,21 @@ bool WriteInvoiceLine(Database& db, std::int64_t invoice, std::int64_t lineId, c
 
 }  // namespace
 
+namespace {
+constexpr std::string_view kPartMark = "> ";  // a combination part line's item: the mark, then the part
+}  // namespace
+
+std::int64_t PartTextLimit() { return FieldLimit("tblsales", "Item") - Len(kPartMark); }
+
 bool SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std::string& part, double quantity,
                  const std::optional<TicketState>& asRead) {
   return WriteInvoiceLine(MainDatabase(app), invoice, lineId, "Quantity = CAST(? AS REAL), Item = CAST(? AS TEXT)",
-                          {Variant(quantity), Variant("> " + part)}, asRead);
+                          {Variant(quantity), Variant(std::string(kPartMark) + part)}, asRead);
 }
 
 bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
                     const std::optional<TicketState>& asRead) {
-  return WriteInvoiceLine(db, invoice, lineId, "Item = CAST(? AS TEXT)", {Variant("> " + LCase(part))}, asRead);
+  return WriteInvoiceLine(db, invoice, lineId, "Item = CAST(? AS TEXT)", {Variant(std::string(kPartMark) + LCase(part))}, asRead);
 }
 
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date) {

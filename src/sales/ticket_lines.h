@@ -112,6 +112,14 @@ struct ModifierChoice {
 };
 // The Item text and the ID2 of a choice on the target line ("57.810").
 std::string ModifierItem(const ModifierChoice& choice);
+// The most characters of a choice's text of row 1-32 that its line's Item
+// holds after the group's prefix.
+std::int64_t ModifierTextLimit(int row);
+// A line's item with the note typed for it ("Soup -- no salt"), and the
+// most characters of a note that the line's Item holds after the item (at
+// least 1: an item that leaves none has its note refused at the write).
+std::string ItemWithNote(const std::string& item, const std::string& note);
+std::int64_t NoteLimit(const std::string& item);
 std::string ModifierId2(std::int64_t targetLine, int row);
 // Adds the modifier line: Parent = the item line, ID2 sorting it under the
 // target line (the item line, or the combination part whose choices these
@@ -288,6 +296,8 @@ bool SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std:
 // one exchange.
 bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
                     const std::optional<TicketState>& asRead = std::nullopt);
+// The most characters of a part that its line's Item holds after the mark.
+std::int64_t PartTextLimit();
 
 // The rows of a line query, each as its values in the order the function names.
 using LineRowFn = std::function<void(const std::vector<Variant>&)>;

@@ -11,10 +11,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/field_limits.h"
+#include "core/passwords.h"
 #include "fixtures/server_shop.h"
 #include "inventory/item_cost_csv.h"
 #include "inventory/item_cost_import.h"
@@ -690,7 +694,204 @@ const FieldBox kBoxes[] = {
     {"fraCustomers", "txtAddress2", "tblcustomers", "Address2"},
     {"fraCustomers", "txtAddress3", "tblcustomers", "Address3"},
     {"fraCustomers", "txtAddress4", "tblcustomers", "Address4"},
+    {"fraEmployee1", "txtAddress", "tblemployee", "Address"},
+    {"fraReceipt", "txtCustomer", "tblreceipt", "Customer"},
+    {"fraReceipt", "txtPayNumber", "tblreceipt", "paynumber", "cmdCredit"},
+    {"fraReceipt", "txtExp", "tblreceipt", "PayExp", "cmdCheck"},
+    {"fraBillLater", "txtCustomer", "tblreceipt", "Customer"},
+    {"fraSaleType", "cboTime", "tblreceipt", "Ordertime"},
+    {"fraCurrency", "Combo1", "tblstatus", "currency"},
+    {"fraCollect", "cboCashdrop", "tblDriver", "Employee"},
+    {"fraEmpCategory", "txtNewcategory", "tblempcategory", "category"},
+    {"fraStorage", "txtNewcategory", "tblStorage", "Storage"},
+    {"fraQMenu", "txtNewcategory", "tblQMenu", "Menu"},
 };
+
+// The boxes of the windows that open only over a sale in progress (typed
+// through the desktop's tests), with the characters their text shares the
+// field with: a line's note after its item and " -- ", a choice after its
+// group's prefix, a part after "> ".
+struct SaleFieldBox {
+  const char* form;
+  const char* box;
+  int index;
+  const char* table;
+  std::string field;
+  std::int64_t shares = 0;
+};
+std::vector<SaleFieldBox> SaleBoxes() {
+  std::vector<SaleFieldBox> boxes;
+  for (const char* form : {"fraSales1", "fraSales2"}) {
+    boxes.push_back({form, "cboSItem", -1, "tblsales", "Item"});
+    boxes.push_back({form, "txtItemID", -1, "tblsales", "ParentID"});
+    boxes.push_back({form, "txtNote", -1, "tblsales", "Item", 4});  // no item yet: " -- "
+    boxes.push_back({form, "cboCombo", -1, "tblsales", "Item", 2});
+  }
+  // A choice row is its definition's field and, chosen, its line's item:
+  // "  >> " before the preparations, additions and extras, "  >> no " before the removals.
+  for (const char* form : {"fraSubmenu", "fraQuick"})
+    for (int row = 1; row <= 32; ++row) boxes.push_back({form, "txtItem", row, "tblsales", "Item", row >= 9 && row <= 16 ? 8 : 5});
+  for (int i = 1; i <= 24; ++i) boxes.push_back({"fraSubmenu", "txtMix", i, "tblSubmenu", "Mix" + std::to_string(i)});
+  for (const char* form : {"fraPizza", "fraQuick"})
+    for (int row = 1; row <= 10; ++row) boxes.push_back({form, "txtPreppz", row, "tblsales", "Item", 11});  // "  >> prep: "
+  return boxes;
+}
+
+// Why a box that takes typed text stores none of it as a text of its own.
+enum class Unstored {
+  Number,    // read by the number rules (an amount, a count, an id, a time's hours)
+  LookUp,    // finds, picks or filters; what is stored is what it found
+  Shown,     // hidden, or drawn from the window's state: the user types nothing stored there
+  Password,  // compared with, or stored as, its hash
+  Pad,       // an on-screen pad's entry: its text goes to the box it types for, at that box's limit
+  Choice,    // refused unless it is one of the window's own words ("AM", "PM")
+  Printout,  // a heading or count of a printout; a printer's name, kept in the settings files
+  LongText,  // its field is long text (kLongTextBoxes names it)
+};
+struct UnstoredBoxes {
+  const char* form;
+  Unstored kind;
+  const char* boxes;  // blank-separated; a name stands for every box of its control array not in the tables above
+};
+const UnstoredBoxes kUnstoredBoxes[] = {
+    {"fraStart", Unstored::Password, "Text1"},
+    {"fraCheck", Unstored::Password, "Text1"},
+    {"fraCheck2", Unstored::Password, "Text1"},
+    {"fraCheck3", Unstored::Password, "Text1"},
+    {"fraPasswd", Unstored::Password, "Text1 Text2"},
+    {"fraSignIN", Unstored::Password, "txtID"},
+    {"fraKeyboard", Unstored::Pad, "txtView"},
+    {"fraKeyboard2", Unstored::Pad, "txtView"},
+    {"fraPref", Unstored::Shown, "txtAddress txtStore"},
+    {"fraPref", Unstored::LookUp, "cboStatus cboDep"},
+    {"fraPref", Unstored::Number, "txtWeek txtMileage txtDCharge txtStartBank txtRestocking"},
+    {"fraPref", Unstored::Printout, "cboMain cboReceipt cboKitchen"},
+    {"fraPref", Unstored::LongText, "txtInvoiceNote"},
+    {"fraEmployee1", Unstored::LookUp, "cboCategory2"},
+    {"fraEmployee1", Unstored::Number, "txtEmpID txtRate txtRate2 txtRate3"},
+    {"fraEmployee1", Unstored::LongText, "txtNotes"},
+    {"fraEmpCategory", Unstored::Shown, "Text1"},
+    {"fraQMenu", Unstored::Shown, "Text1"},
+    {"fraStorage", Unstored::Shown, "Text1"},
+    {"fraEditCategory", Unstored::Shown, "Text1"},
+    {"fraUnits", Unstored::Shown, "Text1"},
+    {"fraPlate", Unstored::LookUp, "cboMenuSelect cboSelect cboMenuTab Text4"},
+    {"fraPlate", Unstored::Shown, "Text1 Text2 Text3"},
+    {"fraPlate", Unstored::Number,
+     "txtQuantity txtCost txtValue txtSmall txtMedium txtRegular txtLarge txtXlarge txtSmlC txtMedC txtRegC txtLrgC "
+     "txtXlgC"},
+    {"fraPlate", Unstored::LongText, "txtDesc"},
+    {"fraMenuName", Unstored::LookUp, "cboSelect"},
+    {"fraMenuSelect", Unstored::LookUp, "cboSelect"},
+    {"fraDisplay2", Unstored::LookUp, "cboMenuSelect"},
+    {"fraCombo", Unstored::Number, "txtCost txtPrice"},
+    {"fraCombo", Unstored::Shown, "Text4 Combo1"},  // the hidden options 0, 23 and 24
+    {"fraEditPizza", Unstored::Shown, "txtPrep txtTop"},  // the arrays' unused box 0
+    {"fraEditPizza", Unstored::Number,
+     "txtSml txtMed txtReg txtLrg txtXlg txtSmlC txtMedC txtRegC txtLrgC txtXlgC txtHSml txtHMed txtHReg txtHLrg "
+     "txtHXlg txtHSmlC txtHMedC txtHRegC txtHLrgC txtHXlgC"},
+    {"fraPrintPlate", Unstored::Printout, "Text1"},
+    {"fraSales2", Unstored::LookUp, "txtSInvoice"},
+    {"fraSales2", Unstored::Number, "txtEmpID txtsUnitCost txtsQuantity"},
+    {"fraSales2", Unstored::Shown, "txtSUnit txtSSaleUnit"},
+    {"fraSaleType", Unstored::Number, "txtGuests Text1"},
+    {"fraAdditions", Unstored::Number, "txtQuantity"},
+    {"fraQuick", Unstored::Number, "txtEditQnty txtQnt txtQnty txtMixItem txtPrice txtCost"},
+    {"fraQuick", Unstored::Shown, "txtItem txtPreppz txtCombi"},  // the arrays' unused box 0; a hidden key
+    {"fraPizza", Unstored::Number, "txtQnty"},
+    {"fraPizza", Unstored::Shown, "txtPreppz"},
+    {"fraSubmenu", Unstored::Shown, "cboItem txtItem txtMix txtCombi"},
+    {"fraSubmenu", Unstored::Number, "txtPrice txtCost txtMixItem"},
+    {"fraCSubmenu", Unstored::LookUp, "cboCombi"},
+    {"fraFilter", Unstored::LookUp, "Text1 Text2"},
+    {"fraShop", Unstored::Number, "txtCost"},
+    {"fraInvoiceSearch", Unstored::LookUp, "txtSearch"},
+    {"fraLogin", Unstored::Number, "txtBank"},
+    {"fraWorkSchedule1", Unstored::LookUp, "cboEmployee"},
+    {"fraWorkSchedule2", Unstored::LookUp, "cboEmployee"},
+    {"fraScheduleEdit", Unstored::LookUp, "cboEmployee"},
+    {"fraScheduleEdit", Unstored::Number, "txtINhr txtINMin txtOutHr txtOutMin"},
+    {"fraScheduleEdit", Unstored::Choice, "cboIN cboOut"},
+    {"fraSchedule", Unstored::Number, "txtINhr txtINMin txtOutHr txtOutMin"},
+    {"fraPayroll", Unstored::LookUp, "cboEmployee"},
+    {"fraPaycheck", Unstored::Number, "txtTip txt6"},
+    {"fraIncometax", Unstored::Number, "lblAllowances txtB txtC"},
+    {"fraY2Date", Unstored::LookUp, "cboEmployee"},
+    {"fraY2Date", Unstored::Number, "txtYear"},
+    {"frmMain2", Unstored::LookUp, "Combo1"},
+    {"frmMain2", Unstored::Number, "txtScale txtAmount txtPortions"},
+    {"frmMain2", Unstored::Shown, "Text2 Text3 Text6 Text7 Text8 Text9 Text10"},
+    {"frmMain2", Unstored::LongText, "TextBox1"},
+    {"fraEditIngredient", Unstored::Number, "txtInput txtLaborCost txtWaste Text1 Text3"},
+    {"fraEditIngredient", Unstored::Shown, "Text2 Text4 txtMainUnit"},
+    {"fraDirections", Unstored::LongText, "Text1"},
+    {"fraDirections", Unstored::Shown, "Text2"},
+    {"fraDirections", Unstored::Number, "Text3"},
+    {"fraConverter", Unstored::Number, "txtInput"},
+    {"fraSubstitutions", Unstored::Shown, "Text4"},
+    {"fraGlossary", Unstored::LongText, "Text2"},
+    {"fraSearch", Unstored::LookUp, "Text1"},
+    {"fraAdvanced", Unstored::LookUp, "Combo1 Text1"},
+    {"fraSinglecopies", Unstored::Printout, "Text1"},
+    {"fraPrintServings", Unstored::Printout, "Text1 Text2 Text3 Text4 Text5 Text6"},
+    {"fraMealHeading", Unstored::Printout, "Text1 Text4"},
+    {"fraExport", Unstored::Shown, "Text1"},
+    {"fraFind", Unstored::LookUp, "Text1 Text2"},
+    {"fraCustomers", Unstored::Shown, "Text2 Text4"},
+    {"fraCustomers", Unstored::LongText, "Text7"},
+    {"fraCustomerSearch", Unstored::LookUp, "txtSearch"},
+    {"fraCustomerSearch2", Unstored::LookUp, "txtSearch"},
+    {"fraCustomerSearch2", Unstored::LongText, "txtNotes"},
+    {"fraCustomerSearch3", Unstored::LookUp, "txtSearch"},
+    {"fraIngredients", Unstored::LookUp, "Combo3"},
+    {"fraIngredients", Unstored::Shown, "Text1 Text2"},
+    {"fraIngredients", Unstored::Number, "txtUnitP txtCost"},
+    {"fraPrintSheet", Unstored::Printout, "txtCopies"},
+    {"fraInventory", Unstored::Number, "txtStart"},
+    {"fraSuppliers", Unstored::Shown, "Text4"},
+    {"fraSuppliers", Unstored::LongText, "Text7"},
+    {"fraDispatch", Unstored::LookUp, "txtIn txtEmpID"},
+    {"fraReceipt", Unstored::LookUp, "txtSearch"},
+    {"fraReceipt", Unstored::Number, "txtDiscount txtDiscountA txtShipping txtReceived"},
+    {"fraReceipt", Unstored::Shown, "cboCardtype"},
+    {"fraCollect", Unstored::Number, "txtAmount txtTips txtCashdrop txtTotalCashdrop"},
+    {"fraCollect", Unstored::LookUp, "cboEmployee2"},
+    {"fraMainInv2", Unstored::Number,
+     "txtBegin txtCost txtDeduct txtOReorderQ txtOUnitCost txtPDiscount txtPQuantity txtPSalesTax txtPShipping "
+     "txtPTotal txtPUnitCost txtPar txtPayAmount txtPerUnit txtSalePrice txtUnitCost"},
+};
+
+// The long-text boxes and their fields, which hold text of any length.
+struct LongTextBox {
+  const char* form;
+  const char* box;
+  const char* table;
+  const char* field;
+};
+const LongTextBox kLongTextBoxes[] = {
+    {"fraPref", "txtInvoiceNote", "tblstatus", "InvoiceNote"}, {"fraEmployee1", "txtNotes", "tblemployee", "Notes"},
+    {"fraPlate", "txtDesc", "tblplates", "Description"},       {"frmMain2", "TextBox1", "tblrecipedetails", "Notes"},
+    {"fraDirections", "Text1", "tbldirections", "Directions"}, {"fraGlossary", "Text2", "tblglossary", "Desc"},
+    {"fraCustomers", "Text7", "tblcustomers", "Notes"},        {"fraCustomerSearch2", "txtNotes", "tblcustomers", "Notes"},
+    {"fraSuppliers", "Text7", "tblsuppliers", "Notes"},
+};
+
+// The windows of the small screens are the wide ones' other layouts: the
+// same boxes, stored alike.
+std::string WideLayout(const std::string& form) {
+  static const std::pair<const char*, const char*> layouts[] = {
+      {"fraSales1", "fraSales2"}, {"frmMain", "frmMain2"}, {"fraMainInv1", "fraMainInv2"}, {"fraEmployee2", "fraEmployee1"}};
+  for (const auto& [small, wide] : layouts)
+    if (LCase(form) == LCase(small)) return wide;
+  return form;
+}
+
+bool Names(const char* list, const std::string& name) {
+  std::istringstream words(list);
+  for (std::string word; words >> word;)
+    if (word == name) return true;
+  return false;
+}
 
 // Each box takes its field's limit and not one character more: neither
 // typed (the key is not taken) nor pasted (the text is cut).
@@ -732,6 +933,83 @@ TEST(FieldBoxes, TakeTheirFieldsLimitAndNoMore) {
     ++typed;
   }
   EXPECT_EQ(typed, std::size(kBoxes));
+}
+
+// The boxes of the windows over a sale take what their field leaves them.
+TEST(FieldBoxes, OverASaleTakeWhatTheirFieldLeaves) {
+  testing::ShopApp t;
+  PrepareSystem(t.app());
+  for (const SaleFieldBox& b : SaleBoxes()) {
+    SCOPED_TRACE(std::string(b.form) + "." + b.box + "(" + std::to_string(b.index) + ")");
+    const std::unique_ptr<Form> form = t.app().forms().createDesign(b.form);
+    ASSERT_NE(form, nullptr);
+    const std::int64_t limit = FieldLimit(b.table, b.field);
+    ASSERT_GT(limit, b.shares);
+    EXPECT_EQ(form->control(b.box, b.index).get("MaxLength").toInt64(), limit - b.shares);
+  }
+}
+
+// Every box of every window that takes typed text is known by kind: a
+// stored text at its field's limit (the tables above), or a box that stores
+// no text of its own, saying why. A new box fails here until it is one or
+// the other.
+TEST(FieldBoxes, EveryTypedBoxOfEveryWindowIsKnownByKind) {
+  testing::ShopApp t;
+  PrepareSystem(t.app());
+  // The limit a stored box takes, by the tables; none when they name no such box.
+  const std::vector<SaleFieldBox> saleBoxes = SaleBoxes();
+  const auto storedLimit = [&](const std::string& form, const std::string& box, int index) -> std::optional<std::int64_t> {
+    for (const FieldBox& b : kBoxes)
+      if (LCase(b.form) == LCase(form) && b.box == box && b.index == index) return FieldLimit(b.table, b.field);
+    for (const SaleFieldBox& b : saleBoxes)
+      if (LCase(WideLayout(b.form)) == LCase(form) && b.box == box && b.index == index)
+        return FieldLimit(b.table, b.field) - b.shares;
+    return std::nullopt;
+  };
+  std::size_t typedBoxes = 0;
+  for (const std::string& name : t.app().forms().names()) {
+    const std::unique_ptr<Form> form = t.app().forms().createDesign(name);
+    if (!form) continue;
+    const std::string wide = WideLayout(name);
+    for (Control* c : form->controls()) {
+      auto* text = dynamic_cast<TextBox*>(c);
+      auto* combo = dynamic_cast<ComboBox*>(c);
+      if ((!text && !combo) || (text && text->locked()) || (combo && (combo->locked() || combo->style() == 2)))
+        continue;
+      ++typedBoxes;
+      const std::string box = c->name();
+      // A small screen's layout takes the same limits as the wide one.
+      if (const auto limit = storedLimit(wide, box, c->index())) {
+        EXPECT_EQ(c->get("MaxLength").toInt64(), *limit) << name << "." << box << "(" << c->index() << ")";
+        continue;
+      }
+      const bool known = std::any_of(std::begin(kUnstoredBoxes), std::end(kUnstoredBoxes), [&](const UnstoredBoxes& u) {
+        return LCase(u.form) == LCase(wide) && Names(u.boxes, box);
+      });
+      EXPECT_TRUE(known) << name << "." << box << "(" << c->index() << ") takes typed text the tables do not know: "
+                         << "give it its field's limit and list it, or list why it stores no text";
+    }
+  }
+  EXPECT_GT(typedBoxes, 700u);
+
+  // A long-text box's field holds any length; a password is stored as its
+  // hash, which its field holds whatever the length typed.
+  for (const LongTextBox& b : kLongTextBoxes) {
+    EXPECT_EQ(FieldLimit(b.table, b.field), 0) << b.table << "." << b.field;
+    EXPECT_TRUE(std::any_of(std::begin(kUnstoredBoxes), std::end(kUnstoredBoxes), [&](const UnstoredBoxes& u) {
+      return u.kind == Unstored::LongText && std::string(u.form) == b.form && Names(u.boxes, b.box);
+    })) << b.form << "." << b.box;
+  }
+  for (const UnstoredBoxes& u : kUnstoredBoxes)
+    if (u.kind == Unstored::LongText) {
+      std::istringstream words(u.boxes);
+      for (std::string word; words >> word;)
+        EXPECT_TRUE(std::any_of(std::begin(kLongTextBoxes), std::end(kLongTextBoxes), [&](const LongTextBox& b) {
+          return std::string(b.form) == u.form && b.box == word;
+        })) << u.form << "." << word << " names no long-text field";
+    }
+  for (const char* field : {"passwd", "upasswd"})
+    EXPECT_FALSE(OverLimit(ProtectPassword(std::string(1000, 'p')), FieldLimit("tblstatus", field)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FieldLimits, ::testing::Values(false, true),

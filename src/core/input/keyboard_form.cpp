@@ -102,8 +102,13 @@ void KeyboardForm::showReference(std::string_view text) {
   lblView.setVisible(!shown.empty());
 }
 
-// Every character key appends at the end, wherever the caret stands.
-void KeyboardForm::appendKey_Click(const std::string& text) { txtView.setText(txtView.text() + text); }
+// Every character key appends at the end, wherever the caret stands; a
+// text at the box's MaxLength takes no more.
+void KeyboardForm::appendKey_Click(const std::string& text) {
+  const std::string longer = txtView.text() + text;
+  if (txtView.maxLength() > 0 && Len(longer) > txtView.maxLength()) return;
+  txtView.setText(longer);
+}
 
 void KeyboardForm::cmdSpace_Click() { appendKey_Click(" "); }
 

@@ -58,6 +58,8 @@ bool OpenPad(Control& box, Pad pad, PadFill fill, std::string_view caption) {
   KeyboardForm& keyboard = keyboardOf(forms, pad);
   app.state<PadCaller>().bind(keyboard.name(), box);
   keyboard.show();
+  // The keyboard takes no more characters than the box it types for.
+  keyboard.txtView.setMaxLength(static_cast<int>(box.get("MaxLength").toInt64()));
   // A keyboard still open for another box takes this opener's title, or its own.
   keyboard.setCaption(caption.empty() ? std::string(KeyboardForm::kDesignCaption) : std::string(caption));
   if (fill != PadFill::Nothing) keyboard.showReference(text);
@@ -67,7 +69,13 @@ bool OpenPad(Control& box, Pad pad, PadFill fill, std::string_view caption) {
 void ReturnPadText(Form& pad, std::string_view text) {
   PadCaller* caller = pad.app() ? &pad.app()->state<PadCaller>() : nullptr;
   const std::string name = pad.name();
-  if (caller && caller->box(name)) caller->box(name)->set("Text", Variant(Trim(text)));
+  if (caller && caller->box(name)) {
+    Control& box = *caller->box(name);
+    // A pad's text is the user's: no more than the box takes.
+    const std::int64_t limit = box.get("MaxLength").toInt64();
+    const std::string typed = Trim(text);
+    box.set("Text", Variant(limit > 0 ? Left(typed, limit) : typed));
+  }
   pad.unload();
   if (caller && caller->box(name)) caller->box(name)->regainFocus();
 }

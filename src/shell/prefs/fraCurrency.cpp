@@ -8,6 +8,7 @@
 #include "core/database/open_database.h"
 #include "core/database/settings_row.h"
 #include "core/dialog_close.h"
+#include "core/field_limits.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/recordset.h"
@@ -22,6 +23,7 @@ fraCurrency::fraCurrency() : Form("fraCurrency") {
   Label2.move(120, 240, 2535, 255);
   Combo1.move(2760, 240, 1215, 315);
   for (const char* symbol : {"$", "\u20AC", "\u00A3", "\u00A5"}) Combo1.addItem(symbol);
+  LimitBoxesToFields({{Combo1, "tblstatus", "currency"}});
   Label1.setCaption("Choose or type a currency Symbol");
   Label1.move(0, 600, 2655, 255);
   Text1.setLocked(true);

@@ -2,6 +2,7 @@
 #include "staff/employees/fraEmpCategory.h"
 
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "platform/app/app.h"
 #include "staff/employees/employee_records.h"
 
@@ -27,6 +28,7 @@ fraEmpCategory::fraEmpCategory()
                       "Are you sure you want to delete this category ?",
                       "Deleting Category"}) {
   txtNewcategory.setTabIndex(0);  // the name box has the focus when the window opens
+  LimitBoxesToFields({{txtNewcategory, "tblempcategory", "category"}});
 }
 
 void fraEmpCategory::FillEmpCategoryList() { fillList(MainDatabase(app())); }

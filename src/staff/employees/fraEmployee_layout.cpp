@@ -103,8 +103,9 @@ fraEmployee::fraEmployee(Layout layout) : Form(layout == Layout::Small ? "fraEmp
   limitBoxes();
 }
 
-// The boxes whose text is stored take no more than its field holds; the rates
-// are stored as numbers, the address and the notes are more than one line.
+// The boxes whose text is stored take no more than its field holds (the
+// address's lines and their breaks together); the rates are stored as
+// numbers, the notes are long text.
 void fraEmployee::limitBoxes() {
   LimitBoxesToFields({{cboCategory, "tblemployee", "Category"},   {txtName, "tblemployee", "Name"},
                       {txtIDType, "tblemployee", "idtype"},       {txtID, "tblemployee", "idnumber"},
@@ -113,7 +114,8 @@ void fraEmployee::limitBoxes() {
                       {txtDob, "tblemployee", "dob"},             {txtPhone, "tblemployee", "Phone"},
                       {txtEmergency, "tblemployee", "emergency"}, {txtWorkType, "tblemployee", "atype"},
                       {txtWorkNumber, "tblemployee", "anumber"},  {txtWorkIssuer, "tblemployee", "aissuer"},
-                      {cboDep, "tblemployee", "Dependants"},      {cboStatus, "tblemployee", "Status"}});
+                      {cboDep, "tblemployee", "Dependants"},      {cboStatus, "tblemployee", "Status"},
+                      {txtAddress, "tblemployee", "Address"}});
   const struct {
     std::array<TextBox*, 5> boxes;
     const char* field;

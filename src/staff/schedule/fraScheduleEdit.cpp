@@ -4,6 +4,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/input/fraCalendar.h"
 #include "platform/app/app.h"
 #include "staff/schedule/schedule_grid.h"
@@ -58,6 +59,12 @@ fraScheduleEdit::fraScheduleEdit() : Form("fraScheduleEdit") {
   }
   for (Control* c : std::initializer_list<Control*>{&Command3, &cboEmployee, &Command4, &Command1})
     c->setTabIndex(order++);
+  // A day's start and end are stored as "hh:mm AM": two characters to each
+  // part, far within the day's field. The employee is looked up, not stored.
+  for (int day = 0; day < 7; ++day)
+    for (Control* c : std::initializer_list<Control*>{&txtINhr(day), &txtINMin(day), &cboIN(day), &txtOutHr(day),
+                                                      &txtOutMin(day), &cboOut(day)})
+      LimitBoxToLength(*c, 2);
 
   cboEmployee.onClick = [this] { Command2.press(); };
   Command2.onClick = [this] { Command2_Click(); };

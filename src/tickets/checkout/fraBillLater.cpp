@@ -3,6 +3,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
@@ -23,6 +24,7 @@ fraBillLater::fraBillLater() : Form("fraBillLater") {
   txtCustomer.move(240, 240, 5775, 615);
   txtCustomer.setFont(Font{"MS Sans Serif", 14, true});
   txtCustomer.setText("Quick Sale");
+  LimitBoxesToFields({{txtCustomer, "tblreceipt", "Customer"}});
   struct Button {
     CommandButton* button;
     Shape* shape;

@@ -7,6 +7,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/field_limits.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
@@ -152,6 +153,11 @@ void fraReceipt::layoutControls() {
   lblBalance.setBackColor(Color::fromBgr(0xFFFFFF));
   lblBalance.setForeColor(Color::fromBgr(0x0000FF));
   Frame3.setEnabled(false);
+  // The customer is stamped onto the ticket and its lines (fields alike);
+  // the discounts, charge and cash are numbers.
+  LimitBoxesToFields({{txtCustomer, "tblreceipt", "Customer"},
+                      {txtPayNumber, "tblreceipt", "paynumber"},
+                      {txtExp, "tblreceipt", "PayExp"}});
 }
 
 

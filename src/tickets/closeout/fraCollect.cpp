@@ -8,6 +8,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/design_table.h"
+#include "core/field_limits.h"
 #include "core/grid_rows.h"
 #include "core/input/pad_caller.h"
 #include "core/settings.h"
@@ -80,6 +81,8 @@ fraCollect::fraCollect() : Form("fraCollect") {
   cmdNewDrop.onClick = [this] { cmdNewDrop_Click(); };
   cmdSaveCashdrop.onClick = [this] { cmdSaveCashdrop_Click(); };
   txtCashdrop.onKeyUp = [this](int, int&, int) { txtCashdrop_KeyUp(); };
+  // The employee a new drop record is opened for; the drops are amounts.
+  LimitBoxesToFields({{cboCashdrop, "tblDriver", "Employee"}});
 }
 
 void fraCollect::layoutControls() {
