@@ -11,8 +11,11 @@
 #include <QTest>
 #include <iostream>
 
+#include "core/field_limits.h"
 #include "fixtures/qt_application.h"
+#include "platform/value/text.h"
 #include "sales/fraSaleType.h"
+#include "sales/refresh_sale.h"
 #include "sales_fixture.h"
 #include "ui/form_renderer.h"
 #include "ui/form_window.h"
@@ -139,6 +142,48 @@ class SmallSalesScreenUi : public SalesScreenUi {
  protected:
   SmallSalesScreenUi() : SalesScreenUi(SalesLayout::Small) {}
 };
+
+// A line's note is stored after its item in the item's field: the note box
+// takes what the item leaves, typed one character past it the last is not
+// taken, and the line is stored and shown again whole.
+TEST_F(SmallSalesScreenUi, ALinesNoteTakesWhatItsItemLeavesOfTheField) {
+  shop.db().execute("INSERT INTO tblplates (id, plate, price, Tax, Portion, Small, Large) VALUES (5, 'Burger', 4, "
+                    "'T', 'T', '4', '6.50')");
+  SalesScreen& s = shop.sales();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(renderer.window(s)));
+  s.cmdMgr.press();
+  s.cmdNewSale.press();
+  fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
+  chooser.cmdDine.press();
+  chooser.Command1.press();
+  for (const char* open : {"fraMenuSelect", "fraQuick"})
+    if (Form* f = shop.app().forms().find(open)) f->unload();
+  const std::string invoice = std::to_string(s.sale().invoice);
+  shop.db().execute("INSERT INTO tblsales (ID, Invoice, Item, UnitPrice, Quantity, Total, Salestax, ParentID, Parent, "
+                    "Submenu, ID2) VALUES (10, " + invoice + ", 'Burger [sml]', 4, 1, 4, 0, '5', 0, '5', '10')");
+  RefreshSale(s);  // shows the line; the note box stands as the screen opened
+  ASSERT_TRUE(s.flxg.userClickCell(1, 0));
+  ASSERT_EQ(s.cboSItem.text(), "Burger [sml]");
+  const int left = static_cast<int>(FieldLimit("tblsales", "Item")) - static_cast<int>(std::string("Burger [sml] -- ").size());
+  EXPECT_EQ(s.txtNote.maxLength(), left);
+  QString note;
+  while (note.size() < left) note += QString("no%1 wrap ").arg(note.size() % 10);
+  note = note.left(left - 1) + "z";
+  auto* noteBox = widget<QLineEdit>(s.txtNote);
+  ASSERT_NE(noteBox, nullptr);
+  ASSERT_TRUE(noteBox->isVisible());
+  QTest::mouseClick(noteBox, Qt::LeftButton);
+  QTest::keyClicks(noteBox, note + "x");
+  EXPECT_EQ(s.txtNote.text(), note.toStdString());
+  shop.dialogs().clearLog();
+  click(s.cmdSAdd);
+  for (const auto& m : shop.dialogs().messages()) ADD_FAILURE() << m.text;
+  const std::string stored = shop.text("SELECT Item FROM tblsales");
+  EXPECT_EQ(stored, "Burger [sml] -- " + note.toStdString());
+  EXPECT_EQ(Len(stored), FieldLimit("tblsales", "Item"));
+  ASSERT_TRUE(s.flxg.userClickCell(1, 0));
+  EXPECT_EQ(noteBox->text(), note);
+}
 
 // The 800 x 600 layout: Log IN takes the typed ID on Enter.
 TEST_F(SmallSalesScreenUi, EnterInTheIdBoxLogsIn) {

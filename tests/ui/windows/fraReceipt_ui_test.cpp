@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QWindow>
 
+#include "core/field_limits.h"
 #include "core/input/fraNumpad.h"
 
 #include "sales/fraQuick.h"
@@ -228,6 +229,60 @@ TEST_F(ReceiptUi, CustomerChosenByPhoneReachesTheTicket) {
   EXPECT_EQ(text("SELECT Customer || '|' || Phone || '|' || Address || '|' || PayMethod FROM tblreceipt WHERE "
                  "Total = 4.4"),
             "Ann Lee|555-123-4567|1 Main St, Springfield|Credit Card");
+}
+
+// The customer and the card's number at their fields' limits: one character
+// more typed is not taken, and the ticket and its lines store them whole;
+// Bill Later's name alike.
+TEST_F(ReceiptUi, CustomerAndCardNumberAtTheirLimitsAreStoredWhole) {
+  const int limit = static_cast<int>(FieldLimit("tblreceipt", "Customer"));
+  ASSERT_EQ(FieldLimit("tblsales", "Customer"), limit);
+  QString name;
+  while (name.size() < limit) name += QString("Ann Lee%1 ").arg(name.size() % 10);
+  name = name.left(limit - 1) + "y";
+  const QString number = QString(static_cast<int>(FieldLimit("tblreceipt", "paynumber")), '7');
+  fraQuick* pad = nullptr;
+  ringUp(pad);
+  click(pad->cmdComplete);
+  settle();
+  fraReceipt* r = app().forms().find<fraReceipt>();
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window(*r)));
+  click(r->txtCustomer);
+  press(Qt::Key_A, Qt::ControlModifier);
+  type(r->txtCustomer, name + "x");
+  EXPECT_EQ(r->txtCustomer.text(), name.toStdString());
+  click(r->cmdCredit);
+  type(r->txtPayNumber, number + "8");
+  EXPECT_EQ(r->txtPayNumber.text(), number.toStdString());
+  dialogs().answer(MsgAnswer::OK);
+  click(r->Command2);
+  settle();
+  EXPECT_EQ(text("SELECT Customer FROM tblreceipt WHERE Total = 4.4"), name.toStdString());
+  EXPECT_EQ(text("SELECT paynumber FROM tblreceipt WHERE Total = 4.4"), number.toStdString());
+  EXPECT_EQ(text("SELECT count(*) FROM tblsales WHERE Customer = '" + name.toStdString() + "'"), "2");
+
+  // Bill Later: the next sale's name, one character past the limit typed.
+  ringUp(pad);
+  click(pad->Command2);
+  settle();
+  SalesScreen* sales = app().forms().find<fraSales2>();
+  ASSERT_NE(sales, nullptr);
+  sales->flxg.setRow(1);
+  sales->flxg.setRowSel(1);
+  click(sales->cmdRefund);
+  settle();
+  fraBillLater* later = app().forms().find<fraBillLater>();
+  ASSERT_NE(later, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window(*later)));
+  click(later->txtCustomer);
+  press(Qt::Key_A, Qt::ControlModifier);
+  type(later->txtCustomer, "B" + name);
+  EXPECT_EQ(later->txtCustomer.text(), ("B" + name).left(limit).toStdString());
+  dialogs().answer(MsgAnswer::No);
+  click(later->cmdPend);
+  settle();
+  EXPECT_EQ(text("SELECT Customer FROM tblreceipt WHERE Status = 'Pending'"), ("B" + name).left(limit).toStdString());
 }
 
 }  // namespace
