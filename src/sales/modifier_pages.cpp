@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/field_limits.h"
-
 #include "platform/data/database.h"
 #include "sales/submenu_definition.h"
 #include "sales/ticket_records.h"
