@@ -702,6 +702,28 @@ TEST_P(TicketChangedElsewhere, ALosingBillLaterIsToldBeforeAnyKitchenQuestion) {
             "||Bo");
 }
 
+// The same write of another till made while the kitchen question of a
+// Bill Later that found the ticket standing is open: the bill, sent once
+// the question is answered, stores nothing and is told so; nothing is
+// printed for the kitchen, and the ticket's mark stays as it was.
+TEST_P(TicketChangedElsewhere, ABillLaterChangedWhileItsKitchenQuestionIsOpenPrintsNothing) {
+  StartAgain("sql \"UPDATE tblreceipt SET Status = NULL, PayMethod = NULL, Total = NULL, Balance = NULL, collected = "
+             "NULL, Reprint = 'No' WHERE ID = 8\"\n");
+  Run(*a_, std::string(kOpen) + "grid fraSales2.flxg 1 0\nclick fraSales2.cmdRefund\nexpect visible fraBillLater\n"
+                                "set fraBillLater.txtCustomer \"Cy\"\nexpect nomsg");
+  auto& dialogs = dynamic_cast<ScriptedDialogs&>(a_->app().dialogs());
+  dialogs.whenMessageShown([this](const DialogRecord& box) {
+    if (box.text == "Send Ticket Items To Kitchen Printer ?")
+      Run(*b_, "sql \"INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date) VALUES (8, "
+               "'Soda', 2, 1, 2, 0, '99', '12/17/2026')\"");
+  });
+  Run(*a_, "answer Yes\nclick fraBillLater.cmdPend\nexpect msg \"Send Ticket Items To Kitchen Printer ?\"\n"
+           "expect msg contains \"nothing was stored\"\nexpect nomsg\nexpect printed == \"\"");
+  EXPECT_EQ(Stored("SELECT ifnull(Status, '') || '|' || ifnull(PayMethod, '') || '|' || Customer || '|' || Reprint "
+                   "FROM tblreceipt WHERE ID = 8"),
+            "||Bo|No");
+}
+
 // A paid ticket not yet collected is never transferred: its cash stays in
 // its employee's close-out.
 TEST_P(TicketChangedElsewhere, APaidTicketIsNotTransferred) {
