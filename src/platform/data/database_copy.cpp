@@ -506,7 +506,7 @@ void copyDatabase(Database& source, Database& target, CopyInto how) {
 
 std::int64_t lastCounterValue(Database& db, const std::string& table, const std::string& field) {
   if (db.onServer()) {
-    const detail::ServerRows rows = db.serverConnection()->runNative(
+    const detail::ServerRows rows = db.serverConnection()->readNative(
         "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence(quote_ident($1), $2)), 0)",
         {asciiLower(table), asciiLower(field)});
     return rows.integer(0, 0).value_or(0);

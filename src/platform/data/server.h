@@ -234,6 +234,9 @@ class ServerConnection {
   void script(const std::string& sql);
   // The server's own SQL, as it stands (schema helpers).
   ServerRows runNative(const std::string& sql, const std::vector<std::string>& params = {});
+  // A read in the server's own SQL: outside a transaction it is asked again
+  // on a new connection as a read alone is (readAgainWhenLost).
+  ServerRows readNative(const std::string& sql, const std::vector<std::string>& params = {});
 
   std::int64_t lastInsertId() const { return lastInsertId_; }
   // The server's write position (it moves with every write of any

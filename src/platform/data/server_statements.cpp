@@ -77,6 +77,16 @@ ServerRows ServerConnection::runNative(const std::string& sql, const std::vector
   return ServerRows(result);
 }
 
+ServerRows ServerConnection::readNative(const std::string& sql, const std::vector<std::string>& params) {
+  try {
+    return runNative(sql, params);
+  } catch (const RuntimeError&) {
+    if (!readAgainWhenLost()) throw;
+  }
+  reconnectWhenLost();
+  return runNative(sql, params);
+}
+
 void ServerConnection::ResultFree::operator()(pg_result* result) const { PQclear(result); }
 
 ServerSql& ServerConnection::translated(const std::string& sql) {
@@ -171,24 +181,12 @@ void ServerConnection::findOrigins(const std::vector<std::pair<unsigned, int>>& 
     tables += (tables.size() > 1 ? "," : "") + std::to_string(table);
     numbers += (numbers.size() > 1 ? "," : "") + std::to_string(column);
   }
-  const auto lookUp = [&] {
-    return runNative(
-        "SELECT k.t, k.col, c.relname, c.relkind, n.nspname, a.attname, "
-        "CASE WHEN c.relkind = 'v' THEN pg_get_viewdef(c.oid) END "
-        "FROM unnest($1::oid[], $2::int2[]) AS k(t, col) JOIN pg_class c ON c.oid = k.t "
-        "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.col",
-        {tables + "}", numbers + "}"});
-  };
-  // A read, asked again on a new connection as a read alone is.
-  const ServerRows rows = [&] {
-    try {
-      return lookUp();
-    } catch (const RuntimeError&) {
-      if (!readAgainWhenLost()) throw;
-    }
-    reconnectWhenLost();
-    return lookUp();
-  }();
+  const ServerRows rows = readNative(
+      "SELECT k.t, k.col, c.relname, c.relkind, n.nspname, a.attname, "
+      "CASE WHEN c.relkind = 'v' THEN pg_get_viewdef(c.oid) END "
+      "FROM unnest($1::oid[], $2::int2[]) AS k(t, col) JOIN pg_class c ON c.oid = k.t "
+      "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.col",
+      {tables + "}", numbers + "}"});
   for (const auto& key : columns) origins_[key] = std::nullopt;
   std::map<unsigned, ServerColumns> views;  // each view's query described once
   for (int r = 0; r < rows.rows(); ++r) {
@@ -222,10 +220,15 @@ void ServerConnection::forEachPart(const std::string& sql, const std::function<v
   const std::string declare =
       "DECLARE " + cursor + " NO SCROLL CURSOR" + (inTransaction_ ? "" : " WITH HOLD") + " FOR " + statement.text;
   const std::string fetch = "FETCH FORWARD " + std::to_string(kPartRows) + " FROM " + cursor;
-  // The cursor made and its first part read in one exchange.
-  reconnectWhenLost();
+  // The cursor made and its first part read in one exchange; outside a
+  // transaction, asked again on a new connection as a read alone is.
   const Step first[] = {{declare.c_str()}, {fetch.c_str()}};
-  std::vector<Result> results = batch(first);
+  std::vector<Result> results;
+  for (int attempt = 0;; ++attempt) {
+    reconnectWhenLost();
+    results = batch(first);
+    if (PQresultStatus(results[0].get()) == PGRES_COMMAND_OK || attempt > 0 || !readAgainWhenLost()) break;
+  }
   if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) raise(results[0].release(), declare);
   try {
     if (PQresultStatus(results[1].get()) != PGRES_TUPLES_OK) raise(results[1].release(), fetch);
