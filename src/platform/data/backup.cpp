@@ -77,16 +77,25 @@ namespace {
 }
 
 // Copies a server's database into the new file `partial` table by table,
-// checked, as a self-contained file. Returns the engine's result code.
+// checked, as a self-contained file. Returns the engine's result code. The
+// copy only reads: one whose connection was lost (its snapshot with it) is
+// made again once, whole, on a new connection.
 int copyServerInto(Database& server, const std::filesystem::path& partial, std::string& problem) {
-  try {
-    std::unique_ptr<Database> copy = Database::open(partial, true);
-    copyDatabase(server, *copy);
-    copy->executeScript("PRAGMA journal_mode=DELETE");
-    return SQLITE_OK;
-  } catch (const RuntimeError& e) {
-    problem = e.description();
-    return SQLITE_ERROR;
+  for (int attempt = 0;; ++attempt) {
+    try {
+      if (attempt > 0) {
+        removeDatabaseFiles(partial);
+        detail::createPrivateFile(partial);
+      }
+      std::unique_ptr<Database> copy = Database::open(partial, true);
+      copyDatabase(server, *copy);
+      copy->executeScript("PRAGMA journal_mode=DELETE");
+      return SQLITE_OK;
+    } catch (const RuntimeError& e) {
+      if (attempt == 0 && e.number() == err::kConnectionFailed && !server.inTransaction()) continue;
+      problem = e.description();
+      return SQLITE_ERROR;
+    }
   }
 }
 }  // namespace

@@ -250,7 +250,13 @@ void ServerConnection::forEachPart(const std::string& sql, const std::function<v
     }
     throw;
   }
-  runNative("CLOSE " + cursor);
+  // Every row read: outside a transaction a link lost now costs nothing, the
+  // cursor going with its session.
+  try {
+    runNative("CLOSE " + cursor);
+  } catch (const RuntimeError& e) {
+    if (inTransaction_ || e.number() != err::kConnectionFailed) throw;
+  }
 }
 
 ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
