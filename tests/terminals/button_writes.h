@@ -33,15 +33,15 @@ inline const LostSave kTicketWrites[] = {
      "set fraDisplay.Command1 True\ngrid fraDisplay.flxg 1 0\nclick fraDisplay.Command2\nclick fraSales2.cmdRefund",
      "fraReceipt", "cmdDeleteRefund", "Refund Has Been Deleted.",
      "SELECT 1 - count(*) FROM tblrefund WHERE Invoice = 9{n}", "delete this Refund"},
-    // Each try's sale the one more paid ticket.
-    {"Payment", "",
+    // Each try's sale the shop's only ticket (those of the tries before taken away).
+    {"Payment", "DELETE FROM tblsales;DELETE FROM tblreceipt",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\n"
      "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\n"
      "click fraMenuSelect.cmdMenu1\nclick fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\n"
      "click fraQuick.Command2\nclick fraSales2.cmdReceipt\nclick fraReceipt.cmdCash\n"
      "type fraReceipt.txtReceived \"100\"",
      "fraReceipt", "Command2", "CHECK-OUT COMPLETED, THANK YOU",
-     "SELECT count(*) - {n} + 1 FROM tblreceipt WHERE Status = 'Paid'"},
+     "SELECT count(*) FROM tblreceipt WHERE Status = 'Paid'"},
     {"Transfer",
      "INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (6{n}, 'Shift {n}', '6{n}');"
      "INSERT INTO tblservers (EmpID, Employee, TimeOUT) VALUES (6{n}, 'Shift {n}', '------------');"
@@ -329,12 +329,15 @@ inline const LostSave kMoreWrites[] = {
      "VALUES ('12/14/2026 ', 'Pie {n}', '6 Servings', 'Dessert', 2, '', 'No', 'No', {n}6)",
      "show fraMeal\nset fraMeal.SSTab1 \"0\"\ngrid fraMeal.flxg(0) 1 1", "fraMeal", "mnuShop", "",
      "SELECT count(*) FROM tblingredlist WHERE ingredientlist = 'Rye {n}' AND Shop = 'Yes'", "", "", "answer Yes"},
-    // The till's own: the walks' cashier (7001) on a new dine-in ticket of menu 1.
-    {"ItemPress", "",
+    // The till's own: the walks' cashier (7001) on a new dine-in ticket of
+    // menu 1, the shop's only ticket (those of the tries before taken away,
+    // so that what a try stored is counted alone, whatever the tries before
+    // stored).
+    {"ItemPress", "DELETE FROM tblsales;DELETE FROM tblreceipt",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
      "fraMenuSelect.Command1",
-     "fraQuick", "cmdItem(1)", "", "SELECT count(*) - {n} + 1 FROM tblsales"},
+     "fraQuick", "cmdItem(1)", "", "SELECT count(*) FROM tblsales"},
     // The pizza window's OK over the ticket's pizza line, a topping added.
     {"PizzaWindowOk",
      "UPDATE tblplates SET Pizza = 'Yes', Small = '14' WHERE plate = 'Walk item 1';DELETE FROM tblPizza;"
@@ -346,27 +349,27 @@ inline const LostSave kMoreWrites[] = {
      "fraPizza.cmdAddItem(1)",
      "fraPizza", "cmdOkpz", "",
      "SELECT count(*) FROM tblsales WHERE Item LIKE '*olive*' AND Invoice = (SELECT max(ID) FROM tblreceipt)"},
-    {"PadLineDelete", "",
+    {"PadLineDelete", "DELETE FROM tblsales;DELETE FROM tblreceipt",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
      "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk\ngrid fraQuick.flxg 1 0",
      "fraQuick", "cmdGridDelete", "", "SELECT 1 - count(*) FROM tblsales", "", "", "answer Yes"},
-    {"LineDelete", "",
+    {"LineDelete", "DELETE FROM tblsales;DELETE FROM tblreceipt",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
      "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk\nclick fraQuick.Command2\ngrid "
      "fraSales2.flxg 1 0",
      "fraSales2", "cmdSDelete", "", "SELECT 1 - count(*) FROM tblsales", "", "", "answer Yes"},
-    {"NewTicketDelete", "",
+    {"NewTicketDelete", "DELETE FROM tblsales;DELETE FROM tblreceipt",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
      "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.Command2",
      "fraSales2", "cmdSDelete", "", "SELECT 1 - count(*) FROM tblreceipt"},
-    {"KitchenTicket", "",
+    {"KitchenTicket", "DELETE FROM tblsales;DELETE FROM tblreceipt",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
      "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.Command2",
-     "fraSales2", "cmdPrint", "", "SELECT count(*) - {n} + 1 FROM tblreceipt WHERE Reprint = 'Yes'"},
+     "fraSales2", "cmdPrint", "", "SELECT count(*) FROM tblreceipt WHERE Reprint = 'Yes'"},
     // Staff: the time card, the paychecks, the sales duty; the dispatch of deliveries.
     {"ShiftUpdate",
      "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (4{n}, 'Bo {n}', 'Hourly', '10');INSERT INTO tblclock "
@@ -423,12 +426,12 @@ inline const LostSave kMoreWrites[] = {
      "file \"usb/readme.txt\" \"stick\"\nclick fraMenu.mnuTransfer\nclick fraTransfer.Option2\nset "
      "fraTransfer.Dir1.Path \"usb\"",
      "fraTransfer", "Command1", "", "SELECT 1", "", "", "answer Yes"},
-    {"PadQuantityChange", "",
+    {"PadQuantityChange", "DELETE FROM tblsales;DELETE FROM tblreceipt",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
      "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk\ngrid fraQuick.flxg 1 0\nset "
      "fraQuick.txtEditQnty \"4\"",
-     "fraQuick", "cmdGridEdit", "", "SELECT count(*) - {n} + 1 FROM tblsales WHERE Quantity = 4"},
+     "fraQuick", "cmdGridEdit", "", "SELECT count(*) FROM tblsales WHERE Quantity = 4"},
     {"ReceivingLineDelete",
      "INSERT INTO tblpurchase (ID, \"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, Shipping, "
      "PayType, payamount, Checknumber) VALUES (79{n}, '2/27/2026', '3', '2026', '79{n}', 'Acme', 0, 0, 0, 'Cash', 20, "
@@ -447,9 +450,13 @@ inline const LostSave kMoreWrites[] = {
      "fraMainInv2.cmdPRefresh True",
      "fraMainInv2", "cmdPDelete", "", "SELECT 1 - count(*) FROM tblpurchase WHERE Invoice = '79{n}'", "", "",
      "answer Yes"},
+    // A try whose Cancel was not known to be stored leaves its placeholder
+    // (the one plate named "New" a shop may hold), which the next try's New
+    // would refuse.
     {"PlateNewCancel",
-     "UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees';INSERT INTO tblplates (Plate, Menu, "
-     "menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0)",
+     "DELETE FROM tblplateitems WHERE PlateID IN (SELECT id FROM tblplates WHERE Plate = 'New');DELETE FROM "
+     "tblplates WHERE Plate = 'New';UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees';"
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0)",
      "show fraPlate\nselect fraPlate.lstPlate \"Stew {n}\"\nclick fraPlate.cmdNew\nset fraPlate.SSTab1 1\nset "
      "fraPlate.txtQuantity \"2\"\nset fraPlate.Combo2 \"Ea.\"\nset fraPlate.Combo3 \"Bread {n}\"\nclick "
      "fraPlate.cmdAdd",

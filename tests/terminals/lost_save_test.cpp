@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <span>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fixtures/pg_proxy.h"
@@ -89,19 +91,18 @@ std::string ShownText(App& app, const std::string& shownIn) {
   return shown;
 }
 
-// The button writes of the held-lock table (button_writes.h) but those
-// named here: the till's writes whose count rests on every try storing (a
-// try that stored nothing shifts it), and those whose box after a lost link
-// does not yet say what became of the write, or whose next press after it
-// does not store it.
+// The button writes whose press reads the whole database into files (a text
+// backup, the copies of the clean-up and the transfer): a hundred exchanges
+// and more, each held until the terminal gives its answer up, so that each
+// way of losing the link is a test of its own.
+const std::set<std::string> kWholeCopies = {"TextBackup", "CleanupAsked", "DatabaseTransfer"};
+
+// The button writes of the held-lock table (button_writes.h) but the whole
+// copies.
 std::vector<LostSave> ButtonWrites(std::span<const LostSave> table) {
-  const std::set<std::string> notYet = {"Payment",         "ItemPress",         "PadLineDelete",  "LineDelete",
-                                        "NewTicketDelete", "KitchenTicket",     "PadQuantityChange",
-                                        "ItemCostImport",  "RecipeImport",      "PlateNewCancel", "TextBackup",
-                                        "CleanupAsked",    "DatabaseTransfer"};
   std::vector<LostSave> writes;
   for (const LostSave& write : table)
-    if (!notYet.contains(write.name)) writes.push_back(write);
+    if (!kWholeCopies.contains(write.name)) writes.push_back(write);
   return writes;
 }
 
@@ -113,11 +114,15 @@ const std::set<std::string> kNotPressedAgainYet = {
     "IngredientAdd",    "IngredientUpdate", "IngredientDelete", "IngredientMoveUp",      "IngredientMainCleared",
     "TextRestore"};
 
-// The press's link lost at each of its exchanges and at its commit. The
+// The ways a press's link is lost at one of its exchanges.
+const std::string kExchangeLosses[] = {"stall-one-after ", "hold-answer-after ", "drop-one-after "};
+
+// The press's link lost at each of its exchanges in each of `kinds` (all of
+// them when empty), and at its commit with the cuts under a request. The
 // next press may find nothing to ask about (`againAsksLess`: a delete whose
 // row is gone, an import the window refuses while its "- New" copy stands),
 // so that the answers and files its run gives go unused.
-void LoseEachExchange(const LostSave& save, bool againAsksLess) {
+void LoseEachExchange(const LostSave& save, bool againAsksLess, std::span<const std::string> kinds = {}) {
   testing::ProxiedShop shop;
   if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(shop.open());
@@ -134,12 +139,14 @@ void LoseEachExchange(const LostSave& save, bool againAsksLess) {
   const auto storedTimes = [&](int n) { return testing::StoredTimes(*server, save, n); };
   const long long exchanges = testing::CountPressExchanges(proxy, address, *server, save, tries);
   ASSERT_GT(exchanges, 0);
+  if (kinds.empty()) kinds = kExchangeLosses;
   std::vector<std::string> losses;
   for (long long after = 0; after < exchanges; ++after)
-    for (const char* loss : {"stall-one-after ", "hold-answer-after ", "drop-one-after "})
-      losses.push_back(loss + std::to_string(after));
-  losses.push_back("cut-after-commit");
-  losses.push_back("reset-after-commit");
+    for (const std::string& loss : kinds) losses.push_back(loss + std::to_string(after));
+  if (std::ranges::find(kinds, kExchangeLosses[2]) != kinds.end()) {
+    losses.push_back("cut-after-commit");
+    losses.push_back("reset-after-commit");
+  }
   for (const std::string& loss : losses) {
     TempFolder till;
     testing::WalkTerminal user(till.path(), address);
@@ -147,7 +154,16 @@ void LoseEachExchange(const LostSave& save, bool againAsksLess) {
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
     const std::size_t before = dialogs.messages().size();
     ASSERT_EQ(proxy.command(loss), "ok");
-    user.runner().run(press);
+    // A press stopped by the box of its loss leaves the answers to its later
+    // questions unused.
+    bool stoppedShort = false;
+    try {
+      user.runner().run(press);
+    } catch (const script::ScriptError& e) {
+      if (std::string(e.what()).find("was never used") == std::string::npos) throw;
+      stoppedShort = true;
+      dialogs.dropAnswers();
+    }
     const std::vector<DialogRecord> all = dialogs.messages();
     const std::vector<DialogRecord> shown(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
     ASSERT_EQ(proxy.command("thaw"), "ok");
@@ -156,6 +172,9 @@ void LoseEachExchange(const LostSave& save, bool againAsksLess) {
     const Said said = WhatWasSaid(shown, save.done);
     const long long stored = storedTimes(n);
     const std::string where = std::string(save.name) + ", " + loss + ":" + texts;
+    if (stoppedShort) {
+      EXPECT_NE(texts.find("connection"), std::string::npos) << where << "\n  (stopped short)";
+    }
     // A link cut under a request is seen at once: a read alone is asked
     // again on a new connection, and a write is told with what became of it
     // (a transaction's before its COMMIT went out: nothing of it stored).
@@ -212,6 +231,20 @@ class LostButtonWrites : public ::testing::TestWithParam<LostSave> {};
 
 TEST_P(LostButtonWrites, TheBoxIsTrueAndTheNextPressStoresItOnce) { LoseEachExchange(GetParam(), true); }
 
+// A whole copy with its link lost one way at each of its exchanges.
+class LostWholeCopies : public ::testing::TestWithParam<std::tuple<LostSave, std::string>> {};
+
+TEST_P(LostWholeCopies, TheBoxIsTrueAndTheNextPressStoresItOnce) {
+  LoseEachExchange(std::get<0>(GetParam()), true, std::span(&std::get<1>(GetParam()), 1));
+}
+
+std::vector<LostSave> WholeCopies() {
+  std::vector<LostSave> copies;
+  for (const LostSave& write : testing::kMoreWrites)
+    if (kWholeCopies.contains(write.name)) copies.push_back(write);
+  return copies;
+}
+
 INSTANTIATE_TEST_SUITE_P(Saves, LostSaves, ::testing::ValuesIn(kSaves),
                          [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
 INSTANTIATE_TEST_SUITE_P(RetailSaves, LostSaves, ::testing::ValuesIn(testing::kRetailSaves),
@@ -223,6 +256,16 @@ INSTANTIATE_TEST_SUITE_P(TicketWrites, LostButtonWrites, ::testing::ValuesIn(But
                          [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
 INSTANTIATE_TEST_SUITE_P(MoreWrites, LostButtonWrites, ::testing::ValuesIn(ButtonWrites(testing::kMoreWrites)),
                          [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Copies, LostWholeCopies,
+                         ::testing::Combine(::testing::ValuesIn(WholeCopies()), ::testing::ValuesIn(kExchangeLosses)),
+                         [](const ::testing::TestParamInfo<std::tuple<LostSave, std::string>>& kind) {
+                           // "stall-one-after " names the test Stall.
+                           std::string loss = std::get<1>(kind.param);
+                           loss = loss.substr(0, loss.find('-'));
+                           loss[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(loss[0])));
+                           return std::string(std::get<0>(kind.param).name) + loss;
+                         });
 
 }  // namespace
 }  // namespace kelvaro
