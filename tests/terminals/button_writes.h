@@ -337,7 +337,7 @@ inline const LostSave kMoreWrites[] = {
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
      "fraMenuSelect.Command1",
-     "fraQuick", "cmdItem(1)", "", "SELECT count(*) FROM tblsales"},
+     "fraQuick", "cmdItem(1)", "", "SELECT count(*) FROM tblsales", "", "", "", "", "", true},
     // The pizza window's OK over the ticket's pizza line, a topping added.
     {"PizzaWindowOk",
      "UPDATE tblplates SET Pizza = 'Yes', Small = '14' WHERE plate = 'Walk item 1';DELETE FROM tblPizza;"
