@@ -238,10 +238,13 @@ void Connect(App& app, const std::filesystem::path& file, Database::Mode mode) {
     ::stat(file.c_str(), &info);
     RequireShop(app, file, info, nullptr);
   }
-  app.dbMain = OpenDatabase(app, file, false, mode);
+  // A server's connection writes nothing (the dialect's functions, the
+  // terminals list) until its database passed the check as a shop's.
+  app.dbMain = OpenDatabase(app, file, false, mode, !server);
   if (server) {
     try {
       RequireShop(app, file, info, app.dbMain.get());
+      app.dbMain->completeServerSetup();
     } catch (...) {
       app.dbMain.reset();
       throw;
@@ -575,14 +578,14 @@ bool ReuseLastOpen(App& app) {
 }  // namespace
 
 std::unique_ptr<Database> OpenDatabase(const App& app, const std::filesystem::path& database, bool create,
-                                       Database::Mode mode) {
+                                       Database::Mode mode, bool setUp) {
   if (!OnServer(database)) return Database::open(database, create, mode);
   // The tables whose rows terminals keep while nobody changes them: the
   // settings tables, the menu items and their option definitions, the ticket
   // lines, the ingredient editor's units and items, the employees' list.
   std::vector<std::string> kept(kSettingsTables.begin(), kSettingsTables.end());
   kept.insert(kept.end(), {"tblplates", "tblSubmenu", "tblsales", "tblunits", "tblingredlist", "tblemployee"});
-  return Database::openServer(database.native(), mode, PasswordFile(app), std::move(kept));
+  return Database::openServer(database.native(), mode, PasswordFile(app), std::move(kept), setUp);
 }
 
 namespace {

@@ -39,9 +39,10 @@ class App;
 // a server's password comes from the password file, "ServerPassword.txt"
 // beside the program when there is one, else PGPASSFILE's, else ~/.pgpass;
 // one that users other than its owner can use is refused (3151). Failures
-// name a server's address without any password.
+// name a server's address without any password. A server's connection with
+// setUp false only reads until its completeServerSetup (for a check first).
 std::unique_ptr<Database> OpenDatabase(const App& app, const std::filesystem::path& database, bool create = false,
-                                       Database::Mode mode = Database::Mode::Shared);
+                                       Database::Mode mode = Database::Mode::Shared, bool setUp = true);
 
 // The open itself, for the start-up, the scenario runner and the maintenance
 // that connects again. Never closes anything the caller holds open besides

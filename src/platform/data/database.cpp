@@ -143,10 +143,15 @@ bool Database::serverUnanswered() const { return server_ && server_->unanswered(
 
 std::unique_ptr<Database> Database::openServer(const std::string& address, Mode mode,
                                                const std::filesystem::path& passwordFile,
-                                               std::vector<std::string> keptTables) {
-  return std::unique_ptr<Database>(new Database(
-      detail::ServerConnection::connect(address, mode == Mode::Exclusive, passwordFile.string(), std::move(keptTables)),
-      address));
+                                               std::vector<std::string> keptTables, bool setUp) {
+  return std::unique_ptr<Database>(new Database(detail::ServerConnection::connect(address, mode == Mode::Exclusive,
+                                                                                  passwordFile.string(),
+                                                                                  std::move(keptTables), setUp),
+                                                address));
+}
+
+void Database::completeServerSetup() {
+  if (server_) server_->completeSetup();
 }
 
 std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool create, Mode mode) {

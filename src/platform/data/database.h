@@ -79,9 +79,13 @@ class Database {
   // password file when empty). An address holding a password is refused.
   // keptTables: the tables whose rows the terminal keeps while their change
   // counts stand still (tableChanges), watched from the session's start.
+  // setUp false: the connection reads only until completeServerSetup (the
+  // dialect's functions, the terminals list, the exclusive check), so that a
+  // database its caller checks and refuses gets nothing written into it.
   static std::unique_ptr<Database> openServer(const std::string& address, Mode mode,
                                               const std::filesystem::path& passwordFile,
-                                              std::vector<std::string> keptTables = {});
+                                              std::vector<std::string> keptTables = {}, bool setUp = true);
+  void completeServerSetup();
   // Whether the text is a server's address rather than a file's path: a URI
   // (postgresql://...), libpq's keyword form (host=... dbname=...) or
   // user@host...; any text naming a host is one, valid or not.

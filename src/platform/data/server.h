@@ -163,9 +163,16 @@ class ServerConnection {
   // The kept tables (rows a terminal keeps while their change counts stand
   // still) get their change counters' triggers, where missing, in the
   // session's first exchange.
+  // With setUp false the connection only reads until completeSetup: the
+  // functions, the terminals list and the exclusive check wait for it, so
+  // that a database the caller then refuses has nothing written into it.
   static std::unique_ptr<ServerConnection> connect(const std::string& address, bool exclusive,
                                                    const std::string& passwordFile = {},
-                                                   std::vector<std::string> keptTables = {});
+                                                   std::vector<std::string> keptTables = {}, bool setUp = true);
+  // The dialect's functions made where missing, the terminal entered in the
+  // database's list and, for an exclusive connection, no other terminal
+  // there; once.
+  void completeSetup();
   ~ServerConnection();
   ServerConnection(const ServerConnection&) = delete;
   ServerConnection& operator=(const ServerConnection&) = delete;
@@ -541,6 +548,10 @@ class ServerConnection {
   // of the database's running terminals (kv_meta.terminals); empty when it
   // does not count.
   std::string counted_;
+  bool sessionCurrent_ = false;  // the functions were current when the session was set up
+  bool exclusive_ = false;
+  bool setUp_ = false;
+  bool held_ = false;  // the session's writes (triggers, the terminal's entry) wait for completeSetup
   mutable int silenceMs_ = -1;  // silenceMs(), once known
   // The library's words as it found the connection gone, before the calls
   // that met the dead connection after it added theirs ("invalid socket",

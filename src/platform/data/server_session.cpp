@@ -154,7 +154,7 @@ ServerConnection::~ServerConnection() {
 
 std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& address, bool exclusive,
                                                              const std::string& passwordFile,
-                                                             std::vector<std::string> keptTables) {
+                                                             std::vector<std::string> keptTables, bool setUp) {
   const std::string shown = shownAddress(address);
   // The address is shown and kept in settings: a password belongs in the
   // password file, readable by its owner only.
@@ -183,14 +183,33 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
   server->conninfo_ = connectTo;
   for (std::string& table : keptTables) table = asciiLower(table);
   server->keptTables_ = std::move(keptTables);
-  const bool current = server->configureSession();
-  server->ensureFunctions(current);
-  // The list of running terminals came with the functions just made.
-  if (!current) server->runNative(EnterTerminalStatement());
-  server->counted_ = connectTo;
-  ++CountedConnections()[connectTo];
-  if (exclusive) server->requireNoOtherTerminal();
+  server->held_ = !setUp;
+  server->sessionCurrent_ = server->configureSession();
+  server->exclusive_ = exclusive;
+  if (setUp) server->completeSetup();
   return server;
+}
+
+void ServerConnection::completeSetup() {
+  if (setUp_) return;
+  ensureFunctions(sessionCurrent_);
+  // What the session's setup held back: the kept tables' triggers, and the
+  // terminal's entry, which the list of running terminals (made with the
+  // functions when they were not current) takes now.
+  const bool held = std::exchange(held_, false);
+  if (held) {
+    runNative(watchKeptTablesStatement());
+    const ServerRows watched = runNative(kWatchedTables);
+    watched_.clear();
+    for (int r = 0; r < watched.rows(); ++r) watched_.emplace(watched.text(r, 0));
+  }
+  if (held || !sessionCurrent_) runNative(EnterTerminalStatement());
+  if (counted_.empty()) {
+    counted_ = conninfo_;
+    ++CountedConnections()[conninfo_];
+  }
+  setUp_ = true;
+  if (exclusive_) requireNoOtherTerminal();
 }
 
 // Another terminal's connection that just closed leaves the server a moment
@@ -275,8 +294,10 @@ bool ServerConnection::configureSession() {
       "ELSE current_setting('application_name') END, false)";
   const char* values[] = {name.c_str()};
   const std::string listen = std::string("LISTEN ") + kChangeChannel;
-  const std::string watch = watchKeptTablesStatement();
-  const std::string enter = EnterTerminalStatement();
+  // A connection whose database is still to be checked writes nothing yet.
+  constexpr const char* kNothing = "DO $n$ BEGIN END $n$";
+  const std::string watch = held_ ? kNothing : watchKeptTablesStatement();
+  const std::string enter = held_ ? kNothing : EnterTerminalStatement();
   std::vector<Step> steps = {{settings.c_str(), Step::Kind::Run, 1, nullptr, values},
                              {kFunctionsCheck},
                              {listen.c_str()},

@@ -95,10 +95,22 @@ std::string Raw(const std::string& address, const std::string& sql) {
 constexpr const char* kPublicColumns =
     "SELECT string_agg(table_name || '.' || column_name, ',' ORDER BY table_name, ordinal_position) "
     "FROM information_schema.columns WHERE table_schema = 'public'";
+// Everything else a connection could write into a database: its schemas,
+// functions and triggers, and the rows of the running terminals' list.
+constexpr const char* kOtherObjects =
+    "SELECT (SELECT string_agg(nspname, ',' ORDER BY nspname) FROM pg_namespace WHERE nspname NOT LIKE 'pg\\_%' "
+    "AND nspname <> 'information_schema') || '|' || "
+    "coalesce((SELECT string_agg(n.nspname || '.' || p.proname || ':' || md5(p.prosrc), ',' ORDER BY n.nspname, p.proname, md5(p.prosrc)) FROM pg_proc "
+    "p JOIN pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname NOT LIKE 'pg\\_%' AND n.nspname <> "
+    "'information_schema'), '') || '|' || coalesce((SELECT string_agg(tgname, ',' ORDER BY tgname) FROM pg_trigger "
+    "WHERE NOT tgisinternal), '') || '|' || CASE WHEN to_regclass('kv_meta.terminals') IS NULL THEN '' ELSE "
+    "(xpath('/row/c/text()', query_to_xml('SELECT count(*) AS c FROM kv_meta.terminals', false, true, '')))[1]::text "
+    "END";
 
 // A server database the path file names that is another program's, or a shop's that lacks a table or a
 // field (or, older, what no upgrade adds), is refused at the start with its address and what it lacks;
-// none of the shop's tables or fields is made there, and the program ends without its menu.
+// none of the shop's tables or fields is made there, nor the dialect's functions or the terminals' list
+// (the check comes before them), and the program ends without its menu.
 TEST(ServerStart, DatabaseThatIsNoWholeShopsIsRefused) {
   struct Case {
     bool shop;
@@ -121,6 +133,8 @@ TEST(ServerStart, DatabaseThatIsNoWholeShopsIsRefused) {
     if (c.shop) RunAllSchemaSteps(*Database::open(server.address()));
     Raw(server.address(), c.setUp);
     const std::string before = Raw(server.address(), kPublicColumns);
+    const std::string objects = Raw(server.address(), kOtherObjects);
+    ASSERT_FALSE(objects.empty());
     testing::TestApp t;
     t.write("DefaultPath.txt", server.address() + "\r\n");
     PrepareSystem(t.app());
@@ -134,6 +148,7 @@ TEST(ServerStart, DatabaseThatIsNoWholeShopsIsRefused) {
     EXPECT_TRUE(t.app().forms().loadedForms().empty()) << c.setUp;
     EXPECT_EQ(t.app().dbMain, nullptr) << c.setUp;
     EXPECT_EQ(Raw(server.address(), kPublicColumns), before) << c.setUp;
+    EXPECT_EQ(Raw(server.address(), kOtherObjects), objects) << c.setUp;  // no function, list or trigger made
     ExpectNoDatabaseFile(t);
   }
 }
