@@ -201,6 +201,12 @@ struct ShopCheck {
   std::string address;  // a server's
 };
 
+// Whether the open is still to check the database as a shop's.
+bool ShopCheckDue(App& app, const std::string& address) {
+  const ShopCheck& check = app.state<ShopCheck>();
+  return check.required && !(check.passed && check.address == address);
+}
+
 // The check of a database the open has not yet seen pass: a file's through
 // a read-only connection of its own, before any other is made; a server's
 // on the terminal's connection `server`, before anything is read. A
@@ -238,9 +244,10 @@ void Connect(App& app, const std::filesystem::path& file, Database::Mode mode) {
     ::stat(file.c_str(), &info);
     RequireShop(app, file, info, nullptr);
   }
-  // A server's connection writes nothing (the dialect's functions, the
-  // terminals list) until its database passed the check as a shop's.
-  app.dbMain = OpenDatabase(app, file, false, mode, !server);
+  // A server's connection to be checked writes nothing (the dialect's
+  // functions, the terminals list) until its database passed as a shop's.
+  const bool checkFirst = server && ShopCheckDue(app, file.native());
+  app.dbMain = OpenDatabase(app, file, false, mode, !checkFirst);
   if (server) {
     try {
       RequireShop(app, file, info, app.dbMain.get());
