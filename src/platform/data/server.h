@@ -489,6 +489,9 @@ class ServerConnection {
   ServerRows runNative(const std::string& sql, const std::vector<std::string>& params, bool flush);
   ServerRows lookUpNative(const std::string& sql, const std::vector<std::string>& params = {});
   void ensureFunctions(bool current);
+  // The steps after the session's held-back writes and its look at which kept
+  // tables have their triggers, in one exchange.
+  std::vector<Result> sendWithSetup(std::span<const Step> steps);
   // Raises 3218 naming them while another terminal has the database open:
   // a session of another connection, or a running terminal whose session
   // the server lost.
@@ -552,6 +555,7 @@ class ServerConnection {
   bool exclusive_ = false;
   bool setUp_ = false;
   bool held_ = false;  // the session's writes (triggers, the terminal's entry) wait for completeSetup
+  bool setupPending_ = false;  // those writes to go in front of the next exchange (sendWithSetup)
   mutable int silenceMs_ = -1;  // silenceMs(), once known
   // The library's words as it found the connection gone, before the calls
   // that met the dead connection after it added theirs ("invalid socket",

@@ -210,6 +210,9 @@ void ServerConnection::letGoOfTicket(std::int64_t ticket, bool now) {
 // one that fails (its wait for a void's claim past the lock's timeout)
 // fails nothing else; a failed hold is tried again with the next exchange.
 std::vector<ServerConnection::Result> ServerConnection::sendBatch(std::span<const Step> steps) {
+  // The session's writes held back until its database was checked go first,
+  // outside any transaction; they fail nothing else.
+  if (setupPending_ && PQtransactionStatus(conn_) == PQTRANS_IDLE) return sendWithSetup(steps);
   if (holdSteps_.empty() || PQtransactionStatus(conn_) != PQTRANS_IDLE) return sendSteps(steps);
   const std::vector<HoldStep> sending = std::move(holdSteps_);
   holdSteps_.clear();

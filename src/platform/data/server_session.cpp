@@ -190,20 +190,34 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
   return server;
 }
 
-void ServerConnection::completeSetup() {
-  if (setUp_) return;
-  ensureFunctions(sessionCurrent_);
-  // What the session's setup held back: the kept tables' triggers, and the
-  // terminal's entry, which the list of running terminals (made with the
-  // functions when they were not current) takes now.
-  const bool held = std::exchange(held_, false);
-  if (held) {
-    runNative(watchKeptTablesStatement());
-    const ServerRows watched = runNative(kWatchedTables);
+std::vector<ServerConnection::Result> ServerConnection::sendWithSetup(std::span<const Step> steps) {
+  setupPending_ = false;
+  const std::string watch = watchKeptTablesStatement();
+  const std::string enter = EnterTerminalStatement();
+  std::vector<Step> all = {{watch.c_str()}, {kWatchedTables}, {enter.c_str()}, {"", Step::Kind::Sync}};
+  all.insert(all.end(), steps.begin(), steps.end());
+  std::vector<Result> results = sendBatch(all);
+  if (PQresultStatus(results[1].get()) == PGRES_TUPLES_OK) {
+    const ServerRows watched(results[1].release());
     watched_.clear();
     for (int r = 0; r < watched.rows(); ++r) watched_.emplace(watched.text(r, 0));
   }
-  if (held || !sessionCurrent_) runNative(EnterTerminalStatement());
+  results.erase(results.begin(), results.begin() + 4);
+  return results;
+}
+
+void ServerConnection::completeSetup() {
+  if (setUp_) return;
+  ensureFunctions(sessionCurrent_);
+  // What the session's setup held back (the kept tables' triggers, the
+  // terminal's entry) goes in front of the next exchange, costing none of
+  // its own; the list of running terminals made with the functions just
+  // now takes the entry at once.
+  if (std::exchange(held_, false)) {
+    setupPending_ = true;
+  } else if (!sessionCurrent_) {
+    runNative(EnterTerminalStatement());
+  }
   if (counted_.empty()) {
     counted_ = conninfo_;
     ++CountedConnections()[conninfo_];
@@ -341,6 +355,7 @@ bool ServerConnection::configureSession() {
   // A new session: the notices of the one before are lost, and every table
   // may have changed meanwhile.
   session_ = NewSessionNumber();
+  setupPending_ = false;  // made by this session's own setup
   noticed_.clear();
   watched_.clear();
   const ServerRows watched(results[4].release());
