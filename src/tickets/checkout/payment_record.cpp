@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/field_limits.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
@@ -33,7 +34,9 @@ std::string CustomerContact::addressText() const {
     if (!out.empty()) out += ", ";
     out += line;
   }
-  return out;
+  // Four full lines join to more than the ticket's one field takes; the
+  // customer's row keeps them whole.
+  return WithSuffixWithin(out, "", FieldLimit("tblreceipt", "Address"));
 }
 
 namespace {

@@ -25,7 +25,8 @@ class Database;
 struct CustomerContact {
   std::string name, phone;
   std::array<std::string, 4> address;
-  // The address lines joined with ", " (the empty ones left out).
+  // The address lines joined with ", " (the empty ones left out), within
+  // the ticket's Address field.
   std::string addressText() const;
 };
 std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view name);

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/field_limits.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
@@ -93,6 +94,23 @@ TEST_F(PaymentRecord, SaleRowAndLines) {
             "2026|12|3.25|Paid|12 Elm St, Springfield");
   EXPECT_EQ(shop_.text("SELECT count(*) FROM tblsales WHERE Customer = 'Ann O''Neil' AND Date = '12/17/2026'"), "2");
   EXPECT_FALSE(WriteSalePayment(shop_.db(), payment(99, "Cash")));
+}
+
+// Four address lines at their limit join to more than the ticket's Address
+// takes: the ticket keeps their first characters, within the one limit its
+// readers hold it to; the customer keeps the lines whole.
+TEST_F(PaymentRecord, AnAddressOfFourFullLinesFitsTheTicket) {
+  const std::int64_t limit = FieldLimit("tblreceipt", "Address");
+  const std::string line(static_cast<std::size_t>(FieldLimit("tblcustomers", "Address1")), 'x');
+  shop_.db().execute("UPDATE tblcustomers SET Address1 = ?, Address2 = ?, Address3 = ?, Address4 = ?",
+                     {Variant(line), Variant(line), Variant(line), Variant(line)});
+  const auto customer = FindCustomerByName(shop_.db(), "ann o'neil");
+  ASSERT_TRUE(customer);
+  SalePayment p = payment(3, "Cash");
+  p.address = customer->addressText();
+  ASSERT_EQ(WriteSalePayment(shop_.db(), p), 2);
+  EXPECT_EQ(shop_.text("SELECT Address FROM tblreceipt WHERE ID = 3"), (line + ", " + line).substr(0, limit));
+  EXPECT_EQ(shop_.text("SELECT length(Address4) FROM tblcustomers"), std::to_string(line.size()));
 }
 
 // A payment is stored only while the ticket stands as its terminal read it
