@@ -12,12 +12,16 @@
 # line it matches makes no use); the including check sets policy CMP0057.
 include(${CMAKE_CURRENT_LIST_DIR}/check_faults.cmake)
 
-# The .cpp and .h files of the areas in AREAS under SOURCE_DIR.
+# The .cpp and .h files of the areas in AREAS under SOURCE_DIR, but those
+# under the folders of SKIP_DIRS.
 function(area_files out)
   set(files)
   foreach(area IN LISTS AREAS)
     file(GLOB_RECURSE found ${SOURCE_DIR}/${area}/*.cpp ${SOURCE_DIR}/${area}/*.h)
     list(APPEND files ${found})
+  endforeach()
+  foreach(dir IN LISTS SKIP_DIRS)
+    list(FILTER files EXCLUDE REGEX "^${SOURCE_DIR}/${dir}/")
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
@@ -49,15 +53,6 @@ function(count_uses pattern skip what)
   set(total 0)
   foreach(file ${files})
     file(RELATIVE_PATH relative ${SOURCE_DIR} ${file})
-    set(skipped FALSE)
-    foreach(dir IN LISTS SKIP_DIRS)
-      if(relative MATCHES "^${dir}/")
-        set(skipped TRUE)
-      endif()
-    endforeach()
-    if(skipped)
-      continue()
-    endif()
     file(STRINGS ${file} lines)
     set(number 0)
     set(count 0)
