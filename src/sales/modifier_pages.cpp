@@ -71,6 +71,11 @@ void ModifierPages::setCost(int k, const std::string& cost) {
   (*costBoxes_)(k).setText(cost);
 }
 
+void ModifierPages::setMixText(int row, std::string_view quantity, std::string_view item) {
+  TextBox& box = (*texts_)(row);
+  box.setText(WithSuffixWithin(std::string(quantity) + " " + std::string(item), "", box.maxLength()));
+}
+
 bool ModifierPages::written(int row) const { return marks.chosen(row) && !Trim((*texts_)(row).text()).empty(); }
 
 std::vector<ModifierChoice> ModifierPages::choices() const {

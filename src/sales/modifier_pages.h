@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,9 @@ class ModifierPages {
   const std::string& cost(int k) const { return costs_[static_cast<std::size_t>(k)]; }
   // The row is chosen and has a text: it is written.
   bool written(int row) const;
+  // A preparation's text made on the mix page, "quantity item": no more
+  // than its box takes, as typed text is.
+  void setMixText(int row, std::string_view quantity, std::string_view item);
   // The written rows in row order: an extra (rows 25 to 32) with its price
   // box's amount and its cost.
   std::vector<ModifierChoice> choices() const;

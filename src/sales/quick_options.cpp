@@ -256,7 +256,7 @@ void fraQuick::showMixHalf(bool second) {
 void fraQuick::cmdMixNext_Click() {
   const int prep = state_.prepRow;
   if (LineQuantity(txtMixItem.text()) && !state_.mixItem.empty() && prep >= 1 && prep <= 8)
-    txtItem(prep).setText(txtMixItem.text() + " " + state_.mixItem);
+    pages.setMixText(prep, txtMixItem.text(), state_.mixItem);
   else
     app().dialogs().msgBox("Quantity field does not have a valid quantity");
   pageClick(0);

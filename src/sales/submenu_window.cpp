@@ -294,7 +294,7 @@ void fraSubmenu::cmdMixNext_Click() {
   if (!LineQuantity(txtMixItem.text()) || Trim(state_.mixItem).empty() || line < 1 || line > 8)
     app().dialogs().msgBox(kInvalidQuantity);
   else
-    txtItem(line).setText(txtMixItem.text() + " " + state_.mixItem);
+    pages.setMixText(line, txtMixItem.text(), state_.mixItem);
   pageClick(0);
 }
 
