@@ -8,6 +8,7 @@
 #include "menu/plate_data.h"
 #include "menu/plate_pictures.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 
 namespace kelvaro {
 
@@ -20,15 +21,27 @@ void fraPlate::cmdAddP_Click() {
   const auto chosen = app().dialogs().openFile({"Importing Recipes", "(*.jpg)|*.jpg|", {}, {}});
   if (chosen) {
     // A path the server stored without its answer counts as stored; only
-    // while the picture stands as shown.
+    // while the picture stands as shown. The file takes its place once the
+    // path may stand (stored, or its commit not known): a path stored names
+    // its file, and nothing stored leaves the folder as it was.
     bool stood = true;
     if (app().guardSave("cmdAddP_Click", [&] {
           const auto stored = PlatePicturePath(txtPlateName.text());
           if (!stored) throw RuntimeError(75, "Path/File access error: the name can't be a file name", "Add Picture");
-          CopyPlatePicture(app(), *chosen, *stored);
+          StagedPlatePicture picture(app(), *chosen, *stored);
           const std::int64_t id = currentPlateId();
-          stood = plates::SetPicturePathAsRead(MainDatabase(app()), id, shownPicture(id), *stored);
-          if (stood) shownPictures_[id] = *stored;
+          try {
+            stood = plates::SetPicturePathAsRead(MainDatabase(app()), id, shownPicture(id), *stored);
+          } catch (const StoredAnswerLost&) {
+            picture.place();
+            throw;
+          } catch (const CommitNotKnown&) {
+            picture.place();
+            throw;
+          }
+          if (!stood) return;
+          picture.place();
+          shownPictures_[id] = *stored;
         })) {
       if (!stood) return ShowPlateChangedElsewhere();
       Picture1.setPicture(*chosen);

@@ -4,11 +4,12 @@
 #include <system_error>
 
 #include "core/database/program_files.h"
+#include "core/database/shop_files.h"
 #include "platform/app/app.h"
+#include "platform/system/files.h"
 #include "platform/system/program_folder.h"
 #include "platform/value/names.h"
 #include "platform/value/runtime_error.h"
-#include "core/recipe_pictures.h"
 
 namespace kelvaro {
 namespace {
@@ -37,10 +38,37 @@ std::optional<std::filesystem::path> PlatePictureFile(const ProgramFolder& folde
   return folder.resolve(std::string(kPlatePicturesFolder) + "\\" + std::string(name));
 }
 
-void CopyPlatePicture(const App& app, const std::filesystem::path& chosen, std::string_view storedPath) {
+StagedPlatePicture::StagedPlatePicture(const App& app, const std::filesystem::path& chosen,
+                                       std::string_view storedPath) {
   const auto target = PlatePictureFile(app.folder(), storedPath);
   if (!target) throw RuntimeError(75, "Path/File access error", "Add Picture");
-  CopyPictureFile(app, chosen, *target);
+  RequireOwnFileTarget(app, *target);
+  target_ = *target;
+  try {
+    makeFolders(target_.parent_path());
+    WholeFileWriter copy(target_);
+    copy.write(readText(chosen));
+    copy.finishUnplaced();
+    staged_ = copy.temporary();
+  } catch (const RuntimeError&) {
+    throw RuntimeError(75, "Path/File access error: the picture could not be copied", "Add Picture");
+  }
+}
+
+StagedPlatePicture::~StagedPlatePicture() {
+  if (placed_ || staged_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove(staged_, ignored);
+}
+
+void StagedPlatePicture::place() {
+  if (placed_) return;
+  try {
+    placeWrittenFiles({{staged_, target_}});
+  } catch (const RuntimeError&) {
+    throw RuntimeError(75, "Path/File access error: the picture could not be put in place", "Add Picture");
+  }
+  placed_ = true;
 }
 
 }  // namespace kelvaro

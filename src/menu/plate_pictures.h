@@ -20,9 +20,23 @@ std::optional<std::string> PlatePicturePath(std::string_view plateName);
 // The file a stored path names, only when it lies inside "platepictures".
 std::optional<std::filesystem::path> PlatePictureFile(const ProgramFolder& folder, std::string_view storedPath);
 
-// Copies the chosen file to the stored path's file through a temporary file,
-// so that choosing the item's own picture again loses nothing. Raises a
-// RuntimeError when the copy fails (CopyPictureFile).
-void CopyPlatePicture(const App& app, const std::filesystem::path& chosen, std::string_view storedPath);
+// The chosen file copied whole beside the stored path's file, under a
+// temporary name, to take that file's place only once the path is stored:
+// place() puts it there; dropped unplaced, the copy is removed and the file
+// there (another picture, or none) is left as it was. Raises a RuntimeError
+// when the copy fails, and before anything is written when the file is one
+// of the shop's databases.
+class StagedPlatePicture {
+ public:
+  StagedPlatePicture(const App& app, const std::filesystem::path& chosen, std::string_view storedPath);
+  StagedPlatePicture(const StagedPlatePicture&) = delete;
+  StagedPlatePicture& operator=(const StagedPlatePicture&) = delete;
+  ~StagedPlatePicture();
+  void place();
+
+ private:
+  std::filesystem::path target_, staged_;
+  bool placed_ = false;
+};
 
 }  // namespace kelvaro

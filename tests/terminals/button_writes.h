@@ -461,6 +461,18 @@ inline const LostSave kMoreWrites[] = {
      "fraPlate.txtQuantity \"2\"\nset fraPlate.Combo2 \"Ea.\"\nset fraPlate.Combo3 \"Bread {n}\"\nclick "
      "fraPlate.cmdAdd",
      "fraPlate", "cmdCancel", "", "SELECT 1 - count(*) FROM tblplateitems WHERE item = 'Bread {n}'"},
+    // The menu item's picture added and deleted, each on the try's own item.
+    {"PlatePictureAdd",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Pic {n}', 'Main', '1', 'Entrees', 0)",
+     "file \"photo.jpg\" \"jpeg bytes\"\nshow fraPlate\nselect fraPlate.lstPlate \"Pic {n}\"\nset fraPlate.SSTab1 2",
+     "fraPlate", "cmdAddP", "",
+     "SELECT count(*) FROM tblplates WHERE Plate = 'Pic {n}' AND picturepath = '\\platepictures\\Pic {n}.jpg'", "",
+     "", "choose \"photo.jpg\""},
+    {"PlatePictureDelete",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste, picturepath) VALUES ('Pic {n}', 'Main', '1', "
+     "'Entrees', 0, '\\platepictures\\Pic {n}.jpg')",
+     "show fraPlate\nselect fraPlate.lstPlate \"Pic {n}\"\nset fraPlate.SSTab1 2", "fraPlate", "cmdDeleteP", "",
+     "SELECT count(*) FROM tblplates WHERE Plate = 'Pic {n}' AND coalesce(picturepath, '') = ''"},
     {"FindReplaceCategory",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Categoryname3) VALUES ({n}6, '{n}6', 'Pie {n}', 'Soup{n}')",
      "show fraFind\nclick fraFind.Option3\ntype fraFind.Text1 \"Soup{n}\"\ntype fraFind.Text2 \"Stew{n}\"", "fraFind",

@@ -8,10 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/script/script_parser.h"
 #include "fixtures/engine_shop.h"
@@ -84,9 +88,11 @@ class MenuItemChangedElsewhere : public ::testing::TestWithParam<bool> {
     other = Database::open(database_);
   }
   // A terminal runs `open`, the other terminal's `changes` are made, then the
-  // terminal runs `edit`, then `shown`: the boxes `edit` showed.
+  // terminal runs `edit`, then `shown`: the boxes `edit` showed. `folder`,
+  // when given, is handed the terminal's folder once it is done.
   std::string PressWhileChanged(const char* name, const std::string& open, std::initializer_list<const char*> changes,
-                                const char* edit, const char* shown) {
+                                const char* edit, const char* shown,
+                                const std::function<void(const std::filesystem::path&)>& folderAfter = {}) {
     TempFolder folder;
     testing::WalkTerminal till(folder.path(), database_);
     const auto run = [&](const std::string& commands) {
@@ -101,6 +107,7 @@ class MenuItemChangedElsewhere : public ::testing::TestWithParam<bool> {
     std::string boxes;
     for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text;
     run(shown);
+    if (folderAfter) folderAfter(folder.path());
     return boxes;
   }
 
@@ -221,35 +228,72 @@ TEST_P(MenuItemChangedElsewhere, ThePriceRowsAreWrittenOnlyWhileTheyStand) {
 // Stew shown (with a picture or none), the other terminal's new picture for
 // it made before Add Picture or the picture's Delete: the path is written
 // only while it stands as shown, else nothing, the box, and Stew shown as it
-// stands.
+// stands. The chosen file takes its place in the pictures' folder only with
+// the path stored: nothing stored leaves the folder as it was.
 TEST_P(MenuItemChangedElsewhere, ThePictureIsWrittenOnlyWhileItStands) {
   constexpr const char* kPicture = "SELECT coalesce(picturepath, '') FROM tblplates WHERE id = 2";
   constexpr const char* kHasPicture = "UPDATE tblplates SET picturepath = '\\platepictures\\Stew.jpg' WHERE id = 2";
   constexpr const char* kOtherPicture =
       "UPDATE tblplates SET picturepath = '\\platepictures\\Stew 2.jpg' WHERE id = 2";
   constexpr const char* kOpen = "file \"photo.jpg\" \"jpeg bytes\"\nshow fraPlate\nselect fraPlate.lstPlate \"Stew\"";
+  // Stew's picture file there before, as a picture shown is.
+  constexpr const char* kOpenWithFile =
+      "file \"platepictures/Stew.jpg\" \"old bytes\"\nfile \"photo.jpg\" \"jpeg bytes\"\nshow fraPlate\n"
+      "select fraPlate.lstPlate \"Stew\"";
   constexpr const char* kAdd = "set fraPlate.SSTab1 2\nchoose \"photo.jpg\"\nclick fraPlate.cmdAddP";
   constexpr const char* kDelete = "set fraPlate.SSTab1 2\nclick fraPlate.cmdDeleteP";
-  const PriceRowCase cases[] = {
-      {"add, nothing meanwhile", "", kOpen, "", kAdd, "", "\\platepictures\\Stew.jpg", kPicture,
-       "expect fraPlate.Check2.Value == \"1\""},
-      {"add over another picture", "", kOpen, kOtherPicture, kAdd, kChanged, "\\platepictures\\Stew 2.jpg",
-       kPicture, "expect fraPlate.Check2.Value == \"1\""},
-      {"delete, nothing meanwhile", kHasPicture, kOpen, "", kDelete, "", "", kPicture,
-       "expect fraPlate.Check2.Value == \"0\""},
-      {"delete over another picture", kHasPicture, kOpen, kOtherPicture, kDelete, kChanged,
-       "\\platepictures\\Stew 2.jpg", kPicture, "expect fraPlate.Check2.Value == \"1\""},
-      {"delete of an item deleted meanwhile", kHasPicture, kOpen, "DELETE FROM tblplates WHERE id = 2", kDelete,
-       kChanged, "0", "SELECT count(*) FROM tblplates", ""},
+  const struct {
+    PriceRowCase press;
+    const char* files;  // the pictures' folder after the press: each file's name and its first line (the file command's), then '|'
+  } cases[] = {
+      {{"add, nothing meanwhile", "", kOpen, "", kAdd, "", "\\platepictures\\Stew.jpg", kPicture,
+        "expect fraPlate.Check2.Value == \"1\""},
+       "Stew.jpg=jpeg bytes|"},
+      {{"add over another picture", "", kOpen, kOtherPicture, kAdd, kChanged, "\\platepictures\\Stew 2.jpg",
+        kPicture, "expect fraPlate.Check2.Value == \"1\""},
+       ""},
+      {{"add again, nothing meanwhile", kHasPicture, kOpenWithFile, "", kAdd, "", "\\platepictures\\Stew.jpg",
+        kPicture, "expect fraPlate.Check2.Value == \"1\""},
+       "Stew.jpg=jpeg bytes|"},
+      {{"add again over another picture", kHasPicture, kOpenWithFile, kOtherPicture, kAdd, kChanged,
+        "\\platepictures\\Stew 2.jpg", kPicture, "expect fraPlate.Check2.Value == \"1\""},
+       "Stew.jpg=old bytes|"},
+      {{"delete, nothing meanwhile", kHasPicture, kOpenWithFile, "", kDelete, "", "", kPicture,
+        "expect fraPlate.Check2.Value == \"0\""},
+       ""},
+      {{"delete over another picture", kHasPicture, kOpenWithFile, kOtherPicture, kDelete, kChanged,
+        "\\platepictures\\Stew 2.jpg", kPicture, "expect fraPlate.Check2.Value == \"1\""},
+       "Stew.jpg=old bytes|"},
+      {{"delete of an item deleted meanwhile", kHasPicture, kOpenWithFile, "DELETE FROM tblplates WHERE id = 2",
+        kDelete, kChanged, "0", "SELECT count(*) FROM tblplates", ""},
+       "Stew.jpg=old bytes|"},
   };
-  for (const PriceRowCase& c : cases) {
+  for (const auto& [c, files] : cases) {
     SCOPED_TRACE(c.name);
     other->execute("DELETE FROM tblplates");
     other->execute("DELETE FROM tblplateitems");
     for (const char* statement : kStew) other->execute(statement);
     if (*c.seed) other->execute(c.seed);
-    EXPECT_EQ(PressWhileChanged(c.name, c.open, {c.change}, c.edit, c.shown), c.box);
+    std::string listed;
+    EXPECT_EQ(PressWhileChanged(c.name, c.open, {c.change}, c.edit, c.shown,
+                                [&](const std::filesystem::path& folder) {
+                                  std::error_code ec;
+                                  std::vector<std::filesystem::path> found;
+                                  for (const auto& entry :
+                                       std::filesystem::directory_iterator(folder / "platepictures", ec))
+                                    found.push_back(entry.path());
+                                  std::sort(found.begin(), found.end());
+                                  for (const std::filesystem::path& file : found) {
+                                    std::string first;
+                                    std::ifstream in(file);
+                                    std::getline(in, first);
+                                    if (!first.empty() && first.back() == '\r') first.pop_back();
+                                    listed += file.filename().string() + "=" + first + "|";
+                                  }
+                                }),
+              c.box);
     EXPECT_EQ(other->scalar(c.query).toTextOrEmpty(), c.stored);
+    EXPECT_EQ(listed, files);
   }
 }
 
