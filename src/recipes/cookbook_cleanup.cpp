@@ -69,6 +69,7 @@ void DeletePlatePictureFiles(const std::filesystem::path& programFolder) {
 void ClearRecipeCategories(Database& db, const std::vector<std::int64_t>& recipeIds) {
   Database::Transaction tx(db);
   for (std::int64_t id : recipeIds)
+    // rests on no row read: every slot of each chosen recipe cleared, whatever it holds.
     QueueWrite(db,
                "UPDATE tblrecipedetails SET Categoryname = '', Categoryname2 = '', Categoryname3 = '', "
                "Categoryname4 = '', Categoryname5 = '', Categoryname6 = '', Categoryname7 = '', "
@@ -80,6 +81,7 @@ void ClearRecipeCategories(Database& db, const std::vector<std::int64_t>& recipe
 // One statement over the book, resting on no row read before it.
 std::optional<std::int64_t> RemoveIngredientPreparations(Database& db) {
   Database::Transaction tx(db);
+  // rests on no row read: each name cut in the statement from what stands.
   const std::optional<std::int64_t> changed = QueueCountedWrite(
       db, "UPDATE tblingredients SET Ingredients = substr(Ingredients, 1, instr(Ingredients, '--') - 1) "
           "WHERE instr(Ingredients, '--') > 1");

@@ -117,9 +117,11 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
           MarkItemListed(db, item.item ? std::optional(item.item->id) : std::nullopt, shop, sizeOf(line));
           if (item.item && line.ingredid == item.item->ingredid) continue;
           if (item.item)
+            // checks as read in its transaction: the lines and the name's item as read (the checks above).
             QueueWrite(db, "update tblingredients set ingredid = ? where ingredientid = ?",
                        {Variant(item.item->ingredid), Variant(line.id)});
           else
+            // checks as read in its transaction: the lines as read and no item of the name (the checks above).
             QueueWrite(db,
                        "update tblingredients set ingredid = CAST((SELECT last_insert_rowid()) AS TEXT) where "
                        "ingredientid = ?",
@@ -158,6 +160,7 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
     }
     MarkItemListed(db, known->second.id, shop, sizeOf(line));
     if (line.ingredid != known->second.ingredid)
+      // checks as read in its transaction: the line and its name's item, read in it.
       db.execute("update tblingredients set ingredid = ? where ingredientid = ?",
                  {Variant(known->second.ingredid), Variant(line.id)});
   }
@@ -190,6 +193,8 @@ void MarkEmbeddedRecipes(Database& db) {
   };
   const auto mark = [&] {
     for (const auto& [id, text] : marked)
+      // checks as read in its transaction: the lines it marks, read in it on a file, checked as read with the
+      // commit on a server (QueueRecipeLinesStand).
       QueueWrite(db, "update tblingredients set Ingredients = ? where ingredientid = ?", {Variant(text), Variant(id)});
   };
   if (db.onServer() && !db.inTransaction()) {
