@@ -55,6 +55,10 @@ inline const Changed kChangedTickets[] = {
      "SELECT 1 - count(*) FROM tblpurchase WHERE ID = 79{n} AND Discount = 12.5"},
     {"ExpenseUpdate", "UPDATE tblshop SET Cost = '40.00' WHERE Item = 'Rent {n}'",
      "SELECT 1 - count(*) FROM tblshop WHERE Item = 'Soap {n}'"},
+    {"HolidayUpdate", "UPDATE tblholiday SET holiday = 'Yule {n}' WHERE holiday = 'Xmas {n}'",
+     "SELECT 1 - count(*) FROM tblholiday WHERE holiday = 'Noel {n}'"},
+    {"HolidayDelete", "UPDATE tblholiday SET holiday = 'Yule {n}' WHERE holiday = 'Xmas {n}'",
+     "SELECT count(*) FROM tblholiday WHERE holiday = 'Yule {n}'"},
 };
 
 // The lines of a plate file of a batch of plates and one more, as the

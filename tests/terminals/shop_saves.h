@@ -123,6 +123,11 @@ inline const LostSave kSaves[] = {
      "show fraEmployee2\nclick fraEmployee2.mnuHoliday\nclick fraHoliday.cmdDate\n"
      "set fraCalendar.Calendar1 \"3/5/2027\"\nclick fraCalendar.Command1\ntype fraHoliday.txtHoliday \"Day {n}\"",
      "fraHoliday", "cmdAdd", "", "SELECT count(*) FROM tblholiday WHERE holiday = 'Day {n}'"},
+    {"HolidayUpdate",
+     "DELETE FROM tblholiday;INSERT INTO tblholiday (month, day, holiday) VALUES ('12', '25', 'Xmas {n}')",
+     "show fraEmployee2\nclick fraEmployee2.mnuHoliday\ngrid fraHoliday.flxg 1 0\n"
+     "set fraHoliday.txtHoliday \"Noel {n}\"",
+     "fraHoliday", "cmdAdd", "", "SELECT count(*) FROM tblholiday WHERE holiday = 'Noel {n}'"},
     // 1 once "b" is gone, more when a recipe the user didn't choose goes too.
     {"RecipeDelete",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, picturepath) VALUES ({n}1, '{n}1', 'a {n}', 2, ''), "
