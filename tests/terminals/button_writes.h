@@ -418,10 +418,11 @@ inline const LostSave kMoreWrites[] = {
      "", "answer Yes"},
     {"TextBackup", "", "show frmMain2\nclick frmMain2.Backup", "fraBackup", "Command2", "Backup Complete !",
      "SELECT 1"},
-    {"TextRestore", "",
-     "file \"Backup/categories.csv\" \"Cat{n}\"\nshow frmMain2\nclick frmMain2.RestoreAutobackup\nclick "
-     "fraBackup.Check3",
-     "fraBackup", "Command2", "Restore Complete !", "SELECT count(*) FROM tblcategory WHERE category = 'Cat{n}'"},
+    // The restore window closes at the end of every run, so that its press,
+    // made again, opens it anew from the recipe window.
+    {"TextRestore", "", "file \"Backup/categories.csv\" \"Cat{n}\"\nshow frmMain2", "fraBackup", "Command2",
+     "Restore Complete !", "SELECT count(*) FROM tblcategory WHERE category = 'Cat{n}'", "", "",
+     "click frmMain2.RestoreAutobackup\nclick fraBackup.Check3"},
     {"DatabaseTransfer", "",
      "file \"usb/readme.txt\" \"stick\"\nclick fraMenu.mnuTransfer\nclick fraTransfer.Option2\nset "
      "fraTransfer.Dir1.Path \"usb\"",

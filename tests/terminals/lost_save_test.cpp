@@ -112,7 +112,7 @@ std::vector<LostSave> ButtonWrites(std::span<const LostSave> table) {
 const std::set<std::string> kNotPressedAgainYet = {
     "ItemDelete",       "MonthFigures",     "FindReplace",      "FindReplaceCategory",   "RecipeDuplicatesRemove",
     "IngredientAdd",    "IngredientUpdate", "IngredientDelete", "IngredientMoveUp",      "IngredientMainCleared",
-    "TextRestore",      "PadLineDelete",    "PadQuantityChange"};
+    "PadLineDelete",    "PadQuantityChange"};
 
 // The ways a press's link is lost at one of its exchanges.
 const std::string kExchangeLosses[] = {"stall-one-after ", "hold-answer-after ", "drop-one-after "};
