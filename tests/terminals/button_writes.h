@@ -133,6 +133,17 @@ inline const LostSave kMoreWrites[] = {
      "INSERT INTO tblcustomers (Customer, Area, Phone1, Phone2) VALUES ('Adam {n}', '555', '123', '4567')",
      "show fraCustomers\nselect fraCustomers.lstCustomers \"Adam {n}\"", "fraCustomers", "Command3", "",
      "SELECT 1 - count(*) FROM tblcustomers WHERE Customer = 'Adam {n}'", "", "", "answer Yes"},
+    // The delivery step's Next over the customer found by her phone (the
+    // shop's only customer, so that the phone finds this try's).
+    {"DeliveryNext",
+     "UPDATE tblCashdrawer SET Areacode = '555';DELETE FROM tblcustomers;INSERT INTO tblcustomers (Customer, "
+     "customerid, Date, Area, Phone1, Phone2, Address1, Address2, Notes) VALUES ('Dee {n}', '1', '1/2/2026', '555', "
+     "'123', '4567', '9 Oak Rd', '', 'Ring twice')",
+     "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDelivery\n"
+     "type fraCustomerSearch2.txtSearch \"123-4567\"\nkey fraCustomerSearch2.txtSearch 13\n"
+     "set fraCustomerSearch2.txtAddress2 \"Apt {n}\"",
+     "fraCustomerSearch2", "cmdNext", "",
+     "SELECT count(*) FROM tblcustomers WHERE Customer = 'Dee {n}' AND Address2 = 'Apt {n}'"},
     {"EmployeeUpdate",
      "INSERT INTO tblemployee (EmpID, Name, Category, ssn, Active, Title, Pay, Tax1, idtype, idnumber, dob, Phone, "
      "Address, hiredate) VALUES (82{n}, 'Ann {n}', 'Cook', '82{n}', 'Yes', 'Cook', 9, 'FICA', 'L', '1', '1/1/1990', "
@@ -329,6 +340,17 @@ inline const LostSave kMoreWrites[] = {
      "VALUES ('12/14/2026 ', 'Pie {n}', '6 Servings', 'Dessert', 2, '', 'No', 'No', {n}6)",
      "show fraMeal\nset fraMeal.SSTab1 \"0\"\ngrid fraMeal.flxg(0) 1 1", "fraMeal", "mnuShop", "",
      "SELECT count(*) FROM tblingredlist WHERE ingredientlist = 'Rye {n}' AND Shop = 'Yes'", "", "", "answer Yes"},
+    // The meal planner: each try's meal the week's only one, so that the grid's row 1 is it.
+    {"MealUpdate",
+     "DELETE FROM tblmeals;INSERT INTO tblmeals (Date, Recipe, Servings, Type, Day, Note, Daily, NoteID, RecipeID) "
+     "VALUES ('12/14/2026 ', 'Pie {n}', '6', 'Dessert', 2, 'warm it', 'No', 'Yes', 0)",
+     "show fraMeal\nset fraMeal.SSTab1 \"0\"\ngrid fraMeal.flxg(0) 1 1\nset fraMeal.Text1 \"hot {n}\"", "fraMeal",
+     "cmdAdd", "", "SELECT count(*) FROM tblmeals WHERE Recipe = 'Pie {n}' AND Note = 'hot {n}'"},
+    {"MealDelete",
+     "DELETE FROM tblmeals;INSERT INTO tblmeals (Date, Recipe, Servings, Type, Day, Note, Daily, NoteID, RecipeID) "
+     "VALUES ('12/14/2026 ', 'Pie {n}', '6', 'Dessert', 2, 'warm it', 'No', 'Yes', 0)",
+     "show fraMeal\nset fraMeal.SSTab1 \"0\"\ngrid fraMeal.flxg(0) 1 1", "fraMeal", "cmdDelete", "",
+     "SELECT 1 - count(*) FROM tblmeals WHERE Recipe = 'Pie {n}'", "delete this Meal"},
     // The till's own: the walks' cashier (7001) on a new dine-in ticket of
     // menu 1, the shop's only ticket (those of the tries before taken away,
     // so that what a try stored is counted alone, whatever the tries before
@@ -499,6 +521,23 @@ inline const LostSave kMoreWrites[] = {
     {"GlossaryDelete", "INSERT INTO tblglossary (item, Desc) VALUES ('Term {n}', 'Cut fine')",
      "show fraGlossary\nselect fraGlossary.List1 \"Term {n}\"", "fraGlossary", "Command3", "",
      "SELECT 1 - count(*) FROM tblglossary WHERE item = 'Term {n}'", "", "", "answer Yes"},
+    {"GlossaryUpdate", "INSERT INTO tblglossary (item, Desc) VALUES ('Term {n}', 'Cut fine')",
+     "show fraGlossary\nselect fraGlossary.List1 \"Term {n}\"\nset fraGlossary.Text2 \"Cut thin {n}\"",
+     "fraGlossary", "Command2", "", "SELECT count(*) FROM tblglossary WHERE Desc = 'Cut thin {n}'"},
+    {"SubstitutionAdd", "",
+     "show fraSubstitutions\nclick fraSubstitutions.Command5\nset fraSubstitutions.Text3 \"Butter {n}\"\n"
+     "set fraSubstitutions.Text2 \"7/8 cup oil\"",
+     "fraSubstitutions", "Command2", "", "SELECT count(*) FROM tblsubstitutions WHERE ingredients = 'Butter {n}'"},
+    {"SubstitutionUpdate",
+     "INSERT INTO tblsubstitutions (ingredients, Measure, equivalent, Substitutions) VALUES ('Lard {n}', '1 cup', "
+     "'Oil', '7/8 cup')",
+     "show fraSubstitutions\nselect fraSubstitutions.List1 \"Lard {n}\"\nset fraSubstitutions.Text5 \"Ghee {n}\"",
+     "fraSubstitutions", "Command2", "", "SELECT count(*) FROM tblsubstitutions WHERE equivalent = 'Ghee {n}'"},
+    {"SubstitutionDelete",
+     "INSERT INTO tblsubstitutions (ingredients, Measure, equivalent, Substitutions) VALUES ('Suet {n}', '1 cup', "
+     "'Oil', '7/8 cup')",
+     "show fraSubstitutions\nselect fraSubstitutions.List1 \"Suet {n}\"", "fraSubstitutions", "Command3", "",
+     "SELECT 1 - count(*) FROM tblsubstitutions WHERE ingredients = 'Suet {n}'", "delete this Item"},
 };
 
 }  // namespace kelvaro::testing

@@ -122,6 +122,9 @@ class fraMeal : public Form {
   // Told that the loaded meal changed elsewhere; the grid shown as it
   // stands, the meal loaded again while it is there.
   void showChangedElsewhere();
+  // The grid as the shop now holds it, the meal loaded last loaded again
+  // while it stands.
+  void showAsItStands();
 };
 
 }  // namespace kelvaro

@@ -109,8 +109,10 @@ void fraMeal::cmdDelete_Click() {
     const StepScope step(a);
     const std::vector<Variant> shown = loadedRead_;
     bool stood = true;
+    // A delete that failed leaves the meal shown as it stands, so that Delete
+    // can be pressed again.
     if (!a.guardSave("cmdDelete_Click", [&] { stood = !shown.empty() && DeleteMeal(MainDatabase(a), shown); }))
-      return;
+      return showAsItStands();
     if (!stood) return showChangedElsewhere();
   }
   RefreshMeal();
@@ -180,10 +182,14 @@ void fraMeal::flxg_Click() {
 }
 
 void fraMeal::showChangedElsewhere() {
-  const Variant id = loadedRead_.empty() ? Variant() : loadedRead_[0];
   app().dialogs().msgBox("This meal was changed at another terminal while it was shown: nothing was stored. It is "
                          "shown as it now stands.",
                          MsgButtons::OK, "Meal Changed");
+  showAsItStands();
+}
+
+void fraMeal::showAsItStands() {
+  const Variant id = loadedRead_.empty() ? Variant() : loadedRead_[0];
   resetEditor();
   lblDate.setCaption("");
   loadedRead_.clear();

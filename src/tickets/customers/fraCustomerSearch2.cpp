@@ -264,6 +264,8 @@ void fraCustomerSearch2::cmdNext_Click() {
                        MsgButtons::OK, "Customer Changed");
     return FindDeliveryCustomer(a);
   }
+  // The sale's own write after it lost: the customer is stored.
+  const App::ConnectionLossNote stored(a, "The customer was stored before the connection was lost.");
   sale.chosenCustomer = fields.name;
   fraSaleType* chooser = a.forms().find<fraSaleType>();
   if (chooser && chooser->purpose() == fraSaleType::Purpose::EditSaleType)
