@@ -232,8 +232,10 @@ void InventoryManager::mnuPurchases_Click() {
   disableUnder(*viewer);
 }
 
+// The report shows the months as stored: figures not stored open nothing,
+// and the menu stays to be pressed again.
 void InventoryManager::mnuInventory_Click() {
-  cmdSaveReport_Click();
+  if (!cmdSaveReport_Click()) return;
   Form* viewer = PrepareFilteredView(app(), "fraDisplay", "View : Inventory Report", true);
   if (viewer) {
     viewer->show();

@@ -230,7 +230,7 @@ class InventoryManager : public Form {
   void mnuInventory_Click();
   // The hidden report buttons (inventory_reports.cpp)
   void cmdPrint_Click();
-  void cmdSaveReport_Click();
+  bool cmdSaveReport_Click();
   // Item list
   void Label1_Click();
   void Label2_Click();

@@ -31,10 +31,11 @@ void InventoryManager::cmdPrint_Click() {
 }
 
 // The figures of the listing as the labels show them, under the listing's
-// period key; a key that is not a month writes nothing.
-void InventoryManager::cmdSaveReport_Click() {
+// period key; a key that is not a month writes nothing. False when they were
+// not stored (a save the server stored without its answer is stored).
+bool InventoryManager::cmdSaveReport_Click() {
   App& a = app();
-  a.guard("cmdSaveReport_Click", [&] {
+  return a.guardSave("cmdSaveReport_Click", [&] {
     SaveMonthFigures(MainDatabase(a), lblPeriod2.caption(),
                      {lblInvCost.caption(), lblInvBudget.caption(), lblInvPercent.caption()});
   });

@@ -22,8 +22,7 @@ std::optional<MonthKey> MonthOfPeriodKey(std::string_view key) {
 }
 
 // The month's row rewritten, or added when it has none, by what the server
-// holds under the lock: rests on no row read, so that on a server both go
-// with the commit. A new row starts at the cost of the month before (December
+// holds under the lock, so that on a server both go with the commit. A new row starts at the cost of the month before (December
 // of the year before for January), of several rows the last one stored, 0
 // when there is none; that month is bound as a number: the text column
 // compares it as its text.
@@ -36,6 +35,8 @@ bool SaveMonthFigures(Database& db, std::string_view periodKey, const MonthTotal
                percent = LeadingNumber(totals.percent);
   const MonthKey previous = key->month > 1 ? MonthKey{key->month - 1, key->year} : MonthKey{12, key->year - 1};
   Database::Transaction tx(db);
+  // rests on no row read: the month's figures as the listing shows them, whatever its row held; its start,
+  // the figure the adjustment sets, kept.
   QueueWrite(db,
              "UPDATE tblreport SET Month = ?, Year = ?, InvCost = ?, InvBudget = ?, InvPercent = ? WHERE id = "
              "(SELECT id FROM tblreport WHERE Period = ? ORDER BY id LIMIT 1)",
