@@ -89,6 +89,10 @@ bool UpdateItemAsRead(Database& db, const std::vector<Variant>& read, const Item
   return UpdateRowAsRead(db, "tblingredlist", kItemAsReadColumns, read, set);
 }
 
+bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read) {
+  return DeleteRowAsRead(db, "tblingredlist", kItemAsReadColumns, read);
+}
+
 void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColumns& item) {
   Params params;
   const std::string sql =

@@ -44,6 +44,10 @@ inline constexpr const char* kItemAsReadColumns[] = {"ID",        "ingredientlis
                                                      "ParUnit",   "Inventory",      "Cost",   "Unit"};
 bool UpdateItemAsRead(Database& db, const std::vector<Variant>& read, const ItemColumns& changed,
                       std::optional<double> onHandFactor);
+// The item the list read deleted, only while it stands as read (`read` as
+// UpdateItemAsRead's); false, nothing deleted, when it changed or went
+// meanwhile. Its lines are re-pointed by the caller in the same transaction.
+bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read);
 // The same rewrite of the first item (by ID) of that name, queued
 // (QueueWrite).
 void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColumns& item);

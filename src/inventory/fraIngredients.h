@@ -21,6 +21,10 @@ class App;
 class Database;
 struct ItemColumns;
 
+// The box of a press that found the loaded item changed or gone meanwhile.
+inline constexpr const char* kItemChangedElsewhere =
+    "The item was changed at another terminal while it was read: nothing was stored. It is shown as it now stands.";
+
 class fraIngredients : public Form {
  public:
   fraIngredients();
@@ -140,6 +144,9 @@ class fraIngredients : public Form {
   Form* showDialog(std::string_view formName);
   // The edit fields after a save or a delete: emptied, the unit "None".
   void resetEditFields();
+  // After a press that stored nothing: the list read again and the loaded
+  // item picked as it now stands (the fields of a new item when it is gone).
+  void showLoadedAsItStands();
   // Whether the save adds a new item or updates the row loaded.
   enum class SaveMode { Add, Update };
   SaveMode mode_ = SaveMode::Add;

@@ -122,9 +122,7 @@ void fraIngredients::cmdCategoryAdd_Click() {
         AddItem(db, item);
       } else if (loaded_ && !updateLoaded(db, item)) {
         // What stands is shown by the reload below.
-        a.dialogs().msgBox("The item was changed at another terminal while it was read: nothing was stored. It is "
-                           "shown as it now stands.",
-                           MsgButtons::OK, "Item Changed");
+        a.dialogs().msgBox(kItemChangedElsewhere, MsgButtons::OK, "Item Changed");
       }
     } catch (const RuntimeError& e) {
       if (e.number() != err::kDuplicateKey) throw;

@@ -15,16 +15,50 @@
 #include "platform/app/app.h"
 #include "platform/system/files.h"
 #include "platform/system/screen.h"
+#include "platform/value/numbers.h"
 
 namespace kelvaro {
 
+// The item goes only while it stands as the list read it. Not deleted (it
+// changed at another terminal, or the link was lost before it was stored),
+// the item is shown as it now stands, for the press to be made again.
 void fraIngredients::cmdCategoryDelete_Click() {
-  if (loadedKey_.empty() || LeadingNumber(loadedKey_) == 0) {
+  if (loadedKey_.empty() || LeadingNumber(loadedKey_) == 0 || !loaded_) {
     Combo4.setFocus();
     return;
   }
-  app().guard("cmdCategoryDelete_Click", [this] { DeleteIngredientItem(*this, loadedKey_); });
-  Command2_Click();  // the fields of a new item, whatever the answer was
+  App& a = app();
+  if (a.dialogs().msgBox("Are you sure you want to delete this Ingredient?", MsgButtons::YesNo,
+                         "Deleting Ingredient") != MsgAnswer::Yes) {
+    Command2_Click();
+    return;
+  }
+  const std::string key = NumberToText(Round(LeadingNumber(loadedKey_)));
+  bool stood = true;
+  const bool done = a.guardSave("cmdCategoryDelete_Click", [&] {
+    PrefetchIngredientGrid(*this, mnuRefresh.checked());  // the reload after it, read with its commit
+    stood = DeleteListedItem(MainDatabase(a), key, loaded_->read);
+  });
+  if (done && stood) {
+    a.guard("cmdCategoryDelete_Click", [this] { ReloadIngredientGrid(); });
+    Command2_Click();
+    return;
+  }
+  if (done) a.dialogs().msgBox(kItemChangedElsewhere, MsgButtons::OK, "Item Changed");
+  showLoadedAsItStands();
+}
+
+void fraIngredients::showLoadedAsItStands() {
+  const std::string key = loadedKey_;
+  app().guard("cmdCategoryDelete_Click", [this] { ReloadIngredientGrid(); });
+  resetEditFields();
+  for (std::size_t r = 0; r < listedRows.size(); ++r)
+    if (listedRows[r].size() > 7 && listedRows[r][7] == key) {
+      setPickedRow(static_cast<int>(r) + 1);
+      cmdRow_Click();
+      return;
+    }
+  Combo4.setFocus();
 }
 
 void fraIngredients::mnuDeleteAll_Click() {

@@ -2,6 +2,7 @@
 #include "inventory/item_list_data.h"
 
 #include "inventory/item_rules.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
@@ -30,12 +31,20 @@ namespace {
 // The plate lines of the items a condition on ingredid picks ("= ?" or
 // "<> ?", its value `key`), re-pointed to the "No Cost" item, cost what it
 // costs: nothing. Each plate of such a line first takes as its cost the sum
-// of its lines as they stand then, those lines counted at 0. Rests on no row
-// read: queued to go with the commit.
+// of its lines as they stand then, those lines counted at 0. Queued to go
+// with the commit.
 void RepointPlateLines(Database& db, const char* picked, const std::string& key) {
   const std::string where = std::string("ingredid ") + picked;
   QueuePlateCostsWithoutItemLines(db, where, key);
+  // rests on no row read: every line of the items, as it stands, goes to "No Cost".
   QueueWrite(db, "update tblplateitems set ingredid = ?, cost = 0 where " + where, {kNoCostKey, key});
+}
+
+// The recipe and menu-item lines of the item of that ingredid re-pointed.
+void repointItemLines(Database& db, const std::string& ingredid) {
+  // rests on no row read: every recipe line of the item, as it stands, goes to "No Cost".
+  QueueWrite(db, "update tblingredients set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
+  RepointPlateLines(db, "= ?", ingredid);
 }
 
 }  // namespace
@@ -43,15 +52,27 @@ void RepointPlateLines(Database& db, const char* picked, const std::string& key)
 void DeleteItemsByKey(Database& db, const std::string& ingredid) {
   // The writes go with the commit on a server; a failing one fails it.
   Database::Transaction t(db);
-  QueueWrite(db, "update tblingredients set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
-  RepointPlateLines(db, "= ?", ingredid);
+  repointItemLines(db, ingredid);
   DeleteItemRowsByKey(db, ingredid);
   t.commit();
 }
 
+bool DeleteListedItem(Database& db, const std::string& ingredid, const std::vector<Variant>& read) {
+  try {
+    Database::Transaction t(db);
+    if (!DeleteItemAsRead(db, read)) return false;
+    repointItemLines(db, ingredid);
+    return CommitUnlessChangedMeanwhile(t);
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return false;
+  }
+}
+
 void DeleteAllItems(Database& db) {
-  // Rests on no row read: on a server the writes all go with the commit.
+  // On a server the writes all go with the commit.
   Database::Transaction t(db);
+  // rests on no row read: every recipe line, as it stands, goes to "No Cost".
   QueueWrite(db, "update tblingredients set ingredid = ? where ingredid <> ?", {kNoCostKey, kNoCostKey});
   RepointPlateLines(db, "<> ?", kNoCostKey);
   ReplaceItemsByNoCost(db);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "catalog/item_list_records.h"
 #include "platform/value/variant.h"
@@ -23,6 +24,10 @@ bool SendItemToOrderList(Database& db, std::int64_t id);
 // then costs what "No Cost" costs, nothing, and its menu item's cost is the
 // sum of its lines as they then stand.
 void DeleteItemsByKey(Database& db, const std::string& ingredid);
+// The same for the item the list read (`read` in the order of
+// kItemAsReadColumns, `ingredid` its key), only while it stands as read;
+// false, nothing written, when it changed or went meanwhile.
+bool DeleteListedItem(Database& db, const std::string& ingredid, const std::vector<Variant>& read);
 // Re-points every line to "No Cost" (menu-item lines and costs as above),
 // deletes every item and adds the "No Cost" row again; one transaction.
 void DeleteAllItems(Database& db);

@@ -18,11 +18,6 @@ namespace kelvaro {
 
 class App;
 class Database;
-class fraIngredients;
-
-// Asks, then deletes the item of that ingredid (its leading number),
-// re-points its recipe and menu-item lines to "No Cost" and reloads the grid.
-void DeleteIngredientItem(fraIngredients& w, const std::string& ingredid);
 
 // Without asking (the caller confirms): re-points every recipe and menu-item
 // line to "No Cost", deletes every item and adds the "No Cost" row again.

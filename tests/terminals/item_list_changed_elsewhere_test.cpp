@@ -1,7 +1,8 @@
-// The item list's Update of a loaded item, on a file and on a server, with
-// another terminal's write between the list's read and the press: the
-// Update writes only the boxes the user changed and only while the item
-// stands as read, else stores nothing, says so and shows what stands. A
+// The item list's Update and Delete of a loaded item, on a file and on a
+// server, with another terminal's write between the list's read and the
+// press: the Update writes only the boxes the user changed, and either press
+// only while the item stands as read, else stores nothing, says so and shows
+// what stands. A
 // pack change keeps the pieces' cost and the stock's goods: cost x pack is
 // the pack price, the on-hand the same pieces in the new pack.
 #include <gtest/gtest.h>
@@ -42,7 +43,13 @@ struct Case {
   const char* box;     // the box the press shows ("" for none)
   const char* stored;  // kStored
   const char* shown;   // what the row shows after the press
+  const char* press = "click fraIngredients.cmdCategoryAdd";
 };
+constexpr const char* kDelete = "answer Yes\nclick fraIngredients.cmdCategoryDelete";
+constexpr const char* kAsked = "Are you sure you want to delete this Ingredient?";
+constexpr const char* kAskedChanged =
+    "Are you sure you want to delete this Ingredient?The item was changed at another terminal while it was read: "
+    "nothing was stored. It is shown as it now stands.";
 const Case kCases[] = {
     {"a receiving booked meanwhile", "click fraIngredients.Check4",
      "UPDATE tblingredlist SET UnitPrice = 2.4, Cost = 0.6, Onhand = 6 WHERE ID = 880", kChanged,
@@ -63,11 +70,19 @@ const Case kCases[] = {
     {"a pack of 6, the stock sold meanwhile", "set fraIngredients.txtUnitS \"6 pcs\"",
      "UPDATE tblingredlist SET Onhand = 4 WHERE ID = 880", "", "6 pcs|240|40|800|No",
      "expect fraIngredients.txtUnitS.Text == \"6 pcs\""},
+    // A Delete goes only while the item stands as read; else the item is
+    // shown as it stands, to be deleted again.
+    {"deleted", "", "", kAsked, "", "expect fraIngredients.Combo4.Text == \"\"", kDelete},
+    {"deleted over a receiving booked meanwhile", "",
+     "UPDATE tblingredlist SET UnitPrice = 2.4, Cost = 0.6, Onhand = 6 WHERE ID = 880", kAskedChanged,
+     "12 pcs|240|60|600|No", "expect fraIngredients.txtUnitP.Text == \"2.40\"", kDelete},
+    {"deleted over a delete meanwhile", "", "DELETE FROM tblingredlist WHERE ID = 880", kAskedChanged, "",
+     "expect fraIngredients.Combo4.Text == \"\"", kDelete},
 };
 
 class ItemListChangedElsewhere : public ::testing::TestWithParam<bool> {};
 
-TEST_P(ItemListChangedElsewhere, TheUpdateWritesWhatChangedWhileTheItemStands) {
+TEST_P(ItemListChangedElsewhere, ThePressWritesWhatChangedWhileTheItemStands) {
   TempFolder shopFolder;
   std::optional<ServerDatabase> server;
   const std::string database = testing::ShopDatabase(
@@ -87,7 +102,7 @@ TEST_P(ItemListChangedElsewhere, TheUpdateWritesWhatChangedWhileTheItemStands) {
     if (*c.change) other->execute(c.change);
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
     const std::size_t before = dialogs.messages().size();
-    run("click fraIngredients.cmdCategoryAdd");
+    run(c.press);
     std::string boxes;
     for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text;
     EXPECT_EQ(boxes, c.box);

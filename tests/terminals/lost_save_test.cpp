@@ -110,7 +110,7 @@ std::vector<LostSave> ButtonWrites(std::span<const LostSave> table) {
 // yet take the press again as it stood: that next press is not made (what
 // the box said and what was stored are still checked).
 const std::set<std::string> kNotPressedAgainYet = {
-    "ItemDelete",       "FindReplace",      "FindReplaceCategory",   "RecipeDuplicatesRemove",
+    "FindReplace",      "FindReplaceCategory",   "RecipeDuplicatesRemove",
     "IngredientAdd",    "IngredientUpdate", "IngredientDelete", "IngredientMoveUp",      "IngredientMainCleared",
     "PadLineDelete",    "PadQuantityChange"};
 
