@@ -7,6 +7,8 @@
 //   2 Total "####.00" (empty for 0)  3 Salestax "##.00"  4 ID2  5 ID
 //   6 Parent  7 Submenu  8 UnitPrice  9 SaleType  10 Edited
 
+#include <algorithm>
+
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
 #include "core/money_entry.h"
@@ -205,7 +207,9 @@ void fraQuick::cmdGridDelete_Click() {
   }
   if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
       MsgAnswer::Yes) {
-    if (!deleteLineTree("cmdGridDelete_Click", lineId)) return;
+    const LineWrite deleted = deleteLineTree("cmdGridDelete_Click", lineId);
+    if (deleted == LineWrite::Refused) return;
+    if (deleted == LineWrite::Failed) return showChosenLineAsStored("cmdGridDelete_Click");
   }
   cmdGridClear_Click();
   showLinesGone("cmdGridDelete_Click");
@@ -219,26 +223,51 @@ void fraQuick::showLinesGone(const char* source) {
   CloseWindowsOverGoneLines(app());
 }
 
-bool fraQuick::deleteLineTree(const char* source, std::int64_t lineId) {
-  const std::int64_t ticket = invoice();
-  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
-  if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return false;
-  bool deleted = true;
-  const bool ran = app().guard(source, [&] {
-    deleted = DeleteLineTrees(MainDatabase(app()), ticket, std::span<const std::int64_t>(&lineId, 1), readAs);
+void fraQuick::showChosenLineAsStored(const char* source) {
+  const std::int64_t chosen = state_.chosenLine;
+  const std::string typed = txtEditQnty.text();
+  app().guard(source, [&] {
+    RefreshSale(app());
+    RefreshQuickSale();
   });
-  return !(ran && !deleted && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); }));
+  const auto at = std::ranges::find(gridLines, chosen, &PadGridLine::id);
+  if (chosen < 1 || at == gridLines.end()) {
+    cmdGridClear_Click();
+    CloseWindowsOverGoneLines(app());
+    return;
+  }
+  {
+    const QuietRowChange quiet(flxg);
+    flxg.setRow(static_cast<int>(at - gridLines.begin()) + 1);
+  }
+  flxg_Click();
+  txtEditQnty.setText(typed);
 }
 
-bool fraQuick::changeQuantity(std::int64_t lineId, double quantity) {
+fraQuick::LineWrite fraQuick::deleteLineTree(const char* source, std::int64_t lineId) {
   const std::int64_t ticket = invoice();
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
-  if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return false;
+  if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return LineWrite::Refused;
+  bool deleted = true;
+  if (!app().guard(source, [&] {
+        deleted = DeleteLineTrees(MainDatabase(app()), ticket, std::span<const std::int64_t>(&lineId, 1), readAs);
+      }))
+    return LineWrite::Failed;
+  return !deleted && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); }) ? LineWrite::Refused
+                                                                                     : LineWrite::Done;
+}
+
+fraQuick::LineWrite fraQuick::changeQuantity(std::int64_t lineId, double quantity) {
+  const std::int64_t ticket = invoice();
+  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return LineWrite::Refused;
   bool changed = true;
-  const bool ran = app().guard("cmdChangeQnt_Click", [&] {
-    changed = ChangeLineQuantity(MainDatabase(app()), lineId, quantity, SalesTaxRate(app()), readAs);
-  });
-  return !(ran && !changed && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); }));
+  if (!app().guard("cmdChangeQnt_Click", [&] {
+        changed = ChangeLineQuantity(MainDatabase(app()), lineId, quantity, SalesTaxRate(app()), readAs);
+      }))
+    return LineWrite::Failed;
+  return !changed && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); }) ? LineWrite::Refused
+                                                                                     : LineWrite::Done;
 }
 
 // The grid's edited quantity to its line; one outside the line range or no
@@ -249,8 +278,11 @@ void fraQuick::cmdChangeQnt_Click() {
     txtEditQnty.setText(state_.chosenQuantity);
     return;
   }
-  if (const PadGridLine* row = RowValue(gridLines, state_.chosenRow))
-    if (!changeQuantity(row->id, *quantity)) return;
+  if (const PadGridLine* row = RowValue(gridLines, state_.chosenRow)) {
+    const LineWrite changed = changeQuantity(row->id, *quantity);
+    if (changed == LineWrite::Refused) return;
+    if (changed == LineWrite::Failed) return showChosenLineAsStored("cmdChangeQnt_Click");
+  }
   app().guard("cmdChangeQnt_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -261,7 +293,7 @@ void fraQuick::cmdChangeQnt_Click() {
 // The option frame's pending quantity to its line.
 void fraQuick::cmdChangeQnt2_Click() {
   const std::int64_t lineId = state_.pendingLine;
-  if (lineId >= 1 && !changeQuantity(lineId, state_.pendingQuantity)) return;
+  if (lineId >= 1 && changeQuantity(lineId, state_.pendingQuantity) == LineWrite::Refused) return;
   clearPendingQuantity();
   control("txtQnt").set("Text", std::string("1"));
 }

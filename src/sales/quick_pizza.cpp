@@ -61,7 +61,9 @@ void fraQuick::openPizza(bool newLine) {
 void fraQuick::cmdDelPizza_Click() {
   const std::int64_t line = state_.chosenLine;
   if (line < 1) return;
-  if (!deleteLineTree("cmdDelPizza_Click", line)) return;
+  const LineWrite deleted = deleteLineTree("cmdDelPizza_Click", line);
+  if (deleted == LineWrite::Refused) return;
+  if (deleted == LineWrite::Failed) return showChosenLineAsStored("cmdDelPizza_Click");
   cmdGridClear_Click();
   showLinesGone("cmdDelPizza_Click");
 }

@@ -111,8 +111,7 @@ std::vector<LostSave> ButtonWrites(std::span<const LostSave> table) {
 // the box said and what was stored are still checked).
 const std::set<std::string> kNotPressedAgainYet = {
     "FindReplace",      "FindReplaceCategory",   "RecipeDuplicatesRemove",
-    "IngredientAdd",    "IngredientUpdate", "IngredientDelete", "IngredientMoveUp",      "IngredientMainCleared",
-    "PadLineDelete",    "PadQuantityChange"};
+    "IngredientAdd",    "IngredientUpdate", "IngredientDelete", "IngredientMoveUp",      "IngredientMainCleared"};
 
 // The ways a press's link is lost at one of its exchanges.
 const std::string kExchangeLosses[] = {"stall-one-after ", "hold-answer-after ", "drop-one-after "};
