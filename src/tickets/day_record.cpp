@@ -99,6 +99,9 @@ void CloseOpenDayRecords(Database& db, std::int64_t empId, const DayCloseOut& f)
   // The open record's test with each value against its field or cast, so
   // that on a server the write goes with the close-out's commit at its first
   // run too.
+  // checks as read in its transaction: the close-out's, which checks the
+  // open records' drops as read (OpenDayCashDropsStand) and the takings its
+  // figures are of (the tickets and refunds it marks collected).
   QueueWrite(db,
              "UPDATE tblDriver SET CDT = ?, Mileage = ?, TotalMlg = ?, Deliveries = ?, Bank = ?, Cash = ?, Credit = ?,"
              " \"Check\" = ?, Pending = ?, Collected = ?, Tips = ?, TotalCash = ?, Cash2Collect = ?, Closed = 'Yes'"

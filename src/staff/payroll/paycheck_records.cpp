@@ -128,6 +128,8 @@ std::optional<PaycheckWrite> AddPaycheckInOneExchange(Database& db, const Payche
     marks += marks.empty() ? "?" : ", ?";
   }
   QueueInsert(db, "INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
+  // checks as read in its transaction: the shifts as the time card read
+  // them (ShiftsStand above), all the employee's and unpaid (the count).
   if (!clockIds.empty())
     QueueWrite(db, "UPDATE tblclock SET paid = ? WHERE EmpID = ? AND id IN (" + ids + ") AND " + kUnpaidShift, stamp);
   t.commit();

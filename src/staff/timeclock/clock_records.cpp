@@ -118,6 +118,9 @@ void AddClockIn(Database& db, const ClockIn& r) {
 
 void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT,
                       bool needsCorrection) {
+  // checks as read in its transaction: the punch's facts, its open shift
+  // among them (QueuePunchFactsCheck on a server, read in the punch's
+  // transaction on a file).
   QueueWrite(db, "update tblclock set out = ?, Total = ?, TotalOT = ?, Correction = ? where id = ?",
              {out, total, NumberToText(totalOT), needsCorrection ? Variant(kCorrectionNeeded) : Variant::null(), id});
 }
@@ -241,8 +244,10 @@ bool IsPaidMark(std::string_view paid) {
 namespace {
 
 constexpr const char* kClockRowOwner =
-    "select EmpID, Date, paid, id, Date, \"In\", out, Total, TotalOT, paid from tblclock where id = ?";
-constexpr const char* kShiftAsReadColumns[] = {"id", "Date", "\"In\"", "out", "Total", "TotalOT", "paid"};
+    "select EmpID, Date, paid, id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Rate from tblclock "
+    "where id = ?";
+constexpr const char* kShiftAsReadColumns[] = {"id",      "Date", "\"In\"",  "out", "Total",
+                                               "TotalOT", "paid", "JobCode", "Rate"};
 
 // "CAST(? AS BIGINT), ..." for the ids, each appended to the parameters.
 std::string IdMarks(const std::vector<std::int64_t>& ids, Params& params) {
@@ -285,8 +290,8 @@ std::vector<ShiftAsRead> ReadShifts(Database& db, const std::vector<std::int64_t
   if (ids.empty()) return shifts;
   Params params;
   const std::string where = IdMarks(ids, params);
-  db.forEachRow("select id, Date, \"In\", out, Total, TotalOT, paid from tblclock where id in (" + where +
-                    ") order by id",
+  db.forEachRow("select id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Rate from tblclock where id in (" +
+                    where + ") order by id",
                 params, [&](const std::vector<Variant>& row) { shifts.push_back(row); });
   return shifts;
 }
@@ -322,6 +327,9 @@ bool QueueWeekShiftsCheck(Database& db, std::int64_t empId, const std::vector<st
 }
 
 void SetShiftHours(Database& db, std::int64_t id, double regular, double overtime) {
+  // checks as read in its transaction: the week's shifts its split is of
+  // (QueueWeekShiftsCheck on a server, read in the edit's transaction on a
+  // file).
   QueueWrite(db, "update tblclock set Total = ?, TotalOT = ? where id = ?", {regular, NumberToText(overtime), id});
 }
 
@@ -335,23 +343,35 @@ QueuedInsert AddShiftRow(Database& db, std::int64_t empId, const std::string& pa
 }
 
 void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
-  QueueWrite(db, 
+  // checks as read in its transaction: the shift as the card read it
+  // (ShiftsStand on a server, EditableShift on a file) and its rate's
+  // employee and holiday.
+  QueueWrite(db,
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
       "JobCode = ?, Rate = ?, Type = ?, Correction = NULL where id = ?",
       {s.date, s.day, s.in, s.out, s.total, s.jobCode, s.rate, s.type, id});
 }
 
 void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
-  QueueWrite(db, 
+  // checks as read in its transaction: the shift as the card read it
+  // (ShiftsStand on a server, EditableShift on a file) and its rate's
+  // employee and holiday.
+  QueueWrite(db,
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
       "Rate = ?, Type = ? where id = ?",
       {s.date, s.day, s.in, s.jobCode, s.rate, s.type, id});
 }
 
-void DeleteClockRow(Database& db, std::int64_t id) { QueueWrite(db, "delete from tblclock where id = ?", {id}); }
+void DeleteClockRow(Database& db, std::int64_t id) {
+  // checks as read in its transaction: the shift as the card read it
+  // (ShiftsStand on a server, EditableShift on a file).
+  QueueWrite(db, "delete from tblclock where id = ?", {id});
+}
 
 bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std::string& check) {
   // Unpaid as IsPaidMark reads it: "Pending" or nothing, trimmed.
+  // checks as read in its transaction: the shifts as the time card read
+  // them (ShiftsStand in the paycheck's), and unpaid in its statement.
   return db.execute("UPDATE tblclock SET paid = ?1 WHERE id = ?2 AND EmpID = ?3 AND "
                     "(trim(coalesce(paid, '')) = '' OR trim(paid) = 'Pending' COLLATE BINARY)",
                     {Variant(check), Variant(id), Variant(empId)}) == 1;

@@ -138,7 +138,8 @@ bool IsPaidMark(std::string_view paid);
 // The employee, date and paid text of a clock row, and the whole shift as
 // read; none when it is gone.
 // A shift as a window read it, for the checks that it still stands so: id,
-// Date, In, out, Total, TotalOT and paid as stored (Null as Null).
+// Date, In, out, Total, TotalOT, paid, JobCode and Rate as stored (Null as
+// Null).
 using ShiftAsRead = std::vector<Variant>;
 struct ClockRowOwner {
   std::int64_t empId = 0;

@@ -87,6 +87,8 @@ bool QueuePaidHolidayCheck(Database& db, const std::string& monthSlashDay, bool 
 bool OnSalesDuty(Database& db, std::int64_t empId) { return db.scalar(kDutyRows, {Variant(empId)}).toInt64() > 0; }
 
 void RemoveFromDuty(Database& db, std::int64_t empId) {
+  // checks as read in its transaction: the close-out's, whose takings check
+  // finds the employee on duty; her duty row goes whatever its place.
   QueueWrite(db, "DELETE FROM tblservers WHERE EmpID = ?", {Variant(empId)});
 }
 

@@ -72,6 +72,9 @@ void WriteDriverOut(Database& db, const DispatchRun& run, double next) {
 // The driver back in at place `next`, the run's tickets stamped.
 void WriteCheckIn(Database& db, std::int64_t empId, const std::string& inText, DateTime in, double next,
                   const std::vector<std::pair<std::int64_t, std::string>>& run) {
+  // checks as read in its transaction: the driver's duty row, the queue's
+  // next place and his run's tickets (checked with the commit on a server,
+  // read in the check-in's transaction on a file).
   QueueWrite(db, "UPDATE tblservers SET TimeIN = ?, TimeOUT = ?, TheOrder = ?, Status = 'IN' WHERE EmpID = ?",
              {inText, kNoTime, NumberToText(next), empId});
   for (const auto& [id, delOut] : run) SetTicketReturned(db, id, inText, DeliveryTimeText(delOut, in));
