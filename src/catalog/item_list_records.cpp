@@ -69,6 +69,8 @@ std::string itemUpdate(const ItemColumns& item, Params& params) {
     sets += std::string(params.empty() ? "" : ", ") + name + " = ?";
     params.push_back(value);
   }
+  // checks as read in its transaction: the import's item of that name, found in its transaction (on a
+  // server read before it and checked to stand with its commit); the file's columns written over it.
   return "update tblingredlist set " + sets;
 }
 
@@ -156,10 +158,12 @@ std::optional<std::pair<Variant, Variant>> ItemParAndOnhand(Database& db, std::i
 }
 
 void PutItemOnOrderList(Database& db, std::int64_t id, double quantity) {
+  // checks as read in its transaction: the quantity from Par and Onhand read in the same transaction.
   db.execute("update tblingredlist set Shop = 'Yes', Count = ? where ID = ?", {quantity, id});
 }
 
 void RemoveFromInventoryList(Database& db, const std::string& ingredid) {
+  // rests on no row read: the one mark set to No, whatever else the item holds.
   db.execute("update tblingredlist set Inventory = 'No' where ingredid = ?", {ingredid});
 }
 
@@ -309,6 +313,8 @@ std::string ItemsStandSql(const TextList& itemIds, const TextList& names, const 
 void RestockItem(Database& db, const ItemRef& item, const Restock& receipt) {
   Params params{Variant(receipt.unitPrice), Variant(receipt.cost), Variant(receipt.stock)};
   const std::string where = itemWhere(item, params);
+  // checks as read in its transaction: the booked items, checked to stand as read (ItemsStandSql) or read
+  // in the booking's own transaction; the stock added to what stands.
   QueueWrite(db,
              "UPDATE tblingredlist SET UnitPrice = CAST(? AS REAL), Cost = CAST(? AS REAL), "
              "Onhand = max(coalesce(Onhand, 0), 0) + CAST(? AS REAL)" + where,
@@ -320,6 +326,7 @@ void SetItemSupplier(Database& db, const ItemRef& item, const ItemSupplier& supp
   const std::string text = supplierId(supplier, true, params);
   const std::string number = supplierId(supplier, false, params);
   const std::string where = itemWhere(item, params);
+  // checks as read in its transaction: the booked items, as RestockItem's.
   QueueWrite(db, "UPDATE tblingredlist SET Supplier = CAST(? AS TEXT), SupplierID = " + text +
                      ", supplierid2 = " + number + where,
              params);

@@ -150,7 +150,8 @@ bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int
 bool ItemNameTaken(Database& db, const std::string& name, std::optional<std::int64_t> except);
 // The item's Par and Onhand as stored; nullopt when there is no such item.
 std::optional<std::pair<Variant, Variant>> ItemParAndOnhand(Database& db, std::int64_t id);
-// The item on the order list (Shop "Yes") with that order quantity.
+// The item on the order list (Shop "Yes") with that order quantity, worked
+// from its Par and Onhand read in the same transaction.
 void PutItemOnOrderList(Database& db, std::int64_t id, double quantity);
 // Takes the items with that ingredid off the inventory list.
 void RemoveFromInventoryList(Database& db, const std::string& ingredid);

@@ -219,10 +219,11 @@ void BookReceivedLine(Database& db, const ReceivedLine& line, const std::optiona
                       bool taxable) {
   const TextList itemIds{"SELECT CAST(? AS TEXT) AS v", {Variant(Trim(line.itemId))}},
       names{"SELECT CAST(? AS TEXT) AS v", {Variant(Trim(line.item))}};
+  // The items read in the booking's own transaction: its writes rest on them as read.
+  Database::Transaction t(db);
   const Booking booking = workOutBooking({line}, ItemsByTrimmedIdOrName(db, itemIds, names).items);
   if (booking.refused == FinishResult::UnitMismatch) throw UnitMismatch(booking.message);
   if (booking.refused == FinishResult::NameClash) throw ItemNameClash(Trim(line.item));
-  Database::Transaction t(db);
   queueLineBooking(db, booking.lines.front(), supplier, taxable);
   t.commit();
 }
