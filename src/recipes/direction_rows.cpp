@@ -1,6 +1,8 @@
 // The directions editor's queries; texts and ids go as bound values.
 #include "recipes/direction_rows.h"
 
+#include <utility>
+
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 
@@ -8,11 +10,11 @@ namespace kelvaro {
 
 std::vector<DirectionRow> ReadDirectionRows(Database& db, std::int64_t recipeId) {
   std::vector<DirectionRow> rows;
-  db.forEachRowView(
+  db.forEachRow(
       "SELECT directionsid, steps2, Directions, Steps FROM tbldirections WHERE RecipeID = ?1 "
       "ORDER BY CAST(Steps AS REAL), directionsid",
-      {Variant(recipeId)}, [&](const Database::RowView& r) {
-        rows.push_back({r[0].toInt64(), std::string(r.text(1)), std::string(r.text(2)), std::string(r.text(3))});
+      {Variant(recipeId)}, [&](const std::vector<Variant>& r) {
+        rows.push_back({r[0].toInt64(), r[1].toTextOrEmpty(), r[2].toTextOrEmpty(), r[3].toTextOrEmpty(), r});
       });
   return rows;
 }
@@ -37,21 +39,31 @@ std::int64_t AddDirection(Database& db, std::int64_t recipeId, std::int64_t step
   return added.id().value_or(0);
 }
 
-void UpdateDirection(Database& db, std::int64_t id, std::int64_t step, const std::string& text) {
-  db.execute("UPDATE tbldirections SET Directions = ?1, Steps = ?2, steps2 = ?2 WHERE directionsid = ?3",
-             {Variant(text), Variant(step), Variant(id)});
+namespace {
+// The columns a step is read by, its key first: its writes check them.
+constexpr const char* kDirectionColumns[] = {"directionsid", "steps2", "Directions", "Steps"};
+}  // namespace
+
+bool UpdateDirection(Database& db, const DirectionRow& read, std::int64_t step, const std::string& text) {
+  std::vector<ColumnSet> set;
+  SetWhereDiffers(set, "Directions", read.read[2], Variant(text));
+  SetWhereDiffers(set, "Steps", read.read[3], Variant(step));
+  SetWhereDiffers(set, "steps2", read.read[1], Variant(step));
+  return UpdateRowAsRead(db, "tbldirections", kDirectionColumns, read.read, set);
 }
 
-void DeleteDirection(Database& db, std::int64_t id) {
-  db.execute("DELETE FROM tbldirections WHERE directionsid = ?1", {Variant(id)});
+bool DeleteDirection(Database& db, const DirectionRow& read) {
+  return DeleteRowAsRead(db, "tbldirections", kDirectionColumns, read.read);
 }
 
-void ExchangeDirectionTexts(Database& db, std::int64_t first, const std::string& firstText, std::int64_t second,
-                            const std::string& secondText) {
+bool ExchangeDirectionTexts(Database& db, const DirectionRow& first, const DirectionRow& second) {
   Database::Transaction t(db);
-  db.execute("UPDATE tbldirections SET Directions = ?1 WHERE directionsid = ?2", {Variant(secondText), Variant(first)});
-  db.execute("UPDATE tbldirections SET Directions = ?1 WHERE directionsid = ?2", {Variant(firstText), Variant(second)});
-  t.commit();
+  for (const auto& [step, text] : {std::pair{&first, &second.read[2]}, {&second, &first.read[2]}}) {
+    std::vector<ColumnSet> set;
+    SetWhereDiffers(set, "Directions", step->read[2], *text);
+    if (!UpdateRowAsRead(db, "tbldirections", kDirectionColumns, step->read, set)) return false;
+  }
+  return CommitUnlessChangedMeanwhile(t);
 }
 
 }  // namespace kelvaro

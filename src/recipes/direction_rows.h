@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/value/variant.h"
+
 namespace kelvaro {
 
 class Database;
@@ -16,6 +18,9 @@ struct DirectionRow {
   std::string shownStep;   // steps2
   std::string directions;  // Directions
   std::string step;        // Steps, the number that orders the rows
+  // The row as read (directionsid, steps2, Directions, Steps), which its
+  // writes check.
+  std::vector<Variant> read;
 };
 // The recipe's steps in ascending numeric order of Steps.
 std::vector<DirectionRow> ReadDirectionRows(Database& db, std::int64_t recipeId);
@@ -24,12 +29,14 @@ std::int64_t HighestStep(Database& db, std::int64_t recipeId);
 
 // Stores a new step with directionsid2 = its key, in one transaction; the key.
 std::int64_t AddDirection(Database& db, std::int64_t recipeId, std::int64_t step, const std::string& text);
-// Writes the step's number and text; its key and recipe stay.
-void UpdateDirection(Database& db, std::int64_t id, std::int64_t step, const std::string& text);
-void DeleteDirection(Database& db, std::int64_t id);
-// The step `first` takes the text `secondText` and `second` the text
-// `firstText`, in one transaction; a step that no longer exists is skipped.
-void ExchangeDirectionTexts(Database& db, std::int64_t first, const std::string& firstText, std::int64_t second,
-                            const std::string& secondText);
+// Writes the step's number and text where they differ from the step as
+// read; its key and recipe stay. Deletes the step. Either only while the
+// step stands as read: false, nothing stored, when it changed or went.
+bool UpdateDirection(Database& db, const DirectionRow& read, std::int64_t step, const std::string& text);
+bool DeleteDirection(Database& db, const DirectionRow& read);
+// The step `first` takes the text of `second` and `second` that of `first`
+// (each as read), in one transaction, only while both stand as read: false,
+// nothing stored, when either changed or went.
+bool ExchangeDirectionTexts(Database& db, const DirectionRow& first, const DirectionRow& second);
 
 }  // namespace kelvaro

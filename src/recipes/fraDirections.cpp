@@ -130,9 +130,18 @@ void fraDirections::startOver(bool forgetStep) {
   setMode(EditMode::Add);
 }
 
-void fraDirections::setLoaded(std::optional<std::int64_t> id) {
-  loaded_ = id;
-  Text2.setText(id ? std::to_string(*id) : "");
+void fraDirections::setLoaded(std::optional<DirectionRow> step) {
+  loaded_ = std::move(step);
+  Text2.setText(loaded_ ? std::to_string(loaded_->id) : "");
+}
+
+void fraDirections::showChangedElsewhere() {
+  App& a = app();
+  a.dialogs().msgBox("This step was changed at another terminal while it was shown: nothing was stored. The steps "
+                     "are shown as they now stand.",
+                     MsgButtons::OK, "Step Changed");
+  startOver(true);
+  a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
 }
 
 const DirectionRow* fraDirections::shownStep(int row) const {
@@ -169,15 +178,18 @@ void fraDirections::cmdAdd_Click() {
   }
   const auto recipe = RecipeInUse(a);
   // A failed write keeps the step as typed; one the server stored without
-  // its answer goes on as saved.
+  // its answer goes on as saved. An Update goes only while the step stands
+  // as shown.
+  bool stood = true;
   if (!a.guardSave("cmdAdd_Click", [&] {
         Database& db = MainDatabase(a);
         if (update)
-          UpdateDirection(db, *loaded_, *step, Text1.text());
+          stood = UpdateDirection(db, *loaded_, *step, Text1.text());
         else if (recipe)
           AddDirection(db, *recipe, *step, Text1.text());
       }))
     return;
+  if (!stood) return showChangedElsewhere();
   startOver(true);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
 }
@@ -189,7 +201,7 @@ void fraDirections::flxg_Click() {
   setMode(EditMode::Update);
   Text3.setText(step->shownStep);
   Text1.setText(step->directions);
-  setLoaded(step->id);
+  setLoaded(*step);
 }
 
 void fraDirections::selectRow(int row) {
@@ -210,7 +222,7 @@ void fraDirections::cmdDeleteIngredient_Click() {
     Text1.setFocus();
     return;
   }
-  const std::int64_t id = *loaded_;
+  const DirectionRow shown = *loaded_;
   if (a.dialogs().msgBox("Are you sure you want to delete this step ?", MsgButtons::YesNo, "Deleting Directions") !=
       MsgAnswer::Yes) {
     setMode(EditMode::Add);
@@ -218,7 +230,10 @@ void fraDirections::cmdDeleteIngredient_Click() {
     return;
   }
   const StepScope operation(a);
-  if (!a.guardSave("cmdDeleteIngredient_Click", [&] { DeleteDirection(MainDatabase(a), id); })) return;
+  // Only while the step stands as shown.
+  bool stood = true;
+  if (!a.guardSave("cmdDeleteIngredient_Click", [&] { stood = DeleteDirection(MainDatabase(a), shown); })) return;
+  if (!stood) return showChangedElsewhere();
   startOver(true);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
   selectRow(above);
@@ -248,11 +263,14 @@ void fraDirections::moveText(int offset) {
   const DirectionRow* second = shownStep(other);
   if (!first || !second) return startOver(false);
   const StepScope operation(a);
-  a.guard(offset > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
-    ExchangeDirectionTexts(MainDatabase(a), first->id, first->directions, second->id, second->directions);
-  });
+  // Only while both steps stand as shown. A move not stored leaves the
+  // selection on the text it would have moved.
+  bool stood = true;
+  const bool done = a.guardSave(offset > 0 ? "cmdDown_Click" : "cmdUp_Click",
+                                [&] { stood = ExchangeDirectionTexts(MainDatabase(a), *first, *second); });
+  if (!stood) return showChangedElsewhere();
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
-  selectRow(other);
+  selectRow(done ? other : row);
   startOver(false);
 }
 

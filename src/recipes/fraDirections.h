@@ -65,11 +65,14 @@ class fraDirections : public Form {
 
   // The step shown in a grid row; none for the header or past the steps.
   const DirectionRow* shownStep(int row) const;
-  void setLoaded(std::optional<std::int64_t> id);  // the loaded step, and Text2 drawn from it
+  void setLoaded(std::optional<DirectionRow> step);  // the loaded step, and Text2 drawn from it
+  // Told that a step shown changed elsewhere (nothing stored); the steps
+  // shown as they now stand.
+  void showChangedElsewhere();
 
   EditMode mode_ = EditMode::Add;
   std::vector<DirectionRow> shownSteps_;
-  std::optional<std::int64_t> loaded_;  // the step clicked for Update or Delete
+  std::optional<DirectionRow> loaded_;  // the step clicked for Update or Delete, as read
 };
 
 // Fills the editor's grid with the steps of the recipe in use (numeric step

@@ -23,8 +23,8 @@ TEST(DirectionRows, NumericOrderAndNoRenumbering) {
   EXPECT_EQ(HighestStep(db, 40000), 10);
   EXPECT_EQ(t.text("SELECT count(*) FROM tbldirections WHERE directionsid2 = CAST(directionsid AS TEXT)"), "3");
   const auto rows = ReadDirectionRows(db, 40000);
-  DeleteDirection(db, rows[1].id);
-  UpdateDirection(db, rows[0].id, 5, "five");
+  EXPECT_TRUE(DeleteDirection(db, rows[1]));
+  EXPECT_TRUE(UpdateDirection(db, rows[0], 5, "five"));
   EXPECT_EQ(Listed(db, 40000), "5:five 10:ten ");
   EXPECT_EQ(HighestStep(db, 1), 0);
 }
@@ -33,13 +33,16 @@ TEST(DirectionRows, MoveExchangesTextsOnly) {
   testing::ShopApp t;
   Database& db = t.db();
   const std::int64_t a = AddDirection(db, 1, 1, "A");
-  const std::int64_t b = AddDirection(db, 1, 2, "B");
-  ExchangeDirectionTexts(db, a, "A", b, "B");
+  AddDirection(db, 1, 2, "B");
+  auto rows = ReadDirectionRows(db, 1);
+  EXPECT_TRUE(ExchangeDirectionTexts(db, rows[0], rows[1]));
   EXPECT_EQ(Listed(db, 1), "1:B 2:A ");
   EXPECT_EQ(ReadDirectionRows(db, 1)[0].id, a);
-  // A step deleted meanwhile: only the one found changes.
-  ExchangeDirectionTexts(db, a, "B", b + 100, "C");
-  EXPECT_EQ(Listed(db, 1), "1:C 2:A ");
+  // A step deleted (or changed) after the read: neither changes.
+  rows = ReadDirectionRows(db, 1);
+  t.db().execute("DELETE FROM tbldirections WHERE directionsid = ?1", {Variant(rows[1].id)});
+  EXPECT_FALSE(ExchangeDirectionTexts(db, rows[0], rows[1]));
+  EXPECT_EQ(Listed(db, 1), "1:B ");
 }
 
 }  // namespace

@@ -566,6 +566,69 @@ TEST_P(BackOfficeSaves, APlannedMealIsWrittenOnlyWhileItStands) {
   }
 }
 
+// ---- the recipe book's directions ----
+
+// Pie's step 2 ("Bake.") clicked in the directions editor, the other
+// terminal's write made before the press (none, the step's text changed, it
+// deleted, the step below it changed): Update, Delete and the move down go
+// only while the steps they write stand as shown, else nothing is stored, the
+// user is told and the steps shown as they stand; clicked and pressed again
+// on what it shows, the press goes.
+TEST_P(BackOfficeSaves, ADirectionStepIsWrittenOnlyWhileItStands) {
+  constexpr const char* kStepChanged =
+      "This step was changed at another terminal while it was shown: nothing was stored. The steps are shown as they "
+      "now stand.\n";
+  constexpr const char* kAsked = "Are you sure you want to delete this step ?\n";
+  constexpr const char* kUpdate = "set fraDirections.Text1 \"Bake well.\"\nclick fraDirections.cmdAdd";
+  constexpr const char* kDelete = "answer Yes\nclick fraDirections.cmdDeleteIngredient";
+  constexpr const char* kDown = "key fraDirections.UpDown1 40";
+  constexpr const char* kRoast = "UPDATE tbldirections SET Directions = 'Roast.' WHERE directionsid = 2";
+  constexpr const char* kClick = "grid fraDirections.flxg 2 0\n";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    const char* press;
+    std::string boxes;
+    const char* stored;       // id:Steps:Directions of the steps, by id
+    const char* shown;        // the window after it
+    const char* storedAgain;  // after the step clicked and the press made again (nullptr: not made)
+  } cases[] = {
+      {"update, nothing meanwhile", "", kUpdate, "", "1:1:Mix.,2:2:Bake well.,3:3:Cool.", "", nullptr},
+      {"update over a change of its text", kRoast, kUpdate, kStepChanged, "1:1:Mix.,2:2:Roast.,3:3:Cool.",
+       "expect fraDirections.flxg.TextMatrix(2,1) == \"Roast.\"\nexpect fraDirections.cmdAdd.Caption == \"Add\"",
+       "1:1:Mix.,2:2:Bake well.,3:3:Cool."},
+      {"update of a step deleted", "DELETE FROM tbldirections WHERE directionsid = 2", kUpdate, kStepChanged,
+       "1:1:Mix.,3:3:Cool.", "expect fraDirections.flxg.Rows == \"3\"", nullptr},
+      {"delete, nothing meanwhile", "", kDelete, kAsked, "1:1:Mix.,3:3:Cool.", "", nullptr},
+      {"delete over a change of its text", kRoast, kDelete, std::string(kAsked) + kStepChanged,
+       "1:1:Mix.,2:2:Roast.,3:3:Cool.", "expect fraDirections.flxg.TextMatrix(2,1) == \"Roast.\"",
+       "1:1:Mix.,3:3:Cool."},
+      {"move, nothing meanwhile", "", kDown, "", "1:1:Mix.,2:2:Cool.,3:3:Bake.", "", nullptr},
+      {"move over a change of the step below", "UPDATE tbldirections SET Directions = 'Rest.' WHERE directionsid = 3",
+       kDown, kStepChanged, "1:1:Mix.,2:2:Bake.,3:3:Rest.",
+       "expect fraDirections.flxg.TextMatrix(3,1) == \"Rest.\"", "1:1:Mix.,2:2:Rest.,3:3:Bake."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblrecipedetails", "tbldirections"},
+               "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES (1, '1', 'Pie', 6);"
+               "INSERT INTO tbldirections (directionsid, RecipeID, recipeid2, Steps, steps2, Directions) VALUES "
+               "(1, 1, '1', 1, 1, 'Mix.'), (2, 1, '1', 2, 2, 'Bake.'), (3, 1, '1', 3, 3, 'Cool.')");
+    Boxes(*a_, std::string("show frmMain2\nselect frmMain2.lstRecipeList \"Pie\"\nclick frmMain2.cmdDirections\n") +
+                   kClick + "expect fraDirections.cmdAdd.Caption == \"Update\"");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, c.press), c.boxes);
+    constexpr const char* kStoredSql =
+        "SELECT group_concat(directionsid || ':' || Steps || ':' || Directions, ',') FROM (SELECT * FROM "
+        "tbldirections ORDER BY directionsid)";
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, c.shown);
+    if (!c.storedAgain) continue;
+    Boxes(*a_, kClick + std::string(c.press));
+    EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
+  }
+}
+
 // ---- the recipe book's reference lists ----
 
 // The glossary and the substitutions list with their one entry shown, the

@@ -240,6 +240,14 @@ inline const LostSave kMoreWrites[] = {
      "grid fraDirections.flxg 1 0",
      "fraDirections", "cmdDeleteIngredient", "", "SELECT 1 - count(*) FROM tbldirections WHERE Directions = 'Cut {n}.'",
      "", "", "answer Yes"},
+    {"DirectionMove",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Pie {n}', 4);"
+     "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, steps2, Directions) VALUES ({n}6, '{n}6', 1, 1, 'Mix "
+     "{n}.'), ({n}6, '{n}6', 2, 2, 'Bake {n}.')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nclick frmMain2.cmdDirections\n"
+     "grid fraDirections.flxg 1 0",
+     "fraDirections", "", "", "SELECT count(*) FROM tbldirections WHERE Steps = 1 AND Directions = 'Bake {n}.'", "", "",
+     "key fraDirections.UpDown1 40"},
     {"RecipeDuplicatesRemove",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Stew {n}', 4), "
      "({n}7, '{n}7', 'Stew {n} - New', 4)",
