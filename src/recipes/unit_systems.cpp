@@ -78,15 +78,18 @@ constexpr const char* kLinesSql = "SELECT ingredientid, Static, staticunits FROM
 
 }  // namespace
 
-// The recipe's lines and yield measure are read before the transaction (in
-// one exchange on a server), and the writes queued with plain marks, each
+// The recipe's lines and yield measure are read before the transaction on a
+// server (in one exchange), and the writes queued with plain marks, each
 // meeting its field. On a server the lines and the measure are checked to
 // stand as read under the lock, with the writes in the exchange of the
 // commit, and read again while they changed meanwhile; on a file the check
-// can't go (QueueCheck is false) and what was read is written over as it is.
+// can't go (QueueCheck is false): they are read in the transaction, under
+// the write lock.
 std::string ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem system) {
   std::string yieldType;
   const auto convert = [&] {
+    std::optional<Database::Transaction> underLock;
+    if (!db.onServer()) underLock.emplace(db);
     const Params recipe = {Variant(recipeId)};
     std::vector<std::vector<Variant>> lines, recipes;
     Prefetch(db, kLinesSql, recipe);
@@ -104,11 +107,13 @@ std::string ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem s
       ShownQuantity shown = ConvertEntered(system, line[1], line[2].toTextOrEmpty());
       // A line without a unit keeps none.
       const Variant units = line[2].isNull() && shown.units.empty() ? Variant() : Variant(shown.units);
+      // checks as read in its transaction: the lines read under the lock on a file, checked as read on a server.
       QueueWrite(db, "UPDATE tblingredients SET Quantity = ?, Units = ? WHERE ingredientid = ?",
                  {std::move(shown.quantity), units, line[0]});
     }
     SaveYieldType(db, recipeId, yieldType);
     t.commit();
+    if (underLock) underLock->commit();
   };
   if (!db.onServer() || db.inTransaction()) {
     convert();
