@@ -60,24 +60,31 @@ bool DeleteRecipeCategory(Database& db, const std::vector<Variant>& listed) {
   return DeleteRowAsRead(db, "tblcategory", kCategoryColumns, listed);
 }
 
+namespace {
+constexpr const char* kSlotColumns[] = {"ID",           "Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
+                                        "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
+}  // namespace
+
+std::vector<Variant> ReadCategorySlotsAsRead(Database& db, std::int64_t recipeId) {
+  std::vector<Variant> read;
+  db.forEachRow(std::string("SELECT ID, ") + kSlotFields + " FROM tblrecipedetails WHERE ID = ?1", {Variant(recipeId)},
+                [&](const std::vector<Variant>& r) { read = r; });
+  return read;
+}
+
 std::optional<CategorySlots> ReadCategorySlots(Database& db, std::int64_t recipeId) {
-  std::optional<CategorySlots> slots;
-  db.forEachRowView(std::string("SELECT ") + kSlotFields + " FROM tblrecipedetails WHERE ID = ?1",
-                    {Variant(recipeId)}, [&](const Database::RowView& r) {
-                      slots.emplace();
-                      for (int i = 0; i < kCategorySlots; ++i) (*slots)[i] = std::string(r.text(i));
-                    });
+  const std::vector<Variant> read = ReadCategorySlotsAsRead(db, recipeId);
+  if (read.empty()) return std::nullopt;
+  CategorySlots slots;
+  for (int i = 0; i < kCategorySlots; ++i) slots[i] = read[i + 1].toTextOrEmpty();
   return slots;
 }
 
-void WriteCategorySlots(Database& db, std::int64_t recipeId, const CategorySlots& slots) {
-  Params params;
-  for (const std::string& s : slots) params.emplace_back(s);
-  params.emplace_back(recipeId);
-  db.execute(
-      "UPDATE tblrecipedetails SET Categoryname = ?1, Categoryname2 = ?2, Categoryname3 = ?3, Categoryname4 = ?4, "
-      "Categoryname5 = ?5, Categoryname6 = ?6, Categoryname7 = ?7, Categoryname8 = ?8 WHERE ID = ?9",
-      params);
+bool WriteCategorySlots(Database& db, const std::vector<Variant>& read, const CategorySlots& slots) {
+  if (read.empty()) return false;
+  std::vector<ColumnSet> set;
+  for (int i = 0; i < kCategorySlots; ++i) SetWhereDiffers(set, kSlotColumns[i + 1], read[i + 1], Variant(slots[i]));
+  return UpdateRowAsRead(db, "tblrecipedetails", kSlotColumns, read, set);
 }
 
 CategorySlots SlotsFromLines(const std::vector<std::pair<std::string, bool>>& lines) {

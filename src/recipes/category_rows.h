@@ -38,8 +38,13 @@ bool DeleteRecipeCategory(Database& db, const std::vector<Variant>& listed);
 // The recipe's eight slots (a slot without a value reads ""), or nothing
 // when the recipe does not exist.
 std::optional<CategorySlots> ReadCategorySlots(Database& db, std::int64_t recipeId);
-// Writes all eight slots of the recipe in one statement.
-void WriteCategorySlots(Database& db, std::int64_t recipeId, const CategorySlots& slots);
+// The recipe's row as the categories editor reads it: its ID and its eight
+// slots as read (a Null as Null); empty when the recipe does not exist.
+std::vector<Variant> ReadCategorySlotsAsRead(Database& db, std::int64_t recipeId);
+// The eight slots of the recipe read so, written where they differ from it,
+// in one statement, only while its slots stand as read; false, nothing
+// stored, when they changed or the recipe went meanwhile.
+bool WriteCategorySlots(Database& db, const std::vector<Variant>& read, const CategorySlots& slots);
 
 // The slots the categories editor stores from its list of lines (text,
 // ticked): each unticked line in the slot of its position; a ticked line

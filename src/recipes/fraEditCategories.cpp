@@ -88,11 +88,17 @@ void fraEditCategories::Form_Load() {
   a.guard("Form_Load", [&] {
     Database& db = MainDatabase(a);
     fillAllCategories(db);
-    if (!recipe_) return;
-    if (const auto slots = ReadCategorySlots(db, *recipe_))
-      for (const std::string& name : *slots)
-        if (!name.empty()) lstCategories1.addItem(name);
+    showSlots(db);
   });
+}
+
+void fraEditCategories::showSlots(Database& db) {
+  lstCategories1.clear();
+  slotsRead_.clear();
+  if (!recipe_) return;
+  slotsRead_ = ReadCategorySlotsAsRead(db, *recipe_);
+  for (std::size_t i = 1; i < slotsRead_.size(); ++i)
+    if (std::string name = slotsRead_[i].toTextOrEmpty(); !name.empty()) lstCategories1.addItem(std::move(name));
 }
 
 void fraEditCategories::cmdAdd_Click() {
@@ -125,10 +131,20 @@ void fraEditCategories::cmdExit_Click() {
     lines.emplace_back(lstCategories1.list(i), lstCategories1.selected(i));
   {
     const StepScope step(a);
-    if (recipe_ && !a.guard("cmdExit_Click", [&] {
-          WriteCategorySlots(MainDatabase(a), *recipe_, SlotsFromLines(lines));
+    // Only while the slots stand as shown (a recipe gone when the window
+    // loaded has none to store).
+    bool stood = true;
+    if (!slotsRead_.empty() && !a.guard("cmdExit_Click", [&] {
+          stood = WriteCategorySlots(MainDatabase(a), slotsRead_, SlotsFromLines(lines));
         }))
       return;
+    if (!stood) {
+      a.dialogs().msgBox("This recipe's categories were changed at another terminal while they were shown: nothing "
+                         "was stored. They are shown as they now stand.",
+                         MsgButtons::OK, "Categories Changed");
+      a.guard("cmdExit_Click", [&] { showSlots(MainDatabase(a)); });
+      return;
+    }
   }
   unload();
 }

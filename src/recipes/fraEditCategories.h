@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -47,7 +49,10 @@ class fraEditCategories : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
+  // The recipe's categories list filled from its slots as read.
+  void showSlots(Database& db);
   std::optional<std::int64_t> recipe_;  // fixed when the window loads
+  std::vector<Variant> slotsRead_;      // its ID and slots as read (empty: none)
 };
 
 // Refills the recipe window's category combo with every category and

@@ -629,6 +629,58 @@ TEST_P(BackOfficeSaves, ADirectionStepIsWrittenOnlyWhileItStands) {
   }
 }
 
+// ---- the recipe book's categories editor ----
+
+// Pie (of Desserts) in the categories editor, Breads added, the other
+// terminal's write made before OK (none, a category given it, the recipe
+// deleted): OK stores the list only while the recipe's categories stand as
+// shown, else nothing is stored, the user is told and its categories shown
+// as they stand; Breads added again, OK goes.
+TEST_P(BackOfficeSaves, ARecipesCategoriesAreWrittenOnlyWhileTheyStand) {
+  constexpr const char* kChanged =
+      "This recipe's categories were changed at another terminal while they were shown: nothing was stored. They "
+      "are shown as they now stand.\n";
+  constexpr const char* kPress =
+      "set fraEditCategories.lstCategories(0).Selected(0) True\nclick fraEditCategories.cmdAdd\n"
+      "click fraEditCategories.cmdExit";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    std::string boxes;
+    const char* stored;       // the recipe's first three slots
+    const char* shown;        // the window after it
+    const char* storedAgain;  // after the press made again (nullptr: not made)
+  } cases[] = {
+      {"nothing meanwhile", "", "", "Desserts|Breads|", "expect unloaded fraEditCategories", nullptr},
+      {"a category given meanwhile", "UPDATE tblrecipedetails SET Categoryname2 = 'Cakes'", kChanged,
+       "Desserts|Cakes|",
+       "expect fraEditCategories.lstCategories(1).ListCount == \"2\"\n"
+       "expect fraEditCategories.lstCategories(1).List(1) == \"Cakes\"",
+       "Desserts|Cakes|Breads"},
+      {"the recipe deleted", "DELETE FROM tblrecipedetails", kChanged, "",
+       "expect fraEditCategories.lstCategories(1).ListCount == \"0\"", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblrecipedetails", "tblcategory"},
+               "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, Categoryname) VALUES (1, '1', 'Pie', 6, "
+               "'Desserts');INSERT INTO tblcategory (ID, categoryid, category) VALUES (1, 1, 'Desserts'), (2, 2, "
+               "'Breads')");
+    Boxes(*a_, "show frmMain2\nselect frmMain2.lstRecipeList \"Pie\"\nclick frmMain2.mnuPCategories\n"
+               "expect fraEditCategories.lstCategories(0).List(0) == \"Breads\"");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, kPress), c.boxes);
+    constexpr const char* kStoredSql =
+        "SELECT coalesce((SELECT ifnull(Categoryname, '') || '|' || ifnull(Categoryname2, '') || '|' || "
+        "ifnull(Categoryname3, '') FROM tblrecipedetails), '')";
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, c.shown);
+    if (!c.storedAgain) continue;
+    EXPECT_EQ(Boxes(*a_, kPress), "");
+    EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
+  }
+}
+
 // ---- the recipe book's reference lists ----
 
 // The glossary and the substitutions list with their one entry shown, the

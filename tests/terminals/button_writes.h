@@ -220,6 +220,13 @@ inline const LostSave kMoreWrites[] = {
      "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"", "frmMain2", "mnuRemoveCategory", "",
      "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}' AND ifnull(Categoryname, '') = ''", "", "",
      "answer Yes"},
+    {"RecipeCategoriesEdit",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, Categoryname) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'Dessert')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nclick frmMain2.mnuPCategories\n"
+     "set fraEditCategories.lstCategories(1).Selected(0) True",
+     "fraEditCategories", "cmdExit", "",
+     "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}' AND ifnull(Categoryname, '') = ''"},
     {"RecipePreparationsRemove",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES ({n}6, '{n}6', 'Pie {n}', 4);"
      "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Ingredients) VALUES ({n}6, '{n}6', 1, "
