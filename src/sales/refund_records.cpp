@@ -245,6 +245,8 @@ namespace {
 void QueueDeletionWrites(Database& db, std::int64_t invoice, const RefundStanding& standing,
                          const std::optional<TicketOwner>& deliveryOwner) {
   // Its values typed, so that it is queued also on its first run.
+  // checks as read in its transaction: the ticket and its refunds as the window read them (DeletionRefusal,
+  // QueueStandsAsRead with the commit).
   QueueWrite(db, "DELETE FROM tblrefund WHERE Invoice = CAST(? AS BIGINT)", {Variant(invoice)});
   // A partial return's marks on the lines go with its refund: none is left
   // marked given back.

@@ -44,6 +44,8 @@ bool PriceSizedLine(Database& db, const QueryRow& line, const QueryRow* plate, s
   const LineAmounts a = CheckedLine(price, quantity, taxed, rate, unitCost);
   Params values = {Variant(item), Variant(price), Variant(a.salestax), Variant(a.total), Variant(NumberToText(unitCost)),
                    Variant(NumberToText(a.cost)), Variant(lineId)};
+  // checks as read in its transaction: the line and the menu item read in the ticket's turn (SizeInTicketsTurn),
+  // the ticket's standing in its statement (LineTicketStands).
   return db.execute("UPDATE tblsales SET Item = ?1, UnitPrice = ?2, Salestax = ?3, Total = ?4, UnitCost = ?5, Cost = ?6"
                     " WHERE ID = ?7" + LineTicketStands(asRead, values),
                     values) > 0;
@@ -120,12 +122,14 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
                         const std::optional<TicketState>& asRead) {
   if (!(quantity > 0) || lineId < 1) return false;
   if (db.onServer() && !db.inTransaction()) return QueueLineQuantity(db, lineId, quantity, rate, asRead);
+  // The line and its children read under the write's lock: the children's
+  // amounts are worked from them as they stand.
+  Database::Transaction write(db);
   const std::vector<std::vector<Variant>> read = ReadLineAndChildren(db, lineId);
   const std::vector<PricedRow> rows = PricedRowsOf(read, lineId);
   if (rows.empty() || read.front()[5].isNull()) return false;
   // The same quantity again orders nothing: no amount is written.
   if (quantity == rows.front().quantity) return true;
-  Database::Transaction write(db);
   Params values = {Variant(quantity), Variant(lineId)};
   // The line's ticket no longer standing as read changes nothing: the
   // children's amounts are not written either.
@@ -199,6 +203,8 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
                       Variant(a.salestax), Variant(a.total),      Variant(NumberToText(unitCost)),
                       Variant(NumberToText(a.cost)), Variant(lineId)};
         return MovingKeptTotal(db, invoice, [&] {
+        // checks as read in its transaction: the line and its children as read (WriteOnLineAsRead), a quantity
+        // not typed kept as it stands, and the ticket's standing.
         QueueWrite(db,
                    "UPDATE tblsales SET Item = CAST(? AS TEXT), UnitPrice = CAST(? AS REAL), Quantity = CAST(? AS "
                    "REAL), Salestax = CAST(? AS REAL), Total = CAST(? AS REAL), UnitCost = CAST(? AS TEXT), Cost = "
@@ -245,6 +251,8 @@ LineRewrite QueueLineRewrite(Database& db, std::int64_t lineId, const TicketLine
                       Variant(NumberToText(a.cost)),
                       Trim(line.parentId).empty() ? Variant::null() : Variant(line.parentId), Variant(lineId)};
         return MovingKeptTotal(db, asStored.invoice, [&] {
+        // checks as read in its transaction: the line's quantity and price as the screen read them (ShownLine),
+        // the line and its children as read (WriteOnLineAsRead), and the ticket's standing.
         QueueWrite(db,
                    "UPDATE tblsales SET Date = (SELECT r.Date FROM tblreceipt r WHERE r.ID = tblsales.Invoice), "
                    "Month = (SELECT r.Month FROM tblreceipt r WHERE r.ID = tblsales.Invoice), Year = (SELECT r.Year "
@@ -302,6 +310,8 @@ LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& l
   // Nothing changed (the line gone, or its ticket changed since it was
   // read): the stock moved above goes back with the transaction.
   const bool written = MovingKeptTotal(db, ticket, [&] {
+    // checks as read in its transaction: the line's quantity and price as the screen read them (ShownLine,
+    // under the lock), the ticket's standing in its statement (LineTicketStands).
     if (db.execute(
             "UPDATE tblsales SET Date = ?1, Month = ?2, Year = ?3, Item = ?4, Unit = ?5, UnitPrice = ?6, Quantity = ?7,"
             " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, UnitSpec = ' ', Customer = ' '"
@@ -367,6 +377,7 @@ bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, con
 }
 
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date) {
+  // checks as read in its transaction: the payment's ticket as read, whose customer and date its lines take.
   QueueWrite(db, "UPDATE tblsales SET Customer = ?, Date = ? WHERE Invoice = ?", {customer, date, Variant(invoice)});
 }
 
@@ -394,6 +405,8 @@ void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::i
   Params params;
   const std::string marked = LineList(lines, params);
   params.emplace_back(invoice);
+  // checks as read in its transaction: a refund's returned lines as read (ReturnedLinesStandSql) and its
+  // ticket, unrefunded; a refund's deletion, its refunds and ticket as read (QueueStandsAsRead).
   QueueWrite(db, "UPDATE tblsales SET \"Return\" = CASE WHEN " + marked + " THEN 'X' ELSE '' END WHERE Invoice = ?",
              params);
 }

@@ -252,10 +252,15 @@ std::vector<PricedRow> LineWithPricedChildren(Database& db, std::int64_t lineId)
 }
 
 void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double quantity, double rate) {
+  // Each statement checks as read in its transaction: the children as read
+  // with their line, checked as read with the commit on a server
+  // (WriteOnLineAsRead), read under the write's lock on the file.
   for (const PricedRow& r : rows) {
     const LineAmounts a = CheckedLine(r.price, quantity, r.taxed, rate, r.unitCost.value_or(0));
+    // checks as read in its transaction: the child as read with its line.
     QueueWrite(db, "UPDATE tblsales SET Salestax = ?, Total = ? WHERE ID = ?",
                {Variant(a.salestax), Variant(a.total), r.id});
+    // checks as read in its transaction: the child as read with its line.
     if (r.unitCost) QueueWrite(db, "UPDATE tblsales SET Cost = ? WHERE ID = ?", {Variant(NumberToText(a.cost)), r.id});
   }
 }
