@@ -217,6 +217,8 @@ void SaveNewServings(Database& db, std::int64_t id, const std::string& newServin
 }
 
 void QueueNewServings(Database& db, std::int64_t id, const std::string& newServings) {
+  // rests on no row read: the servings as typed to scale by, which the showing reads back; RecipeID from the row's
+  // own key.
   QueueWrite(db, "UPDATE tblrecipedetails SET newservings = ?, RecipeID = CAST(ID AS TEXT) WHERE ID = ?",
              {Variant(newServings), Variant(id)});
 }
@@ -235,6 +237,7 @@ RecipeServings ReadRecipeServings(Database& db, std::int64_t id) {
 }
 
 void SaveQuantityDisplay(Database& db, const std::string& value) {
+  // rests on no row read: the display as the user chose it from the menu.
   db.execute("UPDATE tblstatus SET smartfractions = ?1 WHERE id = (SELECT min(id) FROM tblstatus)", {Variant(value)});
 }
 
@@ -248,6 +251,8 @@ bool AnyRecipeNamedNew(Database& db) {
 
 // Queued as SaveYieldType.
 void RenameRecipe(Database& db, std::int64_t id, const std::string& name) {
+  // checks as read in its transaction: the duplicates' pass, its only writer, reads the book under the lock on a
+  // file and checks it as read with its commit on a server.
   QueueWrite(db, "UPDATE tblrecipedetails SET Recipe = ? WHERE ID = ?", {Variant(name), Variant(id)});
 }
 
