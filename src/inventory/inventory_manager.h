@@ -383,6 +383,8 @@ class InventoryManager : public Form {
   // Told that the picked line changed elsewhere; the invoice shown as it
   // stands, the line picked again while it is there.
   void showLineChangedElsewhere();
+  // A reopened invoice's press that found its header changed or gone meanwhile.
+  void showHeaderChangedElsewhere();
 };
 
 // The item key a grid cell holds: its leading number as a whole number,

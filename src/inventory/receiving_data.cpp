@@ -380,13 +380,9 @@ HeaderWrite UpdatePurchaseHeader(Database& db, const StoredHeader& read, const P
                                  const PurchaseHeader& now) {
   try {
     Database::Transaction t(db);
-    Params params;
-    const std::string stands = PurchaseHeaderStandsSql(read, params);
-    if (!QueueCheck(db, stands, params) && !FirstRow(db, stands, params)) return HeaderWrite::Changed;
-    QueueChangedHeaderFields(db, read.id, shown, now);
+    if (!UpdatePurchaseHeaderAsRead(db, read, shown, now)) return HeaderWrite::Changed;
     if (!Trim(now.supplier).empty()) queueSupplier(db, now.supplier);
-    t.commit();
-    return HeaderWrite::Stored;
+    return CommitUnlessChangedMeanwhile(t) ? HeaderWrite::Stored : HeaderWrite::Changed;
   } catch (const RuntimeError& e) {
     if (e.number() != err::kChangedMeanwhile) throw;
     return HeaderWrite::Changed;

@@ -122,6 +122,20 @@ std::optional<std::int64_t> InventoryManager::invoiceLineId(int row) const {
   return invoiceLines_[static_cast<std::size_t>(row - 1)].id;
 }
 
+// The reopened invoice as it now stands, or none when it is gone.
+void InventoryManager::showHeaderChangedElsewhere() {
+  App& a = app();
+  txtPInvoice.setText(cell(headerRead_.invoice));
+  if (!reopenInvoice(kReloadBanner)) {
+    a.dialogs().msgBox("Item Not Found !", MsgButtons::OK, "Item Invoice Finder");
+    resetReceiving();
+    return;
+  }
+  a.dialogs().msgBox("This invoice was changed at another terminal while it was open: nothing was stored. It is "
+                     "shown as it now stands.",
+                     MsgButtons::OK, "Receiving Invoice");
+}
+
 void InventoryManager::showLineChangedElsewhere() {
   App& a = app();
   const std::int64_t id = pickedLine_ ? pickedLine_->id : 0;
@@ -390,16 +404,19 @@ void InventoryManager::cmdPDelete_Click() {
     drawModes();
     return;
   }
-  // A reopened invoice goes whole; a new one loses its lines, never a finished invoice's.
+  // A reopened invoice goes whole, only while its header stands as read; a
+  // new one loses its lines, never a finished invoice's.
+  bool stood = true;
   const bool ok = a.guard("cmdPDelete_Click", [&] {
     Database& db = MainDatabase(a);
     if (reopenedHeader_) {
-      if (invoiceNumberTyped()) DeleteFinishedInvoice(db, txtPInvoice.text());
+      if (invoiceNumberTyped()) stood = DeleteFinishedInvoice(db, headerRead_);
     } else {
       DeleteInvoiceLines(db, newInvoiceLines());
     }
   });
   if (!ok) return;
+  if (!stood) return showHeaderChangedElsewhere();
   resetReceiving();
 }
 
@@ -491,19 +508,7 @@ void InventoryManager::cmdPNew_Click() {
       written = UpdatePurchaseHeader(MainDatabase(a), headerRead_, headerShown_, header);
     });
     if (!ok) return;
-    if (written == HeaderWrite::Changed) {
-      // The invoice as it now stands, or none when it is gone.
-      txtPInvoice.setText(cell(headerRead_.invoice));
-      if (!reopenInvoice(kReloadBanner)) {
-        a.dialogs().msgBox("Item Not Found !", MsgButtons::OK, "Item Invoice Finder");
-        resetReceiving();
-        return;
-      }
-      a.dialogs().msgBox("This invoice was changed at another terminal while it was open: nothing was stored. It is "
-                         "shown as it now stands.",
-                         MsgButtons::OK, "Receiving Invoice");
-      return;
-    }
+    if (written == HeaderWrite::Changed) return showHeaderChangedElsewhere();
     resetReceiving();
     cmdPDate.setFocus();
     return;

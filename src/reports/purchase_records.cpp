@@ -5,6 +5,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
@@ -177,20 +178,19 @@ bool DeleteInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read) {
 }
 
 void FileInvoiceLine(Database& db, std::int64_t id, const std::string& invoice) {
+  // checks as read in its transaction: the finish's lines filed under no finished header (NoLineOfFinishedInvoicesSql).
   QueueWrite(db, "UPDATE tblpurchaseitems SET Invoice = ? WHERE id = ?", {Variant(invoice), Variant(id)});
 }
 
-// The deletes rest on no row read: on a server they go with the commit.
+// On a server the deletes go with the commit.
 void DeleteInvoiceLines(Database& db, const std::vector<std::int64_t>& ids) {
   Database::Transaction t(db);
-  for (std::int64_t id : ids) QueueWrite(db, "DELETE FROM tblpurchaseitems WHERE id = ?", {Variant(id)});
-  t.commit();
-}
-
-void DeleteFinishedInvoice(Database& db, const std::string& invoice) {
-  Database::Transaction t(db);
-  QueueWrite(db, "DELETE FROM tblpurchase WHERE Invoice = ?", {Variant(invoice)});
-  QueueWrite(db, "DELETE FROM tblpurchaseitems WHERE Invoice = ?", {Variant(invoice)});
+  for (std::int64_t id : ids)
+    // checks as read in its statement: only a line no finished header files.
+    QueueWrite(db,
+               "DELETE FROM tblpurchaseitems WHERE id = ? AND NOT EXISTS (SELECT 1 FROM tblpurchase h WHERE "
+               "h.Invoice = tblpurchaseitems.Invoice)",
+               {Variant(id)});
   t.commit();
 }
 
@@ -227,7 +227,20 @@ void AddPurchaseHeader(Database& db, const PurchaseHeader& h, int month, int yea
                Variant(h.payAmount), Variant(h.checkNumber)});
 }
 
-bool QueueChangedHeaderFields(Database& db, std::int64_t id, const PurchaseHeader& shown, const PurchaseHeader& now) {
+namespace {
+
+constexpr const char* kHeaderColumns[] = {"ID",       "\"Date\"", "Invoice", "Supplier",   "Discount",
+                                          "Salestax", "Shipping", "PayType", "payamount", "Checknumber"};
+
+std::vector<Variant> headerAsRead(const StoredHeader& h) {
+  return {Variant(h.id), h.date,     h.invoice, h.supplier,  h.discount,
+          h.salesTax,    h.shipping, h.payType, h.payAmount, h.checkNumber};
+}
+
+}  // namespace
+
+bool UpdatePurchaseHeaderAsRead(Database& db, const StoredHeader& read, const PurchaseHeader& shown,
+                                const PurchaseHeader& now) {
   const struct {
     const char* field;
     Variant shown, now;
@@ -238,29 +251,23 @@ bool QueueChangedHeaderFields(Database& db, std::int64_t id, const PurchaseHeade
                 {"PayType", Variant(shown.payType), Variant(now.payType)},
                 {"payamount", Variant(shown.payAmount), Variant(now.payAmount)},
                 {"Checknumber", Variant(shown.checkNumber), Variant(now.checkNumber)}};
-  std::string sets;
-  Params values;
-  for (const auto& f : fields) {
-    if (f.shown == f.now) continue;
-    sets += std::string(values.empty() ? "" : ", ") + f.field + " = ?";
-    values.push_back(f.now);
-  }
-  if (values.empty()) return false;
-  values.emplace_back(id);
-  QueueWrite(db, "UPDATE tblpurchase SET " + sets + " WHERE ID = ?", values);
-  return true;
+  std::vector<ColumnSet> set;
+  for (const auto& f : fields)
+    if (f.shown != f.now) set.push_back({std::string(f.field) + " = ?", {f.now}});
+  return UpdateRowAsRead(db, "tblpurchase", kHeaderColumns, headerAsRead(read), set);
 }
 
-namespace {
-constexpr const char* kHeaderColumns[] = {"ID",       "\"Date\"", "Invoice", "Supplier",   "Discount",
-                                          "Salestax", "Shipping", "PayType", "payamount", "Checknumber"};
-}  // namespace
-
-std::string PurchaseHeaderStandsSql(const StoredHeader& h, Params& params) {
-  return RowsStandSql("tblpurchase", kHeaderColumns, "ID = ?", {Variant(h.id)},
-                      {{Variant(h.id), h.date, h.invoice, h.supplier, h.discount, h.salesTax, h.shipping, h.payType,
-                        h.payAmount, h.checkNumber}},
-                      params);
+bool DeleteFinishedInvoice(Database& db, const StoredHeader& read) {
+  try {
+    Database::Transaction t(db);
+    if (!DeleteRowAsRead(db, "tblpurchase", kHeaderColumns, headerAsRead(read))) return false;
+    // rests on no row read: the invoice's lines go with its header, deleted above as read.
+    QueueWrite(db, "DELETE FROM tblpurchaseitems WHERE Invoice = ?", {read.invoice});
+    return CommitUnlessChangedMeanwhile(t);
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kChangedMeanwhile) throw;
+    return false;
+  }
 }
 
 void ForEachMonthPurchaseAmount(Database& db, const Params& monthYear,

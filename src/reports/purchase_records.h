@@ -61,11 +61,13 @@ std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& line);
 // read; false, nothing written, when it was changed or removed meanwhile.
 bool UpdateInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read, const InvoiceLine& now);
 bool DeleteInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read);
-// Files the line under the invoice number.
+// Files the line under the invoice number, in the finish that checks it
+// is filed under no finished header.
 void FileInvoiceLine(Database& db, std::int64_t id, const std::string& invoice);
+// The lines of a new invoice, but any a finished header files meanwhile (a
+// finish under the same number at another terminal booked it); one
+// transaction.
 void DeleteInvoiceLines(Database& db, const std::vector<std::int64_t>& ids);
-// A finished invoice's header and every line of that number; one transaction.
-void DeleteFinishedInvoice(Database& db, const std::string& invoice);
 
 // The header of a purchase invoice.
 struct PurchaseHeader {
@@ -90,13 +92,15 @@ std::optional<StoredHeader> FindPurchaseHeader(Database& db, const std::string& 
 // Adds the header with the month and year given.
 void AddPurchaseHeader(Database& db, const PurchaseHeader& header, int month, int year);
 // The fields of `now` that differ from `shown` (the header as its boxes
-// gave it when it was read), written to the header of that ID, queued
-// (QueueWrite); false, writing nothing, when none differs. Its date, month,
-// year and number are never written.
-bool QueueChangedHeaderFields(Database& db, std::int64_t id, const PurchaseHeader& shown, const PurchaseHeader& now);
-// The check (for QueueCheck) that the header stands as read, each field as
-// read; its values put in `params`.
-std::string PurchaseHeaderStandsSql(const StoredHeader& read, Params& params);
+// gave it when it was read) written to the header, only while it stands as
+// read (UpdateRowAsRead); false, nothing written, when it changed or went
+// meanwhile. Its date, month, year and number are never written.
+bool UpdatePurchaseHeaderAsRead(Database& db, const StoredHeader& read, const PurchaseHeader& shown,
+                                const PurchaseHeader& now);
+// A finished invoice's header, only while it stands as read, and every line
+// of its number; one transaction. False, nothing deleted, when the header
+// changed or went meanwhile.
+bool DeleteFinishedInvoice(Database& db, const StoredHeader& read);
 
 // The payamount of each purchase invoice of a month (Month, Year as the
 // monthly totals give them), as the record set reads it.

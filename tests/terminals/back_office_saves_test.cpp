@@ -201,6 +201,45 @@ TEST_P(BackOfficeSaves, AReopenedInvoiceWritesWhatTheUserChanged) {
             "125|25");
 }
 
+// A reopened invoice 700 (paid 20.00, one line) deleted over the other
+// terminal's correction of its payment: nothing is deleted, the user is told
+// and the invoice shown as it stands; Delete again takes it whole.
+TEST_P(BackOfficeSaves, AReopenedInvoiceIsDeletedOnlyWhileItStands) {
+  StartAgain({"tblpurchase", "tblpurchaseitems"},
+             "INSERT INTO tblpurchase (ID, \"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, "
+             "Shipping, PayType, payamount, Checknumber) VALUES (79, '2/27/2026', '2', '2026', '700', 'Acme', 0, 0, 0, "
+             "'Cash', 20, '');INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, UnitCost, "
+             "Quantity, Total) VALUES ('2/27/2026', '700', 'SU1', 'Sugar', '1', 'lb', 2, 10, 20)");
+  const std::string invoice = "SELECT (SELECT count(*) FROM tblpurchase) || '|' || (SELECT count(*) FROM "
+                              "tblpurchaseitems WHERE Invoice = '700')";
+  Boxes(*a_, "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nset fraMainInv2.txtPInvoice \"700\"\n"
+             "set fraMainInv2.cmdPRefresh True");
+  Boxes(*b_, "sql \"UPDATE tblpurchase SET payamount = 25 WHERE ID = 79\"");
+  EXPECT_EQ(Boxes(*a_, "answer Yes\nclick fraMainInv2.cmdPDelete"),
+            "Are you sure you want to delete this Item?\nThis invoice was changed at another terminal while it was "
+            "open: nothing was stored. It is shown as it now stands.\n");
+  EXPECT_EQ(Stored(invoice), "1|1");
+  Boxes(*a_, "expect fraMainInv2.txtPayAmount.Text == \"25\"");
+  EXPECT_EQ(Boxes(*a_, "answer Yes\nclick fraMainInv2.cmdPDelete"), "Are you sure you want to delete this Item?\n");
+  EXPECT_EQ(Stored(invoice), "0|0");
+}
+
+// Two terminals receive under invoice 500 and A's FINISH books both lines:
+// B's Delete of the invoice it still shows as new deletes none of them.
+TEST_P(BackOfficeSaves, ANewInvoiceDeletedLeavesTheLinesAnotherFinished) {
+  StartAgain({"tblingredlist", "tblpurchase", "tblpurchaseitems"},
+             "INSERT INTO tblingredlist (ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, UnitPrice, "
+             "Cost) VALUES ('60', 'SU1', 'Sugar', 'lb', 'lb', '', 10, 2, 2)");
+  Boxes(*a_, ReceivingLine("500", "5", "10.00"));
+  Boxes(*b_, ReceivingLine("500", "10", "20.00"));
+  // Told of B's line, A's FINISH pressed again books both.
+  Boxes(*a_, "answer Yes\nclick fraMainInv2.cmdPNew");
+  Boxes(*a_, "answer Yes\nclick fraMainInv2.cmdPNew");
+  ASSERT_EQ(Stored("SELECT count(*) FROM tblpurchase"), "1");
+  EXPECT_EQ(Boxes(*b_, "answer Yes\nclick fraMainInv2.cmdPDelete"), "Are you sure you want to delete this Item?\n");
+  EXPECT_EQ(Stored("SELECT count(*) FROM tblpurchaseitems WHERE Invoice = '500'"), "2");
+}
+
 // ---- receiving: a line of the grid ----
 
 constexpr const char* kLineChanged =
