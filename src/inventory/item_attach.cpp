@@ -165,6 +165,8 @@ void RecipeLineLinking::queue(Database& db, const Variant& inventory, bool keysC
       if (n.item.item) {
         if (i == n.lines.front() && !n.item.item->ingredid.empty())
           firstOfKey("?", "?", {Variant(n.item.item->id), Variant(n.item.item->ingredid)});
+        // checks as read in its transaction: the lines checked to stand as read (QueueRecipeLinesStand), the
+        // item of their name by its own check.
         if (line.ingredid != n.item.item->ingredid)
           QueueWrite(db, "update tblingredients set ingredid = ? where ingredientid = ?",
                      {Variant(n.item.item->ingredid), line.id});
@@ -183,6 +185,7 @@ void RecipeLineLinking::queue(Database& db, const Variant& inventory, bool keysC
         added = true;
       }
       // The new item's id: the connection's last insert.
+      // checks as read in its transaction: the lines checked to stand as read (QueueRecipeLinesStand).
       QueueWrite(db, "update tblingredients set ingredid = CAST((SELECT last_insert_rowid()) AS TEXT) where ingredientid = ?",
                  {line.id});
     }
@@ -257,6 +260,7 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
         continue;
       }
     }
+    // checks as read in its transaction: the lines read in the same transaction.
     if (line.ingredid != known->second)
       db.execute("update tblingredients set ingredid = ? where ingredientid = ?", {known->second, line.id});
   }

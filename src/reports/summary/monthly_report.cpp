@@ -86,6 +86,8 @@ constexpr const char* kMonthRow = "SELECT ID FROM tblmonthly WHERE Period = ? OR
 constexpr const char* kAddMonth =
     "INSERT INTO tblmonthly (Month, Year, Purchases, Labor, Expenses, Sales, Refund, StartInv, EndInv, Inhouse, "
     "FoodCost, Period) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+// rests on no row read: the month's totals summed from their source rows, its whole row rewritten at each
+// save (on a server the row checked to be the one read).
 constexpr const char* kRewriteMonth =
     "UPDATE tblmonthly SET Month = ?, Year = ?, Purchases = ?, Labor = ?, Expenses = ?, Sales = ?, Refund = ?, "
     "StartInv = ?, EndInv = ?, Inhouse = ?, FoodCost = ? WHERE ID = ?";
