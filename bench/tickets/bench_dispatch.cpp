@@ -129,7 +129,11 @@ void BM_DispatchAndCheckIn(benchmark::State& state) {
   const std::int64_t ticket = DeliveryTicket(db);
   const DateTime now = s.app().clock().now();
   const std::string time = Format(Variant(TimeValue(Variant(now))), "Long Time");
-  const DispatchRun run{kDriver, "Driver 1", time, now};
+  // The driver in, last out at the time every round sends him out: his
+  // duty row as each round's log-in reads it.
+  db.execute("UPDATE tblservers SET TimeOUT = ?1, LastOut = ?2 WHERE EmpID = ?3",
+             {Variant(kNoTime), Variant(time), Variant(kDriver)});
+  const DispatchRun run{kDriver, "Driver 1", time, now, FindDutyRow(db, kDriver).value_or(DutyRow{})};
   const std::string day = DateToText(DateValue(Variant(now)));
   // The ticket as the dispatch's list reads it while it waits again: the
   // driver's, not collected, as every round leaves it.

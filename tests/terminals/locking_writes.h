@@ -48,6 +48,11 @@ inline const Changed kChangedTickets[] = {
     {"LineUpdate", "UPDATE tblreceipt SET Total = 20 WHERE ID = (SELECT max(ID) FROM tblreceipt)",
      "SELECT count(*) FROM tblsales WHERE Invoice = (SELECT max(ID) FROM tblreceipt) AND Quantity = 1"},
     // ---- end of the restaurant's line rewrite ----
+    // The driver sent out at another terminal after the dispatch's log-in read him in.
+    {"Dispatch",
+     "UPDATE tblservers SET Status = 'OUT', TimeIN = '------------', TimeOUT = '6:00:00 PM', LastOut = '6:00:00 PM' "
+     "WHERE EmpID = 6{n}",
+     "SELECT 1 - count(*) FROM tblreceipt WHERE ID = 97{n} AND Delivered = 'Yes'"},
     // The back office's rows a window loaded: changed elsewhere after it read them.
     {"EmployeeUpdate", "UPDATE tblemployee SET Pay = 11 WHERE EmpID = 82{n}",
      "SELECT 1 - count(*) FROM tblschedule WHERE EmpID = 82{n} AND Name = 'Ross {n}'"},

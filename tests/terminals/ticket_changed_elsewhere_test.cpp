@@ -1157,6 +1157,36 @@ TEST_P(TwoDispatchWindows, OneDispatchSendsTheOrder) {
             "OUT:1");
 }
 
+// The driver logged in at two dispatch windows, each marking a delivery of
+// its own: the first dispatch sends him out, the second stands on his duty
+// row as its log-in read it (in), so it stores nothing, says so and logs him
+// out; his log-in there then finds him out on the first run, whose ticket
+// his check-in will bring back.
+TEST_P(TwoDispatchWindows, ADriverSentOutElsewhereIsNotSentAgain) {
+  Database::open(database_)->execute(
+      "INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Ticket, SaleType, Delivered, Address, PayMethod, Status, "
+      "Subtotal, Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint) VALUES (9, '12/17/2026', '12', "
+      "'2026', '6:05:00 PM', '3', 'Delivery', 'No', 'B', 'Cash', 'Paid', 12.5, 1.25, 13.75, 13.75, 0, 31, 'Ann Lee', "
+      "'No', 'Yes')");
+  Run(*a_, kMarkForDispatch);
+  Run(*b_, "click fraMenu.cmdSales\nclick fraSales2.cmdDispatch\ntype fraDispatch.txtEmpID \"40\"\n"
+           "click fraDispatch.cmdLogin\ngrid fraDispatch.flxg 2 1\nclick fraDispatch.cmdSelect");
+  Run(*a_, std::string(kSend) + "expect nomsg");
+  Run(*b_, std::string(kSend) + "expect msg \"Driver Raj Patel was changed at another terminal: nothing was stored. "
+                                "The dispatch is shown as it now stands.\" title \"Driver Changed\"\nexpect nomsg\n"
+                                "expect fraDispatch.cmdLogin.Caption == \"Log IN\"\n"
+                                "expect fraDispatch.flxg.TextMatrix(1,0) == \"\"\n"
+                                "type fraDispatch.txtEmpID \"40\"\nclick fraDispatch.cmdLogin\n"
+                                "expect msg \"Driver Still On Delivery, Must Be Checked-In To Login.\"");
+  EXPECT_EQ(Stored("SELECT group_concat(ID || ':' || Delivered || ':' || ifnull(DriverID, '-')) FROM (SELECT * FROM "
+                   "tblreceipt ORDER BY ID)"),
+            "8:No:-,9:Yes:40");
+  EXPECT_EQ(Stored("SELECT Status || ':' || CASE WHEN LastOut = (SELECT DelOut FROM tblreceipt WHERE ID = 9) THEN "
+                   "'first run' ELSE LastOut END || ':' || (SELECT count(*) FROM tblDriver WHERE EmpID = '40') FROM "
+                   "tblservers WHERE EmpID = 40"),
+            "OUT:first run:1");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEngines, TwoDispatchWindows, ::testing::Values(Engine::File, Engine::Server),
                          [](const ::testing::TestParamInfo<Engine>& engine) {
                            return engine.param == Engine::File ? "File" : "Server";

@@ -40,7 +40,8 @@ void RegisterDispatchForms(FormRegistry& registry) {
     duty.LoggedIn = [](App& a, std::int64_t empId, const std::string& employee) {
       auto* dispatch = LoadedWindow<fraDispatch>(a, "fraDispatch");
       if (!dispatch) return;
-      dispatch->showLoggedIn(empId, employee);
+      // The duty row its log-in stored: in, never out yet.
+      dispatch->showLoggedIn(empId, employee, {std::to_string(empId), employee, kNoTime, ""});
       dispatch->cmdLogout_Click();
     };
     duty.AskEmployeeId = [](App& a) {

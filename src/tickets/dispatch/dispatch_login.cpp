@@ -116,13 +116,14 @@ void fraDispatch::logIn(std::int64_t empId) {
         txtEmpID.setText("");
         return;
       }
-      showLoggedIn(empId, duty->employee);
+      showLoggedIn(empId, duty->employee, *duty);
       return;
   }
 }
 
-void fraDispatch::showLoggedIn(std::int64_t empId, const std::string& name) {
+void fraDispatch::showLoggedIn(std::int64_t empId, const std::string& name, const DutyRow& duty) {
   driverEmpId_ = empId;
+  driverDuty_ = duty;
   loggedIn_ = true;
   lblEmpID.setCaption(std::to_string(driverEmpId_));
   driverName_ = name;

@@ -194,14 +194,14 @@ void fraDispatch::cmdDispatch_Click() {
   if (a.dialogs().msgBox("Dispatch Selected Orders ?", MsgButtons::YesNo, "Order Dispatch") != MsgAnswer::Yes)
     return;
   const DateTime now = a.clock().now();
-  const DispatchRun run{driverEmpId_, driverName_,
-                        Format(Variant(TimeValue(Variant(now))), "Long Time"), now};
+  const DispatchRun run{driverEmpId_, driverName_, Format(Variant(TimeValue(Variant(now))), "Long Time"), now,
+                        driverDuty_};
   // Tickets, the driver's place and his day record: all or nothing. A ticket
   // another terminal sent out or cancelled since the list was read stores
   // nothing of the dispatch.
   // The lists, the sales screen's delivery count and the tickets' prints
   // after it, up to the first printed mark, are read with its commit.
-  std::optional<std::string> changed;
+  std::optional<std::size_t> changed;
   const bool written = a.guard("cmdDispatch_Click", [&] {
     if (const std::optional<std::size_t> at = DispatchRunTickets(MainDatabase(a), marked, run,
                                                                  DateToText(DateValue(Variant(now))),
@@ -211,14 +211,18 @@ void fraDispatch::cmdDispatch_Click() {
                                                                    askPrintsAhead(db, marked, 0,
                                                                                   PrintsOfOneExchange(marked, 0));
                                                                  }))
-      changed = marked[*at].ticket;
+      changed = *at;
   });
   if (!written) return;
   if (changed) {
     marks.clear();
-    a.dialogs().msgBox("Ticket " + *changed + " was changed at another terminal: nothing was stored. The dispatch is "
-                       "shown as it now stands.",
-                       MsgButtons::OK, "Ticket Changed");
+    // A driver changed meanwhile is logged out: his log-in reads him again as he now stands.
+    const bool driver = *changed == kDriverChanged;
+    a.dialogs().msgBox((driver ? "Driver " + driverName_ : "Ticket " + marked[*changed].ticket) +
+                           " was changed at another terminal: nothing was stored. The dispatch is shown as it now "
+                           "stands.",
+                       MsgButtons::OK, driver ? "Driver Changed" : "Ticket Changed");
+    if (driver) showLoggedOut();
     cmdRefresh_Click();
     return;
   }

@@ -64,6 +64,9 @@ bool DispatchTicket(Database& db, const WaitingOrder& order, const DispatchRun& 
 namespace {
 
 void WriteDriverOut(Database& db, const DispatchRun& run, double next) {
+  // checks as read in its transaction: the driver's duty row as the log-in
+  // read it and the queue's next place (checked with the commit on a server,
+  // read in the dispatch's transaction on a file).
   QueueWrite(db,
              "UPDATE tblservers SET TimeIN = ?, TimeOUT = ?, TheOrder = ?, Status = 'OUT', LastOut = ? WHERE EmpID = ?",
              {kNoTime, run.outText, NumberToText(next), run.outText, run.empId});
@@ -91,6 +94,23 @@ constexpr const char* kLastRunTickets =
 
 void SendDriverOut(Database& db, const DispatchRun& run) { WriteDriverOut(db, run, NextQueuePosition(db)); }
 
+namespace {
+
+// Whether the duty row stands as read: there, with its times out as read.
+bool SameDutyRow(const std::optional<DutyRow>& now, const DutyRow& read) {
+  return now && now->timeOut == read.timeOut && now->lastOut == read.lastOut;
+}
+
+// Under the lock, that the driver's duty row stands as read.
+bool QueueDutyRowCheck(Database& db, std::int64_t empId, const DutyRow& read) {
+  return QueueCheck(db,
+                    "SELECT 1 FROM (SELECT TimeOUT, LastOut FROM tblservers WHERE EmpID = ? ORDER BY ID LIMIT 1)"
+                    " d WHERE ifnull(d.TimeOUT, '') = ? COLLATE BINARY AND ifnull(d.LastOut, '') = ? COLLATE BINARY",
+                    {Variant(empId), Variant(read.timeOut), Variant(read.lastOut)});
+}
+
+}  // namespace
+
 std::int64_t CheckInDriver(Database& db, std::int64_t empId, const std::string& inText, DateTime in) {
   const std::optional<DutyRow> row = FindDutyRow(db, empId);
   if (!row) return 0;
@@ -108,9 +128,10 @@ std::optional<std::size_t> FirstChanged(Database& db, const std::vector<WaitingO
   return std::nullopt;
 }
 
-// On a server the tickets are checked to stand as the list read them, and
-// the queue's next place and the open day record, read before the
-// transaction, to stand as read, all under the lock in the one exchange of
+// On a server the tickets are checked to stand as the list read them, the
+// driver's duty row as the log-in read it, and the queue's next place and
+// the open day record, read before the transaction, to stand as read, all
+// under the lock in the one exchange of
 // the writes and the commit; read again while they changed.
 std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<WaitingOrder>& marked,
                                               const DispatchRun& run, const std::string& day,
@@ -124,21 +145,32 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<Wa
       double next = 0;
       bool open = false;
       // Read before the transaction, all in one exchange (the reads asked
-      // for ahead go with the first); after a failed check, the tickets too.
+      // for ahead go with the first); after a failed check, the tickets and
+      // the driver's duty row too.
       PrefetchNextQueuePosition(db);
       PrefetchOpenDayRecords(db, run.empId);
       const bool retry = !std::exchange(first, false);
-      if (retry)
+      if (retry) {
         for (const WaitingOrder& order : marked) PrefetchTicketState(db, order.id);
+        PrefetchDutyRow(db, run.empId);
+      }
       next = NextQueuePosition(db);
       open = !OpenDayRecords(db, run.empId).empty();
       if (retry && (changed = FirstChanged(db, marked))) return;
+      if (retry && !SameDutyRow(FindDutyRow(db, run.empId), run.duty)) {
+        changed = kDriverChanged;
+        return;
+      }
       Database::Transaction tx(db);
       for (const WaitingOrder& order : marked)
         if (!QueueTicketStandsCheck(db, order.id, order.readAs)) {
           queued = false;
           return;
         }
+      if (!QueueDutyRowCheck(db, run.empId, run.duty)) {
+        queued = false;
+        return;
+      }
       for (const WaitingOrder& order : marked) DispatchTicket(db, order, run);
       if (!QueueNextQueuePositionCheck(db, next) || !QueueOpenDayRecordChecked(db, run.empId, run.driver, day, open)) {
         queued = false;
@@ -157,6 +189,7 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<Wa
   }
   Database::Transaction tx(db);
   if (const std::optional<std::size_t> changed = FirstChanged(db, marked)) return changed;
+  if (!SameDutyRow(FindDutyRow(db, run.empId), run.duty)) return kDriverChanged;
   for (std::size_t i = 0; i < marked.size(); ++i)
     if (!DispatchTicket(db, marked[i], run)) return i;
   SendDriverOut(db, run);
@@ -201,12 +234,8 @@ CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inT
       Params runParams;
       const std::string runStands = RowsStandSql("tblreceipt", kRunColumns, kOpenRunTest,
                                                  {Variant(row->lastOut), Variant(empId)}, rows, runParams);
-      queued = QueueCheck(db,
-                          "SELECT 1 FROM (SELECT TimeOUT, LastOut FROM tblservers WHERE EmpID = ? ORDER BY ID LIMIT 1)"
-                          " d WHERE ifnull(d.TimeOUT, '') = ? COLLATE BINARY"
-                          " AND ifnull(d.LastOut, '') = ? COLLATE BINARY",
-                          {Variant(empId), Variant(row->timeOut), Variant(row->lastOut)}) &&
-               QueueCheck(db, runStands, runParams) && QueueNextQueuePositionCheck(db, next);
+      queued = QueueDutyRowCheck(db, empId, *row) && QueueCheck(db, runStands, runParams) &&
+               QueueNextQueuePositionCheck(db, next);
       if (!queued) return;
       WriteCheckIn(db, empId, inText, in, next, run);
       if (readAfter) readAfter(db);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ struct DispatchRun {
   std::string driver;
   std::string outText;  // the dispatch time as the system writes it
   DateTime out;         // the same moment, with its date
+  DutyRow duty;         // his duty row as the log-in read it, which the dispatch stands on
 };
 // Writes one ticket the dispatch marked, as its list read it (its wait
 // from the moment listed): false, nothing written, when it no longer stands
@@ -56,9 +58,12 @@ std::int64_t CheckInDriver(Database& db, std::int64_t empId, const std::string& 
 // The dispatch of the tickets this dispatch marked (in the list's order),
 // each as its list read it, the driver's going out and his open day record
 // of `day`, all or nothing: the index of the ticket that no longer stands as
-// read (nothing stored), none when dispatched. `readAfter` asks for the reads
-// made after a dispatch ahead (Prefetch), so that on a server they go with its
-// commit.
+// read (nothing stored), kDriverChanged when the driver's duty row no longer
+// stands as the log-in read it (sent out, checked in or closed out at
+// another terminal: nothing stored), none when dispatched. `readAfter` asks
+// for the reads made after a dispatch ahead (Prefetch), so that on a server
+// they go with its commit.
+inline constexpr std::size_t kDriverChanged = std::numeric_limits<std::size_t>::max();
 std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<WaitingOrder>& marked,
                                               const DispatchRun& run, const std::string& day,
                                               const std::function<void(Database&)>& readAfter = {});

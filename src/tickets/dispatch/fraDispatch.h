@@ -98,8 +98,9 @@ class fraDispatch : public Form {
   // The order list's ticket forgotten: lblInvoice empties.
   void clearChosenTicket();
   // The driver logged in on the window: his id and name shown, the ID box
-  // hidden, the log-in button turned to "Log OUT".
-  void showLoggedIn(std::int64_t empId, const std::string& name);
+  // hidden, the log-in button turned to "Log OUT"; `duty` his duty row as
+  // the log-in read it, which his dispatch stands on.
+  void showLoggedIn(std::int64_t empId, const std::string& name, const DutyRow& duty);
   bool loggedIn() const { return loggedIn_; }
   // The order list's noted row selected again and its ticket taken up (cmdRow).
   void cmdRow_Click();
@@ -154,6 +155,7 @@ class fraDispatch : public Form {
   int chosenRow_ = 0;             // the order list's row restored by cmdRow (lblRow)
   std::int64_t driverEmpId_ = 0;  // the logged-in driver (lblEmpID); 0 for none
   std::string driverName_;        // his name (lblEmployee)
+  DutyRow driverDuty_;            // his duty row as the log-in read it
   std::int64_t nextEmpId_ = 0;    // the next driver in the queue (lblNextEmpid); 0 for none
   bool loggedIn_ = false;         // a driver is logged in: the log-in button reads "Log OUT"
 };

@@ -37,7 +37,7 @@ TEST(DriverQueue, TwoTerminalsAtOnceGiveDistinctPlaces) {
   std::vector<double> places[2];
   auto work = [&](App& app, std::int64_t empId, std::vector<double>& got) {
     Database& db = MainDatabase(app);
-    const DispatchRun run{empId, "driver", "6:00:00 PM", DateTime{}};
+    const DispatchRun run{empId, "driver", "6:00:00 PM", DateTime{}, {}};
     for (int i = 0; i < kRuns; ++i) {
       for (bool out : {true, false}) {
         Database::Transaction tx(db);
@@ -71,7 +71,7 @@ TEST(Dispatch, FailedWriteChangesNothing) {
       "INSERT INTO tblreceipt (ID, Date, Time, Ticket, SaleType, Delivered) VALUES "
       "(7, '12/17/2026', '5:00:00 PM', '3', 'Delivery', 'No')");
   fraDispatch& d = shop.app().forms().get<fraDispatch>();
-  d.showLoggedIn(31, "Raj Patel");
+  d.showLoggedIn(31, "Raj Patel", {"31", "Raj Patel", kNoTime, ""});
   d.flxg.setRow(1);
   d.flxg.setRowSel(1);
   d.cmdSelect.press();
