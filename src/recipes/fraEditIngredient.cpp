@@ -2,6 +2,7 @@
 // handlers.
 #include "recipes/fraEditIngredient.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <tuple>
@@ -150,6 +151,45 @@ const fraEditIngredient::GridRow* fraEditIngredient::shownRow(int row) const {
   if (row < 1 || static_cast<std::size_t>(row) > shownIds_.size()) return nullptr;
   const auto found = gridRows_.find(shownIds_[static_cast<std::size_t>(row - 1)]);
   return found == gridRows_.end() ? nullptr : &found->second;
+}
+
+int fraEditIngredient::rowOfLine(std::int64_t line) const {
+  const auto at = std::find(shownIds_.begin(), shownIds_.end(), line);
+  return at == shownIds_.end() ? 0 : static_cast<int>(at - shownIds_.begin()) + 1;
+}
+
+const fraEditIngredient::GridRow* fraEditIngredient::loadedRow() const {
+  if (!loadedLine_) return nullptr;
+  const auto found = gridRows_.find(*loadedLine_);
+  return found == gridRows_.end() ? nullptr : &found->second;
+}
+
+void fraEditIngredient::reloadAfterRefusal(std::optional<std::int64_t> line, bool intoBoxes) {
+  // The user's entry, to be shown again over the reload.
+  const std::string steps = Text1.text(), quantity = txtInput.text(), units = Combo1.text(),
+                    ingredient = Combo2.text(), prep = txtPrep.text();
+  const int type = Combo3.listIndex();
+  LoadIngredientEditor();
+  const int row = line ? rowOfLine(*line) : 0;
+  if (intoBoxes) {
+    setMode(EditMode::Add);
+    if (row > 0) selectAndLoad(row, 6);
+    return;
+  }
+  if (row > 0) {
+    flxg.setRow(row);
+    setLoadedItem(shownRow(row)->line.ingredid.toTextOrEmpty());
+  } else if (line) {
+    // The line went meanwhile: the entry can only be added.
+    setLoadedLine(std::nullopt);
+    setMode(EditMode::Add);
+  }
+  Text1.setText(steps);
+  txtInput.setText(quantity);
+  Combo1.setText(units);
+  Combo2.setText(ingredient);
+  txtPrep.setText(prep);
+  Combo3.setListIndex(type);
 }
 
 void fraEditIngredient::LoadIngredientEditor() {

@@ -198,6 +198,13 @@ class fraEditIngredient : public Form {
   std::vector<std::int64_t> shownIds_;
   // The line shown in a grid row; none for the header or an empty row.
   const GridRow* shownRow(int row) const;
+  // The grid row that shows the line; 0 when it shows none.
+  int rowOfLine(std::int64_t line) const;
+  const GridRow* loadedRow() const;
+  // After a press that stored nothing: the lines as they now stand, the
+  // line the press was of loaded again where it stands (into the boxes when
+  // `intoBoxes`, else kept with the entry the user typed).
+  void reloadAfterRefusal(std::optional<std::int64_t> line, bool intoBoxes);
 };
 
 }  // namespace kelvaro

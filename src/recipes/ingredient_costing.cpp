@@ -42,9 +42,9 @@ bool fraEditIngredient::RunCostingSequence() {
 bool fraEditIngredient::SaveIngredientLineCosts() {
   const RecipeWindow* w = CurrentRecipeWindow(app());
   if (!w || !w->lstRecipeList.enabled()) return false;
-  std::vector<std::pair<std::int64_t, std::string>> costs;
+  std::vector<std::pair<const EditorLine*, std::string>> costs;
   for (int r = 1; r < flxg.rows(); ++r)
-    if (const GridRow* row = shownRow(r)) costs.emplace_back(row->line.ingredientId, row->cells[4]);
+    if (const GridRow* row = shownRow(r)) costs.emplace_back(&row->line, row->cells[4]);
   App& a = app();
   const StepScope step(a);
   return a.guardSave("SaveIngredientLineCosts", [&] {
@@ -78,7 +78,7 @@ void fraEditIngredient::cmdPercentages_Click() {
   App& a = app();
   const StepScope step(a);
   if (const auto main = mainWeight();
-      main && a.guard("cmdPercentages_Click", [&] { SavePercentages(MainDatabase(a), *recipeId(), *main); })) {
+      main && a.guard("cmdPercentages_Click", [&] { SavePercentages(MainDatabase(a), *recipeId()); })) {
     LoadIngredientEditor();
     Combo3.setFocus();
   }
@@ -112,7 +112,7 @@ void fraEditIngredient::cmdQuanties_Click() {
       quantities = std::pair{old, typed};
     }
     if (a.guard("cmdQuanties_Click",
-                [&] { SaveQuantitiesFromPercent(MainDatabase(a), *recipeId(), *main, quantities); }))
+                [&] { SaveQuantitiesFromPercent(MainDatabase(a), *recipeId(), quantities); }))
       LoadIngredientEditor();
   }
   SSTab1.setTab(0);
@@ -156,8 +156,10 @@ void fraEditIngredient::mnuDeselectMain_Click() {
   const std::string main = row ? row->line.percentMain.toTextOrEmpty() : "";
   if (mnuDeselectMain.checked() || main.empty() || Val(main) != 100) return;
   const StepScope step(a);
-  if (a.guard("mnuDeselectMain_Click", [&] { ClearMainIngredient(MainDatabase(a), recipeId().value_or(0)); }))
+  if (a.guardSave("mnuDeselectMain_Click", [&] { ClearMainIngredient(MainDatabase(a), recipeId().value_or(0)); }))
     LoadIngredientEditor();
+  else
+    reloadAfterRefusal(row->line.ingredientId, true);  // its check mark as the line now stands
 }
 
 // The recipe window after the close: its ingredient grid rebuilt by order

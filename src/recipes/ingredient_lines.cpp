@@ -129,14 +129,18 @@ void fraEditIngredient::cmdAdd_Click() {
                       chkAddIngred.isChecked() && !ingredient.empty() && !txtInput.text().empty(), Combo1.text()};
   const GridRow* previous = shownRow(flxg.row());
   const std::string previousMain = previous ? previous->line.percentMain.toTextOrEmpty() : "";
-  const bool saved = a.guard("cmdAdd_Click", [&] {
+  // A save the server stored whose answer was lost goes on as saved.
+  const bool saved = a.guardSave("cmdAdd_Click", [&] {
     const auto id = recipeId();
     if (!id) return;
-    std::optional<std::int64_t> line;
-    if (!adding) line = loadedLine_.value_or(0);
+    const GridRow* loaded = adding ? nullptr : loadedRow();
+    if (!adding && !loaded) {
+      if (loadedLine_) ThrowLinesChanged("Ingredient Editor");
+      return;  // no line loaded: nothing to update
+    }
     Database& db = MainDatabase(a);
     PrefetchEditorReload(db, *id, true);  // the reload after it, read with its commit
-    const auto save = [&] { return SaveLine(db, *id, line, v, item, link); };
+    const auto save = [&] { return SaveLine(db, *id, loaded ? &loaded->line : nullptr, v, item, link); };
     WriteKeepingSettings(a, db, [&] {
       if (link.autoAdd)
         save();  // an item added may price other lines
@@ -147,7 +151,7 @@ void fraEditIngredient::cmdAdd_Click() {
     });
   });
   if (!saved) {
-    LoadIngredientEditor();
+    reloadAfterRefusal(loadedLine_, false);
     return;
   }
   if (type == kMainIngredient && flxg.row() > 0 && IsNumeric(Variant(previousMain))) {
@@ -215,7 +219,7 @@ void fraEditIngredient::moveLine(int neighbour) {
   const int n = c + neighbour;
   const GridRow* current = shownRow(c);
   const GridRow* other = shownRow(n);
-  bool limit = c <= 0 || n <= 0 || n >= flxg.rows() || !other;
+  bool limit = c <= 0 || n <= 0 || n >= flxg.rows() || !current || !other;
   if (!limit && neighbour > 0)
     a.guard("cmdDown_Click", [&] { limit = c + 1 > LineCount(MainDatabase(a), recipeId().value_or(0)); });
   if (limit) {
@@ -223,12 +227,14 @@ void fraEditIngredient::moveLine(int neighbour) {
     setMode(EditMode::Add);
     return;
   }
-  a.guard(neighbour > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
-    PrefetchEditorReload(MainDatabase(a), recipeId().value_or(0), true);  // the reload, read with the commit
-    SwapSteps(MainDatabase(a), current ? current->line.ingredientId : 0,
-              current ? current->line.steps.toTextOrEmpty() : "", other->line.ingredientId,
-              other->line.steps.toTextOrEmpty());
-  });
+  const std::int64_t moved = current->line.ingredientId;
+  if (!a.guardSave(neighbour > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
+        PrefetchEditorReload(MainDatabase(a), recipeId().value_or(0), true);  // the reload, read with the commit
+        SwapSteps(MainDatabase(a), current->line, other->line);
+      })) {
+    reloadAfterRefusal(moved, true);
+    return;
+  }
   LoadIngredientEditor();
   setMode(EditMode::Add);
   selectAndLoad(n, 6);
@@ -265,10 +271,15 @@ void fraEditIngredient::cmdDeleteIngredient_Click() {
     Combo3.setFocus();
     return;
   }
-  a.guard("cmdDeleteIngredient_Click", [&] {
-    PrefetchEditorReload(MainDatabase(a), recipeId().value_or(0), true);  // the reload, read with the commit
-    DeleteLine(MainDatabase(a), line);
-  });
+  if (!a.guardSave("cmdDeleteIngredient_Click", [&] {
+        const GridRow* loaded = loadedRow();
+        if (!loaded) ThrowLinesChanged("Ingredient Editor");
+        PrefetchEditorReload(MainDatabase(a), recipeId().value_or(0), true);  // the reload, read with the commit
+        DeleteLine(MainDatabase(a), loaded->line);
+      })) {
+    reloadAfterRefusal(line, true);
+    return;
+  }
   LoadIngredientEditor();
   setMode(EditMode::Add);
   if (after <= 0) {

@@ -58,6 +58,11 @@ std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
 
 }  // namespace
 
+// In the order of EditorLine::asRead.
+const char* const kLineColumnsAsRead[11] = {"ingredientid", "Steps",    "Quantity",    "Units",
+                                            "Ingredients",  "Percent",  "Yield",       "ingredid",
+                                            "PercentMain",  "Static",   "staticunits"};
+
 namespace {
 
 // The statement of the lines `where` picks.
@@ -89,6 +94,7 @@ double LineCostOf(const Variant& yield, const Variant& staticAmount, const Varia
 // and a line whose ingredid names no item costs nothing.
 EditorLine EditorLineOf(const Database::RowView& r, UnitTable table) {
   EditorLine line;
+  line.asRead = {r[5], r[0], r[1], r[2], r[3], r[4], r[6], r[7], r[8], r[9], r[10]};
   line.steps = r[0];
   line.quantity = r[1];
   line.units = std::string(r.text(2));
@@ -272,66 +278,123 @@ void PrefetchEditorReload(Database& db, std::int64_t recipeId, bool withOrderNum
 
 namespace {
 
-// Writes a line's values, adding it first when it has no id (its insert
-// returned); a field whose value is unset is left as stored. Every mark
-// meets its field, so that on a server both writes go with the commit, also
-// on their first run.
-std::optional<QueuedInsert> WriteLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId,
-                                      const LineValues& v, const std::string& ingredid) {
-  std::string set = "UPDATE tblingredients SET Steps = ?, Ingredients = ?, Units = ?, staticunits = ?, Quantity = ?";
-  Params values{Variant(v.steps), Variant(v.ingredients), Variant(v.units), Variant(v.units), Variant(v.quantity)};
+// Adds a line with its values (a field whose value is unset left empty),
+// or writes the loaded line's values that differ from it as read while it
+// stands so (false, nothing written, else); on a server the writes and the
+// check go with the commit.
+enum AsRead { kSteps = 1, kQuantity, kUnits, kIngredients, kPercent, kYield, kIngredid, kPercentMain, kStatic, kStaticUnits };
+std::optional<QueuedInsert> WriteLine(Database& db, std::int64_t recipeId, const EditorLine* loaded,
+                                      const LineValues& v, const std::string& ingredid, bool& stands) {
+  stands = true;
+  if (loaded) {
+    const std::vector<Variant>& read = loaded->asRead;
+    std::vector<ColumnSet> set;
+    SetWhereDiffers(set, "Steps", read[kSteps], Variant(v.steps));
+    SetWhereDiffers(set, "Ingredients", read[kIngredients], Variant(v.ingredients));
+    SetWhereDiffers(set, "Units", read[kUnits], Variant(v.units));
+    SetWhereDiffers(set, "staticunits", read[kStaticUnits], Variant(v.units));
+    SetWhereDiffers(set, "Quantity", read[kQuantity], Variant(v.quantity));
+    if (v.staticAmount) SetWhereDiffers(set, "Static", read[kStatic], Variant(*v.staticAmount));
+    if (v.yield) {
+      const std::size_t before = set.size();
+      SetWhereDiffers(set, "Yield", read[kYield], Variant(*v.yield));
+      // The metric weight, not read, goes with the weight it is worked from.
+      if (set.size() != before && v.yieldMetric) set.push_back({"yieldmetric = ?", {Variant(*v.yieldMetric)}});
+    }
+    if (v.percent) SetWhereDiffers(set, "Percent", read[kPercent], Variant(*v.percent));
+    if (v.percentMain) SetWhereDiffers(set, "PercentMain", read[kPercentMain], Variant(*v.percentMain));
+    SetWhereDiffers(set, "ingredid", read[kIngredid], Variant(ingredid));
+    stands = UpdateRowAsRead(db, "tblingredients", kLineColumnsAsRead, read, set);
+    return std::nullopt;
+  }
   const std::pair<const char*, Variant> kept[] = {
       {"Static", Optional(v.staticAmount)},
       {"Yield", Optional(v.yield)},
       {"yieldmetric", Optional(v.yieldMetric)},
       {"Percent", Optional(v.percent)},
       {"PercentMain", v.percentMain ? Variant(*v.percentMain) : Variant()}};
+  std::string set = "Steps = ?, Ingredients = ?, Units = ?, staticunits = ?, Quantity = ?";
+  Params values{Variant(v.steps), Variant(v.ingredients), Variant(v.units), Variant(v.units), Variant(v.quantity)};
   for (const auto& [field, value] : kept) {
     if (value.isNull()) continue;
     set += std::string(", ") + field + " = ?";
     values.push_back(value);
   }
-  set += ", ingredid = ?";
   values.emplace_back(ingredid);
-  if (lineId) {
-    values.push_back(Variant(*lineId));
-    QueueWrite(db, set + " WHERE ingredientid = ?", values);
-    return std::nullopt;
-  }
-  // A new line is added bare and then written with its own id's text, as an
-  // existing one is rewritten: one update either way.
+  // A new line is added bare and then written with its own id's text; every
+  // mark meets its field, so that on a server both writes go with the
+  // commit, also on their first run.
   QueuedInsert added = QueueInsert(db, "INSERT INTO tblingredients (RecipeID, recipeid2) VALUES (?, ?)",
                                    {Variant(recipeId), Variant(std::to_string(recipeId))});
-  QueueWrite(db, set + ", ingredientid2 = CAST(ingredientid AS TEXT) WHERE ingredientid = (SELECT last_insert_rowid())",
+  // rests on no row read: the key of the line this transaction just inserted.
+  QueueWrite(db,
+             "UPDATE tblingredients SET " + set +
+                 ", ingredid = ?, ingredientid2 = CAST(ingredientid AS TEXT) WHERE ingredientid = (SELECT "
+                 "last_insert_rowid())",
              values);
   return added;
 }
 
 }  // namespace
 
-std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId,
+void ThrowLinesChanged(const char* title) {
+  throw RuntimeError(err::kChangedMeanwhile,
+                     "The recipe's ingredients were changed at another terminal while they were shown: nothing was "
+                     "stored. They are shown as they now stand.",
+                     title);
+}
+
+namespace {
+
+constexpr const char* kEditorTitle = "Ingredient Editor";
+
+// Whether the line stands as the editor read it, read now.
+bool LineStands(Database& db, const EditorLine& line) {
+  Params params;
+  const std::string sql = RowsStandSql("tblingredients", kLineColumnsAsRead, "ingredientid = ?",
+                                       {line.asRead[0]}, {line.asRead}, params);
+  return !db.scalar(sql, params).isNull();
+}
+
+// Commits `t`, the failure of a line changed meanwhile raised as such.
+void CommitLines(Database::Transaction& t, const char* title) {
+  if (!CommitUnlessChangedMeanwhile(t)) ThrowLinesChanged(title);
+}
+
+}  // namespace
+
+std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, const EditorLine* loaded,
                                      const LineValues& v, std::int64_t item, const ItemLink& link) {
+  const std::optional<std::int64_t> lineId = loaded ? std::optional(loaded->ingredientId) : std::nullopt;
+  bool stands = true;
   if (db.onServer() && !db.inTransaction()) {
     // The item of the name read before the transaction, its commit carrying
-    // the check that it stands as read with the writes. A line whose item
-    // is to be added is saved below.
+    // the checks that it and the loaded line stand as read with the writes.
+    // A try after a failed check first reads whether the line still stands.
+    // A line whose item is to be added is saved below.
     bool adds = false;
+    int tries = 0;
     const bool unchanged = WriteWhileUnchanged([&] {
       CheckedMasterItem read;
-      ReadBeforeTransaction(db, [&] { read = ReadCheckedMasterItem(db, link.name); });
+      ReadBeforeTransaction(db, [&] {
+        if (loaded && tries++ > 0) stands = LineStands(db, *loaded);
+        if (stands) read = ReadCheckedMasterItem(db, link.name);
+      });
+      if (!stands) return;
       const std::optional<std::int64_t> linked = KeyNumber(read.item);
       adds = !linked && link.autoAdd;
       if (adds) return;
       Database::Transaction t(db);
       QueueCheck(db, read.stands, read.standsValues);
-      WriteLine(db, recipeId, lineId, v, std::to_string(linked.value_or(item)));
+      WriteLine(db, recipeId, loaded, v, std::to_string(linked.value_or(item)), stands);
       t.commit();
     });
+    if (!stands) ThrowLinesChanged(kEditorTitle);
     if (!unchanged)
       throw RuntimeError(err::kChangedMeanwhile,
                          "The ingredient's item was changed at another terminal while it was read: nothing was "
                          "stored. Press Add or Update again to save the line as it now stands.",
-                         "Ingredient Editor");
+                         kEditorTitle);
     // A new line's id is known once the commit is sent.
     if (!adds) return lineId;
   }
@@ -339,30 +402,32 @@ std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, std::o
   std::optional<std::int64_t> linked = ItemOfName(db, link.name);
   if (!linked && link.autoAdd) linked = AddLinkedItem(db, link.name, Variant(link.unitTyped));
   std::optional<std::int64_t> saved = lineId;
-  std::optional<QueuedInsert> added = WriteLine(db, recipeId, lineId, v, std::to_string(linked.value_or(item)));
+  std::optional<QueuedInsert> added =
+      WriteLine(db, recipeId, loaded, v, std::to_string(linked.value_or(item)), stands);
+  if (!stands) ThrowLinesChanged(kEditorTitle);
   // Known at once on a file; on a server asking would send the writes now.
   if (added && !db.onServer()) saved = added->id();
-  t.commit();
+  CommitLines(t, kEditorTitle);
   return saved;
 }
 
-// The writes below read no count of rows: on a server they go with their
-// transaction's commit (QueueWrite), and a failing one fails it whole. Their
-// marks are plain, each meeting its field, so that they are queued also on
-// their first run.
+// Each write below goes through the one write of a line as read: on a
+// server with its transaction's commit, the check with it.
 
-void SwapSteps(Database& db, std::int64_t lineA, const std::string& stepA, std::int64_t lineB,
-               const std::string& stepB) {
+void SwapSteps(Database& db, const EditorLine& a, const EditorLine& b) {
+  const auto writeSteps = [&](const EditorLine& line, const Variant& steps) {
+    const std::vector<ColumnSet> set{ColumnSet{"Steps = ?", Params{steps}}};
+    return UpdateRowAsRead(db, "tblingredients", kLineColumnsAsRead, line.asRead, set);
+  };
   Database::Transaction t(db);
-  QueueWrite(db, "UPDATE tblingredients SET Steps = ? WHERE ingredientid = ?", {Variant(stepB), Variant(lineA)});
-  QueueWrite(db, "UPDATE tblingredients SET Steps = ? WHERE ingredientid = ?", {Variant(stepA), Variant(lineB)});
-  t.commit();
+  if (!writeSteps(a, b.steps) || !writeSteps(b, a.steps)) ThrowLinesChanged(kEditorTitle);
+  CommitLines(t, kEditorTitle);
 }
 
-void DeleteLine(Database& db, std::int64_t lineId) {
+void DeleteLine(Database& db, const EditorLine& line) {
   Database::Transaction t(db);
-  QueueWrite(db, "DELETE FROM tblingredients WHERE ingredientid2 = ?", {Variant(std::to_string(lineId))});
-  t.commit();
+  if (!DeleteRowAsRead(db, "tblingredients", kLineColumnsAsRead, line.asRead)) ThrowLinesChanged(kEditorTitle);
+  CommitLines(t, kEditorTitle);
 }
 
 namespace {
@@ -372,14 +437,18 @@ Variant StoredLineCost(const std::string& cost) {
   return n ? Variant(*n) : Variant(cost);
 }
 void QueueLineCost(Database& db, std::int64_t line, const std::string& cost) {
+  // checks as read in its transaction: the lines and their items the cost rests on (the whole costing's checks).
   QueueWrite(db, "UPDATE tblingredients SET TheCost = ? WHERE ingredientid = ?", {StoredLineCost(cost), Variant(line)});
 }
 }  // namespace
 
-void SaveLineCosts(Database& db, const std::vector<std::pair<std::int64_t, std::string>>& costs) {
+void SaveLineCosts(Database& db, const std::vector<std::pair<const EditorLine*, std::string>>& costs) {
   Database::Transaction t(db);
-  for (const auto& [line, cost] : costs) QueueLineCost(db, line, cost);
-  t.commit();
+  for (const auto& [line, cost] : costs)
+    if (!UpdateRowAsRead(db, "tblingredients", kLineColumnsAsRead, line->asRead,
+                         {{"TheCost = ?", {StoredLineCost(cost)}}}))
+      ThrowLinesChanged("Recipe Costing");
+  CommitLines(t, "Recipe Costing");
 }
 
 std::optional<double> MainWeight(Database& db, std::int64_t recipeId) {
@@ -389,81 +458,129 @@ std::optional<double> MainWeight(Database& db, std::int64_t recipeId) {
   return weight;
 }
 
-void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight) {
-  static constexpr const char* kColumns[] = {"ingredientid", "Yield"};
-  static const std::string kOtherLines = "RecipeID = ? AND coalesce(PercentMain, 0) <> 100";
+namespace {
+
+// Writes worked out from every line of the recipe as read (`columns`: the
+// key, Yield and PercentMain, then others): on a server read before the
+// transaction, its commit carrying the check that they stand as read with
+// the writes; on a file read in it. `write` is handed the lines and the
+// main weight they give (none when 0 or absent: nothing is written, and the
+// user is told, as the main ingredient was there when the press began).
+void WriteFromRecipeLines(
+    Database& db, std::int64_t recipeId, std::span<const char* const> columns, const char* again, const char* title,
+    const std::function<void(const std::vector<std::vector<Variant>>&, double mainWeight)>& write) {
   const Params recipe{Variant(recipeId)};
+  std::string select;
+  for (const char* c : columns) select += (select.empty() ? "" : ", ") + std::string(c);
+  std::vector<std::vector<Variant>> lines;
   const auto readLines = [&] {
-    std::vector<std::vector<Variant>> lines;
-    db.forEachRow("SELECT ingredientid, Yield FROM tblingredients WHERE " + kOtherLines, recipe,
+    lines.clear();
+    db.forEachRow("SELECT " + select + " FROM tblingredients WHERE RecipeID = ?", recipe,
                   [&](const std::vector<Variant>& r) { lines.push_back(r); });
-    return lines;
   };
-  const auto write = [&](const std::vector<std::vector<Variant>>& lines) {
+  // The summed weight of the main-ingredient lines, as MainWeight reads it.
+  const auto mainWeight = [&]() -> std::optional<double> {
+    double weight = 0;
+    bool any = false;
     for (const std::vector<Variant>& line : lines) {
-      const std::int64_t whole = WholePercent(NumberOf(line[1]).value_or(0), mainWeight);
-      QueueWrite(db, "UPDATE tblingredients SET Percent = ? WHERE ingredientid = ?",
-                 {Variant(Val(FormatNumber(static_cast<double>(whole), "###.00"))), Variant(line[0].toInt64())});
+      if (NumberOf(line[2]).value_or(0) != 100) continue;
+      if (const auto w = NumberOf(line[1])) {
+        weight += *w;
+        any = true;
+      }
     }
+    return any && weight != 0 ? std::optional(weight) : std::nullopt;
   };
+  bool noMain = false;
   if (db.onServer() && !db.inTransaction()) {
-    // Read before the transaction; its commit carries the check that the
-    // lines stand as read with the writes.
     const bool unchanged = WriteWhileUnchanged([&] {
-      std::vector<std::vector<Variant>> lines;
-      ReadBeforeTransaction(db, [&] { lines = readLines(); });
+      ReadBeforeTransaction(db, readLines);
+      const auto weight = mainWeight();
+      noMain = !weight;
+      if (noMain) return;
       Database::Transaction t(db);
       Params params;
-      QueueCheck(db, RowsStandSql("tblingredients", kColumns, kOtherLines, recipe, lines, params), params);
-      write(lines);
+      QueueCheck(db, RowsStandSql("tblingredients", columns, "RecipeID = ?", recipe, lines, params), params);
+      write(lines, *weight);
       t.commit();
     });
     if (!unchanged)
       throw RuntimeError(err::kChangedMeanwhile,
-                         "The recipe's ingredients were changed at another terminal while they were read: nothing was "
-                         "stored. Update Percentages again to figure them as they now stand.",
-                         "Update Percentages");
-    return;
+                         std::string("The recipe's ingredients were changed at another terminal while they were read: "
+                                     "nothing was stored. ") +
+                             again,
+                         title);
+  } else {
+    Database::Transaction t(db);
+    readLines();
+    const auto weight = mainWeight();
+    noMain = !weight;
+    if (!noMain) write(lines, *weight);
+    t.commit();
   }
-  Database::Transaction t(db);
-  write(readLines());
-  t.commit();
+  if (noMain)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       std::string("The recipe's main ingredient was changed at another terminal: nothing was stored. ") +
+                           again,
+                       title);
 }
 
-void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainWeight,
+}  // namespace
+
+void SavePercentages(Database& db, std::int64_t recipeId) {
+  static constexpr const char* kColumns[] = {"ingredientid", "Yield", "PercentMain"};
+  WriteFromRecipeLines(db, recipeId, kColumns, "Update Percentages again to figure them as they now stand.",
+                       "Update Percentages", [&](const std::vector<std::vector<Variant>>& lines, double mainWeight) {
+                         for (const std::vector<Variant>& line : lines) {
+                           if (NumberOf(line[2]).value_or(0) == 100) continue;
+                           const std::int64_t whole = WholePercent(NumberOf(line[1]).value_or(0), mainWeight);
+                           // checks as read in its transaction: the recipe's lines (WriteFromRecipeLines).
+                           QueueWrite(db, "UPDATE tblingredients SET Percent = ? WHERE ingredientid = ?",
+                                      {Variant(Val(FormatNumber(static_cast<double>(whole), "###.00"))),
+                                       Variant(line[0].toInt64())});
+                         }
+                       });
+}
+
+void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId,
                                std::optional<std::pair<double, double>> mainQuantities) {
-  Database::Transaction t(db);
-  struct Line {
-    std::int64_t id;
-    double percent, quantity, amount;
-    bool main;
-  };
-  std::vector<Line> lines;
-  db.forEachRowView("SELECT ingredientid, Percent, Quantity, Static, PercentMain FROM tblingredients WHERE RecipeID = ?1",
-                    {Variant(recipeId)}, [&](const Database::RowView& r) {
-                      lines.push_back({r.integer(0).value_or(0), NumberOf(r[1]).value_or(0), NumberOf(r[2]).value_or(0),
-                                       NumberOf(r[3]).value_or(0), NumberOf(r[4]).value_or(0) == 100});
-                    });
-  std::size_t mains = 0;
-  for (const Line& line : lines) mains += line.main ? 1 : 0;
-  for (const Line& line : lines) {
-    // Several main lines share the total: each keeps its own weight.
-    if (!(line.main && mains > 1)) {
-      const double yield = line.percent != 0 ? Val(FormatNumber(line.percent * (mainWeight / 100), "####.00")) : 0;
-      QueueWrite(db, "UPDATE tblingredients SET Yield = ?1 WHERE ingredientid = ?2",
-                 {Variant(yield), Variant(line.id)});
-    }
-    if (line.amount == 0 || line.main) continue;
-    const double quantity =
-        mainQuantities ? line.quantity / mainQuantities->first * mainQuantities->second : line.quantity;
-    QueueWrite(db, "UPDATE tblingredients SET Quantity = ?1, Static = ?1 WHERE ingredientid = ?2",
-                   {Variant(quantity), Variant(line.id)});
-  }
-  t.commit();
+  static constexpr const char* kColumns[] = {"ingredientid", "Yield", "PercentMain", "Percent", "Quantity", "Static"};
+  WriteFromRecipeLines(
+      db, recipeId, kColumns, "Update Quantities again to figure them as they now stand.", "Update Quantities",
+      [&](const std::vector<std::vector<Variant>>& read, double mainWeight) {
+        struct Line {
+          std::int64_t id;
+          double percent, quantity, amount;
+          bool main;
+        };
+        std::vector<Line> lines;
+        for (const std::vector<Variant>& r : read)
+          lines.push_back({r[0].toInt64(), NumberOf(r[3]).value_or(0), NumberOf(r[4]).value_or(0),
+                           NumberOf(r[5]).value_or(0), NumberOf(r[2]).value_or(0) == 100});
+        std::size_t mains = 0;
+        for (const Line& line : lines) mains += line.main ? 1 : 0;
+        for (const Line& line : lines) {
+          // Several main lines share the total: each keeps its own weight.
+          if (!(line.main && mains > 1)) {
+            const double yield =
+                line.percent != 0 ? Val(FormatNumber(line.percent * (mainWeight / 100), "####.00")) : 0;
+            // checks as read in its transaction: the recipe's lines (WriteFromRecipeLines).
+            QueueWrite(db, "UPDATE tblingredients SET Yield = ?1 WHERE ingredientid = ?2",
+                       {Variant(yield), Variant(line.id)});
+          }
+          if (line.amount == 0 || line.main) continue;
+          const double quantity =
+              mainQuantities ? line.quantity / mainQuantities->first * mainQuantities->second : line.quantity;
+          // checks as read in its transaction: the recipe's lines (WriteFromRecipeLines).
+          QueueWrite(db, "UPDATE tblingredients SET Quantity = ?1, Static = ?1 WHERE ingredientid = ?2",
+                     {Variant(quantity), Variant(line.id)});
+        }
+      });
 }
 
 void ClearMainIngredient(Database& db, std::int64_t recipeId) {
   Database::Transaction t(db);
+  // rests on no row read: every line of the recipe cleared, whatever it holds.
   QueueWrite(db, "UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?", {Variant(recipeId)});
   t.commit();
 }

@@ -30,8 +30,12 @@ struct EditorLine {
   Variant percent;
   std::int64_t ingredientId = 0;
   Variant yield, ingredid, percentMain;
+  // The line's columns as read (kLineColumnsAsRead), its key first: a press
+  // writes the line back only while it stands so.
+  std::vector<Variant> asRead;
   friend bool operator==(const EditorLine&, const EditorLine&) = default;
 };
+extern const char* const kLineColumnsAsRead[11];
 // Every line of the recipe, each once, by order number (the id breaking
 // ties), costed from its item through the given unit table; a line whose
 // item is missing costs 0.
@@ -140,32 +144,43 @@ struct ItemLink {
   bool autoAdd = false;
   std::string unitTyped;  // the new item's unit
 };
-// Adds (lineId empty) or rewrites a line with item id `item`, then links it
-// to the item of its name, adding one when asked; one transaction, whose
-// writes on a server go with its commit. Returns the line's id, none for a
-// line added on a server (known once the commit is sent).
-std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId,
+// Adds (`loaded` null) or rewrites the loaded line with item id `item`,
+// then links it to the item of its name, adding one when asked; one
+// transaction, whose writes on a server go with its commit. A line rewritten
+// takes only the values that differ from it as read, and only while it
+// stands as read: else nothing is stored and kChangedMeanwhile is raised.
+// Returns the line's id, none for a line added on a server (known once the
+// commit is sent).
+std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, const EditorLine* loaded,
                                      const LineValues& v, std::int64_t item, const ItemLink& link);
 
-// Exchanges the order numbers of two lines, in one transaction.
-void SwapSteps(Database& db, std::int64_t lineA, const std::string& stepA, std::int64_t lineB,
-               const std::string& stepB);
-void DeleteLine(Database& db, std::int64_t lineId);
+// The one transaction's failure when a line changed or went since the editor
+// read it: nothing was stored.
+[[noreturn]] void ThrowLinesChanged(const char* title);
 
-// Stores each line's cost as the editor shows it, in one transaction.
-void SaveLineCosts(Database& db, const std::vector<std::pair<std::int64_t, std::string>>& costs);
+// Exchanges the order numbers of two lines as read, in one transaction; the
+// same failure when either changed meanwhile.
+void SwapSteps(Database& db, const EditorLine& a, const EditorLine& b);
+// Deletes the line while it stands as read; the same failure else.
+void DeleteLine(Database& db, const EditorLine& line);
+
+// Stores each line's cost as the editor shows it, in one transaction, while
+// each line stands as read; the same failure else.
+void SaveLineCosts(Database& db, const std::vector<std::pair<const EditorLine*, std::string>>& costs);
 
 // The summed weight of the main-ingredient lines; none when 0 or absent.
 std::optional<double> MainWeight(Database& db, std::int64_t recipeId);
-// Every other line's whole percentage of that weight (halves to even), in
-// one transaction.
-void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight);
+// Every other line's whole percentage of the main weight (halves to even),
+// worked out from the lines as one transaction reads them (on a server read
+// before it, its commit checking they stand); nothing when the main weight
+// is then 0 or absent.
+void SavePercentages(Database& db, std::int64_t recipeId);
 
 // Every line's weight from its percentage of the main weight (several main
 // lines keep their own); the other lines with a base amount follow the main
 // ingredient's quantity, q / old x new for mainQuantities (old, new), and
-// keep it without; one transaction.
-void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainWeight,
+// keep it without; worked out and stored as SavePercentages is.
+void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId,
                                std::optional<std::pair<double, double>> mainQuantities);
 
 // No line of the recipe is the main ingredient, and none has a percentage.

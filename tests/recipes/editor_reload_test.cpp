@@ -74,14 +74,14 @@ TEST(EditorSaveOnServer, AddedLinesWritesGoWithTheCommit) {
   v.units = "cup";
   v.quantity = 2;
   // The first add prepares its statements, as the till's first line does.
-  EXPECT_FALSE(SaveLine(db, 7, std::nullopt, v, 0, {"Sugar", false, ""}));
+  EXPECT_FALSE(SaveLine(db, 7, nullptr, v, 0, {"Sugar", false, ""}));
   shop.proxy->command("reset");
-  EXPECT_FALSE(SaveLine(db, 7, std::nullopt, v, 0, {"Sugar", false, ""}));
+  EXPECT_FALSE(SaveLine(db, 7, nullptr, v, 0, {"Sugar", false, ""}));
   EXPECT_EQ(shop.proxy->exchanges(), 2);
   // The reload asked for ahead goes with the commit, and reads the line added.
   shop.proxy->command("reset");
   PrefetchEditorReload(db, 7, true);
-  EXPECT_FALSE(SaveLine(db, 7, std::nullopt, v, 0, {"Sugar", false, ""}));
+  EXPECT_FALSE(SaveLine(db, 7, nullptr, v, 0, {"Sugar", false, ""}));
   EXPECT_EQ(NextStep(db, 7), 4);
   EXPECT_EQ(ReadEditorLines(db, 7, UnitTable::StoredRecipe).size(), 3u);
   ReadMainIngredient(db, 7);
@@ -104,15 +104,17 @@ TEST(EditorSaveOnServer, LineWritesGoWithTheCommit) {
   Database& db = *shop.db;
   db.execute("INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, Steps, Ingredients) VALUES "
              "(1, '1', 7, '1', 'Flour'), (2, '2', 7, '2', 'Salt'), (3, '3', 7, '3', 'Yeast'), (4, '4', 7, '4', 'Oil')");
-  SaveLineCosts(db, {{1, "0"}});
-  SwapSteps(db, 3, "3", 4, "4");
-  DeleteLine(db, 4);
+  std::vector<EditorLine> lines = ReadEditorLines(db, 7, UnitTable::StoredRecipe);
+  SaveLineCosts(db, {{&lines[0], "0"}});
+  SwapSteps(db, lines[2], lines[3]);
+  DeleteLine(db, ReadEditorLines(db, 7, UnitTable::StoredRecipe)[2]);
+  lines = ReadEditorLines(db, 7, UnitTable::StoredRecipe);
   shop.proxy->command("reset");
-  SaveLineCosts(db, {{1, "1.50"}, {2, ".25"}, {3, "2"}});
+  SaveLineCosts(db, {{&lines[0], "1.50"}, {&lines[1], ".25"}, {&lines[2], "2"}});
   EXPECT_EQ(shop.proxy->exchanges(), 1);
-  SwapSteps(db, 1, "1", 2, "2");
+  SwapSteps(db, lines[0], lines[1]);
   EXPECT_EQ(shop.proxy->exchanges(), 2);
-  DeleteLine(db, 3);
+  DeleteLine(db, lines[2]);
   EXPECT_EQ(shop.proxy->exchanges(), 3);
   std::string seen;
   db.forEachRowView("SELECT Ingredients, Steps, TheCost FROM tblingredients ORDER BY ingredientid", {},

@@ -794,6 +794,70 @@ TEST_P(BackOfficeSaves, AReferenceEntryIsWrittenOnlyWhileItStands) {
   }
 }
 
+// ---- the recipe book's ingredient editor ----
+
+// A recipe's Sugar line loaded into the ingredient editor, the other
+// terminal's write made before the press (none, its quantity changed to 5,
+// the line deleted): Update, Delete and Up go only while the line stands as
+// loaded, else nothing is stored, the user is told and the grid shows the
+// line as it stands; pressed again on what it shows, the press goes (Update
+// writes the typed quantity over what stands).
+TEST_P(BackOfficeSaves, AnIngredientLineIsWrittenOnlyWhileItStands) {
+  // The editor tells it in its error box, as it tells its other writes' refusals.
+  constexpr const char* kLineChanged =
+      "Error Number = 3197\rError Description = The recipe's ingredients were changed at another terminal while they "
+      "were shown: nothing was stored. They are shown as they now stand.\rError Source = Ingredient Editor\n";
+  constexpr const char* kAsked = "Are you sure you want to delete ingredient ?\n";
+  constexpr const char* kSeed =
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES (6, '6', 'Pie', 4, 'uswt');"
+      "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, Units, "
+      "staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES (1, '1', 6, '6', 1, 4, 4, 'lb', 'lb', "
+      "'Flour', 4, '93', 100, 100), (2, '2', 6, '6', 2, 1, 1, 'lb', 'lb', 'Sugar', 1, '93', 0, 0)";
+  // The Sugar line's order and quantity ("gone" once deleted), and Flour's order.
+  constexpr const char* kStored =
+      "SELECT coalesce((SELECT Steps || ':' || CAST(Quantity AS INTEGER) FROM tblingredients WHERE ingredientid = 2), "
+      "'gone') || '|' || (SELECT Steps FROM tblingredients WHERE ingredientid = 1)";
+  const std::string update = "set fraEditIngredient.txtInput(0) \"3\"\nclick fraEditIngredient.cmdAdd";
+  const std::string remove = "answer Yes\nclick fraEditIngredient.cmdDeleteIngredient";
+  const std::string up = "key fraEditIngredient.UpDown1 38";
+  constexpr const char* kChanged = "UPDATE tblingredients SET Quantity = 5 WHERE ingredientid = 2";
+  constexpr const char* kDeleted = "DELETE FROM tblingredients WHERE ingredientid = 2";
+  constexpr const char* kShowsChange = "expect fraEditIngredient.flxg.TextMatrix(2,1) == \"5.00\"";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    const std::string* press;
+    std::string boxes;
+    const char* stored;
+    const char* shown;        // the window after it
+    const char* storedAgain;  // after the press made again on what it shows (nullptr: not made)
+  } cases[] = {
+      {"update, nothing meanwhile", "", &update, "", "2:3|1", "", nullptr},
+      {"update over a change", kChanged, &update, kLineChanged, "2:5|1", kShowsChange, "2:3|1"},
+      {"update of a line deleted", kDeleted, &update, kLineChanged, "gone|1", "", nullptr},
+      {"delete, nothing meanwhile", "", &remove, kAsked, "gone|1", "", nullptr},
+      {"delete over a change", kChanged, &remove, std::string(kAsked) + kLineChanged, "2:5|1", kShowsChange,
+       "gone|1"},
+      {"up, nothing meanwhile", "", &up, "", "1:1|2", "", nullptr},
+      {"up over a change", kChanged, &up, kLineChanged, "2:5|1", kShowsChange, "1:5|2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblrecipedetails", "tblingredients"}, kSeed);
+    Boxes(*a_,
+          "show frmMain2\nselect frmMain2.lstRecipeList \"Pie\"\nshow fraEditIngredient\n"
+          "grid fraEditIngredient.flxg 2 1");
+    EXPECT_EQ(Stored(kStored), "2:1|1");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, *c.press), c.boxes);
+    EXPECT_EQ(Stored(kStored), c.stored);
+    Boxes(*a_, c.shown);
+    if (!c.storedAgain) continue;
+    EXPECT_EQ(Boxes(*a_, *c.press), c.press == &remove ? kAsked : "");
+    EXPECT_EQ(Stored(kStored), c.storedAgain);
+  }
+}
+
 // ---- the name lists ----
 
 // Each list of names (storage locations, menus, employee categories, units,
