@@ -53,12 +53,19 @@ void fraDuplicates::Command1_Click() {
   bool removed = false;
   {
     const StepScope step(a);
-    removed = a.guard("Command1_Click", [&] {
+    // A removal the server stored whose answer was lost goes on as done.
+    removed = a.guardSave("Command1_Click", [&] {
       const BusyPointer hourglass(a.screen());
       RemoveDuplicateRecipes(MainDatabase(a), mode);
     });
   }
-  if (removed) a.dialogs().msgBox("Finished Removing Duplicate Recipes");
+  if (!removed) {
+    // Nothing removed: the window stays for the press again, the recipe
+    // window listing the book as it stands.
+    a.changed("tblrecipedetails");
+    return;
+  }
+  a.dialogs().msgBox("Finished Removing Duplicate Recipes");
   unload();
 }
 

@@ -106,14 +106,17 @@ void fraFind::FindAndReplace() {
   const std::string typed = Text2.text();
   const std::string blank = typed.empty() ? " " : Trim(typed);
   const bool exact = Option4.value();
-  app().guard("Command1_Click", [&] {
+  // A replacement the server stored whose answer was lost goes on as done;
+  // one that stored nothing keeps what was typed for the press again.
+  if (!app().guardSave("Command1_Click", [&] {
     Database& db = MainDatabase(app());
     if (Option1.value() || Option2.value())
       ReplaceInRecipeLines(db, Option1.value() ? ReplaceTarget::Ingredients : ReplaceTarget::Units, find,
                            exact ? blank : Trim(typed), exact);
     else
       ReplaceRecipeCategory(db, find, blank);
-  });
+  }))
+    return;
   Text1.setText("");
   Text1.setFocus();
 }

@@ -109,8 +109,7 @@ std::vector<LostSave> ButtonWrites(std::span<const LostSave> table) {
 // Button writes whose window, told that the write was not stored, does not
 // yet take the press again as it stood: that next press is not made (what
 // the box said and what was stored are still checked).
-const std::set<std::string> kNotPressedAgainYet = {
-    "FindReplace", "FindReplaceCategory", "RecipeDuplicatesRemove"};
+const std::set<std::string> kNotPressedAgainYet = {};
 
 // The ways a press's link is lost at one of its exchanges.
 const std::string kExchangeLosses[] = {"stall-one-after ", "hold-answer-after ", "drop-one-after "};
