@@ -1067,6 +1067,53 @@ TEST_P(BackOfficeSaves, TheEmployeeFileWritesWhatTheUserChanged) {
   Boxes(*a_, "expect fraEmployee2.lstEmployee.ListCount == \"0\"");
 }
 
+// Paycheck 501 loaded from the payroll list, the other terminal's write made
+// before Delete (none, a renumber, a corrected amount): Delete goes only
+// while the paycheck stands as loaded, its shift back to Pending with it;
+// else nothing is stored, the user is told and the paycheck shown as it now
+// stands under its number (none after a renumber); Delete again on what it
+// shows goes.
+TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
+  constexpr const char* kAsked = "Are you sure you want to delete this Paycheck ?\n";
+  constexpr const char* kPaycheckChanged =
+      "This paycheck was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
+      "stands.\n";
+  constexpr const char* kDelete = "answer Yes\nclick fraPaycheck.cmdDelete";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's commands ("" for none)
+    std::string boxes;
+    const char* stored;  // the paychecks' count | the shift's paid mark
+    const char* shown;   // the window after it
+    bool shownAgain;     // the paycheck shown again, for Delete to go on it
+  } cases[] = {
+      {"nothing meanwhile", "", kAsked, "0|Pending", "expect unloaded fraPaycheck", false},
+      {"over a renumber",
+       "sql \"UPDATE tblpaycheck SET \\\"Check\\\" = '502'\"\nsql \"UPDATE tblclock SET paid = '502'\"",
+       std::string(kAsked) + kPaycheckChanged + "Paycheck Record Not Found !\n", "1|502", "", false},
+      {"over a corrected amount", "sql \"UPDATE tblpaycheck SET Amount = 310\"",
+       std::string(kAsked) + kPaycheckChanged, "1|501", "expect fraPaycheck.lblTotal.Caption == \"310.00\"", true},
+  };
+  constexpr const char* kStoredSql =
+      "SELECT (SELECT count(*) FROM tblpaycheck) || '|' || (SELECT paid FROM tblclock WHERE EmpID = 31)";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblpaycheck", "tblclock"},
+               "INSERT INTO tblpaycheck (\"Date\", \"Check\", Name, Start, \"End\", Amount, gross, EmpID, Year) VALUES "
+               "('12/15/2026', '501', 'Ann Lee', '11/30/2026', '12/13/2026', 300, 300, 31, 2026);INSERT INTO "
+               "tblclock (EmpID, Date, Name, paid) VALUES (31, '12/2/2026', 'Ann Lee', '501')");
+    Boxes(*a_, "click fraMenu.cmdEmployee\nclick fraMenu2.mnuPaycheck\ngrid fraPayroll.flxg 1 0\nclick "
+               "fraPayroll.Command2\nexpect fraPaycheck.lblTotal.Caption == \"300.00\"");
+    if (*c.other) Boxes(*b_, c.other);
+    EXPECT_EQ(Boxes(*a_, kDelete), c.boxes);
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    if (*c.shown) Boxes(*a_, c.shown);
+    if (!c.shownAgain) continue;
+    EXPECT_EQ(Boxes(*a_, kDelete), kAsked);
+    EXPECT_EQ(Stored(kStoredSql), "0|Pending");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEngines, BackOfficeSaves, ::testing::Values(Engine::File, Engine::Server),
                          [](const ::testing::TestParamInfo<Engine>& engine) {
                            return engine.param == Engine::File ? "File" : "Server";

@@ -285,14 +285,16 @@ void fraPaycheck::savePaycheck() {
     row.emplace_back("fixeda" + std::to_string(n + 1), Variant(NumberToText(Amount(f.fixed[n]))));
 
   PaycheckWrite outcome = PaycheckWrite::Done;
+  PaycheckAsRead stored;
   const bool ran = a.guard("cmdOk_Click", [&] {
     outcome = AddPaycheck(MainDatabase(a), row, check, handover_ ? handover_->empId : 0,
-                          handover_ ? handover_->shifts : std::vector<ShiftAsRead>{});
+                          handover_ ? handover_->shifts : std::vector<ShiftAsRead>{}, &stored);
   });
   if (!ran) return;
   switch (outcome) {
     case PaycheckWrite::Done:
       savedCheck_ = check;
+      savedRead_ = std::move(stored);
       savedYear_ = Year(today);
       a.dialogs().msgBox("Paycheck Record Has Been Saved.");
       break;
@@ -347,6 +349,7 @@ void fraPaycheck::renumberPaycheck() {
     case PaycheckWrite::Done:
       lblCheck.setCaption(newCheck);
       savedCheck_ = newCheck;
+      if (savedRead_) savedRead_->values.at(1) = Variant(newCheck);
       break;
     case PaycheckWrite::Duplicate:
       a.dialogs().msgBox("Duplicate Check numbers are not allowed, please add a new check number.");
@@ -361,13 +364,25 @@ void fraPaycheck::renumberPaycheck() {
 }
 
 void fraPaycheck::cmdDelete_Click() {
-  if (lblName.caption().empty() || !savedCheck_) return;
+  if (lblName.caption().empty() || !savedCheck_ || !savedRead_) return;
   App& a = *app();
   if (a.dialogs().msgBox("Are you sure you want to delete this Paycheck ?", MsgButtons::YesNo, "Deleting Paycheck") !=
       MsgAnswer::Yes)
     return;
-  const bool ran = a.guard("cmdDelete_Click", [&] { DeletePaycheck(MainDatabase(a), *savedCheck_); });
-  if (ran) unload();
+  bool stood = true;
+  const bool ran = a.guard("cmdDelete_Click", [&] { stood = DeletePaycheck(MainDatabase(a), *savedRead_); });
+  if (!ran) return;
+  if (stood) {
+    unload();
+    return;
+  }
+  a.dialogs().msgBox("This paycheck was changed at another terminal while it was shown: nothing was stored. It is "
+                     "shown as it now stands.");
+  // Shown again by its number as it now stands; gone or renumbered, Delete has nothing to stand on.
+  txtCheck.setText(*savedCheck_);
+  savedCheck_.reset();
+  savedRead_.reset();
+  loadPaycheck();
 }
 
 void fraPaycheck::cmdGo_Click() { loadPaycheck(); }
@@ -376,14 +391,14 @@ void fraPaycheck::Label10_Click() { loadPaycheck(); }
 
 void fraPaycheck::loadPaycheck() {
   App& a = *app();
-  std::optional<std::vector<Variant>> row;
+  std::optional<FoundPaycheck> row;
   const bool ran = a.guard("cmdGo_Click", [&] { row = FindPaycheck(MainDatabase(a), txtCheck.text()); });
   if (!ran) return;
   if (!row) {
     a.dialogs().msgBox(kNotFound);
     return;
   }
-  const std::vector<Variant>& r = *row;
+  const std::vector<Variant>& r = row->fields;
   auto text = [&](int i) { return r[static_cast<std::size_t>(i)].toTextOrEmpty(); };
   auto money = [&](int i) { return MoneyText(r[static_cast<std::size_t>(i)]); };
   lblName.setCaption(text(0));
@@ -430,6 +445,7 @@ void fraPaycheck::loadPaycheck() {
   f.hoursOT = cents(36);
   lblSubtotalOT.setCaption(money(36));
   savedCheck_ = txtCheck.text();
+  savedRead_ = std::move(row->asRead);
   savedYear_ = static_cast<long long>(LeadingNumber(text(37)));
   handover_.reset();
   showCorrection({});

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "staff/payroll/paycheck_records.h"
 #include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
@@ -138,6 +139,7 @@ class fraPaycheck : public Form {
   Figures figures_;
   std::array<std::optional<double>, 5> percents_{};  // the employee's, once read
   std::optional<std::string> savedCheck_;             // the saved paycheck shown
+  std::optional<PaycheckAsRead> savedRead_;           // it as read or stored here, which its Delete stands on
   long long savedYear_ = 0;
   OkMode okMode_ = OkMode::Save;
 };

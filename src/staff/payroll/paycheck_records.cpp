@@ -97,8 +97,14 @@ PaycheckWrite ShiftsChangedOutcome(Database& db, const std::vector<ShiftAsRead>&
   return paid ? PaycheckWrite::AlreadyPaid : PaycheckWrite::Changed;
 }
 
+// The paycheck of that ID and number as this terminal stored it.
+PaycheckAsRead StoredPaycheck(std::optional<std::int64_t> id, const std::string& check) {
+  return {{quoteIdentifier("ID"), quoteIdentifier("Check")}, {Variant(id.value_or(0)), Variant(check)}};
+}
+
 std::optional<PaycheckWrite> AddPaycheckInOneExchange(Database& db, const PaycheckRow& row, const std::string& check,
-                                                      std::int64_t empId, const std::vector<ShiftAsRead>& shifts) try {
+                                                      std::int64_t empId, const std::vector<ShiftAsRead>& shifts,
+                                                      PaycheckAsRead* stored) try {
   const std::vector<std::int64_t> clockIds = IdsOf(shifts);
   Database::Transaction t(db);
   if (!QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(check)}))
@@ -127,12 +133,13 @@ std::optional<PaycheckWrite> AddPaycheckInOneExchange(Database& db, const Payche
     values.push_back(value);
     marks += marks.empty() ? "?" : ", ?";
   }
-  QueueInsert(db, "INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
+  QueuedInsert added = QueueInsert(db, "INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
   // checks as read in its transaction: the shifts as the time card read
   // them (ShiftsStand above), all the employee's and unpaid (the count).
   if (!clockIds.empty())
     QueueWrite(db, "UPDATE tblclock SET paid = ? WHERE EmpID = ? AND id IN (" + ids + ") AND " + kUnpaidShift, stamp);
   t.commit();
+  if (stored) *stored = StoredPaycheck(added.id(), check);
   return PaycheckWrite::Done;
 } catch (const RuntimeError& e) {
   if (e.number() != err::kChangedMeanwhile) throw;
@@ -142,9 +149,9 @@ std::optional<PaycheckWrite> AddPaycheckInOneExchange(Database& db, const Payche
 }  // namespace
 
 PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::string& check, std::int64_t empId,
-                          const std::vector<ShiftAsRead>& shifts) {
+                          const std::vector<ShiftAsRead>& shifts, PaycheckAsRead* stored) {
   if (db.onServer() && !db.inTransaction())
-    if (const std::optional<PaycheckWrite> written = AddPaycheckInOneExchange(db, row, check, empId, shifts))
+    if (const std::optional<PaycheckWrite> written = AddPaycheckInOneExchange(db, row, check, empId, shifts, stored))
       return *written;
   Database::Transaction t(db);
   if (CheckTaken(db, check)) return PaycheckWrite::Duplicate;
@@ -157,9 +164,11 @@ PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::strin
     marks += (marks.empty() ? "?" : ", ?") + std::to_string(values.size());
   }
   db.execute("INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
+  const std::int64_t added = db.lastInsertId();
   for (const std::int64_t id : IdsOf(shifts))
     if (!StampShiftPaid(db, id, empId, check)) return PaycheckWrite::AlreadyPaid;
   t.commit();
+  if (stored) *stored = StoredPaycheck(added, check);
   return PaycheckWrite::Done;
 }
 
@@ -223,20 +232,28 @@ PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const 
   return PaycheckWrite::Done;
 }
 
-// Rests on no row read: on a server both writes go with the commit.
-void DeletePaycheck(Database& db, const std::string& check) {
+// On a server the delete's check and both writes go with the commit.
+bool DeletePaycheck(Database& db, const PaycheckAsRead& read) try {
+  const ColumnList columns(read.columns);
   Database::Transaction t(db);
-  ReturnShiftsToPending(db, check);
-  QueueWrite(db, "DELETE FROM tblpaycheck WHERE \"Check\" = ?", {Variant(check)});
-  t.commit();
+  if (!DeleteRowAsRead(db, "tblpaycheck", columns.columns(), read.values)) return false;
+  ReturnShiftsToPending(db, read.values.at(1).toTextOrEmpty());
+  return CommitUnlessChangedMeanwhile(t);
+} catch (const RuntimeError& e) {
+  if (e.number() != err::kChangedMeanwhile) throw;
+  return false;
 }
 
-std::optional<std::vector<Variant>> FindPaycheck(Database& db, const std::string& check) {
+std::optional<FoundPaycheck> FindPaycheck(Database& db, const std::string& check) {
+  std::vector<std::string> names = {quoteIdentifier("ID"), quoteIdentifier("Check")};
+  for (const char* field : kPaycheckLoadFields) names.push_back(quoteIdentifier(field));
   std::string columns;
-  for (const char* field : kPaycheckLoadFields) columns += (columns.empty() ? "" : ", ") + quoteIdentifier(field);
-  std::optional<std::vector<Variant>> found;
+  for (const std::string& name : names) columns += (columns.empty() ? "" : ", ") + name;
+  std::optional<FoundPaycheck> found;
   db.forEachRow("SELECT " + columns + " FROM tblpaycheck WHERE \"Check\" = ?1 ORDER BY ID LIMIT 1", {Variant(check)},
-                [&](const std::vector<Variant>& row) { found = row; });
+                [&](const std::vector<Variant>& row) {
+                  found = FoundPaycheck{{row.begin() + 2, row.end()}, {names, row}};
+                });
   return found;
 }
 

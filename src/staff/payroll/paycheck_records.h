@@ -43,19 +43,31 @@ enum class PaycheckWrite { Done, Duplicate, AlreadyPaid, NotFound, Changed };
 // One paycheck row as field/value pairs, in the order they are written.
 using PaycheckRow = std::vector<std::pair<std::string, Variant>>;
 
+// A paycheck as a window holds it, which its delete stands on: the columns
+// (ID, then Check, then those it read) and their values as stored. One this
+// window loaded holds every field it shows; one it stored itself, its ID and
+// its number.
+struct PaycheckAsRead {
+  std::vector<std::string> columns;
+  std::vector<Variant> values;
+};
+
 // Adds the paycheck (a Check already used: Duplicate) and stamps the clock
 // rows (`shifts`, as the time card read them) with its number, only while
 // they stand as read: a row that is not the employee's or no longer
 // "Pending" rolls it all back (AlreadyPaid), as does one changed otherwise
 // (Changed: its hours are not those paid).
+// `stored`, when given, takes the paycheck as this terminal stored it (Done).
 PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::string& check, std::int64_t empId,
-                          const std::vector<ShiftAsRead>& shifts);
+                          const std::vector<ShiftAsRead>& shifts, PaycheckAsRead* stored = nullptr);
 // Moves the paycheck and the shifts it paid to the new number.
 PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck);
 // Its reads asked for ahead (Prefetch), unless they wait already.
 void PrefetchRenumber(Database& db, const std::string& oldCheck, const std::string& newCheck);
-// The shifts back to "Pending", then the paycheck gone.
-void DeletePaycheck(Database& db, const std::string& check);
+// The paycheck gone, only while it stands as read, and the shifts it paid
+// back to "Pending"; false, nothing stored, when it changed or went
+// meanwhile.
+bool DeletePaycheck(Database& db, const PaycheckAsRead& read);
 
 // The fields the loaders read, in this order.
 inline constexpr const char* kPaycheckLoadFields[] = {
@@ -64,8 +76,13 @@ inline constexpr const char* kPaycheckLoadFields[] = {
     "P4",      "P5",      "fixedd1", "fixedd2", "fixedd3", "fixedd4", "fixedd5", "fixeda1", "fixeda2",
     "fixeda3", "fixeda4", "fixeda5", "P6",      "Tips",    "gross",   "payr",    "PayOT",   "thoursr",
     "thoursot", "Year"};
-// The first paycheck with that Check, its fields in kPaycheckLoadFields order.
-std::optional<std::vector<Variant>> FindPaycheck(Database& db, const std::string& check);
+// The first paycheck with that Check: its fields in kPaycheckLoadFields
+// order, and the paycheck as read.
+struct FoundPaycheck {
+  std::vector<Variant> fields;
+  PaycheckAsRead asRead;
+};
+std::optional<FoundPaycheck> FindPaycheck(Database& db, const std::string& check);
 
 // The sums of the employee's paychecks (by name) saved in that year.
 YearToDateSums SumYearToDate(Database& db, const std::string& name, long long year);

@@ -383,6 +383,8 @@ void MoveShiftsToCheck(Database& db, const std::string& oldCheck, const std::str
 }
 
 void ReturnShiftsToPending(Database& db, const std::string& check) {
+  // rests on no row read: the paid shifts (which no edit changes) go back
+  // with their paycheck, whose delete before it checks it as read.
   QueueWrite(db, "UPDATE tblclock SET paid = 'Pending' WHERE paid = ?", {Variant(check)});
 }
 
