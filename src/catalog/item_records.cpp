@@ -181,19 +181,31 @@ std::vector<StoredPercentText> ItemDiscountTexts(Database& db) {
   return stored;
 }
 
-void SetItemOnhand(Database& db, std::int64_t id, double onhand) {
-  db.execute("UPDATE tblingredlist SET Onhand = ?1 WHERE ID = ?2", {Variant(onhand), Variant(id)});
+namespace {
+
+// The stock after the move, worked from the stock as it stands (none reads
+// 0); its values put in `params`.
+const char* stockAfter(StockMove move, double quantity, Params& params) {
+  params.emplace_back(quantity);
+  if (move == StockMove::GiveBack) return "coalesce(Onhand, 0) + CAST(? AS REAL)";
+  params.emplace_back(quantity);
+  return "CASE WHEN Onhand > 0 AND Onhand >= CAST(? AS REAL) THEN Onhand - CAST(? AS REAL) ELSE 0 END";
+}
+
+}  // namespace
+
+void MoveItemStock(Database& db, std::int64_t id, StockMove move, double quantity) {
+  Params params;
+  const std::string onhand = stockAfter(move, quantity, params);
+  params.emplace_back(id);
+  // rests on no row read: the stock moved in the statement from what stands.
+  db.execute("UPDATE tblingredlist SET Onhand = " + onhand + " WHERE ID = ?", params);
 }
 
 void QueueStockMove(Database& db, StockMove move, const std::string& itemCode, const std::string& lineUnit,
                     double quantity) {
-  // The move as SetStock's rule in sales/ticket_line_checks.cpp: a stock of none
-  // reads 0.
-  const char* onhand = move == StockMove::Take
-                           ? "CASE WHEN Onhand > 0 AND Onhand >= CAST(? AS REAL) THEN Onhand - CAST(? AS REAL) ELSE 0 END"
-                           : "coalesce(Onhand, 0) + CAST(? AS REAL)";
-  Params params{Variant(quantity)};
-  if (move == StockMove::Take) params.emplace_back(quantity);
+  Params params;
+  const char* onhand = stockAfter(move, quantity, params);
   params.insert(params.end(), {Variant(itemCode), Variant(Trim(lineUnit))});
   // rests on no row read: the stock moved in the statement from what stands.
   QueueWrite(db,
@@ -212,6 +224,7 @@ std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant&
 
 std::int64_t SaveRecipeItem(Database& db, const std::string& name) {
   if (const std::optional<std::int64_t> found = FindItemByName(db, name)) {
+    // checks as read in its transaction: the recipe's item found by its name in the same transaction.
     db.execute("UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = ?1", {Variant(*found)});
     return *found;
   }
@@ -223,6 +236,7 @@ std::int64_t SaveRecipeItem(Database& db, const std::string& name) {
 
 void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Variant& unitSpec,
                     const Variant& unitPrice) {
+  // checks as read in its transaction: the recipe's item found in the same transaction (SaveRecipeItem).
   db.execute("UPDATE tblingredlist SET Cost = ?1, UnitSpec = ?2, UnitPrice = ?3 WHERE ID = ?4",
              {cost, unitSpec, unitPrice, Variant(id)});
 }
@@ -233,10 +247,13 @@ namespace {
 // ID (its values in `key`, once for each use).
 void QueueRecipeItemAt(Database& db, const std::string& item, const Params& key,
                        const std::optional<ItemPricing>& pricing) {
+  // checks as read in its transaction: the recipe's item checked to stand as read with the commit, or the
+  // one of its name the transaction added.
   QueueWrite(db, "UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = " + item, key);
   if (!pricing) return;
   Params values{pricing->cost, pricing->unitSpec, pricing->unitPrice};
   values.insert(values.end(), key.begin(), key.end());
+  // checks as read in its transaction: the recipe's item, as the marks above.
   QueueWrite(db, "UPDATE tblingredlist SET Cost = ?, UnitSpec = ?, UnitPrice = ? WHERE ID = " + item, values);
 }
 
@@ -269,6 +286,8 @@ void QueueRecipeItemNamed(Database& db, const std::string& name, const std::opti
 
 void MarkItemListed(Database& db, std::optional<std::int64_t> id, bool shop, const Variant& size) {
   // Its marks plain, each meeting its field or a cast, so that it is queued also on its first run.
+  // checks as read in its transaction: the item checked to stand as read, or read, in the same
+  // transaction; its pack size filled only where it has none, in the statement.
   const std::string sql = std::string("update tblingredlist set ") + (shop ? "Shop" : "Inventory") +
                           " = 'Yes', UnitSpec = CASE WHEN coalesce(UnitSpec, '') = '' AND CAST(? AS TEXT) IS NOT NULL"
                           " THEN CAST(? AS TEXT) ELSE UnitSpec END where ID = ";

@@ -101,8 +101,6 @@ std::string ItemDiscountName(const std::string& name);
 // asked for ahead (on a server it goes with the next exchange).
 std::vector<StoredPercentText> ItemDiscountTexts(Database& db);
 void PrefetchItemDiscountTexts(Database& db);
-// The item's stock on hand.
-void SetItemOnhand(Database& db, std::int64_t id, double onhand);
 // A sale line's stock move, queued (QueueWrite): the first item with the
 // code (letter case aside) whose sale unit is the line's (trimmed, letter
 // case aside) takes the quantity off its stock, left at 0 when it holds less
@@ -112,6 +110,8 @@ void SetItemOnhand(Database& db, std::int64_t id, double onhand);
 enum class StockMove { Take, GiveBack };
 void QueueStockMove(Database& db, StockMove move, const std::string& itemCode, const std::string& lineUnit,
                     double quantity);
+// The same move of the item with that ID, run at once.
+void MoveItemStock(Database& db, std::int64_t id, StockMove move, double quantity);
 
 // A recipe line's item added by its name and unit, cost 0, with its key
 // copy; its ID. Run inside the transaction of the line.

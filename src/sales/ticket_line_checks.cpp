@@ -51,19 +51,20 @@ const std::string kDeleteLineTree =
 
 namespace {
 
-// Sets the stock of the item whose code is given when the line's unit agrees
-// with the item's sale unit: `next` maps the stock now to the stock after.
-template <typename Next>
-void SetStock(Database& db, const std::string& itemCode, const std::string& lineUnit, Next next) {
+// Moves the stock of the item whose code is given when the line's unit
+// agrees with the item's sale unit, from the stock as it stands when the
+// move is written (another till's sale meanwhile counts).
+void SetStock(Database& db, const std::string& itemCode, const std::string& lineUnit, StockMove move,
+              double quantity) {
   const std::optional<QueryRow> item = InventoryItemByCode(db, itemCode);
   if (!item || UnitKey(item->field("Unit").toTextOrEmpty()) != UnitKey(lineUnit)) return;
-  SetItemOnhand(db, item->field("ID").toInt64(), next(StoredNumber(item->field("Onhand"))));
+  MoveItemStock(db, item->field("ID").toInt64(), move, quantity);
 }
 
 }  // namespace
 
 void TakeStock(Database& db, const std::string& itemCode, const std::string& lineUnit, double quantity) {
-  SetStock(db, itemCode, lineUnit, [&](double now) { return now > 0 && now >= quantity ? now - quantity : 0.0; });
+  SetStock(db, itemCode, lineUnit, StockMove::Take, quantity);
 }
 
 void GiveBack(Database& db, std::int64_t lineId) {
@@ -71,8 +72,8 @@ void GiveBack(Database& db, std::int64_t lineId) {
       FirstRow(db, "SELECT ParentID, Unit, Quantity FROM tblsales WHERE ID = ?1", {Variant(lineId)});
   if (!stored) return;
   const double quantity = StoredNumber(stored->field("Quantity"));
-  SetStock(db, stored->field("ParentID").toTextOrEmpty(), stored->field("Unit").toTextOrEmpty(),
-           [&](double now) { return now + quantity; });
+  SetStock(db, stored->field("ParentID").toTextOrEmpty(), stored->field("Unit").toTextOrEmpty(), StockMove::GiveBack,
+           quantity);
 }
 
 namespace {

@@ -115,8 +115,27 @@ TEST_P(CatalogRecords, OneItemReadServesEveryLookUp) {
   const auto byCode = InventoryItemByCode(db(), "s1");
   ASSERT_TRUE(byCode);
   EXPECT_EQ(byCode->field("ID").toInt64(), 70000);
-  SetItemOnhand(db(), 70000, 7.5);
+  MoveItemStock(db(), 70000, StockMove::Take, 1.5);
   EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID >= 70000 ORDER BY ID"), "7.5|5|0||");
+}
+
+// A sale's stock move is worked from the stock as it stands when it is
+// written: a take never leaves less than 0 (none reads 0), a give-back adds.
+TEST_P(CatalogRecords, AStockMoveIsWorkedFromTheStockAsItStands) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  const struct {
+    const char* onhand;
+    StockMove move;
+    double quantity;
+    const char* after;  // as column() gives it
+  } cases[] = {{"9", StockMove::Take, 1.5, "7.5|"},     {"1", StockMove::Take, 2, "0|"},
+               {"NULL", StockMove::Take, 1, "0|"},      {"NULL", StockMove::GiveBack, 2, "2|"},
+               {"3", StockMove::GiveBack, 2, "5|"}};
+  for (const auto& c : cases) {
+    db().execute(std::string("UPDATE tblingredlist SET Onhand = ") + c.onhand + " WHERE ID = 70000");
+    MoveItemStock(db(), 70000, c.move, c.quantity);
+    EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID = 70000"), c.after) << c.onhand << " " << c.quantity;
+  }
 }
 
 // The lists by name are in the file's order on both engines: case ignored,
