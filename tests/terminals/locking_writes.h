@@ -54,6 +54,8 @@ inline const Changed kChangedTickets[] = {
      "WHERE EmpID = 6{n}",
      "SELECT 1 - count(*) FROM tblreceipt WHERE ID = 97{n} AND Delivered = 'Yes'"},
     // The back office's rows a window loaded: changed elsewhere after it read them.
+    {"Schedule", "UPDATE tblschedule SET Tue = '8:00 AM' WHERE EmpID = 5{n}",
+     "SELECT 1 - count(*) FROM tblschedule WHERE EmpID = 5{n} AND Mon = '9:07 AM'"},
     {"PaycheckDelete", "UPDATE tblpaycheck SET Amount = 310 WHERE EmpID = 4{n}",
      "SELECT count(*) FROM tblpaycheck WHERE EmpID = 4{n}"},
     {"EmployeeUpdate", "UPDATE tblemployee SET Pay = 11 WHERE EmpID = 82{n}",

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/forms/forms.h"
+#include "staff/schedule/schedule_records.h"
 
 namespace kelvaro {
 
@@ -53,6 +54,9 @@ class fraScheduleEdit : public Form {
   void layoutRow(int day, int top);
   // The first check a row fails, as its message; empty when it passes.
   std::string refusal(int day) const;
+
+  // The week last loaded (or stored), which the save stands on.
+  ScheduleWeekAsRead loadedWeek_;
 };
 
 }  // namespace kelvaro

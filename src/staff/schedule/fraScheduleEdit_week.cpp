@@ -51,13 +51,15 @@ void fraScheduleEdit::Command2_Click() {
   App& a = *app();
   std::optional<ScheduleWeek> week;
   std::array<Variant, 7> dates;
+  ScheduleWeekAsRead read{cboEmployee.text(), {}, {}};
   if (!a.guard("Command2_Click", [&] {
         Database& db = MainDatabase(a);
-        week = FindSchedule(db, cboEmployee.text());
-        dates = ScheduleWeekDates(db);
+        week = FindSchedule(db, read.name, &read.week);
+        dates = ScheduleWeekDates(db, &read.dates);
       })) {
     return;
   }
+  loadedWeek_ = std::move(read);
   for (int day = 0; day < 7; ++day) chk1(day).setValue(0);
   for (int day = 0; day < 7; ++day) {
     if (!dates[day].isNull()) lblTheDay(day).setCaption(dates[day].toTextOrEmpty());
@@ -118,13 +120,20 @@ void fraScheduleEdit::Command3_Click() {
         Trim(txtOutHr(day).text()) + ":" + Trim(txtOutMin(day).text()) + " " + UCase(Trim(cboOut(day).text()));
     days[day] = {in, out, NumberToText(PlannedHours(in, out).value_or(0))};
   }
-  bool saved = false;
-  const bool done = a.guard("Command3_Click", [&] {
-    saved = SaveScheduleWeek(MainDatabase(a), name, dates, days);
-  });
+  // A name chosen but not loaded has no week read to stand on.
+  if (loadedWeek_.name != name) loadedWeek_ = {name, {}, {}};
+  ScheduleSave saved = ScheduleSave::Stored;
+  const bool done = a.guard("Command3_Click", [&] { saved = SaveScheduleWeek(MainDatabase(a), loadedWeek_, dates, days); });
   if (!done) return;
-  if (!saved) {
+  if (saved == ScheduleSave::NoSchedule) {
     a.dialogs().msgBox("No Work Schedule Found For " + name + ", Nothing Was Saved.");
+    return;
+  }
+  if (saved == ScheduleSave::Changed) {
+    a.dialogs().msgBox("This schedule was changed at another terminal while it was shown: nothing was stored. It is "
+                       "shown as it now stands.",
+                       MsgButtons::OK, "Updating Work Schedule");
+    Command2_Click();
     return;
   }
   a.dialogs().msgBox("Schedule has been updated.", MsgButtons::OK, "Updating Work Schedule");

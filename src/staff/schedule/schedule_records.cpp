@@ -2,9 +2,13 @@
 #include "staff/schedule/schedule_records.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
@@ -57,10 +61,16 @@ std::vector<ScheduleWeek> ListedSchedules(Database& db, const std::optional<std:
   return weeks;
 }
 
-std::optional<ScheduleWeek> FindSchedule(Database& db, const std::string& name) {
+std::optional<ScheduleWeek> FindSchedule(Database& db, const std::string& name, std::vector<Variant>* asRead) {
   std::optional<ScheduleWeek> week;
-  db.forEachRow("select s.Name" + DayColumns("s") + " from tblschedule s where s.Name = ? order by s.ID limit 1",
-                {name}, [&](const std::vector<Variant>& row) { week = ReadWeek(row); });
+  db.forEachRow("select s.Name" + DayColumns("s") + ", s.ID from tblschedule s where s.Name = ? order by s.ID limit 1",
+                {name}, [&](const std::vector<Variant>& row) {
+                  week = ReadWeek(row);
+                  if (asRead) {
+                    asRead->assign(row.begin() + 1, row.end() - 1);
+                    asRead->insert(asRead->begin(), row.back());
+                  }
+                });
   return week;
 }
 
@@ -71,79 +81,84 @@ std::vector<std::string> ScheduleNames(Database& db) {
   return names;
 }
 
-std::array<Variant, 7> ScheduleWeekDates(Database& db) {
+std::array<Variant, 7> ScheduleWeekDates(Database& db, std::vector<Variant>* asRead) {
   std::array<Variant, 7> dates;
   dates.fill(Variant::null());
   std::string columns;
-  for (const ScheduleDay& d : kScheduleDays) columns += std::string(columns.empty() ? "" : ", ") + d.in;
-  db.forEachRow("select " + columns + " from tblstatus limit 1", {},
-                [&](const std::vector<Variant>& row) { std::copy(row.begin(), row.end(), dates.begin()); });
+  for (const ScheduleDay& d : kScheduleDays) columns += std::string(", ") + d.in;
+  db.forEachRow("select id" + columns + " from tblstatus order by id limit 1", {}, [&](const std::vector<Variant>& row) {
+    std::copy(row.begin() + 1, row.end(), dates.begin());
+    if (asRead) *asRead = row;
+  });
   return dates;
 }
 
 namespace {
 
-// What a week's save rests on, in one read: the name's first schedule row,
-// the category of the first employee of the name and how many bear it.
-constexpr const char* kScheduleFacts =
-    "SELECT (SELECT min(ID) FROM tblschedule WHERE Name = ?1) AS Row, (SELECT Category FROM tblemployee WHERE "
-    "Name = ?1 ORDER BY ID LIMIT 1) AS Category, (SELECT count(*) FROM tblemployee WHERE Name = ?1) AS Employees";
-
-// The settings row's dates and the schedule row's days, queued to go with
-// the commit.
-void QueueScheduleWeek(Database& db, const QueryRow& facts, const std::array<std::string, 7>& dates,
-                       const std::array<SavedDay, 7>& days) {
-  std::string statusSet, scheduleSet;
-  Params statusParams, scheduleParams;
-  for (std::size_t i = 0; i < kScheduleDays.size(); ++i) {
-    const ScheduleDay& d = kScheduleDays[i];
-    statusSet += std::string(statusSet.empty() ? "" : ", ") + d.in + " = ?";
-    statusParams.emplace_back(dates[i]);
-    scheduleSet += std::string(d.in) + " = ?, " + d.out + " = ?, " + d.total + " = ?, ";
-    for (const std::string& value : {days[i].in, days[i].out, days[i].hours}) scheduleParams.emplace_back(value);
+// The columns of the rows a save stands on, in the order of their as-read
+// values, the key first.
+struct WeekColumns {
+  WeekColumns() {
+    std::vector<std::string> weekNames = {"ID"}, dateNames = {"id"};
+    for (const ScheduleDay& d : kScheduleDays) {
+      for (const char* field : {d.in, d.out, d.total}) weekNames.emplace_back(field);
+      dateNames.emplace_back(d.in);
+    }
+    week = std::make_unique<ColumnList>(std::move(weekNames));
+    dates = std::make_unique<ColumnList>(std::move(dateNames));
   }
-  QueueWrite(db, "update tblstatus set " + statusSet, statusParams);
-  if (facts.field("Employees").toInt64() > 0) {
-    scheduleSet += "Category = ?, ";
-    scheduleParams.push_back(facts.field("Category"));
-  }
-  scheduleParams.push_back(facts.field("Row"));
-  QueueWrite(db, "update tblschedule set " + scheduleSet.substr(0, scheduleSet.size() - 2) + " where ID = ?",
-             scheduleParams);
+  std::unique_ptr<ColumnList> week, dates;
+};
+const WeekColumns& Columns() {
+  static const WeekColumns columns;
+  return columns;
 }
 
 }  // namespace
 
-// On a server what it rests on is read before its transaction and checked
-// under the lock with the writes and the commit, in one exchange; read again
-// while it changed meanwhile.
-bool SaveScheduleWeek(Database& db, const std::string& name, const std::array<std::string, 7>& dates,
-                      const std::array<SavedDay, 7>& days) {
-  if (db.onServer() && !db.inTransaction()) {
-    bool saved = false, queued = true;
-    WriteWhileUnchanged([&] {
-      std::optional<QueryRow> facts;
-      ReadBeforeTransaction(db, [&] { facts = FirstRow(db, kScheduleFacts, {Variant(name)}); });
-      saved = false;
-      if (!facts || facts->field("Row").isNull()) return;
-      Database::Transaction tx(db);
-      queued = QueueCheck(db,
-                          std::string("SELECT 1 FROM (") + kScheduleFacts +
-                              ") f WHERE f.Row IS ?2 AND f.Category IS ?3 AND f.Employees IS ?4",
-                          {Variant(name), facts->field("Row"), facts->field("Category"), facts->field("Employees")});
-      if (!queued) return;
-      QueueScheduleWeek(db, *facts, dates, days);
-      tx.commit();
-      saved = true;
-    });
-    if (queued) return saved;
+// On a server the checks of both rows and their writes go with the commit,
+// in one exchange.
+ScheduleSave SaveScheduleWeek(Database& db, ScheduleWeekAsRead& read, const std::array<std::string, 7>& dates,
+                              const std::array<SavedDay, 7>& days) try {
+  if (read.week.empty()) return ScheduleSave::NoSchedule;
+  std::vector<Variant> week = read.week, weekDates = read.dates;
+  std::vector<ColumnSet> weekSet, dateSet;
+  for (std::size_t i = 0; i < kScheduleDays.size(); ++i) {
+    const ScheduleDay& d = kScheduleDays[i];
+    const Variant values[] = {Variant(days[i].in), Variant(days[i].out), Variant(Val(days[i].hours))};
+    const char* fields[] = {d.in, d.out, d.total};
+    for (std::size_t f = 0; f < 3; ++f) {
+      Variant& asRead = week.at(1 + 3 * i + f);
+      SetWhereDiffers(weekSet, fields[f], asRead, values[f]);
+      asRead = values[f];
+    }
+    if (weekDates.empty()) continue;
+    SetWhereDiffers(dateSet, d.in, weekDates.at(1 + i), Variant(dates[i]));
+    weekDates.at(1 + i) = Variant(dates[i]);
   }
+  // The category of the first employee of the name, as it stands; kept when none bears it.
+  weekSet.push_back({"Category = CASE WHEN EXISTS (SELECT 1 FROM tblemployee WHERE Name = ?) THEN (SELECT Category "
+                     "FROM tblemployee WHERE Name = ? ORDER BY ID LIMIT 1) ELSE Category END",
+                     {Variant(read.name), Variant(read.name)}});
   Database::Transaction tx(db);
-  const std::optional<QueryRow> facts = FirstRow(db, kScheduleFacts, {Variant(name)});
-  if (!facts || facts->field("Row").isNull()) return false;
-  QueueScheduleWeek(db, *facts, dates, days);
-  tx.commit();
-  return true;
+  if (!read.dates.empty()) {
+    if (dateSet.empty()) {
+      Params params;
+      const std::string sql = RowsStandSql("tblstatus", Columns().dates->columns(), "id = ?", {read.dates.front()},
+                                           {read.dates}, params);
+      if (!QueueCheck(db, sql, params) && !FirstRow(db, sql, params)) return ScheduleSave::Changed;
+    } else if (!UpdateRowAsRead(db, "tblstatus", Columns().dates->columns(), read.dates, dateSet)) {
+      return ScheduleSave::Changed;
+    }
+  }
+  if (!UpdateRowAsRead(db, "tblschedule", Columns().week->columns(), read.week, weekSet)) return ScheduleSave::Changed;
+  if (!CommitUnlessChangedMeanwhile(tx)) return ScheduleSave::Changed;
+  read.week = std::move(week);
+  read.dates = std::move(weekDates);
+  return ScheduleSave::Stored;
+} catch (const RuntimeError& e) {
+  if (e.number() != err::kChangedMeanwhile) throw;
+  return ScheduleSave::Changed;
 }
 
 }  // namespace kelvaro

@@ -33,14 +33,17 @@ struct ScheduleWeek {
 std::vector<ScheduleWeek> ListedSchedules(Database& db, const std::optional<std::string>& category);
 
 // The first schedule row with that name (letter case ignored); none when
-// there is none.
-std::optional<ScheduleWeek> FindSchedule(Database& db, const std::string& name);
+// there is none. `asRead`, when given, takes the row as read for its save:
+// its ID, then its day fields in kScheduleDays order (in, out, total).
+std::optional<ScheduleWeek> FindSchedule(Database& db, const std::string& name,
+                                         std::vector<Variant>* asRead = nullptr);
 
 // Every schedule row's name, in table order.
 std::vector<std::string> ScheduleNames(Database& db);
 
-// The dates of the schedule week; Null where none is stored.
-std::array<Variant, 7> ScheduleWeekDates(Database& db);
+// The dates of the schedule week; Null where none is stored. `asRead`, when
+// given, takes the settings row's id and the dates as read for a save.
+std::array<Variant, 7> ScheduleWeekDates(Database& db, std::vector<Variant>* asRead = nullptr);
 
 // A day of a saved week: IN and OUT clock time texts ("00:00" for a day off)
 // and the planned hours as number text.
@@ -48,11 +51,21 @@ struct SavedDay {
   std::string in, out, hours;
 };
 
-// Writes the week's dates into the settings row and the seven days, with the
-// employee's category (kept when no employee has the name), into the first
-// schedule row of the name; false, writing nothing, when there is no such
-// row. One transaction of its own.
-bool SaveScheduleWeek(Database& db, const std::string& name, const std::array<std::string, 7>& dates,
-                      const std::array<SavedDay, 7>& days);
+// An employee's week as the edit window read it, which its save stands on:
+// the schedule row (FindSchedule's; empty when none was found) and the
+// settings row's dates (ScheduleWeekDates').
+struct ScheduleWeekAsRead {
+  std::string name;
+  std::vector<Variant> week, dates;
+};
+enum class ScheduleSave { Stored, NoSchedule, Changed };
+// Writes the dates and the days that differ from `read` into the settings
+// row and the schedule row, with the employee's category as it stands (kept
+// when no employee has the name), only while both stand as read: Changed,
+// nothing written, when either changed or went meanwhile; NoSchedule when
+// none was read. Stored, `read` takes what was written. One transaction of
+// its own.
+ScheduleSave SaveScheduleWeek(Database& db, ScheduleWeekAsRead& read, const std::array<std::string, 7>& dates,
+                              const std::array<SavedDay, 7>& days);
 
 }  // namespace kelvaro
