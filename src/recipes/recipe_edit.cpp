@@ -186,14 +186,17 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, c
   App& a = app();
   const std::string typed = txtRecipeName.text();
   const std::string name = Replace(typed, "'", "");
-  bool taken = false;
+  HeaderSave saved = HeaderSave::Stored;
+  // Only while the recipe stands as shown.
+  const std::vector<Variant> asShown =
+      !shownHeader.empty() && shownHeader[0].toInt64() == id ? shownHeader : std::vector<Variant>{};
   if (!a.guard("cmdSave_Click", [&] {
         Database& db = MainDatabase(a);
         // The book listed again after the save goes with the commit, and
         // the reads of the recipe then shown at its place: this one, or in
         // the whole book the neighbour its new name sorts past (else they
         // are read once the list tells which).
-        taken = SaveRecipeHeaderUnlessTaken(db, id, HeaderOf(*this, name, servings), [&] {
+        saved = SaveRecipeHeaderUnlessTaken(db, asShown, HeaderOf(*this, name, servings), [&] {
           const bool wholeBook = listsWholeBookAfterSave();
           if (wholeBook) PrefetchRecipeList(db);
           const int position = lstRecipeList.listIndex();
@@ -205,8 +208,12 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, c
         });
       }))
     return false;
-  if (taken) {
+  if (saved == HeaderSave::NameTaken) {
     a.dialogs().msgBox(kDuplicateName, MsgButtons::OK, "Duplicate Name");
+    return false;
+  }
+  if (saved == HeaderSave::Changed) {
+    showChangedElsewhere();
     return false;
   }
   stored();
@@ -222,6 +229,29 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, c
   cmdDelete.setEnabled(true);
   cmdEditIngredients.setCaption("Edit Ingredients");
   return true;
+}
+
+void RecipeWindow::showChangedElsewhere() {
+  App& a = app();
+  a.dialogs().msgBox("This recipe was changed at another terminal while it was shown: nothing was stored. It is "
+                     "shown as it now stands.",
+                     MsgButtons::OK, "Recipe Changed");
+  a.guard("showChangedElsewhere", [&] { ShowRecipe(a, *this); });
+  showStoredMeasure();
+}
+
+// Once the press is over: a click on an option selects it once more as it
+// ends, which stores nothing either.
+void RecipeWindow::showStoredMeasure() {
+  App& a = app();
+  const std::string measure = shownHeader.size() > 7 ? shownHeader[7].toTextOrEmpty() : std::string();
+  markingStoredMeasure_ = true;
+  a.forms().loop().post([&forms = a.forms(), name = std::string(this->name()), measure] {
+    auto* window = dynamic_cast<RecipeWindow*>(forms.find(name));
+    if (!window) return;
+    if (OptionButton* stored = window->yieldOption(measure)) stored->setValue(true);
+    window->markingStoredMeasure_ = false;
+  });
 }
 
 bool RecipeWindow::saveNew() {

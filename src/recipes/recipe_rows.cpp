@@ -2,6 +2,7 @@
 #include "recipes/recipe_rows.h"
 
 #include <charconv>
+#include <iterator>
 
 #include "core/field_limits.h"
 #include "platform/data/data_errors.h"
@@ -37,8 +38,11 @@ constexpr const char* kRecipeCount = "SELECT count(*) FROM tblrecipedetails";
 constexpr const char* kRecipeList = "SELECT Recipe, RecipeID FROM tblrecipedetails ORDER BY Recipe";
 constexpr const char* kRecipeHeader =
     "SELECT Recipe, Recipeby, Servings, ServingType, PrepTime, Notes, picturepath, YieldType, "
-    "CASE WHEN newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT) THEN 1 ELSE 0 END AS ScaleStored "
+    "CASE WHEN newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT) THEN 1 ELSE 0 END AS ScaleStored, ID "
     "FROM tblrecipedetails WHERE ID = ?1";
+// The header's fields as the window's writes check them, its key first.
+constexpr const char* kHeaderColumns[] = {"ID",          "Recipe", "Recipeby", "Servings", "PrepTime",
+                                          "ServingType", "Notes",  "YieldType"};
 constexpr const char* kHasIngredients = "SELECT 1 FROM tblingredients WHERE RecipeID = ?1 LIMIT 1";
 constexpr const char* kScaledLines = "SELECT multiple, units, ingredients, steps FROM sqlvevododozo WHERE recipeid = ?1";
 constexpr const char* kStoredLines =
@@ -154,7 +158,8 @@ void PrefetchRecipeHeader(Database& db, std::int64_t id) {
 std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id) {
   std::optional<RecipeHeader> header;
   db.forEachRowView(kRecipeHeader, {Variant(id)}, [&](const Database::RowView& r) {
-    header = RecipeHeader{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8].toInt64() != 0};
+    header = RecipeHeader{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8].toInt64() != 0,
+                          {r[9], r[0], r[1], r[2], r[4], r[3], r[5], r[7]}};
   });
   return header;
 }
@@ -204,7 +209,14 @@ void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>
 // Queued, its marks plain and each meeting its field: in a transaction on a
 // server it goes with the commit.
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType) {
+  // checks as read in its transaction: the unit conversion, its only caller, checks the measure it read.
   QueueWrite(db, "UPDATE tblrecipedetails SET YieldType = ? WHERE ID = ?", {Variant(yieldType), Variant(id)});
+}
+
+bool SaveYieldMeasure(Database& db, const std::vector<Variant>& read, const std::string& yieldType) {
+  std::vector<ColumnSet> set;
+  SetWhereDiffers(set, "YieldType", read[7], Variant(yieldType));
+  return UpdateRowAsRead(db, "tblrecipedetails", kHeaderColumns, read, set);
 }
 
 // Queued as SaveYieldType; in its own transaction, which the reads after it
@@ -273,6 +285,7 @@ bool RecipeNameTaken(Database& db, const std::string& name, std::int64_t id) {
 // Its marks plain, each meeting its field, so that in a transaction on a
 // server it goes with the commit also on its first run.
 void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& h) {
+  // rests on no row read: the new recipe's row, which this window added and holds, written as typed.
   QueueWrite(
       db,
       "UPDATE tblrecipedetails SET Recipe = ?, Recipeby = ?, Servings = ?, PrepTime = ?, ServingType = ?, "
@@ -296,34 +309,64 @@ namespace {
 
 }  // namespace
 
-bool SaveRecipeHeaderUnlessTaken(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
-                                 const std::function<void()>& readAfter) {
-  bool taken = false;
+namespace {
+
+// The header's fields that differ from the recipe as read, and its RecipeID
+// from its key.
+std::vector<ColumnSet> HeaderChanges(const std::vector<Variant>& read, const RecipeHeaderEdit& h) {
+  std::vector<ColumnSet> set;
+  const std::string* now[] = {&h.recipe, &h.recipeby, &h.servings, &h.preptime, &h.servingtype, &h.notes};
+  for (std::size_t i = 0; i < std::size(now); ++i) SetWhereDiffers(set, kHeaderColumns[i + 1], read[i + 1], Variant(*now[i]));
+  set.push_back({"RecipeID = CAST(ID AS TEXT)", {}});
+  return set;
+}
+
+bool HeaderStands(Database& db, const std::vector<Variant>& read) {
+  Params params;
+  return !db.scalar(RowsStandSql("tblrecipedetails", kHeaderColumns, "ID = ?", {read[0]}, {read}, params), params)
+              .isNull();
+}
+
+}  // namespace
+
+HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::vector<Variant>& read, const RecipeHeaderEdit& header,
+                                       const std::function<void()>& readAfter) {
+  if (read.empty()) return HeaderSave::Changed;
+  const std::int64_t id = read[0].toInt64();
+  HeaderSave result = HeaderSave::Stored;
   const Params name{Variant(header.recipe), Variant(id)};
   static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kNameTaken + ")";
-  // A try after the check found the name taken reads it first, outside the
-  // transaction, and stores nothing while it is taken.
+  const std::vector<ColumnSet> set = HeaderChanges(read, header);
+  // A try after a check failed reads the name and the recipe first, outside
+  // the transaction, and stores nothing while the name is taken or the
+  // recipe changed.
   bool readFirst = false;
   const bool unchanged = WriteWhileUnchanged([&] {
-    taken = false;
+    result = HeaderSave::Stored;
     if (readFirst) {
-      ReadBeforeTransaction(db, [&] { taken = RecipeNameTaken(db, header.recipe, id); });
-      if (taken) return;
+      ReadBeforeTransaction(db, [&] {
+        if (RecipeNameTaken(db, header.recipe, id)) result = HeaderSave::NameTaken;
+        else if (!HeaderStands(db, read)) result = HeaderSave::Changed;
+      });
+      if (result != HeaderSave::Stored) return;
     }
     readFirst = true;
     Database::Transaction t(db);
-    if (!QueueCheck(db, kNameFree, name)) {
-      taken = RecipeNameTaken(db, header.recipe, id);
-      if (taken) return;
+    if (!QueueCheck(db, kNameFree, name) && RecipeNameTaken(db, header.recipe, id)) {
+      result = HeaderSave::NameTaken;
+      return;
     }
-    SaveRecipeHeaderRow(db, id, header);
+    if (!UpdateRowAsRead(db, "tblrecipedetails", kHeaderColumns, read, set)) {
+      result = HeaderSave::Changed;
+      return;
+    }
     // The header leaves the picture path as it is: read after the commit.
     Prefetch(db, kPicturePath, {Variant(id)});
     if (readAfter) readAfter();
     t.commit();
   });
   if (!unchanged) NamesChangedMeanwhile("Saving Changes");
-  return taken;
+  return result;
 }
 
 void SavePicturePath(Database& db, std::int64_t id, const std::string& path) {

@@ -51,6 +51,9 @@ struct RecipeHeader {
   // newservings stored apart from Servings, or RecipeID from the id's text:
   // ResetNewServings has something to write.
   bool scaleStored = false;
+  // The fields the recipe window writes back, as read (ID, Recipe, Recipeby,
+  // Servings, PrepTime, ServingType, Notes, YieldType): its writes check them.
+  std::vector<Variant> read;
 };
 std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id);
 void PrefetchRecipeHeader(Database& db, std::int64_t id);
@@ -94,15 +97,18 @@ bool AnyRecipeNamedNew(Database& db);
 void RenameRecipe(Database& db, std::int64_t id, const std::string& name);
 // The names of the recipes that have one, in id order, read in place.
 void ForEachRecipeName(Database& db, const std::function<void(std::string_view name)>& name);
-// Writes the header and RecipeID = the row's id.
+// Writes the header of the new recipe this window added and RecipeID = the
+// row's id.
 void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& header);
 std::string ReadPicturePath(Database& db, std::int64_t id);
-// Writes the header unless another recipe has its name (RecipeNameTaken),
-// checked under the write lock: on a server with the commit, the name read
-// again when the check fails. `readAfter` asks for the reads that follow
-// ahead, so that they go with the commit, as the picture path's read
-// (ReadPicturePath) is. Whether the name was taken.
-bool SaveRecipeHeaderUnlessTaken(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
+// Writes the header's fields that differ from the recipe as read
+// (RecipeHeader::read) and RecipeID = the row's id, only while the recipe
+// stands as read and no other recipe has its name (RecipeNameTaken), both
+// checked under the write lock: on a server with the commit, read again when
+// a check fails. `readAfter` asks for the reads that follow ahead, so that
+// they go with the commit, as the picture path's read (ReadPicturePath) is.
+enum class HeaderSave { Stored, NameTaken, Changed };
+HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::vector<Variant>& read, const RecipeHeaderEdit& header,
                                        const std::function<void()>& readAfter);
 void SavePicturePath(Database& db, std::int64_t id, const std::string& path);
 // Deletes the recipe's ingredient lines, directions and row, in one
@@ -122,7 +128,12 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source,
 // transaction; `readAfter` asks for the reads that follow ahead, so that
 // they go with its commit.
 void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>& readAfter);
+// The yield measure, queued in the transaction under way of a writer that
+// checks the recipe's measure itself (the unit conversion).
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType);
+// The yield measure a user chose for the recipe as read (RecipeHeader::read),
+// only while it stands so; false, nothing stored, when it changed or went.
+bool SaveYieldMeasure(Database& db, const std::vector<Variant>& read, const std::string& yieldType);
 // Scales the recipe: newservings (the parsed "Serves:" text) and RecipeID.
 void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings);
 // Its write, queued in the transaction under way, and the reads that follow

@@ -15,8 +15,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -192,6 +194,9 @@ class RecipeWindow : public Form {
   // The id of the new recipe being entered, kept by the New Recipe command
   // from its insert while the list is disabled; see CurrentRecipeId.
   std::optional<std::int64_t> newRecipeId;
+  // The recipe shown, as read (RecipeHeader::read), which its saves check;
+  // empty while none is shown.
+  std::vector<Variant> shownHeader;
 
   // The Backup Options commands (recipe_backup_commands.cpp).
   void Backup_Click();
@@ -316,6 +321,12 @@ class RecipeWindow : public Form {
   bool listsWholeBookAfterSave() const;
   void discardNewRecipe();
   bool deleteRecipe(std::int64_t id);
+  // Told that the recipe shown changed elsewhere (nothing stored); the
+  // recipe shown as it now stands.
+  void showChangedElsewhere();
+  // The measure options show the shown recipe's measure as read, storing
+  // nothing.
+  void showStoredMeasure();
 
   bool retryingNewRecipe_ = false;
   std::string storedServings_;

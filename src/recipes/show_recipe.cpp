@@ -94,6 +94,7 @@ void ShowRecipe(App& app, RecipeWindow& w) {
   // The showing's reads go together.
   if (id) PrefetchRecipeShown(db, *id, w.lstRecipeList.enabled());
   const auto header = id ? ReadRecipeHeader(db, *id) : std::nullopt;
+  w.shownHeader = header ? header->read : std::vector<Variant>{};
   LayOutRecipeGrids(w, w.layout().directionsWidthShown);
   w.lstRecipeList.setTabIndex(0);
   if (!header) {
@@ -155,18 +156,26 @@ void RecipeWindow::saveYieldMeasure() {
   App& a = app();
   const StepScope step(a);
   bool recipe = false;
+  bool stood = true;
   if (!a.guardSave("cmdSaveYield_Click", [&] {
         const auto id = CurrentRecipeId(*this);
         if (!id) return;
         recipe = true;
+        // Only while the recipe stands as shown.
         for (const YieldMeasure& m : kYieldMeasures) {
           if (!(this->*m.option).value()) continue;
-          SaveYieldType(MainDatabase(a), *id, m.code);
+          stood = !shownHeader.empty() && shownHeader[0].toInt64() == *id &&
+                  SaveYieldMeasure(MainDatabase(a), shownHeader, m.code);
           break;
         }
-      }) ||
-      !recipe)
+      })) {
+    // Not stored: the options show the measure as it stands, for the press
+    // to be made again.
+    if (recipe) showStoredMeasure();
     return;
+  }
+  if (!recipe) return;
+  if (!stood) return showChangedElsewhere();
   if (a.guard("cmdSaveYield_Click", [&] { ShowRecipe(a, *this); })) SSTab1.setTab(2);
 }
 

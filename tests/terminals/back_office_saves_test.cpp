@@ -605,6 +605,59 @@ TEST_P(BackOfficeSaves, APlannedMealIsWrittenOnlyWhileItStands) {
   }
 }
 
+// ---- the recipe book's recipe ----
+
+// Tart (by Bob) shown in the recipe window, the other terminal's write made
+// before the press (none, its author or notes changed, it deleted): Save of a
+// new name and the press of a yield measure go only while the recipe stands
+// as shown, Save writing what differs from it; else nothing is stored, the
+// user is told and the recipe shown as it stands; pressed again on what it
+// shows, the press goes.
+TEST_P(BackOfficeSaves, ARecipeIsWrittenOnlyWhileItStands) {
+  constexpr const char* kRecipeChanged =
+      "This recipe was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
+      "stands.\n";
+  constexpr const char* kAsked = "Do You Really Want to Save Changes?\n";
+  constexpr const char* kSave = "set frmMain2.txtRecipeName \"Pie\"\nanswer Yes\nclick frmMain2.cmdSave";
+  constexpr const char* kMeasure = "set frmMain2.SSTab1.Tab \"2\"\nclick frmMain2.optMetricVol";
+  constexpr const char* kAuthor = "UPDATE tblrecipedetails SET Recipeby = 'Ann'";
+  constexpr const char* kDeleted = "DELETE FROM tblrecipedetails";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    const char* press;
+    std::string boxes;
+    const char* stored;       // Recipe|Recipeby|YieldType
+    const char* shown;        // the window after it
+    const char* storedAgain;  // after the press made again on what it shows (nullptr: not made)
+  } cases[] = {
+      {"save, nothing meanwhile", "", kSave, kAsked, "Pie|Bob|uswt", "", nullptr},
+      {"save over a change of its author", kAuthor, kSave, std::string(kAsked) + kRecipeChanged, "Tart|Ann|uswt",
+       "expect frmMain2.Text4.Text == \"Ann\"\nexpect frmMain2.txtRecipeName.Text == \"Tart\"", "Pie|Ann|uswt"},
+      {"save of a recipe deleted", kDeleted, kSave, std::string(kAsked) + kRecipeChanged, "", "", nullptr},
+      {"measure, nothing meanwhile", "", kMeasure, "", "Tart|Bob|metricvol", "", nullptr},
+      {"measure over a change of its author", kAuthor, kMeasure, kRecipeChanged, "Tart|Ann|uswt",
+       "expect frmMain2.Text4.Text == \"Ann\"\nexpect frmMain2.optUSWt.Value == \"True\"", "Tart|Ann|metricvol"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblrecipedetails", "tblingredients", "tbldirections"},
+               "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, ServingType, YieldType) VALUES "
+               "(1, '1', 'Tart', 'Bob', 6, 'pieces', 'uswt');INSERT INTO tblingredients (RecipeID, recipeid2, Steps, "
+               "Quantity, Units, Ingredients, Yield) VALUES (1, '1', 1, 2, 'lb', 'flour', 2)");
+    Boxes(*a_, "show frmMain2\nselect frmMain2.lstRecipeList \"Tart\"\nexpect frmMain2.Text4.Text == \"Bob\"");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, c.press), c.boxes);
+    constexpr const char* kStoredSql =
+        "SELECT coalesce((SELECT Recipe || '|' || Recipeby || '|' || YieldType FROM tblrecipedetails), '')";
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, c.shown);
+    if (!c.storedAgain) continue;
+    EXPECT_EQ(Boxes(*a_, c.press), c.press == kSave ? kAsked : "");
+    EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
+  }
+}
+
 // ---- the recipe book's directions ----
 
 // Pie's step 2 ("Bake.") clicked in the directions editor, the other

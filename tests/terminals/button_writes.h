@@ -294,6 +294,13 @@ inline const LostSave kMoreWrites[] = {
      "{n}', 1, '93', 0, 0)",
      "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nset frmMain2.txtScale \"6\"", "frmMain2", "cmdScale",
      "", "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}' AND newservings = 6"},
+    {"RecipeYieldMeasure",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
+     "'uswt');INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Ingredients, Yield) VALUES "
+     "({n}6, '{n}6', 1, 2, 'lb', 'Flour {n}', 2)",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nset frmMain2.SSTab1.Tab \"2\"", "frmMain2", "", "",
+     "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Pie {n}' AND YieldType = 'metricvol'", "", "",
+     "click frmMain2.optMetricVol"},
     {"IngredientUpdate",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
      "'uswt');INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
