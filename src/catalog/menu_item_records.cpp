@@ -154,7 +154,10 @@ std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& 
   return added.id().value_or(0);
 }
 
-void DeleteRow(Database& db, std::int64_t id) { QueueWrite(db, "DELETE FROM tblplates WHERE id = ?", {id}); }
+void DeletePlaceholder(Database& db, std::int64_t id) {
+  // rests on no row read: this adding cycle's own placeholder, given up whatever it holds.
+  QueueWrite(db, "DELETE FROM tblplates WHERE id = ?", {id});
+}
 
 bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& shown, const std::string& path) {
   static constexpr const char* kPictureColumns[] = {"id", "coalesce(picturepath, '')"};
@@ -171,26 +174,6 @@ void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const s
   db.execute(picture ? "UPDATE tblplates SET printcopies = ?, printpicture = ? WHERE id = ?"
                      : "UPDATE tblplates SET printcopies = ? WHERE id = ?",
              picture ? Params{copies, *picture, id} : Params{copies, id});
-}
-
-void QueueSave(Database& db, std::int64_t id, const PlateRecordFields& f) {
-  std::string sql =
-      "UPDATE tblplates SET Date = ?, Plate = ?, Pizza = ?, Creator = ?, category = ?, Description = ?, "
-      "cost = ?, price = ?, Small = ?, Medium = ?, Regular = ?, Large = ?, XLarge = ?, SmallC = ?, "
-      "MediumC = ?, RegularC = ?, LargeC = ?, XLargeC = ?, Size = 1, menuID = ?, Menu = ?, quick = ?, "
-      "Portion = ?, combo = ?, Tax = ?";
-  if (f.setId2) sql += ", id2 = id";
-  sql += " WHERE id = ?";
-  QueueWrite(db, sql, {f.date, f.plate, f.pizza, f.creator, f.category, f.description, f.cost, f.price,
-                       f.small, f.medium, f.regular, f.large, f.xlarge, f.smallC, f.mediumC, f.regularC,
-                       f.largeC, f.xlargeC, f.menuId, f.menu, f.quick, f.portion, f.combo, f.tax, id});
-}
-
-void Save(Database& db, std::int64_t id, const PlateRecordFields& f, const std::function<void(Database&)>& readAfter) {
-  Database::Transaction t(db);
-  QueueSave(db, id, f);
-  if (readAfter) readAfter(db);
-  t.commit();
 }
 
 namespace {
@@ -213,6 +196,34 @@ bool writeAsRead(Database& db, const std::vector<Variant>& read, const std::vect
 }
 
 }  // namespace
+
+void QueueSavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& f) {
+  // rests on no row read: this adding cycle's own placeholder, every field typed in the editor, its cost worked
+  // from its lines as they stand.
+  QueueWrite(db,
+             "UPDATE tblplates SET Date = ?, Plate = ?, Pizza = ?, Creator = ?, category = ?, Description = ?, "
+             "price = ?, Small = ?, Medium = ?, Regular = ?, Large = ?, XLarge = ?, SmallC = ?, MediumC = ?, "
+             "RegularC = ?, LargeC = ?, XLargeC = ?, Size = 1, menuID = ?, Menu = ?, quick = ?, Portion = ?, "
+             "combo = ?, Tax = ?, id2 = id, " +
+                 costFromLines().assignment + " WHERE id = ?",
+             {f.date, f.plate, f.pizza, f.creator, f.category, f.description, f.price, f.small, f.medium, f.regular,
+              f.large, f.xlarge, f.smallC, f.mediumC, f.regularC, f.largeC, f.xlargeC, f.menuId, f.menu, f.quick,
+              f.portion, f.combo, f.tax, id});
+}
+
+void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& f,
+                     const std::function<void(Database&)>& readAfter) {
+  Database::Transaction t(db);
+  QueueSavePlaceholder(db, id, f);
+  if (readAfter) readAfter(db);
+  t.commit();
+}
+
+void SetPlaceholderPrice(Database& db, std::int64_t id, double price) {
+  // rests on no row read: this adding cycle's own placeholder, its price typed, its cost worked from its lines as
+  // they stand.
+  db.execute("UPDATE tblplates SET price = ?, " + costFromLines().assignment + " WHERE id = ?", {price, id});
+}
 
 bool SaveChanged(Database& db, const std::vector<Variant>& read, const PlateRecordFields& shown,
                  const PlateRecordFields& now, const std::function<void(Database&)>& readAfter) {
@@ -252,7 +263,30 @@ bool SetWasteAsRead(Database& db, const std::vector<Variant>& read, double waste
 }
 
 void SetCost(Database& db, std::int64_t id, double cost) {
+  // checks as read in its transaction: the lines it is the sum of (ChangeLines checks them as read).
   QueueWrite(db, "UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
+}
+
+std::span<const char* const> PlateDeleteColumns() {
+  static const ColumnList list([] {
+    std::vector<std::string> all(std::begin(kPlateAsReadColumns), std::end(kPlateAsReadColumns));
+    all.emplace_back("coalesce(picturepath, '')");
+    return all;
+  }());
+  return list.columns();
+}
+
+bool DeleteAsRead(Database& db, const std::vector<Variant>& read) {
+  return DeleteRowAsRead(db, "tblplates", PlateDeleteColumns(), read);
+}
+
+std::vector<std::vector<Variant>> RowsToDelete(Database& db, std::span<const std::int64_t> ids) {
+  if (ids.empty()) return {};
+  std::string sql = "SELECT ";
+  for (const char* column : PlateDeleteColumns()) sql += std::string(sql.size() > 7 ? ", " : "") + column;
+  sql += " FROM tblplates WHERE id IN (";
+  for (std::size_t k = 0; k < ids.size(); ++k) sql += (k ? ", " : "") + std::to_string(ids[k]);
+  return ReadRowsAsRead(db, sql + ") ORDER BY id");
 }
 
 namespace {
@@ -294,17 +328,6 @@ bool AnyNamedNew(Database& db) {
 
 bool AnyImportedDuplicate(Database& db) {
   return !db.scalar("SELECT 1 FROM tblplates WHERE substr(lower(plate), -5) = '- new' COLLATE BINARY LIMIT 1").isNull();
-}
-
-void SetPriceAndCost(Database& db, std::int64_t id, double price, double cost) {
-  db.execute("UPDATE tblplates SET Price = ?, Cost = ? WHERE id = ?", {price, cost, id});
-}
-
-void SetWaste(Database& db, std::int64_t id, double waste, std::optional<double> cost) {
-  if (cost)
-    db.execute("UPDATE tblplates SET Waste = ?, Cost = ? WHERE id = ?", {waste, *cost, id});
-  else
-    db.execute("UPDATE tblplates SET Waste = ? WHERE id = ?", {waste, id});
 }
 
 bool NameTaken(Database& db, const std::string& name) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,13 +61,13 @@ void ForEachSoldPlateId(Database& db, const std::function<void(const Database::R
 // portion, pizza, quick, menuid, read in place.
 void ForEachPlateOfAnalysis(Database& db, const std::function<void(const Database::RowView&)>& row);
 
-// The fields the save writes into a menu item's row.
+// The fields the save writes into a menu item's row (its cost is the sum
+// of its lines as they stand).
 struct PlateRecordFields {
   std::string date, plate, pizza, creator, category, description;
-  double cost = 0, price = 0;
+  double price = 0;
   std::string small, medium, regular, large, xlarge, smallC, mediumC, regularC, largeC, xlargeC;
   std::string menuId, menu, quick, portion, combo, tax;
-  bool setId2 = false;  // a new menu item: id2 = its own id
 };
 
 // The fields of a copied menu item, from the editor's controls.
@@ -110,10 +111,9 @@ void SetMenuName(Database& db, std::int64_t menuId, const std::string& name);
 // made after it ahead (Prefetch), so that on a server they go with its
 // commit: one exchange.
 std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter = {});
-// The menu item's row alone; its lines and sub-menus are the menu's to delete
-// in the same transaction. It and the cost's write go with the
-// transaction's commit (QueueWrite).
-void DeleteRow(Database& db, std::int64_t id);
+// The placeholder of an adding cycle given up (its Cancel), queued to go
+// with the commit of the transaction that deletes its lines.
+void DeletePlaceholder(Database& db, std::int64_t id);
 // The menu item's picture path set to `path`, only while it stands as
 // `shown` (blank for none); false, nothing stored, when it changed or the
 // item went meanwhile.
@@ -124,15 +124,21 @@ bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& show
 const char* PicturePathStandsSql();
 // The card's copies, and its picture choice ("Yes"/"No") when one is given.
 void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture);
-// Writes the fields (nothing when no row has that id) in a transaction of
-// its own; raises the duplicate-key error when the name is taken (on a
-// server with the commit). `readAfter` asks for the reads made after it
-// ahead (Prefetch), so that on a server they go with its commit: one
-// exchange.
-// QueueSave: the same write queued in the transaction under way.
-void QueueSave(Database& db, std::int64_t id, const PlateRecordFields& fields);
-void Save(Database& db, std::int64_t id, const PlateRecordFields& fields,
-          const std::function<void(Database&)>& readAfter = {});
+// The Save of a new menu item: its placeholder (this adding cycle's own
+// row, whose every field the editor types) takes the fields and its id2,
+// its cost the sum of its lines as they stand, in a transaction of its own
+// (nothing when no row has that id); raises the duplicate-key error when
+// the name is taken (on a server with the commit). `readAfter` asks for the
+// reads made after it ahead (Prefetch), so that on a server they go with
+// its commit: one exchange.
+// QueueSavePlaceholder: the same write queued in the transaction under way.
+void QueueSavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& fields);
+void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& fields,
+                     const std::function<void(Database&)>& readAfter = {});
+// The price edit of a placeholder, its cost the sum of its lines as they stand.
+void SetPlaceholderPrice(Database& db, std::int64_t id, double price);
+// The menu item's cost, inside the transaction that checks as read the
+// lines it is the sum of (ChangeLines).
 void SetCost(Database& db, std::int64_t id, double cost);
 // A listed menu item as the editor read it: its columns in the order of
 // kPlateAsReadColumns (its id first). The editor's writes of it rest on
@@ -151,6 +157,17 @@ bool SaveChanged(Database& db, const std::vector<Variant>& read, const PlateReco
 // The price edit, and the waste edit (with a waste of 0 the cost too).
 bool SetPriceAsRead(Database& db, const std::vector<Variant>& read, double price);
 bool SetWasteAsRead(Database& db, const std::vector<Variant>& read, double waste);
+// A menu item deleted by the editor, only while it stands as read: `read`
+// its columns in the order of PlateDeleteColumns, kPlateAsReadColumns and
+// then its picture path (blank for none). Its lines and sub-menus are the
+// menu's to delete in the same transaction. False, nothing deleted, when it
+// changed or went meanwhile (inside the caller's transaction a server
+// raises kChangedMeanwhile with its next exchange instead).
+std::span<const char* const> PlateDeleteColumns();
+bool DeleteAsRead(Database& db, const std::vector<Variant>& read);
+// The rows of those menu items as they stand, for DeleteAsRead (an id no
+// row has gives none).
+std::vector<std::vector<Variant>> RowsToDelete(Database& db, std::span<const std::int64_t> ids);
 // A new menu item of the copy's fields with its id2 set to its id, queued to
 // go with the transaction's commit; a taken name raises the duplicate-key
 // error (on a server with the commit).
@@ -165,9 +182,6 @@ std::vector<Entry> NamedNew(Database& db);
 bool AnyNamedNew(Database& db);
 // True when a plate's name ends in "- new" in any letter case.
 bool AnyImportedDuplicate(Database& db);
-void SetPriceAndCost(Database& db, std::int64_t id, double price, double cost);
-// The waste, and the cost when one is given.
-void SetWaste(Database& db, std::int64_t id, double waste, std::optional<double> cost);
 
 // A menu item bears the name, letter case ignored.
 bool NameTaken(Database& db, const std::string& name);

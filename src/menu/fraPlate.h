@@ -329,8 +329,9 @@ class fraPlate : public Form {
   fraSubmenu* openSubmenu();
   void plateSearch(PlateSearch use);
   void fillSubmenuCopies(fraSubmenu& window);
-  // `readAfter` asks for the reads after the delete ahead, to go with its commit.
-  void deletePlatesOf(Database& db, const std::vector<std::int64_t>& ids,
+  // `readAfter` asks for the reads after the delete ahead, to go with its
+  // commit. False, nothing deleted, when a plate changed or went meanwhile.
+  bool deletePlatesOf(Database& db, const std::vector<std::int64_t>& ids,
                       const std::function<void(Database&)>& readAfter);
   void noteTabOffTheMenu();
   void noteMenuWithoutTabs();
@@ -342,15 +343,20 @@ class fraPlate : public Form {
   std::optional<long long> priceCents_;  // the plate's price as lblViewPrice shows it, in cents
   double waste_ = 0;                     // the plate's waste percent
   std::string menuId_;                   // the plate's menu id, as lblMenuID shows it
-  // The listed plate as loaded: its row as read (kPlateAsReadColumns) and
-  // the fields the window showed from it, what its writes rest on.
+  // A listed plate as last loaded: its row as read (kPlateAsReadColumns)
+  // and the fields the window showed from it, what its writes rest on; by
+  // id, each plate loaded (a delete of several rests on them).
   struct LoadedPlate {
-    std::int64_t id = 0;
     std::vector<Variant> read;
     PlateRecordFields shown;
   };
-  std::optional<LoadedPlate> loadedPlate_;
-  PlateRecordFields windowFields(bool newPlate);
+  std::map<std::int64_t, LoadedPlate> loadedPlates_;
+  // The plate as loaded; none when it was not (or is gone).
+  LoadedPlate* loadedPlate(std::int64_t id) {
+    const auto loaded = loadedPlates_.find(id);
+    return loaded == loadedPlates_.end() ? nullptr : &loaded->second;
+  }
+  PlateRecordFields windowFields();
   // "changed at another terminal: nothing was stored", the plate shown as it stands.
   void ShowPlateChangedElsewhere();
   std::int64_t pickedLineId_ = 0;

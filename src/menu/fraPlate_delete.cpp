@@ -18,22 +18,37 @@ namespace kelvaro {
 void fraPlate::cmdDelete_Click() { deletePlates(true); }
 void fraPlate::mnuPDelete_Click() { deletePlates(false); }
 
-// The plates' rows go in one transaction; their picture files after the
-// commit. Each plate shown here rests on the picture path it was shown with.
-void fraPlate::deletePlatesOf(Database& db, const std::vector<std::int64_t>& ids,
+// The plates' rows go in one transaction, each only while it stands as
+// read (a plate loaded as it was loaded, with the picture it was shown
+// with); their picture files after the commit. Refused, the plates are
+// read again at the next press.
+bool fraPlate::deletePlatesOf(Database& db, const std::vector<std::int64_t>& ids,
                               const std::function<void(Database&)>& readAfter) {
   std::vector<plates::PlateToDelete> deleted;
   for (const std::int64_t id : ids) {
-    const auto shown = shownPictures_.find(id);
-    deleted.push_back({id, shown == shownPictures_.end() ? std::nullopt : std::optional(shown->second)});
+    plates::PlateToDelete plate{id, std::nullopt};
+    const auto picture = shownPictures_.find(id);
+    if (const LoadedPlate* loaded = loadedPlate(id); loaded && picture != shownPictures_.end()) {
+      plate.shown = loaded->read;
+      plate.shown->emplace_back(picture->second);
+    }
+    deleted.push_back(std::move(plate));
   }
-  const std::vector<std::string> stored = plates::DeleteWithAll(db, deleted, readAfter);
-  for (const std::int64_t id : ids) shownPictures_.erase(id);
-  for (const std::string& path : stored)
+  const std::optional<std::vector<std::string>> stored = plates::DeleteWithAll(db, deleted, readAfter);
+  if (!stored) {
+    for (const std::int64_t id : ids) loadedPlates_.erase(id);
+    return false;
+  }
+  for (const std::int64_t id : ids) {
+    shownPictures_.erase(id);
+    loadedPlates_.erase(id);
+  }
+  for (const std::string& path : *stored)
     if (auto file = PlatePictureFile(app().folder(), path)) {
       std::error_code ec;
       std::filesystem::remove(*file, ec);
     }
+  return true;
 }
 
 void fraPlate::deletePlates(bool fromButton) {
@@ -60,7 +75,10 @@ void fraPlate::deletePlates(bool fromButton) {
       std::vector<std::int64_t> ids;
       for (int i : selected) ids.push_back(lstPlate.itemData(i));
       // All or none, the list's refill with the commit.
-      deletePlatesOf(db, ids, [&](Database& d) { prefetchRefill(d, false); });
+      if (!deletePlatesOf(db, ids, [&](Database& d) { prefetchRefill(d, false); })) {
+        PBar1.setVisible(false);
+        return ShowPlateChangedElsewhere();
+      }
       PBar1.setValue(PBar1.max());
       PBar1.setVisible(false);
       RefreshPlateList();
@@ -69,8 +87,9 @@ void fraPlate::deletePlates(bool fromButton) {
       const bool filtered = mnuRefresh.checked() && !filter.empty() &&
                             (!fromButton || LCase(Right(filter, 5)) != "- new");
       // The list's refill goes with the delete's commit.
-      if (position >= 0)
-        deletePlatesOf(db, {lstPlate.itemData(position)}, [&](Database& d) { prefetchRefill(d, filtered); });
+      if (position >= 0 &&
+          !deletePlatesOf(db, {lstPlate.itemData(position)}, [&](Database& d) { prefetchRefill(d, filtered); }))
+        return ShowPlateChangedElsewhere();
       Text3.setText(lstPlate.listIndex() > 0 ? std::to_string(WholeNumberEntry(Text3.text()).value_or(0) - 1) : "0");
       if (filtered)
         refreshUnderFilter(0);

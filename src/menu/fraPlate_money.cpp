@@ -130,17 +130,19 @@ void fraPlate::cmdEditPrice_Click() {
     }
     const double price = WholeCents(TypedAmount(txtValue.text()).value_or(0));
     const double cost = linesCost();
-    // A listed plate's price is written while the plate stands as loaded,
-    // its cost the sum of its lines as they stand.
-    const bool asRead = loadedPlate_ && loadedPlate_->id == currentPlateId();
-    if (!asRead)
-      plates::SetPriceAndCost(db, currentPlateId(), price, cost);
-    else if (!plates::SetPriceAsRead(db, loadedPlate_->read, price))
+    // A listed plate's price is written while the plate stands as loaded
+    // (one not loaded as it stands is shown so), a new plate's into its
+    // placeholder; the cost the sum of its lines as they stand.
+    const bool adding = !lstPlate.enabled();
+    LoadedPlate* loaded = adding ? nullptr : loadedPlate(currentPlateId());
+    if (adding)
+      plates::SetPlaceholderPrice(db, currentPlateId(), price);
+    else if (!loaded || !plates::SetPriceAsRead(db, loaded->read, price))
       return ShowPlateChangedElsewhere();
     showPriceAndWaste(decimal::toCents(price), waste_);
-    if (asRead) {  // what this terminal stored is what it read
-      loadedPlate_->read[plates::kPlateReadPrice] = Variant(price);
-      loadedPlate_->shown.price = windowFields(false).price;
+    if (loaded) {  // what this terminal stored is what it read
+      loaded->read[plates::kPlateReadPrice] = Variant(price);
+      loaded->shown.price = windowFields().price;
     }
     txtValue.setText("");
     if (price > 0 && cost > 0) {
@@ -171,17 +173,11 @@ void fraPlate::Option3_Click() {
     const bool stored = app().guardSave("Option3_Click", [&] {
       Database& db = MainDatabase(app());
       if (lstPlate.listCount() == 0) return;
-      written = true;
-      if (loadedPlate_ && loadedPlate_->id == currentPlateId()) {
-        if (!plates::SetWasteAsRead(db, loadedPlate_->read, *waste)) {
-          written = false;
-          ShowPlateChangedElsewhere();
-        }
-      } else if (*waste != 0) {
-        plates::SetWaste(db, currentPlateId(), *waste, std::nullopt);
-      } else {
-        plates::SetWaste(db, currentPlateId(), 0, linesCost());
-      }
+      // Written while the plate stands as loaded; one not loaded as it
+      // stands is shown so.
+      const LoadedPlate* loaded = loadedPlate(currentPlateId());
+      written = loaded && plates::SetWasteAsRead(db, loaded->read, *waste);
+      if (!written) ShowPlateChangedElsewhere();
     });
     if (!stored) return clearValueEdits();
     if (written && app().guard("Option3_Click", [&] { LoadPlate(); })) SSTab1.setTab(1);

@@ -86,7 +86,7 @@ void fraPlate::cmdCancel_Click() {
   app().guard("cmdCancel_Click", [&] {
     if (!lstPlate.enabled()) {
       // Only the placeholder this cycle added, with its lines.
-      if (addingPlateId_ != 0) plates::DeleteWithLines(MainDatabase(app()), addingPlateId_);
+      if (addingPlateId_ != 0) plates::DeletePlaceholderWithLines(MainDatabase(app()), addingPlateId_);
       addingPlateId_ = 0;
       setAdding(false);
       showSaveMode(EditMode::Update);
@@ -168,7 +168,7 @@ void fraPlate::cmdSave_Click() {
       const std::string unitText = LCase(Trim(Combo2.text()));
       const auto withLine = [&](const PlateRecordFields& f) {
         plates::LinesWith with{std::vector<PlateLine>{}, [&](Database& d) {
-                                 plates::QueueSave(d, id, f);
+                                 plates::QueueSavePlaceholder(d, id, f);
                                  prefetchRefill(d, false);
                                }};
         return addLine(db, id, *parsed, unitText, with);
@@ -238,7 +238,7 @@ void fraPlate::noteTabOffTheMenu() {
 // Writes the plate's row from the window. A name already taken is stored with
 // " - New" after it; when that is taken too, nothing is written and the save
 // ends (false).
-PlateRecordFields fraPlate::windowFields(bool newPlate) {
+PlateRecordFields fraPlate::windowFields() {
   PlateRecordFields f;
   f.date = FormatDateTime(app().clock().now(), "m/d/yyyy");
   f.plate = Trim(txtPlateName.text());
@@ -246,7 +246,6 @@ PlateRecordFields fraPlate::windowFields(bool newPlate) {
   f.creator = Trim(txtCreator.text()).empty() ? txtPlateName.text() : txtCreator.text();
   f.category = cboCategory.text();
   f.description = txtDesc.text();
-  f.cost = linesCost();
   f.price = price() > 0 ? price() : 0.10;
   std::string* prices[] = {&f.small, &f.medium, &f.regular, &f.large, &f.xlarge};
   std::string* costs[] = {&f.smallC, &f.mediumC, &f.regularC, &f.largeC, &f.xlargeC};
@@ -260,26 +259,26 @@ PlateRecordFields fraPlate::windowFields(bool newPlate) {
   f.portion = TrueFalse(Check3);
   f.combo = YesNo(Check5);
   f.tax = TrueFalse(chkTax);
-  f.setId2 = newPlate;
   return f;
 }
 
 bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
                           const std::function<void(Database&)>& readAfter,
                           const std::function<bool(const PlateRecordFields&)>& write) {
-  PlateRecordFields f = windowFields(newPlate);
+  PlateRecordFields f = windowFields();
   // A listed item's Save writes what changed while the item stands as it
-  // was loaded; one changed meanwhile is shown as it now stands.
-  const bool asRead = !newPlate && !write && loadedPlate_ && loadedPlate_->id == id;
+  // was loaded; one changed (or gone) meanwhile is shown as it now stands.
+  // A new item's fills its placeholder.
+  const LoadedPlate* loaded = loadedPlate(id);
   bool changedElsewhere = false;
   const auto store = [&] {
     if (write) return write(f);
-    if (asRead) {
-      changedElsewhere = !plates::SaveChanged(db, loadedPlate_->read, loadedPlate_->shown, f, readAfter);
-      return !changedElsewhere;
+    if (newPlate) {
+      plates::SavePlaceholder(db, id, f, readAfter);
+      return true;
     }
-    plates::Save(db, id, f, readAfter);
-    return true;
+    changedElsewhere = !loaded || !plates::SaveChanged(db, loaded->read, loaded->shown, f, readAfter);
+    return !changedElsewhere;
   };
   const auto toldChanged = [&] {
     if (!changedElsewhere) return false;

@@ -1,6 +1,7 @@
 // The SQL of the menu item tables and of the editor's lists.
 #include "menu/plate_data.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "catalog/menu_item_records.h"
@@ -143,10 +144,13 @@ void QueueChange(Database& db, std::int64_t plateId, const LineChange& change) {
     case LineChange::Kind::Update:
       if (assignments.empty()) break;
       params.emplace_back(change.lineId);
+      // checks as read in its transaction: the plate's lines, each as the change read them (LinesStandSql).
       QueueWrite(db, "UPDATE tblplateitems SET" + assignments + " WHERE id = ?", params);
       break;
     case LineChange::Kind::Delete:
+      // checks as read in its transaction: the plate's lines, each as the change read them (LinesStandSql).
       QueueWrite(db, "DELETE FROM tblplateitems WHERE id = ?", {Variant(change.lineId)});
+      // rests on no row read: the sub-menu row of the line deleted with it, the line checked as read.
       QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'",
                  {Variant(std::to_string(change.lineId)), Variant(std::to_string(plateId))});
       break;
@@ -257,46 +261,45 @@ void PrefetchPlate(Database& db, std::int64_t plateId) {
 
 // The deletes go with their commit: on a server one exchange, which takes
 // the write lock and lets go of it.
-void DeleteWithLines(Database& db, std::int64_t id) {
+void DeletePlaceholderWithLines(Database& db, std::int64_t id) {
   Database::Transaction t(db);
-  DeleteRow(db, id);
+  DeletePlaceholder(db, id);
+  // rests on no row read: the lines of this adding cycle's own placeholder, deleted with it.
   QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
   t.commit();
 }
 
-std::vector<std::string> DeleteWithAll(Database& db, std::span<const PlateToDelete> plates,
-                                       const std::function<void(Database&)>& readAfter) {
-  std::vector<std::string> pictures(plates.size());
-  bool firstTry = true;
-  WriteOnWhatIsRead(
-      db,
-      [&](std::optional<Database::Transaction>& t) {
-        const bool trustShown = !t && std::exchange(firstTry, false);
-        const auto read = [&](const PlateToDelete& p) { return !trustShown || !p.shownPicture; };
-        // The paths read go together, before the transaction.
-        if (!t)
-          for (const PlateToDelete& p : plates)
-            if (read(p) && !MenuItemRowWaits(db, p.id)) PrefetchMenuItemRow(db, p.id);
-        std::vector<std::pair<std::string, Params>> checks;
-        for (std::size_t i = 0; i < plates.size(); ++i) {
-          if (read(plates[i])) {
-            const auto row = MenuItemRow(db, plates[i].id);
-            pictures[i] = row ? row->field("picturepath").toTextOrEmpty() : std::string();
-          } else {
-            pictures[i] = *plates[i].shownPicture;
-          }
-          checks.push_back({PicturePathStandsSql(), {Variant(plates[i].id), Variant(pictures[i])}});
-        }
-        OpenAfterReads(db, t, checks);
-        for (const PlateToDelete& p : plates) {
-          DeleteRow(db, p.id);
-          QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {p.id});
-          QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(p.id)});
-        }
-        if (readAfter) readAfter(db);
-        t->commit();
-      },
-      "The menu item's picture was changed at another terminal while it was deleted; nothing was deleted.");
+std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<const PlateToDelete> plates,
+                                                      const std::function<void(Database&)>& readAfter) {
+  // The rows the editor does not show are read together, before the
+  // transaction; each deleted as read.
+  std::vector<std::int64_t> unshown;
+  for (const PlateToDelete& p : plates)
+    if (!p.shown) unshown.push_back(p.id);
+  const std::vector<std::vector<Variant>> read = RowsToDelete(db, unshown);
+  std::vector<std::pair<std::int64_t, const std::vector<Variant>*>> rows;
+  for (const PlateToDelete& p : plates) {
+    if (p.shown) {
+      rows.emplace_back(p.id, &*p.shown);
+      continue;
+    }
+    const auto row = std::find_if(read.begin(), read.end(), [&](const std::vector<Variant>& r) {
+      return r[0].isNumber() && r[0].toInt64() == p.id;
+    });
+    if (row != read.end()) rows.emplace_back(p.id, &*row);
+  }
+  Database::Transaction t(db);
+  std::vector<std::string> pictures;
+  for (const auto& [id, row] : rows) {
+    if (!DeleteAsRead(db, *row)) return std::nullopt;
+    // rests on no row read: the lines and the sub-menu rows of the menu item deleted as read with them.
+    QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
+    // rests on no row read: as the lines above.
+    QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
+    pictures.push_back(row->back().toTextOrEmpty());
+  }
+  if (readAfter) readAfter(db);
+  if (!CommitUnlessChangedMeanwhile(t)) return std::nullopt;
   return pictures;
 }
 

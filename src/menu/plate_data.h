@@ -43,24 +43,23 @@ bool HasLines(Database& db, std::int64_t plateId);
 // The reads of the editor's load of a plate (ForEachLine, the menu item's
 // row) asked for ahead (Prefetch), but those whose rows wait already.
 void PrefetchPlate(Database& db, std::int64_t plateId);
-// A menu item and its item lines, in one transaction.
-void DeleteWithLines(Database& db, std::int64_t id);
-// A menu item to delete, with the picture path of its row as the editor
-// read it, when it did.
+// The placeholder of an adding cycle and its item lines, in one transaction.
+void DeletePlaceholderWithLines(Database& db, std::int64_t id);
+// A menu item to delete, with its row as the editor read it (in the order
+// of PlateDeleteColumns), when it did.
 struct PlateToDelete {
   std::int64_t id = 0;
-  std::optional<std::string> shownPicture;
+  std::optional<std::vector<Variant>> shown;
 };
 // Menu items, each with its item lines and every sub-menu row it owns, in
-// one transaction; `readAfter` asks for the reads after it ahead (Prefetch),
+// one transaction, each only while it stands as read: as the editor shows
+// it (`shown`), else as read now, before the transaction (an item gone is
+// passed over). `readAfter` asks for the reads after it ahead (Prefetch),
 // so that on a server they go with its commit. Gives the picture paths the
-// rows held, in the order given (their files are the caller's to remove).
-// On a server the first try rests on each item's `shownPicture`, when given
-// (the others' are read together before the transaction), checked under
-// the lock with the commit: changed meanwhile, they are all read again; on
-// a file they are read under the lock.
-std::vector<std::string> DeleteWithAll(Database& db, std::span<const PlateToDelete> plates,
-                                       const std::function<void(Database&)>& readAfter = {});
+// rows held, in the order given (their files are the caller's to remove);
+// none, nothing deleted, when one changed or went meanwhile.
+std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<const PlateToDelete> plates,
+                                                      const std::function<void(Database&)>& readAfter = {});
 // A new menu item from the fields, with a copy of the source's own sub-menu
 // and of its item lines, each with the sub-menu row of the line (found by
 // the line's id and its item's id), in one transaction; false when the name

@@ -203,9 +203,9 @@ void fraPlate::LoadPlate() {
       showLinesCost(std::nullopt);  // the previous plate's total must not be saved into this one
       for (Label* zero : {&lblViewCost, &lblWaste, &lblCostP, &lblCostPW}) zero->setCaption("0");
     }
-    loadedPlate_ = LoadedPlate{id, record->asRead, windowFields(false)};
+    loadedPlates_[id] = LoadedPlate{record->asRead, windowFields()};
   } else {
-    loadedPlate_.reset();
+    loadedPlates_.erase(id);
   }
   // A plate always opens with the item picker on the items.
   Check4.setValue(0);

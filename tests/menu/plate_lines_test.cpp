@@ -4,6 +4,7 @@
 // then, and one that keeps meeting changes stores nothing and says so.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,26 +137,35 @@ TEST_F(RestingOnWhatIsShown, ALineOnNoLinesShownIsCheckedWithItsRow) {
   }
 }
 
-// Menu items' delete resting on the picture paths shown: the paths that
-// were stored when they were deleted are the ones given back (their files
-// the ones removed), all read again when another terminal changed one
-// meanwhile; those not shown are read. Several go together, all or none.
+// Menu items' delete resting on the rows shown: each deleted only while it
+// stands as the editor read it (its picture path with it), those not shown
+// as read before the delete; the paths given back (their files the ones
+// removed) are those the rows held. Several go together, all or none: one
+// changed meanwhile deletes nothing.
 TEST_F(RestingOnWhatIsShown, ADeleteGivesThePictureThatWasStored) {
-  using Shown = std::vector<plates::PlateToDelete>;
+  const struct Plate {
+    std::int64_t id;
+    bool shown;  // read as the editor shows it, before the other terminal's write
+  } kFirst{1, true}, kSecond{2, true}, kSecondUnshown{2, false};
   const struct {
     const char* name;
-    Shown plates;
+    std::vector<Plate> plates;
     const char* meanwhile;  // before the delete ("" for none)
-    const char* given;      // the paths given back, each followed by '|'
+    const char* given;      // the paths given back, each followed by '|'; "none" when nothing was deleted
+    const char* kept;       // the items left, and the count of lines
   } cases[] = {
-      {"as shown", {{1, "a.jpg"}}, "", "a.jpg|"},
-      {"changed meanwhile", {{1, "a.jpg"}}, "UPDATE tblplates SET picturepath = 'b.jpg' WHERE id = 1", "b.jpg|"},
-      {"emptied meanwhile", {{1, "a.jpg"}}, "UPDATE tblplates SET picturepath = NULL WHERE id = 1", "|"},
-      {"none shown", {{1, std::nullopt}}, "", "a.jpg|"},
-      {"two, both shown", {{1, "a.jpg"}, {2, ""}}, "", "a.jpg||"},
-      {"two, one shown", {{2, std::nullopt}, {1, "a.jpg"}}, "", "|a.jpg|"},
-      {"two, the second changed meanwhile", {{1, "a.jpg"}, {2, ""}},
-       "UPDATE tblplates SET picturepath = 'c.jpg' WHERE id = 2", "a.jpg|c.jpg|"},
+      {"as shown", {kFirst}, "", "a.jpg|", "2,3|1"},
+      {"its picture changed meanwhile", {kFirst}, "UPDATE tblplates SET picturepath = 'b.jpg' WHERE id = 1", "none",
+       "1,2,3|2"},
+      {"its picture emptied meanwhile", {kFirst}, "UPDATE tblplates SET picturepath = NULL WHERE id = 1", "none",
+       "1,2,3|2"},
+      {"repriced meanwhile", {kFirst}, "UPDATE tblplates SET price = 6.5 WHERE id = 1", "none", "1,2,3|2"},
+      {"gone meanwhile", {kFirst}, "DELETE FROM tblplates WHERE id = 1", "none", "2,3|2"},
+      {"none shown", {{1, false}}, "UPDATE tblplates SET picturepath = 'b.jpg' WHERE id = 1", "b.jpg|", "2,3|1"},
+      {"two, both shown", {kFirst, kSecond}, "", "a.jpg||", "3|0"},
+      {"two, one shown", {kSecondUnshown, kFirst}, "", "|a.jpg|", "3|0"},
+      {"two, the second changed meanwhile", {kFirst, kSecond},
+       "UPDATE tblplates SET picturepath = 'c.jpg' WHERE id = 2", "none", "1,2,3|2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,16 +173,24 @@ TEST_F(RestingOnWhatIsShown, ADeleteGivesThePictureThatWasStored) {
     other->execute("INSERT INTO tblplates (id, Plate, Waste, cost) VALUES (2, 'Soup', 0, 0)");
     other->execute("INSERT INTO tblplates (id, Plate, Waste, cost) VALUES (3, 'Kept', 0, 0)");
     other->execute("INSERT INTO tblplateitems (PlateID, item, cost) VALUES (1, 'Flour', 0.3), (2, 'Salt', 0.1)");
+    std::vector<plates::PlateToDelete> deleted;
+    for (const Plate& p : c.plates) {
+      plates::PlateToDelete plate{p.id, std::nullopt};
+      const std::int64_t ids[] = {p.id};
+      if (p.shown) plate.shown = plates::RowsToDelete(*db, ids).at(0);
+      deleted.push_back(std::move(plate));
+    }
     if (*c.meanwhile) other->execute(c.meanwhile);
-    std::string given;
-    for (const std::string& path : plates::DeleteWithAll(*db, c.plates)) given += path + "|";
+    std::string given = "none";
+    if (const auto paths = plates::DeleteWithAll(*db, deleted)) {
+      given.clear();
+      for (const std::string& path : *paths) given += path + "|";
+    }
     EXPECT_EQ(given, c.given);
-    // The items given gone with their lines, the others kept.
-    std::string kept = c.plates.size() == 1 ? "2,3|1" : "3|0";
     EXPECT_EQ(other->scalar("SELECT (SELECT string_agg(CAST(id AS TEXT), ',' ORDER BY id) FROM tblplates) || '|' || "
                             "(SELECT count(*) FROM tblplateitems)")
                   .toTextOrEmpty(),
-              kept);
+              c.kept);
   }
 }
 // ---- end of what a first try rests on ----

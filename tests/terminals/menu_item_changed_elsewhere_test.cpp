@@ -3,8 +3,9 @@
 // press: the Save, the price edit and the waste edit write only what the
 // user changed, the item's cost the sum of its lines as they stand, and
 // only while the item stands as loaded, else store nothing, say so and show
-// the item as it now stands. The price rows beside it (the pizza
-// definition, a combination meal, a submenu) and the item's picture the same.
+// the item as it now stands; the delete the same. The price rows beside it
+// (the pizza definition, a combination meal, a submenu) and the item's
+// picture the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,13 +48,15 @@ constexpr const char* kRepriced = "UPDATE tblplates SET price = 6.5 WHERE id = 2
 constexpr const char* kLineAdded =
     "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost, ingredid) VALUES (2, 1, 'Ea.', 'Bun', 4, '93')";
 
+constexpr const char* kDeleteAsked = "Are you sure you want to delete the selected plates ?\r\n\r\nStew";
+
 struct Case {
   const char* name;
   const char* edit;     // the user's changes after the load, then the press
   const char* change;   // the other terminal's write before the press ("" for none)
   const char* change2;  // a second one ("" for none)
-  const char* box;      // the box the press shows ("" for none)
-  const char* stored;   // kStored
+  std::string box;      // the boxes the press shows ("" for none)
+  const char* stored;   // kStored ("" once the item is gone)
   const char* shown;    // what the editor shows after the press
 };
 const Case kCases[] = {
@@ -62,6 +65,8 @@ const Case kCases[] = {
     // A line added meanwhile moves no field the Save rests on: its cost counts.
     {"Save over a line", "set fraPlate.txtDesc \"Rich\"\nclick fraPlate.cmdSave", kLineAdded, "", "", "Rich|500|700|0",
      "expect fraPlate.txtDesc.Text == \"Rich\""},
+    {"Save of an item deleted meanwhile", "set fraPlate.txtDesc \"Rich\"\nclick fraPlate.cmdSave",
+     "DELETE FROM tblplates WHERE id = 2", "", kChanged, "", ""},
     {"Save, nothing meanwhile", "set fraPlate.txtDesc \"Rich\"\nclick fraPlate.cmdSave", "", "", "", "Rich|500|300|0",
      "expect fraPlate.txtDesc.Text == \"Rich\""},
     {"price edit over a reprice", "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"7\"\nclick fraPlate.cmdPrice",
@@ -73,6 +78,10 @@ const Case kCases[] = {
      "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"7\"\nclick fraPlate.cmdPrice\nset fraPlate.txtDesc \"Rich\"\n"
      "click fraPlate.cmdSave",
      "", "", "", "Rich|700|300|0", "expect fraPlate.txtDesc.Text == \"Rich\""},
+    // The delete takes the item only as it was loaded, its lines with it.
+    {"delete over a reprice", "answer Yes\nclick fraPlate.cmdDelete", kRepriced, "",
+     std::string(kDeleteAsked) + kChanged, "Hot|650|300|0", "expect fraPlate.lblViewPrice.Caption == \"6.50\""},
+    {"delete, nothing meanwhile", "answer Yes\nclick fraPlate.cmdDelete", "", "", kDeleteAsked, "", ""},
     {"waste edit over a reprice", "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"10\"\nclick fraPlate.cmdWaste",
      kRepriced, "", kChanged, "Hot|650|300|0", "expect fraPlate.lblViewPrice.Caption == \"6.50\""},
 };

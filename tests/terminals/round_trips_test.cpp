@@ -489,8 +489,8 @@ TEST_F(RoundTrips, PlateLinesWithinTheirCounts) {
 // its line was read and written alone and the list shown twice, 4 with the
 // line alone): its line and its row written together with the list's reads,
 // the plate shown; a Delete within 2 (10, 3 with its picture read first):
-// the deletes resting on the picture shown, with the list's reads, the next
-// plate shown. Each stored once, as shown.
+// the deletes resting on the plate as loaded, its picture with it, with the
+// list's reads, the next plate shown. Each stored once, as shown.
 TEST_F(RoundTrips, MenuItemEditorWithinItsCounts) {
   ExpectWithinGoals(Terminal(testing::MenuItemEditorSetup()), testing::MenuItemEditor());
   EXPECT_EQ(Database::open(db_.tcpAddress())
@@ -505,8 +505,9 @@ TEST_F(RoundTrips, MenuItemEditorWithinItsCounts) {
 // ---- menu items deleted together ----
 // Two selected menu items deleted by one press within 2 exchanges, as one
 // is (4 when each went in a transaction of its own, a picture path not the
-// shown plate's read first): both rest on the picture paths the editor read
-// of them, checked with the commit that carries the list's reads. Both gone
+// shown plate's read first): both rest on the rows the editor loaded of
+// them, their picture paths with them, checked with the commit that carries
+// the list's reads. Both gone
 // with their lines, the third kept.
 TEST_F(RoundTrips, PlatesDeletedTogetherWithinTheirCounts) {
   ExpectWithinGoals(Terminal(testing::PlatesDeletedTogetherSetup()), testing::PlatesDeletedTogether());
