@@ -124,7 +124,16 @@ void fraMenuName::showChoice(std::int64_t menuId, Row row) {
   lblType.setCaption(row == Row::Edit ? "Edit" : row == Row::New ? "New" : "");
 }
 
-void fraMenuName::clearChoice() { showChoice(0, Row::None); }
+void fraMenuName::clearChoice() {
+  shown_.reset();
+  showChoice(0, Row::None);
+}
+
+void fraMenuName::showCaptions(std::int64_t menuId) {
+  shown_ = menus::Captions(MainDatabase(app()), menuId);
+  for (int k = 0; k < 16; ++k) txtMenuName(k).setText(shown_ ? shown_->captions[k] : "");
+  showChoice(menuId, shown_ ? Row::Edit : Row::New);
+}
 
 void fraMenuName::cboSelect_Click() {
   App& a = app();
@@ -141,9 +150,7 @@ void fraMenuName::cboSelect_Click() {
     const int picked = cboSelect.listIndex();
     const std::int64_t menuId = picked >= 0 ? cboSelect.itemData(picked) : 0;
     showChoice(menuId, row_);
-    const auto captions = menus::Captions(MainDatabase(a), menuId);
-    for (int k = 0; k < 16; ++k) txtMenuName(k).setText(captions ? (*captions)[k] : "");
-    showChoice(menuId, captions ? Row::Edit : Row::New);
+    showCaptions(menuId);
   });
 }
 
@@ -168,10 +175,20 @@ void fraMenuName::cmdSave_Click() {
   if (row_ == Row::None) return;
   menus::TabCaptions captions;
   for (int k = 0; k < 16; ++k) captions[k] = UCase(txtMenuName(k).text());
+  // Written while the row stands as shown (or while the menu still has
+  // none); else nothing, the box, and the row shown as it stands.
+  bool stood = true;
   const bool saved = a.guard("cmdSave_Click", [&] {
-    menus::SaveCaptions(MainDatabase(a), menuId_, captions);
+    stood = menus::SaveCaptions(MainDatabase(a), menuId_, shown_, captions);
   });
   if (!saved) return;
+  if (!stood) {
+    a.dialogs().msgBox("This menu's tabs were changed at another terminal while they were shown: nothing was stored. "
+                       "They are shown as they now stand.",
+                       MsgButtons::OK, "Menu Tabs Changed");
+    a.guard("cmdSave_Click", [&] { showCaptions(menuId_); });
+    return;
+  }
   showChoice(menuId_, Row::Edit);  // the row exists now: a second Save updates it
   auto& settings = a.state<CoreSettings>();
   for (int k = 0; k < 16; ++k) *TabSetting(settings, k) = captions[k];

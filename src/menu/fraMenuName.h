@@ -1,11 +1,14 @@
 // fraMenuName: "Menu Tab Edit", the sixteen tab captions of each menu. Its
 // picker lists the menus by name, then "...Edit Menu", which opens the menus
-// window. Save writes the captions in capitals; closing enables again what its
-// opening disabled and refreshes the menu item editor's menu pickers.
+// window. Save writes the captions in capitals, only while the menu's row
+// stands as shown; closing enables again what its opening disabled and
+// refreshes the menu item editor's menu pickers.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "menu/structure_data.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -53,9 +56,12 @@ class fraMenuName : public Form {
   // The menus by name, then "...Edit Menu".
   void fillPicker();
   void clearChoice();
+  // The menu's captions read and shown, its row kept as read.
+  void showCaptions(std::int64_t menuId);
 
   std::int64_t menuId_ = 0;
   Row row_ = Row::None;
+  std::optional<menus::TabRow> shown_;  // the chosen menu's row as shown (Row::Edit)
 };
 
 }  // namespace kelvaro

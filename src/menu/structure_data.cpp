@@ -65,34 +65,58 @@ bool Delete(Database& db, const std::vector<Variant>& listed) {
   return DeleteRowAsRead(db, "tblQMenu", kMenuColumns, listed);
 }
 
-std::optional<TabCaptions> Captions(Database& db, std::int64_t menuId) {
-  auto row = FirstRow(db, "SELECT * FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1", {menuId});
-  if (!row) return std::nullopt;
-  TabCaptions captions;
-  for (int k = 0; k < 16; ++k) captions[k] = Text(row->field("Menu" + std::to_string(k + 1)));
-  return captions;
+std::span<const char* const> TabColumns() {
+  static const ColumnList list([] {
+    std::vector<std::string> all{"ID"};
+    for (int k = 1; k <= 16; ++k) all.push_back("Menu" + std::to_string(k));
+    return all;
+  }());
+  return list.columns();
 }
 
-void SaveCaptions(Database& db, std::int64_t menuId, const TabCaptions& captions) {
-  std::string assignments;
-  Params params;
+std::optional<TabRow> Captions(Database& db, std::int64_t menuId) {
+  auto row = FirstRow(db, "SELECT * FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1", {menuId});
+  if (!row) return std::nullopt;
+  TabRow tabs;
+  for (const char* column : TabColumns()) tabs.read.push_back(row->field(column));
+  for (int k = 0; k < 16; ++k) tabs.captions[k] = Text(tabs.read[k + 1]);
+  return tabs;
+}
+
+bool SaveCaptions(Database& db, std::int64_t menuId, std::optional<TabRow>& shown, const TabCaptions& now) {
+  if (shown) {
+    std::vector<ColumnSet> set;
+    for (int k = 0; k < 16; ++k)
+      if (now[k] != shown->captions[k]) set.push_back({"Menu" + std::to_string(k + 1) + " = ?", {Variant(now[k])}});
+    if (!UpdateRowAsRead(db, "tblMenuTab", TabColumns(), shown->read, set)) return false;
+    for (int k = 0; k < 16; ++k)
+      if (now[k] != shown->captions[k]) shown->read[k + 1] = Variant(now[k]);
+    shown->captions = now;
+    return true;
+  }
+  // The menu's tab row made with the captions while it has none, named as
+  // the menu whose MenuID is the number (as a new menu's row is).
+  std::string fields = "Category, CategoryName", values = "CAST(? AS BIGINT), (SELECT Menu FROM tblQMenu WHERE "
+                                                           "trim(MenuID) = CAST(? AS TEXT) ORDER BY ID LIMIT 1)";
+  Params params{menuId, std::to_string(menuId)};
   for (int k = 0; k < 16; ++k) {
-    assignments += (k ? ", Menu" : "Menu") + std::to_string(k + 1) + " = ?";
-    params.emplace_back(captions[k]);
+    fields += ", Menu" + std::to_string(k + 1);
+    values += ", ?";
+    params.emplace_back(now[k]);
   }
   params.emplace_back(menuId);
-  // The menu's tab row made when it has none, named as the menu whose
-  // MenuID is the number (as a new menu's row is), and written, with the
-  // commit.
   Database::Transaction t(db);
-  QueueInsert(db, "INSERT INTO tblMenuTab (Category, CategoryName) SELECT CAST(? AS BIGINT), "
-                  "(SELECT Menu FROM tblQMenu WHERE trim(MenuID) = CAST(? AS TEXT) ORDER BY ID LIMIT 1) WHERE NOT "
-                  "EXISTS (SELECT 1 FROM tblMenuTab WHERE Category = ?)",
-              {menuId, std::to_string(menuId), menuId});
-  QueueWrite(db, "UPDATE tblMenuTab SET " + assignments +
-                     " WHERE ID = (SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
-             params);
+  QueuedInsert added = QueueInsert(db, "INSERT INTO tblMenuTab (" + fields + ") SELECT " + values +
+                                           " WHERE NOT EXISTS (SELECT 1 FROM tblMenuTab WHERE Category = ?)",
+                                   params);
   t.commit();
+  const std::optional<std::int64_t> id = added.id();
+  if (!id) return false;
+  TabRow& stored = shown.emplace();
+  stored.captions = now;
+  stored.read.emplace_back(*id);
+  for (const std::string& caption : now) stored.read.emplace_back(caption);
+  return true;
 }
 
 }  // namespace menus

@@ -36,12 +36,21 @@ bool Rename(Database& db, const std::vector<Variant>& listed, const std::string&
 bool Delete(Database& db, const std::vector<Variant>& listed);
 
 using TabCaptions = std::array<std::string, 16>;
-// Menu1 to Menu16 of the menu's first tab row (a null as empty text);
-// nullopt when the menu has none.
-std::optional<TabCaptions> Captions(Database& db, std::int64_t menuId);
-// Writes Menu1 to Menu16 of the menu's first tab row (`menuId` its MenuID),
-// or adds the row when the menu has none.
-void SaveCaptions(Database& db, std::int64_t menuId, const TabCaptions& captions);
+// The menu's first tab row as the window shows it: Menu1 to Menu16 (a null
+// as empty text), and its ID and those columns as read, what a save rests
+// on.
+struct TabRow {
+  TabCaptions captions;
+  std::vector<Variant> read;
+};
+// Nullopt when the menu has none.
+std::optional<TabRow> Captions(Database& db, std::int64_t menuId);
+// Writes the captions of `now` that differ from those `shown` into the
+// menu's first tab row (`menuId` its MenuID) only while it stands as read;
+// with none shown, adds the row with them only while the menu still has
+// none. The row as stored then is what `shown` becomes. False, nothing
+// stored, when the row changed, went or was added meanwhile.
+bool SaveCaptions(Database& db, std::int64_t menuId, std::optional<TabRow>& shown, const TabCaptions& now);
 
 }  // namespace menus
 

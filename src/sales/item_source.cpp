@@ -1,5 +1,7 @@
 // The restaurant / retail item source: set up at opening from the business
 // type, and switched by FOOD ITEM / INV. ITEM.
+#include <functional>
+
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
@@ -24,26 +26,27 @@ void EnableLineEntry(SalesScreen& s, bool enabled) {
   s.cboSItem.setEnabled(enabled);
 }
 
-// Writes the business type and reloads it; a failure is reported and the
-// caller goes on with the business type it holds.
-void StoreBusinessType(SalesScreen& s, bool retail) {
+// Writes the business type (the one chosen, or the stored one in its plain
+// form) and reloads it; a failure is reported and the caller goes on with
+// the business type it holds.
+void StoreBusinessType(SalesScreen& s, const std::function<void(App&)>& write) {
   s.app().guard("cmdRest_Click", [&] {
-    WriteBusinessType(s.app(), retail ? "Retail" : "Restaurant");
+    write(s.app());
     LoadBusinessType(s.app());
   });
 }
 
 }  // namespace
 
-// The business type is loaded first and only then written back in its
-// normalised form, so a terminal never writes a type it loaded long ago
+// The business type is loaded first and, when it is not in its normalised
+// form, put in it as it stands, so a terminal never writes a type it loaded
 // over another terminal's change.
 void SalesScreen::SetUpItemSource() {
   app().guard("Form_Load", [&] { LoadBusinessType(app()); });
   const bool retail = Trim(app().state<BusinessType>().strBusinessType) == "Retail";
   // Stored in its normalised form already: nothing to write, nothing changed.
   if (app().state<BusinessType>().strBusinessType != (retail ? "Retail" : "Restaurant"))
-    StoreBusinessType(*this, retail);
+    StoreBusinessType(*this, WritePlainBusinessType);
   showItemSource(retail ? ItemSource::Inventory : ItemSource::Food);
   if (!retail) EnableLineEntry(*this, false);
   ShowItemIdEntry(*this, retail);
@@ -68,7 +71,7 @@ void SalesScreen::showItemSource(ItemSource source) {
 void SalesScreen::cmdRest_Click() {
   if (wide() && entryMode_ == EntryMode::Update) cmdSClear_Click();
   const bool toRetail = itemSource_ == ItemSource::Food;
-  StoreBusinessType(*this, toRetail);
+  StoreBusinessType(*this, [toRetail](App& a) { WriteBusinessType(a, toRetail ? "Retail" : "Restaurant"); });
   showItemSource(toRetail ? ItemSource::Inventory : ItemSource::Food);
   ShowItemIdEntry(*this, toRetail);
   if (wide()) {

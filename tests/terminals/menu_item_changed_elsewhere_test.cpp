@@ -141,7 +141,7 @@ TEST_P(MenuItemChangedElsewhere, TheEditorWritesWhatChangedWhileTheItemStands) {
   }
 }
 
-// ---- the price rows: the pizza definition, a combination meal, a submenu ----
+// ---- the price rows: the pizza definition, a combination meal, a submenu; a menu's tabs ----
 
 constexpr const char* kPizzaChanged =
     "The pizza definition was changed at another terminal while it was shown: nothing was stored. It is shown as it "
@@ -162,6 +162,15 @@ constexpr const char* kPriceRows =
 constexpr const char* kSoupSubmenu =
     "INSERT INTO tblSubmenu (PlateID, PlateID2, Combi, Menu, Prep1, Prep2, ExtraP1) VALUES ('1', '1', 'Combi', "
     "'Soup', 'Rare', '', '0.75')";
+constexpr const char* kTabsChanged =
+    "This menu's tabs were changed at another terminal while they were shown: nothing was stored. They are shown as "
+    "they now stand.";
+constexpr const char* kTabsSaved = "Menu Change Saved.";
+// The menu Main's tab row (its MenuID 1), or none.
+constexpr const char* kMainTabs =
+    "DELETE FROM tblMenuTab WHERE Category = 1;INSERT INTO tblMenuTab (Category, CategoryName, Menu1, Menu2) VALUES "
+    "(1, 'Main', 'Entrees', 'Sides')";
+constexpr const char* kNoMainTabs = "DELETE FROM tblMenuTab WHERE Category = 1";
 // The combination window updates only after an Add: Brunch added, Lunch picked.
 constexpr const char* kLunchShown =
     "show fraCombo\nclick fraCombo.Command5\ntype fraCombo.Text3 \"Brunch\"\nclick fraCombo.Command2\n"
@@ -188,6 +197,9 @@ TEST_P(MenuItemChangedElsewhere, ThePriceRowsAreWrittenOnlyWhileTheyStand) {
   constexpr const char* kLunch = "SELECT Cost || '|' || opt1 || '|' || coalesce(opt2, '-') FROM tblcombo WHERE id = 1";
   constexpr const char* kSoup =
       "SELECT count(*) || '|' || group_concat(Prep1 || '|' || Prep2 || '|' || ExtraP1) FROM tblSubmenu";
+  constexpr const char* kTabs =
+      "SELECT count(*) || '|' || group_concat(Menu1 || '|' || coalesce(Menu2, '-')) FROM tblMenuTab WHERE Category = 1";
+  constexpr const char* kTabsShown = "show fraPlate\nclick fraPlate.mnuTabs";
   const PriceRowCase cases[] = {
       {"pizza, nothing meanwhile", "", "show fraEditPizza", "", "set fraEditPizza.txtTop(1) \"Olive\"\n"
        "click fraEditPizza.cmdOk", "", "1|Olive", kPizza, "expect unloaded fraEditPizza"},
@@ -218,6 +230,17 @@ TEST_P(MenuItemChangedElsewhere, ThePriceRowsAreWrittenOnlyWhileTheyStand) {
       {"submenu added meanwhile", "", "show fraPlate\nclick fraPlate.cmdSubmenu", kSoupSubmenu, kSubmenuSaved,
        std::string(kSubmenuAsked) + kSubmenuChanged, "1|Rare||0.75", kSoup,
        "expect fraSubmenu.txtItem(1).Text == \"Rare\""},
+      {"tabs, nothing meanwhile", kMainTabs, kTabsShown, "", "set fraMenuName.txtMenuName(1) \"Soups\"\n"
+       "click fraMenuName.cmdSave", kTabsSaved, "1|ENTREES|SOUPS", kTabs, ""},
+      {"tabs over another's tab", kMainTabs, kTabsShown, "UPDATE tblMenuTab SET Menu1 = 'Mains' WHERE Category = 1",
+       "set fraMenuName.txtMenuName(1) \"Soups\"\nclick fraMenuName.cmdSave", kTabsChanged, "1|Mains|Sides", kTabs,
+       "expect fraMenuName.txtMenuName(0).Text == \"Mains\"\nexpect fraMenuName.txtMenuName(1).Text == \"Sides\""},
+      {"tabs of a menu without, nothing meanwhile", kNoMainTabs, kTabsShown, "",
+       "set fraMenuName.txtMenuName(0) \"Soups\"\nclick fraMenuName.cmdSave", kTabsSaved, "1|SOUPS|", kTabs, ""},
+      {"tabs of a menu given some meanwhile", kNoMainTabs, kTabsShown,
+       "INSERT INTO tblMenuTab (Category, CategoryName, Menu1) VALUES (1, 'Main', 'Grill')",
+       "set fraMenuName.txtMenuName(0) \"Soups\"\nclick fraMenuName.cmdSave", kTabsChanged, "1|Grill|-", kTabs,
+       "expect fraMenuName.txtMenuName(0).Text == \"Grill\""},
   };
   for (const PriceRowCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -253,7 +276,9 @@ TEST_P(MenuItemChangedElsewhere, ThePictureIsWrittenOnlyWhileItStands) {
   constexpr const char* kDelete = "set fraPlate.SSTab1 2\nclick fraPlate.cmdDeleteP";
   const struct {
     PriceRowCase press;
-    const char* files;  // the pictures' folder after the press: each file's name and its first line (the file command's), then '|'
+    // The pictures' folder after the press: each file's name and its first
+    // line (the file command's), then '|'.
+    const char* files;
   } cases[] = {
       {{"add, nothing meanwhile", "", kOpen, "", kAdd, "", "\\platepictures\\Stew.jpg", kPicture,
         "expect fraPlate.Check2.Value == \"1\""},

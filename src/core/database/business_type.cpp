@@ -34,8 +34,16 @@ void LoadBusinessType(App& app) {
 void PrefetchBusinessType(Database& db) { Prefetch(db, kBusinessRow); }
 
 void WriteBusinessType(App& app, const std::string& business) {
+  // rests on no row read: the type the user chose by the switch, whatever stood.
   MainDatabase(app).execute(
       "UPDATE tblBusiness SET Business = ?1 WHERE rowid = (SELECT min(rowid) FROM tblBusiness)", {Variant(business)});
+}
+
+void WritePlainBusinessType(App& app) {
+  // rests on no row read: the plain form worked in the statement from the type as it stands.
+  MainDatabase(app).execute(
+      "UPDATE tblBusiness SET Business = CASE WHEN trim(Business) = 'Retail' COLLATE BINARY THEN 'Retail' "
+      "ELSE 'Restaurant' END WHERE rowid = (SELECT min(rowid) FROM tblBusiness)");
 }
 
 }  // namespace kelvaro

@@ -28,8 +28,13 @@ void LoadBusinessType(App& app);
 // Its read asked for ahead (Prefetch).
 void PrefetchBusinessType(Database& db);
 
-// Writes Business of the first tblBusiness row ("Restaurant" or "Retail");
-// nothing when the table has no row. Reloads nothing.
+// Writes Business of the first tblBusiness row ("Restaurant" or "Retail"),
+// as the sales screen's switch chooses it; nothing when the table has no
+// row. Reloads nothing.
 void WriteBusinessType(App& app, const std::string& business);
+// Puts Business of the first tblBusiness row in its plain form, worked from
+// what it holds as it stands: "Retail" for a Retail with spaces around it,
+// else "Restaurant"; nothing when the table has no row. Reloads nothing.
+void WritePlainBusinessType(App& app);
 
 }  // namespace kelvaro
