@@ -842,7 +842,11 @@ bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& 
             writes.push_back(set->read(app, source));
           }
         });
-      Database::Transaction whole(db);
+      // Read and written under the write lock from its first file to its
+      // commit: the other terminals' writes are refused meanwhile, told
+      // that selling pauses, rather than waiting for it.
+      Database::Transaction whole(db, ahead ? Database::Transaction::Writes::Any
+                                            : Database::Transaction::Writes::PausingOthers);
       for (std::size_t i = 0; i < sets.size(); ++i) {
         failedIn = std::string("Restore ") + sets[i]->fileName;
         if (ahead)

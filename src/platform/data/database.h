@@ -223,9 +223,14 @@ class Database {
     // with that ticket's adders and other one-ticket writers of it.
     // On a server adders and one-ticket writers run beside one another,
     // while every other writer waits for them and they for it; on a file
-    // every writer takes its turn. A nested transaction is part of its
-    // outer one.
-    enum class Writes { Any, AddedRowsOnly, NumberedRows, OneTicket };
+    // every writer takes its turn. PausingOthers: a writer of any rows that
+    // holds the write lock for a long run of exchanges (a restore of the
+    // shop's files, whole or nothing); on a server every other terminal's
+    // transaction begun meanwhile is refused at once, told that selling
+    // pauses and at which terminal the restore runs, rather than waiting for
+    // it (on a file it is Any). A nested transaction is part of its outer
+    // one.
+    enum class Writes { Any, AddedRowsOnly, NumberedRows, OneTicket, PausingOthers };
     explicit Transaction(Database& db, Writes writes = Writes::Any);
     // An adder of the ticket's lines (AddedRowsOnly), or the ticket's
     // one-ticket writer (OneTicket).

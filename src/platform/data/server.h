@@ -439,6 +439,7 @@ class ServerConnection {
   ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values,
                      const std::vector<unsigned>& numbers = {});
   [[noreturn]] void raise(pg_result* result, const std::string& sql);
+  [[noreturn]] void raisePaused();
   // The connection found gone: the library's words then are kept (lossReason_).
   void noteLoss();
   // Why the connection failed: the words it was found gone with, else the library's last.

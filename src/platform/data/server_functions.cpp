@@ -12,7 +12,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-29";
+constexpr const char* kVersion = "kelvaro-dialect-30";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -580,6 +580,11 @@ END $$;
 CREATE TABLE IF NOT EXISTS kv_meta.write_turn ();
 GRANT USAGE ON SCHEMA kv_meta TO PUBLIC;
 GRANT UPDATE ON kv_meta.write_turn TO PUBLIC;
+-- The pause turn: a writer that holds the write lock for a long run (a
+-- restore) holds it alone; every other writer looks at it first without
+-- waiting, and is refused while it is held.
+CREATE TABLE IF NOT EXISTS kv_meta.pause_turn ();
+GRANT UPDATE ON kv_meta.pause_turn TO PUBLIC;
 -- The numbering turn of the writers that add rows numbered from those
 -- before them (a new ticket's number), taken before the write lock.
 CREATE TABLE IF NOT EXISTS kv_meta.number_turn ();

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/data_errors.h"
 #include "platform/data/server.h"
 #include "platform/data/server_internal.h"
 
@@ -48,6 +49,20 @@ const char* TicketTurnLock(std::int64_t ticket, bool alone) {
   return locks[static_cast<std::size_t>(2 * turn + (alone ? 1 : 0))].c_str();
 }
 
+// The pause turn: a writer that pauses the others (a restore, whole or
+// nothing, that holds the write lock for its whole run) holds it alone from
+// before its write lock to its end; every other writer looks at it first
+// without waiting, so that one begun meanwhile is refused at once instead
+// of waiting for the write lock. Neither takes a snapshot. Its session's
+// end lets go of it, so a terminal killed in its run pauses nobody.
+constexpr const char* kPauseTurn = "LOCK TABLE kv_meta.pause_turn IN EXCLUSIVE MODE";
+constexpr const char* kPauseLook = "LOCK TABLE kv_meta.pause_turn IN ROW SHARE MODE NOWAIT";
+// The terminal that holds the pause turn, by its session's name.
+constexpr const char* kPauseHolder =
+    "SELECT coalesce(nullif(a.application_name, ''), 'another terminal') FROM pg_locks l JOIN pg_stat_activity a "
+    "ON a.pid = l.pid WHERE l.locktype = 'relation' AND l.relation = to_regclass('kv_meta.pause_turn') AND "
+    "l.granted AND l.mode = 'ExclusiveLock' LIMIT 1";
+
 constexpr const char* kBeginLocked = "BEGIN ISOLATION LEVEL REPEATABLE READ";
 constexpr const char* kCommitUnsynced = "SET LOCAL synchronous_commit TO off";
 
@@ -60,7 +75,8 @@ namespace {
 constexpr FixedStatement kFixed[] = {
     {kBeginLocked, "kv_f0"},   {kCommitUnsynced, "kv_f1"}, {kNumberingLock, "kv_f2"}, {kWriteLock, "kv_f3"},
     {kAddersLock, "kv_f4"},    {kTransactionId, "kv_f5"},  {kStepSavepoint, "kv_f6"}, {kStepRelease, "kv_f7"},
-    {"COMMIT", "kv_f8"},       {"BEGIN", "kv_f9"},         {kDurableMark, "kv_f10"},  {"ROLLBACK", "kv_f11"}};
+    {"COMMIT", "kv_f8"},       {"BEGIN", "kv_f9"},         {kDurableMark, "kv_f10"},  {"ROLLBACK", "kv_f11"},
+    {kPauseTurn, "kv_f12"},    {kPauseLook, "kv_f13"}};
 }  // namespace
 const std::span<const FixedStatement> kFixedStatements{kFixed};
 // The prepared name of a fixed statement's text; null for any other.
@@ -114,9 +130,13 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   }
   const std::size_t begins = all.size();
   all.insert(all.end(), {{kBeginLocked}, {kCommitUnsynced}});
+  const bool pausing = writes_ == Writes::PausingOthers;
+  const std::size_t pauseLook = pausing ? SIZE_MAX : all.size();
+  all.push_back({pausing ? kPauseTurn : kPauseLook});
   if (writes_ == Writes::NumberedRows) all.push_back({kNumberingLock});
-  all.push_back({writes_ == Writes::Any ? kWriteLock : kAddersLock});
-  if (writes_ != Writes::Any && ticket_) all.push_back({TicketTurnLock(*ticket_, writes_ == Writes::OneTicket)});
+  const bool adds = writes_ != Writes::Any && !pausing;
+  all.push_back({adds ? kAddersLock : kWriteLock});
+  if (adds && ticket_) all.push_back({TicketTurnLock(*ticket_, writes_ == Writes::OneTicket)});
   const std::size_t opening = all.size();
   // The id before a sync of its own, answered at once: a transaction sent
   // whole with its COMMIT keeps its id when the link resets after the COMMIT
@@ -134,12 +154,16 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
                                   : step + 1 == begins ? PGRES_PIPELINE_SYNC
                                                        : PGRES_COMMAND_OK;
     if (PQresultStatus(results[step].get()) != wanted) {
+      // Refused at once while another terminal's run pauses the writers.
+      const char* state = PQresultErrorField(results[step].get(), PG_DIAG_SQLSTATE);
+      const bool paused = step == pauseLook && state && std::strcmp(state, "55P03") == 0;
       // Raised as the transaction's own failure (a loss: nothing of it was
       // stored), then rolled back.
       try {
         raise(results[step].release(), step < begins ? ahead->text : std::string(all[step].text));
       } catch (...) {
         rollback();
+        if (paused) raisePaused();
         throw;
       }
     }
@@ -147,6 +171,23 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   noteTransaction(results[opening].get());
   results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(opening) + 2);
   return results;
+}
+
+// A writer refused while another terminal's run holds the pause turn: told
+// which terminal, as the server names its session (a look of its own, made
+// only then).
+void ServerConnection::raisePaused() {
+  std::string holder = "another terminal";
+  try {
+    const ServerRows rows = runNative(kPauseHolder);
+    if (rows.rows() > 0) holder = std::string(rows.text(0, 0));
+  } catch (const RuntimeError&) {
+    // Not known who: said as another terminal.
+  }
+  throw RuntimeError(err::kLocked,
+                     "Selling pauses: a restore is running at " + holder +
+                         ". Nothing was stored: press again once it has finished.",
+                     kSource);
 }
 
 // The write lock and BEGIN go with the transaction's first statement
