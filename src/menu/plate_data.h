@@ -56,8 +56,8 @@ struct PlateToDelete {
 // it (`shown`), else as read now, before the transaction (an item gone is
 // passed over). `readAfter` asks for the reads after it ahead (Prefetch),
 // so that on a server they go with its commit. Gives the picture paths the
-// rows held, in the order given (their files are the caller's to remove);
-// none, nothing deleted, when one changed or went meanwhile.
+// deleted rows held, in the order given (their files are the caller's to
+// remove); none, nothing deleted, when one changed or went meanwhile.
 std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<const PlateToDelete> plates,
                                                       const std::function<void(Database&)>& readAfter = {});
 // A new menu item from the fields, with a copy of the source's own sub-menu
