@@ -167,10 +167,6 @@ void RemoveFromInventoryList(Database& db, const std::string& ingredid) {
   db.execute("update tblingredlist set Inventory = 'No' where ingredid = ?", {ingredid});
 }
 
-void DeleteItemRowsByKey(Database& db, const std::string& ingredid) {
-  QueueWrite(db, "delete from tblingredlist where ingredid = ?", {ingredid});
-}
-
 void QueuePlateCostsWithoutItemLines(Database& db, const std::string& where, const std::string& key) {
   // rests on no row read: the costs worked in the statement from the lines as they stand.
   QueueWrite(db,
@@ -375,7 +371,7 @@ void ResetItemsSupplier(Database& db, std::int64_t supplierId) {
 
 const char* InventoryGridSelect() {
   return "select ItemID, ingredientlist, UnitSpec, UnitPrice, ParUnit, Par, MinQty, Onhand, Saleprice, Unit, Discount, "
-         "Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note, Storage from tblingredlist";
+         "Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note, Storage, ID from tblingredlist";
 }
 
 const char* ItemListGridSelect() {

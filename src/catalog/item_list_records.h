@@ -155,9 +155,6 @@ std::optional<std::pair<Variant, Variant>> ItemParAndOnhand(Database& db, std::i
 void PutItemOnOrderList(Database& db, std::int64_t id, double quantity);
 // Takes the items with that ingredid off the inventory list.
 void RemoveFromInventoryList(Database& db, const std::string& ingredid);
-// The items with that ingredid, alone: the lines linked to them are
-// re-pointed in the same transaction by the caller.
-void DeleteItemRowsByKey(Database& db, const std::string& ingredid);
 // Every item deleted and the "No Cost" row added again; run in the
 // transaction that re-points the lines.
 void ReplaceItemsByNoCost(Database& db);
@@ -187,7 +184,7 @@ void ResetItemsSupplier(Database& db, std::int64_t supplierId);
 // filter appended: the inventory manager's list (ItemID, ingredientlist,
 // UnitSpec, UnitPrice, ParUnit, Par, MinQty, Onhand, Saleprice, Unit,
 // Discount, Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note,
-// Storage), the item master list's (ItemID, ingredientlist, UnitSpec,
+// Storage, ID), the item master list's (ItemID, ingredientlist, UnitSpec,
 // ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, Shop,
 // Inventory, ID) and the order list's (ItemID, ingredientlist, Supplier,
 // UnitSpec, ParUnit, UnitPrice, Onhand, Par, ingredid, Unit, SupplierID,

@@ -21,10 +21,6 @@ class App;
 class Database;
 struct ItemColumns;
 
-// The box of a press that found the loaded item changed or gone meanwhile.
-inline constexpr const char* kItemChangedElsewhere =
-    "The item was changed at another terminal while it was read: nothing was stored. It is shown as it now stands.";
-
 class fraIngredients : public Form {
  public:
   fraIngredients();

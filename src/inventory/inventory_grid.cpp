@@ -4,6 +4,7 @@
 #include "inventory/inventory_grid.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "core/text_helpers.h"
+#include "inventory/inventory_manager.h"
 #include "inventory/inventory_valuation.h"
 #include "inventory/item_list_data.h"
 #include "platform/app/app.h"
@@ -31,8 +33,10 @@ constexpr const char* kStorageEntries = "select Storage from tblStorage order by
 // The fields a row reads, in the order of InventoryGridSelect (indexes below).
 enum Field {
   kItemId, kName, kUnitSpec, kUnitPrice, kParUnit, kPar, kMinQty, kOnhand, kSalePrice, kUnit, kDiscount,
-  kCost, kSupplier, kSupplierId, kInventory, kIngredid, kTaxable, kNote, kStorage
+  kCost, kSupplier, kSupplierId, kInventory, kIngredid, kTaxable, kNote, kStorage, kId
 };
+// The fields of kItemAsReadColumns, in its order.
+constexpr Field kAsReadFields[] = {kId, kName, kItemId, kUnitSpec, kUnitPrice, kParUnit, kInventory, kCost, kUnit};
 
 struct Column {
   const char* header;
@@ -82,14 +86,18 @@ bool storedAs(const ItemFields& row, int field, std::string_view text) { return 
 struct ItemListData {
   PickEntries items, suppliers;
   std::vector<std::vector<std::string>> rows;
+  std::map<std::string, std::vector<Variant>> asRead;  // by the ingredid the grid shows
 };
 
 ItemListData readItemList(Database& db, const std::string& where, const Params& params) {
-  ItemListData data{ItemPickEntries(db), SupplierPickEntries(db), {}};
+  ItemListData data{ItemPickEntries(db), SupplierPickEntries(db), {}, {}};
   // One listing rule for the full list and every filter, so the totals never count an item
   // taken off the inventory list.
   db.forEachRowView(std::string(InventoryGridSelect()) + where, params, [&](const ItemFields& row) {
-    if (ListedOnInventory(row)) data.rows.push_back(ItemGridCells(row));
+    if (!ListedOnInventory(row)) return;
+    data.rows.push_back(ItemGridCells(row));
+    std::vector<Variant>& read = data.asRead[data.rows.back()[18]];
+    for (const Field field : kAsReadFields) read.push_back(row[field]);
   });
   return data;
 }
@@ -146,6 +154,7 @@ InventoryPickLists fill(App& app, const std::string& where, const Params& params
   if (!w) return {};
   ItemListData data = readItemList(MainDatabase(app), where, params);
   InventoryPickLists read{data.items, data.suppliers};
+  if (auto* manager = dynamic_cast<InventoryManager*>(w)) manager->itemsAsRead = std::move(data.asRead);
   showItemList(app, *w, std::move(data), !where.empty());
   return read;
 }

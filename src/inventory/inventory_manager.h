@@ -289,6 +289,9 @@ class InventoryManager : public Form {
   void cmdPRefresh_Click();
   void Label11_Click();  // the invoice finder on the "Invoice " caption
 
+  // The listed items as the list read them, by ingredid (LoadInventoryGrid).
+  std::map<std::string, std::vector<Variant>> itemsAsRead;
+
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -345,6 +348,8 @@ class InventoryManager : public Form {
   // What the row load put into each record box, for the update to write
   // only the boxes changed since.
   std::map<const Control*, std::string> loaded_;
+  // The record's item as the list read it (itemsAsRead), for its Delete.
+  std::optional<std::vector<Variant>> recordRead_;
   // The same for the ORDERING editor's row load.
   std::map<const Control*, std::string> orderLoaded_;
   // Whether a save adds or updates the row loaded: the VIEW / EDIT record,

@@ -52,6 +52,9 @@ void InventoryManager::flxg3_Click() {
   cboSupplier.setText(cell(15));
   lblSupplier.setCaption(cell(15));
   recordKey_ = ItemKeyOf(cell(18));
+  const auto read = itemsAsRead.find(cell(18));
+  recordRead_.reset();
+  if (read != itemsAsRead.end()) recordRead_ = read->second;
   lblID.setCaption(cell(18));
   cboStorage.setText(cell(21));
   Label8.setCaption("On-hand Qnt.");

@@ -219,12 +219,19 @@ void InventoryManager::cmdDelete_Click() {
     drawModes();
     return;
   }
+  // Only while the item stands as the list read it; else the list and the
+  // record show it as it stands.
+  if (!recordRead_) return;
+  bool stood = true;
   const bool deleted = a.guard("cmdDelete_Click", [&] {
     PrefetchInventoryGrid(MainDatabase(a));  // the reload after it, read with its commit
-    DeleteItemsByKey(MainDatabase(a), std::to_string(*key));
+    stood = DeleteListedItem(MainDatabase(a), std::to_string(*key), *recordRead_);
+    if (!stood) a.dialogs().msgBox(kItemChangedElsewhere, MsgButtons::OK, "Item Changed");
     LoadInventoryGrid(a);
   });
-  if (deleted) clearRecord();
+  if (!deleted) return;
+  if (stood) clearRecord();
+  else cmdRow_Click();
 }
 
 void InventoryManager::cmdRemoveInventory_Click() {

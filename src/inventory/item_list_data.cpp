@@ -49,14 +49,7 @@ void repointItemLines(Database& db, const std::string& ingredid) {
 
 }  // namespace
 
-void DeleteItemsByKey(Database& db, const std::string& ingredid) {
-  // The writes go with the commit on a server; a failing one fails it.
-  Database::Transaction t(db);
-  repointItemLines(db, ingredid);
-  DeleteItemRowsByKey(db, ingredid);
-  t.commit();
-}
-
+// The writes go with the commit on a server; a failing one fails it.
 bool DeleteListedItem(Database& db, const std::string& ingredid, const std::vector<Variant>& read) {
   try {
     Database::Transaction t(db);

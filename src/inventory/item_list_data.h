@@ -19,15 +19,16 @@ class Database;
 // quantity; false when there is no such item.
 bool SendItemToOrderList(Database& db, std::int64_t id);
 
-// Re-points the recipe and menu-item lines of the items with that ingredid to
-// "No Cost", then deletes those items; one transaction. A menu-item line
-// then costs what "No Cost" costs, nothing, and its menu item's cost is the
-// sum of its lines as they then stand.
-void DeleteItemsByKey(Database& db, const std::string& ingredid);
-// The same for the item the list read (`read` in the order of
-// kItemAsReadColumns, `ingredid` its key), only while it stands as read;
-// false, nothing written, when it changed or went meanwhile.
+// Deletes the item a list read (`read` in the order of kItemAsReadColumns,
+// `ingredid` its key), only while it stands as read, and re-points the
+// recipe and menu-item lines of that ingredid to "No Cost"; one
+// transaction. A menu-item line then costs what "No Cost" costs, nothing,
+// and its menu item's cost is the sum of its lines as they then stand.
+// False, nothing written, when the item changed or went meanwhile.
 bool DeleteListedItem(Database& db, const std::string& ingredid, const std::vector<Variant>& read);
+// The box of a press that found the item it read changed or gone meanwhile.
+inline constexpr const char* kItemChangedElsewhere =
+    "The item was changed at another terminal while it was read: nothing was stored. It is shown as it now stands.";
 // Re-points every line to "No Cost" (menu-item lines and costs as above),
 // deletes every item and adds the "No Cost" row again; one transaction.
 void DeleteAllItems(Database& db);

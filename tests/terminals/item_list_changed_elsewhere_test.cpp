@@ -1,5 +1,5 @@
-// The item list's Update and Delete of a loaded item, on a file and on a
-// server, with another terminal's write between the list's read and the
+// The item list's Update and Delete of a loaded item (and the inventory
+// manager's Delete), on a file and on a server, with another terminal's write between the list's read and the
 // press: the Update writes only the boxes the user changed, and either press
 // only while the item stands as read, else stores nothing, says so and shows
 // what stands. A
@@ -44,9 +44,17 @@ struct Case {
   const char* stored;  // kStored
   const char* shown;   // what the row shows after the press
   const char* press = "click fraIngredients.cmdCategoryAdd";
+  const char* open = "show fraIngredients\ngrid fraIngredients.flxg 1 1";  // the row's load
 };
 constexpr const char* kDelete = "answer Yes\nclick fraIngredients.cmdCategoryDelete";
 constexpr const char* kAsked = "Are you sure you want to delete this Ingredient?";
+// The inventory manager lists the item once it is on the inventory list.
+constexpr const char* kManagerOpen =
+    "sql \"UPDATE tblingredlist SET Inventory = 'Yes' WHERE ID = 880\"\nshow fraMainInv2\ngrid fraMainInv2.flxg3 1 1";
+constexpr const char* kManagerDelete = "answer Yes\nclick fraMainInv2.cmdDelete";
+constexpr const char* kManagerAskedChanged =
+    "Are you sure you want to delete this Item?The item was changed at another terminal while it was read: nothing "
+    "was stored. It is shown as it now stands.";
 constexpr const char* kAskedChanged =
     "Are you sure you want to delete this Ingredient?The item was changed at another terminal while it was read: "
     "nothing was stored. It is shown as it now stands.";
@@ -78,6 +86,11 @@ const Case kCases[] = {
      "12 pcs|240|60|600|No", "expect fraIngredients.txtUnitP.Text == \"2.40\"", kDelete},
     {"deleted over a delete meanwhile", "", "DELETE FROM tblingredlist WHERE ID = 880", kAskedChanged, "",
      "expect fraIngredients.Combo4.Text == \"\"", kDelete},
+    {"deleted from the inventory manager", "", "", "Are you sure you want to delete this Item?", "",
+     "expect fraMainInv2.txtItemID.Text == \"\"", kManagerDelete, kManagerOpen},
+    {"deleted from the inventory manager over a receiving",
+     "", "UPDATE tblingredlist SET UnitPrice = 2.4, Cost = 0.6, Onhand = 6 WHERE ID = 880", kManagerAskedChanged,
+     "12 pcs|240|60|600|Yes", "expect fraMainInv2.txtUnitCost.Text == \"2.40\"", kManagerDelete, kManagerOpen},
 };
 
 class ItemListChangedElsewhere : public ::testing::TestWithParam<bool> {};
@@ -98,7 +111,7 @@ TEST_P(ItemListChangedElsewhere, ThePressWritesWhatChangedWhileTheItemStands) {
     const auto run = [&](const std::string& commands) {
       till.runner().run(script::parseScript(commands + "\n", c.name));
     };
-    run(std::string("show fraIngredients\ngrid fraIngredients.flxg 1 1\n") + c.edit);
+    run(std::string(c.open) + "\n" + c.edit);
     if (*c.change) other->execute(c.change);
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
     const std::size_t before = dialogs.messages().size();
