@@ -346,18 +346,19 @@ class fraQuick : public Form {
   void fillSlots(const std::string& menuId);  // quick_slots.cpp
   bool editGuard();        // the option frame is open: says so, true
   // What became of a line write of the pad: done (or nothing left to do),
-  // failed with its error shown, or refused by a ticket changed at another
-  // terminal (told, the pad closed).
-  enum class LineWrite { Done, Failed, Refused };
+  // failed with its error shown, refused by its line changed at another
+  // terminal (told), or by its ticket so changed (told, the pad closed).
+  enum class LineWrite { Done, Failed, LineChanged, Refused };
   LineWrite changeQuantity(std::int64_t lineId, double quantity);
-  // Deletes the line and the lines under it, the ticket's check and the
-  // delete in one transaction, so that no other till's payment or void comes
-  // between them.
+  // Deletes the line and the lines under it, only while it stands as the
+  // grid shows it; the checks and the delete in one transaction, so that no
+  // other till's payment or void comes between them.
   LineWrite deleteLineTree(const char* source, std::int64_t lineId);
-  // After a failed line write: the sales screen and the grid as the server
-  // holds them, the chosen line still chosen while it stands and the typed
-  // quantity kept, so that the press can be made again.
-  void showChosenLineAsStored(const char* source);
+  // After a line write that stored nothing: the sales screen and the grid as
+  // the database holds them, the chosen line still chosen while it stands;
+  // after a failed write the typed quantity kept, so that the press can be
+  // made again.
+  void showChosenLineAsStored(const char* source, bool keepTyped);
   bool finish();           // FINISH; false when the pad was not finished
   bool writeCounted();     // the finish steps 1 to 3; false for no ticket
   // The pad's state, typed: the slots, the tab strip, the grid's chosen line

@@ -80,13 +80,17 @@ void SalesScreen::deleteOperation() {
     const std::int64_t invoice = state().invoice;
     const std::optional<TicketState> readAs = state().readAs;
     if (RefuseUnreadTicket(app(), invoice, readAs)) return;
+    // Nor is a line changed at another terminal since this screen read it.
     std::optional<TicketState> now = readAs;
+    bool lineChanged = false;
     if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
             MsgAnswer::Yes &&
         lineId > 0)
       app().guard("cmdSDelete_Click", [&] {
-        if (!DeleteTicketLine(app(), invoice, lineId, retail, readAs) && readAs)
-          now = ReadTicketState(MainDatabase(app()), invoice);
+        const LineRewrite removed = RemoveTicketLine(app(), invoice, lineId, retail, readAs,
+                                                     ShownLine{entryLine_.quantityRead, entryLine_.unitPriceRead});
+        lineChanged = removed == LineRewrite::LineChanged;
+        if (removed == LineRewrite::Refused && readAs) now = ReadTicketState(MainDatabase(app()), invoice);
       });
     EmptyTexts({&cboSItem, &txtsUnitCost, &txtsQuantity, &txtSSaleUnit});
     showUnit("");
@@ -101,6 +105,7 @@ void SalesScreen::deleteOperation() {
       enableButtons();
       return TellTicketChangedElsewhere(app(), invoice, now);
     }
+    if (lineChanged) TellLineChangedElsewhere(app());
     return finish();
   }
   const std::int64_t invoice = state().invoice;

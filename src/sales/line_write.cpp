@@ -140,10 +140,7 @@ void SalesScreen::cmdSAdd_Click() {
       TellTicketChangedElsewhere(app(), invoice, now);
       return;
     }
-    if (lineChanged)
-      app().dialogs().msgBox("This line was changed at another terminal: nothing was stored. It is shown as it now "
-                             "stands.",
-                             MsgButtons::OK, "Ticket Changed");
+    if (lineChanged) TellLineChangedElsewhere(app());
   }
   emptyEntry();
   app().guard("cmdSAdd_Click", [&] { RefreshSale(*this); });

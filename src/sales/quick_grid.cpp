@@ -209,7 +209,8 @@ void fraQuick::cmdGridDelete_Click() {
       MsgAnswer::Yes) {
     const LineWrite deleted = deleteLineTree("cmdGridDelete_Click", lineId);
     if (deleted == LineWrite::Refused) return;
-    if (deleted == LineWrite::Failed) return showChosenLineAsStored("cmdGridDelete_Click");
+    if (deleted == LineWrite::Failed || deleted == LineWrite::LineChanged)
+      return showChosenLineAsStored("cmdGridDelete_Click", deleted == LineWrite::Failed);
   }
   cmdGridClear_Click();
   showLinesGone("cmdGridDelete_Click");
@@ -223,7 +224,7 @@ void fraQuick::showLinesGone(const char* source) {
   CloseWindowsOverGoneLines(app());
 }
 
-void fraQuick::showChosenLineAsStored(const char* source) {
+void fraQuick::showChosenLineAsStored(const char* source, bool keepTyped) {
   const std::int64_t chosen = state_.chosenLine;
   const std::string typed = txtEditQnty.text();
   app().guard(source, [&] {
@@ -241,20 +242,27 @@ void fraQuick::showChosenLineAsStored(const char* source) {
     flxg.setRow(static_cast<int>(at - gridLines.begin()) + 1);
   }
   flxg_Click();
-  txtEditQnty.setText(typed);
+  if (keepTyped) txtEditQnty.setText(typed);
 }
 
 fraQuick::LineWrite fraQuick::deleteLineTree(const char* source, std::int64_t lineId) {
   const std::int64_t ticket = invoice();
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return LineWrite::Refused;
-  bool deleted = true;
-  if (!app().guard(source, [&] {
-        deleted = DeleteLineTrees(MainDatabase(app()), ticket, std::span<const std::int64_t>(&lineId, 1), readAs);
-      }))
+  // The line as the grid shows it: a child of quantity 1 shows none.
+  std::optional<ShownLine> shown;
+  if (const auto row = std::ranges::find(gridLines, lineId, &PadGridLine::id); row != gridLines.end())
+    shown = ShownLine{row->quantity.empty() ? 1.0 : Val(row->quantity), CentsText(row->unitPriceCents, "####.00")};
+  LineRewrite removed = LineRewrite::Written;
+  if (!app().guard(source, [&] { removed = RemoveTicketLine(app(), ticket, lineId, false, readAs, shown); }))
     return LineWrite::Failed;
-  return !deleted && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); }) ? LineWrite::Refused
-                                                                                     : LineWrite::Done;
+  if (removed == LineRewrite::LineChanged) {
+    TellLineChangedElsewhere(app());
+    return LineWrite::LineChanged;
+  }
+  return removed == LineRewrite::Refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })
+             ? LineWrite::Refused
+             : LineWrite::Done;
 }
 
 fraQuick::LineWrite fraQuick::changeQuantity(std::int64_t lineId, double quantity) {
@@ -281,7 +289,7 @@ void fraQuick::cmdChangeQnt_Click() {
   if (const PadGridLine* row = RowValue(gridLines, state_.chosenRow)) {
     const LineWrite changed = changeQuantity(row->id, *quantity);
     if (changed == LineWrite::Refused) return;
-    if (changed == LineWrite::Failed) return showChosenLineAsStored("cmdChangeQnt_Click");
+    if (changed == LineWrite::Failed) return showChosenLineAsStored("cmdChangeQnt_Click", true);
   }
   app().guard("cmdChangeQnt_Click", [&] {
     RefreshSale(app());

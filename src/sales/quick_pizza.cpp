@@ -63,7 +63,8 @@ void fraQuick::cmdDelPizza_Click() {
   if (line < 1) return;
   const LineWrite deleted = deleteLineTree("cmdDelPizza_Click", line);
   if (deleted == LineWrite::Refused) return;
-  if (deleted == LineWrite::Failed) return showChosenLineAsStored("cmdDelPizza_Click");
+  if (deleted == LineWrite::Failed || deleted == LineWrite::LineChanged)
+    return showChosenLineAsStored("cmdDelPizza_Click", false);
   cmdGridClear_Click();
   showLinesGone("cmdDelPizza_Click");
 }

@@ -265,6 +265,11 @@ bool TellIfTicketChanged(App& app, std::int64_t invoice, const std::optional<Tic
   return true;
 }
 
+void TellLineChangedElsewhere(App& app) {
+  app.dialogs().msgBox("This line was changed at another terminal: nothing was stored. It is shown as it now stands.",
+                       MsgButtons::OK, "Ticket Changed");
+}
+
 void TellTicketChangedElsewhere(App& app, std::int64_t invoice, const std::optional<TicketState>& now) {
   // The order pad belonged to the sale as this terminal read it: it closes
   // with it, and writes no line on the ticket as it now stands.

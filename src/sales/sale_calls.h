@@ -118,6 +118,10 @@ void ClearEditedSale(App& app);
 // then the ticket shown so on the sales screen; `now` none: it was voided
 // there, and the screen is emptied.
 void TellTicketChangedElsewhere(App& app, std::int64_t invoice, const std::optional<TicketState>& now);
+// A line write that stored nothing because the line was changed at another
+// terminal since its window showed it: the box of its own; the window then
+// shows the line as it now stands.
+void TellLineChangedElsewhere(App& app);
 
 // The ticket's state as the sales screen read it, for the line writes of the
 // windows over it (the order pad, its option frames, the modifier window,

@@ -16,6 +16,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -44,6 +45,8 @@ const std::string kLineTicketOpen =
 
 }  // namespace
 
+// checks as read in its transaction: a line chosen in a grid, as its window showed it (RemoveTicketLine), and
+// the ticket's standing; an option frame's Cancel takes back only lines that frame itself wrote.
 const std::string kDeleteLineTree =
     "WITH RECURSIVE tree(id) AS (SELECT ID FROM tblsales WHERE ID = ? AND Invoice = ?" + kLineTicketOpen +
     ") UNION SELECT s.ID FROM tblsales s JOIN tree ON s.Parent = tree.id WHERE s.Parent <> 0) DELETE FROM tblsales"
@@ -126,6 +129,24 @@ bool QueueLineTicketCheck(Database& db, std::int64_t invoice, const std::optiona
   std::string sql = "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND " + TicketOpenSql("tblreceipt");
   if (asRead) sql += " AND " + TicketStandsSql("tblreceipt", *asRead, params, StandsFor::Lines);
   return QueueCheck(db, sql, params);
+}
+
+bool QueueLineShownCheck(Database& db, std::int64_t invoice, std::int64_t lineId, const ShownLine& shown) {
+  // standsAs in the statement: the quantity within its rounding, the unit
+  // price to the cent shown.
+  return QueueCheck(db,
+                    "SELECT 1 FROM tblsales WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT) AND "
+                    "abs(Quantity - CAST(? AS REAL)) <= CAST(? AS REAL) AND CASE WHEN typeof(UnitPrice) IN "
+                    "('integer', 'real') THEN cents(UnitPrice) END = CAST(? AS BIGINT)",
+                    {Variant(lineId), Variant(invoice), Variant(shown.quantity),
+                     Variant(1e-9 * std::max(1.0, std::abs(shown.quantity))),
+                     Variant(static_cast<std::int64_t>(decimal::toCents(Val(shown.unitPrice))))});
+}
+
+bool LineChangedFromShown(Database& db, std::int64_t invoice, std::int64_t lineId, const ShownLine& shown) {
+  const std::optional<QueryRow> line = FirstRow(
+      db, "SELECT Quantity, UnitPrice FROM tblsales WHERE ID = ?1 AND Invoice = ?2", {Variant(lineId), Variant(invoice)});
+  return line && !shown.standsAs(StoredNumber(line->field("Quantity")), StoredNumber(line->field("UnitPrice")));
 }
 
 bool TicketRefusedLines(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {

@@ -62,6 +62,13 @@ std::string LineTicketStands(const std::optional<TicketState>& asRead, Params& p
 // stands open and, given its state as read, stands so. False when the check
 // can't be queued (on a file).
 bool QueueLineTicketCheck(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead);
+// Under the lock, with a transaction's queued line writes: the line of the
+// invoice stands with the quantity and unit price its window showed. False
+// when the check can't be queued (on a file).
+bool QueueLineShownCheck(Database& db, std::int64_t invoice, std::int64_t lineId, const ShownLine& shown);
+// Whether the line of the invoice stands otherwise than its window showed
+// it (false for a line gone): read under the caller's lock on the file.
+bool LineChangedFromShown(Database& db, std::int64_t invoice, std::int64_t lineId, const ShownLine& shown);
 // A line write that stored nothing was refused by its ticket: closed, or,
 // given its state as read, no longer standing so (voided or changed).
 bool TicketRefusedLines(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead);

@@ -56,27 +56,33 @@ bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::in
 
 namespace {
 
-// False, nothing deleted, when the line is no line of the invoice or the
-// ticket takes no line write.
-bool QueueRetailLineDelete(Database& db, std::int64_t invoice, std::int64_t lineId,
-                           const std::optional<TicketState>& asRead) {
-  bool deleted = false, first = true;
+// Refused, nothing deleted, when the line is no line of the invoice or the
+// ticket takes no line write; LineChanged when it no longer stands as shown.
+LineRewrite QueueRetailLineDelete(Database& db, std::int64_t invoice, std::int64_t lineId,
+                                  const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
+  LineRewrite deleted = LineRewrite::Refused;
+  bool first = true;
   const bool unchanged = WriteWhileUnchanged([&] {
-    deleted = false;
+    deleted = LineRewrite::Refused;
     const bool again = !std::exchange(first, false);
     if (again) PrefetchTicketState(db, invoice);
     const std::vector<std::vector<Variant>> read = ReadGivenLines(db, kLineById, lineId);
     if (read.empty() || read.front()[1].isNull() || read.front()[1].toInt64() != invoice) return;
     if (again && TicketTakesNoLinesNow(db, invoice, asRead)) return;
+    if (shown && LineChangedFromShown(db, invoice, lineId, *shown)) {
+      deleted = LineRewrite::LineChanged;
+      return;
+    }
     Database::Transaction write(db, Database::Transaction::Writes::Any, invoice);
     QueueLineTicketCheck(db, invoice, asRead);
+    if (shown) QueueLineShownCheck(db, invoice, lineId, *shown);
     QueueGiveBackAsRead(db, kLineById, lineId, read);
     MovingKeptTotal(db, invoice, [&] {
       QueueWrite(db, kDeleteLineTree, {Variant(lineId), Variant(invoice)});
       return true;
     });
     write.commit();
-    deleted = true;
+    deleted = LineRewrite::Written;
   });
   if (!unchanged) LinesChangedMeanwhile("Delete the line again to delete it as it now stands.", "DeleteTicketLine");
   return deleted;
@@ -105,16 +111,48 @@ bool QueueRetailTicketDelete(Database& db, std::int64_t invoice) {
 
 bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
                       const std::optional<TicketState>& asRead) {
+  return RemoveTicketLine(app, invoice, lineId, retail, asRead, std::nullopt) == LineRewrite::Written;
+}
+
+LineRewrite RemoveTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
+                             const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
   Database& db = MainDatabase(app);
-  if (!retail) return DeleteLineTrees(db, invoice, std::span<const std::int64_t>(&lineId, 1), asRead);
-  if (QueuesRetailWrite(db, retail)) return QueueRetailLineDelete(db, invoice, lineId, asRead);
+  // Under the write's lock on the file: the line no longer as shown.
+  const auto changed = [&] { return shown && LineChangedFromShown(db, invoice, lineId, *shown); };
+  if (!retail) {
+    // On a server the checks of the ticket and of the line as shown go with
+    // the deletion and the commit, in one exchange.
+    if (const std::optional<bool> stood = QueuedTicketLinesWrite(db, invoice, [&] {
+          if (!QueueLineTicketCheck(db, invoice, asRead) ||
+              (shown && !QueueLineShownCheck(db, invoice, lineId, *shown)))
+            return false;
+          MovingKeptTotal(db, invoice, [&] {
+            QueueWrite(db, kDeleteLineTree, {Variant(lineId), Variant(invoice)});
+            return true;
+          });
+          return true;
+        })) {
+      if (*stood) return LineRewrite::Written;
+      if (TicketRefusedLines(db, invoice, asRead)) return LineRewrite::Refused;
+      // A line gone meanwhile leaves nothing to delete.
+      return LineExists(db, lineId) ? LineRewrite::LineChanged : LineRewrite::Written;
+    }
+    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+    if (changed()) return LineRewrite::LineChanged;
+    if (!DeleteLineTree(db, invoice, lineId, asRead) && TicketRefusedLines(db, invoice, asRead))
+      return LineRewrite::Refused;
+    write.commit();
+    return LineRewrite::Written;
+  }
+  if (QueuesRetailWrite(db, retail)) return QueueRetailLineDelete(db, invoice, lineId, asRead, shown);
   // The stock moves: the shop's turn.
   Database::Transaction write(db);
+  if (changed()) return LineRewrite::LineChanged;
   GiveBack(db, lineId);
   // Nothing deleted: the stock given back returns with the transaction.
-  if (!DeleteLineTree(db, invoice, lineId, asRead)) return false;
+  if (!DeleteLineTree(db, invoice, lineId, asRead)) return LineRewrite::Refused;
   write.commit();
-  return true;
+  return LineRewrite::Written;
 }
 
 void GiveBackLineStock(App& app, std::int64_t lineId) {

@@ -262,6 +262,11 @@ LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& l
 // such a line deletes nothing, as DeleteLineTrees).
 bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
                       const std::optional<TicketState>& asRead = std::nullopt);
+// DeleteTicketLine, given the line as its window showed it: a line changed
+// at another terminal since (its quantity or price no longer as shown) is
+// not deleted either, and says so; a line gone deletes nothing.
+LineRewrite RemoveTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
+                             const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown);
 
 // Gives back the retail stock of one stored line (its quantity, its item).
 void GiveBackLineStock(App& app, std::int64_t lineId);

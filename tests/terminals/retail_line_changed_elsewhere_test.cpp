@@ -1,10 +1,10 @@
 // A retail till's line rewrite and line delete on a server, the line they
 // rest on changed at another till between the press's read and its commit
 // (the commit's request held on the till's link meanwhile): the check with
-// the commit finds it changed, nothing of that try is stored, and the stock
-// is given back from the line as it now stands (a rewrite whose screen read
-// another quantity stores nothing and tells); changed again before every
-// try's commit, the user is told and neither the line nor the stock moves.
+// the commit finds it changed and nothing of that try is stored; a rewrite
+// or a delete whose screen read another quantity stores nothing and tells;
+// changed again before every try's commit, the user is told and neither the
+// line nor the stock moves.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +30,7 @@ constexpr const char* kLineTakenUp =
 constexpr const char* kMadeFour = "UPDATE tblsales SET Quantity = Quantity + 2";
 constexpr const char* kStockOfFour = "UPDATE tblingredlist SET Onhand = Onhand - 2 WHERE ItemID = 'A100'";
 
-TEST(RetailLineChangedElsewhere, StockGoesBackFromTheLineAsItNowStands) {
+TEST(RetailLineChangedElsewhere, WriteOverTheLineChangedMeanwhileStoresNothing) {
   testing::ProxiedShop shop;
   if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(shop.open());
@@ -51,7 +51,8 @@ TEST(RetailLineChangedElsewhere, StockGoesBackFromTheLineAsItNowStands) {
        true, "4.0 / 6.0"},
       {"rewrite, changed every time", std::string(kLineTakenUp) + "set fraSales2.txtsQuantity \"3\"\n",
        "click fraSales2.cmdSAdd\n", 1, kCheckedWriteTries, true, "8.0 / 2.0"},
-      {"delete", kLineTakenUp, "answer Yes\nclick fraSales2.cmdSDelete\n", 0, 1, false, " / 10.0"},
+      // The same for the delete: the other till's four are not deleted unseen.
+      {"delete", kLineTakenUp, "answer Yes\nclick fraSales2.cmdSDelete\n", 0, 1, true, "4.0 / 6.0"},
       {"delete, changed every time", kLineTakenUp, "answer Yes\nclick fraSales2.cmdSDelete\n", 0, kCheckedWriteTries,
        true, "8.0 / 2.0"},
   };

@@ -464,6 +464,48 @@ expect visible fraQuick
     }
 }
 
+// A line's delete, at the sales screen or the order pad, by a till that
+// showed the line before another till changed its quantity: nothing is
+// deleted, neither the line nor its stock moved, the till is told and shown
+// the line as it now stands; its delete of what it now shows deletes it.
+TEST_P(TicketChangedElsewhere, LineDeleteOverAQuantityChangedElsewhereStoresNothing) {
+  const std::string lineChanged = std::string("This line was changed at another terminal: nothing was stored. It is "
+                                              "shown as it now stands.\" title \"") + kChanged + "\"\nexpect nomsg\n";
+  const std::string asked = "expect msg \"Are you sure you want to delete this Item?\" title \"Deleting Item\"\n";
+  struct Case {
+    const char* name;
+    std::string setup;
+    std::string shown;   // at till B, before till A's change
+    const char* change;  // at till A, over the ticket opened
+    const char* press;   // till B's delete
+    const char* showsNow;  // what till B shows once told
+    const char* gone;      // the line and its stock after the delete made again
+    const char* goneText;
+  } cases[] = {
+      {"sales screen", kRetail, std::string(kOpen) + "grid fraSales2.flxg 2 0",
+       "grid fraSales2.flxg 2 0\nset fraSales2.txtsQuantity \"2\"\nclick fraSales2.cmdSAdd\nexpect nomsg",
+       "answer Yes\nclick fraSales2.cmdSDelete\n",
+       "grid fraSales2.flxg 2 0\nexpect fraSales2.txtsQuantity.Text == \"2\"",
+       "SELECT count(*) || '|' || (SELECT Onhand FROM tblingredlist) FROM tblsales WHERE Item = 'Hammer'", "0|10.0"},
+      {"order pad", kPadShop, kOpenPad + "grid fraQuick.flxg 1 0",
+       "click fraSales2.cmdQMenu\ngrid fraQuick.flxg 1 0\nset fraQuick.txtEditQnty \"2\"\nclick fraQuick.cmdGridEdit\n"
+       "expect nomsg",
+       "answer Yes\nclick fraQuick.cmdGridDelete\n", "expect fraQuick.txtEditQnty.Text == \"2\"",
+       "SELECT count(*) FROM tblsales WHERE Item = 'Burger'", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain(c.setup);
+    Run(*b_, c.shown);
+    Run(*a_, std::string(kOpen) + c.change);
+    const std::string changed = LinesNow();
+    Run(*b_, c.press + asked + "expect msg \"" + lineChanged + c.showsNow);
+    EXPECT_EQ(LinesNow(), changed);
+    Run(*b_, c.press + asked + "expect nomsg");
+    EXPECT_EQ(Stored(c.gone), c.goneText);
+  }
+}
+
 // A refund at a till that opened the paid ticket, after another till
 // refunded it, or paid it again otherwise: the refund stores nothing and the
 // till is told; the stored rows are the other till's.
