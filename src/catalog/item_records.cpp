@@ -222,6 +222,13 @@ std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant&
   return id;
 }
 
+void QueueLinkedItem(Database& db, const std::string& name, const Variant& unit) {
+  QueueInsert(db, "INSERT INTO tblingredlist (ingredientlist, Unit, Cost) VALUES (?, ?, 0)", {Variant(name), unit});
+  // rests on no row read: the key of the item this transaction just inserted.
+  QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(keep_ahead(ID) AS TEXT) WHERE ID = (SELECT "
+                 "last_insert_rowid())");
+}
+
 std::int64_t SaveRecipeItem(Database& db, const std::string& name) {
   if (const std::optional<std::int64_t> found = FindItemByName(db, name)) {
     // checks as read in its transaction: the recipe's item found by its name in the same transaction.

@@ -278,13 +278,21 @@ void PrefetchEditorReload(Database& db, std::int64_t recipeId, bool withOrderNum
 
 namespace {
 
+// The item key a saved line takes: an item's, or that of the item the
+// transaction added before (QueueLinkedItem), kept on the connection.
+struct LineItemKey {
+  std::string ingredid;
+  bool added = false;
+};
+constexpr const char* kAddedItemKey = "CAST(kept_ahead() AS TEXT)";
+
 // Adds a line with its values (a field whose value is unset left empty),
 // or writes the loaded line's values that differ from it as read while it
 // stands so (false, nothing written, else); on a server the writes and the
 // check go with the commit.
 enum AsRead { kSteps = 1, kQuantity, kUnits, kIngredients, kPercent, kYield, kIngredid, kPercentMain, kStatic, kStaticUnits };
 std::optional<QueuedInsert> WriteLine(Database& db, std::int64_t recipeId, const EditorLine* loaded,
-                                      const LineValues& v, const std::string& ingredid, bool& stands) {
+                                      const LineValues& v, const LineItemKey& key, bool& stands) {
   stands = true;
   if (loaded) {
     const std::vector<Variant>& read = loaded->asRead;
@@ -303,7 +311,10 @@ std::optional<QueuedInsert> WriteLine(Database& db, std::int64_t recipeId, const
     }
     if (v.percent) SetWhereDiffers(set, "Percent", read[kPercent], Variant(*v.percent));
     if (v.percentMain) SetWhereDiffers(set, "PercentMain", read[kPercentMain], Variant(*v.percentMain));
-    SetWhereDiffers(set, "ingredid", read[kIngredid], Variant(ingredid));
+    if (key.added)
+      set.push_back({std::string("ingredid = ") + kAddedItemKey, {}});
+    else
+      SetWhereDiffers(set, "ingredid", read[kIngredid], Variant(key.ingredid));
     stands = UpdateRowAsRead(db, "tblingredients", kLineColumnsAsRead, read, set);
     return std::nullopt;
   }
@@ -320,7 +331,7 @@ std::optional<QueuedInsert> WriteLine(Database& db, std::int64_t recipeId, const
     set += std::string(", ") + field + " = ?";
     values.push_back(value);
   }
-  values.emplace_back(ingredid);
+  if (!key.added) values.emplace_back(key.ingredid);
   // A new line is added bare and then written with its own id's text; every
   // mark meets its field, so that on a server both writes go with the
   // commit, also on their first run.
@@ -328,9 +339,8 @@ std::optional<QueuedInsert> WriteLine(Database& db, std::int64_t recipeId, const
                                    {Variant(recipeId), Variant(std::to_string(recipeId))});
   // rests on no row read: the key of the line this transaction just inserted.
   QueueWrite(db,
-             "UPDATE tblingredients SET " + set +
-                 ", ingredid = ?, ingredientid2 = CAST(ingredientid AS TEXT) WHERE ingredientid = (SELECT "
-                 "last_insert_rowid())",
+             "UPDATE tblingredients SET " + set + ", ingredid = " + (key.added ? kAddedItemKey : "?") +
+                 ", ingredientid2 = CAST(ingredientid AS TEXT) WHERE ingredientid = (SELECT last_insert_rowid())",
              values);
   return added;
 }
@@ -369,10 +379,9 @@ std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, const 
   bool stands = true;
   if (db.onServer() && !db.inTransaction()) {
     // The item of the name read before the transaction, its commit carrying
-    // the checks that it and the loaded line stand as read with the writes.
-    // A try after a failed check first reads whether the line still stands.
-    // A line whose item is to be added is saved below.
-    bool adds = false;
+    // the checks that it (or that none of the name) and the loaded line
+    // stand as read with the writes, the item the line adds among them. A
+    // try after a failed check first reads whether the line still stands.
     int tries = 0;
     const bool unchanged = WriteWhileUnchanged([&] {
       CheckedMasterItem read;
@@ -382,11 +391,11 @@ std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, const 
       });
       if (!stands) return;
       const std::optional<std::int64_t> linked = KeyNumber(read.item);
-      adds = !linked && link.autoAdd;
-      if (adds) return;
+      const bool adds = !linked && link.autoAdd;
       Database::Transaction t(db);
       QueueCheck(db, read.stands, read.standsValues);
-      WriteLine(db, recipeId, loaded, v, std::to_string(linked.value_or(item)), stands);
+      if (adds) QueueLinkedItem(db, link.name, Variant(link.unitTyped));
+      WriteLine(db, recipeId, loaded, v, {std::to_string(linked.value_or(item)), adds}, stands);
       t.commit();
     });
     if (!stands) ThrowLinesChanged(kEditorTitle);
@@ -396,14 +405,14 @@ std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, const 
                          "stored. Press Add or Update again to save the line as it now stands.",
                          kEditorTitle);
     // A new line's id is known once the commit is sent.
-    if (!adds) return lineId;
+    return lineId;
   }
   Database::Transaction t(db);
   std::optional<std::int64_t> linked = ItemOfName(db, link.name);
   if (!linked && link.autoAdd) linked = AddLinkedItem(db, link.name, Variant(link.unitTyped));
   std::optional<std::int64_t> saved = lineId;
   std::optional<QueuedInsert> added =
-      WriteLine(db, recipeId, loaded, v, std::to_string(linked.value_or(item)), stands);
+      WriteLine(db, recipeId, loaded, v, {std::to_string(linked.value_or(item)), false}, stands);
   if (!stands) ThrowLinesChanged(kEditorTitle);
   // Known at once on a file; on a server asking would send the writes now.
   if (added && !db.onServer()) saved = added->id();

@@ -146,7 +146,8 @@ struct ItemLink {
 };
 // Adds (`loaded` null) or rewrites the loaded line with item id `item`,
 // then links it to the item of its name, adding one when asked; one
-// transaction, whose writes on a server go with its commit. A line rewritten
+// transaction, whose writes (the item added among them) on a server go with
+// its commit, its reads before it. A line rewritten
 // takes only the values that differ from it as read, and only while it
 // stands as read: else nothing is stored and kChangedMeanwhile is raised.
 // Returns the line's id, none for a line added on a server (known once the

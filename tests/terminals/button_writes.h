@@ -281,6 +281,17 @@ inline const LostSave kMoreWrites[] = {
      "select fraEditIngredient.Combo3(0) \"Main Ingredient\"\nset fraEditIngredient.txtInput(0) \"12\"\n"
      "set fraEditIngredient.Combo1 \"lb\"\nset fraEditIngredient.Combo2 \"Flour {n}\"",
      "fraEditIngredient", "cmdAdd", "", "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Flour {n}'"},
+    // The line's item added to the inventory list with it.
+    {"IngredientAddWithItem",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, ServingType) VALUES ({n}6, '{n}6', 'Bread {n}', 4, "
+     "'loaves')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Bread {n}\"\nshow fraEditIngredient\n"
+     "select fraEditIngredient.Combo3(0) \"Quantity\"\nset fraEditIngredient.txtInput(0) \"12\"\n"
+     "set fraEditIngredient.Combo1 \"lb\"\nset fraEditIngredient.Combo2 \"Rye {n}\"\n"
+     "set fraEditIngredient.chkAddIngred 1",
+     "fraEditIngredient", "cmdAdd", "",
+     "SELECT count(*) FROM tblingredients i JOIN tblingredlist l ON l.ingredid = i.ingredid WHERE i.Ingredients = "
+     "'Rye {n}' AND l.ingredientlist = 'Rye {n}' AND l.Unit = 'lb'"},
     {"RecipeDeleteAll",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
      "'uswt')",

@@ -49,9 +49,8 @@ using testing::WalkTerminal;
 // Writes of the held-lock table left out here, as they still take a lock of
 // the shop's before their COMMIT's exchange is sent whole. (What the README
 // names as still doing so, a text restore with recipes or plates chosen, a
-// recipe import of more than 512 recipes, a recipe line whose item is added
-// on the fly and the wide sales screen's line writes, has no row of the
-// table.)
+// recipe import of more than 512 recipes and the wide sales screen's line
+// writes, has no row of the table.)
 const std::set<std::string> kStillHolding = {
     // Each of its commits sends a batch of 512 plates in one exchange that
     // takes the write lock at its head: stopped while it is still sending
