@@ -478,6 +478,21 @@ inline const LostSave kMoreWrites[] = {
     {"TextRestore", "", "file \"Backup/categories.csv\" \"Cat{n}\"\nshow frmMain2", "fraBackup", "Command2",
      "Restore Complete !", "SELECT count(*) FROM tblcategory WHERE category = 'Cat{n}'", "", "",
      "click frmMain2.RestoreAutobackup\nclick fraBackup.Check3"},
+    // With the recipes chosen: whole or nothing in one transaction that holds
+    // the write lock from its first file to its commit (the held-lock table
+    // leaves it out). Stored again after it was stored, a recipe of the same
+    // name comes as " - New", which the next try's restore would refuse.
+    {"TextRestoreRecipes", "DELETE FROM tblrecipedetails WHERE Recipe LIKE '*- New'",
+     "file \"Backup/recipes.qzw\" \"\" \"* Exported from Kelvaro *\" \"\" \"Tart {n}\" \"\" \"Recipe By     : \""
+     " \"Picture       : \" \"Serving Size  : 4     Servings\" \"Categories    : ,,,,,,,\" \"\" \"\""
+     " \"  Amount  Measure       Ingredient -- Preparation Method\" \"--------  ------------  --------------------------------\""
+     " \"       2            lb  Apples\" \"\" \"1   Bake.\" \"\" \"\" \"\" \"\" \"\""
+     " \"                   - - - - - - - - - - - - - - - - - -\" \"\" \"Per Serving (excluding unknown items): 0 Calories;"
+     " 0g Fat (0% calories from fat); 0g Protein; 0g Carbohydrate; 0g Dietary Fiber; 0mg Cholesterol; 0mg Sodium.  "
+     "Exchanges: 0 Grain(Starch); 0 Lean Meat; 0 Fat; 0 Other Carbohydrates.\" \"\" \"\" \"Nutr. Assoc. : 0 0 0 0 0 0"
+     " 0 0 0\" \"\"\nshow frmMain2",
+     "fraBackup", "Command2", "Restore Complete !", "SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Tart {n}'",
+     "", "", "click frmMain2.RestoreAutobackup\nclick fraBackup.Check1"},
     {"DatabaseTransfer", "",
      "file \"usb/readme.txt\" \"stick\"\nclick fraMenu.mnuTransfer\nclick fraTransfer.Option2\nset "
      "fraTransfer.Dir1.Path \"usb\"",

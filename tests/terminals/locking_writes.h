@@ -108,7 +108,10 @@ inline const std::vector<LostSave>& LongWrites() {
 // that still take the write lock in an early exchange (a name goes from
 // `notYet` as its write goes with its commit).
 inline std::vector<LostSave> LockingWrites() {
-  const std::set<std::string> notYet = {};
+  // A text restore with the recipes chosen holds the write lock for its
+  // whole run, whole or nothing by design (the other terminals' writes are
+  // refused meanwhile rather than waiting: restore_pauses_writes_test.cpp).
+  const std::set<std::string> notYet = {"TextRestoreRecipes"};
   std::vector<LostSave> writes;
   for (const std::span<const LostSave> table :
        {std::span<const LostSave>(testing::kTicketWrites), std::span<const LostSave>(testing::kMoreWrites),
