@@ -60,8 +60,9 @@ void fraEditIngredient::cmdDeleteP_Click() {
     const auto id = CurrentRecipeId(*w);
     if (!id) return;
     Database& db = MainDatabase(a);
-    DeleteRecipePicture(a, ReadPicturePath(db, *id));
-    SavePicturePath(db, *id, "");
+    const std::string picture = ReadPicturePath(db, *id);
+    DeleteRecipePicture(a, picture);
+    ReplacePicturePath(db, *id, picture, "");
   });
   if (cleared) w->Check1.setValue(0);
 }

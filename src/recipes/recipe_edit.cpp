@@ -222,7 +222,8 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, c
   // path read with the commit).
   a.guard("cmdSave_Click", [&] {
     Database& db = MainDatabase(a);
-    if (const auto moved = RenameRecipePicture(a, ReadPicturePath(db, id), typed)) SavePicturePath(db, id, *moved);
+    const std::string picture = ReadPicturePath(db, id);
+    if (const auto moved = RenameRecipePicture(a, picture, typed)) ReplacePicturePath(db, id, picture, *moved);
   });
   Combo1.setEnabled(true);
   Label11.setVisible(false);

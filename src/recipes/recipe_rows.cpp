@@ -370,7 +370,15 @@ HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::vector<Variant>&
 }
 
 void SavePicturePath(Database& db, std::int64_t id, const std::string& path) {
+  // rests on no row read: the path of the file this press just copied, made from the recipe's name.
   db.execute("UPDATE tblrecipedetails SET picturepath = ?1 WHERE ID = ?2", {Variant(path), Variant(id)});
+}
+
+void ReplacePicturePath(Database& db, std::int64_t id, const std::string& from, const std::string& to) {
+  // checks as read in its statement: the path the file was moved or deleted from.
+  db.execute(
+      "UPDATE tblrecipedetails SET picturepath = ?1 WHERE ID = ?2 AND ifnull(picturepath, '') = ?3 COLLATE BINARY",
+      {Variant(to), Variant(id), Variant(from)});
 }
 
 void DeleteRecipeRows(Database& db, std::int64_t id) {

@@ -110,7 +110,12 @@ std::string ReadPicturePath(Database& db, std::int64_t id);
 enum class HeaderSave { Stored, NameTaken, Changed };
 HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::vector<Variant>& read, const RecipeHeaderEdit& header,
                                        const std::function<void()>& readAfter);
+// The path of a picture file just copied under the recipe's name.
 void SavePicturePath(Database& db, std::int64_t id, const std::string& path);
+// The path the picture file `from` (as read, "" for none) now has, after it
+// was moved or deleted ("" for none), only while the recipe's path is still
+// `from`.
+void ReplacePicturePath(Database& db, std::int64_t id, const std::string& from, const std::string& to);
 // Deletes the recipe's ingredient lines, directions and row, in one
 // transaction.
 void DeleteRecipeRows(Database& db, std::int64_t id);
