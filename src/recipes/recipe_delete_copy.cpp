@@ -1,5 +1,7 @@
 // The recipe window's Delete (one recipe, or several with the progress
 // bar) and Copy.
+#include <optional>
+
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/recipe_pictures.h"
@@ -43,6 +45,7 @@ void RecipeWindow::cmdDelete_Click() {
   std::vector<std::int64_t> chosen;
   for (int index : targets) chosen.push_back(lstRecipeList.itemData(index));
   std::size_t deleted = 0;
+  bool changed = false;
   if (several) {
     PBar1.setMin(0);
     PBar1.setMax(static_cast<int>(selected.size()));
@@ -55,27 +58,33 @@ void RecipeWindow::cmdDelete_Click() {
       return;
     }
     Text7.setText("0");
-    for (std::int64_t id : chosen) {
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
       PBar1.setValue(PBar1.value() + 1);
-      Text9.setText(std::to_string(id));
-      if (!deleteRecipe(id)) break;
+      Text9.setText(std::to_string(chosen[k]));
+      if (!deleteRecipe(chosen[k], names[k], changed)) break;
       ++deleted;
     }
     Text9.setText("Yes");
-  } else if (deleteRecipe(chosen.front())) {
+  } else if (deleteRecipe(chosen.front(), names.front(), changed)) {
     deleted = 1;
     Text9.setText("No");
     Text7.setText(std::to_string(std::max(lstRecipeList.listIndex() - 1, 0)));
     Text6.setText(Combo1.text());
   }
   PBar1.setVisible(false);
-  if (deleted == 0) {  // nothing deleted: the list and its selection as they were
+  if (changed)
+    a.dialogs().msgBox("This recipe was changed at another terminal while it was listed: nothing of it was deleted. "
+                       "The list is shown as it now stands.",
+                       MsgButtons::OK, "Recipe Changed");
+  if (deleted == 0 && !changed) {  // nothing deleted: the list and its selection as they were
     lstRecipeList.setFocus();
     return;
   }
   // A loss while the list is read again (showing a recipe writes) says what was deleted before it.
-  const App::ConnectionLossNote note(a, deleted == 1 ? "The recipe was deleted before the connection was lost."
-                                                     : "The recipes were deleted before the connection was lost.");
+  std::optional<App::ConnectionLossNote> note;
+  if (deleted > 0)
+    note.emplace(a, deleted == 1 ? "The recipe was deleted before the connection was lost."
+                                 : "The recipes were deleted before the connection was lost.");
   reloadList();
   if (deleted == chosen.size()) return;
   // Those not deleted chosen again, the first of them the current entry.
@@ -92,15 +101,20 @@ void RecipeWindow::cmdDelete_Click() {
 // One recipe's rows in one transaction; its picture file afterwards, and
 // only one inside "pictures". False when the rows were not deleted (a
 // delete the server made but whose answer was lost counts as made).
-bool RecipeWindow::deleteRecipe(std::int64_t id) {
+bool RecipeWindow::deleteRecipe(std::int64_t id, const std::string& listed, bool& changed) {
   App& a = app();
   std::string picture;
+  bool stood = true;
   if (!a.guardSave("cmdDelete_Click", [&] {
         Database& db = MainDatabase(a);
         picture = ReadPicturePath(db, id);
-        DeleteRecipeRows(db, id);
+        stood = DeleteListedRecipe(db, id, listed);
       }))
     return false;
+  if (!stood) {
+    changed = true;
+    return false;
+  }
   a.guard("cmdDelete_Click", [&] { DeleteRecipePicture(a, picture); });
   Check1.setValue(0);
   LayOutRecipeGrids(*this, layout().directionsWidthShown);

@@ -381,15 +381,36 @@ void ReplacePicturePath(Database& db, std::int64_t id, const std::string& from, 
       {Variant(to), Variant(id), Variant(from)});
 }
 
+namespace {
+
+// Every writer gives a line or direction its recipe's id twice, in RecipeID
+// and as text in recipeid2: the rows are found by the indexed number.
+// Queued, to go with the commit in one exchange on a server.
+void QueueLinesAndDirectionsDelete(Database& db, std::int64_t id) {
+  // rests on no row read: a cascade that its recipe's delete carries in the same transaction.
+  QueueWrite(db, "DELETE FROM tblingredients WHERE RecipeID = ?", {Variant(id)});
+  // rests on no row read: a cascade that its recipe's delete carries in the same transaction.
+  QueueWrite(db, "DELETE FROM tbldirections WHERE RecipeID = ?", {Variant(id)});
+}
+
+}  // namespace
+
 void DeleteRecipeRows(Database& db, std::int64_t id) {
   Database::Transaction t(db);
-  // Every writer gives a line or direction its recipe's id twice, in RecipeID
-  // and as text in recipeid2: the rows are found by the indexed number.
-  // Queued, to go with the commit in one exchange on a server.
-  QueueWrite(db, "DELETE FROM tblingredients WHERE RecipeID = ?", {Variant(id)});
-  QueueWrite(db, "DELETE FROM tbldirections WHERE RecipeID = ?", {Variant(id)});
+  QueueLinesAndDirectionsDelete(db, id);
+  // rests on no row read: the new recipe its window added and holds, or the duplicates' pass, which checks the
+  // book as read in its transaction.
   QueueWrite(db, "DELETE FROM tblrecipedetails WHERE ID = ?", {Variant(id)});
   t.commit();
+}
+
+bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed) {
+  static constexpr const char* kListedColumns[] = {"ID", "Recipe"};
+  Database::Transaction t(db);
+  const std::vector<Variant> read = {Variant(id), listed.empty() ? Variant() : Variant(listed)};
+  if (!DeleteRowAsRead(db, "tblrecipedetails", kListedColumns, read)) return false;
+  QueueLinesAndDirectionsDelete(db, id);
+  return CommitUnlessChangedMeanwhile(t);
 }
 
 namespace {

@@ -117,8 +117,13 @@ void SavePicturePath(Database& db, std::int64_t id, const std::string& path);
 // `from`.
 void ReplacePicturePath(Database& db, std::int64_t id, const std::string& from, const std::string& to);
 // Deletes the recipe's ingredient lines, directions and row, in one
-// transaction.
+// transaction: the new recipe its window added and holds, or one of the
+// duplicates' pass, which checks the book itself.
 void DeleteRecipeRows(Database& db, std::int64_t id);
+// The same for a recipe chosen from the list, only while its name stands as
+// listed (a recipe without a name listed as ""); false, nothing deleted,
+// when it changed or went meanwhile.
+bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed);
 
 // Copies the recipe with its ingredient lines and directions into a new
 // recipe named after it with " (Copy)", in one transaction; the new id (0

@@ -320,7 +320,9 @@ class RecipeWindow : public Form {
   bool searchesAfterSave() const;
   bool listsWholeBookAfterSave() const;
   void discardNewRecipe();
-  bool deleteRecipe(std::int64_t id);
+  // False when nothing was deleted: `changed` when the recipe no longer
+  // stood as listed.
+  bool deleteRecipe(std::int64_t id, const std::string& listed, bool& changed);
   // Told that the recipe shown changed elsewhere (nothing stored); the
   // recipe shown as it now stands.
   void showChangedElsewhere();

@@ -658,6 +658,52 @@ TEST_P(BackOfficeSaves, ARecipeIsWrittenOnlyWhileItStands) {
   }
 }
 
+// The book of a, b and c with b chosen in the list, the other terminal's
+// write made before Delete (none, b renamed, b deleted): Delete goes only
+// while the recipe stands as listed, its lines and directions with it; else
+// nothing is deleted, the user is told and the list shown as it stands, the
+// recipe chosen again while it is there; pressed again, Delete goes.
+TEST_P(BackOfficeSaves, ARecipeIsDeletedOnlyWhileItStandsAsListed) {
+  constexpr const char* kChanged =
+      "This recipe was changed at another terminal while it was listed: nothing of it was deleted. The list is "
+      "shown as it now stands.\n";
+  constexpr const char* kDelete = "answer Yes\nclick frmMain2.cmdDelete";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    bool told;
+    const char* stored;       // the recipes' names by id, then the count of lines and directions
+    const char* shown;        // the window after it
+    const char* storedAgain;  // after Delete pressed again (nullptr: not pressed)
+  } cases[] = {
+      {"nothing meanwhile", "", false, "a,c|0", "", nullptr},
+      {"renamed meanwhile", "UPDATE tblrecipedetails SET Recipe = 'bee' WHERE ID = 2", true, "a,bee,c|2",
+       "expect frmMain2.lstRecipeList.Text == \"bee\"", "a,c|0"},
+      {"deleted meanwhile", "DELETE FROM tblrecipedetails WHERE ID = 2", true, "a,c|2",
+       "expect frmMain2.lstRecipeList.ListCount == \"2\"", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblrecipedetails", "tblingredients", "tbldirections"},
+               "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, picturepath) VALUES (1, '1', 'a', 2, ''), "
+               "(2, '2', 'b', 2, ''), (3, '3', 'c', 2, '');INSERT INTO tblingredients (RecipeID, recipeid2, Steps, "
+               "Quantity, Units, Ingredients) VALUES (2, '2', 1, 1, 'lb', 'flour');INSERT INTO tbldirections "
+               "(RecipeID, recipeid2, Steps, steps2, Directions) VALUES (2, '2', 1, 1, 'Bake.')");
+    Boxes(*a_, "show frmMain2\nselect frmMain2.lstRecipeList \"b\"");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    const std::string boxes = Boxes(*a_, kDelete);
+    EXPECT_EQ(boxes.find(kChanged) != std::string::npos, c.told) << boxes;
+    constexpr const char* kStoredSql =
+        "SELECT (SELECT group_concat(Recipe, ',') FROM (SELECT Recipe FROM tblrecipedetails ORDER BY ID)) || '|' || "
+        "((SELECT count(*) FROM tblingredients) + (SELECT count(*) FROM tbldirections))";
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, c.shown);
+    if (!c.storedAgain) continue;
+    Boxes(*a_, kDelete);
+    EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
+  }
+}
+
 // ---- the recipe book's directions ----
 
 // Pie's step 2 ("Bake.") clicked in the directions editor, the other
