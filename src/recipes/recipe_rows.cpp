@@ -377,7 +377,7 @@ void SavePicturePath(Database& db, std::int64_t id, const std::string& path) {
 void ReplacePicturePath(Database& db, std::int64_t id, const std::string& from, const std::string& to) {
   // checks as read in its statement: the path the file was moved or deleted from.
   db.execute(
-      "UPDATE tblrecipedetails SET picturepath = ?1 WHERE ID = ?2 AND ifnull(picturepath, '') = ?3 COLLATE BINARY",
+      "UPDATE tblrecipedetails SET picturepath = ?1 WHERE ID = ?2 AND ifnull(picturepath, '') COLLATE BINARY = ?3",
       {Variant(to), Variant(id), Variant(from)});
 }
 
