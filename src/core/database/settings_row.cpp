@@ -1,6 +1,9 @@
 // The shop's settings row.
 #include "core/database/settings_row.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
@@ -62,43 +65,151 @@ bool QueueSavedRowsStand(Database& db, const QueryRow& rows) {
                     keys);
 }
 
-// The fields written into the row of `table` with that key (NULL: the table
-// has no row).
-void QueueRowWrite(Database& db, const char* table, const SettingsFields& fields, const Variant& key) {
-  if (key.isNull()) throw RuntimeError(err::kNoCurrentRecord, "No current record.", "DAO.Recordset");
-  std::string sets;
-  Params params;
-  for (const auto& [field, value] : fields) {
-    sets += (sets.empty() ? "" : ", ") + field + " = ?";
-    params.push_back(value);
+constexpr const char* const kCashdrawerColumns[] = {"rowid",   "C1",     "C2",        "C3",     "C4",
+                                                    "C5",      "Areacode", "Mileage", "DCharge", "Charge",
+                                                    "StartBank", "Checkdrawer"};
+constexpr const char* const kRestockColumns[] = {"rowid", "Restock"};
+constexpr const char* const kBusinessColumns[] = {"rowid", "Business", "Switch"};
+constexpr const char* const kStatusColumns[] = {
+    "rowid",   "week",     "currency", "salestax", "name",     "phone",    "Email",     "fax",       "url",
+    "Address1", "Address2", "Address3", "Address4", "taxid",   "InvoiceNote", "tax1",   "tax2",      "tax3",
+    "tax4",    "tax5",     "p1",       "p2",       "p3",       "p4",       "p5",        "FixedD1",   "FixedD2",
+    "FixedD3", "FixedD4",  "FixedD5",  "FixedA1",  "FixedA2",  "FixedA3",  "FixedA4",   "FixedA5",   "Launch",
+    "Startup", "NumberPad", "RPrinter"};
+
+struct TableRow {
+  const char* table;
+  std::span<const char* const> columns;
+};
+constexpr TableRow kTables[kSettingsTables] = {{"tblCashdrawer", kCashdrawerColumns},
+                                               {"tblRestock", kRestockColumns},
+                                               {"tblBusiness", kBusinessColumns},
+                                               {"tblstatus", kStatusColumns}};
+
+// The four rows side by side in one row, a table without a row all NULL.
+std::string rowsAsReadSql() {
+  std::string columns, from = " FROM (SELECT 1 AS one) o";
+  for (std::size_t t = 0; t < kSettingsTables; ++t) {
+    const std::string alias = "t" + std::to_string(t);
+    std::string inner = "rowid AS k";
+    columns += (columns.empty() ? "" : ", ") + alias + ".k";
+    for (std::size_t c = 1; c < kTables[t].columns.size(); ++c) {
+      inner += std::string(", ") + kTables[t].columns[c];
+      columns += ", " + alias + "." + kTables[t].columns[c];
+    }
+    from += " LEFT JOIN (SELECT " + inner + " FROM " + kTables[t].table + " ORDER BY rowid LIMIT 1) " + alias +
+            " ON 1 = 1";
   }
-  params.push_back(key);
-  QueueWrite(db, std::string("UPDATE ") + table + " SET " + sets + " WHERE rowid = ?", params);
+  return "SELECT " + columns + from;
+}
+
+const std::string& kRowsAsRead = *new std::string(rowsAsReadSql());
+
+// Where `field` stands among the table's columns as read.
+std::size_t columnOf(SettingsTable table, const std::string& field) {
+  const std::span<const char* const> columns = SettingsRowColumns(table);
+  for (std::size_t c = 1; c < columns.size(); ++c)
+    if (field == columns[c]) return c;
+  throw std::logic_error("no settings column " + field);
+}
+
+// The changed fields written into the row of `table` that has that key
+// (NULL: the table has no row), only while it stands as read; true when
+// nothing was to be written.
+bool writeRowAsRead(Database& db, SettingsTable table, const SettingsFields& fields, const Variant& key,
+                    const SettingsRowsAsRead& asRead) {
+  if (key.isNull()) throw RuntimeError(err::kNoCurrentRecord, "No current record.", "DAO.Recordset");
+  if (fields.empty()) return true;
+  const std::vector<Variant>& read = asRead.rows[static_cast<std::size_t>(table)];
+  if (read.empty()) return false;  // the row came after the window read the table
+  std::vector<ColumnSet> set;
+  for (const auto& [field, value] : fields) {
+    columnOf(table, field);
+    set.push_back({field + " = ?", {value}});
+  }
+  return UpdateRowAsRead(db, kTables[static_cast<std::size_t>(table)].table, SettingsRowColumns(table), read, set);
+}
+
+// Whether the row of `table` stands as read now (a read of its own).
+bool rowStands(Database& db, SettingsTable table, const SettingsRowsAsRead& asRead) {
+  const std::vector<Variant>& read = asRead.rows[static_cast<std::size_t>(table)];
+  if (read.empty()) return false;
+  Params params;
+  const std::string sql = RowsStandSql(kTables[static_cast<std::size_t>(table)].table, SettingsRowColumns(table),
+                                       "rowid = ?", {read[0]}, {read}, params);
+  return !db.scalar(sql, params).isNull();
 }
 
 }  // namespace
 
+std::span<const char* const> SettingsRowColumns(SettingsTable table) {
+  return kTables[static_cast<std::size_t>(table)].columns;
+}
+
+SettingsRowsAsRead ReadSettingsRowsAsRead(Database& db) {
+  SettingsRowsAsRead asRead;
+  const std::vector<std::vector<Variant>> rows = ReadRowsAsRead(db, kRowsAsRead);
+  if (rows.empty()) return asRead;
+  std::size_t at = 0;
+  for (std::size_t t = 0; t < kSettingsTables; ++t) {
+    const std::size_t count = kTables[t].columns.size();
+    if (!rows[0][at].isNull()) asRead.rows[t].assign(rows[0].begin() + at, rows[0].begin() + at + count);
+    at += count;
+  }
+  return asRead;
+}
+
+void PrefetchSettingsRowsAsRead(Database& db) { Prefetch(db, kRowsAsRead); }
+
+void TakeAsRead(SettingsRowsAsRead& asRead, SettingsTable table, const SettingsFields& stored) {
+  std::vector<Variant>& read = asRead.rows[static_cast<std::size_t>(table)];
+  for (const auto& [field, value] : stored)
+    if (!read.empty()) read[columnOf(table, field)] = value;
+}
+
 void PrefetchSettingsRowsWrite(Database& db) { Prefetch(db, kSavedRows); }
 
-void WriteSettingsRows(Database& db, const SettingsRowsWrite& write) {
+bool WriteSettingsRows(Database& db, const SettingsRowsAsRead& asRead, const SettingsRowsWrite& write) {
+  const std::pair<SettingsTable, const SettingsFields*> others[] = {{SettingsTable::Cashdrawer, &write.cashdrawer},
+                                                                    {SettingsTable::Restock, &write.restock},
+                                                                    {SettingsTable::Business, &write.business}};
+  // Whether every row written stood as the window read it. A row changed
+  // meanwhile ends the write: a try after one whose check found something
+  // changed (on a server the passwords and the rows are checked together)
+  // first asks whether the three rows with changes still stand. The
+  // settings row is written only when the passwords read again allow it,
+  // its check going with the write as on the first try.
+  bool stood = true;
+  bool again = false;
   const bool unchanged = WriteWhileUnchanged([&] {
+    if (std::exchange(again, true)) {
+      bool stands = true;
+      for (const auto& [table, fields] : others) stands = stands && (fields->empty() || rowStands(db, table, asRead));
+      if (!stands) {
+        stood = false;
+        return;
+      }
+    }
     std::optional<QueryRow> rows;
     ReadBeforeTransaction(db, [&] { rows = FirstRow(db, kSavedRows); });
     Database::Transaction tx(db);
     if (!rows || !QueueSavedRowsStand(db, *rows)) rows = FirstRow(db, kSavedRows);
     if (!rows) throw RuntimeError(err::kNoCurrentRecord, "No current record.", "DAO.Recordset");
-    QueueRowWrite(db, "tblCashdrawer", write.cashdrawer, rows->field("CashdrawerRow"));
-    QueueRowWrite(db, "tblRestock", write.restock, rows->field("RestockRow"));
-    QueueRowWrite(db, "tblBusiness", write.business, rows->field("BusinessRow"));
+    const char* const keys[] = {"CashdrawerRow", "RestockRow", "BusinessRow"};
+    for (std::size_t i = 0; i < 3; ++i)
+      if (!writeRowAsRead(db, others[i].first, *others[i].second, rows->field(keys[i]), asRead)) {
+        stood = false;
+        return;
+      }
     if (const std::optional<SettingsFields> fields = write.settings(rows->field("passwd"), rows->field("upasswd")))
-      QueueRowWrite(db, "tblstatus", *fields, rows->field("StatusRow"));
+      if (!writeRowAsRead(db, SettingsTable::Status, *fields, rows->field("StatusRow"), asRead)) {
+        stood = false;
+        return;
+      }
     if (write.readAfter) write.readAfter(db);
     tx.commit();
   });
-  if (!unchanged)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The settings were changed at another terminal while they were read; nothing was stored.",
-                       "DAO.Database");
+  return unchanged && stood;
 }
 
 }  // namespace kelvaro

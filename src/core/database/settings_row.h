@@ -3,9 +3,12 @@
 // this one row, as the settings copy of the database open does.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,23 +41,43 @@ StoredPasswords ReadStoredPasswords(Database& db);
 std::string ReadStoredCurrency(Database& db);
 void PrefetchStoredCurrency(Database& db);
 
-// The preferences' writes: the first rows of tblCashdrawer, tblRestock and
-// tblBusiness, and the settings row when `settings`, given the passwords the
-// row stores (passwd, upasswd, a NULL as NULL), gives its fields. In one
-// transaction; on a server the rows and passwords are read before it and
-// checked under the lock with the writes and the commit, in one exchange,
-// `settings` asked again on what is read again while they changed
-// meanwhile (3197 when they still changed on the last try). A table without
-// a row fails the write with 3021, as an edit of no current record.
-// `readAfter` asks for the reads made after the write ahead (Prefetch), so
-// that on a server they go with the commit.
+// The four rows the preferences write, as the window reads them to write
+// back later: for each, its key and the columns the window writes, in the
+// order SettingsRowColumns gives (empty when the table has no row). Read in
+// one statement, asked for ahead (Prefetch).
+enum class SettingsTable { Cashdrawer, Restock, Business, Status };
+inline constexpr std::size_t kSettingsTables = 4;
+struct SettingsRowsAsRead {
+  std::array<std::vector<Variant>, kSettingsTables> rows;
+};
+SettingsRowsAsRead ReadSettingsRowsAsRead(Database& db);
+void PrefetchSettingsRowsAsRead(Database& db);
+// The columns of that table's row as read, its key ("rowid") first.
+std::span<const char* const> SettingsRowColumns(SettingsTable table);
+
+// The preferences' writes: the fields the user changed (name and value) of
+// the first rows of tblCashdrawer, tblRestock and tblBusiness, and of the
+// settings row when `settings`, given the passwords the row stores (passwd,
+// upasswd, a NULL as NULL), gives its fields. Each row written only while
+// it stands as `asRead` holds it (a row with no change is not written). In
+// one transaction; on a server the rows and passwords are read before it
+// and checked under the lock with the writes and the commit, in one
+// exchange, `settings` asked again on what is read again while the
+// passwords changed meanwhile. False, nothing stored, when a row written
+// changed meanwhile (or the passwords still changed on the last try). A
+// table without a row fails the write with 3021, as an edit of no current
+// record. `readAfter` asks for the reads made after the write ahead
+// (Prefetch), so that on a server they go with the commit.
 using SettingsFields = std::vector<std::pair<std::string, Variant>>;
 struct SettingsRowsWrite {
   SettingsFields cashdrawer, restock, business;
   std::function<std::optional<SettingsFields>(const Variant& lower, const Variant& upper)> settings;
   std::function<void(Database&)> readAfter = {};
 };
-void WriteSettingsRows(Database& db, const SettingsRowsWrite& write);
+bool WriteSettingsRows(Database& db, const SettingsRowsAsRead& asRead, const SettingsRowsWrite& write);
+// What this terminal stored becomes what it read: the fields of the row of
+// `table` set in `asRead`.
+void TakeAsRead(SettingsRowsAsRead& asRead, SettingsTable table, const SettingsFields& stored);
 // The rows WriteSettingsRows reads before its transaction, asked for ahead.
 void PrefetchSettingsRowsWrite(Database& db);
 

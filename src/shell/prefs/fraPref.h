@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "core/database/settings_row.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -137,6 +138,10 @@ class fraPref : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
+  void loadRows();
+  // The four rows' fields as the boxes give them now, in SettingsTable's order.
+  std::array<SettingsFields, kSettingsTables> boxFields();
+  void showChangedElsewhere();
   void layoutPages();
   void layoutCompany();
   void layoutEmployee();
@@ -149,6 +154,10 @@ class fraPref : public Form {
   std::array<CommandButton*, 4> pageButtons() { return {&cmd1, &cmd2, &cmd3, &cmd4}; }
   std::optional<int> shownPage_;  // the page its button shows light cyan, none before the load shows one
   bool loading_ = false;  // the load sets the initial state: the handlers write nothing then
+  // The rows the save writes, as read, and their fields as the load showed
+  // them: the save writes only the fields the user changed from those.
+  SettingsRowsAsRead asRead_;
+  std::array<SettingsFields, kSettingsTables> shown_;
 };
 
 }  // namespace kelvaro

@@ -93,23 +93,32 @@ void loadPrinters(fraPref& w, App& app, const CoreSettings& s) {
 
 }  // namespace
 
+// The rows' boxes filled from the settings row and the settings variables,
+// the rows the save writes read as they stand.
+void fraPref::loadRows() {
+  App& a = app();
+  // The opening's reads go with the step's reading of the settings.
+  if (a.dbMain) {
+    PrefetchBusinessType(*a.dbMain);
+    PrefetchSettingsRow(*a.dbMain);
+    PrefetchSettingsRowsAsRead(*a.dbMain);
+  }
+  LoadBusinessType(a);
+  Database& db = MainDatabase(a);
+  const CoreSettings& settings = a.state<CoreSettings>();
+  txtRestocking.setText(settings.strRestockFee);
+  if (const std::optional<QueryRow> row = ReadSettingsRow(db)) loadSettingsRow(*this, *row);
+  loadFromVariables(*this, settings, a.state<BusinessType>());
+  asRead_ = ReadSettingsRowsAsRead(db);
+  shown_ = boxFields();
+}
+
 void fraPref::Form_Load() {
   CentreOnScreen(*this);
   loading_ = true;
   App& a = app();
   const CoreSettings& settings = a.state<CoreSettings>();
-  a.guard("fraPref_Load", [&] {
-    // The opening's reads go with the step's reading of the settings.
-    if (a.dbMain) {
-      PrefetchBusinessType(*a.dbMain);
-      PrefetchSettingsRow(*a.dbMain);
-    }
-    LoadBusinessType(a);
-    Database& db = MainDatabase(a);
-    txtRestocking.setText(settings.strRestockFee);
-    if (const std::optional<QueryRow> row = ReadSettingsRow(db)) loadSettingsRow(*this, *row);
-    loadFromVariables(*this, settings, a.state<BusinessType>());
-  });
+  a.guard("fraPref_Load", [&] { loadRows(); });
   a.guard("fraPref_Load", [&] { loadPaths(*this, a); });
   loadPrinters(*this, a, settings);
   loading_ = false;

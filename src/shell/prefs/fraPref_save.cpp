@@ -2,6 +2,7 @@
 // money boxes, the confirmation, the currency test, the cash-drawer, restocking and business
 // rows, the password-pair test, the pay-period test and the settings row, each
 // test able to stop the save with the window left open.
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -93,7 +94,54 @@ FieldValues statusFields(fraPref& w) {
   return v;
 }
 
+// The pay period's hours as the save takes them: 100 for no overtime, 0 for
+// hours that are no plain number from 1 to 744 (a month's): half an hour is
+// no pay period.
+double payPeriod(fraPref& w) {
+  if (ticked(w.Check7)) return 100;
+  const std::optional<double> typed = EntryAmount(w.txtWeek.text());
+  return typed && *typed >= 1 && *typed <= kLongestPayPeriod ? *typed : 0;
+}
+
+bool sameValue(const Variant& a, const Variant& b) {
+  return a.isNull() == b.isNull() && a.toTextOrEmpty() == b.toTextOrEmpty();
+}
+
+// The fields of `now` that differ from those `shown`.
+FieldValues changedFields(const FieldValues& now, const FieldValues& shown) {
+  FieldValues changed;
+  for (const auto& field : now) {
+    bool same = false;
+    for (const auto& before : shown)
+      if (before.first == field.first) same = sameValue(before.second, field.second);
+    if (!same) changed.push_back(field);
+  }
+  return changed;
+}
+
 }  // namespace
+
+std::array<SettingsFields, kSettingsTables> fraPref::boxFields() {
+  FieldValues status{{"week", payPeriod(*this)}};
+  for (auto& f : statusFields(*this)) status.push_back(std::move(f));
+  return {cashdrawerFields(*this), {{"Restock", numberText(txtRestocking.text())}}, businessFields(*this),
+          std::move(status)};
+}
+
+// The rows changed at another terminal since the window read them: the
+// user is told, the window shows them as they now stand.
+void fraPref::showChangedElsewhere() {
+  App& a = app();
+  a.dialogs().msgBox("The preferences were changed at another terminal while they were shown: nothing was stored. "
+                     "They are shown as they now stand.",
+                     MsgButtons::OK, "Preferences Changed");
+  loading_ = true;
+  a.guard("showChangedElsewhere", [&] {
+    ReloadSettings(a);
+    loadRows();
+  });
+  loading_ = false;
+}
 
 void fraPref::Command1_Click() {
   App& a = app();
@@ -130,30 +178,39 @@ void fraPref::Command1_Click() {
     // that stop it after the other three rows were written.
     enum class Outcome { Written, LowerUnset, UpperUnset, NoWeek };
     Outcome outcome = Outcome::Written;
-    const bool noOvertime = ticked(Check7);
-    // Hours that are no plain number from 1 to 744 (a month's) get the pay
-    // period's own message: half an hour is no pay period.
-    const std::optional<double> typedWeek = EntryAmount(txtWeek.text());
-    const double week =
-        noOvertime ? 100 : (typedWeek && *typedWeek >= 1 && *typedWeek <= kLongestPayPeriod ? *typedWeek : 0);
-    SettingsRowsWrite write{cashdrawerFields(*this), {{"Restock", numberText(txtRestocking.text())}},
-                            businessFields(*this), [&](const Variant& lowerStored, const Variant& upperStored) {
+    const double week = payPeriod(*this);
+    const std::array<SettingsFields, kSettingsTables> now = boxFields();
+    std::array<SettingsFields, kSettingsTables> changed;
+    for (std::size_t t = 0; t < kSettingsTables; ++t) changed[t] = changedFields(now[t], shown_[t]);
+    const auto at = [](SettingsTable t) { return static_cast<std::size_t>(t); };
+    SettingsRowsWrite write{changed[at(SettingsTable::Cashdrawer)], changed[at(SettingsTable::Restock)],
+                            changed[at(SettingsTable::Business)],
+                            [&](const Variant& lowerStored, const Variant& upperStored) {
                               const PairState upper = pairState(upperStored), lower = pairState(lowerStored);
                               if (upper == PairState::Set && lower == PairState::Unset) outcome = Outcome::LowerUnset;
                               else if (upper == PairState::Unset && lower == PairState::Set) outcome = Outcome::UpperUnset;
                               else if (week <= 0) outcome = Outcome::NoWeek;
                               else outcome = Outcome::Written;
                               if (outcome != Outcome::Written) return std::optional<SettingsFields>();
-                              FieldValues fields{{"week", week}};
-                              for (auto& f : statusFields(*this)) fields.push_back(std::move(f));
-                              return std::optional<SettingsFields>(std::move(fields));
+                              return std::optional<SettingsFields>(changed[at(SettingsTable::Status)]);
                             },
                             // The settings and the business type read again after it, with its commit.
                             [](Database& db) {
                               PrefetchSettingsRead(db);
                               PrefetchBusinessType(db);
                             }};
-    if (!a.guard("Command1_Click", [&] { WriteSettingsRows(MainDatabase(a), write); })) return;
+    bool stood = true;
+    if (!a.guard("Command1_Click", [&] { stood = WriteSettingsRows(MainDatabase(a), asRead_, write); })) return;
+    if (!stood) {
+      showChangedElsewhere();
+      return;
+    }
+    // What was stored is what the window read and shows.
+    for (std::size_t t = 0; t < kSettingsTables; ++t) {
+      if (t == at(SettingsTable::Status) && outcome != Outcome::Written) continue;
+      TakeAsRead(asRead_, static_cast<SettingsTable>(t), changed[t]);
+      shown_[t] = now[t];
+    }
     if (outcome == Outcome::NoWeek) {
       a.dialogs().msgBox(kPayPeriodRefusal);
       txtWeek.setFocus();
