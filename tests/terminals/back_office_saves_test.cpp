@@ -1213,6 +1213,62 @@ TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
   }
 }
 
+// ---- the preferences ----
+
+// The preferences opened on the shop "Fay" (phone 555-0100, area code 617),
+// the name typed over, the other terminal's write made before Save (none, a
+// field of a row the user left alone, another field of the settings row, a
+// field of the cash-drawer row with the mileage typed over too): Save writes
+// only what the user changed, only while the rows it writes stand as read,
+// else nothing is stored, the user is told and the window shows what
+// stands; pressed again on what it shows, the save goes.
+TEST_P(BackOfficeSaves, ThePreferencesAreWrittenOnlyWhileTheyStand) {
+  constexpr const char* kAsked = "Are you sure you want to save changes ?\n";
+  const std::string changed = std::string(kAsked) +
+                              "The preferences were changed at another terminal while they were shown: nothing was "
+                              "stored. They are shown as they now stand.\n";
+  constexpr const char* kSave = "answer Yes\nclick fraPref.Command1";
+  struct Case {
+    const char* name;
+    const char* typed;  // typed after the name
+    const char* other;  // the other terminal's write ("" for none)
+    std::string boxes;
+    const char* stored;       // name|phone|area code|mileage
+    const char* shown;        // the window after it
+    const char* storedAgain;  // after Save pressed again (nullptr: not pressed)
+  } cases[] = {
+      {"nothing meanwhile", "", "", kAsked, "Chez Fay|555-0100|617|0", "", nullptr},
+      {"a row the user left alone", "", "UPDATE tblCashdrawer SET Areacode = '212'", kAsked,
+       "Chez Fay|555-0100|212|0", "", nullptr},
+      {"another field of the settings row", "", "UPDATE tblstatus SET phone = '555-0101'", changed,
+       "Fay|555-0101|617|0",
+       "expect fraPref.txtName.Text == \"Fay\"\nexpect fraPref.txtPhone.Text == \"555-0101\"\n"
+       "set fraPref.txtName \"Chez Fay\"",
+       "Chez Fay|555-0101|617|0"},
+      {"a field of the cash-drawer row", "set fraPref.txtMileage \"2.50\"\n",
+       "UPDATE tblCashdrawer SET Areacode = '212'", changed, "Fay|555-0100|212|0",
+       "expect fraPref.txtAreaCode.Text == \"212\"\nexpect fraPref.txtMileage.Text == \".00\"\n"
+       "set fraPref.txtMileage \"2.50\"",
+       "Fay|555-0100|212|2.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({}, "UPDATE tblstatus SET name = 'Fay', phone = '555-0100'; UPDATE tblCashdrawer SET Areacode = "
+                   "'617', Mileage = 0");
+    Boxes(*a_, std::string("click fraMenu.cmdSettings\nset fraPref.txtName \"Chez Fay\"\n") + c.typed);
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, kSave), c.boxes);
+    constexpr const char* kStoredSql =
+        "SELECT (SELECT name || '|' || phone FROM tblstatus ORDER BY rowid LIMIT 1) || '|' || (SELECT Areacode || "
+        "'|' || Mileage FROM tblCashdrawer ORDER BY rowid LIMIT 1)";
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, c.shown);
+    if (!c.storedAgain) continue;
+    EXPECT_EQ(Boxes(*a_, kSave), kAsked);
+    EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEngines, BackOfficeSaves, ::testing::Values(Engine::File, Engine::Server),
                          [](const ::testing::TestParamInfo<Engine>& engine) {
                            return engine.param == Engine::File ? "File" : "Server";
