@@ -207,8 +207,8 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
     // batches. On a file its names are read under the write lock; on a
     // server before it, and a name another terminal took meanwhile (its
     // index refuses it) stores nothing of the batch: its names are read
-    // again, a few times. Its plates go out with the commit, which alone
-    // holds the lock.
+    // again, a few times. Its plates add new rows only: they go ahead of
+    // the lock, which its COMMIT alone takes (Writes::NewRowsOnly).
     const bool server = db.onServer();
     while (readBatch())
       for (int attempt = 1;; ++attempt) {
@@ -218,7 +218,7 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
           ImportNames names(ImportNames::kKept, FieldLimit("tblplates", "Plate"));
           std::vector<std::string> chosen = chooseNames(names);
           if (commits.committing) commits.committing(chosen.front(), chosen.back());
-          if (server) t.emplace(db);
+          if (server) t.emplace(db, Database::Transaction::Writes::NewRowsOnly);
           batch.clear();
           for (std::size_t i = 0; i < plates.size(); ++i) write(plates[i], std::move(chosen[i]));
           t->commit();

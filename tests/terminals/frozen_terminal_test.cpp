@@ -19,7 +19,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -45,19 +44,6 @@ using testing::LostSave;
 using testing::ServerDatabase;
 using testing::TempFolder;
 using testing::WalkTerminal;
-
-// Writes of the held-lock table left out here, as they still take a lock of
-// the shop's before their COMMIT's exchange is sent whole. (What the README
-// names as still doing so, a text restore with recipes or plates chosen, a
-// recipe import of more than 512 recipes and the wide sales screen's line
-// writes, has no row of the table.)
-const std::set<std::string> kStillHolding = {
-    // Each of its commits sends a batch of 512 plates in one exchange that
-    // takes the write lock at its head: stopped while it is still sending
-    // the rest, the terminal holds the lock, and the server, waiting for the
-    // rest of the exchange, never ends it (its session is not idle).
-    "LongPlateImport",
-};
 
 // Each wait of the test is bounded only so that a fault ends it: long
 // beside the server's bound on an idle transaction (20 s), never a measure.
@@ -429,14 +415,7 @@ TEST(FrozenTerminalCheck, FindsATerminalStoppedInsideItsTransaction) {
   EXPECT_NE(HeldUp(stopped, sold), "");
 }
 
-std::vector<LostSave> FrozenWrites() {
-  std::vector<LostSave> writes;
-  for (const LostSave& write : testing::LockingWrites())
-    if (!kStillHolding.contains(write.name)) writes.push_back(write);
-  return writes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Writes, FrozenTerminal, ::testing::ValuesIn(FrozenWrites()),
+INSTANTIATE_TEST_SUITE_P(Writes, FrozenTerminal, ::testing::ValuesIn(testing::LockingWrites()),
                          [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
 
 }  // namespace

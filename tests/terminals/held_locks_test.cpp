@@ -6,9 +6,7 @@
 // that no terminal's network holds a lock another till waits for.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <string_view>
 
 #include "fixtures/lock_probe.h"
 #include "fixtures/pg_proxy.h"
@@ -25,10 +23,6 @@ namespace {
 using testing::LostSave;
 using testing::ServerDatabase;
 using testing::TempFolder;
-
-// Writes whose commit exchange is sent in pieces and so still holds the
-// lock while a piece is stalled.
-const std::set<std::string> kSentInPieces = {"LongPlateImport"};
 
 class HeldLocks : public ::testing::TestWithParam<LostSave> {};
 
@@ -49,11 +43,6 @@ TEST_P(HeldLocks, HeldAtEachExchangeItHoldsNoLock) {
   testing::LockProbe probe(proxy, shop.db().tcpAddress());
   for (long long after = 0; after < exchanges; ++after)
     for (const char* hold : {"stall-one-after ", "hold-answer-after "}) {
-      // A commit exchange too long to reach the server at once takes the
-      // write lock at its head while the rest is still on the way: its
-      // request stalled part way holds the lock (the long plate import's
-      // batches; the frozen-terminal test names it too).
-      if (std::string_view(hold) == "stall-one-after " && kSentInPieces.contains(save.name)) continue;
       const std::string where = save.name + std::string(", ") + hold + std::to_string(after);
       TempFolder till;
       testing::WalkTerminal user(till.path(), address);

@@ -221,6 +221,12 @@ class Database {
     // OneTicket: it changes only one ticket's row and lines and reads only
     // them and rows no adder writes (a ticket's payment); it takes turns
     // with that ticket's adders and other one-ticket writers of it.
+    // NewRowsOnly: it adds rows of values it was given and changes none but
+    // those it added, reading no row another writer may write (a file's
+    // import, its names read before): it excludes every other writer only
+    // at its end, so that on a server its rows go ahead of the write lock,
+    // a long one's in an exchange of their own, and the lock is taken in the
+    // small exchange of its COMMIT.
     // On a server adders and one-ticket writers run beside one another,
     // while every other writer waits for them and they for it; on a file
     // every writer takes its turn. PausingOthers: a writer of any rows that
@@ -230,7 +236,7 @@ class Database {
     // pauses and at which terminal the restore runs, rather than waiting for
     // it (on a file it is Any). A nested transaction is part of its outer
     // one.
-    enum class Writes { Any, AddedRowsOnly, NumberedRows, OneTicket, PausingOthers };
+    enum class Writes { Any, AddedRowsOnly, NumberedRows, OneTicket, PausingOthers, NewRowsOnly };
     explicit Transaction(Database& db, Writes writes = Writes::Any);
     // An adder of the ticket's lines (AddedRowsOnly), or the ticket's
     // one-ticket writer (OneTicket).

@@ -579,6 +579,15 @@ class ServerConnection {
   bool inTransaction_ = false;
   bool beginPending_ = false;  // begun, its BEGIN to go with the first statement
   Database::Transaction::Writes writes_{};  // what the pending BEGIN's transaction writes
+  // A transaction of new rows only (Writes::NewRowsOnly): its lock goes in
+  // front of its COMMIT, not with its BEGIN.
+  bool lockWithCommit_ = false;
+  // The queued writes a transaction of new rows only sends with its COMMIT
+  // at most; longer, they go ahead in an exchange of their own, so that the
+  // exchange that takes the lock is small enough to reach the server whole.
+  static constexpr std::size_t kLockedExchangeBytes = 16 << 10;
+  // The lock steps of the transaction's kind, in their order.
+  void addLockSteps(std::vector<Step>& steps) const;
   std::optional<std::int64_t> ticket_;      // and the ticket whose turn it takes
   // The query to go in front of the pending BEGIN, bound; none when empty.
   struct AheadQuery : BoundValues {

@@ -34,6 +34,18 @@ namespace kelvaro::detail {
 // all of them. Nothing is said stored before it is on the disk (a commit the
 // server could not be asked to make durable is not known).
 void ServerConnection::commit() {
+  // A writer of new rows only takes its lock with its COMMIT: rows too long
+  // to go with it in one piece go ahead in an exchange of their own, so that
+  // the lock is taken only once every row has reached the server and the
+  // COMMIT with it. A failure there ends the transaction, as at COMMIT.
+  if (lockWithCommit_ && queuedBytes_ > kLockedExchangeBytes) {
+    try {
+      flushQueued();
+    } catch (...) {
+      rollback();
+      throw;
+    }
+  }
   // A loss from here on is the commit's to tell: it may have been stored.
   committing_ = true;
   const struct Committed {
@@ -62,6 +74,10 @@ void ServerConnection::commit() {
   if (began)
     steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(queuedSteps),
                  {kCommitMark, Step::Kind::Run, 2, nullptr, mark});
+  // The lock of a writer of new rows only, after its rows.
+  std::vector<Step> locks;
+  if (lockWithCommit_) addLockSteps(locks);
+  steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(queuedSteps), locks.begin(), locks.end());
   const int backend = PQbackendPID(conn_);
   steps.insert(steps.end(), {{"", Step::Kind::Sync}, {"BEGIN"}, {kDurableMark}, {"COMMIT"}});
   // Reads asked for ahead go after the commit, and see it.
@@ -124,6 +140,13 @@ void ServerConnection::commit() {
   }
   if (requeueStale(results, taken, began)) return commit();
   checkQueued(results, taken, true);
+  for (std::size_t lock = 0; lock < locks.size(); ++lock) {
+    if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
+      rollback();
+      raise(results[0].release(), locks[lock].text);
+    }
+    results.erase(results.begin());
+  }
   if (began) {
     if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
       rollback();

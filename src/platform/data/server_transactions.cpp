@@ -105,7 +105,13 @@ const char* FixedName(const char* text) {
 // its ticket's rows and rows no adder writes, which no adder of another
 // ticket reads but a new ticket's number (the day's highest), and the
 // one-ticket writer reads nothing a new ticket writes, so the two are
-// serial with the new ticket first. A write
+// serial with the new ticket first. A writer of new rows only takes the
+// writer's lock in front of its COMMIT instead (commit()): it reads no row
+// another writer writes, and none sees its rows before its COMMIT, so it is
+// serial there, under the lock, whatever ran while its rows were on the
+// way. Only a unique index meets them before: another writer's row of the
+// same key waits for it (or the server finds the two waiting on each other
+// and fails one), as two writers of one key do. A write
 // without the lock (a statement outside a transaction, at read committed)
 // is no serializable transaction either way; a row it changed after the
 // snapshot still fails a locked transaction's update of it (40001).
@@ -133,10 +139,7 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   const bool pausing = writes_ == Writes::PausingOthers;
   const std::size_t pauseLook = pausing ? SIZE_MAX : all.size();
   all.push_back({pausing ? kPauseTurn : kPauseLook});
-  if (writes_ == Writes::NumberedRows) all.push_back({kNumberingLock});
-  const bool adds = writes_ != Writes::Any && !pausing;
-  all.push_back({adds ? kAddersLock : kWriteLock});
-  if (adds && ticket_) all.push_back({TicketTurnLock(*ticket_, writes_ == Writes::OneTicket)});
+  if (!lockWithCommit_) addLockSteps(all);
   const std::size_t opening = all.size();
   // The id before a sync of its own, answered at once: a transaction sent
   // whole with its COMMIT keeps its id when the link resets after the COMMIT
@@ -190,6 +193,14 @@ void ServerConnection::raisePaused() {
                      kSource);
 }
 
+void ServerConnection::addLockSteps(std::vector<Step>& steps) const {
+  using Writes = Database::Transaction::Writes;
+  if (writes_ == Writes::NumberedRows) steps.push_back({kNumberingLock});
+  const bool adds = writes_ != Writes::Any && writes_ != Writes::PausingOthers;
+  steps.push_back({adds ? kAddersLock : kWriteLock});
+  if (adds && ticket_) steps.push_back({TicketTurnLock(*ticket_, writes_ == Writes::OneTicket)});
+}
+
 // The write lock and BEGIN go with the transaction's first statement
 // (beginWith); a transaction that sends none costs nothing.
 void ServerConnection::begin(Database::Transaction::Writes writes, const Database::Transaction::Ahead* ahead,
@@ -209,8 +220,11 @@ void ServerConnection::begin(Database::Transaction::Writes writes, const Databas
   inTransaction_ = true;
   beginPending_ = true;
   writtenInTransaction_.clear();
-  // A one-ticket writer not given its ticket writes as any other.
-  writes_ = writes == Database::Transaction::Writes::OneTicket && !ticket ? Database::Transaction::Writes::Any : writes;
+  // A one-ticket writer not given its ticket writes as any other; a writer
+  // of new rows only takes a writer's lock, with its COMMIT (commit()).
+  using Writes = Database::Transaction::Writes;
+  lockWithCommit_ = writes == Writes::NewRowsOnly;
+  writes_ = (writes == Writes::OneTicket && !ticket) || lockWithCommit_ ? Writes::Any : writes;
   ticket_ = ticket;
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "database_fixture.h"
+#include "fixtures/lock_probe.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/private_server.h"
 #include "platform/data/data_errors.h"
@@ -97,6 +98,43 @@ TEST(ServerStall, AnotherTerminalSellsWhileOneIsStalledInMidTransaction) {
   EXPECT_GT(sold, 0);
   EXPECT_EQ(second->scalar("SELECT count(*) FROM tblreceipt WHERE Terminal = 1"), Variant(1));
   EXPECT_EQ(second->scalar("SELECT count(*) FROM tblsales"), Variant(2));
+}
+
+// A writer of new rows only whose link stalls part way through its long
+// rows holds none of the shop's locks: the server has its first rows, not
+// its lock, and another terminal's writer commits meanwhile. Let go on, it
+// stores every row once. (A writer of any kind that took the lock at the
+// head of that exchange would hold it while the rest was on the way.)
+TEST(ServerStall, AWriterOfNewRowsStalledPartWayHoldsNoLock) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  testing::PgProxy proxy("127.0.0.1", TestServerPort());
+  ASSERT_TRUE(proxy.ok());
+  auto second = Database::open(server.tcpAddress());
+  MakeTables(*second);
+  auto first = Database::open(ThroughProxy(server.tcpAddress(), proxy));
+  Sell(*first, 1);  // each statement's types learnt, and the tables described
+  constexpr int kRows = 400;
+  ASSERT_EQ(proxy.command("stall-one-part-way-after 0 1024"), "ok");
+  auto stalled = std::async(std::launch::async, [&] {
+    Database::Transaction tx(*first, Database::Transaction::Writes::NewRowsOnly);
+    for (int row = 0; row < kRows; ++row) QueueInsert(*first, "INSERT INTO tblsales (Invoice) VALUES (?)", {-1 - row});
+    tx.commit();
+  });
+  long long port = 0;
+  for (int look = 0; look < 60000 && (port = proxy.settledPort()) <= 0; ++look) std::this_thread::sleep_for(1ms);
+  // (No assertion stops the test before the thaw: the writer waits on its link.)
+  EXPECT_GT(port, 0) << "the link was not held";
+  const testing::SessionSeen seen = testing::LookAtSession(server.tcpAddress(), port);
+  EXPECT_TRUE(seen.found);
+  EXPECT_EQ(seen.locks, "") << seen.state << ": " << seen.query;
+  if (seen.locks.empty()) {
+    EXPECT_NO_THROW(Sell(*second, 2));
+  }
+  EXPECT_EQ(proxy.command("thaw"), "ok");
+  EXPECT_NO_THROW(stalled.get());
+  EXPECT_EQ(second->scalar("SELECT count(*) FROM tblsales WHERE Invoice < 0"), Variant(kRows));
+  EXPECT_EQ(second->scalar("SELECT count(DISTINCT Invoice) FROM tblsales WHERE Invoice < 0"), Variant(kRows));
 }
 
 // Each session bounds itself on the server's side, so that a terminal the
