@@ -4,6 +4,8 @@
 // and one that never reached the server is reported failed with nothing
 // stored. The network is a proxy of the test's own (tests/fixtures/pg_proxy.py).
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "database_fixture.h"
 #include "fixtures/pg_proxy.h"
@@ -208,6 +210,67 @@ TEST(ServerLostCommit, ATransactionSentWholeIsFoundByItsCommitMark) {
     db->execute("INSERT INTO tblreceipt (Total) VALUES (5.5)");
     EXPECT_EQ(Database::open(server.address())->scalar("SELECT count(*) FROM tblreceipt WHERE Total = 5.5"),
               Variant(1));
+  }
+}
+
+// A writer of new rows only whose rows went ahead of its COMMIT in an
+// exchange of their own, its transaction's id coming back with them: the
+// COMMIT's answers lost after the server committed (the link reset, or the
+// answer held on the way back) are settled by that id, the commit reported
+// done and every row's id known; its COMMIT held on the terminal's own link
+// before the server got it, or its rows', is reported not committed and
+// none of its rows is stored. Either way the next statement goes out on a
+// new connection.
+TEST(ServerLostCommit, AWriterOfNewRowsIsSettledByTheIdItsRowsCameBackWith) {
+  struct Case {
+    const char* loss;
+    bool stored;
+  };
+  const Case cases[] = {{"reset-after-commit", true},
+                        {"hold-answer-after 1", true},
+                        {"stall-one-after 1", false},
+                        {"stall-one-after 0", false}};
+  constexpr int kRows = 200;  // too many to go with the COMMIT
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.loss);
+    testing::ServerDatabase server;
+    if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    testing::PgProxy proxy("127.0.0.1", TestServerPort());
+    ASSERT_TRUE(proxy.ok());
+    auto db = Database::open(ThroughProxy(server, proxy));
+    db->createTable("tblreceipt", {{"ID", Type::Counter}, {"Total", Type::Double}});
+    const char* insert = "INSERT INTO tblreceipt (Total) VALUES (?1)";
+    {
+      Database::Transaction tx(*db);  // its first run goes at once; the next are queued
+      QueueInsert(*db, insert, {Variant(1.0)});
+      tx.commit();
+    }
+    std::vector<QueuedInsert> added;
+    {
+      Database::Transaction tx(*db, Database::Transaction::Writes::NewRowsOnly);
+      for (int row = 0; row < kRows; ++row) added.push_back(QueueInsert(*db, insert, {Variant(4.4)}));
+      ASSERT_EQ(proxy.command(c.loss), "ok");
+      try {
+        tx.commit();
+        EXPECT_TRUE(c.stored) << "committed";
+      } catch (const CommitNotKnown& e) {
+        ADD_FAILURE() << e.description();
+      } catch (const RuntimeError& e) {
+        EXPECT_FALSE(c.stored) << e.description();
+        EXPECT_EQ(e.number(), err::kConnectionFailed) << e.description();
+      }
+    }
+    ASSERT_EQ(proxy.command("thaw"), "ok");
+    const auto direct = Database::open(server.address());
+    EXPECT_EQ(direct->scalar("SELECT count(*) FROM tblreceipt WHERE Total = 4.4"), Variant(c.stored ? kRows : 0));
+    if (c.stored) {
+      std::string ids;
+      for (QueuedInsert& row : added) ids += (ids.empty() ? "" : ",") + std::to_string(row.id().value_or(0));
+      EXPECT_EQ(Variant(ids),
+                direct->scalar("SELECT string_agg(ID::text, ',' ORDER BY ID) FROM tblreceipt WHERE Total = 4.4"));
+    }
+    db->execute("INSERT INTO tblreceipt (Total) VALUES (5.5)");
+    EXPECT_EQ(direct->scalar("SELECT count(*) FROM tblreceipt WHERE Total = 5.5"), Variant(1));
   }
 }
 
