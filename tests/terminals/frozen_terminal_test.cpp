@@ -343,11 +343,16 @@ TEST_P(FrozenTerminal, StoppedAtEachExchangeItHoldsUpNoTill) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kBoundSeconds);
     while ((port = proxy.settledPort()) <= 0 && !user.spoke() && std::chrono::steady_clock::now() < end)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (port > 0) user.stop();
+    // A press held at an exchange waits for its answer and can't end: a
+    // link held once the terminal said its press ended holds what it sends
+    // as it closes, its session ending with it.
+    const bool ended = port > 0 && user.spoke();
+    if (port > 0 && !ended) user.stop();
     ASSERT_EQ(proxy.command("thaw"), "ok");
-    if (port <= 0) {
-      // A later try's press may take fewer exchanges than the one counted;
-      // the first is always held.
+    if (port <= 0 || ended) {
+      // A later try's press may take fewer exchanges than the one counted
+      // (a long one's answers come as its rows arrive); the first is always
+      // held.
       EXPECT_GT(after, 0) << "the link was not held";
       ASSERT_EQ(user.wait(), 0) << user.failure();
       continue;
