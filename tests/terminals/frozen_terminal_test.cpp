@@ -294,6 +294,21 @@ std::string HeldUp(const SessionSeen& stopped, const SessionSeen& sold) {
   return Said(sold) + "; as it stopped: " + Said(stopped);
 }
 
+// The stopped terminal's session once the server is done with what reached
+// it: an exchange sent whole before the stop may reach the server in parts
+// under load, its lock taken by the first while the rest, its COMMIT with
+// it, is still on its way; looked at again while it is at work holding a
+// lock. A session that waits on the terminal for the rest of its exchange
+// still holds it at the last look.
+SessionSeen LookOnceArrived(const std::string& server, long long port) {
+  SessionSeen seen = LookAtSession(server, port);
+  for (int look = 0; look < 50 && seen.found && !seen.locks.empty() && seen.state == "active"; ++look) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    seen = LookAtSession(server, port);
+  }
+  return seen;
+}
+
 // Statements on a connection of their own, closed before the test makes a
 // terminal (no connection of the test may be open when a child is made).
 void Execute(const std::string& server, const std::vector<std::string>& statements) {
@@ -357,7 +372,7 @@ TEST_P(FrozenTerminal, StoppedAtEachExchangeItHoldsUpNoTill) {
       ASSERT_EQ(user.wait(), 0) << user.failure();
       continue;
     }
-    const SessionSeen stopped = LookAtSession(server, port);
+    const SessionSeen stopped = LookOnceArrived(server, port);
 
     // Beside it, stopped, every till sells (its cashier and items made
     // again, as the write may have taken them); and the stopped terminal's
