@@ -55,6 +55,13 @@ std::string RetagSize(std::string_view itemText, std::string_view tag) {
   return text + std::string(tag);
 }
 
+std::optional<int> SizeTagged(std::string_view itemText) {
+  const std::string text = Trim(itemText);
+  for (int size = 0; size < 5; ++size)
+    if (text.ends_with(kSizeTags[size])) return size;
+  return std::nullopt;
+}
+
 OptionButton& SalesScreen::sizeOption(int size) {
   OptionButton* wideOptions[] = {&optSmall, &optMedium, &optRegular, &optLarge, &optXlarge};
   OptionButton* smallOptions[] = {&Option1, &Option2, &Option3, &Option4, &Option5};

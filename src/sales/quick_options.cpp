@@ -2,6 +2,7 @@
 // buttons (re-pricing the line), the option pages loaded from the item's
 // sub-menu definition, the choice squares, NEXT >> (one modifier line per
 // chosen row) and Cancel.
+#include <algorithm>
 #include <string_view>
 
 #include "catalog/menu_item_records.h"
@@ -169,13 +170,12 @@ void fraQuick::prefetchOptions(Database& db, const std::string& plateId) {
   PrefetchMenuItemRow(db, Id(plateId));
 }
 
-// A size button: marks the size, re-prices the line for it and opens the
-// pages. The chosen size again does nothing.
+// A size button: re-prices the line for the size and, once the line holds
+// it, marks it and opens the pages. The chosen size again does nothing. A
+// write that failed (its box shown) shows the size the line holds as the
+// refresh read it, so that the size is pressed again on the line as stored.
 void fraQuick::sizeClick(int size) {
   if (size == state_.chosenSize) return;
-  state_.chosenSize = size;
-  sizeButton(size).setBackColor(kSizeChosen);
-  showComboText(RetagSize(state_.comboText, kSizeTags[size]));
   const bool combination = state_.combination;
   const std::int64_t plate = Id(combination ? state_.optionRows[0].menu : state_.rowPlate);
   const std::int64_t line = combination ? state_.optionRows[0].lineId : state_.rowLine;
@@ -189,12 +189,22 @@ void fraQuick::sizeClick(int size) {
   });
   // Paid or voided at another terminal: told, the pad closed.
   if (ran && !sized && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
-  app().guard("cmdSize_Click", [&] {
+  const bool refreshed = app().guard("cmdSize_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
   });
-  for (int other = 0; other < 5; ++other)
-    if (other != size) sizeButton(other).setBackColor(colors::kWhite);
+  int shown = state_.chosenSize;
+  if (ran && sized) {
+    shown = size;
+  } else if (refreshed) {
+    const auto at = std::ranges::find(gridLines, line, &PadGridLine::id);
+    shown = at == gridLines.end() ? -1 : SizeTagged(at->item).value_or(-1);
+  }
+  if (shown == state_.chosenSize) return;
+  state_.chosenSize = shown;
+  for (int each = 0; each < 5; ++each) sizeButton(each).setBackColor(each == shown ? kSizeChosen : colors::kWhite);
+  if (shown < 0) return;
+  showComboText(RetagSize(state_.comboText, kSizeTags[shown]));
   drawSizeWait(false);
   if (combination) Frame6.setEnabled(true);
 }

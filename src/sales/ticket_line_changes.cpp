@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "catalog/item_records.h"
 #include "catalog/menu_item_records.h"
@@ -32,18 +33,26 @@ using namespace line_writes;
 
 namespace {
 
-// The size's price and cost on the line, for its own quantity (plate: the
-// menu item, null when it is gone).
+// The values a size's pricing writes on the line (item, price, tax, total,
+// unit cost, cost, then its ID), for the line's stored quantity and unit
+// cost (plate: the menu item, null when it is gone; its size's cost when it
+// has one).
+Params SizedLineValues(const Variant& quantity, const Variant& storedUnitCost, const QueryRow* plate,
+                       std::int64_t lineId, int size, const std::string& item, double price, bool taxed, double rate) {
+  const std::string sizeCost = plate ? Trim(plate->field(kSizeCostFields[size]).toTextOrEmpty()) : std::string();
+  const double unitCost = sizeCost.empty() ? StoredNumber(storedUnitCost) : Val(sizeCost);
+  const LineAmounts a = CheckedLine(price, StoredNumber(quantity), taxed, rate, unitCost);
+  return {Variant(item),           Variant(price),                Variant(a.salestax), Variant(a.total),
+          Variant(NumberToText(unitCost)), Variant(NumberToText(a.cost)), Variant(lineId)};
+}
+
+// The size's price and cost on the line, for its own quantity.
 // Given the ticket's state as read, written only while the ticket stands so.
 bool PriceSizedLine(Database& db, const QueryRow& line, const QueryRow* plate, std::int64_t lineId, int size,
                     const std::string& item, double price, bool taxed, double rate,
                     const std::optional<TicketState>& asRead) {
-  const std::string sizeCost = plate ? Trim(plate->field(kSizeCostFields[size]).toTextOrEmpty()) : std::string();
-  const double unitCost = sizeCost.empty() ? StoredNumber(line.field("UnitCost")) : Val(sizeCost);
-  const double quantity = StoredNumber(line.field("Quantity"));
-  const LineAmounts a = CheckedLine(price, quantity, taxed, rate, unitCost);
-  Params values = {Variant(item), Variant(price), Variant(a.salestax), Variant(a.total), Variant(NumberToText(unitCost)),
-                   Variant(NumberToText(a.cost)), Variant(lineId)};
+  Params values =
+      SizedLineValues(line.field("Quantity"), line.field("UnitCost"), plate, lineId, size, item, price, taxed, rate);
   // checks as read in its transaction: the line and the menu item read in the ticket's turn (SizeInTicketsTurn),
   // the ticket's standing in its statement (LineTicketStands).
   return db.execute("UPDATE tblsales SET Item = ?1, UnitPrice = ?2, Salestax = ?3, Total = ?4, UnitCost = ?5, Cost = ?6"
@@ -67,11 +76,62 @@ bool SizeInTicketsTurn(Database& db, std::int64_t invoice, const std::function<b
   return true;
 }
 
+// What a size's pricing of a line rests on, read before its transaction on
+// a server: the line of the invoice, its item text (retagged), its quantity
+// and its unit cost.
+constexpr const char* kSizedLineColumns[] = {"ID", "Item", "Quantity", "UnitCost"};
+constexpr const char* kSizedLineOfInvoice = "ID = ? AND Invoice = ?";
+constexpr const char* kReadSizedLine = "SELECT ID, Item, Quantity, UnitCost FROM tblsales WHERE ID = ? AND Invoice = ?";
+
+// On a server, outside a transaction: the line and the menu item read
+// before the ticket's turn; the pricing goes with the checks that the line
+// and the ticket stand as read and the commit, in one exchange, read again
+// while the line changed meanwhile. A try after the first reads the ticket
+// with the line, and a ticket refused takes nothing.
+bool QueueSizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
+                       bool taxed, double rate, const std::optional<TicketState>& asRead) {
+  const Params key{Variant(lineId), Variant(invoice)};
+  bool priced = false, first = true;
+  const bool unchanged = WriteWhileUnchanged([&] {
+    priced = false;
+    const bool retry = !std::exchange(first, false);
+    if (retry) PrefetchTicketState(db, invoice);
+    Prefetch(db, kReadSizedLine, key);
+    const std::optional<QueryRow> plate = MenuItemRow(db, plateId);
+    std::vector<std::vector<Variant>> read;
+    db.forEachRow(kReadSizedLine, key, [&](const std::vector<Variant>& r) { read.push_back(r); });
+    if (read.empty() || !plate) return;
+    if (retry && TicketRefusedLines(db, invoice, asRead)) return;
+    const std::vector<Variant>& line = read.front();
+    const Params values =
+        SizedLineValues(line[2], line[3], &*plate, lineId, size, RetagSize(line[1].toTextOrEmpty(), kSizeTags[size]),
+                        StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate);
+    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+    Params stands;
+    QueueCheck(db, RowsStandSql("tblsales", kSizedLineColumns, kSizedLineOfInvoice, key, read, stands), stands);
+    QueueLineTicketCheck(db, invoice, asRead);
+    MovingKeptTotal(db, invoice, [&] {
+      // checks as read in its transaction: the line as read (kSizedLineColumns) and the ticket's standing.
+      QueueWrite(db,
+                 "UPDATE tblsales SET Item = CAST(? AS TEXT), UnitPrice = CAST(? AS REAL), Salestax = CAST(? AS "
+                 "REAL), Total = CAST(? AS REAL), UnitCost = CAST(? AS TEXT), Cost = CAST(? AS TEXT) WHERE ID = "
+                 "CAST(? AS BIGINT)",
+                 values);
+      return true;
+    });
+    write.commit();
+    priced = true;
+  });
+  if (!unchanged) LinesChangedMeanwhile("Press the size again to give it to the line as it now stands.", "SizeItemLine");
+  return priced;
+}
+
 }  // namespace
 
 bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size, bool taxed,
                   double rate, const std::optional<TicketState>& asRead) {
   if (size < 0 || size > 4) return false;
+  if (QueuesLineWrite(db)) return QueueSizeItemLine(db, invoice, lineId, plateId, size, taxed, rate, asRead);
   return SizeInTicketsTurn(db, invoice, [&] {
     const auto line = SizedLine(db, invoice, lineId);
     const auto plate = MenuItemRow(db, plateId);

@@ -183,7 +183,11 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
 // its UnitCost becomes the size's cost when the menu item has one, and Cost
 // = UnitCost x quantity. Its child lines are not touched. False, nothing
 // written, without the line on the invoice or the menu item, or as
-// CompleteSizedLine's.
+// CompleteSizedLine's. On a server, outside a transaction, the line and the
+// menu item are read before it, and the pricing goes with the checks that
+// the line and the ticket stand as read and the commit, in one exchange,
+// under the ticket's turn; it raises kChangedMeanwhile (nothing written)
+// when the line changed before each try's commit.
 bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size, bool taxed,
                   double rate, const std::optional<TicketState>& asRead = std::nullopt);
 

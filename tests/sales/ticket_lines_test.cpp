@@ -176,9 +176,15 @@ TEST_F(TicketLines, ModifierLinesByRowGroup) {
 }
 
 // A size re-prices the line for its own quantity, retags it, takes the size's cost.
-TEST_F(TicketLines, SizeRepricesTheItemLine) {
-  auto& db = shop.db();
-  db.execute("INSERT INTO tblplates (ID, Plate, Small, Large, LargeC, cost) VALUES (5, 'Burger', '4', '5', '2', 1)");
+class SizedItemLine : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SizedItemLine, SizeRepricesTheItemLine) {
+  testing::ShopOnEngine shop(GetParam());
+  shop.app().db().executeScript(
+      "INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (7, '12/16/2026', '12', '2026');"
+      "INSERT INTO tblplates (ID, Plate, Small, Large, LargeC, cost) VALUES (5, 'Burger', '4', '5', '2', 1)");
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
   struct Case {
     bool taxed;
     int size;
@@ -193,13 +199,19 @@ TEST_F(TicketLines, SizeRepricesTheItemLine) {
     const std::int64_t line = *AddItemLine(db, 7, Line("BURGER", 3, 2, c.taxed, 1), 8);
     if (c.size == 0) SizeItemLine(db, 7, line, 5, 3, c.taxed, 8);
     EXPECT_TRUE(SizeItemLine(db, 7, line, 5, c.size, c.taxed, 8));
-    EXPECT_EQ(row(line, "Item||'|'||UnitPrice||'|'||round(Salestax, 9)||'|'||round(Total, 9)||'|'||UnitCost||'|'||Cost"),
+    EXPECT_EQ(db.scalar("SELECT Item||'|'||(cents(UnitPrice) / 100.0)||'|'||(cents(Salestax) / 100.0)||'|'||"
+                        "(cents(Total) / 100.0)||'|'||UnitCost||'|'||Cost FROM tblsales WHERE ID = ?1",
+                        {Variant(line)})
+                  .toTextOrEmpty(),
               c.expected);
   }
   EXPECT_FALSE(SizeItemLine(db, 7, 999, 5, 0, true, 8));
   EXPECT_FALSE(SizeItemLine(db, 7, 1, 99, 0, true, 8));
   EXPECT_FALSE(SizeItemLine(db, 8, 1, 5, 0, true, 8)) << "a line of another ticket";
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, SizedItemLine, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 // Below every box, the line writers store no amount beyond the money range
 // and no quantity that is no number: each raises 6 "Overflow" and leaves the
@@ -446,7 +458,8 @@ TEST_P(KeptTicketTotal, EveryLineWriteMovesTheBillWithItsLines) {
       " VALUES (7, '12/16/2026', '12', '2026', 'Pending', 'Bill Later', 10, 0.83, 2, 12.83, 12.83),"
       " (8, '12/16/2026', '12', '2026', NULL, NULL, NULL, NULL, NULL, NULL, NULL);"
       "INSERT INTO tblsales (ID, ID2, Invoice, Parent, Item, Quantity, UnitPrice, Total, Salestax)"
-      " VALUES (41, '41', 7, 0, 'BURGER', 1, 10, 10.83, 0.83), (51, '51', 8, 0, 'BURGER', 1, 10, 10.83, 0.83)");
+      " VALUES (41, '41', 7, 0, 'BURGER', 1, 10, 10.83, 0.83), (51, '51', 8, 0, 'BURGER', 1, 10, 10.83, 0.83);"
+      "INSERT INTO tblplates (ID, Plate, Small) VALUES (5, 'Burger', '9.5')");
   if (!shop.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   Database& db = shop.db();
   App& app = shop.app().app();
@@ -474,6 +487,7 @@ TEST_P(KeptTicketTotal, EveryLineWriteMovesTheBillWithItsLines) {
       {"ChangeLineQuantity", [&] { return ChangeLineQuantity(db, burger, 3, 8.25, pending); }},
       {"UpdateTicketLine",
        [&] { return UpdateTicketLine(app, burger, Line("BURGER", 11, 2, true), 8.25, false, pending); }},
+      {"SizeItemLine", [&] { return SizeItemLine(db, 7, burger, 5, 0, true, 8.25, pending); }},
       {"CompleteSizedLine", [&] { return CompleteSizedLine(db, 7, burger, 5, 2, "BURGER [lrg]", 12, 8.25, pending); }},
       {"CompleteSizedLineWithChildren",
        [&] {

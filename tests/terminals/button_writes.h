@@ -503,6 +503,16 @@ inline const LostSave kMoreWrites[] = {
      "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk\ngrid fraQuick.flxg 1 0\nset "
      "fraQuick.txtEditQnty \"4\"",
      "fraQuick", "cmdGridEdit", "", "SELECT count(*) FROM tblsales WHERE Quantity = 4"},
+    // A size button of the option frame over the item just pressed: the
+    // walks' first menu item sold in sizes, its line made large.
+    {"PadLineSize",
+     "DELETE FROM tblsales;DELETE FROM tblreceipt;UPDATE tblplates SET Portion = 'T', Small = '1', Large = '2' "
+     "WHERE Plate = 'Walk item 1'",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)",
+     "fraQuick", "cmdLarge", "",
+     "SELECT count(*) FROM tblsales WHERE Item = 'Walk item 1 [lrg]' AND UnitPrice = 2"},
     {"ReceivingLineDelete",
      "INSERT INTO tblpurchase (ID, \"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, Shipping, "
      "PayType, payamount, Checknumber) VALUES (79{n}, '2/27/2026', '3', '2026', '79{n}', 'Acme', 0, 0, 0, 'Cash', 20, "
