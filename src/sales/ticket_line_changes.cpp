@@ -447,12 +447,13 @@ void RenameLineCustomer(Database& db, const std::string& oldName, const std::str
 }
 
 namespace {
-// The lines as an IN list of plain parameters, their values appended to
-// `params`; each is compared with the ID field, which types it.
+// The lines as an IN list of parameters, their values appended to
+// `params`; each cast to the ID field's type, so that a statement of them
+// is typed (and queued) from its first run on a server.
 std::string LineList(std::span<const std::int64_t> lines, Params& params) {
   std::string list;
   for (std::int64_t id : lines) {
-    list += list.empty() ? "?" : ", ?";
+    list += list.empty() ? "CAST(? AS BIGINT)" : ", CAST(? AS BIGINT)";
     params.emplace_back(id);
   }
   return "ID IN (" + (list.empty() ? std::string("NULL") : list) + ")";
@@ -460,14 +461,16 @@ std::string LineList(std::span<const std::int64_t> lines, Params& params) {
 }  // namespace
 
 void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::int64_t> lines) {
-  // Its values against fields, so that it is queued also on its first run;
-  // the invoice's lines found by their index.
+  // Its values typed, so that it is queued also on its first run; the
+  // invoice's lines found by their index.
   Params params;
   const std::string marked = LineList(lines, params);
   params.emplace_back(invoice);
   // checks as read in its transaction: a refund's returned lines as read (ReturnedLinesStandSql) and its
   // ticket, unrefunded; a refund's deletion, its refunds and ticket as read (QueueStandsAsRead).
-  QueueWrite(db, "UPDATE tblsales SET \"Return\" = CASE WHEN " + marked + " THEN 'X' ELSE '' END WHERE Invoice = ?",
+  QueueWrite(db,
+             "UPDATE tblsales SET \"Return\" = CASE WHEN " + marked +
+                 " THEN 'X' ELSE '' END WHERE Invoice = CAST(? AS BIGINT)",
              params);
 }
 
@@ -477,7 +480,7 @@ std::string ReturnedLinesStandSql(std::int64_t invoice, std::span<const std::int
   const std::string marked = LineList(lines, params);
   params.insert(params.end(), {Variant(static_cast<std::int64_t>(lines.size())), Variant(cents)});
   return "SELECT 1 FROM (SELECT count(*) AS Lines, ifnull(sum(CASE WHEN typeof(Total) IN ('integer', 'real') THEN "
-         "cents(Total) END), 0) AS Cents FROM tblsales WHERE Invoice = ? AND " + marked +
+         "cents(Total) END), 0) AS Cents FROM tblsales WHERE Invoice = CAST(? AS BIGINT) AND " + marked +
          ") l WHERE l.Lines = CAST(? AS BIGINT) AND l.Cents = CAST(? AS BIGINT)";
 }
 

@@ -21,6 +21,22 @@ inline const LostSave kTicketWrites[] = {
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\n"
      "set fraSales2.txtSInvoice \"9{n}\"\nset fraSales2.cmdSearch True\nclick fraSales2.cmdRefund",
      "fraReceipt", "Command1", "Invoice Refund Complete.", "SELECT count(*) FROM tblrefund WHERE Invoice = 9{n}"},
+    // The wide screen's partial return: the ticket's first line picked for
+    // return, its refund storing the line's mark.
+    {"PartialRefund",
+     "INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Ticket, SaleType, Customer, PayMethod, Status, Subtotal, "
+     "Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint) VALUES (9{n}, '12/17/2026', '12', '2026', "
+     "'5:00:00 PM', '90', 'Dine In', 'Bo', 'Cash', 'Paid', 14.5, 1.45, 15.95, 0, 0, 7001, 'Walk Cashier', 'No', 'Yes');"
+     "INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Parent, Date, Cost) VALUES "
+     "(9{n}, 'Burger', 12.5, 1, 13.75, 1.25, '1', 0, '12/17/2026', '1'), (9{n}, 'Soda', 2, 1, 2.2, 0.2, '2', 0, "
+     "'12/17/2026', '1')",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\n"
+     "set fraSales2.txtSInvoice \"9{n}\"\nset fraSales2.cmdSearch True\ngrid fraSales2.flxg 1 0\nclick "
+     "fraSales2.cmdRefund\nclick fraReturns.cmdPartialReturn\ngrid fraSales2.flxg 1 1\nclick "
+     "fraSales2.cmdSelectReturn\nclick fraSales2.cmdRefund",
+     "fraReceipt", "Command1", "Invoice Refund Complete.",
+     "SELECT CASE WHEN (SELECT count(*) FROM tblsales WHERE Invoice = 9{n} AND \"Return\" = 'X') = count(*) THEN "
+     "count(*) ELSE -1 END FROM tblrefund WHERE Invoice = 9{n}"},
     {"DeleteRefund",
      "INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Ticket, SaleType, Customer, PayMethod, Status, Subtotal, "
      "Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint) VALUES (9{n}, '12/17/2026', '12', '2026', "
@@ -415,6 +431,17 @@ inline const LostSave kMoreWrites[] = {
      "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk\nclick fraQuick.Command2\ngrid "
      "fraSales2.flxg 1 0",
      "fraSales2", "cmdSDelete", "", "SELECT 1 - count(*) FROM tblsales", "", "", "answer Yes"},
+    // A modifier line, which the wide sales screen deletes on its own: the
+    // pad's preparation of the try's own under the ticket's first item.
+    {"ModifierLineDelete",
+     "DELETE FROM tblsales;DELETE FROM tblreceipt;DELETE FROM tblSubmenu;INSERT INTO tblSubmenu (PlateID, Prep1) "
+     "SELECT CAST(id AS TEXT), 'Rare{n}x' FROM tblplates WHERE plate = 'Walk item 1'",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdChoose(1)\nclick fraQuick.cmdOk\nclick "
+     "fraQuick.Command2\ngrid fraSales2.flxg 2 0",
+     "fraSales2", "cmdSDelete", "", "SELECT 1 - count(*) FROM tblsales WHERE Item LIKE '*rare{n}x*'", "", "",
+     "answer Yes"},
     {"NewTicketDelete", "DELETE FROM tblsales;DELETE FROM tblreceipt",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "

@@ -29,6 +29,10 @@ struct Changed {
 inline const Changed kChangedTickets[] = {
     {"Refund", "UPDATE tblreceipt SET Total = 20 WHERE ID = 9{n}",
      "SELECT 1 - count(*) FROM tblrefund WHERE Invoice = 9{n}"},
+    // The line picked for return changed: no refund, no mark.
+    {"PartialRefund", "UPDATE tblsales SET Total = 14 WHERE Invoice = 9{n} AND Item = 'Burger'",
+     "SELECT 1 - count(*) - (SELECT count(*) FROM tblsales WHERE Invoice = 9{n} AND \"Return\" = 'X') FROM tblrefund "
+     "WHERE Invoice = 9{n}"},
     {"DeleteRefund", "UPDATE tblreceipt SET Total = 20 WHERE ID = 9{n}",
      "SELECT count(*) FROM tblrefund WHERE Invoice = 9{n}"},
     {"Void", "UPDATE tblreceipt SET Total = 20 WHERE ID = 9{n}", "SELECT 1 - count(*) FROM tblVoid WHERE Invoice = 9{n}"},

@@ -21,6 +21,16 @@ inline const LostSave kRetailSaves[] = {
      "SELECT CASE WHEN (SELECT Onhand FROM tblingredlist WHERE ItemID = 'R{n}') = 10 - 2 * count(*) THEN count(*) "
      "ELSE -1 END FROM tblsales WHERE Item = 'Hammer {n}'",
      "", "", "", "fraSales2.flxg", "Hammer {n}"},
+    // The item's code typed and sent (">"): one piece of it added.
+    {"RetailCodeAdd",
+     "UPDATE tblBusiness SET Business = 'Retail';INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, "
+     "Saleprice, Taxable, Onhand) VALUES ('R{n}', 'Hammer {n}', 'Each', 'Each', '10', 'F', 10)",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick fraSales2.cmdNewSale\n"
+     "set fraSales2.txtItemID \"R{n}\"",
+     "fraSales2", "cmdGo", "",
+     "SELECT CASE WHEN (SELECT Onhand FROM tblingredlist WHERE ItemID = 'R{n}') = 10 - count(*) THEN count(*) "
+     "ELSE -1 END FROM tblsales WHERE Item = 'Hammer {n}'",
+     "", "", "", "fraSales2.flxg", "Hammer {n}"},
     // Two made three: the stock given two back and three taken.
     {"RetailLineUpdate",
      "UPDATE tblBusiness SET Business = 'Retail';INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, "
@@ -66,6 +76,16 @@ inline const LostSave kLineRewrites[] = {
      "grid fraSales2.flxg 1 0\nset fraSales2.txtsQuantity \"3\"",
      "fraSales2", "cmdSAdd", "",
      "SELECT count(*) FROM tblsales WHERE Invoice = (SELECT max(ID) FROM tblreceipt) AND Quantity = 3"},
+    // Its size changed on the sales screen: ordered small at the pad, made
+    // large by the screen's own size button.
+    {"SalesLineSize", "UPDATE tblplates SET Portion = 'T', Small = '1', Large = '2' WHERE Plate = 'Walk item 1'",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdSmall\nclick fraQuick.Command2\n"
+     "grid fraSales2.flxg 1 0\nclick fraSales2.cmdLarge",
+     "fraSales2", "cmdSAdd", "",
+     "SELECT count(*) FROM tblsales WHERE Invoice = (SELECT max(ID) FROM tblreceipt) AND Item = 'Walk item 1 [lrg]' "
+     "AND UnitPrice = 2"},
 };
 // ---- end of the restaurant's line rewrite ----
 
