@@ -81,10 +81,11 @@ void fraCSubmenu::cmdItem_Click(int row) {
   picker->openFor(row, choices);
 }
 
-void fraCSubmenu::setPart(int row, std::int64_t lineId, const std::string& submenu) {
+void fraCSubmenu::setPart(int row, std::int64_t lineId, const std::string& submenu, const std::string& item) {
   if (row < 0 || row >= kCombinationRows) return;
   partLines_[row] = lineId;
   partMenus_[row] = submenu;
+  partsRead_[row] = item;
   lblComboID(row).setCaption(LineIdText(lineId));
   lblSubmenu(row).setCaption(submenu);
 }
@@ -92,7 +93,6 @@ void fraCSubmenu::setPart(int row, std::int64_t lineId, const std::string& subme
 void fraCSubmenu::takePick(int row, const std::string& item) {
   if (row < 0 || row >= kCombinationRows) return;
   partItems_[row] = item;
-  cmdItem(row).setCaption(item);
   pickedRow_ = row;
   lblindex.setCaption(std::to_string(row));
   cmdUpdate_Click();
@@ -117,16 +117,33 @@ void fraCSubmenu::cmdUpdate_Click() { rewritePart(pickedRow_); }
 void fraCSubmenu::rewritePart(int row) {
   if (row < 0 || row >= kCombinationRows) return;
   const std::int64_t line = partLines_[row];
-  if (line < 1) return;
+  const std::string picked = partItems_[row];
+  if (line < 1 || Trim(picked).empty()) return;
   const std::int64_t ticket = app().state<SaleInProgress>().invoice;
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
-  bool renamed = true;
-  const bool ran = app().guard("cmdUpdate_Click", [&] {
-    renamed = RenamePartLine(MainDatabase(app()), ticket, line, partItems_[row], readAs);
+  std::optional<LineRewrite> renamed;
+  app().guard("cmdUpdate_Click", [&] {
+    renamed = RenamePartLine(MainDatabase(app()), ticket, line, picked, readAs, partsRead_[row]);
   });
+  if (!renamed) return;
   // Paid or voided at another terminal: told, the window closed.
-  if (ran && !renamed) TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); });
+  if (*renamed == LineRewrite::Refused) {
+    TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); });
+    return;
+  }
+  if (*renamed == LineRewrite::LineChanged) {
+    // Told, the row shows the line as it now stands.
+    TellLineChangedElsewhere(app());
+    // A line gone shows no part.
+    app().guard("cmdUpdate_Click", [&] {
+      setPart(row, line, partMenus_[row], StoredLineItem(MainDatabase(app()), line).value_or(""));
+      cmdItem(row).setCaption(LinePart(partsRead_[row]));
+    });
+    return;
+  }
+  partsRead_[row] = PartLineItem(LCase(picked));
+  cmdItem(row).setCaption(picked);
 }
 
 fraCEdit::fraCEdit() : Form("fraCEdit") {

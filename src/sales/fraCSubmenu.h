@@ -3,9 +3,10 @@
 // (cmdItem: opens the picker fraCEdit) and ">>" (cmdCombi: the modifier
 // window for the part). A pick rewrites the part's ticket line at once
 // ("> " and the item in lower case). The window that opens it fills the
-// rows it uses (cboCombi, cmdItem, and through setPart the part's line and
-// its menu item, which lblComboID and lblSubmenu show); no window of the
-// system opens it yet.
+// rows it uses (cboCombi, cmdItem, and through setPart the part's line, its
+// menu item, which lblComboID and lblSubmenu show, and its Item as read); no
+// window of the system opens it yet. A pick is written only while the part's
+// line stands as the window read it.
 #pragma once
 
 #include <array>
@@ -41,10 +42,13 @@ class fraCSubmenu : public Form {
   void cmdItem_Click(int row);
   void cmdCombi_Click(int row);
   void cmdUpdate_Click();
-  // The part line of the row takes the row's item ("> " and it in lower case).
+  // The part line of the row takes the row's pick ("> " and it in lower
+  // case), while it stands as read; changed at another terminal, nothing is
+  // stored, the user is told and the row shows the line as it stands.
   void rewritePart(int row);
-  // A row's part: its ticket line and its menu item (Submenu, as stored).
-  void setPart(int row, std::int64_t lineId, const std::string& submenu);
+  // A row's part: its ticket line, its menu item (Submenu, as stored) and the
+  // line's Item as read.
+  void setPart(int row, std::int64_t lineId, const std::string& submenu, const std::string& item);
   // The picker's choice for a row: its item button, then its part line.
   void takePick(int row, const std::string& item);
 
@@ -54,7 +58,8 @@ class fraCSubmenu : public Form {
  private:
   std::int64_t partLines_[kCombinationRows] = {};
   std::string partMenus_[kCombinationRows];
-  std::string partItems_[kCombinationRows];  // the item picked for each part, shown on its cmdItem
+  std::string partItems_[kCombinationRows];  // the item picked for each part, shown on its cmdItem once stored
+  std::string partsRead_[kCombinationRows];  // each part's line's Item as read
   int pickedRow_ = 0;  // lblindex: the row cmdUpdate rewrites
 };
 

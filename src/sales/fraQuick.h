@@ -280,6 +280,9 @@ class fraQuick : public Form {
   void cmdCSSelect_Click(int index);
   void cmdCSOk_Click();
   void cmdCSUpdate_Click();
+  // After a part's swap that stored nothing because a part line changed at
+  // another terminal: the parts as they now stand, the open one's text.
+  void showPartsAsStored();
   void cmdOK2_Click();
   void cmdRefresh2_Click();
   void cmdPrep_Click(int index);
@@ -397,6 +400,7 @@ class fraQuick : public Form {
       std::string menu;         // its menu item, as stored
       std::int64_t group = 0;   // a part's alternatives (tblcombo), 0 for none
       std::string item;         // a part's name as its button cmdCSItem(row) shows it
+      std::string itemRead;     // a part's line's Item as stored, as read: a swap writes only while it stands so
     };
     std::array<OptionRow, 7> optionRows{};
     bool combination = false;     // lblComboF "T": the frame is on a combination meal

@@ -150,11 +150,15 @@ void SalesScreen::cmdCombo_Click() {
     const std::int64_t invoice = sale.invoice;
     const std::optional<TicketState> readAs = state().readAs;
     if (RefuseUnreadTicket(app(), invoice, readAs)) return;
-    bool swapped = true;
-    const bool ran = app().guard("cmdCombo_Click",
-                                 [&] { swapped = SetPartLine(app(), invoice, lineId, part, *quantity, readAs); });
+    // Only while the line stands as this screen read it.
+    const PartRead read{entryLine_.itemRead, entryLine_.quantityRead};
+    LineRewrite swapped = LineRewrite::Written;
+    app().guard("cmdCombo_Click",
+                [&] { swapped = SetPartLine(app(), invoice, lineId, part, *quantity, readAs, read); });
     // Paid or voided at another terminal: told, the ticket shown as it stands.
-    if (ran && !swapped && TellIfTicketChanged(app(), invoice, readAs)) return;
+    if (swapped == LineRewrite::Refused && TellIfTicketChanged(app(), invoice, readAs)) return;
+    // The line changed there: told, the lines shown as they stand.
+    if (swapped == LineRewrite::LineChanged) TellLineChangedElsewhere(app());
   }
   emptyLineTexts();
   txtNote.setText("");

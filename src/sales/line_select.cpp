@@ -59,6 +59,7 @@ void SalesScreen::showSelectedLine(const SaleGridLine& line) {
   entryLine_.submenu = line.submenu;
   entryLine_.quantityRead = Val(line.quantity);
   entryLine_.unitPriceRead = line.unitPrice;
+  entryLine_.itemRead = line.storedItem;
   lblParent.setCaption(line.parent);
   lblSID.setCaption(line.id);
   lblSubmenu.setCaption(line.submenu);

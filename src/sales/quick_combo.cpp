@@ -68,7 +68,7 @@ void fraQuick::LoadLineChildren(std::int64_t lineId) {
       if (item.find(">>") != std::string::npos || ++row > 6) return;
       State::OptionRow& part = state_.optionRows[static_cast<std::size_t>(row)];
       part = {line[1].toInt64(), line[2].toTextOrEmpty(), line[4].toTextOrEmpty(), Id(line[5].toTextOrEmpty()),
-              item.rfind("> ", 0) == 0 ? item.substr(2) : item};
+              LinePart(item), item};
       cmdCSItem(row).setCaption(part.item);
       lblComboID(row).setCaption(line[1].toTextOrEmpty());
       lblSubmenu(row).setCaption(line[2].toTextOrEmpty());
@@ -148,33 +148,41 @@ void fraQuick::cmdCSSelect_Click(int index) {
   cmdCSOk_Click();
 }
 
-void fraQuick::cmdCSOk_Click() {
-  const int row = state_.partRow;
-  if (row >= 1 && row <= 6) {
-    state_.optionRows[static_cast<std::size_t>(row)].item = state_.pickedOption;
-    cmdCSItem(row).setCaption(state_.pickedOption);
-  }
-  cmdCSUpdate_Click();
-}
+void fraQuick::cmdCSOk_Click() { cmdCSUpdate_Click(); }
 
-// Swaps the open part's line to the alternative on its button.
+// Swaps the open part's line to the alternative picked, only while the line
+// stands as the frame read it; the part's button shows the alternative once
+// it is stored.
 void fraQuick::cmdCSUpdate_Click() {
   const int row = state_.partRow;
-  if (row < 1 || row > 6) return;
-  const std::int64_t line = state_.optionRows[static_cast<std::size_t>(row)].lineId;
+  if (row < 1 || row > 6 || Trim(state_.pickedOption).empty()) return;
+  State::OptionRow& part = state_.optionRows[static_cast<std::size_t>(row)];
+  const std::string picked = state_.pickedOption;
   const std::int64_t ticket = invoice();
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
-  bool swapped = false, refused = false;
-  app().guard("cmdCSUpdate_Click", [&] {
-    Database& db = MainDatabase(app());
-    if (!LineExists(db, line)) return;
-    swapped = RenamePartLine(db, ticket, line, state_.optionRows[static_cast<std::size_t>(row)].item, readAs);
-    refused = !swapped;
-  });
+  std::optional<LineRewrite> swapped;
+  app().guard("cmdCSUpdate_Click",
+              [&] { swapped = RenamePartLine(MainDatabase(app()), ticket, part.lineId, picked, readAs, part.itemRead); });
+  if (!swapped) return;
   // Paid or voided at another terminal: told, the pad closed.
-  if (refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
-  if (swapped) showComboText(state_.optionRows[static_cast<std::size_t>(row)].item);
+  if (*swapped == LineRewrite::Refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
+  if (*swapped == LineRewrite::LineChanged) {
+    TellLineChangedElsewhere(app());
+    return showPartsAsStored();
+  }
+  if (*swapped != LineRewrite::Written) return;
+  part.item = picked;
+  part.itemRead = PartLineItem(LCase(picked));
+  cmdCSItem(row).setCaption(picked);
+  showComboText(picked);
+}
+
+void fraQuick::showPartsAsStored() {
+  cmdClearFrame_Click();
+  LoadLineChildren(state_.optionRows[0].lineId);
+  const int row = state_.partRow;
+  if (row >= 1 && row <= 6) showComboText(state_.optionRows[static_cast<std::size_t>(row)].item);
 }
 
 // The chosen rows of the pages as modifier lines sorting under the row open

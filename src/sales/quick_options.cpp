@@ -49,7 +49,7 @@ void fraQuick::beginOptions(bool newLine, bool combination) {
   cmdClearAll_Click();
   showOptionRows(false);
   showComboText(line.item);
-  state_.optionRows[0] = {line.optionLineId, "0", line.submenu, 0, ""};
+  state_.optionRows[0] = {line.optionLineId, "0", line.submenu, 0, "", ""};
   lblComboID(0).setCaption(LineIdText(line.optionLineId));
   lblSubmenu(0).setCaption("0");
   lblCSPlateID(0).setCaption(LineIdText(line.optionLineId));

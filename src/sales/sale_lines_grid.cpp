@@ -65,8 +65,8 @@ bool SaleGridLine::marked() const { return Trim(mark) == "X"; }
 
 SaleGridLine ReadSaleGridLine(const std::vector<Variant>& line) {
   SaleGridLine l;
-  l.item = Stored(line[0]);
-  if (l.item.find('>') != std::string::npos) l.item = LCase(l.item);
+  l.storedItem = Stored(line[0]);
+  l.item = l.storedItem.find('>') != std::string::npos ? LCase(l.storedItem) : l.storedItem;
   l.unitPrice = Amount(line[1], "####.00");
   l.quantity = Stored(line[2]);
   l.total = Amount(line[3], "####.00");

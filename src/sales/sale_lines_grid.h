@@ -32,6 +32,7 @@ inline constexpr const char* kSaleLineFields =
 // rows in the grid's order beside the grid and reads them, never the cells.
 struct SaleGridLine {
   std::string item;       // lower case when it holds ">"
+  std::string storedItem;  // the Item as stored
   std::string unitPrice;  // "####.00"
   std::string quantity;   // as stored
   std::string total;      // "####.00"

@@ -362,10 +362,11 @@ class SalesScreen : public Form {
     double onHand = 0;        // 0 while no stock shows
     std::string itemCode;     // retail: the item's code (ItemID) a written line stores as its ParentID
     std::string unit;         // the unit a written line stores (txtSUnit shows it)
-    // The selected line's quantity as stored and its price as shown, as read:
-    // Update Item writes only while it stands so.
+    // The selected line's quantity and Item as stored and its price as shown,
+    // as read: Update Item (a part's swap) writes only while it stands so.
     double quantityRead = 0;
     std::string unitPriceRead;
+    std::string itemRead;
   };
   const EntryLine& entryLine() const { return entryLine_; }
   EntryMode entryMode() const { return entryMode_; }

@@ -390,50 +390,89 @@ LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& l
 
 namespace {
 
-// Changes one line of the invoice (`set`, its values first in `values`) in
-// the ticket's turn, as the other line writers take it: only while the line
-// is the invoice's and its ticket stands open and, given its state as read,
-// stands so. On a server, outside a transaction, the checks of the ticket
-// and of the line and the update go with the commit. False, nothing
-// written, when it did not stand.
-bool WriteInvoiceLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& set, Params values,
-                      const std::optional<TicketState>& asRead) {
-  values.insert(values.end(), {Variant(lineId), Variant(invoice)});
-  const std::string update = "UPDATE tblsales SET " + set +
-                             " WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)" +
-                             LineTicketStands(asRead, values);
+constexpr std::string_view kPartMark = "> ";  // a combination part line's item: the mark, then the part
+
+// A part line's columns as its window read them (its Item, and its Quantity
+// when the window read it), for the conditions of its write: the Item
+// letter for letter, the Quantity within its rounding (a line without one
+// read as 0); its values appended to `params`.
+std::string PartStandsAsRead(const std::string& item, std::optional<double> quantity, Params& params) {
+  std::string stands = " AND ifnull(Item, '') = CAST(? AS TEXT) COLLATE BINARY";
+  params.emplace_back(item);
+  if (quantity) {
+    stands += " AND abs(ifnull(Quantity, 0) - CAST(? AS REAL)) <= CAST(? AS REAL)";
+    params.insert(params.end(), {Variant(*quantity), Variant(1e-9 * std::max(1.0, std::abs(*quantity)))});
+  }
+  return stands;
+}
+
+// Changes one part line of the invoice (`set`, the columns that differ from
+// the line as read) in the ticket's turn, as the other line writers take
+// it: only while the line is the invoice's and stands as its window read it
+// (`item`, `quantity`: PartStandsAsRead), and its ticket stands open and,
+// given its state as read, stands so. On a server, outside a transaction,
+// the checks of the ticket and of the line and the update go with the
+// commit. Nothing to set writes nothing. Refused, nothing written, when the
+// ticket did not stand; LineChanged when the line did not (changed or gone).
+LineRewrite WritePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::vector<ColumnSet>& set,
+                          const std::string& item, std::optional<double> quantity,
+                          const std::optional<TicketState>& asRead) {
+  if (set.empty()) return LineRewrite::Written;
+  Params lineValues{Variant(lineId), Variant(invoice)};
+  const std::string line = " WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)" +
+                           PartStandsAsRead(item, quantity, lineValues);
+  std::string assignments;
+  Params values;
+  for (const ColumnSet& column : set) {
+    assignments += (assignments.empty() ? "" : ", ") + column.assignment;
+    values.insert(values.end(), column.values.begin(), column.values.end());
+  }
+  values.insert(values.end(), lineValues.begin(), lineValues.end());
+  // checks as read in its statement: the part line's Item (and Quantity) as its window read them
+  // (PartStandsAsRead), and the ticket's standing (LineTicketStands).
+  const std::string update = "UPDATE tblsales SET " + assignments + line + LineTicketStands(asRead, values);
+  bool written = false;
   if (const std::optional<bool> stood = QueuedTicketLinesWrite(db, invoice, [&] {
-        if (!QueueLineTicketCheck(db, invoice, asRead) ||
-            !QueueCheck(db, "SELECT 1 FROM tblsales WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)",
-                        {Variant(lineId), Variant(invoice)}))
+        if (!QueueLineTicketCheck(db, invoice, asRead) || !QueueCheck(db, "SELECT 1 FROM tblsales" + line, lineValues))
           return false;
         QueueWrite(db, update, values);
         return true;
-      }))
-    return *stood;
-  Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
-  const bool written = db.execute(update, values) > 0;
-  write.commit();
-  return written;
+      })) {
+    written = *stood;
+  } else {
+    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+    written = db.execute(update, values) > 0;
+    write.commit();
+  }
+  if (written) return LineRewrite::Written;
+  return TicketRefusedLines(db, invoice, asRead) ? LineRewrite::Refused : LineRewrite::LineChanged;
 }
 
-}  // namespace
-
-namespace {
-constexpr std::string_view kPartMark = "> ";  // a combination part line's item: the mark, then the part
 }  // namespace
 
 std::int64_t PartTextLimit() { return FieldLimit("tblsales", "Item") - Len(kPartMark); }
 
-bool SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std::string& part, double quantity,
-                 const std::optional<TicketState>& asRead) {
-  return WriteInvoiceLine(MainDatabase(app), invoice, lineId, "Quantity = CAST(? AS REAL), Item = CAST(? AS TEXT)",
-                          {Variant(quantity), Variant(std::string(kPartMark) + part)}, asRead);
+std::string PartLineItem(const std::string& part) { return std::string(kPartMark) + part; }
+
+std::string LinePart(const std::string& item) {
+  return item.starts_with(kPartMark) ? item.substr(kPartMark.size()) : item;
 }
 
-bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
-                    const std::optional<TicketState>& asRead) {
-  return WriteInvoiceLine(db, invoice, lineId, "Item = CAST(? AS TEXT)", {Variant(std::string(kPartMark) + LCase(part))}, asRead);
+LineRewrite SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std::string& part, double quantity,
+                        const std::optional<TicketState>& asRead, const PartRead& read) {
+  std::vector<ColumnSet> set;
+  if (const std::string item = PartLineItem(part); item != read.item)
+    set.push_back({"Item = CAST(? AS TEXT)", {Variant(item)}});
+  if (quantity != read.quantity) set.push_back({"Quantity = CAST(? AS REAL)", {Variant(quantity)}});
+  return WritePartLine(MainDatabase(app), invoice, lineId, set, read.item, read.quantity, asRead);
+}
+
+LineRewrite RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
+                           const std::optional<TicketState>& asRead, const std::string& itemRead) {
+  std::vector<ColumnSet> set;
+  if (const std::string item = PartLineItem(LCase(part)); item != itemRead)
+    set.push_back({"Item = CAST(? AS TEXT)", {Variant(item)}});
+  return WritePartLine(db, invoice, lineId, set, itemRead, std::nullopt, asRead);
 }
 
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date) {

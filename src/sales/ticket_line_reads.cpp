@@ -91,6 +91,12 @@ bool LineExists(Database& db, std::int64_t lineId) {
   return FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1", {Variant(lineId)}).has_value();
 }
 
+std::optional<std::string> StoredLineItem(Database& db, std::int64_t lineId) {
+  const std::optional<QueryRow> line = FirstRow(db, "SELECT Item FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+  if (!line) return std::nullopt;
+  return line->field("Item").toTextOrEmpty();
+}
+
 std::optional<QueryRow> ReadLinePrice(Database& db, std::int64_t lineId) {
   return FirstRow(db, "SELECT UnitPrice, Salestax FROM tblsales WHERE ID = ?1", {Variant(lineId)});
 }

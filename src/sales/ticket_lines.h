@@ -287,26 +287,37 @@ void PrefetchStoredLineUnit(Database& db, std::int64_t lineId);
 // none for a line without either.
 std::optional<double> StoredUnitCost(App& app, std::int64_t lineId);
 
+// A combination part's line as its window read it: its Item as stored (the
+// mark "> " and the part) and its Quantity.
+struct PartRead {
+  std::string item;
+  double quantity = 0;
+};
 // Exchanges a combination part: the line of the invoice's Item becomes
-// "> " + part and its Quantity the given one; nothing else changes. It
-// takes the ticket's turn as the other line writers do. False, nothing
-// written, when the line is no line of the invoice, the ticket stands paid
-// or, given its state as read, no longer stands so (checked in the update);
-// on a server, outside a transaction, the checks go with the update and its
-// commit in one exchange.
-bool SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std::string& part,
-                 double quantity, const std::optional<TicketState>& asRead = std::nullopt);
+// "> " + part and its Quantity the given one, each written only where it
+// differs from the line as read; nothing else changes. It takes the
+// ticket's turn as the other line writers do. Refused, nothing written, when
+// the ticket stands paid or, given its state as read, no longer stands so
+// (checked in the update); LineChanged, nothing written, when the line is
+// no longer the invoice's as its window read it (changed or gone at another
+// terminal); on a server, outside a transaction, the checks go with the
+// update and its commit in one exchange.
+LineRewrite SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std::string& part,
+                        double quantity, const std::optional<TicketState>& asRead, const PartRead& read);
 
 // Swaps a combination part on the order pad: the line of the invoice's
-// Item becomes "> " and the alternative in lower case; nothing else changes.
-// It takes the ticket's turn as the other line writers do. False as
-// SetPartLine's, or when the line is no line of the invoice; on a server,
-// outside a transaction, the checks go with the rename and its commit in
-// one exchange.
-bool RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
-                    const std::optional<TicketState>& asRead = std::nullopt);
+// Item becomes "> " and the alternative in lower case, while it stands as
+// `itemRead` (its Item as the window read it); nothing else changes, and
+// the same Item again writes nothing. Refused and LineChanged as
+// SetPartLine's.
+LineRewrite RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
+                           const std::optional<TicketState>& asRead, const std::string& itemRead);
 // The most characters of a part that its line's Item holds after the mark.
 std::int64_t PartTextLimit();
+// A part line's Item for a part ("> " and it), and the part of such an Item
+// (an Item without the mark is its own part).
+std::string PartLineItem(const std::string& part);
+std::string LinePart(const std::string& item);
 
 // The rows of a line query, each as its values in the order the function names.
 using LineRowFn = std::function<void(const std::vector<Variant>&)>;
@@ -337,6 +348,8 @@ void ForEachChildLine(Database& db, std::int64_t parentLine, const LineRowFn& ro
 void ForEachLineInPeriod(Database& db, const std::string& condition, const Params& params, const LineRowViewFn& row);
 
 bool LineExists(Database& db, std::int64_t lineId);
+// The line's Item as stored (a Null as ""); none without the line.
+std::optional<std::string> StoredLineItem(Database& db, std::int64_t lineId);
 // The line's UnitPrice and Salestax; none without the line.
 std::optional<QueryRow> ReadLinePrice(Database& db, std::int64_t lineId);
 // The line's Salestax when it is a line of the invoice.

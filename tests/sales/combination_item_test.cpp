@@ -28,7 +28,7 @@ class CombinationItem : public ::testing::Test {
     parts.show();
     parts.cboCombi(2).setText("sides");
     parts.cmdItem(2).setCaption("Fries");
-    parts.setPart(2, 41, "9");
+    parts.setPart(2, 41, "9", "> fries");
   }
   std::string partLine() { return shop.db().scalar("SELECT Item FROM tblsales WHERE ID = 41").toTextOrEmpty(); }
   SalesShop shop;

@@ -401,8 +401,12 @@ TEST_P(ClosedTicketLines, NoWriterChangesTheLinesOfAClosedTicket) {
       {"UpdateTicketLine", [&](auto& r) { return UpdateTicketLine(app, 41, Line("BURGER", 13.75, 3), 0, false, r); }},
       {"DeleteLineTrees", [&](auto& r) { return DeleteLineTrees(db, 7, std::span<const std::int64_t>(&one, 1), r); }},
       {"DeleteTicketLine retail", [&](auto& r) { return DeleteTicketLine(app, 7, 41, true, r); }},
-      {"SetPartLine", [&](auto& r) { return SetPartLine(app, 7, 42, "onion rings", 1, r); }},
-      {"RenamePartLine", [&](auto& r) { return RenamePartLine(db, 7, 42, "Onion Rings", r); }},
+      {"SetPartLine",
+       [&](auto& r) {
+         return SetPartLine(app, 7, 42, "onion rings", 1, r, PartRead{"> fries", 1}) == LineRewrite::Written;
+       }},
+      {"RenamePartLine",
+       [&](auto& r) { return RenamePartLine(db, 7, 42, "Onion Rings", r, "> fries") == LineRewrite::Written; }},
       {"QueueItemLine",
        [&](auto& r) {
          Database::Transaction write(db);

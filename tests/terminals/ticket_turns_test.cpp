@@ -70,9 +70,16 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
       {"the order pad's item press", [&] { run("click fraQuick.cmdItem(1)"); }, "TRUE"},
       {"the sales screen's Add", [&] { ASSERT_TRUE(AddTicketLine(cashier.app(), invoice, soda, 0, false)); }, "TRUE"},
       {"a combination part's swap",
-       [&] { ASSERT_TRUE(RenamePartLine(*cashier.app().dbMain, invoice, part, "Onion Rings")); },
+       [&] {
+         ASSERT_EQ(RenamePartLine(*cashier.app().dbMain, invoice, part, "Onion Rings", std::nullopt, "> fries"),
+                   LineRewrite::Written);
+       },
        "Item = '> onion rings'"},
-      {"the sales screen's part swap", [&] { ASSERT_TRUE(SetPartLine(cashier.app(), invoice, part, "sides", 1)); },
+      {"the sales screen's part swap",
+       [&] {
+         ASSERT_EQ(SetPartLine(cashier.app(), invoice, part, "sides", 1, std::nullopt, PartRead{"> onion rings", 0}),
+                   LineRewrite::Written);
+       },
        "Item = '> sides'"},
       {"a size given on the pad",
        [&] { ASSERT_TRUE(SizeItemLine(*cashier.app().dbMain, invoice, pizza, 9901, 3, false, 0)); },

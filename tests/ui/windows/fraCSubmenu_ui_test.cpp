@@ -22,7 +22,7 @@ TEST_F(CombinationItemUi, UserSwapsAPart) {
   fraCSubmenu& parts = show<fraCSubmenu>();
   parts.cboCombi(0).setText("Sides");
   parts.cmdItem(0).setCaption("Fries");
-  parts.setPart(0, 41, "");
+  parts.setPart(0, 41, "", "> fries");
   click(parts.cmdItem(0));
   fraCEdit* picker = app().forms().find<fraCEdit>();
   ASSERT_NE(picker, nullptr);
