@@ -506,6 +506,61 @@ TEST_P(TicketChangedElsewhere, LineDeleteOverAQuantityChangedElsewhereStoresNoth
   }
 }
 
+// A combination part's swap, at the sales screen (through the modifier
+// window's ITEM SELECT) or the order pad, by a till that read the part's
+// line before another till swapped the same part: nothing is stored, the
+// till is told and shown the part as it now stands; its swap made again
+// over what it now shows stores it.
+TEST_P(TicketChangedElsewhere, PartSwapOverThePartSwappedElsewhereStoresNothing) {
+  const std::string lineChanged = std::string("This line was changed at another terminal: nothing was stored. It is "
+                                              "shown as it now stands.\" title \"") + kChanged + "\"\nexpect nomsg\n";
+  // The meal's third alternative.
+  const std::string salad = std::string(kPadShop) + "sql \"UPDATE tblcombo SET opt3 = 'Salad' WHERE id = 4\"\n";
+  // The sales screen's part line (grid row 3) taken up in the modifier
+  // window, its alternative `pick` touched.
+  const auto screenPick = [](const char* pick) {
+    return std::string("set fraSales2.cmdCombo True\ngrid fraSales2.flxg 3 0\nexpect var strEditPartLine == \"Y\"\n"
+                       "set fraSales2.cmdSubmenu True\nexpect visible fraSubmenu\nclick fraSubmenu.cmd6\n"
+                       "click fraSubmenu.cmdCSSelect(") + pick + ")\n";
+  };
+  const std::string padPart = "click fraQuick.cmdCSItem(1)\nexpect fraQuick.cmdCSSelect(1).Caption == \"Onion Rings\"\n";
+  struct Case {
+    const char* name;
+    std::string setup;
+    std::string shown;   // at till B, before till A's swap
+    std::string change;  // at till A, over the ticket opened
+    std::string press;   // till B's swap
+    std::string showsNow;  // what till B shows once told
+    std::string again;     // till B's swap made again over what it shows
+  } cases[] = {
+      {"sales screen",
+       salad + "sql \"INSERT INTO tblsales (ID, Invoice, Date, Item, UnitPrice, Quantity, Total, Salestax, ParentID, "
+               "Parent, Submenu, ID2) VALUES (20, 8, '12/17/2026', 'FISH MEAL', 9, 1, 9, 0, 908, 0, '908', '20'), (21, "
+               "8, '12/17/2026', '> Fries', 0, 1, 0, 0, 4, 20, '908', '21')\"\n",
+       std::string(kOpen) + screenPick("1") + "expect fraSubmenu.cboItem.Text == \"Onion Rings\"",
+       screenPick("2") + "click fraSubmenu.cmdOk\nexpect nomsg", "click fraSubmenu.cmdOk\n",
+       "expect fraSales2.flxg.TextMatrix(3,0) == \"> salad\"", screenPick("1") + "click fraSubmenu.cmdOk"},
+      // Till A's swap on its own pad, the meal taken up from its grid.
+      {"order pad", salad, kOpenPad + "click fraQuick.cmdItem(4)\nexpect nomsg\n" + padPart,
+       "click fraSales2.cmdQMenu\ngrid fraQuick.flxg 2 0\nclick fraQuick.cmdGridEdit\n" + padPart +
+           "click fraQuick.cmdCSSelect(2)\nexpect nomsg",
+       "click fraQuick.cmdCSSelect(1)\n", "expect fraQuick.cmdCSItem(1).Caption == \"salad\"",
+       padPart + "click fraQuick.cmdCSSelect(1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain(c.setup);
+    Run(*b_, c.shown);
+    Run(*a_, std::string(kOpen) + c.change);
+    const std::string changed = LinesNow();
+    EXPECT_EQ(Stored("SELECT lower(Item) FROM tblsales WHERE Parent > 0"), "> salad");
+    Run(*b_, c.press + "expect msg \"" + lineChanged + c.showsNow);
+    EXPECT_EQ(LinesNow(), changed);
+    Run(*b_, c.again + "\nexpect nomsg");
+    EXPECT_EQ(Stored("SELECT lower(Item) FROM tblsales WHERE Parent > 0"), "> onion rings");
+  }
+}
+
 // A refund at a till that opened the paid ticket, after another till
 // refunded it, or paid it again otherwise: the refund stores nothing and the
 // till is told; the stored rows are the other till's.
