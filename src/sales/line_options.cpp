@@ -153,8 +153,10 @@ void SalesScreen::cmdCombo_Click() {
     // Only while the line stands as this screen read it.
     const PartRead read{entryLine_.itemRead, entryLine_.quantityRead};
     LineRewrite swapped = LineRewrite::Written;
-    app().guard("cmdCombo_Click",
-                [&] { swapped = SetPartLine(app(), invoice, lineId, part, *quantity, readAs, read); });
+    // A failed write keeps the entry, so that the swap can be made again.
+    if (!app().guard("cmdCombo_Click",
+                     [&] { swapped = SetPartLine(app(), invoice, lineId, part, *quantity, readAs, read); }))
+      return;
     // Paid or voided at another terminal: told, the ticket shown as it stands.
     if (swapped == LineRewrite::Refused && TellIfTicketChanged(app(), invoice, readAs)) return;
     // The line changed there: told, the lines shown as they stand.

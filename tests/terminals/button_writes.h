@@ -524,6 +524,29 @@ inline const LostSave kMoreWrites[] = {
      "file \"usb/readme.txt\" \"stick\"\nclick fraMenu.mnuTransfer\nclick fraTransfer.Option2\nset "
      "fraTransfer.Dir1.Path \"usb\"",
      "fraTransfer", "Command1", "", "SELECT 1", "", "", "answer Yes"},
+    // A combination's part swapped to its second alternative: on the order
+    // pad's ITEM SELECT, its first part taken up as the meal is pressed, and
+    // at the sales screen, the part's line picked in its grid.
+    {"PadPartSwap",
+     "DELETE FROM tblsales;DELETE FROM tblreceipt;UPDATE tblplates SET combo = 'Yes' WHERE plate = 'Walk item 1';"
+     "DELETE FROM tblplateitems;INSERT INTO tblplateitems (PlateID, item, Quantity, ParentID) SELECT id, 'Sides', 1, "
+     "0 FROM tblplates WHERE plate = 'Walk item 1';DELETE FROM tblcombo;INSERT INTO tblcombo (combo, opt1, opt2) "
+     "VALUES ('SIDES', 'Fries', 'Onion Rings')",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)",
+     "fraQuick", "cmdCSSelect(1)", "", "SELECT count(*) FROM tblsales WHERE Item = '> onion rings'"},
+    {"PartSwap",
+     "DELETE FROM tblsales;DELETE FROM tblreceipt;UPDATE tblplates SET combo = 'Yes' WHERE plate = 'Walk item 1';"
+     "DELETE FROM tblplateitems;INSERT INTO tblplateitems (PlateID, item, Quantity, ParentID) SELECT id, 'Sides', 1, "
+     "0 FROM tblplates WHERE plate = 'Walk item 1';DELETE FROM tblcombo;INSERT INTO tblcombo (combo, opt1, opt2) "
+     "VALUES ('SIDES', 'Fries', 'Onion Rings')",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk\nclick fraQuick.Command2\n"
+     "set fraSales2.cmdCombo True\ngrid fraSales2.flxg 2 0\nexpect var strEditPartLine == \"Y\"\n"
+     "set fraSales2.cboCombo \"Onion Rings\"",
+     "fraSales2", "cmdSAdd", "", "SELECT count(*) FROM tblsales WHERE Item = '> Onion Rings'"},
     {"PadQuantityChange", "DELETE FROM tblsales;DELETE FROM tblreceipt",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "

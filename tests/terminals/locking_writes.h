@@ -52,6 +52,11 @@ inline const Changed kChangedTickets[] = {
     {"LineUpdate", "UPDATE tblreceipt SET Total = 20 WHERE ID = (SELECT max(ID) FROM tblreceipt)",
      "SELECT count(*) FROM tblsales WHERE Invoice = (SELECT max(ID) FROM tblreceipt) AND Quantity = 1"},
     // ---- end of the restaurant's line rewrite ----
+    // The part swapped at another terminal after the window read it.
+    {"PadPartSwap", "UPDATE tblsales SET Item = '> fries' WHERE Item = '> Sides'",
+     "SELECT 1 - count(*) FROM tblsales WHERE Item = '> onion rings'"},
+    {"PartSwap", "UPDATE tblsales SET Item = '> fries' WHERE Item = '> Sides'",
+     "SELECT 1 - count(*) FROM tblsales WHERE Item = '> Onion Rings'"},
     // The driver sent out at another terminal after the dispatch's log-in read him in.
     {"Dispatch",
      "UPDATE tblservers SET Status = 'OUT', TimeIN = '------------', TimeOUT = '6:00:00 PM', LastOut = '6:00:00 PM' "
