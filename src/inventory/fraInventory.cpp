@@ -1,13 +1,12 @@
 // fraInventory: the starting-inventory adjustment of a month.
 #include "inventory/fraInventory.h"
 
-#include <cmath>
+#include <optional>
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/design_table.h"
 #include "core/money_entry.h"
-#include "core/text_helpers.h"
 #include "inventory/month_figures.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -44,21 +43,32 @@ fraInventory::fraInventory() : Form("fraInventory") {
 
 void fraInventory::Form_Load() { CentreOnScreen(*this); }
 
-void fraInventory::showMonth(const std::string& rowId, double start) {
-  rowId_ = std::llround(LeadingNumber(rowId));
-  lblID.setCaption(rowId);
-  txtStart.setText(NumberToText(start));
+void fraInventory::showMonth(const InventoryMonth& month) {
+  month_ = month;
+  lblID.setCaption(month.id().toTextOrEmpty());
+  txtStart.setText(NumberToText(month.start()));
 }
 
-// The amount is a money amount (a text that is none is refused and the
-// window stays open); the viewer then lists every year's months.
+// The amount is a money amount (a text that is none is refused naming its
+// box, and the window stays open), stored in whole cents only while the
+// month stands as the viewer listed it; else nothing is stored and the user
+// is told. Either way the viewer then lists every year's months as they
+// stand. A store that failed keeps the window open as it was, for the press
+// made again.
 void fraInventory::cmdAdjust_Click() {
   App& a = app();
   if (!AcceptMoneyEntries(a, {{&txtStart, "Starting Inventory", MoneySign::Either}})) return;
-  a.guard("cmdAdjust_Click", [&] {
-    AdjustMonthStart(MainDatabase(a), rowId_, TypedAmount(txtStart.text()).value_or(0));
-    a.changed("tblreport");
-  });
+  const std::optional<double> start = TypedAmount(txtStart.text());
+  if (!start) return;  // the check above refuses such a text
+  bool stood = true;
+  if (!a.guardSave("cmdAdjust_Click",
+                   [&] { stood = AdjustMonthStart(MainDatabase(a), month_, WholeCents(*start)); }))
+    return;
+  if (!stood)
+    a.dialogs().msgBox("This month was changed at another terminal while it was shown: nothing was stored. The "
+                       "months are shown as they now stand.",
+                       MsgButtons::OK, "Month Changed");
+  a.guard("cmdAdjust_Click", [&] { a.changed("tblreport"); });
   unload();
 }
 

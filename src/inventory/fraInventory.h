@@ -1,14 +1,12 @@
 // fraInventory ("Inventory Edit "): corrects the starting inventory of one
 // month row of tblreport. The report viewer's monthly inventory report opens
-// it from a row, handing over the row id (shown in the hidden lblID) and the
-// stored start (txtStart); Adjust stores the amount and lists the months of
-// all years.
+// it from a row, handing over the month as it listed it (its id shown in the
+// hidden lblID, its start in txtStart); Adjust stores the amount while the
+// month stands as listed and the viewer lists the months of all years.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/forms/forms.h"
+#include "reports/listings/period_rows.h"
 
 namespace kelvaro {
 
@@ -29,8 +27,8 @@ class fraInventory : public Form {
   CommandButton cmdCancel{this, "cmdCancel"};
   CommandButton cmdAdjust{this, "cmdAdjust"};
 
-  // The month row to adjust (its id as the grid shows it) and its stored start.
-  void showMonth(const std::string& rowId, double start);
+  // The month row to adjust, as the viewer listed it.
+  void showMonth(const InventoryMonth& month);
   void cmdAdjust_Click();
   void cmdCancel_Click();
 
@@ -39,7 +37,7 @@ class fraInventory : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  std::int64_t rowId_ = 0;
+  InventoryMonth month_;
 };
 
 }  // namespace kelvaro

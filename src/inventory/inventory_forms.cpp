@@ -46,10 +46,10 @@ void RegisterInventoryForms(FormRegistry& registry) {
       manager->cmdPRefresh_Click();
       return true;
     };
-    calls.EditInventory = [](Form& caller, const std::string& itemId, double start) {
+    calls.EditInventory = [](Form& caller, const InventoryMonth& month) {
       auto* edit = dynamic_cast<fraInventory*>(ShowOver(caller, caller.app()->forms().get("fraInventory")));
       if (!edit) return;
-      edit->showMonth(itemId, start);
+      edit->showMonth(month);
     };
   }
   // The receiving tab's invoice date, then its invoice number.

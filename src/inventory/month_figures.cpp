@@ -52,8 +52,10 @@ bool SaveMonthFigures(Database& db, std::string_view periodKey, const MonthTotal
   return true;
 }
 
-bool AdjustMonthStart(Database& db, std::int64_t id, double start) {
-  return db.execute("UPDATE tblreport SET InvStart = ? WHERE id = ?", {start, id}) > 0;
+bool AdjustMonthStart(Database& db, const InventoryMonth& month, double start) {
+  std::vector<ColumnSet> set;
+  SetWhereDiffers(set, "InvStart", month.read.at(kInventoryMonthStart), Variant(start));
+  return UpdateRowAsRead(db, "tblreport", kInventoryMonthColumns, month.read, set);
 }
 
 }  // namespace kelvaro

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "reports/listings/period_rows.h"
+
 namespace kelvaro {
 
 class Database;
@@ -33,7 +35,10 @@ struct MonthTotals {
 // month writes nothing and gives false.
 bool SaveMonthFigures(Database& db, std::string_view periodKey, const MonthTotals& totals);
 
-// Sets a month row's starting value; false when no row has the id.
-bool AdjustMonthStart(Database& db, std::int64_t id, double start);
+// Sets the starting value of the month as the inventory report listed it,
+// only while the row stands as read (its other figures rest on none of it:
+// nothing else is worked anew); false, nothing stored, when it changed or
+// went meanwhile.
+bool AdjustMonthStart(Database& db, const InventoryMonth& month, double start);
 
 }  // namespace kelvaro

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "reports/listings/period_rows.h"
+
 namespace kelvaro {
 
 class App;
@@ -18,9 +20,9 @@ struct InventoryCalls {
   // The inventory manager in use shown over the caller on its receiving tab,
   // the purchase invoice opened; false when there is no such window.
   std::function<bool(Form& caller, const std::string& invoice)> OpenPurchaseInvoice;
-  // "Inventory Edit " shown over the caller for the item, its starting value
-  // in the box.
-  std::function<void(Form& caller, const std::string& itemId, double start)> EditInventory;
+  // "Inventory Edit " shown over the caller for the month as the inventory
+  // report listed it, its starting value in the box.
+  std::function<void(Form& caller, const InventoryMonth& month)> EditInventory;
 };
 
 }  // namespace kelvaro

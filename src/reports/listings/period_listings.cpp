@@ -11,6 +11,7 @@
 #include "core/listing_format.h"
 #include "reports/listings/listing_grid.h"
 #include "reports/listings/period_rows.h"
+#include "reports/viewer/fraDisplay.h"
 
 namespace kelvaro {
 
@@ -63,10 +64,13 @@ void showPurchases(App& app, PeriodSelection selection, const char* source) {
 }
 
 void showInventory(App& app, const std::string* typedYear) {
-  Form& viewer = *app.forms().get("fraDisplay");
+  auto& viewer = app.forms().get<fraDisplay>();
   std::vector<ListingRow> rows = readRows(
       app, "ShowInventoryReport", [&](Database& db) { return ReadInventoryRows(db, typedYear, currency(app)); });
   SortByMonthColumn(rows, 6);
+  std::vector<InventoryMonth> months;
+  for (ListingRow& row : rows) months.push_back({std::move(row.asRead)});
+  viewer.keepListedMonths(std::move(months));
   FillListingGrid(viewer.control<Grid>("flxg"), kInventoryColumns, 8, rows);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
@@ -81,20 +82,25 @@ std::string MonthCell(const std::string& storedMonth) {
   return storedMonth;
 }
 
-ListingRow InventoryRow(const std::vector<Variant>& f, const std::string& currency) {
+ListingRow InventoryRow(std::vector<Variant> f, const std::string& currency) {
   const std::string prefix = currency + "  ";
-  return ListingRow{{MonthCell(text(f[0])), text(f[1]), prefix + amountText(f[2]), prefix + amountText(f[3]),
-                     prefix + amountText(f[4]), text(f[5]) + " %", text(f[0]), text(f[6])}};
+  ListingRow row{{MonthCell(text(f[1])), text(f[2]), prefix + amountText(f[3]), prefix + amountText(f[4]),
+                  prefix + amountText(f[5]), text(f[6]) + " %", text(f[1]), text(f[0])}};
+  row.asRead = std::move(f);
+  return row;
 }
+
+double InventoryMonth::start() const { return static_cast<double>(cents(read.at(kInventoryMonthStart))) / 100; }
 
 std::vector<ListingRow> ReadInventoryRows(Database& db, const std::string* typed, const std::string& currency) {
   std::vector<ListingRow> rows;
   const double year = typed ? typedYear(*typed) : 0;
-  db.forEachRow("SELECT Month, Year, InvStart, InvCost, InvBudget, InvPercent, id FROM tblreport ORDER BY Year, Month",
-                {}, [&](const std::vector<Variant>& v) {
-                  if (typed && Val(text(v[1])) != year) return;
-                  rows.push_back(InventoryRow(v, currency));
-                });
+  std::string columns;
+  for (const char* column : kInventoryMonthColumns) columns += (columns.empty() ? "" : ", ") + std::string(column);
+  db.forEachRow("SELECT " + columns + " FROM tblreport ORDER BY Year, Month", {}, [&](const std::vector<Variant>& v) {
+    if (typed && Val(text(v[2])) != year) return;
+    rows.push_back(InventoryRow(v, currency));
+  });
   return rows;
 }
 

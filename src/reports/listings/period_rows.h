@@ -3,6 +3,7 @@
 // grid shows them, and ordered as the listings order them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,9 +32,26 @@ std::string PurchaseDaySumQuery();
 // The stored month "1"..."12" as its name; any other text as it stands.
 std::string MonthCell(const std::string& storedMonth);
 
-// Inventory figures of one stored month (Month, Year, InvStart, InvCost,
-// InvBudget, InvPercent, id), as eight cells.
-ListingRow InventoryRow(const std::vector<Variant>& fields, const std::string& currency);
+// The columns the inventory report reads a stored month by, its key first:
+// what the adjustment of its start checks as read.
+inline constexpr const char* kInventoryMonthColumns[] = {"id",      "Month",     "Year",      "InvStart",
+                                                         "InvCost", "InvBudget", "InvPercent"};
+inline constexpr std::size_t kInventoryMonthStart = 3;  // InvStart's place among them
+
+// A stored month as the inventory report listed it: its values as read, in
+// the order of kInventoryMonthColumns.
+struct InventoryMonth {
+  std::vector<Variant> read;
+  // The row's key as read.
+  const Variant& id() const { return read.at(0); }
+  // Its starting value as the listing shows it, in whole cents (a stored
+  // text read by its leading number, Null 0).
+  double start() const;
+};
+
+// Inventory figures of one stored month (the values of
+// kInventoryMonthColumns), as eight cells, the values kept as read.
+ListingRow InventoryRow(std::vector<Variant> fields, const std::string& currency);
 // Every stored month, or the months whose Year reads as the typed year.
 std::vector<ListingRow> ReadInventoryRows(Database& db, const std::string* typedYear, const std::string& currency);
 

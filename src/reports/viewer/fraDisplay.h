@@ -4,8 +4,12 @@
 // its controls by name.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/clock_face.h"
 #include "platform/forms/forms.h"
+#include "reports/listings/period_rows.h"
 
 namespace kelvaro {
 
@@ -69,6 +73,10 @@ class fraDisplay : public Form {
   void flxg_DblClick();
   void Command2_Click();
 
+  // The months the inventory report lists, grid row r showing month r - 1:
+  // what opening a row hands to its adjustment.
+  void keepListedMonths(std::vector<InventoryMonth> months) { months_ = std::move(months); }
+
  protected:
   void Form_Load() override;
   void Form_KeyUp(int& keyCode, int shift) override;
@@ -80,6 +88,7 @@ class fraDisplay : public Form {
   void selectRow(int r);
   int keyRow() const;  // the row the grid's selection ends at
   TimeOfDayLabel clockShown_{lblClock};
+  std::vector<InventoryMonth> months_;
 };
 
 // View All of the viewer: the all-periods loader of the view its caption

@@ -63,12 +63,10 @@ void fraDisplay::flxg_DblClick() {
     if (!open || !open(*this, invoice)) return;
     closeViewer(*this);
   } else if (view == "View : Inventory Report") {
-    const std::string id = flxg.textMatrix(r, 7);
-    // The starting value after the listing's own prefix (the symbol and two blanks).
-    std::string start = flxg.textMatrix(r, 2);
-    const std::size_t blanks = start.find("  ");
-    if (blanks != std::string::npos) start = start.substr(blanks + 2);
-    if (const auto& edit = a.state<InventoryCalls>().EditInventory) edit(*this, id, Val(start));
+    // The month as the listing read it.
+    if (r < 1 || r > static_cast<int>(months_.size())) return;
+    const auto& edit = a.state<InventoryCalls>().EditInventory;
+    if (edit) edit(*this, months_[static_cast<std::size_t>(r - 1)]);
   } else if (view == "View : Monthly Sales And Expense Report") {
     const std::string year = Trim(flxg.textMatrix(r, 1));
     const std::string month = Trim(flxg.textMatrix(r, 7));
