@@ -1269,6 +1269,62 @@ TEST_P(BackOfficeSaves, ThePreferencesAreWrittenOnlyWhileTheyStand) {
   }
 }
 
+// ---- the inventory report's month start ----
+
+// March 2008 (start 900) opened from the viewer's inventory report, 875.25
+// typed, the other terminal's write made before Adjust (none, another month
+// adjusted, March's start adjusted, its figures saved, the row gone): Adjust
+// stores the start only while March stands as listed, else nothing is
+// stored, the user is told and the viewer lists the months as they stand;
+// opened again from what it shows, Adjust stores it.
+TEST_P(BackOfficeSaves, AMonthStartIsWrittenOnlyWhileItStands) {
+  constexpr const char* kMonthChanged =
+      "This month was changed at another terminal while it was shown: nothing was stored. The months are shown as "
+      "they now stand.\n";
+  constexpr const char* kOpenMarch = "grid fraDisplay.flxg 2 0\ndblclick fraDisplay.flxg\n";
+  constexpr const char* kAdjust = "set fraInventory.txtStart \"875.25\"\nclick fraInventory.cmdAdjust";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    const char* boxes;
+    const char* stored;       // the months as they stand: id, start and cost in cents, by id
+    const char* shown;        // the viewer after it
+    const char* storedAgain;  // after March opened again and adjusted (nullptr: not made)
+  } cases[] = {
+      {"nothing meanwhile", "", "", "4 70000 90000,5 87525 95000",
+       "expect fraDisplay.flxg.TextMatrix(2,2) == \"$  875.25\"", nullptr},
+      {"another month adjusted", "UPDATE tblreport SET InvStart = 710 WHERE id = 4", "",
+       "4 71000 90000,5 87525 95000", "expect fraDisplay.flxg.TextMatrix(1,2) == \"$  710.00\"", nullptr},
+      {"its start adjusted", "UPDATE tblreport SET InvStart = 910 WHERE id = 5", kMonthChanged,
+       "4 70000 90000,5 91000 95000", "expect fraDisplay.flxg.TextMatrix(2,2) == \"$  910.00\"",
+       "4 70000 90000,5 87525 95000"},
+      {"its figures saved", "UPDATE tblreport SET InvCost = 990, InvPercent = 99 WHERE id = 5", kMonthChanged,
+       "4 70000 90000,5 90000 99000", "expect fraDisplay.flxg.TextMatrix(2,3) == \"$  990.00\"",
+       "4 70000 90000,5 87525 99000"},
+      {"its row gone", "DELETE FROM tblreport WHERE id = 5", kMonthChanged, "4 70000 90000",
+       "expect fraDisplay.flxg.Rows == \"2\"", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblreport"},
+               "INSERT INTO tblreport (id, Month, Year, Period, InvStart, InvCost, InvBudget, InvPercent) VALUES "
+               "(4, '2', 2008, 22008, 700, 900, 1000, 90), (5, '3', 2008, 32008, 900, 950, 1000, 95)");
+    Boxes(*a_, std::string("show fraDisplay\nset fraDisplay.Caption \"View : Inventory Report\"\n"
+                           "click fraDisplay.Command1\n") +
+                   kOpenMarch + "expect fraInventory.txtStart.Text == \"900\"");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, kAdjust), c.boxes);
+    constexpr const char* kStoredSql =
+        "SELECT group_concat(id || ' ' || CAST(round(InvStart * 100) AS INTEGER) || ' ' || CAST(round(InvCost * 100) "
+        "AS INTEGER), ',') FROM (SELECT * FROM tblreport ORDER BY id)";
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, std::string("expect unloaded fraInventory\nexpect enabled fraDisplay\n") + c.shown);
+    if (!c.storedAgain) continue;
+    EXPECT_EQ(Boxes(*a_, std::string(kOpenMarch) + kAdjust), "");
+    EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEngines, BackOfficeSaves, ::testing::Values(Engine::File, Engine::Server),
                          [](const ::testing::TestParamInfo<Engine>& engine) {
                            return engine.param == Engine::File ? "File" : "Server";

@@ -116,6 +116,13 @@ inline const LostSave kMoreWrites[] = {
      "SELECT 1 - count(*) FROM tblingredlist WHERE ingredid = '75{n}'", "", "", "answer Yes"},
     {"MonthFigures", "DELETE FROM tblreport", "click fraMenu.cmdInventory", "fraMainInv2", "mnuInventory", "",
      "SELECT count(*) FROM tblreport"},
+    // The month start adjusted from the viewer's inventory report: each try's month the only one listed.
+    {"MonthStartAdjust",
+     "DELETE FROM tblreport;INSERT INTO tblreport (id, Month, Year, Period, InvStart, InvCost, InvBudget, "
+     "InvPercent) VALUES (5{n}, '3', 2008, 32008, 900, 950, 1000, 95)",
+     "show fraDisplay\nset fraDisplay.Caption \"View : Inventory Report\"\nclick fraDisplay.Command1\n"
+     "grid fraDisplay.flxg 1 0\ndblclick fraDisplay.flxg\nset fraInventory.txtStart \"8{n}.25\"",
+     "fraInventory", "cmdAdjust", "", "SELECT count(*) FROM tblreport WHERE id = 5{n} AND InvStart = 8{n}.25"},
     {"OrderAdd", "",
      "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 1\nset fraMainInv2.cboOItem \"Basil {n}\"\n"
      "set fraMainInv2.txtOItemID \"B{n}\"\nset fraMainInv2.txtOReorderQ \"12\"",

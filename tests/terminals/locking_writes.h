@@ -77,6 +77,8 @@ inline const Changed kChangedTickets[] = {
      "SELECT 1 - count(*) FROM tblholiday WHERE holiday = 'Noel {n}'"},
     {"HolidayDelete", "UPDATE tblholiday SET holiday = 'Yule {n}' WHERE holiday = 'Xmas {n}'",
      "SELECT count(*) FROM tblholiday WHERE holiday = 'Yule {n}'"},
+    {"MonthStartAdjust", "UPDATE tblreport SET InvCost = 990 WHERE id = 5{n}",
+     "SELECT count(*) FROM tblreport WHERE id = 5{n} AND InvStart = 900"},
 };
 
 // The lines of a plate file of a batch of plates and one more, as the
