@@ -47,8 +47,8 @@ void CopyPictureFile(const App& app, const std::filesystem::path& chosen, const 
 
 std::string PicturePathOf(const std::string& recipeName) { return "\\" + std::string(kPicturesFolder) + "\\" + PictureFileName(recipeName); }
 
-void DeleteRecipePicture(App& app, const std::string& path) {
-  if (const auto file = PictureFile(app, path)) deleteFile(*file);
+void DeleteRecipePicture(App& app, const std::string& path, const std::function<bool()>& named) {
+  if (const auto file = PictureFile(app, path); file && !named()) deleteFile(*file);
 }
 
 std::optional<std::string> RenameRecipePicture(App& app, const std::string& oldPath, const std::string& recipeName) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,8 +33,10 @@ void CopyPictureFile(const App& app, const std::filesystem::path& chosen, const 
 // The stored path of the recipe's picture ("\pictures\" + file name).
 std::string PicturePathOf(const std::string& recipeName);
 
-// Deletes a recipe's picture file (the path as stored); only a file inside
-// "pictures" is ever deleted.
-void DeleteRecipePicture(App& app, const std::string& path);
+// Deletes a recipe's picture file (the path as stored) once no stored row
+// names it any more: `named`, asked only when the file is there, says
+// whether one still does (another recipe given a picture of the same file
+// name meanwhile). Only a file inside "pictures" is ever deleted.
+void DeleteRecipePicture(App& app, const std::string& path, const std::function<bool()>& named);
 
 }  // namespace kelvaro

@@ -56,15 +56,20 @@ void fraEditIngredient::cmdDeleteP_Click() {
   if (!w || w->lstRecipeList.listCount() < 1) return;
   Picture1.setPicture("");
   const StepScope step(a);
+  // The path emptied first; the file goes after, only when no recipe names
+  // it then. A failed write keeps path and file.
+  std::string picture;
   const bool cleared = a.guardSave("cmdDeleteP_Click", [&] {
     const auto id = CurrentRecipeId(*w);
     if (!id) return;
     Database& db = MainDatabase(a);
-    const std::string picture = ReadPicturePath(db, *id);
-    DeleteRecipePicture(a, picture);
+    picture = ReadPicturePath(db, *id);
     ReplacePicturePath(db, *id, picture, "");
   });
-  if (cleared) w->Check1.setValue(0);
+  if (!cleared) return;
+  w->Check1.setValue(0);
+  a.guard("cmdDeleteP_Click",
+          [&] { DeleteRecipePicture(a, picture, [&] { return RecipeNamesPicture(MainDatabase(a), picture); }); });
 }
 
 // The picture sheet: the stored name between rules, the picture half as

@@ -98,9 +98,10 @@ void RecipeWindow::cmdDelete_Click() {
       }
 }
 
-// One recipe's rows in one transaction; its picture file afterwards, and
-// only one inside "pictures". False when the rows were not deleted (a
-// delete the server made but whose answer was lost counts as made).
+// One recipe's rows in one transaction; its picture file afterwards, only
+// one inside "pictures" and only when no recipe names it once the rows are
+// gone. False when the rows were not deleted (a delete the server made but
+// whose answer was lost counts as made).
 bool RecipeWindow::deleteRecipe(std::int64_t id, const std::string& listed, bool& changed) {
   App& a = app();
   std::string picture;
@@ -115,7 +116,8 @@ bool RecipeWindow::deleteRecipe(std::int64_t id, const std::string& listed, bool
     changed = true;
     return false;
   }
-  a.guard("cmdDelete_Click", [&] { DeleteRecipePicture(a, picture); });
+  a.guard("cmdDelete_Click",
+          [&] { DeleteRecipePicture(a, picture, [&] { return RecipeNamesPicture(MainDatabase(a), picture); }); });
   Check1.setValue(0);
   LayOutRecipeGrids(*this, layout().directionsWidthShown);
   return true;

@@ -298,6 +298,11 @@ std::string ReadPicturePath(Database& db, std::int64_t id) {
   return db.scalar(kPicturePath, {Variant(id)}).toTextOrEmpty();
 }
 
+bool RecipeNamesPicture(Database& db, const std::string& path) {
+  // No index holds the column: the scan reads it alone.
+  return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE picturepath = ?1", {Variant(path)}).isNull();
+}
+
 namespace {
 
 // A write whose name check still found the names changed on its last try.

@@ -101,6 +101,9 @@ void ForEachRecipeName(Database& db, const std::function<void(std::string_view n
 // row's id.
 void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& header);
 std::string ReadPicturePath(Database& db, std::int64_t id);
+// Whether any recipe's stored picture path is this one, letter case aside
+// (the program's folder looks names up so): its one column read.
+bool RecipeNamesPicture(Database& db, const std::string& path);
 // Writes the header's fields that differ from the recipe as read
 // (RecipeHeader::read) and RecipeID = the row's id, only while the recipe
 // stands as read and no other recipe has its name (RecipeNameTaken), both

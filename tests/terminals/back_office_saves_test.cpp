@@ -7,6 +7,7 @@
 // the row as it now stands.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -702,6 +703,55 @@ TEST_P(BackOfficeSaves, ARecipeIsDeletedOnlyWhileItStandsAsListed) {
     Boxes(*a_, kDelete);
     EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
   }
+}
+
+// "Stew/Soup" shown with its picture file "Stew_Soup.jpg", the other
+// terminal's write made before the press (none, its "Stew:Soup" given a
+// picture: the same file name, in the same or other letters; or another
+// file): the recipe's Delete and the picture's own Delete store as before,
+// and the file goes only when no recipe names it once they are stored.
+TEST_P(BackOfficeSaves, APictureFileGoesOnlyWhenNoRecipeNamesIt) {
+  constexpr const char* kDeleteRecipe = "answer Yes\nclick frmMain2.cmdDelete";
+  constexpr const char* kDeletePicture =
+      "show fraEditIngredient\nset fraEditIngredient.SSTab1 2\nclick fraEditIngredient.cmdDeleteP";
+  constexpr const char* kRecipeGone = "2:";
+  constexpr const char* kPathEmptied = "1:,2:";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    bool stays;         // the picture file after the press
+  } cases[] = {
+      {"nothing meanwhile", "", false},
+      {"the same file name given to another recipe",
+       "UPDATE tblrecipedetails SET picturepath = '\\pictures\\Stew_Soup.jpg' WHERE ID = 2", true},
+      {"the same file name in other letters",
+       "UPDATE tblrecipedetails SET picturepath = '\\PICTURES\\stew_soup.JPG' WHERE ID = 2", true},
+      {"another file given to another recipe",
+       "UPDATE tblrecipedetails SET picturepath = '\\pictures\\Stew.jpg' WHERE ID = 2", false},
+  };
+  const struct {
+    const char* press;
+    const char* stored;  // the rows' ids, each but the other terminal's with its path
+    const char* shown;   // the window after it
+  } presses[] = {{kDeleteRecipe, kRecipeGone, ""},
+                 {kDeletePicture, kPathEmptied, "expect frmMain2.Check1.Value == \"0\""}};
+  for (const auto& [press, stored, shown] : presses)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(press) + ": " + c.name);
+      StartAgain({"tblrecipedetails", "tblingredients", "tbldirections"},
+                 "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, picturepath) VALUES (1, '1', "
+                 "'Stew/Soup', 2, '\\pictures\\Stew_Soup.jpg'), (2, '2', 'Stew:Soup', 2, '')");
+      Boxes(*a_, "file \"pictures/Stew_Soup.jpg\" \"jpeg bytes\"\nshow frmMain2\nselect frmMain2.lstRecipeList "
+                 "\"Stew/Soup\"\nexpect frmMain2.Check1.Value == \"1\"");
+      if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+      const std::string boxes = Boxes(*a_, press);
+      EXPECT_EQ(boxes.find("Error"), std::string::npos) << boxes;
+      EXPECT_EQ(Stored("SELECT group_concat(ID || ':' || CASE WHEN ID = 1 THEN coalesce(picturepath, '') ELSE '' "
+                       "END, ',') FROM (SELECT ID, picturepath FROM tblrecipedetails ORDER BY ID)"),
+                stored);
+      EXPECT_EQ(std::filesystem::exists(folderA_ / "pictures" / "Stew_Soup.jpg"), c.stays);
+      Boxes(*a_, shown);
+    }
 }
 
 // ---- the recipe book's directions ----
