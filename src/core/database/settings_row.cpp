@@ -1,6 +1,7 @@
 // The shop's settings row.
 #include "core/database/settings_row.h"
 
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -86,24 +87,31 @@ constexpr TableRow kTables[kSettingsTables] = {{"tblCashdrawer", kCashdrawerColu
                                                {"tblBusiness", kBusinessColumns},
                                                {"tblstatus", kStatusColumns}};
 
-// The four rows side by side in one row, a table without a row all NULL.
-std::string rowsAsReadSql() {
-  std::string columns, from = " FROM (SELECT 1 AS one) o";
-  for (std::size_t t = 0; t < kSettingsTables; ++t) {
-    const std::string alias = "t" + std::to_string(t);
-    std::string inner = "rowid AS k";
-    columns += (columns.empty() ? "" : ", ") + alias + ".k";
-    for (std::size_t c = 1; c < kTables[t].columns.size(); ++c) {
-      inner += std::string(", ") + kTables[t].columns[c];
-      columns += ", " + alias + "." + kTables[t].columns[c];
-    }
-    from += " LEFT JOIN (SELECT " + inner + " FROM " + kTables[t].table + " ORDER BY rowid LIMIT 1) " + alias +
-            " ON 1 = 1";
-  }
-  return "SELECT " + columns + from;
+// The columns of that table's row as read, its key ("rowid") first.
+std::span<const char* const> SettingsRowColumns(SettingsTable table) {
+  return kTables[static_cast<std::size_t>(table)].columns;
 }
 
-const std::string& kRowsAsRead = *new std::string(rowsAsReadSql());
+// The four rows side by side in one row, a table without a row all NULL;
+// built on its first use.
+const std::string& rowsAsReadSql() {
+  static const std::string sql = [] {
+    std::string columns, from = " FROM (SELECT 1 AS one) o";
+    for (std::size_t t = 0; t < kSettingsTables; ++t) {
+      const std::string alias = "t" + std::to_string(t);
+      std::string inner = "rowid AS k";
+      columns += (columns.empty() ? "" : ", ") + alias + ".k";
+      for (std::size_t c = 1; c < kTables[t].columns.size(); ++c) {
+        inner += std::string(", ") + kTables[t].columns[c];
+        columns += ", " + alias + "." + kTables[t].columns[c];
+      }
+      from += " LEFT JOIN (SELECT " + inner + " FROM " + kTables[t].table + " ORDER BY rowid LIMIT 1) " + alias +
+              " ON 1 = 1";
+    }
+    return "SELECT " + columns + from;
+  }();
+  return sql;
+}
 
 // Where `field` stands among the table's columns as read.
 std::size_t columnOf(SettingsTable table, const std::string& field) {
@@ -142,13 +150,9 @@ bool rowStands(Database& db, SettingsTable table, const SettingsRowsAsRead& asRe
 
 }  // namespace
 
-std::span<const char* const> SettingsRowColumns(SettingsTable table) {
-  return kTables[static_cast<std::size_t>(table)].columns;
-}
-
 SettingsRowsAsRead ReadSettingsRowsAsRead(Database& db) {
   SettingsRowsAsRead asRead;
-  const std::vector<std::vector<Variant>> rows = ReadRowsAsRead(db, kRowsAsRead);
+  const std::vector<std::vector<Variant>> rows = ReadRowsAsRead(db, rowsAsReadSql());
   if (rows.empty()) return asRead;
   std::size_t at = 0;
   for (std::size_t t = 0; t < kSettingsTables; ++t) {
@@ -159,7 +163,7 @@ SettingsRowsAsRead ReadSettingsRowsAsRead(Database& db) {
   return asRead;
 }
 
-void PrefetchSettingsRowsAsRead(Database& db) { Prefetch(db, kRowsAsRead); }
+void PrefetchSettingsRowsAsRead(Database& db) { Prefetch(db, rowsAsReadSql()); }
 
 void TakeAsRead(SettingsRowsAsRead& asRead, SettingsTable table, const SettingsFields& stored) {
   std::vector<Variant>& read = asRead.rows[static_cast<std::size_t>(table)];

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,9 +41,9 @@ std::string ReadStoredCurrency(Database& db);
 void PrefetchStoredCurrency(Database& db);
 
 // The four rows the preferences write, as the window reads them to write
-// back later: for each, its key and the columns the window writes, in the
-// order SettingsRowColumns gives (empty when the table has no row). Read in
-// one statement, asked for ahead (Prefetch).
+// back later: for each, its key ("rowid") and then the columns the window
+// writes (empty when the table has no row). Read in one statement, asked
+// for ahead (Prefetch).
 enum class SettingsTable { Cashdrawer, Restock, Business, Status };
 inline constexpr std::size_t kSettingsTables = 4;
 struct SettingsRowsAsRead {
@@ -52,8 +51,6 @@ struct SettingsRowsAsRead {
 };
 SettingsRowsAsRead ReadSettingsRowsAsRead(Database& db);
 void PrefetchSettingsRowsAsRead(Database& db);
-// The columns of that table's row as read, its key ("rowid") first.
-std::span<const char* const> SettingsRowColumns(SettingsTable table);
 
 // The preferences' writes: the fields the user changed (name and value) of
 // the first rows of tblCashdrawer, tblRestock and tblBusiness, and of the
