@@ -125,24 +125,32 @@ void fraEditIngredient::Command2_Click() {
       !AcceptPercentEntries(a, {{&txtWaste, "Waste ( As % of Recipe Cost)"}}))
     return;
   const StepScope step(a);
-  const double rate = TypedAmount(txtLaborCost.text()).value_or(0);
-  const double waste = PercentEntry(txtWaste.text()).value_or(0);
-  Label16.setCaption(RecipeTotalCost(Val(lblLaborCost.caption()), rate, waste, lblRecipeCost.caption()));
-  if (visible()) txtLaborCost.setFocus();
   const RecipeWindow* w = CurrentRecipeWindow(a);
-  a.guard("Command2_Click", [&] {
-    const auto id = recipeId();
-    if (!id) return;
-    Database& db = MainDatabase(a);
-    std::optional<RecipeItem> item;
-    PrefetchRecipeCosting(db, *id, likelyItemName());
-    // The item takes the recipe's stored name: an unsaved name makes none.
-    const auto header = ReadRecipeHeader(db, *id);
-    const std::string name = header ? RecipeItemName(header->recipe.toTextOrEmpty()) : "";
-    if (Val(Label16.caption()) != 0 && !name.empty() && w && w->lstRecipeList.enabled())
-      item = PricedRecipeItem(name, ReadRecipeCost(db, *id));
-    SaveRecipeCosting(db, *id, NumberToText(rate), Label16.caption(), NumberToText(waste), item);
-  });
+  const CostingPress press{costFieldsRead_,
+                           TypedAmount(txtLaborCost.text()).value_or(0),
+                           PercentEntry(txtWaste.text()).value_or(0),
+                           Val(lblLaborCost.caption()),
+                           unitTable(),
+                           w && w->lstRecipeList.enabled(),
+                           likelyItemName()};
+  if (visible()) txtLaborCost.setFocus();
+  const auto id = recipeId();
+  if (!id) {
+    Label16.setCaption(RecipeTotalCost(press.laborHours, press.rate, press.waste, lblRecipeCost.caption()));
+    return;
+  }
+  // The total worked from the lines as they stand, shown with the recipe's
+  // cost it rests on; the rate and the waste stored only while they stand
+  // as read, else the editor shows them as they stand.
+  CostingStored stored;
+  if (!a.guardSave("Command2_Click", [&] { SaveRecipeCosting(MainDatabase(a), *id, press, stored); })) {
+    reloadAfterRefusal(loadedLine_, false);
+    return;
+  }
+  costFieldsRead_ = stored.read;
+  Label5.setCaption(stored.recipeCost);
+  lblRecipeCost.setCaption(stored.recipeCost);
+  Label16.setCaption(stored.total);
 }
 
 // The check mark follows the loaded line; taken off a main ingredient's
@@ -209,7 +217,8 @@ std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
                              unitTable(),
                              w->servingsToScale(),
                              likelyItemName(),
-                             closing ? std::nullopt : std::optional(lblRecipeCost.caption())};
+                             closing ? std::nullopt : std::optional(lblRecipeCost.caption()),
+                             costFieldsRead_};
   std::optional<WholeCosting> costed;
   const bool ran = a.guard("Command2_Click", [&] {
     Database& db = MainDatabase(a);
@@ -223,6 +232,7 @@ std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
   });
   if (!ran) return false;
   if (!costed) return std::nullopt;
+  costFieldsRead_ = costed->fieldsRead;
   Label5.setCaption(costed->recipeCost);
   lblRecipeCost.setCaption(costed->recipeCost);
   Label16.setCaption(costed->total);

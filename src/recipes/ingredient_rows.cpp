@@ -63,6 +63,9 @@ const char* const kLineColumnsAsRead[11] = {"ingredientid", "Steps",    "Quantit
                                             "Ingredients",  "Percent",  "Yield",       "ingredid",
                                             "PercentMain",  "Static",   "staticunits"};
 
+// In the order of RecipeCostFields::asRead.
+const char* const kCostFieldColumns[3] = {"ID", "laborcost", "costwaste"};
+
 namespace {
 
 // The statement of the lines `where` picks.
@@ -78,7 +81,8 @@ constexpr const char* kRecipeLines = "i.RecipeID = ?1 ORDER BY i.Steps, i.ingred
 constexpr const char* kNextStepSql = "SELECT max(Steps) FROM tblingredients WHERE RecipeID = ?1";
 constexpr const char* kMainIngredientSql = "SELECT sumofyield, units FROM sqlsum WHERE percentmain = 100 AND recipeid = ?1";
 constexpr const char* kMainShareSql = "SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1";
-constexpr const char* kCostFieldsSql = "SELECT laborcost, costwaste, TotalCost FROM tblrecipedetails WHERE ID = ?1";
+constexpr const char* kCostFieldsSql =
+    "SELECT laborcost, costwaste, TotalCost, ID FROM tblrecipedetails WHERE ID = ?1";
 
 // A line's cost from its own Yield, Static and staticunits and its item's
 // Unit, Cost, ParUnit and UnitSpec, as read.
@@ -262,7 +266,7 @@ std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t reci
 std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t recipeId) {
   std::optional<RecipeCostFields> fields;
   db.forEachRowView(kCostFieldsSql, {Variant(recipeId)},
-                    [&](const Database::RowView& r) { fields = RecipeCostFields{r[0], r[1], r[2]}; });
+                    [&](const Database::RowView& r) { fields = RecipeCostFields{r[0], r[1], r[2], {r[3], r[0], r[1]}}; });
   return fields;
 }
 
@@ -619,11 +623,22 @@ void PrefetchRecipeCosting(Database& db, std::int64_t recipeId, const std::strin
 
 namespace {
 
-// Its marks plain, each meeting its field, so that it is queued also on its first run.
-void QueueCostFields(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
-                     const std::string& waste) {
-  QueueWrite(db, "UPDATE tblrecipedetails SET laborcost = ?, TotalCost = ?, costwaste = ? WHERE ID = ?",
-             {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
+// The cost fields written back in the transaction under way through the
+// one write of a row as read: the rate and the waste where they differ
+// from `read` (RecipeCostFields::asRead), the total as worked, only while
+// the rate and the waste stand as read; `read` then holds what it stored.
+// Raises ThrowCostingChanged's failure, nothing written, when they changed
+// (on a server the commit raises kChangedMeanwhile instead).
+void WriteCostFields(Database& db, std::int64_t recipeId, std::vector<Variant>& read, double rate, double waste,
+                     const std::string& total) {
+  if (read.size() != std::size(kCostFieldColumns) || read[0].toInt64() != recipeId) ThrowCostingChanged();
+  std::vector<ColumnSet> set;
+  SetWhereDiffers(set, "laborcost", read[1], Variant(rate));
+  SetWhereDiffers(set, "costwaste", read[2], Variant(waste));
+  set.push_back({"TotalCost = ?", {Variant(total)}});
+  if (!UpdateRowAsRead(db, "tblrecipedetails", kCostFieldColumns, read, set)) ThrowCostingChanged();
+  read[1] = Variant(rate);
+  read[2] = Variant(waste);
 }
 
 // The recipe's item written in the transaction under way: on a server on the
@@ -645,32 +660,6 @@ void WriteRecipeItem(Database& db, const RecipeItem& item, const CheckedMasterIt
 }
 
 }  // namespace
-
-void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
-                       const std::string& waste, const std::optional<RecipeItem>& item) {
-  if (item && db.onServer() && !db.inTransaction()) {
-    // The item of the name read before the transaction; its commit carries
-    // the check that it stands as read with the writes.
-    const bool unchanged = WriteWhileUnchanged([&] {
-      CheckedMasterItem read;
-      ReadBeforeTransaction(db, [&] { read = ReadCheckedMasterItem(db, item->name); });
-      Database::Transaction t(db);
-      QueueCostFields(db, recipeId, rate, total, waste);
-      QueueCheck(db, read.stands, read.standsValues);
-      WriteRecipeItem(db, *item, &read);
-      t.commit();
-    });
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The recipe's item was changed at another terminal while it was read: nothing was stored.",
-                         "Recipe Costing");
-    return;
-  }
-  Database::Transaction t(db);
-  QueueCostFields(db, recipeId, rate, total, waste);
-  if (item) WriteRecipeItem(db, *item, nullptr);
-  t.commit();
-}
 
 RecipeItem PricedRecipeItem(const std::string& name, const std::optional<RecipeCostRow>& cost) {
   RecipeItem item{name, "", "", "", false};
@@ -727,32 +716,169 @@ struct CostedLine {
   }
 };
 
+// The recipe's lines as the costing reads them, in the editor's order.
+std::vector<CostedLine> ReadCostedLines(Database& db, std::int64_t recipeId, UnitTable table) {
+  std::vector<CostedLine> lines;
+  db.forEachRowView(LinesStatement(kRecipeLines), {Variant(recipeId)}, [&](const Database::RowView& r) {
+    lines.push_back({EditorLineOf(r, table), r[9], r[10], r[15], r[11], r[12], r[13], r[14]});
+  });
+  return lines;
+}
+
+// The recipe's cost as the editor shows it: its lines' costs as shown, summed.
+std::string RecipeCostOf(const std::vector<CostedLine>& lines) {
+  double shown = 0;
+  for (const CostedLine& l : lines) shown += Val(FormatNumber(l.line.cost, "####.00"));
+  return lines.empty() ? "0" : FormatNumber(shown, "####.00");
+}
+
+// Whether the cost fields read now are those of `read`, each compared as
+// SetWhereDiffers compares them.
+bool CostFieldsAsRead(const std::optional<RecipeCostFields>& now, const std::vector<Variant>& read) {
+  if (!now || read.size() != now->asRead.size() || read[0].toInt64() != now->asRead[0].toInt64()) return false;
+  std::vector<ColumnSet> differ;
+  for (std::size_t i = 1; i < read.size(); ++i) SetWhereDiffers(differ, kCostFieldColumns[i], read[i], now->asRead[i]);
+  return differ.empty();
+}
+
+// The checks, with the commit of a costing's transaction on a server, that
+// the recipe's name, its lines as read (`asRead`), their items but those of
+// the lines the linking links (`linked`, whose items its own checks hold)
+// and the recipe's own item (`own`, the item named `itemName`) stand as read.
+void QueueCostingStands(Database& db, std::int64_t recipeId, const Variant& recipeName,
+                        const std::vector<CostedLine>& asRead, const std::string& itemName,
+                        const CheckedMasterItem& own,
+                        const std::unordered_map<std::int64_t, RecipeLineLinking::Link>& linked) {
+  static constexpr const char* kHeader[] = {"ID", "Recipe"};
+  static constexpr const char* kLines[] = {"ingredientid", "Yield", "Static", "staticunits", "ingredid"};
+  static constexpr const char* kItems[] = {"ID", "Unit", "Cost", "ParUnit", "UnitSpec"};
+  const Params recipe{Variant(recipeId)};
+  Params params;
+  QueueCheck(db, RowsStandSql("tblrecipedetails", kHeader, "ID = ?", recipe, {{Variant(recipeId), recipeName}}, params),
+             params);
+  std::vector<std::vector<Variant>> standing, items;
+  Params itemIds;
+  std::string marks;
+  for (const CostedLine& l : asRead) {
+    standing.push_back({Variant(l.line.ingredientId), l.line.yield, l.staticAmount, l.staticUnits, l.line.ingredid});
+    if (linked.contains(l.line.ingredientId) || l.itemId.isNull()) continue;
+    if (std::any_of(items.begin(), items.end(), [&](const auto& i) { return i[0].toInt64() == l.itemId.toInt64(); }))
+      continue;
+    items.push_back({l.itemId, l.itemUnit, l.itemCost, l.itemParUnit, l.itemUnitSpec});
+    itemIds.push_back(l.itemId);
+    marks += marks.empty() ? "?" : ", ?";
+  }
+  params.clear();
+  QueueCheck(db, RowsStandSql("tblingredients", kLines, "RecipeID = ?", recipe, standing, params), params);
+  if (!items.empty()) {
+    params.clear();
+    QueueCheck(db, RowsStandSql("tblingredlist", kItems, "ID IN (" + marks + ")", itemIds, items, params), params);
+  }
+  if (!itemName.empty()) QueueCheck(db, own.stands, own.standsValues);
+}
+
+constexpr const char* kCostingTitle = "Recipe Costing";
+
 }  // namespace
+
+void ThrowCostingChanged() {
+  throw RuntimeError(err::kChangedMeanwhile,
+                     "The recipe's labour rate or waste was changed at another terminal while it was shown: nothing "
+                     "was stored. It is shown as it now stands.",
+                     kCostingTitle);
+}
+
+void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press, CostingStored& stored) {
+  if (press.read.size() != std::size(kCostFieldColumns) || press.read[0].toInt64() != recipeId) ThrowCostingChanged();
+  std::optional<RecipeHeader> header;
+  std::optional<RecipeCostFields> fields;
+  std::vector<CostedLine> lines;
+  std::optional<RecipeCostRow> costRow;
+  std::string itemName;
+  const auto read = [&] {
+    header = ReadRecipeHeader(db, recipeId);
+    fields = ReadRecipeCostFields(db, recipeId);
+    lines = ReadCostedLines(db, recipeId, press.table);
+    costRow = ReadRecipeCost(db, recipeId);
+    // The item takes the recipe's stored name: an unsaved name makes none.
+    itemName = press.asItem && header ? RecipeItemName(header->recipe.toTextOrEmpty()) : "";
+  };
+  // The recipe's cost and the total from the lines as read, the item priced
+  // from the cost row read.
+  std::optional<RecipeItem> item;
+  const auto figure = [&] {
+    stored.recipeCost = RecipeCostOf(lines);
+    stored.total = RecipeTotalCost(press.laborHours, press.rate, press.waste, stored.recipeCost);
+    stored.read = press.read;
+    item.reset();
+    if (Val(stored.total) != 0 && !itemName.empty()) item = PricedRecipeItem(itemName, costRow);
+  };
+  bool stands = true;
+  if (db.onServer() && !db.inTransaction()) {
+    // Read before the transaction, in one exchange; its commit carries the
+    // checks that the cost fields, the recipe's name, its lines and their
+    // items and its own item stand as read, with the writes.
+    const bool unchanged = WriteWhileUnchanged([&] {
+      CheckedMasterItem own;
+      ReadBeforeTransaction(db, [&] {
+        PrefetchWholeCosting(db, recipeId, press.likelyItemName, false);
+        read();
+        if (!itemName.empty()) own = ReadCheckedMasterItem(db, itemName);
+      });
+      stands = CostFieldsAsRead(fields, press.read);
+      if (!stands) return;
+      figure();
+      Database::Transaction t(db);
+      if (header) QueueCostingStands(db, recipeId, header->recipe, lines, itemName, own, {});
+      WriteCostFields(db, recipeId, stored.read, press.rate, press.waste, stored.total);
+      if (item) WriteRecipeItem(db, *item, &own);
+      t.commit();
+    });
+    if (!stands) ThrowCostingChanged();
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The recipe's ingredients or its item were changed at another terminal while they were read: "
+                         "nothing was stored.",
+                         kCostingTitle);
+    return;
+  }
+  Database::Transaction t(db);
+  read();
+  figure();
+  WriteCostFields(db, recipeId, stored.read, press.rate, press.waste, stored.total);
+  if (item) WriteRecipeItem(db, *item, nullptr);
+  if (!CommitUnlessChangedMeanwhile(t)) ThrowCostingChanged();
+}
 
 namespace {
 
-// One try at the whole costing: Stored, Steps, or LinkFirst (where `mayLink`)
-// with `linkFirst`, the costing before the linking, to be stored with it.
-enum class AtOnce { Stored, Steps, LinkFirst };
+// One try at the whole costing: Stored, Steps, LinkFirst (where `mayLink`)
+// with `linkFirst`, the costing before the linking, to be stored with it, or
+// Changed (nothing stored: the rate or the waste changed since the editor
+// read them, `costing.fieldsRead`, which the costing's writes move on).
+enum class AtOnce { Stored, Steps, LinkFirst, Changed };
 AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
                  const std::function<void()>& readAfter, bool mayLink, WholeCosting& costing,
                  std::function<void()>& linkFirst) {
-  const Params recipe{Variant(recipeId)};
   std::optional<RecipeHeader> header;
   std::string itemName;
   std::vector<CostedLine> lines;
   std::optional<RecipeCostRow> costRow;
   std::optional<RecipeCostFields> fields;
+  // The cost fields as the editor read them, or as stored once the
+  // costing before the linking stored them.
+  const std::vector<Variant> editorRead = costing.fieldsRead;
   const auto read = [&] {
     header = ReadRecipeHeader(db, recipeId);
     fields = ReadRecipeCostFields(db, recipeId);
     itemName = header ? RecipeItemName(header->recipe.toTextOrEmpty()) : "";
-    lines.clear();
-    db.forEachRowView(LinesStatement(kRecipeLines), recipe, [&](const Database::RowView& r) {
-      lines.push_back({EditorLineOf(r, in.table), r[9], r[10], r[15], r[11], r[12], r[13], r[14]});
-    });
+    lines = ReadCostedLines(db, recipeId, in.table);
     costRow = ReadRecipeCost(db, recipeId);
+    // The stored rate and waste taken first are written back as read now.
+    costing.fieldsRead = in.storedEntriesFirst && fields ? fields->asRead : editorRead;
   };
+  // The rate and the waste the editor read, changed meanwhile.
+  const auto changed = [&] { return header && !in.storedEntriesFirst && !CostFieldsAsRead(fields, editorRead); };
   // Worked out at once while no write of the costing changes what another
   // of its figures rests on: every line linked to an item already (so that
   // linking writes nothing), none to the recipe's own item (whose price and
@@ -795,10 +921,14 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     std::optional<RecipeItem> first;
     if (Val(total) != 0 && !itemName.empty()) first = PricedRecipeItem(itemName, costRow);
     firstItem = first.has_value();
-    linkFirst = [&db, recipeId, rate = NumberToText(*rate), waste = NumberToText(*waste), total, first,
-                 checked = own ? std::optional(*own) : std::nullopt] {
+    // Each run from the fields as read now, what it stored the costing's after it.
+    linkFirst = [&db, recipeId, rate = *rate, waste = *waste, total, first,
+                 checked = own ? std::optional(*own) : std::nullopt, read = costing.fieldsRead,
+                 &stored = costing.fieldsRead] {
       if (checked && !checked->stands.empty()) QueueCheck(db, checked->stands, checked->standsValues);
-      QueueCostFields(db, recipeId, rate, total, waste);
+      std::vector<Variant> fieldsRead = read;
+      WriteCostFields(db, recipeId, fieldsRead, rate, waste, total);
+      stored = std::move(fieldsRead);
       if (first) WriteRecipeItem(db, *first, checked ? &*checked : nullptr);
     };
   };
@@ -807,9 +937,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
   // stored costs' sum (in the lines' stored order) and the yield.
   std::optional<RecipeItem> item;
   const auto figure = [&] {
-    double shown = 0;
-    for (const CostedLine& l : lines) shown += Val(FormatNumber(l.line.cost, "####.00"));
-    costing.recipeCost = lines.empty() ? "0" : FormatNumber(shown, "####.00");
+    costing.recipeCost = RecipeCostOf(lines);
     costing.total = RecipeTotalCost(in.laborHours, *rate, *waste, costing.recipeCost);
     costing.servingsStored = in.servings && !lines.empty();
     item.reset();
@@ -827,7 +955,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     item = PricedRecipeItem(itemName, after);
   };
   const auto write = [&](const CheckedMasterItem* own, bool ownAdded) {
-    QueueCostFields(db, recipeId, NumberToText(*rate), costing.total, NumberToText(*waste));
+    WriteCostFields(db, recipeId, costing.fieldsRead, *rate, *waste, costing.total);
     if (item) WriteRecipeItem(db, *item, own, ownAdded);
     for (const CostedLine& l : lines) QueueLineCost(db, l.line.ingredientId, FormatNumber(l.line.cost, "####.00"));
     if (costing.servingsStored) QueueNewServings(db, recipeId, *in.servings);
@@ -841,32 +969,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     // the linking links (`linked`), whose items its own checks hold.
     const auto queueChecks = [&](const std::vector<CostedLine>& asRead, const CheckedMasterItem& own,
                                  const std::unordered_map<std::int64_t, RecipeLineLinking::Link>& linked) {
-      static constexpr const char* kHeader[] = {"ID", "Recipe"};
-      static constexpr const char* kLines[] = {"ingredientid", "Yield", "Static", "staticunits", "ingredid"};
-      static constexpr const char* kItems[] = {"ID", "Unit", "Cost", "ParUnit", "UnitSpec"};
-      Params params;
-      QueueCheck(db, RowsStandSql("tblrecipedetails", kHeader, "ID = ?", recipe, {{Variant(recipeId), header->recipe}},
-                                  params),
-                 params);
-      std::vector<std::vector<Variant>> standing, items;
-      Params itemIds;
-      std::string marks;
-      for (const CostedLine& l : asRead) {
-        standing.push_back({Variant(l.line.ingredientId), l.line.yield, l.staticAmount, l.staticUnits, l.line.ingredid});
-        if (linked.contains(l.line.ingredientId) || l.itemId.isNull()) continue;
-        if (std::any_of(items.begin(), items.end(), [&](const auto& i) { return i[0].toInt64() == l.itemId.toInt64(); }))
-          continue;
-        items.push_back({l.itemId, l.itemUnit, l.itemCost, l.itemParUnit, l.itemUnitSpec});
-        itemIds.push_back(l.itemId);
-        marks += marks.empty() ? "?" : ", ?";
-      }
-      params.clear();
-      QueueCheck(db, RowsStandSql("tblingredients", kLines, "RecipeID = ?", recipe, standing, params), params);
-      if (!items.empty()) {
-        params.clear();
-        QueueCheck(db, RowsStandSql("tblingredlist", kItems, "ID IN (" + marks + ")", itemIds, items, params), params);
-      }
-      if (!itemName.empty()) QueueCheck(db, own.stands, own.standsValues);
+      QueueCostingStands(db, recipeId, header->recipe, asRead, itemName, own, linked);
     };
     // The linking worked out from its reads, asked for with the costing's,
     // and the costing after it from what the linking and the costing
@@ -915,6 +1018,10 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
       CheckedMasterItem own;
       PrefetchWholeCosting(db, recipeId, itemName.empty() ? in.likelyItemName : itemName);
       read();
+      if (changed()) {
+        outcome = AtOnce::Changed;
+        return;
+      }
       own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
       outcome = workable(own.item ? std::optional(own.item->id) : std::nullopt);
       if (outcome == AtOnce::LinkFirst) {
@@ -939,6 +1046,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
   }
   Database::Transaction t(db);
   read();
+  if (changed()) return AtOnce::Changed;  // nothing written
   const AtOnce outcome = workable(itemName.empty() ? std::nullopt : FindItemByName(db, itemName));
   if (outcome == AtOnce::LinkFirst) costingBefore(nullptr);
   if (outcome != AtOnce::Stored) {
@@ -955,7 +1063,11 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
 
 std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
                                              const std::function<void()>& readAfter) {
+  if (!in.storedEntriesFirst &&
+      (in.fieldsRead.size() != std::size(kCostFieldColumns) || in.fieldsRead[0].toInt64() != recipeId))
+    ThrowCostingChanged();
   WholeCosting costing;
+  costing.fieldsRead = in.fieldsRead;
   std::function<void()> linkFirst;
   AtOnce outcome = CostWhole(db, recipeId, in, readAfter, true, costing, linkFirst);
   if (outcome == AtOnce::LinkFirst) {
@@ -963,6 +1075,7 @@ std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId
     LinkLinesOfRecipe(db, recipeId, {linkFirst, [&] { PrefetchWholeCosting(db, recipeId, in.likelyItemName, false); }});
     outcome = CostWhole(db, recipeId, in, readAfter, false, costing, linkFirst);
   }
+  if (outcome == AtOnce::Changed) ThrowCostingChanged();
   if (outcome != AtOnce::Stored) return std::nullopt;
   return costing;
 }

@@ -127,7 +127,11 @@ std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t reci
 
 struct RecipeCostFields {
   Variant laborcost, costwaste, totalcost;
+  // The fields the costing writes back as read (kCostFieldColumns: ID,
+  // laborcost, costwaste): its writes store only while they stand so.
+  std::vector<Variant> asRead;
 };
+extern const char* const kCostFieldColumns[3];
 std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t recipeId);
 
 // The fields one save writes; unset optionals are left as stored (or empty
@@ -192,14 +196,39 @@ struct RecipeCostRow {
 };
 std::optional<RecipeCostRow> ReadRecipeCost(Database& db, std::int64_t recipeId);
 
-// The cost fields of the recipe and, when itemName is set, its item in the
-// item master list (added once, updated after), in one transaction.
+// The recipe as an item of the item master list.
 struct RecipeItem {
   std::string name, cost, unitSpec, unitPrice;
   bool priced = false;  // the recipe has a cost row: the three values apply
 };
-void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
-                       const std::string& waste, const std::optional<RecipeItem>& item);
+// The costing's press (Recalculate Total Cost): the rate and the waste the
+// user typed, the labour's hours, and the cost fields as the editor read
+// them (RecipeCostFields::asRead).
+struct CostingPress {
+  std::vector<Variant> read;
+  double rate = 0, waste = 0, laborHours = 0;
+  UnitTable table = UnitTable::StoredRecipe;
+  bool asItem = false;         // a saved recipe: kept as an item too when its total is not 0
+  std::string likelyItemName;  // the item its read is asked for ahead by
+};
+struct CostingStored {
+  std::string recipeCost, total;  // as the editor shows them
+  std::vector<Variant> read;      // the cost fields as stored, for the next press
+};
+// Stores the rate and the waste where they differ from the fields as read,
+// only while those stand as read, and the total worked from the recipe's
+// lines and their items as they stand, in one transaction with the recipe's
+// item in the item master list (added once, updated after) priced from its
+// cost row. On a server the reads go before the transaction, its commit
+// carrying the checks that they stand with the writes (read again while
+// they don't). `stored` is filled before the commit (so that a save whose
+// answer was lost but settled as stored has it). When the fields changed
+// meanwhile nothing is stored and kChangedMeanwhile is raised
+// (ThrowCostingChanged).
+void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press, CostingStored& stored);
+// The one transaction's failure when the recipe's rate or waste changed
+// since the editor read them: nothing was stored.
+[[noreturn]] void ThrowCostingChanged();
 // The recipe's item priced from its cost row: its cost a pound, its yield
 // in pounds and its batch's cost; unpriced without a row.
 RecipeItem PricedRecipeItem(const std::string& name, const std::optional<RecipeCostRow>& cost);
@@ -229,10 +258,15 @@ struct WholeCostingInput {
   // The recipe's cost the editor shows when a costing of its own comes
   // before the lines' linking (the save's): stored with the linking, first.
   std::optional<std::string> recipeCostBefore;
+  // The cost fields as the editor read them (RecipeCostFields::asRead): the
+  // typed rate and waste are stored where they differ from them, only while
+  // they stand so (with storedEntriesFirst, those the costing reads).
+  std::vector<Variant> fieldsRead;
 };
 struct WholeCosting {
   std::string recipeCost, total;  // as the editor shows them
   bool servingsStored = false;
+  std::vector<Variant> fieldsRead;  // the cost fields as stored
 };
 // Lines to link to their items are linked in the same transaction, the
 // costing before the linking first, on a server worked out from the
@@ -241,7 +275,8 @@ struct WholeCosting {
 // with nothing stored, when a step of the costing changes what a later one
 // rests on (a line of the recipe's own item, a line to link that bears the
 // item's name) or the costing refuses its rate or waste: the editor then
-// takes its steps one by one.
+// takes its steps one by one. The rate or the waste changed meanwhile:
+// nothing stored, ThrowCostingChanged's failure.
 std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
                                              const std::function<void()>& readAfter);
 // Its reads asked for ahead, as PrefetchRecipeCosting's, and (`withLinking`)

@@ -377,11 +377,15 @@ TEST_P(FieldLimits, ANameGivenTheRecipeSuffixStaysWithinItsField) {
              "ingredid) VALUES (21, 2, '2', 1, 1, 'Qt', ?, '93')",
              {Variant(recipe)});
 
-  SaveRecipeCosting(db, 1, "0", "0", "0", PricedRecipeItem(RecipeItemName(recipe), ReadRecipeCost(db, 1)));
+  // An hour of labour at 10.00: a total, so that the recipe is kept as an item.
+  CostingPress press{ReadRecipeCostFields(db, 1)->asRead, 10, 0, 1, UnitTable::StoredRecipe, true, ""};
+  CostingStored stored;
+  SaveRecipeCosting(db, 1, press, stored);
   const std::string costed = Left(recipe, itemLimit - 9) + " (Recipe)";
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredlist WHERE ingredientlist = ?", {Variant(costed)}).toInt64(), 1);
   // Costed again: the same item.
-  SaveRecipeCosting(db, 1, "0", "0", "0", PricedRecipeItem(RecipeItemName(recipe), ReadRecipeCost(db, 1)));
+  press.read = stored.read;
+  SaveRecipeCosting(db, 1, press, stored);
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredlist WHERE ItemID = 'Rcp'").toInt64(), 1);
 
   const ItemCostFile file = ReadItemCostFile("rcp," + line + ",10 lbs,batch,,1.25,lb\r\n");

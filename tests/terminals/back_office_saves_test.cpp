@@ -1007,6 +1007,71 @@ TEST_P(BackOfficeSaves, AnIngredientLineIsWrittenOnlyWhileItStands) {
   }
 }
 
+// The recipe's costing (PrepTime 1.30: 1.5 hours; rate 10, waste 0; a Flour
+// line of 4 lb at 2.00 a lb) shown in the ingredient editor, the other
+// terminal's write made before Recalculate Total Cost with the rate typed:
+// the press stores the rate (or the waste) only while both stand as the
+// editor read them, else nothing is stored, the user is told and the editor
+// shows them as they stand; the total is worked from the lines as they
+// stand. Pressed again on what it shows (with the other rate), it goes:
+// what it stored is what it read.
+TEST_P(BackOfficeSaves, ARecipesCostingIsWrittenOnlyWhileItStands) {
+  constexpr const char* kCostingChanged =
+      "Error Number = 3197\rError Description = The recipe's labour rate or waste was changed at another terminal "
+      "while it was shown: nothing was stored. It is shown as it now stands.\rError Source = Recipe Costing\n";
+  constexpr const char* kSeed =
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType, PrepTime, laborcost, costwaste, "
+      "TotalCost) VALUES (6, '6', 'Pie', 4, 'uswt', '1.30', 10, 0, 0);DELETE FROM tblingredlist WHERE ingredid <> '93';"
+      "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (50, '50', 'Flour', 'lb', 2);"
+      "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, Units, "
+      "staticunits, Ingredients, Yield, ingredid) VALUES (1, '1', 6, '6', 1, 4, 4, 'lb', 'lb', 'Flour', 4, '50')";
+  // The rate, the waste and the total, in cents.
+  constexpr const char* kStored =
+      "SELECT CAST(round(laborcost * 100) AS INTEGER) || '|' || CAST(round(costwaste * 100) AS INTEGER) || '|' || "
+      "CAST(round(TotalCost * 100) AS INTEGER) FROM tblrecipedetails WHERE ID = 6";
+  const auto press = [](const char* rate) {
+    return std::string("set fraEditIngredient.txtLaborCost \"") + rate + "\"\nclick fraEditIngredient.Command2";
+  };
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write ("" for none)
+    const char* rate;   // typed before the press
+    bool told;
+    const char* stored;
+    const char* shown;  // the editor after it
+    const char* again;  // the rate typed for the press made again on what it shows
+    const char* storedAgain;
+  } cases[] = {
+      {"nothing meanwhile", "", "12", false, "1200|0|2600",
+       "expect fraEditIngredient.Label16.Caption == \"26.00\"", "13", "1300|0|2750"},
+      {"the rate changed meanwhile", "UPDATE tblrecipedetails SET laborcost = 11", "12", true, "1100|0|0",
+       "expect fraEditIngredient.txtLaborCost.Text == \"11\"", "12", "1200|0|2600"},
+      {"the waste changed meanwhile", "UPDATE tblrecipedetails SET costwaste = 50", "12", true, "1000|5000|0",
+       "expect fraEditIngredient.txtWaste.Text == \"50\"", "12", "1200|5000|3000"},
+      // The total rests on the lines as they stand: 2 lb more Flour.
+      {"a line added meanwhile",
+       "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, Units, "
+       "staticunits, Ingredients, Yield, ingredid) VALUES (2, '2', 6, '6', 2, 2, 2, 'lb', 'lb', 'Flour', 2, '50')",
+       "12", false, "1200|0|3000",
+       "expect fraEditIngredient.lblRecipeCost.Caption == \"12.00\"\nexpect fraEditIngredient.Label16.Caption == "
+       "\"30.00\"",
+       "13", "1300|0|3150"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblrecipedetails", "tblingredients"}, kSeed);
+    Boxes(*a_,
+          "show frmMain2\nselect frmMain2.lstRecipeList \"Pie\"\nshow fraEditIngredient\n"
+          "set fraEditIngredient.SSTab1.Tab \"1\"\nexpect fraEditIngredient.lblRecipeCost.Caption == \"8.00\"");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, press(c.rate)), c.told ? kCostingChanged : "");
+    EXPECT_EQ(Stored(kStored), c.stored);
+    Boxes(*a_, c.shown);
+    EXPECT_EQ(Boxes(*a_, press(c.again)), "");
+    EXPECT_EQ(Stored(kStored), c.storedAgain);
+  }
+}
+
 // ---- the name lists ----
 
 // Each list of names (storage locations, menus, employee categories, units,
