@@ -384,6 +384,16 @@ inline const LostSave kMoreWrites[] = {
      "1",
      "fraEditIngredient", "mnuDeselectMain", "",
      "SELECT count(*) FROM tblingredients WHERE Ingredients = 'Flour {n}' AND PercentMain = 0"},
+    // Recalculate Total Cost with the rate typed: 1.5 hours at 12.00.
+    {"IngredientCosting",
+     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType, PrepTime, laborcost, costwaste) VALUES "
+     "({n}6, '{n}6', 'Pie {n}', 4, 'uswt', '1.30', 10, 0);INSERT INTO tblingredients (ingredientid, ingredientid2, "
+     "RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, Ingredients, Yield, ingredid) VALUES ({n}1, "
+     "'{n}1', {n}6, '{n}6', 1, 4, 4, 'lb', 'lb', 'Flour {n}', 4, '93')",
+     "show frmMain2\nselect frmMain2.lstRecipeList \"Pie {n}\"\nshow fraEditIngredient\nset fraEditIngredient.SSTab1 1\n"
+     "set fraEditIngredient.txtLaborCost \"12\"",
+     "fraEditIngredient", "Command2", "",
+     "SELECT count(*) FROM tblrecipedetails WHERE ID = {n}6 AND laborcost = 12 AND TotalCost = 18"},
     {"RecipeExport",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES ({n}6, '{n}6', 'Pie {n}', 4, "
      "'uswt')",

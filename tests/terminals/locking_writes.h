@@ -73,6 +73,8 @@ inline const Changed kChangedTickets[] = {
      "SELECT 1 - count(*) FROM tblpurchase WHERE ID = 79{n} AND Discount = 12.5"},
     {"ExpenseUpdate", "UPDATE tblshop SET Cost = '40.00' WHERE Item = 'Rent {n}'",
      "SELECT 1 - count(*) FROM tblshop WHERE Item = 'Soap {n}'"},
+    {"IngredientCosting", "UPDATE tblrecipedetails SET costwaste = 5 WHERE ID = {n}6",
+     "SELECT 1 - count(*) FROM tblrecipedetails WHERE ID = {n}6 AND laborcost = 12"},
     {"HolidayUpdate", "UPDATE tblholiday SET holiday = 'Yule {n}' WHERE holiday = 'Xmas {n}'",
      "SELECT 1 - count(*) FROM tblholiday WHERE holiday = 'Noel {n}'"},
     {"HolidayDelete", "UPDATE tblholiday SET holiday = 'Yule {n}' WHERE holiday = 'Xmas {n}'",

@@ -1,7 +1,8 @@
 // The ingredient editor through its widgets: opened from the recipe window,
 // a line typed and added, loaded by a click in the grid, updated, moved with
 // the arrows, and the editor closed, which redraws the recipe window; and
-// the costing road: costed on opening, the waste entered, the cost analysis;
+// the costing road: costed on opening, the waste entered (stored only while
+// the stored waste stands as the editor read it), the cost analysis;
 // an ingredient at its field's limit typed, stored whole and exported and
 // read back whole, one character more not taken by the box, and a
 // preparation that makes the line too long refused.
@@ -134,6 +135,33 @@ TEST_F(IngredientEditorUi, CostedOnOpeningThenAnalysed) {
   press(Qt::Key_Return);
   settle();
   EXPECT_EQ(editor->Label16.caption(), "6.00");
+  constexpr const char* kStored =
+      "SELECT CAST(round(costwaste) AS INTEGER) || '|' || CAST(round(TotalCost * 100) AS INTEGER) FROM "
+      "tblrecipedetails WHERE ID = 1";
+  EXPECT_EQ(text(kStored), "50|600");
+  // Another terminal's waste stored meanwhile: Enter stores nothing, the
+  // user is told and the editor shows the waste as it stands; Enter again
+  // on it stores the waste typed.
+  db().execute("UPDATE tblrecipedetails SET costwaste = 25 WHERE ID = 1");
+  closeDb();
+  typeInto(editor->txtWaste, "40");
+  dialogs().clearLog();
+  press(Qt::Key_Return);
+  settle();
+  ASSERT_EQ(dialogs().messages().size(), 1u);
+  EXPECT_NE(dialogs().messages().back().text.find("changed at another terminal while it was shown: nothing was stored"),
+            std::string::npos)
+      << dialogs().messages().back().text;
+  EXPECT_EQ(editor->txtWaste.text(), "25");
+  EXPECT_EQ(text(kStored), "25|600");
+  typeInto(editor->txtWaste, "50");
+  dialogs().clearLog();
+  press(Qt::Key_Return);
+  settle();
+  for (const auto& m : dialogs().messages()) ADD_FAILURE() << m.text;
+  EXPECT_EQ(editor->Label16.caption(), "6.00");
+  EXPECT_EQ(text(kStored), "50|600");
+  closeDb();
   saveScreenshot(*editor);
   click(editor->cmdExit);
   settle();
