@@ -168,6 +168,41 @@ TEST(RecipeChangedElsewhere, SavedRecipesCostingIsWorkedOutAgainOnWhatNowStands)
       "Ann:2.0 2.0 1.0:2. lbs:2.0");
 }
 
+// A saved recipe's costing, its labour rate (an hour at 10.00 over a line
+// costing 2.00) stored at another terminal while the costing's commit is
+// held: the Save's costing, which writes the rate the editor read, stores
+// nothing and tells; the editor's close, which costs from the rate stored,
+// is worked out again on the new rate.
+TEST(RecipeChangedElsewhere, ACostingWritesNoRateOverOneStoredMeanwhile) {
+  constexpr const char* kSave =
+      "answer Yes\nclick frmMain2.cmdSave\nexpect msg \"Do You Really Want to Save Changes?\" title \"Saving "
+      "Changes\"\n";
+  const std::initializer_list<const char*> clear = {
+      "DELETE FROM tblingredlist WHERE ID = 9861 OR ingredientlist = 'Cobbler (Recipe)'",
+      "DELETE FROM tblrecipedetails WHERE ID = 986", "DELETE FROM tblingredients WHERE ingredientid = 9862"};
+  const std::initializer_list<const char*> rows = {
+      "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, Cost) VALUES (9861, '9861', 'CF1', "
+      "'Cobbler flour', 'lb', 1)",
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType, PrepTime, "
+      "laborcost, costwaste) VALUES (986, '986', 'Cobbler', 4, 4, 'slices', 'uswt', '1.00', 10, 0)",
+      "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+      "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9862, '9862', 986, '986', 1, 2, 2, 'lb', 'lb', "
+      "'Cobbler flour', 2, '9861')"};
+  // The rate and the total, in cents.
+  constexpr const char* kStored =
+      "SELECT coalesce(CAST(CAST(round(laborcost * 100) AS INTEGER) AS TEXT), '-') || ' ' || "
+      "coalesce(CAST(CAST(round(TotalCost * 100) AS INTEGER) AS TEXT), '-') FROM tblrecipedetails WHERE ID = 986";
+  constexpr const char* kRate = "UPDATE tblrecipedetails SET laborcost = 11 WHERE ID = 986";
+  // The first save (its statements new to the connection) before the press.
+  ExpectEachCase(clear, rows, std::string("show frmMain2\nselect frmMain2.lstRecipeList \"Cobbler\"\n") + kSave,
+                 std::string("set frmMain2.Text4 \"Ann\"\n") + kSave,
+                 {{"the save's costing", kRate, 1, "changed at another terminal", "1100 1200"}}, kStored, "1000 1200");
+  ExpectEachCase(clear, rows,
+                 "show frmMain2\nselect frmMain2.lstRecipeList \"Cobbler\"\nshow fraEditIngredient\n",
+                 "click fraEditIngredient.cmdExit\n", {{"the close's costing", kRate, 1, "", "1100 1300"}}, kStored,
+                 "1000 -");
+}
+
 // A terminal's first save of a recipe whose line is still to link: the
 // linking and the costing stored together, worked out from what the save
 // read with the header's commit. The other terminal's change while that
