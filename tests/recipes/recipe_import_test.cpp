@@ -308,7 +308,11 @@ TEST_P(RecipeImportEndedFile, ARefusedWriteInALongFileKeepsTheBatchesCommittedBe
   const std::vector<std::string> failed = import();
   const std::int64_t kept = GetParam() ? std::int64_t{kRecipeBatch} : 0;
   ASSERT_EQ(failed.size(), kept > 0 ? 3u : 2u);
-  EXPECT_TRUE(failed[1].starts_with("Encountered a problem importing Big ")) << failed[1];
+  // The box names the recipe refused (on a server inside its batch's
+  // commit) and the cause.
+  EXPECT_TRUE(failed[1].starts_with("Encountered a problem importing Big 600 Import will now abort\r\n\r\n"))
+      << failed[1];
+  EXPECT_NE(failed[1].find("refused"), std::string::npos) << failed[1];
   if (kept > 0) {
     EXPECT_EQ(failed[2], std::to_string(kept) + " recipes imported.");
   }

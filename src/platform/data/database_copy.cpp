@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <regex>
+#include <stdexcept>
 
 #include "platform/data/data_errors.h"
 #include "platform/data/server.h"
@@ -514,6 +515,32 @@ std::int64_t lastCounterValue(Database& db, const std::string& table, const std:
   if (!db.tableExists("sqlite_sequence")) return 0;
   const Variant seq = db.scalar("SELECT seq FROM sqlite_sequence WHERE name = ?1", {table});
   return seq.isNull() ? 0 : seq.toInt64();
+}
+
+std::vector<std::vector<std::int64_t>> reserveCounterValues(Database& db, const std::vector<CounterIds>& counters) {
+  if (!db.onServer() || db.inTransaction())
+    throw std::logic_error("counter values are reserved on a server, outside a transaction");
+  std::vector<std::vector<std::int64_t>> ids(counters.size());
+  if (counters.empty()) return ids;
+  std::string wanted;
+  std::vector<std::string> params;
+  for (std::size_t k = 0; k < counters.size(); ++k) {
+    const std::string at = std::to_string(3 * k + 1);
+    wanted += (k ? " UNION ALL " : "") + std::string("SELECT ") + std::to_string(k) +
+              " AS k, pg_get_serial_sequence(quote_ident($" + at + "), $" + std::to_string(3 * k + 2) +
+              ")::regclass AS s, $" + std::to_string(3 * k + 3) + "::bigint AS n";
+    params.push_back(asciiLower(counters[k].table));
+    params.push_back(asciiLower(counters[k].field));
+    params.push_back(std::to_string(counters[k].count));
+  }
+  const detail::ServerRows rows = db.serverConnection()->readNative(
+      "SELECT w.k, nextval(w.s) FROM (" + wanted + ") w, generate_series(1, w.n) ORDER BY 1, 2", params);
+  for (int r = 0; r < rows.rows(); ++r)
+    ids[static_cast<std::size_t>(rows.integer(r, 0).value_or(0))].push_back(rows.integer(r, 1).value_or(0));
+  for (std::size_t k = 0; k < counters.size(); ++k)
+    if (static_cast<std::int64_t>(ids[k].size()) != counters[k].count)
+      throw std::logic_error("the server gave fewer counter values than were asked for");
+  return ids;
 }
 
 std::vector<std::string> otherConnections(Database& db) {

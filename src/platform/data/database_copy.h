@@ -56,6 +56,18 @@ void copyDatabase(Database& source, Database& target, CopyInto how = CopyInto::E
 // engine: rows deleted at the end don't lower it.
 std::int64_t lastCounterValue(Database& db, const std::string& table, const std::string& field);
 
+// On a server, outside a transaction: ids of tables' counter fields taken
+// from their sequences now, each `count` of them in rising order, for all
+// of them in one exchange. No other row is given one of them, whether or not
+// rows with them are ever written (a write that fails leaves a gap in the
+// counting, as a rolled-back insert does). Asked again on a lost answer, it
+// takes others.
+struct CounterIds {
+  std::string table, field;
+  std::int64_t count = 0;
+};
+std::vector<std::vector<std::int64_t>> reserveCounterValues(Database& db, const std::vector<CounterIds>& counters);
+
 // The other connections to a database on a server, each as its terminal's
 // name and address ("Kelvaro on till-2 (process 41) at 192.168.1.20"); a
 // file has none the engine can name.

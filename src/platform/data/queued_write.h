@@ -44,6 +44,10 @@ class QueuedInsert {
   // back with its id; none when they did not (on a file, or the insert ran
   // at once, or it added no row): they are then read by the id.
   std::optional<std::vector<Variant>> returned();
+  // Whether the statement ran: at once, or in an exchange that is over. A
+  // transaction's queued writes run in their order, so after a failure the
+  // first that did not run is the failing one or after it.
+  bool ran() const { return !result_ || result_->known; }
 
  private:
   friend QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& params,

@@ -152,7 +152,7 @@ std::optional<std::string> AmountOutOfRange(const ImportedRecipe& recipe) {
 // many times over.
 constexpr std::int64_t kWriterCacheKiB = 65'536;
 
-ImportedRecipeWriter::ImportedRecipeWriter(Database& db, const std::function<void()>& readAhead)
+ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
     : db_(db),
       cacheBefore_(db.onServer() ? 0 : db.scalar("PRAGMA cache_size").toInt64()),
       names_(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe")) {
@@ -160,29 +160,42 @@ ImportedRecipeWriter::ImportedRecipeWriter(Database& db, const std::function<voi
   // own cache.)
   if (!db.onServer() && (cacheBefore_ >= 0 || -cacheBefore_ < kWriterCacheKiB))
     db_.executeScript("PRAGMA cache_size = " + std::to_string(-kWriterCacheKiB));
-  const auto readCounters = [&] {
-    nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
-    nextLine_ = NextCounterValue(db_, "tblingredients", "ingredientid");
-    nextDirection_ = NextCounterValue(db_, "tbldirections", "directionsid");
-  };
-  // On a server the counters are read before the write lock and checked
-  // with the first rows under it: a row another terminal added meanwhile
-  // fails the import before anything of it is stored.
-  const bool ahead = db_.onServer() && !db_.inTransaction();
-  if (ahead)
-    ReadBeforeTransaction(db_, [&] {
-      readCounters();
-      if (readAhead) readAhead();
-    });
   transaction_ = std::make_unique<Database::Transaction>(db);
-  if (!ahead || !QueueCheck(db_,
-                                "SELECT 1 WHERE coalesce((SELECT max(ID) FROM tblrecipedetails), 0) < CAST(? AS "
-                                "BIGINT) AND coalesce((SELECT max(ingredientid) FROM tblingredients), 0) < CAST(? AS "
-                                "BIGINT) AND coalesce((SELECT max(directionsid) FROM tbldirections), 0) < CAST(? AS "
-                                "BIGINT)",
-                                {Variant(nextRecipe_), Variant(nextLine_), Variant(nextDirection_)}))
-    readCounters();
+  recipeIds_.next = NextCounterValue(db_, "tblrecipedetails", "ID");
+  lineIds_.next = NextCounterValue(db_, "tblingredients", "ingredientid");
+  directionIds_.next = NextCounterValue(db_, "tbldirections", "directionsid");
   if (!db_.onServer()) bookEmptyAtStart_ = db_.scalar("SELECT 1 FROM tblrecipedetails LIMIT 1").isNull();
+}
+
+// The ids reserved are no other row's: the batch reads nothing, and only the
+// unique index on the name (or on an id another writer wrote as its own)
+// meets its rows before its COMMIT, failing it with kDuplicateKey.
+ImportedRecipeWriter::ImportedRecipeWriter(Database& db, RecipeIds ids)
+    : db_(db), cacheBefore_(0), names_(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe")) {
+  recipeIds_.reserved = std::move(ids.recipes);
+  lineIds_.reserved = std::move(ids.lines);
+  directionIds_.reserved = std::move(ids.directions);
+  transaction_ = std::make_unique<Database::Transaction>(db, Database::Transaction::Writes::NewRowsOnly);
+}
+
+std::int64_t ImportedRecipeWriter::Ids::take() {
+  if (reserved.empty()) return next++;
+  if (taken == reserved.size()) throw std::logic_error("a recipe row takes an id beyond those reserved for it");
+  return reserved[taken++];
+}
+
+RecipeIds ReserveRecipeIds(Database& db, const std::vector<ReadRecipeRecord>& records) {
+  std::int64_t recipes = 0, lines = 0, directions = 0;
+  for (const ReadRecipeRecord& record : records)
+    if (record.recipe) {
+      ++recipes;
+      lines += static_cast<std::int64_t>(record.recipe->lines.size());
+      directions += static_cast<std::int64_t>(record.recipe->directions.size());
+    }
+  std::vector<std::vector<std::int64_t>> ids = reserveCounterValues(
+      db, {{"tblrecipedetails", "ID", recipes}, {"tblingredients", "ingredientid", lines},
+           {"tbldirections", "directionsid", directions}});
+  return {std::move(ids[0]), std::move(ids[1]), std::move(ids[2])};
 }
 
 // Into a book empty at the start (a book restored into a new database) a
@@ -208,6 +221,12 @@ void ImportedRecipeWriter::putOffIndexes(const std::string& table) {
     db_.executeScript("DROP INDEX " + quoteIdentifier(name));
     putOffIndexes_.push_back(std::move(sql));
   }
+}
+
+std::optional<std::size_t> ImportedRecipeWriter::firstRefused() const {
+  for (std::size_t k = 0; k < lastRows_.size(); ++k)
+    if (!lastRows_[k].ran()) return k;
+  return std::nullopt;
 }
 
 void ImportedRecipeWriter::commit() {
@@ -242,7 +261,7 @@ const StaticWeight& ImportedRecipeWriter::weightOf(const ImportedIngredient& lin
 }
 
 std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
-  const std::int64_t id = nextRecipe_;
+  const std::int64_t id = recipeIds_.take();
   Params params;
   // The unique index on the name (letter case ignored) is the check for a
   // taken name: an insert that meets it adds nothing, and the next free name
@@ -253,7 +272,6 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
     params[2] = Variant(candidate);
     return db_.execute(insert, params) == 0;
   });
-  ++nextRecipe_;
   constexpr std::int64_t kPutOffAfter = 100;  // recipes stored with the indexes in place
   if (++stored_ == kPutOffAfter && bookEmptyAtStart_ && !db_.readsUnderWay()) putOffIndexes("tblrecipedetails");
   storeRows(recipe, id, false);
@@ -261,10 +279,10 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
 }
 
 std::int64_t ImportedRecipeWriter::storeNamed(const ImportedRecipe& recipe, const std::string& name) {
-  const std::int64_t id = nextRecipe_++;
+  const std::int64_t id = recipeIds_.take();
   Params params;
   const std::string insert = headerInsert(recipe, id, Variant(name), params);
-  QueueInsert(db_, insert, params);
+  lastRows_.push_back(QueueInsert(db_, insert, params));
   ++stored_;
   storeRows(recipe, id, true);
   return id;
@@ -291,7 +309,7 @@ void ImportedRecipeWriter::storeRows(const ImportedRecipe& recipe, std::int64_t 
         number = number * 10 + static_cast<std::size_t>(sql[++at] - '0');
       plainValues.push_back(values[number - 1]);
     }
-    QueueInsert(db_, plain, plainValues);
+    lastRows_.back() = QueueInsert(db_, plain, plainValues);
   };
   std::string made;
   // The lines and directions go in a few rows a statement: a whole book
@@ -306,7 +324,7 @@ void ImportedRecipeWriter::storeRows(const ImportedRecipe& recipe, std::int64_t 
       const ImportedIngredient& line = recipe.lines[k];
       const StaticWeight& weight = weightOf(line);
       // Made in place: a list of them would be copied once more.
-      values.emplace_back(nextLine_++);
+      values.emplace_back(lineIds_.take());
       values.emplace_back(oneLine(line.unit.word, made));
       values.push_back(amountOf(line));
       values.push_back(numberOf(weight.yield));
@@ -322,7 +340,7 @@ void ImportedRecipeWriter::storeRows(const ImportedRecipe& recipe, std::int64_t 
     values.reserve(1 + rows * kDirectionOwn);
     values.emplace_back(id);
     for (std::size_t k = first; k < first + rows; ++k) {
-      values.emplace_back(nextDirection_++);
+      values.emplace_back(directionIds_.take());
       values.emplace_back(recipe.directions[k]);
       values.emplace_back(static_cast<std::int64_t>(k + 1));
     }
@@ -363,10 +381,11 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
     }
   };
   // On a server a file is stored a batch of recipes at a time, each batch
-  // in a commit of its own: its free names are read with the counters
-  // before the write lock, and a name another terminal took meanwhile (its
-  // index refuses it) or a row added meanwhile stores nothing of the batch:
-  // they are read again, a few times. A stop leaves the batches before it
+  // in a commit of its own: its free names are read and its ids reserved
+  // before its transaction, which adds new rows only and so takes the write
+  // lock only in its COMMIT's exchange. A name another terminal took
+  // meanwhile (its index refuses it) stores nothing of the batch: its names
+  // are read again, a few times. A stop leaves the batches before it
   // stored, whole.
   if (db.onServer() && !db.inTransaction()) {
     std::vector<ReadRecipeRecord> batch;
@@ -380,28 +399,45 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
           break;
       if (batch.empty()) break;
       for (int attempt = 1;; ++attempt) {
+        std::vector<std::string> names;
+        RecipeIds reserved;
+        if (storing)
+          for (const ReadRecipeRecord& record : batch)
+            if (record.recipe) {
+              *storing = record.recipe->name;
+              break;
+            }
+        ReadBeforeTransaction(db, [&] {
+          ImportNames taken(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe"));
+          std::string made;
+          for (const ReadRecipeRecord& record : batch)
+            if (record.recipe)
+              names.push_back(taken.freeName(oneLine(record.recipe->name, made),
+                                             [&](const std::string& name) { return RecipeNameTaken(db, name); }));
+          reserved = ReserveRecipeIds(db, batch);
+        });
+        ImportedRecipeWriter writer(db, std::move(reserved));
+        // The recipes given to the writer, in its order, to name the one the
+        // server refused.
+        std::vector<const std::string*> given;
         try {
-          std::vector<std::string> names;
-          ImportedRecipeWriter writer(db, [&] {
-            ImportNames taken(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe"));
-            std::string made;
-            for (const ReadRecipeRecord& record : batch)
-              if (record.recipe)
-                names.push_back(taken.freeName(oneLine(record.recipe->name, made),
-                                               [&](const std::string& name) { return RecipeNameTaken(db, name); }));
-          });
           ids.clear();
           auto name = names.begin();
           for (const ReadRecipeRecord& record : batch) {
             if (storing && record.recipe) *storing = record.recipe->name;
+            if (record.recipe) given.push_back(&record.recipe->name);
             ids.push_back(record.recipe ? std::optional(writer.storeNamed(*record.recipe, *name++)) : std::nullopt);
           }
           if (commits.committing && !names.empty()) commits.committing(names.front(), names.back());
           writer.commit();
           break;
         } catch (const RuntimeError& e) {
-          if ((e.number() != err::kDuplicateKey && e.number() != err::kChangedMeanwhile) || attempt == kCheckedWriteTries)
+          if (e.number() != err::kDuplicateKey || attempt == kCheckedWriteTries) {
+            const auto refused = e.number() == err::kConnectionFailed ? std::nullopt : writer.firstRefused();
+            if (storing && refused && *refused < given.size())
+              *storing = *given[*refused];
             throw;
+          }
         }
       }
       for (std::size_t i = 0; i < batch.size(); ++i) noteRecord(batch[i], ids[i]);

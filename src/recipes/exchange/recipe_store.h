@@ -17,6 +17,7 @@
 #include "core/import_mark.h"
 #include "core/text_files.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/variant.h"
 #include "recipes/exchange/unit_table.h"
 
@@ -126,19 +127,32 @@ struct RecipeImport {
   std::vector<std::string> noEndLine;  // NoEndLineText of a recipe stored without its end line
 };
 
+// The ids a batch of recipes takes, in the order its rows are stored: on a
+// server reserved from the tables' counters before its transaction
+// (ReserveRecipeIds), so that the batch reads nothing under the write lock.
+struct RecipeIds {
+  std::vector<std::int64_t> recipes, lines, directions;
+};
+// On a server, outside a transaction: the ids the recipes of the records
+// take, their lines' and their directions', in one exchange.
+RecipeIds ReserveRecipeIds(Database& db, const std::vector<ReadRecipeRecord>& records);
+
 // Stores imported recipes with their lines and directions in one
-// transaction, held from its making to commit(). Under that transaction's
-// write lock it takes the next free id of the recipe, line and direction
-// tables once, so every row is added with its id and link copies in its
-// one insert (RecipeID, recipeid2, ingredientid2, directionsid2). The
-// connection has a larger page cache for as long as the writer lives. The
-// lookup indexes of a table empty at the start are built at commit once the
-// writer has stored many recipes (a whole book restored or imported).
+// transaction, held from its making to commit(), every row added with its
+// id and link copies in its one insert (RecipeID, recipeid2, ingredientid2,
+// directionsid2). Made without ids, it takes the next free id of the
+// recipe, line and direction tables once, under that transaction's write
+// lock. The connection has a larger page cache for as long as the writer
+// lives. The lookup indexes of a table empty at the start are built at
+// commit once the writer has stored many recipes (a whole book restored or
+// imported).
 class ImportedRecipeWriter {
  public:
-  // On a server, outside a transaction, `readAhead` is read with the
-  // counters before the write lock (see StoreRecipeRecordsFrom).
-  explicit ImportedRecipeWriter(Database& db, const std::function<void()>& readAhead = {});
+  explicit ImportedRecipeWriter(Database& db);
+  // On a server, outside a transaction: a batch of new rows only
+  // (Writes::NewRowsOnly), its rows with the ids reserved before, which
+  // takes the write lock only in its COMMIT's exchange (storeNamed).
+  ImportedRecipeWriter(Database& db, RecipeIds ids);
   ImportedRecipeWriter(const ImportedRecipeWriter&) = delete;
   ImportedRecipeWriter& operator=(const ImportedRecipeWriter&) = delete;
   ~ImportedRecipeWriter();  // rolls back unless committed
@@ -149,27 +163,44 @@ class ImportedRecipeWriter {
   // the notes is one line: a line break in it goes in as a blank
   // (OneLineText). A refused value raises.
   std::int64_t store(const ImportedRecipe& recipe);
-  // The same under a name read free before the write lock: on a server its
-  // rows go with the commit, and a name another terminal took meanwhile
-  // fails the commit with kDuplicateKey, nothing of it stored.
+  // The same under a name read free before the write lock, with the ids
+  // reserved: on a server its rows go ahead of the lock, and a name another
+  // terminal took meanwhile fails the commit with kDuplicateKey, nothing of
+  // it stored.
   std::int64_t storeNamed(const ImportedRecipe& recipe, const std::string& name);
   void commit();
+  // After a failed commit: the place (0 for the first) of the first recipe
+  // storeNamed gave whose rows did not all run, the one whose row the server
+  // refused; none when every row ran (the commit itself failed).
+  std::optional<std::size_t> firstRefused() const;
 
  private:
   const StaticWeight& weightOf(const ImportedIngredient& line);
-  // The recipe's lines and directions; queued (on a server going with the
-  // commit) or run at once.
+  // The recipe's lines and directions; queued (on a server going ahead of
+  // the lock, or with the commit) or run at once.
   void storeRows(const ImportedRecipe& recipe, std::int64_t id, bool queued);
   void putOffIndexes(const std::string& table);
+
+  // The ids a table's rows take: counted on from the next free one, or the
+  // reserved ones in their order.
+  struct Ids {
+    std::int64_t next = 0;
+    std::vector<std::int64_t> reserved;
+    std::size_t taken = 0;
+    std::int64_t take();
+  };
 
   Database& db_;
   std::int64_t cacheBefore_;  // the connection's page cache size, given back at the end
   std::unique_ptr<Database::Transaction> transaction_;
-  std::int64_t nextRecipe_ = 0, nextLine_ = 0, nextDirection_ = 0;
+  Ids recipeIds_, lineIds_, directionIds_;
   bool bookEmptyAtStart_ = false;           // whether the book held no recipe when the writer began
   std::int64_t stored_ = 0;
   ImportNames names_;                        // the names taken so far, for renaming in linear time (in the name's limit)
   std::vector<std::string> putOffIndexes_;  // CREATE INDEX of each index dropped, run at commit
+  // The last queued insert of each recipe storeNamed gave, which runs after
+  // its other rows.
+  std::vector<QueuedInsert> lastRows_;
   // The weight fields of the units and amounts met so far (pounds per unit,
   // amount): a book uses few of them, and formatting them is costly.
   std::map<std::pair<double, double>, StaticWeight> weights_;
@@ -196,18 +227,20 @@ std::optional<std::string> RecipeRecordProblem(const ReadRecipeRecord& record);
 // when given, then names the recipe being stored).
 RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records,
                                 std::string* storing = nullptr);
-// The records of a file a server stores together: their names and the
-// counters read before the write lock, their rows in one commit.
+// The records of a file a server stores together: their names read and
+// their ids reserved before, their rows in one commit.
 inline constexpr std::size_t kRecipeBatch = 512;
 // The same for the records `next` hands out one at a time (null after the
 // last; each valid until the next call), their amounts already checked
 // (RefuseAmountOutOfRange). On a server, outside a transaction, the file is
 // stored a batch of 512 records at a time, each batch read whole first, its
-// free names and the counters read before the write lock and its rows sent
-// with its own commit, which alone holds the lock: a failing batch raises,
-// and the batches before it stay, as `sofar` (when given) then lists them,
-// `commits` told around each. On a file, or inside the caller's
-// transaction, the file is one transaction, whole or nothing.
+// free names read and its ids reserved before its transaction, which adds
+// new rows only: its rows go ahead of the write lock, which its COMMIT's
+// exchange alone takes. A failing batch raises (`storing` then names the
+// recipe the server refused, or the batch's last), and the batches before
+// it stay, as `sofar` (when given) then lists them, `commits` told around
+// each. On a file, or inside the caller's transaction, the file is one
+// transaction, whole or nothing.
 RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
                                     std::string* storing = nullptr, RecipeImport* sofar = nullptr,
                                     const ImportBatchCommits& commits = {});
