@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 
 #include "core/database/program_files.h"
@@ -523,6 +524,40 @@ std::string ImportNames::freeName(const std::string& name, const std::function<b
   std::int64_t& n = next_.try_emplace(std::move(k), 0).first->second;
   while (taken(form(name, n))) ++n;
   return form(name, n++);
+}
+
+std::vector<std::string> ChooseFreeNames(ImportNames& names, const std::vector<std::string>& bases,
+                                         const ForEachNameTakenRead& forEachTaken,
+                                         const std::function<bool(const std::string&)>& taken) {
+  std::unordered_map<std::string, std::int64_t> later;  // the batch's records of each name so far
+  std::unordered_set<std::string> asked, found;         // keys (ImportNames::key)
+  std::vector<std::string> askedForms;
+  for (const std::string& base : bases) {
+    const std::string form = names.nextForm(base, later[ImportNames::key(base)]++);
+    const bool ascii = std::none_of(form.begin(), form.end(), [](char c) { return (c & 0x80) != 0; });
+    if (ascii && asked.insert(ImportNames::key(form)).second) askedForms.push_back(form);
+  }
+  bool settled = true;  // every name the read gave was one asked
+  if (!askedForms.empty())
+    forEachTaken(askedForms, [&](std::string_view name) {
+      std::string key = ImportNames::key(name);
+      if (!asked.contains(key)) settled = false;
+      found.insert(std::move(key));
+    });
+  std::unordered_set<std::string> given;  // the batch's names handed out
+  std::vector<std::string> chosen;
+  chosen.reserve(bases.size());
+  for (const std::string& base : bases) {
+    std::string name = names.freeName(base, [&](const std::string& form) {
+      const std::string key = ImportNames::key(form);
+      if (given.contains(key)) return true;
+      if (settled && asked.contains(key)) return found.contains(key);
+      return taken(form);
+    });
+    given.insert(ImportNames::key(name));
+    chosen.push_back(std::move(name));
+  }
+  return chosen;
 }
 
 std::string ImportNames::nextForm(const std::string& name, std::int64_t later) const {

@@ -233,6 +233,18 @@ class ImportNames {
   std::string form(const std::string& name, std::int64_t n) const;
 };
 
+// The free names of a batch of records, each record's own name in `bases`
+// in file order: the first form of each is asked for the whole batch in
+// one read (`forEachTaken` hands each of the forms asked that the store
+// holds to its sink, as it holds it), and a form that read does not settle
+// on its own (`taken`). A name with letters beyond ASCII is asked on its
+// own, compared as the store compares it.
+using ForEachNameTakenRead =
+    std::function<void(const std::vector<std::string>& forms, const std::function<void(std::string_view)>& sink)>;
+std::vector<std::string> ChooseFreeNames(ImportNames& names, const std::vector<std::string>& bases,
+                                         const ForEachNameTakenRead& forEachTaken,
+                                         const std::function<bool(const std::string&)>& taken);
+
 // What keeps a path from being read or written as a file, after its name:
 // "is a folder, not a file", "is a named pipe, not a file" ...; empty for a
 // regular file and for a path that names nothing. Asked before a file is

@@ -158,38 +158,11 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
   // in one read, a form that read does not settle asked on its own.
   std::vector<ExchangePlate> plates;
   const auto chooseNames = [&](ImportNames& names) {
-    std::unordered_map<std::string, std::int64_t> later;  // the batch's records of each name so far
     std::vector<std::string> bases;
-    std::unordered_set<std::string> asked, found;  // keys (ImportNames::key)
-    std::vector<std::string> askedForms;
-    for (const ExchangePlate& p : plates) {
-      std::string base = nameOf(p);
-      const std::string form = names.nextForm(base, later[ImportNames::key(base)]++);
-      // A name with letters beyond ASCII is compared as the store compares
-      // it, on its own.
-      const bool ascii = std::none_of(form.begin(), form.end(), [](char c) { return (c & 0x80) != 0; });
-      if (ascii && asked.insert(ImportNames::key(form)).second) askedForms.emplace_back(form);
-      bases.push_back(std::move(base));
-    }
-    bool settled = true;  // every name the read gave was one asked
-    ForEachNameTaken(db, askedForms, [&](std::string_view taken) {
-      std::string key = ImportNames::key(taken);
-      if (!asked.contains(key)) settled = false;
-      found.insert(std::move(key));
-    });
-    std::unordered_set<std::string> given;  // the batch's names handed out
-    std::vector<std::string> chosen;
-    for (const std::string& base : bases) {
-      std::string name = names.freeName(base, [&](const std::string& form) {
-        const std::string key = ImportNames::key(form);
-        if (given.contains(key)) return true;
-        if (settled && asked.contains(key)) return found.contains(key);
-        return NameTaken(db, form);
-      });
-      given.insert(ImportNames::key(name));
-      chosen.push_back(std::move(name));
-    }
-    return chosen;
+    for (const ExchangePlate& p : plates) bases.push_back(nameOf(p));
+    return ChooseFreeNames(
+        names, bases, [&](const auto& forms, const auto& sink) { ForEachNameTaken(db, forms, sink); },
+        [&](const std::string& form) { return NameTaken(db, form); });
   };
   // The next batch of plates as the file gives them; none after the last.
   const auto readBatch = [&] {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/field_limits.h"
 #include "core/text_files.h"
@@ -179,9 +180,9 @@ ImportedRecipeWriter::ImportedRecipeWriter(Database& db, RecipeIds ids)
 }
 
 std::int64_t ImportedRecipeWriter::Ids::take() {
-  if (reserved.empty()) return next++;
-  if (taken == reserved.size()) throw std::logic_error("a recipe row takes an id beyond those reserved for it");
-  return reserved[taken++];
+  if (!reserved) return next++;
+  if (taken == reserved->size()) throw std::logic_error("a recipe row takes an id beyond those reserved for it");
+  return (*reserved)[taken++];
 }
 
 RecipeIds ReserveRecipeIds(Database& db, const std::vector<ReadRecipeRecord>& records) {
@@ -359,6 +360,16 @@ bool RecipeNameTaken(Database& db, const std::string& name) {
   return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE Recipe = ?", {Variant(name)}).isNull();
 }
 
+void ForEachRecipeNameTaken(Database& db, const std::vector<std::string>& names,
+                            const std::function<void(std::string_view)>& taken) {
+  if (names.empty()) return;
+  std::string marks = "?";
+  for (std::size_t k = 1; k < names.size(); ++k) marks += ", ?";
+  const Params params(names.begin(), names.end());
+  db.forEachRowView("SELECT Recipe FROM tblrecipedetails WHERE Recipe COLLATE NOCASE IN (" + marks + ")", params,
+                    [&](const Database::RowView& row) { taken(row.text(0)); });
+}
+
 std::optional<std::string> RecipeRecordProblem(const ReadRecipeRecord& record) {
   if (record.recipe) return std::nullopt;
   return "Recipe " + std::to_string(record.place) + ": " + record.reason;
@@ -409,11 +420,13 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
             }
         ReadBeforeTransaction(db, [&] {
           ImportNames taken(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe"));
+          std::vector<std::string> bases;
           std::string made;
           for (const ReadRecipeRecord& record : batch)
-            if (record.recipe)
-              names.push_back(taken.freeName(oneLine(record.recipe->name, made),
-                                             [&](const std::string& name) { return RecipeNameTaken(db, name); }));
+            if (record.recipe) bases.push_back(oneLine(record.recipe->name, made));
+          names = ChooseFreeNames(
+              taken, bases, [&](const auto& forms, const auto& sink) { ForEachRecipeNameTaken(db, forms, sink); },
+              [&](const std::string& name) { return RecipeNameTaken(db, name); });
           reserved = ReserveRecipeIds(db, batch);
         });
         ImportedRecipeWriter writer(db, std::move(reserved));

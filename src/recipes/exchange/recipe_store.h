@@ -185,7 +185,7 @@ class ImportedRecipeWriter {
   // reserved ones in their order.
   struct Ids {
     std::int64_t next = 0;
-    std::vector<std::int64_t> reserved;
+    std::optional<std::vector<std::int64_t>> reserved;
     std::size_t taken = 0;
     std::int64_t take();
   };
@@ -213,6 +213,10 @@ std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
 
 // A recipe bears the name, letter case ignored.
 bool RecipeNameTaken(Database& db, const std::string& name);
+// Each name recipes bear that is one of these, letter case ignored, as
+// they bear it, in one read.
+void ForEachRecipeNameTaken(Database& db, const std::vector<std::string>& names,
+                            const std::function<void(std::string_view)>& taken);
 
 // Makes a record with an amount out of range one that can't be stored, for
 // that reason.
