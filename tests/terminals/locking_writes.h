@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "menu/plate_exchange_data.h"
+#include "recipes/exchange/recipe_store.h"
 #include "terminals/button_writes.h"
 #include "terminals/retail_saves.h"
 #include "terminals/shop_saves.h"
@@ -98,9 +99,32 @@ inline std::string LongPlateFile() {
   return file + "\nshow fraPlate";
 }
 
+// The same for a recipe file of a batch of recipes and one more, each
+// named "Big {n} k", with ingredient lines and directions: a batch too
+// long to reach the server in one piece.
+inline std::string LongRecipeFile() {
+  std::string lines, directions;
+  for (int line = 1; line <= 8; ++line) lines += " \"      1 ea crust " + std::to_string(line) + "\"";
+  for (int step = 1; step <= 4; ++step)
+    directions += " \"" + std::to_string(step) + "   Bake it slowly in a warm oven until the crust is golden and crisp.\"";
+  std::string file = "file \"big.mmf\"";
+  for (std::size_t k = 1; k <= kRecipeBatch + 1; ++k)
+    file += " \"MMMMM----- Recipe via Meal-Master (tm) v8.05\" \"\" \"      Title: Big {n} " + std::to_string(k) +
+            "\" \" Categories: Desserts\" \"   Servings: 8\" \"\"" + lines + " \"\"" + directions + " \"\" \"MMMMM\" \"\"";
+  return file + "\nshow frmMain2";
+}
+
 // Writes of more than one commit, held at each exchange of each: a plate
-// file longer than a batch stores each batch in its own commit.
+// or recipe file longer than a batch stores each batch in its own commit.
 inline const std::vector<LostSave>& LongWrites() {
+  static const std::string recipes = LongRecipeFile();
+  static const std::string recipesStored =
+      "SELECT CASE count(*) WHEN 0 THEN 0 WHEN " + std::to_string(kRecipeBatch + 1) +
+      " THEN 1 ELSE -1 END FROM tblrecipedetails r WHERE Recipe LIKE 'Big {n} *' AND EXISTS (SELECT 1 FROM "
+      "tblingredients i WHERE i.RecipeID = r.ID) AND EXISTS (SELECT 1 FROM tbldirections d WHERE d.RecipeID = r.ID)";
+  static const std::string recipesCounted =
+      "SELECT count(*) FROM tblrecipedetails r WHERE Recipe LIKE 'Big {n} *' AND EXISTS (SELECT 1 FROM tblingredients "
+      "i WHERE i.RecipeID = r.ID)";
   static const std::string open = LongPlateFile();
   static const std::string stored = "SELECT CASE count(*) WHEN 0 THEN 0 WHEN " +
                                     std::to_string(plates::kPlateBatch + 1) +
@@ -113,6 +137,14 @@ inline const std::vector<LostSave>& LongWrites() {
        "'Entrees', 0)",
        open.c_str(), "fraPlate", "mnuImport", "",
        stored.c_str(), "", "", "choose \"in.plt\""},
+      // Its first recipe's name is taken, as the short recipe import's: stored
+      // as "... - New", which keeps the import from being pressed again
+      // before it is renamed.
+      {"LongRecipeImport",
+       "DELETE FROM tblrecipedetails WHERE Recipe LIKE '*- New';INSERT INTO tblrecipedetails (Recipe, Servings) "
+       "VALUES ('Big {n} 1', 4)",
+       recipes.c_str(), "frmMain2", "Import", "Import Complete", recipesStored.c_str(), "", "", "choose \"big.mmf\"",
+       "", "", false, recipesCounted.c_str()},
   };
   return writes;
 }

@@ -15,6 +15,7 @@
 #include <set>
 #include <span>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
 #include "terminals/button_writes.h"
+#include "terminals/locking_writes.h"
 #include "terminals/retail_saves.h"
 #include "terminals/shop_saves.h"
 #include "app/script/script_parser.h"
@@ -186,6 +188,14 @@ void LoseEachExchange(const LostSave& save, bool againAsksLess, std::span<const 
       EXPECT_EQ(stored, 0) << where;
     }
     EXPECT_LE(stored, 1) << where;
+    // A box counting what the press imported counts what the server holds.
+    if (*save.counted)
+      for (const DialogRecord& m : shown) {
+        std::smatch count;
+        if (std::regex_search(m.text, count, std::regex("^([0-9]+) [a-z]+ imported\\."))) {
+          EXPECT_EQ(std::stoll(count[1]), server->scalar(testing::Numbered(save.counted, n)).toInt64()) << where;
+        }
+      }
     // A stored row the press goes on with is shown by its window.
     const auto shows = [&](const char* when) {
       if (*save.shownIn) {
@@ -227,6 +237,25 @@ TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) { LoseEachExchange(Ge
 class LostButtonWrites : public ::testing::TestWithParam<LostSave> {};
 
 TEST_P(LostButtonWrites, TheBoxIsTrueAndTheNextPressStoresItOnce) { LoseEachExchange(GetParam(), true); }
+
+// A write of several commits (a recipe file longer than a batch) with its
+// answer held at each of its exchanges: each record stored once, and the
+// count its box gives true.
+class LostLongWrites : public ::testing::TestWithParam<LostSave> {};
+
+TEST_P(LostLongWrites, TheBoxIsTrueAndTheNextPressStoresItOnce) {
+  LoseEachExchange(GetParam(), true, std::span(&kExchangeLosses[1], 1));
+}
+
+std::vector<LostSave> LongImports() {
+  std::vector<LostSave> imports;
+  for (const LostSave& write : testing::LongWrites())
+    if (*write.counted) imports.push_back(write);
+  return imports;
+}
+
+INSTANTIATE_TEST_SUITE_P(LongWrites, LostLongWrites, ::testing::ValuesIn(LongImports()),
+                         [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
 
 // A whole copy with its link lost one way at each of its exchanges.
 class LostWholeCopies : public ::testing::TestWithParam<std::tuple<LostSave, std::string>> {};

@@ -50,6 +50,10 @@ struct LostSave {
   // A press that adds another row each time (an item press): made again
   // only while the first stored nothing.
   bool addsAnother = false;
+  // For an import: how many of the try's records the server holds, which a
+  // box of the press counting what it imported ("512 recipes imported.")
+  // must say ("" for none).
+  const char* counted = "";
 };
 
 inline const LostSave kSaves[] = {
