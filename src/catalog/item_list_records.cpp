@@ -1,6 +1,8 @@
 // The item master list's statements.
 #include "catalog/item_list_records.h"
 
+#include <string_view>
+
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
@@ -21,11 +23,10 @@ std::vector<std::pair<const char*, Variant>> writtenColumns(const ItemColumns& i
   return columns;
 }
 
-// An item's order quantity from its stock, and the item's row as that of the
-// given ID or of the one the connection's last insert added.
+// An item's order quantity from its stock, and the item's row as the one
+// the connection's last insert added.
 // rests on no row read: the count worked in the statement from what stands.
 constexpr const char* kCountFromStock = "update tblingredlist set Count = coalesce(Par, 0) - coalesce(Onhand, 0)";
-constexpr const char* kById = " where ID = ?";
 constexpr const char* kAdded = " where ID = (SELECT last_insert_rowid())";
 
 // Adds a row of the columns, its ingredid its own ID, and with `count` its
@@ -91,8 +92,8 @@ bool UpdateItemAsRead(Database& db, const std::vector<Variant>& read, const Item
   return UpdateRowAsRead(db, "tblingredlist", kItemAsReadColumns, read, set);
 }
 
-bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read) {
-  return DeleteRowAsRead(db, "tblingredlist", kItemAsReadColumns, read);
+bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read, std::span<const char* const> columns) {
+  return DeleteRowAsRead(db, "tblingredlist", columns, read);
 }
 
 void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColumns& item) {
@@ -111,35 +112,28 @@ std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingre
 
 void AddInventoryItem(Database& db, const NamedColumns& columns, bool recount) { insertItem(db, columns, recount); }
 
-// On a server the row's being there (and its on-hand as read) is checked
-// under the lock with the writes and the commit, in one exchange: an item
-// deleted or restocked meanwhile stores nothing.
-bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount,
-                         std::optional<double> onHandRead) {
-  Database::Transaction t(db);
-  std::string stands = "select 1 from tblingredlist where ID = ?";
-  Params params{id};
-  if (onHandRead) {
-    // The on-hand as the list shows it: below 0 or without value as 0.
-    stands += " and abs((case when coalesce(Onhand, 0) < 0 then 0 else coalesce(Onhand, 0) end) - CAST(? AS REAL)) "
-              "< 0.000001";
-    params.emplace_back(*onHandRead);
+bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> columns, const std::vector<Variant>& read,
+                               const NamedColumns& changed, bool recount) {
+  std::vector<ColumnSet> set;
+  std::optional<Variant> par, onHand;
+  for (const auto& [name, value] : changed) {
+    set.push_back({std::string(name) + " = ?", {value}});
+    if (std::string_view(name) == "Par") par = value;
+    if (std::string_view(name) == "Onhand") onHand = value;
   }
-  if (!QueueCheck(db, stands, params) && db.scalar("select count(*) from (" + stands + ") s", params).toInt64() == 0)
-    return false;
-  if (!columns.empty()) {
-    std::string sets;
-    Params values;
-    for (const auto& [name, value] : columns) {
-      sets += std::string(values.empty() ? "" : ", ") + name + " = ?";
-      values.push_back(value);
-    }
-    values.emplace_back(id);
-    QueueWrite(db, "update tblingredlist set " + sets + " where ID = ?", values);
+  if (recount) {
+    // The Count from the stock as written: the Par and Onhand changed, else as they stand.
+    ColumnSet count{"Count = ", {}};
+    const auto figure = [&](const char* column, const std::optional<Variant>& written) {
+      if (!written) return "coalesce(" + std::string(column) + ", 0)";
+      count.values.push_back(*written);
+      return std::string("coalesce(CAST(? AS REAL), 0)");
+    };
+    count.assignment += figure("Par", par);
+    count.assignment += " - " + figure("Onhand", onHand);
+    set.push_back(std::move(count));
   }
-  // Both writes go with the commit on a server; a failing one fails it.
-  if (recount) QueueWrite(db, std::string(kCountFromStock) + kById, {id});
-  return CommitUnlessChangedMeanwhile(t);
+  return UpdateRowAsRead(db, "tblingredlist", columns, read, set);
 }
 
 bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except) {
@@ -371,7 +365,7 @@ void ResetItemsSupplier(Database& db, std::int64_t supplierId) {
 
 const char* InventoryGridSelect() {
   return "select ItemID, ingredientlist, UnitSpec, UnitPrice, ParUnit, Par, MinQty, Onhand, Saleprice, Unit, Discount, "
-         "Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note, Storage, ID from tblingredlist";
+         "Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note, Storage, ID, supplierid2 from tblingredlist";
 }
 
 const char* ItemListGridSelect() {
@@ -381,7 +375,7 @@ const char* ItemListGridSelect() {
 
 const char* OrderListSelect() {
   return "select ItemID, ingredientlist, Supplier, UnitSpec, ParUnit, UnitPrice, Onhand, Par, ingredid, Unit, "
-         "SupplierID, Shop, Note, MinQty, ID from tblingredlist";
+         "SupplierID, Shop, Note, MinQty, ID, supplierid2 from tblingredlist";
 }
 
 }  // namespace kelvaro

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,7 +48,10 @@ bool UpdateItemAsRead(Database& db, const std::vector<Variant>& read, const Item
 // The item the list read deleted, only while it stands as read (`read` as
 // UpdateItemAsRead's); false, nothing deleted, when it changed or went
 // meanwhile. Its lines are re-pointed by the caller in the same transaction.
-bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read);
+// `columns` those read, the key first: kItemAsReadColumns or
+// kInventoryRecordColumns.
+bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read,
+                      std::span<const char* const> columns = kItemAsReadColumns);
 // The same rewrite of the first item (by ID) of that name, queued
 // (QueueWrite).
 void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColumns& item);
@@ -138,12 +142,24 @@ using NamedColumns = std::vector<std::pair<const char*, Variant>>;
 // Adds an item from the record's columns: its ingredid is its own ID and,
 // with `recount`, its Count Par less Onhand; one transaction.
 void AddInventoryItem(Database& db, const NamedColumns& columns, bool recount = true);
-// Writes the columns into the item with that ID, then with `recount` Count =
-// Par less Onhand as stored; false, writing nothing, when there is no such
-// item, or when `onHandRead` is given and its on-hand (below 0 or without
-// value as 0) is no longer that (a count over a sale or a receipt made since).
-bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount = true,
-                         std::optional<double> onHandRead = std::nullopt);
+// The inventory manager's item as its record reads it (the item list's
+// columns, then the stock, sale, supplier and place columns its boxes show
+// or its save writes), and as its ORDERING editor reads it: the key first.
+inline constexpr const char* kInventoryRecordColumns[] = {
+    "ID",     "ingredientlist", "ItemID",    "UnitSpec", "UnitPrice", "ParUnit",    "Inventory",
+    "Cost",   "Unit",           "Par",       "MinQty",   "Onhand",    "Saleprice",  "Discount",
+    "Supplier", "SupplierID",   "supplierid2", "Taxable", "Note",     "Storage"};
+inline constexpr const char* kOrderItemColumns[] = {"ID",       "ingredientlist", "ItemID",     "UnitSpec",
+                                                    "UnitPrice", "ParUnit",       "Par",        "Supplier",
+                                                    "SupplierID", "supplierid2",  "Note"};
+// An Update of the item a window read (`read` its values in the order of
+// `columns`, the key first): only `changed`, the columns the user changed,
+// and with `recount` its Count the Par less the Onhand it holds once
+// written; only while every column read stands as read. False, nothing
+// written, when the item changed or went meanwhile. 3022 as AddItem when
+// the new name is another item's.
+bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> columns, const std::vector<Variant>& read,
+                               const NamedColumns& changed, bool recount);
 // Another item than `except` carries that Item ID or that name (letter case
 // ignored, the text taken as given).
 bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except);
@@ -184,11 +200,11 @@ void ResetItemsSupplier(Database& db, std::int64_t supplierId);
 // filter appended: the inventory manager's list (ItemID, ingredientlist,
 // UnitSpec, UnitPrice, ParUnit, Par, MinQty, Onhand, Saleprice, Unit,
 // Discount, Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note,
-// Storage, ID), the item master list's (ItemID, ingredientlist, UnitSpec,
-// ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, Shop,
-// Inventory, ID) and the order list's (ItemID, ingredientlist, Supplier,
-// UnitSpec, ParUnit, UnitPrice, Onhand, Par, ingredid, Unit, SupplierID,
-// Shop, Note, MinQty, ID).
+// Storage, ID, supplierid2), the item master list's (ItemID, ingredientlist,
+// UnitSpec, ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID,
+// Shop, Inventory, ID) and the order list's (ItemID, ingredientlist,
+// Supplier, UnitSpec, ParUnit, UnitPrice, Onhand, Par, ingredid, Unit,
+// SupplierID, Shop, Note, MinQty, ID, supplierid2).
 const char* InventoryGridSelect();
 const char* ItemListGridSelect();
 const char* OrderListSelect();

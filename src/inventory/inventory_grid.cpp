@@ -4,6 +4,7 @@
 #include "inventory/inventory_grid.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <utility>
@@ -33,10 +34,13 @@ constexpr const char* kStorageEntries = "select Storage from tblStorage order by
 // The fields a row reads, in the order of InventoryGridSelect (indexes below).
 enum Field {
   kItemId, kName, kUnitSpec, kUnitPrice, kParUnit, kPar, kMinQty, kOnhand, kSalePrice, kUnit, kDiscount,
-  kCost, kSupplier, kSupplierId, kInventory, kIngredid, kTaxable, kNote, kStorage, kId
+  kCost, kSupplier, kSupplierId, kInventory, kIngredid, kTaxable, kNote, kStorage, kId, kSupplierId2
 };
-// The fields of kItemAsReadColumns, in its order.
-constexpr Field kAsReadFields[] = {kId, kName, kItemId, kUnitSpec, kUnitPrice, kParUnit, kInventory, kCost, kUnit};
+// The fields of kInventoryRecordColumns, in its order.
+constexpr Field kAsReadFields[] = {kId,      kName,     kItemId,     kUnitSpec,    kUnitPrice, kParUnit, kInventory,
+                                   kCost,    kUnit,     kPar,        kMinQty,      kOnhand,    kSalePrice, kDiscount,
+                                   kSupplier, kSupplierId, kSupplierId2, kTaxable, kNote,      kStorage};
+static_assert(std::size(kAsReadFields) == std::size(kInventoryRecordColumns));
 
 struct Column {
   const char* header;

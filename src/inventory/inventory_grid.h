@@ -37,7 +37,7 @@ inline constexpr int kInventoryGridCols = 25;
 // The fields of an item row as the list reads them: ItemID, ingredientlist,
 // UnitSpec, UnitPrice, ParUnit, Par, MinQty, Onhand, Saleprice, Unit,
 // Discount, Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note,
-// Storage, ID.
+// Storage, ID, supplierid2.
 using ItemFields = Database::RowView;
 
 // An item is on the item list, full or filtered, unless it is "No Cost", has
@@ -62,7 +62,7 @@ struct InventoryPickLists {
 };
 // Every listed item, with the totals of those; the pick entries it read.
 // The window keeps each listed item as read, by its ingredid (its
-// itemsAsRead, in the order of kItemAsReadColumns).
+// itemsAsRead, in the order of kInventoryRecordColumns).
 InventoryPickLists LoadInventoryGrid(App& app);
 // The reads of that load asked for ahead: on a server they go with the
 // next exchange, after the commit of a transaction under way.

@@ -289,8 +289,9 @@ class InventoryManager : public Form {
   void cmdPRefresh_Click();
   void Label11_Click();  // the invoice finder on the "Invoice " caption
 
-  // The listed items as the list read them, by ingredid (LoadInventoryGrid).
-  std::map<std::string, std::vector<Variant>> itemsAsRead;
+  // The listed items as the list read them, by ingredid (LoadInventoryGrid),
+  // and the ORDERING list's the same (LoadOrderList).
+  std::map<std::string, std::vector<Variant>> itemsAsRead, ordersAsRead;
 
  protected:
   void Form_Load() override;
@@ -348,10 +349,21 @@ class InventoryManager : public Form {
   // What the row load put into each record box, for the update to write
   // only the boxes changed since.
   std::map<const Control*, std::string> loaded_;
-  // The record's item as the list read it (itemsAsRead), for its Delete.
+  // The record's item as the list read it (itemsAsRead), for its Update and
+  // Delete.
   std::optional<std::vector<Variant>> recordRead_;
-  // The same for the ORDERING editor's row load.
+  // The same for the ORDERING editor's row load (ordersAsRead).
   std::map<const Control*, std::string> orderLoaded_;
+  std::optional<std::vector<Variant>> orderRead_;
+  // A press that found the record's item changed or gone meanwhile: the
+  // user told, the item shown as it stands (`countTyped`: the press stored
+  // a count).
+  void showRecordChangedElsewhere(bool countTyped);
+  // The item of that ingredid loaded from the list as it was read last;
+  // false, the record emptied, when the list has it no longer.
+  bool showRecordAsItStands(const std::string& key);
+  // The same for the ORDERING editor.
+  void showOrderItemAsItStands(const std::string& key);
   // Whether a save adds or updates the row loaded: the VIEW / EDIT record,
   // the ORDERING item and the RECEIVING line each have their own.
   enum class EditMode { Add, Update };

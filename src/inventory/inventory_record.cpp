@@ -4,6 +4,7 @@
 // keys of the eleven record boxes.
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "core/database/open_database.h"
 #include "core/input/type_ahead.h"
@@ -80,31 +81,34 @@ bool InventoryManager::saveRecord() {
     return false;
   const std::optional<std::int64_t> id = update ? recordKey_ : std::nullopt;
   // A box takes part in an update only when it no longer holds what the row
-  // load put there, so values booked meanwhile elsewhere are kept.
+  // load put there.
   auto changed = [&](const Control& box, const std::string& now) {
     if (!update) return true;
     auto it = loaded_.find(&box);
     return it == loaded_.end() || it->second != now;
   };
   auto text = [&](const Control& box) { return box.get("Text").toTextOrEmpty(); };
-  enum class Outcome { Saved, Refused, Failed } outcome = Outcome::Saved;
-  const bool ok = a.guard("cmdAdd_Click", [&] {
+  const bool countTyped = update && changed(txtBegin, text(txtBegin));
+  bool refused = false, stood = true;
+  // A write the server stored without its answer goes on as saved: the list
+  // read again and the record emptied, so the next press does not store it again.
+  const bool ok = a.guardSave("cmdAdd_Click", [&] {
     Database& db = MainDatabase(a);
     const bool idChanged = !update || Trim(txtItemID.text()) != Trim(loaded_[&txtItemID]);
     if (idChanged && ItemIdTaken(db, txtItemID.text(), id)) {
       a.dialogs().msgBox("Duplicate Item ID ! Please Change Item ID.", MsgButtons::OK);
-      outcome = Outcome::Refused;
+      refused = true;
       return;
     }
-    if (update && !id) {
+    if (update && (!id || !recordRead_)) {
       cboItem.setFocus();
-      outcome = Outcome::Refused;
+      refused = true;
       return;
     }
     if (ItemNameTaken(db, Trim(cboItem.text()), id)) {
       a.dialogs().msgBox("Another Item with the same name already exists, please verify the invoice number.",
                          MsgButtons::OK, "Duplicate Invoice Number Not Allowed");
-      outcome = Outcome::Refused;
+      refused = true;
       return;
     }
     NamedColumns columns;
@@ -140,33 +144,21 @@ bool InventoryManager::saveRecord() {
       columns.emplace_back("Cost", rule.cost);
       columns.emplace_back("Unit", rule.unit);
     }
-    if (update) {
-      // A count is checked against the on-hand it was typed over: a sale or
-      // a receipt made since at another terminal is never written over.
-      std::optional<double> onHandRead;
-      if (changed(txtBegin, text(txtBegin))) onHandRead = ParseNumber(loaded_[&txtBegin]);
-      PrefetchInventoryGrid(db);  // the reload after it, read with its commit
-      if (!UpdateInventoryItem(db, *id, columns, true, onHandRead) && onHandRead) {
-        if (const auto stock = ItemParAndOnhand(db, *id)) {
-          // The other boxes keep what the user typed; only the count is read again.
-          const std::string now = ValueItem(Variant(), Variant(), stock->second).onHand;
-          txtBegin.setText(now);
-          loaded_[&txtBegin] = now;
-          a.dialogs().msgBox("The on-hand of " + Trim(cboItem.text()) + " changed at another terminal since it was "
-                                 "read; it is now " + now + ". Nothing was stored: count it again and press Update.",
-                             MsgButtons::OK, "On-hand Changed");
-          txtBegin.setFocus();
-          outcome = Outcome::Refused;
-          return;
-        }
-      }
-    } else {
+    if (!update) {
       AddInventoryItem(db, columns);
+      return;
     }
-    LoadInventoryGrid(a);
+    // Only while the item stands as the list read it: a sale, a receipt or
+    // an edit made since at another terminal is never written over.
+    PrefetchInventoryGrid(db);  // the reload after it, read with its commit
+    stood = UpdateInventoryItemAsRead(db, kInventoryRecordColumns, *recordRead_, columns, true);
   });
-  if (!ok) outcome = Outcome::Failed;
-  if (outcome != Outcome::Saved) return false;
+  if (!ok || refused) return false;
+  a.guard("cmdAdd_Click", [&] { LoadInventoryGrid(a); });
+  if (!stood) {
+    showRecordChangedElsewhere(countTyped);
+    return false;
+  }
   for (Control* box : std::initializer_list<Control*>{&txtItemID, &cboItem, &txtUnitSpec, &txtUnit, &txtSalePrice,
                                                        &txtSaleUnit, &txtUnitCost, &cboSupplier, &txtPar, &txtDeduct,
                                                        &txtBegin, &txtNote, &cboStorage})
@@ -177,6 +169,36 @@ bool InventoryManager::saveRecord() {
   drawModes();
   cmdRow_Click();
   return true;
+}
+
+// The record's item found changed or gone by its press: told so, and shown
+// as the list now reads it. A count typed over an on-hand changed meanwhile
+// is told with the on-hand that now stands, to be counted again.
+void InventoryManager::showRecordChangedElsewhere(bool countTyped) {
+  App& a = app();
+  const std::optional<std::vector<Variant>> read = recordRead_;
+  const bool shown = recordKey_ && showRecordAsItStands(std::to_string(*recordKey_));
+  constexpr std::size_t kOnHand = 11;  // Onhand, of kInventoryRecordColumns
+  static_assert(std::string_view(kInventoryRecordColumns[kOnHand]) == "Onhand");
+  if (countTyped && shown && read && recordRead_ && (*read)[kOnHand] != (*recordRead_)[kOnHand]) {
+    a.dialogs().msgBox("The on-hand of " + Trim(cboItem.text()) + " changed at another terminal since it was read; "
+                           "it is now " + txtBegin.text() + ". Nothing was stored: count it again and press Update.",
+                       MsgButtons::OK, "On-hand Changed");
+    txtBegin.setFocus();
+    return;
+  }
+  a.dialogs().msgBox(kItemChangedElsewhere, MsgButtons::OK, "Item Changed");
+}
+
+bool InventoryManager::showRecordAsItStands(const std::string& key) {
+  for (int r = 1; r < flxg3.rows(); ++r)
+    if (flxg3.textMatrix(r, 18) == key) {
+      selectRow(flxg3, r);
+      flxg3_Click();
+      return true;
+    }
+  clearRecord();
+  return false;
 }
 
 // ---- cost per UnitSpec unit, clear ----
@@ -225,13 +247,13 @@ void InventoryManager::cmdDelete_Click() {
   bool stood = true;
   const bool deleted = a.guard("cmdDelete_Click", [&] {
     PrefetchInventoryGrid(MainDatabase(a));  // the reload after it, read with its commit
-    stood = DeleteListedItem(MainDatabase(a), std::to_string(*key), *recordRead_);
+    stood = DeleteListedItem(MainDatabase(a), std::to_string(*key), *recordRead_, kInventoryRecordColumns);
     if (!stood) a.dialogs().msgBox(kItemChangedElsewhere, MsgButtons::OK, "Item Changed");
     LoadInventoryGrid(a);
   });
   if (!deleted) return;
   if (stood) clearRecord();
-  else cmdRow_Click();
+  else showRecordAsItStands(std::to_string(*key));
 }
 
 void InventoryManager::cmdRemoveInventory_Click() {

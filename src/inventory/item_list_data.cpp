@@ -50,10 +50,11 @@ void repointItemLines(Database& db, const std::string& ingredid) {
 }  // namespace
 
 // The writes go with the commit on a server; a failing one fails it.
-bool DeleteListedItem(Database& db, const std::string& ingredid, const std::vector<Variant>& read) {
+bool DeleteListedItem(Database& db, const std::string& ingredid, const std::vector<Variant>& read,
+                      std::span<const char* const> columns) {
   try {
     Database::Transaction t(db);
-    if (!DeleteItemAsRead(db, read)) return false;
+    if (!DeleteItemAsRead(db, read, columns)) return false;
     repointItemLines(db, ingredid);
     return CommitUnlessChangedMeanwhile(t);
   } catch (const RuntimeError& e) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <optional>
 
 #include "core/database/open_database.h"
@@ -25,7 +27,11 @@ namespace {
 
 // The fields of OrderListSelect, in its order.
 enum Field { kItemId, kName, kSupplier, kUnitSpec, kParUnit, kUnitPrice, kOnhand, kPar, kIngredid, kUnit,
-             kSupplierId, kShop, kNote, kMinQty, kId };
+             kSupplierId, kShop, kNote, kMinQty, kId, kSupplierId2 };
+// The fields of kOrderItemColumns, in its order.
+constexpr Field kAsReadFields[] = {kId,  kName,     kItemId,     kUnitSpec,    kUnitPrice, kParUnit,
+                                   kPar, kSupplier, kSupplierId, kSupplierId2, kNote};
+static_assert(std::size(kAsReadFields) == std::size(kOrderItemColumns));
 
 struct Column {
   const char* header;
@@ -47,6 +53,7 @@ bool noValue(const Variant& v) { return v.isNull() || v.isEmpty(); }
 struct OrderListData {
   PickEntries items, suppliers;
   std::vector<std::vector<std::string>> rows;
+  std::map<std::string, std::vector<Variant>> asRead;  // the listed items, by the ingredid the grid shows
 };
 
 // The full list reads every item once, for the grid and the item combo; one
@@ -58,7 +65,10 @@ OrderListData readOrderList(Database& db, const std::optional<std::string>& supp
   db.forEachRow(OrderListSelect() + where + " order by ingredientlist", params, [&](const std::vector<Variant>& f) {
     if (noValue(f[kName]) || (f[kName].isText() && f[kName].asText() == kNoCostName)) return;
     if (!supplier) data.items.emplace_back(CStr(f[kName]), f[kId].toInt64());
-    if (OrderListed(f[kMinQty], f[kOnhand])) data.rows.push_back(OrderGridRow(f));
+    if (!OrderListed(f[kMinQty], f[kOnhand])) return;
+    data.rows.push_back(OrderGridRow(f));
+    std::vector<Variant>& read = data.asRead[stored(f[kIngredid])];
+    for (const Field field : kAsReadFields) read.push_back(f[field]);
   });
   if (supplier) data.items = ItemPickEntries(db);
   else data.suppliers = SupplierPickEntries(db);
@@ -118,6 +128,7 @@ void LoadOrderList(App& app) {
     grid.setTextMatrix(0, c, kColumns[c].header);
     if (kColumns[c].alignment >= 0) grid.setColAlignment(c, kColumns[c].alignment);
   }
+  w->ordersAsRead = std::move(data.asRead);
   FillPickList(w->cboOItem, data.items, nullptr);
   if (!supplier) FillPickList(w->cboOSupplier, data.suppliers, kEditSuppliers);
   // The total from the rows read, not from the grid's cells.

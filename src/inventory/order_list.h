@@ -18,7 +18,7 @@ inline constexpr int kOrderGridCols = 15;
 
 // The fields of an item as the list reads them, in this order: ItemID,
 // ingredientlist, Supplier, UnitSpec, ParUnit, unitprice, Onhand, par,
-// ingredid, Unit, SupplierID, Shop, Note, MinQty, ID.
+// ingredid, Unit, SupplierID, Shop, Note, MinQty, ID, supplierid2.
 using OrderFields = std::vector<Variant>;
 
 // An item is listed when its minimum is at least its on-hand quantity (each
@@ -39,6 +39,8 @@ std::string OrderListTotal(const std::vector<std::string>& costCells);
 // refills both supplier combos (their texts emptied). With "Filter
 // Suppliers" ticked and a supplier text, only that supplier's items (letter
 // case aside, the text trimmed) and the supplier combos stay as they are.
+// The window keeps each listed item as read, by its ingredid (its
+// ordersAsRead, in the order of kOrderItemColumns).
 void LoadOrderList(App& app);
 
 // Columns 0 to 8 of flxg2 at the 800 x 600 or the 1024 x 768 widths, by

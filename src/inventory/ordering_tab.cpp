@@ -42,7 +42,7 @@ bool InventoryManager::saveOrderItem() {
   const std::string name = Trim(cboOItem.text());
   const bool update = orderMode_ == EditMode::Update;
   const std::optional<std::int64_t> id = update ? orderKey_ : std::nullopt;
-  if (update && !id) {
+  if (update && (!id || !orderRead_)) {
     cboOItem.setFocus();
     return false;
   }
@@ -57,13 +57,15 @@ bool InventoryManager::saveOrderItem() {
       !AcceptQuantityEntries(a, {{&txtOReorderQ, "Reorder Qnt."}}) ||
       !AcceptPackEntries(a, {{&txtOUnitSpec, "Unit Spec"}}))
     return false;
-  bool refused = false;
+  bool refused = false, stood = true;
   auto refuseDuplicate = [&] {
     a.dialogs().msgBox("Another Item with the same name already exists, please verify the invoice number.",
                        MsgButtons::OK, "Duplicate Invoice Number Not Allowed");
     refused = true;
   };
-  const bool ok = a.guard("cmdOAdd_Click", [&] {
+  // A write the server stored without its answer goes on as saved: the list
+  // read again and the editor emptied, so the next press does not store it again.
+  const bool ok = a.guardSave("cmdOAdd_Click", [&] {
     Database& db = MainDatabase(a);
     if (changed(cboOItem) && ItemNameTaken(db, name, id)) return refuseDuplicate();
     NamedColumns columns;
@@ -89,16 +91,23 @@ bool InventoryManager::saveOrderItem() {
       columns.emplace_back("supplierid2", supplier);
     }
     try {
-      if (update) UpdateInventoryItem(db, *id, columns, false);
+      // Only while the item stands as the list read it: an edit made since at
+      // another terminal is never written over.
+      if (update) stood = UpdateInventoryItemAsRead(db, kOrderItemColumns, *orderRead_, columns, false);
       else AddInventoryItem(db, columns, false);
     } catch (const RuntimeError& e) {
       // Another terminal stored the name since the check: the index refuses it.
       if (e.number() != err::kDuplicateKey) throw;
       return refuseDuplicate();
     }
-    LoadOrderList(a);
   });
   if (!ok || refused) return false;
+  a.guard("cmdOAdd_Click", [&] { LoadOrderList(a); });
+  if (!stood) {
+    a.dialogs().msgBox(kItemChangedElsewhere, MsgButtons::OK, "Item Changed");
+    showOrderItemAsItStands(std::to_string(*id));
+    return false;
+  }
   for (Control* box : std::initializer_list<Control*>{&txtOItemID, &cboOItem, &txtOUnitSpec, &txtOUnit,
                                                        &txtOUnitCost, &cboOSupplier, &txtONote})
     box->set("Text", Variant(""));
@@ -158,6 +167,9 @@ void InventoryManager::flxg2_Click() {
   cboOSupplier.setText(cell(2));
   txtOReorderQ.setText(cell(7));
   orderKey_ = ItemKeyOf(cell(9));
+  const auto read = ordersAsRead.find(cell(9));
+  orderRead_.reset();
+  if (read != ordersAsRead.end()) orderRead_ = read->second;
   lblOID.setCaption(cell(9));
   txtONote.setText(cell(13));
   orderLoaded_.clear();
@@ -165,6 +177,16 @@ void InventoryManager::flxg2_Click() {
                                                                  &txtOUnitCost, &cboOSupplier, &txtOReorderQ,
                                                                  &txtONote})
     orderLoaded_[c] = c->get("Text").toTextOrEmpty();
+}
+
+void InventoryManager::showOrderItemAsItStands(const std::string& key) {
+  for (int r = 1; r < flxg2.rows(); ++r)
+    if (flxg2.textMatrix(r, 9) == key) {
+      selectRow(flxg2, r);
+      flxg2_Click();
+      return;
+    }
+  cmdOClear_Click();
 }
 
 // ---- arrow keys ----

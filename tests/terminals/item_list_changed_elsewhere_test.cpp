@@ -1,12 +1,14 @@
 // The item list's Update and Delete of a loaded item (and the inventory
-// manager's Delete), on a file and on a server, with another terminal's write between the list's read and the
-// press: the Update writes only the boxes the user changed, and either press
-// only while the item stands as read, else stores nothing, says so and shows
-// what stands. A
+// manager's Update, Delete and ORDERING Update), on a file and on a server,
+// with another terminal's write between the list's read and the press: the
+// Update writes only the boxes the user changed, and either press only while
+// the item stands as read, else stores nothing, says so and shows what
+// stands. A
 // pack change keeps the pieces' cost and the stock's goods: cost x pack is
 // the pack price, the on-hand the same pieces in the new pack.
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +57,10 @@ constexpr const char* kManagerDelete = "answer Yes\nclick fraMainInv2.cmdDelete"
 constexpr const char* kManagerAskedChanged =
     "Are you sure you want to delete this Item?The item was changed at another terminal while it was read: nothing "
     "was stored. It is shown as it now stands.";
+constexpr const char* kManagerUpdate = "click fraMainInv2.cmdAdd";
+// The ORDERING list lists the item: it has no minimum.
+constexpr const char* kOrderOpen = "show fraMainInv2\nset fraMainInv2.SSTab1.Tab 1\ngrid fraMainInv2.flxg2 1 1";
+constexpr const char* kOrderUpdate = "click fraMainInv2.cmdOAdd";
 constexpr const char* kAskedChanged =
     "Are you sure you want to delete this Ingredient?The item was changed at another terminal while it was read: "
     "nothing was stored. It is shown as it now stands.";
@@ -91,6 +97,40 @@ const Case kCases[] = {
     {"deleted from the inventory manager over a receiving",
      "", "UPDATE tblingredlist SET UnitPrice = 2.4, Cost = 0.6, Onhand = 6 WHERE ID = 880", kManagerAskedChanged,
      "12 pcs|240|60|600|Yes", "expect fraMainInv2.txtUnitCost.Text == \"2.40\"", kManagerDelete, kManagerOpen},
+    // The inventory manager's record writes the boxes changed, the item read
+    // again after it; only while the item stands as its list read it.
+    {"updated from the inventory manager", "set fraMainInv2.txtUnitCost \"5\"", "", "", "12 pcs|500|40|500|Yes",
+     "expect fraMainInv2.txtUnitCost.Text == \"5.00\"", kManagerUpdate, kManagerOpen},
+    {"updated from the inventory manager over a receiving", "set fraMainInv2.txtNote \"fresh\"",
+     "UPDATE tblingredlist SET UnitPrice = 2.4, Cost = 0.6, Onhand = 6 WHERE ID = 880", kChanged,
+     "12 pcs|240|60|600|Yes", "expect fraMainInv2.txtUnitCost.Text == \"2.40\"\nexpect fraMainInv2.txtNote.Text == \"\"",
+     kManagerUpdate, kManagerOpen},
+    {"updated from the inventory manager over a sale", "set fraMainInv2.txtPar \"8\"",
+     "UPDATE tblingredlist SET Onhand = 4 WHERE ID = 880", kChanged, "12 pcs|480|40|400|Yes",
+     "expect fraMainInv2.txtBegin.Text == \"4\"\nexpect fraMainInv2.txtPar.Text == \"\"", kManagerUpdate, kManagerOpen},
+    {"updated from the inventory manager over a delete", "set fraMainInv2.txtNote \"fresh\"",
+     "DELETE FROM tblingredlist WHERE ID = 880", kChanged, "", "expect fraMainInv2.txtItemID.Text == \"\"",
+     kManagerUpdate, kManagerOpen},
+    {"counted in the inventory manager over a sale", "set fraMainInv2.txtBegin \"3\"",
+     "UPDATE tblingredlist SET Onhand = 4 WHERE ID = 880",
+     "The on-hand of Buns changed at another terminal since it was read; it is now 4. Nothing was stored: count it "
+     "again and press Update.",
+     "12 pcs|480|40|400|Yes", "expect fraMainInv2.txtBegin.Text == \"4\"", kManagerUpdate, kManagerOpen},
+    // The ORDERING editor the same, over the columns it shows and writes.
+    {"updated from the ordering tab", "set fraMainInv2.txtOUnitCost \"5\"", "", "", "12 pcs|500|40|500|No",
+     "expect fraMainInv2.txtOUnitCost.Text == \"5.00\"", kOrderUpdate, kOrderOpen},
+    {"updated from the ordering tab over a receiving", "set fraMainInv2.txtONote \"fresh\"",
+     "UPDATE tblingredlist SET UnitPrice = 2.4, Cost = 0.6, Onhand = 6 WHERE ID = 880", kChanged,
+     "12 pcs|240|60|600|No", "expect fraMainInv2.txtOUnitCost.Text == \"2.40\"\nexpect fraMainInv2.txtONote.Text == \"\"",
+     kOrderUpdate, kOrderOpen},
+    {"updated from the ordering tab over a delete", "set fraMainInv2.txtOUnitCost \"5\"",
+     "DELETE FROM tblingredlist WHERE ID = 880", kChanged, "",
+     "expect fraMainInv2.cboOItem.Text == \"\"\nexpect fraMainInv2.cmdOAdd.Caption == \"Add\"", kOrderUpdate,
+     kOrderOpen},
+    // Its on-hand it neither shows nor writes: a sale meanwhile stands beside it.
+    {"updated from the ordering tab, a sale meanwhile", "set fraMainInv2.txtOUnitCost \"5\"",
+     "UPDATE tblingredlist SET Onhand = 4 WHERE ID = 880", "", "12 pcs|500|40|400|No",
+     "expect fraMainInv2.txtOUnitCost.Text == \"5.00\"", kOrderUpdate, kOrderOpen},
 };
 
 class ItemListChangedElsewhere : public ::testing::TestWithParam<bool> {};
@@ -120,7 +160,12 @@ TEST_P(ItemListChangedElsewhere, ThePressWritesWhatChangedWhileTheItemStands) {
     for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text;
     EXPECT_EQ(boxes, c.box);
     EXPECT_EQ(other->scalar(kStored).toTextOrEmpty(), c.stored);
-    run(c.shown);
+    // A row not shown as it stands fails alone: the rows after it still run.
+    try {
+      run(c.shown);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 // The inventory manager through its real widgets: the list with its totals,
 // a row picked into the record fields, a label filter on a typed name, the
-// tabs, and the Exit button; a purchase invoice received on RECEIVING.
+// tabs, and the Exit button; a purchase invoice received on RECEIVING; an
+// item updated on VIEW / EDIT and on ORDERING, refused while another
+// terminal's change stands unseen.
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -16,10 +18,10 @@ class InventoryManagerUi : public ShopWindows {
  protected:
   InventoryManagerUi() {
     db().executeScript(
-        "INSERT INTO tblingredlist (ingredid, ItemID, ingredientlist, UnitSpec, UnitPrice, ParUnit, Par, Onhand, "
-        "Inventory, Taxable, Storage) VALUES ('60', 'A1', 'apples', '40 lbs', 20, 'case', 10, 4, 'Yes', 'T', 'Cooler'), "
-        "('61', 'B1', 'black beans', '25 lbs', 12.5, 'bag', 4, 1, 'Yes', 'F', 'Dry'), "
-        "('62', 'C1', 'carrots', '50 lbs', 18, 'bag', 2, 2, 'Yes', 'F', 'Cooler');");
+        "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, UnitSpec, UnitPrice, ParUnit, Par, Onhand, "
+        "Inventory, Taxable, Storage) VALUES (60, '60', 'A1', 'apples', '40 lbs', 20, 'case', 10, 4, 'Yes', 'T', "
+        "'Cooler'), (61, '61', 'B1', 'black beans', '25 lbs', 12.5, 'bag', 4, 1, 'Yes', 'F', 'Dry'), "
+        "(62, '62', 'C1', 'carrots', '50 lbs', 18, 'bag', 2, 2, 'Yes', 'F', 'Cooler');");
     closeDb();
   }
 };
@@ -93,6 +95,58 @@ TEST_F(InventoryManagerUi, ReceivesAnInvoice) {
   EXPECT_EQ(text("SELECT Supplier FROM tblpurchase WHERE Invoice = '4711'"), "Farm");
   EXPECT_FALSE(form.lblPInvoice.visible());
   EXPECT_EQ(form.flxg4.rows(), 1);
+}
+
+// The record's Update over a sale made at another terminal since the list
+// read the item stores nothing, says so and shows the on-hand that stands;
+// typed again it is stored, the Count from the stock as it then stands. The
+// ORDERING editor's Update over a reorder quantity changed meanwhile the same.
+TEST_F(InventoryManagerUi, UpdatesAnItemOnlyWhileItStands) {
+  fraMainInv2& form = show<fraMainInv2>();
+  const auto retype = [&](TextBox& box, const QString& typed) {
+    click(box);
+    widget<QLineEdit>(box)->selectAll();
+    type(box, typed);
+  };
+  const auto pick = [&](Grid& list, int row) {
+    auto* grid = widget<QTableView>(list);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 1)).center());
+  };
+  constexpr const char* kChanged =
+      "The item was changed at another terminal while it was read: nothing was stored. It is shown as it now stands.";
+  pick(form.flxg3, 0);
+  ASSERT_EQ(widget<QLineEdit>(form.txtItemID)->text(), "A1");
+  retype(form.txtNote, "ripe");
+  db().execute("UPDATE tblingredlist SET Onhand = 3 WHERE ItemID = 'A1'");
+  const std::size_t before = dialogs().messages().size();
+  click(form.cmdAdd);
+  ASSERT_EQ(dialogs().messages().size(), before + 1);
+  EXPECT_EQ(dialogs().messages().back().text, kChanged);
+  EXPECT_EQ(text("SELECT coalesce(Note, '') FROM tblingredlist WHERE ItemID = 'A1'"), "");
+  EXPECT_EQ(widget<QLineEdit>(form.txtBegin)->text(), "3");
+  EXPECT_EQ(widget<QLineEdit>(form.txtNote)->text(), "");
+  EXPECT_EQ(form.cmdAdd.caption(), "Update");
+  retype(form.txtNote, "ripe");
+  click(form.cmdAdd);
+  EXPECT_EQ(dialogs().messages().size(), before + 1);
+  EXPECT_EQ(text("SELECT Note || '|' || Count FROM tblingredlist WHERE ItemID = 'A1'"), "ripe|7.0");
+
+  auto* tabs = widget(form.SSTab1)->findChild<QTabBar*>();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  pick(form.flxg2, 0);
+  ASSERT_EQ(form.cboOItem.text(), "Apples");
+  retype(form.txtOUnitCost, "22");
+  db().execute("UPDATE tblingredlist SET Par = 12 WHERE ItemID = 'A1'");
+  const std::size_t boxes = dialogs().messages().size();
+  click(form.cmdOAdd);
+  ASSERT_EQ(dialogs().messages().size(), boxes + 1);
+  EXPECT_EQ(dialogs().messages().back().text, kChanged);
+  EXPECT_EQ(widget<QLineEdit>(form.txtOReorderQ)->text(), "12");
+  EXPECT_EQ(widget<QLineEdit>(form.txtOUnitCost)->text(), "20.00");
+  retype(form.txtOUnitCost, "22");
+  click(form.cmdOAdd);
+  EXPECT_EQ(dialogs().messages().size(), boxes + 1);
+  EXPECT_EQ(text("SELECT UnitPrice || '|' || Par FROM tblingredlist WHERE ItemID = 'A1'"), "22.0|12.0");
 }
 
 }  // namespace
