@@ -118,7 +118,7 @@ PickEntries pickEntries(Database& db, const char* sql, const char* excluded) {
 }
 
 // Writes what was read into the window, sorts, totals and dates the list.
-void showItemList(App& app, Form& w, ItemListData data, bool filtered) {
+void showItemList(App& app, InventoryManager& w, ItemListData data, bool filtered) {
   FillPickList(w.control<ComboBox>("cboItem"), std::move(data.items), nullptr);
   FillPickList(w.control<ComboBox>("cboSupplier"), std::move(data.suppliers), kEditSuppliers);
   Grid& grid = w.control<Grid>("flxg3");
@@ -141,24 +141,18 @@ void showItemList(App& app, Form& w, ItemListData data, bool filtered) {
   std::vector<std::pair<std::string_view, std::string_view>> values;
   values.reserve(static_cast<std::size_t>(grid.rows()));
   for (int r = 1; r < grid.rows(); ++r) values.emplace_back(grid.cellText(r, kCostCell), grid.cellText(r, kBudgetCell));
-  const ListTotals totals = TotalItemRows(values);
-  w.control<Label>("lblInvCost").setCaption(totals.invCost);
-  w.control<Label>("lblInvBudget").setCaption(totals.invBudget);
-  w.control<Label>("lblInvPercent").setCaption(totals.invPercent);
   const DateTime today = app.clock().now();
-  const auto [period, period2] = PeriodLabels(Month(today), Year(today));
-  w.control<Label>("lblPeriod").setCaption(period);
-  w.control<Label>("lblPeriod2").setCaption(period2);
+  w.showListTotals(TotalItemRows(values), MonthKey{Month(today), Year(today)}, !filtered);
 }
 
 Form* inventoryWindow(App& app) { return app.forms().get(app.state<ScreenLayout>().frmCurrentInventory); }
 
 InventoryPickLists fill(App& app, const std::string& where, const Params& params) {
-  Form* w = inventoryWindow(app);
+  auto* w = dynamic_cast<InventoryManager*>(inventoryWindow(app));
   if (!w) return {};
   ItemListData data = readItemList(MainDatabase(app), where, params);
   InventoryPickLists read{data.items, data.suppliers};
-  if (auto* manager = dynamic_cast<InventoryManager*>(w)) manager->itemsAsRead = std::move(data.asRead);
+  w->itemsAsRead = std::move(data.asRead);
   showItemList(app, *w, std::move(data), !where.empty());
   return read;
 }

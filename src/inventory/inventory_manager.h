@@ -24,6 +24,8 @@
 #include "platform/forms/forms.h"
 #include "reports/purchase_records.h"
 #include "core/window_calls.h"
+#include "inventory/inventory_valuation.h"
+#include "inventory/month_figures.h"
 
 namespace kelvaro {
 
@@ -289,6 +291,11 @@ class InventoryManager : public Form {
   void cmdPRefresh_Click();
   void Label11_Click();  // the invoice finder on the "Invoice " caption
 
+  // The totals of the listed items, drawn into the total labels, and the
+  // month they are of; from the whole list (not a filter's), the figures
+  // the month save stores.
+  void showListTotals(const ListTotals& totals, const MonthKey& month, bool wholeList);
+
   // The listed items as the list read them, by ingredid (LoadInventoryGrid),
   // and the ORDERING list's the same (LoadOrderList).
   std::map<std::string, std::vector<Variant>> itemsAsRead, ordersAsRead;
@@ -352,6 +359,10 @@ class InventoryManager : public Form {
   // The record's item as the list read it (itemsAsRead), for its Update and
   // Delete.
   std::optional<std::vector<Variant>> recordRead_;
+  // The month of the whole list's last load and its totals as it read them
+  // (showListTotals), for the month save.
+  std::optional<MonthKey> listMonth_;
+  ListTotals wholeListTotals_;
   // The same for the ORDERING editor's row load (ordersAsRead).
   std::map<const Control*, std::string> orderLoaded_;
   std::optional<std::vector<Variant>> orderRead_;

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/inventory_report_print.h"
+#include "inventory/inventory_valuation.h"
 #include "inventory/month_figures.h"
 #include "inventory/order_form_print.h"
 #include "platform/app/app.h"
@@ -30,15 +31,28 @@ void InventoryManager::cmdPrint_Click() {
   });
 }
 
-// The figures of the listing as the labels show them, under the listing's
-// period key; a key that is not a month writes nothing. False when they were
-// not stored (a save the server stored without its answer is stored).
+// The whole list's figures as its last load totalled them, under its month;
+// nothing before the list was loaded. False when they were not stored (a
+// save the server stored without its answer is stored).
 bool InventoryManager::cmdSaveReport_Click() {
   App& a = app();
   return a.guardSave("cmdSaveReport_Click", [&] {
-    SaveMonthFigures(MainDatabase(a), lblPeriod2.caption(),
-                     {lblInvCost.caption(), lblInvBudget.caption(), lblInvPercent.caption()});
+    const ListTotals& t = wholeListTotals_;
+    if (listMonth_) SaveMonthFigures(MainDatabase(a), *listMonth_, {t.cost, t.budget, t.percent});
   });
+}
+
+void InventoryManager::showListTotals(const ListTotals& totals, const MonthKey& month, bool wholeList) {
+  if (wholeList) {
+    listMonth_ = month;
+    wholeListTotals_ = totals;
+  }
+  lblInvCost.setCaption(totals.invCost);
+  lblInvBudget.setCaption(totals.invBudget);
+  lblInvPercent.setCaption(totals.invPercent);
+  const auto [period, key] = PeriodLabels(month.month, month.year);
+  lblPeriod.setCaption(period);
+  lblPeriod2.setCaption(key);
 }
 
 }  // namespace kelvaro

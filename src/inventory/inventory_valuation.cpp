@@ -56,7 +56,12 @@ ListTotals TotalItemRows(std::span<const std::pair<std::string_view, std::string
   }
   t.invCost = MoneyText(c);
   t.invBudget = MoneyText(b);
-  t.invPercent = (c != 0 && b != 0) ? money(100 / static_cast<double>(b) * static_cast<double>(c)) : "0";
+  t.cost = static_cast<double>(c) / 100;
+  t.budget = static_cast<double>(b) / 100;
+  if (c != 0 && b != 0) {
+    t.invPercent = money(100 / static_cast<double>(b) * static_cast<double>(c));
+    t.percent = LeadingNumber(t.invPercent);  // to the hundredth, as shown
+  }
   return t;
 }
 

@@ -29,6 +29,7 @@ ItemValuation ValueItem(const Variant& unitPrice, const Variant& par, const Vari
 
 struct ListTotals {
   std::string invCost = "0", invBudget = "0", invPercent = "0";
+  double cost = 0, budget = 0, percent = 0;  // the same as numbers, each to the cent its text shows
 };
 // The sums of the rows' cost and budget cells as "####.00", rounded to cents
 // after every row; the percent as "##.00", or "0" when either total is 0. An

@@ -26,27 +26,24 @@ std::optional<MonthKey> MonthOfPeriodKey(std::string_view key) {
 // of the year before for January), of several rows the last one stored, 0
 // when there is none; that month is bound as a number: the text column
 // compares it as its text.
-bool SaveMonthFigures(Database& db, std::string_view periodKey, const MonthTotals& totals) {
-  const std::optional<MonthKey> key = MonthOfPeriodKey(periodKey);
-  if (!key) return false;
-  const std::int64_t period = std::int64_t{key->month} * 10000 + key->year;
-  const std::string month = std::to_string(key->month);
-  const double cost = LeadingNumber(totals.cost), budget = LeadingNumber(totals.budget),
-               percent = LeadingNumber(totals.percent);
-  const MonthKey previous = key->month > 1 ? MonthKey{key->month - 1, key->year} : MonthKey{12, key->year - 1};
+bool SaveMonthFigures(Database& db, const MonthKey& key, const MonthTotals& totals) {
+  if (key.month < 1 || key.month > 12) return false;
+  const std::int64_t period = std::int64_t{key.month} * 10000 + key.year;
+  const std::string month = std::to_string(key.month);
+  const MonthKey previous = key.month > 1 ? MonthKey{key.month - 1, key.year} : MonthKey{12, key.year - 1};
   Database::Transaction tx(db);
   // rests on no row read: the month's figures as the listing shows them, whatever its row held; its start,
   // the figure the adjustment sets, kept.
   QueueWrite(db,
              "UPDATE tblreport SET Month = ?, Year = ?, InvCost = ?, InvBudget = ?, InvPercent = ? WHERE id = "
              "(SELECT id FROM tblreport WHERE Period = ? ORDER BY id LIMIT 1)",
-             {month, key->year, cost, budget, percent, period});
+             {month, key.year, totals.cost, totals.budget, totals.percent, period});
   QueueInsert(db,
               "INSERT INTO tblreport (Month, Year, InvCost, InvBudget, InvPercent, InvStart, Period) SELECT "
               "CAST(? AS TEXT), CAST(? AS BIGINT), CAST(? AS REAL), CAST(? AS REAL), CAST(? AS REAL), "
               "coalesce((SELECT InvCost FROM tblreport WHERE Month = ? AND Year = ? ORDER BY id DESC LIMIT 1), 0.0), "
               "CAST(? AS BIGINT) WHERE NOT EXISTS (SELECT 1 FROM tblreport WHERE Period = ?)",
-              {month, std::int64_t{key->year}, cost, budget, percent, std::int64_t{previous.month},
+              {month, std::int64_t{key.year}, totals.cost, totals.budget, totals.percent, std::int64_t{previous.month},
                std::int64_t{previous.year}, period, period});
   tx.commit();
   return true;

@@ -25,15 +25,16 @@ struct MonthKey {
 // around it allowed; none for anything else.
 std::optional<MonthKey> MonthOfPeriodKey(std::string_view key);
 
-// The totals as the window shows them: each caption read by its leading number.
+// The month's figures: the inventory list's cost and budget totals and the
+// cost as a percentage of the budget.
 struct MonthTotals {
-  std::string_view cost, budget, percent;
+  double cost = 0, budget = 0, percent = 0;
 };
 
-// Finds the period's row and updates it, or adds it with the previous
-// month's ending value as its start, in one transaction. A key that is not a
-// month writes nothing and gives false.
-bool SaveMonthFigures(Database& db, std::string_view periodKey, const MonthTotals& totals);
+// Finds the month's row and updates it, or adds it with the previous
+// month's ending value as its start, in one transaction. A month not 1 to
+// 12 writes nothing and gives false.
+bool SaveMonthFigures(Database& db, const MonthKey& month, const MonthTotals& totals);
 
 // Sets the starting value of the month as the inventory report listed it,
 // only while the row stands as read (its other figures rest on none of it:

@@ -30,14 +30,14 @@ TEST(SaveMonthFigures, TwoTerminalsOneRow) {
   ShopApp shop;
   shop.db().execute("INSERT INTO tblreport (Month, Year, Period, InvCost) VALUES ('2', 2008, 22008, 900)");
   auto other = Database::open(shop.database());
-  EXPECT_TRUE(SaveMonthFigures(shop.db(), "32008", {"10.00", "20.00", "50.00"}));
+  EXPECT_TRUE(SaveMonthFigures(shop.db(), {3, 2008}, {10, 20, 50}));
   shop.db().execute("UPDATE tblreport SET InvCost = 1 WHERE Period = 22008");
-  EXPECT_TRUE(SaveMonthFigures(*other, "32008", {"1234.50", ".00", "abc"}));
+  EXPECT_TRUE(SaveMonthFigures(*other, {3, 2008}, {1234.5, 0, 0}));
   EXPECT_EQ(shop.text("SELECT count(*) FROM tblreport WHERE Month = '3'"), "1");
   EXPECT_EQ(shop.text("SELECT InvStart || ' ' || InvCost || ' ' || InvBudget || ' ' || InvPercent FROM tblreport "
                       "WHERE Period = 32008"),
             "900.0 1234.5 0.0 0.0");
-  EXPECT_FALSE(SaveMonthFigures(shop.db(), "13 2008", {"1", "1", "1"}));
+  EXPECT_FALSE(SaveMonthFigures(shop.db(), {13, 2008}, {1, 1, 1}));
   EXPECT_EQ(shop.text("SELECT count(*) FROM tblreport"), "2");
 }
 
