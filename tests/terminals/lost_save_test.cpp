@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <stdexcept>
 #include <span>
 #include <ostream>
 #include <regex>
@@ -229,6 +230,98 @@ void LoseEachExchange(const LostSave& save, bool againAsksLess, std::span<const 
     shows("\n  (pressed again)");
   }
 }
+
+// How many times `part` is in `text`.
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+// A press whose request reached the server at each of its exchanges, then
+// the network went down (its answer held, the server not to be asked on a
+// new connection either: a commit there is "not known"), pressed again as
+// the window then stands once the network is back: stored once, its window
+// shows it as stored, no box speaks of another terminal, and what it prints
+// (`printed`, each time "" for none) prints exactly once, never as a
+// reprint.
+struct SettledLater {
+  const char* save;     // the LostSave's name
+  const char* printed;  // a line of its printout
+  const char* closed;   // the window the press closes once stored ("" for none)
+};
+
+const SettledLater kSettledLater[] = {
+    // PAY LATER sends the kitchen ticket's mark with its bill.
+    {"BillLater", "      Ticket # 4", "fraBillLater"},
+};
+
+void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
+
+const LostSave& SaveNamed(const std::string& name) {
+  for (const std::span<const LostSave> table : {std::span<const LostSave>(kSaves), std::span<const LostSave>(testing::kMoreWrites)})
+    for (const LostSave& save : table)
+      if (save.name == name) return save;
+  throw std::runtime_error("no save " + name);
+}
+
+class LostThenSettled : public ::testing::TestWithParam<SettledLater> {};
+
+TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
+  const SettledLater& c = GetParam();
+  const LostSave& save = SaveNamed(c.save);
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  PgProxy& proxy = shop.proxy();
+  const auto server = Database::open(shop.db().tcpAddress());
+  const script::Script press = testing::PressOf(save);
+  int tries = 0;
+  const long long exchanges = testing::CountPressExchanges(proxy, shop.address(), *server, save, tries);
+  ASSERT_GT(exchanges, 0);
+  bool notKnown = false;  // a first press was told it can't be known (at its commit)
+  for (long long after = 0; after < exchanges; ++after) {
+    TempFolder till;
+    testing::WalkTerminal user(till.path(), shop.address());
+    testing::ReadyToPress(user, *server, save, ++tries);
+    user.printed();
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    ASSERT_EQ(proxy.command("hold-all-after " + std::to_string(after)), "ok");
+    std::string texts;
+    const auto pressOnce = [&] {
+      try {
+        user.runner().run(press);
+      } catch (const script::ScriptError& e) {
+        texts += std::string("\n  (") + e.what() + ")";
+        dialogs.dropAnswers();
+      }
+    };
+    pressOnce();
+    ASSERT_EQ(proxy.command("thaw"), "ok");
+    for (std::size_t i = before; i < dialogs.messages().size(); ++i)
+      notKnown = notKnown || dialogs.messages()[i].text.find("before it said whether") != std::string::npos;
+    // Pressed again while the window still takes the press.
+    const Form* window = user.app().forms().find(save.form);
+    if (window && window->visible()) pressOnce();
+    for (std::size_t i = before; i < dialogs.messages().size(); ++i) texts += "\n  " + dialogs.messages()[i].text;
+    const std::string where = std::string(c.save) + ", held after exchange " + std::to_string(after) + ":" + texts;
+    EXPECT_EQ(testing::StoredTimes(*server, save, tries), 1) << where;
+    EXPECT_EQ(texts.find("another terminal"), std::string::npos) << where;
+    if (*c.closed) {
+      EXPECT_EQ(user.app().forms().find(c.closed), nullptr) << where;
+    }
+    const std::string printed = user.printed();
+    if (*c.printed) {
+      EXPECT_EQ(Occurrences(printed, c.printed), 1u) << where << "\n" << printed;
+      EXPECT_EQ(printed.find("Reprint"), std::string::npos) << where << "\n" << printed;
+    }
+  }
+  EXPECT_TRUE(notKnown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, LostThenSettled, ::testing::ValuesIn(kSettledLater),
+                         [](const ::testing::TestParamInfo<SettledLater>& kind) { return std::string(kind.param.save); });
 
 class LostSaves : public ::testing::TestWithParam<LostSave> {};
 

@@ -2,19 +2,36 @@
 // original engine's numbers, so that messages and handlers see the same ones.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
+// The key of a transaction sent whole with its commit mark: the session's
+// row of marks, the token it wrote there and the server process it ran in,
+// by which it is settled once the server can be asked (Database::
+// lostCommitStored).
+struct LostCommit {
+  std::string session, token;
+  int backend = 0;
+};
+
 // A commit whose answer the connection to the server lost while the server
 // could not be asked whether it stored the transaction: it may have. Raised
 // with kConnectionFailed; a transaction that met any other loss is not
-// committed.
+// committed. A transaction sent whole carries its key, to be asked later.
 class CommitNotKnown : public RuntimeError {
  public:
   using RuntimeError::RuntimeError;
+  CommitNotKnown(int number, const std::string& description, std::string source, LostCommit commit)
+      : RuntimeError(number, description, std::move(source)), commit_(std::move(commit)) {}
+  const std::optional<LostCommit>& commit() const { return commit_; }
+
+ private:
+  std::optional<LostCommit> commit_;
 };
 
 // A write alone (no transaction of the caller's) whose answer the connection

@@ -141,6 +141,11 @@ std::string Database::shownAddress(std::string_view address) { return detail::sh
 
 bool Database::serverUnanswered() const { return server_ && server_->unanswered(); }
 
+std::optional<bool> Database::lostCommitStored(const LostCommit& commit) const {
+  if (!server_) return std::nullopt;
+  return server_->lostCommitStored(commit);
+}
+
 std::unique_ptr<Database> Database::openServer(const std::string& address, Mode mode,
                                                const std::filesystem::path& passwordFile,
                                                std::vector<std::string> keptTables, bool setUp) {

@@ -25,6 +25,7 @@ struct sqlite3;
 namespace kelvaro {
 
 class Recordset;
+struct LostCommit;
 namespace detail {
 class Statement;
 struct StatementCache;
@@ -112,6 +113,10 @@ class Database {
   // Whether the server stopped answering: the connection is given up, and a
   // new one is better not tried at once (it would wait as long again).
   bool serverUnanswered() const;
+  // A commit whose answer was not known (CommitNotKnown's key), asked again
+  // of the server: stored, not stored, or nullopt while it can't tell (and
+  // on a file, which has no such commit).
+  std::optional<bool> lostCommitStored(const LostCommit& commit) const;
 
   // Runs one statement with bound parameters (?1.. or ?); returns rows changed.
   // Null and Empty bind as NULL, a date as its serial number, a boolean as

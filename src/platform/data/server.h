@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/field_values.h"
 #include "platform/data/first_row.h"
@@ -305,6 +306,10 @@ class ServerConnection {
   void commit();
   void rollback();
   bool transactionFailed() const;
+  // A commit not known when it was made (CommitNotKnown's key), asked again:
+  // true when it was stored (and is on the disk), false when it was not;
+  // nullopt while the server can't tell.
+  std::optional<bool> lostCommitStored(const LostCommit& commit) const;
   // True when the server dropped the connection (it stopped, or the network failed).
   bool lost() const;
   // True when the connection was given up on a server that stopped
@@ -477,6 +482,11 @@ class ServerConnection {
   // settled, when it was committed; raises 3151 saying it was not, or could
   // not be learnt.
   void settleMarkedCommit(const std::string& token, int backend, const std::vector<Queued>& taken);
+  // The id of the transaction that wrote commit mark `token` in `session`'s
+  // row, once its server process `backend` is gone (ended here when it is
+  // not): "" when none did; nullopt when the server can't be asked or the
+  // process does not end.
+  std::optional<std::string> markedCommit(const std::string& session, const std::string& token, int backend) const;
   // The new rows of queued inserts whose answers went with a commit settled
   // as committed, found again by the transaction `id` that wrote them.
   void settleLostInserts(const std::string& id, const std::vector<Queued>& taken) const;

@@ -220,23 +220,10 @@ void ServerConnection::settleMarkedCommit(const std::string& token, int backend,
     return CommitNotKnown(err::kConnectionFailed,
                           "The connection to the database server was lost (" + reason +
                               ") before it said whether the transaction was committed.",
-                          kSource);
+                          kSource, LostCommit{markSession_, token, backend});
   };
   if (silent_) throw notKnown();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(2 * silenceMs(), 2000));
-  for (bool ended = false;; ended = true) {
-    const std::optional<std::string> running = askAside(
-        "SELECT count(*) FROM pg_stat_activity WHERE pid = $1::int AND pid <> pg_backend_pid()",
-        {std::to_string(backend)});
-    if (!running) throw notKnown();
-    if (*running == "0") break;
-    if (std::chrono::steady_clock::now() > deadline) throw notKnown();
-    if (!ended) askAside("SELECT pg_terminate_backend($1::int)", {std::to_string(backend)});
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  const std::optional<std::string> id =
-      askAside("SELECT xact::text FROM kv_meta.commit_marks WHERE session = $1 AND token = $2::bigint",
-               {markSession_, token});
+  const std::optional<std::string> id = markedCommit(markSession_, token, backend);
   if (!id) throw notKnown();
   if (id->empty())
     throw RuntimeError(err::kConnectionFailed,
@@ -244,6 +231,33 @@ void ServerConnection::settleMarkedCommit(const std::string& token, int backend,
   // Committed: on the disk once a later commit is (kDurableMark).
   if (!askAside(kDurableMark)) throw notKnown();
   settleLostInserts(*id, taken);
+}
+
+std::optional<std::string> ServerConnection::markedCommit(const std::string& session, const std::string& token,
+                                                          int backend) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(2 * silenceMs(), 2000));
+  for (bool ended = false;; ended = true) {
+    const std::optional<std::string> running = askAside(
+        "SELECT count(*) FROM pg_stat_activity WHERE pid = $1::int AND pid <> pg_backend_pid()",
+        {std::to_string(backend)});
+    if (!running) return std::nullopt;
+    if (*running == "0") break;
+    if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+    if (!ended) askAside("SELECT pg_terminate_backend($1::int)", {std::to_string(backend)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return askAside("SELECT xact::text FROM kv_meta.commit_marks WHERE session = $1 AND token = $2::bigint",
+                  {session, token});
+}
+
+// Asked later, the same way, on new connections: the mark's session is
+// long gone or ended now.
+std::optional<bool> ServerConnection::lostCommitStored(const LostCommit& commit) const {
+  const std::optional<std::string> id = markedCommit(commit.session, commit.token, commit.backend);
+  if (!id) return std::nullopt;
+  if (id->empty()) return false;
+  if (!askAside(kDurableMark)) return std::nullopt;
+  return true;
 }
 
 // The rows a transaction wrote carry its id (as the server's 32-bit xmin) in

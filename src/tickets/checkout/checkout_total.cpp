@@ -398,6 +398,13 @@ bool fraReceipt::Total() {
   // No check or card payment is stored without the number FINISH asks for.
   if (visible() && !payTypeValid("Please Input Credit Card Authorization /Approval Number To Continue..")) return false;
   if (visible() && !acceptTendered()) return false;
+  // Found stored since its commit was not known: nothing more to store.
+  if (std::exchange(settledStored_, false)) {
+    readAtOpen_.reset();
+    beforeSending_ = nullptr;
+    paidLines_.reset();
+    return true;
+  }
   // An opened ticket the cashier changed nothing of keeps its row as it is,
   // its collected mark included.
   if (s_.opened && SamePayment(figures, s_.opened->stored) &&
@@ -440,7 +447,15 @@ bool fraReceipt::Total() {
     p.kitchenMark = ask();
   paidLines_.reset();
   TicketStanding found;
-  if (!guardPayment("Command1_Click", [&] { paidLines_ = WriteSalePayment(MainDatabase(a), p, &found); }))
+  if (!guardPayment("Command1_Click", [&] {
+        try {
+          paidLines_ = WriteSalePayment(MainDatabase(a), p, &found);
+        } catch (const CommitNotKnown& e) {
+          // A bill with a follow-up is asked about again by its next press.
+          if (whenStored_ && e.commit()) a.state<UnsettledBill>() = UnsettledBill{invoice, *e.commit(), whenStored_};
+          throw;
+        }
+      }))
     return false;
   if (!paidLines_) {
     if (found.offDuty) {
@@ -565,6 +580,11 @@ void fraReceipt::payOnRead(std::shared_ptr<const PaymentTicketRead> read, std::f
                            std::function<void()> whenStored) {
   readAtOpen_ = std::move(read);
   beforeSending_ = std::move(beforeSending);
+  whenStored_ = std::move(whenStored);
+}
+
+void fraReceipt::takeSettledPayment(std::function<void()> whenStored) {
+  settledStored_ = true;
   whenStored_ = std::move(whenStored);
 }
 

@@ -6,6 +6,7 @@
 #include "core/field_limits.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/value/text.h"
 #include "sales/open_invoice.h"
 #include "sales/order_indicators.h"
@@ -90,10 +91,22 @@ void fraBillLater::cmdPend_Click() {
     unload();
     return;
   }
+  // The bill this window sent before, its commit not known, is asked about
+  // first: found stored, it is not sent again.
+  UnsettledBill& unsettled = a.state<UnsettledBill>();
+  std::optional<bool> sentBefore;
   std::shared_ptr<const PaymentTicketRead> read;
   auto kitchen = std::make_shared<KitchenPrint>();
   if (!a.guard("cmdPend_Click", [&] {
         Database& db = MainDatabase(a);
+        if (unsettled.invoice == invoice) {
+          sentBefore = db.lostCommitStored(unsettled.commit);
+          if (!sentBefore)
+            throw RuntimeError(err::kConnectionFailed,
+                               "The database server can't say yet whether the bill sent before the connection was "
+                               "lost was stored: nothing more was sent. Press PAY LATER again once it answers.",
+                               "cmdPend_Click");
+        }
         if (sale.editing()) PrefetchTicketPayment(db, invoice);  // the check-out window's load
         PrefetchTicketColumns(db, invoice, kKitchenTicketColumns);
         read = ReadTicketForPayment(db, invoice, name);
@@ -101,6 +114,22 @@ void fraBillLater::cmdPend_Click() {
       }))
     return;
   const TicketStanding found = StandingOf(*read);
+  if (sentBefore) {
+    const UnsettledBill bill = std::exchange(unsettled, UnsettledBill{});
+    // Stored: the ticket is read as it stands, the press goes on as the
+    // first one would have (its kitchen ticket, its close); the bill is not
+    // sent again.
+    if (*sentBefore && found.exists) {
+      KeepTicketStored(a, invoice, found.state);
+      fraReceipt& receipt = a.forms().get<fraReceipt>();
+      receipt.show(fraReceipt::Shown::TenderName, "");
+      ShowBillLaterCustomer(a, name);
+      receipt.takeSettledPayment(bill.whenStored);
+      a.guard("cmdPend_Click", [&] { PrefetchPickupAndDeliveryChecks(a); });
+      SaveBilledLater(a);
+      return;
+    }
+  }
   if (!found.exists || found.state != *readAs) {
     unload();
     TellTicketChangedElsewhere(a, invoice, found.exists ? std::optional<TicketState>(found.state) : std::nullopt);

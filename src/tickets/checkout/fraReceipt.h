@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/data_errors.h"
 #include "platform/forms/forms.h"
 #include "sales/checkout_calls.h"
 #include "sales/refund_records.h"
@@ -35,6 +36,17 @@ inline constexpr Color kPayTypeWhite{0xFFFFFF};
 inline constexpr Color kPayTypeChosen = Color::fromRgb(255, 224, 192);
 
 class App;
+
+// A Bill Later whose payment's commit was not known (the link lost with the
+// commit in flight, the server not to be asked): its key, and what was to
+// follow it once stored (the kitchen ticket, its mark sent with the bill).
+// The next PAY LATER of that ticket asks the server first; found stored, it
+// stores nothing more and the follow-up runs then.
+struct UnsettledBill {
+  std::int64_t invoice = 0;
+  LostCommit commit;
+  std::function<void()> whenStored;
+};
 
 class fraReceipt : public Form {
  public:
@@ -156,6 +168,9 @@ class fraReceipt : public Form {
   void payOnRead(std::shared_ptr<const PaymentTicketRead> read, std::function<bool()> beforeSending,
                  std::function<void()> whenStored);
   bool storePayment() { return Total(); }
+  // The payment an earlier press sent was found stored since (UnsettledBill):
+  // the next storePayment stores nothing, and `whenStored` follows it.
+  void takeSettledPayment(std::function<void()> whenStored);
   // What payOnRead gave to follow the payment stored, run once.
   void followStoredPayment();
   // A sale type chosen over the window (the sale-type chooser), stored on
@@ -377,6 +392,7 @@ class fraReceipt : public Form {
   std::shared_ptr<const PaymentTicketRead> readAtOpen_;
   std::function<bool()> beforeSending_;  // payOnRead's, once the payment stands on its read
   std::function<void()> whenStored_;     // payOnRead's, once the payment is stored
+  bool settledStored_ = false;           // takeSettledPayment's: stored already
   bool closingUnseen_ = false;   // closeUnseen under way
   bool finishing_ = false;       // FINISH's own closing under way (it clears the sales screen itself)
 };
