@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 #include <set>
 #include <stdexcept>
 #include <span>
@@ -249,11 +250,17 @@ struct SettledLater {
   const char* save;     // the LostSave's name
   const char* printed;  // a line of its printout
   const char* closed;   // the window the press closes once stored ("" for none)
+  // The control ("form.control") that then shows the stored row by this
+  // text ("" for none).
+  const char* shownIn = "";
+  const char* shownText = "";
 };
 
 const SettledLater kSettledLater[] = {
     // PAY LATER sends the kitchen ticket's mark with its bill.
     {"BillLater", "      Ticket # 4", "fraBillLater"},
+    // The delivery step's Next stores the customer, then starts the ticket.
+    {"DeliveryNext", "", "fraCustomerSearch2", "fraSales2.lblCustomer2", "Dee {n}"},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
@@ -310,6 +317,10 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
     EXPECT_EQ(texts.find("another terminal"), std::string::npos) << where;
     if (*c.closed) {
       EXPECT_EQ(user.app().forms().find(c.closed), nullptr) << where;
+    }
+    if (*c.shownIn) {
+      EXPECT_THAT(ShownText(user.app(), c.shownIn), ::testing::HasSubstr(testing::Numbered(c.shownText, tries)))
+          << where;
     }
     const std::string printed = user.printed();
     if (*c.printed) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/data/data_errors.h"
 #include "platform/forms/forms.h"
 #include "platform/value/variant.h"
 #include "tickets/customers/fraCustomerSearch.h"
@@ -89,6 +90,9 @@ class fraCustomerSearch2 : public Form {
   void chooseType(CustomerSearchType type);  // Search By Name / Search By Phone
   std::optional<std::int64_t> foundId_;  // the customer Next updates; none: Next adds one
   std::vector<Variant> foundRow_;        // its row as read
+  // Next's write whose commit was not known (the link lost with it in
+  // flight): asked about by the next Next before anything is sent again.
+  std::optional<LostCommit> unsettled_;
 };
 
 }  // namespace kelvaro
