@@ -4,6 +4,7 @@
 // and one that never reached the server is reported failed with nothing
 // stored. The network is a proxy of the test's own (tests/fixtures/pg_proxy.py).
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,46 @@ TEST(ServerLostCommit, ATransactionSentWholeIsFoundByItsCommitMark) {
     EXPECT_EQ(Database::open(server.address())->scalar("SELECT count(*) FROM tblreceipt WHERE Total = 5.5"),
               Variant(1));
   }
+}
+
+// The same transaction whose request reached the server before the network
+// went down, the server not to be asked on a new connection either: "not
+// known", with its key. Asked again by that key once the network is back,
+// the server says it was stored, as it holds it; a key whose mark was never
+// written is told not stored.
+TEST(ServerLostCommit, ACommitNotKnownIsAskedAgainByItsKey) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  testing::PgProxy proxy("127.0.0.1", TestServerPort());
+  ASSERT_TRUE(proxy.ok());
+  auto db = Database::open(ThroughProxy(server, proxy));
+  db->createTable("tblreceipt", {{"ID", Type::Counter}, {"Total", Type::Double}});
+  const char* insert = "INSERT INTO tblreceipt (Total) VALUES (?1)";
+  {
+    Database::Transaction tx(*db);  // its first run goes at once; the next is queued
+    QueueInsert(*db, insert, {Variant(1.0)});
+    tx.commit();
+  }
+  std::optional<LostCommit> key;
+  {
+    Database::Transaction tx(*db);
+    QueueInsert(*db, insert, {Variant(4.4)});
+    ASSERT_EQ(proxy.command("hold-all-after 0"), "ok");
+    try {
+      tx.commit();
+      ADD_FAILURE() << "said committed";
+    } catch (const CommitNotKnown& e) {
+      key = e.commit();
+    }
+  }
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(db->lostCommitStored(*key), std::nullopt);  // the network still down
+  ASSERT_EQ(proxy.command("thaw"), "ok");
+  EXPECT_EQ(db->lostCommitStored(*key), std::optional<bool>(true));
+  EXPECT_EQ(Database::open(server.address())->scalar("SELECT count(*) FROM tblreceipt WHERE Total = 4.4"), Variant(1));
+  LostCommit unwritten = *key;
+  unwritten.token = "999999";
+  EXPECT_EQ(db->lostCommitStored(unwritten), std::optional<bool>(false));
 }
 
 // A writer of new rows only whose rows went ahead of its COMMIT in an
