@@ -67,6 +67,15 @@ inline const LostSave kTicketWrites[] = {
      "show fraCollect\nselect fraCollect.cboEmployee \"Shift {n}\"\ngrid fraCollect.flxg 1 0", "fraCollect",
      "cmdTransfer", "Pending Sale Transfer Complete.",
      "SELECT count(*) FROM tblreceipt WHERE ID = 96{n} AND EmpID = 1111", "Transfered To Manager"},
+    // The check-out's sale type chosen again: the new ticket of the try its
+    // only one, for two guests.
+    {"SaleTypeChange", "DELETE FROM tblsales;DELETE FROM tblreceipt",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\n"
+     "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\n"
+     "click fraMenuSelect.cmdMenu1\nclick fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\n"
+     "click fraQuick.Command2\nclick fraSales2.cmdReceipt\nclick fraReceipt.cmdSaletype\n"
+     "set fraSaleType.txtGuests \"2\"\nclick fraSaleType.cmdDine",
+     "fraSaleType", "Command1", "", "SELECT count(*) FROM tblreceipt WHERE SaleType = 'Gst # 2'"},
 };
 
 // The other writes a user makes by a button on a server, back office and
@@ -202,6 +211,15 @@ inline const LostSave kMoreWrites[] = {
      "show fraPlate\nselect fraPlate.lstPlate \"Wings {n}\"\nclick fraPlate.cmdSubmenu\n"
      "set fraSubmenu.txtItem(1) \"Crispy {n}\"",
      "fraSubmenu", "cmdOk", "", "SELECT count(*) FROM tblSubmenu WHERE Prep1 = 'Crispy {n}'", "", "", "answer Yes"},
+    // A listed menu item's sub-menu as stored, a preparation changed.
+    {"SubmenuUpdate",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Wings {n}', 'Main', '1', '', 0);"
+     "INSERT INTO tblSubmenu (PlateID, PlateID2, Combi, Menu, Prep1, Prep2, ExtraP1) SELECT CAST(id AS TEXT), "
+     "CAST(id AS TEXT), 'Combi', 'Wings {n}', 'Rare', '', '0.75' FROM tblplates WHERE Plate = 'Wings {n}'",
+     "show fraPlate\nselect fraPlate.lstPlate \"Wings {n}\"\nclick fraPlate.cmdSubmenu\n"
+     "set fraSubmenu.txtItem(2) \"Salty {n}\"",
+     "fraSubmenu", "cmdOk", "", "SELECT count(*) FROM tblSubmenu WHERE Prep1 = 'Rare' AND Prep2 = 'Salty {n}'", "", "",
+     "answer Yes"},
     // A plate file of one plate, whose name is taken: stored as "... - New",
     // which keeps the import from being pressed again before it is renamed.
     {"PlateImport",
@@ -589,6 +607,14 @@ inline const LostSave kMoreWrites[] = {
      "fraMainInv2.cmdPRefresh True\ngrid fraMainInv2.flxg4 1 1",
      "fraMainInv2", "cmdPDelete", "", "SELECT 1 - count(*) FROM tblpurchaseitems WHERE Item = 'Sugar {n}'", "", "",
      "answer Yes"},
+    {"ReceivingLineUpdate",
+     "INSERT INTO tblpurchase (ID, \"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, Shipping, "
+     "PayType, payamount, Checknumber) VALUES (79{n}, '2/27/2026', '3', '2026', '79{n}', 'Acme', 0, 0, 0, 'Cash', 20, "
+     "'');INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total) "
+     "VALUES ('2/27/2026', '79{n}', 'SU1', 'Sugar {n}', '1', 'lb', 2, 10, 20)",
+     "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nset fraMainInv2.txtPInvoice \"79{n}\"\nset "
+     "fraMainInv2.cmdPRefresh True\ngrid fraMainInv2.flxg4 1 1\nset fraMainInv2.txtPTotal \"22.00\"",
+     "fraMainInv2", "cmdPAdd", "", "SELECT count(*) FROM tblpurchaseitems WHERE Item = 'Sugar {n}' AND Total = 22"},
     {"ReceivingInvoiceDelete",
      "INSERT INTO tblpurchase (ID, \"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, Shipping, "
      "PayType, payamount, Checknumber) VALUES (79{n}, '2/27/2026', '3', '2026', '79{n}', 'Acme', 0, 0, 0, 'Cash', 20, "
@@ -621,6 +647,20 @@ inline const LostSave kMoreWrites[] = {
      "'Entrees', 0, '\\platepictures\\Pic {n}.jpg')",
      "show fraPlate\nselect fraPlate.lstPlate \"Pic {n}\"\nset fraPlate.SSTab1 2", "fraPlate", "cmdDeleteP", "",
      "SELECT count(*) FROM tblplates WHERE Plate = 'Pic {n}' AND coalesce(picturepath, '') = ''"},
+    // A listed menu item's price and waste edits, on the try's own item with
+    // a line (the waste works on the lines' cost).
+    {"PlatePriceEdit",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1, 'lb', 'Flour {n}', 0.25 FROM "
+     "tblplates WHERE Plate = 'Stew {n}'",
+     "show fraPlate\nselect fraPlate.lstPlate \"Stew {n}\"\nset fraPlate.SSTab1 1\nset fraPlate.txtValue \"7\"",
+     "fraPlate", "cmdPrice", "", "SELECT count(*) FROM tblplates WHERE Plate = 'Stew {n}' AND price = 7"},
+    {"PlateWasteEdit",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1, 'lb', 'Flour {n}', 0.25 FROM "
+     "tblplates WHERE Plate = 'Stew {n}'",
+     "show fraPlate\nselect fraPlate.lstPlate \"Stew {n}\"\nset fraPlate.SSTab1 1\nset fraPlate.txtValue \"10\"",
+     "fraPlate", "cmdWaste", "", "SELECT count(*) FROM tblplates WHERE Plate = 'Stew {n}' AND Waste = 10"},
     {"FindReplaceCategory",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Categoryname3) VALUES ({n}6, '{n}6', 'Pie {n}', 'Soup{n}')",
      "show fraFind\nclick fraFind.Option3\ntype fraFind.Text1 \"Soup{n}\"\ntype fraFind.Text2 \"Stew{n}\"", "fraFind",
@@ -635,6 +675,12 @@ inline const LostSave kMoreWrites[] = {
     {"ComboDelete", "INSERT INTO tblcombo (combo, Cost) VALUES ('Gone {n}', '1')",
      "show fraCombo\nselect fraCombo.List1 \"Gone {n}\"", "fraCombo", "Command3", "",
      "SELECT 1 - count(*) FROM tblcombo WHERE combo = 'Gone {n}'", "", "", "answer Yes"},
+    // The try's own combination picked after an Add, which puts the window
+    // in its Update mode.
+    {"ComboUpdate", "INSERT INTO tblcombo (combo, Cost) VALUES ('Lunch {n}', '5')",
+     "show fraCombo\nclick fraCombo.Command5\ntype fraCombo.Text3 \"Brunch {n}\"\nclick fraCombo.Command2\n"
+     "select fraCombo.List1 \"Lunch {n}\"\nset fraCombo.txtCost \"6\"",
+     "fraCombo", "Command2", "", "SELECT count(*) FROM tblcombo WHERE combo = 'Lunch {n}' AND CAST(Cost AS REAL) = 6"},
     {"ExpenseUpdate", "DELETE FROM tblshop",
      "show fraShop\ntype fraShop.txtItem \"Rent {n}\"\nset fraShop.txtCost \"5.00\"\nclick fraShop.cmdAdd\ngrid "
      "fraShop.flxgshop 1 1\nset fraShop.txtItem \"Soap {n}\"",

@@ -88,6 +88,18 @@ inline const Changed kChangedTickets[] = {
      "SELECT count(*) FROM tblholiday WHERE holiday = 'Yule {n}'"},
     {"MonthStartAdjust", "UPDATE tblreport SET InvCost = 990 WHERE id = 5{n}",
      "SELECT count(*) FROM tblreport WHERE id = 5{n} AND InvStart = 900"},
+    {"SaleTypeChange", "UPDATE tblreceipt SET Total = 20 WHERE ID = (SELECT max(ID) FROM tblreceipt)",
+     "SELECT 1 - count(*) FROM tblreceipt WHERE SaleType = 'Gst # 2'"},
+    {"PlatePriceEdit", "UPDATE tblplates SET price = 6.5 WHERE Plate = 'Stew {n}'",
+     "SELECT 1 - count(*) FROM tblplates WHERE Plate = 'Stew {n}' AND price = 7"},
+    {"PlateWasteEdit", "UPDATE tblplates SET price = 6.5 WHERE Plate = 'Stew {n}'",
+     "SELECT 1 - count(*) FROM tblplates WHERE Plate = 'Stew {n}' AND Waste = 10"},
+    {"ComboUpdate", "UPDATE tblcombo SET Cost = '7' WHERE combo = 'Lunch {n}'",
+     "SELECT 1 - count(*) FROM tblcombo WHERE combo = 'Lunch {n}' AND CAST(Cost AS REAL) = 6"},
+    {"SubmenuUpdate", "UPDATE tblSubmenu SET ExtraP1 = '0.90' WHERE Menu = 'Wings {n}'",
+     "SELECT 1 - count(*) FROM tblSubmenu WHERE Prep2 = 'Salty {n}'"},
+    {"ReceivingLineUpdate", "UPDATE tblpurchaseitems SET Quantity = 6 WHERE Item = 'Sugar {n}'",
+     "SELECT 1 - count(*) FROM tblpurchaseitems WHERE Item = 'Sugar {n}' AND Total = 22"},
 };
 
 // The lines of a plate file of a batch of plates and one more, as the
