@@ -324,6 +324,9 @@ class fraPlate : public Form {
   void clearValueEdits();
   void refuseValue();
   std::optional<double> priceForCostPercent(std::string_view typed);
+  // The price edit's write of a price as typed (the value box's, or the one
+  // a cost percent gives), the value box emptied once it is stored.
+  void writePrice(std::string typed);
   double costWithWaste();
   void deletePlates(bool fromButton);
   fraSubmenu* openSubmenu();

@@ -99,8 +99,9 @@ void fraPlate::Option1_Click() {
     txtValue.setFocus();
     return clearValueEdits();
   }
-  txtValue.setText(NumberToText(*price));
-  cmdEditPrice_Click();
+  // The percent stays in the box until the price it gives is stored, so
+  // that a press made again after a failed write gives the same price.
+  writePrice(NumberToText(*price));
   clearValueEdits();
 }
 
@@ -119,16 +120,18 @@ double fraPlate::costWithWaste() {
 
 // The price write: the value box's price and the lines' total cost go into
 // the plate's row, and the price and cost-percent labels follow.
-void fraPlate::cmdEditPrice_Click() {
+void fraPlate::cmdEditPrice_Click() { writePrice(txtValue.text()); }
+
+void fraPlate::writePrice(std::string typed) {
   app().guard("cmdEditPrice_Click", [&] {
     Database& db = MainDatabase(app());
     if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
     // A refused price stays in the box to be mended.
-    if (!AcceptMoneyEntry(app(), "Price", txtValue.text())) {
+    if (!AcceptMoneyEntry(app(), "Price", typed)) {
       txtValue.setFocus();
       return;
     }
-    const double price = WholeCents(TypedAmount(txtValue.text()).value_or(0));
+    const double price = WholeCents(TypedAmount(typed).value_or(0));
     const double cost = linesCost();
     // A listed plate's price is written while the plate stands as loaded
     // (one not loaded as it stands is shown so), a new plate's into its

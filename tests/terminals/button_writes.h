@@ -661,6 +661,13 @@ inline const LostSave kMoreWrites[] = {
      "tblplates WHERE Plate = 'Stew {n}'",
      "show fraPlate\nselect fraPlate.lstPlate \"Stew {n}\"\nset fraPlate.SSTab1 1\nset fraPlate.txtValue \"10\"",
      "fraPlate", "cmdWaste", "", "SELECT count(*) FROM tblplates WHERE Plate = 'Stew {n}' AND Waste = 10"},
+    // The cost edit: the price at 50 percent of the lines' cost.
+    {"PlateCostEdit",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Stew {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1, 'lb', 'Flour {n}', 0.25 FROM "
+     "tblplates WHERE Plate = 'Stew {n}'",
+     "show fraPlate\nselect fraPlate.lstPlate \"Stew {n}\"\nset fraPlate.SSTab1 1\nset fraPlate.txtValue \"50\"",
+     "fraPlate", "cmdCost", "", "SELECT count(*) FROM tblplates WHERE Plate = 'Stew {n}' AND price = 0.5"},
     {"FindReplaceCategory",
      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Categoryname3) VALUES ({n}6, '{n}6', 'Pie {n}', 'Soup{n}')",
      "show fraFind\nclick fraFind.Option3\ntype fraFind.Text1 \"Soup{n}\"\ntype fraFind.Text2 \"Stew{n}\"", "fraFind",

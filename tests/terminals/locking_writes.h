@@ -94,6 +94,8 @@ inline const Changed kChangedTickets[] = {
      "SELECT 1 - count(*) FROM tblplates WHERE Plate = 'Stew {n}' AND price = 7"},
     {"PlateWasteEdit", "UPDATE tblplates SET price = 6.5 WHERE Plate = 'Stew {n}'",
      "SELECT 1 - count(*) FROM tblplates WHERE Plate = 'Stew {n}' AND Waste = 10"},
+    {"PlateCostEdit", "UPDATE tblplates SET price = 6.5 WHERE Plate = 'Stew {n}'",
+     "SELECT 1 - count(*) FROM tblplates WHERE Plate = 'Stew {n}' AND price = 0.5"},
     {"ComboUpdate", "UPDATE tblcombo SET Cost = '7' WHERE combo = 'Lunch {n}'",
      "SELECT 1 - count(*) FROM tblcombo WHERE combo = 'Lunch {n}' AND CAST(Cost AS REAL) = 6"},
     {"SubmenuUpdate", "UPDATE tblSubmenu SET ExtraP1 = '0.90' WHERE Menu = 'Wings {n}'",

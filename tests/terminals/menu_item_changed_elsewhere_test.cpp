@@ -84,6 +84,11 @@ const Case kCases[] = {
     {"delete, nothing meanwhile", "answer Yes\nclick fraPlate.cmdDelete", "", "", kDeleteAsked, "", ""},
     {"waste edit over a reprice", "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"10\"\nclick fraPlate.cmdWaste",
      kRepriced, "", kChanged, "Hot|650|300|0", "expect fraPlate.lblViewPrice.Caption == \"6.50\""},
+    // The cost edit prices the item at the cost percent typed of its lines' cost.
+    {"cost edit, nothing meanwhile", "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"50\"\nclick fraPlate.cmdCost",
+     "", "", "", "Hot|600|300|0", "expect fraPlate.lblViewPrice.Caption == \"6.00\""},
+    {"cost edit over a reprice", "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"50\"\nclick fraPlate.cmdCost",
+     kRepriced, "", kChanged, "Hot|650|300|0", "expect fraPlate.lblViewPrice.Caption == \"6.50\""},
 };
 
 // The shop on the engine of the parameter; `other` the other terminal's own
