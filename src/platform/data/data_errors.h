@@ -11,12 +11,13 @@
 namespace kelvaro {
 
 // The key of a transaction sent whole with its commit mark: the session's
-// row of marks, the token it wrote there and the server process it ran in,
-// by which it is settled once the server can be asked (Database::
-// lostCommitStored).
+// row of marks, the token it wrote there and the server session it ran in
+// (its process id and start), by which it is settled once the server can be
+// asked (Database::lostCommitStored).
 struct LostCommit {
   std::string session, token;
   int backend = 0;
+  std::string backendStart;
 };
 
 // A commit whose answer the connection to the server lost while the server

@@ -477,16 +477,19 @@ class ServerConnection {
   // committed, raises 3151 saying it was not, or could not be learnt.
   void settleLostCommit(pg_result* failure);
   // A transaction sent whole with its COMMIT whose answers, its id among
-  // them, were lost: once its session `backend` is gone (ended here when
-  // it is not), its commit mark `token` tells. Returns, its queued inserts
-  // settled, when it was committed; raises 3151 saying it was not, or could
-  // not be learnt.
-  void settleMarkedCommit(const std::string& token, int backend, const std::vector<Queued>& taken);
+  // them, were lost: once its session (process `backend`, begun at `start`)
+  // is gone (ended here when it is not), its commit mark `token` tells.
+  // Returns, its queued inserts settled, when it was committed; raises 3151
+  // saying it was not, or could not be learnt.
+  void settleMarkedCommit(const std::string& token, int backend, const std::string& start,
+                          const std::vector<Queued>& taken);
   // The id of the transaction that wrote commit mark `token` in `session`'s
-  // row, once its server process `backend` is gone (ended here when it is
-  // not): "" when none did; nullopt when the server can't be asked or the
-  // process does not end.
-  std::optional<std::string> markedCommit(const std::string& session, const std::string& token, int backend) const;
+  // row, once its server session (process `backend`, begun at `start`; a
+  // later session given the same process id is not it) is gone (ended here
+  // when it is not): "" when none did; nullopt when the server can't be
+  // asked or the session does not end.
+  std::optional<std::string> markedCommit(const std::string& session, const std::string& token, int backend,
+                                          const std::string& start) const;
   // The new rows of queued inserts whose answers went with a commit settled
   // as committed, found again by the transaction `id` that wrote them.
   void settleLostInserts(const std::string& id, const std::vector<Queued>& taken) const;
@@ -496,7 +499,7 @@ class ServerConnection {
   // answer raises what the server says of it (WriteNotStored, StoredAnswerLost,
   // CommitNotKnown).
   void wrapLoneWrite(std::vector<Step>& statement);
-  pg_result* settleLoneWrite(std::vector<Result>& results, std::size_t ran, int backend);
+  pg_result* settleLoneWrite(std::vector<Result>& results, std::size_t ran, int backend, const std::string& start);
   ServerRows runNative(const std::string& sql, const std::vector<std::string>& params, bool flush);
   ServerRows lookUpNative(const std::string& sql, const std::vector<std::string>& params = {});
   void ensureFunctions(bool current);
@@ -586,6 +589,8 @@ class ServerConnection {
   std::string markSession_;
   std::int64_t markTokens_ = 0;
   int transactionBackend_ = 0; // the server process it runs in
+  std::string transactionStart_;  // and that session's start (kSessionStart)
+  std::string sessionStart_;      // the connection's session's start (kSessionStart)
   bool inTransaction_ = false;
   bool beginPending_ = false;  // begun, its BEGIN to go with the first statement
   Database::Transaction::Writes writes_{};  // what the pending BEGIN's transaction writes

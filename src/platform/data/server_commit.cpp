@@ -79,6 +79,7 @@ void ServerConnection::commit() {
   if (lockWithCommit_) addLockSteps(locks);
   steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(queuedSteps), locks.begin(), locks.end());
   const int backend = PQbackendPID(conn_);
+  const std::string start = sessionStart_;
   steps.insert(steps.end(), {{"", Step::Kind::Sync}, {"BEGIN"}, {kDurableMark}, {"COMMIT"}});
   // Reads asked for ahead go after the commit, and see it.
   std::vector<BoundRead> reads;
@@ -100,7 +101,7 @@ void ServerConnection::commit() {
     results = beginPending_ ? beginWith(steps) : sendBatch(steps);
   } catch (const RuntimeError& e) {
     if (sending && lost() && e.number() == err::kConnectionFailed) {
-      if (began) return settleMarkedCommit(token, backend, taken);
+      if (began) return settleMarkedCommit(token, backend, start, taken);
       throw notKnown();
     }
     throw;
@@ -112,7 +113,7 @@ void ServerConnection::commit() {
     for (const Result& result : results) {
       const ExecStatusType status = PQresultStatus(result.get());
       if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        if (began) return settleMarkedCommit(token, backend, taken);
+        if (began) return settleMarkedCommit(token, backend, start, taken);
         throw notKnown();
       }
     }
@@ -167,6 +168,7 @@ void ServerConnection::commit() {
 void ServerConnection::noteTransaction(const pg_result* id) {
   transactionId_ = PQresultStatus(id) == PGRES_TUPLES_OK && PQntuples(id) == 1 ? PQgetvalue(id, 0, 0) : "";
   transactionBackend_ = PQbackendPID(conn_);
+  transactionStart_ = sessionStart_;
 }
 
 void ServerConnection::settleLostCommit(pg_result* failure) {
@@ -176,10 +178,12 @@ void ServerConnection::settleLostCommit(pg_result* failure) {
   PQclear(failure);
   const std::string id = std::exchange(transactionId_, {});
   const std::string backend = std::to_string(transactionBackend_);
+  const std::string start = std::exchange(transactionStart_, {});
   // The lost session's locks go with it.
   inTransaction_ = false;
   // A transaction still open on the server is its lost session's, which has
-  // not seen the connection go yet: that session is ended, which undoes it.
+  // not seen the connection go yet: that session is ended, which undoes it
+  // (by its process id and start: a later session may have the same id).
   // Asked on a new connection each time; a server that stopped answering is
   // not asked (that would wait as long once more).
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(2 * silenceMs(), 2000));
@@ -192,9 +196,7 @@ void ServerConnection::settleLostCommit(pg_result* failure) {
     }
     state = *status;
     if (state == "committed" || state == "aborted" || std::chrono::steady_clock::now() > deadline) break;
-    if (!ended)
-      askAside("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid = $1::int AND pid <> pg_backend_pid()",
-               {backend});
+    if (!ended) askAside(kEndLostSession.c_str(), {backend, start});
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   // Committed: on the disk once a later commit is (kDurableMark).
@@ -213,17 +215,18 @@ void ServerConnection::settleLostCommit(pg_result* failure) {
 // transaction then committed or was undone whole, and its mark, written
 // with it, is there or not. Asked on a new connection each time; a server
 // that stopped answering is not asked.
-void ServerConnection::settleMarkedCommit(const std::string& token, int backend, const std::vector<Queued>& taken) {
+void ServerConnection::settleMarkedCommit(const std::string& token, int backend, const std::string& start,
+                                          const std::vector<Queued>& taken) {
   inTransaction_ = false;
   const std::string reason = cutReason_.empty() ? connectionError() : cutReason_;
   const auto notKnown = [&] {
     return CommitNotKnown(err::kConnectionFailed,
                           "The connection to the database server was lost (" + reason +
                               ") before it said whether the transaction was committed.",
-                          kSource, LostCommit{markSession_, token, backend});
+                          kSource, LostCommit{markSession_, token, backend, start});
   };
   if (silent_) throw notKnown();
-  const std::optional<std::string> id = markedCommit(markSession_, token, backend);
+  const std::optional<std::string> id = markedCommit(markSession_, token, backend, start);
   if (!id) throw notKnown();
   if (id->empty())
     throw RuntimeError(err::kConnectionFailed,
@@ -234,16 +237,16 @@ void ServerConnection::settleMarkedCommit(const std::string& token, int backend,
 }
 
 std::optional<std::string> ServerConnection::markedCommit(const std::string& session, const std::string& token,
-                                                          int backend) const {
+                                                          int backend, const std::string& start) const {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(2 * silenceMs(), 2000));
+  const std::vector<std::string> lost = {std::to_string(backend), start};
+  const std::string count = "SELECT count(*) FROM pg_stat_activity WHERE " + kLostSession;
   for (bool ended = false;; ended = true) {
-    const std::optional<std::string> running = askAside(
-        "SELECT count(*) FROM pg_stat_activity WHERE pid = $1::int AND pid <> pg_backend_pid()",
-        {std::to_string(backend)});
+    const std::optional<std::string> running = askAside(count.c_str(), lost);
     if (!running) return std::nullopt;
     if (*running == "0") break;
     if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
-    if (!ended) askAside("SELECT pg_terminate_backend($1::int)", {std::to_string(backend)});
+    if (!ended) askAside(kEndLostSession.c_str(), lost);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return askAside("SELECT xact::text FROM kv_meta.commit_marks WHERE session = $1 AND token = $2::bigint",
@@ -253,7 +256,7 @@ std::optional<std::string> ServerConnection::markedCommit(const std::string& ses
 // Asked later, the same way, on new connections: the mark's session is
 // long gone or ended now.
 std::optional<bool> ServerConnection::lostCommitStored(const LostCommit& commit) const {
-  const std::optional<std::string> id = markedCommit(commit.session, commit.token, commit.backend);
+  const std::optional<std::string> id = markedCommit(commit.session, commit.token, commit.backend, commit.backendStart);
   if (!id) return std::nullopt;
   if (id->empty()) return false;
   if (!askAside(kDurableMark)) return std::nullopt;

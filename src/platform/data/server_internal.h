@@ -32,6 +32,17 @@ inline constexpr const char* kCommitMark =
     "pg_backend_pid()) ON CONFLICT (session) DO UPDATE SET token = excluded.token, xact = excluded.xact, made = "
     "excluded.made";
 
+// A server session's start as the server lists it (microseconds since the
+// epoch): a later session may be given the same process id, never the same
+// start too.
+inline constexpr const char* kSessionStart = "(extract(epoch FROM backend_start) * 1000000)::bigint::text";
+
+// The lost session of a transaction, by its process id ($1) and its start
+// ($2), never the asking one.
+inline const std::string kLostSession =
+    std::string("pid = $1::int AND ") + kSessionStart + " = $2 AND pid <> pg_backend_pid()";
+inline const std::string kEndLostSession = "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE " + kLostSession;
+
 // The server's type numbers (pg_type) the rows are read by.
 inline constexpr unsigned kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
                    kNumeric = 1700;

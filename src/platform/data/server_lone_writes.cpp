@@ -32,7 +32,8 @@ void ServerConnection::wrapLoneWrite(std::vector<Step>& statement) {
   statement.push_back({loneCommit_.c_str()});
 }
 
-pg_result* ServerConnection::settleLoneWrite(std::vector<Result>& results, std::size_t ran, int backend) {
+pg_result* ServerConnection::settleLoneWrite(std::vector<Result>& results, std::size_t ran, int backend,
+                                             const std::string& start) {
   const auto ok = [&](std::size_t step) {
     const ExecStatusType status = PQresultStatus(results[step].get());
     return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_PIPELINE_SYNC;
@@ -67,6 +68,7 @@ pg_result* ServerConnection::settleLoneWrite(std::vector<Result>& results, std::
   if (PQresultStatus(results[1].get()) == PGRES_TUPLES_OK && PQntuples(results[1].get()) == 1) {
     transactionId_ = PQgetvalue(results[1].get(), 0, 0);
     transactionBackend_ = backend;
+    transactionStart_ = start;
     try {
       settleLostCommit(results[commit].release());
     } catch (const CommitNotKnown&) {

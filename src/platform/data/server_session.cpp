@@ -282,7 +282,8 @@ std::string ServerConnection::watchKeptTablesStatement() const {
 // transaction, or whose terminal's host went away, is ended by the server
 // within a few times a connection's bound (sessionBounds), and its locks
 // with it. Asked in the same batch: whether the dialect's functions are
-// current; and the terminal is entered in the database's running terminals.
+// current, and the session's start (a lost session is told by its process id
+// and start); and the terminal is entered in the database's running terminals.
 bool ServerConnection::configureSession() {
   // The new session's row of commit marks, under a name of 128 random bits.
   std::random_device random;
@@ -305,7 +306,8 @@ bool ServerConnection::configureSession() {
       ") AS w(name, value) ON s.name = w.name WHERE s.source = 'default'), "
       "set_config('client_min_messages', 'warning', false), "
       "set_config('application_name', CASE current_setting('application_name') WHEN '' THEN $1 "
-      "ELSE current_setting('application_name') END, false)";
+      "ELSE current_setting('application_name') END, false), "
+      "(SELECT " + std::string(kSessionStart) + " FROM pg_stat_activity WHERE pid = pg_backend_pid())";
   const char* values[] = {name.c_str()};
   const std::string listen = std::string("LISTEN ") + kChangeChannel;
   // A connection whose database is still to be checked writes nothing yet.
@@ -342,6 +344,7 @@ bool ServerConnection::configureSession() {
   for (std::size_t i = 0; i < kSettingsSteps; ++i)
     if (PQresultStatus(results[i].get()) != (i == 2 || i == 3 || i == 5 ? PGRES_COMMAND_OK : PGRES_TUPLES_OK))
       raise(results[i].release(), steps[i].text);
+  sessionStart_ = PQgetvalue(results[0].get(), 0, 4);
   const std::size_t fixedFrom = first ? firstReads + 3 : kSettingsSteps + 1;
   fixedPrepared_ = std::all_of(results.begin() + static_cast<std::ptrdiff_t>(fixedFrom), results.end(),
                                [](const Result& r) { return PQresultStatus(r.get()) == PGRES_COMMAND_OK; });

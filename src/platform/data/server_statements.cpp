@@ -400,9 +400,10 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     const std::size_t ran = steps.size() - (lone ? 2 : 1);
     if (inTransaction_) steps.push_back({kStepRelease});
     const int backend = PQbackendPID(conn_);
+    const std::string start = sessionStart_;
     std::vector<Result> results = batch(steps);
     if (lone) {
-      pg_result* settled = settleLoneWrite(results, ran, backend);
+      pg_result* settled = settleLoneWrite(results, ran, backend, start);
       if (preparing && PQresultStatus(results[ran - 1].get()) == PGRES_COMMAND_OK) keepPrepared(key, name);
       return settled;
     }

@@ -218,7 +218,9 @@ TEST(ServerLostCommit, ATransactionSentWholeIsFoundByItsCommitMark) {
 // went down, the server not to be asked on a new connection either: "not
 // known", with its key. Asked again by that key once the network is back,
 // the server says it was stored, as it holds it; a key whose mark was never
-// written is told not stored.
+// written is told not stored. A later session given the lost one's process
+// id (another terminal's) is not taken for it: asking neither ends it nor
+// waits on it.
 TEST(ServerLostCommit, ACommitNotKnownIsAskedAgainByItsKey) {
   testing::ServerDatabase server;
   if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
@@ -245,6 +247,7 @@ TEST(ServerLostCommit, ACommitNotKnownIsAskedAgainByItsKey) {
     }
   }
   ASSERT_TRUE(key.has_value());
+  EXPECT_FALSE(key->backendStart.empty());
   EXPECT_EQ(db->lostCommitStored(*key), std::nullopt);  // the network still down
   ASSERT_EQ(proxy.command("thaw"), "ok");
   EXPECT_EQ(db->lostCommitStored(*key), std::optional<bool>(true));
@@ -252,6 +255,15 @@ TEST(ServerLostCommit, ACommitNotKnownIsAskedAgainByItsKey) {
   LostCommit unwritten = *key;
   unwritten.token = "999999";
   EXPECT_EQ(db->lostCommitStored(unwritten), std::optional<bool>(false));
+  auto other = Database::open(server.address());
+  const Variant otherSession = other->scalar("SELECT pg_backend_pid()");
+  for (const char* token : {key->token.c_str(), "999999"}) {
+    LostCommit reused = *key;
+    reused.backend = static_cast<int>(otherSession.toInt64());
+    reused.token = token;
+    EXPECT_EQ(db->lostCommitStored(reused), std::optional<bool>(reused.token == key->token)) << token;
+    EXPECT_EQ(other->scalar("SELECT pg_backend_pid()"), otherSession) << token;
+  }
 }
 
 // A writer of new rows only whose rows went ahead of its COMMIT in an
