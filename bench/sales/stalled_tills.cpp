@@ -2,7 +2,10 @@
 // rush_tills.h) while a fourth terminal, through a proxy of its own
 // (tests/fixtures/pg_proxy.h), makes a locking write: a refund, a void, a
 // close-out's Complete, a plate save, a dispatch, a retail till's line add,
-// line delete and new ticket's delete. Stalled, the fourth terminal's link
+// line delete and new ticket's delete, and the writes of the terminal
+// tests' tables driven as they drive them (tests/terminals): the order pad's
+// pizza OK and combination press, the pizza window's OK, and a recipe and a
+// plate import each longer than a batch. Stalled, the fourth terminal's link
 // holds the answer of each exchange of the write in turn for 2 seconds
 // (within the 2.5 seconds after which a terminal asks about a silent answer),
 // as Wi-Fi failing one terminal does; unstalled, the same write goes through
@@ -21,8 +24,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "fixtures/busy_year.h"
@@ -30,6 +36,7 @@
 #include "fixtures/round_trip_walk.h"
 #include "platform/data/database.h"
 #include "sales/rush_tills.h"
+#include "terminals/locking_writes.h"
 
 namespace {
 
@@ -47,7 +54,7 @@ constexpr auto kUnstalled = 6s;  // the selling time of a round without the stal
 struct LockingWrite {
   const char* name;
   std::function<std::string(Database&, int)> ready;
-  const char* press;
+  std::string press;
 };
 
 // A ticket of the walks' cashier on the walks' day, its new ID.
@@ -78,7 +85,46 @@ std::string RetailTicket(Database& db, int n, bool added) {
          (added ? "\nclick fraSales2.cmdSAdd" : "");
 }
 
+// A write of the terminal tests' tables: its rows seeded, its window filled
+// in and pressed as the tests do, each text with `rewrites` made (each
+// "from" given as "to"), which keep it off what the tills use.
+using Rewrites = std::vector<std::pair<std::string, std::string>>;
+LockingWrite FromTable(const char* name, const kelvaro::testing::LostSave& save, const Rewrites& rewrites = {}) {
+  const auto rewritten = [rewrites](std::string text) {
+    for (const auto& [from, to] : rewrites)
+      for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+  };
+  return {name,
+          [&save, rewritten](Database& db, int n) {
+            kelvaro::testing::SeedRows(db, rewritten(kelvaro::testing::Numbered(save.seed, n)));
+            return rewritten(kelvaro::testing::Numbered(save.open, n));
+          },
+          rewritten(kelvaro::testing::PressText(save))};
+}
+
+// The tills' cashier (7001) sells Walk items 1 to 6 and her tickets are
+// counted after the round: the order pad's writes, made in the tests by her
+// on Walk item 1, are made here by the manager on an item the tills leave
+// alone (one a row, as a pizza's or a combination's setting of it stays from
+// one round to the next).
+Rewrites ByTheManagerOn(int item) {
+  return {{"type fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin", "click fraSales2.cmdMgr"},
+          {"'Walk item 1'", "'Walk item " + std::to_string(item) + "'"},
+          {"cmdItem(1)", "cmdItem(" + std::to_string(item) + ")"}};
+}
+
+const kelvaro::testing::LostSave& Named(std::span<const kelvaro::testing::LostSave> table, const std::string& name) {
+  const auto found = std::find_if(table.begin(), table.end(), [&](const auto& save) { return save.name == name; });
+  if (found == table.end()) throw std::logic_error("no write " + name + " in the tests' tables");
+  return *found;
+}
+
 const std::vector<LockingWrite>& Writes() {
+  using kelvaro::testing::kMoreWrites;
+  using kelvaro::testing::kSaves;
+  using kelvaro::testing::LongWrites;
   static const std::vector<LockingWrite> writes = {
       {"refund",
        [](Database& db, int) {
@@ -156,6 +202,12 @@ const std::vector<LockingWrite>& Writes() {
        "answer Yes\nclick fraSales2.cmdSDelete"},
       {"retail_ticket_delete", [](Database& db, int n) { return RetailTicket(db, n, true); },
        "click fraSales2.cmdSDelete"},
+      FromTable("pizza_ok", Named(kSaves, "PizzaOk"), ByTheManagerOn(7)),
+      FromTable("pizza_window_ok", Named(kMoreWrites, "PizzaWindowOk"), ByTheManagerOn(8)),
+      FromTable("combination_press", Named(kSaves, "CombinationPress"), ByTheManagerOn(9)),
+      FromTable("recipe_import", Named(LongWrites(), "LongRecipeImport")),
+      // The plates' tab made the menu's second, the first being the tills' "Walk".
+      FromTable("plate_import", Named(LongWrites(), "LongPlateImport"), {{"Menu1 = 'Entrees'", "Menu2 = 'Entrees'"}}),
   };
   return writes;
 }

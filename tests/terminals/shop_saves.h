@@ -482,10 +482,20 @@ inline std::string Numbered(std::string text, int n) {
 
 inline void PrintTo(const LostSave& save, std::ostream* out) { *out << save.name; }
 
-// The press of a save, as the scenario runner takes it.
-inline script::Script PressOf(const LostSave& save) {
+// The press of a save: its commands, and as the scenario runner takes them.
+inline std::string PressText(const LostSave& save) {
   const std::string click = *save.button ? std::string("click ") + save.form + "." + save.button + "\n" : "";
-  return script::parseScript(std::string(save.before) + (*save.before ? "\n" : "") + click, "the save");
+  return std::string(save.before) + (*save.before ? "\n" : "") + click;
+}
+inline script::Script PressOf(const LostSave& save) { return script::parseScript(PressText(save), "the save"); }
+
+// The rows a save's try needs (its seed, numbered), set up on the server.
+inline void SeedRows(Database& server, const std::string& seed) {
+  for (std::size_t from = 0; from < seed.size();) {  // statements apart at each ";"
+    const std::size_t end = std::min(seed.find(';', from), seed.size());
+    server.execute(seed.substr(from, end - from));
+    from = end + 1;
+  }
 }
 
 // A try of a save on a terminal just started: its rows set up on the server
@@ -499,12 +509,7 @@ inline void ReadyToPress(WalkTerminal& user, Database& server, const LostSave& s
         dialogs.answer(box.text.find(named) != std::string::npos ? MsgAnswer::Yes : MsgAnswer::No);
     });
   }
-  const std::string seed = Numbered(save.seed, n);
-  for (std::size_t from = 0; from < seed.size();) {  // statements apart at each ";"
-    const std::size_t end = std::min(seed.find(';', from), seed.size());
-    server.execute(seed.substr(from, end - from));
-    from = end + 1;
-  }
+  SeedRows(server, Numbered(save.seed, n));
   user.runner().run(script::parseScript(Numbered(save.open, n) + "\n", "open"));
   if (*save.change) server.execute(Numbered(save.change, n));
 }
