@@ -69,7 +69,7 @@ void SalesScreen::showItemSource(ItemSource source) {
 }
 
 void SalesScreen::cmdRest_Click() {
-  if (wide() && entryMode_ == EntryMode::Update) cmdSClear_Click();
+  if (wide() && atHand_.entryMode == EntryMode::Update) cmdSClear_Click();
   const bool toRetail = itemSource_ == ItemSource::Food;
   StoreBusinessType(*this, [toRetail](App& a) { WriteBusinessType(a, toRetail ? "Retail" : "Restaurant"); });
   showItemSource(toRetail ? ItemSource::Inventory : ItemSource::Food);

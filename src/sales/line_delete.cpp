@@ -67,9 +67,9 @@ void SalesScreen::deleteOperation() {
   };
   if (!ticketOpen()) return enableButtons();
   const bool retail = retailMode();
-  if (entryMode_ == EntryMode::Update) {
-    const std::int64_t lineId = entryLine_.id;
-    const bool child = entryLine_.parent > 0;
+  if (atHand_.entryMode == EntryMode::Update) {
+    const std::int64_t lineId = atHand_.entryLine.id;
+    const bool child = atHand_.entryLine.parent > 0;
     const SaleGridLine* line = RowValue(gridLines, flxg.rowSel());
     if (child && (!wide() || !line || !Has(line->item, ">>"))) {
       app().dialogs().msgBox("Sub-Menu Item Cannot Be Deleted");
@@ -88,7 +88,7 @@ void SalesScreen::deleteOperation() {
         lineId > 0)
       app().guard("cmdSDelete_Click", [&] {
         const LineRewrite removed = RemoveTicketLine(app(), invoice, lineId, retail, readAs,
-                                                     ShownLine{entryLine_.quantityRead, entryLine_.unitPriceRead});
+                                                     ShownLine{atHand_.entryLine.quantityRead, atHand_.entryLine.unitPriceRead});
         lineChanged = removed == LineRewrite::LineChanged;
         if (removed == LineRewrite::Refused && readAs) now = ReadTicketState(MainDatabase(app()), invoice);
       });
@@ -119,7 +119,7 @@ void SalesScreen::deleteOperation() {
       return;
     if (deleted) return takeOffScreen();
   }
-  if (ticketEnd_ == TicketEnd::Cancelled) return takeOffScreen();
+  if (atHand_.ticketEnd == TicketEnd::Cancelled) return takeOffScreen();
   if (app().dialogs().msgBox("Are You Sure You Want To VOID Pending Sale?", MsgButtons::YesNo, "Void Pending Sale") !=
       MsgAnswer::Yes)
     return takeOffScreen();
@@ -134,7 +134,7 @@ void SalesScreen::cmdSClear_Click() {
     ShowPartialReturn(*this, false);
     ShowReturnPicking(*this, false);
   };
-  if (entryMode_ == EntryMode::Update) {  // give up the line being edited
+  if (atHand_.entryMode == EntryMode::Update) {  // give up the line being edited
     EmptyTexts({&txtItemID, &cboSItem, &txtsUnitCost, &txtsQuantity, &txtNote, &lblPayMethod});
     showUnit("");
     ShowHeader(*this, HeaderText::Customer, "");
@@ -199,7 +199,7 @@ void SalesScreen::clearItemOptions() {
 
 void SalesScreen::cmdDeleteAll_Click() {
   if (!retailMode()) return;
-  const std::int64_t lineId = entryLine_.id;
+  const std::int64_t lineId = atHand_.entryLine.id;
   app().guard("cmdDeleteAll_Click", [&] { GiveBackLineStock(app(), lineId); });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "core/database/business_type.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 
 namespace kelvaro {
@@ -51,33 +52,63 @@ bool ShowRetailItem(SalesScreen& s, const QueryRow& item) {
 }  // namespace
 
 void SalesScreen::showItemCost(const Variant& cost) {
-  entryLine_.unitCost = NumberOf(cost);
+  atHand_.entryLine.unitCost = NumberOf(cost);
   lblCost.setCaption(cost.toTextOrEmpty());
 }
 
 void SalesScreen::showUnit(const std::string& unit) {
-  entryLine_.unit = unit;
+  atHand_.entryLine.unit = unit;
   txtSUnit.setText(unit);
 }
 
 void SalesScreen::showItemCode(const std::string& code) {
-  entryLine_.itemCode = code;
+  atHand_.entryLine.itemCode = code;
   lblItemID.setCaption(code);
 }
 
 void SalesScreen::showTaxFlag(const std::string& flag) {
-  entryLine_.taxed = Trim(flag) == "T";
+  atHand_.entryLine.taxed = Trim(flag) == "T";
   lblTax.setCaption(flag);
 }
 
 // A stock below zero shows, and counts, as 0.
 void SalesScreen::showStock(std::optional<double> onHand) {
-  entryLine_.onHand = onHand && *onHand >= 0 ? *onHand : 0;
-  lblSOnhand.setCaption(onHand ? NumberToText(entryLine_.onHand) : std::string());
+  atHand_.entryLine.onHand = onHand && *onHand >= 0 ? *onHand : 0;
+  lblSOnhand.setCaption(onHand ? NumberToText(atHand_.entryLine.onHand) : std::string());
+}
+
+void SalesScreen::drawEntry() {
+  for (TextBox* box : {&txtItemID, &txtsUnitCost, &txtsQuantity, &txtNote, &txtSSaleUnit, &txtSUnit}) box->setText("");
+  cboSItem.setText("");
+  for (Label* label : {&lblSID, &lblParent, &lblSubmenu, &lblCost, &lblTax, &lblItemID, &lblSOnhand, &lblUnit2})
+    label->setCaption("");
+  cmdSAdd.setCaption("Add Item");
+  hideItemOptions();
+  clearItemOptions();
+}
+
+void SalesScreen::startTicket() {
+  atHand_ = AtHand{};
+  lblCancel.setCaption("");
+  if (inUse()) {
+    SaleInProgress& sale = app().state<SaleInProgress>();
+    sale.selectedLine = SelectedLine::None;
+    sale.pad = PadLine{};
+  }
+  drawEntry();
+}
+
+void SalesScreen::dropEntryOverGoneLine() {
+  if (atHand_.entryMode != EntryMode::Update || showsLine(atHand_.entryLine.id)) return;
+  atHand_.entryLine = EntryLine{};
+  atHand_.entryMode = EntryMode::Add;
+  atHand_.pickedSinceSelection = false;
+  if (inUse()) app().state<SaleInProgress>().selectedLine = SelectedLine::None;
+  drawEntry();
 }
 
 void SalesScreen::showEntryMode(EntryMode mode) {
-  entryMode_ = mode;
+  atHand_.entryMode = mode;
   cmdSAdd.setCaption(mode == EntryMode::Update ? "Update Item" : "Add Item");
 }
 
@@ -125,7 +156,7 @@ void SalesScreen::cboSItem_Click() {
       if (!ShowRetailItem(*this, *item)) return;
       txtItemID.setText(item->field("ItemID").toTextOrEmpty());
     }
-    pickedSinceSelection_ = true;
+    atHand_.pickedSinceSelection = true;
   });
   txtsQuantity.setFocus();
 }
@@ -139,13 +170,13 @@ void SalesScreen::Label8_Click() {
       }))
     return;
   if (!item) return;
-  if (entryMode_ == EntryMode::Update) {
+  if (atHand_.entryMode == EntryMode::Update) {
     showEntryMode(EntryMode::Add);
     hideItemOptions();
   }
   if (!ShowRetailItem(*this, *item)) return;
   txtsQuantity.setText("1");
-  pickedSinceSelection_ = true;
+  atHand_.pickedSinceSelection = true;
   if (cmdSAdd.enabled()) cmdSAdd_Click();
 }
 

@@ -36,7 +36,8 @@ bool SalesScreen::showsLine(std::int64_t line) const {
 }
 
 void CloseWindowsOverGoneLines(App& app) {
-  const SalesScreen* sales = LoadedSales(app);
+  SalesScreen* sales = LoadedSales(app);
+  if (sales) sales->dropEntryOverGoneLine();
   const auto shown = [sales](std::int64_t line) { return sales && sales->showsLine(line); };
   if (fraSubmenu* modifiers = app.forms().find<fraSubmenu>())
     if (const std::int64_t line = modifiers->orderLine(); line > 0 && !shown(line)) modifiers->unload();
@@ -98,15 +99,15 @@ void SalesScreen::SizeButton_Click(int size) {
 void SalesScreen::cmdSubmenu_Click() {
   const SelectedLine selected = app().state<SaleInProgress>().selectedLine;
   // Only over a line the grid shows: one whose sale left the screen takes none.
-  if (sale().editing() || !showsLine(entryLine_.id)) return;
+  if (sale().editing() || !showsLine(atHand_.entryLine.id)) return;
   // Only a line that is no modifier line takes a sub-menu.
-  const std::string submenu = Trim(entryLine_.submenu);
+  const std::string submenu = Trim(atHand_.entryLine.submenu);
   if (submenu.empty() || selected == SelectedLine::None || selected == SelectedLine::Modifier) return;
   const std::string reference = NumberToText(Round(Val(submenu)));
   const std::string item = Trim(cboSItem.text());
   if (wide() && Has(item, "PIZZA :")) {
     fraPizza& pizza = showAndWait(app().forms().get<fraPizza>());
-    pizza.pad.takeLine(entryLine_.id, static_cast<std::int64_t>(Round(Val(submenu))), UCase(cboSItem.text()),
+    pizza.pad.takeLine(atHand_.entryLine.id, static_cast<std::int64_t>(Round(Val(submenu))), UCase(cboSItem.text()),
                        txtsUnitCost.text());
     // The first tag the text holds in the fixed order small ... extra
     // large, wherever it stands in the text.
@@ -123,7 +124,7 @@ void SalesScreen::cmdSubmenu_Click() {
   modifiers.setUse(fraSubmenu::Use::Ordering);
   modifiers.Label1.setVisible(true);
   modifiers.cboItem.setVisible(true);
-  modifiers.orderFor(LineIdText(entryLine_.id), reference);
+  modifiers.orderFor(LineIdText(atHand_.entryLine.id), reference);
   ComboBox& choices = modifiers.cboItem;
   app().guard("cmdSubmenu_Click", [&] {
     if (const std::optional<std::int64_t> id = WholeNumberEntry(txtItemID.text()))
@@ -138,7 +139,7 @@ void SalesScreen::cmdSubmenu_Click() {
 void SalesScreen::cmdCombo_Click() {
   const SaleInProgress& sale = app().state<SaleInProgress>();
   const std::string part = Trim(cboCombo.text());
-  if (entryMode_ == EntryMode::Update && sale.selectedLine == SelectedLine::Part && !part.empty()) {
+  if (atHand_.entryMode == EntryMode::Update && sale.selectedLine == SelectedLine::Part && !part.empty()) {
     // A typed quantity that is no line quantity is refused and kept.
     const std::optional<double> quantity =
         Trim(txtsQuantity.text()).empty() ? std::nullopt : AcceptQuantityEntry(app(), txtsQuantity.text());
@@ -146,12 +147,12 @@ void SalesScreen::cmdCombo_Click() {
       cboSItem.setFocus();
       return;
     }
-    const std::int64_t lineId = entryLine_.id;
+    const std::int64_t lineId = atHand_.entryLine.id;
     const std::int64_t invoice = sale.invoice;
     const std::optional<TicketState> readAs = state().readAs;
     if (RefuseUnreadTicket(app(), invoice, readAs)) return;
     // Only while the line stands as this screen read it.
-    const PartRead read{entryLine_.itemRead, entryLine_.quantityRead};
+    const PartRead read{atHand_.entryLine.itemRead, atHand_.entryLine.quantityRead};
     LineRewrite swapped = LineRewrite::Written;
     // A failed write keeps the entry, so that the swap can be made again.
     if (!app().guard("cmdCombo_Click",

@@ -42,24 +42,24 @@ void SalesScreen::hideItemOptions() {
 // A click that moved the selection loaded the line with the row change
 // (1024 x 768): it loads it no second time.
 void SalesScreen::flxg_Click() {
-  if (std::exchange(lineLoadedByRowChange_, false)) return;
+  if (std::exchange(atHand_.lineLoadedByRowChange, false)) return;
   loadSelectedLine();
 }
 
 void SalesScreen::flxg_RowColChange() {
   loadSelectedLine();
-  lineLoadedByRowChange_ = true;
+  atHand_.lineLoadedByRowChange = true;
 }
 
-void SalesScreen::flxg_MouseDown() { lineLoadedByRowChange_ = false; }
+void SalesScreen::flxg_MouseDown() { atHand_.lineLoadedByRowChange = false; }
 
 void SalesScreen::showSelectedLine(const SaleGridLine& line) {
-  entryLine_.id = static_cast<std::int64_t>(Val(line.id));
-  entryLine_.parent = static_cast<std::int64_t>(Val(line.parent));
-  entryLine_.submenu = line.submenu;
-  entryLine_.quantityRead = Val(line.quantity);
-  entryLine_.unitPriceRead = line.unitPrice;
-  entryLine_.itemRead = line.storedItem;
+  atHand_.entryLine.id = static_cast<std::int64_t>(Val(line.id));
+  atHand_.entryLine.parent = static_cast<std::int64_t>(Val(line.parent));
+  atHand_.entryLine.submenu = line.submenu;
+  atHand_.entryLine.quantityRead = Val(line.quantity);
+  atHand_.entryLine.unitPriceRead = line.unitPrice;
+  atHand_.entryLine.itemRead = line.storedItem;
   lblParent.setCaption(line.parent);
   lblSID.setCaption(line.id);
   lblSubmenu.setCaption(line.submenu);
@@ -76,7 +76,7 @@ void SalesScreen::loadSelectedLine() {
   txtsUnitCost.setText("");
   txtsQuantity.setText("");
   showEntryMode(EntryMode::Update);
-  pickedSinceSelection_ = false;
+  atHand_.pickedSinceSelection = false;
   std::string item = line->item;
   const std::string itemId = line->parentId;
   const std::string submenu = line->submenu;
@@ -107,7 +107,7 @@ void SalesScreen::loadSelectedLine() {
   const bool partLine = !modifier && Has(item, ">");
   if (db && !partLine) {
     if (!modifier && restaurant && !(wide() && Has(item, "PIZZA :"))) PrefetchMenuItemRow(*db, ItemIdOf(itemId));
-    PrefetchStoredLineUnit(*db, entryLine_.id);
+    PrefetchStoredLineUnit(*db, atHand_.entryLine.id);
     PrefetchInventoryItemByCode(*db, itemId);
   }
 
@@ -176,7 +176,7 @@ void SalesScreen::loadSelectedLine() {
   // Units and stock: the stored line's unit, the item's sale unit and stock.
   if (!db) return;
   app().guard("flxg_Click", [&] {
-    showUnit(StoredLineUnit(app(), entryLine_.id));
+    showUnit(StoredLineUnit(app(), atHand_.entryLine.id));
     const auto stock = InventoryItemByCode(*db, itemId);
     if (stock) {
       txtSSaleUnit.setText(stock->field("Unit").toTextOrEmpty());

@@ -57,7 +57,7 @@ void SalesScreen::cmdSAdd_Click() {
     cmdSubmenu.setVisible(false);
     return;
   }
-  if (entryLine_.parent > 0) {
+  if (atHand_.entryLine.parent > 0) {
     cmdCombo_Click();
     cmdSubmenu.setVisible(false);
     return;
@@ -83,16 +83,16 @@ void SalesScreen::cmdSAdd_Click() {
   if (!app().guard("cmdSAdd_Click", [&] { ReloadSettings(app()); })) return refuse(nullptr);
   // The stock shown decides; the database's stock may have fallen since, and
   // the write then leaves it at 0.
-  if (retailMode() && entryLine_.onHand < *quantity) return refuse(kStockShort);
+  if (retailMode() && atHand_.entryLine.onHand < *quantity) return refuse(kStockShort);
 
-  const bool update = entryMode_ == EntryMode::Update;
+  const bool update = atHand_.entryMode == EntryMode::Update;
   const bool add = !update && ticketOpen();
   if (update || add) {
     if (update && restaurantMode() && !Frame2.visible()) return refuse(nullptr);
     if (cboSItem.text().empty()) return focusItem();
     const std::int64_t invoice = state().invoice;
     if (add && invoice == 0) return focusItem();
-    const std::int64_t lineId = entryLine_.id;
+    const std::int64_t lineId = atHand_.entryLine.id;
     TicketLine line;
     line.item = update ? ItemWithNote(cboSItem.text(), txtNote.text()) : cboSItem.text();
     // Each box takes no more than the field, the two together may: refused
@@ -104,12 +104,12 @@ void SalesScreen::cmdSAdd_Click() {
       txtNote.setFocus();
       return refuse(nullptr);
     }
-    line.unit = Variant(entryLine_.unit);
+    line.unit = Variant(atHand_.entryLine.unit);
     line.unitPrice = TypedAmount(txtsUnitCost.text()).value_or(0);
     line.quantity = *quantity;
-    line.taxed = entryLine_.taxed;
+    line.taxed = atHand_.entryLine.taxed;
     const bool retail = retailMode();
-    line.parentId = retail ? entryLine_.itemCode : txtItemID.text();
+    line.parentId = retail ? atHand_.entryLine.itemCode : txtItemID.text();
     // A line or ticket gone meanwhile is not written; the refresh shows so.
     // Nor is a line of a ticket that no longer stands as this screen read
     // it (paid, billed or voided at another terminal): the cashier is told,
@@ -121,13 +121,13 @@ void SalesScreen::cmdSAdd_Click() {
     std::optional<TicketState> now = readAs;
     bool lineChanged = false;
     const bool done = app().guard("cmdSAdd_Click", [&] {
-      line.unitCost = entryLine_.unitCost;
-      if (update && !pickedSinceSelection_)
+      line.unitCost = atHand_.entryLine.unitCost;
+      if (update && !atHand_.pickedSinceSelection)
         if (const std::optional<double> stored = StoredUnitCost(app(), lineId)) line.unitCost = *stored;
       const double rate = SalesTaxRate(app());
       const LineRewrite rewrite =
           update ? RewriteTicketLine(app(), lineId, line, rate, retail, readAs,
-                                    ShownLine{entryLine_.quantityRead, entryLine_.unitPriceRead})
+                                    ShownLine{atHand_.entryLine.quantityRead, atHand_.entryLine.unitPriceRead})
                  : AddTicketLine(app(), invoice, line, rate, retail, readAs) ? LineRewrite::Written
                                                                               : LineRewrite::Refused;
       lineChanged = rewrite == LineRewrite::LineChanged;

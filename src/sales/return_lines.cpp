@@ -108,7 +108,7 @@ void SalesScreen::cmdSelectReturn_Click() {
     app().dialogs().msgBox("Only Menu Items Can Be Selected, NOT Submenu Items.");
     return;
   }
-  const std::int64_t lineId = entryLine_.id;
+  const std::int64_t lineId = atHand_.entryLine.id;
   if (lineId <= 0) return;
   std::vector<std::int64_t> marks = state().returnMarks;
   const bool picked = std::find(marks.begin(), marks.end(), lineId) != marks.end();

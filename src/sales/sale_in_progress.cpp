@@ -109,9 +109,12 @@ void ShowPartialReturn(SalesScreen& s, bool partial) {
 }
 
 // Another ticket, or none, on the screen: the windows that write lines onto
-// the sale close first, with the ticket they belong to.
+// the sale close first, with the ticket they belong to, and the screen
+// starts it from nothing.
 void ShowInvoice(SalesScreen& s, std::int64_t invoice) {
-  if (invoice != s.state().invoice) CloseOrderWindows(s.app());
+  const bool another = invoice != s.state().invoice;
+  if (another) CloseOrderWindows(s.app());
+  if (another || invoice == 0) s.startTicket();
   s.change([&](SaleScreenState& state) {
     state.invoice = invoice;
     state.readAs.reset();

@@ -56,13 +56,13 @@ void SalesScreen::cmdQMenu_Click() {
     app().dialogs().msgBox(kLogInFirst, MsgButtons::OK, kLogInTitle);
     return;
   }
-  if (!ticketOpen() || ticketEnd_ == TicketEnd::Complete) return;
+  if (!ticketOpen() || atHand_.ticketEnd == TicketEnd::Complete) return;
   const bool memory = app().state<SaleInProgress>().saleMemory && itemSource_ != ItemSource::Inventory;
   showAndWait(wide() && memory ? "fraQuick" : "fraMenuSelect");
 }
 
 void SalesScreen::showTicketEnd(TicketEnd end) {
-  ticketEnd_ = end;
+  atHand_.ticketEnd = end;
   lblCancel.setCaption(end == TicketEnd::Complete ? "Complete" : end == TicketEnd::Cancelled ? "True" : "");
 }
 
@@ -79,7 +79,7 @@ void SalesScreen::cmdMenu2_Click() {
     app().dialogs().msgBox(kLogInFirst, MsgButtons::OK, kLogInTitle);
     return;
   }
-  if (ticketOpen() && ticketEnd_ != TicketEnd::Complete) showAndWait("fraMenuSelect");
+  if (ticketOpen() && atHand_.ticketEnd != TicketEnd::Complete) showAndWait("fraMenuSelect");
 }
 
 // The screen shows a finished invoice only once one was loaded: a number

@@ -368,9 +368,16 @@ class SalesScreen : public Form {
     std::string unitPriceRead;
     std::string itemRead;
   };
-  const EntryLine& entryLine() const { return entryLine_; }
-  EntryMode entryMode() const { return entryMode_; }
-  TicketEnd ticketEnd() const { return ticketEnd_; }
+  const EntryLine& entryLine() const { return atHand_.entryLine; }
+  EntryMode entryMode() const { return atHand_.entryMode; }
+  TicketEnd ticketEnd() const { return atHand_.ticketEnd; }
+  // Another ticket, or none, on the screen (ShowInvoice): nothing of the one
+  // before stays, neither its entry, nor its end, nor the picks of its grid
+  // and of the order pad.
+  void startTicket();
+  // The entry loaded from a grid line the screen no longer shows is emptied
+  // (CloseWindowsOverGoneLines): no press writes onto a line gone.
+  void dropEntryOverGoneLine();
   TicketStatus ticketStatus() const { return ticketStatus_; }
   ItemSource itemSource() const { return itemSource_; }
   std::optional<std::int64_t> loggedInEmployee() const { return employee_; }  // none: nobody
@@ -401,9 +408,18 @@ class SalesScreen : public Form {
   void showCustomerPhone(const std::string& phone);                     // sale_calls.cpp
 
  private:
-  EntryLine entryLine_;
-  EntryMode entryMode_ = EntryMode::Add;
-  TicketEnd ticketEnd_ = TicketEnd::None;
+  // What the screen holds beside the sale for the ticket it shows: the
+  // entry, the ticket's end and the grid's picks. Another ticket or none on
+  // the screen replaces it whole (startTicket); a line deleted takes the
+  // entry over it with it (dropEntryOverGoneLine).
+  struct AtHand {
+    EntryLine entryLine;
+    EntryMode entryMode = EntryMode::Add;
+    TicketEnd ticketEnd = TicketEnd::None;
+    bool pickedSinceSelection = false;   // an item was picked after the line selection
+    bool lineLoadedByRowChange = false;  // the grid's row change loaded the line its click then selects
+  };
+  AtHand atHand_;
   TicketStatus ticketStatus_ = TicketStatus::None;
   ItemSource itemSource_ = ItemSource::Food;
   std::optional<std::int64_t> employee_;
@@ -451,8 +467,7 @@ class SalesScreen : public Form {
   void stopShowing();    // on unload: the App's sale empties
   void keepDesignedHeader();  // the header as the layout designed its labels
   bool focusItemIdOnShow_ = false;      // retail: the Item ID box takes the focus when the window shows
-  bool pickedSinceSelection_ = false;   // an item was picked after the line selection
-  bool lineLoadedByRowChange_ = false;  // the grid's row change loaded the line its click then selects
+  void drawEntry();  // the entry's boxes and labels from the emptied entry, the item options hidden
 };
 
 class fraSales2 : public SalesScreen {
