@@ -1,8 +1,9 @@
-// The kitchen ticket of the open ticket: header, every line with its
-// quantity (a child line only with a count of its own), notes on lines of
-// their own, the void and reprint banners, page headings; the ticket is
+// The kitchen ticket of the open ticket: header, every line the ticket
+// stores (whatever view of it the screen shows) with its quantity (a child
+// line only with a count of its own), notes on lines of their own, the void and reprint banners, page headings; the ticket is
 // marked as printed.
 #include <string>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
@@ -16,6 +17,7 @@
 #include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 #include "sales/void_records.h"
 
@@ -47,8 +49,11 @@ bool SalesScreen::printKitchenTicket(const KitchenPrint& how) {
   if (wide()) ChooseReceiptPrinter(a);
   const bool voided = voidTicket;
   std::string ticket, reprint;
+  std::vector<SaleGridLine> lines;
   if (!a.guard("cmdPrint2_Click", [&] {
         Database& db = MainDatabase(a);
+        // What the kitchen makes is what the ticket stores, not the screen's
+        // view of it (a return's lines, a grid not read again since a write).
         const std::string& kitchen = a.state<CoreSettings>().strKitchenPrinter;
         if (kitchen != "Default") a.printers().selectDevice(kitchen);
         // A voided ticket's row has gone to the voided tickets with its number;
@@ -61,6 +66,10 @@ bool SalesScreen::printKitchenTicket(const KitchenPrint& how) {
           ticket = row->field("Ticket").toTextOrEmpty();
           reprint = row->field("Reprint").toTextOrEmpty();
         }
+        if (how.lines) lines = *how.lines;
+        else ForEachSaleLine(db, invoice, LineOrder::Kitchen, [&](const std::vector<Variant>& line) {
+          lines.push_back(ReadSaleGridLine(line));
+        });
       }))
     return false;
   const DateTime now = a.clock().now();
@@ -101,7 +110,7 @@ bool SalesScreen::printKitchenTicket(const KitchenPrint& how) {
       p.print({kKitchenRule});
       p.setFontBold(false);
     });
-    for (const SaleGridLine& line : gridLines) {
+    for (const SaleGridLine& line : lines) {
       const std::string& text = line.item;
       const std::size_t dashes = text.find("--");
       const std::string name = dashes == std::string::npos ? text : text.substr(0, dashes);

@@ -71,6 +71,7 @@ struct StoredTicket {
 
 void PrefetchTicketReads(Database& db, const LoaderDef& def, std::int64_t invoice) {
   PrefetchSaleLinesWithReturn(db, invoice);
+  PrefetchSaleLines(db, invoice, LineOrder::Kitchen);  // the kitchen ticket's, when it prints what was opened
   def.prefetchTicket(db, invoice);
   if (def.banner == Banner::ByStatus) PrefetchTicketStage(db, invoice);
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/app/variables.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -132,11 +133,14 @@ struct SaleInProgress : SaleOnScreen {
 
 // How the kitchen ticket prints: the ticket's number and printed mark
 // (kKitchenTicketColumns) as read before, in place of the print's own read
-// (`read`); and its printed mark (Reprint "Yes") stored already, by the
+// (`read`), its lines likewise; and its printed mark (Reprint "Yes") stored already, by the
 // payment the ticket was billed with as one not printed till then (Bill
 // Later's one write), else stored as it prints.
 struct KitchenPrint {
   std::optional<QueryRow> read;
+  // The ticket's stored lines read with it (ReadTicketLineRows), in place
+  // of the print's own read of them.
+  std::optional<std::vector<SaleGridLine>> lines;
   bool marked = false;
 };
 

@@ -28,7 +28,9 @@ namespace {
 
 std::string SaleLinesQueryText(LineOrder order) {
   return std::string("SELECT ") + kSaleLineFields + " FROM tblsales WHERE Invoice = ?1" +
-         (order == LineOrder::ById2 ? " ORDER BY CAST(ID2 AS REAL), ID" : " ORDER BY ID");
+         (order == LineOrder::ById2     ? " ORDER BY CAST(ID2 AS REAL), ID"
+          : order == LineOrder::Kitchen ? " ORDER BY CAST(ID2 AS REAL) ASC, ID ASC"
+                                        : " ORDER BY ID");
 }
 
 constexpr const char* kOrderPadLines =

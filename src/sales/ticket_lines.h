@@ -324,8 +324,10 @@ using LineRowFn = std::function<void(const std::vector<Variant>&)>;
 using LineRowViewFn = std::function<void(const Database::RowView&)>;
 
 // The ticket's lines in the fields of kSaleLineFields (sale_lines_grid.h),
-// in ID2 order (then ID) or in the order they were added.
-enum class LineOrder { ById2, ById };
+// in ID2 order (then ID) or in the order they were added; Kitchen is ID2's
+// order by a statement of its own, the kitchen ticket's read, so that a read
+// of it asked for ahead is taken by no other window's read of the lines.
+enum class LineOrder { ById2, ById, Kitchen };
 void ForEachSaleLine(Database& db, std::int64_t invoice, LineOrder order, const LineRowFn& row);
 // The reads of ForEachSaleLine and ForEachOrderPadLine asked for ahead (Prefetch).
 void PrefetchSaleLines(Database& db, std::int64_t invoice, LineOrder order);

@@ -14,6 +14,7 @@
 #include "sales/sale_in_progress.h"
 #include "sales/sale_calls.h"
 #include "sales/ticket_records.h"
+#include "sales/ticket_lines.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/payment_record.h"
 
@@ -109,8 +110,13 @@ void fraBillLater::cmdPend_Click() {
         }
         if (sale.editing()) PrefetchTicketPayment(db, invoice);  // the check-out window's load
         PrefetchTicketColumns(db, invoice, kKitchenTicketColumns);
+        PrefetchSaleLines(db, invoice, LineOrder::Kitchen);
         read = ReadTicketForPayment(db, invoice, name);
         kitchen->read = ReadTicketColumns(db, invoice, kKitchenTicketColumns);
+        kitchen->lines.emplace();
+        ForEachSaleLine(db, invoice, LineOrder::Kitchen, [&](const std::vector<Variant>& line) {
+          kitchen->lines->push_back(ReadSaleGridLine(line));
+        });
       }))
     return;
   const TicketStanding found = StandingOf(*read);

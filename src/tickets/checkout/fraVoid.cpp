@@ -8,6 +8,7 @@
 #include "sales/order_indicators.h"
 #include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
+#include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 #include "sales/void_records.h"
 #include "tickets/checkout/void_record.h"
@@ -57,6 +58,7 @@ void fraVoid::cmdVoid_Click() {
         // after it goes with its commit on a server.
         PrefetchVoidTicketNumber(db, invoice_);
         PrefetchTicketField(db, invoice_, TicketField::Reprint);
+        PrefetchSaleLines(db, invoice_, LineOrder::Kitchen);
         // The screen is cleared twice, each reading the ticket's stage.
         PrefetchTicketStage(db, invoice_);
         PrefetchTicketStage(db, invoice_);

@@ -88,6 +88,7 @@ void PrefetchReceiptPaperReads(Database& db, std::int64_t invoice) {
   PrefetchReceiptItems(db, invoice);
   PrefetchTicketField(db, invoice, TicketField::Reprint);
   PrefetchTicketColumns(db, invoice, kKitchenTicketColumns);
+  PrefetchSaleLines(db, invoice, LineOrder::Kitchen);
 }
 
 void PrefetchInvoiceNote(Database& db) { Prefetch(db, kInvoiceNoteSql); }
