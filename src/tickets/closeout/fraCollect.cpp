@@ -4,6 +4,7 @@
 #include "tickets/closeout/fraCollect.h"
 
 #include <optional>
+#include <string>
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
@@ -18,6 +19,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
+#include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
 #include "staff/employees/employee_records.h"
 #include "staff/timeclock/timeclock_records.h"
@@ -30,6 +32,9 @@ namespace kelvaro {
 namespace {
 
 constexpr Color kWhiteBox = Color::fromRgb(255, 255, 255);
+// After "Ticket N": the transfer refused for the ticket open on this terminal's sales screen.
+constexpr const char* kOpenOnTheSalesScreen =
+    " Is Open On This Terminal's Sales Screen And Cannot Be Transfered. Finish Or Clear It There First.";
 
 void FillList(ComboBox& list, const std::vector<std::pair<std::string, std::int64_t>>& entries) {
   list.clear();
@@ -321,8 +326,9 @@ void fraCollect::cmdViewSale_Click() {
   if (takingsInvoice != 0) ShowTicketView(app(), "ShowDaySaleItems");
 }
 
-// Only a pending ticket moves; a refund row's number is a refund's, not a
-// ticket's, and a paid ticket's cash is its employee's to hand in. It moves
+// Only a pending ticket moves, and not the one open on this terminal's sales
+// screen; a refund row's number is a refund's, not a ticket's, and a paid
+// ticket's cash is its employee's to hand in. It moves
 // only while it is still pending, still this employee's and uncollected, as
 // the close-out read it; else nothing moves and the cashier is told.
 void fraCollect::cmdTransfer_Click() {
@@ -338,6 +344,12 @@ void fraCollect::cmdTransfer_Click() {
   // Pending as the takings count it: billed later, its money still to come.
   if (row->readAs.payMethod != "Bill Later") {
     a.dialogs().msgBox("Selected Sale Is Not Pending And Cannot Be Transfered.", MsgButtons::OK);
+    return;
+  }
+  // The ticket open on this terminal's sales screen is being worked on
+  // there: it stays its employee's, whose screen goes on writing it.
+  if (const SaleInProgress& sale = a.state<SaleInProgress>(); sale.open() && sale.invoice == n) {
+    a.dialogs().msgBox("Ticket " + std::to_string(n) + kOpenOnTheSalesScreen, MsgButtons::OK, "Pending Sale Transfer");
     return;
   }
   if (a.dialogs().msgBox("Selected Pending Sale Will Be Transfered To Manager Tab.", MsgButtons::YesNo,
