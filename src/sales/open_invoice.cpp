@@ -118,8 +118,13 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
   ShowItemPicker(s, std::move(t.picker));
   if (!t.ticket) {
     s.app().dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
-    // The sale leaves the screen, and with it its lines and any window over them.
+    // The sale leaves the screen whole, and with it its lines, its entry and
+    // any window over them: the screen is one with no ticket.
     ShowInvoice(s, 0);
+    ShowSaleMode(s, SaleMode::None);
+    ShowReturnKey(s, s.idleRefundCaption());
+    s.mnuFile.setEnabled(true);
+    s.mnuReports.setEnabled(true);
     ShowSaleLines(s, {}, def.columns, def.filled, def.sortColumn);
     CloseWindowsOverGoneLines(s.app());
     s.txtSInvoice.setFocus();

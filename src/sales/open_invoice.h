@@ -9,9 +9,9 @@
 // Then: the totals to 0 and the picker refilled; with a ticket row, the
 // line grid (sorted on its order key), the summed totals, the banner and
 // the header labels; without one, "Invoice Not Found !" under "Searching
-// for Invoice" and the screen's invoice 0 (txtSInvoice emptied, with the
-// focus), the grid without lines and no window left over one, the banner
-// and header left as they were. A blank text or 0
+// for Invoice" and the screen left with no ticket (invoice 0, txtSInvoice
+// emptied, with the focus; no banner, the entry emptied, the grid without
+// lines and no window left over one), the header left as it was. A blank text or 0
 // does nothing; one that is not wholly digits ("abc", "12abc", "1.5", "-5",
 // "1e1") finds no ticket.
 // Each but the void's keeps the ticket's state read with its row

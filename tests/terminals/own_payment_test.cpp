@@ -5,7 +5,9 @@
 // another terminal; on a server also after the answer to that payment's
 // commit was lost and the till settled it as stored. A seeded random walk of
 // one till's presses over the sale windows keeps the same: no word of
-// another terminal, every paid ticket equal to its lines, one payment each.
+// another terminal, every paid ticket equal to its lines, one payment each,
+// and every kitchen ticket equal to its ticket's stored lines, at both
+// layouts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +17,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,8 +35,11 @@
 #include "platform/data/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/forms/form_registry.h"
+#include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/fraQuick.h"
 #include "sales/sale_in_progress.h"
+#include "sales/sales_screen.h"
 
 namespace kelvaro {
 namespace {
@@ -58,18 +65,20 @@ void WalkToCheckOut(script::ScriptRunner& runner, bool next) {
 // server behind the test's proxy (which can lose the answer to a COMMIT).
 class OneTill {
  public:
-  bool open(Engine engine) {
+  // `screen`: the screen size before start-up ("screen 800 600\n" for the
+  // small layouts), none for the wide one.
+  bool open(Engine engine, const std::string& screen = "") {
     if (engine == Engine::File) {
       database_ = (shop_ / "shop.mdb").string();
       RunAllSchemaSteps(*Database::open(database_, true));
-      till_ = std::make_unique<WalkTerminal>(folder_.path(), database_, testing::WalkSetup());
+      till_ = std::make_unique<WalkTerminal>(folder_.path(), database_, screen + testing::WalkSetup());
       return true;
     }
     if (!server_.available()) return false;
     if (engine == Engine::Server) {
       database_ = server_.tcpAddress();
       RunAllSchemaSteps(*Database::open(database_, true));
-      till_ = std::make_unique<WalkTerminal>(folder_.path(), database_, testing::WalkSetup());
+      till_ = std::make_unique<WalkTerminal>(folder_.path(), database_, screen + testing::WalkSetup());
       return true;
     }
     proxied_.emplace();
@@ -84,6 +93,21 @@ class OneTill {
   // The next COMMIT's answer lost on the way back (a server behind the proxy only).
   bool loseNextCommit() { return proxied_ && proxied_->proxy().command("cut-after-commit") == "ok"; }
   std::string stored(const std::string& sql) { return Database::open(database_)->scalar(sql).toTextOrEmpty(); }
+  // The ticket's lines as its kitchen ticket names them: in ID2's order, a
+  // note after "--" left out, a child line in lower case, no blanks after.
+  std::vector<std::string> storedKitchenItems(const std::string& invoice) {
+    std::vector<std::string> items;
+    Database::open(database_)->forEachRow(
+        "SELECT Item FROM tblsales WHERE Invoice = ? ORDER BY CAST(ID2 AS REAL), ID", {Variant(Val(invoice))},
+        [&](const std::vector<Variant>& row) {
+          std::string item = row[0].toTextOrEmpty();
+          if (item.find('>') != std::string::npos) item = LCase(item);
+          if (const std::size_t dashes = item.find("--"); dashes != std::string::npos) item.resize(dashes);
+          while (!item.empty() && item.back() == ' ') item.pop_back();
+          items.push_back(item);
+        });
+    return items;
+  }
   std::string serverUnavailable() const { return ServerDatabase::unavailable(); }
 
  private:
@@ -185,7 +209,52 @@ TEST_P(OwnPayment, PressesAfterItsOwnTotalNeverSayAnotherTerminal) {
 // equals its lines) and no order pad is left open over a paid ticket; at
 // the end every paid ticket holds one payment of its total, nothing was
 // refunded, and every side window and each of its ways out was reached.
-class OneTillWalk : public ::testing::TestWithParam<Engine> {};
+// Over a line of the sales screen's grid picked: the pad's Cancel of the
+// options open (a combination meal's among them), its Delete and its
+// quantity of a line of its own grid; a ticket printed for the kitchen then
+// Delete (the void's question asked, whatever ticket ended before), and at
+// 800 x 600 a Search of a number no ticket has; every kitchen ticket printed
+// names the lines its ticket stores. The walk runs at both layouts.
+//
+// A walk on an engine at a layout: the wide sales screen (1024 x 768) or
+// the small one (800 x 600).
+struct WalkRun {
+  Engine engine;
+  bool small;
+};
+void PrintTo(const WalkRun& w, std::ostream* os) {
+  *os << EngineName(w.engine) << (w.small ? " at 800 x 600" : " at 1024 x 768");
+}
+class OneTillWalk : public ::testing::TestWithParam<WalkRun> {};
+
+// A kitchen ticket as printed: its invoice and its item names (the count
+// column skipped, notes left out); none for another printout.
+struct KitchenPrinted {
+  std::string invoice;
+  std::vector<std::string> items;
+};
+std::optional<KitchenPrinted> ReadKitchenTicket(const std::string& job) {
+  const std::string mark = "\nINVOICE : ";
+  const std::size_t at = job.find(mark);
+  if (at == std::string::npos) return std::nullopt;
+  KitchenPrinted k;
+  std::istringstream lines(job.substr(at + mark.size()));
+  std::getline(lines, k.invoice);
+  std::string line;
+  bool items = false;  // past the rule under the header
+  while (std::getline(lines, line)) {
+    if (line == std::string(37, '-')) {
+      items = true;
+      continue;
+    }
+    if (!items || line.empty() || line.starts_with("     * ") || line == "     Order Items") continue;
+    if (line.starts_with("************ VOID TICKET")) break;
+    const std::size_t blank = line.find(' ');
+    const std::size_t count = std::max<std::size_t>(3, blank == std::string::npos ? line.size() : blank);
+    k.items.push_back(line.size() > count + 2 ? line.substr(count + 2) : std::string());
+  }
+  return k;
+}
 
 // The shown windows that are disabled with no shown window opened over them:
 // nothing the cashier can press gives them back.
@@ -205,7 +274,7 @@ std::string Stranded(const FormRegistry& forms) {
 
 // The walk's own windows, each pressed by a branch of its own below.
 bool WalkWindow(const std::string& name) {
-  for (const char* own : {"fraMenu", "fraSales2", "fraReceipt", "fraQuick", "fraMenuSelect", "fraInvoiceSearch",
+  for (const char* own : {"fraMenu", "fraSales1", "fraSales2", "fraReceipt", "fraQuick", "fraMenuSelect", "fraInvoiceSearch",
                           "fraDisplay"})
     if (name == own) return true;
   return false;
@@ -244,9 +313,18 @@ std::vector<std::string> CloseRoads(const Form& f) {
 
 TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
   OneTill shop;
-  if (!shop.open(GetParam())) GTEST_SKIP() << shop.serverUnavailable();
-  shop.run("click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin");
+  const bool small = GetParam().small;
+  if (!shop.open(GetParam().engine, small ? "screen 800 600\n" : "")) GTEST_SKIP() << shop.serverUnavailable();
+  // The presses below name the wide screen; at 800 x 600 they go to the small one.
+  const std::string screen = small ? "fraSales1" : "fraSales2";
+  const auto onScreen = [&](std::string commands) {
+    for (std::size_t at = 0; (at = commands.find("fraSales2", at)) != std::string::npos; at += screen.size())
+      commands.replace(at, 9, screen);
+    return commands;
+  };
+  shop.run(onScreen("click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin"));
   App& app = shop.till().app();
+  const auto shows = [](const Control* c) { return c && c->isShowing() && c->isEnabledAll(); };
   const auto loaded = [&](const char* form) { return app.forms().find(form) != nullptr; };
   // Check-out's presses, each by the control it starts with: one hidden or
   // disabled as the window now stands is no press a cashier can make.
@@ -315,7 +393,7 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
   };
   const auto openers = [&](const SaleInProgress& sale, bool pending) {
     std::vector<std::string> presses;
-    const Form* sales = app.forms().find("fraSales2");
+    const Form* sales = app.forms().find(screen);
     for (const Opener& o : sideOpeners) {
       const bool fits = o.over == Over::Either || (o.over == Over::NoTicket ? sale.invoice == 0
                                                                              : pending && sale.hasLines);
@@ -349,13 +427,25 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
     ++sideUsed[chosen];
     return chosen;
   };
-  // Every walk item takes modifiers.
+  // Every walk item takes modifiers; the eleventh is a combination meal of two parts.
   shop.run("sql \"INSERT INTO tblSubmenu (PlateID, Prep1, Remove1) SELECT CAST(id AS TEXT), 'Well Done', 'Onions' "
            "FROM tblplates\"");
+  shop.run("sql \"INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID, combo) VALUES (500, 'Walk meal', "
+           "9, 'T', 1, 'Walk', '1', 'Yes')\"\nsql \"INSERT INTO tblplateitems (PlateID, item, Quantity, ParentID) "
+           "VALUES (500, 'Burger', 1, 0), (500, 'Drink', 1, 0)\"");
   const std::string paidUnlikeItsLines =
       "SELECT count(*) FROM tblreceipt r WHERE trim(ifnull(Status, '')) = 'Paid' AND abs(ifnull(Subtotal, 0) -"
       " ifnull((SELECT sum(Total - Salestax) FROM tblsales WHERE Invoice = r.ID), 0)) > 0.005";
-  const bool file = GetParam() == Engine::File;
+  const bool file = GetParam().engine == Engine::File;
+  // The roads over a line or a ticket the screen holds, each by a mark of
+  // its press, and how often each was taken (and a kitchen ticket compared).
+  const std::vector<std::pair<std::string, std::string>> kLineRoads = {
+      {"the pad's Cancel over a picked line", "click fraQuick.cmdSMCancel"},
+      {"the pad's Delete", "click fraQuick.cmdGridDelete"},
+      {"the pad's quantity", "set fraQuick.cmdChangeQnt True"},
+      {"a printed ticket's Delete", "cmdPrint\nanswer No\nclick " + screen + ".cmdSDelete"},
+      {"Search not found over a picked line", "txtSInvoice \"999999\""}};
+  std::map<std::string, int> linesRoadsTaken;
   for (const unsigned seed : file ? std::vector<unsigned>{7, 31, 132} : std::vector<unsigned>{7, 132}) {
     std::mt19937 pick(seed);
     picker = &pick;
@@ -383,19 +473,48 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
       } else if (loaded("fraMenuSelect")) {
         press = any(5) == 0 ? "close fraMenuSelect" : "click fraMenuSelect.cmdMenu1\nclick fraMenuSelect.Command1";
       } else if (loaded("fraQuick")) {
-        const std::size_t way = any(6);
-        press = way == 0   ? "click fraQuick.Command2"
-                : way == 1 ? "close fraQuick"
-                           : "click fraQuick.cmdItem(" + std::to_string(1 + any(10)) + ")";
+        // Besides FINISH, its close box and the item presses: a line of the
+        // sales screen's grid picked, then the pad's Cancel of the options
+        // open, its Delete or its quantity of a line of its own grid.
+        const fraQuick& pad = *app.forms().find<fraQuick>();
+        const int screenRows = app.forms().find(screen)->control<Grid>("flxg").rows();
+        const std::string pickLine =
+            screenRows > 1 ? "grid fraSales2.flxg " + std::to_string(1 + any(screenRows - 1)) + " 0\n" : "";
+        const bool optionsOpen = pad.Frame2(0).visible();
+        const std::size_t way = any(9);
+        if (way == 6 && optionsOpen && shows(&pad.cmdSMCancel)) {
+          press = pickLine + "click fraQuick.cmdSMCancel";
+        } else if ((way == 7 || way == 8) && !optionsOpen && !pad.gridLines.empty()) {
+          const std::size_t row = any(pad.gridLines.size());
+          const PadGridLine& line = pad.gridLines[row];
+          const bool part = line.item.find('>') != std::string::npos && line.item.find(">>") == std::string::npos;
+          press = pickLine + "grid fraQuick.flxg " + std::to_string(row + 1) + " 0\n" +
+                  (way == 7 ? std::string(line.id >= 1 && !part ? "answer Yes\n" : "") + "click fraQuick.cmdGridDelete"
+                            : "set fraQuick.txtEditQnty \"2\"\nset fraQuick.cmdChangeQnt True");
+        } else {
+          press = way == 0   ? "click fraQuick.Command2"
+                  : way == 1 ? "close fraQuick"
+                  : optionsOpen && shows(&pad.cmdOk) ? "click fraQuick.cmdOk"
+                             : "click fraQuick.cmdItem(" + std::to_string(1 + any(11)) + ")";
+        }
       } else {
         // No ticket: NEW SALE; a finished one (paid): CLEAR; else CHECK OUT
         // or the order pad.
         const SaleInProgress& sale = app.state<SaleInProgress>();
-        const bool pending = app.forms().find("fraSales2")->control<CommandButton>("cmdReceipt").enabled();
+        const SalesScreen& sales = *LoadedSales(app);
+        const bool pending = sales.cmdReceipt.enabled();
         const std::vector<std::string> sides = openers(sale, pending);
         std::vector<std::string> dueSides;
         std::copy_if(sides.begin(), sides.end(), std::back_inserter(dueSides), due);
-        if (any(8) == 0) press = "click fraSales2.cmdSearch2";
+        if (any(8) == 0 && shows(sales.findControl("cmdSearch2"))) press = "click fraSales2.cmdSearch2";
+        // 800 x 600: Search of a number no ticket has, over a line picked.
+        else if (any(10) == 0 && shows(&sales.txtSInvoice))
+          press = std::string(sale.hasLines ? "grid fraSales2.flxg 1 0\n" : "") +
+                  "type fraSales2.txtSInvoice \"999999\"\nclick fraSales2.cmdSearch";
+        // The ticket printed for the kitchen, then Delete: asked whether to
+        // void it, whatever ticket ended before; No keeps it stored.
+        else if (pending && sale.hasLines && sales.entryMode() == SalesScreen::EntryMode::Add && any(10) == 0)
+          press = "click fraSales2.cmdPrint\nanswer No\nclick fraSales2.cmdSDelete";
         else if (!dueSides.empty() && any(sale.invoice == 0 ? 2 : 3) == 0) opener = press = leastUsed(dueSides);
         else if (!sides.empty() && any(6) == 0) opener = press = leastUsed(sides);
         else if (sale.invoice == 0 && any(6) == 0) press = "close fraSales2";  // refused: the cashier is logged in
@@ -405,6 +524,9 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
         else if (!pending) press = "click fraSales2.cmdSClear";
         else press = any(2) == 0 ? "click fraSales2.cmdReceipt" : "click fraSales2.cmdQMenu";
       }
+      press = onScreen(press);
+      for (const auto& [road, mark] : kLineRoads)
+        if (press.find(mark) != std::string::npos) ++linesRoadsTaken[road];
       walked += "\n  " + press;
       const std::size_t seen = shop.dialogs().messages().size();
       const auto boxes = [&] {
@@ -417,8 +539,16 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
       walked += boxes();
       if (const Form* side = SideWindow(app.forms()); side && !opener.empty()) openedBy[opener] = side->name();
       ASSERT_EQ(OtherTerminalBoxes(shop.dialogs(), seen), "") << walked;
+      // Every kitchen ticket printed names the lines its ticket stores.
+      for (const std::string& job : shop.till().printedJobs()) {
+        if (const std::optional<KitchenPrinted> kitchen = ReadKitchenTicket(job)) {
+          ++linesRoadsTaken["kitchen ticket compared"];
+          ASSERT_EQ(kitchen->items, shop.storedKitchenItems(kitchen->invoice))
+              << "kitchen ticket " << kitchen->invoice << "\n" << job << walked;
+        }
+      }
       ASSERT_EQ(shop.stored(paidUnlikeItsLines), "0") << walked;
-      ASSERT_TRUE(loaded("fraSales2")) << walked;
+      ASSERT_TRUE(loaded(screen.c_str())) << walked;
       ASSERT_EQ(Stranded(app.forms()), "") << "windows left disabled under nothing shown\n" << walked;
       const std::int64_t shown = app.state<SaleInProgress>().invoice;
       if (loaded("fraQuick") && !loaded("fraReceipt") && shown != 0) {
@@ -437,13 +567,27 @@ TEST_P(OneTillWalk, NoWordOfAnotherTerminalAndEveryPaidTicketEqualsItsLines) {
   // The file's three seeds reached every side window, and left each by
   // every road it has (a server's two walk the same windows, fewer times).
   if (!file) return;
-  for (const Opener& o : sideOpeners) EXPECT_GT(sideUsed[o.commands], 0) << o.commands;
+  for (const auto& [road, mark] : kLineRoads) {
+    if (road != "Search not found over a picked line" || small) {
+      EXPECT_GT(linesRoadsTaken[road], 0) << road;
+    }
+  }
+  EXPECT_GT(linesRoadsTaken["kitchen ticket compared"], 0);
+  for (const Opener& o : sideOpeners) {
+    if (app.forms().find(screen)->findControl(o.control)) {
+      EXPECT_GT(sideUsed[o.commands], 0) << o.commands;
+    }
+  }
   for (const auto& [window, roads] : sideOffered)
     for (const std::string& road : roads) EXPECT_GT(sideUsed[road], 0) << window << ": " << road;
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OneTillWalk, ::testing::Values(Engine::File, Engine::Server),
-                         [](const ::testing::TestParamInfo<Engine>& e) { return EngineName(e.param); });
+INSTANTIATE_TEST_SUITE_P(EnginesAndLayouts, OneTillWalk,
+                         ::testing::Values(WalkRun{Engine::File, false}, WalkRun{Engine::Server, false},
+                                           WalkRun{Engine::File, true}, WalkRun{Engine::Server, true}),
+                         [](const ::testing::TestParamInfo<WalkRun>& w) {
+                           return EngineName(w.param.engine) + (w.param.small ? "Small" : "Wide");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnPayment,
                          ::testing::Values(Engine::File, Engine::Server, Engine::ServerCommitLost),
