@@ -1,7 +1,7 @@
 // The kitchen ticket of the open ticket: header, every line the ticket
 // stores (whatever view of it the screen shows) with its quantity (a child
-// line only with a count of its own), notes on lines of their own, the void and reprint banners, page headings; the ticket is
-// marked as printed.
+// line only with a count of its own), notes on lines of their own, the void
+// and reprint banners, page headings; the ticket is marked as printed.
 #include <string>
 #include <vector>
 
