@@ -104,12 +104,6 @@ void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColum
   QueueWrite(db, sql, params);
 }
 
-std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingredid) {
-  const Variant id = db.scalar("select min(ID) from tblingredlist where ingredid = ?", {ingredid});
-  if (id.isNull()) return std::nullopt;
-  return id.toInt64();
-}
-
 void AddInventoryItem(Database& db, const NamedColumns& columns, bool recount) { insertItem(db, columns, recount); }
 
 bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> columns, const std::vector<Variant>& read,

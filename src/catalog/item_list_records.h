@@ -55,8 +55,6 @@ bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read,
 // The same rewrite of the first item (by ID) of that name, queued
 // (QueueWrite).
 void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColumns& item);
-// The ID of the (first) item whose link key is ingredid.
-std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingredid);
 
 // An item as the receiving tab's item picker lists it, by name.
 struct ReceivingPickRow {

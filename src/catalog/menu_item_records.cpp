@@ -165,10 +165,6 @@ bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& show
                          {{"picturepath = ?", {Variant(path)}}});
 }
 
-const char* PicturePathStandsSql() {
-  return "SELECT 1 WHERE coalesce((SELECT picturepath FROM tblplates WHERE id = ?), '') = ?";
-}
-
 void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture) {
   // rests on no row read: the options typed for this print (the window shows its own defaults, not the row's).
   db.execute(picture ? "UPDATE tblplates SET printcopies = ?, printpicture = ? WHERE id = ?"

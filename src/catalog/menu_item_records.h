@@ -118,10 +118,6 @@ void DeletePlaceholder(Database& db, std::int64_t id);
 // `shown` (blank for none); false, nothing stored, when it changed or the
 // item went meanwhile.
 bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& shown, const std::string& path);
-// A SELECT that gives a row while the menu item's picture path (blank when
-// it has none, or there is no such item) is the text given; its values the
-// id and that text.
-const char* PicturePathStandsSql();
 // The card's copies, and its picture choice ("Yes"/"No") when one is given.
 void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture);
 // The Save of a new menu item: its placeholder (this adding cycle's own

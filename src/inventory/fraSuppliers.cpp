@@ -65,8 +65,7 @@ fraSuppliers::fraSuppliers() : Form("fraSuppliers") {
                  {&SSTab1, 2760, 120, 6600, 5595}, {&Command5, 120, 5820, 1440, 495},
                  {&Command6, 1665, 5820, 1440, 495}, {&Command1, 3210, 5820, 1440, 495},
                  {&Command3, 4755, 5820, 1440, 495}, {&Command2, 6300, 5820, 1440, 495},
-                 {&Command4, 7845, 5820, 1440, 495}, {&Text4, 120, 120, 900, 315},
-                 {&lblOldSupplier, 120, 120, 900, 255}});
+                 {&Command4, 7845, 5820, 1440, 495}});
   PlaceControls(&SSTab1, 0,
                 {{&Label4, 240, 240, 1200, 255}, {&txtSupplier, 1560, 180, 4800, 375}, {&Combo1, 240, 690, 1560, 315},
                  {&Text1, 1920, 660, 4440, 375}, {&Label6, 240, 1200, 1200, 255}, {&Text6, 1560, 1140, 4800, 375},
@@ -109,10 +108,6 @@ fraSuppliers::fraSuppliers() : Form("fraSuppliers") {
   flxg.setForeColorSel(colors::kBlack);  // dark text on the light selection
   flxg.setCols(5);
   flxg.setRows(1);
-  Text4.setText("Text4");
-  lblOldSupplier.setCaption("OldSupplier");
-  Text4.setVisible(false);
-  lblOldSupplier.setVisible(false);
   WireDirectory(*this, lstSuppliers, &fraSuppliers::lstSuppliers_Click);
 }
 
@@ -151,13 +146,11 @@ void fraSuppliers::LoadSupplierList() {
 void fraSuppliers::lstSuppliers_Click() {
   App& a = app();
   const std::int64_t id = selectedId();
-  Text4.setText(std::to_string(id));
   std::optional<LoadedSupplier> loaded;
   a.guard("lstSuppliers_Click", [&] { loaded = LoadSupplier(MainDatabase(a), id); });
   shownRow_ = loaded ? loaded->read : std::vector<Variant>{};
   const SupplierRecord r = loaded ? loaded->record : SupplierRecord{};
   txtSupplier.setText(r.name);
-  lblOldSupplier.setCaption(r.name);
   Combo1.setText(r.quickName.value_or(""));
   Text1.setText(r.quickContact.value_or(""));
   Text6.setText(r.email);

@@ -46,9 +46,6 @@ class fraSuppliers : public Form {
   TextBox Text7{this, "Text7"};
   // "Items Supplied"
   Grid flxg{this, "flxg"};
-  // Hidden: show the id and the name of the supplier shown, as loaded
-  TextBox Text4{this, "Text4"};
-  Label lblOldSupplier{this, "lblOldSupplier"};
   // The buttons, left to right
   CommandButton Command5{this, "Command5"};  // New Supplier
   CommandButton Command6{this, "Command6"};  // Cancel

@@ -97,14 +97,6 @@ std::string UnitMismatchMessage(const std::string& itemName, const ItemUnits& it
          "Enter how many " + unit + " one " + line + " holds and try again.";
 }
 
-std::optional<std::int64_t> EnsureSupplier(Database& db, const std::string& name) {
-  if (Trim(name).empty()) return std::nullopt;
-  const Variant id = db.scalar("SELECT id FROM tblsuppliers WHERE Supplier = ? ORDER BY id LIMIT 1", {Variant(name)});
-  if (!id.isNull()) return id.toInt64();
-  db.execute("INSERT INTO tblsuppliers (Supplier) VALUES (?)", {Variant(name)});
-  return db.lastInsertId();
-}
-
 namespace {
 
 // The supplier of that name added unless there is one; queued (QueueInsert),

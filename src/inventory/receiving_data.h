@@ -56,10 +56,6 @@ std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::
 std::string UnitMismatchMessage(const std::string& itemName, const ItemUnits& item, const std::string& lineUnit);
 inline constexpr const char* kUnitMismatchTitle = "Units Don't Match";
 
-// The supplier's ID by name (letter case ignored), added when missing;
-// nothing for an empty name.
-std::optional<std::int64_t> EnsureSupplier(Database& db, const std::string& name);
-
 // The invoice supplier that booked items take.
 using BookingSupplier = ItemSupplier;
 

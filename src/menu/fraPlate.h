@@ -143,7 +143,6 @@ class fraPlate : public Form {
   // a new plate is being added (the list disabled), the placeholder this
   // window added; 0 for none.
   std::int64_t currentPlateId() const;
-  std::int64_t addingPlateId() const { return addingPlateId_; }
 
   // Handlers, named as the system names them.
   void lstPlate_Click();

@@ -22,8 +22,6 @@ fraUnits::fraUnits()
   LimitBoxesToFields({{txtNewcategory, "tblunits", "Unit"}});
 }
 
-void fraUnits::LoadUnitList() { refreshAfterStore(MainDatabase(app())); }
-
 // Every list fill keys the entries by the row's ID, which the rename and
 // the delete act on.
 void fraUnits::fillList(Database& db) {

@@ -13,10 +13,6 @@ class fraUnits : public NameListEditor {
   fraUnits();
   ListBox& lstUnits = lstCategoryList;
 
-  // Refills the list with every unit (its ID as item data) and empties the
-  // unit box; the database stays open.
-  void LoadUnitList();
-
  protected:
   void fillList(Database& db) override;
   void refreshAfterStore(Database& db) override;

@@ -31,13 +31,6 @@ std::vector<StoredInvoiceLine> InvoiceLines(Database& db, const std::string& inv
   return lines;
 }
 
-std::optional<StoredInvoiceLine> InvoiceLineById(Database& db, std::int64_t id) {
-  std::optional<StoredInvoiceLine> line;
-  db.forEachRow(std::string(kLineSelect) + "id = ?", {Variant(id)},
-                [&](const std::vector<Variant>& r) { line = storedLine(r); });
-  return line;
-}
-
 namespace {
 
 std::string marks(std::size_t n) {

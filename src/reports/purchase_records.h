@@ -32,8 +32,6 @@ struct StoredInvoiceLine {
 // The lines stored under that invoice text (exact text, as typed).
 std::vector<StoredInvoiceLine> InvoiceLines(Database& db, const std::string& invoice);
 void PrefetchInvoiceLines(Database& db, const std::string& invoice);
-// The line of that ID; none when it is gone.
-std::optional<StoredInvoiceLine> InvoiceLineById(Database& db, std::int64_t id);
 // The lines of those IDs still there, by ID, in one read.
 std::vector<StoredInvoiceLine> InvoiceLinesByIds(Database& db, const std::vector<std::int64_t>& ids);
 void PrefetchInvoiceLinesByIds(Database& db, const std::vector<std::int64_t>& ids);

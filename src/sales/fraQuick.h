@@ -433,7 +433,6 @@ class fraQuick : public Form {
   void bindPizzaEvents();
   void chooseLine(std::int64_t id);  // a grid line taken up: lblQInvoice, lblQUpdate "Yes"
   void markSized(bool sized);        // lblSize "Yes" / "No"
-  void setSlotItem(int slot, PadSlot item);  // draws its button and labels
   void setTabCaption(int tab, const std::string& caption);
   void showOptionFrame(bool open);
   void drawSizeWait(bool waiting);

@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kLogInFirst = "Please LOG IN Before Starting New Sale.";
 constexpr const char* kLogInTitle = "Employee Must Be Logged In";
+constexpr const char* kFinishTicketFirst = "Please Finish The Ticket On The Screen Before Opening Pending Sales.";
 constexpr const char* kRestaurantOnly =
     "Business Type Must Be Set to 'Restaurant', (Set Business Type In Preferences Window).";
 
@@ -38,7 +39,10 @@ bool SalesScreen::requireRestaurant() {
 // 1024 x 768: the open-orders view beside the screen, for the logged-in
 // employee. 800 x 600: the report viewer's pending listing of every employee.
 void SalesScreen::cmdPending_Click() {
-  if (ticketOpen()) return;
+  if (ticketOpen()) {
+    app().dialogs().msgBox(kFinishTicketFirst, MsgButtons::OK, kTicketOpenTitle);
+    return;
+  }
   if (!wide()) {
     if (const auto& show = app().state<SalesReportCalls>().ShowPendingSales) show(*this);
     return;

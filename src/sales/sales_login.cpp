@@ -43,7 +43,11 @@ void PrefetchLogIn(App& app, std::int64_t key) {
 }  // namespace
 
 void SalesScreen::cmdLogin_Click() {
-  if (employee_.value_or(0) != 0 && ticketOpen()) return;
+  if (employee_.value_or(0) != 0 && ticketOpen()) {
+    app().dialogs().msgBox("Please Finish The Ticket On The Screen Before Logging Out.", MsgButtons::OK,
+                           kTicketOpenTitle);
+    return;
+  }
   if (!employee_) {
     if (wide() && Trim(txtEmpID.text()).empty()) {
       txtEmpID.setFocus();

@@ -393,7 +393,6 @@ class SalesScreen : public Form {
   void closedOutHere(std::int64_t empId);
   // The open ticket left the screen (ShowSaleMode): a log-out kept for it is done.
   void ticketLeft();
-  const std::string& customerPhone() const { return customerPhone_; }        // lblPhone
   void showSelectedLine(const SaleGridLine& line);  // line_select.cpp
   void showItemCost(const Variant& cost);           // line_entry.cpp
   void showTaxFlag(const std::string& flag);        // "T" taxed, as stored
@@ -455,7 +454,6 @@ class SalesScreen : public Form {
   void leaveNoTicket();         // the refund key idle, File and Open enabled
   void moveSelection(bool up);  // UP and DWN
   void loadSelectedLine();      // the line selection of the grid's selected row
-  void repriceForSize(int size);
   void showLoggedOut();  // nobody logged in: ID box shown, Log IN
   void handRefundToCheckout();  // check-out opened in refund mode for the open ticket
   void sayKeptPending(std::int64_t invoice);  // the small layout's word after Bill Later

@@ -1,4 +1,5 @@
-// A window opened by a tap holds back the taps of the moment after it.
+// A window opened by a tap, and every window after a tap closed one, holds
+// back the taps of the moment after it.
 #include "ui/tap_guard.h"
 
 #include <QApplication>
@@ -30,11 +31,15 @@ bool TapGuard::eventFilter(QObject* watched, QEvent* event) {
         openedAt_.insert(widget, *lastTap_);
       }
       return false;
+    case QEvent::Hide:
+      if (lastTap_ && TappedWindow(*widget) && !widget->isVisible()) closedAt_ = *lastTap_;
+      return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       const quint64 at = static_cast<QMouseEvent*>(event)->timestamp();
+      const auto within = [at](quint64 tap) { return at >= tap && at - tap < kTapGuardMilliseconds; };
       const auto opened = openedAt_.constFind(widget->window());
-      if (opened != openedAt_.constEnd() && at >= *opened && at - *opened < kTapGuardMilliseconds) {
+      if ((opened != openedAt_.constEnd() && within(*opened)) || (closedAt_ && within(*closedAt_))) {
         swallowing_ = widget->window();
         return true;
       }

@@ -852,7 +852,6 @@ const UnstoredBoxes kUnstoredBoxes[] = {
     {"fraIngredients", Unstored::Number, "txtUnitP txtCost"},
     {"fraPrintSheet", Unstored::Printout, "txtCopies"},
     {"fraInventory", Unstored::Number, "txtStart"},
-    {"fraSuppliers", Unstored::Shown, "Text4"},
     {"fraSuppliers", Unstored::LongText, "Text7"},
     {"fraDispatch", Unstored::LookUp, "txtIn txtEmpID"},
     {"fraReceipt", Unstored::LookUp, "txtSearch"},

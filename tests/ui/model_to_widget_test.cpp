@@ -3,7 +3,9 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <QMenuBar>
 #include <functional>
 
@@ -180,6 +183,28 @@ TEST_F(GridLooks, SelectedCellsInTheGridsColours) {
   const QRect cell = table->visualRect(table->model()->index(1, 0));
   const QImage shown = table->viewport()->grab().toImage();
   EXPECT_EQ(shown.pixelColor(cell.right() - 4, cell.top() + 3), QColor(0, 255, 255));
+}
+
+// A listing just filled has its pick in the heading row: no row shows chosen,
+// also once the table takes the focus (its own first cell is not made
+// current); a row clicked is then the one both show.
+TEST_F(GridLooks, FilledListingShowsNoRowChosenUntilOneIsClicked) {
+  Grid& grid = form().flxOrders;
+  grid.setRows(1);
+  grid.addItem("Salad\t1\t6.00");
+  grid.addItem("Soup\t2\t4.00");
+  ASSERT_EQ(grid.rowSel(), 0);
+  auto* table = widget<QTableView>("flxOrders");
+  QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(table, &focusIn);
+  EXPECT_FALSE(table->currentIndex().isValid());
+  EXPECT_FALSE(table->selectionModel()->hasSelection());
+  EXPECT_EQ(grid.rowSel(), 0);
+
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 0)).center());
+  EXPECT_EQ(grid.rowSel(), 2);
+  EXPECT_EQ(table->currentIndex().row(), 1);
+  EXPECT_TRUE(table->selectionModel()->isSelected(table->model()->index(1, 0)));
 }
 
 // The heading of a fixed first column shows in the corner above it.

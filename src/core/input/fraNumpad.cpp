@@ -70,6 +70,7 @@ fraNumpad::fraNumpad() : Form("fraNumpad") {
   cmdExit.move(kMargin + half + kGap, keyTop(4), half, kKeyHeight);
   cmdExit.setCaption("OK");
   cmdExit.onClick = [this] { cmdExit_Click(); };
+  setKeyPreview(true);  // the keyboard's digits, point and Backspace work the pad
 }
 
 void fraNumpad::Form_Load() { CentreOnScreen(*this); }
@@ -90,9 +91,19 @@ void fraNumpad::cmdCancel_Click() { setEntry(""); }
 
 void fraNumpad::cmdExit_Click() { ReturnPadText(*this, entry_); }
 
-// However the pad closes, what its opening disabled is enabled again: the
-// pad is modeless and disables nothing, so a window that a modal window
-// opened over keeps its veil.
+void fraNumpad::Form_KeyPress(int& keyAscii) {
+  if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.') {
+    appendKey_Click(std::string(1, static_cast<char>(keyAscii)));
+  } else if (keyAscii == keys::kBack) {
+    cmdClear_Click();
+  } else {
+    return;
+  }
+  keyAscii = 0;
+}
+
+// However the pad closes, the window its opening held is enabled again; one
+// that a modal window opened over keeps that window's veil.
 void fraNumpad::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

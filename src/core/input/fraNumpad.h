@@ -1,7 +1,9 @@
 // fraNumpad: the on-screen number pad ("NUMBER PAD"). It keeps the text
 // entered so far, which starts as the caller's text; the keys edit it, the
 // display is drawn from it, and OK hands it back to the caller's box by the
-// pad-caller protocol (pad_caller.h).
+// pad-caller protocol (pad_caller.h). The keyboard's digits, point and
+// Backspace work as its keys; while it is open the window that opened it
+// takes nothing.
 #pragma once
 
 #include <memory>
@@ -36,6 +38,7 @@ class fraNumpad : public Form {
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_KeyPress(int& keyAscii) override;
 
  private:
   std::string entry_;

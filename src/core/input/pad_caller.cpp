@@ -51,6 +51,10 @@ bool OpenPad(Control& box, Pad pad, PadFill fill, std::string_view caption) {
     fraNumpad& numpad = forms.get<fraNumpad>();
     app.state<PadCaller>().bind(numpad.name(), box);
     numpad.show();
+    // The pad holds the window that opened it till it closes (its close
+    // gives it back): a press beneath meanwhile would act on what the pad
+    // has not yet written.
+    window->disableUnder(numpad);
     if (!caption.empty()) numpad.setCaption(std::string(caption));
     if (fill != PadFill::Nothing) numpad.setEntry(text);
     return true;

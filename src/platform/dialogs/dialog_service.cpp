@@ -44,13 +44,6 @@ std::vector<MsgAnswer> buttonsOf(MsgButtons buttons) {
   return {MsgAnswer::OK};
 }
 
-std::string_view buttonsName(MsgButtons buttons) {
-  for (const auto& s : buttonSets()) {
-    if (s.buttons == buttons) return s.name;
-  }
-  return "OK";
-}
-
 std::string_view answerName(MsgAnswer answer) {
   for (auto [a, name] : kAnswerNames) {
     if (a == answer) return name;

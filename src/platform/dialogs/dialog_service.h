@@ -23,7 +23,6 @@ enum class MsgAnswer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes
 std::vector<MsgAnswer> buttonsOf(MsgButtons buttons);  // in the order shown
 std::string_view answerName(MsgAnswer answer);           // "OK", "Yes", ...
 std::optional<MsgAnswer> answerFromName(std::string_view name);  // case-insensitive
-std::string_view buttonsName(MsgButtons buttons);        // "OK", "YesNo", ...
 
 struct MessageRequest {
   std::string text;

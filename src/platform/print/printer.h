@@ -28,15 +28,10 @@ class Printer {
   std::string deviceName() const { return device_ ? device_->deviceName : std::string(); }
   void setDevice(std::optional<InstalledPrinter> device) { device_ = std::move(device); }
 
-  const std::string& fontName() const { return font_.name; }
   void setFontName(std::string name) { font_.name = std::move(name); }
   double fontSize() const { return font_.size; }
   void setFontSize(double points);
-  bool fontBold() const { return font_.bold; }
   void setFontBold(bool on) { font_.bold = on; }
-  bool fontItalic() const { return font_.italic; }
-  void setFontItalic(bool on) { font_.italic = on; }
-  bool fontUnderline() const { return font_.underline; }
   void setFontUnderline(bool on) { font_.underline = on; }
   // Size, weight and underline at once, as the printouts switch them per line.
   void setFontStyle(double points, bool bold, bool underline) {

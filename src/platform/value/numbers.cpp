@@ -229,7 +229,6 @@ std::string NumberToText(double d) {
 std::string CStr(const Variant& v) { return v.toText(); }
 double CDbl(const Variant& v) { return v.toDouble(); }
 std::int64_t CLng(const Variant& v) { return v.toInt64(); }
-bool CBool(const Variant& v) { return v.toBool(); }
 
 std::int16_t CInt(const Variant& v) {
   const double r = roundHalfEvenToInteger(v.toDouble());

@@ -42,7 +42,6 @@ std::string CStr(const Variant& v);
 double CDbl(const Variant& v);           // 13 for non-numeric text, 94 for Null
 std::int64_t CLng(const Variant& v);     // half to even; 6 beyond 64 bits
 std::int16_t CInt(const Variant& v);     // half to even; 6 beyond -32768..32767
-bool CBool(const Variant& v);
 
 // Rounds to `digits` decimals, half to even ("banker's"); error 5 for
 // negative digits.

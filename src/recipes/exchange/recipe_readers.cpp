@@ -36,8 +36,6 @@ const std::string kUnrecognisedRecipeTextMessage =
     "The file selected is not a recognised recipe file format.\rCompatible Formats: MasterCook 1-6 (*.txt, *.mxp, "
     "*.mx2), Meal-Master (*.txt, *.mmf) , Key Home Gourmet (*.kxp) & Kelvaro (*.qzw)";
 
-std::span<const RecipeReaderRow> RecipeReaderRows() { return kRows; }
-
 std::string RecipeFileKey(std::string_view path) { return LCase(Right(path, 3)); }
 
 const RecipeReaderRow* ChooseRecipeReader(std::string_view key, std::string_view bytes) {

@@ -25,9 +25,6 @@ struct RecipeReaderRow {
   bool listsIds;  // the ids of the recipes stored go to "recipeid.txt"
 };
 
-// Every reader, in the order tested.
-std::span<const RecipeReaderRow> RecipeReaderRows();
-
 // The long message: a file whose name ends in no known kind.
 extern const std::string kUnknownRecipeFileMessage;
 // The short message: a ".txt" file holding none of the words, or a file

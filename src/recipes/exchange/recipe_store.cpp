@@ -492,8 +492,6 @@ void RequireEndLine(ReadRecipeRecord& record) {
   if (record.noEndLine) CutOffRecord(record);
 }
 
-bool EndsAtLineEnd(std::string_view text) { return text.ends_with('\n') || text.ends_with('\r'); }
-
 std::string NoEndLineText(std::int64_t place, std::string_view name) {
   return "Recipe " + std::to_string(place) + " (" + std::string(name) + ") has no end line; it was stored as read and may be incomplete";
 }

@@ -93,8 +93,6 @@ void EndOfLastRecord(ReadRecipeRecord& record, bool endsAtLineEnd);
 // The same for the program's own backup, whose writer ends every record: a
 // missing end line is a cut (noEndLine becomes CutOffRecord).
 void RequireEndLine(ReadRecipeRecord& record);
-// True when the text's last line ends with CR or LF.
-bool EndsAtLineEnd(std::string_view text);
 // The closing message's line for a recipe stored without its end line:
 // "Recipe 3 (Jam) has no end line; it was stored as read and may be
 // incomplete".

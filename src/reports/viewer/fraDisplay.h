@@ -87,6 +87,7 @@ class fraDisplay : public Form {
   // Row r made current and selected over columns 0 to 5, with the focus.
   void selectRow(int r);
   int keyRow() const;  // the row the grid's selection ends at
+  bool rowChosen() const;  // that row is a listed row, not the heading
   TimeOfDayLabel clockShown_{lblClock};
   std::vector<InventoryMonth> months_;
 };

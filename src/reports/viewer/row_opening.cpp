@@ -19,6 +19,9 @@ namespace kelvaro {
 namespace {
 
 constexpr const char* kOpenFromPickup = "Open Ticket Must Be Opened From Pickup Sales Screen";
+// OPEN while the grid's pick is its heading row: the listing has just filled
+// and no row was chosen yet, or it lists nothing.
+constexpr const char* kChooseRowToOpen = "Please Select A Row In The List, Then Press OPEN.";
 
 // The 800 x 600 layout has no pick-up screen: the box names its own place.
 std::string OpenFromPickupText(App& app) {
@@ -33,8 +36,10 @@ void closeViewer(fraDisplay& viewer) { viewer.unload(); }
 
 int fraDisplay::keyRow() const { return flxg.rowSel(); }
 
+bool fraDisplay::rowChosen() const { return flxg.rows() > 1 && keyRow() >= flxg.fixedRows(); }
+
 void fraDisplay::flxg_DblClick() {
-  if (flxg.rows() <= 1) return;
+  if (!rowChosen()) return;
   App& a = app();
   const int r = keyRow();
   const std::string view = caption();
@@ -81,7 +86,10 @@ void fraDisplay::flxg_DblClick() {
 }
 
 void fraDisplay::Command2_Click() {
-  if (flxg.rows() <= 1) return;
+  if (!rowChosen()) {
+    app().dialogs().msgBox(kChooseRowToOpen);
+    return;
+  }
   if (caption() != "View : All Sales") {
     flxg_DblClick();
     return;

@@ -6,6 +6,7 @@
 #include "core/centre_on_screen.h"
 #include "core/menu/access_state.h"
 #include "platform/app/app.h"
+#include "platform/system/files.h"
 
 namespace kelvaro {
 
@@ -154,11 +155,20 @@ void fraMenu::mnuTime_Click() { showModule("fraTime"); }
 
 void fraMenu::mnuAbout_Click() { showModule("fraAbout"); }
 
-// The help file opens with the desktop's viewer; a missing file or viewer is skipped.
+// The help file opens with the desktop's viewer; a missing file, or one no
+// viewer opens, is told.
 void fraMenu::mnuHelpfile_Click() {
+  const std::filesystem::path file = app().folder().resolve(kHelpFile);
+  if (!fileExists(file)) {
+    app().dialogs().msgBox("The Help File " + file.filename().string() + " Is Not Installed Beside The Program.",
+                           MsgButtons::OK, "Help");
+    return;
+  }
   try {
-    app().shell().open(app().folder().resolve(kHelpFile).string());
+    app().shell().open(file.string());
   } catch (const RuntimeError&) {
+    app().dialogs().msgBox("The Help File Could Not Be Opened: No Program On This Computer Opens It.",
+                           MsgButtons::OK, "Help");
   }
 }
 

@@ -123,7 +123,17 @@ void fraMenu::Form_QueryUnload(int& cancel, int /*unloadMode*/) { cancel = RunSh
 
 void fraMenu::cmdShutdown_Click() { unload(); }
 
-void fraMenu::mnuRevision_Click() { OpenWebShortcut(app(), ReadWebAddresses(app()).revisions); }
+// An installation without the address is told where it goes.
+void fraMenu::mnuRevision_Click() {
+  const std::string address = ReadWebAddresses(app()).revisions;
+  if (address.empty()) {
+    app().dialogs().msgBox(std::string("No Revision History Address Is Set: It Is The Third Line Of ") +
+                               kWebAddressesFile + " Beside The Program.",
+                           MsgButtons::OK, "Software Revisions");
+    return;
+  }
+  OpenWebShortcut(app(), address);
+}
 
 void fraMenu::mnuUpdate_Click() {
   AccessState& access = app().state<AccessState>();

@@ -31,8 +31,6 @@ fraEmpCategory::fraEmpCategory()
   LimitBoxesToFields({{txtNewcategory, "tblempcategory", "category"}});
 }
 
-void fraEmpCategory::FillEmpCategoryList() { fillList(MainDatabase(app())); }
-
 void fraEmpCategory::fillList(Database& db) {
   lstCategoryList.clear();
   for (const std::vector<Variant>& row : ReadCategoryRowsAsListed(db)) addEntry(row);

@@ -11,8 +11,6 @@ namespace kelvaro {
 class fraEmpCategory : public NameListEditor {
  public:
   fraEmpCategory();
-  // Refills the list from tblempcategory (sorted by the list).
-  void FillEmpCategoryList();
 
  protected:
   void fillList(Database& db) override;

@@ -36,7 +36,6 @@ class fraDeliveryView : public Form {
   // The ticket shown (lblInvoice), and with forPrint also the one Send To
   // Kitchen Printer sends (lblInvoice2); 0 for none, shown empty.
   void showInvoice(std::int64_t invoice, bool forPrint);
-  std::int64_t printInvoice() const { return printInvoice_; }
   // Shown for the open-orders list: its view (pick-ups and dine-ins, or the
   // delayed orders) named in the caption and refreshed by OK.
   void showForOrderList(bool pickups);

@@ -143,7 +143,6 @@ class fraDispatch : public Form {
   void unmark(bool readAgain);
   void cmdDispatch_Click();
   void cmdEdit_Click();
-  void visitRow(int r);
   // dispatch_checkin.cpp
   void cmdIn_Click();
   void cmdDelRefresh_Click();

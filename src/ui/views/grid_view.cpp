@@ -10,6 +10,7 @@
 #include <QStylePainter>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 
 #include "platform/forms/grid.h"
 #include "platform/value/numbers.h"
@@ -120,10 +121,24 @@ class GridTableModel : public QAbstractTableModel {
   int rows_ = 0, cols_ = 0, headerRows_ = 0, headerCols_ = 0;
 };
 
+// A table that shows the model's current cell also once it takes the focus:
+// the table's own would make its first cell current, a row the model's pick
+// is not while the pick is in the fixed rows (a listing just filled).
+class GridTable : public QTableView {
+ public:
+  std::function<void()> focusTaken;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QTableView::focusInEvent(event);
+    if (focusTaken) focusTaken();
+  }
+};
+
 class GridView : public ControlView {
  public:
   GridView(Control& control, FormWindow& window) : ControlView(control, window) {
-    table_ = new QTableView;
+    table_ = new GridTable;
     cells_ = new GridTableModel(static_cast<const Grid&>(control));
     cells_->setParent(table_);
     table_->setModel(cells_);
@@ -141,6 +156,10 @@ class GridView : public ControlView {
     // The corner above the fixed column is the heading of that column.
     corner_ = table_->findChild<QAbstractButton*>();
     connectUser();
+    table_->focusTaken = [this] {
+      if (const Control* shown = this->control())
+        showSelection(static_cast<const Grid&>(*shown), cells_->headerRows(), cells_->headerCols());
+    };
   }
 
   // Cells change often (a report fills thousands): only the table follows.
@@ -244,6 +263,7 @@ class GridView : public ControlView {
     }
     const QModelIndex current = cells_->index(grid.row() - headerRows, grid.col() - headerCols);
     if (current.isValid()) selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    else selection->clearCurrentIndex();
   }
 
   void connectUser() {
@@ -276,7 +296,7 @@ class GridView : public ControlView {
     });
   }
 
-  QTableView* table_;
+  GridTable* table_;
   GridTableModel* cells_;
   QAbstractButton* corner_ = nullptr;
 };

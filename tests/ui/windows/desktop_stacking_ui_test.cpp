@@ -145,9 +145,9 @@ void OnEachDisplay(Body body) {
   }
 }
 
-// The sales screen's Empl. ID opens the number pad; a tap on an empty spot of
-// the sales screen leaves the pad above it; the Empl. ID tapped again brings
-// the same pad forward with the keyboard.
+// The sales screen's Empl. ID opens the number pad, which holds the screen:
+// a tap on an empty spot of the sales screen leaves the pad above it and
+// active, and so does the Empl. ID tapped again.
 TEST(DesktopStacking, NumberPadAskedForTwiceWithATapOnItsCallerBetween) {
   OnEachDisplay([](ShopFrontEnd& shop, Desktop& desktop) {
     shop.db().execute("UPDATE tblstatus SET NumberPad = 'Yes '");
@@ -163,7 +163,7 @@ TEST(DesktopStacking, NumberPadAskedForTwiceWithATapOnItsCallerBetween) {
     desktop.screenshot("pad-opened");
 
     Desktop::tap(salesWindow, QPoint(salesWindow->width() - 8, salesWindow->height() - 8));
-    EXPECT_EQ(shop.app().forms().activeForm(), &sales);
+    EXPECT_EQ(shop.app().forms().activeForm(), pad) << "the held sales screen took the tap";
     EXPECT_TRUE(desktop.above(padWindow, salesWindow)) << "after a tap on the sales screen";
     desktop.screenshot("sales-tapped");
 

@@ -167,6 +167,33 @@ TEST(DesktopTouch, WindowOpenedByATapTakesNoTapAtOnce) {
   });
 }
 
+// A double tap on the sale-type window's Cancel: the first tap closes it,
+// the second, a moment after, lands on the sales screen it uncovered (NEW
+// SALE under the finger) and is taken by nothing; a tap after that moment
+// works the screen.
+TEST(DesktopTouch, TapJustAfterACloseIsTakenByNothingBeneath) {
+  OnEachDisplay([](const TouchDisplay& d) {
+    SalesScreen& sales = ShowSales(d.shop);
+    d.shop.click(sales.cmdMgr);
+    d.shop.click(sales.cmdNewSale);
+    ShopFrontEnd::settle();
+    fraSaleType* chooser = d.shop.app().forms().find<fraSaleType>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.shop.window(*chooser)));
+    d.shop.click(chooser->Command2);
+    ShopFrontEnd::settle();
+    ASSERT_EQ(d.shop.app().forms().find<fraSaleType>(), nullptr) << "Cancel closes the sale-type window";
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    d.shop.click(sales.cmdNewSale);
+    ShopFrontEnd::settle();
+    EXPECT_EQ(d.shop.app().forms().find<fraSaleType>(), nullptr) << "the second tap of the double tap went through";
+    EXPECT_TRUE(d.shop.dialogs().messages().empty());
+    d.shop.click(sales.cmdNewSale);
+    ShopFrontEnd::settle();
+    EXPECT_NE(d.shop.app().forms().find<fraSaleType>(), nullptr) << "a tap after the moment is held back";
+  });
+}
+
 TEST(DesktopTouch, RefundShowsTheTicketsSaleTypeWithItsPanelLocked) {
   OnEachDisplay([](const TouchDisplay& d) {
     d.shop.db().execute(

@@ -10,6 +10,7 @@
 #include "shell/prefs/fraPasswd.h"
 #include "shell/prefs/fraPref.h"
 #include "shell/staffmenu/fraCheck2.h"
+#include "tickets/closeout/fraCollect.h"
 #include "ui/qt_convert.h"
 #include "ui/windows/shop_windows.h"
 
@@ -83,6 +84,50 @@ TEST_F(PadsUi, TextKeyboardAndNumberPadWriteWhatWasTapped) {
   EXPECT_EQ(display->text(), "8.275");
   click(numpad->cmdExit);
   EXPECT_EQ(pref.txtSalestax.text(), "8.275");
+}
+
+// The number pad opened on the close-out's Total Collected holds the
+// close-out till it closes: a tap there meanwhile does nothing (Close Out
+// Employee asked "Short By" over the amount not yet written, the tips box
+// took the pad over). The keyboard's
+// digits, point and Backspace work the pad; OK writes its number and gives
+// the close-out back, and so does its close box, writing nothing.
+TEST_F(PadsUi, NumberPadHoldsTheWindowBeneathAndTakesTheKeyboardsDigits) {
+  fraCollect& collect = show<fraCollect>();
+  click(collect.txtAmount);
+  fraNumpad* numpad = app().forms().find<fraNumpad>();
+  ASSERT_NE(numpad, nullptr);
+  settle();
+  EXPECT_FALSE(collect.enabled());
+  dialogs().clearLog();
+  click(collect.cmdComplete);
+  click(collect.txtTips);
+  settle();
+  EXPECT_TRUE(dialogs().messages().empty()) << "the close-out took a tap while the pad was open";
+  EXPECT_EQ(app().forms().find<fraNumpad>(), numpad);
+
+  QWidget* keys = window(*numpad)->focusWidget() != nullptr ? window(*numpad)->focusWidget() : window(*numpad);
+  QTest::keyClicks(keys, "107.59");
+  QTest::keyClick(keys, Qt::Key_Backspace);
+  QTest::keyClicks(keys, "0a,");
+  settle();
+  EXPECT_EQ(numpad->entry(), "107.50");
+  click(numpad->cmdExit);
+  settle();
+  EXPECT_EQ(collect.txtAmount.text(), "107.50");
+  EXPECT_EQ(collect.txtTips.text(), "");
+  EXPECT_TRUE(collect.enabled());
+
+  click(collect.txtAmount);
+  numpad = app().forms().find<fraNumpad>();
+  ASSERT_NE(numpad, nullptr);
+  settle();
+  EXPECT_FALSE(collect.enabled());
+  window(*numpad)->close();
+  settle();
+  EXPECT_EQ(app().forms().find<fraNumpad>(), nullptr);
+  EXPECT_TRUE(collect.enabled());
+  EXPECT_EQ(collect.txtAmount.text(), "107.50");
 }
 
 // Both keyboards opened on an empty box draw nothing beside Cancel (an
