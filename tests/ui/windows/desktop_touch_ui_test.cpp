@@ -319,7 +319,7 @@ const DayButtons kDayButtons[] = {
     {"categories window",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraEmpCategory& w = shop.show<fraEmpCategory>();
-       return {&w.cmdCategoryAdd, &w.cmdCategoryDelete, &w.Command2, &w.cmdExit};
+       return {&w.txtNewcategory, &w.cmdCategoryAdd, &w.cmdCategoryDelete, &w.Command2, &w.cmdExit};
      }},
     {"New Hire",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -373,13 +373,16 @@ const DayButtons kDayButtons[] = {
     {"menu tabs",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraMenuName& w = shop.show<fraMenuName>();
-       return {&w.cmdCancel, &w.cmdSave, &w.cmdOk};
+       std::vector<const Control*> targets = {&w.cmdCancel, &w.cmdSave, &w.cmdOk};
+       for (int tab = 0; tab < 16; ++tab) targets.push_back(&w.txtMenuName(tab));  // the names typed
+       return targets;
      }},
     {"menu item editor",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraPlate& w = shop.show<fraPlate>();
        return {&w.cmdViewAll, &w.cmdCancel, &w.cmdDelete,     &w.cmdPrint,   &w.cmdExit,    &w.mnuFile,
-               &w.mnuTabs,    &w.mnuExit,   &w.cboMenuSelect, &w.cboMenuTab, &w.SSTab1,     &w.cmdSubmenu};
+               &w.mnuTabs,    &w.mnuExit,   &w.cboMenuSelect, &w.cboMenuTab, &w.SSTab1,     &w.cmdSubmenu,
+               &w.txtPlateName, &w.cboSelect};
      }},
     {"menu item editor's money edits",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -449,8 +452,8 @@ const DayButtons kDayButtons[] = {
     {"close-out",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraCollect& w = shop.show<fraCollect>();
-       return {&w.SSTab1,  &w.cboEmployee, &w.cmdViewSale, &w.cmdTransfer,
-               &w.cmdCancel, &w.cmdComplete, &w.cmdExit};
+       return {&w.SSTab1,    &w.cboEmployee, &w.cmdViewSale, &w.cmdTransfer, &w.txtAmount,
+               &w.txtTips,   &w.cmdCancel,   &w.cmdComplete, &w.cmdExit};
      }},
     {"close-out's sales search",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
