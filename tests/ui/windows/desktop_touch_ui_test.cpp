@@ -43,6 +43,7 @@
 #include "tickets/checkout/fraVoid.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/delayed/fraDisplay3.h"
+#include "tickets/dispatch/fraDispatch.h"
 #include "ui/qt_dialogs.h"
 #include "ui/scale.h"
 #include "ui/windows/dine_in_sale.h"
@@ -478,6 +479,14 @@ const DayButtons kDayButtons[] = {
        return {&w->flxg};
      }},
     {"pending list", [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&shop.show<fraDisplay3>().flxg}; },
+     true},
+    // Drawn shrunk on the 800 x 600 screen, as the README's limits say.
+    {"driver dispatch",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraDispatch& w = shop.show<fraDispatch>();
+       return {&w.cmdClockin, &w.cmdLogin, &w.txtEmpID, &w.cmdCancel, &w.cmdEdit,
+               &w.cmdView,    &w.cmdSelect, &w.cmdDispatch, &w.cmdExit};
+     },
      true},
 };
 
