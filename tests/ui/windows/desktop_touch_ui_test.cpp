@@ -40,6 +40,7 @@
 #include "staff/timeclock/fraLogin.h"
 #include "staff/timeclock/fraSignIN.h"
 #include "tickets/checkout/fraReceipt.h"
+#include "tickets/customers/fraCustomerSearch2.h"
 #include "tickets/checkout/fraVoid.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/delayed/fraDisplay3.h"
@@ -486,6 +487,12 @@ const DayButtons kDayButtons[] = {
        fraDispatch& w = shop.show<fraDispatch>();
        return {&w.cmdClockin, &w.cmdLogin, &w.txtEmpID, &w.cmdCancel, &w.cmdEdit,
                &w.cmdView,    &w.cmdSelect, &w.cmdDispatch, &w.cmdExit};
+     },
+     true},
+    {"delivery order",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraCustomerSearch2& w = shop.show<fraCustomerSearch2>();
+       return {&w.cmdSearch, &w.cmdCancel, &w.cmdViewP, &w.cmdViewAll, &w.cmdBack, &w.cmdNext};
      },
      true},
 };
