@@ -39,6 +39,7 @@
 #include "staff/employees/fraEmployee.h"
 #include "staff/timeclock/fraLogin.h"
 #include "staff/timeclock/fraSignIN.h"
+#include "reports/viewer/fraDisplay.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/customers/fraCustomerSearch2.h"
 #include "tickets/checkout/fraVoid.h"
@@ -307,7 +308,8 @@ TEST(DesktopTouch, SalesLinesAreTallEnoughToTap) {
 struct DayButtons {
   const char* what;
   std::function<std::vector<const Control*>(ShopFrontEnd&)> open;  // the window shown, its buttons
-  bool wideOnly = false;  // a window of the 1024 x 768 layout alone
+  bool wideOnly = false;   // a window of the 1024 x 768 layout alone
+  bool smallOnly = false;  // a road of the 800 x 600 layout alone
 };
 
 const DayButtons kDayButtons[] = {
@@ -481,6 +483,23 @@ const DayButtons kDayButtons[] = {
      }},
     {"pending list", [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&shop.show<fraDisplay3>().flxg}; },
      true},
+    {"sales listing",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       shop.click(shop.show<fraReportMenu>().cmdSales);
+       ShopFrontEnd::settle();
+       fraDisplay* w = shop.app().forms().find<fraDisplay>();
+       if (w == nullptr) return {};
+       return {&w->cmdInvoiceSearch, &w->Command2, &w->cmdOk};
+     }},
+    {"sales screen's pending listing",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       shop.click(ShowSales(shop).cmdPending);
+       ShopFrontEnd::settle();
+       fraDisplay* w = shop.app().forms().find<fraDisplay>();
+       if (w == nullptr) return {};
+       return {&w->cmdRefresh, &w->Command2, &w->cmdOk};
+     },
+     false, true},
     // Drawn shrunk on the 800 x 600 screen, as the README's limits say.
     {"driver dispatch",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -505,7 +524,7 @@ TEST(DesktopTouch, DayButtonsAreTouchSized) {
   for (const DayButtons& c : kDayButtons) {
     SCOPED_TRACE(c.what);
     OnEachDisplay([&](const TouchDisplay& d) {
-      if (c.wideOnly && !d.wide) return;
+      if ((c.wideOnly && !d.wide) || (c.smallOnly && d.wide)) return;
       const std::vector<const Control*> buttons = c.open(d.shop);
       ShopFrontEnd::settle();
       ASSERT_FALSE(buttons.empty());
