@@ -500,7 +500,7 @@ const DayButtons kDayButtons[] = {
        return {&w->cmdRefresh, &w->Command2, &w->cmdOk};
      },
      false, true},
-    // Drawn shrunk on the 800 x 600 screen, as the README's limits say.
+    // Drawn smaller on the 800 x 600 screen, as docs/limits.md says.
     {"driver dispatch",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraDispatch& w = shop.show<fraDispatch>();
