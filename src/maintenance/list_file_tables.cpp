@@ -100,6 +100,7 @@ const ListFile kSuppliersFile{
     .required = 6,
     .key = 0,
     .link = "supplierid2",
+    .listsRepeatedKey = true,
     .missingMessage = "There Are No Suppliers To Be Restored !",
     .problemMessage = "Supplier Restore Has A Problem, Some Suppliers Will Not Be Restored Correctly.",
 };

@@ -253,6 +253,14 @@ void ListFileRestore::add(std::string_view line, std::int64_t number) {
     row.cells.emplace_back(column.name, v);
     if (column.alsoTo) row.cells.emplace_back(column.alsoTo, v);
   }
+  if (refusal.empty() && file_.listsRepeatedKey && file_.key >= 0) {
+    const std::string name = row.key.toTextOrEmpty();
+    const auto [first, isFirst] = firstLines_.try_emplace(foldedKey(name), number, std::string(line));
+    if (!isFirst && first->second.second != line)
+      refusal = std::string("the ") + file_.columns[file_.key].name + " \"" + name + "\" is already line " +
+                std::to_string(first->second.first) + "'s (letter case aside): line " +
+                std::to_string(first->second.first) + " is kept";
+  }
   if (!refusal.empty()) {
     problem(refusal);
     return;

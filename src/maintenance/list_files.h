@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,11 @@ struct ListFile {
   const char* tabText = "  ";  // what a TAB inside a field is written as
   bool closingTab = false;   // every field followed by a TAB, the last one too
   const char* headingKey = "";  // a line whose first field is this (trimmed, any case) is a heading
+  // A line whose key an earlier line of the file gave (letter case aside)
+  // and which differs from it is listed with the problems: the one row of
+  // that key keeps the earlier line, and what this one held is named, not
+  // lost unseen.
+  bool listsRepeatedKey = false;
   const char* missingMessage = "";
   const char* problemMessage = "";
 };
@@ -141,6 +147,8 @@ class ListFileRestore {
   ListRestore result_;
   std::vector<Row> rows_;
   std::int64_t rowsRead_ = 0;
+  // The first line (number, text) of each key, folded, when repeated keys are listed.
+  std::unordered_map<std::string, std::pair<std::int64_t, std::string>> firstLines_;
   // The table's rows (id, key) the file's keys find, as read, a list for each
   // key as the file gives it.
   std::vector<std::pair<Variant, std::vector<std::vector<Variant>>>> found_;

@@ -32,7 +32,7 @@ std::string* TabSetting(CoreSettings& s, int k) {
 
 fraMenuName::fraMenuName() : Form("fraMenuName") {
   setCaption("Menu Tab Edit");
-  move(0, 0, 8685 + 120, 5895 + 510);
+  move(0, 0, 8685 + 120, 7185 + 510);
   Label9.setCaption("SELECT MENU");
   Label9.setForeColor(kDarkBlue);
   Label9.move(1920, 150, 1695, 255);
@@ -48,13 +48,15 @@ fraMenuName::fraMenuName() : Form("fraMenuName") {
   const std::pair<ControlArray<Label>*, int> numbers[] = {
       {&Label2, 0}, {&Label3, 0}, {&Label4, 0}, {&Label5, 0}, {&Label6, 0}, {&Label7, 0}, {&Label7, 1}, {&Label7, 2},
       {&Label2, 1}, {&Label3, 1}, {&Label4, 1}, {&Label5, 1}, {&Label6, 1}, {&Label7, 5}, {&Label7, 4}, {&Label7, 3}};
+  // The tab names a first day types are a finger's 40 px tall, their numbers
+  // centred beside them.
   for (int k = 0; k < 16; ++k) {
-    const int top = 1080 + 480 * (k % 8);
+    const int top = 1080 + 660 * (k % 8);
     const bool right = k >= 8;
     Label& number = (*numbers[k].first)(numbers[k].second);
     number.setCaption(std::to_string(k + 1));
-    number.move(right ? 4920 : 720, top + 15, 600, 255);
-    txtMenuName(k).move(right ? 5760 : 1560, top, 2535, 285);
+    number.move(right ? 4920 : 720, top + 172, 600, 255);
+    txtMenuName(k).move(right ? 5760 : 1560, top, 2535, 600);
     txtMenuName(k).setTabIndex(k);
     const std::string field = "Menu" + std::to_string(k + 1);
     LimitBoxesToFields({{txtMenuName(k), "tblMenuTab", field.c_str()}});
@@ -72,9 +74,9 @@ fraMenuName::fraMenuName() : Form("fraMenuName") {
   }
   cmdSave.setBackColor(colors::kLightYellow);
   // Each a finger's height at 800 x 600 too.
-  cmdCancel.move(720, 5130, 1335, 660);
-  cmdSave.move(3600, 5130, 1335, 660);
-  cmdOk.move(7080, 5130, 1215, 660);
+  cmdCancel.move(720, 6420, 1335, 660);
+  cmdSave.move(3600, 6420, 1335, 660);
+  cmdOk.move(7080, 6420, 1215, 660);
   cmdOk.setCaption("OK");
   cmdOk.setStyle(1);
   cmdOk.setBackColor(colors::kWhite);
@@ -87,7 +89,7 @@ fraMenuName::fraMenuName() : Form("fraMenuName") {
   lblMenuID.setCaption("MenuID");
   lblType.setCaption("Type");
   for (Label* hidden : {&lblMenuID, &lblType}) {
-    hidden->move(120, 5760, 600, 135);
+    hidden->move(120, 7050, 600, 135);
     hidden->setVisible(false);
   }
 

@@ -88,21 +88,27 @@ void fraPlate::layoutList() {
 }
 
 void fraPlate::layoutSummary() {
-  const std::pair<const char*, int> captions[] = {
-      {"Menu Name", 120}, {"Actual Name", 480}, {"Menu", 840}, {"Menu Tab (Category)", 1200}, {"Category", 1560}};
+  // The name a first day types and the menu it picks are a finger's height,
+  // their titles centred on them.
+  constexpr int kTapTitle = (kTapHeight - 285) / 2;
+  const std::pair<const char*, int> captions[] = {{"Menu Name", 120 + kTapTitle},
+                                                  {"Actual Name", 810},
+                                                  {"Menu", 1155 + kTapTitle},
+                                                  {"Menu Tab (Category)", 1845},
+                                                  {"Category", 2220}};
   // The titles reach from near the page's edge to the boxes: the longest
   // needs that room with the fonts grown by a scaled screen.
   for (const auto& [text, top] : captions) caption(&SSTab1, 0, text, 60, kBelowTabs + top, 1620);
-  caption(&SSTab1, 0, "Description / Table Talk", 60, kBelowTabs + 1920, 1620, 480);
-  caption(&SSTab1, 0, "Items", 60, kBelowTabs + 2940, 1620);
+  caption(&SSTab1, 0, "Description / Table Talk", 60, kBelowTabs + 2595, 1620, 480);
+  caption(&SSTab1, 0, "Items", 60, kBelowTabs + 3255, 1620);
   PlaceControls(&SSTab1, 0,
-        {{&txtPlateName, 1680, kBelowTabs + 120, 2520, 285}, {&txtCreator, 1680, kBelowTabs + 480, 2520, 285},
-         {&cboSelect, 1680, kBelowTabs + 840, 2520, 315}, {&quick(), 1680, kBelowTabs + 1200, 2520, 315},
-         {&cboCategory, 1680, kBelowTabs + 1560, 2520, 315}, {&txtDesc, 1680, kBelowTabs + 1920, 2520, 900},
+        {{&txtPlateName, 1680, kBelowTabs + 120, 2520, kTapHeight}, {&txtCreator, 1680, kBelowTabs + 810, 2520, 285},
+         {&cboSelect, 1680, kBelowTabs + 1155, 2520, kTapHeight}, {&quick(), 1680, kBelowTabs + 1845, 2520, 315},
+         {&cboCategory, 1680, kBelowTabs + 2220, 2520, 315}, {&txtDesc, 1680, kBelowTabs + 2595, 2520, 600},
          {&chkTax, 4320, kBelowTabs + 120, 4560, 285}, {&Check5, 4320, kBelowTabs + 480, 5040, 480},
          {&Check6, 4320, kBelowTabs + 1020, 4560, 285}, {&Check2, 4320, kBelowTabs + 1380, 4560, 285},
          {&cmdSubmenu, 4320, kBelowTabs + 1740, 1560, kTapHeight}, {&Label13, 4320, kBelowTabs + 2460, 3240, 285},
-         {&flxg2, 120, kBelowTabs + 3180, 5295, 3000}});
+         {&flxg2, 120, kBelowTabs + 3495, 5295, 3000}});
   txtDesc.setMultiLine(true);
   for (Grid* grid : {&flxg, &flxg2}) grid->setFixedCols(0);
   for (const char* category : {"Appetizer", "Starter", "Entree", "Dessert", "Cocktail", "Snack", "Sandwich",

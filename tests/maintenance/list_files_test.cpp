@@ -180,6 +180,12 @@ TEST(ListFileReader, HandWrittenFiles) {
        "SELECT group_concat(Supplier || ':' || notes || ':' || ifnull(Address1, '') || ':' || ifnull(Address4, ''), "
        "'|') FROM tblsuppliers WHERE id > 1",
        "Acme:old::|Best's:n\r\nm:1 Main St:Zip!", {}},
+      // A hand-saved file may hold two suppliers of one name: one row keeps
+      // the first, and the other line is named, not dropped unseen.
+      {"a supplier named again in other letter case is listed; a repeated line is not", &kSuppliersFile, "",
+       "Acme\tq\tc\ta\tfirst\te\r\nACME\tq\tc\ta\tsecond\te\r\nAcme\tq\tc\ta\tfirst\te\r\n",
+       "SELECT group_concat(Supplier || ':' || notes, '|') FROM tblsuppliers WHERE id > 1", "Acme:first",
+       {"Line 2: the Supplier \"ACME\" is already line 1's (letter case aside): line 1 is kept"}},
       {"a line with too few fields is listed", &kSubstitutionsFile, "", "Butter\t1 cup\r\nEggs\t1\tflax\t\r\n",
        "SELECT group_concat(Ingredients) FROM tblsubstitutions", "Eggs", {"Line 1: too few fields"}},
       {"meals add every line; a date that is none is refused", &kMealsFile, "",

@@ -107,6 +107,30 @@ TEST(TextBackup, RestoreSourceRule) {
   }
 }
 
+// A hand-saved supplier file naming one supplier twice, the second time in
+// other letter case: the directory keeps the first, and the restore names
+// the line it passed over, and says it read the folder unchecked, before
+// it says it is complete.
+TEST(TextBackup, ASupplierNamedTwiceIsToldNotDroppedUnseen) {
+  testing::ShopApp t;
+  t.write("Backup/suppliers.csv", "Acme\tq\tc\ta\tfirst\te\r\nACME\tq\tc\ta\tsecond\te\r\n");
+  auto& window = t.app().forms().get<fraBackup>();
+  window.show();
+  window.setRestoreMode();
+  window.Check8.setValue(1);
+  window.Command2.press();
+  std::vector<std::string> texts;
+  for (const auto& m : t.dialogs().messages()) texts.push_back(m.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Restore May Take Some Time, Please Be Patient",
+                       "Supplier Restore Has A Problem, Some Suppliers Will Not Be Restored Correctly.\r\n"
+                       "Line 2: the Supplier \"ACME\" is already line 1's (letter case aside): line 1 is kept",
+                       "This backup folder has no list of its files (backupfiles.lst); its files were restored as "
+                       "they stand, unchecked.",
+                       "Restore Complete !"}));
+  EXPECT_EQ(t.text("SELECT group_concat(Supplier || ':' || notes) FROM tblsuppliers WHERE id > 1"), "Acme:first");
+}
+
 // A recipe and a category for the whole-restore test.
 constexpr const char* kRecipesScriptForRestore =
     "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe) VALUES (1, '1', 'Stew');"

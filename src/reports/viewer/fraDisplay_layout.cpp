@@ -24,9 +24,10 @@ void fraDisplay::layoutControls() {
   // Positions in twips; the panel's controls lie within Frame1. A few panel
   // labels are narrower than drawn so that none overlaps its neighbour; the
   // sums by pay method hold the largest amount, "$ 9999999.99", on one line.
+  // Invoice Search and REFRESH are a finger's 41 px.
   const Placed placed[] = {
-      {&flxg, 120, 600, 9735, 5175, nullptr, 8.25},
-      {&cmdInvoiceSearch, 120, 120, 3015, 495, "Invoice Search", 12},
+      {&flxg, 120, 720, 9735, 5055, nullptr, 8.25},
+      {&cmdInvoiceSearch, 120, 60, 3015, 615, "Invoice Search", 12},
       {&Check1, 120, 240, 5055, 255, "View Unpaid Purchase Invoices", 9.75},
       {&Label9, 6480, 120, 1815, 255, "Current Time  :", 9.75},
       {&lblClock, 8400, 120, 1455, 375, "", 9.75},
@@ -54,7 +55,7 @@ void fraDisplay::layoutControls() {
       {&lblInhouse, 6435, 600, 1230, 255, "0", 8.25},
       {&cmdPending, 7680, 240, 1935, 380, "Filter Pending Items", 8.25},
       {&cmdInhouse, 7680, 720, 1935, 380, "Filter In-House Items", 8.25},
-      {&cmdRefresh, 2880, 6720, 1575, 495, "&REFRESH", 9.75},
+      {&cmdRefresh, 2880, 6720, 1575, 615, "&REFRESH", 9.75},
       {&cmdPrint, 720, 7560, 1335, 615, "Print", 9.75},
       {&cmdFilter, 2640, 7560, 1455, 615, "Filter Date", 9.75},
       {&Command1, 4560, 7560, 1455, 615, "View All", 9.75},

@@ -14,10 +14,11 @@ fraEmpCategory::fraEmpCategory()
                       "Add/Edit..",
                       3900,
                       5400,
-                      // Every button a finger's height: Add beside the name,
-                      // Delete and Clear in their frame, OK under the list.
-                      {{240, 120, 855, 255},
-                       {240, 450, 2340, 360},
+                      // Every button and the name box a finger's height: Add
+                      // beside the name, Delete and Clear in their frame, OK
+                      // under the list.
+                      {{240, 60, 855, 255},
+                       {240, 330, 2340, 600},
                        {2760, 330, 900, 600},
                        {240, 1080, 3420, 840},
                        {360, 1200, 1500, 600},

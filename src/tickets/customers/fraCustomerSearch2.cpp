@@ -34,21 +34,22 @@ constexpr Color kFoundBlue{0x0000FF};
 
 fraCustomerSearch2::fraCustomerSearch2() : Form("fraCustomerSearch2") {
   setCaption("Customer Search");
-  move(0, 0, 6930 + 120, 9375 + 510);
+  move(0, 0, 6930 + 120, 9555 + 510);
   Label3.add(0);
   Label3.add(1);
   Label5.add(0);
   Label5.add(1);
   Label7.add(1);
   for (int i = 0; i < 3; ++i) Label19.add(i);
+  // The buttons 615 twips tall (41 px on the 1024 x 768 screen).
   const PlaceRow design[] = {
       {&Label2, 240, 120, 4200, 255, "Phone Number Must Have Area Code."},
       {&Label1, 240, 450, 1800, 315, "Enter Phone No."},
       {&txtSearch, 2100, 390, 2880, 435, ""},
-      {&cmdSearch, 5100, 360, 1560, 495, "Search"},
-      {&Frame3, 120, 960, 6690, 6120, ""},
-      {&cmdCancel, 120, 240, 1200, 435, "Clear", &Frame3},
-      {&lblFound, 1440, 270, 5040, 375, "CUSTOMER NOT FOUND", &Frame3},
+      {&cmdSearch, 5100, 330, 1560, 615, "Search"},
+      {&Frame3, 120, 960, 6690, 6300, ""},
+      {&cmdCancel, 120, 120, 1200, 615, "Clear", &Frame3},
+      {&lblFound, 1440, 240, 5040, 375, "CUSTOMER NOT FOUND", &Frame3},
       {&Label3(0), 120, 840, 1200, 315, "Name", &Frame3},
       {&txtName, 1440, 780, 5040, 435, "", &Frame3},
       {&Label4, 120, 1320, 1200, 315, "Phone", &Frame3},
@@ -76,12 +77,12 @@ fraCustomerSearch2::fraCustomerSearch2() : Form("fraCustomerSearch2") {
       {&lblTotalP, 2280, 5055, 2040, 375, "", &Frame3},
       {&Label5(1), 4440, 4800, 2040, 255, "Avg Amt Purchased", &Frame3},
       {&lblAvgP, 4440, 5055, 2040, 375, "", &Frame3},
-      {&cmdViewP, 120, 5580, 3180, 435, "View Last Purchase", &Frame3},
-      {&cmdViewAll, 3420, 5580, 3150, 435, "View All Purchases", &Frame3},
-      {&Label5(0), 240, 7200, 1200, 255, "NOTES"},
-      {&txtNotes, 240, 7470, 6450, 915, ""},
-      {&cmdBack, 240, 8520, 2400, 615, "Back"},
-      {&cmdNext, 4290, 8520, 2400, 615, "Next"},
+      {&cmdViewP, 120, 5580, 3180, 615, "View Last Purchase", &Frame3},
+      {&cmdViewAll, 3420, 5580, 3150, 615, "View All Purchases", &Frame3},
+      {&Label5(0), 240, 7380, 1200, 255, "NOTES"},
+      {&txtNotes, 240, 7650, 6450, 915, ""},
+      {&cmdBack, 240, 8700, 2400, 615, "Back"},
+      {&cmdNext, 4290, 8700, 2400, 615, "Next"},
       {&cmdName, 0, 0, 600, 255, " Name"},
       {&cmdPhone, 0, 0, 600, 255, "Phone"},
       {&lblSearch, 0, 0, 600, 255, ""},

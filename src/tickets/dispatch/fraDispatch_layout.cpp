@@ -66,7 +66,8 @@ void fraDispatch::layoutControls() {
       {&lblEmpidLabel, &Frame1, 0, 4440, 360, 855, 255, "Empl.  ID", 8.25, true, kGrey},
       {&txtEmpID, &Frame1, 0, 4440, 600, 1095, 615, nullptr, 12, true, kOwnColor},
       {&cmdLogin, &Frame1, 0, 5760, 480, 1455, 855, "Log IN", 13.5, false, kGreen},
-      {&cmdClockin, &Frame1, 0, 360, 1200, 1815, 375, "CLOCK IN/OUT", 9.75, true, kPeach},
+      // As tall as the window's other buttons (41 px on the 1024 x 768 screen).
+      {&cmdClockin, &Frame1, 0, 360, 1140, 1815, 615, "CLOCK IN/OUT", 9.75, true, kPeach},
       {&Frame2, nullptr, 0, 7680, 8880, 5055, 1455, "", 8.25, false, kOwnColor},
       {&Label1, &Frame2, 0, 240, 360, 4455, 255, "Next Delivery Driver", 9.75, true, kGrey},
       {&lblNextD, &Frame2, 0, 240, 600, 4455, 525, "", 12, true, colors::kBlack},

@@ -39,10 +39,13 @@
 #include "staff/employees/fraEmployee.h"
 #include "staff/timeclock/fraLogin.h"
 #include "staff/timeclock/fraSignIN.h"
+#include "reports/viewer/fraDisplay.h"
 #include "tickets/checkout/fraReceipt.h"
+#include "tickets/customers/fraCustomerSearch2.h"
 #include "tickets/checkout/fraVoid.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/delayed/fraDisplay3.h"
+#include "tickets/dispatch/fraDispatch.h"
 #include "ui/qt_dialogs.h"
 #include "ui/scale.h"
 #include "ui/windows/dine_in_sale.h"
@@ -332,7 +335,8 @@ TEST(DesktopTouch, SalesLinesAreTallEnoughToTap) {
 struct DayButtons {
   const char* what;
   std::function<std::vector<const Control*>(ShopFrontEnd&)> open;  // the window shown, its buttons
-  bool wideOnly = false;  // a window of the 1024 x 768 layout alone
+  bool wideOnly = false;   // a window of the 1024 x 768 layout alone
+  bool smallOnly = false;  // a road of the 800 x 600 layout alone
 };
 
 const DayButtons kDayButtons[] = {
@@ -346,7 +350,7 @@ const DayButtons kDayButtons[] = {
     {"categories window",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraEmpCategory& w = shop.show<fraEmpCategory>();
-       return {&w.cmdCategoryAdd, &w.cmdCategoryDelete, &w.Command2, &w.cmdExit};
+       return {&w.txtNewcategory, &w.cmdCategoryAdd, &w.cmdCategoryDelete, &w.Command2, &w.cmdExit};
      }},
     {"New Hire",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -400,13 +404,16 @@ const DayButtons kDayButtons[] = {
     {"menu tabs",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraMenuName& w = shop.show<fraMenuName>();
-       return {&w.cmdCancel, &w.cmdSave, &w.cmdOk};
+       std::vector<const Control*> targets = {&w.cmdCancel, &w.cmdSave, &w.cmdOk};
+       for (int tab = 0; tab < 16; ++tab) targets.push_back(&w.txtMenuName(tab));  // the names typed
+       return targets;
      }},
     {"menu item editor",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraPlate& w = shop.show<fraPlate>();
        return {&w.cmdViewAll, &w.cmdCancel, &w.cmdDelete,     &w.cmdPrint,   &w.cmdExit,    &w.mnuFile,
-               &w.mnuTabs,    &w.mnuExit,   &w.cboMenuSelect, &w.cboMenuTab, &w.SSTab1,     &w.cmdSubmenu};
+               &w.mnuTabs,    &w.mnuExit,   &w.cboMenuSelect, &w.cboMenuTab, &w.SSTab1,     &w.cmdSubmenu,
+               &w.txtPlateName, &w.cboSelect};
      }},
     {"menu item editor's money edits",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -476,8 +483,8 @@ const DayButtons kDayButtons[] = {
     {"close-out",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
        fraCollect& w = shop.show<fraCollect>();
-       return {&w.SSTab1,  &w.cboEmployee, &w.cmdViewSale, &w.cmdTransfer,
-               &w.cmdCancel, &w.cmdComplete, &w.cmdExit};
+       return {&w.SSTab1,    &w.cboEmployee, &w.cmdViewSale, &w.cmdTransfer, &w.txtAmount,
+               &w.txtTips,   &w.cmdCancel,   &w.cmdComplete, &w.cmdExit};
      }},
     {"close-out's sales search",
      [](ShopFrontEnd& shop) -> std::vector<const Control*> {
@@ -503,6 +510,37 @@ const DayButtons kDayButtons[] = {
      }},
     {"pending list", [](ShopFrontEnd& shop) -> std::vector<const Control*> { return {&shop.show<fraDisplay3>().flxg}; },
      true},
+    {"sales listing",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       shop.click(shop.show<fraReportMenu>().cmdSales);
+       ShopFrontEnd::settle();
+       fraDisplay* w = shop.app().forms().find<fraDisplay>();
+       if (w == nullptr) return {};
+       return {&w->cmdInvoiceSearch, &w->Command2, &w->cmdOk};
+     }},
+    {"sales screen's pending listing",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       shop.click(ShowSales(shop).cmdPending);
+       ShopFrontEnd::settle();
+       fraDisplay* w = shop.app().forms().find<fraDisplay>();
+       if (w == nullptr) return {};
+       return {&w->cmdRefresh, &w->Command2, &w->cmdOk};
+     },
+     false, true},
+    // Drawn smaller on the 800 x 600 screen, as docs/limits.md says.
+    {"driver dispatch",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraDispatch& w = shop.show<fraDispatch>();
+       return {&w.cmdClockin, &w.cmdLogin, &w.txtEmpID, &w.cmdCancel, &w.cmdEdit,
+               &w.cmdView,    &w.cmdSelect, &w.cmdDispatch, &w.cmdExit};
+     },
+     true},
+    {"delivery order",
+     [](ShopFrontEnd& shop) -> std::vector<const Control*> {
+       fraCustomerSearch2& w = shop.show<fraCustomerSearch2>();
+       return {&w.cmdSearch, &w.cmdCancel, &w.cmdViewP, &w.cmdViewAll, &w.cmdBack, &w.cmdNext};
+     },
+     true},
 };
 
 // The buttons a day needs, as each display draws them: every one shown, and
@@ -513,7 +551,7 @@ TEST(DesktopTouch, DayButtonsAreTouchSized) {
   for (const DayButtons& c : kDayButtons) {
     SCOPED_TRACE(c.what);
     OnEachDisplay([&](const TouchDisplay& d) {
-      if (c.wideOnly && !d.wide) return;
+      if ((c.wideOnly && !d.wide) || (c.smallOnly && d.wide)) return;
       const std::vector<const Control*> buttons = c.open(d.shop);
       ShopFrontEnd::settle();
       ASSERT_FALSE(buttons.empty());
