@@ -95,6 +95,29 @@ std::string UnitKeyOf(std::string_view unit) {
   return folded;
 }
 
+std::string UnitKeyIsSql(const std::string& column, const std::string& key, std::vector<std::string>& params) {
+  // The words that give the key: the folded ones compared folded, the cased
+  // ones as they are; a word no table knows is its own key.
+  std::vector<std::string> folded, cased;
+  for (const UnitWords& row : kWords)
+    if (row.key == key) folded.insert(folded.end(), row.words.begin(), row.words.end());
+  for (const UnitWords& row : kCasedWords)
+    if (row.key == key) cased.insert(cased.end(), row.words.begin(), row.words.end());
+  if (folded.empty() && cased.empty()) folded.push_back(key);
+  const std::string text = "trim(coalesce(" + column + ", ''))";
+  const auto in = [&](const std::string& expr, const std::vector<std::string>& words) {
+    std::string sql = expr + " IN (";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      sql += std::string(i ? ", " : "") + "CAST(? AS TEXT)";
+      params.push_back(words[i]);
+    }
+    return sql + ")";
+  };
+  std::string sql = "(" + in("lower(" + text + ")", folded);
+  if (!cased.empty()) sql += " OR " + in(text + " COLLATE BINARY", cased);
+  return sql + ")";
+}
+
 std::optional<double> UnitFactor(std::string_view fromKey, std::string_view toKey) {
   if (fromKey == toKey) return 1.0;
   const std::optional<double> from = ounces(fromKey), to = ounces(toKey);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvaro {
 
@@ -25,6 +26,11 @@ namespace kelvaro {
 // while every other word folds it. A word none knows is its trimmed text,
 // lower-cased.
 std::string UnitKeyOf(std::string_view unit);
+
+// An SQL condition that the trimmed text of `column` gives the unit key
+// `key` (UnitKeyOf, worked by the statement from what stands); its values
+// put in `params`.
+std::string UnitKeyIsSql(const std::string& column, const std::string& key, std::vector<std::string>& params);
 
 // How many `to` units one `from` unit is (both unit keys): 1 for the same
 // key, by the one factor table within and across weights and volumes (a

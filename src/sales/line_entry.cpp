@@ -41,7 +41,7 @@ bool ShowRetailItem(SalesScreen& s, const QueryRow& item) {
   s.txtSSaleUnit.setText(item.field("Unit").toTextOrEmpty());
   s.showUnit(item.field("ParUnit").toTextOrEmpty());
   s.showTaxFlag(item.field("Taxable").toTextOrEmpty());
-  s.showItemCode(item.field("ItemID").toTextOrEmpty());
+  s.showItemCode(item.field("ItemID").toTextOrEmpty(), item.field("ID").toInt64());
   s.showItemCost(item.field("Cost"));
   const Variant onhand = item.field("Onhand");
   if (!onhand.isNull() && !onhand.isEmpty()) s.showStock(NumberOf(onhand));
@@ -60,8 +60,9 @@ void SalesScreen::showUnit(const std::string& unit) {
   txtSUnit.setText(unit);
 }
 
-void SalesScreen::showItemCode(const std::string& code) {
+void SalesScreen::showItemCode(const std::string& code, std::optional<std::int64_t> item) {
   entryLine_.itemCode = code;
+  entryLine_.stockItem = item;
   lblItemID.setCaption(code);
 }
 

@@ -110,6 +110,7 @@ void SalesScreen::cmdSAdd_Click() {
     line.taxed = entryLine_.taxed;
     const bool retail = retailMode();
     line.parentId = retail ? entryLine_.itemCode : txtItemID.text();
+    if (retail) line.stockItem = entryLine_.stockItem;
     // A line or ticket gone meanwhile is not written; the refresh shows so.
     // Nor is a line of a ticket that no longer stands as this screen read
     // it (paid, billed or voided at another terminal): the cashier is told,
