@@ -21,13 +21,12 @@ constexpr const char* kMasterItemByName = "ingredientlist = ?1 ORDER BY ID LIMIT
 constexpr const char* kMasterItemById = "ID = ?1";
 
 MasterItem MasterItemOf(const QueryRow& row) {
-  MasterItem item{row.field("ID").toInt64(), row.field("ingredid").toTextOrEmpty(), std::nullopt, std::nullopt, std::nullopt};
+  MasterItem item{row.field("ID").toInt64(), row.field("ingredid").toTextOrEmpty(), std::nullopt, std::nullopt, {}};
   const Variant& unit = row.field("Unit");
   if (!unit.isNull() && !unit.isEmpty()) item.unit = LCase(unit.toText());
   const Variant& cost = row.field("Cost");
   if (IsNumeric(cost) && !cost.isEmpty()) item.cost = CDbl(cost);
-  item.pack = PackOfItemUnit(unit.toTextOrEmpty(), row.field("ParUnit").toTextOrEmpty(),
-                             row.field("UnitSpec").toTextOrEmpty());
+  item.units = {unit.toTextOrEmpty(), row.field("ParUnit").toTextOrEmpty(), row.field("UnitSpec").toTextOrEmpty()};
   return item;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalog/list_entries.h"
+#include "catalog/unit_model.h"
 #include "core/money_entry.h"
 #include "core/unit_words.h"
 #include "platform/data/first_row.h"
@@ -42,7 +43,7 @@ struct MasterItem {
   std::string ingredid;
   std::optional<std::string> unit;  // lower-cased
   std::optional<double> cost;
-  std::optional<ItemPack> pack;  // one of its Unit by its pack (PackOfItemUnit)
+  ItemUnitTexts units;  // its Unit, ParUnit and UnitSpec as stored (ReadItemUnits)
 };
 std::optional<MasterItem> MasterItemByName(Database& db, const std::string& name);
 std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id);

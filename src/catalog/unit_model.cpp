@@ -77,12 +77,12 @@ std::optional<std::string_view> keyIn(std::span<const UnitWords> table, std::str
   return std::nullopt;
 }
 
-// The key of a pack's piece: its word's, but a bare number or a piece word
-// ("24", "12 pcs") counts the item's own Unit unless that is a weight or a
-// volume.
-std::string pieceKeyOf(const std::string& word, const std::string& unitKey) {
+// The key of a pack's piece: its word's; a bare number or a piece word
+// ("24", "12 pcs") counts the item's own Unit in a ParUnit of another word
+// (a Case of 6 cans), else eaches (a Case of 24 kept by the Case).
+std::string pieceKeyOf(const std::string& word, const std::string& unitKey, bool parOfItsOwn) {
   const std::string key = Trim(word).empty() ? std::string("ea.") : UnitKeyOf(word);
-  return key == "ea." && !ounces(unitKey) ? unitKey : key;
+  return key == "ea." && parOfItsOwn && !ounces(unitKey) ? unitKey : key;
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ ItemUnitModel ReadItemUnits(const ItemUnitTexts& item) {
   m.countKey = par.empty() ? m.unitKey : UnitKeyOf(par);
   const PackSizeText pack = ReadPackSize(item.unitSpec);
   if (pack.pieces && *pack.pieces > 0) m.packPieces = pack.pieces;
-  m.pieceKey = pieceKeyOf(pack.word, m.unitKey);
+  m.pieceKey = pieceKeyOf(pack.word, m.unitKey, m.countKey != m.unitKey);
   m.keptByPack = m.packPieces && !UnitFactor(m.pieceKey, m.unitKey);
   return m;
 }
@@ -171,7 +171,7 @@ PackConversion ConvertPack(const ItemUnitTexts& before, const std::string& newPa
     c.unconverted = "a pack without a number of pieces says nothing of how much it holds";
     return c;
   }
-  const std::optional<double> perPiece = UnitFactor(pieceKeyOf(pack.word, old.unitKey), old.pieceKey);
+  const std::optional<double> perPiece = UnitFactor(pieceKeyOf(pack.word, old.unitKey, old.countKey != old.unitKey), old.pieceKey);
   if (!perPiece) {
     c.unconverted = "a piece of " + Trim(newPack) + " can't be counted in a piece of " + Trim(before.unitSpec);
     return c;

@@ -47,7 +47,7 @@ struct ItemUnitModel {
   std::string unitKey;       // its Unit's key (the ParUnit's when it has no Unit)
   std::string countKey;      // what its on-hand, Par and Min count
   std::optional<double> packPieces;  // the number its pack begins with
-  std::string pieceKey;      // the key of a piece of its pack (its Unit's for a bare number)
+  std::string pieceKey;      // the key of a piece of its pack
   bool keptByPack = false;   // its Unit is one pack: no factor reaches it from a piece
   // How many Units one pack holds; none without a pack number above 0.
   std::optional<double> unitsPerPack() const;

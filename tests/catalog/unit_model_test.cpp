@@ -65,6 +65,7 @@ const ItemKind kMilk{"Milk by the Gal", {"Gal", "Gal", "1 gal"}};
 const ItemKind kJug{"Cream kept by the Jug", {"Jug", "", "1 gal"}};
 const ItemKind kSyrup{"Syrup by the fl oz", {"fl. oz", "Bottle", "32 fl oz"}};
 const ItemKind kCan{"Tomatoes by the #10 can", {"Can", "Case", "6"}};
+const ItemKind kCase{"Soda kept by the Case of 24", {"Case", "", "24"}};
 
 // How many of an item's Units a line unit is: the item's own factor first,
 // then a piece of its pack, then its ParUnit; none where no road reaches.
@@ -84,7 +85,8 @@ TEST(UnitModel, LinesCountInTheItemsUnits) {
       {kMilk, "lb", 1.0 / 8},      {kMilk, "cup", 1.0 / 16},     {kMilk, "Qt", 0.25},
       {kSyrup, "cup", 8},          {kSyrup, "T", 0.5},           {kSyrup, "t", 1.0 / 6},
       {kSyrup, "Bottle", 32},      {kSyrup, "tsp", 1.0 / 6},     {kCan, "can", 1},
-      {kCan, "Case", 6},           {kCan, "oz", std::nullopt},
+      {kCan, "Case", 6},           {kCan, "oz", std::nullopt},   {kCase, "Ea.", 1.0 / 24},
+      {kCase, "case", 1},
   };
   for (const auto& c : cases) {
     const std::optional<double> units = ReadItemUnits(c.item.units).unitsInLine(c.line);
@@ -139,6 +141,7 @@ TEST(UnitModel, PackChangeConvertsByWhatEachFigureCounts) {
       {kSyrup, "1 qt", 1, 1, 1},          // a quart is 32 fl oz
       {kSyrup, "64 fl oz", 0.5, 1, 2},
       {kCan, "12", 0.5, 1, 2},
+      {kCase, "12", 2, 0.5, 0.5},         // 3 Cases of 24 are 6 of 12 at half the price
       {kFlourBag, "24", 1, 1, 1, false},  // a piece can't become a pound
       {kEggs, "dozen", 1, 1, 1, false},   // no number
   };
