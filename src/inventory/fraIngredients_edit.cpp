@@ -197,7 +197,7 @@ void fraIngredients::resetEditFields() {
 }
 
 void fraIngredients::Command1_Click() {
-  const ActualCostResult result = ActualCost(txtUnitP.text(), txtUnitS.text());
+  const ActualCostResult result = ActualCost(txtUnitP.text(), {Combo1.text(), txtParUnit.text(), txtUnitS.text()});
   if (!result.computed) return;
   if (!result.text.empty()) txtCost.setText(result.text);
   txtCost.setFocus();

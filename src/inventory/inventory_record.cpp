@@ -233,11 +233,15 @@ bool InventoryManager::showRecordAsItStands(const std::string& key) {
 // ---- cost per UnitSpec unit, clear ----
 
 void InventoryManager::cmdCalculate_Click() {
-  const ActualCostResult cost = ActualCost(txtUnitCost.text(), txtUnitSpec.text());
+  // The cost belongs to the item's Unit (a piece of the pack while none is
+  // given), never to its order unit.
+  const std::string unit = txtPerUnit.text();
+  const ItemUnitTexts item{unit, txtUnit.text(), txtUnitSpec.text()};
+  const ActualCostResult cost = ActualCost(txtUnitCost.text(), item);
   if (!cost.computed) return;
   if (!cost.text.empty()) {
     txtCost.setText(cost.text);
-    txtPerUnit.setText(txtUnit.text());
+    txtPerUnit.setText(ActualCostUnit(item));
   }
   txtCost.setFocus();
 }

@@ -19,6 +19,9 @@ namespace {
 // The largest amount the four-decimal fixed-point amount holds.
 constexpr double kLargestAmount = 922337203685477.5807;
 
+// The ParUnit of an item bought by its pack without a word for it.
+constexpr const char* kOnePack = "(pack)";
+
 }  // namespace
 
 std::string NormalizeUnitWord(const std::string& typed) {
@@ -30,12 +33,24 @@ CostAndUnit ApplyCostRule(const std::string& costText, const std::string& unitTe
   return {Variant(0.0), "None"};
 }
 
-ActualCostResult ActualCost(const std::string& unitPriceText, const std::string& unitSpecText) {
-  const std::optional<double> pieces = PackSizePieces(unitSpecText);
-  const double unitSpec = pieces.value_or(0);
+std::string ActualCostUnit(const ItemUnitTexts& item) {
+  if (!Trim(item.unit).empty() && LCase(Trim(item.unit)) != "none") return item.unit;
+  const std::string word = ReadPackSize(item.unitSpec).word;
+  return word.empty() || UnitKeyOf(word) == UnitKeyOf("Ea.") ? "Ea." : word;
+}
+
+ActualCostResult ActualCost(const std::string& unitPriceText, const ItemUnitTexts& item) {
+  // A pack that is no plain number ("1,000") says nothing of its pieces.
+  if (!ReadPackSize(item.unitSpec).readable) return {};
   const double price = EntryAmount(unitPriceText).value_or(0);
-  if (!(unitSpec > 0 && price > 0)) return {};
-  const double quotient = price / unitSpec;
+  // Without a Unit the cost is of a piece of the pack; without a ParUnit
+  // the price is of the pack.
+  ItemUnitTexts priced = item;
+  priced.unit = ActualCostUnit(item);
+  if (Trim(priced.parUnit).empty()) priced.parUnit = kOnePack;
+  const std::optional<double> perUnit = CostFromUnitPrice(ReadItemUnits(priced), price);
+  if (!(price > 0) || !perUnit) return {};
+  const double quotient = *perUnit;
   if (!std::isfinite(quotient) || quotient > kLargestAmount) return {true, {}};
   const double amount = Round(quotient, 4);
   if (amount == 0) return {true, {}};

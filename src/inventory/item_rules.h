@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/item_list_records.h"
+#include "catalog/unit_model.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -26,16 +27,22 @@ struct CostAndUnit {
 };
 CostAndUnit ApplyCostRule(const std::string& costText, const std::string& unitText);
 
-// "Actual Cost" = unit price / the pieces of the UnitSpec (PackSizePieces), as
-// "####.00". Nothing when either is not above 0 or is no plain number
-// (`computed` false: "1,000" is no pack of 1); an
-// empty text when the quotient rounds to 0 at four decimals or is too large
-// (`computed` true: the cost box keeps its text and takes the focus).
+// "Actual Cost" = unit price / the Units one ParUnit holds
+// (CostFromUnitPrice: a piece's share of its pack, a Unit that is the pack
+// its price), as "####.00", the cost of the item's Unit: without a Unit
+// ("None") of a piece of the pack, and without a ParUnit the price is the
+// pack's ("Actual Cost = Unit Price / value of (Unit Spec)"). Nothing when the
+// price is not above 0 or no plain number, or the pack says nothing of its
+// pieces (`computed` false: "1,000" is no pack of 1); an empty text when the
+// quotient rounds to 0 at four decimals or is too large (`computed` true:
+// the cost box keeps its text and takes the focus).
 struct ActualCostResult {
   bool computed = false;
   std::string text;
 };
-ActualCostResult ActualCost(const std::string& unitPriceText, const std::string& unitSpecText);
+ActualCostResult ActualCost(const std::string& unitPriceText, const ItemUnitTexts& item);
+// The Unit the Actual Cost is of: the item's, or without one a piece of its pack.
+std::string ActualCostUnit(const ItemUnitTexts& item);
 // The tool tip of the buttons that work it out.
 inline constexpr const char* kActualCostToolTip = "Actual Cost = Unit Price / value of (Unit Spec)";
 
