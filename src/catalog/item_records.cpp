@@ -3,7 +3,6 @@
 
 #include "catalog/unit_model.h"
 #include "core/field_limits.h"
-#include "core/unit_words.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"

@@ -12,7 +12,6 @@
 #include "catalog/list_entries.h"
 #include "catalog/unit_model.h"
 #include "core/money_entry.h"
-#include "core/unit_words.h"
 #include "platform/data/first_row.h"
 
 namespace kelvaro {

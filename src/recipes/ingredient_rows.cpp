@@ -8,7 +8,6 @@
 #include "catalog/item_records.h"
 #include "core/money_entry.h"
 #include "inventory/item_list_procedures.h"
-#include "core/unit_words.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
@@ -446,8 +445,10 @@ void DeleteLine(Database& db, const EditorLine& line) {
 }
 
 namespace {
-// A line's cost as the editor shows it, stored as its number.
+// A line's cost as the editor shows it, stored as its number; a line that
+// can't be costed stores 0.
 Variant StoredLineCost(const std::string& cost) {
+  if (cost == kNoCostShown) return Variant(0.0);
   const auto n = ParseNumber(cost);
   return n ? Variant(*n) : Variant(cost);
 }

@@ -24,6 +24,7 @@ TEST(UnitModel, EveryKnownWordGivesItsKey) {
       {"fl. oz", "fl. oz"}, {"Fl Oz", "fl. oz"}, {"ga", "gal"}, {"Gal", "gal"},    {"Qt", "qt"},
       {"Cups", "cups"},  {"C.", "cups"},    {"Pints", "pints"}, {"litres", "litres"}, {"L", "litres"},
       {"ml", "ml"},      {"g", "gm"},       {"kg", "kg"},      {"Bag", "bag"},     {"  Case", "case"},
+      {" CUP ", "cups"}, {"c", "cups"},     {"tablespoons", "tbsp"}, {"tsp.", "tsp"}, {"pint", "pints"},
   };
   for (const auto& c : cases) EXPECT_EQ(UnitKeyOf(c.word), c.key) << c.word;
 }
@@ -36,7 +37,8 @@ TEST(UnitModel, OneFactorTableBothWays) {
     const char* to;
     std::optional<double> factor;
   } cases[] = {
-      {"lb", "oz", 16},     {"gal", "qt", 4},       {"qt", "cups", 4},     {"cups", "tbsp", 16},
+      {"lb", "oz", 16},     {"gal", "qt", 4},       {"gal", "cups", 16},   {"qt", "pints", 2},
+      {"qt", "cups", 4},    {"cups", "tbsp", 16},
       {"tbsp", "tsp", 3},   {"cups", "fl. oz", 8},  {"pints", "lb", 1},    {"qt", "lb", 2},
       {"kg", "gm", 1000},   {"litres", "ml", 1000}, {"ea.", "ea.", 1},     {"lb", "ea.", std::nullopt},
       {"bag", "lb", std::nullopt},                  {"ea.", "case", std::nullopt},

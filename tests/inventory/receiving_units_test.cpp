@@ -116,8 +116,10 @@ TEST_P(ReceivingUnits, ALineInAnyUnitWordIsBookedByItsFactors) {
       {"oz into the lb pack, no pack", {"FB1", "Flour", "", "OUNCES", 0.10, 100}, {"0.125", "80", "10.00", "80.00"}},
       {"lb, the pack's own word", {"FB1", "Flour", "", "lb", 0.50, 4}, {"0.08", "25", "2.00", "25.00"}},
       {"Bags of the item's pack", {"FB1", "Flour", "50 lb", "Bag", 30, 2}, {"2", "30", "60.00", "30.00"}},
-      // 2,000 gm for 44.00 at 453.59 gm a lb: 0.088185366 Bag at 498.949.
-      {"gm into the lb pack", {"FB1", "Flour", "", "gm", 0.022, 2000}, {"0.088185366", "498.949", "44.00", "498.95"}},
+      // 2,000 gm for 44.00 at 453.59237 gm a lb: 0.088184905 Bag at 498.951607.
+      {"gm into the lb pack", {"FB1", "Flour", "", "gm", 0.022, 2000}, {"0.088184905", "498.951607", "44.00", "498.95"}},
+      // A quart weighs two pounds by the one table: 1/25 Bag.
+      {"qt into the lb pack", {"FB1", "Flour", "", "qt", 1, 1}, {"0.04", "25", "1.00", "25.00"}},
       // Kept in lb by the Bag: 100 oz = 6.25 lb = 1/8 Bag, 1.60 a lb.
       {"oz into an item kept in lb", {"FL1", "Flour lb", "1", "oz", 0.10, 100}, {"0.125", "1.6", "10.00", "1.60"}},
       {"oz without a pack", {"FL1", "Flour lb", "", "oz", 0.10, 160}, {"0.2", "1.6", "16.00", "1.60"}},
@@ -140,7 +142,7 @@ TEST_P(ReceivingUnits, ALineInAnyUnitWordIsBookedByItsFactors) {
   }
   // A word no factor reaches, without a pack, is still refused.
   EXPECT_TRUE(RefusedLine(db(), {"FB1", "Flour", "", "Box", 10, 1}));
-  EXPECT_TRUE(RefusedLine(db(), {"FB1", "Flour", "", "qt", 10, 1}));
+  EXPECT_TRUE(RefusedLine(db(), {"FB1", "Flour", "", "Ea.", 10, 1}));
 }
 
 // FINISH books a line at its total over its quantity, kept to nine places:

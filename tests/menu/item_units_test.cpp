@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/unit_words.h"
 #include "platform/value/format.h"
 
 namespace kelvaro {
@@ -17,34 +16,6 @@ TEST(UnitWords, StoredWordOfEachGroup) {
       {"kg(s)", "kg"},  {"g", "gm"},         {"each", "Ea."},   {"ea.", "Ea."},     {"liter", "litres"},
       {"mls", "ml"},    {"ea", "ea"},        {"cup", "cup"},    {"", ""},           {"Pounds", "Pounds"}};
   for (const auto& [typed, stored] : cases) EXPECT_EQ(StoredUnitWord(typed), stored) << typed;
-}
-
-// The factors as tabled, not recomputed; no volume-to-weight rows.
-TEST(UnitWords, ConversionFactorsAsTabled) {
-  EXPECT_EQ(ConversionFactor("kg", "litres"), 1.041);
-  EXPECT_EQ(ConversionFactor("litres", "qt"), 1.06);
-  EXPECT_EQ(ConversionFactor("gm", "gal"), 0.00028);
-  EXPECT_FALSE(ConversionFactor("gal", "lb"));
-  EXPECT_FALSE(ConversionFactor("lb", "lb"));
-}
-
-// The kitchen volume words share one key however typed, and convert among
-// the volumes by the kitchen converter's factors, in both tables; the
-// tabled pairs keep theirs, and a volume still gives no weight.
-TEST(UnitWords, KitchenVolumesByOneKeyAndTheConvertersFactors) {
-  for (const char* typed : {"cup", "Cups", "C.", "c", " CUP "}) EXPECT_EQ(UnitKey(typed), "cups") << typed;
-  EXPECT_EQ(UnitKey("Tbsp"), UnitKey("tablespoons"));
-  EXPECT_EQ(UnitKey("tsp."), "tsp");
-  EXPECT_EQ(UnitKey("Pints"), UnitKey("pint"));
-  EXPECT_EQ(ConversionFactor("gal", "cups"), 16);
-  EXPECT_EQ(ConversionFactor("cups", "gal"), 0.0625);
-  EXPECT_EQ(ConversionFactor("gal", "cups", true), 16);
-  EXPECT_EQ(ConversionFactor("cups", "tbsp", true), 16);
-  EXPECT_EQ(ConversionFactor("qt", "pints"), 2);
-  EXPECT_EQ(ConversionFactor("gal", "litres"), 3.79);  // the tabled factor, not the converter's 3.785
-  EXPECT_FALSE(ConversionFactor("cups", "cups"));
-  EXPECT_FALSE(ConversionFactor("cups", "lb"));
-  EXPECT_FALSE(ConversionFactor("lb", "cups"));
 }
 
 struct CostCase {
