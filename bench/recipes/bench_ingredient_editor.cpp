@@ -281,7 +281,7 @@ void BM_CostRecipeLines(benchmark::State& state) {
   std::size_t lines = 0;
   for (auto _ : state) {
     double total = 0;
-    const auto rows = ReadEditorLines(db, kRecipe, UnitTable::StoredRecipe);
+    const auto rows = ReadEditorLines(db, kRecipe);
     for (const EditorLine& l : rows) total += Val(FormatNumber(l.cost, "####.00"));
     benchmark::DoNotOptimize(total);
     lines = rows.size();

@@ -1,11 +1,13 @@
 // The item master list's statements.
 #include "catalog/item_list_records.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 namespace {
@@ -84,12 +86,46 @@ bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item) {
   return db.execute(sql, params) > 0;
 }
 
+namespace {
+
+// A window's read columns and values with those of a pack change's stock
+// figures it did not read itself, for one check of both.
+struct CombinedRead {
+  std::vector<const char*> columns;
+  std::vector<Variant> read;
+};
+CombinedRead withStock(std::span<const char* const> columns, const std::vector<Variant>& read,
+                       const StockRewrite& stock) {
+  CombinedRead c{{columns.begin(), columns.end()}, read};
+  for (std::size_t i = 1; i < std::size(kItemStockColumns) && i < stock.read.size(); ++i) {
+    const std::string_view name = kItemStockColumns[i];
+    const bool held = std::any_of(columns.begin(), columns.end(),
+                                  [&](const char* column) { return LCase(column) == LCase(name); });
+    if (held) continue;
+    c.columns.push_back(kItemStockColumns[i]);
+    c.read.push_back(stock.read[i]);
+  }
+  return c;
+}
+
+}  // namespace
+
 bool UpdateItemAsRead(Database& db, const std::vector<Variant>& read, const ItemColumns& changed,
-                      std::optional<double> onHandFactor) {
+                      const StockRewrite* stock) {
   std::vector<ColumnSet> set;
   for (auto& [name, value] : writtenColumns(changed)) set.push_back({std::string(name) + " = ?", {value}});
-  if (onHandFactor) set.push_back({"Onhand = Onhand * CAST(? AS REAL)", {Variant(*onHandFactor)}});
-  return UpdateRowAsRead(db, "tblingredlist", kItemAsReadColumns, read, set);
+  if (!stock) return UpdateRowAsRead(db, "tblingredlist", kItemAsReadColumns, read, set);
+  for (const auto& [name, value] : stock->written) set.push_back({std::string(name) + " = ?", {value}});
+  const CombinedRead combined = withStock(kItemAsReadColumns, read, *stock);
+  return UpdateRowAsRead(db, "tblingredlist", combined.columns, combined.read, set);
+}
+
+std::optional<std::vector<Variant>> ReadItemStock(Database& db, std::int64_t id) {
+  std::string sql = "select ";
+  for (const char* column : kItemStockColumns) sql += std::string(sql.size() > 7 ? ", " : "") + column;
+  std::vector<std::vector<Variant>> rows = ReadRowsAsRead(db, sql + " from tblingredlist where ID = " + std::to_string(id));
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
 }
 
 bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read, std::span<const char* const> columns) {
@@ -128,6 +164,14 @@ bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> column
     set.push_back(std::move(count));
   }
   return UpdateRowAsRead(db, "tblingredlist", columns, read, set);
+}
+
+bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> columns, const std::vector<Variant>& read,
+                               const NamedColumns& changed, bool recount, const StockRewrite& stock) {
+  const CombinedRead combined = withStock(columns, read, stock);
+  NamedColumns written = changed;
+  written.insert(written.end(), stock.written.begin(), stock.written.end());
+  return UpdateInventoryItemAsRead(db, combined.columns, combined.read, written, recount);
 }
 
 bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except) {

@@ -37,14 +37,15 @@ QueuedInsert AddItem(Database& db, const ItemColumns& item);
 bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item);
 // The item list's Update of a loaded item: `read` its columns as the list
 // read them, in the order of kItemAsReadColumns; `changed` the columns the
-// user changed (the others Empty); `onHandFactor` the on-hand, as it
-// stands, times that (a pack change). Written only while every column read
+// user changed (the others Empty); `stock` the stock figures a pack change
+// converts, as read and as written. Written only while every column read
 // stands as read; false, nothing written, when the item changed or went
 // meanwhile. 3022 as AddItem when the new name is another item's.
 inline constexpr const char* kItemAsReadColumns[] = {"ID",        "ingredientlist", "ItemID", "UnitSpec", "UnitPrice",
                                                      "ParUnit",   "Inventory",      "Cost",   "Unit"};
+struct StockRewrite;
 bool UpdateItemAsRead(Database& db, const std::vector<Variant>& read, const ItemColumns& changed,
-                      std::optional<double> onHandFactor);
+                      const StockRewrite* stock = nullptr);
 // The item the list read deleted, only while it stands as read (`read` as
 // UpdateItemAsRead's); false, nothing deleted, when it changed or went
 // meanwhile. Its lines are re-pointed by the caller in the same transaction.
@@ -158,6 +159,21 @@ inline constexpr const char* kOrderItemColumns[] = {"ID",       "ingredientlist"
 // the new name is another item's.
 bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> columns, const std::vector<Variant>& read,
                                const NamedColumns& changed, bool recount);
+// The figures of an item a change of its pack converts, as they stand:
+// the units and prices it is read by and the stock it counts.
+inline constexpr const char* kItemStockColumns[] = {"ID",   "UnitSpec", "Unit", "ParUnit", "UnitPrice",
+                                                    "Cost", "Onhand",   "Par",  "MinQty"};
+std::optional<std::vector<Variant>> ReadItemStock(Database& db, std::int64_t id);
+// A pack change's rewrite: the figures read (kItemStockColumns' values) and
+// those written, each checked to stand as read with the window's own read.
+struct StockRewrite {
+  std::vector<Variant> read;
+  NamedColumns written;
+};
+// An Update as UpdateInventoryItemAsRead, `stock` written too, only while it
+// stands as read as well.
+bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> columns, const std::vector<Variant>& read,
+                               const NamedColumns& changed, bool recount, const StockRewrite& stock);
 // Another item than `except` carries that Item ID or that name (letter case
 // ignored, the text taken as given).
 bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except);

@@ -1,8 +1,8 @@
 // The items' shared statements.
 #include "catalog/item_records.h"
 
+#include "catalog/unit_model.h"
 #include "core/field_limits.h"
-#include "core/unit_words.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
@@ -20,13 +20,12 @@ constexpr const char* kMasterItemByName = "ingredientlist = ?1 ORDER BY ID LIMIT
 constexpr const char* kMasterItemById = "ID = ?1";
 
 MasterItem MasterItemOf(const QueryRow& row) {
-  MasterItem item{row.field("ID").toInt64(), row.field("ingredid").toTextOrEmpty(), std::nullopt, std::nullopt, std::nullopt};
+  MasterItem item{row.field("ID").toInt64(), row.field("ingredid").toTextOrEmpty(), std::nullopt, std::nullopt, {}};
   const Variant& unit = row.field("Unit");
   if (!unit.isNull() && !unit.isEmpty()) item.unit = LCase(unit.toText());
   const Variant& cost = row.field("Cost");
   if (IsNumeric(cost) && !cost.isEmpty()) item.cost = CDbl(cost);
-  item.pack = PackOfItemUnit(unit.toTextOrEmpty(), row.field("ParUnit").toTextOrEmpty(),
-                             row.field("UnitSpec").toTextOrEmpty());
+  item.units = {unit.toTextOrEmpty(), row.field("ParUnit").toTextOrEmpty(), row.field("UnitSpec").toTextOrEmpty()};
   return item;
 }
 
@@ -162,6 +161,24 @@ void PrefetchInventoryItemByCode(Database& db, const std::string& code) {
   Prefetch(db, InventoryItemByCodeSql(), {Variant(code)});
 }
 
+namespace {
+const std::string& InventoryItemOfLineSql() {
+  static const std::string sql =
+      std::string(kInventoryItem) +
+      " WHERE ID = coalesce((SELECT s.StockItem FROM tblsales s WHERE s.ID = ?1), (SELECT min(x.ID) FROM "
+      "tblingredlist x WHERE x.ItemID = ?2))";
+  return sql;
+}
+}  // namespace
+
+std::optional<QueryRow> InventoryItemOfLine(Database& db, std::int64_t lineId, const std::string& code) {
+  return FirstRow(db, InventoryItemOfLineSql(), {Variant(lineId), Variant(code)});
+}
+
+void PrefetchInventoryItemOfLine(Database& db, std::int64_t lineId, const std::string& code) {
+  Prefetch(db, InventoryItemOfLineSql(), {Variant(lineId), Variant(code)});
+}
+
 std::string ItemDiscountName(const std::string& name) { return Trim(name) + "'s Discount (%)"; }
 
 namespace {
@@ -194,25 +211,47 @@ const char* stockAfter(StockMove move, double quantity, Params& params) {
 
 }  // namespace
 
-void MoveItemStock(Database& db, std::int64_t id, StockMove move, double quantity) {
-  Params params;
-  const std::string onhand = stockAfter(move, quantity, params);
-  params.emplace_back(id);
-  // rests on no row read: the stock moved in the statement from what stands.
-  db.execute("UPDATE tblingredlist SET Onhand = " + onhand + " WHERE ID = ?", params);
+StockItemRef StockItemOf(const Variant& stockItem, const Variant& code) {
+  StockItemRef item{std::nullopt, code.toTextOrEmpty()};
+  if (!stockItem.isNull() && !stockItem.isEmpty() && IsNumeric(stockItem)) item.id = stockItem.toInt64();
+  return item;
 }
 
-void QueueStockMove(Database& db, StockMove move, const std::string& itemCode, const std::string& lineUnit,
+namespace {
+
+// The move's statement, its values put in `params`.
+std::string stockMoveSql(StockMove move, const StockItemRef& item, const std::string& lineUnit, double quantity,
+                         Params& params) {
+  // rests on no row read: the stock moved in the statement from what stands.
+  std::string sql = std::string("UPDATE tblingredlist SET Onhand = ") + stockAfter(move, quantity, params);
+  if (item.id) {
+    sql += " WHERE ID = CAST(? AS BIGINT)";
+    params.emplace_back(*item.id);
+  } else {
+    sql += " WHERE ID = (SELECT min(x.ID) FROM tblingredlist x WHERE x.ItemID = CAST(? AS TEXT))";
+    params.emplace_back(item.code);
+  }
+  std::vector<std::string> words;
+  sql += " AND " + UnitKeyIsSql("Unit", UnitKeyOf(lineUnit), words);
+  for (std::string& word : words) params.emplace_back(std::move(word));
+  return sql;
+}
+
+}  // namespace
+
+void QueueStockMove(Database& db, StockMove move, const StockItemRef& item, const std::string& lineUnit,
                     double quantity) {
   Params params;
-  const char* onhand = stockAfter(move, quantity, params);
-  params.insert(params.end(), {Variant(itemCode), Variant(Trim(lineUnit))});
+  const std::string sql = stockMoveSql(move, item, lineUnit, quantity, params);
   // rests on no row read: the stock moved in the statement from what stands.
-  QueueWrite(db,
-             std::string("UPDATE tblingredlist SET Onhand = ") + onhand +
-                 " WHERE ID = (SELECT min(x.ID) FROM tblingredlist x WHERE x.ItemID = CAST(? AS TEXT)) AND"
-                 " trim(coalesce(Unit, '')) = CAST(? AS TEXT)",
-             params);
+  QueueWrite(db, sql, params);
+}
+
+void MoveStock(Database& db, StockMove move, const StockItemRef& item, const std::string& lineUnit, double quantity) {
+  Params params;
+  const std::string sql = stockMoveSql(move, item, lineUnit, quantity, params);
+  // rests on no row read: the stock moved in the statement from what stands.
+  db.execute(sql, params);
 }
 
 std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant& unit) {

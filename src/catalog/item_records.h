@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "catalog/list_entries.h"
+#include "catalog/unit_model.h"
 #include "core/money_entry.h"
-#include "core/unit_words.h"
 #include "platform/data/first_row.h"
 
 namespace kelvaro {
@@ -42,7 +42,7 @@ struct MasterItem {
   std::string ingredid;
   std::optional<std::string> unit;  // lower-cased
   std::optional<double> cost;
-  std::optional<ItemPack> pack;  // one of its Unit by its pack (PackOfItemUnit)
+  ItemUnitTexts units;  // its Unit, ParUnit and UnitSpec as stored (ReadItemUnits)
 };
 std::optional<MasterItem> MasterItemByName(Database& db, const std::string& name);
 std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id);
@@ -94,6 +94,10 @@ std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id);
 // The first inventory item with the code (letter case aside).
 std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code);
 void PrefetchInventoryItemByCode(Database& db, const std::string& code);
+// The inventory item a stored sale line sold: its StockItem, else the first
+// with its code.
+std::optional<QueryRow> InventoryItemOfLine(Database& db, std::int64_t lineId, const std::string& code);
+void PrefetchInventoryItemOfLine(Database& db, std::int64_t lineId, const std::string& code);
 // An item's Discount (%) as notices and errors name it: "<name>'s Discount (%)".
 std::string ItemDiscountName(const std::string& name);
 // The items' stored discounts that are set and no plain percent (those the
@@ -101,17 +105,25 @@ std::string ItemDiscountName(const std::string& name);
 // asked for ahead (on a server it goes with the next exchange).
 std::vector<StoredPercentText> ItemDiscountTexts(Database& db);
 void PrefetchItemDiscountTexts(Database& db);
-// A sale line's stock move, queued (QueueWrite): the first item with the
-// code (letter case aside) whose sale unit is the line's (trimmed, letter
-// case aside) takes the quantity off its stock, left at 0 when it holds less
-// (or none), or has it given back. Worked out by the server from the stock
-// it holds then, so that on a server it needs no read before it and goes
-// with the commit also on its first run.
+// A sale line's stock move: the item the line sold (by its ID; a line
+// stored without one, by the first item with its code, letter case aside),
+// while its sale unit is the line's (by UnitKeyOf: "Ea." and "each" agree),
+// takes the quantity off its stock, left at 0 when it holds less (or none),
+// or has it given back. Worked out by the server from the stock it holds
+// then, so that on a server it needs no read before it and goes with the
+// commit also on its first run.
 enum class StockMove { Take, GiveBack };
-void QueueStockMove(Database& db, StockMove move, const std::string& itemCode, const std::string& lineUnit,
+struct StockItemRef {
+  std::optional<std::int64_t> id;
+  std::string code;
+};
+// The item a stored line names: its StockItem, else its code (ParentID).
+StockItemRef StockItemOf(const Variant& stockItem, const Variant& code);
+// Queued (QueueWrite).
+void QueueStockMove(Database& db, StockMove move, const StockItemRef& item, const std::string& lineUnit,
                     double quantity);
-// The same move of the item with that ID, run at once.
-void MoveItemStock(Database& db, std::int64_t id, StockMove move, double quantity);
+// The same, run at once.
+void MoveStock(Database& db, StockMove move, const StockItemRef& item, const std::string& lineUnit, double quantity);
 
 // A recipe line's item added by its name and unit, cost 0, with its key
 // copy; its ID. Run inside the transaction of the line.

@@ -159,7 +159,7 @@ class fraIngredients : public Form {
   };
   std::optional<LoadedItem> loaded_;
   std::array<std::string, 8> boxTexts() const;
-  bool updateLoaded(Database& db, const ItemColumns& typed);
+  bool updateLoaded(Database& db, const ItemColumns& typed, std::string& refusal);
   // The grid row of the loaded item, the one the arrow keys step from.
   int pickedRow_ = 0;
   void setPickedRow(int row);

@@ -3,6 +3,7 @@
 // keyboard stepping through the grid from the picked row.
 #include <cmath>
 
+#include "catalog/unit_model.h"
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
@@ -120,7 +121,14 @@ void fraIngredients::cmdCategoryAdd_Click() {
       if (!update) {
         PrefetchIngredientGrid(*this, mnuRefresh.checked());  // the reload after it, read with its commit
         AddItem(db, item);
-      } else if (loaded_ && !updateLoaded(db, item)) {
+      } else if (std::string refusal; loaded_ && !updateLoaded(db, item, refusal)) {
+        if (!refusal.empty()) {
+          // Nothing written: the typed boxes stay for the user to mend.
+          written = false;
+          a.dialogs().msgBox(refusal, MsgButtons::OK, kPackChangeTitle);
+          txtUnitS.setFocus();
+          return;
+        }
         // What stands is shown by the reload below.
         a.dialogs().msgBox(kItemChangedElsewhere, MsgButtons::OK, "Item Changed");
       }
@@ -140,10 +148,10 @@ void fraIngredients::cmdCategoryAdd_Click() {
 }
 
 // The Update of the loaded item: the boxes changed since it was loaded,
-// and after a change of its pack the figures that keep the pieces' cost
-// and the stock's goods (ChangedPackFigures), written while the item stands
-// as read; false when it did not.
-bool fraIngredients::updateLoaded(Database& db, const ItemColumns& typed) {
+// and after a change of its pack its figures converted by what each counts
+// (ChangedPackFigures), written while the item and its stock stand as read;
+// false when it did not, or when the pack change is refused (`refusal`).
+bool fraIngredients::updateLoaded(Database& db, const ItemColumns& typed, std::string& refusal) {
   const std::array<std::string, 8> now = boxTexts();
   const auto changed = [&](std::size_t box) { return now[box] != loaded_->shown[box]; };
   enum : std::size_t { kName, kItemId, kPack, kParUnit, kPrice, kCost, kUnit, kInventory };
@@ -154,30 +162,26 @@ bool fraIngredients::updateLoaded(Database& db, const ItemColumns& typed) {
   for (const auto& [box, column] : boxes)
     if (changed(box)) item.*column = typed.*column;
   // The cost rule takes the cost and its unit together.
-  if (changed(kCost) || changed(kUnit)) {
+  const bool costWritten = changed(kCost) || changed(kUnit);
+  if (costWritten) {
     item.cost = typed.cost;
     item.unit = typed.unit;
   }
-  std::optional<double> onHandFactor;
-  if (changed(kPack)) {
-    const std::vector<Variant>& read = loaded_->read;
-    const auto figure = [](const Variant& v) {
-      return v.isNumber() ? v.toDouble() : EntryAmount(v.toTextOrEmpty()).value_or(0);
-    };
-    PackChange change{read[3].toTextOrEmpty(), txtUnitS.text(), figure(read[7]), figure(read[4]), std::nullopt,
-                      std::nullopt};
-    if (changed(kCost)) change.typedCost = txtCost.text();
-    if (changed(kPrice)) change.typedUnitPrice = txtUnitP.text();
-    const PackFigures figures = ChangedPackFigures(change);
-    onHandFactor = figures.onHandFactor;
-    if (figures.unitPrice) item.unitPrice = *figures.unitPrice;
-    if (figures.cost) {
-      const CostAndUnit costAndUnit = ApplyCostRule(*figures.cost, Combo1.text());
-      item.cost = costAndUnit.cost;
-      item.unit = costAndUnit.unit;
-    }
+  if (!changed(kPack)) return UpdateItemAsRead(db, loaded_->read, item);
+  const std::optional<std::vector<Variant>> stock = ReadItemStock(db, loaded_->read[0].toInt64());
+  if (!stock) return false;
+  PackChange change;
+  change.stock = *stock;
+  change.newPack = txtUnitS.text();
+  if (costWritten) change.typedCost = txtCost.text();
+  if (changed(kPrice)) change.typedUnitPrice = txtUnitP.text();
+  PackFigures figures = ChangedPackFigures(loaded_->read[1].toTextOrEmpty(), change);
+  if (!figures.refusal.empty()) {
+    refusal = std::move(figures.refusal);
+    return false;
   }
-  return UpdateItemAsRead(db, loaded_->read, item, onHandFactor);
+  const StockRewrite rewrite{*stock, std::move(figures.written)};
+  return UpdateItemAsRead(db, loaded_->read, item, &rewrite);
 }
 
 void fraIngredients::resetEditFields() {
@@ -193,7 +197,7 @@ void fraIngredients::resetEditFields() {
 }
 
 void fraIngredients::Command1_Click() {
-  const ActualCostResult result = ActualCost(txtUnitP.text(), txtUnitS.text());
+  const ActualCostResult result = ActualCost(txtUnitP.text(), {Combo1.text(), txtParUnit.text(), txtUnitS.text()});
   if (!result.computed) return;
   if (!result.text.empty()) txtCost.setText(result.text);
   txtCost.setFocus();

@@ -6,13 +6,14 @@
 #include <optional>
 #include <string_view>
 
+#include "catalog/unit_model.h"
 #include "core/database/open_database.h"
 #include "core/input/type_ahead.h"
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "inventory/inventory_grid.h"
-#include "inventory/inventory_valuation.h"
 #include "inventory/inventory_manager.h"
+#include "inventory/inventory_valuation.h"
 #include "inventory/item_list_data.h"
 #include "inventory/item_rules.h"
 #include "platform/app/app.h"
@@ -150,8 +151,36 @@ bool InventoryManager::saveRecord() {
     }
     // Only while the item stands as the list read it: a sale, a receipt or
     // an edit made since at another terminal is never written over.
+    if (!changed(txtUnitSpec, text(txtUnitSpec))) {
+      PrefetchInventoryGrid(db);  // the reload after it, read with its commit
+      stood = UpdateInventoryItemAsRead(db, kInventoryRecordColumns, *recordRead_, columns, true);
+      return;
+    }
+    // A pack change converts the figures by what each counts, or is refused.
+    const std::optional<std::vector<Variant>> stock = ReadItemStock(db, *id);
+    if (!stock) {
+      stood = false;
+      return;
+    }
+    PackChange change;
+    change.stock = *stock;
+    change.newPack = txtUnitSpec.text();
+    if (changed(txtUnitCost, text(txtUnitCost))) change.typedUnitPrice = txtUnitCost.text();
+    if (costShown && (changed(txtCost, txtCost.text()) || changed(txtPerUnit, txtPerUnit.text())))
+      change.typedCost = txtCost.text();
+    change.countTyped = countTyped;
+    change.parTyped = changed(txtPar, text(txtPar));
+    change.minTyped = changed(txtDeduct, text(txtDeduct));
+    PackFigures figures = ChangedPackFigures((*recordRead_)[1].toTextOrEmpty(), change);
+    if (!figures.refusal.empty()) {
+      a.dialogs().msgBox(figures.refusal, MsgButtons::OK, kPackChangeTitle);
+      txtUnitSpec.setFocus();
+      refused = true;
+      return;
+    }
     PrefetchInventoryGrid(db);  // the reload after it, read with its commit
-    stood = UpdateInventoryItemAsRead(db, kInventoryRecordColumns, *recordRead_, columns, true);
+    stood = UpdateInventoryItemAsRead(db, kInventoryRecordColumns, *recordRead_, columns, true,
+                                      StockRewrite{*stock, std::move(figures.written)});
   });
   if (!ok || refused) return false;
   a.guard("cmdAdd_Click", [&] { LoadInventoryGrid(a); });
@@ -204,11 +233,15 @@ bool InventoryManager::showRecordAsItStands(const std::string& key) {
 // ---- cost per UnitSpec unit, clear ----
 
 void InventoryManager::cmdCalculate_Click() {
-  const ActualCostResult cost = ActualCost(txtUnitCost.text(), txtUnitSpec.text());
+  // The cost belongs to the item's Unit (a piece of the pack while none is
+  // given), never to its order unit.
+  const std::string unit = txtPerUnit.text();
+  const ItemUnitTexts item{unit, txtUnit.text(), txtUnitSpec.text()};
+  const ActualCostResult cost = ActualCost(txtUnitCost.text(), item);
   if (!cost.computed) return;
   if (!cost.text.empty()) {
     txtCost.setText(cost.text);
-    txtPerUnit.setText(txtUnit.text());
+    txtPerUnit.setText(ActualCostUnit(item));
   }
   txtCost.setFocus();
 }

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "catalog/item_records.h"
+#include "catalog/unit_model.h"
 #include "core/money_entry.h"
 #include "core/text_files.h"
 #include "core/text_helpers.h"
@@ -52,13 +53,16 @@ std::string storedName(const ItemCostFields& f) {
   return name;
 }
 
-// Unit price over UnitSpec's leading number when both are non-zero,
-// as "##.00"; else the file's own cost.
+// The cost of one Unit from the unit price (CostFromUnitPrice: a piece's
+// share of its pack, a Unit that is the pack its price) when the price is
+// not 0, as "##.00"; else the file's own cost.
 Variant costOf(const ItemCostFields& f, const Variant& price, const Variant& fileCost) {
-  const double unitSpec = LeadingNumber(normalise(f[kUnitSpec]));
   const double unitPrice = price.isNull() ? 0.0 : price.toDouble();
-  if (unitSpec != 0 && unitPrice != 0) {
-    const double actual = unitPrice / unitSpec;
+  const ItemUnitModel units =
+      ReadItemUnits({normalise(f[kUnit]), normalise(f[kParUnit]), normalise(f[kUnitSpec])});
+  const std::optional<double> cost = unitPrice != 0 ? CostFromUnitPrice(units, unitPrice) : std::nullopt;
+  if (cost) {
+    const double actual = *cost;
     if (std::isfinite(actual) && actual != 0) {
       if (auto rounded = ParseNumber(Format(Variant(actual), "##.00"))) return Variant(*rounded);
     }

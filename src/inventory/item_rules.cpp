@@ -5,7 +5,9 @@
 
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
+#include "catalog/unit_model.h"
 #include "core/unit_words.h"
+#include "inventory/inventory_valuation.h"
 #include "inventory/item_list_data.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -16,6 +18,9 @@ namespace {
 
 // The largest amount the four-decimal fixed-point amount holds.
 constexpr double kLargestAmount = 922337203685477.5807;
+
+// The ParUnit of an item bought by its pack without a word for it.
+constexpr const char* kOnePack = "(pack)";
 
 }  // namespace
 
@@ -28,35 +33,80 @@ CostAndUnit ApplyCostRule(const std::string& costText, const std::string& unitTe
   return {Variant(0.0), "None"};
 }
 
-ActualCostResult ActualCost(const std::string& unitPriceText, const std::string& unitSpecText) {
-  const std::optional<double> pieces = PackSizePieces(unitSpecText);
-  const double unitSpec = pieces.value_or(0);
+std::string ActualCostUnit(const ItemUnitTexts& item) {
+  if (!Trim(item.unit).empty() && LCase(Trim(item.unit)) != "none") return item.unit;
+  const std::string word = ReadPackSize(item.unitSpec).word;
+  return word.empty() || UnitKeyOf(word) == UnitKeyOf("Ea.") ? "Ea." : word;
+}
+
+ActualCostResult ActualCost(const std::string& unitPriceText, const ItemUnitTexts& item) {
+  // A pack that is no plain number ("1,000") says nothing of its pieces.
+  if (!ReadPackSize(item.unitSpec).readable) return {};
   const double price = EntryAmount(unitPriceText).value_or(0);
-  if (!(unitSpec > 0 && price > 0)) return {};
-  const double quotient = price / unitSpec;
+  // Without a Unit the cost is of a piece of the pack; without a ParUnit
+  // the price is of the pack.
+  ItemUnitTexts priced = item;
+  priced.unit = ActualCostUnit(item);
+  if (Trim(priced.parUnit).empty()) priced.parUnit = kOnePack;
+  const std::optional<double> perUnit = CostFromUnitPrice(ReadItemUnits(priced), price);
+  if (!(price > 0) || !perUnit) return {};
+  const double quotient = *perUnit;
   if (!std::isfinite(quotient) || quotient > kLargestAmount) return {true, {}};
   const double amount = Round(quotient, 4);
   if (amount == 0) return {true, {}};
   return {true, Format(Variant(amount), "####.00")};
 }
 
-PackFigures ChangedPackFigures(const PackChange& change) {
-  const std::optional<double> oldPieces = PackSizePieces(change.oldPack);
-  const std::optional<double> newPieces = PackSizePieces(change.newPack);
+PackFigures ChangedPackFigures(const std::string& itemName, const PackChange& change) {
+  enum : std::size_t { kPack = 1, kUnit, kParUnit, kUnitPrice, kCost, kOnHand, kPar, kMin, kColumns };
+  static_assert(std::size(kItemStockColumns) == kColumns);
   PackFigures figures;
-  if (!oldPieces || !newPieces || *oldPieces == *newPieces) return figures;
-  figures.onHandFactor = *oldPieces / *newPieces;
-  if (change.typedCost && change.typedUnitPrice) return figures;
-  if (change.typedUnitPrice) {
-    const ActualCostResult cost = ActualCost(*change.typedUnitPrice, change.newPack);
-    if (cost.computed && !cost.text.empty()) figures.cost = cost.text;
+  if (change.stock.size() != kColumns) return figures;
+  const auto& stock = change.stock;
+  const ItemUnitTexts before{stock[kUnit].toTextOrEmpty(), stock[kParUnit].toTextOrEmpty(),
+                             stock[kPack].toTextOrEmpty()};
+  const PackConversion conversion = ConvertPack(before, change.newPack);
+  if (!conversion.unconverted.empty()) {
+    if (StoredNumber(stock[kOnHand]) != 0)
+      figures.refusal = PackChangeRefusal(itemName, before, change.newPack, conversion.unconverted);
     return figures;
   }
-  const std::optional<double> typedCost = change.typedCost ? EntryAmount(*change.typedCost) : std::nullopt;
-  const double pieceCost = change.typedCost ? typedCost.value_or(0) : change.costRead;
-  const double price = pieceCost > 0 ? pieceCost * *newPieces
-                                     : change.unitPriceRead > 0 ? change.unitPriceRead / *oldPieces * *newPieces : 0;
-  if (price > 0 && MoneyRangeRefusal("Unit Price", price).empty()) figures.unitPrice = WholeCents(price);
+  if (conversion.countFactor == 1 && conversion.costFactor == 1 && conversion.unitPriceFactor == 1) return figures;
+  // The stock as numbers: counts to nine places, as a receipt keeps them.
+  const auto count = [&](std::size_t column, const char* name, bool typed) {
+    if (typed || stock[column].isNull()) return;
+    const std::optional<double> read =
+        stock[column].isNumber() ? std::optional<double>(stock[column].toDouble()) : ParseNumber(stock[column].toTextOrEmpty());
+    if (!read) return;
+    const double converted = Round(*read * conversion.countFactor, 9);
+    figures.written.emplace_back(name, stock[column].isNumber() ? Variant(converted) : Variant(NumberToText(converted)));
+  };
+  count(kOnHand, "Onhand", change.countTyped);
+  count(kPar, "Par", change.parTyped);
+  count(kMin, "MinQty", change.minTyped);
+  if (change.typedCost && change.typedUnitPrice) return figures;
+  const ItemUnitModel after = ReadItemUnits({before.unit, before.parUnit, change.newPack});
+  const auto price = [&](double value) {
+    if (!(value > 0) || !MoneyRangeRefusal("Unit Price", value).empty()) return;
+    const Variant cents(WholeCents(value));
+    figures.written.emplace_back("UnitPrice", cents);
+  };
+  const auto cost = [&](double value) {
+    if (!std::isfinite(value) || !(value < kLargestAmount)) return;
+    const Variant rounded(Round(value, 4));
+    figures.written.emplace_back("Cost", rounded);
+  };
+  if (change.typedUnitPrice) {
+    const std::optional<double> typed = EntryAmount(*change.typedUnitPrice);
+    if (const std::optional<double> c = typed ? CostFromUnitPrice(after, *typed) : std::nullopt) cost(*c);
+  } else if (change.typedCost) {
+    const std::optional<double> perCount = after.unitsPerCount();
+    if (perCount) price(EntryAmount(*change.typedCost).value_or(0) * *perCount);
+  } else {
+    if (conversion.unitPriceFactor != 1) price(StoredNumber(stock[kUnitPrice]) * conversion.unitPriceFactor);
+    if (conversion.costFactor != 1 && StoredNumber(stock[kCost]) != 0)
+      cost(StoredNumber(stock[kCost]) * conversion.costFactor);
+  }
   return figures;
 }
 

@@ -3,12 +3,14 @@
 // the order list and the Up and Down keys of the six boxes.
 #include <cmath>
 
+#include "catalog/unit_model.h"
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "inventory/inventory_grid.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/item_list_data.h"
+#include "inventory/item_rules.h"
 #include "inventory/order_list.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -93,8 +95,29 @@ bool InventoryManager::saveOrderItem() {
     try {
       // Only while the item stands as the list read it: an edit made since at
       // another terminal is never written over.
-      if (update) stood = UpdateInventoryItemAsRead(db, kOrderItemColumns, *orderRead_, columns, false);
-      else AddInventoryItem(db, columns, false);
+      if (!update) {
+        AddInventoryItem(db, columns, false);
+      } else if (!changed(txtOUnitSpec)) {
+        stood = UpdateInventoryItemAsRead(db, kOrderItemColumns, *orderRead_, columns, false);
+      } else if (const std::optional<std::vector<Variant>> stock = ReadItemStock(db, *id); !stock) {
+        stood = false;
+      } else {
+        // A pack change converts the figures by what each counts, or is refused.
+        PackChange change;
+        change.stock = *stock;
+        change.newPack = txtOUnitSpec.text();
+        if (changed(txtOUnitCost)) change.typedUnitPrice = txtOUnitCost.text();
+        change.parTyped = changed(txtOReorderQ);
+        PackFigures figures = ChangedPackFigures((*orderRead_)[1].toTextOrEmpty(), change);
+        if (!figures.refusal.empty()) {
+          a.dialogs().msgBox(figures.refusal, MsgButtons::OK, kPackChangeTitle);
+          txtOUnitSpec.setFocus();
+          refused = true;
+          return;
+        }
+        stood = UpdateInventoryItemAsRead(db, kOrderItemColumns, *orderRead_, columns, false,
+                                          StockRewrite{*stock, std::move(figures.written)});
+      }
     } catch (const RuntimeError& e) {
       // Another terminal stored the name since the check: the index refuses it.
       if (e.number() != err::kDuplicateKey) throw;

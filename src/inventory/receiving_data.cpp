@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalog/unit_model.h"
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
-#include "core/unit_words.h"
 #include "inventory/item_list_data.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
@@ -22,9 +23,9 @@ namespace {
 
 std::string text(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toTextOrEmpty(); }
 
-std::string unitWord(const std::string& unit) { return UnitKey(unit); }
+std::string unitWord(const std::string& unit) { return UnitKeyOf(unit); }
 
-std::optional<double> pieces(const std::string& packSize) { return PackSizePieces(packSize); }
+std::optional<double> pieces(const std::string& packSize) { return ReadPackSize(packSize).pieces; }
 
 // The item's Unit and stocking unit: an item without a ParUnit is kept in
 // its Unit, an item without a Unit is costed by its ParUnit.
@@ -42,7 +43,7 @@ std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::
   const auto [unitText, parText] = unitAndPar(item);
   // A line without a unit word is in the item's own Unit, as the look-up
   // fills it for an item that has none.
-  const std::string unit = UnitKey(unitText), par = UnitKey(parText),
+  const std::string unit = UnitKeyOf(unitText), par = UnitKeyOf(parText),
                     line = Trim(lineUnit).empty() ? unit : unitWord(lineUnit);
   const std::optional<double> itemPack = pieces(item.unitSpec), linePack = pieces(linePackSize);
   // Pieces a Unit and a ParUnit hold: an item kept in its Unit holds its
@@ -67,11 +68,10 @@ std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::
     // An item without a size for its pack takes the line's pack as one.
     if (!perPar) perPar = linePack.value_or(1);
     if (!linePack) perLine = perPar;
-  } else if (const std::optional<double> factor = ConversionFactor(unit, line, true)) {
-    perLine = perUnit / *factor;
-  } else if (const std::optional<double> share =
-                 PieceShare(unit, line, PackOfItemUnit(unitText, parText, item.unitSpec))) {
-    perLine = perUnit * *share;
+  } else if (const std::optional<double> units =
+                 ReadItemUnits({unitText, parText, item.unitSpec}).unitsInLine(lineUnit)) {
+    // The one model of the item's units: its own factor, then its pack.
+    perLine = perUnit * *units;
   } else if (linePack) {
     perLine = *linePack * perUnit;
   }

@@ -31,10 +31,10 @@ struct ReceivedLine {
 // (when the two differ; an item stocked in its Unit by a pack of N holds N
 // pieces a Unit). A line in the item's Unit (or without a unit word) or its
 // ParUnit holds the line's pack size in pieces of the item's Unit, or without
-// one a Unit, or the item's pack. A line in any other unit word is converted
-// by the program's factors (ConversionFactor within weights and volumes) from
-// the item's Unit, or by a piece of the item's own pack (PieceShare: 100 oz of
-// a "50 lb" Bag is 1/8 Bag); only a word no factor reaches is read by the
+// one a Unit, or the item's pack. A line in any other unit word is counted
+// by the one model of the item's units (ReadItemUnits: its own factor, then
+// a piece of its pack: 100 oz of a "50 lb" Bag is 1/8 Bag); only a word no
+// road reaches is read by the
 // line's pack size, as the refusal asks: how many of the item's Unit one line
 // unit holds. Ten "each" into a Case of 36 add 10/36 of a Case and cost the
 // line's unit cost an each; 2 Cases of 24 into an item kept by the each add 48
@@ -49,7 +49,7 @@ struct ItemReceipt {
 };
 // None when the line's unit can't be counted in the item's: a unit word no
 // factor reaches without a pack size, or an item whose ParUnit has no pack
-// size for a line not in its ParUnit. Units compare by UnitKey.
+// size for a line not in its ParUnit. Units compare by UnitKeyOf.
 std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::string& lineUnit,
                                               const std::string& linePackSize, double unitCost, double quantity);
 // The message of a line refused so, naming the item and both units.

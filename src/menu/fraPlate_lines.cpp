@@ -27,8 +27,7 @@ double FourPlaces(double v) { return std::round(v * 10000) / 10000; }
 
 // The line cost of q units of an item, as stored: rounded to cents.
 double StoredCost(double q, const MasterItem& item, const std::string& lineUnit) {
-  return LeadingNumber(
-      FormatNumber(AttachedLineCost(q, item.cost, item.unit, lineUnit, item.pack), "####.00"));
+  return LeadingNumber(FormatNumber(AttachedLineCost(q, item.cost, item.units, lineUnit).value_or(0), "####.00"));
 }
 
 }  // namespace
@@ -106,7 +105,7 @@ bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& pa
     Variant cost = TypedAmount(txtCost.text()).value_or(0);
     if (read.item.item) {
       ingredid = read.item.item->ingredid;
-      cost = StoredCost(q, *read.item.item, LCase(unit));
+      cost = StoredCost(q, *read.item.item, unit);
     }
     change.fields.set("ingredid", ingredid);
     change.fields.set("cost", cost);
@@ -157,7 +156,7 @@ bool fraPlate::updateLine(Database& db, std::int64_t plateId, const std::string&
     if (attached) {
       change.fields.set("ingredid", std::to_string(key));
       change.fields.set("ACost", "yes");
-      change.fields.set("cost", read.item.item ? StoredCost(q, *read.item.item, LCase(unit)) : 0.0);
+      change.fields.set("cost", read.item.item ? StoredCost(q, *read.item.item, unit) : 0.0);
     } else if (!Check1.isChecked()) {
       change.fields.set("ingredid", std::to_string(key));
       change.fields.set("cost", TypedAmount(txtCost.text()).value_or(0));

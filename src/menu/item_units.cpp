@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/unit_words.h"
+#include "platform/value/text.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "core/fractions.h"
@@ -61,20 +62,14 @@ std::string StoredUnitWord(std::string_view unitText) {
   return UnitWordFor(unitText).value_or(std::string(unitText));
 }
 
-double AttachedLineCost(double q, std::optional<double> c, std::optional<std::string> itemUnit,
-                        std::string_view lineUnit, const std::optional<ItemPack>& pack) {
-  if (q == 0 || !c) return 0;
-  const std::string line = UnitKey(lineUnit);
-  const std::string item = itemUnit ? UnitKey(*itemUnit) : line;
-  double cost = 0;
-  if (item == line) {
-    cost = q * *c;
-  } else if (auto factor = ConversionFactor(item, line)) {
-    cost = q * (*c / *factor);
-  } else if (auto share = PieceShare(item, line, pack)) {
-    cost = q * *c * *share;
-  }
-  return Round(cost, 4);
+std::optional<double> AttachedLineCost(double q, std::optional<double> c, const ItemUnitTexts& item,
+                                       std::string_view lineUnit) {
+  const bool unitless = Trim(item.unit).empty() && Trim(item.parUnit).empty();
+  const std::optional<double> units =
+      unitless ? std::optional<double>(1.0) : ReadItemUnits(item).unitsInLine(lineUnit);
+  if (!units) return std::nullopt;
+  if (q == 0 || !c) return 0.0;
+  return Round(q * *c * *units, 4);
 }
 
 std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_view quantityText,

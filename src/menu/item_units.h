@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalog/unit_model.h"
 #include "core/text_helpers.h"  // LeadingNumber
-#include "core/unit_words.h"   // ConversionFactor, ItemPack
 
 namespace kelvaro {
 
@@ -17,13 +17,13 @@ namespace kelvaro {
 std::string StoredUnitWord(std::string_view unitText);
 
 // The cost of q line units of an item costing c per item unit, rounded to
-// four decimals: q * c for the same unit (units compared by UnitKey), q * (c
-// / F) through the table, a line in a piece of the item's pack q * c times
-// its share (PieceShare: 1 each of a Case of 24 at 12.00 costs .50, 2 lb of
-// a "50 lb" Bag at 25.00 costs 1.00), 0 otherwise and for a missing or unreadable
-// cost. A missing item unit counts as the line's unit.
-double AttachedLineCost(double q, std::optional<double> c, std::optional<std::string> itemUnit,
-                        std::string_view lineUnit, const std::optional<ItemPack>& pack = std::nullopt);
+// four decimals, by the one model of its units (ReadItemUnits: the item's
+// own factor, then its pack: 1 each of a Case of 24 at 12.00 costs .50, 2 lb
+// of a "50 lb" Bag at 25.00 costs 1.00); 0 for a missing or unreadable cost;
+// none when no road leads from the line's unit to the item's. An item
+// without a unit counts as in the line's unit.
+std::optional<double> AttachedLineCost(double q, std::optional<double> c, const ItemUnitTexts& item,
+                                       std::string_view lineUnit);
 
 // The quantity and unit a grid shows for a stored line; nullopt for a unit
 // the display rules don't know (exact case), which shows FormatFraction of

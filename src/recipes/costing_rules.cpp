@@ -3,43 +3,20 @@
 
 #include <cmath>
 
-#include "core/unit_words.h"
-#include "menu/item_units.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
 
-namespace {
-
-bool IsWeightUnit(std::string_view unit) { return unit == "lb" || unit == "oz" || unit == "kg" || unit == "gm"; }
-
-}  // namespace
-
-double GetLineCost(std::string_view itemUnit, std::string_view lineUnit, std::string_view itemCost,
-                   std::string_view baseQuantity, std::string_view yield, UnitTable table,
-                   const std::optional<ItemPack>& pack) {
-  const std::string item = UnitKey(itemUnit);
-  const std::string line = UnitKey(lineUnit);
-  const auto times = [&](double divisor) {
-    const auto cost = ParseNumber(itemCost);
-    const auto quantity = ParseNumber(baseQuantity);
-    if (!cost || !quantity) return 0.0;
-    return *quantity * (*cost / divisor);
-  };
-  if (item == line) return times(1);
-  // A line in a piece of the item's pack (an each of a Case of 24, a lb of a
-  // "50 lb" Bag) costs its share of the pack, with or without a weight.
-  if (const auto share = PieceShare(item, line, pack)) return times(1 / *share);
-  // The stored yield is the weight rounded to hundredths of a pound: a
-  // weight line is costed from its own quantity and unit instead (1 gm
-  // yields 0.00 lb and still costs), any other line without a weight costs
-  // nothing.
-  const auto weight = ParseNumber(yield);
-  if (weight && *weight == 0 && !IsWeightUnit(line)) return 0;
-  const auto factor = ConversionFactor(item, line, table == UnitTable::NewRecipe);
-  return factor ? times(*factor) : 0;
+std::optional<double> GetLineCost(const ItemUnitTexts& item, std::string_view lineUnit, std::string_view itemCost,
+                                  std::string_view baseQuantity) {
+  const std::optional<double> units = ReadItemUnits(item).unitsInLine(lineUnit);
+  if (!units) return std::nullopt;
+  const auto cost = ParseNumber(itemCost);
+  const auto quantity = ParseNumber(baseQuantity);
+  if (!cost || !quantity) return 0.0;
+  return *quantity * *cost * *units;
 }
 
 std::string PrepTimeHours(std::string_view typed) {

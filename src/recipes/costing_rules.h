@@ -8,26 +8,19 @@
 #include <string>
 #include <string_view>
 
-#include "core/unit_words.h"
+#include "catalog/unit_model.h"
 
 namespace kelvaro {
 
-// Which unit pairs convert: a saved recipe's lines also convert a weight
-// price to a volume line; a recipe being entered converts within weights
-// and within volumes only.
-enum class UnitTable { StoredRecipe, NewRecipe };
-
-// The cost of a line from its item: the base quantity times the item's cost,
-// brought through the unit-pair table when the (lower-cased) units differ.
-// A line whose yield reads exactly 0 costs something only in its item's own
-// unit or in a weight unit (lb, oz, kg, gm), whose weight the rounded yield
-// does not show. Every value is the text read from the rows; an empty or non-numeric
-// cost or quantity costs 0.
-// Units are compared by UnitKey; a line in a piece of the item's pack costs
-// its share of the pack (PieceShare, PackOfItemUnit).
-double GetLineCost(std::string_view itemUnit, std::string_view lineUnit, std::string_view itemCost,
-                   std::string_view baseQuantity, std::string_view yield, UnitTable table,
-                   const std::optional<ItemPack>& pack = std::nullopt);
+// The cost of a line from its item (UnitKeyOf, ReadItemUnits): the base
+// quantity times the item's cost of a Unit times the Units one line unit is
+// (the item's own factor, then its pack). An empty or non-numeric cost or
+// quantity costs 0; none when no road leads from the line's unit to the
+// item's: the line can't be costed ("No Cost").
+std::optional<double> GetLineCost(const ItemUnitTexts& item, std::string_view lineUnit, std::string_view itemCost,
+                                  std::string_view baseQuantity);
+// What a line that can't be costed shows for its cost.
+inline constexpr const char* kNoCostShown = "No Cost";
 
 // A preparation time typed as hours.minutes (1.45: 1 hour 45 minutes) in
 // decimal hours as "###.00" (1.75); "0" for a text that is no number or is

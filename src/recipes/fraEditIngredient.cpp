@@ -138,8 +138,8 @@ std::optional<std::int64_t> fraEditIngredient::recipeId() const {
 }
 
 fraEditIngredient::GridRow fraEditIngredient::FormatGridRow(const EditorLine& l) {
-  std::string cost = FormatNumber(l.cost, "####.00");
-  const double costValue = Val(cost);
+  std::string cost = l.costed ? FormatNumber(l.cost, "####.00") : std::string(kNoCostShown);
+  const double costValue = l.costed ? Val(cost) : 0;
   return {l,
           {l.steps.toTextOrEmpty(), Format(l.quantity, "##.00"), l.units, l.ingredients, std::move(cost),
            l.percent.toTextOrEmpty(), std::to_string(l.ingredientId), l.yield.toTextOrEmpty(),
@@ -227,7 +227,7 @@ void fraEditIngredient::LoadIngredientEditor() {
     else
       pickersShown_ = 0;
     double total = 0;
-    const std::vector<EditorLine>& lines = lines_.read(db, id, unitTable());
+    const std::vector<EditorLine>& lines = lines_.read(db, id);
     std::unordered_map<std::int64_t, GridRow> rows;
     rows.reserve(lines.size());
     std::vector<std::vector<std::string>> cells;
@@ -290,11 +290,6 @@ void fraEditIngredient::ShowPrepTimeHours() {
   if (!w) return;
   lblLaborCost.setCaption(PrepTimeHours(w->Text5.text()));
   Label17.setCaption(w->Text5.text());
-}
-
-UnitTable fraEditIngredient::unitTable() const {
-  const RecipeWindow* w = CurrentRecipeWindow(app());
-  return w && !w->lstRecipeList.enabled() ? UnitTable::NewRecipe : UnitTable::StoredRecipe;
 }
 
 void fraEditIngredient::Form_Load() {

@@ -163,8 +163,6 @@ class fraEditIngredient : public Form {
   void moveLine(int neighbour);
   void selectAndLoad(int row, int lastCol);
   void ShowPrepTimeHours();
-  // Which unit pairs price the lines: a recipe being entered converts less.
-  UnitTable unitTable() const;
   // The main ingredient's weight; none (after the message) without one.
   std::optional<double> mainWeight();
   void refreshRecipeWindow(RecipeWindow& w);

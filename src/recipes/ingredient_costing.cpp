@@ -132,7 +132,6 @@ void fraEditIngredient::Command2_Click() {
                            TypedAmount(txtLaborCost.text()).value_or(0),
                            PercentEntry(txtWaste.text()).value_or(0),
                            Val(lblLaborCost.caption()),
-                           unitTable(),
                            w && w->lstRecipeList.enabled(),
                            likelyItemName()};
   if (visible()) txtLaborCost.setFocus();
@@ -225,7 +224,6 @@ std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
                              txtWaste.text(),
                              closing,
                              Val(lblLaborCost.caption()),
-                             unitTable(),
                              w->servingsToScale(),
                              likelyItemName(),
                              closing ? std::nullopt : std::optional(lblRecipeCost.caption()),

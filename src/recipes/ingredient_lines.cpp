@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "catalog/unit_model.h"
 #include "core/database/open_database.h"
 #include "core/field_limits.h"
 #include "core/money_entry.h"
@@ -65,7 +66,11 @@ void fraEditIngredient::cmdAdd_Click() {
   const std::optional<std::string> typedQuantity = txtInput.text().empty() ? "0" : QuantityText(Trim(txtInput.text()));
   const std::string quantityText = typedQuantity.value_or("0");
   const bool mainUnit = type == kPercentage && txtMainUnit.text() != "None" && !txtInput.text().empty();
-  const std::string unitWord = mainUnit ? txtMainUnit.text() : LCase(Trim(Combo1.text()));
+  // "T" is a tablespoon and "t" a teaspoon: their letter case is their
+  // meaning, every other word is read folded.
+  const std::string typedUnit = Trim(Combo1.text());
+  const bool cased = typedUnit == "T" || typedUnit == "T." || typedUnit == "t" || typedUnit == "t.";
+  const std::string unitWord = mainUnit ? txtMainUnit.text() : cased ? UnitKeyOf(typedUnit) : LCase(typedUnit);
   const bool nothing = Trim(Combo1.text()).empty() && ingredient.empty();
   auto refuse = [&](const char* message, const char* title) { a.dialogs().msgBox(message, MsgButtons::OK, title); };
   if (adding && nothing) return refuse(kNoIngredient, "No Ingredient Added");

@@ -8,7 +8,6 @@
 #include "catalog/item_records.h"
 #include "core/money_entry.h"
 #include "inventory/item_list_procedures.h"
-#include "core/unit_words.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
@@ -84,19 +83,22 @@ constexpr const char* kMainShareSql = "SELECT sum(PercentMain) FROM tblingredien
 constexpr const char* kCostFieldsSql =
     "SELECT laborcost, costwaste, TotalCost, ID FROM tblrecipedetails WHERE ID = ?1";
 
-// A line's cost from its own Yield, Static and staticunits and its item's
-// Unit, Cost, ParUnit and UnitSpec, as read.
-double LineCostOf(const Variant& yield, const Variant& staticAmount, const Variant& staticUnits,
-                  const Variant& itemUnit, const Variant& itemCost, const Variant& itemParUnit,
-                  const Variant& itemUnitSpec, UnitTable table) {
-  return GetLineCost(itemUnit.toTextOrEmpty(), staticUnits.toTextOrEmpty(), itemCost.toTextOrEmpty(),
-                     staticAmount.toTextOrEmpty(), yield.toTextOrEmpty(), table,
-                     PackOfItemUnit(itemUnit.toTextOrEmpty(), itemParUnit.toTextOrEmpty(), itemUnitSpec.toTextOrEmpty()));
+// A line's cost from its own Static and staticunits and its item's Unit,
+// Cost, ParUnit and UnitSpec, as read: none when it can't be costed.
+std::optional<double> LineCostOf(const Variant& staticAmount, const Variant& staticUnits, const Variant& itemUnit,
+                                 const Variant& itemCost, const Variant& itemParUnit, const Variant& itemUnitSpec) {
+  return GetLineCost({itemUnit.toTextOrEmpty(), itemParUnit.toTextOrEmpty(), itemUnitSpec.toTextOrEmpty()},
+                     staticUnits.toTextOrEmpty(), itemCost.toTextOrEmpty(), staticAmount.toTextOrEmpty());
+}
+
+void SetLineCost(EditorLine& line, const std::optional<double>& cost) {
+  line.costed = cost.has_value();
+  line.cost = cost.value_or(0);
 }
 
 // A line of LinesStatement: the first item bearing its ingredid prices it,
 // and a line whose ingredid names no item costs nothing.
-EditorLine EditorLineOf(const Database::RowView& r, UnitTable table) {
+EditorLine EditorLineOf(const Database::RowView& r) {
   EditorLine line;
   line.asRead = {r[5], r[0], r[1], r[2], r[3], r[4], r[6], r[7], r[8], r[9], r[10]};
   line.steps = r[0];
@@ -108,22 +110,22 @@ EditorLine EditorLineOf(const Database::RowView& r, UnitTable table) {
   line.yield = r[6];
   line.ingredid = r[7];
   line.percentMain = r[8];
-  line.cost = LineCostOf(r[6], r[9], r[10], r[11], r[12], r[13], r[14], table);
+  SetLineCost(line, LineCostOf(r[9], r[10], r[11], r[12], r[13], r[14]));
   return line;
 }
 
 // The lines `where` picks, each once.
-std::vector<EditorLine> ReadLines(Database& db, const std::string& where, const Params& params, UnitTable table) {
+std::vector<EditorLine> ReadLines(Database& db, const std::string& where, const Params& params) {
   std::vector<EditorLine> lines;
   db.forEachRowView(LinesStatement(where), params,
-                    [&](const Database::RowView& r) { lines.push_back(EditorLineOf(r, table)); });
+                    [&](const Database::RowView& r) { lines.push_back(EditorLineOf(r)); });
   return lines;
 }
 
 }  // namespace
 
-std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, UnitTable table) {
-  return ReadLines(db, kRecipeLines, {Variant(recipeId)}, table);
+std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId) {
+  return ReadLines(db, kRecipeLines, {Variant(recipeId)});
 }
 
 std::optional<ChangeStamp> ChangeStamp::of(Database& db, std::span<const std::string> serverTables) {
@@ -133,9 +135,9 @@ std::optional<ChangeStamp> ChangeStamp::of(Database& db, std::span<const std::st
   return ChangeStamp{counts->others, counts->own};
 }
 
-const std::vector<EditorLine>& ShownLines::read(Database& db, std::int64_t recipeId, UnitTable table) {
+const std::vector<EditorLine>& ShownLines::read(Database& db, std::int64_t recipeId) {
   const std::optional<std::int64_t> added = std::exchange(added_, std::nullopt);
-  if (isCurrent(db) && recipe_ == recipeId && table_ == table) {
+  if (isCurrent(db) && recipe_ == recipeId) {
     if (!added) return lines_;
     if (auto lines = withAdded(db, *added)) {
       lines_ = std::move(*lines);
@@ -145,17 +147,16 @@ const std::vector<EditorLine>& ShownLines::read(Database& db, std::int64_t recip
   // Stamped before the read: a commit made meanwhile is read again next time.
   db_ = nullptr;
   const std::optional<ChangeStamp> before = ChangeStamp::of(db);
-  lines_ = ReadEditorLines(db, recipeId, table);
+  lines_ = ReadEditorLines(db, recipeId);
   db_ = &db;
   stamp_ = before;
   recipe_ = recipeId;
-  table_ = table;
   return lines_;
 }
 
 std::optional<std::vector<EditorLine>> ShownLines::withAdded(Database& db, std::int64_t line) const {
   std::vector<EditorLine> fresh = ReadLines(db, "i.ingredientid = ?1 AND i.RecipeID = ?2",
-                                            {Variant(line), Variant(recipe_)}, table_);
+                                            {Variant(line), Variant(recipe_)});
   std::vector<std::int64_t> order;
   db.forEachRowView("SELECT ingredientid FROM tblingredients WHERE RecipeID = ?1 ORDER BY Steps, ingredientid",
                     {Variant(recipe_)},
@@ -444,8 +445,10 @@ void DeleteLine(Database& db, const EditorLine& line) {
 }
 
 namespace {
-// A line's cost as the editor shows it, stored as its number.
+// A line's cost as the editor shows it, stored as its number; a line that
+// can't be costed stores 0.
 Variant StoredLineCost(const std::string& cost) {
+  if (cost == kNoCostShown) return Variant(0.0);
   const auto n = ParseNumber(cost);
   return n ? Variant(*n) : Variant(cost);
 }
@@ -696,7 +699,7 @@ struct CostedLine {
   Variant staticAmount, staticUnits, itemId, itemUnit, itemCost, itemParUnit, itemUnitSpec;
   bool added = false;  // linked to an item the linking adds (its id not known yet)
   // Linked as `link` says, costed from that item.
-  void take(const RecipeLineLinking::Link& link, UnitTable table) {
+  void take(const RecipeLineLinking::Link& link) {
     added = !link.item;
     if (link.item) {
       itemId = link.item->field("ID");
@@ -712,15 +715,15 @@ struct CostedLine {
       itemCost = Variant(0.0);
       itemParUnit = itemUnitSpec = Variant::null();
     }
-    line.cost = LineCostOf(line.yield, staticAmount, staticUnits, itemUnit, itemCost, itemParUnit, itemUnitSpec, table);
+    SetLineCost(line, LineCostOf(staticAmount, staticUnits, itemUnit, itemCost, itemParUnit, itemUnitSpec));
   }
 };
 
 // The recipe's lines as the costing reads them, in the editor's order.
-std::vector<CostedLine> ReadCostedLines(Database& db, std::int64_t recipeId, UnitTable table) {
+std::vector<CostedLine> ReadCostedLines(Database& db, std::int64_t recipeId) {
   std::vector<CostedLine> lines;
   db.forEachRowView(LinesStatement(kRecipeLines), {Variant(recipeId)}, [&](const Database::RowView& r) {
-    lines.push_back({EditorLineOf(r, table), r[9], r[10], r[15], r[11], r[12], r[13], r[14]});
+    lines.push_back({EditorLineOf(r), r[9], r[10], r[15], r[11], r[12], r[13], r[14]});
   });
   return lines;
 }
@@ -798,7 +801,7 @@ void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& 
   const auto read = [&] {
     header = ReadRecipeHeader(db, recipeId);
     fields = ReadRecipeCostFields(db, recipeId);
-    lines = ReadCostedLines(db, recipeId, press.table);
+    lines = ReadCostedLines(db, recipeId);
     costRow = ReadRecipeCost(db, recipeId);
     // The item takes the recipe's stored name: an unsaved name makes none.
     itemName = press.asItem && header ? RecipeItemName(header->recipe.toTextOrEmpty()) : "";
@@ -872,7 +875,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     header = ReadRecipeHeader(db, recipeId);
     fields = ReadRecipeCostFields(db, recipeId);
     itemName = header ? RecipeItemName(header->recipe.toTextOrEmpty()) : "";
-    lines = ReadCostedLines(db, recipeId, in.table);
+    lines = ReadCostedLines(db, recipeId);
     costRow = ReadRecipeCost(db, recipeId);
     // The stored rate and waste taken first are written back as read now.
     costing.fieldsRead = in.storedEntriesFirst && fields ? fields->asRead : editorRead;
@@ -995,7 +998,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
           continue;
         }
         ++taken;
-        l.take(link->second, in.table);
+        l.take(link->second);
         if (l.added) continue;
         if (!RecipeLineLinked(l.itemId, l.line.ingredid.toTextOrEmpty())) return false;
         if (own.item && l.itemId.toInt64() == own.item->id) return false;

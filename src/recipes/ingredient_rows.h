@@ -27,6 +27,7 @@ struct EditorLine {
   Variant steps, quantity;
   std::string units, ingredients;
   double cost = 0;  // the line's cost from its item
+  bool costed = true;  // false: no road from its unit to its item's ("No Cost"), cost 0
   Variant percent;
   std::int64_t ingredientId = 0;
   Variant yield, ingredid, percentMain;
@@ -39,7 +40,7 @@ extern const char* const kLineColumnsAsRead[11];
 // Every line of the recipe, each once, by order number (the id breaking
 // ties), costed from its item through the given unit table; a line whose
 // item is missing costs 0.
-std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, UnitTable table);
+std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId);
 
 // The connection's change counts when rows were last read: equal counts mean
 // nothing was written since. None on a server, whose rows are read each time.
@@ -58,7 +59,7 @@ struct ChangeStamp {
 class ShownLines {
  public:
   // Every line of the recipe, as ReadEditorLines reads them.
-  const std::vector<EditorLine>& read(Database& db, std::int64_t recipeId, UnitTable table);
+  const std::vector<EditorLine>& read(Database& db, std::int64_t recipeId);
   // Runs a write that adds one line and changes nothing else (no item), in
   // one transaction; `add` returns the new line's id where known at once.
   void addAcross(Database& db, const std::function<std::optional<std::int64_t>()>& add);
@@ -72,7 +73,6 @@ class ShownLines {
   const Database* db_ = nullptr;
   std::optional<ChangeStamp> stamp_;
   std::int64_t recipe_ = 0;
-  UnitTable table_ = UnitTable::StoredRecipe;
   std::optional<std::int64_t> added_;
   std::vector<EditorLine> lines_;
 };
@@ -207,7 +207,6 @@ struct RecipeItem {
 struct CostingPress {
   std::vector<Variant> read;
   double rate = 0, waste = 0, laborHours = 0;
-  UnitTable table = UnitTable::StoredRecipe;
   bool asItem = false;         // a saved recipe: kept as an item too when its total is not 0
   std::string likelyItemName;  // the item its read is asked for ahead by
 };
@@ -252,7 +251,6 @@ struct WholeCostingInput {
   std::string rate, waste;
   bool storedEntriesFirst = false;
   double laborHours = 0;
-  UnitTable table = UnitTable::StoredRecipe;
   std::optional<std::string> servings;
   std::string likelyItemName;  // the item its read is asked for ahead by
   // The recipe's cost the editor shows when a costing of its own comes

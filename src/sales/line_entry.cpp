@@ -42,7 +42,7 @@ bool ShowRetailItem(SalesScreen& s, const QueryRow& item) {
   s.txtSSaleUnit.setText(item.field("Unit").toTextOrEmpty());
   s.showUnit(item.field("ParUnit").toTextOrEmpty());
   s.showTaxFlag(item.field("Taxable").toTextOrEmpty());
-  s.showItemCode(item.field("ItemID").toTextOrEmpty());
+  s.showItemCode(item.field("ItemID").toTextOrEmpty(), item.field("ID").toInt64());
   s.showItemCost(item.field("Cost"));
   const Variant onhand = item.field("Onhand");
   if (!onhand.isNull() && !onhand.isEmpty()) s.showStock(NumberOf(onhand));
@@ -61,8 +61,9 @@ void SalesScreen::showUnit(const std::string& unit) {
   txtSUnit.setText(unit);
 }
 
-void SalesScreen::showItemCode(const std::string& code) {
+void SalesScreen::showItemCode(const std::string& code, std::optional<std::int64_t> item) {
   atHand_.entryLine.itemCode = code;
+  atHand_.entryLine.stockItem = item;
   lblItemID.setCaption(code);
 }
 

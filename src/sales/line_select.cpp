@@ -108,7 +108,7 @@ void SalesScreen::loadSelectedLine() {
   if (db && !partLine) {
     if (!modifier && restaurant && !(wide() && Has(item, "PIZZA :"))) PrefetchMenuItemRow(*db, ItemIdOf(itemId));
     PrefetchStoredLineUnit(*db, atHand_.entryLine.id);
-    PrefetchInventoryItemByCode(*db, itemId);
+    PrefetchInventoryItemOfLine(*db, atHand_.entryLine.id, itemId);
   }
 
   if (modifier) {  // a modifier line
@@ -177,11 +177,11 @@ void SalesScreen::loadSelectedLine() {
   if (!db) return;
   app().guard("flxg_Click", [&] {
     showUnit(StoredLineUnit(app(), atHand_.entryLine.id));
-    const auto stock = InventoryItemByCode(*db, itemId);
+    const auto stock = InventoryItemOfLine(*db, atHand_.entryLine.id, itemId);
     if (stock) {
       txtSSaleUnit.setText(stock->field("Unit").toTextOrEmpty());
       showStock(Val(stock->field("Onhand").toTextOrEmpty()));
-      if (retailMode()) showItemCode(stock->field("ItemID").toTextOrEmpty());
+      if (retailMode()) showItemCode(stock->field("ItemID").toTextOrEmpty(), stock->field("ID").toInt64());
     }
   });
   cboCombo.clear();

@@ -110,6 +110,7 @@ void SalesScreen::cmdSAdd_Click() {
     line.taxed = atHand_.entryLine.taxed;
     const bool retail = retailMode();
     line.parentId = retail ? atHand_.entryLine.itemCode : txtItemID.text();
+    if (retail) line.stockItem = atHand_.entryLine.stockItem;
     // A line or ticket gone meanwhile is not written; the refresh shows so.
     // Nor is a line of a ticket that no longer stands as this screen read
     // it (paid, billed or voided at another terminal): the cashier is told,

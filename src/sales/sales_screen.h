@@ -361,6 +361,7 @@ class SalesScreen : public Form {
     double unitCost = 0;      // as the item stores it, fractions of a cent kept
     double onHand = 0;        // 0 while no stock shows
     std::string itemCode;     // retail: the item's code (ItemID) a written line stores as its ParentID
+    std::optional<std::int64_t> stockItem;  // retail: the item's ID, whose stock a written line moves
     std::string unit;         // the unit a written line stores (txtSUnit shows it)
     // The selected line's quantity and Item as stored and its price as shown,
     // as read: Update Item (a part's swap) writes only while it stands so.
@@ -397,7 +398,7 @@ class SalesScreen : public Form {
   void showItemCost(const Variant& cost);           // line_entry.cpp
   void showTaxFlag(const std::string& flag);        // "T" taxed, as stored
   void showStock(std::optional<double> onHand);     // none empties the stock label
-  void showItemCode(const std::string& code);       // retail: lblItemID
+  void showItemCode(const std::string& code, std::optional<std::int64_t> item = std::nullopt);  // retail: lblItemID
   void showUnit(const std::string& unit);           // txtSUnit
   void showEntryMode(EntryMode mode);
   void showTicketEnd(TicketEnd end);                // sales_commands.cpp

@@ -246,7 +246,7 @@ std::optional<std::int64_t> QueueRetailLine(Database& db, std::int64_t invoice, 
   try {
     Database::Transaction write(db, Database::Transaction::Writes::Any, invoice);
     QueueLineTicketCheck(db, invoice, asRead);
-    QueueStockMove(db, StockMove::Take, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+    QueueStockMove(db, StockMove::Take, StockItemOfLine(line), line.unit.toTextOrEmpty(), line.quantity);
     QueuedInsert insert = QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead);
     write.commit();
     return insert.id();
@@ -266,7 +266,7 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
   // it, while the ticket's payment waits for it.
   using Writes = Database::Transaction::Writes;
   Database::Transaction write(db, retail ? Writes::Any : LineAddersTurn(asRead), invoice);
-  if (retail) TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+  if (retail) TakeStock(db, StockItemOfLine(line), line.unit.toTextOrEmpty(), line.quantity);
   // No line added, the stock taken goes back with the transaction.
   const std::optional<std::int64_t> id = Insert(db, invoice, 0, "", line, rate, line.quantity, asRead);
   if (!id) return std::nullopt;

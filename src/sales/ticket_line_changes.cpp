@@ -301,15 +301,17 @@ LineRewrite QueueLineRewrite(Database& db, std::int64_t lineId, const TicketLine
         lineChanged = shown && !shown->standsAs(own.quantity, own.price);
         if (lineChanged) return false;
         const std::vector<Variant>& stored = asStored.read.front();
+        const StockItemRef storedItem = StockItemOf(stored[8], stored[6]);
+        const StockItemRef item = RewrittenStockItem(line, storedItem);
         if (retail) {
-          QueueStockMove(db, StockMove::GiveBack, stored[6].toTextOrEmpty(), stored[7].toTextOrEmpty(),
-                         StoredNumber(stored[4]));
-          QueueStockMove(db, StockMove::Take, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+          QueueStockMove(db, StockMove::GiveBack, storedItem, stored[7].toTextOrEmpty(), StoredNumber(stored[4]));
+          QueueStockMove(db, StockMove::Take, item, line.unit.toTextOrEmpty(), line.quantity);
         }
         Params values{Variant(line.item), line.unit, Variant(line.unitPrice), Variant(line.quantity),
                       Variant(a.salestax), Variant(a.total), Variant(NumberToText(line.unitCost)),
                       Variant(NumberToText(a.cost)),
-                      Trim(line.parentId).empty() ? Variant::null() : Variant(line.parentId), Variant(lineId)};
+                      Trim(line.parentId).empty() ? Variant::null() : Variant(line.parentId),
+                      item.id ? Variant(*item.id) : Variant::null(), Variant(lineId)};
         return MovingKeptTotal(db, asStored.invoice, [&] {
         // checks as read in its transaction: the line's quantity and price as the screen read them (ShownLine),
         // the line and its children as read (WriteOnLineAsRead), and the ticket's standing.
@@ -319,7 +321,8 @@ LineRewrite QueueLineRewrite(Database& db, std::int64_t lineId, const TicketLine
                    "FROM tblreceipt r WHERE r.ID = tblsales.Invoice), Item = CAST(? AS TEXT), Unit = CAST(? AS "
                    "TEXT), UnitPrice = CAST(? AS REAL), Quantity = CAST(? AS REAL), Salestax = CAST(? AS REAL), "
                    "Total = CAST(? AS REAL), UnitCost = CAST(? AS TEXT), Cost = CAST(? AS TEXT), ParentID = CAST(? "
-                   "AS TEXT), UnitSpec = ' ', Customer = ' ' WHERE ID = CAST(? AS BIGINT)",
+                   "AS TEXT), StockItem = CAST(? AS BIGINT), UnitSpec = ' ', Customer = ' ' WHERE ID = CAST(? AS "
+                   "BIGINT)",
                    values);
         if (line.quantity != asStored.rows.front().quantity)
           PriceForQuantity(db, std::vector<PricedRow>(asStored.rows.begin() + 1, asStored.rows.end()), line.quantity,
@@ -355,16 +358,23 @@ LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& l
   // The stock moves: the shop's turn; else only the ticket's lines change.
   using Writes = Database::Transaction::Writes;
   Database::Transaction write(db, retail ? Writes::Any : Writes::OneTicket, ticket);
+  const std::optional<QueryRow> storedItem =
+      FirstRow(db, "SELECT StockItem, ParentID FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+  TicketLine rewritten = line;
+  rewritten.stockItem =
+      RewrittenStockItem(line, storedItem ? StockItemOf(storedItem->field("StockItem"), storedItem->field("ParentID"))
+                                          : StockItemRef{})
+          .id;
   if (retail) {
     GiveBack(db, lineId);
-    TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
+    TakeStock(db, StockItemOfLine(rewritten), line.unit.toTextOrEmpty(), line.quantity);
   }
   // The line as stored under the transaction's lock, against the screen's
   // read: changed since, nothing is written (the stock moved above goes back).
   const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
   if (shown && !rows.empty() && !shown->standsAs(rows.front().quantity, rows.front().price))
     return LineRewrite::LineChanged;
-  Params values = LineValues(*date, line, rate);
+  Params values = LineValues(*date, rewritten, rate);
   values.emplace_back(lineId);
   const std::string stands = LineTicketStands(asRead, values);
   // Nothing changed (the line gone, or its ticket changed since it was
@@ -374,8 +384,8 @@ LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& l
     // under the lock), the ticket's standing in its statement (LineTicketStands).
     if (db.execute(
             "UPDATE tblsales SET Date = ?1, Month = ?2, Year = ?3, Item = ?4, Unit = ?5, UnitPrice = ?6, Quantity = ?7,"
-            " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, UnitSpec = ' ', Customer = ' '"
-            " WHERE ID = ?18" + stands,
+            " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, StockItem = ?18, UnitSpec = ' ',"
+            " Customer = ' ' WHERE ID = ?19" + stands,
             values) == 0)
       return false;
     // A new quantity takes the line's priced children with it (the child rule).

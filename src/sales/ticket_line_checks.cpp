@@ -27,12 +27,6 @@ namespace kelvaro {
 
 namespace line_writes {
 
-namespace {
-
-std::string UnitKey(const std::string& unit) { return LCase(Trim(unit)); }
-
-}  // namespace
-
 double StoredNumber(const Variant& v) { return v.isNull() || v.isEmpty() ? 0 : Val(v.toTextOrEmpty()); }
 
 namespace {
@@ -52,40 +46,35 @@ const std::string kDeleteLineTree =
     ") UNION SELECT s.ID FROM tblsales s JOIN tree ON s.Parent = tree.id WHERE s.Parent <> 0) DELETE FROM tblsales"
     " WHERE ID IN (SELECT id FROM tree)";
 
-namespace {
-
-// Moves the stock of the item whose code is given when the line's unit
-// agrees with the item's sale unit, from the stock as it stands when the
-// move is written (another till's sale meanwhile counts).
-void SetStock(Database& db, const std::string& itemCode, const std::string& lineUnit, StockMove move,
-              double quantity) {
-  const std::optional<QueryRow> item = InventoryItemByCode(db, itemCode);
-  if (!item || UnitKey(item->field("Unit").toTextOrEmpty()) != UnitKey(lineUnit)) return;
-  MoveItemStock(db, item->field("ID").toInt64(), move, quantity);
+// The stock moves from the stock as it stands when the move is written
+// (another till's sale meanwhile counts).
+void TakeStock(Database& db, const StockItemRef& item, const std::string& lineUnit, double quantity) {
+  MoveStock(db, StockMove::Take, item, lineUnit, quantity);
 }
 
-}  // namespace
+StockItemRef StockItemOfLine(const TicketLine& line) { return {line.stockItem, line.parentId}; }
 
-void TakeStock(Database& db, const std::string& itemCode, const std::string& lineUnit, double quantity) {
-  SetStock(db, itemCode, lineUnit, StockMove::Take, quantity);
+StockItemRef RewrittenStockItem(const TicketLine& line, const StockItemRef& stored) {
+  if (line.stockItem || Trim(line.parentId) != Trim(stored.code)) return StockItemOfLine(line);
+  return {stored.id, line.parentId};
 }
 
 void GiveBack(Database& db, std::int64_t lineId) {
   const std::optional<QueryRow> stored =
-      FirstRow(db, "SELECT ParentID, Unit, Quantity FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+      FirstRow(db, "SELECT ParentID, Unit, Quantity, StockItem FROM tblsales WHERE ID = ?1", {Variant(lineId)});
   if (!stored) return;
   const double quantity = StoredNumber(stored->field("Quantity"));
-  SetStock(db, stored->field("ParentID").toTextOrEmpty(), stored->field("Unit").toTextOrEmpty(), StockMove::GiveBack,
-           quantity);
+  MoveStock(db, StockMove::GiveBack, StockItemOf(stored->field("StockItem"), stored->field("ParentID")),
+            stored->field("Unit").toTextOrEmpty(), quantity);
 }
 
 namespace {
-constexpr const char* kGivenLineColumns[] = {"ID", "Invoice", "ParentID", "Unit", "Quantity"};
+constexpr const char* kGivenLineColumns[] = {"ID", "Invoice", "ParentID", "Unit", "Quantity", "StockItem"};
 }  // namespace
 
 std::vector<std::vector<Variant>> ReadGivenLines(Database& db, const char* where, std::int64_t key) {
   std::vector<std::vector<Variant>> read;
-  db.forEachRow(std::string("SELECT ID, Invoice, ParentID, Unit, Quantity FROM tblsales WHERE ") + where +
+  db.forEachRow(std::string("SELECT ID, Invoice, ParentID, Unit, Quantity, StockItem FROM tblsales WHERE ") + where +
                     " ORDER BY ID",
                 {Variant(key)}, [&](const std::vector<Variant>& row) { read.push_back(row); });
   return read;
@@ -96,7 +85,8 @@ void QueueGiveBackAsRead(Database& db, const char* where, std::int64_t key,
   Params params;
   QueueCheck(db, RowsStandSql("tblsales", kGivenLineColumns, where, {Variant(key)}, lines, params), params);
   for (const std::vector<Variant>& line : lines)
-    QueueStockMove(db, StockMove::GiveBack, line[2].toTextOrEmpty(), line[3].toTextOrEmpty(), StoredNumber(line[4]));
+    QueueStockMove(db, StockMove::GiveBack, StockItemOf(line[5], line[2]), line[3].toTextOrEmpty(),
+                   StoredNumber(line[4]));
 }
 
 
@@ -168,7 +158,8 @@ Params LineFieldValues(const TicketLine& l, double rate, double pricedQuantity) 
   const Variant parentId = Trim(l.parentId).empty() ? Variant::null() : Variant(l.parentId);
   return {Variant(l.item), l.unit, Variant(l.unitPrice), Variant(l.quantity), Variant(a.salestax), Variant(a.total),
           Variant(NumberToText(l.unitCost)), Variant(NumberToText(a.cost)), Variant(l.menu), parentId,
-          Variant(l.submenu), Variant(l.saleType), Variant(l.edited), Variant(l.comboId)};
+          Variant(l.submenu), Variant(l.saleType), Variant(l.edited), Variant(l.comboId),
+          l.stockItem ? Variant(*l.stockItem) : Variant::null()};
 }
 
 }  // namespace
@@ -183,7 +174,7 @@ Params LineValues(const QueryRow& date, const TicketLine& l, double rate) {
 namespace {
 constexpr const char* kLineFields =
     "Date, Month, Year, Item, Unit, UnitPrice, Quantity, Salestax, Total, UnitCost, Cost, Menu, ParentID, Submenu,"
-    " SaleType, Edited, ComboID";
+    " SaleType, Edited, ComboID, StockItem";
 }  // namespace
 
 QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
@@ -202,7 +193,7 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
       (id2.empty() ? "" : ", ID2") +
       ") SELECT Date, Month, Year, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS REAL), CAST(? AS REAL),"
       " CAST(? AS REAL), CAST(? AS REAL), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS REAL), CAST(? AS TEXT),"
-      " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS BIGINT), " +
+      " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS BIGINT), CAST(? AS BIGINT), " +
       (parentIs == LineParent::Given ? "CAST(? AS REAL)" : "CAST(kept_ahead() AS REAL)") + ", ' ', ' '" + (id2.empty() ? "" : ", CAST(? AS TEXT)") + " FROM tblreceipt WHERE ID = CAST(? AS BIGINT)" +
       stands;
   return MovingKeptTotal(db, invoice, [&] {
@@ -239,14 +230,14 @@ const std::runtime_error& LineGone() {
 namespace {
 
 // A line and the lines directly under it, as read: the line first.
-constexpr const char* kLineAndChildrenColumns[] = {"ID",       "UnitPrice", "Salestax", "UnitCost",
-                                                   "Quantity", "Invoice",   "ParentID", "Unit"};
+constexpr const char* kLineAndChildrenColumns[] = {"ID",       "UnitPrice", "Salestax", "UnitCost", "Quantity",
+                                                   "Invoice",  "ParentID",  "Unit",     "StockItem"};
 constexpr const char* kLineAndChildren = "ID = ? OR Parent = ?";
 
 }  // namespace
 
 const char* const kReadLineAndChildren =
-    "SELECT ID, UnitPrice, Salestax, UnitCost, Quantity, Invoice, ParentID, Unit FROM tblsales WHERE"
+    "SELECT ID, UnitPrice, Salestax, UnitCost, Quantity, Invoice, ParentID, Unit, StockItem FROM tblsales WHERE"
     " ID = ?1 OR Parent = ?1 ORDER BY ID <> ?1, ID";
 
 std::vector<std::vector<Variant>> ReadLineAndChildren(Database& db, std::int64_t lineId) {

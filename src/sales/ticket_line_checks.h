@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/item_records.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
@@ -33,13 +34,18 @@ extern const std::string kDeleteLineTree;
 // A sale takes its quantity from the stock; when the stock holds less (or
 // none) the line is still sold, the customer has the goods in hand, and
 // the stock is left at 0, never below. Only when the line's unit agrees
-// with the item's sale unit.
-void TakeStock(Database& db, const std::string& itemCode, const std::string& lineUnit, double quantity);
+// with the item's sale unit. The item sold: by its ID, else by its code.
+void TakeStock(Database& db, const StockItemRef& item, const std::string& lineUnit, double quantity);
+// The item a line being written moves the stock of.
+StockItemRef StockItemOfLine(const TicketLine& line);
+// The item a rewritten line moves: the one picked for it, else the item it
+// stored while its code stands, else the first of its code.
+StockItemRef RewrittenStockItem(const TicketLine& line, const StockItemRef& stored);
 // The stored line's quantity back to its item's stock.
 void GiveBack(Database& db, std::int64_t lineId);
 
 // The stored lines a retail delete gives back, as read before its
-// transaction (ID, Invoice, ParentID, Unit, Quantity), by `where` (one
+// transaction (ID, Invoice, ParentID, Unit, Quantity, StockItem), by `where` (one
 // parameter, the key): the line by its ID, or the ticket's lines.
 constexpr const char* kLineById = "ID = ?";
 constexpr const char* kLinesOfTicket = "Invoice = ?";

@@ -54,6 +54,7 @@ struct TicketLine {
   double unitCost = 0;
   Variant unit = Variant::null();
   std::string parentId;  // ParentID: the menu item, the retail item code or the part's group
+  std::optional<std::int64_t> stockItem;  // StockItem: the retail item sold, by its ID
   std::string submenu;
   double menu = 0;       // the order pad's slot, a modifier's row
   std::string saleType;  // the kind letter: "P" pizza, "T" combination, "F" other

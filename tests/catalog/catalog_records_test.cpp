@@ -4,6 +4,7 @@
 // index of their order on a server).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,7 @@ TEST_P(CatalogRecords, OneItemReadServesEveryLookUp) {
   const auto byCode = InventoryItemByCode(db(), "s1");
   ASSERT_TRUE(byCode);
   EXPECT_EQ(byCode->field("ID").toInt64(), 70000);
-  MoveItemStock(db(), 70000, StockMove::Take, 1.5);
+  MoveStock(db(), StockMove::Take, {70000, "s1"}, "", 1.5);
   EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID >= 70000 ORDER BY ID"), "7.5|5|0||");
 }
 
@@ -133,8 +134,46 @@ TEST_P(CatalogRecords, AStockMoveIsWorkedFromTheStockAsItStands) {
                {"3", StockMove::GiveBack, 2, "5|"}};
   for (const auto& c : cases) {
     db().execute(std::string("UPDATE tblingredlist SET Onhand = ") + c.onhand + " WHERE ID = 70000");
-    MoveItemStock(db(), 70000, c.move, c.quantity);
+    MoveStock(db(), c.move, {70000, ""}, "", c.quantity);
     EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID = 70000"), c.after) << c.onhand << " " << c.quantity;
+  }
+}
+
+// A sale moves the stock of the item it sold, by its ID (two items may
+// share a code), a line stored without one the first of its code; only
+// while the item's sale unit is the line's by the one unit key, queued or
+// run at once alike.
+TEST_P(CatalogRecords, AStockMoveReachesTheItemSoldInItsUnit) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  const struct {
+    const char* unit;  // the items' Unit
+    std::optional<std::int64_t> id;
+    const char* lineUnit;
+    const char* after;  // Bolt Red's and Bolt Blue's stock
+  } cases[] = {
+      {"Ea.", 70011, "Ea.", "100|95|"},   {"Ea.", std::nullopt, "Ea.", "95|100|"},
+      {"Ea.", 70011, "each", "100|95|"},  {"each", 70011, " EA ", "100|95|"},
+      {"T", 70011, "tbsp", "100|95|"},    {"T", 70011, "t", "100|100|"},
+      {"t", 70011, "tsp", "100|95|"},     {"Bag", 70011, "bag", "100|95|"},
+      {"lb", 70011, "Ea.", "100|100|"},   {"Ea.", 70099, "Ea.", "100|100|"},
+  };
+  for (const bool queued : {false, true}) {
+    for (const auto& c : cases) {
+      db().execute("DELETE FROM tblingredlist WHERE ID IN (70010, 70011)");
+      db().execute(std::string("INSERT INTO tblingredlist (ID, ingredientlist, ItemID, Unit, Onhand) VALUES "
+                               "(70010, 'Bolt Red', 'X900', '") + c.unit + "', 100), (70011, 'Bolt Blue', 'X900', '" +
+                   c.unit + "', 100)");
+      const StockItemRef item{c.id, "X900"};
+      if (queued) {
+        Database::Transaction write(db());
+        QueueStockMove(db(), StockMove::Take, item, c.lineUnit, 5);
+        write.commit();
+      } else {
+        MoveStock(db(), StockMove::Take, item, c.lineUnit, 5);
+      }
+      EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID IN (70010, 70011) ORDER BY ID"), c.after)
+          << c.unit << " / " << c.lineUnit << (queued ? " queued" : "");
+    }
   }
 }
 

@@ -39,6 +39,27 @@ TEST(ItemCostFileRead, GoodLinesTakenBadLinesReported) {
   EXPECT_FALSE(f.nothingImportable());
 }
 
+// A line's cost is its piece's: the unit price over the Units its purchase
+// unit holds, so that a file written by the export comes back as it was.
+TEST(ItemCostFileRead, TheCostIsThePiecesShareOfThePrice) {
+  const struct {
+    const char* line;
+    double cost;
+  } cases[] = {
+      {"1,Flour,50 lbs,bag,20.00,0,lb", 0.4},     // a pound of the Bag
+      {"2,Eggs,30,each,.25,.25,Ea.", 0.25},       // an egg priced by the each
+      {"3,Flour Bag,50 lb,Bag,30.50,30.50,Bag", 30.5},  // a Unit that is the Bag
+      {"4,Cane Sugar,50 lb,lb,2.00,2.00,lb", 2},  // a pound priced by the pound
+      {"5,Soda,24,Case,12.00,.50,Ea.", 0.5},      // an each of the Case
+      {"6,Flour oz,800 oz,Bag,30.50,0,lb", 0.61}, // the same Bag in ounces
+  };
+  for (const auto& c : cases) {
+    const ItemCostFile f = ReadItemCostFile(std::string(c.line) + "\r\n");
+    ASSERT_EQ(f.lines.size(), 1u) << c.line;
+    EXPECT_EQ(f.lines[0].columns.cost, Variant(c.cost)) << c.line;
+  }
+}
+
 // A unit price or a cost is a plain decimal, each "$" read as a blank: a line
 // holding any other is skipped and named, and none is stored as another
 // number than the file says.

@@ -34,22 +34,35 @@ TEST(CostRule, NumericCostKeepsTheUnit) {
   }
 }
 
-// Unit price over the quantity UnitSpec reads as, as "####.00".
-TEST(ActualCost, PriceOverTheQuantityOfTheSpec) {
+// The cost of the item's Unit, as "####.00": the unit price over the Units
+// its ParUnit holds (a Case of 24 eaches, a Bag of 4 lb), the price itself
+// where the ParUnit is the Unit or the Unit is the pack.
+TEST(ActualCost, PriceOverTheUnitsItsParUnitHolds) {
   struct Case {
     const char* price;
     const char* unitSpec;
     bool computed;
     const char* text;
+    const char* unit = "";    // the item's Unit: "" for lb in a Bag, or Ea. in a Case
+    const char* parUnit = "";
   };
   const Case cases[] = {{"10", "4 lbs", true, "2.50"}, {"3", "4", true, ".75"},    {"10", "1/2 lb", true, "20.00"},
                         {"10", "lbs", false, ""},      {"10", "0", false, ""},     {"10", "", false, ""},
                         {"$10", "4", false, ""},       {"0.0001", "10", true, ""}, {"1e300", "1e-300", false, ""},
                         {"12", "24", true, ".50"},     {"20", "50 lbs", true, ".40"}, {"1", "8", true, ".13"},
                         {"0.01", "10000", true, ""},   {"12345.6", "1", true, "12345.60"}, {"3", "1 1/2", true, "2.00"},
-                        {"3", "3/4", true, "4.00"}};
+                        {"3", "3/4", true, "4.00"},
+                        // A piece's cost belongs to the piece: an egg priced by the each, a
+                        // Bag kept by the Bag, sugar by the lb priced by the lb.
+                        {".25", "30", true, ".25", "Ea.", "each"},
+                        {"30.50", "50 lb", true, "30.50", "Bag", "Bag"},
+                        {"2", "50 lb", true, "2.00", "lb", "lb"},
+                        {"30.50", "800 oz", true, ".61", "lb", "Bag"}};
   for (const Case& c : cases) {
-    const ActualCostResult r = ActualCost(c.price, c.unitSpec);
+    const bool weight = std::string_view(c.unitSpec).find("lb") != std::string_view::npos;
+    const ItemUnitTexts item{*c.unit ? c.unit : weight ? "lb" : "Ea.", *c.parUnit ? c.parUnit : weight ? "Bag" : "Case",
+                             c.unitSpec};
+    const ActualCostResult r = ActualCost(c.price, item);
     EXPECT_EQ(r.computed, c.computed) << c.price << " / " << c.unitSpec;
     EXPECT_EQ(r.text, c.text) << c.price << " / " << c.unitSpec;
   }

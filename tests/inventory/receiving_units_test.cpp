@@ -47,7 +47,9 @@ class ReceivingUnits : public ::testing::TestWithParam<bool> {
                       f.cost = NumberToText(r[1].toDouble());
                       f.value = ValueItem(r[2], r[3], r[0]).invCost;
                       f.plateLine = FormatNumber(
-                          AttachedLineCost(1, r[1].toDouble(), r[4].toTextOrEmpty(), r[4].toTextOrEmpty()), "####.00");
+                          AttachedLineCost(1, r[1].toDouble(), {r[4].toTextOrEmpty(), "", ""}, r[4].toTextOrEmpty())
+                              .value_or(-1),
+                          "####.00");
                     });
     return f;
   }
@@ -114,8 +116,10 @@ TEST_P(ReceivingUnits, ALineInAnyUnitWordIsBookedByItsFactors) {
       {"oz into the lb pack, no pack", {"FB1", "Flour", "", "OUNCES", 0.10, 100}, {"0.125", "80", "10.00", "80.00"}},
       {"lb, the pack's own word", {"FB1", "Flour", "", "lb", 0.50, 4}, {"0.08", "25", "2.00", "25.00"}},
       {"Bags of the item's pack", {"FB1", "Flour", "50 lb", "Bag", 30, 2}, {"2", "30", "60.00", "30.00"}},
-      // 2,000 gm for 44.00 at 453.59 gm a lb: 0.088185366 Bag at 498.949.
-      {"gm into the lb pack", {"FB1", "Flour", "", "gm", 0.022, 2000}, {"0.088185366", "498.949", "44.00", "498.95"}},
+      // 2,000 gm for 44.00 at 453.59237 gm a lb: 0.088184905 Bag at 498.951607.
+      {"gm into the lb pack", {"FB1", "Flour", "", "gm", 0.022, 2000}, {"0.088184905", "498.951607", "44.00", "498.95"}},
+      // A quart weighs two pounds by the one table: 1/25 Bag.
+      {"qt into the lb pack", {"FB1", "Flour", "", "qt", 1, 1}, {"0.04", "25", "1.00", "25.00"}},
       // Kept in lb by the Bag: 100 oz = 6.25 lb = 1/8 Bag, 1.60 a lb.
       {"oz into an item kept in lb", {"FL1", "Flour lb", "1", "oz", 0.10, 100}, {"0.125", "1.6", "10.00", "1.60"}},
       {"oz without a pack", {"FL1", "Flour lb", "", "oz", 0.10, 160}, {"0.2", "1.6", "16.00", "1.60"}},
@@ -138,7 +142,7 @@ TEST_P(ReceivingUnits, ALineInAnyUnitWordIsBookedByItsFactors) {
   }
   // A word no factor reaches, without a pack, is still refused.
   EXPECT_TRUE(RefusedLine(db(), {"FB1", "Flour", "", "Box", 10, 1}));
-  EXPECT_TRUE(RefusedLine(db(), {"FB1", "Flour", "", "qt", 10, 1}));
+  EXPECT_TRUE(RefusedLine(db(), {"FB1", "Flour", "", "Ea.", 10, 1}));
 }
 
 // FINISH books a line at its total over its quantity, kept to nine places:
@@ -239,19 +243,17 @@ TEST_P(ReceivingUnits, AKitchensChainAgreesToTheCent) {
                       packSize = r[2].toTextOrEmpty();
                       cost = r[3].toDouble();
                     });
-    const std::optional<ItemPack> pack = PackOfItemUnit(unit, parUnit, packSize);
-    EXPECT_EQ(FormatNumber(AttachedLineCost(*ParseNumber(u.quantity), cost, unit, u.unit, pack), "####.00"), u.plate)
+    const ItemUnitTexts units{unit, parUnit, packSize};
+    EXPECT_EQ(FormatNumber(AttachedLineCost(*ParseNumber(u.quantity), cost, units, u.unit).value_or(-1), "####.00"),
+              u.plate)
         << u.itemId << " " << u.unit;
-    EXPECT_EQ(FormatNumber(GetLineCost(unit, u.unit, NumberToText(cost), u.quantity, "1", UnitTable::StoredRecipe, pack),
-                           "####.00"),
-              u.recipe)
+    EXPECT_EQ(FormatNumber(GetLineCost(units, u.unit, NumberToText(cost), u.quantity).value_or(-1), "####.00"), u.recipe)
         << u.itemId << " " << u.unit;
   }
 
   // Items kept in each weight and each volume word, none with a pack: 2 of
   // every word of the item's kind cost 2 x Cost / (line units in one item
-  // unit), the factors of the unit table first, the kitchen converter's for
-  // the volume pairs it lacks (16 cups a Gal, 3 tsp a tbsp).
+  // unit), by the one factor table, alike on a plate and in a recipe.
   db().execute(
       "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, Par, "
       "UnitPrice, Cost) VALUES (100, '100', 'W1', 'Butter lb', 'lb', 'lb', '', 0, 0, 4, 4),"
@@ -274,9 +276,10 @@ TEST_P(ReceivingUnits, AKitchensChainAgreesToTheCent) {
                       unit = r[0].toTextOrEmpty();
                       cost = r[1].toDouble();
                     });
-    const std::string plate = FormatNumber(AttachedLineCost(*ParseNumber(quantity), cost, unit, lineUnit), "####.00");
-    const std::string recipe = FormatNumber(
-        GetLineCost(unit, lineUnit, NumberToText(cost), quantity, "1", UnitTable::StoredRecipe), "####.00");
+    const ItemUnitTexts units{unit, unit, ""};
+    const std::string plate =
+        FormatNumber(AttachedLineCost(*ParseNumber(quantity), cost, units, lineUnit).value_or(-1), "####.00");
+    const std::string recipe = FormatNumber(GetLineCost(units, lineUnit, NumberToText(cost), quantity).value_or(-1), "####.00");
     return plate + "|" + recipe;
   };
   const char* const weightWords[] = {"lb", "oz", "kg", "gm"};
@@ -285,19 +288,22 @@ TEST_P(ReceivingUnits, AKitchensChainAgreesToTheCent) {
     const char* itemId;
     std::vector<const char*> costs;  // 2 of each word of its kind, in the order above
   } weights[] = {
-      {"W1", {"8.00", ".50", "17.78", ".02"}},  // 4.00 a lb: 0.45 kg a lb, 453.59 gm
-      {"W2", {"8.00", ".50", "17.86", ".02"}},  // .25 an oz: 0.028 kg an oz
-      {"W3", {"8.00", ".50", "17.60", ".02"}},  // 8.80 a kg: 2.2 lb, 35.27 oz a kg
-      {"W4", {"8.00", ".50", "17.60", ".02"}},  // .0088 a gm: 0.0022 lb, 0.035 oz a gm
+      // The one table: 16 oz a lb, 453.59237 gm a lb, 1000 gm a kg.
+      {"W1", {"8.00", ".50", "17.64", ".02"}},  // 4.00 a lb
+      {"W2", {"8.00", ".50", "17.64", ".02"}},  // .25 an oz
+      {"W3", {"7.98", ".50", "17.60", ".02"}},  // 8.80 a kg
+      {"W4", {"7.98", ".50", "17.60", ".02"}},  // .0088 a gm
   }, volumes[] = {
-      {"V1", {".10", ".30", "4.76", "10.00", "19.19", "76.92", "20.28", ".02"}},  // .05 a tsp: .021 cup, .0013 Gal
-      {"V2", {".10", ".30", "4.80", "9.60", "18.75", "76.92", "20.27", ".02"}},   // .15 a tbsp: .016 qt, .0148 litre
-      {"V3", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.00", ".02"}},   // 2.40 a cup: 48 tsp, .24 litre
-      {"V4", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.30", ".02"}},   // 4.80 a pint: .473 litre
-      {"V5", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.21", ".02"}},   // 9.60 a qt: .95 litre, .25 Gal
-      {"V6", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.26", ".02"}},   // 38.40 a Gal: 4 qt, 3.79 litres
-      {"V7", {".10", ".30", "4.73", "9.48", "18.87", "76.92", "20.00", ".02"}},   // 10.00 a litre: 4.23 cups, 1.06 qt, .26 Gal
-      {"V8", {".10", ".29", "4.73", "9.48", "18.87", "76.92", "20.00", ".02"}},   // .01 a ml: .068 tbsp, .00106 qt
+      // 3 tsp a tbsp, 16 tbsp a cup, 2 cups a pint, 2 pints a qt, 4 qt a Gal,
+      // 29.5735295625 ml a fl. oz, 1000 ml a litre.
+      {"V1", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.29", ".02"}},  // .05 a tsp
+      {"V2", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.29", ".02"}},  // .15 a tbsp
+      {"V3", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.29", ".02"}},  // 2.40 a cup
+      {"V4", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.29", ".02"}},  // 4.80 a pint
+      {"V5", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.29", ".02"}},  // 9.60 a qt
+      {"V6", {".10", ".30", "4.80", "9.60", "19.20", "76.80", "20.29", ".02"}},  // 38.40 a Gal
+      {"V7", {".10", ".30", "4.73", "9.46", "18.93", "75.71", "20.00", ".02"}},  // 10.00 a litre
+      {"V8", {".10", ".30", "4.73", "9.46", "18.93", "75.71", "20.00", ".02"}},  // .01 a ml
   };
   const auto costEveryWord = [&](const Kept& kept, const char* const* words) {
     for (std::size_t i = 0; i < kept.costs.size(); ++i)

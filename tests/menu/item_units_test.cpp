@@ -18,70 +18,47 @@ TEST(UnitWords, StoredWordOfEachGroup) {
   for (const auto& [typed, stored] : cases) EXPECT_EQ(StoredUnitWord(typed), stored) << typed;
 }
 
-// The factors as tabled, not recomputed; no volume-to-weight rows.
-TEST(UnitWords, ConversionFactorsAsTabled) {
-  EXPECT_EQ(ConversionFactor("kg", "litres"), 1.041);
-  EXPECT_EQ(ConversionFactor("litres", "qt"), 1.06);
-  EXPECT_EQ(ConversionFactor("gm", "gal"), 0.00028);
-  EXPECT_FALSE(ConversionFactor("gal", "lb"));
-  EXPECT_FALSE(ConversionFactor("lb", "lb"));
-}
-
-// The kitchen volume words share one key however typed, and convert among
-// the volumes by the kitchen converter's factors, in both tables; the
-// tabled pairs keep theirs, and a volume still gives no weight.
-TEST(UnitWords, KitchenVolumesByOneKeyAndTheConvertersFactors) {
-  for (const char* typed : {"cup", "Cups", "C.", "c", " CUP "}) EXPECT_EQ(UnitKey(typed), "cups") << typed;
-  EXPECT_EQ(UnitKey("Tbsp"), UnitKey("tablespoons"));
-  EXPECT_EQ(UnitKey("tsp."), "tsp");
-  EXPECT_EQ(UnitKey("Pints"), UnitKey("pint"));
-  EXPECT_EQ(ConversionFactor("gal", "cups"), 16);
-  EXPECT_EQ(ConversionFactor("cups", "gal"), 0.0625);
-  EXPECT_EQ(ConversionFactor("gal", "cups", true), 16);
-  EXPECT_EQ(ConversionFactor("cups", "tbsp", true), 16);
-  EXPECT_EQ(ConversionFactor("qt", "pints"), 2);
-  EXPECT_EQ(ConversionFactor("gal", "litres"), 3.79);  // the tabled factor, not the converter's 3.785
-  EXPECT_FALSE(ConversionFactor("cups", "cups"));
-  EXPECT_FALSE(ConversionFactor("cups", "lb"));
-  EXPECT_FALSE(ConversionFactor("lb", "cups"));
-}
-
 struct CostCase {
   double q;
   std::optional<double> cost;
-  std::optional<std::string> itemUnit;
+  const char* itemUnit;
   const char* lineUnit;
-  const char* stored;  // "####.00"
+  const char* stored;  // "####.00", or "No Cost"
   const char* pack = "";  // the item's pack size
   const char* par = "";   // the item's ParUnit
 };
 
+// A plate's line costs as a recipe's line does, by the one model of the
+// item's units; a line no road reaches says it can't be costed.
 TEST(AttachedCost, LineCostTable) {
   const CostCase cases[] = {
       {8, 0.40, "lb", "oz", ".20"},      {2, 0.50, "oz", "qt", "32.00"},   {3, 10.00, "gal", "qt", "7.50"},
-      {1.5, 0.40, "lb", "lb", ".60"},    {2, 1.25, "ea.", "ea.", "2.50"},  {2, 3.00, std::nullopt, "oz", "6.00"},
-      {1, 10.00, "gal", "lb", ".00"},    {1, 2.00, "ea.", "oz", ".00"},    {0, 5.00, "lb", "lb", ".00"},
+      {1.5, 0.40, "lb", "lb", ".60"},    {2, 1.25, "ea.", "ea.", "2.50"},  {2, 3.00, "", "oz", "6.00"},
+      {1, 10.00, "gal", "lb", "1.25"},   {1, 2.00, "ea.", "oz", "No Cost"}, {0, 5.00, "lb", "lb", ".00"},
       {4, std::nullopt, "lb", "lb", ".00"},
       // Unit words compare by one rule, however either was stored or typed.
       {2, 1.84, "each", "Ea.", "3.68"},  {2, 1.84, " EACH ", "ea.", "3.68"}, {3, 0.40, "lb", "LBS", "1.20"},
+      {1, 0.80, "fl. oz", "T", ".40"},   {3, 0.80, "fl. oz", "t", ".40"},
       // A line in pieces of an item kept by its pack costs its share of the pack.
       {1, 12.00, "case", "Ea.", ".50", "24"}, {3, 12.00, "case", "each", "1.50", "24"},
-      {1, 12.00, "case", "Ea.", ".00"},  // a pack of no known size
-      {1, 12.00, "case", "oz", ".00", "24"},
+      {1, 12.00, "case", "Ea.", "No Cost"},  // a pack of no known size
+      {1, 12.00, "case", "oz", "No Cost", "24"},
       // A line in the unit word of the item's own pack, or another weight of it.
       {2, 25.00, "Bag", "lb", "1.00", "50 lb"}, {8, 25.00, "Bag", "oz", ".25", "50 lb"},
-      {1, 25.00, "Bag", "each", ".00", "50 lb"}, {2, 25.00, "Bag", "lb", ".00", "50"},
+      {1, 25.00, "Bag", "each", "No Cost", "50 lb"}, {2, 25.00, "Bag", "lb", "No Cost", "50"},
+      // The item's own factor before its pack's: a cup of syrup by the fl oz.
+      {1, 0.80, "fl. oz", "cup", "6.40", "32 fl oz", "Bottle"},
       // A line in the ParUnit of an item kept in a pack of its Unit: eggs by the each, a Case of 30.
       {1, 0.20, "Ea.", "Case", "6.00", "30", "Case"}, {2, 0.20, "each", "case", "12.00", "30", "Case"},
-      {1, 0.20, "Ea.", "Ea.", ".20", "30", "Case"},    {1, 0.20, "Ea.", "Case", ".00", "", "Case"},
+      {1, 0.20, "Ea.", "Ea.", ".20", "30", "Case"},    {1, 0.20, "Ea.", "Case", "No Cost", "", "Case"},
       // Kitchen volumes: the item's own word as stored either way, and cups of a gallon.
       {3, 0.50, "cup", "Cups", "1.50"}, {2, 8.00, "Gal", "Cups", "1.00"}, {1, 0.50, "Cups", "Gal", "8.00"},
       // A typed fraction costed at its value: 1/8 lb at 30.00.
       {0.125, 30.00, "lb", "lb", "3.75"}};
-  for (const CostCase& c : cases)
-    EXPECT_EQ(FormatNumber(AttachedLineCost(c.q, c.cost, c.itemUnit, c.lineUnit,
-                                            PackOfItemUnit(c.itemUnit.value_or(""), c.par, c.pack)), "####.00"), c.stored)
-        << c.q << " " << c.lineUnit;
+  for (const CostCase& c : cases) {
+    const std::optional<double> cost = AttachedLineCost(c.q, c.cost, {c.itemUnit, c.par, c.pack}, c.lineUnit);
+    EXPECT_EQ(cost ? FormatNumber(*cost, "####.00") : std::string("No Cost"), c.stored) << c.q << " " << c.lineUnit;
+  }
 }
 
 struct DisplayCase {

@@ -7,67 +7,72 @@
 namespace kelvaro {
 namespace {
 
-TEST(CostingRules, LineCostThroughBothTables) {
+// A line costs the same whatever recipe it stands in (saved or being
+// entered): the item's own factor first, then a piece of its pack, then its
+// ParUnit; a line no road reaches says it can't be costed.
+TEST(CostingRules, LineCostByTheOneModel) {
   struct Case {
-    const char *itemUnit, *lineUnit, *cost, *quantity, *yield;
-    UnitTable table;
-    const char* shown;  // "####.00"
+    const char *itemUnit, *lineUnit, *cost, *quantity;
+    const char* shown;      // "####.00", or "No Cost"
     const char* pack = "";  // the item's pack size
     const char* par = "";   // the item's ParUnit
   };
-  constexpr auto S = UnitTable::StoredRecipe;
-  constexpr auto N = UnitTable::NewRecipe;
   const Case cases[] = {
-      {"lb", "oz", "3.20", "8", "0.5", S, "1.60"},
-      {"Lb", "OZ", "3.20", "8", "0.5", N, "1.60"},  // words compare lower-cased
-      {"lb", "qt", "3.20", "2", "4", S, "12.80"},
-      {"lb", "qt", "3.20", "2", "4", N, ".00"},  // weight to volume: saved recipes only
-      {"Cups", "Cups", "2", "3", "0", S, "6.00"},  // the item's own unit, whatever the yield
-      {"lb", "qt", "3.20", "2", "0", S, ".00"},   // yield 0: no conversion to a volume
-      {"oz", "gm", "20", "1", "0", S, ".71"},     // a weight line: the yield 0.00 lb is rounded
-      {"oz", "gm", "20", "5", "0.01", S, "3.53"},
-      {"lb", "oz", "3.20", "0.05", "0", S, ".01"},  // 0.05 oz yields 0.00 lb
-      {"lb", "oz", "3.20", "8", "", S, "1.60"},   // an empty yield does not bar the table
-      {"lb", "oz", "3.20", "8", "abc", N, "1.60"},
-      {"kg", "ml", "10", "500", "1", S, "4.80"},  // 500 x (10 / 1040.99)
-      {"kg", "ml", "10", "500", "1", N, ".00"},
-      {"qt", "lb", "3", "2", "1", S, ".00"},  // no volume-to-weight row
-      {"Gal", "Qt", "8", "2", "1", N, "4.00"},
-      {"lb", "fl. oz", "3", "2", "1", S, ".00"},  // exact words only
-      {"lb", "oz", "", "8", "1", S, ".00"},       // empty cost
-      {"lb", "oz", "3.20", "", "1", S, ".00"},    // empty quantity
-      {"None", "lb", "0", "2", "1", S, ".00"},
-      {"each", "Ea.", "1.84", "2", "0", S, "3.68"},  // stored "each", entered "Ea.": one word
-      {"Case", "Ea.", "12", "1", "0", S, ".50", "24"},  // a piece of a Case of 24
-      {"Case", "Ea.", "12", "1", "0", N, ".50", "24 pcs"},
-      // A line in the unit word of the item's own pack, or a weight of it: a
-      // "50 lb" Bag at 25.00 is .50 a lb, 1/32 a oz, .0011 a gm.
-      {"Bag", "lb", "25", "2", "2", S, "1.00", "50 lb"},
-      {"Bag", "LBS", "25", "2", "0", N, "1.00", "50 lb"},
-      {"Bag", "oz", "25", "16", "1", S, ".50", "50 lb"},
-      {"Bag", "gm", "25", "1000", "2.2", S, "1.10", "50 lb"},
-      {"Bag", "Ea.", "25", "1", "0", S, ".00", "50 lb"},  // a Bag of lb holds no eaches
-      {"Bag", "qt", "25", "1", "0", S, ".00", "50 lb"},   // nor volumes
-      {"Jug", "ml", "8", "500", "0", S, "1.00", "4 litres"},
-      // A line in the ParUnit of an item kept in a pack of its Unit: eggs by the each, a Case of 30.
-      {"Ea.", "Case", ".20", "2", "0", S, "12.00", "30", "Case"},
-      {"Ea.", "case", ".20", "1", "0", N, "6.00", "30", "Case"},
-      {"Ea.", "Case", ".20", "1", "0", S, ".00", "", "Case"},  // a Case of no known size
-      // Kitchen volumes: one key for the item's own word, the converter's factors between them.
-      {"cup", "Cups", ".50", "3", "1.5", N, "1.50"},
-      {"Gal", "Cups", "8", "2", "1", S, "1.00"},  // 16 cups a gallon
-      {"Gal", "c.", "8", "2", "1", N, "1.00"},
-      {"Cups", "Gal", ".50", "1", "8", S, "8.00"},
-      {"Qt", "Tbsp", "3.20", "4", ".12", S, ".20"},  // 64 Tbsp a quart
-      {"lb", "Cups", "3.20", "2", "1", S, ".00"},    // a weight gives no volume
-      {"lb", "lb", "30", ".125", ".13", S, "3.75"},  // 1/8 lb at its value
+      {"lb", "oz", "3.20", "8", "1.60"},
+      {"Lb", "OZ", "3.20", "8", "1.60"},  // words fold their case
+      {"lb", "qt", "3.20", "2", "12.80"},  // a quart of water is two pounds
+      {"qt", "lb", "3", "2", "3.00"},
+      {"lb", "Cups", "3.20", "2", "3.20"},
+      {"lb", "fl. oz", "3", "4", ".75"},
+      {"Cups", "Cups", "2", "3", "6.00"},
+      {"oz", "gm", "20", "1", ".71"},
+      {"oz", "gm", "20", "5", "3.53"},
+      {"lb", "oz", "3.20", "0.05", ".01"},
+      {"kg", "ml", "10", "500", "4.79"},
+      {"Gal", "Qt", "8", "2", "4.00"},
+      {"lb", "oz", "", "8", ".00"},     // empty cost
+      {"lb", "oz", "3.20", "", ".00"},  // empty quantity
+      {"None", "lb", "0", "2", "No Cost"},
+      {"lb", "Ea.", "3.20", "2", "No Cost"},
+      {"each", "Ea.", "1.84", "2", "3.68"},  // stored "each", entered "Ea.": one word
+      {"Ea.", "ea", "1.84", "2", "3.68"},
+      {"Ea.", "pcs", "1.84", "2", "3.68"},
+      {"Case", "Ea.", "12", "1", ".50", "24"},  // a piece of a Case of 24
+      {"Case", "Ea.", "12", "1", ".50", "24 pcs"},
+      {"Pack", "pcs", "6", "1", ".50", "12 pcs"},
+      // A "50 lb" Bag at 25.00 is .50 a lb, 1/32 a oz, and its quart two pounds.
+      {"Bag", "lb", "25", "2", "1.00", "50 lb"},
+      {"Bag", "LBS", "25", "2", "1.00", "50 lb"},
+      {"Bag", "#", "25", "2", "1.00", "50 lb"},
+      {"Bag", "oz", "25", "16", ".50", "50 lb"},
+      {"Bag", "gm", "25", "1000", "1.10", "50 lb"},
+      {"Bag", "qt", "25", "1", "1.00", "50 lb"},
+      {"Bag", "Ea.", "25", "1", "No Cost", "50 lb"},  // a Bag of lb holds no eaches
+      {"Jug", "ml", "8", "500", "1.00", "4 litres"},
+      // Eggs by the each in a Case of 30: the Case is 30 eggs.
+      {"Ea.", "Case", ".20", "2", "12.00", "30", "Case"},
+      {"Ea.", "case", ".20", "1", "6.00", "30", "Case"},
+      {"Ea.", "Case", ".20", "1", "No Cost", "", "Case"},  // a Case of no known size
+      // The item's own factor before its pack's: a cup of syrup by the fl oz
+      // is 8 of them, a kg of sugar by the lb 2.2 of them.
+      {"fl. oz", "cup", ".80", "1", "6.40", "32 fl oz", "Bottle"},
+      {"lb", "kg", "2", "1", "4.41", "50 lb", "Bag"},
+      // "T" is a tablespoon, "t" a teaspoon.
+      {"fl. oz", "T", ".80", "1", ".40"},
+      {"fl. oz", "t", ".80", "3", ".40"},
+      {"Tbsp", "t", "1.20", "3", "1.20"},
+      {"cup", "Cups", ".50", "3", "1.50"},
+      {"Gal", "Cups", "8", "2", "1.00"},  // 16 cups a gallon
+      {"Gal", "c.", "8", "2", "1.00"},
+      {"Cups", "Gal", ".50", "1", "8.00"},
+      {"Qt", "Tbsp", "3.20", "4", ".20"},  // 64 Tbsp a quart
+      {"lb", "lb", "30", ".125", "3.75"},  // 1/8 lb at its value
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(FormatNumber(GetLineCost(c.itemUnit, c.lineUnit, c.cost, c.quantity, c.yield, c.table,
-                                       PackOfItemUnit(c.itemUnit, c.par, c.pack)),
-                           "####.00"),
-              c.shown)
-        << c.itemUnit << " -> " << c.lineUnit << " yield " << c.yield;
+  for (const Case& c : cases) {
+    const std::optional<double> cost = GetLineCost({c.itemUnit, c.par, c.pack}, c.lineUnit, c.cost, c.quantity);
+    EXPECT_EQ(cost ? FormatNumber(*cost, "####.00") : std::string(kNoCostShown), c.shown)
+        << c.itemUnit << " -> " << c.lineUnit;
+  }
 }
 
 TEST(CostingRules, PrepTimeInDecimalHours) {

@@ -45,7 +45,7 @@ TEST(EditorReloadOnServer, ReadsTogetherInOneExchange) {
               "(7, '2', 'Salt', '1', 'tsp', 0, 0.01), (7, '1', 'Flour', '2', 'lb', 100, 2)");
   const auto reload = [&] {
     std::string seen = std::to_string(NextStep(*db, 7)) + ";";
-    for (const EditorLine& line : ReadEditorLines(*db, 7, UnitTable::StoredRecipe)) seen += line.ingredients + ",";
+    for (const EditorLine& line : ReadEditorLines(*db, 7)) seen += line.ingredients + ",";
     const auto main = ReadMainIngredient(*db, 7);
     seen += ";" + (main ? main->yield + " " + main->units : std::string("none"));
     const auto fields = ReadRecipeCostFields(*db, 7);
@@ -83,7 +83,7 @@ TEST(EditorSaveOnServer, AddedLinesWritesGoWithTheCommit) {
   PrefetchEditorReload(db, 7, true);
   EXPECT_FALSE(SaveLine(db, 7, nullptr, v, 0, {"Sugar", false, ""}));
   EXPECT_EQ(NextStep(db, 7), 4);
-  EXPECT_EQ(ReadEditorLines(db, 7, UnitTable::StoredRecipe).size(), 3u);
+  EXPECT_EQ(ReadEditorLines(db, 7).size(), 3u);
   ReadMainIngredient(db, 7);
   ReadRecipeCostFields(db, 7);
   EXPECT_EQ(shop.proxy->exchanges(), 2);
@@ -104,11 +104,11 @@ TEST(EditorSaveOnServer, LineWritesGoWithTheCommit) {
   Database& db = *shop.db;
   db.execute("INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, Steps, Ingredients) VALUES "
              "(1, '1', 7, '1', 'Flour'), (2, '2', 7, '2', 'Salt'), (3, '3', 7, '3', 'Yeast'), (4, '4', 7, '4', 'Oil')");
-  std::vector<EditorLine> lines = ReadEditorLines(db, 7, UnitTable::StoredRecipe);
+  std::vector<EditorLine> lines = ReadEditorLines(db, 7);
   SaveLineCosts(db, {{&lines[0], "0"}});
   SwapSteps(db, lines[2], lines[3]);
-  DeleteLine(db, ReadEditorLines(db, 7, UnitTable::StoredRecipe)[2]);
-  lines = ReadEditorLines(db, 7, UnitTable::StoredRecipe);
+  DeleteLine(db, ReadEditorLines(db, 7)[2]);
+  lines = ReadEditorLines(db, 7);
   shop.proxy->command("reset");
   SaveLineCosts(db, {{&lines[0], "1.50"}, {&lines[1], ".25"}, {&lines[2], "2"}});
   EXPECT_EQ(shop.proxy->exchanges(), 1);

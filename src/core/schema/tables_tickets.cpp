@@ -88,7 +88,8 @@ TableDef SalesTable() {
                       .number("Menu", 0)
                       .number("Parent", 0)
                       .texts({"Cost", "ID2", "Submenu", "Return", "SaleType", "Edited", "ComboID",
-                              "UnitCost"});
+                              "UnitCost"})
+                      .whole("StockItem");  // a retail line's item, by its ID, whose stock it moved
   // The item sales analysis probes a menu item's lines by ParentID and reads
   // a period's lines by year, by month and year, or by calendar day.
   t.lookupFields = {"Invoice", "Parent", "ParentID", "Year"};

@@ -201,7 +201,7 @@ TEST(MoneyEntry, ImportsSkipRecordsBeyondTheRange) {
       "A2,sugar,1,bag,99999999999,1,bag\r\n"
       "A3,salt,1,bag,1,-1,bag\r\n"
       "A4,rice,,bag,1,10000000000,bag\r\n"
-      "A5,oats,0.0000001,bag,5,,bag\r\n");
+      "A5,oats,0.0000001 lb,bag,5,,lb\r\n");
   ASSERT_EQ(costs.lines.size(), 1u);
   EXPECT_EQ(costs.lines[0].name, "flour");
   const std::vector<std::pair<std::int64_t, std::string>> skipped = {

@@ -59,15 +59,16 @@ TEST_F(CompactInventoryUi, AddPickStepCostAndClose) {
   EXPECT_EQ(db().scalar("SELECT Onhand FROM tblingredlist WHERE ID = 60").toDouble(), 9);
   closeDb();
 
-  // The cost of one UnitSpec unit, in a cleared record.
+  // The cost of one piece of the pack, in a cleared record: a Case of 24
+  // at 12.00 is .50 an each, never .50 a Case.
   click(form.cmdClear);
   EXPECT_EQ(form.cmdAdd.caption(), "Add");
   type(form.txtUnitSpec, "24");
   type(form.txtUnitCost, "12");
-  type(form.txtUnit, "oz");
+  type(form.txtUnit, "Case");
   click(form.Command1);
   EXPECT_EQ(widget<QLineEdit>(form.txtCost)->text(), ".50");
-  EXPECT_EQ(widget<QLineEdit>(form.txtPerUnit)->text(), "oz");
+  EXPECT_EQ(widget<QLineEdit>(form.txtPerUnit)->text(), "Ea.");
   saveScreenshot(form);
 
   click(form.txtNote);
