@@ -232,6 +232,16 @@ void LoseEachExchange(const LostSave& save, bool againAsksLess, std::span<const 
   }
 }
 
+// How many entries the list `shownIn` names holds (0 for a control that is
+// no list): a lost reading must not take them away.
+long long ListedEntries(App& app, const std::string& shownIn) {
+  if (shownIn.empty()) return 0;
+  const script::Reference r = script::parseReference(shownIn, 0);
+  const Form* form = app.forms().find(r.form);
+  const Control* c = form ? form->findControl(r.control) : nullptr;
+  return c && c->findProperty("ListCount") && !c->findProperty("TextMatrix") ? c->get("ListCount").toInt64() : 0;
+}
+
 // How many times `part` is in `text`.
 std::size_t Occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
@@ -261,6 +271,8 @@ const SettledLater kSettledLater[] = {
     {"BillLater", "      Ticket # 4", "fraBillLater"},
     // The delivery step's Next stores the customer, then starts the ticket.
     {"DeliveryNext", "", "fraCustomerSearch2", "fraSales2.lblCustomer2", "Dee {n}"},
+    {"RecipeCategoryAdd", "", "", "fraEditCategory.lstCategoryList", "Cakes {n}"},
+    {"MenuAdd", "", "", "fraQMenu.lstCategoryList", "Lunch {n}"},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
@@ -294,6 +306,7 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
     user.printed();
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
     const std::size_t before = dialogs.messages().size();
+    const long long listedBefore = ListedEntries(user.app(), c.shownIn);
     ASSERT_EQ(proxy.command("hold-all-after " + std::to_string(after)), "ok");
     std::string texts;
     const auto pressOnce = [&] {
@@ -306,6 +319,9 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
     };
     pressOnce();
     ASSERT_EQ(proxy.command("thaw"), "ok");
+    // A list whose reading was lost keeps what it showed.
+    EXPECT_GE(ListedEntries(user.app(), c.shownIn), listedBefore)
+        << c.save << ", held after exchange " << after;
     for (std::size_t i = before; i < dialogs.messages().size(); ++i)
       notKnown = notKnown || dialogs.messages()[i].text.find("before it said whether") != std::string::npos;
     // Pressed again while the window still takes the press.

@@ -1,0 +1,54 @@
+// RunWrite: the one road of a press's write, on either engine.
+#include "platform/data/write_runner.h"
+
+#include "platform/data/queued_write.h"
+
+namespace kelvaro {
+
+bool WriteKey::settle(Database& db, const char* pressAgain) {
+  if (!lost_) return false;
+  const std::optional<bool> stored = db.lostCommitStored(*lost_);
+  if (!stored)
+    throw RuntimeError(err::kConnectionFailed,
+                       std::string("The database server can't say yet whether what was sent before the connection "
+                                   "was lost was stored: nothing more was sent. ") +
+                           pressAgain,
+                       "DAO.Database");
+  lost_.reset();
+  return *stored;
+}
+
+// The key is kept as the commit's answer is lost, whichever transaction of
+// the plan's sent it.
+class WriteRun {
+ public:
+  static WriteOutcome once(Database& db, const WritePlan& plan) {
+    try {
+      if (plan.read) ReadBeforeTransaction(db, [&] { plan.read(db); });
+      if (!plan.writes) return plan.write(db);
+      Database::Transaction t(db, *plan.writes);
+      const WriteOutcome outcome = plan.write(db);
+      if (outcome == WriteOutcome::Stored) t.commit();
+      return outcome;
+    } catch (const CommitNotKnown& e) {
+      if (plan.key && e.commit()) plan.key->lost_ = e.commit();
+      throw;
+    }
+  }
+};
+
+WriteOutcome RunWrite(Database& db, const WritePlan& plan) {
+  if (plan.key && plan.key->unsettled() && plan.key->settle(db, plan.pressAgain)) return WriteOutcome::StoredBefore;
+  for (int tries = 0; tries < kCheckedWriteTries; ++tries) {
+    try {
+      return WriteRun::once(db, plan);
+    } catch (const RuntimeError& e) {
+      // Only the file's own outer transaction or the server's queued checks
+      // raise this: nothing of the try was stored.
+      if (e.number() != err::kChangedMeanwhile || db.inTransaction()) throw;
+    }
+  }
+  return WriteOutcome::ChangedElsewhere;
+}
+
+}  // namespace kelvaro
