@@ -150,7 +150,7 @@ void NameListEditor::cmdCategoryAdd_Click() {
   }
   const std::string name = storedName(txtNewcategory.text());
   // The add made again, found stored by its key: it is listed, not sent again.
-  if (lostAddStored_ && !rename && name == lostAddName_) return reset(true);
+  if (lostAddStored_ && !rename && name == lostAdd_.sentFor()) return reset(true);
   WriteOutcome outcome = WriteOutcome::Stored;
   const bool stored = a.guardSave("cmdCategoryAdd_Click", [&] {
     Database& db = MainDatabase(a);
@@ -162,7 +162,7 @@ void NameListEditor::cmdCategoryAdd_Click() {
     };
     if (!rename) {
       plan.key = &lostAdd_;
-      lostAddName_ = name;
+      lostAdd_.sending(name);
     }
     plan.pressAgain = kPressAddAgain;
     outcome = RunWrite(db, plan);

@@ -101,7 +101,6 @@ class NameListEditor : public Form {
   // server can't tell (its box shown): the press stops.
   bool settleFirst(const char* source);
   WriteKey lostAdd_;
-  std::string lostAddName_;  // the name that add sent
   bool lostAddStored_ = false;
   bool listUnread_ = false;  // the last reading of the list failed
   bool renaming_ = false;  // Update: the chosen row is renamed; Add: a row is added

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "reports/purchase_records.h"
 #include "core/window_calls.h"
@@ -405,6 +406,7 @@ class InventoryManager : public Form {
   // The header as the boxes give it.
   PurchaseHeader typedHeader() const;
   std::vector<std::int64_t> entryLines_;
+  WriteKey lostLine_;  // the receiving line add whose commit was not known, asked by the next Add
   // The invoice line each row of flxg4 shows, by data row, as read.
   std::vector<StoredInvoiceLine> invoiceLines_;
   std::optional<std::int64_t> invoiceLineId(int row) const;

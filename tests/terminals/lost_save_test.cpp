@@ -271,6 +271,9 @@ const SettledLater kSettledLater[] = {
     {"BillLater", "      Ticket # 4", "fraBillLater"},
     // The delivery step's Next stores the customer, then starts the ticket.
     {"DeliveryNext", "", "fraCustomerSearch2", "fraSales2.lblCustomer2", "Dee {n}"},
+    // New rows of a list, a grid or a ticket: the next press asks by the key first.
+    {"ReceivingLineAdd", "", "", "fraMainInv2.flxg4", "Sugar {n}"},
+    {"PlateLineAdd", "", "", "fraPlate.flxg", "Salt {n}"},
     {"RecipeCategoryAdd", "", "", "fraEditCategory.lstCategoryList", "Cakes {n}"},
     {"MenuAdd", "", "", "fraQMenu.lstCategoryList", "Lunch {n}"},
 };

@@ -43,9 +43,12 @@ WriteOutcome RunWrite(Database& db, const WritePlan& plan) {
     try {
       return WriteRun::once(db, plan);
     } catch (const RuntimeError& e) {
-      // Only the file's own outer transaction or the server's queued checks
-      // raise this: nothing of the try was stored.
-      if (e.number() != err::kChangedMeanwhile || db.inTransaction()) throw;
+      // The plan's own checks, under the runner's transaction, found the
+      // rows changed: nothing of the try was stored. A records file that
+      // holds its transactions itself has tried again by then and raises
+      // it with its own words; inside the caller's transaction it is the
+      // caller's.
+      if (e.number() != err::kChangedMeanwhile || !plan.writes || db.inTransaction()) throw;
     }
   }
   return WriteOutcome::ChangedElsewhere;

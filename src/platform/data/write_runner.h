@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
@@ -34,10 +36,15 @@ class WriteKey {
   // press once it answers, the key kept.
   bool settle(Database& db, const char* pressAgain);
   void forget() { lost_.reset(); }
+  // What the lost write was for (the row it added, as its window names it):
+  // a stored write goes on as the press only when that press is for the same.
+  const std::string& sentFor() const { return for_; }
+  void sending(std::string what) { for_ = std::move(what); }
 
  private:
   friend class WriteRun;
   std::optional<LostCommit> lost_;
+  std::string for_;
 };
 
 struct WritePlan {
@@ -60,9 +67,10 @@ struct WritePlan {
 };
 
 // Runs the plan. An unsettled key is asked first: stored, StoredBefore and
-// nothing sent; not stored, the plan runs. A check that finds the rows
-// changed meanwhile rolls the try back whole and the plan is read and
-// written again, up to kCheckedWriteTries times, then ChangedElsewhere. A
+// nothing sent; not stored, the plan runs. Under the runner's transaction
+// (`writes` set), a check that finds the rows changed meanwhile rolls the
+// try back whole and the plan is read and written again, up to
+// kCheckedWriteTries times, then ChangedElsewhere. A
 // commit not known keeps its key and is raised (its box tells the user).
 WriteOutcome RunWrite(Database& db, const WritePlan& plan);
 
