@@ -5,17 +5,39 @@
 
 namespace kelvaro {
 
+namespace {
+
+[[noreturn]] void raiseNotYetKnown(const char* pressAgain) {
+  throw RuntimeError(err::kConnectionFailed,
+                     std::string("The database server can't say yet whether what was sent before the connection "
+                                 "was lost was stored: nothing more was sent. ") +
+                         pressAgain,
+                     "DAO.Database");
+}
+
+}  // namespace
+
 bool WriteKey::settle(Database& db, const char* pressAgain) {
   if (!lost_) return false;
   const std::optional<bool> stored = db.lostCommitStored(*lost_);
-  if (!stored)
-    throw RuntimeError(err::kConnectionFailed,
-                       std::string("The database server can't say yet whether what was sent before the connection "
-                                   "was lost was stored: nothing more was sent. ") +
-                           pressAgain,
-                       "DAO.Database");
+  if (!stored) raiseNotYetKnown(pressAgain);
   lost_.reset();
   return *stored;
+}
+
+WriteKey::Added WriteKey::settleAdded(Database& db, const std::string& table, const char* pressAgain) {
+  Added added;
+  if (!lost_) return added;
+  const std::optional<bool> stored = db.lostCommitStored(*lost_);
+  if (!stored) raiseNotYetKnown(pressAgain);
+  if (*stored) {
+    const std::optional<std::vector<std::int64_t>> rows = db.rowsOfLostCommit(*lost_, table);
+    if (!rows) raiseNotYetKnown(pressAgain);
+    added.rows = *rows;
+  }
+  lost_.reset();
+  added.stored = *stored;
+  return added;
 }
 
 // The key is kept as the commit's answer is lost, whichever transaction of

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
@@ -35,6 +37,13 @@ class WriteKey {
   // raises kConnectionFailed with `pressAgain` telling the user what to
   // press once it answers, the key kept.
   bool settle(Database& db, const char* pressAgain);
+  // The same for a write that added rows of `table`: found stored, the keys
+  // of those rows (none found when a later write changed them since).
+  struct Added {
+    bool stored = false;
+    std::vector<std::int64_t> rows;
+  };
+  Added settleAdded(Database& db, const std::string& table, const char* pressAgain);
   void forget() { lost_.reset(); }
   // What the lost write was for (the row it added, as its window names it):
   // a stored write goes on as the press only when that press is for the same.
