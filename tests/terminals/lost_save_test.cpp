@@ -274,6 +274,7 @@ const SettledLater kSettledLater[] = {
     // New rows of a list, a grid or a ticket: the next press asks by the key first.
     {"ReceivingLineAdd", "", "", "fraMainInv2.flxg4", "Sugar {n}"},
     {"PlateLineAdd", "", "", "fraPlate.flxg", "Salt {n}"},
+    {"TicketStart", "", "fraSaleType", "fraSales2.lblCustomer2", "Dine-In tckt # 1"},
     {"RecipeNewRecord", "", "", "frmMain2.Text1", "Serving"},
     {"RecipeCategoryAdd", "", "", "fraEditCategory.lstCategoryList", "Cakes {n}"},
     {"MenuAdd", "", "", "fraQMenu.lstCategoryList", "Lunch {n}"},
