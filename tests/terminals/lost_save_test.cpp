@@ -275,6 +275,7 @@ const SettledLater kSettledLater[] = {
     {"ReceivingLineAdd", "", "", "fraMainInv2.flxg4", "Sugar {n}"},
     {"PlateLineAdd", "", "", "fraPlate.flxg", "Salt {n}"},
     {"TicketStart", "", "fraSaleType", "fraSales2.lblCustomer2", "Dine-In tckt # 1"},
+    {"ItemPress", "", "", "fraQuick.flxg", "WALK ITEM 1"},
     {"RecipeNewRecord", "", "", "frmMain2.Text1", "Serving"},
     {"RecipeCategoryAdd", "", "", "fraEditCategory.lstCategoryList", "Cakes {n}"},
     {"MenuAdd", "", "", "fraQMenu.lstCategoryList", "Lunch {n}"},
