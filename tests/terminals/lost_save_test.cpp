@@ -356,6 +356,80 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
 INSTANTIATE_TEST_SUITE_P(Saves, LostThenSettled, ::testing::ValuesIn(kSettledLater),
                          [](const ::testing::TestParamInfo<SettledLater>& kind) { return std::string(kind.param.save); });
 
+// Bill Later's "not known", then each road the cashier may take with the
+// ticket once the server answers: the bill stored once, nothing said of
+// another terminal (the change was this terminal's own PAY LATER), and its
+// kitchen ticket printed once, never as a reprint.
+struct BillLaterRoad {
+  const char* name;
+  const char* road;  // the commands once the server answers
+};
+
+const BillLaterRoad kBillLaterRoads[] = {
+    {"PayLaterAgain", "click fraBillLater.cmdPend"},
+    {"PayNow", "click fraBillLater.cmdPay"},
+    {"CancelThenCheckOut", "click fraBillLater.Command1\nclick fraSales2.cmdReceipt"},
+};
+
+void PrintTo(const BillLaterRoad& c, std::ostream* os) { *os << c.name; }
+
+class BillLaterNotKnown : public ::testing::TestWithParam<BillLaterRoad> {};
+
+TEST_P(BillLaterNotKnown, EachRoadSettlesTheBillByItsKeyAndPrintsTheKitchenTicketOnce) {
+  const BillLaterRoad& c = GetParam();
+  const LostSave& save = SaveNamed("BillLater");
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  PgProxy& proxy = shop.proxy();
+  const auto server = Database::open(shop.db().tcpAddress());
+  const script::Script press = testing::PressOf(save);
+  const script::Script road = script::parseScript(c.road, "the road");
+  int tries = 0;
+  const long long exchanges = testing::CountPressExchanges(proxy, shop.address(), *server, save, tries);
+  ASSERT_GT(exchanges, 0);
+  int roads = 0;  // first presses told it can't be known, each then taken down the road
+  for (long long after = 0; after < exchanges; ++after) {
+    TempFolder till;
+    testing::WalkTerminal user(till.path(), shop.address());
+    testing::ReadyToPress(user, *server, save, ++tries);
+    user.printed();
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    ASSERT_EQ(proxy.command("hold-all-after " + std::to_string(after)), "ok");
+    std::string texts;
+    try {
+      user.runner().run(press);
+    } catch (const script::ScriptError& e) {
+      texts += std::string("\n  (") + e.what() + ")";
+      dialogs.dropAnswers();
+    }
+    ASSERT_EQ(proxy.command("thaw"), "ok");
+    bool notKnown = false;
+    for (std::size_t i = before; i < dialogs.messages().size(); ++i)
+      notKnown = notKnown || dialogs.messages()[i].text.find("before it said whether") != std::string::npos;
+    if (!notKnown) continue;
+    ++roads;
+    const std::string printedBefore = user.printed();
+    try {
+      user.runner().run(road);
+    } catch (const script::ScriptError& e) {
+      texts += std::string("\n  (") + e.what() + ")";
+    }
+    for (std::size_t i = before; i < dialogs.messages().size(); ++i) texts += "\n  " + dialogs.messages()[i].text;
+    const std::string where = std::string(c.name) + ", held after exchange " + std::to_string(after) + ":" + texts;
+    EXPECT_EQ(testing::StoredTimes(*server, save, tries), 1) << where;
+    EXPECT_EQ(texts.find("another terminal"), std::string::npos) << where;
+    const std::string printed = printedBefore + user.printed();
+    EXPECT_EQ(Occurrences(printed, "      Ticket # 4"), 1u) << where << "\n" << printed;
+    EXPECT_EQ(printed.find("Reprint"), std::string::npos) << where << "\n" << printed;
+  }
+  EXPECT_GT(roads, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, BillLaterNotKnown, ::testing::ValuesIn(kBillLaterRoads),
+                         [](const ::testing::TestParamInfo<BillLaterRoad>& kind) { return std::string(kind.param.name); });
+
 class LostSaves : public ::testing::TestWithParam<LostSave> {};
 
 TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) { LoseEachExchange(GetParam(), false); }
