@@ -332,6 +332,9 @@ class InventoryManager : public Form {
   std::vector<std::int64_t> newInvoiceLines() const;
   // Closing with a new invoice that has stored lines: asks whether to keep
   // them; No deletes them. False when the delete failed (the window stays).
+  // The line added before, its commit not known, asked about by its key:
+  // found stored, its row is one of this entry's new lines (true).
+  bool settleLostLine(Database& db);
   bool settleUnfinishedInvoice();
   void fillPickers(InventoryPickLists read);
   void clearItemFields();

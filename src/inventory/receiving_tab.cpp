@@ -323,8 +323,7 @@ void InventoryManager::cmdPAdd_Click() {
     // The line added before, its commit not known, is asked about first by
     // its key: found stored, this Add shows it and goes on as stored.
     const std::string lineFor = line.invoice + "\t" + line.itemId + "\t" + line.item;
-    if (lostLine_.unsettled() && lostLine_.settle(db, kPressAddAgain) && !update && lostLine_.sentFor() == lineFor)
-      return;
+    if (settleLostLine(db) && !update && lostLine_.sentFor() == lineFor) return;
     // The line's checks read together; its write goes with the reads of the
     // grid and the item picker after it.
     PrefetchItemByTrimmedId(db, Trim(line.itemId));
@@ -640,10 +639,20 @@ std::vector<std::int64_t> InventoryManager::newInvoiceLines() const {
   return ids;
 }
 
+bool InventoryManager::settleLostLine(Database& db) {
+  if (!lostLine_.unsettled()) return false;
+  const WriteKey::Added added = lostLine_.settleAdded(db, "tblpurchaseitems", kPressAddAgain);
+  entryLines_.insert(entryLines_.end(), added.rows.begin(), added.rows.end());
+  return added.stored;
+}
+
+// Every road out asks first about a line whose commit was not known, so
+// that a line stored so goes with the invoice's other new lines.
 bool InventoryManager::settleUnfinishedInvoice() {
+  App& a = app();
+  if (lostLine_.unsettled() && !a.guard("Form_QueryUnload", [&] { settleLostLine(MainDatabase(a)); })) return false;
   const std::vector<std::int64_t> ids = newInvoiceLines();
   if (ids.empty()) return true;
-  App& a = app();
   if (a.dialogs().msgBox(kUnfinishedInvoice, MsgButtons::YesNo, kUnfinishedTitle) == MsgAnswer::Yes) return true;
   const bool ok = a.guard("Form_QueryUnload", [&] { DeleteInvoiceLines(MainDatabase(a), ids); });
   if (ok) entryLines_.clear();

@@ -356,28 +356,37 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
 INSTANTIATE_TEST_SUITE_P(Saves, LostThenSettled, ::testing::ValuesIn(kSettledLater),
                          [](const ::testing::TestParamInfo<SettledLater>& kind) { return std::string(kind.param.save); });
 
-// Bill Later's "not known", then each road the cashier may take with the
-// ticket once the server answers: the bill stored once, nothing said of
-// another terminal (the change was this terminal's own PAY LATER), and its
-// kitchen ticket printed once, never as a reprint.
-struct BillLaterRoad {
+// A write told "not known", then each road the user may take with its
+// window once the server answers: each first asks by the write's key, so
+// that what stands is as if the answer had come (`stored` times), nothing
+// is said of another terminal (the change was this terminal's own), and
+// what the write was to print (`printed`, "" for none) prints once, never
+// as a reprint.
+struct RoadAfterNotKnown {
   const char* name;
+  const char* save;  // the LostSave's name
   const char* road;  // the commands once the server answers
+  long long stored;
+  const char* printed = "";
 };
 
-const BillLaterRoad kBillLaterRoads[] = {
-    {"PayLaterAgain", "click fraBillLater.cmdPend"},
-    {"PayNow", "click fraBillLater.cmdPay"},
-    {"CancelThenCheckOut", "click fraBillLater.Command1\nclick fraSales2.cmdReceipt"},
+const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
+    {"PayLaterAgain", "BillLater", "click fraBillLater.cmdPend", 1, "      Ticket # 4"},
+    {"PayNow", "BillLater", "click fraBillLater.cmdPay", 1, "      Ticket # 4"},
+    {"CancelThenCheckOut", "BillLater", "click fraBillLater.Command1\nclick fraSales2.cmdReceipt", 1,
+     "      Ticket # 4"},
+    // The new invoice closed unfinished, its lines not kept: the line whose
+    // answer was lost goes with them.
+    {"ReceivingClosedUnfinished", "ReceivingLineAdd", "answer No\nclose fraMainInv2", 0},
 };
 
-void PrintTo(const BillLaterRoad& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoadAfterNotKnown& c, std::ostream* os) { *os << c.name; }
 
-class BillLaterNotKnown : public ::testing::TestWithParam<BillLaterRoad> {};
+class NotKnownThenRoad : public ::testing::TestWithParam<RoadAfterNotKnown> {};
 
-TEST_P(BillLaterNotKnown, EachRoadSettlesTheBillByItsKeyAndPrintsTheKitchenTicketOnce) {
-  const BillLaterRoad& c = GetParam();
-  const LostSave& save = SaveNamed("BillLater");
+TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
+  const RoadAfterNotKnown& c = GetParam();
+  const LostSave& save = SaveNamed(c.save);
   testing::ProxiedShop shop;
   if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(shop.open());
@@ -418,17 +427,21 @@ TEST_P(BillLaterNotKnown, EachRoadSettlesTheBillByItsKeyAndPrintsTheKitchenTicke
     }
     for (std::size_t i = before; i < dialogs.messages().size(); ++i) texts += "\n  " + dialogs.messages()[i].text;
     const std::string where = std::string(c.name) + ", held after exchange " + std::to_string(after) + ":" + texts;
-    EXPECT_EQ(testing::StoredTimes(*server, save, tries), 1) << where;
+    EXPECT_EQ(testing::StoredTimes(*server, save, tries), c.stored) << where;
     EXPECT_EQ(texts.find("another terminal"), std::string::npos) << where;
-    const std::string printed = printedBefore + user.printed();
-    EXPECT_EQ(Occurrences(printed, "      Ticket # 4"), 1u) << where << "\n" << printed;
-    EXPECT_EQ(printed.find("Reprint"), std::string::npos) << where << "\n" << printed;
+    if (*c.printed) {
+      const std::string printed = printedBefore + user.printed();
+      EXPECT_EQ(Occurrences(printed, c.printed), 1u) << where << "\n" << printed;
+      EXPECT_EQ(printed.find("Reprint"), std::string::npos) << where << "\n" << printed;
+    }
   }
   EXPECT_GT(roads, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, BillLaterNotKnown, ::testing::ValuesIn(kBillLaterRoads),
-                         [](const ::testing::TestParamInfo<BillLaterRoad>& kind) { return std::string(kind.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, NotKnownThenRoad, ::testing::ValuesIn(kRoadsAfterNotKnown),
+                         [](const ::testing::TestParamInfo<RoadAfterNotKnown>& kind) {
+                           return std::string(kind.param.name);
+                         });
 
 class LostSaves : public ::testing::TestWithParam<LostSave> {};
 
