@@ -279,6 +279,7 @@ const SettledLater kSettledLater[] = {
     {"RecipeNewRecord", "", "", "frmMain2.Text1", "Serving"},
     {"RecipeCategoryAdd", "", "", "fraEditCategory.lstCategoryList", "Cakes {n}"},
     {"MenuAdd", "", "", "fraQMenu.lstCategoryList", "Lunch {n}"},
+    {"UnitAdd", "", "", "fraUnits.lstUnits", "Pinch{n}"},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
