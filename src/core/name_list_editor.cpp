@@ -5,6 +5,7 @@
 #include "core/database/open_database.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -64,6 +65,12 @@ NameListEditor::Design NameListEditor::RecipeBookDesign(const char* name, const 
           listName};
 }
 
+void NameListEditor::showRows(const std::vector<std::vector<Variant>>& rows) {
+  lstCategoryList.clear();
+  listed_.clear();
+  for (const std::vector<Variant>& row : rows) addEntry(row);
+}
+
 void NameListEditor::addEntry(const std::vector<Variant>& row) {
   const std::int64_t key = row[0].toInt64();
   lstCategoryList.addItem(row[1].toTextOrEmpty());
@@ -73,11 +80,27 @@ void NameListEditor::addEntry(const std::vector<Variant>& row) {
 
 void NameListEditor::Form_Load() {
   CentreOnScreen(*this);
+  refreshList("Form_Load");
+}
+
+// A failed reading keeps what was shown, for the next press to read again.
+void NameListEditor::refreshList(const char* source) {
   App& a = app();
-  a.guard("Form_Load", [&] {
-    lstCategoryList.clear();
-    fillList(MainDatabase(a));
-  });
+  listUnread_ = !a.guard(source, [&] { fillList(MainDatabase(a)); });
+}
+
+namespace {
+constexpr const char* kPressAddAgain = "Press Add again once it answers.";
+}  // namespace
+
+bool NameListEditor::settleFirst(const char* source) {
+  App& a = app();
+  lostAddStored_ = false;
+  if (lostAdd_.unsettled() &&
+      !a.guard(source, [&] { lostAddStored_ = lostAdd_.settle(MainDatabase(a), kPressAddAgain); }))
+    return false;
+  if (listUnread_ || lostAddStored_) refreshList(source);
+  return true;
 }
 
 // The list takes the focus before a click chooses an entry: Update from then on.
@@ -114,6 +137,7 @@ void NameListEditor::reset(bool emptyName) {
 
 void NameListEditor::cmdCategoryAdd_Click() {
   App& a = app();
+  if (!settleFirst("cmdCategoryAdd_Click")) return;
   const bool rename = renaming_;
   if (rename && (!chosen_ || txtNewcategory.text().empty())) {
     txtNewcategory.setFocus();
@@ -125,24 +149,40 @@ void NameListEditor::cmdCategoryAdd_Click() {
     return;
   }
   const std::string name = storedName(txtNewcategory.text());
-  bool stood = true;
+  // The add made again, found stored by its key: it is listed, not sent again.
+  if (lostAddStored_ && !rename && name == lostAdd_.sentFor()) return reset(true);
+  WriteOutcome outcome = WriteOutcome::Stored;
   const bool stored = a.guardSave("cmdCategoryAdd_Click", [&] {
     Database& db = MainDatabase(a);
-    if (rename)
-      stood = renameRow(db, *chosen_, name);  // only while it stands as listed
-    else
-      addRow(db, name);
-    if (stood) refreshAfterStore(db);
+    WritePlan plan;
+    plan.write = [&](Database& d) {
+      if (rename) return renameRow(d, *chosen_, name) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+      addRow(d, name);
+      return WriteOutcome::Stored;
+    };
+    if (!rename) {
+      plan.key = &lostAdd_;
+      lostAdd_.sending(name);
+    }
+    plan.pressAgain = kPressAddAgain;
+    outcome = RunWrite(db, plan);
   });
   if (!stored) return;
-  if (!stood) return showChangedElsewhere();
+  if (outcome == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
+  showStored();
   reset(true);
+}
+
+void NameListEditor::showStored() {
+  App& a = app();
+  listUnread_ = !a.guard("cmdCategoryAdd_Click", [&] { refreshAfterStore(MainDatabase(a)); });
 }
 
 // A delete that failed keeps the row chosen, for the next press to delete
 // it; one stored (also when its answer was lost after it was) lets it go.
 void NameListEditor::cmdCategoryDelete_Click() {
   App& a = app();
+  if (!settleFirst("cmdCategoryDelete_Click")) return;
   if (!chosen_) return reset(false);
   if (a.dialogs().msgBox(DeleteQuestion(deleteQuestion_, {chosenName()}), MsgButtons::YesNo, deleteTitle_) ==
       MsgAnswer::Yes) {
@@ -151,10 +191,7 @@ void NameListEditor::cmdCategoryDelete_Click() {
     // Only while it stands as listed.
     if (!a.guardSave("cmdCategoryDelete_Click", [&] { stood = deleteRow(MainDatabase(a), listed); })) return;
     if (!stood) return showChangedElsewhere();
-    a.guard("cmdCategoryDelete_Click", [&] {
-      lstCategoryList.clear();
-      fillList(MainDatabase(a));
-    });
+    refreshList("cmdCategoryDelete_Click");
   }
   reset(true);
 }
@@ -165,10 +202,7 @@ void NameListEditor::showChangedElsewhere() {
   a.dialogs().msgBox("This entry was changed at another terminal while it was shown: nothing was stored. The list is "
                      "shown as it now stands.",
                      MsgButtons::OK, "Entry Changed");
-  a.guard("showChangedElsewhere", [&] {
-    lstCategoryList.clear();
-    fillList(MainDatabase(a));
-  });
+  refreshList("showChangedElsewhere");
   reset(true);
   for (int i = 0; i < lstCategoryList.listCount(); ++i)
     if (id && lstCategoryList.itemData(i) == *id) {
@@ -177,7 +211,9 @@ void NameListEditor::showChangedElsewhere() {
     }
 }
 
-void NameListEditor::Command2_Click() { reset(true); }
+void NameListEditor::Command2_Click() {
+  if (settleFirst("Command2_Click")) reset(true);
+}
 
 void NameListEditor::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "platform/value/variant.h"
 
@@ -57,7 +58,8 @@ class NameListEditor : public Form {
   static Design RecipeBookDesign(const char* name, const char* caption, const char* heading,
                                  const char* deleteQuestion, const char* deleteTitle, const char* listName);
 
-  // Adds the table's rows to the list (emptied first where the list is refilled).
+  // Reads the table's rows whole, then shows them (showRows): a failed
+  // reading leaves the list as it was.
   virtual void fillList(Database& db) = 0;
   // The list after an add or a rename.
   virtual void refreshAfterStore(Database& db) = 0;
@@ -74,6 +76,8 @@ class NameListEditor : public Form {
   // sorted place: the name as its text (empty for a Null), the key as its
   // item data.
   void addEntry(const std::vector<Variant>& row);
+  // The list replaced by the rows of a whole reading.
+  void showRows(const std::vector<std::vector<Variant>>& rows);
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
@@ -87,6 +91,18 @@ class NameListEditor : public Form {
   // Told that the chosen row changed elsewhere; the list shown as it stands,
   // the row chosen again while it is there.
   void showChangedElsewhere();
+  // The list read again (fillList); one whose reading failed is read again
+  // by the next press.
+  void refreshList(const char* source);
+  void showStored();
+  // Before any press: the add sent before whose answer was lost asked by
+  // its key (lostAddStored_ true when found stored, the list then read
+  // again), and a list whose reading failed read again. False while the
+  // server can't tell (its box shown): the press stops.
+  bool settleFirst(const char* source);
+  WriteKey lostAdd_;
+  bool lostAddStored_ = false;
+  bool listUnread_ = false;  // the last reading of the list failed
   bool renaming_ = false;  // Update: the chosen row is renamed; Add: a row is added
   std::map<std::int64_t, std::vector<Variant>> listed_;  // the rows as listed, by key
   std::optional<std::vector<Variant>> chosen_;

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "reports/purchase_records.h"
 #include "core/window_calls.h"
@@ -331,6 +332,9 @@ class InventoryManager : public Form {
   std::vector<std::int64_t> newInvoiceLines() const;
   // Closing with a new invoice that has stored lines: asks whether to keep
   // them; No deletes them. False when the delete failed (the window stays).
+  // The line added before, its commit not known, asked about by its key:
+  // found stored, its row is one of this entry's new lines (true).
+  bool settleLostLine(Database& db);
   bool settleUnfinishedInvoice();
   void fillPickers(InventoryPickLists read);
   void clearItemFields();
@@ -405,6 +409,7 @@ class InventoryManager : public Form {
   // The header as the boxes give it.
   PurchaseHeader typedHeader() const;
   std::vector<std::int64_t> entryLines_;
+  WriteKey lostLine_;  // the receiving line add whose commit was not known, asked by the next Add
   // The invoice line each row of flxg4 shows, by data row, as read.
   std::vector<StoredInvoiceLine> invoiceLines_;
   std::optional<std::int64_t> invoiceLineId(int row) const;

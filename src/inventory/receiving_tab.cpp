@@ -273,6 +273,10 @@ void InventoryManager::cmdCalc_Click() {
   txtPTotal.setText(MoneyText(Variant(TypedAmount(txtPUnitCost.text()).value_or(0) * *quantity)));
 }
 
+namespace {
+constexpr const char* kPressAddAgain = "Press Add again once it answers.";
+}  // namespace
+
 void InventoryManager::cmdPAdd_Click() {
   App& a = app();
   struct Check {
@@ -316,6 +320,10 @@ void InventoryManager::cmdPAdd_Click() {
   // read again shows it (and its id), so the next press does not add it again.
   const bool ok = a.guardSave("cmdPAdd_Click", [&] {
     Database& db = MainDatabase(a);
+    // The line added before, its commit not known, is asked about first by
+    // its key: found stored, this Add shows it and goes on as stored.
+    const std::string lineFor = line.invoice + "\t" + line.itemId + "\t" + line.item;
+    if (settleLostLine(db) && !update && lostLine_.sentFor() == lineFor) return;
     // The line's checks read together; its write goes with the reads of the
     // grid and the item picker after it.
     PrefetchItemByTrimmedId(db, Trim(line.itemId));
@@ -342,7 +350,15 @@ void InventoryManager::cmdPAdd_Click() {
       return;
     }
     prefetchReload();
-    entryLines_.push_back(AddInvoiceLine(db, line));
+    WritePlan plan;
+    plan.write = [&](Database& d) {
+      entryLines_.push_back(AddInvoiceLine(d, line));
+      return WriteOutcome::Stored;
+    };
+    plan.key = &lostLine_;
+    lostLine_.sending(lineFor);
+    plan.pressAgain = kPressAddAgain;
+    RunWrite(db, plan);
   });
   if (!ok || outcome != Outcome::Stored) {
     if (outcome == Outcome::Refused) {
@@ -623,10 +639,20 @@ std::vector<std::int64_t> InventoryManager::newInvoiceLines() const {
   return ids;
 }
 
+bool InventoryManager::settleLostLine(Database& db) {
+  if (!lostLine_.unsettled()) return false;
+  const WriteKey::Added added = lostLine_.settleAdded(db, "tblpurchaseitems", kPressAddAgain);
+  entryLines_.insert(entryLines_.end(), added.rows.begin(), added.rows.end());
+  return added.stored;
+}
+
+// Every road out asks first about a line whose commit was not known, so
+// that a line stored so goes with the invoice's other new lines.
 bool InventoryManager::settleUnfinishedInvoice() {
+  App& a = app();
+  if (lostLine_.unsettled() && !a.guard("Form_QueryUnload", [&] { settleLostLine(MainDatabase(a)); })) return false;
   const std::vector<std::int64_t> ids = newInvoiceLines();
   if (ids.empty()) return true;
-  App& a = app();
   if (a.dialogs().msgBox(kUnfinishedInvoice, MsgButtons::YesNo, kUnfinishedTitle) == MsgAnswer::Yes) return true;
   const bool ok = a.guard("Form_QueryUnload", [&] { DeleteInvoiceLines(MainDatabase(a), ids); });
   if (ok) entryLines_.clear();

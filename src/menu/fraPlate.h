@@ -25,6 +25,7 @@
 
 #include "catalog/menu_item_records.h"
 #include "menu/plate_editor_calls.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -366,6 +367,7 @@ class fraPlate : public Form {
   std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle
   bool saving_ = false;             // a save runs: the nested save of the automatic line says nothing again
   bool lineStored_ = false;          // the last line add or update was stored
+  WriteKey lostLine_;                // the line add whose commit was not known, asked by the next Add
   std::shared_ptr<void> savedNote_;  // the note of the press's plate row stored (App::ConnectionLossNote)
   bool tabsNoted_ = false;          // the menu without tabs has been pointed out once
   // The picture paths of the plates shown here, by plate id, each as its

@@ -11,6 +11,7 @@
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -59,17 +60,36 @@ void fraPlate::cmdAdd_Click() {
   app().guard("cmdAdd_Click", [&] {
     Database& db = MainDatabase(app());
     if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
-    const std::optional<std::string> quantity = enteredLineQuantity();
-    if (!quantity) return;
-    const std::string& parsed = *quantity;
-    const std::int64_t plateId = currentPlateId();
-    const std::string unitText = LCase(Trim(Combo2.text()));
-    // The line and the plate's new total cost are one write; the grid is
-    // read again after its commit (on a server, with it). A write that
-    // failed leaves the grid and the line editor as they were.
-    const bool stored = lineMode_ == EditMode::Update ? updateLine(db, plateId, parsed, unitText)
-                                                     : addLine(db, plateId, parsed, unitText, {});
-    if (!stored) return;
+    const bool adding = lineMode_ != EditMode::Update;
+    // The line added before, its commit not known, is asked about first by
+    // its key: found stored, this Add shows it and goes on as stored.
+    constexpr const char* kPressAgain = "Press Add again once it answers.";
+    const std::string lineFor = std::to_string(currentPlateId()) + "\t" + Trim(Combo3.text());
+    const bool addedBefore = lostLine_.unsettled() && lostLine_.settle(db, kPressAgain) && adding &&
+                             lostLine_.sentFor() == lineFor;
+    if (!addedBefore) {
+      const std::optional<std::string> quantity = enteredLineQuantity();
+      if (!quantity) return;
+      const std::string& parsed = *quantity;
+      const std::int64_t plateId = currentPlateId();
+      const std::string unitText = LCase(Trim(Combo2.text()));
+      // The line and the plate's new total cost are one write; the grid is
+      // read again after its commit (on a server, with it). A write that
+      // failed leaves the grid and the line editor as they were.
+      bool stored = false;
+      WritePlan plan;
+      plan.write = [&](Database& d) {
+        stored = adding ? addLine(d, plateId, parsed, unitText, {}) : updateLine(d, plateId, parsed, unitText);
+        return WriteOutcome::Stored;
+      };
+      if (adding) {
+        plan.key = &lostLine_;
+        lostLine_.sending(lineFor);
+      }
+      plan.pressAgain = kPressAgain;
+      RunWrite(db, plan);
+      if (!stored) return;
+    }
     lineStored_ = true;
     RefreshPlateItems();
     SSTab1.setTab(cmdCancel.enabled() ? 1 : 0);

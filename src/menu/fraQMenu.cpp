@@ -36,13 +36,10 @@ void fraQMenu::RefreshQMenuList() {
 }
 
 void fraQMenu::fillList(Database& db) {
-  for (const std::vector<Variant>& menu : menus::Listed(db)) addEntry(menu);
+  showRows(menus::Listed(db));
 }
 
-void fraQMenu::refreshAfterStore(Database& /*db*/) {
-  lstCategoryList.clear();
-  RefreshQMenuList();
-}
+void fraQMenu::refreshAfterStore(Database& db) { fillList(db); }
 
 std::string fraQMenu::storedName(const std::string& typed) const { return Trim(typed); }
 

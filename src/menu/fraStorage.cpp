@@ -35,11 +35,10 @@ void fraStorage::RefreshStorageList() {
 }
 
 void fraStorage::fillList(Database& db) {
-  lstCategoryList.clear();
-  for (const std::vector<Variant>& location : storage::Listed(db)) addEntry(location);
+  showRows(storage::Listed(db));
 }
 
-void fraStorage::refreshAfterStore(Database& /*db*/) { RefreshStorageList(); }
+void fraStorage::refreshAfterStore(Database& db) { fillList(db); }
 
 void fraStorage::addRow(Database& db, const std::string& name) { storage::Add(db, name); }
 

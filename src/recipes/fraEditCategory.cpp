@@ -23,8 +23,7 @@ void fraEditCategory::LoadCategoryList() {
 }
 
 void fraEditCategory::fillList(Database& db) {
-  lstCategoryList.clear();
-  for (const std::vector<Variant>& row : ReadRecipeCategoryRowsAsListed(db)) addEntry(row);
+  showRows(ReadRecipeCategoryRowsAsListed(db));
 }
 
 void fraEditCategory::addRow(Database& db, const std::string& name) { AddRecipeCategory(db, name); }

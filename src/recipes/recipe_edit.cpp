@@ -11,6 +11,7 @@
 #include "core/quantity.h"
 #include "core/recipe_pictures.h"
 #include "platform/app/app.h"
+#include "platform/data/write_runner.h"
 #include "platform/data/data_errors.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -90,7 +91,26 @@ void RecipeWindow::cmdNewRecipe_Click() {
   if (!lstRecipeList.enabled()) return;
   const StepScope step(a);
   std::int64_t id = 0;
-  const auto add = [&] { id = AddNewRecipeRecord(MainDatabase(a)); };
+  const auto add = [&] {
+    Database& db = MainDatabase(a);
+    // The recipe added before, its commit not known, is asked about first by
+    // its key: found stored, this press goes on with it.
+    if (lostNewRecipe.unsettled()) {
+      const WriteKey::Added before =
+          lostNewRecipe.settleAdded(db, "tblrecipedetails", "Press New Recipe again once it answers.");
+      if (!before.rows.empty()) {
+        id = before.rows.back();
+        return;
+      }
+    }
+    WritePlan plan;
+    plan.write = [&](Database& d) {
+      id = AddNewRecipeRecord(d);
+      return WriteOutcome::Stored;
+    };
+    plan.key = &lostNewRecipe;
+    RunWrite(db, plan);
+  };
   if (cmdNewrecipe2 && !retryingNewRecipe_) {
     // The large layout tries once more through its second entry point, but
     // not after a lost connection: the row may be stored, and it is told.

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "platform/value/variant.h"
 
@@ -194,6 +195,8 @@ class RecipeWindow : public Form {
   // The id of the new recipe being entered, kept by the New Recipe command
   // from its insert while the list is disabled; see CurrentRecipeId.
   std::optional<std::int64_t> newRecipeId;
+  // The new recipe's row whose commit was not known, asked by the next New Recipe.
+  WriteKey lostNewRecipe;
   // The recipe shown, as read (RecipeHeader::read), which its saves check;
   // empty while none is shown.
   std::vector<Variant> shownHeader;

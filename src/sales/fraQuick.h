@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "sales/modifier_pages.h"
 #include "sales/pizza_pad.h"
@@ -331,6 +332,7 @@ class fraQuick : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
+  WriteKey lostLine_;  // the item line whose commit was not known, asked by the next item press
   void layoutControls();  // quick_design.cpp
   void layoutOptions();   // quick_options_design.cpp
   void bindOptionEvents();

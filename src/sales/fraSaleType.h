@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "sales/ticket_window_calls.h"
 
@@ -106,6 +107,7 @@ class fraSaleType : public Form {
   std::string date_;
   std::string customer_;
   bool nextWindow_ = false;  // OK opened the menu chooser or the quick-sale screen
+  WriteKey lostTicket_;      // the new ticket whose commit was not known, asked by the next OK
 };
 
 }  // namespace kelvaro

@@ -96,6 +96,10 @@ std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const S
   return WrittenSlotUnit(item, *written, rate);
 }
 
+WrittenLine SettledSlotUnit(App& app, const SlotItem& item, std::int64_t id) {
+  return WrittenSlotUnit(item, id, SalesTaxRate(app));
+}
+
 bool PickUpOrDriveThru(const std::string& saleType) {
   const std::string type = Trim(saleType);
   return type == "Pick-Up" || type == "Drive Thru";

@@ -49,6 +49,9 @@ QueuedInsert QueueSlotUnit(Database& db, std::int64_t invoice, const SlotItem& i
 // item line's insert.
 std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const SlotItem& item, double quantity,
                                          bool withParts, const std::optional<TicketState>& asRead);
+// The line WriteSlotUnit wrote for the item as `id`, when its commit was
+// settled later by its key.
+WrittenLine SettledSlotUnit(App& app, const SlotItem& item, std::int64_t id);
 
 // The sale types that finish into bill later (compared trimmed).
 bool PickUpOrDriveThru(const std::string& saleType);

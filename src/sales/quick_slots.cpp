@@ -10,6 +10,7 @@
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -205,7 +206,27 @@ void fraQuick::cmdUpdateItem_Click() {
   std::optional<WrittenLine> written;
   const bool ran = app().guard("cmdUpdateItem_Click", [&] {
     ReloadSettings(app());
-    written = WriteSlotUnit(app(), ticket, ReadSlot(*this, slot, line.kind), 1, true, readAs);
+    const SlotItem item = ReadSlot(*this, slot, line.kind);
+    // The line this pad added before, its commit not known, is asked about
+    // first by its key: found stored, a press of the same item on the same
+    // ticket goes on with it.
+    const std::string lineFor = std::to_string(ticket) + "\t" + std::to_string(slot);
+    if (lostLine_.unsettled()) {
+      const WriteKey::Added before =
+          lostLine_.settleAdded(MainDatabase(app()), "tblsales", "Press the item again once it answers.");
+      if (!before.rows.empty() && lostLine_.sentFor() == lineFor) {
+        written = SettledSlotUnit(app(), item, before.rows.front());
+        return;
+      }
+    }
+    WritePlan plan;
+    plan.write = [&](Database&) {
+      written = WriteSlotUnit(app(), ticket, item, 1, true, readAs);
+      return WriteOutcome::Stored;
+    };
+    plan.key = &lostLine_;
+    lostLine_.sending(lineFor);
+    RunWrite(MainDatabase(app()), plan);
   });
   if (!written) {
     if (ran) TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); });

@@ -2,6 +2,7 @@
 // changes the sale type of the ticket at check-out (edit mode).
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/checkout_calls.h"
@@ -51,8 +52,26 @@ bool fraSaleType::createTicket() {
         // The step's settings are read first; the menu chooser's rows go
         // with the ticket's commit.
         Database& db = MainDatabase(app());
+        // The ticket added before, its commit not known, is asked about
+        // first by its key: found stored, this OK goes on with it.
+        if (lostTicket_.unsettled()) {
+          const WriteKey::Added before = lostTicket_.settleAdded(db, "tblreceipt", "Press OK again once it answers.");
+          if (!before.rows.empty()) {
+            made.invoice = before.rows.back();
+            made.ticket = static_cast<std::int64_t>(
+                Val(ReadTicketField(db, made.invoice, TicketField::Ticket).value_or(Variant::null()).toTextOrEmpty()));
+            made.customer = ticket.customer.empty() ? WalkInText(ticket.saleType, made.ticket) : ticket.customer;
+            return;
+          }
+        }
         if (!quick) PrefetchMenuRows(db);
-        made = AddTicket(app(), ticket);
+        WritePlan plan;
+        plan.write = [&](Database&) {
+          made = AddTicket(app(), ticket);
+          return WriteOutcome::Stored;
+        };
+        plan.key = &lostTicket_;
+        RunWrite(db, plan);
       }))
     return false;
   // Closed out at another terminal meanwhile: no ticket; the employee is

@@ -232,6 +232,16 @@ void LoseEachExchange(const LostSave& save, bool againAsksLess, std::span<const 
   }
 }
 
+// How many entries the list `shownIn` names holds (0 for a control that is
+// no list): a lost reading must not take them away.
+long long ListedEntries(App& app, const std::string& shownIn) {
+  if (shownIn.empty()) return 0;
+  const script::Reference r = script::parseReference(shownIn, 0);
+  const Form* form = app.forms().find(r.form);
+  const Control* c = form ? form->findControl(r.control) : nullptr;
+  return c && c->findProperty("ListCount") && !c->findProperty("TextMatrix") ? c->get("ListCount").toInt64() : 0;
+}
+
 // How many times `part` is in `text`.
 std::size_t Occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
@@ -261,6 +271,15 @@ const SettledLater kSettledLater[] = {
     {"BillLater", "      Ticket # 4", "fraBillLater"},
     // The delivery step's Next stores the customer, then starts the ticket.
     {"DeliveryNext", "", "fraCustomerSearch2", "fraSales2.lblCustomer2", "Dee {n}"},
+    // New rows of a list, a grid or a ticket: the next press asks by the key first.
+    {"ReceivingLineAdd", "", "", "fraMainInv2.flxg4", "Sugar {n}"},
+    {"PlateLineAdd", "", "", "fraPlate.flxg", "Salt {n}"},
+    {"TicketStart", "", "fraSaleType", "fraSales2.lblCustomer2", "Dine-In tckt # 1"},
+    {"ItemPress", "", "", "fraQuick.flxg", "WALK ITEM 1"},
+    {"RecipeNewRecord", "", "", "frmMain2.Text1", "Serving"},
+    {"RecipeCategoryAdd", "", "", "fraEditCategory.lstCategoryList", "Cakes {n}"},
+    {"MenuAdd", "", "", "fraQMenu.lstCategoryList", "Lunch {n}"},
+    {"UnitAdd", "", "", "fraUnits.lstUnits", "Pinch{n}"},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
@@ -294,6 +313,7 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
     user.printed();
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
     const std::size_t before = dialogs.messages().size();
+    const long long listedBefore = ListedEntries(user.app(), c.shownIn);
     ASSERT_EQ(proxy.command("hold-all-after " + std::to_string(after)), "ok");
     std::string texts;
     const auto pressOnce = [&] {
@@ -306,6 +326,9 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
     };
     pressOnce();
     ASSERT_EQ(proxy.command("thaw"), "ok");
+    // A list whose reading was lost keeps what it showed.
+    EXPECT_GE(ListedEntries(user.app(), c.shownIn), listedBefore)
+        << c.save << ", held after exchange " << after;
     for (std::size_t i = before; i < dialogs.messages().size(); ++i)
       notKnown = notKnown || dialogs.messages()[i].text.find("before it said whether") != std::string::npos;
     // Pressed again while the window still takes the press.
@@ -333,6 +356,93 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, LostThenSettled, ::testing::ValuesIn(kSettledLater),
                          [](const ::testing::TestParamInfo<SettledLater>& kind) { return std::string(kind.param.save); });
+
+// A write told "not known", then each road the user may take with its
+// window once the server answers: each first asks by the write's key, so
+// that what stands is as if the answer had come (`stored` times), nothing
+// is said of another terminal (the change was this terminal's own), and
+// what the write was to print (`printed`, "" for none) prints once, never
+// as a reprint.
+struct RoadAfterNotKnown {
+  const char* name;
+  const char* save;  // the LostSave's name
+  const char* road;  // the commands once the server answers
+  long long stored;
+  const char* printed = "";
+};
+
+const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
+    {"PayLaterAgain", "BillLater", "click fraBillLater.cmdPend", 1, "      Ticket # 4"},
+    {"PayNow", "BillLater", "click fraBillLater.cmdPay", 1, "      Ticket # 4"},
+    {"CancelThenCheckOut", "BillLater", "click fraBillLater.Command1\nclick fraSales2.cmdReceipt", 1,
+     "      Ticket # 4"},
+    // The new invoice closed unfinished, its lines not kept: the line whose
+    // answer was lost goes with them.
+    {"ReceivingClosedUnfinished", "ReceivingLineAdd", "answer No\nclose fraMainInv2", 0},
+};
+
+void PrintTo(const RoadAfterNotKnown& c, std::ostream* os) { *os << c.name; }
+
+class NotKnownThenRoad : public ::testing::TestWithParam<RoadAfterNotKnown> {};
+
+TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
+  const RoadAfterNotKnown& c = GetParam();
+  const LostSave& save = SaveNamed(c.save);
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  PgProxy& proxy = shop.proxy();
+  const auto server = Database::open(shop.db().tcpAddress());
+  const script::Script press = testing::PressOf(save);
+  const script::Script road = script::parseScript(c.road, "the road");
+  int tries = 0;
+  const long long exchanges = testing::CountPressExchanges(proxy, shop.address(), *server, save, tries);
+  ASSERT_GT(exchanges, 0);
+  int roads = 0;  // first presses told it can't be known, each then taken down the road
+  for (long long after = 0; after < exchanges; ++after) {
+    TempFolder till;
+    testing::WalkTerminal user(till.path(), shop.address());
+    testing::ReadyToPress(user, *server, save, ++tries);
+    user.printed();
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    ASSERT_EQ(proxy.command("hold-all-after " + std::to_string(after)), "ok");
+    std::string texts;
+    try {
+      user.runner().run(press);
+    } catch (const script::ScriptError& e) {
+      texts += std::string("\n  (") + e.what() + ")";
+      dialogs.dropAnswers();
+    }
+    ASSERT_EQ(proxy.command("thaw"), "ok");
+    bool notKnown = false;
+    for (std::size_t i = before; i < dialogs.messages().size(); ++i)
+      notKnown = notKnown || dialogs.messages()[i].text.find("before it said whether") != std::string::npos;
+    if (!notKnown) continue;
+    ++roads;
+    const std::string printedBefore = user.printed();
+    try {
+      user.runner().run(road);
+    } catch (const script::ScriptError& e) {
+      texts += std::string("\n  (") + e.what() + ")";
+    }
+    for (std::size_t i = before; i < dialogs.messages().size(); ++i) texts += "\n  " + dialogs.messages()[i].text;
+    const std::string where = std::string(c.name) + ", held after exchange " + std::to_string(after) + ":" + texts;
+    EXPECT_EQ(testing::StoredTimes(*server, save, tries), c.stored) << where;
+    EXPECT_EQ(texts.find("another terminal"), std::string::npos) << where;
+    if (*c.printed) {
+      const std::string printed = printedBefore + user.printed();
+      EXPECT_EQ(Occurrences(printed, c.printed), 1u) << where << "\n" << printed;
+      EXPECT_EQ(printed.find("Reprint"), std::string::npos) << where << "\n" << printed;
+    }
+  }
+  EXPECT_GT(roads, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, NotKnownThenRoad, ::testing::ValuesIn(kRoadsAfterNotKnown),
+                         [](const ::testing::TestParamInfo<RoadAfterNotKnown>& kind) {
+                           return std::string(kind.param.name);
+                         });
 
 class LostSaves : public ::testing::TestWithParam<LostSave> {};
 

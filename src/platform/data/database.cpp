@@ -146,6 +146,12 @@ std::optional<bool> Database::lostCommitStored(const LostCommit& commit) const {
   return server_->lostCommitStored(commit);
 }
 
+std::optional<std::vector<std::int64_t>> Database::rowsOfLostCommit(const LostCommit& commit,
+                                                                    const std::string& table) const {
+  if (!server_) return std::nullopt;
+  return server_->rowsOfLostCommit(commit, table);
+}
+
 std::unique_ptr<Database> Database::openServer(const std::string& address, Mode mode,
                                                const std::filesystem::path& passwordFile,
                                                std::vector<std::string> keptTables, bool setUp) {

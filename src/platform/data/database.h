@@ -117,6 +117,10 @@ class Database {
   // of the server: stored, not stored, or nullopt while it can't tell (and
   // on a file, which has no such commit).
   std::optional<bool> lostCommitStored(const LostCommit& commit) const;
+  // The keys (the counter) of the rows of `table` that such a commit, found
+  // stored, wrote and no later write changed, in their order (none when it
+  // was not stored); nullopt while the server can't tell (and on a file).
+  std::optional<std::vector<std::int64_t>> rowsOfLostCommit(const LostCommit& commit, const std::string& table) const;
 
   // Runs one statement with bound parameters (?1.. or ?); returns rows changed.
   // Null and Empty bind as NULL, a date as its serial number, a boolean as

@@ -310,6 +310,10 @@ class ServerConnection {
   // true when it was stored (and is on the disk), false when it was not;
   // nullopt while the server can't tell.
   std::optional<bool> lostCommitStored(const LostCommit& commit) const;
+  // The counters of the rows of `table` that a commit found stored wrote
+  // (added, or changed and not changed since), in their order; none while
+  // the server can't be asked.
+  std::optional<std::vector<std::int64_t>> rowsOfLostCommit(const LostCommit& commit, const std::string& table);
   // True when the server dropped the connection (it stopped, or the network failed).
   bool lost() const;
   // True when the connection was given up on a server that stopped

@@ -21,6 +21,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/server.h"
 #include "platform/data/server_internal.h"
+#include "platform/data/sql_text.h"
 
 namespace kelvaro::detail {
 
@@ -261,6 +262,27 @@ std::optional<bool> ServerConnection::lostCommitStored(const LostCommit& commit)
   if (id->empty()) return false;
   if (!askAside(kDurableMark)) return std::nullopt;
   return true;
+}
+
+std::optional<std::vector<std::int64_t>> ServerConnection::rowsOfLostCommit(const LostCommit& commit,
+                                                                            const std::string& tableName) {
+  const std::optional<std::string> id =
+      markedCommit(commit.session, commit.token, commit.backend, commit.backendStart);
+  if (!id) return std::nullopt;
+  std::vector<std::int64_t> ids;
+  if (id->empty()) return ids;
+  const std::string quoted = quoteIdentifier(table(tableName).counter);
+  const std::string sql = "SELECT string_agg(" + quoted + "::text, ',' ORDER BY " + quoted + ") FROM " +
+                          quoteIdentifier(asciiLower(tableName)) +
+                          " WHERE xmin::text = ($1::bigint & 4294967295)::text";
+  const std::optional<std::string> found = askAside(sql.c_str(), {*id});
+  if (!found) return std::nullopt;
+  for (const char* at = found->c_str(); *at;) {
+    char* end = nullptr;
+    ids.push_back(std::strtoll(at, &end, 10));
+    at = *end == ',' ? end + 1 : end;
+  }
+  return ids;
 }
 
 // The rows a transaction wrote carry its id (as the server's 32-bit xmin) in

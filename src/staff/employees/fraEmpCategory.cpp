@@ -33,8 +33,7 @@ fraEmpCategory::fraEmpCategory()
 }
 
 void fraEmpCategory::fillList(Database& db) {
-  lstCategoryList.clear();
-  for (const std::vector<Variant>& row : ReadCategoryRowsAsListed(db)) addEntry(row);
+  showRows(ReadCategoryRowsAsListed(db));
 }
 
 void fraEmpCategory::addRow(Database& db, const std::string& name) { AddCategory(db, name); }

@@ -63,9 +63,33 @@ void fraBillLater::Form_Load() {
 
 void fraBillLater::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
+bool SettleUnsettledBill(App& a, std::int64_t invoice) {
+  UnsettledBill& unsettled = a.state<UnsettledBill>();
+  if (unsettled.invoice == 0 || unsettled.invoice != invoice) return true;
+  std::optional<bool> stored;
+  std::optional<TicketState> now;
+  if (!a.guard("cmdPay_Click", [&] {
+        Database& db = MainDatabase(a);
+        stored = db.lostCommitStored(unsettled.commit);
+        if (!stored)
+          throw RuntimeError(err::kConnectionFailed,
+                             "The database server can't say yet whether the bill sent before the connection was "
+                             "lost was stored: nothing more was sent. Press it again once it answers.",
+                             "cmdPay_Click");
+        if (*stored) now = ReadTicketState(db, invoice);
+      }))
+    return false;
+  const UnsettledBill bill = std::exchange(unsettled, UnsettledBill{});
+  if (!*stored) return true;
+  if (now) KeepTicketStored(a, invoice, *now);
+  if (bill.whenStored) bill.whenStored();
+  return true;
+}
+
 void fraBillLater::cmdPay_Click() {
   App& a = *app();
   if (!SalesScreenLoaded(a)) return;
+  if (!SettleUnsettledBill(a, a.state<SaleInProgress>().invoice)) return;
   a.guard("cmdPay_Click", [&] { RefreshSale(a); });
   CheckOutSale(a);
 }

@@ -4,9 +4,21 @@
 // through the sales screen's bill-later hand-off; Cancel changes nothing.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
+
+class App;
+
+// The bill PAY LATER sent for the ticket, its commit not known, asked about
+// by its key before another road (PAY NOW, CHECK OUT) goes on with the
+// ticket: found stored, the ticket is what the sales screen read as it now
+// stands and what was to follow the bill (its kitchen ticket) runs, once;
+// not stored, it is let go. False, its box shown, while the server can't
+// tell: the road stops.
+bool SettleUnsettledBill(App& app, std::int64_t invoice);
 
 class fraBillLater : public Form {
  public:

@@ -11,6 +11,7 @@
 #include "platform/value/text.h"
 #include "sales/checkout_calls.h"
 #include "sales/ticket_records.h"
+#include "tickets/checkout/fraBillLater.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/receipts/receipt_printing.h"
 
@@ -41,6 +42,7 @@ void CopyTicket(const CheckoutTicket& t, fraReceipt& r) {
 void CheckOutTicket(App& a, const CheckoutTicket& t) {
   fraReceipt& r = a.forms().get<fraReceipt>();
   const SaleOnScreen& sale = t.sale;
+  if (!SettleUnsettledBill(a, sale.invoice)) return r.exit();
   if (t.wide) {
     r.Frame5.setEnabled(false);
     r.show(fraReceipt::Shown::Phone, t.phone);

@@ -10,7 +10,7 @@
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
-#include "platform/data/data_errors.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -251,37 +251,28 @@ void fraCustomerSearch2::cmdNext_Click() {
   fields.notes = txtNotes.text();
   fields.credit = "No";
   SaleInProgress& sale = a.state<SaleInProgress>();
-  bool changed = false, storedBefore = false;
+  WriteOutcome outcome = WriteOutcome::Stored;
   const std::vector<Variant> found = foundRow_;
   const bool written = a.guard("cmdNext_Click", [&] {
-    Database& db = MainDatabase(a);
-    // The press before, its commit not known, is asked about first: found
-    // stored, nothing is sent again.
-    if (unsettled_) {
-      const std::optional<bool> stored = db.lostCommitStored(*unsettled_);
-      if (!stored)
-        throw RuntimeError(err::kConnectionFailed,
-                           "The database server can't say yet whether the customer sent before the connection was "
-                           "lost was stored: nothing more was sent. Press Next again once it answers.",
-                           "cmdNext_Click");
-      unsettled_.reset();
-      storedBefore = *stored;
-      if (storedBefore) return;
-    }
-    try {
+    // The press before, its commit not known, is asked about first by its
+    // key: found stored, nothing is sent again.
+    WritePlan plan;
+    plan.write = [&](Database& db) {
       // The customer found is written only while it stands as shown.
-      if (foundId_) changed = found.empty() || !UpdateCustomer(db, found, fields, CustomerUpdate::Delivery);
-      else AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
-    } catch (const CommitNotKnown& e) {
-      unsettled_ = e.commit();
-      throw;
-    }
+      if (!foundId_) AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
+      else if (found.empty() || !UpdateCustomer(db, found, fields, CustomerUpdate::Delivery))
+        return WriteOutcome::ChangedElsewhere;
+      return WriteOutcome::Stored;
+    };
+    plan.key = &unsettled_;
+    plan.pressAgain = "Press Next again once it answers.";
+    outcome = RunWrite(MainDatabase(a), plan);
   });
   if (!written) return;
   // Stored by the press before: the step shows the customer as the server
   // now holds it, and goes on as that press would have.
-  if (storedBefore) FindDeliveryCustomer(a);
-  if (changed) {
+  if (outcome == WriteOutcome::StoredBefore) FindDeliveryCustomer(a);
+  if (outcome == WriteOutcome::ChangedElsewhere) {
     a.dialogs().msgBox("This customer was changed at another terminal while it was shown: nothing was stored. It is "
                        "shown as it now stands.",
                        MsgButtons::OK, "Customer Changed");

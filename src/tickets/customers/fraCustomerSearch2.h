@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/data/data_errors.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "platform/value/variant.h"
 #include "tickets/customers/fraCustomerSearch.h"
@@ -92,7 +92,7 @@ class fraCustomerSearch2 : public Form {
   std::vector<Variant> foundRow_;        // its row as read
   // Next's write whose commit was not known (the link lost with it in
   // flight): asked about by the next Next before anything is sent again.
-  std::optional<LostCommit> unsettled_;
+  WriteKey unsettled_;
 };
 
 }  // namespace kelvaro

@@ -1,0 +1,79 @@
+// RunWrite: the one road of a press's write, on either engine.
+#include "platform/data/write_runner.h"
+
+#include "platform/data/queued_write.h"
+
+namespace kelvaro {
+
+namespace {
+
+[[noreturn]] void raiseNotYetKnown(const char* pressAgain) {
+  throw RuntimeError(err::kConnectionFailed,
+                     std::string("The database server can't say yet whether what was sent before the connection "
+                                 "was lost was stored: nothing more was sent. ") +
+                         pressAgain,
+                     "DAO.Database");
+}
+
+}  // namespace
+
+bool WriteKey::settle(Database& db, const char* pressAgain) {
+  if (!lost_) return false;
+  const std::optional<bool> stored = db.lostCommitStored(*lost_);
+  if (!stored) raiseNotYetKnown(pressAgain);
+  lost_.reset();
+  return *stored;
+}
+
+WriteKey::Added WriteKey::settleAdded(Database& db, const std::string& table, const char* pressAgain) {
+  Added added;
+  if (!lost_) return added;
+  const std::optional<bool> stored = db.lostCommitStored(*lost_);
+  if (!stored) raiseNotYetKnown(pressAgain);
+  if (*stored) {
+    const std::optional<std::vector<std::int64_t>> rows = db.rowsOfLostCommit(*lost_, table);
+    if (!rows) raiseNotYetKnown(pressAgain);
+    added.rows = *rows;
+  }
+  lost_.reset();
+  added.stored = *stored;
+  return added;
+}
+
+// The key is kept as the commit's answer is lost, whichever transaction of
+// the plan's sent it.
+class WriteRun {
+ public:
+  static WriteOutcome once(Database& db, const WritePlan& plan) {
+    try {
+      if (plan.read) ReadBeforeTransaction(db, [&] { plan.read(db); });
+      if (!plan.writes) return plan.write(db);
+      Database::Transaction t(db, *plan.writes);
+      const WriteOutcome outcome = plan.write(db);
+      if (outcome == WriteOutcome::Stored) t.commit();
+      return outcome;
+    } catch (const CommitNotKnown& e) {
+      if (plan.key && e.commit()) plan.key->lost_ = e.commit();
+      throw;
+    }
+  }
+};
+
+WriteOutcome RunWrite(Database& db, const WritePlan& plan) {
+  if (plan.key && plan.key->unsettled() && plan.key->settle(db, plan.pressAgain)) return WriteOutcome::StoredBefore;
+  for (int tries = 0; tries < kCheckedWriteTries; ++tries) {
+    try {
+      return WriteRun::once(db, plan);
+    } catch (const RuntimeError& e) {
+      // The plan's own checks, under the runner's transaction, found the
+      // rows changed: nothing of the try was stored. A records file that
+      // holds its transactions itself has tried again by then and raises
+      // it with its own words; inside the caller's transaction it is the
+      // caller's.
+      if (e.number() != err::kChangedMeanwhile || !plan.writes || db.inTransaction()) throw;
+    }
+  }
+  return WriteOutcome::ChangedElsewhere;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,122 @@
+// RunWrite on both engines: the plan read and written again while its check
+// finds the row changed, then told changed elsewhere; an outcome that
+// writes nothing keeps nothing of what the plan queued; a change found
+// inside the caller's transaction, or raised by a records file that tries
+// again itself, is not tried again.
+#include <gtest/gtest.h>
+
+#include "platform/data/data_errors.h"
+#include "database_fixture.h"
+#include "platform/data/write_runner.h"
+
+namespace kelvaro::testing {
+namespace {
+
+class WriteRunnerTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (!db_) return;
+    db_->execute("CREATE TABLE t (id INTEGER PRIMARY KEY, n INTEGER)");
+    db_->execute("INSERT INTO t (id, n) VALUES (1, 0)");
+    other_ = openAgain();
+  }
+  void TearDown() override {
+    other_.reset();
+    EngineTest::TearDown();
+  }
+  std::int64_t n() { return other_->scalar("SELECT n FROM t WHERE id = 1").toInt64(); }
+
+  // The row's n read before the lock, then set to one more while it stands
+  // as read; `meanwhile` runs after each read, as another terminal's write.
+  WritePlan countPlan(int& tries, const std::function<void(int)>& meanwhile) {
+    WritePlan plan;
+    plan.writes = Database::Transaction::Writes::Any;
+    plan.read = [this, &tries, meanwhile](Database& db) {
+      read_ = db.scalar("SELECT n FROM t WHERE id = 1");
+      meanwhile(++tries);
+    };
+    plan.write = [this](Database& db) {
+      const std::string stands = "SELECT 1 FROM t WHERE id = 1 AND n = ?";
+      if (!QueueCheck(db, stands, {read_}) && db.scalar(stands, {read_}).isNull())
+        throw RuntimeError(err::kChangedMeanwhile, "changed", "test");
+      QueueWrite(db, "UPDATE t SET n = ? WHERE id = 1", {Variant(read_.toInt64() + 1)});
+      return WriteOutcome::Stored;
+    };
+    return plan;
+  }
+
+  std::unique_ptr<Database> other_;
+  Variant read_;
+};
+
+// A row changed once after it was read: the plan is read again and stores
+// on what stands then.
+TEST_P(WriteRunnerTest, ReadsAgainAfterAChangeAndStoresOnWhatStands) {
+  int tries = 0;
+  const WritePlan plan = countPlan(tries, [this](int t) {
+    if (t == 1) other_->execute("UPDATE t SET n = 10 WHERE id = 1");
+  });
+  EXPECT_EQ(RunWrite(*db_, plan), WriteOutcome::Stored);
+  EXPECT_EQ(tries, 2);
+  EXPECT_EQ(n(), 11);
+}
+
+// Changed after every read: told changed elsewhere after the tries, none of
+// its writes stored.
+TEST_P(WriteRunnerTest, ChangedAtEveryTryIsChangedElsewhere) {
+  int tries = 0;
+  const WritePlan plan = countPlan(tries, [this](int t) {
+    other_->execute("UPDATE t SET n = ? WHERE id = 1", {Variant(std::int64_t{100} * t)});
+  });
+  EXPECT_EQ(RunWrite(*db_, plan), WriteOutcome::ChangedElsewhere);
+  EXPECT_EQ(tries, kCheckedWriteTries);
+  EXPECT_EQ(n(), 100 * kCheckedWriteTries);
+}
+
+// A plan that finds what it adds there already writes nothing, also what it
+// queued before it found so.
+TEST_P(WriteRunnerTest, AnOutcomeThatWritesNothingKeepsNothing) {
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [](Database& db) {
+    QueueWrite(db, "UPDATE t SET n = 5 WHERE id = 1");
+    return WriteOutcome::Duplicate;
+  };
+  EXPECT_EQ(RunWrite(*db_, plan), WriteOutcome::Duplicate);
+  EXPECT_EQ(n(), 0);
+}
+
+// The change found inside the caller's transaction is the caller's to
+// handle, and a records file that holds its own transactions has tried
+// again already: either is raised as it is, tried once.
+TEST_P(WriteRunnerTest, AChangeItDoesNotOwnIsRaisedTriedOnce) {
+  int tries = 0;
+  WritePlan own = countPlan(tries, [this](int) { other_->execute("UPDATE t SET n = n + 1 WHERE id = 1"); });
+  own.writes.reset();
+  own.write = [](Database&) -> WriteOutcome { throw RuntimeError(err::kChangedMeanwhile, "its own words", "test"); };
+  EXPECT_EQ(errorOf([&] { RunWrite(*db_, own); }), err::kChangedMeanwhile);
+  EXPECT_EQ(tries, 1);
+
+  tries = 0;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&tries](Database& db) -> WriteOutcome {
+    ++tries;
+    QueueWrite(db, "UPDATE t SET n = 7 WHERE id = 1");
+    throw RuntimeError(err::kChangedMeanwhile, "changed", "test");
+  };
+  EXPECT_EQ(errorOf([&] {
+              Database::Transaction outer(*db_);
+              RunWrite(*db_, plan);
+              outer.commit();
+            }),
+            err::kChangedMeanwhile);
+  EXPECT_EQ(tries, 1);
+  EXPECT_EQ(n(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, WriteRunnerTest, ::testing::Values(Engine::File, Engine::Server), engineName);
+
+}  // namespace
+}  // namespace kelvaro::testing
