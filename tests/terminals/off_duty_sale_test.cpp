@@ -49,8 +49,8 @@ constexpr const char* kNewSale = "click fraSales2.cmdNewSale\nclick fraSaleType.
 // Till B closes Ann out with nothing to collect, then clocks her out; with
 // her sale open at A (ticket 1), the close-out names it and is told to go on.
 constexpr const char* kOpenSaleNamed =
-    "expect msg \"Sales Never Checked Out Are Still Open Today (Invoice # 1). Close Out Ann Lee Anyway ?\" title "
-    "\"Open Sales\"\n";
+    "expect msg \"Sales Never Checked Out Are Still Open (Invoice # 1: no employee's, listed in the manager's All "
+    "Pending Sales). Close Out Ann Lee Anyway ?\" title \"Open Sales\"\n";
 std::string CloseOut(bool saleOpen) {
   return std::string(R"scn(show fraCollect
 select fraCollect.cboEmployee "Ann Lee"
