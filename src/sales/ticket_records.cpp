@@ -105,9 +105,11 @@ constexpr const char* kAddTicketSql =
 
 }  // namespace
 
-// The same, adding the row only while the employee has a sales-duty row.
+// The same, adding the row only while the employee has a sales-duty row
+// and is still an employee (kOnSalesDutySql).
 const std::string kAddOnDutyTicketSql =
-    std::string(kAddTicketSql) + " WHERE EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?)";
+    std::string(kAddTicketSql) +
+    " WHERE EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ? AND EmpID IN (SELECT EmpID FROM tblemployee))";
 
 const char* AddTicketStatement() { return kAddTicketSql; }
 const char* CountAheadStatement() { return kCountAheadSql; }
