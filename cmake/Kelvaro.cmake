@@ -80,6 +80,12 @@ function(kelvaro_library name)
   target_include_directories(${name} PUBLIC ${include_root})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   kelvaro_common_options(${name})
+  # Every symbol a library uses comes from what it declares it links: one
+  # it does not declare stops its link, not a later program's. (The
+  # sanitized build leaves its runtime's symbols to the program.)
+  if(NOT KELVARO_SANITIZE)
+    target_link_options(${name} PRIVATE -Wl,-z,defs)
+  endif()
 endfunction()
 
 # kelvaro_test(NAME [DIRS dir...] [DEPS target...] [SERVER])

@@ -264,7 +264,7 @@ void BM_DeleteEmployee(benchmark::State& state) {
     // The row as the window read it, as the employee file holds it before Delete.
     const FieldValues asRead = EmployeeRowAsRead(*ReadEmployee(*db, 99999));
     state.ResumeTiming();
-    if (DeleteEmployee(*db, 99999, asRead) != EmployeeWrite::Stored) state.SkipWithError("the employee was not deleted");
+    if (DeleteEmployee(*db, 99999, asRead).outcome != EmployeeWrite::Stored) state.SkipWithError("the employee was not deleted");
   }
 }
 BENCHMARK(BM_DeleteEmployee)->Unit(benchmark::kMicrosecond);

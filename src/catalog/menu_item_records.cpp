@@ -181,11 +181,15 @@ const ColumnSet& costFromLines() {
   return set;
 }
 
-// The write of `set` resting on the item as read, its commit carrying the
-// reads `readAfter` asks for ahead.
+// The write of `set` resting on the item as read (and on `alsoStands`), its
+// commit carrying the reads `readAfter` asks for ahead.
 bool writeAsRead(Database& db, const std::vector<Variant>& read, const std::vector<ColumnSet>& set,
-                 const std::function<void(Database&)>& readAfter) {
+                 const std::function<void(Database&)>& readAfter, const std::optional<AlsoStands>& alsoStands = {}) {
   Database::Transaction t(db);
+  // On a file the check runs now, under the write lock.
+  if (alsoStands && !QueueCheck(db, alsoStands->sql, alsoStands->params) &&
+      db.scalar(alsoStands->sql, alsoStands->params).isNull())
+    return false;
   if (!UpdateRowAsRead(db, "tblplates", kPlateAsReadColumns, read, set)) return false;
   if (readAfter) readAfter(db);
   return CommitUnlessChangedMeanwhile(t);
@@ -248,8 +252,9 @@ bool SaveChanged(Database& db, const std::vector<Variant>& read, const PlateReco
   return writeAsRead(db, read, set, readAfter);
 }
 
-bool SetPriceAsRead(Database& db, const std::vector<Variant>& read, double price) {
-  return writeAsRead(db, read, {{"price = ?", {Variant(price)}}, costFromLines()}, {});
+bool SetPriceAsRead(Database& db, const std::vector<Variant>& read, double price,
+                    const std::optional<AlsoStands>& alsoStands) {
+  return writeAsRead(db, read, {{"price = ?", {Variant(price)}}, costFromLines()}, {}, alsoStands);
 }
 
 bool SetWasteAsRead(Database& db, const std::vector<Variant>& read, double waste) {

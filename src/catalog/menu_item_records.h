@@ -150,8 +150,17 @@ inline constexpr std::size_t kPlateReadPrice = 6, kPlateReadWaste = 23;
 // showed as it loaded the item), with the save's date. `readAfter` as Save's.
 bool SaveChanged(Database& db, const std::vector<Variant>& read, const PlateRecordFields& shown,
                  const PlateRecordFields& now, const std::function<void(Database&)>& readAfter = {});
-// The price edit, and the waste edit (with a waste of 0 the cost too).
-bool SetPriceAsRead(Database& db, const std::vector<Variant>& read, double price);
+// A SELECT a write also rests on, with its values: it must give a row
+// under the write's lock (on a server with the commit).
+struct AlsoStands {
+  std::string sql;
+  Params params;
+};
+// The price edit, and the waste edit (with a waste of 0 the cost too). A
+// price worked from what the editor read beside the row (its lines' cost)
+// is written only while that stands too (`alsoStands`).
+bool SetPriceAsRead(Database& db, const std::vector<Variant>& read, double price,
+                    const std::optional<AlsoStands>& alsoStands = std::nullopt);
 bool SetWasteAsRead(Database& db, const std::vector<Variant>& read, double waste);
 // A menu item deleted by the editor, only while it stands as read: `read`
 // its columns in the order of PlateDeleteColumns, kPlateAsReadColumns and

@@ -184,6 +184,28 @@ void FillPickList(ComboBox& box, PickEntries entries, const char* closing) {
   box.addItems(std::move(items));
 }
 
+namespace {
+constexpr const char* kValuedColumnNames[] = {"ID", "ingredientlist", "Inventory", "UnitPrice", "Par", "Onhand"};
+constexpr Field kValuedFields[] = {kId, kName, kInventory, kUnitPrice, kPar, kOnhand};
+static_assert(std::size(kValuedColumnNames) == std::size(kValuedFields));
+}  // namespace
+
+const std::span<const char* const> kValuedItemColumns{kValuedColumnNames};
+
+ValuedList ValueWholeList(Database& db) {
+  ValuedList list;
+  std::vector<std::pair<std::string, std::string>> values;
+  db.forEachRowView(InventoryGridSelect(), {}, [&](const ItemFields& row) {
+    std::vector<Variant>& read = list.rows.emplace_back();
+    for (const Field field : kValuedFields) read.push_back(row[field]);
+    if (!ListedOnInventory(row)) return;
+    ItemValuation v = ValueItem(row[kUnitPrice], row[kPar], row[kOnhand]);
+    values.emplace_back(std::move(v.invCost), std::move(v.invBudget));
+  });
+  list.totals = TotalItemRows(values);
+  return list;
+}
+
 bool ListedOnInventory(const ItemFields& row) {
   return !row.isNull(kName) && !storedAs(row, kName, kNoCostName) && !storedAs(row, kInventory, "No");
 }

@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "inventory/inventory_valuation.h"
 #include "platform/data/database.h"
 
 namespace kelvaro {
@@ -44,6 +46,17 @@ using ItemFields = Database::RowView;
 // no name, or its inventory flag is exactly "No" (a flag without a value stays
 // listed).
 bool ListedOnInventory(const ItemFields& row);
+
+// The whole inventory list's totals as its items stand now, by the list's
+// own rule and valuation (ListedOnInventory, ValueItem, TotalItemRows),
+// with what they rest on: every item row's fields of kValuedItemColumns
+// (the key first) as read, listed or not, for a check that they stand so.
+extern const std::span<const char* const> kValuedItemColumns;
+struct ValuedList {
+  ListTotals totals;
+  std::vector<std::vector<Variant>> rows;
+};
+ValuedList ValueWholeList(Database& db);
 
 // The cells of one item's grid row: every column of flxg3, 0 to 23 filled
 // (a TAB inside a stored value becomes a blank, as in every grid row built

@@ -363,10 +363,9 @@ class InventoryManager : public Form {
   // The record's item as the list read it (itemsAsRead), for its Update and
   // Delete.
   std::optional<std::vector<Variant>> recordRead_;
-  // The month of the whole list's last load and its totals as it read them
-  // (showListTotals), for the month save.
+  // The month of the whole list's last load (showListTotals), for the
+  // month save.
   std::optional<MonthKey> listMonth_;
-  ListTotals wholeListTotals_;
   // The same for the ORDERING editor's row load (ordersAsRead).
   std::map<const Control*, std::string> orderLoaded_;
   std::optional<std::vector<Variant>> orderRead_;

@@ -31,22 +31,18 @@ void InventoryManager::cmdPrint_Click() {
   });
 }
 
-// The whole list's figures as its last load totalled them, under its month;
-// nothing before the list was loaded. False when they were not stored (a
-// save the server stored without its answer is stored).
+// The whole list's figures as its items stand, under the month of its
+// last load; nothing before the list was loaded. False when they were not
+// stored (a save the server stored without its answer is stored).
 bool InventoryManager::cmdSaveReport_Click() {
   App& a = app();
   return a.guardSave("cmdSaveReport_Click", [&] {
-    const ListTotals& t = wholeListTotals_;
-    if (listMonth_) SaveMonthFigures(MainDatabase(a), *listMonth_, {t.cost, t.budget, t.percent});
+    if (listMonth_) SaveMonthFigures(MainDatabase(a), *listMonth_);
   });
 }
 
 void InventoryManager::showListTotals(const ListTotals& totals, const MonthKey& month, bool wholeList) {
-  if (wholeList) {
-    listMonth_ = month;
-    wholeListTotals_ = totals;
-  }
+  if (wholeList) listMonth_ = month;
   lblInvCost.setCaption(totals.invCost);
   lblInvBudget.setCaption(totals.invBudget);
   lblInvPercent.setCaption(totals.invPercent);

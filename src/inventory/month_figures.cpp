@@ -5,8 +5,11 @@
 #include <string>
 
 #include "core/text_helpers.h"
+#include "inventory/inventory_grid.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -21,19 +24,20 @@ std::optional<MonthKey> MonthOfPeriodKey(std::string_view key) {
   return MonthKey{month, std::stoi(k.substr(k.size() - 4))};
 }
 
+namespace {
+
 // The month's row rewritten, or added when it has none, by what the server
-// holds under the lock, so that on a server both go with the commit. A new row starts at the cost of the month before (December
-// of the year before for January), of several rows the last one stored, 0
-// when there is none; that month is bound as a number: the text column
-// compares it as its text.
-bool SaveMonthFigures(Database& db, const MonthKey& key, const MonthTotals& totals) {
-  if (key.month < 1 || key.month > 12) return false;
+// holds under the lock, so that on a server both go with the commit. A new
+// row starts at the cost of the month before (December of the year before
+// for January), of several rows the last one stored, 0 when there is none;
+// that month is bound as a number: the text column compares it as its text.
+void QueueMonthFigures(Database& db, const MonthKey& key, const MonthTotals& totals) {
   const std::int64_t period = std::int64_t{key.month} * 10000 + key.year;
   const std::string month = std::to_string(key.month);
   const MonthKey previous = key.month > 1 ? MonthKey{key.month - 1, key.year} : MonthKey{12, key.year - 1};
-  Database::Transaction tx(db);
-  // rests on no row read: the month's figures as the listing shows them, whatever its row held; its start,
-  // the figure the adjustment sets, kept.
+  // checks as read in its transaction: the month's figures worked from the items as they stand (under the lock
+  // on a file, ValuedItemsStand with the commit on a server), whatever its row held; its start, the figure the
+  // adjustment sets, kept.
   QueueWrite(db,
              "UPDATE tblreport SET Month = ?, Year = ?, InvCost = ?, InvBudget = ?, InvPercent = ? WHERE id = "
              "(SELECT id FROM tblreport WHERE Period = ? ORDER BY id LIMIT 1)",
@@ -45,8 +49,44 @@ bool SaveMonthFigures(Database& db, const MonthKey& key, const MonthTotals& tota
               "CAST(? AS BIGINT) WHERE NOT EXISTS (SELECT 1 FROM tblreport WHERE Period = ?)",
               {month, std::int64_t{key.year}, totals.cost, totals.budget, totals.percent, std::int64_t{previous.month},
                std::int64_t{previous.year}, period, period});
+}
+
+MonthTotals TotalsOf(const ListTotals& t) { return {t.cost, t.budget, t.percent}; }
+
+// Under the lock, with the commit: every item row stands as the figures read it.
+void QueueValuedItemsStand(Database& db, const ValuedList& list) {
+  Params params;
+  QueueCheck(db, RowsStandSql("tblingredlist", kValuedItemColumns, "1 = 1", {}, list.rows, params), params);
+}
+
+}  // namespace
+
+std::optional<MonthTotals> SaveMonthFigures(Database& db, const MonthKey& key) {
+  if (key.month < 1 || key.month > 12) return std::nullopt;
+  MonthTotals saved;
+  if (db.onServer() && !db.inTransaction()) {
+    // The items read before the transaction; read again while they changed before its commit.
+    const bool unchanged = WriteWhileUnchanged([&] {
+      const ValuedList list = ValueWholeList(db);
+      Database::Transaction tx(db);
+      QueueValuedItemsStand(db, list);
+      saved = TotalsOf(list.totals);
+      QueueMonthFigures(db, key, saved);
+      tx.commit();
+    });
+    if (!unchanged)
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The inventory items were changed at another terminal while they were read: nothing was "
+                         "stored. Save the report again to save the month as the items now stand.",
+                         "SaveMonthFigures");
+    return saved;
+  }
+  // On a file the items are read under the transaction's lock.
+  Database::Transaction tx(db);
+  saved = TotalsOf(ValueWholeList(db).totals);
+  QueueMonthFigures(db, key, saved);
   tx.commit();
-  return true;
+  return saved;
 }
 
 bool AdjustMonthStart(Database& db, const InventoryMonth& month, double start) {

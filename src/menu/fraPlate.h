@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "catalog/menu_item_records.h"
+#include "menu/plate_data.h"
 #include "menu/plate_editor_calls.h"
 #include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
@@ -281,6 +282,7 @@ class fraPlate : public Form {
   struct ShownLines {
     std::vector<std::vector<std::string>> itemRows, lineRows;
     std::optional<double> total;
+    std::vector<PlateLine> read;  // the lines as read, which the total rests on
   };
   ShownLines readLines(Database& db, std::int64_t plateId) const;
   void showLines(ShownLines lines);
@@ -325,8 +327,10 @@ class fraPlate : public Form {
   void refuseValue();
   std::optional<double> priceForCostPercent(std::string_view typed);
   // The price edit's write of a price as typed (the value box's, or the one
-  // a cost percent gives), the value box emptied once it is stored.
-  void writePrice(std::string typed);
+  // a cost percent gives), the value box emptied once it is stored. One
+  // worked from the lines' cost is stored only while the lines stand as
+  // this window read them.
+  void writePrice(std::string typed, bool fromLinesCost = false);
   double costWithWaste();
   void deletePlates(bool fromButton);
   fraSubmenu* openSubmenu();
@@ -352,6 +356,7 @@ class fraPlate : public Form {
   struct LoadedPlate {
     std::vector<Variant> read;
     PlateRecordFields shown;
+    std::vector<PlateLine> lines;  // as the lines' cost shown rests on them
   };
   std::map<std::int64_t, LoadedPlate> loadedPlates_;
   // The plate as loaded; none when it was not (or is gone).

@@ -100,8 +100,10 @@ void fraPlate::Option1_Click() {
     return clearValueEdits();
   }
   // The percent stays in the box until the price it gives is stored, so
-  // that a press made again after a failed write gives the same price.
-  writePrice(NumberToText(*price));
+  // that a press made again after a failed write gives the same price; the
+  // price is written only while the lines its cost is the sum of stand as
+  // read.
+  writePrice(NumberToText(*price), true);
   clearValueEdits();
 }
 
@@ -122,7 +124,7 @@ double fraPlate::costWithWaste() {
 // the plate's row, and the price and cost-percent labels follow.
 void fraPlate::cmdEditPrice_Click() { writePrice(txtValue.text()); }
 
-void fraPlate::writePrice(std::string typed) {
+void fraPlate::writePrice(std::string typed, bool fromLinesCost) {
   app().guard("cmdEditPrice_Click", [&] {
     Database& db = MainDatabase(app());
     if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
@@ -140,7 +142,10 @@ void fraPlate::writePrice(std::string typed) {
     LoadedPlate* loaded = adding ? nullptr : loadedPlate(currentPlateId());
     if (adding)
       plates::SetPlaceholderPrice(db, currentPlateId(), price);
-    else if (!loaded || !plates::SetPriceAsRead(db, loaded->read, price))
+    else if (!loaded ||
+             !plates::SetPriceAsRead(db, loaded->read, price,
+                                     fromLinesCost ? std::optional(plates::LinesStand(loaded->lines, currentPlateId()))
+                                                   : std::nullopt))
       return ShowPlateChangedElsewhere();
     showPriceAndWaste(decimal::toCents(price), waste_);
     if (loaded) {  // what this terminal stored is what it read

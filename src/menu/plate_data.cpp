@@ -242,6 +242,12 @@ void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(co
   db.forEachRowView(kLines, {plateId}, row);
 }
 
+AlsoStands LinesStand(const std::vector<PlateLine>& lines, std::int64_t plateId) {
+  AlsoStands check;
+  check.sql = LinesStandSql(lines, plateId, check.params);
+  return check;
+}
+
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId) {
   std::vector<PlateLine> lines;
   // Each value is made once, straight into its line.

@@ -37,6 +37,9 @@ struct PlateLineFields {
 namespace plates {
 
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId);
+// The check that the plate's lines are exactly `lines` as read: as many,
+// each with every column as read.
+AlsoStands LinesStand(const std::vector<PlateLine>& lines, std::int64_t plateId);
 // The same rows read in place, the columns in PlateLine's order.
 void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row);
 bool HasLines(Database& db, std::int64_t plateId);

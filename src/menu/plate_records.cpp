@@ -171,6 +171,7 @@ void fraPlate::LoadPlate() {
   // The lines are read once: whether there are any is whether the plate has lines.
   ShownLines lines = readLines(db, id);
   const bool withLines = !lines.itemRows.empty();
+  std::vector<PlateLine> linesRead = lines.read;
   const std::optional<PlateRecord> record = ReadPlateRecord(db, id);
   if (!record || !withLines) resetGrids(5, 5);  // else showLines sets them up
   if (!record) shownPictures_.erase(id);
@@ -203,7 +204,7 @@ void fraPlate::LoadPlate() {
       showLinesCost(std::nullopt);  // the previous plate's total must not be saved into this one
       for (Label* zero : {&lblViewCost, &lblWaste, &lblCostP, &lblCostPW}) zero->setCaption("0");
     }
-    loadedPlates_[id] = LoadedPlate{record->asRead, windowFields()};
+    loadedPlates_[id] = LoadedPlate{record->asRead, windowFields(), std::move(linesRead)};
   } else {
     loadedPlates_.erase(id);
   }
@@ -211,7 +212,11 @@ void fraPlate::LoadPlate() {
   Check4.setValue(0);
 }
 
-void fraPlate::RefreshPlateItems() { showLines(readLines(MainDatabase(app()), currentPlateId())); }
+void fraPlate::RefreshPlateItems() {
+  ShownLines lines = readLines(MainDatabase(app()), currentPlateId());
+  if (LoadedPlate* loaded = loadedPlate(currentPlateId())) loaded->lines = lines.read;
+  showLines(std::move(lines));
+}
 
 fraPlate::ShownLines fraPlate::readLines(Database& db, std::int64_t plateId) const {
   // The previous fill's count of lines: most refreshes list the same plate again.
@@ -226,6 +231,7 @@ fraPlate::ShownLines fraPlate::readLines(Database& db, std::int64_t plateId) con
     if (cost.number) lines.total = lines.total.value_or(0) + *cost.number;
     // The item grid's row is made whole at once; the line grid's is its first cells.
     lines.itemRows.push_back(LineCells(line, std::move(cost.text), smart, kShownLineCells));
+    lines.read.push_back({line[0], line[1], line[2], line[3], line[4], line[5], line[6]});
     std::vector<std::string>& cells = lines.itemRows.back();
     lines.lineRows.emplace_back(cells.begin(), cells.end());
     AddCellText(cells, line, 6);

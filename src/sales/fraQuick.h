@@ -36,6 +36,7 @@
 #include "platform/forms/forms.h"
 #include "sales/modifier_pages.h"
 #include "sales/pizza_pad.h"
+#include "sales/ticket_lines.h"
 
 namespace kelvaro {
 
@@ -355,6 +356,11 @@ class fraQuick : public Form {
   // terminal (told), or by its ticket so changed (told, the pad closed).
   enum class LineWrite { Done, Failed, LineChanged, Refused };
   LineWrite changeQuantity(std::int64_t lineId, double quantity);
+  // The line as the grid shows it, for a write that rests on it; none for
+  // a line the grid lacks.
+  std::optional<ShownLine> shownLine(std::int64_t lineId) const;
+  // A line write's outcome told: the line changed elsewhere, or its ticket.
+  LineWrite toldOf(LineRewrite written, std::int64_t ticket, const std::optional<TicketState>& readAs);
   // Deletes the line and the lines under it, only while it stands as the
   // grid shows it; the checks and the delete in one transaction, so that no
   // other till's payment or void comes between them.

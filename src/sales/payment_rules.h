@@ -33,8 +33,10 @@ struct PaymentFigures {
 // "Invalid procedure call"; nothing is stored then.
 void RequireFiguresInRange(const PaymentFigures& figures);
 
-// A row while the employee (the statement's ?1, EmpID) is on sales duty:
-// a sale's payment and an employee's refund store only then.
-inline constexpr const char* kOnSalesDutySql = "SELECT 1 FROM tblservers WHERE EmpID = ?1";
+// A row while the employee (the statement's ?1, EmpID) is on sales duty
+// and still an employee (a duty row outlives a delete that raced her
+// log-in): a sale's payment and an employee's refund store only then.
+inline constexpr const char* kOnSalesDutySql =
+    "SELECT 1 FROM tblservers WHERE EmpID = ?1 AND EmpID IN (SELECT EmpID FROM tblemployee)";
 
 }  // namespace kelvaro

@@ -249,18 +249,27 @@ fraQuick::LineWrite fraQuick::deleteLineTree(const char* source, std::int64_t li
   const std::int64_t ticket = invoice();
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return LineWrite::Refused;
-  // The line as the grid shows it: a child of quantity 1 shows none.
-  std::optional<ShownLine> shown;
-  if (const auto row = std::ranges::find(gridLines, lineId, &PadGridLine::id); row != gridLines.end())
-    shown = ShownLine{row->quantity.empty() ? 1.0 : Val(row->quantity), CentsText(row->unitPriceCents, "####.00")};
   LineRewrite removed = LineRewrite::Written;
+  const std::optional<ShownLine> shown = shownLine(lineId);
   if (!app().guard(source, [&] { removed = RemoveTicketLine(app(), ticket, lineId, false, readAs, shown); }))
     return LineWrite::Failed;
-  if (removed == LineRewrite::LineChanged) {
+  return toldOf(removed, ticket, readAs);
+}
+
+std::optional<ShownLine> fraQuick::shownLine(std::int64_t lineId) const {
+  // A child of quantity 1 shows none.
+  const auto row = std::ranges::find(gridLines, lineId, &PadGridLine::id);
+  if (row == gridLines.end()) return std::nullopt;
+  return ShownLine{row->quantity.empty() ? 1.0 : Val(row->quantity), CentsText(row->unitPriceCents, "####.00")};
+}
+
+fraQuick::LineWrite fraQuick::toldOf(LineRewrite written, std::int64_t ticket,
+                                     const std::optional<TicketState>& readAs) {
+  if (written == LineRewrite::LineChanged) {
     TellLineChangedElsewhere(app());
     return LineWrite::LineChanged;
   }
-  return removed == LineRewrite::Refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })
+  return written == LineRewrite::Refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })
              ? LineWrite::Refused
              : LineWrite::Done;
 }
@@ -269,13 +278,13 @@ fraQuick::LineWrite fraQuick::changeQuantity(std::int64_t lineId, double quantit
   const std::int64_t ticket = invoice();
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return LineWrite::Refused;
-  bool changed = true;
+  LineRewrite changed = LineRewrite::Written;
   if (!app().guard("cmdChangeQnt_Click", [&] {
-        changed = ChangeLineQuantity(MainDatabase(app()), lineId, quantity, SalesTaxRate(app()), readAs);
+        changed = ChangeShownLineQuantity(MainDatabase(app()), lineId, quantity, SalesTaxRate(app()), readAs,
+                                          shownLine(lineId));
       }))
     return LineWrite::Failed;
-  return !changed && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); }) ? LineWrite::Refused
-                                                                                     : LineWrite::Done;
+  return toldOf(changed, ticket, readAs);
 }
 
 // The grid's edited quantity to its line; one outside the line range or no
@@ -289,7 +298,8 @@ void fraQuick::cmdChangeQnt_Click() {
   if (const PadGridLine* row = RowValue(gridLines, state_.chosenRow)) {
     const LineWrite changed = changeQuantity(row->id, *quantity);
     if (changed == LineWrite::Refused) return;
-    if (changed == LineWrite::Failed) return showChosenLineAsStored("cmdChangeQnt_Click", true);
+    if (changed == LineWrite::Failed || changed == LineWrite::LineChanged)
+      return showChosenLineAsStored("cmdChangeQnt_Click", changed == LineWrite::Failed);
   }
   app().guard("cmdChangeQnt_Click", [&] {
     RefreshSale(app());

@@ -182,13 +182,16 @@ void fraQuick::sizeClick(int size) {
   const std::int64_t ticket = invoice();
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
-  bool sized = true;
+  LineRewrite written = LineRewrite::Written;
   const bool ran = app().guard("cmdSize_Click", [&] {
     Database& db = MainDatabase(app());
-    sized = SizeItemLine(db, ticket, line, plate, size, state_.rowTaxed, SalesTaxRate(app()), readAs);
+    written = SizeShownItemLine(db, ticket, line, plate, size, state_.rowTaxed, SalesTaxRate(app()), readAs,
+                                shownLine(line));
   });
-  // Paid or voided at another terminal: told, the pad closed.
-  if (ran && !sized && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
+  const bool sized = written == LineRewrite::Written;
+  // Paid or voided at another terminal: told, the pad closed; the line
+  // changed there: told, shown as it stands.
+  if (ran && toldOf(written, ticket, readAs) == LineWrite::Refused) return;
   const bool refreshed = app().guard("cmdSize_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();

@@ -77,23 +77,27 @@ bool SizeInTicketsTurn(Database& db, std::int64_t invoice, const std::function<b
 }
 
 // What a size's pricing of a line rests on, read before its transaction on
-// a server: the line of the invoice, its item text (retagged), its quantity
-// and its unit cost.
-constexpr const char* kSizedLineColumns[] = {"ID", "Item", "Quantity", "UnitCost"};
+// a server: the line of the invoice, its item text (retagged), its quantity,
+// its unit cost and its unit price (as its window showed it).
+constexpr const char* kSizedLineColumns[] = {"ID", "Item", "Quantity", "UnitCost", "UnitPrice"};
 constexpr const char* kSizedLineOfInvoice = "ID = ? AND Invoice = ?";
-constexpr const char* kReadSizedLine = "SELECT ID, Item, Quantity, UnitCost FROM tblsales WHERE ID = ? AND Invoice = ?";
+constexpr const char* kReadSizedLine =
+    "SELECT ID, Item, Quantity, UnitCost, UnitPrice FROM tblsales WHERE ID = ? AND Invoice = ?";
 
 // On a server, outside a transaction: the line and the menu item read
 // before the ticket's turn; the pricing goes with the checks that the line
 // and the ticket stand as read and the commit, in one exchange, read again
 // while the line changed meanwhile. A try after the first reads the ticket
-// with the line, and a ticket refused takes nothing.
-bool QueueSizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
-                       bool taxed, double rate, const std::optional<TicketState>& asRead) {
+// with the line, and a ticket refused takes nothing; a line no longer as
+// its window showed it takes nothing either (LineChanged).
+LineRewrite QueueSizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId,
+                              int size, bool taxed, double rate, const std::optional<TicketState>& asRead,
+                              const std::optional<ShownLine>& shown) {
   const Params key{Variant(lineId), Variant(invoice)};
-  bool priced = false, first = true;
+  LineRewrite priced = LineRewrite::Refused;
+  bool first = true;
   const bool unchanged = WriteWhileUnchanged([&] {
-    priced = false;
+    priced = LineRewrite::Refused;
     const bool retry = !std::exchange(first, false);
     if (retry) PrefetchTicketState(db, invoice);
     Prefetch(db, kReadSizedLine, key);
@@ -103,6 +107,10 @@ bool QueueSizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, 
     if (read.empty() || !plate) return;
     if (retry && TicketRefusedLines(db, invoice, asRead)) return;
     const std::vector<Variant>& line = read.front();
+    if (shown && !shown->standsAs(StoredNumber(line[2]), StoredNumber(line[4]))) {
+      priced = LineRewrite::LineChanged;
+      return;
+    }
     const Params values =
         SizedLineValues(line[2], line[3], &*plate, lineId, size, RetagSize(line[1].toTextOrEmpty(), kSizeTags[size]),
                         StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate);
@@ -120,7 +128,7 @@ bool QueueSizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, 
       return true;
     });
     write.commit();
-    priced = true;
+    priced = LineRewrite::Written;
   });
   if (!unchanged) LinesChangedMeanwhile("Press the size again to give it to the line as it now stands.", "SizeItemLine");
   return priced;
@@ -130,9 +138,20 @@ bool QueueSizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, 
 
 bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size, bool taxed,
                   double rate, const std::optional<TicketState>& asRead) {
-  if (size < 0 || size > 4) return false;
-  if (QueuesLineWrite(db)) return QueueSizeItemLine(db, invoice, lineId, plateId, size, taxed, rate, asRead);
-  return SizeInTicketsTurn(db, invoice, [&] {
+  return SizeShownItemLine(db, invoice, lineId, plateId, size, taxed, rate, asRead, std::nullopt) ==
+         LineRewrite::Written;
+}
+
+LineRewrite SizeShownItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
+                              bool taxed, double rate, const std::optional<TicketState>& asRead,
+                              const std::optional<ShownLine>& shown) {
+  if (size < 0 || size > 4) return LineRewrite::Refused;
+  if (QueuesLineWrite(db)) return QueueSizeItemLine(db, invoice, lineId, plateId, size, taxed, rate, asRead, shown);
+  bool lineChanged = false;
+  const bool priced = SizeInTicketsTurn(db, invoice, [&] {
+    // Under the turn's lock on the file: the line no longer as shown.
+    lineChanged = shown && LineChangedFromShown(db, invoice, lineId, *shown);
+    if (lineChanged) return false;
     const auto line = SizedLine(db, invoice, lineId);
     const auto plate = MenuItemRow(db, plateId);
     if (!line || !plate) return false;
@@ -140,6 +159,8 @@ bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::
                           RetagSize(line->field("Item").toTextOrEmpty(), kSizeTags[size]),
                           StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate, asRead);
   });
+  if (lineChanged) return LineRewrite::LineChanged;
+  return priced ? LineRewrite::Written : LineRewrite::Refused;
 }
 
 bool CompleteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
@@ -157,16 +178,21 @@ bool CompleteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, 
 
 namespace {
 
-// The quantity's change, under the ticket's turn.
-bool QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
-                       const std::optional<TicketState>& asRead) {
-  return WriteOnLineAsRead(
+// The quantity's change, under the ticket's turn; LineChanged when the
+// line as read no longer stands as its window showed it.
+LineRewrite QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
+                              const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
+  bool lineChanged = false;
+  const bool reached = WriteOnLineAsRead(
       db, lineId, asRead, Database::Transaction::Writes::OneTicket, TicketRefusedLines,
       [&](const LineAsRead& line) {
-        if (quantity == line.rows.front().quantity) return false;
+        const PricedRow& own = line.rows.front();
+        lineChanged = shown && !shown->standsAs(own.quantity, own.price);
+        if (lineChanged || quantity == own.quantity) return false;
         Params values{Variant(quantity), Variant(lineId)};
         return MovingKeptTotal(db, line.invoice, [&] {
-          // checks as read in its statement: the line's ticket's standing (LineTicketStands).
+          // checks as read in its transaction: the line as its window showed it (ShownLine), the line and its
+          // children as read (WriteOnLineAsRead), and the ticket's standing.
           QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?" + LineTicketStands(std::nullopt, values),
                      values);
           PriceForQuantity(db, line.rows, quantity, rate);
@@ -174,36 +200,45 @@ bool QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, doubl
         });
       },
       "Change the quantity again to give it to the line as it now stands.", "ChangeLineQuantity");
+  if (lineChanged) return LineRewrite::LineChanged;
+  return reached ? LineRewrite::Written : LineRewrite::Refused;
 }
 
 }  // namespace
 
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
                         const std::optional<TicketState>& asRead) {
-  if (!(quantity > 0) || lineId < 1) return false;
-  if (db.onServer() && !db.inTransaction()) return QueueLineQuantity(db, lineId, quantity, rate, asRead);
+  return ChangeShownLineQuantity(db, lineId, quantity, rate, asRead, std::nullopt) == LineRewrite::Written;
+}
+
+LineRewrite ChangeShownLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
+                                    const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
+  if (!(quantity > 0) || lineId < 1) return LineRewrite::Refused;
+  if (db.onServer() && !db.inTransaction()) return QueueLineQuantity(db, lineId, quantity, rate, asRead, shown);
   // The line and its children read under the write's lock: the children's
   // amounts are worked from them as they stand.
   Database::Transaction write(db);
   const std::vector<std::vector<Variant>> read = ReadLineAndChildren(db, lineId);
   const std::vector<PricedRow> rows = PricedRowsOf(read, lineId);
-  if (rows.empty() || read.front()[5].isNull()) return false;
+  if (rows.empty() || read.front()[5].isNull()) return LineRewrite::Refused;
+  if (shown && !shown->standsAs(rows.front().quantity, rows.front().price)) return LineRewrite::LineChanged;
   // The same quantity again orders nothing: no amount is written.
-  if (quantity == rows.front().quantity) return true;
+  if (quantity == rows.front().quantity) return LineRewrite::Written;
   Params values = {Variant(quantity), Variant(lineId)};
   // The line's ticket no longer standing as read changes nothing: the
   // children's amounts are not written either.
   if (!MovingKeptTotal(db, read.front()[5].toInt64(), [&] {
-        // checks as read in its statement: the line's ticket's standing (LineTicketStands).
+        // checks as read in its statement: the line as its window showed it (ShownLine, under the lock), the
+        // line's ticket's standing (LineTicketStands).
         if (db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2" + LineTicketStands(asRead, values), values) ==
             0)
           return false;
         PriceForQuantity(db, rows, quantity, rate);
         return true;
       }))
-    return false;
+    return LineRewrite::Refused;
   write.commit();
-  return true;
+  return LineRewrite::Written;
 }
 
 bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId,

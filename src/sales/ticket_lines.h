@@ -261,6 +261,16 @@ struct ShownLine {
 enum class LineRewrite { Written, Refused, LineChanged };
 LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
                               const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown);
+// ChangeLineQuantity, given the line as its window showed it: a line
+// changed at another terminal since (its quantity or price no longer as
+// shown) stores nothing either, and says so; Refused where
+// ChangeLineQuantity gives false.
+LineRewrite ChangeShownLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
+                                    const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown);
+// SizeItemLine, given the line as its window showed it: the same.
+LineRewrite SizeShownItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
+                              bool taxed, double rate, const std::optional<TicketState>& asRead,
+                              const std::optional<ShownLine>& shown);
 // Deletes a line of the invoice with every line below it; gives back its
 // retail stock. False, nothing written, when the ticket no longer stands as
 // read, or in retail when the line is no line of the invoice (elsewhere

@@ -1,6 +1,7 @@
 // The ticket rows: every statement on tblreceipt.
 #include "sales/ticket_records.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/database/open_database.h"
@@ -104,9 +105,11 @@ constexpr const char* kAddTicketSql =
 
 }  // namespace
 
-// The same, adding the row only while the employee has a sales-duty row.
+// The same, adding the row only while the employee has a sales-duty row
+// and is still an employee (kOnSalesDutySql).
 const std::string kAddOnDutyTicketSql =
-    std::string(kAddTicketSql) + " WHERE EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?)";
+    std::string(kAddTicketSql) +
+    " WHERE EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ? AND EmpID IN (SELECT EmpID FROM tblemployee))";
 
 const char* AddTicketStatement() { return kAddTicketSql; }
 const char* CountAheadStatement() { return kCountAheadSql; }
@@ -700,14 +703,23 @@ void PrefetchUncollectedTickets(Database& db, std::int64_t empId) {
   Prefetch(db, UncollectedTicketsQuery(), {Variant(empId)});
 }
 
-std::vector<std::int64_t> NeverFinishedTicketsOfDay(Database& db, const std::string& date, std::int64_t empId) {
-  static const std::string sql = std::string("SELECT ID FROM tblreceipt WHERE ") + NeverFinishedSql() +
-                                 " AND calendar_day(\"Date\") = calendar_day(?1) AND (ifnull(CAST(EmpID AS BIGINT), "
-                                 "0) = 0 OR EmpID = ?2) ORDER BY ID";
-  std::vector<std::int64_t> invoices;
-  db.forEachRow(sql, {Variant(date), Variant(empId)},
-                [&](const std::vector<Variant>& row) { invoices.push_back(row[0].toInt64()); });
-  return invoices;
+const char* NeverFinishedTicketsStatement() {
+  static const std::string sql = std::string("SELECT ID, ifnull(CAST(EmpID AS BIGINT), 0) FROM tblreceipt WHERE ") +
+                                 NeverFinishedSql() +
+                                 " AND calendar_day(\"Date\") <= calendar_day(?1) AND (ifnull(CAST(EmpID AS BIGINT), "
+                                 "0) = 0 OR EmpID = ?2)";
+  return sql.c_str();
+}
+
+std::vector<NeverFinishedTicket> NeverFinishedTicketsTo(Database& db, const std::string& today, std::int64_t empId) {
+  std::vector<NeverFinishedTicket> tickets;
+  db.forEachRow(NeverFinishedTicketsStatement(), {Variant(today), Variant(empId)}, [&](const std::vector<Variant>& row) {
+    tickets.push_back({row[0].toInt64(), row[1].toInt64() == 0});
+  });
+  // By number here: ordered in the query, it would read every ticket in
+  // that order instead of the few of its index range.
+  std::ranges::sort(tickets, {}, &NeverFinishedTicket::invoice);
+  return tickets;
 }
 
 void ForEachEmployeeDayTicket(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row) {

@@ -309,11 +309,20 @@ std::string OpenOrderStatement(OpenOrderPart part, bool ofEmployee);
 // PayMethod, Total, collected, Delayed, and its state (TicketStateColumns).
 void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowViewFn& row);
 void PrefetchUncollectedTickets(Database& db, std::int64_t empId);
-// The tickets of a day (the date as text) never finished (NeverFinished)
-// that are the employee's or nobody's (no EmpID: a ticket gets its employee
-// at check-out, so one never checked out names none), by number: what her
-// close-out names as still open.
-std::vector<std::int64_t> NeverFinishedTicketsOfDay(Database& db, const std::string& date, std::int64_t empId);
+// The tickets never finished (NeverFinished) of the day (the date as text)
+// and the days before, as the takings a close-out collects have no day
+// bound, that are the employee's or nobody's (no EmpID: a ticket gets its
+// employee at check-out, so one never checked out names none), by number:
+// what her close-out names as still open, each told whether it names
+// nobody (then only the list of every employee's pending sales shows it).
+struct NeverFinishedTicket {
+  std::int64_t invoice = 0;
+  bool namesNobody = false;
+  bool operator==(const NeverFinishedTicket&) const = default;
+};
+std::vector<NeverFinishedTicket> NeverFinishedTicketsTo(Database& db, const std::string& today, std::int64_t empId);
+// The statement it runs: the day ?1, the employee ?2.
+const char* NeverFinishedTicketsStatement();
 // An employee's tickets of a day (the date as text), latest first: Time, ID,
 // SaleType, PayMethod, Total, collected, Ticket.
 void ForEachEmployeeDayTicket(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row);

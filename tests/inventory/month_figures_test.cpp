@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "fixtures/server_database.h"
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 
 namespace kelvaro::testing {
@@ -24,22 +28,57 @@ TEST(MonthOfPeriodKey, MonthThenFourYearDigits) {
   }
 }
 
+// Apples (1.00 a piece, reorder 20) on the inventory list, and an item off it.
+void StockApples(Database& db, double onHand) {
+  db.execute("DELETE FROM tblingredlist");
+  db.execute("INSERT INTO tblingredlist (ItemID, ingredientlist, UnitPrice, Par, Onhand) VALUES ('A1', 'Apples', 1, "
+             "20, ?1), ('N1', 'Nuts', 5, 5, 5)",
+             {Variant(onHand)});
+  db.execute("UPDATE tblingredlist SET Inventory = 'No' WHERE ItemID = 'N1'");
+}
+
 // Saves of one new month from two connections (two terminals) leave one row;
-// the second updates the figures and keeps the first's start.
+// the second updates the figures from the items as they then stand and keeps
+// the first's start.
 TEST(SaveMonthFigures, TwoTerminalsOneRow) {
   ShopApp shop;
   shop.db().execute("INSERT INTO tblreport (Month, Year, Period, InvCost) VALUES ('2', 2008, 22008, 900)");
   auto other = Database::open(shop.database());
-  EXPECT_TRUE(SaveMonthFigures(shop.db(), {3, 2008}, {10, 20, 50}));
+  StockApples(shop.db(), 10);
+  EXPECT_TRUE(SaveMonthFigures(shop.db(), {3, 2008}));
   shop.db().execute("UPDATE tblreport SET InvCost = 1 WHERE Period = 22008");
-  EXPECT_TRUE(SaveMonthFigures(*other, {3, 2008}, {1234.5, 0, 0}));
+  StockApples(shop.db(), 1234.5);
+  EXPECT_TRUE(SaveMonthFigures(*other, {3, 2008}));
   EXPECT_EQ(shop.text("SELECT count(*) FROM tblreport WHERE Month = '3'"), "1");
   EXPECT_EQ(shop.text("SELECT InvStart || ' ' || InvCost || ' ' || InvBudget || ' ' || InvPercent FROM tblreport "
                       "WHERE Period = 32008"),
-            "900.0 1234.5 0.0 0.0");
-  EXPECT_FALSE(SaveMonthFigures(shop.db(), {13, 2008}, {1, 1, 1}));
+            "900.0 1234.5 20.0 6172.5");
+  EXPECT_FALSE(SaveMonthFigures(shop.db(), {13, 2008}));
   EXPECT_EQ(shop.text("SELECT count(*) FROM tblreport"), "2");
 }
+
+// The month saved after another terminal booked stock the list did not show
+// stores the stock as it stands, on both engines: Apples listed at 10.00,
+// then 35 on hand, saves 35.00 and 175 %.
+class MonthSaveOverStockChanged : public ::testing::TestWithParam<bool> {
+ protected:
+  ShopOnEngine shop_{GetParam()};
+};
+
+TEST_P(MonthSaveOverStockChanged, StoresTheStockAsItStands) {
+  StockApples(shop_.app().db(), 10);
+  if (!shop_.ready()) GTEST_SKIP() << ServerDatabase::unavailable();
+  StockApples(shop_.db(), 35);
+  const std::optional<MonthTotals> saved = SaveMonthFigures(shop_.db(), {3, 2008});
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(std::tuple(saved->cost, saved->budget, saved->percent), std::tuple(35.0, 20.0, 175.0));
+  EXPECT_EQ(shop_.db().scalar("SELECT InvCost || ' ' || InvBudget || ' ' || InvPercent FROM tblreport WHERE Period = "
+                              "32008").toTextOrEmpty(),
+            "35.0 20.0 175.0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MonthSaveOverStockChanged, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 }  // namespace
 }  // namespace kelvaro::testing

@@ -1,7 +1,8 @@
 # Fails, naming each file and line, when a source outside src/ui and src/app
 # includes a Qt header, when a source under src/platform includes a header
-# of an area, or when an area includes a header of an area above it in
-# AREAS (the order of src/areas.cmake, lowest first; the shell is last).
+# of an area, when an area includes a header of an area above it in AREAS
+# (the order of src/areas.cmake, lowest first; the shell is last), or when
+# an include's path goes up a folder ("../").
 # Run as: cmake -DSOURCE_DIR=<src> -DAREAS=<a;b;...> -P check_includes.cmake
 if(NOT AREAS)
   message(FATAL_ERROR "check_includes.cmake: AREAS (the area order) not given")
@@ -17,6 +18,11 @@ foreach(file ${files})
   foreach(line ${includes})
     if(NOT relative MATCHES "^(ui|app)/" AND line MATCHES "[<\"](Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*[>\"]|qt[a-z]*[./])")
       list(APPEND faults "${relative}: Qt outside the front end: ${line}")
+    endif()
+    # A path up from the file's folder is found beside the file, past the
+    # include folders of what its library links.
+    if(line MATCHES "[<\"]([^>\"]*/)?\\.\\./")
+      list(APPEND faults "${relative}: an include by a path up from its folder: ${line}")
     endif()
     if(line MATCHES "[<\"](${area_pattern})/")
       set(included ${CMAKE_MATCH_1})

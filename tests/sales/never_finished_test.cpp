@@ -51,11 +51,12 @@ class NeverFinishedTickets : public ::testing::TestWithParam<bool> {
   }
 };
 
-// A close-out names the day's tickets never checked out that are the
-// employee's or nobody's, a blank status or pay method counting as none;
-// not another employee's, not another day's, not one paid in-house or
-// billed later without a status.
-TEST_P(NeverFinishedTickets, NamedForTheCloseOutOfTheDay) {
+// A close-out names the tickets never checked out of its day and the days
+// before (after midnight, the evening's too) that are the employee's or
+// nobody's, a blank status or pay method counting as none, each told
+// whether it names nobody; not another employee's, not a later day's, not
+// one paid in-house or billed later without a status.
+TEST_P(NeverFinishedTickets, NamedForTheCloseOutOfTheDayAndBefore) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   ticket(1, "12/17/2026", nullptr, nullptr, Variant::null());
   ticket(2, "12/17/2026", " ", "", Variant(31));
@@ -65,24 +66,31 @@ TEST_P(NeverFinishedTickets, NamedForTheCloseOutOfTheDay) {
   ticket(6, "12/17/2026", nullptr, "Bill Later", Variant(31));
   ticket(7, "12/17/2026", "Paid", "Cash", Variant(31));
   ticket(8, "12/17/2026", nullptr, nullptr, Variant(0));
-  EXPECT_EQ(NeverFinishedTicketsOfDay(shop.db(), "12/17/2026", 31), (std::vector<std::int64_t>{1, 2, 8}));
-  EXPECT_EQ(NeverFinishedTicketsOfDay(shop.db(), "12/17/2026", 32), (std::vector<std::int64_t>{1, 3, 8}));
-  EXPECT_EQ(NeverFinishedTicketsOfDay(shop.db(), "12/16/2026", 31), (std::vector<std::int64_t>{4}));
+  using T = NeverFinishedTicket;
+  struct Case {
+    const char* today;
+    std::int64_t empId;
+    std::vector<T> named;
+  } cases[] = {
+      {"12/17/2026", 31, {T{1, true}, T{2, false}, T{4, true}, T{8, true}}},
+      {"12/17/2026", 32, {T{1, true}, T{3, false}, T{4, true}, T{8, true}}},
+      {"12/18/2026", 31, {T{1, true}, T{2, false}, T{4, true}, T{8, true}}},
+      {"12/16/2026", 31, {T{4, true}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NeverFinishedTicketsTo(shop.db(), c.today, c.empId), c.named) << c.today << " " << c.empId;
 }
 
 // The pending list reads the tickets never finished of today and before in
 // its one statement, as one range of their own index, never every ticket;
-// the close-out's read of a day is one range of it too.
+// the close-out's read of a day and before is one range of it too.
 TEST_P(NeverFinishedTickets, AreReadThroughTheirIndex) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   const Variant today(static_cast<long long>(DayNumber(DateSerial(2026, 12, 17))));
   const std::string listed = testing::QueryPlan(shop.db(), OpenOrderStatement(OpenOrderPart::PickupOrPending, true),
                                                 {today, Variant("Ann")});
-  const std::string named = testing::QueryPlan(
-      shop.db(),
-      std::string("SELECT ID FROM tblreceipt WHERE ") + NeverFinishedSql() +
-          " AND calendar_day(\"Date\") = calendar_day(?1) AND (ifnull(CAST(EmpID AS BIGINT), 0) = 0 OR EmpID = ?2)",
-      {Variant("12/17/2026"), Variant(31)});
+  const std::string named =
+      testing::QueryPlan(shop.db(), NeverFinishedTicketsStatement(), {Variant("12/17/2026"), Variant(31)});
   for (const std::string& p : {listed, named}) {
     EXPECT_NE(p.find("unfinished_day_time"), std::string::npos) << p;
     if (!GetParam()) {

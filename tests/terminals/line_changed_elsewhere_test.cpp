@@ -59,6 +59,11 @@ TEST(LineChangedElsewhere, QuantityAndModifiersAreWorkedOutAgainOnWhatNowStands)
       // The extra follows the item's new quantity: 4 x 1.50, its cost 4 x 0.50.
       {"quantity: an extra added under the line", std::string(kItemPressed) + kQuantityTyped,
        "click fraQuick.cmdGridEdit\n", kExtraAdded, 1, "", "4.0:4.0:2 1.0:6.0:2"},
+      // Another pad's quantity meanwhile: read again, the line no longer as
+      // the pad showed it, nothing of this press is stored and it says so.
+      {"quantity: another pad's quantity", std::string(kItemPressed) + kQuantityTyped, "click fraQuick.cmdGridEdit\n",
+       "UPDATE tblsales SET Quantity = 2, Total = 2 WHERE Parent = 0", 1, "changed at another terminal",
+       "2.0:2.0:0.5"},
       {"quantity: the line changed every time", std::string(kItemPressed) + kQuantityTyped,
        "click fraQuick.cmdGridEdit\n", kItemTaxChanged, kCheckedWriteTries, "changed at another terminal", "1.0:1.0:0.5"},
       {"modifiers: the item line deleted", std::string(kItemPressed) + "click fraQuick.cmdChoose(1)\n",

@@ -48,6 +48,8 @@ constexpr const char* kRepriced = "UPDATE tblplates SET price = 6.5 WHERE id = 2
 constexpr const char* kLineAdded =
     "INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost, ingredid) VALUES (2, 1, 'Ea.', 'Bun', 4, '93')";
 
+constexpr const char* kLineCostRaised = "UPDATE tblplateitems SET cost = 6 WHERE PlateID = 2";
+
 constexpr const char* kDeleteAsked = "Are you sure you want to delete the selected plates ?\r\n\r\nStew";
 
 struct Case {
@@ -89,6 +91,15 @@ const Case kCases[] = {
      "", "", "", "Hot|600|300|0", "expect fraPlate.lblViewPrice.Caption == \"6.00\""},
     {"cost edit over a reprice", "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"50\"\nclick fraPlate.cmdCost",
      kRepriced, "", kChanged, "Hot|650|300|0", "expect fraPlate.lblViewPrice.Caption == \"6.50\""},
+    // The cost edit's price rests on the lines' cost the editor showed: a line
+    // changed or added meanwhile stores no price worked from the old cost;
+    // pressed again, the percent is of the cost as it now stands.
+    {"cost edit over a line's cost raised", "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"50\"\nclick fraPlate.cmdCost",
+     kLineCostRaised, "", kChanged, "Hot|500|300|0", "expect fraPlate.lblViewCost.Caption == \"6.00\""},
+    {"cost edit over a line, pressed again",
+     "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"50\"\nclick fraPlate.cmdCost\nset fraPlate.SSTab1 1\n"
+     "set fraPlate.txtValue \"50\"\nclick fraPlate.cmdCost",
+     kLineAdded, "", kChanged, "Hot|1400|700|0", "expect fraPlate.lblViewPrice.Caption == \"14.00\""},
 };
 
 // The shop on the engine of the parameter; `other` the other terminal's own

@@ -49,8 +49,8 @@ constexpr const char* kNewSale = "click fraSales2.cmdNewSale\nclick fraSaleType.
 // Till B closes Ann out with nothing to collect, then clocks her out; with
 // her sale open at A (ticket 1), the close-out names it and is told to go on.
 constexpr const char* kOpenSaleNamed =
-    "expect msg \"Sales Never Checked Out Are Still Open Today (Invoice # 1). Close Out Ann Lee Anyway ?\" title "
-    "\"Open Sales\"\n";
+    "expect msg \"Sales Never Checked Out Are Still Open (Invoice # 1: no employee's, listed in the manager's All "
+    "Pending Sales). Close Out Ann Lee Anyway ?\" title \"Open Sales\"\n";
 std::string CloseOut(bool saleOpen) {
   return std::string(R"scn(show fraCollect
 select fraCollect.cboEmployee "Ann Lee"
@@ -146,6 +146,31 @@ TEST_P(OffDutySale, ACheckOutAfterTheCloseOutAtAnotherTerminalStoresNothing) {
        "expect fraSales2.lblStatus.Caption == \"Pending\"\nclick fraSales2.cmdReceipt\nclick fraReceipt.cmdCash\n"
        "type fraReceipt.txtReceived \"20\"\nclick fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\"");
   EXPECT_EQ(db().scalar("SELECT Status || '|' || Employee FROM tblreceipt").toTextOrEmpty(), "Paid|Manager");
+}
+
+// Ann logged in on sales at till A is not deleted at the office's
+// terminal: the delete names why and stores nothing, and her next sale is
+// stored. A duty row left without its employee (a delete that raced her
+// log-in) sells nothing: the sale checks its employee as it checks its duty.
+TEST_P(OffDutySale, AnEmployeeOnDutyIsNotDeletedAndNoSaleOutlivesHerRow) {
+  runA(kLogIn);
+  TempFolder folderC;
+  WalkTerminal office(folderC.path(), database_);
+  office.runner().run(script::parseScript(
+      "show fraEmployee2\nexpect fraEmployee2.txtName.Text == \"Ann Lee\"\nanswer Yes\nclick fraEmployee2.cmdDelete\n"
+      "expect msg \"Are you sure you want to delete this Employee ?\" title \"Deleting Employee\"\n"
+      "expect msg \"Ann Lee is on sales duty and is clocked in: nothing was deleted.\" title \"Deleting Employee\"\n"
+      "expect fraEmployee2.txtName.Text == \"Ann Lee\"\n",
+      "office"));
+  for (const char* table : {"tblemployee", "tblclock", "tblservers"})
+    EXPECT_EQ(db().scalar(std::string("SELECT count(*) FROM ") + table).toInt64(), 1) << table;
+  runA(std::string(kNewSale) +
+       "click fraQuick.cmdItem(1)\nclick fraQuick.Command2\nclick fraSales2.cmdReceipt\nclick fraReceipt.cmdCash\n"
+       "type fraReceipt.txtReceived \"20\"\nclick fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\"");
+  EXPECT_EQ(db().scalar("SELECT Status || '|' || Employee FROM tblreceipt").toTextOrEmpty(), "Paid|Ann Lee");
+  db().execute("DELETE FROM tblemployee");
+  runA(std::string(kNewSale) + Refused());
+  EXPECT_EQ(db().scalar("SELECT count(*) FROM tblreceipt").toInt64(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OffDutySale, ::testing::Values(Engine::File, Engine::Server),

@@ -506,6 +506,51 @@ TEST_P(TicketChangedElsewhere, LineDeleteOverAQuantityChangedElsewhereStoresNoth
   }
 }
 
+// The order pad's quantity Edit and portion size, by a till that showed
+// the line before another till's pad changed its quantity: nothing is
+// stored over the other's quantity, the till is told and shown the line as
+// it now stands; its press made again over what it now shows is stored.
+TEST_P(TicketChangedElsewhere, PadQuantityAndSizeOverALineChangedElsewhereStoreNothing) {
+  const std::string lineChanged = std::string("This line was changed at another terminal: nothing was stored. It is "
+                                              "shown as it now stands.\" title \"") + kChanged + "\"\nexpect nomsg\n";
+  const std::string fishPressed =
+      kOpenPad + "click fraQuick.cmdItem(3)\nexpect nomsg\nexpect visible fraQuick.cmdLarge\n";
+  struct Case {
+    const char* name;
+    std::string shown;     // at till B, before till A's change
+    const char* change;    // at till A's pad, over the ticket opened
+    const char* press;     // till B's press
+    const char* showsNow;  // what till B shows once told
+    const char* again;     // till B's press made again over what it shows
+    const char* stored;    // the line's Item, Quantity and Total after it
+  } cases[] = {
+      {"quantity Edit", kOpenPad + "grid fraQuick.flxg 1 0\nset fraQuick.txtEditQnty \"3\"\n",
+       "grid fraQuick.flxg 1 0\nset fraQuick.txtEditQnty \"2\"\nclick fraQuick.cmdGridEdit\nexpect nomsg",
+       "click fraQuick.cmdGridEdit\n",
+       "expect fraQuick.flxg.TextMatrix(1,0) == \"2\"\nexpect fraQuick.txtEditQnty.Text == \"2\"",
+       "click fraQuick.txtEditQnty\nclick fraNumpad.cmdCancel\nclick fraNumpad.cmd3\nclick fraNumpad.cmdExit",
+       "Burger|3.0|37.5"},
+      {"portion size", fishPressed,
+       "grid fraQuick.flxg 2 0\nset fraQuick.txtEditQnty \"2\"\nclick fraQuick.cmdGridEdit\nexpect nomsg",
+       "click fraQuick.cmdLarge\n", "expect fraQuick.flxg.TextMatrix(2,0) == \"2\"",
+       "click fraQuick.cmdLarge", "FISH [lrg]|2.0|10.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A quantity above 1 is typed on the number pad.
+    StartAgain(std::string(kPadShop) + "sql \"UPDATE tblstatus SET numberpad = 'Yes'\"\n");
+    Run(*b_, c.shown);
+    Run(*a_, std::string(kOpen) + "click fraSales2.cmdQMenu\n" + c.change);
+    const std::string changed = LinesNow();
+    Run(*b_, c.press + ("expect msg \"" + lineChanged) + c.showsNow);
+    EXPECT_EQ(LinesNow(), changed);
+    Run(*b_, std::string(c.again) + "\nexpect nomsg");
+    EXPECT_EQ(Stored("SELECT Item || '|' || Quantity || '|' || Total FROM tblsales WHERE ID = (SELECT max(ID) FROM "
+                     "tblsales WHERE Parent = 0)"),
+              c.stored);
+  }
+}
+
 // A combination part's swap, at the sales screen (through the modifier
 // window's ITEM SELECT) or the order pad, by a till that read the part's
 // line before another till swapped the same part: nothing is stored, the

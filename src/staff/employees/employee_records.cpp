@@ -1,6 +1,11 @@
 // The employee table group's SQL and the value rules of the employee window.
 #include "staff/employees/employee_records.h"
 
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/manager_number.h"
 #include "core/schema/schema_support.h"
 #include "platform/value/text.h"
@@ -218,19 +223,75 @@ EmployeeWrite UpdateEmployee(Database& db, std::int64_t empId, const FieldValues
   }
 }
 
-EmployeeWrite DeleteEmployee(Database& db, std::int64_t empId, const FieldValues& asRead) {
+namespace {
+
+// What keeps an employee from being deleted, each a condition on the
+// employee (one plain mark, EmpID) and what a refusal calls it: her sales
+// duty (the row a sale checks), her open shift, her closed shifts not paid
+// (unpaid as the paycheck reads it: "Pending" or nothing, trimmed).
+struct DeleteBar {
+  const char* condition;
+  const char* named;
+};
+constexpr DeleteBar kDeleteBars[] = {
+    {"EXISTS (SELECT 1 FROM tblservers WHERE EmpID = CAST(? AS BIGINT))", "is on sales duty"},
+    {"EXISTS (SELECT 1 FROM tblclock WHERE EmpID = CAST(? AS BIGINT) AND \"out\" = '')", "is clocked in"},
+    {"EXISTS (SELECT 1 FROM tblclock WHERE EmpID = CAST(? AS BIGINT) AND \"out\" <> '' AND (trim(coalesce(paid, "
+     "'')) = '' OR trim(paid) = 'Pending' COLLATE BINARY))",
+     "has hours not paid"},
+};
+
+// The bars that stand now, in their order.
+std::vector<std::string> DeleteBarsNow(Database& db, std::int64_t empId) {
+  std::string sql;
+  Params params;
+  for (const DeleteBar& bar : kDeleteBars) {
+    sql += (sql.empty() ? "SELECT " : ", ") + std::string("CASE WHEN ") + bar.condition + " THEN 1 ELSE 0 END";
+    params.emplace_back(empId);
+  }
+  std::vector<std::string> bars;
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) {
+    for (std::size_t i = 0; i < row.size(); ++i)
+      if (row[i].toInt64() != 0) bars.emplace_back(kDeleteBars[i].named);
+  });
+  return bars;
+}
+
+// Under the lock, with the commit: no bar stands. False on a file.
+bool QueueNoDeleteBarCheck(Database& db, std::int64_t empId) {
+  std::string sql;
+  Params params;
+  for (const DeleteBar& bar : kDeleteBars) {
+    sql += (sql.empty() ? "SELECT 1 WHERE NOT " : " AND NOT ") + std::string(bar.condition);
+    params.emplace_back(empId);
+  }
+  return QueueCheck(db, sql, params);
+}
+
+}  // namespace
+
+EmployeeDeletion DeleteEmployee(Database& db, std::int64_t empId, const FieldValues& asRead) {
   const EmployeeRead row(asRead);
+  std::vector<std::string> bars;
   try {
     Database::Transaction tx(db);
-    if (!DeleteRowAsRead(db, "tblemployee", row.columns.columns(), row.read)) return EmployeeWrite::Changed;
+    // On a server the bars are checked with the commit and read only when
+    // one stood; on a file they are read under the lock.
+    if (!QueueNoDeleteBarCheck(db, empId)) {
+      bars = DeleteBarsNow(db, empId);
+      if (!bars.empty()) return {EmployeeWrite::Refused, std::move(bars)};
+    }
+    if (!DeleteRowAsRead(db, "tblemployee", row.columns.columns(), row.read)) return {EmployeeWrite::Changed, {}};
     // rests on no row read: the employee's other rows go with the row the delete above checks as read.
     for (const char* table : kEmployeeTables)
       QueueWrite(db, "DELETE FROM " + std::string(table) + " WHERE EmpID = ?", {Variant(empId)});
-    return CommitUnlessChangedMeanwhile(tx) ? EmployeeWrite::Stored : EmployeeWrite::Changed;
+    if (CommitUnlessChangedMeanwhile(tx)) return {EmployeeWrite::Stored, {}};
   } catch (const RuntimeError& e) {
     if (e.number() != err::kChangedMeanwhile) throw;
-    return EmployeeWrite::Changed;
   }
+  // The row changed meanwhile, or a bar stood: each bar standing is named.
+  bars = DeleteBarsNow(db, empId);
+  return {bars.empty() ? EmployeeWrite::Changed : EmployeeWrite::Refused, std::move(bars)};
 }
 
 namespace {

@@ -98,7 +98,7 @@ void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& s
 // their values as read, EmpID first. Changed when it was changed or deleted
 // meanwhile: nothing is then stored. On a server the check goes with the
 // writes and the commit, in one exchange.
-enum class EmployeeWrite { Stored, Changed };
+enum class EmployeeWrite { Stored, Changed, Refused };
 EmployeeWrite UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& asRead, const FieldValues& employee,
                              const FieldValues& schedule);
 
@@ -121,9 +121,18 @@ std::vector<StoredPercentText> EmployeePercentTexts(const QueryRow& employee);
 
 // Removes the employee's rows of tblemployee, tblschedule, tblclock and
 // tblpaycheck, only while the employee's row stands as read (`asRead`, as
-// UpdateEmployee takes it); Changed, nothing deleted, when it changed or
-// went meanwhile.
-EmployeeWrite DeleteEmployee(Database& db, std::int64_t empId, const FieldValues& asRead);
+// UpdateEmployee takes it) and nothing of the shop's day rests on them:
+// refused, nothing deleted, while the employee is on sales duty (a row of
+// tblservers, which a sale checks), clocked in (an open shift) or has
+// closed shifts not yet paid, each named (`bars`, in that order, as "is on
+// sales duty", "is clocked in", "has hours not paid"); Changed, nothing
+// deleted, when the row changed or went meanwhile. Checked under the
+// write's lock: on a server with the commit, in one exchange.
+struct EmployeeDeletion {
+  EmployeeWrite outcome = EmployeeWrite::Stored;
+  std::vector<std::string> bars;  // what refused it; empty unless Refused
+};
+EmployeeDeletion DeleteEmployee(Database& db, std::int64_t empId, const FieldValues& asRead);
 
 // The employee number a typed Employee ID stands for: digits only (blanks
 // around them allowed), "0042" is 42; nothing for an empty text, any other

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/input/calendar_tags.h"
@@ -170,6 +171,8 @@ class fraEmployee : public Form {
   void showEntryMode(EntryMode mode);
   // Told that the employee shown changed elsewhere; the record shown as it
   // now stands (the list again when the employee is gone).
+  // The delete refused: what refused it told (EmployeeDeletion's bars).
+  void tellDeleteRefused(const std::vector<std::string>& bars);
   void showChangedElsewhere();
   // Enters or leaves the new-hire state.
   void setNewHireState(bool newHire);

@@ -1,5 +1,6 @@
 // fraEmployee: the save (Add / Update) and Delete. Each writes in one
 // transaction: a refused row leaves nothing behind.
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
 #include "staff/employees/employee_fields.h"
 #include "staff/employees/fraEmployee.h"
 
@@ -142,6 +144,19 @@ void fraEmployee::showChangedElsewhere() {
   if (asRead_.empty()) cmdViewAll_Click();
 }
 
+// The employee as read, kept: what refused the delete named, "a and b".
+void fraEmployee::tellDeleteRefused(const std::vector<std::string>& bars) {
+  std::string name;
+  for (const auto& [field, value] : asRead_)
+    if (LCase(field) == "name") name = Trim(value.toTextOrEmpty());
+  std::string named;
+  for (std::size_t i = 0; i < bars.size(); ++i)
+    named += (i == 0 ? "" : i + 1 == bars.size() ? " and " : ", ") + bars[i];
+  app().dialogs().msgBox((name.empty() ? std::string("The employee") : name) + " " + named +
+                             ": nothing was deleted.",
+                         MsgButtons::OK, "Deleting Employee");
+}
+
 bool fraEmployee::writeEmployee(SaveMode mode) {
   App& a = app();
   if (mode == SaveMode::Add) {
@@ -171,14 +186,15 @@ void fraEmployee::cmdDelete_Click() {
     return;
   if (lstEmployee.listIndex() < 0 || asRead_.empty()) return;
   const std::int64_t empId = lstEmployee.itemData(lstEmployee.listIndex());
-  bool stood = true;
+  EmployeeDeletion deletion;
   const bool deleted = a.guard("cmdDelete_Click", [&] {
     PrefetchEmployeeList(MainDatabase(a));  // the list shown again after it, read with its commit
-    // Only while the employee stands as shown.
-    stood = DeleteEmployee(MainDatabase(a), empId, asRead_) == EmployeeWrite::Stored;
+    // Only while the employee stands as shown, and nothing of the day rests on her.
+    deletion = DeleteEmployee(MainDatabase(a), empId, asRead_);
   });
   if (!deleted) return;
-  if (!stood) return showChangedElsewhere();
+  if (deletion.outcome == EmployeeWrite::Refused) return tellDeleteRefused(deletion.bars);
+  if (deletion.outcome == EmployeeWrite::Changed) return showChangedElsewhere();
   showEntryMode(EntryMode::Add);
   cmdViewAll.press();
 }

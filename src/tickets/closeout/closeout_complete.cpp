@@ -165,21 +165,31 @@ void fraCollect::cmdComplete_Click() {
   resetAfterCloseOut();
 }
 
-// A sale of the day never checked out (its till ended before, or its
-// FINISH was refused) is still open, and may be hers: it names no employee
-// until its check-out. The close-out names every such ticket of hers or of
-// nobody's and goes on only when told so.
+// A sale never checked out (its till ended before, or its FINISH was
+// refused) is still open, and may be hers: it names no employee until its
+// check-out. The close-out names every such ticket of hers or of nobody's,
+// of today or a day before (her takings have no day bound either), and
+// where each is found, and goes on only when told so.
 bool fraCollect::acceptNeverFinishedSales() {
   App& a = app();
-  std::vector<std::int64_t> open;
+  std::vector<NeverFinishedTicket> open;
   if (!a.guard("cmdComplete_Click",
-               [&] { open = NeverFinishedTicketsOfDay(MainDatabase(a), TodayText(a), closeOutEmpId); }))
+               [&] { open = NeverFinishedTicketsTo(MainDatabase(a), TodayText(a), closeOutEmpId); }))
     return false;
   if (open.empty()) return true;
-  std::string invoices;
-  for (const std::int64_t invoice : open) invoices += (invoices.empty() ? "" : ", ") + std::to_string(invoice);
-  return a.dialogs().msgBox("Sales Never Checked Out Are Still Open Today (Invoice # " + invoices +
-                                "). Close Out " + closeOutName + " Anyway ?",
+  // Hers are on her own pending list; one naming nobody only on the list
+  // of every employee's, at the manager's log-in.
+  std::string hers, nobodys;
+  for (const NeverFinishedTicket& t : open) {
+    std::string& list = t.namesNobody ? nobodys : hers;
+    list += (list.empty() ? "Invoice # " : ", ") + std::to_string(t.invoice);
+  }
+  std::string where;
+  if (!hers.empty()) where = hers + ": " + closeOutName + "'s pending sales";
+  if (!nobodys.empty())
+    where += (where.empty() ? "" : "; ") + nobodys + ": no employee's, listed in the manager's All Pending Sales";
+  return a.dialogs().msgBox("Sales Never Checked Out Are Still Open (" + where + "). Close Out " + closeOutName +
+                                " Anyway ?",
                             MsgButtons::YesNo, "Open Sales") == MsgAnswer::Yes;
 }
 

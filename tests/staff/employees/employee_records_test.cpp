@@ -1,6 +1,8 @@
 // The value rules of the employee record and the writes of the table group.
 #include <gtest/gtest.h>
 
+#include "fixtures/server_database.h"
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -118,15 +120,67 @@ TEST_F(EmployeeRows, DeleteRemovesTheEmployeesRowsOnly) {
     db().execute(std::string("INSERT INTO tblpaycheck (EmpID, Name, \"Check\") VALUES (") + empId + ", 'x', 'c" +
                  empId + "')");
   }
-  EXPECT_EQ(DeleteEmployee(db(), 7, AnnAsRead("Anne")), EmployeeWrite::Changed);
+  EXPECT_EQ(DeleteEmployee(db(), 7, AnnAsRead("Anne")).outcome, EmployeeWrite::Changed);
   EXPECT_EQ(text("SELECT count(*) FROM tblclock WHERE EmpID = 7"), "1");
-  EXPECT_EQ(DeleteEmployee(db(), 7, AnnAsRead()), EmployeeWrite::Stored);
+  EXPECT_EQ(DeleteEmployee(db(), 7, AnnAsRead()).outcome, EmployeeWrite::Stored);
   for (const char* table : {"tblemployee", "tblschedule", "tblclock", "tblpaycheck"}) {
     EXPECT_EQ(text(std::string("SELECT count(*) FROM ") + table + " WHERE EmpID = 7"), "0") << table;
   }
   EXPECT_EQ(text("SELECT count(*) FROM tblclock WHERE EmpID = 40000"), "1");
   EXPECT_EQ(text("SELECT count(*) FROM tblpaycheck WHERE EmpID = 40000"), "1");
 }
+
+// Ann (7) deleted while the shop's day rests on her: refused, nothing
+// deleted, naming what stands in the way; her paid shifts and another's
+// rows bar nothing. On both engines.
+class EmployeeDeleteBars : public ::testing::TestWithParam<bool> {
+ protected:
+  ShopOnEngine shop_{GetParam()};
+};
+
+TEST_P(EmployeeDeleteBars, DeleteIsRefusedWhileTheDayRestsOnTheEmployee) {
+  if (!shop_.ready()) GTEST_SKIP() << ServerDatabase::unavailable();
+  Database& db = shop_.db();
+  constexpr const char* kDuty = "INSERT INTO tblservers (EmpID, Employee, bank, Duty) VALUES (7, 'Ann', 0, 'Cashier')";
+  constexpr const char* kBobsDuty = "INSERT INTO tblservers (EmpID, Employee, bank, Duty) VALUES (8, 'Bob', 0, 'Cashier')";
+  constexpr const char* kOpenShift =
+      "INSERT INTO tblclock (EmpID, Name, \"In\", out, paid) VALUES (7, 'Ann', '5:00 PM', '', 'Pending')";
+  // Closed shifts of 8 hours, marked "Pending", blank, or paid by check 1001.
+  constexpr const char* kUnpaid =
+      "INSERT INTO tblclock (EmpID, Name, \"In\", out, Total, paid) VALUES (7, 'Ann', '9:00 AM', '5:00 PM', 8, 'Pending')";
+  constexpr const char* kUnmarked =
+      "INSERT INTO tblclock (EmpID, Name, \"In\", out, Total, paid) VALUES (7, 'Ann', '9:00 AM', '5:00 PM', 8, ' ')";
+  constexpr const char* kPaid =
+      "INSERT INTO tblclock (EmpID, Name, \"In\", out, Total, paid) VALUES (7, 'Ann', '9:00 AM', '5:00 PM', 8, '1001')";
+  struct Case {
+    const char* name;
+    std::vector<const char*> rows;
+    std::vector<std::string> bars;  // none: deleted
+  } cases[] = {
+      {"on sales duty", {kDuty}, {"is on sales duty"}},
+      {"clocked in", {kOpenShift}, {"is clocked in"}},
+      {"hours not paid", {kUnpaid}, {"has hours not paid"}},
+      {"hours with a blank mark", {kUnmarked}, {"has hours not paid"}},
+      {"all three", {kPaid, kUnpaid, kOpenShift, kDuty}, {"is on sales duty", "is clocked in", "has hours not paid"}},
+      {"paid shifts, another on duty", {kPaid, kBobsDuty}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* table : {"tblemployee", "tblschedule", "tblclock", "tblservers"})
+      db.execute(std::string("DELETE FROM ") + table);
+    db.execute("INSERT INTO tblemployee (EmpID, Name) VALUES (7, 'Ann')");
+    for (const char* row : c.rows) db.execute(row);
+    const std::int64_t shifts = db.scalar("SELECT count(*) FROM tblclock").toInt64();
+    const EmployeeDeletion deletion = DeleteEmployee(db, 7, AnnAsRead());
+    EXPECT_EQ(deletion.bars, c.bars);
+    EXPECT_EQ(deletion.outcome, c.bars.empty() ? EmployeeWrite::Stored : EmployeeWrite::Refused);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblemployee").toInt64(), c.bars.empty() ? 0 : 1);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblclock").toInt64(), c.bars.empty() ? 0 : shifts);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EmployeeDeleteBars, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 // An employee's row is found by its number, whether the number was stored as a number or as
 // its text, and no other row comes with it.

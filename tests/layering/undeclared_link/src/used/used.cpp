@@ -1,0 +1,1 @@
+int SampleUsed() { return 1; }
