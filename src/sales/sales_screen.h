@@ -38,6 +38,8 @@ inline constexpr std::string_view kNewSaleBanner =
 inline constexpr std::string_view kEditSaleBanner =
     "----------------------------------------------  EDIT SALE "
     "----------------------------------------------------";
+// The title of a box that refuses a command while a ticket is on the screen.
+inline constexpr const char* kTicketOpenTitle = "Ticket Open";
 
 inline constexpr Color kFoodItemColor{0xFFFFC0};  // item source switch, restaurant
 inline constexpr Color kInvItemColor{0xFFE0C0};   // item source switch, retail
