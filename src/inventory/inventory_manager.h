@@ -266,7 +266,8 @@ class InventoryManager : public Form {
   // Up and Down in one of the six ordering boxes.
   void orderBox_KeyUp(TextBox& box, int keyCode);
   // Receiving
-  void LoadInvoiceItems();
+  // The grid of the invoice typed: its lines (none with `withLines` false).
+  void LoadInvoiceItems(bool withLines = true);
   void SizeInvoiceGridColumns();
   void RefreshReceivingCombos();
   void cboPItem_Click();
@@ -289,6 +290,7 @@ class InventoryManager : public Form {
   void cmdPDate_Click();
   void cmdPNew_Click();
   void cmdPRefresh_Click();
+  void listKeptLines();  // the new invoice's number entered
   void Label11_Click();  // the invoice finder on the "Invoice " caption
 
   // The totals of the listed items, drawn into the total labels, and the
@@ -405,6 +407,8 @@ class InventoryManager : public Form {
   // The header as the boxes give it.
   PurchaseHeader typedHeader() const;
   std::vector<std::int64_t> entryLines_;
+  // The number whose kept lines the new invoice listed last (listKeptLines).
+  std::optional<std::string> keptLinesListed_;
   // The invoice line each row of flxg4 shows, by data row, as read.
   std::vector<StoredInvoiceLine> invoiceLines_;
   std::optional<std::int64_t> invoiceLineId(int row) const;
