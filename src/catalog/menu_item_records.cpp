@@ -66,7 +66,8 @@ void ForEachSoldPlateId(Database& db, const std::function<void(const Database::R
 }
 
 void ForEachPlateOfAnalysis(Database& db, const std::function<void(const Database::RowView&)>& row) {
-  db.forEachRowView("SELECT id, plate, portion, pizza, quick, menuid FROM tblplates ORDER BY id", {}, row);
+  db.forEachRowView("SELECT id, plate, portion, pizza, quick, menuid, Small, Medium, Regular, Large, XLarge"
+                    " FROM tblplates ORDER BY id", {}, row);
 }
 
 namespace plates {

@@ -58,7 +58,7 @@ const char* MenuItemPickerStatement();
 void ForEachSoldPlateId(Database& db, const std::function<void(const Database::RowView&)>& row);
 
 // Every menu item by id as the item sales analysis groups them: id, plate,
-// portion, pizza, quick, menuid, read in place.
+// portion, pizza, quick, menuid and the five size prices, read in place.
 void ForEachPlateOfAnalysis(Database& db, const std::function<void(const Database::RowView&)>& row);
 
 // The fields the save writes into a menu item's row (its cost is the sum

@@ -60,16 +60,18 @@ CardQuantity CarryFraction(const std::string& quantity, const std::string& unit,
 
 namespace {
 
-// The decimal carry-over both decimal forms share: a converted quantity
-// written with its case's pattern, one that stays in its unit keeps its text.
-// The doubled quart is written "##.00" and read back as written before the
-// second test, so 0.252 Qt doubles to .50 and goes on to cups.
-CardQuantity CarryDecimalText(const std::string& quantity, double q, const std::string& unit) {
+// The decimal carry-over the decimal forms share: the step is chosen by q, a
+// converted quantity is worked from `exact` (the quantity as stored, q its
+// shown text's value) and written with its case's pattern, one that stays in
+// its unit keeps its text. The doubled quart is written "##.00" and read back
+// as written before the second test, so 0.252 Qt doubles to .50 and goes on
+// to cups.
+CardQuantity CarryDecimalText(const std::string& quantity, double q, double exact, const std::string& unit) {
   const UnitStep* c = FindCarry(unit, q);
   if (!c) return {quantity, unit};
   CardQuantity out{quantity, c->shown};
   if (!c->pattern) return out;
-  out.quantity = FormatNumber(q * c->times / c->per, c->pattern);
+  out.quantity = FormatNumber(exact * c->times / c->per, c->pattern);
   if (c->again && Val(out.quantity) <= 0.5) out = {FormatNumber(Val(out.quantity) * 2, c->pattern), c->again};
   return out;
 }
@@ -79,7 +81,14 @@ CardQuantity CarryDecimalText(const std::string& quantity, double q, const std::
 CardQuantity CarryDecimal(const std::string& quantity, const std::string& unit) {
   const auto q = NumberOf(quantity);
   if (!q) return {quantity, unit};
-  CardQuantity out = CarryDecimalText(quantity, *q, unit);
+  CardQuantity out = CarryDecimalText(quantity, *q, *q, unit);
+  if (Val(out.quantity) == 0) out.quantity.clear();
+  return out;
+}
+
+CardQuantity CarryStoredDecimal(double stored, const std::string& unit) {
+  const std::string shown = FormatNumber(stored, "##.00");
+  CardQuantity out = CarryDecimalText(shown, Val(shown), stored, unit);
   if (Val(out.quantity) == 0) out.quantity.clear();
   return out;
 }
@@ -87,7 +96,7 @@ CardQuantity CarryDecimal(const std::string& quantity, const std::string& unit) 
 CardQuantity CarryPlainDecimal(const std::string& quantity, const std::string& unit) {
   const auto q = NumberOf(quantity);
   if (!q) return {quantity, unit};
-  CardQuantity out = CarryDecimalText(quantity, *q, unit);
+  CardQuantity out = CarryDecimalText(quantity, *q, *q, unit);
   if (out.quantity == "0") out.quantity.clear();
   return out;
 }

@@ -23,6 +23,12 @@ CardQuantity CarryFraction(const std::string& quantity, const std::string& unit,
 // the text it came with. Zero and non-numbers as in the fraction form.
 CardQuantity CarryDecimal(const std::string& quantity, const std::string& unit);
 
+// The decimal form of a quantity as stored: the step is chosen by its "##.00"
+// text, which a quantity staying in its unit prints; a converted one is
+// worked from the stored quantity, so it is rounded once (1.2346 kg prints
+// 1.235 kg, 0.3333 lb 5.33 oz).
+CardQuantity CarryStoredDecimal(double stored, const std::string& unit);
+
 // The decimal form of the multi-serving print: the carry-over of the decimal
 // form, but only a plain "0" prints no figure (a pattern's .00 stays).
 CardQuantity CarryPlainDecimal(const std::string& quantity, const std::string& unit);

@@ -267,7 +267,8 @@ class InventoryManager : public Form {
   // Up and Down in one of the six ordering boxes.
   void orderBox_KeyUp(TextBox& box, int keyCode);
   // Receiving
-  void LoadInvoiceItems();
+  // The grid of the invoice typed: its lines (none with `withLines` false).
+  void LoadInvoiceItems(bool withLines = true);
   void SizeInvoiceGridColumns();
   void RefreshReceivingCombos();
   void cboPItem_Click();
@@ -290,6 +291,7 @@ class InventoryManager : public Form {
   void cmdPDate_Click();
   void cmdPNew_Click();
   void cmdPRefresh_Click();
+  void listKeptLines();  // the new invoice's number entered
   void Label11_Click();  // the invoice finder on the "Invoice " caption
 
   // The totals of the listed items, drawn into the total labels, and the
@@ -409,6 +411,8 @@ class InventoryManager : public Form {
   PurchaseHeader typedHeader() const;
   std::vector<std::int64_t> entryLines_;
   WriteKey lostLine_;  // the receiving line add whose commit was not known, asked by the next Add
+  // The number whose kept lines the new invoice listed last (listKeptLines).
+  std::optional<std::string> keptLinesListed_;
   // The invoice line each row of flxg4 shows, by data row, as read.
   std::vector<StoredInvoiceLine> invoiceLines_;
   std::optional<std::int64_t> invoiceLineId(int row) const;

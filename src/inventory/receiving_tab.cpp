@@ -75,6 +75,12 @@ void InventoryManager::bindReceivingEvents() {
   cmdPDate.onClick = [this] { cmdPDate_Click(); };
   cmdPNew.onClick = [this] { cmdPNew_Click(); };
   cmdPRefresh.onClick = [this] { cmdPRefresh_Click(); };
+  // The number is taken once it is entered (the box left, or Enter), not
+  // at each key typed: a terminal on a server reads once.
+  txtPInvoice.onLostFocus = [this] { listKeptLines(); };
+  txtPInvoice.onKeyPress = [this](int& keyAscii) {
+    if (keyAscii == keys::kReturn) listKeptLines();
+  };
   Label11.onClick = [this] { Label11_Click(); };
 }
 
@@ -85,11 +91,11 @@ void InventoryManager::SizeInvoiceGridColumns() {
   for (int c = 0; c < 7; ++c) flxg4.setColWidth(c, wideScreen ? kInvoiceColumns[c].wide : kInvoiceColumns[c].narrow);
 }
 
-void InventoryManager::LoadInvoiceItems() {
+void InventoryManager::LoadInvoiceItems(bool withLines) {
   const std::string invoice = txtPInvoice.text();
   const bool open = invoiceNumberTyped();
   std::vector<StoredInvoiceLine> lines;
-  if (open) lines = InvoiceLines(MainDatabase(app()), invoice);
+  if (open && withLines) lines = InvoiceLines(MainDatabase(app()), invoice);
   flxg4.setRows(1);
   flxg4.clear();
   invoiceLines_.clear();
@@ -475,6 +481,7 @@ void InventoryManager::cmdPInvoice_Click() {
   drawModes();
   lblPDate.setCaption(TodayText(app()));
   entryLines_.clear();
+  keptLinesListed_.reset();
   txtPInvoice.setFocus();
 }
 
@@ -628,6 +635,29 @@ bool InventoryManager::reopenInvoice(const char* banner) {
 }
 
 void InventoryManager::cmdPRefresh_Click() { reopenInvoice(kReloadBanner); }
+
+// A new invoice's number entered before any line is added to it: the lines
+// kept under it (an unfinished invoice kept, a FINISH that never ended) show
+// at once, so that none is entered and booked twice. A finished invoice's
+// number shows none, as its lines are not this invoice's (ADD and FINISH
+// refuse the number). Once this invoice has lines the grid stays as it is.
+void InventoryManager::listKeptLines() {
+  if (!invoiceOpen_ || reopenedHeader_ || !entryLines_.empty()) return;
+  const std::string invoice = txtPInvoice.text();
+  if (keptLinesListed_ == invoice) return;
+  App& a = app();
+  a.guard("txtPInvoice_LostFocus", [&] {
+    Database& db = MainDatabase(a);
+    bool finished = false;
+    if (invoiceNumberTyped()) {
+      PrefetchPurchaseHeaderExists(db, invoice);
+      PrefetchInvoiceLines(db, invoice);
+      finished = PurchaseHeaderExists(db, invoice);
+    }
+    LoadInvoiceItems(!finished);
+    keptLinesListed_ = invoice;
+  });
+}
 
 std::vector<std::int64_t> InventoryManager::newInvoiceLines() const {
   if (!invoiceOpen_ || reopenedHeader_) return {};

@@ -634,12 +634,12 @@ namespace {
 // (on a server the commit raises kChangedMeanwhile instead).
 void WriteCostFields(Database& db, std::int64_t recipeId, std::vector<Variant>& read, double rate, double waste,
                      const std::string& total) {
-  if (read.size() != std::size(kCostFieldColumns) || read[0].toInt64() != recipeId) ThrowCostingChanged();
+  if (read.size() != std::size(kCostFieldColumns) || read[0].toInt64() != recipeId) ThrowCostingChanged(db, recipeId);
   std::vector<ColumnSet> set;
   SetWhereDiffers(set, "laborcost", read[1], Variant(rate));
   SetWhereDiffers(set, "costwaste", read[2], Variant(waste));
   set.push_back({"TotalCost = ?", {Variant(total)}});
-  if (!UpdateRowAsRead(db, "tblrecipedetails", kCostFieldColumns, read, set)) ThrowCostingChanged();
+  if (!UpdateRowAsRead(db, "tblrecipedetails", kCostFieldColumns, read, set)) ThrowCostingChanged(db, recipeId);
   read[1] = Variant(rate);
   read[2] = Variant(waste);
 }
@@ -784,7 +784,10 @@ constexpr const char* kCostingTitle = "Recipe Costing";
 
 }  // namespace
 
-void ThrowCostingChanged() {
+void ThrowCostingChanged(Database& db, std::int64_t recipeId) {
+  if (!RecipeExists(db, recipeId))
+    throw RuntimeError(err::kRecordDeleted, "The recipe was deleted at another terminal: nothing was stored.",
+                       kCostingTitle);
   throw RuntimeError(err::kChangedMeanwhile,
                      "The recipe's labour rate or waste was changed at another terminal while it was shown: nothing "
                      "was stored. It is shown as it now stands.",
@@ -792,7 +795,7 @@ void ThrowCostingChanged() {
 }
 
 void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press, CostingStored& stored) {
-  if (press.read.size() != std::size(kCostFieldColumns) || press.read[0].toInt64() != recipeId) ThrowCostingChanged();
+  if (press.read.size() != std::size(kCostFieldColumns) || press.read[0].toInt64() != recipeId) ThrowCostingChanged(db, recipeId);
   std::optional<RecipeHeader> header;
   std::optional<RecipeCostFields> fields;
   std::vector<CostedLine> lines;
@@ -837,7 +840,7 @@ void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& 
       if (item) WriteRecipeItem(db, *item, &own);
       t.commit();
     });
-    if (!stands) ThrowCostingChanged();
+    if (!stands) ThrowCostingChanged(db, recipeId);
     if (!unchanged)
       throw RuntimeError(err::kChangedMeanwhile,
                          "The recipe's ingredients or its item were changed at another terminal while they were read: "
@@ -850,7 +853,7 @@ void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& 
   figure();
   WriteCostFields(db, recipeId, stored.read, press.rate, press.waste, stored.total);
   if (item) WriteRecipeItem(db, *item, nullptr);
-  if (!CommitUnlessChangedMeanwhile(t)) ThrowCostingChanged();
+  if (!CommitUnlessChangedMeanwhile(t)) ThrowCostingChanged(db, recipeId);
 }
 
 namespace {
@@ -1068,7 +1071,7 @@ std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId
                                              const std::function<void()>& readAfter) {
   if (!in.storedEntriesFirst &&
       (in.fieldsRead.size() != std::size(kCostFieldColumns) || in.fieldsRead[0].toInt64() != recipeId))
-    ThrowCostingChanged();
+    ThrowCostingChanged(db, recipeId);
   WholeCosting costing;
   costing.fieldsRead = in.fieldsRead;
   std::function<void()> linkFirst;
@@ -1078,7 +1081,7 @@ std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId
     LinkLinesOfRecipe(db, recipeId, {linkFirst, [&] { PrefetchWholeCosting(db, recipeId, in.likelyItemName, false); }});
     outcome = CostWhole(db, recipeId, in, readAfter, false, costing, linkFirst);
   }
-  if (outcome == AtOnce::Changed) ThrowCostingChanged();
+  if (outcome == AtOnce::Changed) ThrowCostingChanged(db, recipeId);
   if (outcome != AtOnce::Stored) return std::nullopt;
   return costing;
 }

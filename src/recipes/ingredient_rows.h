@@ -226,8 +226,9 @@ struct CostingStored {
 // (ThrowCostingChanged).
 void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press, CostingStored& stored);
 // The one transaction's failure when the recipe's rate or waste changed
-// since the editor read them: nothing was stored.
-[[noreturn]] void ThrowCostingChanged();
+// since the editor read them: nothing was stored. A recipe deleted
+// meanwhile (Delete All at another terminal) is told as gone.
+[[noreturn]] void ThrowCostingChanged(Database& db, std::int64_t recipeId);
 // The recipe's item priced from its cost row: its cost a pound, its yield
 // in pounds and its batch's cost; unpriced without a row.
 RecipeItem PricedRecipeItem(const std::string& name, const std::optional<RecipeCostRow>& cost);

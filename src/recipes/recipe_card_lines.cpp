@@ -67,7 +67,7 @@ class CardLines {
       q = CarryFraction(source, line.units, card_.smartFractions);
     } else {
       const auto value = ParseNumber(source);
-      q = CarryDecimal(section || source.empty() || !value ? source : FormatNumber(*value, "##.00"), line.units);
+      q = section || source.empty() || !value ? CarryDecimal(source, line.units) : CarryStoredDecimal(*value, line.units);
     }
     std::string name = Trim(line.ingredients);
     if (fixedName_) name = FitText(name, 20);

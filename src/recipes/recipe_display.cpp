@@ -43,13 +43,15 @@ const UnitStep& FindUnitCase(const std::string& unit, double q) {
 }
 
 // q itself goes on as its "##.00" source text; a worked-out value as its
-// plain number text.
-std::string WriteQuantity(const UnitStep& c, double q, const std::string& source, const QuantityDisplay& display) {
+// plain number text. A decimal is worked from the stored quantity (`exact`),
+// so it is rounded once, where it is written.
+std::string WriteQuantity(const UnitStep& c, double q, double exact, const std::string& source,
+                          const QuantityDisplay& display) {
   const bool asSource = !StepConverts(c);
   const double value = q * c.times / c.per;
   if (c.writer == StepWriter::Whole || display.decimals) {
     if (asSource && c.pattern == std::string_view("##.00")) return source;
-    return FormatNumber(value, c.pattern);
+    return FormatNumber(display.decimals ? exact * c.times / c.per : value, c.pattern);
   }
   return StepFraction(c, value, asSource ? source : NumberToText(value), display.smartFractions);
 }
@@ -58,18 +60,23 @@ std::string WriteQuantity(const UnitStep& c, double q, const std::string& source
 
 namespace {
 
-// The quantity's "##.00" text and the number it reads back as; nullopt for a
-// quantity that holds no number. Whole hundredths (most stored quantities)
-// are written from their cents and are that number already.
-std::optional<std::pair<std::string, double>> SourceQuantity(const Variant& quantity) {
+// The quantity's "##.00" text, the number it reads back as and the number
+// stored; nullopt for a quantity that holds no number. Whole hundredths (most
+// stored quantities) are written from their cents and are that number already.
+struct SourceQuantity {
+  std::string text;
+  double shown, stored;
+};
+
+std::optional<SourceQuantity> ReadSourceQuantity(const Variant& quantity) {
   if (quantity.isNull()) return std::nullopt;
   if (quantity.isNumber() && decimal::exactCents(quantity.toDouble()))
-    return std::pair{MoneyText(quantity), quantity.toDouble()};
+    return SourceQuantity{MoneyText(quantity), quantity.toDouble(), quantity.toDouble()};
   const auto number = ParseNumber(quantity.toTextOrEmpty());
   if (!number) return std::nullopt;
   std::string source = FormatNumber(*number, "##.00");
   const double q = Val(source);
-  return std::pair{std::move(source), q};
+  return SourceQuantity{std::move(source), q, *number};
 }
 
 }  // namespace
@@ -77,11 +84,10 @@ std::optional<std::pair<std::string, double>> SourceQuantity(const Variant& quan
 std::vector<std::string> IngredientGridRow(const IngredientLine& line, const QuantityDisplay& display) {
   std::string quantity;
   std::string unit = line.units;
-  if (const auto read = SourceQuantity(line.quantity)) {
-    const auto& [source, q] = *read;
-    const UnitStep& c = FindUnitCase(line.units, q);
+  if (const auto read = ReadSourceQuantity(line.quantity)) {
+    const UnitStep& c = FindUnitCase(line.units, read->shown);
     if (*c.shown) unit = c.shown;
-    quantity = q == 0 ? std::string() : WriteQuantity(c, q, source, display);
+    quantity = read->shown == 0 ? std::string() : WriteQuantity(c, read->shown, read->stored, read->text, display);
   }
   return {std::move(quantity), std::move(unit), line.ingredients, line.steps.toTextOrEmpty()};
 }

@@ -29,6 +29,9 @@ namespace {
 
 constexpr const char* kDuplicateName = "This name is already in use, please enter another name.";
 
+// A recipe's name as it is stored and compared: without quotes, trimmed.
+std::string StoredRecipeName(const std::string& typed) { return Trim(Replace(typed, "'", "")); }
+
 // The controls a saved recipe needs and new-recipe mode switches off.
 void EnableRecipeCommands(RecipeWindow& w, bool enabled) {
   for (Control* c : std::initializer_list<Control*>{&w.Combo1, &w.lstRecipeList, &w.cmdDelete, &w.cmdCopy,
@@ -169,7 +172,7 @@ void RecipeWindow::cmdSave_Click() {
     PrefetchRecipeCosting(db, shown, RecipeItemName(listed));
     PrefetchWholeCosting(db, shown, RecipeItemName(listed));
   };
-  if (txtRecipeName.text().empty() || txtScale.text().empty() || Text1.text().empty()) {
+  if (Trim(txtRecipeName.text()).empty() || txtScale.text().empty() || Text1.text().empty()) {
     a.dialogs().msgBox("One or More Fields Are Missing, Please Enter Appropriate Field(s)", MsgButtons::OK,
                        "Critical Field(s) Empty!");
     if (existing) txtRecipeName.setFocus();
@@ -205,7 +208,7 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, c
                                  const std::function<void(std::int64_t, const std::string&)>& readsOfShown) {
   App& a = app();
   const std::string typed = txtRecipeName.text();
-  const std::string name = Replace(typed, "'", "");
+  const std::string name = StoredRecipeName(typed);
   HeaderSave saved = HeaderSave::Stored;
   // Only while the recipe stands as shown.
   const std::vector<Variant> asShown =
@@ -301,7 +304,7 @@ bool RecipeWindow::saveNew() {
     if (Form* editor = showTool("fraEditIngredient")) editor->control("txtInput", 0).setFocus();
     return false;
   }
-  std::string name = Replace(txtRecipeName.text(), "'", "");
+  std::string name = StoredRecipeName(txtRecipeName.text());
   bool taken = false;
   if (!a.guard("cmdSave_Click", [&] {
         Database& db = MainDatabase(a);

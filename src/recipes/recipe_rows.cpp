@@ -274,7 +274,8 @@ void ForEachRecipeName(Database& db, const std::function<void(std::string_view n
 }
 
 namespace {
-constexpr const char* kNameTaken = "SELECT 1 FROM tblrecipedetails WHERE Recipe = ?1 AND ID <> ?2";
+// A name stored with blanks about it (before names were trimmed) is the same name.
+constexpr const char* kNameTaken = "SELECT 1 FROM tblrecipedetails WHERE trim(Recipe) = ?1 COLLATE NOCASE AND ID <> ?2";
 constexpr const char* kPicturePath = "SELECT picturepath FROM tblrecipedetails WHERE ID = ?1";
 }  // namespace
 

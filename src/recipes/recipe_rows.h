@@ -87,7 +87,8 @@ struct RecipeHeaderEdit {
   std::string recipe, recipeby, servings, preptime, servingtype, notes;
 };
 bool RecipeExists(Database& db, std::int64_t id);
-// Another recipe than `id` has this name (letter case ignored).
+// Another recipe than `id` has this name (letter case and blanks about a
+// stored name ignored).
 bool RecipeNameTaken(Database& db, const std::string& name, std::int64_t id);
 // True when a recipe's name ends in "- new" in any letter case: a duplicate
 // an import or a restore left.

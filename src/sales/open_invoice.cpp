@@ -159,6 +159,9 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
     s.cmdRefund.setEnabled(!(neverPaid && refunds));
   }
   ShowHeader(s, HeaderText::Customer, field("Customer"));
+  // The name box takes the stored customer too: what it offers (Bill Later,
+  // check-out) is kept unless the user changes it.
+  ShowHeader(s, HeaderText::CustomerName, field("Customer"));
   s.lblPayMethod.setCaption(field("PayMethod"));
   ShowHeader(s, HeaderText::Server, field("Employee"));
   ShowHeader(s, HeaderText::SaleType, field("SaleType"));

@@ -148,6 +148,11 @@ void KeepTicketStored(App& app, std::int64_t invoice, const TicketState& stored)
   if (s && invoice != 0 && s->sale().invoice == invoice) ShowTicketReadAs(*s, stored);
 }
 
+void KeepServerStored(App& app, std::int64_t invoice, const std::string& employee) {
+  SalesScreen* s = LoadedSales(app);
+  if (s && invoice != 0 && s->sale().invoice == invoice) ShowHeader(*s, HeaderText::Server, employee);
+}
+
 void SaveBilledLater(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;

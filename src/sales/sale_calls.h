@@ -88,6 +88,9 @@ void ShowBillLaterCustomer(App& app, const std::string& customer);
 // it stored is what the screen read of the ticket from now on, while the
 // screen still shows that ticket.
 void KeepTicketStored(App& app, std::int64_t invoice, const TicketState& stored);
+// The employee this terminal's payment stored the open ticket under: the
+// screen's server from then on, so that its papers name whom it is stored under.
+void KeepServerStored(App& app, std::int64_t invoice, const std::string& employee);
 void SaveBilledLater(App& app);
 // The customer chosen for the ticket (wide layout) and the phone.
 void ShowChosenCustomer(App& app, const std::string& customer);

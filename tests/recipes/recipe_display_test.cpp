@@ -72,7 +72,7 @@ TEST(IngredientGrid, EdgeCasesOfTheUnitTable) {
   using W = Writer;
   const EdgeCase cases[] = {
       {1, "lb", "1.00", W::Sixteenths, "lb", "1.00"},       {0.999, "lb", "1.00", W::Sixteenths, "lb", "1.00"},
-      {0.5, "lb", "8", W::Quarters, "oz", "8.00"},          {0.333, "lb", "5.28", W::Quarters, "oz", "5.28"},
+      {0.5, "lb", "8", W::Quarters, "oz", "8.00"},          {0.333, "lb", "5.28", W::Quarters, "oz", "5.33"},
       {16, "oz", "1", W::Sixteenths, "lb", "1.00"},         {17.5, "oz", "1.09375", W::Sixteenths, "lb", "1.09"},
       {6, "oz", "6.00", W::Quarters, "oz", "6.00"},         {0.5, "oz", ".50", W::Quarters, "oz", ".50"},
       {4, "Qt", "1", W::Fraction, "Gal", "1.00"},           {0.6, "Qt", ".60", W::Fraction, "Qt", ".60"},
@@ -81,7 +81,7 @@ TEST(IngredientGrid, EdgeCasesOfTheUnitTable) {
       {2, "Pints", "1", W::Fraction, "Qt", "1.00"},         {1.5, "Pints", "1.50", W::Fraction, "Pints", "1.50"},
       {0.5, "Pints", "1", W::Fraction, "Cups", "1.00"},     {1, "Gal", "1.00", W::Fraction, "Gal", "1.00"},
       {0.5, "Gal", "2", W::Fraction, "Qt", "2.00"},         {1.25, "kg", "1.25", W::Fraction, "kg", "1.250"},
-      {1.2345, "kg", "1.23", W::Fraction, "kg", "1.230"},   {0.25, "kg", "250", W::Whole, "gm", "250"},
+      {1.2345, "kg", "1.23", W::Fraction, "kg", "1.235"},   {0.25, "kg", "250", W::Whole, "gm", "250"},
       {1000, "gm", "1", W::Fraction, "kg", "1.000"},        {1234, "gm", "1.234", W::Fraction, "kg", "1.234"},
       {999.5, "gm", "1000", W::Whole, "gm", "1000"},        {12.4, "gm", "12", W::Whole, "gm", "12"},
       {0.3, "gm", "", W::Whole, "gm", ""},                  {0.75, "litres", "750", W::Whole, "ml", "750"},

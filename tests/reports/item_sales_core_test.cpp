@@ -45,7 +45,8 @@ TEST(ItemSalesCore, FoldingAndExactNames) {
 
 TEST(ItemSalesCore, RowsPerView) {
   const std::vector<PlateRecord> plates = {
-      {7, "Margherita", " T ", "Yes"}, {8, "Cola", "T", "No"}, {9, " Soup", "F", ""}, {10, "Calzone", "t", " Yes "}};
+      {7, "Margherita", " T ", "Yes"}, {8, "Cola", "T", "No"}, {9, " Soup", "F", ""}, {10, "Calzone", "t", " Yes "},
+      {11, "Veggie ", "F", "Yes", "", true}};
   std::vector<std::string> full;
   for (const ReportRowName& r : BuildReportRows(plates, false)) full.push_back(r.name + "#" + std::to_string(r.plateId));
   const std::vector<std::string> expected = {
@@ -53,11 +54,14 @@ TEST(ItemSalesCore, RowsPerView) {
       "PIZZA : Margherita [reg]#7", "PIZZA : Margherita [lrg]#7", "PIZZA : Margherita [xlg]#7",
       "Cola#8",                     "Cola [sml]#8",               "Cola [med]#8",
       "Cola [reg]#8",               "Cola [lrg]#8",               "Cola [xlg]#8",
-      " Soup#9",                    "PIZZA : Calzone#10"};
+      " Soup#9",                    "PIZZA : Calzone#10",
+      // sold by size, its portion box unticked
+      "PIZZA : Veggie#11",          "PIZZA : Veggie [sml]#11",    "PIZZA : Veggie [med]#11",
+      "PIZZA : Veggie [reg]#11",    "PIZZA : Veggie [lrg]#11",    "PIZZA : Veggie [xlg]#11"};
   EXPECT_EQ(full, expected);
   std::vector<std::string> summary;
   for (const ReportRowName& r : BuildReportRows(plates, true)) summary.push_back(r.name);
-  EXPECT_EQ(summary, (std::vector<std::string>{"Margherita", "Cola", "Soup", "Calzone"}));
+  EXPECT_EQ(summary, (std::vector<std::string>{"Margherita", "Cola", "Soup", "Calzone", "Veggie"}));
 }
 
 // The period figures in label order: units, cost, sales, profit, food cost, average profit, factor.

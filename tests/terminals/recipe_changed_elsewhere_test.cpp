@@ -203,6 +203,30 @@ TEST(RecipeChangedElsewhere, ACostingWritesNoRateOverOneStoredMeanwhile) {
                  "1000 -");
 }
 
+// A saved recipe's Save, the book emptied at another terminal (Delete All)
+// while its costing's commit is held: nothing more is stored, and the user is
+// told the recipe went, not that its labour rate or waste changed.
+TEST(RecipeChangedElsewhere, ASaveMeetingDeleteAllSaysTheRecipeWent) {
+  constexpr const char* kSave =
+      "answer Yes\nclick frmMain2.cmdSave\nexpect msg \"Do You Really Want to Save Changes?\" title \"Saving "
+      "Changes\"\n";
+  ExpectEachCase(
+      {"DELETE FROM tblingredlist WHERE ID = 9871 OR ingredientlist = 'Crumble (Recipe)'",
+       "DELETE FROM tblrecipedetails", "DELETE FROM tblingredients"},
+      {"INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, Cost) VALUES (9871, '9871', 'CR1', "
+       "'Crumble flour', 'lb', 1)",
+       "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType, PrepTime, "
+       "laborcost, costwaste) VALUES (987, '987', 'Crumble', 4, 4, 'slices', 'uswt', '1.00', 10, 0)",
+       "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+       "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9872, '9872', 987, '987', 1, 2, 2, 'lb', 'lb', "
+       "'Crumble flour', 2, '9871')"},
+      std::string("show frmMain2\nselect frmMain2.lstRecipeList \"Crumble\"\n") + kSave,
+      std::string("set frmMain2.Text4 \"Ann\"\n") + kSave,
+      {{"the book emptied", "DELETE FROM tblrecipedetails", 1,
+        "The recipe was deleted at another terminal", "0"}},
+      "SELECT count(*) FROM tblrecipedetails", "1");
+}
+
 // A terminal's first save of a recipe whose line is still to link: the
 // linking and the costing stored together, worked out from what the save
 // read with the header's commit. The other terminal's change while that

@@ -760,7 +760,8 @@ constexpr const char* kNobodysCash =
 // against a payment or another transfer, in both orders of arrival. The
 // write that comes second over a ticket it read as changed stores nothing
 // and is told; one that finds the ticket's money and state as it read them
-// stores. No ticket is left without an owner.
+// stores. No ticket is left without an owner; a payment keeps the stored
+// customer.
 struct TwoWrites {
   const char* name;
   std::string setup;                 // after the shop
@@ -788,7 +789,7 @@ TEST_P(TicketChangedElsewhere, WritesOfATicketInBothOrders) {
        std::string(kTransfer) + kTransferred, std::string(kTransfer) + kTransferTold,
        "1111|Manager|Pending|Bill Later|No|Dine In|Bo"},
       {"paid, then the transfer", kAnnOnDuty, kReadTransfer, kOpenInCheckOut, pay,
-       std::string(kTransfer) + kTransferTold, "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
+       std::string(kTransfer) + kTransferTold, "1111|Manager|Paid|Cash|Yes|Dine In|Bo"},
       // The other way round the transfer stores, and the payment read before
       // it (its holder Ann) stores nothing: the manager's tab holds it, pending.
       {"transferred, then paid", kAnnOnDuty, kOpenInCheckOut, kReadTransfer, std::string(kTransfer) + kTransferred,
@@ -797,16 +798,16 @@ TEST_P(TicketChangedElsewhere, WritesOfATicketInBothOrders) {
            "It is shown as it now stands.\" title \"Ticket Changed\"\n",
        "1111|Manager|Pending|Bill Later|No|Dine In|Bo"},
       {"paid, then billed later", newTicket, billLater, kOpenInCheckOut, pay, "click fraBillLater.cmdPend\n" + paidTold,
-       "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
+       "1111|Manager|Paid|Cash|Yes|Dine In|Bo"},
       {"billed later, then paid", newTicket, kOpenInCheckOut, billLater, payLater,
        pay.substr(0, pay.find("expect")) +
            "expect msg \"This ticket was changed at another terminal (Pending, Bill Later, 13.75): nothing was stored. "
            "It is shown as it now stands.\" title \"Ticket Changed\"\n",
        "1111|Manager|Pending|Bill Later|Yes|Dine In|Cy"},
       {"paid, then the sale type", "", kOpenInCheckOut, kOpenInCheckOut, pay, saleType + paidTold + "expect unloaded fraReceipt\n",
-       "1111|Manager|Paid|Cash|Yes|Dine In|Quick Sale"},
+       "1111|Manager|Paid|Cash|Yes|Dine In|Bo"},
       {"the sale type, then paid", "", kOpenInCheckOut, kOpenInCheckOut, saleType, pay,
-       "1111|Manager|Paid|Cash|Yes|Gst # 2|Quick Sale"},
+       "1111|Manager|Paid|Cash|Yes|Gst # 2|Bo"},
   };
   for (const TwoWrites& c : cases) {
     SCOPED_TRACE(c.name);

@@ -78,7 +78,7 @@ std::vector<ReportRowName> BuildReportRows(const std::vector<PlateRecord>& plate
       continue;
     }
     const std::string prefix = Trim(p.pizza) == "Yes" ? std::string(kPizzaPrefix) : std::string();
-    if (Trim(p.portion) != "T") {
+    if (Trim(p.portion) != "T" && !p.sizePriced) {
       rows.push_back({prefix + p.plate, p.id});
       continue;
     }

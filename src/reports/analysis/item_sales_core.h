@@ -22,6 +22,7 @@ struct PlateRecord {
   std::string portion;  // "T": sold in the five portion sizes
   std::string pizza;    // "Yes": a pizza
   std::string quick{};  // the caption of the menu tab it stands on
+  bool sizePriced = false;  // a size price stored: sold by size whatever "portion" says
 };
 
 // A ticket line of the period, in the order the lines were written.
@@ -76,7 +77,8 @@ std::string FoldSaleItemName(std::string_view item);
 std::string ExactSaleItemName(std::string_view item);
 
 // The rows of the menu items, in the given order: one per item in the
-// summary view; otherwise the portion sizes and pizza variants as rows too.
+// summary view; otherwise the portion sizes and pizza variants as rows too,
+// for an item sold in portions or with a size price stored.
 std::vector<ReportRowName> BuildReportRows(const std::vector<PlateRecord>& plates, bool summaryView);
 
 // Whether a menu item whose `menuid` holds this text (no value: null) is on

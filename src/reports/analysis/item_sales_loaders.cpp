@@ -136,8 +136,11 @@ ItemSalesReport ReadItemSalesReport(Database& db, ItemSalesPeriod period, const 
   ForEachPlateOfAnalysis(db, [&](const Database::RowView& row) {
     if (menuId && !IsMenuMember(row.isNull(5) ? std::nullopt : std::optional<std::string>(row.text(5)), *menuId))
       return;
+    // A size price counts unless it is blank or zero, as the editor counts it.
+    bool sizePriced = false;
+    for (int c = 6; c <= 10; ++c) sizePriced = sizePriced || NumberOf(row, c) != 0;
     plates.push_back({static_cast<std::int64_t>(NumberOf(row, 0)), std::string(row.text(1)), std::string(row.text(2)),
-                      std::string(row.text(3)), std::string(row.text(4))});
+                      std::string(row.text(3)), std::string(row.text(4)), sizePriced});
   });
   if (menuId) SortByTab(plates);
   // The gate: one probe of the ParentID index per menu item.

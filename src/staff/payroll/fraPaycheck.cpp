@@ -235,20 +235,10 @@ void fraPaycheck::savePaycheck() {
     return;
   }
   if (!typedAmountsInRange()) return;
+  const std::optional<PaycheckAmounts> worked = amountsToStore(*tips, *incomeTax);
+  if (!worked) return;
+  const PaycheckAmounts& p = *worked;
   Figures& f = figures_;
-  const PaycheckAmounts p =
-      ComputePaycheck(f.pay, decimal::toCents(*tips), handover_ ? percents_ : std::array<std::optional<double>, 5>{},
-                      f.taxes, decimal::toCents(*incomeTax), f.fixedTotal);
-  f.gross = p.gross;
-  f.taxes = p.taxes;
-  f.net = p.net;
-  lblGross.setCaption(CentsText(p.gross));
-  showTaxes();
-  lblTotal.setCaption(CentsText(p.net));
-  if (p.net < 0) {
-    a.dialogs().msgBox("Paycheck Cannot Be A Negative Amount.");
-    return;
-  }
   if (!paysWithoutCorrections()) return;
   const DateTime today = DateValue(Variant(a.clock().now()));
   const std::string check = txtCheck.text();
@@ -316,6 +306,24 @@ void fraPaycheck::savePaycheck() {
     case PaycheckWrite::NotFound:
       break;
   }
+}
+
+std::optional<PaycheckAmounts> fraPaycheck::amountsToStore(double tips, double incomeTax) {
+  Figures& f = figures_;
+  const PaycheckAmounts p =
+      ComputePaycheck(f.pay, decimal::toCents(tips), handover_ ? percents_ : std::array<std::optional<double>, 5>{},
+                      f.taxes, decimal::toCents(incomeTax), f.fixedTotal);
+  f.gross = p.gross;
+  f.taxes = p.taxes;
+  f.net = p.net;
+  lblGross.setCaption(CentsText(p.gross));
+  showTaxes();
+  lblTotal.setCaption(CentsText(p.net));
+  if (p.net < 0) {
+    app()->dialogs().msgBox("Paycheck Cannot Be A Negative Amount.");
+    return std::nullopt;
+  }
+  return p;
 }
 
 void fraPaycheck::showCorrection(const std::vector<std::string>& dates) {

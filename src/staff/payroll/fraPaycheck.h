@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "staff/payroll/paycheck_figures.h"
 #include "staff/payroll/paycheck_records.h"
 #include "staff/timeclock/clock_records.h"
 
@@ -78,6 +79,8 @@ class fraPaycheck : public Form {
   enum class OkMode { Save, Update };
   void showOkMode(OkMode mode);
   bool updateMode() const { return okMode_ == OkMode::Update; }
+  // A paycheck loaded or saved here is shown (its figures as stored).
+  bool showsSavedPaycheck() const { return savedCheck_.has_value(); }
 
   // The year whose paychecks the summary's year-to-date block sums: the
   // shown paycheck's own year, today's while it is unsaved.
@@ -129,6 +132,9 @@ class fraPaycheck : public Form {
   void totalPay();                  // Calculate Total's work: the net from the figures
   void loadPaycheck();              // Go and the caption click
   void savePaycheck();
+  // What Save stores from the figures and the typed tips and income tax,
+  // shown in the window; none, after its message, for a net below zero.
+  std::optional<PaycheckAmounts> amountsToStore(double tips, double incomeTax);
   // Save's warning of handed-over shifts that still need correction, read
   // afresh: true when there are none or the user pays without them.
   bool paysWithoutCorrections();

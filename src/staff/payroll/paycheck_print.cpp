@@ -1,5 +1,7 @@
 // The paycheck summary (fraPaycheck's Print, with the year-to-date block of
 // the paycheck's year) and the year-to-date page (fraY2Date's Print).
+#include <array>
+
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "core/settings.h"
@@ -57,6 +59,20 @@ void fraPaycheck::cmdPrint_Click() {
   const std::optional<double> tips = TypedNumber(txtTip.text());
   const std::optional<double> incomeTax = TypedNumber(txt6.text());
   if (!typedAmountsInRange() || !tips || !incomeTax) return;
+  // An unsaved paycheck prints what its Save would store, or nothing when
+  // Save would refuse it; a saved one shown prints as it is stored.
+  std::optional<PaycheckAmounts> toStore;
+  if (!showsSavedPaycheck()) {
+    toStore = amountsToStore(*tips, *incomeTax);
+    if (!toStore) return;
+  }
+  const auto shownOr = [&](long long PaycheckAmounts::*field, const Label& label) {
+    return toStore ? CentsText((*toStore).*field) : label.caption();
+  };
+  const std::string net = shownOr(&PaycheckAmounts::net, lblTotal);
+  const std::string gross = shownOr(&PaycheckAmounts::gross, lblGross);
+  std::array<std::string, 5> taxes;
+  for (std::size_t n = 0; n < 5; ++n) taxes[n] = toStore ? CentsText(toStore->taxes[n]) : taxAmounts()[n]->caption();
   a.guard("cmdPrint_Click", [&] {
     const YearToDateFigures ytd = ReadYearToDate(MainDatabase(a), lblName.caption(), summaryYear());
     const CoreSettings& s = a.state<CoreSettings>();
@@ -81,7 +97,7 @@ void fraPaycheck::cmdPrint_Click() {
     p.setFontBold(true);
     p.print({Blanks(7) + "    Date: " + Format(Variant(DateValue(Variant(a.clock().now()))), "Short Date")});
     p.print({Blanks(7) + "    Name: " + lblName.caption()});
-    p.print({Blanks(7) + "  Amount: " + AmountText(symbol, lblTotal.caption())});
+    p.print({Blanks(7) + "  Amount: " + AmountText(symbol, net)});
     p.print({Blanks(7) + "Check No. " + txtCheck.text()});
     p.setFontBold(false);
     const struct {
@@ -99,7 +115,7 @@ void fraPaycheck::cmdPrint_Click() {
                  {"   Regular Pay: ", AmountText(symbol, money(lblPayR.caption()))},
                  {"  Overtime Pay: ", AmountText(symbol, money(lblPayOT.caption()))},
                  {"    Total Tips: ", AmountText(symbol, MoneyText(Variant(*tips)))},
-                 {"     Gross Pay: ", AmountText(symbol, money(lblGross.caption()))},
+                 {"     Gross Pay: ", AmountText(symbol, money(gross))},
                  {nullptr, ""},
                  {"        Status: ", lblStatus.caption()},
                  {"    Allowances: ", lblDep.caption()},
@@ -118,7 +134,7 @@ void fraPaycheck::cmdPrint_Click() {
     p.setFontBold(false);
     if (*incomeTax > 0) p.print({Blanks(18) + "Income Tax - " + AmountText(symbol, Trim(txt6.text()))});
     for (std::size_t n = 0; n < 5; ++n)
-      PrintPositive(p, 18, Trim(taxNames()[n]->caption()) + " - ", taxAmounts()[n]->caption(), symbol);
+      PrintPositive(p, 18, Trim(taxNames()[n]->caption()) + " - ", taxes[n], symbol);
     for (std::size_t n = 0; n < 5; ++n)
       PrintPositive(p, 18, Trim(fixedNames()[n]->caption()) + " - ", fixedAmounts()[n]->caption(), symbol);
     PrintYearToDateBlock(p, ytd, symbol);

@@ -472,6 +472,7 @@ bool fraReceipt::Total() {
   // screen that shows the ticket.
   own_ = OwnPayment{found.state, figures, p.date, lines, *paidLines_};
   KeepTicketStored(a, invoice, found.state);
+  if (p.employee) KeepServerStored(a, invoice, p.employee->second);
   return true;
 }
 
