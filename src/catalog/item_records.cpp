@@ -157,10 +157,6 @@ std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& cod
   return FirstRow(db, InventoryItemByCodeSql(), {Variant(code)});
 }
 
-void PrefetchInventoryItemByCode(Database& db, const std::string& code) {
-  Prefetch(db, InventoryItemByCodeSql(), {Variant(code)});
-}
-
 namespace {
 const std::string& InventoryItemOfLineSql() {
   static const std::string sql =

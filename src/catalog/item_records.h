@@ -93,7 +93,6 @@ std::string NamedItemJoin(const std::string& name);
 std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id);
 // The first inventory item with the code (letter case aside).
 std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code);
-void PrefetchInventoryItemByCode(Database& db, const std::string& code);
 // The inventory item a stored sale line sold: its StockItem, else the first
 // with its code.
 std::optional<QueryRow> InventoryItemOfLine(Database& db, std::int64_t lineId, const std::string& code);

@@ -92,10 +92,4 @@ std::optional<std::string> ConvertMeasure(MeasureCategory category, int from, in
   return NumberToText(result);
 }
 
-std::optional<double> MeasureFactor(MeasureCategory category, int from, int to) {
-  const Cell* cell = CellOf(category, from, to);
-  if (!cell) return std::nullopt;
-  return Apply(*cell, 1);
-}
-
 }  // namespace kelvaro

@@ -24,8 +24,4 @@ std::span<const char* const> MeasureUnits(MeasureCategory category);
 // the result overflows.
 std::optional<std::string> ConvertMeasure(MeasureCategory category, int from, int to, std::string_view amount);
 
-// How many units at position `to` one unit at position `from` makes, by the
-// category's table (Gallons to Cups: 16); nothing for a position outside it.
-std::optional<double> MeasureFactor(MeasureCategory category, int from, int to);
-
 }  // namespace kelvaro
