@@ -103,9 +103,10 @@ int copyServerInto(Database& server, const std::filesystem::path& partial, std::
 void Database::backupTo(const std::filesystem::path& target) {
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   removeLeftoversOfEndedProcesses(folder, target.filename().string() + kPartialMarker);
-  const std::filesystem::path partial = target.string() + kPartialMarker + std::to_string(::getpid());
-  removeDatabaseFiles(partial);
-  detail::createPrivateFile(partial);
+  // A folder, a device or a link standing at the name is never replaced; the
+  // copy goes into a file of its own, made new under a name nobody can plant.
+  requireReplaceableFile(target);
+  const std::filesystem::path partial = createTemporaryFor(target, kPartialMarker, FileAccess::OwnerAndGroup);
   int rc = SQLITE_OK;
   std::string problem;
   if (server_) {
@@ -129,6 +130,10 @@ void Database::backupTo(const std::filesystem::path& target) {
   if (rc == SQLITE_OK && !syncPath(partial, false)) {
     rc = SQLITE_IOERR;
     problem = "the copy could not be written to the disk";
+  }
+  if (rc == SQLITE_OK && !unreplaceableKind(target).empty()) {
+    rc = SQLITE_CANTOPEN;
+    problem = target.string() + " is " + unreplaceableKind(target) + ", not a file the program may replace";
   }
   if (rc == SQLITE_OK) {
     // The copy is closed: what its connection made beside it goes, and a
