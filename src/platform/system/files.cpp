@@ -126,12 +126,6 @@ bool folderExists(const fs::path& folder) {
   return fs::is_directory(folder, ec);
 }
 
-void copyFile(const fs::path& from, const fs::path& to) {
-  if (!fileExists(from)) raise(std::errc::no_such_file_or_directory, from);
-  std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  if (ec) raise(ec, to);
-}
 
 namespace {
 
@@ -300,6 +294,19 @@ void writeBytesWhole(const fs::path& file, std::string_view bytes, FileAccess ac
   WholeFileWriter writer(file, access);
   writer.write(bytes);
   writer.finish();
+}
+
+// Made new and put in place as copyFileWhole does; the copy is open to no
+// one the source is closed to.
+void copyFile(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  const fs::perms mode = fs::status(from, ec).permissions();
+  const bool closedToOthers = (mode & fs::perms::others_all) == fs::perms::none;
+  const bool closedToGroup = (mode & fs::perms::group_all) == fs::perms::none;
+  copyFileWhole(from, to, {},
+                !closedToOthers ? FileAccess::UserDefault
+                : closedToGroup ? FileAccess::OwnerOnly
+                                : FileAccess::OwnerAndGroup);
 }
 
 void copyFileWhole(const fs::path& from, const fs::path& to, const WriteBytes& write, FileAccess access) {

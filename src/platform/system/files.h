@@ -95,7 +95,8 @@ void requireReplaceableFile(const std::filesystem::path& target);
 
 bool fileExists(const std::filesystem::path& file);  // a file, not a folder
 bool folderExists(const std::filesystem::path& folder);
-// Copies a file, replacing the target.
+// Copies a file, replacing the target, as copyFileWhole does; the copy is
+// open to no one the source is closed to.
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // Copies a file through a temporary file beside the target that takes the
 // target's name only once it is complete and synced, so a full or failing

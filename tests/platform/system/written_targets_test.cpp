@@ -44,6 +44,7 @@ const Writer kWriters[] = {
        writer.finishUnplaced();
        placeWrittenFiles({{writer.temporary(), to}});
      }},
+    {"copyFile", [](const TempFolder& temp, const fs::path& to) { copyFile(temp.write("source.txt", "new\r\n"), to); }},
     {"copyFileWhole",
      [](const TempFolder& temp, const fs::path& to) { copyFileWhole(temp.write("source.txt", "new\r\n"), to); }},
 };
