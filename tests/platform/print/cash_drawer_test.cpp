@@ -1,5 +1,11 @@
 // The cash-drawer code bytes and the "LPT1" port mapped by lpt1.txt.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -44,15 +50,58 @@ class ParallelPortTest : public ::testing::Test {
   std::filesystem::path mapping = folder / "lpt1.txt";
 };
 
-// The drawer bytes arrive in the device that lpt1.txt names.
-TEST_F(ParallelPortTest, BytesArriveInDeviceFile) {
-  const auto device = folder / "lp0";
-  std::ofstream{device};
-  std::ofstream(mapping) << device.string() << "\n";
+// The drawer bytes arrive in the device that lpt1.txt names (a terminal's
+// device here, read back at its other end).
+TEST_F(ParallelPortTest, BytesArriveInTheDevice) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string device = ::ptsname(master);
+  const int slave = ::open(device.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(slave, 0);
+  termios raw{};
+  ASSERT_EQ(::tcgetattr(slave, &raw), 0);
+  ::cfmakeraw(&raw);
+  ASSERT_EQ(::tcsetattr(slave, TCSANOW, &raw), 0);
+  std::ofstream(mapping) << device << "\n";
   ParallelPort(mapping).write(drawerCodeBytes({"27", "112", "0", "48", ""}));
-  std::ifstream in(device, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes(6, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(master, bytes.data() + got, bytes.size() - got);
+    ASSERT_GT(n, 0);
+    got += static_cast<std::size_t>(n);
+  }
   EXPECT_EQ(bytes, std::string("\x1b\x70\x00\x30\x0d\x0a", 6));
+  ::close(slave);
+  ::close(master);
+}
+
+// Anything else lpt1.txt names (a shop's file, a link to one, a pipe, a
+// folder) takes no byte: the port says it is no device, and it stays as it was.
+TEST_F(ParallelPortTest, OnlyADeviceTakesTheBytes) {
+  const auto file = folder / "recipes.qzw";
+  std::ofstream(file) << "the backup";
+  const auto link = folder / "printer";
+  std::filesystem::create_symlink(file, link);
+  const auto fifo = folder / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const auto& target : {file, link, fifo, folder}) {
+    SCOPED_TRACE(target.string());
+    std::ofstream(mapping) << target.string() << "\n";
+    try {
+      ParallelPort(mapping).write("\x1b\r\n");
+      ADD_FAILURE() << "written";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.description(), "Device unavailable: " + target.string() +
+                                     " is not a device; \"LPT1\" writes only to a device or to a printer queue "
+                                     "(cups:QUEUE)");
+    }
+  }
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "the backup");
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 // A missing lpt1.txt is created naming /dev/usb/lp0.
