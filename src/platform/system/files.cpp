@@ -35,8 +35,8 @@ constexpr const char* kRandomLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn
     bool folderThere = file.parent_path().empty() || fs::is_directory(file.parent_path(), ignored);
     number = folderThere ? err::kFileNotFound : 76;
     text = folderThere ? "File not found" : "Path not found";
-  } else if (ec == std::errc::no_space_on_device || ec.value() == EDQUOT) {
-    number = 61;
+  } else if (ec == std::errc::no_space_on_device || ec.value() == EDQUOT || ec == std::errc::file_too_large) {
+    number = err::kDiskFull;
     text = "Disk full";
   } else if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted) {
     number = 70;
@@ -222,7 +222,9 @@ WholeFileWriter::WholeFileWriter(const fs::path& file, FileAccess access, WriteB
     const int error = errno;
     if (!folderExists(file.parent_path().empty() ? fs::path(".") : file.parent_path()))
       raise(std::errc::no_such_file_or_directory, file);
-    raise(error == ENOSPC || error == EDQUOT ? std::errc::no_space_on_device : std::errc::permission_denied, file);
+    raise(error == ENOSPC || error == EDQUOT || error == EFBIG ? std::errc::no_space_on_device
+                                                               : std::errc::permission_denied,
+          file);
   }
 }
 
