@@ -1,16 +1,13 @@
 // The cash-drawer code bytes and the "LPT1" port mapped by lpt1.txt.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "fixtures/pseudo_terminal.h"
 #include "platform/print/cash_drawer_port.h"
 #include "platform/value/runtime_error.h"
 
@@ -53,29 +50,11 @@ class ParallelPortTest : public ::testing::Test {
 // The drawer bytes arrive in the device that lpt1.txt names (a terminal's
 // device here, read back at its other end).
 TEST_F(ParallelPortTest, BytesArriveInTheDevice) {
-  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(::grantpt(master), 0);
-  ASSERT_EQ(::unlockpt(master), 0);
-  const std::string device = ::ptsname(master);
-  const int slave = ::open(device.c_str(), O_RDWR | O_NOCTTY);
-  ASSERT_GE(slave, 0);
-  termios raw{};
-  ASSERT_EQ(::tcgetattr(slave, &raw), 0);
-  ::cfmakeraw(&raw);
-  ASSERT_EQ(::tcsetattr(slave, TCSANOW, &raw), 0);
-  std::ofstream(mapping) << device << "\n";
+  testing::PseudoTerminal device;
+  ASSERT_TRUE(device.ok());
+  std::ofstream(mapping) << device.device() << "\n";
   ParallelPort(mapping).write(drawerCodeBytes({"27", "112", "0", "48", ""}));
-  std::string bytes(6, '\0');
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(master, bytes.data() + got, bytes.size() - got);
-    ASSERT_GT(n, 0);
-    got += static_cast<std::size_t>(n);
-  }
-  EXPECT_EQ(bytes, std::string("\x1b\x70\x00\x30\x0d\x0a", 6));
-  ::close(slave);
-  ::close(master);
+  EXPECT_EQ(device.read(6), std::string("\x1b\x70\x00\x30\x0d\x0a", 6));
 }
 
 // Anything else lpt1.txt names (a shop's file, a link to one, a pipe, a
