@@ -75,7 +75,7 @@ std::string unreplaceableKind(const fs::path& target) {
 }
 
 void raiseUnreplaceable(const fs::path& target, const std::string& kind) {
-  throw RuntimeError(75, "Path/File access error: " + target.string() + " is " + kind +
+  throw UnreplaceableTarget(75, "Path/File access error: " + target.string() + " is " + kind +
                              ", not a file the program may replace; nothing was written.");
 }
 

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/value/runtime_error.h"
+
 namespace kelvaro {
 
 // Every line of the file; lines end with CR LF or LF, and a last line needs
@@ -87,7 +89,14 @@ std::uint32_t crc32(std::uint32_t crc, std::string_view bytes);
 // when nothing stands there or a regular file does. A link is judged as
 // itself, not as what it names.
 std::string unreplaceableKind(const std::filesystem::path& target);
-// Raises 75 naming the target and what it is.
+// The refusal of such a target: 75, its words naming the target and what it
+// is. A caller that words a file step's failure its own way lets this one
+// through as it is.
+class UnreplaceableTarget : public RuntimeError {
+ public:
+  using RuntimeError::RuntimeError;
+};
+// Raises UnreplaceableTarget naming the target and what it is.
 [[noreturn]] void raiseUnreplaceable(const std::filesystem::path& target, const std::string& kind);
 // Raises 75 naming it when unreplaceableKind says something; every writer
 // here asks it before it writes and again before its file takes the name.
