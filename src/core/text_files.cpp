@@ -593,6 +593,8 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
 void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes, FileAccess access) {
   try {
     writeBytesWhole(file, bytes, access);
+  } catch (const UnreplaceableTarget&) {
+    throw;
   } catch (const RuntimeError&) {
     throw RuntimeError(75, "Path/File access error", file.string());
   }
@@ -613,6 +615,8 @@ template <typename Write>
 void WriteIdFilePart(const std::filesystem::path& file, Write&& write) {
   try {
     write();
+  } catch (const UnreplaceableTarget&) {
+    throw;
   } catch (const RuntimeError&) {
     throw RuntimeError(75, "Path/File access error", file.string());
   }

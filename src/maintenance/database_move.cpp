@@ -12,6 +12,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/database_copy.h"
+#include "platform/system/files.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -25,14 +26,44 @@ std::string replaceQuestion(const std::string& target) {
          " already holds a shop's tables. Do you want to replace everything in it with this shop's database ?";
 }
 
-// A source that is no shop's database, refused before anything is copied.
-class NoShopSource : public RuntimeError {
+// A database the move refuses, source or target, before anything is
+// written: "The database <name> <fault>; nothing was moved."
+class RefusedMove : public RuntimeError {
  public:
-  NoShopSource(const Database& source, const std::string& fault)
-      : RuntimeError(err::kUnrecognizedFormat,
-                     "The database " + ShownDatabase(source.path().string()) + " " + fault + "; nothing was moved.",
+  RefusedMove(const std::string& database, const std::string& fault)
+      : RuntimeError(err::kUnrecognizedFormat, "The database " + ShownDatabase(database) + " " + fault +
+                                                   "; nothing was moved.",
                      "DAO.Database") {}
 };
+
+// Whether a file that holds a database has no table in it (a new, empty
+// database, as a server's empty database is taken). Only reads.
+bool HoldsNoTable(const std::filesystem::path& file) {
+  try {
+    return !holdsTables(*Database::openToRead(file, Database::LockWait::Briefly));
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+// Whether the file is held by a lock that keeps even a reader out, as no
+// terminal's connection does (its log lets readers in): another program's.
+bool LockedByAnotherProgram(const std::filesystem::path& file) {
+  if (!fileExists(file)) return false;
+  try {
+    Database::openToRead(file, Database::LockWait::Briefly)->scalar("SELECT count(*) FROM sqlite_master");
+    return false;
+  } catch (const RuntimeError& e) {
+    return e.number() == err::kLocked;
+  }
+}
+
+// What a target that holds tables must be to be asked about: a shop's
+// database; anything else (another program's tables, a shop's with a table
+// or a field missing) is refused naming it.
+void RequireShopTarget(Database& target, const std::string& name) {
+  if (const std::string fault = ShopSchemaFault(target); !fault.empty()) throw RefusedMove(name, fault);
+}
 
 // The check the copy passed, made again on the target as it now stands.
 void CheckCopy(const App& app, Database& source, const std::string& target) {
@@ -45,12 +76,14 @@ void CheckCopy(const App& app, Database& source, const std::string& target) {
 
 bool CopyShopDatabase(const App& app, Database& source, const std::string& target, const ConfirmReplace& confirm) {
   // Only a shop's database is copied, checked before the target is opened.
-  if (const std::string fault = ShopSchemaFault(source); !fault.empty()) throw NoShopSource(source, fault);
+  if (const std::string fault = ShopSchemaFault(source); !fault.empty())
+    throw RefusedMove(source.path().string(), fault);
   if (Database::isServerAddress(target)) {
     // Refused with 3218, naming them, while other terminals have the target open.
     std::unique_ptr<Database> into = OpenDatabase(app, target, false, Database::Mode::Exclusive);
     CopyInto how = CopyInto::EmptyOnly;
     if (holdsTables(*into)) {
+      RequireShopTarget(*into, target);
       if (!confirm(replaceQuestion(target))) return false;
       how = CopyInto::Replace;
     }
@@ -61,20 +94,24 @@ bool CopyShopDatabase(const App& app, Database& source, const std::string& targe
     MakeServerOnlyIndexes(*into);
     return true;
   }
-  // Checked before the target is opened or asked about.
+  // Checked before the target is opened or asked about: a file the gate
+  // allows, absent or empty, or a shop's database; never a folder, a device,
+  // a pipe or a link, nor another program's file.
   RequireWriteTarget(app, target);
+  if (const std::string kind = unreplaceableKind(target); !kind.empty())
+    throw RefusedMove(target, "is not a file but " + kind);
   std::error_code ec;
   if (std::filesystem::exists(target, ec) && std::filesystem::file_size(target, ec) > 0) {
-    bool holds = true;
-    try {
+    const std::string fault = ShopDatabaseFault(target);
+    if (fault == "is locked by another program") throw RefusedMove(target, fault);
+    if (!fault.empty() && !(Database::startsAsDatabase(target) && HoldsNoTable(target)))
+      throw RefusedMove(target, fault);
+    if (fault.empty()) {
       // Refused with 3218 while another terminal has the file open: a file
       // replaced under it would take nothing it stores from then on.
-      holds = holdsTables(*OpenDatabase(app, target, false, Database::Mode::Exclusive));
-    } catch (const RuntimeError& e) {
-      if (e.number() == err::kLocked) throw;
-      // not a database: asked about like one that holds tables
+      OpenDatabase(app, target, false, Database::Mode::Exclusive).reset();
+      if (!confirm(replaceQuestion(target))) return false;
     }
-    if (holds && !confirm(replaceQuestion(target))) return false;
   }
   source.backupTo(target);
   CheckCopy(app, source, target);
@@ -86,6 +123,14 @@ bool MoveShopDatabase(App& app, const std::string& target) {
   app.guard("MoveShopDatabase", [&] {
     // Another program's database named by the path file is not even opened for writing.
     CheckShopDatabases(app);
+    // A file another program holds is said so at once, not after the open
+    // waited out another terminal's turn.
+    if (const std::filesystem::path named = ResolveDatabasePath(app);
+        !Database::isServerAddress(named.string()) && LockedByAnotherProgram(named)) {
+      app.dialogs().msgBox(RefusedMove(named.string(), "is locked by another program").description(), MsgButtons::OK,
+                           kTitle);
+      return;
+    }
     const std::filesystem::path live = MainDatabase(app).path();
     ReleaseMainDatabase(app);
     if (live == std::filesystem::path(target)) {
@@ -97,6 +142,11 @@ bool MoveShopDatabase(App& app, const std::string& target) {
       only = OpenDatabase(app, live, false, Database::Mode::Exclusive);
     } catch (const RuntimeError& e) {
       if (e.number() != err::kLocked) throw;
+      if (!Database::isServerAddress(live.string()) && LockedByAnotherProgram(live)) {
+        app.dialogs().msgBox(RefusedMove(live.string(), "is locked by another program").description(), MsgButtons::OK,
+                             kTitle);
+        return;
+      }
       app.dialogs().msgBox("The database is open on another terminal. Close the program on every other terminal, "
                            "then move the database again.\n\n" + e.description(),
                            MsgButtons::OK, kTitle);
@@ -107,7 +157,7 @@ bool MoveShopDatabase(App& app, const std::string& target) {
       copied = CopyShopDatabase(app, *only, target, [&](const std::string& question) {
         return app.dialogs().msgBox(question, MsgButtons::YesNo, kTitle) == MsgAnswer::Yes;
       });
-    } catch (const NoShopSource& e) {
+    } catch (const RefusedMove& e) {
       app.dialogs().msgBox(e.description(), MsgButtons::OK, kTitle);
       return;
     } catch (const RuntimeError& e) {

@@ -22,8 +22,11 @@ using ConfirmReplace = std::function<bool(const std::string& question)>;
 // that is no shop's database (ShopSchemaFault) is refused with 3343 naming it
 // and what it lacks, before the target is looked at. A server
 // target another terminal has open is refused with 3218 naming them, before
-// anything is asked or written. A target holding tables is replaced only
-// when `confirm` agrees; false then, with nothing written. A file target is written through a temporary file and a
+// anything is asked or written. A target is taken when it is absent or
+// empty (no byte, or no table); a shop's database only when `confirm`
+// agrees (false then, with nothing written); anything else (another
+// program's database or file, a folder, a device, a pipe, a link) is
+// refused with 3343 naming it and what it is, before anything is written. A file target is written through a temporary file and a
 // rename. Raises on failure: a copy that fails its check while being written
 // leaves the target as it was; one that fails the check made again after it
 // was written stays in the target, and the caller does not switch to it.

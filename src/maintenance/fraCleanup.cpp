@@ -69,7 +69,7 @@ void fraCleanup::cmdCleanup_Click() {
   if (a.dialogs().msgBox("Are You Sure You Want To Clean Up The Current Database ?", MsgButtons::YesNo,
                          "Database Clean Up") != MsgAnswer::Yes)
     return;
-  if (!a.guard("cmdCleanup_Click", [&] { BackupDatabase(a); })) return;
+  if (!RunDatabaseBackup(a, "cmdCleanup_Click")) return;
   a.state<MaintenanceState>().strCleanupPending = "Yes";
   a.guard("cmdCleanup_Click", [&] { OfferBackupTransfer(a); });
 }

@@ -800,7 +800,7 @@ bool BackupChosenDataSets(App& app, const std::function<bool(const BackupDataSet
       try {
         work();
       } catch (const RuntimeError& e) {
-        if (e.number() != 61) throw;
+        if (e.number() != err::kDiskFull) throw;
         diskFull = true;
       } catch (const BackupWouldNotRestore& refused) {
         wouldNotRestore = refused.what();
@@ -876,6 +876,10 @@ bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& 
     std::rethrow_exception(failure);
   } catch (const DamagedBackupFile& damaged) {
     app.dialogs().msgBox(damaged.what());
+  } catch (const RuntimeError& e) {
+    // The run is one transaction: a full disk rolled all of it back.
+    if (e.number() != err::kDiskFull) app.guard(failedIn, [&] { std::rethrow_exception(failure); });
+    else app.dialogs().msgBox(kRestoreDiskFullMessage);
   } catch (...) {
     app.guard(failedIn, [&] { std::rethrow_exception(failure); });
   }

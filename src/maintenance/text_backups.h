@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/database/database_copies.h"
+
 namespace kelvaro {
 
 class App;
@@ -68,20 +70,19 @@ const std::vector<BackupDataSet>& BackupDataSets();
 // earlier list's lines of the files this run did not write), so that the
 // folder restores, at every moment, as the previous backup or as the new
 // one. A failure before the switch leaves the previous backup as it was: a
-// full disk says so ("Disk Full, ..."), any other failure shows the "Error
+// full disk says so (kBackupDiskFullMessage), any other failure shows the "Error
 // Reporting" box. What a killed run left is removed, or its placement
 // finished, by the next one. A file its restore would refuse, or pass a
 // record of over, is no backup: the run stops before placing anything and
 // says so, naming the file and the record. False after a failure.
 bool BackupChosenDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen);
-inline constexpr const char* kBackupDiskFullMessage =
-    "Disk Full, The Backup Was Not Written. The Previous Backup Was Kept As It Was.";
 
 // Restores the chosen data sets in table order as one transaction: the book
 // takes every file, or, when one fails as a whole, none, and the run stops
 // there; a run cut off anywhere leaves the book as it was. The run's boxes
 // come after its end: the readers' messages, then the failure (the damaged
-// file named, or the "Error Reporting" box). False after a failure. On a
+// file named, a full disk in words (kRestoreDiskFullMessage), or the "Error
+// Reporting" box). False after a failure. On a
 // server, when every chosen set reads in two steps, all is read before the
 // transaction and checked under the lock with the writes and the commit, in
 // one exchange; read again while what was read changed meanwhile.

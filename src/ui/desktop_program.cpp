@@ -4,9 +4,16 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSocketNotifier>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include "platform/app/app.h"
 #include "ui/desktop_options.h"
@@ -35,6 +42,60 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     std::_Exit(kNoDisplay);
   }
 }
+
+// An orderly end asked of the program (SIGTERM at a shut-down, SIGHUP at a
+// log-out) ends it as the close of its last window does: its event loops
+// return and the App ends normally, its connection with it (on a server,
+// the session and the terminal's entry in the running terminals). The
+// handler only writes a byte; the event loop does the rest.
+int endSignalPipe[2] = {-1, -1};
+
+void onEndSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  if (::write(endSignalPipe[1], &byte, 1) < 0) {
+    // the pipe is full: an end is already on its way
+  }
+  errno = saved;
+}
+
+// Watches for the end signals while it lives; `ended` tells whether one came.
+class EndSignals {
+ public:
+  EndSignals() {
+    if (::pipe2(endSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    notifier_ = std::make_unique<QSocketNotifier>(endSignalPipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+      char byte = 0;
+      while (::read(endSignalPipe[0], &byte, 1) > 0) {
+      }
+      ended_ = true;
+      QCoreApplication::exit(0);
+    });
+    struct sigaction action {};
+    action.sa_handler = onEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+  }
+  ~EndSignals() {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    for (const int signal : {SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    notifier_.reset();
+    for (int& fd : endSignalPipe) {
+      if (fd >= 0) ::close(fd);
+      fd = -1;
+    }
+  }
+  EndSignals(const EndSignals&) = delete;
+  EndSignals& operator=(const EndSignals&) = delete;
+  bool ended() const { return ended_; }
+
+ private:
+  std::unique_ptr<QSocketNotifier> notifier_;
+  bool ended_ = false;
+};
 
 }  // namespace
 
@@ -90,8 +151,9 @@ int runDesktopProgram(int argc, char** argv, const StartRoutine& start, const De
   // leave that to their forms.
   renderer.onLastFormUnloaded = [] { QCoreApplication::exit(0); };
 
+  const EndSignals endSignals;
   app.guard("Kelvaro", [&] { start(app); });
-  if (app.forms().loadedForms().empty()) return 0;
+  if (endSignals.ended() || app.forms().loadedForms().empty()) return 0;
   return application.exec();
 }
 

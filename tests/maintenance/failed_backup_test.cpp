@@ -113,8 +113,9 @@ const std::vector<Failure>& Failures() {
            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("no limit");
            t.dialogs().clearLog();
            if (BackupChosenDataSets(t.app(), kEverySet)) throw std::runtime_error("the backup was complete");
+           // A file that can't grow is a full disk to the shop, and said so.
            const auto messages = t.dialogs().messages();
-           if (messages.size() != 1 || messages[0].title != "Error Reporting") throw std::runtime_error("not reported");
+           if (messages.size() != 1 || messages[0].text != kBackupDiskFullMessage) throw std::runtime_error("not said");
          });
          EXPECT_EQ(testing::ExitCode(child), 0);
        },

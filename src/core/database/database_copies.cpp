@@ -52,6 +52,12 @@ bool AskAndRestore(App& app, const std::filesystem::path& source, const std::fil
     // the copy changed after it was checked
     app.dialogs().msgBox(refused.what(), MsgButtons::OK, title);
     return false;
+  } catch (const RuntimeError& e) {
+    // The copy is checked and written in one transaction: a full disk
+    // rolls it back and the database stands as it was.
+    if (e.number() != err::kDiskFull) throw;
+    app.dialogs().msgBox(kRestoreDiskFullMessage, MsgButtons::OK, title);
+    return false;
   }
   app.dialogs().msgBox(inUseBy.empty() ? std::string(kInUseText) : std::string(kInUseText) + "\n\n" + inUseBy,
                        MsgButtons::OK, title);
@@ -76,6 +82,20 @@ void BackupDatabase(App& app) {
   RequireOwnCopyTarget(app, app.folder().resolve(kBackupFile));
   MainDatabase(app).backupTo(app.folder().resolve(kBackupFile));
   CloseMainDatabase(app);
+}
+
+bool RunDatabaseBackup(App& app, const char* source) {
+  bool diskFull = false;
+  const bool done = app.guard(source, [&] {
+    try {
+      BackupDatabase(app);
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kDiskFull) throw;
+      diskFull = true;
+    }
+  });
+  if (diskFull) app.dialogs().msgBox(kBackupDiskFullMessage);
+  return done && !diskFull;
 }
 
 void SaveShutdownBackup(App& app) {

@@ -18,6 +18,18 @@ class App;
 // Opens the database in use (OpenMainDatabase), copies it to the backup file
 // with the online backup, and closes the shared database. Raises on failure.
 void BackupDatabase(App& app);
+// BackupDatabase under the error convention (app.guard, `source` naming the
+// routine), a full disk told in words (kBackupDiskFullMessage): the backup
+// goes in under a temporary name, so the previous one stands whole. True
+// when written.
+bool RunDatabaseBackup(App& app, const char* source);
+
+// What a backup and a restore say when the disk takes no more: what
+// happened, and that nothing was lost.
+inline constexpr const char* kBackupDiskFullMessage =
+    "Disk Full, The Backup Was Not Written. The Previous Backup Was Kept As It Was.";
+inline constexpr const char* kRestoreDiskFullMessage =
+    "Disk Full, Nothing Was Restored. The Shop's Data Was Kept As It Was.";
 
 // The same for the shut-down copy "VardaBackup2.mdb", replacing an older one.
 void SaveShutdownBackup(App& app);

@@ -30,22 +30,28 @@ void AddDatabase(std::vector<fs::path>& files, const fs::path& database) {
   for (fs::path& beside : Database::filesBeside(database)) files.push_back(std::move(beside));
 }
 
-// The database in use, the default one and the one the path file names,
-// each with the files kept beside it.
-std::vector<fs::path> DatabaseFiles(const App& app) {
-  std::vector<fs::path> files;
-  if (app.dbMain) AddDatabase(files, app.dbMain->path());
-  AddDatabase(files, DefaultDatabasePath(app));
+// The database in use, the default one and the one the path file names.
+std::vector<fs::path> Databases(const App& app) {
+  std::vector<fs::path> databases;
+  if (app.dbMain) databases.push_back(app.dbMain->path());
+  databases.push_back(DefaultDatabasePath(app));
   // The database the path file names, read as the open reads it, without
   // rewriting anything.
   const fs::path pathFile = app.folder().resolve(kDefaultPathFile);
   try {
     if (fileExists(pathFile))
       if (const std::string line = readFirstLine(pathFile); !Trim(line).empty())
-        AddDatabase(files, app.folder().resolve(line));
+        databases.push_back(app.folder().resolve(line));
   } catch (const RuntimeError&) {
     // a path file that can't be read names no other database
   }
+  return databases;
+}
+
+// The same, each with the files kept beside it.
+std::vector<fs::path> DatabaseFiles(const App& app) {
+  std::vector<fs::path> files;
+  for (const fs::path& database : Databases(app)) AddDatabase(files, database);
   return files;
 }
 
@@ -119,6 +125,16 @@ bool AcceptWriteTarget(App& app, const fs::path& target) {
   if (!IsShopFile(app, target)) return true;
   app.dialogs().msgBox(Refusal(target) + " Please choose another file name.", MsgButtons::OK, "File Not Saved");
   return false;
+}
+
+std::string WorkingDatabaseFault(const App& app, const fs::path& file) {
+  if (Database::isServerAddress(file.string())) return {};
+  if (const std::string kind = unreplaceableKind(file); !kind.empty()) return "is " + kind + ", not a database file";
+  const bool ownCopy = IsProgramFile(app, file) && !SameFile(file, DefaultDatabasePath(app));
+  if (ownCopy || (IsDatabaseFile(app, file) && !IsAnyOf(Databases(app), file)))
+    return "is one of the program's own files (a backup, the template, a copy or a settings file), not the shop's "
+           "database";
+  return ShopDatabaseFault(file);
 }
 
 void RequireWriteTarget(const App& app, const fs::path& target) {

@@ -26,6 +26,15 @@ bool IsShopFile(const App& app, const std::filesystem::path& target);
 // false when `target` is one; true otherwise.
 bool AcceptWriteTarget(App& app, const std::filesystem::path& target);
 
+// For a database file a user names for the terminal to work on
+// (Preferences' path): why it may not be, after its name, as the move checks
+// its target: "is a folder, not a database file" (a device, a pipe, a link
+// too), "is one of the program's own files (...)" (its backups, its
+// template and its copies, the settings files, anything kept beside a
+// database), or ShopDatabaseFault's words. Empty for a shop's database and
+// for a server's address. Only reads.
+std::string WorkingDatabaseFault(const App& app, const std::filesystem::path& file);
+
 // For a chosen folder's copy and the database move: raises 75 with that
 // message, before anything is written.
 void RequireWriteTarget(const App& app, const std::filesystem::path& target);

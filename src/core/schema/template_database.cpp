@@ -7,27 +7,33 @@
 
 #include "core/schema/schema_steps.h"
 #include "platform/data/database.h"
+#include "platform/system/files.h"
 
 namespace kelvaro {
 
 namespace {
 
+// What a connection made beside the file: its journal or log, and the
+// terminals' lock files of a shared open.
+void RemoveFilesBeside(const std::filesystem::path& file) {
+  std::error_code ignored;
+  for (const std::filesystem::path& beside : Database::filesBeside(file)) std::filesystem::remove(beside, ignored);
+}
+
 void RemoveDatabaseFiles(const std::filesystem::path& file) {
   std::error_code ignored;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-    std::filesystem::remove(file.string() + suffix, ignored);
-  }
+  std::filesystem::remove(file, ignored);
+  RemoveFilesBeside(file);
 }
 
 }  // namespace
 
 bool EnsureTemplateDatabase(const std::filesystem::path& file) {
   if (std::filesystem::exists(file)) return false;
-  // Built under a name of this process, then renamed into place, so another
-  // terminal never copies a half-made template.
-  const std::filesystem::path building =
-      file.string() + ".building-" + std::to_string(static_cast<long long>(::getpid()));
-  RemoveDatabaseFiles(building);
+  // Built in a new file under a name of this process and random letters, then
+  // renamed into place, so another terminal never copies a half-made
+  // template and nothing planted under a name is written.
+  const std::filesystem::path building = createTemporaryFor(file, ".building-", FileAccess::OwnerAndGroup);
   try {
     {
       auto db = Database::open(building, /*create=*/true);
@@ -38,6 +44,7 @@ bool EnsureTemplateDatabase(const std::filesystem::path& file) {
     std::filesystem::permissions(building, perms::owner_read | perms::owner_write | perms::group_read |
                                                perms::group_write);
     std::filesystem::rename(building, file);
+    RemoveFilesBeside(building);
   } catch (...) {
     RemoveDatabaseFiles(building);
     throw;

@@ -42,7 +42,10 @@ int copyAllPages(sqlite3* dest, sqlite3* source) {
   return rc == SQLITE_DONE ? finish : rc;
 }
 
-[[noreturn]] void raiseCopyFailure(int rc, const std::string& what, const std::string& problem) {
+[[noreturn]] void raiseCopyFailure(int rc, int systemError, const std::filesystem::path& written,
+                                   const std::string& what, const std::string& problem) {
+  if (detail::diskFull(rc, systemError, written))
+    throw RuntimeError(err::kDiskFull, what + " failed: disk full (" + problem + ")", "DAO.Database");
   const bool locked = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
   throw RuntimeError(locked ? err::kLocked : err::kReservedError, what + " failed (" + problem + ")", "DAO.Database");
 }
@@ -94,7 +97,7 @@ int copyServerInto(Database& server, const std::filesystem::path& partial, std::
     } catch (const RuntimeError& e) {
       if (attempt == 0 && e.number() == err::kConnectionFailed && !server.inTransaction()) continue;
       problem = e.description();
-      return SQLITE_ERROR;
+      return e.number() == err::kDiskFull ? SQLITE_FULL : SQLITE_ERROR;
     }
   }
 }
@@ -103,10 +106,12 @@ int copyServerInto(Database& server, const std::filesystem::path& partial, std::
 void Database::backupTo(const std::filesystem::path& target) {
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   removeLeftoversOfEndedProcesses(folder, target.filename().string() + kPartialMarker);
-  const std::filesystem::path partial = target.string() + kPartialMarker + std::to_string(::getpid());
-  removeDatabaseFiles(partial);
-  detail::createPrivateFile(partial);
+  // A folder, a device or a link standing at the name is never replaced; the
+  // copy goes into a file of its own, made new under a name nobody can plant.
+  requireReplaceableFile(target);
+  const std::filesystem::path partial = createTemporaryFor(target, kPartialMarker, FileAccess::OwnerAndGroup);
   int rc = SQLITE_OK;
+  int systemError = 0;
   std::string problem;
   if (server_) {
     rc = copyServerInto(*this, partial, problem);
@@ -121,6 +126,7 @@ void Database::backupTo(const std::filesystem::path& target) {
     // back to a rollback journal, so it is complete without a log beside it.
     if (rc == SQLITE_OK) rc = sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     problem = rc == SQLITE_OK ? "" : dest ? sqlite3_errmsg(dest) : "out of memory";
+    if (rc != SQLITE_OK && dest) systemError = sqlite3_system_errno(dest);
     if (sqlite3_close(dest) != SQLITE_OK && rc == SQLITE_OK) {
       rc = SQLITE_IOERR;
       problem = "the copy could not be closed";
@@ -129,6 +135,10 @@ void Database::backupTo(const std::filesystem::path& target) {
   if (rc == SQLITE_OK && !syncPath(partial, false)) {
     rc = SQLITE_IOERR;
     problem = "the copy could not be written to the disk";
+  }
+  if (rc == SQLITE_OK && !unreplaceableKind(target).empty()) {
+    rc = SQLITE_CANTOPEN;
+    problem = target.string() + " is " + unreplaceableKind(target) + ", not a file the program may replace";
   }
   if (rc == SQLITE_OK) {
     // The copy is closed: what its connection made beside it goes, and a
@@ -149,8 +159,13 @@ void Database::backupTo(const std::filesystem::path& target) {
     }
   }
   if (rc != SQLITE_OK) {
-    removeDatabaseFiles(partial);
-    raiseCopyFailure(rc, "Backup to " + target.string(), problem);
+    // Raised once the half copy is gone; told a full disk while it stands.
+    try {
+      raiseCopyFailure(rc, systemError, partial, "Backup to " + target.string(), problem);
+    } catch (...) {
+      removeDatabaseFiles(partial);
+      throw;
+    }
   }
 }
 
@@ -162,7 +177,9 @@ void Database::restoreFrom(Database& source) {
   // The copy commits outside a statement: no WAL hook syncs its log.
   if (rc == SQLITE_OK) rc = syncLog();
   statementCache().lookAgain();
-  if (rc != SQLITE_OK) raiseCopyFailure(rc, "Restore from " + source.path().string(), sqlite3_errmsg(db_));
+  if (rc != SQLITE_OK)
+    raiseCopyFailure(rc, sqlite3_system_errno(db_), path(), "Restore from " + source.path().string(),
+                     sqlite3_errmsg(db_));
 }
 
 void Database::vacuumInto(const std::filesystem::path& target) {

@@ -309,6 +309,8 @@ void Database::raise(int rc, const std::string& sql) {
   int extended = sqlite3_extended_errcode(db_);
   if ((extended & 0xff) != (rc & 0xff)) extended = rc;
   std::string message = sqlite3_errmsg(db_);
+  if (detail::diskFull(extended, sqlite3_system_errno(db_), path_))
+    throw RuntimeError(err::kDiskFull, "Disk full (" + message + ")", kSource);
   for (const ErrorRule& rule : kErrorRules) {
     bool codeMatches = rule.extended ? extended == rule.code : (extended & 0xff) == rule.code;
     if (codeMatches && (!rule.message || message.find(rule.message) != std::string::npos))

@@ -15,5 +15,10 @@ void createPrivateFile(const std::filesystem::path& file);
 int openLockFile(const std::filesystem::path& file);
 // Sets owner-and-group access on a file that exists.
 void restrictFileAccess(const std::filesystem::path& file);
+// Whether the engine's failure (its extended result code, and the system's
+// error number of its last file call) is a file that could not grow: a full
+// disk, a full quota, the process's file-size limit. `file`: the database
+// it wrote, whose files are looked at when the engine kept no number.
+bool diskFull(int resultCode, int systemError, const std::filesystem::path& file);
 
 }  // namespace kelvaro::detail

@@ -63,11 +63,12 @@ constexpr const char* kSchemaVersion =
 constexpr const char* kFunctionsCheck =
     "SELECT prosrc FROM pg_proc WHERE proname = 'kv_dialect_version' AND pronamespace = 'public'::regnamespace";
 
-// A terminal counts as having the shop open for its whole run, not only
-// while the server keeps its session: the database's list of running
-// terminals (kv_meta.terminals) holds each process from its first
-// connection until its last one closes, through a server restart that ends
-// every session. An entry is the database's own (a copy of the database
+// A terminal of this computer counts as having the shop open for its whole
+// run, not only while the server keeps its session: the database's list of
+// running terminals (kv_meta.terminals) holds each process from its first
+// connection until its last one closes (or the desktop ends on a signal),
+// through a server restart that ends every session. Another computer's
+// process can't be looked at: its entry counts while its session stands. An entry is the database's own (a copy of the database
 // made with the server's tools names other terminals under another oid).
 constexpr const char* kShopOid = "(SELECT oid FROM pg_database WHERE datname = current_database())";
 
@@ -227,9 +228,12 @@ void ServerConnection::completeSetup() {
 }
 
 // Another terminal's connection that just closed leaves the server a moment
-// later: it is looked for a few times over a short while. The entry of a
-// process of this computer that no longer runs (killed, or ended while the
-// server was away) is taken out.
+// later: it is looked for a few times over a short while. An entry without
+// a session counts only for a process of this computer that still runs (it
+// lost its session to a server restart); the entry of one that no longer
+// runs (killed, or ended while the server was away), and that of another
+// computer's terminal whose session the server no longer holds (ended
+// without a word, its computer shut down), is taken out.
 void ServerConnection::requireNoOtherTerminal() {
   const std::string host = HostName();
   const std::vector<std::string> own = {host, std::to_string(::getpid())};
@@ -238,10 +242,10 @@ void ServerConnection::requireNoOtherTerminal() {
     std::string others;
     for (int r = 0; r < rows.rows(); ++r) {
       const std::int64_t pid = rows.integer(r, 2).value_or(0);
-      if (!rows.isNull(r, 1) && rows.text(r, 1) == host && ProcessEnded(pid)) {
+      if (!rows.isNull(r, 1) && (rows.text(r, 1) != host || ProcessEnded(pid))) {
         runNative("DELETE FROM kv_meta.terminals WHERE db = " + std::string(kShopOid) +
                       " AND host = $1 AND pid = $2::integer",
-                  {host, std::to_string(pid)});
+                  {std::string(rows.text(r, 1)), std::to_string(pid)});
         continue;
       }
       others += (others.empty() ? "" : ", ") + std::string(rows.text(r, 0));

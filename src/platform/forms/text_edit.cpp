@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/forms/keys.h"
+#include "platform/value/text.h"
 #include "platform/value/utf8.h"
 
 namespace kelvaro {
@@ -49,8 +50,11 @@ bool TextEdit::typeChar(int keyAscii, bool multiLine) {
     if (maxLength > 0 && length(text) - selLength + 2 > maxLength) return false;  // CR LF
     replaceSelection("\r\n");
   } else if (keyAscii >= 32) {
+    // What pasting takes out (DEL, C1) is not typed in either.
+    const std::string typed = WithoutNonTextCharacters(utf8::encode(static_cast<char32_t>(keyAscii)));
+    if (typed.empty()) return false;
     if (maxLength > 0 && length(text) - selLength >= maxLength) return false;
-    replaceSelection(utf8::encode(static_cast<char32_t>(keyAscii)));
+    replaceSelection(typed);
   }
   return text != before;
 }

@@ -2,6 +2,7 @@
 #include "platform/print/cash_drawer_port.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,7 +50,14 @@ std::string drawerCodeBytes(const std::vector<std::string>& codes) {
 }
 
 std::string ParallelPort::target() {
-  if (!std::filesystem::exists(mappingFile_)) std::ofstream(mappingFile_) << kDefaultDevice << "\n";
+  // Made new, never through a link or over a file.
+  if (const int fd = ::open(mappingFile_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      fd >= 0) {
+    const std::string line = std::string(kDefaultDevice) + "\n";
+    const bool whole = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    ::close(fd);
+    if (!whole) ::unlink(mappingFile_.c_str());
+  }
   std::ifstream in(mappingFile_);
   std::string line;
   std::getline(in, line);
@@ -64,11 +72,25 @@ void ParallelPort::write(std::string_view bytes) {
   }
   if (device.empty())
     throw RuntimeError(print_err::kDeviceUnavailable, "Device unavailable: \"LPT1\" names no device", "LPT1");
-  // Never create a file in place of a device; never wait on a busy printer.
-  const int fd = ::open(device.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  // Only a device takes the drawer's bytes, never a file (a shop's file
+  // named by mistake would grow by them), a pipe or a folder. Never create a
+  // file in place of a device; never wait on a busy printer.
+  const auto noDevice = [&] {
+    return RuntimeError(print_err::kDeviceUnavailable,
+                        "Device unavailable: " + device + " is not a device; \"LPT1\" writes only to a device or "
+                        "to a printer queue (cups:QUEUE)",
+                        "LPT1");
+  };
+  struct stat st {};
+  if (::stat(device.c_str(), &st) == 0 && !S_ISCHR(st.st_mode)) throw noDevice();
+  const int fd = ::open(device.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
     throw RuntimeError(print_err::kDeviceUnavailable, "Device unavailable: " + device + ": " + std::strerror(errno),
                        "LPT1");
+  if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) {
+    ::close(fd);
+    throw noDevice();
+  }
   const ssize_t written = bytes.empty() ? 0 : ::write(fd, bytes.data(), bytes.size());
   const int writeError = errno;
   ::close(fd);

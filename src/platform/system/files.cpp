@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kRandomLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
 [[noreturn]] void raise(const std::error_code& ec, const fs::path& file) {
   std::error_code ignored;
   int number = 75;
@@ -32,8 +35,8 @@ namespace {
     bool folderThere = file.parent_path().empty() || fs::is_directory(file.parent_path(), ignored);
     number = folderThere ? err::kFileNotFound : 76;
     text = folderThere ? "File not found" : "Path not found";
-  } else if (ec == std::errc::no_space_on_device || ec.value() == EDQUOT) {
-    number = 61;
+  } else if (ec == std::errc::no_space_on_device || ec.value() == EDQUOT || ec == std::errc::file_too_large) {
+    number = err::kDiskFull;
     text = "Disk full";
   } else if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted) {
     number = 70;
@@ -58,6 +61,27 @@ bool matches(std::string_view name, std::string_view pattern) {
 }
 
 }  // namespace
+
+std::string unreplaceableKind(const fs::path& target) {
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0) return {};
+  if (S_ISREG(st.st_mode)) return {};
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  if (S_ISLNK(st.st_mode)) return "a link";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+  if (S_ISFIFO(st.st_mode)) return "a pipe (FIFO)";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  return "not a regular file";
+}
+
+void raiseUnreplaceable(const fs::path& target, const std::string& kind) {
+  throw UnreplaceableTarget(75, "Path/File access error: " + target.string() + " is " + kind +
+                             ", not a file the program may replace; nothing was written.");
+}
+
+void requireReplaceableFile(const fs::path& target) {
+  if (const std::string kind = unreplaceableKind(target); !kind.empty()) raiseUnreplaceable(target, kind);
+}
 
 std::string readText(const fs::path& file) {
   std::error_code ec;
@@ -102,12 +126,6 @@ bool folderExists(const fs::path& folder) {
   return fs::is_directory(folder, ec);
 }
 
-void copyFile(const fs::path& from, const fs::path& to) {
-  if (!fileExists(from)) raise(std::errc::no_such_file_or_directory, from);
-  std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  if (ec) raise(ec, to);
-}
 
 namespace {
 
@@ -146,6 +164,11 @@ void closeWritten(int fd, const fs::path& temporary, const fs::path& target) {
 // Gives the complete, closed file its name; a failed rename removes it and
 // raises.
 void placeWritten(const fs::path& temporary, const fs::path& target) {
+  if (const std::string kind = unreplaceableKind(target); !kind.empty()) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    raiseUnreplaceable(target, kind);
+  }
   std::error_code ec;
   fs::rename(temporary, target, ec);
   if (ec) dropAndRaise(temporary, ec, target);
@@ -153,30 +176,56 @@ void placeWritten(const fs::path& temporary, const fs::path& target) {
 
 // A new file for writing with the access asked for: a mode the umask
 // narrows, or one set afterwards whatever the umask (before any byte is in
-// it). -1 with errno set on failure.
+// it). It is made new, never opened through a link or over a file already
+// there, so nothing planted at the name is written. -1 with errno set on
+// failure.
 int CreateForWriting(const fs::path& file, FileAccess access) {
   const mode_t mode = access == FileAccess::OwnerOnly       ? S_IRUSR | S_IWUSR
                       : access == FileAccess::OwnerAndGroup ? S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP
                                                             : 0666;
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd >= 0 && access != FileAccess::UserDefault && ::fchmod(fd, mode) != 0) {
     const int error = errno;
     ::close(fd);
+    ::unlink(file.c_str());
     errno = error;
     return -1;
   }
   return fd;
 }
 
+// A new temporary file beside `target`, as mkstemp makes one: the target's
+// name, `marker` and this process's id (so that a later run removes what an
+// ended one left), then random letters nobody can guess. Its name goes to
+// `temporary`; -1 with errno set on failure.
+int CreateTemporaryBeside(const fs::path& target, const char* marker, FileAccess access, fs::path& temporary) {
+  static std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix = std::string(marker) + std::to_string(::getpid()) + ".";
+    for (int i = 0; i < 8; ++i) suffix += kRandomLetters[random() % 62];
+    temporary = target;
+    temporary += suffix;
+    const int fd = CreateForWriting(temporary, access);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 }  // namespace
 
 WholeFileWriter::WholeFileWriter(const fs::path& file, FileAccess access, WriteBytes put)
-    : file_(file), temporary_(file), put_(std::move(put)) {
-  temporary_ += ".tmp" + std::to_string(::getpid());
-  fd_ = CreateForWriting(temporary_, access);
-  if (fd_ < 0)
-    raise(folderExists(file.parent_path()) ? std::errc::permission_denied : std::errc::no_such_file_or_directory,
+    : file_(file), put_(std::move(put)) {
+  requireReplaceableFile(file);
+  fd_ = CreateTemporaryBeside(file, ".tmp", access, temporary_);
+  if (fd_ < 0) {
+    const int error = errno;
+    if (!folderExists(file.parent_path().empty() ? fs::path(".") : file.parent_path()))
+      raise(std::errc::no_such_file_or_directory, file);
+    raise(error == ENOSPC || error == EDQUOT || error == EFBIG ? std::errc::no_space_on_device
+                                                               : std::errc::permission_denied,
           file);
+  }
 }
 
 WholeFileWriter::~WholeFileWriter() {
@@ -210,6 +259,7 @@ void WholeFileWriter::finishUnplaced() {
 void placeWrittenFiles(const std::vector<std::pair<fs::path, fs::path>>& files) {
   std::vector<fs::path> folders;
   for (const auto& [temporary, file] : files) {
+    requireReplaceableFile(file);
     std::error_code ec;
     fs::rename(temporary, file, ec);
     if (ec) raise(ec, file);
@@ -248,13 +298,26 @@ void writeBytesWhole(const fs::path& file, std::string_view bytes, FileAccess ac
   writer.finish();
 }
 
+// Made new and put in place as copyFileWhole does; the copy is open to no
+// one the source is closed to.
+void copyFile(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  const fs::perms mode = fs::status(from, ec).permissions();
+  const bool closedToOthers = (mode & fs::perms::others_all) == fs::perms::none;
+  const bool closedToGroup = (mode & fs::perms::group_all) == fs::perms::none;
+  copyFileWhole(from, to, {},
+                !closedToOthers ? FileAccess::UserDefault
+                : closedToGroup ? FileAccess::OwnerOnly
+                                : FileAccess::OwnerAndGroup);
+}
+
 void copyFileWhole(const fs::path& from, const fs::path& to, const WriteBytes& write, FileAccess access) {
   if (!fileExists(from)) raise(std::errc::no_such_file_or_directory, from);
   std::ifstream in(from, std::ios::binary);
   if (!in) raise(std::errc::permission_denied, from);
-  fs::path temporary = to;
-  temporary += ".part" + std::to_string(::getpid());
-  const int fd = CreateForWriting(temporary, access);
+  requireReplaceableFile(to);
+  fs::path temporary;
+  const int fd = CreateTemporaryBeside(to, ".part", access, temporary);
   if (fd < 0) raise(std::error_code(errno, std::generic_category()), to);
   const WriteBytes& put = write ? write : WriteBytes(PlainWrite);
   std::vector<char> buffer(1 << 20);
@@ -267,6 +330,14 @@ void copyFileWhole(const fs::path& from, const fs::path& to, const WriteBytes& w
   if (::fsync(fd) != 0) abandon(fd, temporary, errno, to);
   closeWritten(fd, temporary, to);
   placeWritten(temporary, to);
+}
+
+fs::path createTemporaryFor(const fs::path& target, const char* marker, FileAccess access) {
+  fs::path temporary;
+  const int fd = CreateTemporaryBeside(target, marker, access, temporary);
+  if (fd < 0) raise(std::error_code(errno, std::generic_category()), target);
+  closeWritten(fd, temporary, target);
+  return temporary;
 }
 
 void copyFolderWhole(const fs::path& from, const fs::path& to, const WriteBytes& write, FileAccess access) {
@@ -319,6 +390,10 @@ void removeLeftoversOfEndedProcesses(const fs::path& folder, std::string_view ma
     std::string pid = name.substr(mark + marker.size());
     for (std::string_view suffix : {"-wal", "-shm", "-journal", "-writers", "-checkout"})
       if (pid.ends_with(suffix)) pid.erase(pid.size() - suffix.size());
+    // A temporary file's random letters after the id.
+    if (const std::size_t dot = pid.find('.'); dot != std::string::npos && dot + 1 < pid.size() &&
+                                               pid.find_first_not_of(kRandomLetters, dot + 1) == std::string::npos)
+      pid.erase(dot);
     if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) continue;
     const long id = std::stol(pid);
     if (id > 0 && ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH) {

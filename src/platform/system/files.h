@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/value/runtime_error.h"
+
 namespace kelvaro {
 
 // Every line of the file; lines end with CR LF or LF, and a last line needs
@@ -30,8 +32,10 @@ std::string readText(const std::filesystem::path& file);
 enum class FileAccess { UserDefault, OwnerAndGroup, OwnerOnly };
 
 // Creates or replaces the file whole with each line followed by CR LF.
-// The content goes to a temporary file beside it first, then takes its name,
-// so a reader never sees half a file.
+// The content goes to a temporary file beside it first, made new under a
+// random name, then takes its name, so a reader never sees half a file and
+// nothing planted under a name is written. A target that stands and is no
+// regular file (a folder, a device, a pipe, a socket, a link) is refused.
 void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
                 FileAccess access = FileAccess::UserDefault);
 // The same with the bytes as they are.
@@ -80,9 +84,28 @@ void placeWrittenFiles(const std::vector<std::pair<std::filesystem::path, std::f
 // (0 to begin).
 std::uint32_t crc32(std::uint32_t crc, std::string_view bytes);
 
+// What stands at `target` in words ("a folder", "a device", "a pipe (FIFO)",
+// "a socket", "a link") when it is something a write must not replace; ""
+// when nothing stands there or a regular file does. A link is judged as
+// itself, not as what it names.
+std::string unreplaceableKind(const std::filesystem::path& target);
+// The refusal of such a target: 75, its words naming the target and what it
+// is. A caller that words a file step's failure its own way lets this one
+// through as it is.
+class UnreplaceableTarget : public RuntimeError {
+ public:
+  using RuntimeError::RuntimeError;
+};
+// Raises UnreplaceableTarget naming the target and what it is.
+[[noreturn]] void raiseUnreplaceable(const std::filesystem::path& target, const std::string& kind);
+// Raises 75 naming it when unreplaceableKind says something; every writer
+// here asks it before it writes and again before its file takes the name.
+void requireReplaceableFile(const std::filesystem::path& target);
+
 bool fileExists(const std::filesystem::path& file);  // a file, not a folder
 bool folderExists(const std::filesystem::path& folder);
-// Copies a file, replacing the target.
+// Copies a file, replacing the target, as copyFileWhole does; the copy is
+// open to no one the source is closed to.
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // Copies a file through a temporary file beside the target that takes the
 // target's name only once it is complete and synced, so a full or failing
@@ -93,6 +116,12 @@ void copyFileWhole(const std::filesystem::path& from, const std::filesystem::pat
 // missing), each file as copyFileWhole does, replacing files of the same name.
 void copyFolderWhole(const std::filesystem::path& from, const std::filesystem::path& to,
                      const WriteBytes& write = {}, FileAccess access = FileAccess::UserDefault);
+// A new, empty file beside `target`, made as the writers here make theirs:
+// the target's name, `marker`, this process's id and random letters (what
+// removeLeftoversOfEndedProcesses(folder, name + marker) removes once the
+// process ended); its name. Raises as writeBytesWhole does.
+std::filesystem::path createTemporaryFor(const std::filesystem::path& target, const char* marker,
+                                                FileAccess access);
 void deleteFile(const std::filesystem::path& file);
 // Creates the folder and its parents; nothing when it exists.
 void makeFolders(const std::filesystem::path& folder);
@@ -101,7 +130,8 @@ void makeFolders(const std::filesystem::path& folder);
 std::vector<std::string> listFiles(const std::filesystem::path& folder,
                                    std::string_view pattern = "*");
 // Removes the temporary files that processes which no longer run left in the
-// folder: names holding `marker` followed by the process id, with or without
+// folder: names holding `marker` followed by the process id (and a
+// temporary file's random letters after a dot), with or without
 // the ending of a file a database connection makes beside its database
 // ("-wal", "-shm", "-journal", and a shared open's "-writers" and "-checkout").
 void removeLeftoversOfEndedProcesses(const std::filesystem::path& folder, std::string_view marker);

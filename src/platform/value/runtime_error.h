@@ -14,6 +14,9 @@ constexpr int kInvalidProcedureCall = 5;
 constexpr int kOverflow = 6;
 constexpr int kTypeMismatch = 13;
 constexpr int kFileNotFound = 53;
+// The disk (or the file-size limit of the process) took no more: a file
+// could not grow, whichever layer wrote it.
+constexpr int kDiskFull = 61;
 constexpr int kInvalidUseOfNull = 94;
 constexpr int kNoCurrentRecord = 3021;
 constexpr int kDuplicateKey = 3022;

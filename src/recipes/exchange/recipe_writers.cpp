@@ -354,8 +354,10 @@ void WriteRecipeExport(Database& db, RecipeFileFormat format, const std::vector<
   const auto fileStep = [&file](const std::function<void()>& step) {
     try {
       step();
+    } catch (const UnreplaceableTarget&) {
+      throw;
     } catch (const RuntimeError& e) {
-      if (e.number() == 61) throw;
+      if (e.number() == err::kDiskFull) throw;
       throw RuntimeError(75, "Path/File access error", file.string());
     }
   };

@@ -43,7 +43,7 @@ void fraMenu::cmdPrefs_Click() {
 
 void fraMenu::cmdBackup_Click() {
   if (!GuardAllows(*this, guards::kBackup)) return;
-  if (app().guard("cmdBackup_Click", [&] { BackupDatabase(app()); }))
+  if (RunDatabaseBackup(app(), "cmdBackup_Click"))
     app().dialogs().msgBox("Backup Complete");
   SpendApproval(app());
 }
@@ -70,7 +70,7 @@ void fraMenu::cmdRestoreShutdown_Click() {
 // cancelled; the transfer is offered only once the password was given.
 void fraMenu::cmdTransfer_Click() {
   if (!RoleAllows(app(), guards::kTransfer.role)) return;
-  if (!app().guard("cmdTransfer_Click", [&] { BackupDatabase(app()); })) {
+  if (!RunDatabaseBackup(app(), "cmdTransfer_Click")) {
     SpendApproval(app());  // a failed backup leaves no approval behind
     return;
   }

@@ -50,7 +50,7 @@ void finalStage(fraMenu& menu) {
   App& app = menu.app();
   app.guard("SaveReport", [&] { saveInventoryNumbers(app); });
   app.guard("SaveMonthlyReport", [&] { SaveMonthlyReport(app); });
-  app.guard("BackupDatabase", [&] { BackupDatabase(app); });
+  RunDatabaseBackup(app, "BackupDatabase");
   app.guard("CompactMainDatabase", [&] { CompactMainDatabase(app); });
   const std::vector<Form*> open = app.forms().loadedForms();
   for (auto it = open.rbegin(); it != open.rend(); ++it)

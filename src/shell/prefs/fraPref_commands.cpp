@@ -4,6 +4,7 @@
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
+#include "core/database/shop_files.h"
 #include "shell/prefs/fraPasswd.h"
 #include "shell/prefs/fraPref.h"
 #include "platform/app/app.h"
@@ -40,7 +41,16 @@ void fraPref::Command4_Click() {
   a.guard("Command4_Click", [&] {
     ReloadSettings(a);
     const auto chosen = a.dialogs().openFile({"Change Default DataBase Path", "(varda.mdb)|varda.mdb|", "", ""});
-    if (chosen && fileExists(a.folder().resolve(kDefaultPathFile))) {
+    if (!chosen) return;
+    // Only a shop's database, checked as the move checks its target: never
+    // one of the program's own copies (the backups, the template), a folder,
+    // a device or another program's file.
+    if (const std::string fault = WorkingDatabaseFault(a, a.folder().resolve(*chosen)); !fault.empty()) {
+      a.dialogs().msgBox(*chosen + " " + fault + "; the database path was not changed.", MsgButtons::OK,
+                         "Change Default DataBase Path");
+      return;
+    }
+    if (fileExists(a.folder().resolve(kDefaultPathFile))) {
       WriteSettingFile(a, kDefaultPathFile, *chosen);
       lblPath.setCaption(*chosen);
     }

@@ -99,6 +99,17 @@ TEST_F(FormsTest, MaxLengthCutsPastesAndLimitsCombos) {
   EXPECT_EQ(f.cboA.text(), "gar");
 }
 
+// Typing takes out what pasting takes out: DEL and the C1 controls (U+0085
+// among them) never reach a box's text, typed one by one or pasted whole.
+TEST_F(FormsTest, TypedControlCharactersAreTakenOutAsPastedOnes) {
+  TestForm& f = shown();
+  const std::string silly = "a\x7F" "\xC2\x80" "\xC2\x85" "\xC2\x9F" "b\xC2\xA0";
+  f.txtA.userType(silly);
+  f.cboA.userType(silly);
+  f.txtB.userEdit(silly);
+  for (const std::string& got : {f.txtA.text(), f.cboA.text(), f.txtB.text()}) EXPECT_EQ(got, "ab\xC2\xA0");
+}
+
 // SelStart, SelLength and SelText count characters; SelText replaces the selection.
 TEST_F(FormsTest, SelectionAndSelText) {
   TestForm& f = shown();

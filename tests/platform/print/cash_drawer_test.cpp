@@ -1,10 +1,13 @@
 // The cash-drawer code bytes and the "LPT1" port mapped by lpt1.txt.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "fixtures/pseudo_terminal.h"
 #include "platform/print/cash_drawer_port.h"
 #include "platform/value/runtime_error.h"
 
@@ -44,15 +47,40 @@ class ParallelPortTest : public ::testing::Test {
   std::filesystem::path mapping = folder / "lpt1.txt";
 };
 
-// The drawer bytes arrive in the device that lpt1.txt names.
-TEST_F(ParallelPortTest, BytesArriveInDeviceFile) {
-  const auto device = folder / "lp0";
-  std::ofstream{device};
-  std::ofstream(mapping) << device.string() << "\n";
+// The drawer bytes arrive in the device that lpt1.txt names (a terminal's
+// device here, read back at its other end).
+TEST_F(ParallelPortTest, BytesArriveInTheDevice) {
+  testing::PseudoTerminal device;
+  ASSERT_TRUE(device.ok());
+  std::ofstream(mapping) << device.device() << "\n";
   ParallelPort(mapping).write(drawerCodeBytes({"27", "112", "0", "48", ""}));
-  std::ifstream in(device, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(bytes, std::string("\x1b\x70\x00\x30\x0d\x0a", 6));
+  EXPECT_EQ(device.read(6), std::string("\x1b\x70\x00\x30\x0d\x0a", 6));
+}
+
+// Anything else lpt1.txt names (a shop's file, a link to one, a pipe, a
+// folder) takes no byte: the port says it is no device, and it stays as it was.
+TEST_F(ParallelPortTest, OnlyADeviceTakesTheBytes) {
+  const auto file = folder / "recipes.qzw";
+  std::ofstream(file) << "the backup";
+  const auto link = folder / "printer";
+  std::filesystem::create_symlink(file, link);
+  const auto fifo = folder / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const auto& target : {file, link, fifo, folder}) {
+    SCOPED_TRACE(target.string());
+    std::ofstream(mapping) << target.string() << "\n";
+    try {
+      ParallelPort(mapping).write("\x1b\r\n");
+      ADD_FAILURE() << "written";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.description(), "Device unavailable: " + target.string() +
+                                     " is not a device; \"LPT1\" writes only to a device or to a printer queue "
+                                     "(cups:QUEUE)");
+    }
+  }
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "the backup");
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 // A missing lpt1.txt is created naming /dev/usb/lp0.

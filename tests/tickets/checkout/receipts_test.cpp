@@ -11,6 +11,7 @@
 #include "platform/value/text.h"
 #include "shell/system_forms.h"
 #include "fixtures/pdf_text.h"
+#include "fixtures/pseudo_terminal.h"
 #include "fixtures/shop_app.h"
 #include "tickets/receipts/receipt_layouts.h"
 #include "tickets/receipts/receipt_printing.h"
@@ -221,11 +222,11 @@ TEST_F(Receipts, SelectPrinterMatchesAPartOfTheName) {
 // reported once and the sale goes on.
 TEST_F(Receipts, CashDrawerBytes) {
   App& a = shop_.app();
-  const auto device = shop_.path() / "drawer.bin";
-  std::ofstream(device).close();
-  std::ofstream(shop_.path() / "lpt1.txt") << device.string() << "\r\n";
+  PseudoTerminal device;
+  ASSERT_TRUE(device.ok());
+  std::ofstream(shop_.path() / "lpt1.txt") << device.device() << "\r\n";
   OpenCashDrawer(a);
-  EXPECT_EQ(ReadFile(device), std::string("\x1b\x70\x00\x30\r\n", 6));
+  EXPECT_EQ(device.read(6), std::string("\x1b\x70\x00\x30\r\n", 6));
   std::ofstream(shop_.path() / "lpt1.txt") << (shop_.path() / "missing" / "lp0").string() << "\r\n";
   OpenCashDrawer(a);
   OpenCashDrawer(a);

@@ -2,7 +2,10 @@
 // shortcuts in the text boxes of every page, and the save.
 #include <QTabBar>
 
+#include <filesystem>
+
 #include "shell/prefs/fraPref.h"
+#include "platform/system/files.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
@@ -69,6 +72,43 @@ TEST_F(PreferencesUi, SavesWhatWasTyped) {
   click(pref.Command1);
   EXPECT_EQ(text("SELECT name FROM tblstatus"), "Joe's Diner");
   EXPECT_FALSE(app().forms().isLoaded<fraPref>());
+}
+
+// "Browse . ." takes only a shop's database: the program's own copies (the
+// backups, the template, the emergency copy), a folder and another
+// program's file are refused naming them, the path as it was; a shop's
+// database elsewhere becomes the path.
+TEST_F(PreferencesUi, BrowseTakesOnlyAShopsDatabase) {
+  for (const char* copy : {"VardaBackup.mdb", "VardaBackup2.mdb", "newvarda.mdb", "EMBackup.mdb"})
+    if (!std::filesystem::exists(path() / copy)) db().backupTo(path() / copy);
+  std::filesystem::create_directory(path() / "folder.mdb");
+  writeLines(path() / "notes.mdb", {"dear diary"});
+  db().backupTo(path() / "elsewhere.mdb");
+  writeLines(path() / "DefaultPath.txt", {database().string()});
+  fraPref& pref = show<fraPref>();
+  click(pref.cmd3);
+  const std::pair<const char*, const char*> refused[] = {
+      {"VardaBackup.mdb", "is one of the program's own files"}, {"VardaBackup2.mdb", "is one of the program's own files"},
+      {"newvarda.mdb", "is one of the program's own files"},    {"EMBackup.mdb", "is one of the program's own files"},
+      {"folder.mdb", "is a folder, not a database file"},        {"notes.mdb", "is not a database"},
+  };
+  for (const auto& [name, said] : refused) {
+    SCOPED_TRACE(name);
+    const std::string chosen = (path() / name).string();
+    dialogs().clearLog();
+    dialogs().choose(chosen);
+    click(pref.Command4);
+    ASSERT_FALSE(dialogs().messages().empty());
+    EXPECT_EQ(dialogs().messages().back().text.rfind(chosen + " " + said, 0), 0u) << dialogs().messages().back().text;
+    EXPECT_NE(dialogs().messages().back().text.find("; the database path was not changed."), std::string::npos);
+    EXPECT_EQ(readFirstLine(path() / "DefaultPath.txt"), database().string());
+  }
+  dialogs().clearLog();
+  dialogs().choose((path() / "elsewhere.mdb").string());
+  click(pref.Command4);
+  EXPECT_TRUE(dialogs().messages().empty()) << dialogs().messages().back().text;
+  EXPECT_EQ(readFirstLine(path() / "DefaultPath.txt"), (path() / "elsewhere.mdb").string());
+  EXPECT_EQ(pref.lblPath.caption(), (path() / "elsewhere.mdb").string());
 }
 
 }  // namespace
