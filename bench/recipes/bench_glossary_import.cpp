@@ -16,7 +16,7 @@
 #include "fixtures/busy_year.h"
 #include "platform/data/database.h"
 #include "recipes/glossary_import.h"
-#include "recipes/reference_rows.h"
+#include "recipes/reference_records.h"
 
 namespace kelvaro {
 namespace {

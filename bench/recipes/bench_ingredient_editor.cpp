@@ -24,7 +24,7 @@
 #include "platform/value/numbers.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/ingredient_links.h"
-#include "recipes/ingredient_rows.h"
+#include "recipes/ingredient_records.h"
 #include "recipes/recipe_window.h"
 #include "shell/system_forms.h"
 

@@ -17,7 +17,7 @@
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
 #include "recipes/recipe_filters.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 #include "shell/system_forms.h"
 

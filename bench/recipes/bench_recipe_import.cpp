@@ -23,7 +23,7 @@
 #include "recipes/exchange/recipe_store.h"
 #include "recipes/exchange/recipe_stream.h"
 #include "recipes/recipe_import.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 
 namespace kelvaro {
 namespace {

@@ -17,7 +17,7 @@
 #include "core/database/step_scope.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
 #include "shell/system_forms.h"

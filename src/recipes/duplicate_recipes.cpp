@@ -13,7 +13,7 @@
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "platform/value/utf8.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 
 namespace kelvaro {
 

@@ -11,7 +11,7 @@
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
-#include "recipes/direction_rows.h"
+#include "recipes/direction_records.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {

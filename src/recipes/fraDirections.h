@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
-#include "recipes/direction_rows.h"
+#include "recipes/direction_records.h"
 #include "recipes/edit_mode.h"
 
 namespace kelvaro {

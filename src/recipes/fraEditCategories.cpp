@@ -6,7 +6,7 @@
 #include "core/database/step_scope.h"
 #include "core/design_table.h"
 #include "platform/app/app.h"
-#include "recipes/category_rows.h"
+#include "recipes/category_records.h"
 #include "recipes/fraEditCategory.h"
 #include "recipes/recipe_window.h"
 

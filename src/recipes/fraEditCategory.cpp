@@ -5,7 +5,7 @@
 #include "core/database/step_scope.h"
 #include "core/field_limits.h"
 #include "platform/app/app.h"
-#include "recipes/category_rows.h"
+#include "recipes/category_records.h"
 
 namespace kelvaro {
 

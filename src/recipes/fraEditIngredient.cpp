@@ -19,7 +19,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/fraConverter.h"
-#include "recipes/ingredient_rows.h"
+#include "recipes/ingredient_records.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {

@@ -21,7 +21,7 @@
 #include "platform/forms/forms.h"
 #include "recipes/edit_mode.h"
 #include "recipes/costing_rules.h"
-#include "recipes/ingredient_rows.h"
+#include "recipes/ingredient_records.h"
 
 namespace kelvaro {
 

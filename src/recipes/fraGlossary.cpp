@@ -5,7 +5,7 @@
 #include "core/field_limits.h"
 #include "platform/app/app.h"
 #include "recipes/glossary_import.h"
-#include "recipes/reference_rows.h"
+#include "recipes/reference_records.h"
 
 namespace kelvaro {
 

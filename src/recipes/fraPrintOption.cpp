@@ -9,7 +9,7 @@
 #include "core/dialog_close.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
-#include "recipes/servings_rows.h"
+#include "recipes/servings_records.h"
 
 namespace kelvaro {
 

@@ -16,7 +16,7 @@
 #include "platform/value/text.h"
 #include "recipes/recipe_window.h"
 #include "recipes/servings_print.h"
-#include "recipes/servings_rows.h"
+#include "recipes/servings_records.h"
 
 namespace kelvaro {
 

@@ -8,7 +8,7 @@
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {

@@ -13,7 +13,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "recipes/card_rows.h"
+#include "recipes/card_records.h"
 #include "recipes/recipe_card.h"
 #include "recipes/recipe_window.h"
 

@@ -2,7 +2,7 @@
 #include "recipes/fraSubstitutions.h"
 
 #include "core/field_limits.h"
-#include "recipes/reference_rows.h"
+#include "recipes/reference_records.h"
 
 namespace kelvaro {
 

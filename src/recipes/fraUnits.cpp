@@ -4,7 +4,7 @@
 #include "core/database/open_database.h"
 #include "core/field_limits.h"
 #include "platform/app/app.h"
-#include "recipes/reference_rows.h"
+#include "recipes/reference_records.h"
 
 namespace kelvaro {
 

@@ -14,7 +14,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
-#include "recipes/card_rows.h"
+#include "recipes/card_records.h"
 #include "recipes/recipe_view_text.h"
 #include "recipes/recipe_window.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "recipes/reference_rows.h"
+#include "recipes/reference_records.h"
 
 namespace kelvaro {
 

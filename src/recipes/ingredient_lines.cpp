@@ -16,7 +16,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/fraEditIngredient.h"
-#include "recipes/ingredient_rows.h"
+#include "recipes/ingredient_records.h"
 #include "recipes/ingredient_units.h"
 
 namespace kelvaro {

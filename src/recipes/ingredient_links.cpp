@@ -19,7 +19,7 @@
 #include "platform/data/queued_write.h"
 #include "platform/system/screen.h"
 #include "platform/value/runtime_error.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {

@@ -10,7 +10,7 @@
 #include "platform/system/files.h"
 #include "platform/value/text.h"
 #include "recipes/fraEditIngredient.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {

@@ -10,7 +10,7 @@
 #include "platform/app/app.h"
 #include "platform/system/files.h"
 #include "recipes/backup_window_calls.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "recipes/card_rows.h"
+#include "recipes/card_records.h"
 
 namespace kelvaro {
 

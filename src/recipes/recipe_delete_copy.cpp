@@ -8,7 +8,7 @@
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 
 namespace kelvaro {
 

@@ -17,9 +17,9 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/fraEditIngredient.h"
-#include "recipes/ingredient_rows.h"
+#include "recipes/ingredient_records.h"
 #include "recipes/recipe_list.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
 

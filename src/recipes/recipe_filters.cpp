@@ -6,7 +6,7 @@
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "recipes/recipe_list.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
 

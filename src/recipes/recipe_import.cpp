@@ -19,7 +19,7 @@
 #include "recipes/exchange/recipe_readers.h"
 #include "recipes/exchange/recipe_stream.h"
 #include "recipes/fraEditCategories.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {

@@ -13,7 +13,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/recipe_display.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
 #include "recipes/unit_systems.h"

@@ -13,12 +13,12 @@
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
-#include "recipes/category_rows.h"
+#include "recipes/category_records.h"
 #include "recipes/data_folders.h"
 #include "recipes/fraDirections.h"
 #include "recipes/recipe_filters.h"
 #include "recipes/recipe_list.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/show_recipe.h"
 
 namespace kelvaro {

@@ -13,10 +13,10 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "recipes/card_rows.h"
+#include "recipes/card_records.h"
 #include "recipes/recipe_card_parts.h"
-#include "recipes/recipe_rows.h"
-#include "recipes/servings_rows.h"
+#include "recipes/recipe_records.h"
+#include "recipes/servings_records.h"
 
 namespace kelvaro {
 

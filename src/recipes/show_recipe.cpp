@@ -7,7 +7,7 @@
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "recipes/recipe_display.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {

@@ -11,7 +11,7 @@
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 
 namespace kelvaro {
 

@@ -35,8 +35,8 @@
 #include "recipes/exchange/recipe_store.h"
 #include "recipes/exchange/recipe_writers.h"
 #include "recipes/ingredient_links.h"
-#include "recipes/ingredient_rows.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/ingredient_records.h"
+#include "recipes/recipe_records.h"
 #include "shell/system_forms.h"
 
 namespace kelvaro {

@@ -10,7 +10,7 @@
 #include "fixtures/pg_proxy.h"
 #include "fixtures/server_database.h"
 #include "platform/data/database.h"
-#include "recipes/ingredient_rows.h"
+#include "recipes/ingredient_records.h"
 
 namespace kelvaro::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "fixtures/shop_app.h"
 #include "recipes/meals/fraMeal.h"
 #include "recipes/meals/meal_plan_print.h"
-#include "recipes/meals/meal_rows.h"
+#include "recipes/meals/meal_records.h"
 
 namespace kelvaro {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "fixtures/shop_app.h"
 #include "platform/data/database.h"
-#include "recipes/category_rows.h"
+#include "recipes/category_records.h"
 
 namespace kelvaro {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "fixtures/shop_app.h"
 #include "platform/data/database.h"
-#include "recipes/direction_rows.h"
+#include "recipes/direction_records.h"
 
 namespace kelvaro {
 namespace {

@@ -8,7 +8,7 @@
 #include "shell/system_forms.h"
 #include "fixtures/pdf_text.h"
 #include "fixtures/shop_app.h"
-#include "recipes/card_rows.h"
+#include "recipes/card_records.h"
 #include "recipes/servings_print.h"
 
 namespace kelvaro::testing {

@@ -11,8 +11,8 @@
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "recipes/meals/fraMealHeading.h"
-#include "recipes/meals/meal_rows.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/meals/meal_records.h"
+#include "recipes/recipe_records.h"
 
 namespace kelvaro {
 

@@ -16,7 +16,7 @@
 
 #include "platform/forms/forms.h"
 #include "recipes/edit_mode.h"
-#include "recipes/meals/meal_rows.h"
+#include "recipes/meals/meal_records.h"
 
 namespace kelvaro {
 

@@ -9,8 +9,8 @@
 #include "platform/value/text.h"
 #include "recipes/ingredient_links.h"
 #include "recipes/meals/fraMeal.h"
-#include "recipes/meals/meal_rows.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/meals/meal_records.h"
+#include "recipes/recipe_records.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {

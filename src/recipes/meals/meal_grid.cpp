@@ -4,7 +4,7 @@
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "platform/app/app.h"
-#include "recipes/meals/meal_rows.h"
+#include "recipes/meals/meal_records.h"
 
 namespace kelvaro {
 

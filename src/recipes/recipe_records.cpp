@@ -1,5 +1,5 @@
 // The recipe book's queries. Ids reach them as bound values like any other.
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 
 #include <charconv>
 #include <iterator>

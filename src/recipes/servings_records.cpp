@@ -1,5 +1,5 @@
 // The multi-serving print's SQL.
-#include "recipes/servings_rows.h"
+#include "recipes/servings_records.h"
 
 #include "platform/data/database.h"
 

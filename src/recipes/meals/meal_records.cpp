@@ -1,5 +1,5 @@
 // The meal planner's statements.
-#include "recipes/meals/meal_rows.h"
+#include "recipes/meals/meal_records.h"
 
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"

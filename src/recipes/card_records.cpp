@@ -1,5 +1,5 @@
 // The recipe card's SQL.
-#include "recipes/card_rows.h"
+#include "recipes/card_records.h"
 
 #include "platform/data/database.h"
 #include "platform/value/text.h"

@@ -1,5 +1,5 @@
 // The ingredient editor's queries. Ids and names reach them as bound values.
-#include "recipes/ingredient_rows.h"
+#include "recipes/ingredient_records.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -17,7 +17,7 @@
 #include "platform/value/text.h"
 #include "recipes/costing_rules.h"
 #include "recipes/ingredient_links.h"
-#include "recipes/recipe_rows.h"
+#include "recipes/recipe_records.h"
 
 namespace kelvaro {
 namespace {

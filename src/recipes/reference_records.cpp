@@ -1,5 +1,5 @@
 // The reference lists' queries; every text reaches them as a bound value.
-#include "recipes/reference_rows.h"
+#include "recipes/reference_records.h"
 
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"

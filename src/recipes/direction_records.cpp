@@ -1,5 +1,5 @@
 // The directions editor's queries; texts and ids go as bound values.
-#include "recipes/direction_rows.h"
+#include "recipes/direction_records.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The recipe categories' queries; names reach them as bound values.
-#include "recipes/category_rows.h"
+#include "recipes/category_records.h"
 
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
