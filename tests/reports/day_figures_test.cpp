@@ -12,7 +12,7 @@
 #include "fixtures/query_plan.h"
 #include "fixtures/server_database.h"
 #include "fixtures/server_shop.h"
-#include "reports/expenses/expense_rows.h"
+#include "reports/expenses/expense_records.h"
 #include "reports/listings/listing_rows.h"
 #include "reports/listings/period_rows.h"
 #include "staff/labour/labour_day.h"

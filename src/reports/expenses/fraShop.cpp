@@ -18,7 +18,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
-#include "reports/expenses/expense_rows.h"
+#include "reports/expenses/expense_records.h"
 
 namespace kelvaro {
 

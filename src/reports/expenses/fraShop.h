@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/forms/forms.h"
-#include "reports/expenses/expense_rows.h"
+#include "reports/expenses/expense_records.h"
 
 namespace kelvaro {
 

@@ -7,7 +7,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/value/text.h"
-#include "reports/expenses/expense_rows.h"
+#include "reports/expenses/expense_records.h"
 #include "reports/listings/listing_rows.h"
 #include "reports/listings/period_rows.h"
 #include "staff/labour/labour_day.h"

@@ -1,7 +1,7 @@
 // The expense lists: each period and type filter over one small table, the
 // cells and the exact total, the order, the index each period reads through,
 // and the printout's fixed-width table line.
-#include "reports/expenses/expense_rows.h"
+#include "reports/expenses/expense_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The tblshop queries: the period condition on indexed fields (the calendar
 // day of Date, Year and Month) and the order in SQL; the exact type filter
 // on the rows read.
-#include "reports/expenses/expense_rows.h"
+#include "reports/expenses/expense_records.h"
 
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
