@@ -7,7 +7,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/fraSubmenu.h"
-#include "sales/item_rows.h"
+#include "sales/chooser_records.h"
 #include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"

@@ -9,7 +9,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/item_rows.h"
+#include "sales/chooser_records.h"
 #include "sales/fraQuick.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"

@@ -11,7 +11,7 @@
 #include "platform/value/text.h"
 #include "sales/fraPizza.h"
 #include "sales/fraSubmenu.h"
-#include "sales/item_rows.h"
+#include "sales/chooser_records.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_calls.h"
 #include "sales/sales_screen.h"

@@ -10,7 +10,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/item_rows.h"
+#include "sales/chooser_records.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"

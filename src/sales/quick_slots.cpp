@@ -16,7 +16,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/fraQuick.h"
-#include "sales/item_rows.h"
+#include "sales/chooser_records.h"
 #include "sales/quick_lines.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_calls.h"

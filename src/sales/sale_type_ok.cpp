@@ -9,7 +9,7 @@
 #include "sales/fraMenuSelect.h"
 #include "sales/fraQuick.h"
 #include "sales/fraSaleType.h"
-#include "sales/item_rows.h"
+#include "sales/chooser_records.h"
 #include "sales/new_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"

@@ -13,7 +13,7 @@
 #include "platform/value/text.h"
 #include "sales/modifier_pages.h"
 #include "sales/fraSubmenu.h"
-#include "sales/item_rows.h"
+#include "sales/chooser_records.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_calls.h"
 #include "sales/sales_screen.h"

@@ -17,7 +17,7 @@
 #include "reports/analysis/item_sales_view.h"
 #include "reports/item_sales_print.h"
 #include "reports/report_routines.h"
-#include "sales/item_rows.h"
+#include "sales/chooser_records.h"
 
 namespace kelvaro {
 

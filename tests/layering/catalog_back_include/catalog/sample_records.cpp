@@ -1,2 +1,2 @@
 // The shared records reaching up into sales, which stands on them.
-#include "sales/item_rows.h"
+#include "sales/chooser_records.h"

@@ -1,5 +1,5 @@
 // The items the sales screen reads to fill a line.
-#include "sales/item_rows.h"
+#include "sales/chooser_records.h"
 
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
