@@ -12,7 +12,7 @@
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "inventory/inventory_manager.h"
-#include "inventory/receiving_data.h"
+#include "inventory/receiving_records.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
 

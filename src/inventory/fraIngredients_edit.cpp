@@ -8,7 +8,7 @@
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "inventory/fraIngredients.h"
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 #include "inventory/item_list_grid.h"
 #include "inventory/item_rules.h"
 #include "platform/app/app.h"

@@ -8,7 +8,7 @@
 #include "inventory/fraIngredients.h"
 #include "inventory/item_cost_csv.h"
 #include "inventory/item_cost_import.h"
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 #include "inventory/item_list_grid.h"
 #include "inventory/item_list_procedures.h"
 #include "inventory/product_report.h"

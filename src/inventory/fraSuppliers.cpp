@@ -9,7 +9,7 @@
 #include "core/directory_window.h"
 #include "core/field_limits.h"
 #include "core/place_controls.h"
-#include "inventory/supplier_data.h"
+#include "inventory/supplier_records.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {

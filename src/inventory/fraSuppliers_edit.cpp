@@ -2,7 +2,7 @@
 // closing notice the inventory manager refreshes on.
 #include "core/database/open_database.h"
 #include "inventory/fraSuppliers.h"
-#include "inventory/supplier_data.h"
+#include "inventory/supplier_records.h"
 #include "platform/app/app.h"
 #include "platform/value/runtime_error.h"
 

@@ -17,7 +17,7 @@
 #include "core/text_helpers.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/inventory_valuation.h"
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"

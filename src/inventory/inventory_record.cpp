@@ -14,7 +14,7 @@
 #include "inventory/inventory_grid.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/inventory_valuation.h"
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 #include "inventory/item_rules.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"

@@ -7,7 +7,7 @@
 
 #include "catalog/item_records.h"
 #include "core/database/open_database.h"
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"

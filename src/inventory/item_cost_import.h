@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 
 namespace kelvaro {
 

@@ -9,7 +9,7 @@
 #include "core/database/open_database.h"
 #include "core/text_helpers.h"
 #include "inventory/fraIngredients.h"
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"

@@ -8,7 +8,7 @@
 #include "catalog/unit_model.h"
 #include "core/unit_words.h"
 #include "inventory/inventory_valuation.h"
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"

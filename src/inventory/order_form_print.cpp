@@ -8,7 +8,7 @@
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "inventory/inventory_manager.h"
-#include "inventory/supplier_data.h"
+#include "inventory/supplier_records.h"
 #include "platform/app/app.h"
 #include "platform/print/page_frame.h"
 #include "platform/value/format.h"

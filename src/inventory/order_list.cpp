@@ -16,7 +16,7 @@
 #include "inventory/inventory_grid.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/inventory_valuation.h"
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"

@@ -9,7 +9,7 @@
 #include "core/text_helpers.h"
 #include "inventory/inventory_grid.h"
 #include "inventory/inventory_manager.h"
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 #include "inventory/item_rules.h"
 #include "inventory/order_list.h"
 #include "platform/app/app.h"

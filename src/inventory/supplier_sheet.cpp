@@ -11,7 +11,7 @@
 #include "core/text_helpers.h"
 #include "core/wrapped_text.h"
 #include "inventory/fraSuppliers.h"
-#include "inventory/supplier_data.h"
+#include "inventory/supplier_records.h"
 #include "platform/app/app.h"
 #include "platform/print/printer.h"
 #include "platform/value/numbers.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/database/open_database.h"
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 #include "maintenance/fraCleanup.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"

@@ -11,7 +11,7 @@
 #include "core/database/step_scope.h"
 #include "core/field_limits.h"
 #include "core/fractions.h"
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"

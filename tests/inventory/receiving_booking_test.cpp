@@ -2,7 +2,7 @@
 // below 0 or without value, the same new Item ID twice, an item found by
 // name without an Item ID; the cost per the item's unit; a finish that fails
 // part way or races another terminal.
-#include "inventory/receiving_data.h"
+#include "inventory/receiving_records.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "core/quantity.h"
 #include "fixtures/server_shop.h"
 #include "inventory/inventory_valuation.h"
-#include "inventory/receiving_data.h"
+#include "inventory/receiving_records.h"
 #include "menu/item_units.h"
 #include "recipes/costing_rules.h"
 #include "platform/value/format.h"

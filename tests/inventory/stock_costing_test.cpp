@@ -7,7 +7,7 @@
 
 #include "fixtures/server_shop.h"
 #include "inventory/item_list_procedures.h"
-#include "inventory/receiving_data.h"
+#include "inventory/receiving_records.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
 

@@ -6,7 +6,7 @@
 
 #include "fixtures/card_text.h"
 #include "inventory/fraSuppliers.h"
-#include "inventory/supplier_data.h"
+#include "inventory/supplier_records.h"
 #include "platform/print/printer.h"
 
 namespace kelvaro {

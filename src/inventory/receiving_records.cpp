@@ -1,6 +1,6 @@
 // Purchase invoices: their lines, their headers and the booking of received
 // lines into the item master list.
-#include "inventory/receiving_data.h"
+#include "inventory/receiving_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "catalog/unit_model.h"
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"

@@ -1,5 +1,5 @@
 // The supplier directory's SQL.
-#include "inventory/supplier_data.h"
+#include "inventory/supplier_records.h"
 
 #include "catalog/item_list_records.h"
 #include "platform/data/data_errors.h"

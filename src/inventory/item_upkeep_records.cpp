@@ -1,5 +1,5 @@
 // The item master list's routines that go beyond the items' table.
-#include "inventory/item_list_data.h"
+#include "inventory/item_upkeep_records.h"
 
 #include "inventory/item_rules.h"
 #include "platform/data/data_errors.h"
