@@ -8,7 +8,7 @@
 // picture in fraPlate_pictures.cpp, the sub-menu hand-off in
 // fraPlate_submenu.cpp, the menu commands in fraPlate_commands.cpp,
 // printing in fraPlate_print.cpp; LoadPlate and the list refills in
-// plate_records.cpp, CopyPlate and ListDuplicatePlates in plate_copies.cpp.
+// fraPlate_load.cpp, CopyPlate and ListDuplicatePlates in plate_copies.cpp.
 #pragma once
 
 #include <array>
@@ -201,7 +201,7 @@ class fraPlate : public Form {
   void mnuPPrint_Click();
   void cmdPrintpic_Click();
 
-  // The routines of the plate records (plate_records.cpp).
+  // The routines that load the plate and its lists (fraPlate_load.cpp).
   void LoadPlate();
   void RefreshPlateItems();
   void RefreshPlateList();
