@@ -35,7 +35,7 @@
 #include "maintenance/list_files.h"
 #include "maintenance/text_backups.h"
 #include "menu/fraPlate.h"
-#include "menu/plate_exchange_data.h"
+#include "menu/plate_exchange_records.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
 #include "platform/system/files.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fixtures/busy_year.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/data/database.h"
 #include "recipes/recipe_replace.h"
 

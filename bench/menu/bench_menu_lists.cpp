@@ -13,7 +13,7 @@
 #include "fixtures/busy_year.h"
 #include "menu/fraPlate.h"
 #include "menu/menu_item_forms.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
 

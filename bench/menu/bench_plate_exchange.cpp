@@ -14,7 +14,7 @@
 #include "core/text_files.h"
 #include "fixtures/busy_year.h"
 #include "menu/plate_exchange.h"
-#include "menu/plate_exchange_data.h"
+#include "menu/plate_exchange_records.h"
 #include "platform/data/database.h"
 
 namespace kelvaro {

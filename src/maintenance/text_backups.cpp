@@ -20,7 +20,7 @@
 #include "maintenance/list_files.h"
 #include "maintenance/maintenance_state.h"
 #include "menu/plate_exchange.h"
-#include "menu/plate_exchange_data.h"
+#include "menu/plate_exchange_records.h"
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"

@@ -7,7 +7,7 @@
 #include "core/database/open_database.h"
 #include "core/field_limits.h"
 #include "core/money_entry.h"
-#include "menu/structure_data.h"
+#include "menu/structure_records.h"
 #include "menu/structure_values.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"

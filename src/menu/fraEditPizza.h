@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "menu/structure_data.h"
+#include "menu/structure_records.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "menu/structure_data.h"
+#include "menu/structure_records.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {

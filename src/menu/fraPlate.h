@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "catalog/menu_item_records.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "menu/plate_editor_calls.h"
 #include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"

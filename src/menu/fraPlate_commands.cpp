@@ -2,7 +2,7 @@
 // Import's guard, Duplicate, View Duplicates, the structure editors — and the
 // plate list's pop-up menu.
 #include "menu/fraPlate.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 

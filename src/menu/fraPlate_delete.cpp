@@ -7,7 +7,7 @@
 #include "core/text_helpers.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "menu/plate_pictures.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"

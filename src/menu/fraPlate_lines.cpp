@@ -8,7 +8,7 @@
 #include "core/money_entry.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/data/write_runner.h"

@@ -5,7 +5,7 @@
 #include "menu/fraPlate.h"
 #include "menu/menu_pickers.h"
 #include "menu/plate_editor_calls.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {

@@ -5,7 +5,7 @@
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "menu/plate_pictures.h"
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"

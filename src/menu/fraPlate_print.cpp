@@ -5,7 +5,7 @@
 #include "core/printer_check.h"
 #include "menu/fraPlate.h"
 #include "menu/fraPrintPlate.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "menu/plate_description.h"
 #include "menu/plate_pictures.h"
 #include "platform/app/app.h"

@@ -15,7 +15,7 @@
 #include "core/text_helpers.h"
 #include "menu/fraPlate.h"
 #include "menu/plate_card.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/app/app.h"
 #include "platform/print/printer.h"
 #include "platform/value/numbers.h"

@@ -3,7 +3,7 @@
 
 #include "core/database/open_database.h"
 #include "core/field_limits.h"
-#include "menu/structure_data.h"
+#include "menu/structure_records.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 

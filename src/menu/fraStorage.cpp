@@ -4,7 +4,7 @@
 #include "core/database/open_database.h"
 #include "core/field_limits.h"
 #include "core/startup/screen_layout.h"
-#include "menu/structure_data.h"
+#include "menu/structure_records.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {

@@ -3,7 +3,7 @@
 
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {

@@ -10,7 +10,7 @@
 #include "core/report_lines.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "menu/plate_description.h"
 #include "menu/plate_pictures.h"
 #include "platform/app/app.h"

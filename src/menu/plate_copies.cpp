@@ -4,7 +4,7 @@
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
 #include "platform/value/text.h"

@@ -4,7 +4,7 @@
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/wrapped_text.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/app/app.h"
 #include "platform/print/printer.h"
 

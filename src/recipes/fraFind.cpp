@@ -7,7 +7,7 @@
 #include "core/dialog_close.h"
 #include "inventory/item_list_grid.h"
 #include "menu/fraPlate.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "recipes/recipe_replace.h"

@@ -6,7 +6,7 @@
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
 #include "menu/plate_editor_calls.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
 #include "recipes/backup_window_calls.h"

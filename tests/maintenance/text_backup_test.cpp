@@ -12,7 +12,7 @@
 #include "maintenance/fraBackup.h"
 #include "maintenance/text_backups.h"
 #include "menu/plate_exchange.h"
-#include "menu/plate_exchange_data.h"
+#include "menu/plate_exchange_records.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
 #include "recipes/exchange/qzw_reader.h"

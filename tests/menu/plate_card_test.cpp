@@ -12,7 +12,7 @@
 #include "fixtures/card_text.h"
 #include "fixtures/shop_app.h"
 #include "menu/plate_card.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "menu/plate_description.h"
 #include "platform/print/font_library.h"
 #include "platform/print/output_sinks.h"

@@ -9,7 +9,7 @@
 #include "core/schema/schema_steps.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/data/database.h"
 
 namespace kelvaro {

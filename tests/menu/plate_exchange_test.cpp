@@ -19,7 +19,7 @@
 #include "menu/menu_item_forms.h"
 #include "core/text_files.h"
 #include "menu/plate_exchange.h"
-#include "menu/plate_exchange_data.h"
+#include "menu/plate_exchange_records.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"

@@ -7,7 +7,7 @@
 
 #include "fixtures/shop_app.h"
 #include "menu/plate_exchange.h"
-#include "menu/plate_exchange_data.h"
+#include "menu/plate_exchange_records.h"
 #include "platform/data/database.h"
 
 namespace kelvaro {

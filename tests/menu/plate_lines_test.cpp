@@ -12,7 +12,7 @@
 
 #include "core/schema/schema_steps.h"
 #include "fixtures/server_database.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"

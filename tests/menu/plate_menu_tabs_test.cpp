@@ -12,7 +12,7 @@
 #include "fixtures/engine_shop.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/data/database.h"
 #include "platform/value/text.h"
 

@@ -21,7 +21,7 @@
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
 #include "menu/plate_exchange.h"
-#include "menu/plate_exchange_data.h"
+#include "menu/plate_exchange_records.h"
 #include "platform/data/database.h"
 #include "recipes/exchange/recipe_store.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "menu/plate_exchange_data.h"
+#include "menu/plate_exchange_records.h"
 #include "recipes/exchange/recipe_store.h"
 #include "terminals/button_writes.h"
 #include "terminals/retail_saves.h"

@@ -7,7 +7,7 @@
 #include "core/field_limits.h"
 #include "core/input/type_ahead.h"
 #include "core/printer_check.h"
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "recipes/meals/fraMealHeading.h"

@@ -1,5 +1,5 @@
 // The SQL of the menu item tables and of the editor's lists.
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 
 #include <algorithm>
 #include <utility>

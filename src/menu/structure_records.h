@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "menu/plate_data.h"
+#include "menu/plate_line_records.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {

@@ -1,5 +1,5 @@
 // The SQL of the menu structure tables.
-#include "menu/structure_data.h"
+#include "menu/structure_records.h"
 
 #include "catalog/list_entries.h"
 #include "platform/data/database.h"

@@ -1,5 +1,5 @@
 // The plate exchange's SQL.
-#include "menu/plate_exchange_data.h"
+#include "menu/plate_exchange_records.h"
 
 #include <algorithm>
 #include <optional>
