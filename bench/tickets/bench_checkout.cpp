@@ -15,7 +15,7 @@
 #include "platform/forms/forms.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
-#include "tickets/checkout/payment_record.h"
+#include "tickets/checkout/payment_records.h"
 #include "tickets/receipts/receipt_printing.h"
 
 namespace kelvaro {

@@ -28,7 +28,7 @@
 #include "sales/refund_records.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
-#include "tickets/checkout/void_record.h"
+#include "tickets/checkout/pending_void_records.h"
 
 namespace kelvaro {
 namespace {

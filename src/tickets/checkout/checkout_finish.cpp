@@ -19,7 +19,7 @@
 #include "sales/refund_records.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
-#include "tickets/checkout/payment_record.h"
+#include "tickets/checkout/payment_records.h"
 #include "tickets/checkout/sales_handoff.h"
 #include "tickets/receipts/receipt_layouts.h"
 #include "tickets/receipts/receipt_printing.h"

@@ -17,7 +17,7 @@
 #include "sales/ticket_records.h"
 #include "tickets/checkout/checkout_figures.h"
 #include "tickets/checkout/fraReceipt.h"
-#include "tickets/checkout/payment_record.h"
+#include "tickets/checkout/payment_records.h"
 #include "tickets/receipts/receipt_printing.h"
 
 namespace kelvaro {

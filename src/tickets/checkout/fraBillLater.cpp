@@ -16,7 +16,7 @@
 #include "sales/ticket_records.h"
 #include "sales/ticket_lines.h"
 #include "tickets/checkout/fraReceipt.h"
-#include "tickets/checkout/payment_record.h"
+#include "tickets/checkout/payment_records.h"
 
 namespace kelvaro {
 

@@ -28,7 +28,7 @@
 #include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
 #include "tickets/checkout/checkout_figures.h"
-#include "tickets/checkout/payment_record.h"
+#include "tickets/checkout/payment_records.h"
 
 namespace kelvaro {
 

@@ -11,7 +11,7 @@
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 #include "sales/void_records.h"
-#include "tickets/checkout/void_record.h"
+#include "tickets/checkout/pending_void_records.h"
 
 namespace kelvaro {
 

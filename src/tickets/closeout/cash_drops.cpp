@@ -11,7 +11,7 @@
 #include "sales/ticket_records.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/closeout/takings.h"
-#include "tickets/day_record.h"
+#include "tickets/day_records.h"
 
 namespace kelvaro {
 

@@ -13,7 +13,7 @@
 #include "tickets/closeout/closeout_grids.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/closeout/takings.h"
-#include "tickets/day_record.h"
+#include "tickets/day_records.h"
 
 namespace kelvaro {
 

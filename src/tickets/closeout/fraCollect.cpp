@@ -24,7 +24,7 @@
 #include "staff/employees/employee_records.h"
 #include "staff/timeclock/timeclock_records.h"
 #include "tickets/closeout/closeout_grids.h"
-#include "tickets/day_record.h"
+#include "tickets/day_records.h"
 #include "tickets/dispatch/ticket_view.h"
 
 namespace kelvaro {

@@ -14,7 +14,7 @@
 
 #include "platform/forms/forms.h"
 #include "tickets/closeout/takings.h"
-#include "tickets/day_record.h"
+#include "tickets/day_records.h"
 
 namespace kelvaro {
 

@@ -9,7 +9,7 @@
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "staff/timeclock/timeclock_records.h"
-#include "tickets/day_record.h"
+#include "tickets/day_records.h"
 #include "tickets/dispatch/elapsed_time.h"
 
 namespace kelvaro {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/value/variant.h"
-#include "tickets/checkout/payment_record.h"
+#include "tickets/checkout/payment_records.h"
 
 namespace kelvaro {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/shop_app.h"
-#include "tickets/checkout/void_record.h"
+#include "tickets/checkout/pending_void_records.h"
 
 namespace kelvaro::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The payment record: the ticket row's update built from the fields a press
 // writes.
-#include "tickets/checkout/payment_record.h"
+#include "tickets/checkout/payment_records.h"
 
 #include <iterator>
 #include <optional>

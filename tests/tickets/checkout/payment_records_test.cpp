@@ -22,7 +22,7 @@
 #include "sales/refund_records.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/checkout_figures.h"
-#include "tickets/checkout/payment_record.h"
+#include "tickets/checkout/payment_records.h"
 
 namespace kelvaro::testing {
 namespace {

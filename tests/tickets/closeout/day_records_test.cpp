@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/shop_app.h"
-#include "tickets/day_record.h"
+#include "tickets/day_records.h"
 
 namespace kelvaro::testing {
 namespace {

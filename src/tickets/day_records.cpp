@@ -1,5 +1,5 @@
 // An employee's day record of cash drops and close-out.
-#include "tickets/day_record.h"
+#include "tickets/day_records.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // VoidPendingTicket: the ticket row read, copied and deleted in one
 // transaction.
-#include "tickets/checkout/void_record.h"
+#include "tickets/checkout/pending_void_records.h"
 
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
