@@ -9,7 +9,7 @@
 // inventory_manager.cpp: load, Enter key, tabs, menus and close;
 // inventory_design.cpp: the two layouts; inventory_manager_list.cpp: the
 // label filters, row pick, row loader and sort buttons;
-// inventory_record.cpp: the record's save, cost, clear, delete, reorder,
+// inventory_manager_edit.cpp: the record's save, cost, clear, delete, reorder,
 // pickers, type-ahead and arrow keys; inventory_reports.cpp: the print and
 // the month save.
 #pragma once

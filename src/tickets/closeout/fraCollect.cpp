@@ -10,7 +10,7 @@
 #include "core/database/open_database.h"
 #include "core/design_table.h"
 #include "core/field_limits.h"
-#include "core/grid_rows.h"
+#include "core/grid_steps.h"
 #include "core/input/pad_caller.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"

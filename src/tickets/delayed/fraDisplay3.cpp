@@ -7,7 +7,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/design_table.h"
-#include "core/grid_rows.h"
+#include "core/grid_steps.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"

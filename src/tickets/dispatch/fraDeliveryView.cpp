@@ -6,7 +6,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
-#include "core/grid_rows.h"
+#include "core/grid_steps.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "sales/pending_list.h"

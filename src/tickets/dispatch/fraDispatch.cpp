@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/centre_on_screen.h"
-#include "core/grid_rows.h"
+#include "core/grid_steps.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
 #include "tickets/dispatch/dispatch_records.h"

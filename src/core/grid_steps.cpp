@@ -1,5 +1,5 @@
 // The UP and DWN buttons beside a list.
-#include "core/grid_rows.h"
+#include "core/grid_steps.h"
 
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
