@@ -14,6 +14,7 @@
 #include "platform/system/files.h"
 #include "platform/value/text.h"
 #include "recipes/cookbook_cleanup.h"
+#include "sales/void_records.h"
 
 namespace kelvaro {
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* kRunningTables[] = {
     "tblclock",    "tblpaycheck",  "tblTips",  "tblservers", "tblpurchase", "tblpurchaseitems", "tblshop",
-    "tblreport",   "tblmonthly",   "tblreceipt", "tblrefund", "tblVoid",     "tblsales",         "tblmeals",
+    "tblreport",   "tblmonthly",   "tblreceipt", "tblrefund", kVoidTable,   "tblsales",         "tblmeals",
 };
 
 // Queued: on a server the deletions go with the commit, in one exchange that

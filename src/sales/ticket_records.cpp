@@ -18,6 +18,7 @@
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "sales/order_indicators.h"
+#include "sales/void_records.h"
 
 namespace kelvaro {
 
@@ -90,28 +91,32 @@ constexpr const char* kCountAheadSql =
 // day is also looked for there (the same index), so a voided last ticket's
 // number is never given again. The date comes first (the query's mark),
 // then the row's values.
-constexpr const char* kAddTicketSql =
-    "WITH day_high AS MATERIALIZED (SELECT max(kept_ahead(), max(ifnull(today.highest, 0),"
-    " ifnull(today.voided, 0))) AS n FROM (SELECT"
-    " (SELECT max(val(ifnull(Ticket, ''))) FROM tblreceipt WHERE trim(Date) = on_day.d) AS highest,"
-    " (SELECT max(val(ifnull(Ticket, ''))) FROM tblVoid WHERE trim(Date) = on_day.d) AS voided"
-    " FROM (SELECT trim(CAST(? AS TEXT)) AS d) AS on_day) AS today),"
-    " day_number AS MATERIALIZED (SELECT clng(day_high.n) + 1 AS n FROM day_high),"
-    " day_next AS MATERIALIZED (SELECT cstr(day_number.n) AS Ticket FROM day_number)"
-    " INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint, Delayed,"
-    " Time, delayedt) SELECT CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), day_next.Ticket,"
-    " CAST(? AS TEXT), CAST(? AS TEXT), ifnull(CAST(? AS TEXT), CAST(? AS TEXT) || day_next.Ticket), 'No',"
-    " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT) FROM day_next";
+const std::string& AddTicketSql() {
+  static const std::string sql =
+      "WITH day_high AS MATERIALIZED (SELECT max(kept_ahead(), max(ifnull(today.highest, 0),"
+      " ifnull(today.voided, 0))) AS n FROM (SELECT"
+      " (SELECT max(val(ifnull(Ticket, ''))) FROM tblreceipt WHERE trim(Date) = on_day.d) AS highest, " +
+      VoidedDayHighestSql("on_day.d") +
+      " AS voided"
+      " FROM (SELECT trim(CAST(? AS TEXT)) AS d) AS on_day) AS today),"
+      " day_number AS MATERIALIZED (SELECT clng(day_high.n) + 1 AS n FROM day_high),"
+      " day_next AS MATERIALIZED (SELECT cstr(day_number.n) AS Ticket FROM day_number)"
+      " INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint, Delayed,"
+      " Time, delayedt) SELECT CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), day_next.Ticket,"
+      " CAST(? AS TEXT), CAST(? AS TEXT), ifnull(CAST(? AS TEXT), CAST(? AS TEXT) || day_next.Ticket), 'No',"
+      " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT) FROM day_next";
+  return sql;
+}
 
 }  // namespace
 
 // The same, adding the row only while the employee has a sales-duty row
 // and is still an employee (kOnSalesDutySql).
 const std::string kAddOnDutyTicketSql =
-    std::string(kAddTicketSql) +
+    AddTicketSql() +
     " WHERE EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ? AND EmpID IN (SELECT EmpID FROM tblemployee))";
 
-const char* AddTicketStatement() { return kAddTicketSql; }
+const char* AddTicketStatement() { return AddTicketSql().c_str(); }
 const char* CountAheadStatement() { return kCountAheadSql; }
 
 std::string WalkInText(const std::string& saleType, std::int64_t ticket) {
@@ -135,7 +140,7 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
        t.delayed ? Variant("X") : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null(),
        t.delayed ? Variant(t.delayedTime) : Variant::null()};
   if (t.onDuty) values.emplace_back(*t.onDuty);
-  QueuedInsert added = QueueInsert(db, t.onDuty ? kAddOnDutyTicketSql : std::string(kAddTicketSql), values, {"Ticket"});
+  QueuedInsert added = QueueInsert(db, t.onDuty ? kAddOnDutyTicketSql : AddTicketSql(), values, {"Ticket"});
   write.commit();
   CreatedTicket made;
   made.invoice = added.id().value_or(0);

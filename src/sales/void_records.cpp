@@ -91,6 +91,10 @@ void ForEachVoidedInvoice(Database& db, const std::function<void(const Database:
   db.forEachRowView("SELECT Invoice FROM tblVoid WHERE Invoice IS NOT NULL", {}, row);
 }
 
+std::string VoidedDayHighestSql(const std::string& day) {
+  return "(SELECT max(val(ifnull(Ticket, ''))) FROM tblVoid WHERE trim(Date) = " + day + ")";
+}
+
 const char* VoidListingQuery() {
   return "SELECT \"Date\", Invoice, SaleType, Customer, PayMethod, Discount, Total, Status, NULL FROM tblVoid";
 }

@@ -38,6 +38,15 @@ void PrefetchVoidTicketNumber(Database& db, std::int64_t invoice);
 // The old number of every voided ticket that has one (column 0).
 void ForEachVoidedInvoice(Database& db, const std::function<void(const Database::RowView&)>& row);
 
+// The highest daily ticket number among the voided tickets of a day, a
+// scalar subquery on `day` (an SQL expression giving the trimmed date): a
+// voided ticket keeps its number, so a new one is numbered above it too.
+std::string VoidedDayHighestSql(const std::string& day);
+
+// The table, for the statements that run alike over every ticket table: the
+// listings' day sums and the clean-up's emptying.
+inline constexpr const char* kVoidTable = "tblVoid";
+
 // The void listing's query without its condition: Date, Invoice, SaleType,
 // Customer, PayMethod, Discount, Total, Status, and NULL in place of a
 // ninth column.

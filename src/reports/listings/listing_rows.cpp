@@ -31,7 +31,7 @@ const char* tableOf(ListingSource source) {
     case ListingSource::Refunds:
       return "tblrefund";
     case ListingSource::Voids:
-      return "tblVoid";
+      return kVoidTable;
   }
   return "";
 }
