@@ -95,6 +95,12 @@ std::string UnitKeyOf(std::string_view unit) {
   return folded;
 }
 
+std::string FoldedUnitWord(std::string_view typed) {
+  const std::string trimmed = Trim(typed);
+  if (const auto key = keyIn(kCasedWords, trimmed)) return std::string(*key);
+  return LCase(trimmed);
+}
+
 std::string UnitKeyIsSql(const std::string& column, const std::string& key, std::vector<std::string>& params) {
   // The words that give the key: the folded ones compared folded, the cased
   // ones as they are; a word no table knows is its own key.

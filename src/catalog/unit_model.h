@@ -62,6 +62,15 @@ struct ItemUnitModel {
 };
 ItemUnitModel ReadItemUnits(const ItemUnitTexts& item);
 
+// What a line that can't be costed shows for its cost, in every window and
+// print that shows one.
+inline constexpr const char* kNoCostShown = "No Cost";
+
+// The word a line stores for a typed unit, before its window's own reading:
+// "T" and "t" (a tablespoon, a teaspoon) as their keys, whose letter case is
+// their meaning; any other word trimmed and lower-cased.
+std::string FoldedUnitWord(std::string_view typed);
+
 // The Cost of one Unit from the UnitPrice: the price over the Units one
 // ParUnit holds (a pack's Units, or 1 for an item that counts Units); none
 // for an item that counts packs without a pack number above 0.

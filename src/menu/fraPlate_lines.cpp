@@ -26,9 +26,13 @@ constexpr const char* kNoCostId = "93";
 
 double FourPlaces(double v) { return std::round(v * 10000) / 10000; }
 
-// The line cost of q units of an item, as stored: rounded to cents.
-double StoredCost(double q, const MasterItem& item, const std::string& lineUnit) {
-  return LeadingNumber(FormatNumber(AttachedLineCost(q, item.cost, item.units, lineUnit).value_or(0), "####.00"));
+// The line cost of q units of an item, as stored: rounded to cents; none
+// (shown "No Cost", left out of the total) where no road leads from the
+// line's unit to the item's.
+Variant StoredCost(double q, const MasterItem& item, const std::string& lineUnit) {
+  const std::optional<double> cost = AttachedLineCost(q, item.cost, item.units, lineUnit);
+  if (!cost) return Variant::null();
+  return LeadingNumber(FormatNumber(*cost, "####.00"));
 }
 
 }  // namespace
@@ -72,7 +76,7 @@ void fraPlate::cmdAdd_Click() {
       if (!quantity) return;
       const std::string& parsed = *quantity;
       const std::int64_t plateId = currentPlateId();
-      const std::string unitText = LCase(Trim(Combo2.text()));
+      const std::string unitText = FoldedUnitWord(Combo2.text());
       // The line and the plate's new total cost are one write; the grid is
       // read again after its commit (on a server, with it). A write that
       // failed leaves the grid and the line editor as they were.
@@ -176,7 +180,7 @@ bool fraPlate::updateLine(Database& db, std::int64_t plateId, const std::string&
     if (attached) {
       change.fields.set("ingredid", std::to_string(key));
       change.fields.set("ACost", "yes");
-      change.fields.set("cost", read.item.item ? StoredCost(q, *read.item.item, unit) : 0.0);
+      change.fields.set("cost", read.item.item ? StoredCost(q, *read.item.item, unit) : Variant(0.0));
     } else if (!Check1.isChecked()) {
       change.fields.set("ingredid", std::to_string(key));
       change.fields.set("cost", TypedAmount(txtCost.text()).value_or(0));

@@ -227,6 +227,7 @@ fraPlate::ShownLines fraPlate::readLines(Database& db, std::int64_t plateId) con
   lines.lineRows.reserve(before);
   plates::ForEachLine(db, plateId, [&](const Database::RowView& line) {
     MoneyFigure cost = MoneyCell(line, 4, line.stored(4));
+    if (plates::Uncosted(line[4], line[6])) cost.text = kNoCostShown;
     // The total adds the costs as shown, to two decimals.
     if (cost.number) lines.total = lines.total.value_or(0) + *cost.number;
     // The item grid's row is made whole at once; the line grid's is its first cells.

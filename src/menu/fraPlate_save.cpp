@@ -165,7 +165,7 @@ void fraPlate::cmdSave_Click() {
       const std::optional<std::string> parsed = enteredLineQuantity();
       if (!parsed) return;
       Database& db = MainDatabase(app());
-      const std::string unitText = LCase(Trim(Combo2.text()));
+      const std::string unitText = FoldedUnitWord(Combo2.text());
       const auto withLine = [&](const PlateRecordFields& f) {
         plates::LinesWith with{std::vector<PlateLine>{}, [&](Database& d) {
                                  plates::QueueSavePlaceholder(d, id, f);

@@ -28,7 +28,8 @@ std::vector<std::string> PlateHeadingLines(const QueryRow& plate, std::string_vi
 // The printed fields of one item line: the quantity carried to a unit that
 // suits its size and written as a kitchen fraction ("" for zero), the unit,
 // the item cut or padded to 32 characters, and the cost as the currency
-// symbol, a blank and "####.00" padded to 6 ("" for a zero cost).
+// symbol, a blank and "####.00" padded to 6 ("" for a zero cost, "No
+// Cost" for a line no road costs).
 struct PlateItemText {
   std::string quantity, unit, item, cost;
 };

@@ -2,6 +2,7 @@
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
+#include "catalog/unit_model.h"
 #include "menu/plate_card.h"
 #include "menu/plate_line_records.h"
 #include "platform/app/app.h"
@@ -20,7 +21,10 @@ PlateItemText PlateItemFields(const PlateLine& line, std::string_view currency, 
       CarryFraction(Format(line.quantity, "##.00"), Trim(line.unit.toTextOrEmpty()), smartFractions);
   PlateItemText text{q.quantity, q.unit, FitText(Trim(line.item.toTextOrEmpty()), 32), {}};
   const std::string cost = Format(Variant(Trim(line.cost.toTextOrEmpty())), "####.00");
-  if (Val(cost) != 0) text.cost = AmountText(currency, PadText(cost, 6, true));
+  if (plates::Uncosted(line.cost, line.acost))
+    text.cost = PadText(kNoCostShown, currency.size() + 7, true);
+  else if (Val(cost) != 0)
+    text.cost = AmountText(currency, PadText(cost, 6, true));
   return text;
 }
 

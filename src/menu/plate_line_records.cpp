@@ -238,6 +238,10 @@ std::string LineIdsStandSql(const std::vector<Variant>& ids, std::int64_t plateI
 
 namespace plates {
 
+bool Uncosted(const Variant& cost, const Variant& acost) {
+  return cost.isNull() && LCase(Trim(acost.toTextOrEmpty())) == "yes";
+}
+
 void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row) {
   db.forEachRowView(kLines, {plateId}, row);
 }

@@ -36,6 +36,10 @@ struct PlateLineFields {
 
 namespace plates {
 
+// A line attached to its item ("yes") and stored without a cost: no road
+// leads from its unit to its item's, and it shows "No Cost".
+bool Uncosted(const Variant& cost, const Variant& acost);
+
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId);
 // The check that the plate's lines are exactly `lines` as read: as many,
 // each with every column as read.

@@ -1,8 +1,10 @@
 // The recipe card's SQL.
 #include "recipes/card_records.h"
 
+#include "catalog/item_records.h"
 #include "platform/data/database.h"
 #include "platform/value/text.h"
+#include "recipes/costing_rules.h"
 
 namespace kelvaro {
 
@@ -28,11 +30,30 @@ namespace {
 
 const std::string kLineColumns = "SELECT recipe, quantity, col1, units, ingredients, cost, percent FROM query1 ";
 
+// Whether each line of the recipe, in query1's order, can be costed from its
+// item, as the editor costs it (GetLineCost).
+std::vector<bool> LinesCosted(Database& db, std::int64_t id) {
+  std::vector<bool> costed;
+  db.forEachRowView("SELECT i.staticunits, l.Unit, l.ParUnit, l.UnitSpec FROM tblingredients AS i" +
+                        std::string(LinkedItemJoin()) + " WHERE i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid",
+                    {Variant(id)}, [&](const Database::RowView& r) {
+                      const ItemUnitTexts item{std::string(r.text(1)), std::string(r.text(2)), std::string(r.text(3))};
+                      costed.push_back(GetLineCost(item, r.text(0), "", "").has_value());
+                    });
+  return costed;
+}
+
 void AddLines(Database& db, const std::string& where, std::int64_t id, std::vector<CardLine>& lines) {
+  // The lines and what costs them, read as one.
+  const Database::ReadScope snapshot(db);
+  const std::size_t first = lines.size();
   db.forEachRowView(kLineColumns + where, {Variant(id)}, [&](const Database::RowView& r) {
     auto text = [&](int c) { return r.isNull(c) ? std::string() : r[c].toTextOrEmpty(); };
     lines.push_back({text(0), text(1), text(2), text(3), text(4), text(5), text(6)});
   });
+  const std::vector<bool> costed = LinesCosted(db, id);
+  if (costed.size() != lines.size() - first) return;
+  for (std::size_t i = 0; i < costed.size(); ++i) lines[first + i].costed = costed[i];
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ std::optional<CardRecipe> ReadCardRecipe(Database& db, std::int64_t id);
 // A line of query1, every field as text ("" for a field without value).
 struct CardLine {
   std::string recipe, quantity, col1, units, ingredients, cost, percent;
+  bool costed = true;  // false: no road from its unit to its item's ("No Cost")
 };
 std::vector<CardLine> ReadCardLines(Database& db, std::int64_t id);
 // The lines of the recipes named so (blanks at the ends and letter case

@@ -19,8 +19,6 @@ namespace kelvaro {
 // item's: the line can't be costed ("No Cost").
 std::optional<double> GetLineCost(const ItemUnitTexts& item, std::string_view lineUnit, std::string_view itemCost,
                                   std::string_view baseQuantity);
-// What a line that can't be costed shows for its cost.
-inline constexpr const char* kNoCostShown = "No Cost";
 
 // A preparation time typed as hours.minutes (1.45: 1 hour 45 minutes) in
 // decimal hours as "###.00" (1.75); "0" for a text that is no number or is

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "catalog/unit_model.h"
 #include "platform/app/app.h"
 #include "platform/print/printer.h"
 #include "platform/value/format.h"
@@ -29,11 +30,14 @@ std::string PadLeft(std::string text, std::size_t width) {
 }
 
 // The cost column: the symbol and the amount in "####.00" right-aligned in 6
-// characters; empty for no cost, a zero one or one that is no number. A line
-// printed at the card's servings costs its share for them (`forServings`),
-// its stored cost when the recipe has no servings to scale by.
-std::string CostColumn(const std::string& cost, const std::string& currency,
+// characters; empty for no cost, a zero one or one that is no number; "No
+// Cost" in its place for a line no road costs. A line printed at the card's
+// servings costs its share for them (`forServings`), its stored cost when
+// the recipe has no servings to scale by.
+std::string CostColumn(const CardLine& line, const std::string& currency,
                        const std::function<std::optional<double>(double)>& forServings) {
+  if (!line.costed) return PadLeft(kNoCostShown, currency.size() + 7);
+  const std::string& cost = line.cost;
   const auto value = ParseNumber(Trim(cost));
   if (Trim(cost).empty() || !value) return {};
   const std::string amount = FormatNumber(forServings(*value).value_or(*value), "####.00");
@@ -78,7 +82,7 @@ class CardLines {
       if (section) return c;
       return CostForServings(recipe_, CardServings(card_, recipe_), c);
     };
-    const std::string cost = cost_ ? CostColumn(line.cost, card_.currency, forServings) : std::string();
+    const std::string cost = cost_ ? CostColumn(line, card_.currency, forServings) : std::string();
     p_.print({spc(5), q.quantity, tab(18), q.unit, tab(30), name, spc(2), percent, "   " + cost});
   }
 

@@ -1,6 +1,7 @@
 // The recipe view's text.
 #include "recipes/recipe_view_text.h"
 
+#include "catalog/unit_model.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -51,7 +52,9 @@ std::vector<std::string> RecipeViewLines(const RecipeViewSource& s) {
       continue;
     }
     text += Field(line.name, 35) + "  ";
-    if (costs && i < s.lineCosts.size()) {
+    if (costs && i < s.lineCosts.size() && s.lineCosts[i] == kNoCostShown) {
+      text += kNoCostShown;  // left out of the total
+    } else if (costs && i < s.lineCosts.size()) {
       const double cost = Val(FormatNumber(Val(s.lineCosts[i]) * (s.servingsNow / s.baseServings), "##.00"));
       total += cost;
       if (cost != 0) text += s.currency + " " + Amount(cost);

@@ -24,7 +24,7 @@ struct RecipeViewSource {
   std::vector<Step> steps;
   std::string notes;
   // The cost variant: a cost text per ingredient line for `baseServings`,
-  // shown for `servingsNow`.
+  // shown for `servingsNow`; "No Cost" shown as it is.
   bool withCosts = false;
   std::vector<std::string> lineCosts;
   double servingsNow = 0, baseServings = 0;

@@ -72,6 +72,11 @@ TEST(RecipeViewText, IngredientAndStepLines) {
   EXPECT_EQ(lines[8], "2           Ea.       eggs" + std::string(31, ' ') + "  ");
   EXPECT_EQ(lines[9], std::string(69, '-'));
   EXPECT_EQ(lines[10], std::string(59, ' ') + "$ 1235.06");
+  // A line that can't be costed says so and is left out of the total.
+  s.lineCosts = {"617.28", "0.25", "No Cost"};
+  lines = RecipeViewLines(s);
+  EXPECT_EQ(lines[8], "2           Ea.       eggs" + std::string(31, ' ') + "  No Cost");
+  EXPECT_EQ(lines[10], std::string(59, ' ') + "$ 1235.06");
   // No base servings: no costs and no total.
   s.baseServings = 0;
   lines = RecipeViewLines(s);
