@@ -14,9 +14,9 @@
 #include "menu/fraPlate.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
-#include "recipes/card_rows.h"
+#include "recipes/card_records.h"
 #include "recipes/fraEditIngredient.h"
-#include "recipes/ingredient_rows.h"
+#include "recipes/ingredient_records.h"
 #include "shell/system_forms.h"
 
 namespace kelvaro {
