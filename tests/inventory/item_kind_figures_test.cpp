@@ -1,8 +1,9 @@
 // Each kind of item a kitchen keeps, on both engines: a receipt in its pack,
 // in another unit word and in another pack books the hand figure, another
-// pack converting the stock as every pack change does; the stock value, the order cost and Calc. Spec. Cost read
-// the figures as the item counts them; the item cost file exported by the
-// list window and imported straight back gives every item the same costs.
+// pack converting the stock as every pack change does; the stock value, the
+// order cost and Calc. Spec. Cost read the figures as the item counts them;
+// the item cost file exported by the list window and imported straight back
+// gives every item the same costs.
 #include <gtest/gtest.h>
 
 #include <cmath>
