@@ -258,22 +258,25 @@ void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::strin
 
 namespace {
 constexpr const char* kItemByTrimmedId =
-    "SELECT ID, ingredientlist, Unit, ParUnit, UnitSpec, ItemID FROM tblingredlist WHERE trim(ItemID) = ? ORDER BY ID "
-    "LIMIT 1";
+    "SELECT ID, ingredientlist, Unit, ParUnit, UnitSpec, ItemID, Onhand, Par, MinQty FROM tblingredlist WHERE "
+    "trim(ItemID) = ? ORDER BY ID LIMIT 1";
 
 std::optional<std::string> optionalText(const Variant& v) {
   if (v.isNull()) return std::nullopt;
   return v.toTextOrEmpty();
 }
 
-StockedItem stockedItem(std::int64_t id, const Variant& name, const Variant& unit, const Variant& parUnit,
-                        const Variant& unitSpec, const Variant& itemId) {
+// An item from its row's ID, name, Unit, ParUnit, UnitSpec, ItemID,
+// Onhand, Par and MinQty.
+StockedItem stockedItem(const std::vector<Variant>& r) {
   const auto text = [](const Variant& v) { return v.isNull() ? std::string() : v.toTextOrEmpty(); };
-  return StockedItem{id, text(name), text(unit), text(parUnit), text(unitSpec), optionalText(itemId), name.isNull()};
+  return StockedItem{r[0].toInt64(), text(r[1]), text(r[2]), text(r[3]), text(r[4]), optionalText(r[5]),
+                     r[1].isNull(), r[6], r[7], r[8]};
 }
 
 // The columns of a reached item, its key first.
-constexpr const char* kReachedColumns[] = {"ID", "ItemID", "ingredientlist", "Unit", "ParUnit", "UnitSpec"};
+constexpr const char* kReachedColumns[] = {"ID",       "ItemID", "ingredientlist", "Unit", "ParUnit",
+                                           "UnitSpec", "Onhand", "Par",            "MinQty"};
 
 // The items of those trimmed Item IDs or names: a pass over the items for
 // the Item IDs, which no index holds trimmed, and the names' index.
@@ -313,9 +316,7 @@ void PrefetchItemByTrimmedId(Database& db, const std::string& itemId) {
 
 std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& itemId) {
   std::optional<StockedItem> found;
-  db.forEachRow(kItemByTrimmedId, {Variant(itemId)}, [&](const std::vector<Variant>& r) {
-    found = stockedItem(r[0].toInt64(), r[1], r[2], r[3], r[4], r[5]);
-  });
+  db.forEachRow(kItemByTrimmedId, {Variant(itemId)}, [&](const std::vector<Variant>& r) { found = stockedItem(r); });
   return found;
 }
 
@@ -323,10 +324,10 @@ ReachedItems ItemsByTrimmedIdOrName(Database& db, const TextList& itemIds, const
   Params params;
   const std::string where = reachedWhere(itemIds, names, params);
   ReachedItems read;
-  db.forEachRow("SELECT ID, ItemID, ingredientlist, Unit, ParUnit, UnitSpec FROM tblingredlist WHERE " + where +
-                    " ORDER BY ID",
+  db.forEachRow("SELECT ID, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, Par, MinQty FROM tblingredlist "
+                "WHERE " + where + " ORDER BY ID",
                 params, [&](const std::vector<Variant>& r) {
-                  read.items.push_back(stockedItem(r[0].toInt64(), r[2], r[3], r[4], r[5], r[1]));
+                  read.items.push_back(stockedItem({r[0], r[2], r[3], r[4], r[5], r[1], r[6], r[7], r[8]}));
                   read.rows.push_back(r);
                 });
   return read;
@@ -339,14 +340,22 @@ std::string ItemsStandSql(const TextList& itemIds, const TextList& names, const 
 }
 
 void RestockItem(Database& db, const ItemRef& item, const Restock& receipt) {
-  Params params{Variant(receipt.unitPrice), Variant(receipt.cost), Variant(receipt.stock)};
+  Params params{Variant(receipt.unitPrice), Variant(receipt.cost)};
+  std::string set = "UnitPrice = CAST(? AS REAL), Cost = CAST(? AS REAL), Onhand = max(coalesce(Onhand, 0), 0)";
+  if (receipt.pack) {
+    set += " * CAST(? AS REAL)";
+    params.emplace_back(receipt.countFactor);
+  }
+  set += " + CAST(? AS REAL)";
+  params.emplace_back(receipt.stock);
+  if (receipt.pack) {
+    set += ", UnitSpec = CAST(? AS TEXT), Par = CAST(? AS REAL), MinQty = CAST(? AS TEXT)";
+    params.insert(params.end(), {Variant(*receipt.pack), receipt.par, receipt.minQty});
+  }
   const std::string where = itemWhere(item, params);
   // checks as read in its transaction: the booked items, checked to stand as read (ItemsStandSql) or read
-  // in the booking's own transaction; the stock added to what stands.
-  QueueWrite(db,
-             "UPDATE tblingredlist SET UnitPrice = CAST(? AS REAL), Cost = CAST(? AS REAL), "
-             "Onhand = max(coalesce(Onhand, 0), 0) + CAST(? AS REAL)" + where,
-             params);
+  // in the booking's own transaction; the stock converted and added to what stands.
+  QueueWrite(db, "UPDATE tblingredlist SET " + set + where, params);
 }
 
 void SetItemSupplier(Database& db, const ItemRef& item, const ItemSupplier& supplier) {

@@ -83,12 +83,14 @@ void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::strin
 // An item as a received line reaches it: its name and its units as stored
 // (Unit, what its Cost is per; ParUnit, what its on-hand counts and its unit
 // price is per; UnitSpec, how many of its Unit one ParUnit holds), and its
-// Item ID (none when Null); a Null name matches no name.
+// Item ID (none when Null); a Null name matches no name; and the stock a
+// change of its pack converts, as read.
 struct StockedItem {
   std::int64_t id = 0;
   std::string name, unit, parUnit, unitSpec;
   std::optional<std::string> itemId;
   bool nameNull = false;
+  Variant onHand, par, minQty;
 };
 // The first item whose Item ID, trimmed, is this one.
 std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& itemId);
@@ -102,7 +104,7 @@ struct TextList {
 };
 // The items whose trimmed Item ID is one of `itemIds` or whose name is one
 // of `names`, by ID: each with its row as read (ID, ItemID, ingredientlist,
-// Unit, ParUnit, UnitSpec), for RowsStandSql.
+// Unit, ParUnit, UnitSpec, Onhand, Par, MinQty), for RowsStandSql.
 struct ReachedItems {
   std::vector<StockedItem> items;
   std::vector<std::vector<Variant>> rows;
@@ -126,9 +128,14 @@ struct ItemSupplier {
 };
 // A receipt in the item's own units: its unit price (per ParUnit) and Cost
 // (per Unit) written, the quantity (in ParUnit) added to the stock (a stock
-// below 0 counted as 0); the item's units are kept. Queued (QueueWrite).
+// below 0 counted as 0); the item's Unit and ParUnit are kept. A receipt in
+// another pack gives the item that pack, the stock there before it, its Par
+// and Min converted by `countFactor` first. Queued (QueueWrite).
 struct Restock {
   double stock = 0, cost = 0, unitPrice = 0;
+  std::optional<std::string> pack;
+  double countFactor = 1;
+  Variant par, minQty;  // as converted, with a pack
 };
 void RestockItem(Database& db, const ItemRef& item, const Restock& receipt);
 void SetItemSupplier(Database& db, const ItemRef& item, const ItemSupplier& supplier);

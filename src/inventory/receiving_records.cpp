@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "catalog/unit_model.h"
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
+#include "inventory/inventory_valuation.h"
 #include "inventory/item_upkeep_records.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
@@ -45,11 +47,20 @@ std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::
   // fills it for an item that has none.
   const std::string unit = UnitKeyOf(unitText), par = UnitKeyOf(parText),
                     line = Trim(lineUnit).empty() ? unit : unitWord(lineUnit);
-  const std::optional<double> itemPack = pieces(item.unitSpec), linePack = pieces(linePackSize);
+  // Both packs counted in a piece of the item's pack, by the one model of its
+  // units: "800 oz" holds 50 pieces of a "50 lb" pack, "4 qt" one of "1 gal";
+  // a line's pack no factor reaches is its number.
+  const ItemUnitModel units = ReadItemUnits({unitText, parText, item.unitSpec});
+  const std::optional<double> itemPack = pieces(item.unitSpec);
+  std::optional<double> linePack = pieces(linePackSize);
+  const ItemUnitModel lineUnits = ReadItemUnits({unitText, parText, linePackSize});
+  if (linePack)
+    if (const std::optional<double> f = UnitFactor(lineUnits.pieceKey, units.pieceKey)) *linePack *= *f;
   // Pieces a Unit and a ParUnit hold: an item kept in its Unit holds its
   // pack size a Unit (a Case of 36 kept by the Case), one piece without one;
-  // an item kept in a pack of its Unit holds one piece a Unit.
-  double perUnit = 1;
+  // an item kept in a pack of its Unit holds a Unit's worth of pieces (16 of
+  // an lb item's "800 oz" pack).
+  double perUnit = UnitFactor(units.unitKey, units.pieceKey).value_or(1);
   std::optional<double> perPar = itemPack;
   if (par == unit) perPar = perUnit = itemPack.value_or(1);
   // Pieces the line's unit holds. A line in the item's Unit or ParUnit: its
@@ -68,12 +79,11 @@ std::optional<ItemReceipt> ReceiptInItemUnits(const ItemUnits& item, const std::
     // An item without a size for its pack takes the line's pack as one.
     if (!perPar) perPar = linePack.value_or(1);
     if (!linePack) perLine = perPar;
-  } else if (const std::optional<double> units =
-                 ReadItemUnits({unitText, parText, item.unitSpec}).unitsInLine(lineUnit)) {
+  } else if (const std::optional<double> inUnits = units.unitsInLine(lineUnit)) {
     // The one model of the item's units: its own factor, then its pack.
-    perLine = perUnit * *units;
-  } else if (linePack) {
-    perLine = *linePack * perUnit;
+    perLine = perUnit * *inUnits;
+  } else if (const std::optional<double> ofUnit = pieces(linePackSize)) {
+    perLine = *ofUnit * perUnit;
   }
   // An item without units takes the line's as its own.
   if (par.empty()) perLine = perPar = perUnit;
@@ -111,12 +121,73 @@ void queueSupplier(Database& db, const std::string& name) {
 bool sameText(const std::string& a, const std::string& b) { return utf8::compareFolded(a, b) == 0; }
 bool named(const StockedItem& item, const std::string& name) { return !item.nameNull && sameText(item.name, name); }
 
-// A line's receipt in an item, or the refusal of a line that can't be counted in it.
-std::optional<ItemReceipt> receiptIn(const StockedItem& item, const ReceivedLine& line, std::string* refusal) {
-  const ItemUnits units{item.unit, item.parUnit, item.unitSpec};
-  std::optional<ItemReceipt> receipt = ReceiptInItemUnits(units, line.unit, line.unitSpec, line.unitCost, line.quantity);
-  if (!receipt && refusal) *refusal = UnitMismatchMessage(item.name, units, line.unit);
-  return receipt;
+// A line in the pack the item counts with another pack size: the item takes
+// it, as every window that changes a pack, its stock there before it, its
+// Par and Min converted by the goods each pack holds (ConvertPack); an item
+// without a pack size takes it as it is. A change no road relates converts
+// nothing and, while stock is on hand, is refused naming why.
+struct PackTaken {
+  std::string pack;
+  double countFactor = 1;
+};
+std::variant<std::monostate, PackTaken, LineRefusal> packTakenBy(const StockedItem& item, const ReceivedLine& line) {
+  const std::string pack = Trim(line.unitSpec);
+  if (!ReadPackSize(pack).pieces || pack == Trim(item.unitSpec)) return {};
+  const ItemUnitTexts before{item.unit, item.parUnit, item.unitSpec};
+  const ItemUnitModel units = ReadItemUnits(before);
+  if ((Trim(line.unit).empty() ? units.unitKey : UnitKeyOf(line.unit)) != units.countKey) return {};
+  if (!units.packPieces) return PackTaken{pack};
+  const PackConversion conversion = ConvertPack(before, pack);
+  if (conversion.unconverted.empty()) return PackTaken{pack, conversion.countFactor};
+  if (StoredNumber(item.onHand) > 0)
+    return LineRefusal{PackChangeRefusal(item.name, before, pack, conversion.unconverted), kPackChangeTitle};
+  return PackTaken{pack};
+}
+
+// A count as read, converted: a number stays one, a number's text stays text,
+// no value or any other text stays as it is.
+Variant convertedCount(const Variant& read, double factor) {
+  if (read.isNumber()) return Variant(Round(read.toDouble() * factor, 9));
+  if (const std::optional<double> n = read.isNull() ? std::nullopt : ParseNumber(read.toTextOrEmpty()))
+    return Variant(NumberToText(Round(*n * factor, 9)));
+  return read;
+}
+
+// A line's receipt in an item, with the pack it gives the item; or the refusal
+// of a line that can't be counted in it or whose pack can't be taken.
+struct LineReceipt {
+  ItemReceipt receipt;
+  std::optional<PackTaken> pack;
+};
+std::optional<LineReceipt> receiptIn(const StockedItem& item, const ReceivedLine& line, LineRefusal* refusal) {
+  const auto taken = packTakenBy(item, line);
+  if (const LineRefusal* why = std::get_if<LineRefusal>(&taken)) {
+    if (refusal) *refusal = *why;
+    return std::nullopt;
+  }
+  LineReceipt r;
+  if (const PackTaken* pack = std::get_if<PackTaken>(&taken)) r.pack = *pack;
+  const ItemUnits units{item.unit, item.parUnit, r.pack ? r.pack->pack : item.unitSpec};
+  const std::optional<ItemReceipt> receipt =
+      ReceiptInItemUnits(units, line.unit, line.unitSpec, line.unitCost, line.quantity);
+  if (!receipt) {
+    if (refusal) *refusal = {UnitMismatchMessage(item.name, units, line.unit), kUnitMismatchTitle};
+    return std::nullopt;
+  }
+  r.receipt = *receipt;
+  return r;
+}
+
+// The item as the line leaves it, for the lines after it: its pack and its
+// stock converted, the receipt added.
+void takeReceipt(StockedItem& item, const LineReceipt& r) {
+  const double factor = r.pack ? r.pack->countFactor : 1;
+  if (r.pack) {
+    item.unitSpec = r.pack->pack;
+    item.par = convertedCount(item.par, factor);
+    item.minQty = convertedCount(item.minQty, factor);
+  }
+  item.onHand = Variant(std::max(StoredNumber(item.onHand), 0.0) * factor + r.receipt.stock);
 }
 
 // One line's booking as worked out: the item of the line's name that takes
@@ -127,12 +198,14 @@ struct LineBooking {
   bool givesItemId = false;
   std::optional<ItemRef> restocks;
   ItemReceipt receipt;
+  std::optional<PackTaken> pack;
+  Variant par, minQty;  // as the pack converts them
 };
 
 struct Booking {
   std::vector<LineBooking> lines;
   FinishResult refused = FinishResult::Done;
-  std::string message;
+  LineRefusal refusal;
 };
 
 // The lines booked one after another on the items they reach, as read:
@@ -162,12 +235,16 @@ Booking workOutBooking(const std::vector<ReceivedLine>& lines, std::vector<Stock
       return item.itemId && sameText(Trim(*item.itemId), b.itemId);
     });
     if (found != items.end()) {
-      const std::optional<ItemReceipt> receipt = receiptIn(*found, line, &booking.message);
+      const std::optional<LineReceipt> receipt = receiptIn(*found, line, &booking.refusal);
       if (!receipt) {
         booking.refused = FinishResult::UnitMismatch;
         return booking;
       }
-      b.receipt = *receipt;
+      takeReceipt(*found, *receipt);
+      b.receipt = receipt->receipt;
+      b.pack = receipt->pack;
+      b.par = found->par;
+      b.minQty = found->minQty;
       const bool isNew = added[static_cast<std::size_t>(found - items.begin())];
       b.restocks = ItemRef{isNew ? std::nullopt : std::optional<std::int64_t>(found->id), b.itemId};
     } else {
@@ -176,7 +253,8 @@ Booking workOutBooking(const std::vector<ReceivedLine>& lines, std::vector<Stock
         return booking;
       }
       // A new item is kept in the line's unit.
-      items.push_back(StockedItem{0, b.name, line.unit, line.unit, line.unitSpec, b.itemId, false});
+      items.push_back(StockedItem{0, b.name, line.unit, line.unit, line.unitSpec, b.itemId, false,
+                                  Variant(line.quantity), Variant(line.quantity), Variant("0")});
       added.push_back(true);
     }
     booking.lines.push_back(std::move(b));
@@ -190,7 +268,17 @@ Booking workOutBooking(const std::vector<ReceivedLine>& lines, std::vector<Stock
 void queueLineBooking(Database& db, const LineBooking& b, const std::optional<ItemSupplier>& supplier, bool taxable) {
   if (b.givesItemId) GiveItemIdToNamed(db, b.itemId, b.name);
   if (b.restocks) {
-    RestockItem(db, *b.restocks, {b.receipt.stock, b.receipt.cost, b.receipt.unitPrice});
+    Restock receipt;
+    receipt.stock = b.receipt.stock;
+    receipt.cost = b.receipt.cost;
+    receipt.unitPrice = b.receipt.unitPrice;
+    if (b.pack) {
+      receipt.pack = b.pack->pack;
+      receipt.countFactor = b.pack->countFactor;
+      receipt.par = b.par;
+      receipt.minQty = b.minQty;
+    }
+    RestockItem(db, *b.restocks, receipt);
     if (supplier) SetItemSupplier(db, *b.restocks, *supplier);
     return;
   }
@@ -200,9 +288,9 @@ void queueLineBooking(Database& db, const LineBooking& b, const std::optional<It
 
 }  // namespace
 
-std::optional<std::string> RefusedLine(Database& db, const ReceivedLine& line) {
+std::optional<LineRefusal> RefusedLine(Database& db, const ReceivedLine& line) {
   const std::optional<StockedItem> found = FindItemByTrimmedId(db, Trim(line.itemId));
-  std::string refusal;
+  LineRefusal refusal;
   if (found && !receiptIn(*found, line, &refusal)) return refusal;
   return std::nullopt;
 }
@@ -214,7 +302,7 @@ void BookReceivedLine(Database& db, const ReceivedLine& line, const std::optiona
   // The items read in the booking's own transaction: its writes rest on them as read.
   Database::Transaction t(db);
   const Booking booking = workOutBooking({line}, ItemsByTrimmedIdOrName(db, itemIds, names).items);
-  if (booking.refused == FinishResult::UnitMismatch) throw UnitMismatch(booking.message);
+  if (booking.refused == FinishResult::UnitMismatch) throw UnitMismatch(booking.refusal);
   if (booking.refused == FinishResult::NameClash) throw ItemNameClash(Trim(line.item));
   queueLineBooking(db, booking.lines.front(), supplier, taxable);
   t.commit();
@@ -285,18 +373,18 @@ struct WorkedOut {
 WorkedOut workOutFinish(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids, bool book) {
   WorkedOut w{readFinish(db, invoice, ids, book), {}, std::nullopt};
   if (w.read.numberTaken) {
-    w.refused = FinishOutcome{FinishResult::DuplicateInvoice, {}, {}};
+    w.refused = FinishOutcome{FinishResult::DuplicateInvoice, {}, {}, kUnitMismatchTitle};
     return w;
   }
   // A line is booked once, under the invoice whose finish filed it.
   if (!w.read.finishedLines.empty()) {
-    FinishOutcome refused{FinishResult::FinishedElsewhere, w.read.finishedLines.front().second, {}};
+    FinishOutcome refused{FinishResult::FinishedElsewhere, w.read.finishedLines.front().second, {}, kUnitMismatchTitle};
     for (const auto& line : w.read.finishedLines) refused.finishedLines.push_back(line.first);
     w.refused = refused;
     return w;
   }
   if (w.read.otherLines) {
-    w.refused = FinishOutcome{FinishResult::LinesAdded, {}, {}};
+    w.refused = FinishOutcome{FinishResult::LinesAdded, {}, {}, kUnitMismatchTitle};
     return w;
   }
   if (book) {
@@ -306,7 +394,8 @@ WorkedOut workOutFinish(Database& db, const std::string& invoice, const std::vec
   }
   const FinishResult refused = w.booking.refused;
   if (refused != FinishResult::Done)
-    w.refused = FinishOutcome{refused, refused == FinishResult::UnitMismatch ? w.booking.message : std::string(), {}};
+    w.refused = FinishOutcome{refused, refused == FinishResult::UnitMismatch ? w.booking.refusal.text : std::string(),
+                              {}, w.booking.refusal.title};
   return w;
 }
 
@@ -357,7 +446,7 @@ FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std:
       queueFinish(db, h, lineIds, w.booking, book, taxable, month, year);
       t.commit();
     });
-    if (!unchanged) return {FinishResult::ChangedElsewhere, {}, {}};
+    if (!unchanged) return {FinishResult::ChangedElsewhere, {}, {}, kUnitMismatchTitle};
     if (queued) return outcome;
   }
   Database::Transaction t(db);

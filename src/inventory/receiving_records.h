@@ -30,8 +30,9 @@ struct ReceivedLine {
 // its Cost per Unit; its UnitSpec is how many of its Unit one ParUnit holds
 // (when the two differ; an item stocked in its Unit by a pack of N holds N
 // pieces a Unit). A line in the item's Unit (or without a unit word) or its
-// ParUnit holds the line's pack size in pieces of the item's Unit, or without
-// one a Unit, or the item's pack. A line in any other unit word is counted
+// ParUnit holds the line's pack size in pieces of the item's pack, its word
+// and factor included ("800 oz" is a "50 lb" Bag), or without one a Unit, or
+// the item's pack. A line in any other unit word is counted
 // by the one model of the item's units (ReadItemUnits: its own factor, then
 // a piece of its pack: 100 oz of a "50 lb" Bag is 1/8 Bag); only a word no
 // road reaches is read by the
@@ -64,21 +65,37 @@ struct ItemNameClash : std::runtime_error {
   explicit ItemNameClash(const std::string& name) : std::runtime_error("item name taken: " + name) {}
 };
 
-// Raised when a line's unit can't be counted in its item's.
+// Why a line can't be booked, and the title of the box that says so:
+// kUnitMismatchTitle for a unit its item can't count, kPackChangeTitle for a
+// pack its item can't take.
+struct LineRefusal {
+  std::string text;
+  const char* title = kUnitMismatchTitle;
+};
+
+// Raised when a line's unit can't be counted in its item's, or its pack
+// can't be taken.
 struct UnitMismatch : std::runtime_error {
-  explicit UnitMismatch(const std::string& message) : std::runtime_error(message) {}
+  explicit UnitMismatch(const LineRefusal& refusal) : std::runtime_error(refusal.text), title(refusal.title) {}
+  const char* title;
 };
 
 // The refusal of a line whose item (by trimmed Item ID) is known and whose
-// unit can't be counted in the item's (UnitMismatchMessage); none when it
-// can, or when the line adds a new item.
-std::optional<std::string> RefusedLine(Database& db, const ReceivedLine& line);
+// unit can't be counted in the item's (UnitMismatchMessage), or whose pack
+// the item can't take while stock is on hand (PackChangeRefusal); none when
+// it can, or when the line adds a new item.
+std::optional<LineRefusal> RefusedLine(Database& db, const ReceivedLine& line);
 
 // Books one line: the item of its (trimmed) Item ID takes the line counted
 // in its own units (ReceiptInItemUnits): its on-hand rises by the stock (an
 // on-hand below 0 or without value counts 0), its unit price and Cost are
-// the line's per its ParUnit and Unit, its units stay, its supplier is the
-// invoice's; a line that can't be counted raises UnitMismatch. An item of
+// the line's per its ParUnit and Unit, its Unit and ParUnit stay, its
+// supplier is the invoice's. A line in the pack the item counts with another
+// pack size gives the item that pack, as every window that changes a pack:
+// the on-hand, Par and Min there before it converted by the goods each pack
+// holds (ConvertPack), or, where no road relates the packs, nothing converted
+// while no stock is on hand. A line that can't be counted, or whose pack
+// can't be taken, raises UnitMismatch. An item of
 // the line's name without an Item ID takes the line's first; otherwise a
 // new item is added in the line's unit and pack size, with par, begin, on-hand
 // and count the quantity and the line's unit cost as its Cost and unit
@@ -107,6 +124,7 @@ struct FinishOutcome {
   FinishResult result = FinishResult::Done;
   std::string message;  // a unit mismatch's; the invoice number that finished lines elsewhere
   std::vector<std::int64_t> finishedLines;  // those lines
+  const char* title = kUnitMismatchTitle;   // a unit mismatch's box's
 };
 
 // A stored line as FINISH books it: its values read as the invoice grid shows

@@ -321,7 +321,7 @@ void InventoryManager::cmdPAdd_Click() {
                          quantity,
                          total};
   enum class Outcome { Stored, Duplicate, Changed, Refused } outcome = Outcome::Stored;
-  std::optional<std::string> refusal;
+  std::optional<LineRefusal> refusal;
   // A line the server stored without its answer goes on as stored: the grid
   // read again shows it (and its id), so the next press does not add it again.
   const bool ok = a.guardSave("cmdPAdd_Click", [&] {
@@ -368,7 +368,7 @@ void InventoryManager::cmdPAdd_Click() {
   });
   if (!ok || outcome != Outcome::Stored) {
     if (outcome == Outcome::Refused) {
-      a.dialogs().msgBox(*refusal, MsgButtons::OK, kUnitMismatchTitle);
+      a.dialogs().msgBox(refusal->text, MsgButtons::OK, refusal->title);
       txtPUnit.setFocus();
     }
     if (outcome == Outcome::Duplicate) {
@@ -563,7 +563,7 @@ void InventoryManager::cmdPNew_Click() {
     return;
   }
   if (result == FinishResult::UnitMismatch) {
-    a.dialogs().msgBox(outcome.message, MsgButtons::OK, kUnitMismatchTitle);
+    a.dialogs().msgBox(outcome.message, MsgButtons::OK, outcome.title);
     return;
   }
   // Nothing stored: the grid shows the invoice's lines as they now stand.

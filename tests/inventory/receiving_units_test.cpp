@@ -63,11 +63,13 @@ TEST_P(ReceivingUnits, AReceiptCountsInTheItemsOwnUnit) {
     const char* what;
     ReceivedLine line;
     Figures after;
+    const char* pack = "36";  // Butter's after the line
   } cases[] = {
       // 10 each add 10/36 of a case; each costs the line's 1.20, a case 43.20.
       {"each into a case item", {"BU1", "Butter", "1", "each", 1.20, 10}, {"6.277777778", "1.2", "271.20", "1.20"}},
       {"cases into a case item", {"BU1", "Butter", "36", "Case", 36, 2}, {"8", "1", "288.00", "1.00"}},
-      {"a case of another pack", {"BU1", "Butter", "24", "Case", 30, 3}, {"8", "1.25", "360.00", "1.25"}},
+      // The item takes the line's pack: its 6 Cases of 36 are 9 of 24, 12 with the 3.
+      {"a case of another pack", {"BU1", "Butter", "24", "Case", 30, 3}, {"12", "1.25", "360.00", "1.25"}, "24"},
       {"a partial case", {"BU1", "Butter", "36", "Case", 36, 0.5}, {"6.5", "1", "234.00", "1.00"}},
       {"each of 36, as the look-up fills the line", {"BU1", "Butter", "36", "each", 36, 2}, {"8", "1", "288.00", "1.00"}},
       {"a case line without a pack size", {"BU1", "Butter", "", "case", 36, 1}, {"7", "1", "252.00", "1.00"}},
@@ -83,11 +85,11 @@ TEST_P(ReceivingUnits, AReceiptCountsInTheItemsOwnUnit) {
     EXPECT_EQ(f.onHand + "|" + f.cost + "|" + f.value + "|" + f.plateLine,
               c.after.onHand + "|" + c.after.cost + "|" + c.after.value + "|" + c.after.plateLine)
         << c.what;
-    // The item's pack is its own, whatever the line's.
+    // The item's pack is its own unless the line is in that pack with another size.
     std::string units;
     db().forEachRow("SELECT Unit || '|' || ParUnit || '|' || UnitSpec FROM tblingredlist WHERE ID = 50", {},
                     [&](const std::vector<Variant>& r) { units = r[0].toTextOrEmpty(); });
-    EXPECT_EQ(units, "each|Case|36") << c.what;
+    EXPECT_EQ(units, std::string("each|Case|") + c.pack) << c.what;
   }
 }
 
@@ -359,15 +361,16 @@ TEST_P(ReceivingUnits, PiecesIntoLargePacksAreValuedToTheCent) {
 TEST_P(ReceivingUnits, ALineThatCantBeCountedIsRefused) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   const ReceivedLine box{"BU1", "Butter", "", "Box", 20, 2};
-  const std::optional<std::string> refused = RefusedLine(db(), box);
+  const std::optional<LineRefusal> refused = RefusedLine(db(), box);
   ASSERT_TRUE(refused);
-  EXPECT_EQ(*refused,
+  EXPECT_STREQ(refused->title, kUnitMismatchTitle);
+  EXPECT_EQ(refused->text,
             "Butter is kept in Case, so a line in Box can't be counted in it without a pack size. "
             "Enter how many each one Box holds and try again.");
   EXPECT_FALSE(RefusedLine(db(), {"BU1", "Butter", "12", "Box", 20, 2}));
   EXPECT_FALSE(RefusedLine(db(), {"NEW", "Ghee", "", "Box", 20, 2}));  // a new item is kept in its line's unit
   db().execute("UPDATE tblingredlist SET UnitSpec = '' WHERE ID = 50");
-  EXPECT_EQ(RefusedLine(db(), {"BU1", "Butter", "1", "each", 1, 1}).value_or(""),
+  EXPECT_EQ(RefusedLine(db(), {"BU1", "Butter", "1", "each", 1, 1}).value_or(LineRefusal{}).text,
             "Butter is kept in Case with no pack size, so a line in each can't be counted in it. "
             "Give the item the number of each in one Case and try again.");
   db().execute("UPDATE tblingredlist SET UnitSpec = '36' WHERE ID = 50");
@@ -379,7 +382,8 @@ TEST_P(ReceivingUnits, ALineThatCantBeCountedIsRefused) {
   const FinishOutcome outcome =
       FinishNewInvoice(db(), {"3/7/2026", "61", "Acme", 0, 0, 0, "", 0, ""}, lines, true, false, 3, 2026);
   EXPECT_EQ(outcome.result, FinishResult::UnitMismatch);
-  EXPECT_EQ(outcome.message, *refused);
+  EXPECT_EQ(outcome.message, refused->text);
+  EXPECT_STREQ(outcome.title, kUnitMismatchTitle);
   EXPECT_EQ(figures("EG1").onHand, "12");
   EXPECT_EQ(figures("BU1").onHand, "6");
   std::string headers;
