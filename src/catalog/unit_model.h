@@ -27,6 +27,12 @@ namespace kelvaro {
 // lower-cased.
 std::string UnitKeyOf(std::string_view unit);
 
+// The spelling the item list and the plate lines store a unit in, for any
+// word of its unit: "lb", "oz", "Gal", "Qt", "kg", "gm", "Ea.", "litres",
+// "ml", "fl. oz" ("LBS" and "#" give "lb", "ea" and "pcs" "Ea."); none for
+// a word of another unit or one no table knows.
+std::optional<std::string> StoredUnitSpelling(std::string_view unit);
+
 // An SQL condition that the trimmed text of `column` gives the unit key
 // `key` (UnitKeyOf, worked by the statement from what stands); its values
 // put in `params`.
