@@ -66,11 +66,9 @@ void fraEditIngredient::cmdAdd_Click() {
   const std::optional<std::string> typedQuantity = txtInput.text().empty() ? "0" : QuantityText(Trim(txtInput.text()));
   const std::string quantityText = typedQuantity.value_or("0");
   const bool mainUnit = type == kPercentage && txtMainUnit.text() != "None" && !txtInput.text().empty();
-  // "T" is a tablespoon and "t" a teaspoon: their letter case is their
-  // meaning, every other word is read folded.
-  const std::string typedUnit = Trim(Combo1.text());
-  const bool cased = typedUnit == "T" || typedUnit == "T." || typedUnit == "t" || typedUnit == "t.";
-  const std::string unitWord = mainUnit ? txtMainUnit.text() : cased ? UnitKeyOf(typedUnit) : LCase(typedUnit);
+  // A word is read by its unit key: "T" is a tablespoon and "t" a teaspoon,
+  // every other word folds its letter case.
+  const std::string unitWord = mainUnit ? txtMainUnit.text() : UnitKeyOf(Combo1.text());
   const bool nothing = Trim(Combo1.text()).empty() && ingredient.empty();
   auto refuse = [&](const char* message, const char* title) { a.dialogs().msgBox(message, MsgButtons::OK, title); };
   if (adding && nothing) return refuse(kNoIngredient, "No Ingredient Added");
