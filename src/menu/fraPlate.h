@@ -323,7 +323,7 @@ class fraPlate : public Form {
   bool addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unit,
                const plates::LinesWith& with);
   std::optional<std::string> enteredLineQuantity();
-  bool updateLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unit);
+  bool updateLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& storedUnit);
   void clearValueEdits();
   void refuseValue();
   std::optional<double> priceForCostPercent(std::string_view typed);

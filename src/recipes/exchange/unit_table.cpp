@@ -34,6 +34,7 @@ constexpr KeyedMeasure kMeasures[] = {
     {"tsp", "tsp", 0.0104},  {"tbsp", "tbsp", 0.03125},  {"fl. oz", "fl. oz", 0.0625},
     {"cups", "Cups", 0.5},   {"pints", "Pints", 1},
 };
+
 // Meal-Master's codes in the order they are tested; the first code of a row
 // is the one written for its word.
 const std::array<MeasureRow, 21> kCodes = {{
