@@ -16,6 +16,7 @@ namespace {
 struct UnitWords {
   std::initializer_list<std::string_view> words;
   std::string_view key;
+  std::string_view stored = {};  // the spelling its unit is stored in; none: a word is kept
 };
 
 // Words whose letter case is their meaning, as the recipe files' unit
@@ -26,27 +27,29 @@ const UnitWords kCasedWords[] = {
 };
 
 // Every other word the program's tables, editors and readers know, lower
-// case, and the key it gives.
+// case, the key it gives and the spelling the item list and the plate lines
+// store its unit in.
 const UnitWords kWords[] = {
-    {{"lb", "lbs", "lb.", "lbs.", "#", "pounds", "pound"}, "lb"},
-    {{"oz", "oz.", "ozs", "ounces", "ounce"}, "oz"},
-    {{"kilograms", "kilos", "kilo", "kilogram", "kg(s)", "kg", "kgs"}, "kg"},
-    {{"grams", "gram", "gm", "gm(s)", "gms", "g"}, "gm"},
-    {{"gallons", "gals", "gal", "gallon", "ga"}, "gal"},
-    {{"quarts", "quart", "qt", "qts"}, "qt"},
+    {{"lb", "lbs", "lb.", "lbs.", "#", "pounds", "pound"}, "lb", "lb"},
+    {{"oz", "oz.", "ozs", "ounces", "ounce"}, "oz", "oz"},
+    {{"kilograms", "kilos", "kilo", "kilogram", "kg(s)", "kg", "kgs"}, "kg", "kg"},
+    {{"grams", "gram", "gm", "gm(s)", "gms", "g"}, "gm", "gm"},
+    {{"gallons", "gals", "gal", "gallon", "ga"}, "gal", "Gal"},
+    {{"quarts", "quart", "qt", "qts"}, "qt", "Qt"},
     {{"pints", "pint", "pt", "pts", "p"}, "pints"},
     {{"cups", "cup", "c", "c.", "cs", "cps", "cp"}, "cups"},
     {{"fluid ounces", "fluid ounce", "fl ounces", "fl ounce", "fl oz", "fl ozs", "fl. oz", "fl. oz.", "fl.oz", "fl",
       "fl."},
+     "fl. oz",
      "fl. oz"},
     {{"tbsp", "tbsp.", "tbsps", "tablespoon", "tablespoons", "tbs", "tbs.", "tb", "tbl", "tbls"}, "tbsp"},
     {{"tsp", "tsp.", "tsps", "teaspoon", "teaspoons", "ts"}, "tsp"},
-    {{"litres", "litre", "liter", "liters", "l", "ls"}, "litres"},
-    {{"millilitre", "ml", "millilitres", "mls", "milliliters", "milliliter"}, "ml"},
-    {{"each", "ea.", "ea", "x", "pcs", "pc", "pc.", "pcs.", "piece", "pieces"}, "ea."},
+    {{"litres", "litre", "liter", "liters", "l", "ls"}, "litres", "litres"},
+    {{"millilitre", "ml", "millilitres", "mls", "milliliters", "milliliter"}, "ml", "ml"},
+    {{"each", "ea.", "ea", "x", "pcs", "pc", "pc.", "pcs.", "piece", "pieces"}, "ea.", "Ea."},
     {{"pinch", "pn"}, "pinch"},
     {{"can", "cn"}, "can"},
-    {{"pkg", "pk"}, "pkg"},
+    {{"pkg", "pk", "pkgs", "package", "packages"}, "pkg"},
 };
 
 // The one factor table: each weight and volume in ounces, a volume by its
@@ -95,10 +98,11 @@ std::string UnitKeyOf(std::string_view unit) {
   return folded;
 }
 
-std::string FoldedUnitWord(std::string_view typed) {
-  const std::string trimmed = Trim(typed);
-  if (const auto key = keyIn(kCasedWords, trimmed)) return std::string(*key);
-  return LCase(trimmed);
+std::optional<std::string> StoredUnitSpelling(std::string_view unit) {
+  const std::string key = UnitKeyOf(unit);
+  for (const UnitWords& row : kWords)
+    if (row.key == key && !row.stored.empty()) return std::string(row.stored);
+  return std::nullopt;
 }
 
 std::string UnitKeyIsSql(const std::string& column, const std::string& key, std::vector<std::string>& params) {

@@ -27,6 +27,12 @@ namespace kelvaro {
 // lower-cased.
 std::string UnitKeyOf(std::string_view unit);
 
+// The spelling the item list and the plate lines store a unit in, for any
+// word of its unit: "lb", "oz", "Gal", "Qt", "kg", "gm", "Ea.", "litres",
+// "ml", "fl. oz" ("LBS" and "#" give "lb", "ea" and "pcs" "Ea."); none for
+// a word of another unit or one no table knows.
+std::optional<std::string> StoredUnitSpelling(std::string_view unit);
+
 // An SQL condition that the trimmed text of `column` gives the unit key
 // `key` (UnitKeyOf, worked by the statement from what stands); its values
 // put in `params`.
@@ -65,11 +71,6 @@ ItemUnitModel ReadItemUnits(const ItemUnitTexts& item);
 // What a line that can't be costed shows for its cost, in every window and
 // print that shows one.
 inline constexpr const char* kNoCostShown = "No Cost";
-
-// The word a line stores for a typed unit, before its window's own reading:
-// "T" and "t" (a tablespoon, a teaspoon) as their keys, whose letter case is
-// their meaning; any other word trimmed and lower-cased.
-std::string FoldedUnitWord(std::string_view typed);
 
 // The Cost of one Unit from the UnitPrice: the price over the Units one
 // ParUnit holds (a pack's Units, or 1 for an item that counts Units); none

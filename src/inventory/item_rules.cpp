@@ -6,7 +6,6 @@
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "catalog/unit_model.h"
-#include "core/unit_words.h"
 #include "inventory/inventory_valuation.h"
 #include "inventory/item_upkeep_records.h"
 #include "platform/value/format.h"
@@ -25,7 +24,7 @@ constexpr const char* kOnePack = "(pack)";
 }  // namespace
 
 std::string NormalizeUnitWord(const std::string& typed) {
-  return UnitWordFor(LCase(Trim(typed)), true).value_or(typed);
+  return StoredUnitSpelling(typed).value_or(typed);
 }
 
 CostAndUnit ApplyCostRule(const std::string& costText, const std::string& unitText) {

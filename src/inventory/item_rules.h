@@ -13,9 +13,9 @@
 
 namespace kelvaro {
 
-// The stored unit for the unit list's text: a known word (letter case and
-// blanks at either end ignored) becomes its unit ("LBS" gives "lb", "EA."
-// gives "Ea."); any other text is kept exactly as typed.
+// The stored unit for the unit list's text: a word of a unit with a stored
+// spelling (StoredUnitSpelling: "LBS" gives "lb", "EA." "Ea.") becomes it;
+// any other text is kept exactly as typed.
 std::string NormalizeUnitWord(const std::string& typed);
 
 // What the save stores for the cost box and the unit list: a numeric cost

@@ -319,10 +319,11 @@ class fraPlate : public Form {
   void showMenuTabs(const std::optional<menu_lists::MenuTabRow>& row);
   // The same once a plate is loaded: its row read with the plate's.
   void showTabsOfLoadedPlate();
-  bool addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText,
+  // unit: the line's unit as stored (StoredUnitWord of its box).
+  bool addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unit,
                const plates::LinesWith& with);
   std::optional<std::string> enteredLineQuantity();
-  bool updateLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText);
+  bool updateLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& storedUnit);
   void clearValueEdits();
   void refuseValue();
   std::optional<double> priceForCostPercent(std::string_view typed);

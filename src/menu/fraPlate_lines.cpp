@@ -76,14 +76,14 @@ void fraPlate::cmdAdd_Click() {
       if (!quantity) return;
       const std::string& parsed = *quantity;
       const std::int64_t plateId = currentPlateId();
-      const std::string unitText = FoldedUnitWord(Combo2.text());
+      const std::string unit = StoredUnitWord(Combo2.text());
       // The line and the plate's new total cost are one write; the grid is
       // read again after its commit (on a server, with it). A write that
       // failed leaves the grid and the line editor as they were.
       bool stored = false;
       WritePlan plan;
       plan.write = [&](Database& d) {
-        stored = adding ? addLine(d, plateId, parsed, unitText, {}) : updateLine(d, plateId, parsed, unitText);
+        stored = adding ? addLine(d, plateId, parsed, unit, {}) : updateLine(d, plateId, parsed, unit);
         return WriteOutcome::Stored;
       };
       if (adding) {
@@ -103,7 +103,7 @@ void fraPlate::cmdAdd_Click() {
 
 // A new line of the plate from the line editor, with what `with` gives;
 // false when refused.
-bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText,
+bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unit,
                        const plates::LinesWith& with) {
   const int picked = Combo3.listIndex();
   const bool comboMode = Check4.isChecked();
@@ -116,7 +116,6 @@ bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& pa
   PlateLineFields line;
   line.set("ParentID", comboMode && picked >= 0 ? Combo3.itemData(picked) : 0);
   const double q = FourPlaces(LeadingNumber(parsed));
-  const std::string unit = StoredUnitWord(unitText);
   line.set("Unit", unit);
   line.set("Quantity", q);
   line.set("item", Trim(Combo3.text()));
@@ -138,7 +137,8 @@ bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& pa
 }
 
 // The picked line rewritten from the line editor; false when refused.
-bool fraPlate::updateLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText) {
+bool fraPlate::updateLine(Database& db, std::int64_t plateId, const std::string& parsed,
+                          const std::string& storedUnit) {
   const std::int64_t lineId = pickedLineId_;
   const int picked = Combo3.listIndex();
   const bool comboMode = Check4.isChecked();
@@ -172,7 +172,7 @@ bool fraPlate::updateLine(Database& db, std::int64_t plateId, const std::string&
     std::string unit = stored->unit.toTextOrEmpty();
     if (boxesChanged) {
       q = FourPlaces(LeadingNumber(parsed));
-      unit = StoredUnitWord(unitText);
+      unit = storedUnit;
       change.fields.set("Unit", unit);
       change.fields.set("Quantity", q);
     }

@@ -165,13 +165,13 @@ void fraPlate::cmdSave_Click() {
       const std::optional<std::string> parsed = enteredLineQuantity();
       if (!parsed) return;
       Database& db = MainDatabase(app());
-      const std::string unitText = FoldedUnitWord(Combo2.text());
+      const std::string unit = StoredUnitWord(Combo2.text());
       const auto withLine = [&](const PlateRecordFields& f) {
         plates::LinesWith with{std::vector<PlateLine>{}, [&](Database& d) {
                                  plates::QueueSavePlaceholder(d, id, f);
                                  prefetchRefill(d, false);
                                }};
-        return addLine(db, id, *parsed, unitText, with);
+        return addLine(db, id, *parsed, unit, with);
       };
       if (!saveRecord(db, id, true, {}, withLine)) return;
       lineStored_ = true;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/unit_words.h"
+#include "catalog/unit_model.h"
 #include "platform/value/text.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -59,7 +59,7 @@ double Converted(double q, double multiplier) {
 }  // namespace
 
 std::string StoredUnitWord(std::string_view unitText) {
-  return UnitWordFor(unitText).value_or(std::string(unitText));
+  return StoredUnitSpelling(unitText).value_or(UnitKeyOf(unitText));
 }
 
 std::optional<double> AttachedLineCost(double q, std::optional<double> c, const ItemUnitTexts& item,

@@ -12,8 +12,9 @@
 
 namespace kelvaro {
 
-// The stored word of a unit text (already trimmed and lower-cased): "lb",
-// "oz", "Gal", "Qt", "kg", "gm", "Ea.", "litres", "ml"; any other text itself.
+// The stored word of a unit text: its unit's stored spelling
+// (StoredUnitSpelling), else its unit key: trimmed and lower-cased, "T" and
+// "t" read as "tbsp" and "tsp".
 std::string StoredUnitWord(std::string_view unitText);
 
 // The cost of q line units of an item costing c per item unit, rounded to

@@ -66,7 +66,9 @@ void fraEditIngredient::cmdAdd_Click() {
   const std::optional<std::string> typedQuantity = txtInput.text().empty() ? "0" : QuantityText(Trim(txtInput.text()));
   const std::string quantityText = typedQuantity.value_or("0");
   const bool mainUnit = type == kPercentage && txtMainUnit.text() != "None" && !txtInput.text().empty();
-  const std::string unitWord = mainUnit ? txtMainUnit.text() : FoldedUnitWord(Combo1.text());
+  // A word is read by its unit key: "T" is a tablespoon and "t" a teaspoon,
+  // every other word folds its letter case.
+  const std::string unitWord = mainUnit ? txtMainUnit.text() : UnitKeyOf(Combo1.text());
   const bool nothing = Trim(Combo1.text()).empty() && ingredient.empty();
   auto refuse = [&](const char* message, const char* title) { a.dialogs().msgBox(message, MsgButtons::OK, title); };
   if (adding && nothing) return refuse(kNoIngredient, "No Ingredient Added");

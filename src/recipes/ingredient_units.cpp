@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "catalog/unit_model.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -68,12 +69,14 @@ const std::vector<Weight>& Weights() {
   return rows;
 }
 
+// The row of the word's unit: a row whose words give its unit key, so that
+// any spelling the key knows finds its unit ("T" a tablespoon, "tbs" too).
 template <class Row>
 const Row* Find(const std::vector<Row>& rows, std::string_view word) {
-  const std::string lower = LCase(word);
+  const std::string key = UnitKeyOf(word);
   for (const Row& row : rows)
     for (std::string_view w : row.words)
-      if (w == lower) return &row;
+      if (UnitKeyOf(w) == key) return &row;
   return nullptr;
 }
 

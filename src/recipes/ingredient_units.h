@@ -1,7 +1,8 @@
 // The unit words of recipe ingredient lines: the stored word a typed unit
 // reduces to (and, with the volume-to-weight option, the weight measure it
 // converts into), and the line's weight yield in pounds and kilograms.
-// Words are matched without regard to case.
+// Words are matched by their unit key (UnitKeyOf): letter case folded, but
+// "T" a tablespoon and "t" a teaspoon.
 #pragma once
 
 #include <string>
@@ -14,9 +15,9 @@ struct ReducedUnit {
   double amount;     // Quantity and Static
 };
 
-// unitWord: the trimmed, lower-cased unit box text (or a "Percentage"
-// line's main unit as held); typed: the unit box text as typed, kept for
-// fluid ounces without conversion.
+// unitWord: the unit box text (or a "Percentage" line's main unit as held);
+// a word no row knows is stored as given; typed:
+// the unit box text as typed, kept for fluid ounces without conversion.
 ReducedUnit ReduceUnit(std::string_view unitWord, double amount, bool convert, std::string_view typed);
 
 struct LineWeight {

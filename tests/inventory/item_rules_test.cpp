@@ -11,8 +11,8 @@ TEST(UnitWords, KnownWordsBecomeTheirUnit) {
   const std::pair<const char*, const char*> cases[] = {
       {" LBS ", "lb"},   {"Ounce", "oz"},   {"G", "gm"},       {"L", "litres"},  {"EACH", "Ea."},
       {"EA.", "Ea."},    {"OZ.", "oz"},     {"Kg(s)", "kg"},   {"Fl Oz", "fl. oz"}, {"gallon", "Gal"},
-      {"qts", "Qt"},     {"mls", "ml"},     {"FL. OZ", "FL. OZ"}, {"lb.", "lb."},  {"ea", "ea"},
-      {" Cup ", " Cup "}, {"", ""},         {"None", "None"}};
+      {"qts", "Qt"},     {"mls", "ml"},     {"FL. OZ", "fl. oz"}, {"lb.", "lb"},   {"ea", "Ea."},
+      {"PCS", "Ea."},    {"#", "lb"},       {"T", "T"},        {" Cup ", " Cup "}, {"", ""},  {"None", "None"}};
   for (const auto& [typed, stored] : cases) EXPECT_EQ(NormalizeUnitWord(typed), stored) << typed;
 }
 

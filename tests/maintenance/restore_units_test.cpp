@@ -56,12 +56,19 @@ TEST(RestoreUnits, EmptyAndUnknownWordsAndWorkedWeights) {
   EXPECT_EQ(StaticWeightOf(eggs, 2).yield, "0");
   EXPECT_EQ(StaticWeightOf(eggs, 2).yieldMetric, ".00");
   EXPECT_EQ(UnitForMeasure("", false).word, "");
-  for (const char* word : {"Lb.", "fl.oz", "T"}) {
-    const ReaderUnit unit = UnitForMeasure(word, true);
-    std::string lower = word;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_EQ(unit.word, lower);
-    EXPECT_EQ(StaticWeightOf(unit, 3).yield, "0");
+  // Every spelling the unit key knows is its unit ("T" a tablespoon, "t" a
+  // teaspoon); a word it doesn't know is kept lower-cased, without weight.
+  struct Spelled {
+    const char* word;
+    const char* unit;
+    const char* yield;
+  };
+  for (const Spelled& w : {Spelled{"Lb.", "lb", "3.00"}, {"fl.oz", "fl. oz", ".19"}, {"T", "tbsp", ".09"},
+                           {"t", "tsp", ".03"}, {"Tbs", "tbsp", ".09"}, {"Cloves", "cloves", "0"}}) {
+    SCOPED_TRACE(w.word);
+    const ReaderUnit unit = UnitForMeasure(w.word, true);
+    EXPECT_EQ(unit.word, w.unit);
+    EXPECT_EQ(StaticWeightOf(unit, 3).yield, w.yield);
   }
   struct Worked {
     double quantity;

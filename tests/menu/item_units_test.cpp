@@ -9,12 +9,14 @@
 namespace kelvaro {
 namespace {
 
-// Typed unit words reduce to the stored word; any other text stays itself.
+// Typed unit words reduce to the stored word by their unit; any other text
+// to its key, so "T" stays a tablespoon.
 TEST(UnitWords, StoredWordOfEachGroup) {
   const std::pair<const char*, const char*> cases[] = {
-      {"pounds", "lb"}, {"lbs", "lb"},       {"oz.", "oz"},     {"gals", "Gal"},    {"qts", "Qt"},
-      {"kg(s)", "kg"},  {"g", "gm"},         {"each", "Ea."},   {"ea.", "Ea."},     {"liter", "litres"},
-      {"mls", "ml"},    {"ea", "ea"},        {"cup", "cup"},    {"", ""},           {"Pounds", "Pounds"}};
+      {"pounds", "lb"}, {"lbs", "lb"},   {"oz.", "oz"}, {"gals", "Gal"},   {"qts", "Qt"},      {"kg(s)", "kg"},
+      {"g", "gm"},      {"each", "Ea."}, {"ea.", "Ea."}, {"liter", "litres"}, {"mls", "ml"},   {"ea", "Ea."},
+      {"pcs", "Ea."},   {"#", "lb"},     {"Pounds", "lb"}, {"fl oz", "fl. oz"}, {"T", "tbsp"}, {"t", "tsp"},
+      {"cup", "cups"},   {"Cloves", "cloves"}, {"", ""}};
   for (const auto& [typed, stored] : cases) EXPECT_EQ(StoredUnitWord(typed), stored) << typed;
 }
 

@@ -52,6 +52,9 @@ TEST(MasterCookXmlReader, IngredientElements) {
       {R"(<IngR name=" baker's chocolate " unit="oz" qty="2"/>)", "Bakers Chocolate", "oz", "2", ".13", ".06"},
       {R"(<IngR name="salt &amp; pepper" qty="1"/>)", "Salt & Pepper", "Ea.", "1", "0", ".00"},
       {R"(<IngR name="rice" unit="cup" qty=" 2 "/>)", "Rice", "Cups", "2", "1.00", ".45"},
+      {R"(<IngR name="honey" unit="T" qty="3"/>)", "Honey", "tbsp", "3", ".09", ".04"},
+      {R"(<IngR name="honey" unit="t" qty="3"/>)", "Honey", "tsp", "3", ".03", ".01"},
+      {R"(<IngR name="garlic" unit="Cloves" qty="2"/>)", "Garlic", "cloves", "2", "0", ".00"},
       {R"(<IngR name="CatS sauce" unit="tsp" qty="1/2"><IngP>to taste</IngP></IngR>)", "Cats Sauce", "tsp", ".50",
        ".01", ".00"},
   };

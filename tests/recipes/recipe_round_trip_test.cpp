@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "catalog/unit_model.h"
 #include "fixtures/server_shop.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
@@ -183,6 +184,46 @@ void roundTrip(bool onServer, const std::string& book, std::int64_t recipes) {
     }
   }
 }
+
+// A line in each spelling of a unit comes back in the same unit through
+// every format, its text unchanged: a word keeps its meaning ("T" a
+// tablespoon, "t" a teaspoon) and a word with a Meal-Master code travels in
+// the code's columns, not before the text.
+void spellingsComeBack(bool onServer) {
+  const char* const kSpellings[] = {"cup", "Cups", "c",  "Tbs", "tb",   "T",   "t",   "ts",  "tsp",    "ea",
+                                    "each", "Ea.", "pcs", "#",  "lb.",  "LBS", "oz",  "fl",  "fl. oz", "ga",
+                                    "Gal", "Qt",   "pint", "kg", "gram", "ml",  "L",   "pinch"};
+  testing::ShopOnEngine source(onServer);
+  std::string script =
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings) VALUES (1, '1', 'Units', 'Cook', 4);";
+  std::int64_t step = 0;
+  for (const char* spelling : kSpellings)
+    script += "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients) VALUES (1, " +
+              std::to_string(++step) + ", 3, '" + spelling + "', 'Honey');";
+  source.app().db().executeScript(script);
+  if (!source.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  for (const Format& f : kFormats) {
+    SCOPED_TRACE(f.name);
+    const std::string bytes = RecipeExportBytes(source.db(), f.format, {1});
+    testing::ShopOnEngine target(onServer);
+    ASSERT_TRUE(target.ready());
+    const RecipeImport imported = StoreRecipeRecords(target.db(), f.read(bytes));
+    ASSERT_EQ(imported.ids.size(), 1u);
+    const auto after = ReadExportRecipe(target.db(), imported.ids[0]);
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->lines.size(), std::size(kSpellings));
+    for (std::size_t k = 0; k < after->lines.size(); ++k) {
+      const ExportRecipe::Line& line = after->lines[k];
+      SCOPED_TRACE(kSpellings[k]);
+      EXPECT_EQ(UnitKeyOf(line.units), UnitKeyOf(kSpellings[k])) << line.units;
+      EXPECT_EQ(LCase(line.ingredients), "honey");
+      EXPECT_EQ(hundredths(line.quantity), 300);
+    }
+  }
+}
+
+TEST(RecipeUnitSpellings, ComeBackInTheirUnitOnAFile) { spellingsComeBack(false); }
+TEST(RecipeUnitSpellings, ComeBackInTheirUnitOnAServer) { spellingsComeBack(true); }
 
 class RecipeRoundTrip : public ::testing::TestWithParam<bool> {};
 

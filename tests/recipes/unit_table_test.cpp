@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace kelvaro {
 namespace {
 
@@ -46,7 +48,10 @@ TEST(ReaderUnits, MeasureWordsAndWeights) {
       {"ea", true, 2, "Ea.", std::nullopt, std::nullopt},
       {"", true, 3, "Ea.", "0", ".00"},
       {"cloves", true, 2, "cloves", "0", ".00"},
-      {"Lb.", true, 1, "lb.", "0", ".00"},
+      {"Lb.", true, 1, "lb", "1.00", ".45"},
+      {"T", true, 3, "tbsp", ".09", ".04"},
+      {"t", true, 3, "tsp", ".03", ".01"},
+      {"Tbs", true, 3, "tbsp", ".09", ".04"},
       {"", false, 1, "", "0", ".00"},
   };
   check(cases, [](const WeightCase& c) { return UnitForMeasure(c.measure, c.hasIngredient); });
@@ -73,7 +78,10 @@ TEST(ReaderUnits, MealMasterCodesExactlyAndBack) {
     ASSERT_FALSE(code.empty()) << word;
     EXPECT_EQ(UnitForMealMasterCode(code).word, word);
   }
-  EXPECT_EQ(MealMasterCodeFor("cups"), "c");
+  // Any spelling of a unit gets its unit's code.
+  for (const auto& [word, code] : {std::pair{"cups", "c"}, {"cup", "c"}, {"Tbs", "tb"}, {"T", "tb"}, {"t", "ts"},
+                                   {"ea", "ea"}, {"pcs", "ea"}, {"lb.", "lb"}, {"fl", "fl"}})
+    EXPECT_EQ(MealMasterCodeFor(word), code) << word;
   EXPECT_EQ(MealMasterCodeFor("cloves"), "");
 }
 

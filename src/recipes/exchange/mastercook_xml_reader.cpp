@@ -146,7 +146,7 @@ class RecipeReader {
     const std::string* unitValue = tag.attribute("unit");
     const std::string* qtyValue = tag.attribute("qty");
     std::string name = nameValue ? WithoutApostrophes(Trim(*nameValue)) : std::string();
-    const std::string unitWord = unitValue ? LCase(Trim(*unitValue)) : std::string();
+    const std::string unitWord = unitValue ? Trim(*unitValue) : std::string();
     std::string amount;
     if (qtyValue) {
       amount = ParseQuantity(Trim(*qtyValue));

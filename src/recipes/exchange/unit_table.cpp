@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "catalog/unit_model.h"
 #include "platform/value/format.h"
 #include "platform/value/text.h"
 #include "platform/value/variant.h"
@@ -19,23 +20,20 @@ struct MeasureRow {
   double pounds;
 };
 
-// Tested in order; the first row holding the measure applies.
-const std::array<MeasureRow, 14> kMeasures = {{
-    {{"lb", "lbs", "#", "pounds", "pound"}, "lb", UnitWeight::Pounds, 1},
-    {{"oz", "oz.", "ounces", "ounce"}, "oz", UnitWeight::Pounds, 0.0625},
-    {{"gallons", "gals", "gal", "gallon"}, "Gal", UnitWeight::Pounds, 8},
-    {{"quarts", "quart", "qt", "qts"}, "Qt", UnitWeight::Pounds, 2},
-    {{"kilograms", "kilos", "kilo", "kilogram", "kg(s)", "kg"}, "kg", UnitWeight::Pounds, 2.21},
-    {{"grams", "gram", "gm", "gm(s)", "g"}, "gm", UnitWeight::Pounds, 0.0022},
-    {{"each", "ea.", "ea"}, "Ea.", UnitWeight::None, 0},
-    {{"litres", "litre", "liter", "liters", "l", "ls"}, "litres", UnitWeight::Pounds, 2.11},
-    {{"millilitre", "ml", "millilitres", "mls", "milliliters", "milliliter"}, "ml", UnitWeight::Pounds, 0.00211},
-    {{"tsp", "teaspoon", "teaspoons", "tsps"}, "tsp", UnitWeight::Pounds, 0.0104},
-    {{"tbsp", "tablespoons", "tablespoon", "tbsps"}, "tbsp", UnitWeight::Pounds, 0.03125},
-    {{"fl. oz", "fluid ounces", "fluid ounce", "fl oz", "fl. oz."}, "fl. oz", UnitWeight::Pounds, 0.0625},
-    {{"cups", "c", "cup"}, "Cups", UnitWeight::Pounds, 0.5},
-    {{"pints", "pint", "pt", "pts", "p"}, "Pints", UnitWeight::Pounds, 1},
-}};
+// The book's word and pounds of each unit a measure can name (0: it has no
+// weight), found by the measure's unit key, so every spelling the key knows
+// ("LBS", "Tbs", "T") reads as its unit.
+struct KeyedMeasure {
+  std::string_view key, unit;
+  double pounds;
+};
+constexpr KeyedMeasure kMeasures[] = {
+    {"lb", "lb", 1},         {"oz", "oz", 0.0625},       {"gal", "Gal", 8},
+    {"qt", "Qt", 2},         {"kg", "kg", 2.21},         {"gm", "gm", 0.0022},
+    {"ea.", "Ea.", 0},       {"litres", "litres", 2.11}, {"ml", "ml", 0.00211},
+    {"tsp", "tsp", 0.0104},  {"tbsp", "tbsp", 0.03125},  {"fl. oz", "fl. oz", 0.0625},
+    {"cups", "Cups", 0.5},   {"pints", "Pints", 1},
+};
 
 // Meal-Master's codes in the order they are tested; the first code of a row
 // is the one written for its word.
@@ -63,11 +61,10 @@ const std::array<MeasureRow, 21> kCodes = {{
     {{"c"}, "Cups", UnitWeight::Pounds, 0.5},
 }};
 
-template <std::size_t N>
-const MeasureRow* rowFor(const std::array<MeasureRow, N>& table, std::string_view key) {
-  for (const MeasureRow& row : table)
+const MeasureRow* codeRow(std::string_view code) {
+  for (const MeasureRow& row : kCodes)
     for (std::string_view word : row.words)
-      if (word == key) return &row;
+      if (word == code) return &row;
   return nullptr;
 }
 
@@ -76,23 +73,26 @@ ReaderUnit unitOf(const MeasureRow& row) { return {std::string(row.unit), row.we
 }  // namespace
 
 ReaderUnit UnitForMeasure(std::string_view measure, bool hasIngredient) {
-  const std::string key = LCase(Trim(measure));
-  if (const MeasureRow* row = rowFor(kMeasures, key)) return unitOf(*row);
+  const std::string key = UnitKeyOf(measure);
+  for (const KeyedMeasure& row : kMeasures)
+    if (row.key == key)
+      return {std::string(row.unit), row.pounds > 0 ? UnitWeight::Pounds : UnitWeight::None, row.pounds};
   if (key.empty() && hasIngredient) return {"Ea.", UnitWeight::Unknown, 0};
   return {key, UnitWeight::Unknown, 0};
 }
 
 ReaderUnit UnitForMealMasterCode(std::string_view code) {
   const std::string key = Trim(code);
-  if (const MeasureRow* row = rowFor(kCodes, key)) return unitOf(*row);
+  if (const MeasureRow* row = codeRow(key)) return unitOf(*row);
   if (key.empty()) return {"Ea.", UnitWeight::Unknown, 0};
   return {key, UnitWeight::Unknown, 0};
 }
 
 std::string_view MealMasterCodeFor(std::string_view unitWord) {
-  const std::string word = LCase(Trim(unitWord));
+  const std::string key = UnitKeyOf(unitWord);
+  if (key.empty()) return {};
   for (const MeasureRow& row : kCodes)
-    if (LCase(row.unit) == word) return *row.words.begin();
+    if (UnitKeyOf(row.unit) == key) return *row.words.begin();
   return {};
 }
 

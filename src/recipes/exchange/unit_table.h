@@ -19,17 +19,19 @@ struct ReaderUnit {
   double poundsPerUnit = 0;
 };
 
-// A file's measure word, compared lower-cased ("LBS", "Tbsp", "#", "pint").
-// An empty measure is "Ea." when the line has an ingredient, else empty; any
-// other word is kept lower-cased with weight 0 ("lb." stays "lb.").
+// A file's measure word, read by its unit key (UnitKeyOf: "LBS", "Tbs", "#",
+// "pint"; "T" a tablespoon, "t" a teaspoon). An empty measure is "Ea." when
+// the line has an ingredient, else empty; a word the key doesn't know is
+// kept lower-cased with weight 0 ("cloves").
 ReaderUnit UnitForMeasure(std::string_view measure, bool hasIngredient);
 
 // A Meal-Master unit code, compared exactly ("t" is a teaspoon, "T" a
 // tablespoon); an empty code is "Ea.", any other code is kept with weight 0.
 ReaderUnit UnitForMealMasterCode(std::string_view code);
 
-// The Meal-Master code written for one of the book's unit words ("Cups" is
-// "c", "tsp" "ts"), letter case ignored; empty for a word without code.
+// The Meal-Master code written for a unit word, found by its unit key, so
+// every spelling of a unit gets its code ("Cups" and "cup" are "c", "T"
+// "tb"); empty for a word without code.
 std::string_view MealMasterCodeFor(std::string_view unitWord);
 
 // The weight fields of an imported line of that amount: Yield "####.00"
