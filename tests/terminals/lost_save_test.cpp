@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <span>
@@ -22,6 +24,7 @@
 #include <tuple>
 #include <vector>
 
+#include "fixtures/lost_link.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
@@ -123,7 +126,8 @@ const std::string kExchangeLosses[] = {"stall-one-after ", "hold-answer-after ",
 // next press may find nothing to ask about (`againAsksLess`: a delete whose
 // row is gone, an import the window refuses while its "- New" copy stands),
 // so that the answers and files its run gives go unused.
-void LoseEachExchange(const LostSave& save, bool againAsksLess, std::span<const std::string> kinds = {}) {
+void LoseEachExchange(const LostSave& save, bool againAsksLess, std::span<const std::string> kinds = {},
+                      bool throughProxyToo = false) {
   testing::ProxiedShop shop;
   if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(shop.open());
@@ -138,23 +142,48 @@ void LoseEachExchange(const LostSave& save, bool againAsksLess, std::span<const 
     return tries;
   };
   const auto storedTimes = [&](int n) { return testing::StoredTimes(*server, save, n); };
-  const long long exchanges = testing::CountPressExchanges(proxy, address, *server, save, tries);
+  // The press's exchanges as its connection counts them, and as the proxy
+  // does: the same, but that a loaded machine's proxy may count a batch that
+  // reached it in parts as two.
+  long long exchanges = 0;
+  const long long proxyCounted = testing::CountPressExchanges(proxy, address, *server, save, tries, &exchanges);
+  ASSERT_GT(proxyCounted, 0);
   ASSERT_GT(exchanges, 0);
+  EXPECT_LE(exchanges, proxyCounted) << save.name;
   if (kinds.empty()) kinds = kExchangeLosses;
-  std::vector<std::string> losses;
+  // Each loss, lost inside the connection where it can be (the losses after
+  // the COMMIT through the proxy); with `throughProxyToo`, while both count
+  // the same exchanges, each also through the proxy, for the check that both
+  // say and store the same.
+  struct Loss {
+    std::string command;
+    bool proxied;
+  };
+  std::vector<Loss> losses;
   for (long long after = 0; after < exchanges; ++after)
-    for (const std::string& loss : kinds) losses.push_back(loss + std::to_string(after));
+    for (const std::string& loss : kinds) {
+      const std::string command = loss + std::to_string(after);
+      losses.push_back({command, !testing::LostLink::Makes(command)});
+      if (throughProxyToo && proxyCounted == exchanges && !losses.back().proxied) losses.push_back({command, true});
+    }
   if (std::ranges::find(kinds, kExchangeLosses[2]) != kinds.end()) {
-    losses.push_back("cut-after-commit");
-    losses.push_back("reset-after-commit");
+    losses.push_back({"cut-after-commit", true});
+    losses.push_back({"reset-after-commit", true});
   }
-  for (const std::string& loss : losses) {
+  // What each loss came to inside the connection: the box's kind and the times stored.
+  std::map<std::string, std::pair<Said, long long>> cameTo;
+  for (const auto& [loss, throughProxy] : losses) {
     TempFolder till;
-    testing::WalkTerminal user(till.path(), address);
+    testing::WalkTerminal user(till.path(), throughProxy ? address : shop.directAddress());
     const int n = ready(user);
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
     const std::size_t before = dialogs.messages().size();
-    ASSERT_EQ(proxy.command(loss), "ok");
+    std::optional<testing::LostLink> lost;
+    if (throughProxy) {
+      ASSERT_EQ(proxy.command(loss), "ok");
+    } else {
+      lost.emplace(loss);
+    }
     // A press stopped by the box of its loss leaves the answers to its later
     // questions unused.
     bool stoppedShort = false;
@@ -167,12 +196,22 @@ void LoseEachExchange(const LostSave& save, bool againAsksLess, std::span<const 
     }
     const std::vector<DialogRecord> all = dialogs.messages();
     const std::vector<DialogRecord> shown(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
-    ASSERT_EQ(proxy.command("thaw"), "ok");
+    if (lost) {
+      EXPECT_TRUE(lost->struck() || loss.find("-after 0") == std::string::npos) << save.name << ", " << loss;
+      lost.reset();
+    } else {
+      ASSERT_EQ(proxy.command("thaw"), "ok");
+    }
     std::string texts;
     for (const DialogRecord& m : shown) texts += "\n  " + m.text;
     const Said said = WhatWasSaid(shown, save.done);
     const long long stored = storedTimes(n);
-    const std::string where = std::string(save.name) + ", " + loss + ":" + texts;
+    const std::string where = std::string(save.name) + ", " + loss + (throughProxy ? "" : " (inside)") + ":" + texts;
+    if (!throughProxy) cameTo[loss] = {said, stored};
+    if (throughProxy && cameTo.contains(loss)) {
+      EXPECT_EQ(static_cast<int>(cameTo[loss].first), static_cast<int>(said)) << where << "\n  (as inside)";
+      EXPECT_EQ(cameTo[loss].second, stored) << where << "\n  (as inside)";
+    }
     if (stoppedShort) {
       EXPECT_NE(texts.find("connection"), std::string::npos) << where << "\n  (stopped short)";
     }
@@ -264,11 +303,13 @@ struct SettledLater {
   // text ("" for none).
   const char* shownIn = "";
   const char* shownText = "";
+  // Each exchange also held through the proxy, beside inside the connection.
+  bool throughProxyToo = false;
 };
 
 const SettledLater kSettledLater[] = {
     // PAY LATER sends the kitchen ticket's mark with its bill.
-    {"BillLater", "      Ticket # 4", "fraBillLater"},
+    {"BillLater", "      Ticket # 4", "fraBillLater", "", "", true},
     // The delivery step's Next stores the customer, then starts the ticket.
     {"DeliveryNext", "", "fraCustomerSearch2", "fraSales2.lblCustomer2", "Dee {n}"},
     // New rows of a list, a grid or a ticket: the next press asks by the key first.
@@ -306,51 +347,64 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
   const long long exchanges = testing::CountPressExchanges(proxy, shop.address(), *server, save, tries);
   ASSERT_GT(exchanges, 0);
   bool notKnown = false;  // a first press was told it can't be known (at its commit)
-  for (long long after = 0; after < exchanges; ++after) {
-    TempFolder till;
-    testing::WalkTerminal user(till.path(), shop.address());
-    testing::ReadyToPress(user, *server, save, ++tries);
-    user.printed();
-    auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
-    const std::size_t before = dialogs.messages().size();
-    const long long listedBefore = ListedEntries(user.app(), c.shownIn);
-    ASSERT_EQ(proxy.command("hold-all-after " + std::to_string(after)), "ok");
-    std::string texts;
-    const auto pressOnce = [&] {
-      try {
-        user.runner().run(press);
-      } catch (const script::ScriptError& e) {
-        texts += std::string("\n  (") + e.what() + ")";
-        dialogs.dropAnswers();
+  for (long long after = 0; after < exchanges; ++after)
+    for (const bool proxied : {false, true}) {
+      if (proxied && !c.throughProxyToo) continue;
+      TempFolder till;
+      testing::WalkTerminal user(till.path(), proxied ? shop.address() : shop.directAddress());
+      testing::ReadyToPress(user, *server, save, ++tries);
+      user.printed();
+      auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
+      const std::size_t before = dialogs.messages().size();
+      const long long listedBefore = ListedEntries(user.app(), c.shownIn);
+      const std::string hold = "hold-all-after " + std::to_string(after);
+      std::optional<testing::LostLink> lost;
+      if (proxied) {
+        ASSERT_EQ(proxy.command(hold), "ok");
+      } else {
+        lost.emplace(hold);
       }
-    };
-    pressOnce();
-    ASSERT_EQ(proxy.command("thaw"), "ok");
-    // A list whose reading was lost keeps what it showed.
-    EXPECT_GE(ListedEntries(user.app(), c.shownIn), listedBefore)
-        << c.save << ", held after exchange " << after;
-    for (std::size_t i = before; i < dialogs.messages().size(); ++i)
-      notKnown = notKnown || dialogs.messages()[i].text.find("before it said whether") != std::string::npos;
-    // Pressed again while the window still takes the press.
-    const Form* window = user.app().forms().find(save.form);
-    if (window && window->visible()) pressOnce();
-    for (std::size_t i = before; i < dialogs.messages().size(); ++i) texts += "\n  " + dialogs.messages()[i].text;
-    const std::string where = std::string(c.save) + ", held after exchange " + std::to_string(after) + ":" + texts;
-    EXPECT_EQ(testing::StoredTimes(*server, save, tries), 1) << where;
-    EXPECT_EQ(texts.find("another terminal"), std::string::npos) << where;
-    if (*c.closed) {
-      EXPECT_EQ(user.app().forms().find(c.closed), nullptr) << where;
+      std::string texts;
+      const auto pressOnce = [&] {
+        try {
+          user.runner().run(press);
+        } catch (const script::ScriptError& e) {
+          texts += std::string("\n  (") + e.what() + ")";
+          dialogs.dropAnswers();
+        }
+      };
+      pressOnce();
+      if (proxied) {
+        ASSERT_EQ(proxy.command("thaw"), "ok");
+      } else {
+        lost.reset();
+      }
+      const std::string held =
+          ", held after exchange " + std::to_string(after) + (proxied ? " (through the proxy)" : "");
+      // A list whose reading was lost keeps what it showed.
+      EXPECT_GE(ListedEntries(user.app(), c.shownIn), listedBefore) << c.save << held;
+      for (std::size_t i = before; i < dialogs.messages().size(); ++i)
+        notKnown = notKnown || dialogs.messages()[i].text.find("before it said whether") != std::string::npos;
+      // Pressed again while the window still takes the press.
+      const Form* window = user.app().forms().find(save.form);
+      if (window && window->visible()) pressOnce();
+      for (std::size_t i = before; i < dialogs.messages().size(); ++i) texts += "\n  " + dialogs.messages()[i].text;
+      const std::string where = std::string(c.save) + held + ":" + texts;
+      EXPECT_EQ(testing::StoredTimes(*server, save, tries), 1) << where;
+      EXPECT_EQ(texts.find("another terminal"), std::string::npos) << where;
+      if (*c.closed) {
+        EXPECT_EQ(user.app().forms().find(c.closed), nullptr) << where;
+      }
+      if (*c.shownIn) {
+        EXPECT_THAT(ShownText(user.app(), c.shownIn), ::testing::HasSubstr(testing::Numbered(c.shownText, tries)))
+            << where;
+      }
+      const std::string printed = user.printed();
+      if (*c.printed) {
+        EXPECT_EQ(Occurrences(printed, c.printed), 1u) << where << "\n" << printed;
+        EXPECT_EQ(printed.find("Reprint"), std::string::npos) << where << "\n" << printed;
+      }
     }
-    if (*c.shownIn) {
-      EXPECT_THAT(ShownText(user.app(), c.shownIn), ::testing::HasSubstr(testing::Numbered(c.shownText, tries)))
-          << where;
-    }
-    const std::string printed = user.printed();
-    if (*c.printed) {
-      EXPECT_EQ(Occurrences(printed, c.printed), 1u) << where << "\n" << printed;
-      EXPECT_EQ(printed.find("Reprint"), std::string::npos) << where << "\n" << printed;
-    }
-  }
   EXPECT_TRUE(notKnown);
 }
 
@@ -401,20 +455,21 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
   int roads = 0;  // first presses told it can't be known, each then taken down the road
   for (long long after = 0; after < exchanges; ++after) {
     TempFolder till;
-    testing::WalkTerminal user(till.path(), shop.address());
+    testing::WalkTerminal user(till.path(), shop.directAddress());
     testing::ReadyToPress(user, *server, save, ++tries);
     user.printed();
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
     const std::size_t before = dialogs.messages().size();
-    ASSERT_EQ(proxy.command("hold-all-after " + std::to_string(after)), "ok");
     std::string texts;
-    try {
-      user.runner().run(press);
-    } catch (const script::ScriptError& e) {
-      texts += std::string("\n  (") + e.what() + ")";
-      dialogs.dropAnswers();
+    {
+      const testing::LostLink lost("hold-all-after " + std::to_string(after));
+      try {
+        user.runner().run(press);
+      } catch (const script::ScriptError& e) {
+        texts += std::string("\n  (") + e.what() + ")";
+        dialogs.dropAnswers();
+      }
     }
-    ASSERT_EQ(proxy.command("thaw"), "ok");
     bool notKnown = false;
     for (std::size_t i = before; i < dialogs.messages().size(); ++i)
       notKnown = notKnown || dialogs.messages()[i].text.find("before it said whether") != std::string::npos;
@@ -447,6 +502,20 @@ INSTANTIATE_TEST_SUITE_P(Roads, NotKnownThenRoad, ::testing::ValuesIn(kRoadsAfte
 class LostSaves : public ::testing::TestWithParam<LostSave> {};
 
 TEST_P(LostSaves, TheBoxIsTrueAndTheNextPressStoresItOnce) { LoseEachExchange(GetParam(), false); }
+
+// A few saves whose link is lost at each exchange both inside the
+// connection and through the proxy: a link lost inside the connection says
+// and stores what a real link's loss does.
+class LostInsideAsThroughTheProxy : public ::testing::TestWithParam<LostSave> {};
+
+TEST_P(LostInsideAsThroughTheProxy, TheBoxAndTheStoredRowsAreTheSame) {
+  LoseEachExchange(GetParam(), false, {}, true);
+}
+
+const LostSave kThroughTheProxyToo[] = {SaveNamed("ExpenseAdd"), SaveNamed("BillLater")};
+
+INSTANTIATE_TEST_SUITE_P(Saves, LostInsideAsThroughTheProxy, ::testing::ValuesIn(kThroughTheProxyToo),
+                         [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
 
 class LostButtonWrites : public ::testing::TestWithParam<LostSave> {};
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/script/script_parser.h"
+#include "fixtures/lost_link.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/temp_folder.h"
@@ -522,8 +523,10 @@ inline std::int64_t StoredTimes(Database& server, const LostSave& save, int n) {
 // The exchanges a press of the save costs through `proxy`, counted on a
 // terminal's second try (the first makes what a new database lacks); each
 // try, numbered on from `n`, must store the save once. 0 when one did not.
+// `inside`, when given, takes the count the terminal's connection made of
+// the same press (lost_link.h).
 inline long long CountPressExchanges(PgProxy& proxy, const std::string& address, Database& server,
-                                     const LostSave& save, int& n) {
+                                     const LostSave& save, int& n, long long* inside = nullptr) {
   const script::Script press = PressOf(save);
   long long exchanges = 0;
   for (int run = 0; run < 2; ++run) {
@@ -531,7 +534,11 @@ inline long long CountPressExchanges(PgProxy& proxy, const std::string& address,
     WalkTerminal user(till.path(), address);
     ReadyToPress(user, server, save, ++n);
     if (proxy.command("reset") != "ok") return 0;
-    user.runner().run(press);
+    {
+      const LostLink counting;
+      user.runner().run(press);
+      if (inside) *inside = counting.exchanges();
+    }
     exchanges = proxy.exchanges();
     const std::int64_t stored = StoredTimes(server, save, n);
     EXPECT_EQ(stored, 1) << save.name;

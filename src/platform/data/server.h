@@ -466,6 +466,15 @@ class ServerConnection {
   // write's COMMIT ran (ended too), gone, or no answer at all.
   enum class Session { Working, Idle, Finished, Gone, Silent };
   Session askAboutSession() const;
+  // An exchange begins (each of sendSteps, exec and execParams), ending with
+  // `readies` syncs: where a test's loss of the link strikes (link_fault.h),
+  // called only while a test has armed one.
+  void beginExchange(int readies);
+  // The struck exchange carried as its lost link carries it, then what the
+  // server says of the session; the connection's own socket is then gone.
+  Session awaitLostLink();
+  // The answer given up, the connection shut (the session as the server told it).
+  void giveUp(Session session);
   // One query with its values on a new connection, under this one's bounds:
   // the first value of its first row ("" for none); nullopt when the
   // server could not be asked.
@@ -585,6 +594,15 @@ class ServerConnection {
   bool cutInTransaction_ = false;  // given up in a transaction before its COMMIT: not committed
   bool committing_ = false;        // in commit()
   Session lastAsked_ = Session::Working;  // what the server said of the session given up
+  // While a test's loss of the link holds this connection's exchange
+  // (link_fault.h): the connection's own socket set aside, the far end of
+  // the stand-in the library writes to, whether the request goes on to the
+  // server, whether the server may be asked, and the syncs the exchange ends with.
+  int realSocket_ = -1;
+  int standInPeer_ = -1;
+  bool forwardUp_ = false;
+  bool askNobody_ = false;
+  int readiesOwed_ = 0;
   std::string loneCommit_;         // the COMMIT of the lone write under way, marked as its own
   std::int64_t loneWrites_ = 0;
   std::string transactionId_;  // the open transaction's, "" when unknown

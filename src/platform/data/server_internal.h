@@ -67,6 +67,8 @@ std::string trimmed(const char* text);
 // transaction before its COMMIT went out, also that nothing of it was stored
 // (server_failures.cpp).
 std::string LostText(const std::string& reason, bool uncommitted);
+// Whether a test holds every link to the server (link_fault.h; server_waits.cpp).
+bool LinksHeld();
 // A number no session of the process had (server_notices.cpp).
 std::int64_t NewSessionNumber();
 // A text array of the server's for the names.

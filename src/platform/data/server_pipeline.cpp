@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/data/data_errors.h"
+#include "platform/data/link_fault.h"
 #include "platform/data/server.h"
 #include "platform/data/server_internal.h"
 #include "platform/data/sql_text.h"
@@ -249,6 +250,7 @@ std::vector<ServerConnection::Result> ServerConnection::sendBatch(std::span<cons
 std::vector<ServerConnection::Result> ServerConnection::sendSteps(std::span<const Step> steps) {
   std::vector<Result> results;
   results.reserve(steps.size());
+  if (linkFault) beginExchange(1 + static_cast<int>(std::ranges::count(steps, Step::Kind::Sync, &Step::kind)));
   bool sent = PQenterPipelineMode(conn_) == 1;
   // A sync inside the batch sends what went before it: the socket holds the
   // parts until the last is written, so that the batch leaves whole, as one

@@ -174,6 +174,10 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
     throw RuntimeError(err::kConnectionFailed, text, kSource);
   }
   PQconninfoFree(options);
+  // No new connection gets through while a test holds every link: it waits
+  // out its timeout.
+  if (LinksHeld())
+    throw RuntimeError(err::kConnectionFailed, "Could not connect to " + shown + " (timeout expired)", kSource);
   pg_conn* conn = PQconnectdb(connectTo.c_str());
   if (PQstatus(conn) != CONNECTION_OK) {
     const std::string text = trimmed(PQerrorMessage(conn));
@@ -390,6 +394,9 @@ void ServerConnection::reconnectWhenLost() {
   // given up on a server that still answered is settled already: the next
   // statement goes out on a new connection.
   if (unanswered_ && silent_) throw RuntimeError(err::kConnectionFailed, unansweredText(), kSource);
+  if (LinksHeld())
+    throw RuntimeError(err::kConnectionFailed, "The connection to the database server was lost (timeout expired)",
+                       kSource);
   PQreset(conn_);
   broken_ = false;
   unanswered_ = false;

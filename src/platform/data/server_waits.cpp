@@ -13,6 +13,7 @@
 #include <libpq-fe.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,8 +25,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/link_fault.h"
 #include "platform/data/server.h"
 #include "platform/data/server_internal.h"
+
+namespace kelvaro {
+LinkFault* linkFault = nullptr;
+}  // namespace kelvaro
 
 namespace kelvaro::detail {
 
@@ -41,10 +47,14 @@ pg_result* ServerConnection::nextResult() {
 
 // As PQexec (several statements may follow each other): the last result,
 // or the first failure.
-pg_result* ServerConnection::exec(const char* sql) { return lastResult(PQsendQuery(conn_, sql) == 1); }
+pg_result* ServerConnection::exec(const char* sql) {
+  if (linkFault) beginExchange(1);
+  return lastResult(PQsendQuery(conn_, sql) == 1);
+}
 
 // As PQexecParams (one statement).
 pg_result* ServerConnection::execParams(const char* sql, int count, const unsigned* types, const char* const* values) {
+  if (linkFault) beginExchange(1);
   return lastResult(PQsendQueryParams(conn_, sql, count, types, values, nullptr, nullptr, 0) == 1);
 }
 
@@ -119,6 +129,7 @@ bool AnswerBy(pg_conn* conn, std::chrono::steady_clock::time_point deadline) {
 }  // namespace
 
 std::optional<std::string> ServerConnection::askAside(const char* sql, const std::vector<std::string>& values) const {
+  if (LinksHeld()) return std::nullopt;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * std::max(silenceMs(), 1000));
   // Named as a question aside, not as a terminal (a shop's list of its
   // connected terminals, a test's count of a terminal's exchanges, leave it out).
@@ -162,6 +173,7 @@ ServerConnection::Session ServerConnection::askAboutSession() const {
 
 void ServerConnection::awaitAnswer() {
   if (PQstatus(conn_) != CONNECTION_OK) return;
+  if (realSocket_ >= 0 && PQisBusy(conn_)) return giveUp(awaitLostLink());
   const int socket = PQsocket(conn_);
   const int silence = silenceMs();
   auto last = std::chrono::steady_clock::now();
@@ -185,18 +197,143 @@ void ServerConnection::awaitAnswer() {
       last = std::chrono::steady_clock::now();
       continue;
     }
-    // Given up: the connection is shut, which libpq reads as a dropped one,
-    // and not made again (the step has waited its bound; a silent server
-    // would make it wait as long once more).
-    unanswered_ = true;
-    silent_ = session == Session::Silent;
-    lastAsked_ = session;
-    cutInTransaction_ = inTransaction_ && !committing_;
-    cutReason_ = silent_ ? "the server stopped answering" : "its answer did not come";
-    ::shutdown(socket, SHUT_RDWR);
-    PQconsumeInput(conn_);
+    return giveUp(session);
+  }
+}
+
+// Given up: the connection is shut, which libpq reads as a dropped one, and
+// not made again (the step has waited its bound; a silent server would make
+// it wait as long once more).
+void ServerConnection::giveUp(Session session) {
+  unanswered_ = true;
+  silent_ = session == Session::Silent;
+  lastAsked_ = session;
+  cutInTransaction_ = inTransaction_ && !committing_;
+  cutReason_ = silent_ ? "the server stopped answering" : "its answer did not come";
+  ::shutdown(PQsocket(conn_), SHUT_RDWR);
+  PQconsumeInput(conn_);
+}
+
+// ---- A test's loss of the link (link_fault.h) ----
+
+namespace {
+
+// A socket pair's end put in the place of `socket`, non-blocking as libpq
+// keeps its socket; the far end returned, or closed (-1) when not `kept`:
+// the stand-in then reads as a link the server's side closed.
+int StandIn(int socket, bool kept) {
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0) return -1;
+  ::dup2(ends[0], socket);
+  ::close(ends[0]);
+  if (kept) return ends[1];
+  ::close(ends[1]);
+  return -1;
+}
+
+// Counts the server's ReadyForQuery messages in its stream, read in parts.
+class Readies {
+ public:
+  int in(const char* data, std::size_t size) {
+    int count = 0;
+    for (std::size_t at = 0; at < size;) {
+      if (skip_ > 0) {
+        const std::size_t part = std::min<std::size_t>(skip_, size - at);
+        skip_ -= part;
+        at += part;
+        continue;
+      }
+      head_ += data[at++];
+      if (head_.size() < 5) continue;
+      const auto byte = [&](int i) { return static_cast<std::size_t>(static_cast<unsigned char>(head_[i])); };
+      skip_ = ((byte(1) << 24) | (byte(2) << 16) | (byte(3) << 8) | byte(4)) - 4;
+      count += head_[0] == 'Z';
+      head_.clear();
+    }
+    return count;
+  }
+
+ private:
+  std::string head_;
+  std::size_t skip_ = 0;
+};
+
+}  // namespace
+
+bool LinksHeld() { return linkFault && linkFault->struck && linkFault->loss == LinkLoss::HoldAll; }
+
+// The exchange the armed fault names is struck as it begins, before the
+// library writes any of its request: a cut link in the place of the
+// connection's socket (the server sees the session end), or a stand-in the
+// library writes to while the connection's socket is set aside. While all
+// links are held, every connection's next exchange is held unsent.
+void ServerConnection::beginExchange(int readies) {
+  if (PQstatus(conn_) != CONNECTION_OK || realSocket_ >= 0) return;
+  const bool strikes = linkFault->exchanges++ == linkFault->after;
+  if (!strikes && !LinksHeld()) return;
+  const LinkLoss loss = strikes ? linkFault->loss : LinkLoss::StallOne;
+  linkFault->struck = linkFault->struck || strikes;
+  const int socket = PQsocket(conn_);
+  if (loss == LinkLoss::DropOne) {
+    StandIn(socket, false);
     return;
   }
+  realSocket_ = ::dup(socket);
+  standInPeer_ = StandIn(socket, true);
+  forwardUp_ = loss != LinkLoss::StallOne;
+  askNobody_ = LinksHeld();
+  readiesOwed_ = readies;
+  // The stand-in takes what it holds; the rest waits in the library.
+  PQsetnonblocking(conn_, 1);
+}
+
+// The request taken from the stand-in, and sent on to the server when it
+// goes through; the server's answers read and dropped until it has answered
+// the whole exchange (its syncs' ReadyForQuery), or has been silent the
+// connection's bound. Then the server is asked about the session as after
+// a silence, or not at all while every link is held, and the connection is
+// left with a cut link in the place of its socket.
+ServerConnection::Session ServerConnection::awaitLostLink() {
+  const auto silence = std::chrono::milliseconds(silenceMs());
+  std::string up;
+  Readies counter;
+  int readies = 0;
+  bool serverGone = false;
+  Session session = Session::Working;
+  for (auto heard = std::chrono::steady_clock::now(); session == Session::Working;) {
+    char buffer[65536];
+    const int unsent = PQflush(conn_);
+    for (ssize_t n; (n = ::read(standInPeer_, buffer, sizeof buffer)) > 0;)
+      if (forwardUp_) up.append(buffer, static_cast<std::size_t>(n));
+    if (forwardUp_ && !serverGone) {
+      if (!up.empty()) {
+        const ssize_t n = ::send(realSocket_, up.data(), up.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n > 0) up.erase(0, static_cast<std::size_t>(n));
+        serverGone = n < 0 && errno != EAGAIN && errno != EINTR;
+      }
+      ssize_t n = 0;
+      while ((n = ::recv(realSocket_, buffer, sizeof buffer, MSG_DONTWAIT)) > 0) {
+        readies += counter.in(buffer, static_cast<std::size_t>(n));
+        heard = std::chrono::steady_clock::now();
+      }
+      serverGone = serverGone || n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR);
+    }
+    const bool answered = unsent == 0 && (!forwardUp_ || serverGone || (up.empty() && readies >= readiesOwed_));
+    if (answered || (silence.count() > 0 && std::chrono::steady_clock::now() - heard >= silence)) {
+      session = askNobody_ ? Session::Silent : askAboutSession();
+      heard = std::chrono::steady_clock::now();
+      continue;
+    }
+    pollfd wait[] = {{standInPeer_, POLLIN, 0},
+                     {realSocket_, static_cast<short>(POLLIN | (up.empty() ? 0 : POLLOUT)), 0}};
+    ::poll(wait, forwardUp_ && !serverGone ? 2 : 1, 10);
+  }
+  StandIn(PQsocket(conn_), false);
+  ::close(realSocket_);
+  ::close(standInPeer_);
+  realSocket_ = standInPeer_ = -1;
+  PQsetnonblocking(conn_, 0);
+  return session;
 }
 
 }  // namespace kelvaro::detail
