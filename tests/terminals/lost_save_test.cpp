@@ -280,6 +280,7 @@ const SettledLater kSettledLater[] = {
     {"RecipeCategoryAdd", "", "", "fraEditCategory.lstCategoryList", "Cakes {n}"},
     {"MenuAdd", "", "", "fraQMenu.lstCategoryList", "Lunch {n}"},
     {"UnitAdd", "", "", "fraUnits.lstUnits", "Pinch{n}"},
+    {"StorageAdd", "", "", "fraStorage.lstCategoryList", "Shelf {n}"},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
