@@ -380,6 +380,14 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     // The new invoice closed unfinished, its lines not kept: the line whose
     // answer was lost goes with them.
     {"ReceivingClosedUnfinished", "ReceivingLineAdd", "answer No\nclose fraMainInv2", 0},
+    // The chooser left by Cancel, Esc or its close box, then a new sale begun:
+    // the ticket found stored is the sale, never a second ticket.
+    {"TicketStartCancelled", "TicketStart",
+     "click fraSaleType.Command2\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1", 1},
+    {"TicketStartEscaped", "TicketStart",
+     "key fraSaleType.txtGuests 27\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1", 1},
+    {"TicketStartClosed", "TicketStart",
+     "close fraSaleType\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1", 1},
 };
 
 void PrintTo(const RoadAfterNotKnown& c, std::ostream* os) { *os << c.name; }
