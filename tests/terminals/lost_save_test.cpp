@@ -388,6 +388,9 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
      "key fraSaleType.txtGuests 27\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1", 1},
     {"TicketStartClosed", "TicketStart",
      "close fraSaleType\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1", 1},
+    // The recipe window closed over a new recipe found stored: asked whether
+    // to save it, No discards it.
+    {"RecipeNewClosed", "RecipeNewRecord", "answer No\nclose frmMain2", 0},
 };
 
 void PrintTo(const RoadAfterNotKnown& c, std::ostream* os) { *os << c.name; }
