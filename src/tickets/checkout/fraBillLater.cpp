@@ -101,8 +101,9 @@ void fraBillLater::cmdPay_Click() {
 // window's payment, whose transaction checks under its lock that it still
 // stands so, with the kitchen ticket's mark when the ticket was not printed
 // till now; only a bill so stored is asked "Send Ticket Items To Kitchen
-// Printer ?" and printed for the kitchen. On a server: two exchanges, the write lock held in neither
-// across a round trip, the indicators read after the commit.
+// Printer ?" and printed for the kitchen. On a server: two exchanges, the
+// write lock held in neither across a round trip, the indicators read after
+// the commit.
 void fraBillLater::cmdPend_Click() {
   App& a = *app();
   if (!SalesScreenLoaded(a)) return;
