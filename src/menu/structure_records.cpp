@@ -230,7 +230,13 @@ std::vector<std::string> NamesByName(Database& db) {
   return names;
 }
 
-void Add(Database& db, const std::string& name) { db.execute("INSERT INTO tblStorage (Storage) VALUES (?)", {name}); }
+// The row goes with its commit in one exchange on a server: a commit whose
+// answer was lost is asked about by its key.
+void Add(Database& db, const std::string& name) {
+  Database::Transaction t(db);
+  QueueInsert(db, "INSERT INTO tblStorage (Storage) VALUES (?)", {Variant(name)});
+  t.commit();
+}
 
 constexpr const char* kStorageColumns[] = {"ID", "Storage"};
 

@@ -132,6 +132,10 @@ void RecipeWindow::cmdNewRecipe_Click() {
   } else if (!a.guard("cmdNewRecipe_Click", add)) {
     return;
   }
+  showNewRecipe(id);
+}
+
+void RecipeWindow::showNewRecipe(std::int64_t id) {
   newRecipeId = id;
   EnableRecipeCommands(*this, false);
   for (Label* l : {&Label10, &Label13, &Label15, &Label8}) l->setCaption("");
@@ -375,9 +379,30 @@ void RecipeWindow::discardNewRecipe() {
   EndNewRecipeMode(*this);
 }
 
+// A New Recipe whose commit was not known is asked about first by its key:
+// found stored, it is the new recipe the window shows. False while the
+// server can't tell (its box shown).
+bool RecipeWindow::settleNewRecipe() {
+  if (!lostNewRecipe.unsettled()) return true;
+  App& a = app();
+  const StepScope step(a);
+  WriteKey::Added before;
+  if (!a.guard("Form_QueryUnload", [&] {
+        before = lostNewRecipe.settleAdded(MainDatabase(a), "tblrecipedetails",
+                                           "Close the window again once it answers.");
+      }))
+    return false;
+  if (!before.rows.empty()) showNewRecipe(before.rows.back());
+  return true;
+}
+
 // What its opening disabled is enabled again first; a new recipe not saved yet is kept
 // (Yes, the window stays open) or discarded (No).
 void RecipeWindow::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!settleNewRecipe()) {
+    cancel = 1;
+    return;
+  }
   enableBeneath();
   if (!lstRecipeList.enabled()) {
     if (app().dialogs().msgBox("Do You Want To Save The New Recipe?", MsgButtons::YesNo, "Unsaved Recipe") ==

@@ -236,6 +236,9 @@ class RecipeWindow : public Form {
   void cmdClearPortions_Click();
   // New Recipe, Save, Cancel (recipe_edit.cpp).
   void cmdNewRecipe_Click();
+  // The window in new-recipe mode over the new row `id`, its defaults shown.
+  void showNewRecipe(std::int64_t id);
+  bool settleNewRecipe();
   void cmdSave_Click();
   void cmdCancel_Click();
   // Delete and Copy (recipe_delete_copy.cpp).

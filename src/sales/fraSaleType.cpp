@@ -138,8 +138,18 @@ void fraSaleType::Form_Load() {
 }
 
 // The close box acts as Cancel; OK and Cancel unload by code.
-void fraSaleType::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
-  if (unloadMode == kUnloadFormControlMenu) enableBeneath();
+void fraSaleType::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode != kUnloadFormControlMenu) return;
+  if (!settledToLeave()) {
+    cancel = 1;
+    return;
+  }
+  if (!nextWindow_) enableBeneath();
+}
+
+bool fraSaleType::settledToLeave() {
+  nextWindow_ = false;
+  return !lostTicket_.unsettled() || purpose_ != Purpose::NewTicket || createTicket(Road::Leaving);
 }
 
 void fraSaleType::showChoice(Choice choice) {
@@ -189,7 +199,8 @@ void fraSaleType::txtGuests_Click() { OpenPad(txtGuests, Pad::NumberPad); }
 void fraSaleType::Text1_Click() { OpenPad(Text1, Pad::NumberPad); }
 
 void fraSaleType::Command2_Click() {
-  enableBeneath();
+  if (!settledToLeave()) return;
+  if (!nextWindow_) enableBeneath();
   unload();
 }
 

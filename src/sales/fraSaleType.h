@@ -101,7 +101,13 @@ class fraSaleType : public Form {
   bool acceptCounts();
   Choice choice_ = Choice::None;
   Kind kind_ = Kind::DineIn;
-  bool createTicket();
+  // OK's press, or a road out of the chooser (Cancel, the close box).
+  enum class Road { Ok, Leaving };
+  bool createTicket(Road road);
+  // Cancel and the close box ask by the key of a ticket whose commit was
+  // not known first: found stored, the chooser goes on with it (nextWindow_);
+  // false while the server can't tell (its box shown): the chooser stays.
+  bool settledToLeave();
   bool changeSaleType();
   Purpose purpose_ = Purpose::NewTicket;
   std::string date_;

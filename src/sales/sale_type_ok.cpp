@@ -25,14 +25,16 @@ void fraSaleType::Command1_Click() {
   if (!acceptCounts()) return;
   app().state<SaleInProgress>().delayed = Trim(cboTime.text()).empty();
   nextWindow_ = false;
-  if (!(purpose_ == Purpose::NewTicket ? createTicket() : changeSaleType())) return;
+  if (!(purpose_ == Purpose::NewTicket ? createTicket(Road::Ok) : changeSaleType())) return;
   if (!nextWindow_) enableBeneath();
   unload();
 }
 
 // False when the write failed: the "Error Reporting" box has shown, the
-// screen shows no new sale and the chooser stays open.
-bool fraSaleType::createTicket() {
+// screen shows no new sale and the chooser stays open. Leaving, it only
+// asks by the key of a ticket whose commit was not known: found stored, it
+// goes on with it as OK would; not stored, nothing is sent.
+bool fraSaleType::createTicket(Road road) {
   SalesScreen* sales = CurrentSales(app());
   if (!sales || sales->ticketOpen()) return true;
   SaleInProgress& sale = app().state<SaleInProgress>();
@@ -47,6 +49,7 @@ bool fraSaleType::createTicket() {
   ticket.delayedTime = sale.delayedTime;
   ticket.onDuty = sales->sellingEmployee();
   CreatedTicket made;
+  bool foundStored = false;
   const bool quick = sale.saleMemory && sales->itemSource() != SalesScreen::ItemSource::Inventory;
   if (!app().guard("Command1_Click", [&] {
         // The step's settings are read first; the menu chooser's rows go
@@ -61,9 +64,11 @@ bool fraSaleType::createTicket() {
             made.ticket = static_cast<std::int64_t>(
                 Val(ReadTicketField(db, made.invoice, TicketField::Ticket).value_or(Variant::null()).toTextOrEmpty()));
             made.customer = ticket.customer.empty() ? WalkInText(ticket.saleType, made.ticket) : ticket.customer;
+            foundStored = true;
             return;
           }
         }
+        if (road == Road::Leaving) return;
         if (!quick) PrefetchMenuRows(db);
         WritePlan plan;
         plan.write = [&](Database&) {
@@ -74,6 +79,7 @@ bool fraSaleType::createTicket() {
         RunWrite(db, plan);
       }))
     return false;
+  if (road == Road::Leaving && !foundStored) return true;
   // Closed out at another terminal meanwhile: no ticket; the employee is
   // logged out and the chooser closes.
   if (made.invoice == 0) {

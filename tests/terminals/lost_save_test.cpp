@@ -321,6 +321,7 @@ const SettledLater kSettledLater[] = {
     {"RecipeCategoryAdd", "", "", "fraEditCategory.lstCategoryList", "Cakes {n}"},
     {"MenuAdd", "", "", "fraQMenu.lstCategoryList", "Lunch {n}"},
     {"UnitAdd", "", "", "fraUnits.lstUnits", "Pinch{n}"},
+    {"StorageAdd", "", "", "fraStorage.lstCategoryList", "Shelf {n}"},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
@@ -433,6 +434,17 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     // The new invoice closed unfinished, its lines not kept: the line whose
     // answer was lost goes with them.
     {"ReceivingClosedUnfinished", "ReceivingLineAdd", "answer No\nclose fraMainInv2", 0},
+    // The chooser left by Cancel, Esc or its close box, then a new sale begun:
+    // the ticket found stored is the sale, never a second ticket.
+    {"TicketStartCancelled", "TicketStart",
+     "click fraSaleType.Command2\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1", 1},
+    {"TicketStartEscaped", "TicketStart",
+     "key fraSaleType.txtGuests 27\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1", 1},
+    {"TicketStartClosed", "TicketStart",
+     "close fraSaleType\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1", 1},
+    // The recipe window closed over a new recipe found stored: asked whether
+    // to save it, No discards it.
+    {"RecipeNewClosed", "RecipeNewRecord", "answer No\nclose frmMain2", 0},
 };
 
 void PrintTo(const RoadAfterNotKnown& c, std::ostream* os) { *os << c.name; }

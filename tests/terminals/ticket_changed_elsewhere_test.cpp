@@ -845,26 +845,35 @@ TEST_P(TicketChangedElsewhere, ALosingBillLaterIsToldBeforeAnyKitchenQuestion) {
             "||Bo");
 }
 
-// The same write of another till made while the kitchen question of a
-// Bill Later that found the ticket standing is open: the bill, sent once
-// the question is answered, stores nothing and is told so; nothing is
-// printed for the kitchen, and the ticket's mark stays as it was.
-TEST_P(TicketChangedElsewhere, ABillLaterChangedWhileItsKitchenQuestionIsOpenPrintsNothing) {
-  StartAgain("sql \"UPDATE tblreceipt SET Status = NULL, PayMethod = NULL, Total = NULL, Balance = NULL, collected = "
-             "NULL, Reprint = 'No' WHERE ID = 8\"\n");
-  Run(*a_, std::string(kOpen) + "grid fraSales2.flxg 1 0\nclick fraSales2.cmdRefund\nexpect visible fraBillLater\n"
-                                "set fraBillLater.txtCustomer \"Cy\"\nexpect nomsg");
-  auto& dialogs = dynamic_cast<ScriptedDialogs&>(a_->app().dialogs());
-  dialogs.whenMessageShown([this](const DialogRecord& box) {
-    if (box.text == "Send Ticket Items To Kitchen Printer ?")
-      Run(*b_, "sql \"INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date) VALUES (8, "
-               "'Soda', 2, 1, 2, 0, '99', '12/17/2026')\"");
-  });
-  Run(*a_, "answer Yes\nclick fraBillLater.cmdPend\nexpect msg \"Send Ticket Items To Kitchen Printer ?\"\n"
-           "expect msg contains \"nothing was stored\"\nexpect nomsg\nexpect printed == \"\"");
-  EXPECT_EQ(Stored("SELECT ifnull(Status, '') || '|' || ifnull(PayMethod, '') || '|' || Customer || '|' || Reprint "
-                   "FROM tblreceipt WHERE ID = 8"),
-            "||Bo|No");
+// The kitchen question of a Bill Later is asked only once its bill stands:
+// as the question shows, the ticket is stored billed later under the typed
+// name, with the kitchen ticket's mark; Yes prints it once, No gives the
+// mark back and prints nothing.
+TEST_P(TicketChangedElsewhere, ABillLatersKitchenQuestionComesOnceTheBillStands) {
+  struct Answer {
+    const char* answer;
+    bool printed;
+    const char* stored;
+  };
+  for (const Answer c : {Answer{"Yes", true, "Pending|Bill Later|Cy|Yes"}, Answer{"No", false, "Pending|Bill Later|Cy|No"}}) {
+    SCOPED_TRACE(c.answer);
+    StartAgain("sql \"UPDATE tblreceipt SET Status = NULL, PayMethod = NULL, Total = NULL, Balance = NULL, collected = "
+               "NULL, Reprint = 'No' WHERE ID = 8\"\n");
+    Run(*a_, std::string(kOpen) + "grid fraSales2.flxg 1 0\nclick fraSales2.cmdRefund\nexpect visible fraBillLater\n"
+                                  "set fraBillLater.txtCustomer \"Cy\"\nexpect nomsg");
+    const std::string standing = "SELECT ifnull(Status, '') || '|' || ifnull(PayMethod, '') || '|' || Customer || '|' || "
+                                 "Reprint FROM tblreceipt WHERE ID = 8";
+    std::string atQuestion;
+    dynamic_cast<ScriptedDialogs&>(a_->app().dialogs()).whenMessageShown([&](const DialogRecord& box) {
+      if (box.text == "Send Ticket Items To Kitchen Printer ?") atQuestion = Stored(standing);
+    });
+    Run(*a_, std::string("answer ") + c.answer + "\nclick fraBillLater.cmdPend\n"
+             "expect msg \"Send Ticket Items To Kitchen Printer ?\"\nexpect nomsg\nexpect unloaded fraBillLater");
+    EXPECT_EQ(atQuestion, "Pending|Bill Later|Cy|Yes");
+    const std::string printed = a_->printed();
+    EXPECT_EQ(printed.find("1    Burger") != std::string::npos, c.printed) << printed;
+    EXPECT_EQ(Stored(standing), c.stored);
+  }
 }
 
 // A paid ticket not yet collected is never transferred: its cash stays in
@@ -1339,12 +1348,17 @@ INSTANTIATE_TEST_SUITE_P(BothEngines, TwoDispatchWindows, ::testing::Values(Engi
 // till reads its window, then both press together, again and again on a
 // fresh shop. Whichever comes first, one write stands and the other stores
 // nothing: no refund outside a close-out, no cash in two places, a
-// partial return's marks the ones its refund paid for, one dispatch.
+// partial return's marks the ones its refund paid for, one dispatch, one
+// bill. A Bill Later is asked "Send Ticket Items To Kitchen Printer ?" only
+// when its bill stands: never the one that lost.
 struct SameMoment {
   const char* name;
   std::string shop;
   std::string openA, pressA, openB, pressB;
   const char* invariant;  // "ok" when the rows stand so
+  // For a till whose press may ask the kitchen question: "yes" when its
+  // bill stands.
+  std::string billOfA = "", billOfB = "";
 };
 
 const std::string kManagerOpensForRefund =
@@ -1355,6 +1369,21 @@ std::string PickForReturn(int row) {
          "True\ngrid fraSales2.flxg 2 0\nclick fraSales2.cmdRefund\nclick fraReturns.cmdPartialReturn\ngrid "
          "fraSales2.flxg " + std::to_string(row) + " 1\nclick fraSales2.cmdSelectReturn\nclick fraSales2.cmdRefund\n"
          "expect visible fraReceipt";
+}
+// Ticket 8 new (no pay method yet), its kitchen ticket not printed; its
+// Bill Later window opened under a name; the bill of that name stored.
+const std::string kNewTicketShop =
+    std::string(kShop) +
+    "sql \"UPDATE tblreceipt SET Status = NULL, PayMethod = NULL, Total = NULL, Balance = NULL, collected = NULL, "
+    "Reprint = 'No' WHERE ID = 8\"\nsql \"UPDATE tblBusiness SET Business = 'Restaurant'\"\n";
+std::string BillLaterOpen(const std::string& name) {
+  return std::string(kOpen) + "grid fraSales2.flxg 1 0\nclick fraSales2.cmdRefund\nexpect visible fraBillLater\n"
+                              "set fraBillLater.txtCustomer \"" + name + "\"";
+}
+constexpr const char* kPayLater = "answer Yes\nclick fraBillLater.cmdPend";
+std::string BillOf(const std::string& name) {
+  return "SELECT CASE WHEN EXISTS (SELECT 1 FROM tblreceipt WHERE ID = 8 AND Customer = '" + name +
+         "' AND PayMethod = 'Bill Later') THEN 'yes' ELSE 'no' END";
 }
 const SameMoment kSameMoments[] = {
     {"RefundAndCloseOut", kTakingsShop,
@@ -1378,6 +1407,15 @@ const SameMoment kSameMoments[] = {
      "answer Yes\nclick fraDispatch.cmdDispatch",
      "SELECT CASE WHEN (SELECT count(*) FROM tblreceipt WHERE ID = 8 AND Delivered = 'Yes') = 1 AND (SELECT count(*) "
      "FROM tblDriver WHERE EmpID = '40') = 1 THEN 'ok' ELSE 'bad' END"},
+    {"TwoBillLaters", kNewTicketShop, BillLaterOpen("Cy"), kPayLater, BillLaterOpen("Di"), kPayLater,
+     "SELECT CASE WHEN (SELECT count(*) FROM tblreceipt WHERE ID = 8 AND PayMethod = 'Bill Later' AND Status = "
+     "'Pending' AND Customer IN ('Cy', 'Di')) = 1 THEN 'ok' ELSE 'bad' END",
+     BillOf("Cy"), BillOf("Di")},
+    {"BillLaterAndCollect", kNewTicketShop, BillLaterOpen("Cy"), kPayLater, kOpenInCheckOut,
+     "click fraReceipt.cmdCash\nclick fraReceipt.Command2",
+     "SELECT CASE WHEN (SELECT count(*) FROM tblreceipt WHERE ID = 8 AND ((PayMethod = 'Bill Later' AND Customer = "
+     "'Cy') OR (PayMethod = 'Cash' AND Status = 'Paid'))) = 1 THEN 'ok' ELSE 'bad' END",
+     BillOf("Cy")},
 };
 void PrintTo(const SameMoment& moment, std::ostream* out) { *out << moment.name; }
 
@@ -1419,19 +1457,26 @@ TEST_P(AtTheSameMoment, OneWriteStands) {
               0);
     int ready[2], goA[2], goB[2];
     ASSERT_EQ(::pipe(ready) | ::pipe(goA) | ::pipe(goB), 0);
+    // Its exit code 10 when it was asked the kitchen question.
     const auto till = [&](const std::filesystem::path& folder, const std::string& open, const std::string& press,
                           int go) {
       return testing::Child([&, go] {
-        WalkTerminal t(folder, database_);
-        t.runner().run(script::parseScript(open + "\n", "open"));
-        char word = 'r';
-        if (::write(ready[1], &word, 1) != 1 || ::read(go, &word, 1) != 1) std::_Exit(2);
-        // The window may have closed as the other till's write reached it
-        // (its change notice): what stands is what the rows say.
-        try {
-          t.runner().run(script::parseScript(press + "\n", "press"));
-        } catch (const std::exception&) {
+        bool asked = false;
+        {
+          WalkTerminal t(folder, database_);
+          t.runner().run(script::parseScript(open + "\n", "open"));
+          char word = 'r';
+          if (::write(ready[1], &word, 1) != 1 || ::read(go, &word, 1) != 1) std::_Exit(2);
+          // The window may have closed as the other till's write reached it
+          // (its change notice): what stands is what the rows say.
+          try {
+            t.runner().run(script::parseScript(press + "\n", "press"));
+          } catch (const std::exception&) {
+          }
+          for (const DialogRecord& box : dynamic_cast<ScriptedDialogs&>(t.app().dialogs()).messages())
+            asked = asked || box.text == "Send Ticket Items To Kitchen Printer ?";
         }
+        if (asked) std::_Exit(10);
       });
     };
     const pid_t a = till(folderA_.path(), c.openA, c.pressA, goA[0]);
@@ -1442,10 +1487,17 @@ TEST_P(AtTheSameMoment, OneWriteStands) {
       if (::poll(&wait, 1, 120000) != 1 || ::read(ready[0], words + got, 1) != 1) break;
       else ++got;
     EXPECT_EQ(::write(goA[1], "g", 1) + ::write(goB[1], "g", 1), 2);
-    EXPECT_EQ(testing::ExitCode(a), 0);
-    EXPECT_EQ(testing::ExitCode(b), 0);
+    const int exitA = testing::ExitCode(a), exitB = testing::ExitCode(b);
     for (int fd : {ready[0], ready[1], goA[0], goA[1], goB[0], goB[1]}) ::close(fd);
-    EXPECT_EQ(Database::open(database_)->scalar(c.invariant).toTextOrEmpty(), "ok");
+    const std::unique_ptr<Database> db = Database::open(database_);
+    EXPECT_EQ(db->scalar(c.invariant).toTextOrEmpty(), "ok");
+    for (const auto& [exit, bill] : {std::pair{exitA, c.billOfA}, std::pair{exitB, c.billOfB}}) {
+      if (exit == 10 && !bill.empty()) {
+        EXPECT_EQ(db->scalar(bill).toTextOrEmpty(), "yes") << "asked the kitchen question of a bill that lost";
+      } else {
+        EXPECT_EQ(exit, 0);
+      }
+    }
   }
 }
 

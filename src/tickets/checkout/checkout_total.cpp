@@ -401,7 +401,7 @@ bool fraReceipt::Total() {
   // Found stored since its commit was not known: nothing more to store.
   if (std::exchange(settledStored_, false)) {
     readAtOpen_.reset();
-    beforeSending_ = nullptr;
+    kitchenMark_ = nullptr;
     paidLines_.reset();
     return true;
   }
@@ -441,10 +441,10 @@ bool fraReceipt::Total() {
   p.asRead = readAs();
   p.lines = lines;
   p.readAtOpen = std::exchange(readAtOpen_, nullptr);  // once: a payment refused reads again
-  // Asked only of a payment that stands on what its press read: one that
-  // lost to another terminal's write is told so first, and asked nothing.
-  if (const std::function<bool()> ask = std::exchange(beforeSending_, nullptr); ask && StandsOnRead(p))
-    p.kitchenMark = ask();
+  // The kitchen ticket's mark, for a payment that stands on what its press
+  // read.
+  if (const std::function<bool()> mark = std::exchange(kitchenMark_, nullptr); mark && StandsOnRead(p))
+    p.kitchenMark = mark();
   paidLines_.reset();
   TicketStanding found;
   if (!guardPayment("Command1_Click", [&] {
@@ -577,10 +577,10 @@ bool fraReceipt::guardPayment(const char* source, const std::function<void()>& s
   });
 }
 
-void fraReceipt::payOnRead(std::shared_ptr<const PaymentTicketRead> read, std::function<bool()> beforeSending,
+void fraReceipt::payOnRead(std::shared_ptr<const PaymentTicketRead> read, std::function<bool()> kitchenMark,
                            std::function<void()> whenStored) {
   readAtOpen_ = std::move(read);
-  beforeSending_ = std::move(beforeSending);
+  kitchenMark_ = std::move(kitchenMark);
   whenStored_ = std::move(whenStored);
 }
 

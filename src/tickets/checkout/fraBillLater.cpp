@@ -97,13 +97,13 @@ void fraBillLater::cmdPay_Click() {
 // The ticket is billed later in one write: read first (with what the
 // check-out window and the kitchen ticket read of it), told at once when it
 // no longer stands as the sales screen read it, or when its lines are no
-// longer those the bill adds up; only a bill standing so is asked "Send
-// Ticket Items To Kitchen Printer ?". It is then stored as the check-out
+// longer those the bill adds up. It is then stored as the check-out
 // window's payment, whose transaction checks under its lock that it still
-// stands so, with the kitchen ticket's mark when the ticket is to be sent
-// and was not printed till now; only a bill so stored is printed for the
-// kitchen. On a server: two exchanges, the write lock held in neither
-// across a round trip, the indicators read after the commit.
+// stands so, with the kitchen ticket's mark when the ticket was not printed
+// till now; only a bill so stored is asked "Send Ticket Items To Kitchen
+// Printer ?" and printed for the kitchen. On a server: two exchanges, the
+// write lock held in neither across a round trip, the indicators read after
+// the commit.
 void fraBillLater::cmdPend_Click() {
   App& a = *app();
   if (!SalesScreenLoaded(a)) return;
@@ -176,27 +176,25 @@ void fraBillLater::cmdPend_Click() {
   fraReceipt& receipt = a.forms().get<fraReceipt>();
   receipt.show(fraReceipt::Shown::TenderName, "");
   ShowBillLaterCustomer(a, name);
-  // The question is asked once: before the payment is sent, or, when the
-  // bill had nothing to store (it stood so already), once that is known.
-  // A mark stored with the payment for a kitchen ticket that then did not
-  // print is given back.
-  auto asked = std::make_shared<std::optional<bool>>();
-  const auto ask = [&a, asked] {
-    *asked = a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo, "Send To Kitchen") ==
-             MsgAnswer::Yes;
-    return **asked;
-  };
+  // The kitchen question is asked only once the bill is known to stand:
+  // stored by this press, stood so already, or found stored by its key after
+  // a lost answer; a bill that lost to another terminal's write is told so
+  // and asked nothing. The kitchen ticket's mark goes with the bill's commit
+  // while the ticket was not printed till now and a printer can print it, so
+  // the print takes no exchange of its own; a No, or a print that failed,
+  // gives the mark back.
   receipt.payOnRead(
       read,
-      [&a, ask, kitchen] {
+      [&a, kitchen] {
         const std::string reprint = kitchen->read ? kitchen->read->field("Reprint").toTextOrEmpty() : "";
-        kitchen->marked = ask() && reprint == "No" && a.printers().count() > 0;
+        kitchen->marked = reprint == "No" && a.printers().count() > 0;
         return kitchen->marked;
       },
-      [&a, ask, asked, kitchen, invoice] {
-        if (!(asked->has_value() ? **asked : ask())) return;
-        if (!PrintSaleTicket(a, *kitchen) && kitchen->marked)
-          a.guard("cmdPend_Click", [&] { UnmarkTicketReprinted(MainDatabase(a), invoice); });
+      [&a, kitchen, invoice] {
+        const bool send = a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo,
+                                             "Send To Kitchen") == MsgAnswer::Yes;
+        if (send && PrintSaleTicket(a, *kitchen)) return;
+        if (kitchen->marked) a.guard("cmdPend_Click", [&] { UnmarkTicketReprinted(MainDatabase(a), invoice); });
       });
   a.guard("cmdPend_Click", [&] { PrefetchPickupAndDeliveryChecks(a); });
   // Stored (or told it changed meanwhile), the check-out window's close

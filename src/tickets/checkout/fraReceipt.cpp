@@ -209,7 +209,7 @@ void fraReceipt::Form_Unload(int& /*cancel*/) {
   // The database is not opened again for it: a connection made anew holds
   // nothing.
   readAtOpen_.reset();
-  beforeSending_ = nullptr;
+  kitchenMark_ = nullptr;
   whenStored_ = nullptr;
   if (const std::optional<std::int64_t> held = std::exchange(held_, std::nullopt); held && a.dbMain)
     a.dbMain->letGoOfTicket(*held, paidLines_ ? Database::LetGo::WithNextExchange : Database::LetGo::Now);

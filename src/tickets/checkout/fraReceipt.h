@@ -161,11 +161,11 @@ class fraReceipt : public Form {
   bool openForPayment();
   // Bill Later's payment, which one press stores: the ticket as that press
   // read it (ReadTicketForPayment), which the payment's transaction checks;
-  // what is asked once the payment is known to stand on that read, before
-  // it is sent (the kitchen question: true when the kitchen ticket's mark
-  // goes with it); and what follows once it is stored (the kitchen
+  // whether the kitchen ticket's mark goes with it, decided as it is sent
+  // (asking nothing: no question is asked of a payment before it is known
+  // to stand); and what follows once it is stored (the kitchen question and
   // ticket), for the next storePayment.
-  void payOnRead(std::shared_ptr<const PaymentTicketRead> read, std::function<bool()> beforeSending,
+  void payOnRead(std::shared_ptr<const PaymentTicketRead> read, std::function<bool()> kitchenMark,
                  std::function<void()> whenStored);
   bool storePayment() { return Total(); }
   // The payment an earlier press sent was found stored since (UnsettledBill):
@@ -390,7 +390,7 @@ class fraReceipt : public Form {
   // and what was read of it then, for the first payment.
   std::optional<std::int64_t> held_;
   std::shared_ptr<const PaymentTicketRead> readAtOpen_;
-  std::function<bool()> beforeSending_;  // payOnRead's, once the payment stands on its read
+  std::function<bool()> kitchenMark_;    // payOnRead's, once the payment stands on its read
   std::function<void()> whenStored_;     // payOnRead's, once the payment is stored
   bool settledStored_ = false;           // takeSettledPayment's: stored already
   bool closingUnseen_ = false;   // closeUnseen under way
