@@ -89,16 +89,24 @@ bool WriteWhileUnchanged(const std::function<void()>& write) {
   return false;
 }
 
-std::string RowStandsPredicate(std::span<const char* const> columns, const std::vector<Variant>& row, Params& params) {
-  std::string match = std::string(columns[0]) + " = ?";
-  params.push_back(row[0]);
-  for (std::size_t c = 1; c < columns.size(); ++c) {
+std::string ValuesStandSql(std::span<const char* const> columns, std::span<const Variant> values, Params& params,
+                          const std::string& alias, int number) {
+  std::string sql;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
     // Letter for letter whatever the column's own collation: "Cups" made
-    // "cups" is a change.
-    match += std::string(" AND ") + columns[c] + (row[c].isText() ? " COLLATE BINARY IS ?" : " IS ?");
-    params.push_back(row[c]);
+    // "cups" is a change. A number has no collation on a server.
+    sql += (c ? " AND " : "") + alias + columns[c] + (values[c].isText() ? " COLLATE BINARY IS ?" : " IS ?") +
+           (number > 0 ? std::to_string(number + static_cast<int>(c)) : "");
+    params.push_back(values[c]);
   }
-  return match;
+  return sql;
+}
+
+std::string RowStandsPredicate(std::span<const char* const> columns, const std::vector<Variant>& row, Params& params) {
+  params.push_back(row[0]);
+  if (columns.size() == 1) return std::string(columns[0]) + " = ?";
+  return std::string(columns[0]) + " = ? AND " +
+         ValuesStandSql(columns.subspan(1), std::span(row).subspan(1, columns.size() - 1), params);
 }
 
 std::string RowsStandSql(const std::string& table, std::span<const char* const> columns, const std::string& where,
