@@ -41,8 +41,6 @@ class RowAsRead {
  public:
   T row;
   const T& asRead() const { return asRead_; }
-  // The key as read.
-  const Variant& key() const { return stored_.front(); }
 
  private:
   friend class RowDef<T>;
@@ -57,7 +55,6 @@ class RowDef {
     for (const RowColumn<T>& c : columns_) names_.push_back(c.name);
   }
 
-  const std::string& table() const { return table_; }
   // The column names, the key first ("id, Supplier, ..."), for a statement
   // that reads or inserts them.
   std::string columnList(std::size_t first = 0) const {
