@@ -95,6 +95,15 @@ class RowDef {
     }
     return set;
   }
+  // A row read by a statement of the caller's, its values in the columns'
+  // order, the key first.
+  RowAsRead<T> fromStored(const std::vector<Variant>& stored) const {
+    RowAsRead<T> loaded;
+    for (std::size_t c = 0; c < columns_.size(); ++c) columns_[c].load(loaded.row, stored[c]);
+    loaded.asRead_ = loaded.row;
+    loaded.stored_ = stored;
+    return loaded;
+  }
   // Writes the changed columns, only while the row stands as read, in a
   // transaction of its own (part of the caller's when one is under way), as
   // UpdateRowAsRead; false, nothing written, when it changed or went.
@@ -107,14 +116,6 @@ class RowDef {
   }
 
  private:
-  RowAsRead<T> fromStored(const std::vector<Variant>& stored) const {
-    RowAsRead<T> loaded;
-    for (std::size_t c = 0; c < columns_.size(); ++c) columns_[c].load(loaded.row, stored[c]);
-    loaded.asRead_ = loaded.row;
-    loaded.stored_ = stored;
-    return loaded;
-  }
-
   std::string table_;
   std::vector<RowColumn<T>> columns_;
   std::vector<const char*> names_;
