@@ -2,7 +2,7 @@
 // each with the member of the row type it fills and the value it stores.
 // Loading gives the row as it now is (for the window to change) and as
 // read; saving writes only the columns whose member changed, only while
-// every column read stands as read (RowStandsSql's one text rule: letter
+// every column read stands as read (ValuesStandSql's one text rule: letter
 // for letter).
 #pragma once
 
@@ -86,15 +86,6 @@ class RowDef {
     for (std::size_t c = first; c < columns_.size(); ++c) values.push_back(columns_[c].value(row));
     return values;
   }
-  // The columns whose member differs from the row as read.
-  std::vector<ColumnSet> changes(const RowAsRead<T>& loaded) const {
-    std::vector<ColumnSet> set;
-    for (std::size_t c = 1; c < columns_.size(); ++c) {
-      const Variant now = columns_[c].value(loaded.row);
-      if (!SameStoredValue(now, columns_[c].value(loaded.asRead_))) set.push_back({names_[c] + std::string(" = ?"), {now}});
-    }
-    return set;
-  }
   // A row read by a statement of the caller's, its values in the columns'
   // order, the key first.
   RowAsRead<T> fromStored(const std::vector<Variant>& stored) const {
@@ -116,6 +107,16 @@ class RowDef {
   }
 
  private:
+  // The columns whose member differs from the row as read.
+  std::vector<ColumnSet> changes(const RowAsRead<T>& loaded) const {
+    std::vector<ColumnSet> set;
+    for (std::size_t c = 1; c < columns_.size(); ++c) {
+      const Variant now = columns_[c].value(loaded.row);
+      if (!SameStoredValue(now, columns_[c].value(loaded.asRead_))) set.push_back({names_[c] + std::string(" = ?"), {now}});
+    }
+    return set;
+  }
+
   std::string table_;
   std::vector<RowColumn<T>> columns_;
   std::vector<const char*> names_;
