@@ -85,12 +85,11 @@ CheckedMasterItem CheckedMasterItemOf(const MasterItemKey& key, const std::optio
   if (row) read.item = MasterItemOf(*row);
   read.row = row;
   // Every column the item is made from as read (all Null for no item).
-  read.stands = "SELECT 1 FROM (SELECT 1 AS One) o LEFT JOIN (" + MasterItemSql(where) + ") i ON 1 = 1 WHERE ";
+  std::vector<Variant> values;
+  for (const char* column : kColumns) values.push_back(row ? row->field(column) : Variant::null());
   read.standsValues = {value};
-  for (std::size_t c = 0; c < std::size(kColumns); ++c) {
-    read.stands += std::string(c ? " AND " : "") + "i." + kColumns[c] + " IS ?" + std::to_string(c + 2);
-    read.standsValues.push_back(row ? row->field(kColumns[c]) : Variant::null());
-  }
+  read.stands = "SELECT 1 FROM (SELECT 1 AS One) o LEFT JOIN (" + MasterItemSql(where) + ") i ON 1 = 1 WHERE " +
+                ValuesStandSql(kColumns, values, read.standsValues, "i.", 2);
   return read;
 }
 

@@ -148,8 +148,8 @@ void fraSuppliers::lstSuppliers_Click() {
   const std::int64_t id = selectedId();
   std::optional<LoadedSupplier> loaded;
   a.guard("lstSuppliers_Click", [&] { loaded = LoadSupplier(MainDatabase(a), id); });
-  shownRow_ = loaded ? loaded->read : std::vector<Variant>{};
-  const SupplierRecord r = loaded ? loaded->record : SupplierRecord{};
+  shown_ = loaded;
+  const SupplierRecord r = loaded ? loaded->row.record : SupplierRecord{};
   txtSupplier.setText(r.name);
   Combo1.setText(r.quickName.value_or(""));
   Text1.setText(r.quickContact.value_or(""));

@@ -10,11 +10,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "inventory/supplier_data.h"
 #include "platform/forms/forms.h"
-#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -83,7 +83,7 @@ class fraSuppliers : public Form {
   void setMode(SaveMode mode);
   // The supplier shown, its row as read (none when it was not there): what
   // the save and the delete rest on.
-  std::vector<Variant> shownRow_;
+  std::optional<LoadedSupplier> shown_;
   // Told that the supplier shown changed elsewhere; the directory shown as it
   // stands, the supplier selected again while it is there.
   void showChangedElsewhere();

@@ -33,14 +33,15 @@ void fraSuppliers::Command2_Click() {
   }
   const bool update = mode_ == SaveMode::Update;
   const SupplierRecord record = typedRecord(*this);
-  const std::vector<Variant> shown = shownRow_;
+  std::optional<LoadedSupplier> shown = shown_;
+  if (shown) shown->row.record = record;
   bool duplicate = false, changed = false;
   const bool stored = a.guard("Command2_Click", [&] {
     try {
       Database& db = MainDatabase(a);
       if (!update) AddSupplier(db, record);
       // Only while the supplier stands as shown.
-      else changed = shown.empty() || !UpdateSupplier(db, shown, record);
+      else changed = !shown || !UpdateSupplier(db, *shown);
     } catch (const RuntimeError& e) {
       if (e.number() != err::kDuplicateKey) throw;
       duplicate = true;
@@ -74,9 +75,9 @@ void fraSuppliers::Command3_Click() {
     return;
   }
   // Only while the supplier stands as shown.
-  const std::vector<Variant> shown = shownRow_;
+  const std::optional<LoadedSupplier> shown = shown_;
   bool stood = true;
-  if (!a.guard("Command3_Click", [&] { stood = shown.empty() || DeleteSupplier(MainDatabase(a), shown); })) return;
+  if (!a.guard("Command3_Click", [&] { stood = !shown || DeleteSupplier(MainDatabase(a), *shown); })) return;
   if (!stood) return showChangedElsewhere();
   emptyItemsGrid();
   LoadSupplierList();
@@ -85,13 +86,13 @@ void fraSuppliers::Command3_Click() {
 }
 
 void fraSuppliers::showChangedElsewhere() {
-  const Variant id = shownRow_.empty() ? Variant() : shownRow_[0];
+  const std::optional<std::int64_t> id = shown_ ? std::optional(shown_->asRead().id) : std::nullopt;
   app().dialogs().msgBox("This supplier was changed at another terminal while it was shown: nothing was stored. It "
                          "is shown as it now stands.",
                          MsgButtons::OK, "Supplier Changed");
   LoadSupplierList();
   for (int i = 0; i < lstSuppliers.listCount(); ++i)
-    if (!id.isNull() && lstSuppliers.itemData(i) == id.toInt64()) return lstSuppliers.setListIndex(i);
+    if (id && lstSuppliers.itemData(i) == *id) return lstSuppliers.setListIndex(i);
 }
 
 void fraSuppliers::Command5_Click() {

@@ -27,11 +27,6 @@ void refuseTakenName(Database& db, const std::string& name, std::int64_t except)
                        "tblsuppliers");
 }
 
-Params fieldsOf(const SupplierRecord& r) {
-  return {r.name, r.quickName.value_or(""), r.quickContact.value_or(""), r.email, r.address[0], r.address[1],
-          r.address[2], r.address[3], r.notes};
-}
-
 }  // namespace
 
 std::vector<std::pair<std::int64_t, std::string>> ReadSupplierNames(Database& db) {
@@ -43,38 +38,52 @@ std::vector<std::pair<std::int64_t, std::string>> ReadSupplierNames(Database& db
 
 namespace {
 
-// The columns a supplier is read by, its id first: its writes check them.
-constexpr const char* kSupplierColumns[] = {"id",       "Supplier", "quickname", "quickcontact", "email",
-                                            "Address1", "Address2", "Address3",  "Address4",     "notes"};
+// A text column of the supplier's record.
+template <std::string SupplierRecord::*member>
+RowColumn<SupplierRow> textColumn(const char* name) {
+  return {name, [](const SupplierRow& r) { return Variant(r.record.*member); },
+          [](SupplierRow& r, const Variant& v) { r.record.*member = textOf(v); }};
+}
+template <std::optional<std::string> SupplierRecord::*member>
+RowColumn<SupplierRow> optionalTextColumn(const char* name) {
+  return {name, [](const SupplierRow& r) { return Variant((r.record.*member).value_or("")); },
+          [](SupplierRow& r, const Variant& v) { r.record.*member = optionalText(v); }};
+}
+template <std::size_t line>
+RowColumn<SupplierRow> addressColumn(const char* name) {
+  return {name, [](const SupplierRow& r) { return Variant(r.record.address[line]); },
+          [](SupplierRow& r, const Variant& v) { r.record.address[line] = textOf(v); }};
+}
 
-std::optional<LoadedSupplier> readFirst(Database& db, const char* where, const Variant& key) {
-  std::optional<LoadedSupplier> loaded;
-  db.forEachRow(
-      std::string("select id, Supplier, quickname, quickcontact, email, Address1, Address2, Address3, Address4, notes "
-                  "from tblsuppliers where ") + where + " order by id",
-      {key}, [&](const std::vector<Variant>& row) {
-        if (loaded) return;
-        loaded = LoadedSupplier{row, SupplierRecord{textOf(row[1]), optionalText(row[2]), optionalText(row[3]),
-                                                    textOf(row[4]),
-                                                    {textOf(row[5]), textOf(row[6]), textOf(row[7]), textOf(row[8])},
-                                                    textOf(row[9])}};
-      });
-  return loaded;
+// The supplier's row: every column the directory reads and writes, its id
+// first.
+const RowDef<SupplierRow>& supplierRow() {
+  static const RowDef<SupplierRow> def(
+      "tblsuppliers",
+      {{"id", [](const SupplierRow& r) { return Variant(r.id); },
+        [](SupplierRow& r, const Variant& v) { r.id = v.toInt64(); }},
+       textColumn<&SupplierRecord::name>("Supplier"), optionalTextColumn<&SupplierRecord::quickName>("quickname"),
+       optionalTextColumn<&SupplierRecord::quickContact>("quickcontact"), textColumn<&SupplierRecord::email>("email"),
+       addressColumn<0>("Address1"), addressColumn<1>("Address2"), addressColumn<2>("Address3"),
+       addressColumn<3>("Address4"), textColumn<&SupplierRecord::notes>("notes")});
+  return def;
 }
 
 std::optional<SupplierRecord> recordOf(std::optional<LoadedSupplier> loaded) {
   if (!loaded) return std::nullopt;
-  return std::move(loaded->record);
+  return std::move(loaded->row.record);
 }
 
 }  // namespace
 
-std::optional<LoadedSupplier> LoadSupplier(Database& db, std::int64_t id) { return readFirst(db, "id = ?", id); }
+std::optional<LoadedSupplier> LoadSupplier(Database& db, std::int64_t id) {
+  return supplierRow().loadFirst(db, "id = ?", {id}, "id");
+}
 
 std::optional<SupplierRecord> ReadSupplier(Database& db, std::int64_t id) { return recordOf(LoadSupplier(db, id)); }
 
 std::optional<SupplierRecord> ReadSupplierByName(Database& db, const std::string& name) {
-  return recordOf(readFirst(db, "Supplier = ?", name));
+  return recordOf(supplierRow().loadFirst(db, "Supplier = ?", {name}, "id"));
 }
 
 std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& name) {
@@ -95,11 +104,10 @@ void AddSupplier(Database& db, const SupplierRecord& r) {
     Database::Transaction t(db);
     if (!QueueCheck(db, "select 1 where not exists (select 1 from tblsuppliers where Supplier = ?)", {r.name}))
       refuseTakenName(db, r.name, -1);
-    QueueInsert(
-        db,
-        "insert into tblsuppliers (Supplier, quickname, quickcontact, email, Address1, Address2, Address3, Address4, "
-        "notes) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        fieldsOf(r));
+    const Params fields = supplierRow().values({0, r}, 1);
+    std::string marks;
+    for (std::size_t i = 0; i < fields.size(); ++i) marks += i == 0 ? "?" : ", ?";
+    QueueInsert(db, "insert into tblsuppliers (" + supplierRow().columnList(1) + ") values (" + marks + ")", fields);
     // rests on no row read: the key of the row this transaction just inserted.
     QueueWrite(db, "update tblsuppliers set supplierid2 = id where id = (SELECT last_insert_rowid())");
     t.commit();
@@ -114,31 +122,29 @@ void AddSupplier(Database& db, const SupplierRecord& r) {
 // read go under the lock with the writes and the commit, in one exchange;
 // when one fails nothing is stored: a name taken meanwhile is refused as a
 // taken one, else the supplier changed or went.
-bool UpdateSupplier(Database& db, const std::vector<Variant>& read, const SupplierRecord& r) {
-  const Variant& id = read[0];
-  const Params now = fieldsOf(r);
-  std::vector<ColumnSet> set;
-  for (std::size_t i = 0; i < now.size(); ++i) SetWhereDiffers(set, kSupplierColumns[i + 1], read[i + 1], now[i]);
+bool UpdateSupplier(Database& db, const LoadedSupplier& shown) {
+  const std::int64_t id = shown.asRead().id;
+  const std::string& name = shown.row.record.name;
   try {
     Database::Transaction t(db);
     if (!QueueCheck(db, "select 1 where not exists (select 1 from tblsuppliers where Supplier = ? and id <> ?)",
-                    {r.name, id}))
-      refuseTakenName(db, r.name, id.toInt64());
-    if (!UpdateRowAsRead(db, "tblsuppliers", kSupplierColumns, read, set)) return false;
-    RenameItemsSupplier(db, textOf(read[1]), r.name);
+                    {name, id}))
+      refuseTakenName(db, name, id);
+    if (!supplierRow().save(db, shown)) return false;
+    RenameItemsSupplier(db, shown.asRead().record.name, name);
     t.commit();
     return true;
   } catch (const RuntimeError& e) {
     if (e.number() != err::kChangedMeanwhile) throw;
-    refuseTakenName(db, r.name, id.toInt64());
+    refuseTakenName(db, name, id);
     return false;
   }
 }
 
-bool DeleteSupplier(Database& db, const std::vector<Variant>& read) {
+bool DeleteSupplier(Database& db, const LoadedSupplier& shown) {
   Database::Transaction t(db);
-  if (!DeleteRowAsRead(db, "tblsuppliers", kSupplierColumns, read)) return false;
-  ResetItemsSupplier(db, read[0].toInt64());
+  if (!supplierRow().remove(db, shown)) return false;
+  ResetItemsSupplier(db, shown.asRead().id);
   return CommitUnlessChangedMeanwhile(t);
 }
 

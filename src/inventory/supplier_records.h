@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/value/variant.h"
+#include "platform/data/row_def.h"
 
 namespace kelvaro {
 
@@ -28,12 +28,13 @@ struct SupplierRecord {
 // Every supplier: its id and name, in stored order.
 std::vector<std::pair<std::int64_t, std::string>> ReadSupplierNames(Database& db);
 std::optional<SupplierRecord> ReadSupplier(Database& db, std::int64_t id);
-// A supplier as the directory shows it: its row as read (the columns its
-// writes check, its id first) and its fields.
-struct LoadedSupplier {
-  std::vector<Variant> read;
+// A supplier as the directory shows it: its id (the key) and its fields,
+// loaded as read (RowAsRead) for its save and its delete to rest on.
+struct SupplierRow {
+  std::int64_t id = 0;
   SupplierRecord record;
 };
+using LoadedSupplier = RowAsRead<SupplierRow>;
 std::optional<LoadedSupplier> LoadSupplier(Database& db, std::int64_t id);
 // The first supplier bearing the name (letter case ignored).
 std::optional<SupplierRecord> ReadSupplierByName(Database& db, const std::string& name);
@@ -49,15 +50,15 @@ std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& nam
 // Adds a supplier (supplierid2 its own id) in one transaction. A name
 // another supplier bears (letter case ignored) raises 3022.
 void AddSupplier(Database& db, const SupplierRecord& r);
-// Writes the fields of `r` that differ from the supplier `read` (as
-// LoadSupplier read it) and carries its name into the items that bore the
+// Writes the fields of `shown.row` that differ from the supplier as
+// LoadSupplier read it and carries its name into the items that bore the
 // old one, in one transaction, only while the row stands as read; false,
 // writing nothing, when it changed or went meanwhile. 3022 as AddSupplier,
 // and then nothing is written.
-bool UpdateSupplier(Database& db, const std::vector<Variant>& read, const SupplierRecord& r);
-// Deletes the supplier `read` and points its items' SupplierID at the
+bool UpdateSupplier(Database& db, const LoadedSupplier& shown);
+// Deletes the supplier as read and points its items' SupplierID at the
 // placeholder "1", in one transaction, only while the row stands as read;
 // their supplier names stay. False, nothing written, when it changed or went.
-bool DeleteSupplier(Database& db, const std::vector<Variant>& read);
+bool DeleteSupplier(Database& db, const LoadedSupplier& shown);
 
 }  // namespace kelvaro

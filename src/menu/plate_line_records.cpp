@@ -91,13 +91,8 @@ constexpr const char* kLineColumns[] = {"id", "Quantity", "Unit", "item", "cost"
 std::string LinesStandSql(const std::vector<PlateLine>& lines, std::int64_t plateId, Params& values) {
   std::string same;
   for (const PlateLine& line : lines) {
-    const Variant* read[] = {&line.id, &line.quantity, &line.unit, &line.item, &line.cost, &line.ingredid, &line.acost};
-    same += same.empty() ? "(" : " OR (";
-    for (std::size_t c = 0; c < std::size(kLineColumns); ++c) {
-      same += std::string(c ? " AND " : "") + kLineColumns[c] + " IS ?";
-      values.push_back(*read[c]);
-    }
-    same += ")";
+    const Variant read[] = {line.id, line.quantity, line.unit, line.item, line.cost, line.ingredid, line.acost};
+    same += (same.empty() ? "(" : " OR (") + ValuesStandSql(kLineColumns, read, values) + ")";
   }
   const auto count = Variant(static_cast<std::int64_t>(lines.size()));
   values.insert(values.end(), {Variant(plateId), count, count});

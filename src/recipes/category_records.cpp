@@ -8,10 +8,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kSlotFields =
-    "Categoryname, Categoryname2, Categoryname3, Categoryname4, Categoryname5, Categoryname6, Categoryname7, "
-    "Categoryname8";
-
 }  // namespace
 
 std::vector<std::string> ReadRecipeCategoryNames(Database& db) {
@@ -61,30 +57,46 @@ bool DeleteRecipeCategory(Database& db, const std::vector<Variant>& listed) {
 }
 
 namespace {
-constexpr const char* kSlotColumns[] = {"ID",           "Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
-                                        "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
+
+// Slot `i` (from 0) of the recipe's row.
+template <std::size_t i>
+RowColumn<RecipeSlots> slotColumn(const char* name) {
+  return {name, [](const RecipeSlots& r) { return r.names[i] ? Variant(*r.names[i]) : Variant::null(); },
+          [](RecipeSlots& r, const Variant& v) {
+            if (!v.isNull()) r.names[i] = v.toTextOrEmpty();
+          }};
+}
+
+// The recipe's row as the categories editor reads and writes it, its ID first.
+const RowDef<RecipeSlots>& slotsRow() {
+  static const RowDef<RecipeSlots> def(
+      "tblrecipedetails",
+      {{"ID", [](const RecipeSlots& r) { return Variant(r.id); },
+        [](RecipeSlots& r, const Variant& v) { r.id = v.toInt64(); }},
+       slotColumn<0>("Categoryname"), slotColumn<1>("Categoryname2"), slotColumn<2>("Categoryname3"),
+       slotColumn<3>("Categoryname4"), slotColumn<4>("Categoryname5"), slotColumn<5>("Categoryname6"),
+       slotColumn<6>("Categoryname7"), slotColumn<7>("Categoryname8")});
+  return def;
+}
+
 }  // namespace
 
-std::vector<Variant> ReadCategorySlotsAsRead(Database& db, std::int64_t recipeId) {
-  std::vector<Variant> read;
-  db.forEachRow(std::string("SELECT ID, ") + kSlotFields + " FROM tblrecipedetails WHERE ID = ?1", {Variant(recipeId)},
-                [&](const std::vector<Variant>& r) { read = r; });
-  return read;
+std::optional<LoadedCategorySlots> LoadCategorySlots(Database& db, std::int64_t recipeId) {
+  return slotsRow().loadFirst(db, "ID = ?1", {Variant(recipeId)}, "ID");
 }
 
 std::optional<CategorySlots> ReadCategorySlots(Database& db, std::int64_t recipeId) {
-  const std::vector<Variant> read = ReadCategorySlotsAsRead(db, recipeId);
-  if (read.empty()) return std::nullopt;
+  const std::optional<LoadedCategorySlots> read = LoadCategorySlots(db, recipeId);
+  if (!read) return std::nullopt;
   CategorySlots slots;
-  for (int i = 0; i < kCategorySlots; ++i) slots[i] = read[i + 1].toTextOrEmpty();
+  for (int i = 0; i < kCategorySlots; ++i) slots[i] = read->row.names[i].value_or("");
   return slots;
 }
 
-bool WriteCategorySlots(Database& db, const std::vector<Variant>& read, const CategorySlots& slots) {
-  if (read.empty()) return false;
-  std::vector<ColumnSet> set;
-  for (int i = 0; i < kCategorySlots; ++i) SetWhereDiffers(set, kSlotColumns[i + 1], read[i + 1], Variant(slots[i]));
-  return UpdateRowAsRead(db, "tblrecipedetails", kSlotColumns, read, set);
+bool WriteCategorySlots(Database& db, const LoadedCategorySlots& read, const CategorySlots& slots) {
+  LoadedCategorySlots changed = read;
+  for (int i = 0; i < kCategorySlots; ++i) changed.row.names[i] = slots[i];
+  return slotsRow().save(db, changed);
 }
 
 CategorySlots SlotsFromLines(const std::vector<std::pair<std::string, bool>>& lines) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/row_def.h"
 #include "platform/forms/list_controls.h"
 #include "platform/value/variant.h"
 
@@ -39,12 +40,18 @@ bool DeleteRecipeCategory(Database& db, const std::vector<Variant>& listed);
 // when the recipe does not exist.
 std::optional<CategorySlots> ReadCategorySlots(Database& db, std::int64_t recipeId);
 // The recipe's row as the categories editor reads it: its ID and its eight
-// slots as read (a Null as Null); empty when the recipe does not exist.
-std::vector<Variant> ReadCategorySlotsAsRead(Database& db, std::int64_t recipeId);
+// slots (none for a slot without a value: the editor's store writes every
+// slot), loaded as read; nothing when the recipe does not exist.
+struct RecipeSlots {
+  std::int64_t id = 0;
+  std::array<std::optional<std::string>, kCategorySlots> names;
+};
+using LoadedCategorySlots = RowAsRead<RecipeSlots>;
+std::optional<LoadedCategorySlots> LoadCategorySlots(Database& db, std::int64_t recipeId);
 // The eight slots of the recipe read so, written where they differ from it,
 // in one statement, only while its slots stand as read; false, nothing
 // stored, when they changed or the recipe went meanwhile.
-bool WriteCategorySlots(Database& db, const std::vector<Variant>& read, const CategorySlots& slots);
+bool WriteCategorySlots(Database& db, const LoadedCategorySlots& read, const CategorySlots& slots);
 
 // The slots the categories editor stores from its list of lines (text,
 // ticked): each unticked line in the slot of its position; a ticked line

@@ -94,11 +94,12 @@ void fraEditCategories::Form_Load() {
 
 void fraEditCategories::showSlots(Database& db) {
   lstCategories1.clear();
-  slotsRead_.clear();
+  slotsRead_.reset();
   if (!recipe_) return;
-  slotsRead_ = ReadCategorySlotsAsRead(db, *recipe_);
-  for (std::size_t i = 1; i < slotsRead_.size(); ++i)
-    if (std::string name = slotsRead_[i].toTextOrEmpty(); !name.empty()) lstCategories1.addItem(std::move(name));
+  slotsRead_ = LoadCategorySlots(db, *recipe_);
+  if (!slotsRead_) return;
+  for (const std::optional<std::string>& name : slotsRead_->row.names)
+    if (name && !name->empty()) lstCategories1.addItem(*name);
 }
 
 void fraEditCategories::cmdAdd_Click() {
@@ -134,8 +135,8 @@ void fraEditCategories::cmdExit_Click() {
     // Only while the slots stand as shown (a recipe gone when the window
     // loaded has none to store).
     bool stood = true;
-    if (!slotsRead_.empty() && !a.guard("cmdExit_Click", [&] {
-          stood = WriteCategorySlots(MainDatabase(a), slotsRead_, SlotsFromLines(lines));
+    if (slotsRead_ && !a.guard("cmdExit_Click", [&] {
+          stood = WriteCategorySlots(MainDatabase(a), *slotsRead_, SlotsFromLines(lines));
         }))
       return;
     if (!stood) {

@@ -8,10 +8,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "platform/forms/forms.h"
-#include "platform/value/variant.h"
+#include "recipes/category_rows.h"
 
 namespace kelvaro {
 
@@ -52,7 +51,7 @@ class fraEditCategories : public Form {
   // The recipe's categories list filled from its slots as read.
   void showSlots(Database& db);
   std::optional<std::int64_t> recipe_;  // fixed when the window loads
-  std::vector<Variant> slotsRead_;      // its ID and slots as read (empty: none)
+  std::optional<LoadedCategorySlots> slotsRead_;  // its ID and slots as read (none: no recipe)
 };
 
 // Refills the recipe window's category combo with every category and

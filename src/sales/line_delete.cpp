@@ -87,8 +87,10 @@ void SalesScreen::deleteOperation() {
             MsgAnswer::Yes &&
         lineId > 0)
       app().guard("cmdSDelete_Click", [&] {
-        const LineRewrite removed = RemoveTicketLine(app(), invoice, lineId, retail, readAs,
-                                                     ShownLine{atHand_.entryLine.quantityRead, atHand_.entryLine.unitPriceRead});
+        const LineRewrite removed =
+            readAs ? RemoveTicketLine(app(), invoice, lineId, retail, *readAs,
+                                      ShownLine{atHand_.entryLine.quantityRead, atHand_.entryLine.unitPriceRead})
+                   : LineRewrite::Refused;
         lineChanged = removed == LineRewrite::LineChanged;
         if (removed == LineRewrite::Refused && readAs) now = ReadTicketState(MainDatabase(app()), invoice);
       });

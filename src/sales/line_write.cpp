@@ -127,10 +127,11 @@ void SalesScreen::cmdSAdd_Click() {
         if (const std::optional<double> stored = StoredUnitCost(app(), lineId)) line.unitCost = *stored;
       const double rate = SalesTaxRate(app());
       const LineRewrite rewrite =
-          update ? RewriteTicketLine(app(), lineId, line, rate, retail, readAs,
-                                    ShownLine{atHand_.entryLine.quantityRead, atHand_.entryLine.unitPriceRead})
-                 : AddTicketLine(app(), invoice, line, rate, retail, readAs) ? LineRewrite::Written
-                                                                              : LineRewrite::Refused;
+          !readAs  ? LineRewrite::Refused  // no ticket: nothing to write on
+          : update ? RewriteTicketLine(app(), lineId, line, rate, retail, *readAs,
+                                       ShownLine{atHand_.entryLine.quantityRead, atHand_.entryLine.unitPriceRead})
+          : AddTicketLine(app(), invoice, line, rate, retail, *readAs) ? LineRewrite::Written
+                                                                        : LineRewrite::Refused;
       lineChanged = rewrite == LineRewrite::LineChanged;
       if (rewrite != LineRewrite::Written && readAs) now = ReadTicketState(MainDatabase(app()), invoice);
     });

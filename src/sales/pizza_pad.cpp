@@ -501,9 +501,9 @@ bool PizzaPad::writePizza() {
     }
     // The whole pizza in one write; a refusal (the ticket paid or changed
     // at another terminal) stores none of it.
-    refused = !CompleteSizedLineWithChildren(db, invoice, pizzaLine, state_.plateId, size, Trim(state_.itemText),
-                                             state_.price, quantity > 1 ? std::optional<double>(quantity) : std::nullopt,
-                                             children, rate, readAs);
+    refused = !readAs || !CompleteSizedLineWithChildren(
+                             db, invoice, pizzaLine, state_.plateId, size, Trim(state_.itemText), state_.price,
+                             quantity > 1 ? std::optional<double>(quantity) : std::nullopt, children, rate, *readAs);
   });
   if (!written) return false;
   if (refused) {

@@ -64,7 +64,7 @@ bool fraQuick::writeCounted() {
     Database::Transaction write(db, LineAddersTurn(readAs), ticket);
     std::vector<QueuedInsert> added;
     for (const Unit& unit : units)
-      added.push_back(QueueSlotUnit(db, ticket, unit.item, unit.quantity, unit.parts, rate, readAs));
+      added.push_back(QueueSlotUnit(db, ticket, unit.item, unit.quantity, unit.parts, rate, *readAs));
     write.commit();
     // The ticket's check rides in every insert: one refused, all were.
     for (QueuedInsert& line : added) refused = refused || !line.id();

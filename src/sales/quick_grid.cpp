@@ -251,7 +251,9 @@ fraQuick::LineWrite fraQuick::deleteLineTree(const char* source, std::int64_t li
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return LineWrite::Refused;
   LineRewrite removed = LineRewrite::Written;
   const std::optional<ShownLine> shown = shownLine(lineId);
-  if (!app().guard(source, [&] { removed = RemoveTicketLine(app(), ticket, lineId, false, readAs, shown); }))
+  if (!app().guard(source, [&] { 
+        removed = readAs ? RemoveTicketLine(app(), ticket, lineId, false, *readAs, shown) : LineRewrite::Refused;
+      }))
     return LineWrite::Failed;
   return toldOf(removed, ticket, readAs);
 }
@@ -280,8 +282,9 @@ fraQuick::LineWrite fraQuick::changeQuantity(std::int64_t lineId, double quantit
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return LineWrite::Refused;
   LineRewrite changed = LineRewrite::Written;
   if (!app().guard("cmdChangeQnt_Click", [&] {
-        changed = ChangeShownLineQuantity(MainDatabase(app()), lineId, quantity, SalesTaxRate(app()), readAs,
-                                          shownLine(lineId));
+        changed = readAs ? ChangeShownLineQuantity(MainDatabase(app()), lineId, quantity, SalesTaxRate(app()), *readAs,
+                                                   shownLine(lineId))
+                         : LineRewrite::Refused;
       }))
     return LineWrite::Failed;
   return toldOf(changed, ticket, readAs);

@@ -62,7 +62,7 @@ std::vector<TicketLine> ReadSlotParts(Database& db, const SlotItem& item) {
 }
 
 QueuedInsert QueueSlotUnit(Database& db, std::int64_t invoice, const SlotItem& item, double quantity,
-                           std::span<const TicketLine> parts, double rate, const std::optional<TicketState>& asRead) {
+                           std::span<const TicketLine> parts, double rate, const TicketState& asRead) {
   TicketLine line = item.line;
   line.quantity = quantity;
   return QueueItemLineWithParts(db, invoice, line, parts, rate, asRead);
@@ -79,7 +79,7 @@ WrittenLine WrittenSlotUnit(const SlotItem& item, std::int64_t id, double rate) 
 }  // namespace
 
 std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const SlotItem& item, double quantity,
-                                         bool withParts, const std::optional<TicketState>& asRead) {
+                                         bool withParts, const TicketState& asRead) {
   Database& db = MainDatabase(app);
   const double rate = SalesTaxRate(app);
   // A combination's parts, with the id of each one's choices, are read

@@ -41,14 +41,14 @@ std::vector<TicketLine> ReadSlotParts(Database& db, const SlotItem& item);
 // in the transaction under way (QueueItemLineWithParts); the item line's
 // id with the exchange of its commit, none as WriteSlotUnit's.
 QueuedInsert QueueSlotUnit(Database& db, std::int64_t invoice, const SlotItem& item, double quantity,
-                           std::span<const TicketLine> parts, double rate, const std::optional<TicketState>& asRead);
+                           std::span<const TicketLine> parts, double rate, const TicketState& asRead);
 // Writes one unit of the item with the given quantity, with its part lines
 // when asked and it is a combination, in one transaction; none, nothing
 // written, when the ticket has no row or, given the ticket's state as the
 // pad read it (SaleReadAs), no longer stands so: the check rides in the
 // item line's insert.
 std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const SlotItem& item, double quantity,
-                                         bool withParts, const std::optional<TicketState>& asRead);
+                                         bool withParts, const TicketState& asRead);
 // The line WriteSlotUnit wrote for the item as `id`, when its commit was
 // settled later by its key.
 WrittenLine SettledSlotUnit(App& app, const SlotItem& item, std::int64_t id);

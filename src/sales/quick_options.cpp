@@ -185,8 +185,9 @@ void fraQuick::sizeClick(int size) {
   LineRewrite written = LineRewrite::Written;
   const bool ran = app().guard("cmdSize_Click", [&] {
     Database& db = MainDatabase(app());
-    written = SizeShownItemLine(db, ticket, line, plate, size, state_.rowTaxed, SalesTaxRate(app()), readAs,
-                                shownLine(line));
+    written = readAs ? SizeShownItemLine(db, ticket, line, plate, size, state_.rowTaxed, SalesTaxRate(app()),
+                                         *readAs, shownLine(line))
+                     : LineRewrite::Refused;
   });
   const bool sized = written == LineRewrite::Written;
   // Paid or voided at another terminal: told, the pad closed; the line
@@ -293,8 +294,10 @@ bool fraQuick::writeChosenRows(std::int64_t target) {
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return false;
   bool refused = false;
   const bool ran = app().guard("cmdOk_Click", [&] {
-    const std::optional<std::vector<std::int64_t>> written = AddModifierLines(
-        MainDatabase(app()), ticket, item, target, state_.rowPlate, choices, SalesTaxRate(app()), "Y", readAs);
+    const std::optional<std::vector<std::int64_t>> written =
+        readAs ? AddModifierLines(MainDatabase(app()), ticket, item, target, state_.rowPlate, choices,
+                                  SalesTaxRate(app()), "Y", *readAs)
+               : std::nullopt;
     refused = !written;
     if (written) state_.optionLinesWritten.insert(state_.optionLinesWritten.end(), written->begin(), written->end());
   });
@@ -350,7 +353,7 @@ void fraQuick::cmdSMCancel_Click() {
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   bool refused = false;
   const bool ran = app().guard("cmdSMCancel_Click",
-                               [&] { refused = !DeleteLineTrees(MainDatabase(app()), ticket, gone, readAs); });
+                               [&] { refused = !readAs || !DeleteLineTrees(MainDatabase(app()), ticket, gone, *readAs); });
   // Paid or voided at another terminal: nothing deleted, told, the pad closed.
   if (ran && refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
   cmdGridClear_Click();

@@ -221,7 +221,7 @@ void fraQuick::cmdUpdateItem_Click() {
     }
     WritePlan plan;
     plan.write = [&](Database&) {
-      written = WriteSlotUnit(app(), ticket, item, 1, true, readAs);
+      written = WriteSlotUnit(app(), ticket, item, 1, true, *readAs);
       return WriteOutcome::Stored;
     };
     plan.key = &lostLine_;

@@ -30,9 +30,9 @@ struct RefundStanding {
   std::vector<Variant> read;  // the row as read, for the check that it still stands
 };
 
-const std::vector<std::string>& StandingColumns() {
-  static const std::vector<std::string> columns = [] {
-    std::vector<std::string> c = {"Refunds", "ClosedOut", "Found", "PriorEmpID", "PriorEmployee", "PriorCollected"};
+const std::vector<const char*>& StandingColumns() {
+  static const std::vector<const char*> columns = [] {
+    std::vector<const char*> c = {"Refunds", "ClosedOut", "Found", "PriorEmpID", "PriorEmployee", "PriorCollected"};
     c.insert(c.end(), TicketStateNames().begin(), TicketStateNames().end());
     return c;
   }();
@@ -55,22 +55,10 @@ const std::string& RefundStandingSql() {
   return sql;
 }
 
-// The same read giving a row only while every value is as read (?2 on, in
-// the read's order; Null alike), under the transaction's turn.
-const std::string& RefundStandsSql() {
-  static const std::string sql = [] {
-    std::string s = "SELECT 1 FROM (" + RefundStandingSql() + ") s WHERE ";
-    for (std::size_t i = 0; i < StandingColumns().size(); ++i)
-      s += std::string(i ? " AND " : "") + "s." + StandingColumns()[i] + " IS ?" + std::to_string(i + 2);
-    return s;
-  }();
-  return sql;
-}
-
 RefundStanding ReadRefundStanding(Database& db, std::int64_t invoice) {
   RefundStanding standing;
   if (const std::optional<QueryRow> read = FirstRow(db, RefundStandingSql(), {Variant(invoice)})) {
-    for (const std::string& column : StandingColumns()) standing.read.push_back(read->field(column));
+    for (const char* column : StandingColumns()) standing.read.push_back(read->field(column));
     const auto text = [&](const char* field) { return read->field(field).toTextOrEmpty(); };
     standing.refunds = read->field("Refunds").toInt64();
     standing.closedOut = read->field("ClosedOut").toInt64();
@@ -138,9 +126,11 @@ TicketState StateAfterRefund(TicketState state, const RefundPayment& r) {
 // Whether the standing as read still holds under the transaction's turn,
 // queued to go with its commit.
 bool QueueStandsAsRead(Database& db, std::int64_t invoice, const RefundStanding& standing) {
+  // The standing's read giving a row only while every value is as read.
   Params params{Variant(invoice)};
-  params.insert(params.end(), standing.read.begin(), standing.read.end());
-  return QueueCheck(db, RefundStandsSql(), params);
+  const std::string sql = "SELECT 1 FROM (" + RefundStandingSql() + ") s WHERE " +
+                          ValuesStandSql(StandingColumns(), standing.read, params, "s.", 2);
+  return QueueCheck(db, sql, params);
 }
 
 namespace {

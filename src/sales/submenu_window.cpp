@@ -158,8 +158,8 @@ void fraSubmenu::cmdOk_Click() {
   if (RefuseUnreadTicket(app(), invoice, readAs, [this] { unload(); })) return;
   bool refused = false;
   const bool written = app().guard("cmdOk_Click", [&] {
-    refused = !AddModifierLines(MainDatabase(app()), invoice, line, line, plateId, choices, SalesTaxRate(app()), "",
-                                  readAs);
+    refused = !readAs || !AddModifierLines(MainDatabase(app()), invoice, line, line, plateId, choices,
+                                           SalesTaxRate(app()), "", *readAs);
   });
   if (!written) return;
   if (refused) {  // paid or voided at another terminal: the window closes, the cashier is told

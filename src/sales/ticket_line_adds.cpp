@@ -40,13 +40,13 @@ std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, cons
 }
 
 QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
-                           const std::optional<TicketState>& asRead) {
+                           const TicketState& asRead) {
   return QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead);
 }
 
 QueuedInsert QueueItemLineWithParts(Database& db, std::int64_t invoice, const TicketLine& line,
                                     std::span<const TicketLine> parts, double rate,
-                                    const std::optional<TicketState>& asRead) {
+                                    const TicketState& asRead) {
   QueuedInsert added = QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead, LineParent::Given,
                                  !parts.empty());
   // A ticket that refused the line refuses its parts by the same check.
@@ -62,7 +62,7 @@ std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std:
 
 std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                          const std::string& id2, const TicketLine& line, double rate,
-                                         const std::optional<TicketState>& asRead) {
+                                         const TicketState& asRead) {
   const std::optional<QueryRow> parent = FirstRow(db, "SELECT Quantity FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
                                                   {Variant(parentLine), Variant(invoice)});
   if (!parent) return std::nullopt;
@@ -200,7 +200,7 @@ std::optional<std::vector<std::int64_t>> QueueModifierLines(Database& db, std::i
 std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, std::int64_t itemLine,
                                             std::int64_t targetLine, const std::string& plateId,
                                             const ModifierChoice& choice, double rate, const std::string& edited,
-                                            const std::optional<TicketState>& asRead) {
+                                            const TicketState& asRead) {
   const ModifierGroup* group = GroupOf(choice.row);
   if (!group || Trim(choice.text).empty()) return std::nullopt;
   const std::optional<QueryRow> target = FirstRow(db, "SELECT Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
@@ -215,7 +215,7 @@ std::optional<std::vector<std::int64_t>> AddModifierLines(Database& db, std::int
                                                           std::int64_t targetLine, const std::string& plateId,
                                                           const std::vector<ModifierChoice>& choices, double rate,
                                                           const std::string& edited,
-                                                          const std::optional<TicketState>& asRead) {
+                                                          const TicketState& asRead) {
   if (db.onServer() && !db.inTransaction())
     return QueueModifierLines(db, invoice, itemLine, targetLine, plateId, choices, rate, edited, asRead);
   Database::Transaction write(db);
@@ -259,7 +259,7 @@ std::optional<std::int64_t> QueueRetailLine(Database& db, std::int64_t invoice, 
 }  // namespace
 
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
-                                          bool retail, const std::optional<TicketState>& asRead) {
+                                          bool retail, const TicketState& asRead) {
   Database& db = MainDatabase(app);
   if (QueuesRetailWrite(db, retail)) return QueueRetailLine(db, invoice, line, rate, asRead);
   // Without the stock it only adds the line: other tills' lines go in beside

@@ -137,13 +137,13 @@ LineRewrite QueueSizeItemLine(Database& db, std::int64_t invoice, std::int64_t l
 }  // namespace
 
 bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size, bool taxed,
-                  double rate, const std::optional<TicketState>& asRead) {
+                  double rate, const TicketState& asRead) {
   return SizeShownItemLine(db, invoice, lineId, plateId, size, taxed, rate, asRead, std::nullopt) ==
          LineRewrite::Written;
 }
 
 LineRewrite SizeShownItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
-                              bool taxed, double rate, const std::optional<TicketState>& asRead,
+                              bool taxed, double rate, const TicketState& asRead,
                               const std::optional<ShownLine>& shown) {
   if (size < 0 || size > 4) return LineRewrite::Refused;
   if (QueuesLineWrite(db)) return QueueSizeItemLine(db, invoice, lineId, plateId, size, taxed, rate, asRead, shown);
@@ -165,7 +165,7 @@ LineRewrite SizeShownItemLine(Database& db, std::int64_t invoice, std::int64_t l
 
 bool CompleteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
                        const std::string& item, double unitPrice, double rate,
-                       const std::optional<TicketState>& asRead) {
+                       const TicketState& asRead) {
   if (size < 0 || size > 4) return false;
   return SizeInTicketsTurn(db, invoice, [&] {
     const auto line = SizedLine(db, invoice, lineId);
@@ -207,12 +207,12 @@ LineRewrite QueueLineQuantity(Database& db, std::int64_t lineId, double quantity
 }  // namespace
 
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
-                        const std::optional<TicketState>& asRead) {
+                        const TicketState& asRead) {
   return ChangeShownLineQuantity(db, lineId, quantity, rate, asRead, std::nullopt) == LineRewrite::Written;
 }
 
 LineRewrite ChangeShownLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
-                                    const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
+                                    const TicketState& asRead, const std::optional<ShownLine>& shown) {
   if (!(quantity > 0) || lineId < 1) return LineRewrite::Refused;
   if (db.onServer() && !db.inTransaction()) return QueueLineQuantity(db, lineId, quantity, rate, asRead, shown);
   // The line and its children read under the write's lock: the children's
@@ -244,7 +244,7 @@ LineRewrite ChangeShownLineQuantity(Database& db, std::int64_t lineId, double qu
 bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId,
                                    int size, const std::string& item, double unitPrice,
                                    std::optional<double> quantity, std::span<const SizedLineChild> children,
-                                   double rate, const std::optional<TicketState>& asRead) {
+                                   double rate, const TicketState& asRead) {
   if (size < 0 || size > 4) return false;
   if (!db.onServer() || db.inTransaction()) {
     Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
@@ -378,12 +378,12 @@ bool ShownLine::standsAs(double storedQuantity, double storedUnitPrice) const {
 }
 
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
-                      const std::optional<TicketState>& asRead) {
+                      const TicketState& asRead) {
   return RewriteTicketLine(app, lineId, line, rate, retail, asRead, std::nullopt) == LineRewrite::Written;
 }
 
 LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
-                              const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
+                              const TicketState& asRead, const std::optional<ShownLine>& shown) {
   Database& db = MainDatabase(app);
   if (QueuesLineWrite(db)) return QueueLineRewrite(db, lineId, line, rate, retail, asRead, shown);
   const Variant invoice = db.scalar("SELECT Invoice FROM tblsales WHERE ID = ?1", {Variant(lineId)});

@@ -24,7 +24,7 @@ namespace kelvaro {
 
 using namespace line_writes;
 
-bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId, const std::optional<TicketState>& asRead) {
+bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId, const TicketState& asRead) {
   if (lineId < 1) return false;
   Params params = {Variant(lineId), Variant(invoice)};
   if (!FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1 AND Invoice = ?2" + LineTicketStands(asRead, params), params))
@@ -34,7 +34,7 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId, con
 }
 
 bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::int64_t> lineIds,
-                     const std::optional<TicketState>& asRead) {
+                     const TicketState& asRead) {
   // It changes only the ticket's lines: the ticket's turn, not the shop's.
   using Writes = Database::Transaction::Writes;
   // The check of the ticket as read and the deletions go with the commit.
@@ -110,12 +110,12 @@ bool QueueRetailTicketDelete(Database& db, std::int64_t invoice) {
 }  // namespace
 
 bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
-                      const std::optional<TicketState>& asRead) {
+                      const TicketState& asRead) {
   return RemoveTicketLine(app, invoice, lineId, retail, asRead, std::nullopt) == LineRewrite::Written;
 }
 
 LineRewrite RemoveTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
-                             const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
+                             const TicketState& asRead, const std::optional<ShownLine>& shown) {
   Database& db = MainDatabase(app);
   // Under the write's lock on the file: the line no longer as shown.
   const auto changed = [&] { return shown && LineChangedFromShown(db, invoice, lineId, *shown); };

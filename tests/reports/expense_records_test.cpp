@@ -76,7 +76,7 @@ TEST_F(ExpenseRows, WritesKeepTheTextAndFindTheRowById) {
   const std::int64_t id = AddExpense(shop_.db(), entry);
   EXPECT_EQ(shop_.text("SELECT Item || '|' || Cost FROM tblshop WHERE id = " + std::to_string(id)), " it's |12.00");
   std::vector<ExpenseRow> read = ReadExpenseRows(shop_.db(), ExpensePeriod::All, {}, ExpenseTypes::All);
-  std::erase_if(read, [&](const ExpenseRow& r) { return r.stored[0].toInt64() != id; });
+  std::erase_if(read, [&](const ExpenseRow& r) { return r.stored.asRead().id != id; });
   ASSERT_EQ(read.size(), 1u);
   ExpenseEntry changed = entry;
   changed.cost = "-5";
@@ -87,9 +87,9 @@ TEST_F(ExpenseRows, WritesKeepTheTextAndFindTheRowById) {
   // A delete too: only of the row as it stands.
   EXPECT_EQ(DeleteExpense(shop_.db(), read[0].stored), ExpenseWrite::Changed);
   EXPECT_EQ(shop_.text("SELECT count(*) FROM tblshop WHERE id = " + std::to_string(id)), "1");
-  const std::vector<Variant> stored = read[0].stored;
+  const LoadedExpense stored = read[0].stored;
   read = ReadExpenseRows(shop_.db(), ExpensePeriod::All, {}, ExpenseTypes::All);
-  std::erase_if(read, [&](const ExpenseRow& r) { return r.stored[0].toInt64() != id; });
+  std::erase_if(read, [&](const ExpenseRow& r) { return r.stored.asRead().id != id; });
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(DeleteExpense(shop_.db(), read[0].stored), ExpenseWrite::Stored);
   EXPECT_EQ(UpdateExpense(shop_.db(), stored, entry, changed), ExpenseWrite::Gone);

@@ -96,6 +96,10 @@ const Case kCases[] = {
     // pressed again, the percent is of the cost as it now stands.
     {"cost edit over a line's cost raised", "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"50\"\nclick fraPlate.cmdCost",
      kLineCostRaised, "", kChanged, "Hot|500|300|0", "expect fraPlate.lblViewCost.Caption == \"6.00\""},
+    // A line read compares letter for letter, whatever its column's collation.
+    {"cost edit over a line's letter case", "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"50\"\nclick fraPlate.cmdCost",
+     "UPDATE tblplateitems SET item = 'BEEF' WHERE PlateID = 2", "", kChanged, "Hot|500|300|0",
+     "expect fraPlate.lblViewCost.Caption == \"3.00\""},
     {"cost edit over a line, pressed again",
      "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"50\"\nclick fraPlate.cmdCost\nset fraPlate.SSTab1 1\n"
      "set fraPlate.txtValue \"50\"\nclick fraPlate.cmdCost",

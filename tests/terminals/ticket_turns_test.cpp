@@ -68,7 +68,10 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
   const std::int64_t pizza = tickets->lastInsertId();
   const Road roads[] = {
       {"the order pad's item press", [&] { run("click fraQuick.cmdItem(1)"); }, "TRUE"},
-      {"the sales screen's Add", [&] { ASSERT_TRUE(AddTicketLine(cashier.app(), invoice, soda, 0, false)); }, "TRUE"},
+      {"the sales screen's Add", [&] { 
+         ASSERT_TRUE(
+             AddTicketLine(cashier.app(), invoice, soda, 0, false, *ReadTicketState(*cashier.app().dbMain, invoice)));
+       }, "TRUE"},
       {"a combination part's swap",
        [&] {
          ASSERT_EQ(RenamePartLine(*cashier.app().dbMain, invoice, part, "Onion Rings", std::nullopt, "> fries"),
@@ -82,7 +85,10 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
        },
        "Item = '> sides'"},
       {"a size given on the pad",
-       [&] { ASSERT_TRUE(SizeItemLine(*cashier.app().dbMain, invoice, pizza, 9901, 3, false, 0)); },
+       [&] {
+         Database& db = *cashier.app().dbMain;
+         ASSERT_TRUE(SizeItemLine(db, invoice, pizza, 9901, 3, false, 0, *ReadTicketState(db, invoice)));
+       },
        "Item = 'PIZZA [lrg]' AND UnitPrice = 12"},
   };
   const auto counted = [&](const Road& road) {

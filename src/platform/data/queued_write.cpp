@@ -3,6 +3,7 @@
 #include "platform/data/queued_write.h"
 
 #include "platform/data/data_errors.h"
+#include "platform/data/row_def.h"
 
 namespace kelvaro {
 
@@ -88,6 +89,26 @@ bool WriteWhileUnchanged(const std::function<void()>& write) {
   return false;
 }
 
+std::string ValuesStandSql(std::span<const char* const> columns, std::span<const Variant> values, Params& params,
+                          const std::string& alias, int number) {
+  std::string sql;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    // Letter for letter whatever the column's own collation: "Cups" made
+    // "cups" is a change. A number has no collation on a server.
+    sql += (c ? " AND " : "") + alias + columns[c] + (values[c].isText() ? " COLLATE BINARY IS ?" : " IS ?") +
+           (number > 0 ? std::to_string(number + static_cast<int>(c)) : "");
+    params.push_back(values[c]);
+  }
+  return sql;
+}
+
+std::string RowStandsPredicate(std::span<const char* const> columns, const std::vector<Variant>& row, Params& params) {
+  params.push_back(row[0]);
+  if (columns.size() == 1) return std::string(columns[0]) + " = ?";
+  return std::string(columns[0]) + " = ? AND " +
+         ValuesStandSql(columns.subspan(1), std::span(row).subspan(1, columns.size() - 1), params);
+}
+
 std::string RowsStandSql(const std::string& table, std::span<const char* const> columns, const std::string& where,
                          const Params& whereParams, const std::vector<std::vector<Variant>>& rows, Params& params) {
   const Variant count(static_cast<std::int64_t>(rows.size()));
@@ -97,15 +118,8 @@ std::string RowsStandSql(const std::string& table, std::span<const char* const> 
   if (rows.empty()) return sql;
   // Each row read, as read: as many stand as were read.
   std::string standing;
-  for (const std::vector<Variant>& row : rows) {
-    std::string match = std::string(columns[0]) + " = ?";
-    params.push_back(row[0]);
-    for (std::size_t c = 1; c < columns.size(); ++c) {
-      match += std::string(" AND ") + columns[c] + (row[c].isText() ? " COLLATE BINARY IS ?" : " IS ?");
-      params.push_back(row[c]);
-    }
-    standing += (standing.empty() ? "(" : " OR (") + match + ")";
-  }
+  for (const std::vector<Variant>& row : rows)
+    standing += (standing.empty() ? "(" : " OR (") + RowStandsPredicate(columns, row, params) + ")";
   params.push_back(count);
   return sql + " AND (SELECT count(*) FROM " + table + " WHERE " + standing + ") = ?";
 }
@@ -169,11 +183,7 @@ bool DeleteRowAsRead(Database& db, const std::string& table, std::span<const cha
 }
 
 void SetWhereDiffers(std::vector<ColumnSet>& set, const std::string& column, const Variant& read, const Variant& value) {
-  const bool same = read.isNull() ? value.isNull()
-                    : value.isNull() ? false
-                    : read.isNumber() && value.isNumber() ? read.toDouble() == value.toDouble()
-                                                          : read.toTextOrEmpty() == value.toTextOrEmpty();
-  if (!same) set.push_back({column + " = ?", {value}});
+  if (!SameStoredValue(read, value)) set.push_back({column + " = ?", {value}});
 }
 
 void TakeChangeNotices(Database& db) {

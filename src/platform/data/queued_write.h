@@ -85,6 +85,17 @@ bool WriteWhileUnchanged(const std::function<void()>& write);
 // meanwhile. Any other failure is raised as it is.
 bool CommitUnlessChangedMeanwhile(Database::Transaction& t);
 
+// The condition that each of `columns` still holds its value in `values`
+// (in their order): a text letter for letter whatever the column's
+// collation, Null as Null, a number as the same number. `alias` ("f.") goes
+// before each column's name; the values go to `params`, their marks
+// numbered from `number` ("?3", ...) when it is above 0.
+std::string ValuesStandSql(std::span<const char* const> columns, std::span<const Variant> values, Params& params,
+                           const std::string& alias = "", int number = 0);
+// The condition that a row stands as read: `row` its values in the order
+// of `columns`, the first the table's key; a text compares letter for letter
+// (whatever the column's collation), Null as Null. `params` takes the values.
+std::string RowStandsPredicate(std::span<const char* const> columns, const std::vector<Variant>& row, Params& params);
 // The SELECT for QueueCheck that the rows of `table` that `where` picks
 // (its values `whereParams`) are those read, each as read: `rows` their
 // values in the order of `columns`, the first the table's key. A text

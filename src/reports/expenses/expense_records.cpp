@@ -33,6 +33,38 @@ void costCell(const Variant& cost, ExpenseRow& row) {
   row.cells.push_back(IsNumeric(Variant(text)) ? MoneyText(row.costCents) : text);
 }
 
+std::string textOf(const Variant& v) { return v.isNull() ? std::string() : CStr(v); }
+
+// A cost as a write stores it: "##.00" of its leading number.
+std::string storedCost(const std::string& typed) { return MoneyText(decimal::toCents(Val(typed))); }
+
+// The entry's fields in the order they are written.
+constexpr std::string ExpenseEntry::* kEntryFields[] = {&ExpenseEntry::date,    &ExpenseEntry::item,
+                                                        &ExpenseEntry::vendor,  &ExpenseEntry::expType,
+                                                        &ExpenseEntry::payment, &ExpenseEntry::cost,
+                                                        &ExpenseEntry::month,   &ExpenseEntry::year};
+
+template <std::string ExpenseEntry::*field>
+RowColumn<StoredExpense> textColumn(const char* name) {
+  return {name,
+          [](const StoredExpense& r) {
+            return Variant(field == &ExpenseEntry::cost ? storedCost(r.entry.*field) : r.entry.*field);
+          },
+          [](StoredExpense& r, const Variant& v) { r.entry.*field = textOf(v); }};
+}
+
+// The expense's row, its id first.
+const RowDef<StoredExpense>& expenseRow() {
+  static const RowDef<StoredExpense> def(
+      "tblshop", {{"id", [](const StoredExpense& r) { return Variant(r.id); },
+                   [](StoredExpense& r, const Variant& v) { r.id = v.toInt64(); }},
+                  textColumn<&ExpenseEntry::date>("\"Date\""), textColumn<&ExpenseEntry::item>("Item"),
+                  textColumn<&ExpenseEntry::vendor>("Vendor"), textColumn<&ExpenseEntry::expType>("ExpType"),
+                  textColumn<&ExpenseEntry::payment>("payment"), textColumn<&ExpenseEntry::cost>("Cost"),
+                  textColumn<&ExpenseEntry::month>("Month"), textColumn<&ExpenseEntry::year>("Year")});
+  return def;
+}
+
 }  // namespace
 
 std::vector<ExpenseRow> ReadExpenseRows(Database& db, ExpensePeriod period, const ExpensePeriodValues& values,
@@ -61,19 +93,21 @@ std::vector<ExpenseRow> ReadExpenseRows(Database& db, ExpensePeriod period, cons
       params.emplace_back(values.year);
       break;
   }
-  const std::string sql = std::string("SELECT \"Date\", Item, ") + kType + ", payment, Cost, id, Vendor, ExpType, Month, Year FROM tblshop" +
-                          where + " ORDER BY coalesce(calendar_day(\"Date\"), -1e18) DESC, id";
+  // The shown type, then the row's columns.
+  const std::string sql = std::string("SELECT ") + kType + ", " + expenseRow().columnList() + " FROM tblshop" + where +
+                          " ORDER BY coalesce(calendar_day(\"Date\"), -1e18) DESC, id";
   db.forEachRow(sql, params, [&](const std::vector<Variant>& v) {
-    const auto text = [&](std::size_t i) { return v[i].isNull() ? std::string() : CStr(v[i]); };
+    const std::string type = textOf(v[0]);
     // The type filter compares exactly, letter case included.
-    if (types == ExpenseTypes::Fixed && text(2) != "Fixed Exp.") return;
-    if (types == ExpenseTypes::Variable && text(2) != "Variable Exp.") return;
+    if (types == ExpenseTypes::Fixed && type != "Fixed Exp.") return;
+    if (types == ExpenseTypes::Variable && type != "Variable Exp.") return;
     ExpenseRow row;
-    row.cells = {text(0), text(1), text(2), text(3)};
-    costCell(v[4], row);
-    row.cells.push_back(text(5));
-    row.cells.push_back(text(6));
-    row.stored = {v[5], v[0], v[1], v[6], v[7], v[3], v[4], v[8], v[9]};
+    row.stored = expenseRow().fromStored(std::vector<Variant>(v.begin() + 1, v.end()));
+    const ExpenseEntry& e = row.stored.row.entry;
+    row.cells = {e.date, e.item, type, e.payment};
+    costCell(v[7], row);
+    row.cells.push_back(textOf(v[1]));
+    row.cells.push_back(e.vendor);
     rows.push_back(std::move(row));
   });
   return rows;
@@ -92,29 +126,15 @@ std::string ExpenseDaySumQuery() {
 
 namespace {
 
-Params entryParams(const ExpenseEntry& e) {
-  Params params;
-  for (const std::string* text : {&e.date, &e.item, &e.vendor, &e.expType, &e.payment}) params.emplace_back(*text);
-  params.emplace_back(MoneyText(decimal::toCents(Val(e.cost))));
-  params.emplace_back(e.month);
-  params.emplace_back(e.year);
-  return params;
-}
+Params entryParams(const ExpenseEntry& e) { return expenseRow().values({0, e}, 1); }
 
 }  // namespace
 
 std::int64_t AddExpense(Database& db, const ExpenseEntry& entry) {
-  db.execute(
-      "INSERT INTO tblshop (\"Date\", Item, Vendor, ExpType, payment, Cost, Month, Year) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-      entryParams(entry));
+  db.execute("INSERT INTO tblshop (" + expenseRow().columnList(1) + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+             entryParams(entry));
   return db.lastInsertId();
 }
-
-namespace {
-constexpr const char* kStoredColumns[] = {"id",     "\"Date\"", "Item", "Vendor", "ExpType",
-                                          "payment", "Cost",    "Month", "Year"};
-}  // namespace
 
 namespace {
 
@@ -126,17 +146,18 @@ ExpenseWrite outcome(Database& db, bool stood, const Variant& id) {
 
 }  // namespace
 
-ExpenseWrite UpdateExpense(Database& db, const std::vector<Variant>& stored, const ExpenseEntry& shown,
+ExpenseWrite UpdateExpense(Database& db, const LoadedExpense& stored, const ExpenseEntry& shown,
                            const ExpenseEntry& now) {
+  // The fields the user changed since the pick, over the row as read.
+  LoadedExpense changed = stored;
   const Params before = entryParams(shown), after = entryParams(now);
-  std::vector<ColumnSet> set;
-  for (std::size_t i = 0; i < after.size(); ++i)
-    if (before[i] != after[i]) set.push_back({std::string(kStoredColumns[i + 1]) + " = ?", {after[i]}});
-  return outcome(db, UpdateRowAsRead(db, "tblshop", kStoredColumns, stored, set), stored[0]);
+  for (std::size_t i = 0; i < std::size(kEntryFields); ++i)
+    if (before[i] != after[i]) changed.row.entry.*kEntryFields[i] = now.*kEntryFields[i];
+  return outcome(db, expenseRow().save(db, changed), stored.asRead().id);
 }
 
-ExpenseWrite DeleteExpense(Database& db, const std::vector<Variant>& stored) {
-  return outcome(db, DeleteRowAsRead(db, "tblshop", kStoredColumns, stored), stored[0]);
+ExpenseWrite DeleteExpense(Database& db, const LoadedExpense& stored) {
+  return outcome(db, expenseRow().remove(db, stored), stored.asRead().id);
 }
 
 }  // namespace kelvaro

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/value/variant.h"
+#include "platform/data/row_def.h"
 
 namespace kelvaro {
 
@@ -23,13 +23,31 @@ struct ExpensePeriodValues {
   std::string year;
 };
 
+// One expense as the entry fields give it.
+struct ExpenseEntry {
+  std::string date;
+  std::string item;
+  std::string vendor;
+  std::string expType;  // "Fixed Exp." or "Variable Exp."
+  std::string payment;
+  std::string cost;  // as typed; stored in "##.00" from its leading number
+  std::string month;
+  std::string year;
+};
+
+// An expense's row as stored: its id (the key) and its fields as text.
+struct StoredExpense {
+  std::int64_t id = 0;
+  ExpenseEntry entry;
+};
+using LoadedExpense = RowAsRead<StoredExpense>;
+
 // One listed expense: Date, Item/s, Exp. Type, Pay Type, Cost ("##.00"), id, Vendor.
-// `stored`: the row's id, Date, Item, Vendor, ExpType, payment, Cost, Month
-// and Year as read, for an update's check that it stands so.
+// `stored`: the row as read, for an update's check that it stands so.
 struct ExpenseRow {
   std::vector<std::string> cells;
   std::int64_t costCents = 0;
-  std::vector<Variant> stored;
+  LoadedExpense stored;
 };
 
 // The listed rows, newest day first, then in entry order; a day that is no
@@ -46,18 +64,6 @@ std::string ExpenseTotalText(const std::vector<ExpenseRow>& rows);
 // calendar-day index.
 std::string ExpenseDaySumQuery();
 
-// One expense as the entry fields give it.
-struct ExpenseEntry {
-  std::string date;
-  std::string item;
-  std::string vendor;
-  std::string expType;  // "Fixed Exp." or "Variable Exp."
-  std::string payment;
-  std::string cost;  // as typed; stored in "##.00" from its leading number
-  std::string month;
-  std::string year;
-};
-
 // The new row's id.
 std::int64_t AddExpense(Database& db, const ExpenseEntry& entry);
 // Writes the fields of `now` that differ from `shown` (the entry as the
@@ -65,9 +71,9 @@ std::int64_t AddExpense(Database& db, const ExpenseEntry& entry);
 // (ExpenseRow), only while it stands as read; Changed (or Gone), writing
 // nothing, when it was changed (or removed) at another terminal meanwhile.
 enum class ExpenseWrite { Stored, Changed, Gone };
-ExpenseWrite UpdateExpense(Database& db, const std::vector<Variant>& stored, const ExpenseEntry& shown,
+ExpenseWrite UpdateExpense(Database& db, const LoadedExpense& stored, const ExpenseEntry& shown,
                            const ExpenseEntry& now);
 // Deletes the row read as `stored`, only while it stands so.
-ExpenseWrite DeleteExpense(Database& db, const std::vector<Variant>& stored);
+ExpenseWrite DeleteExpense(Database& db, const LoadedExpense& stored);
 
 }  // namespace kelvaro

@@ -201,7 +201,7 @@ void fraShop::showChangedElsewhere() {
                          MsgButtons::OK, "Expense Changed");
   RefreshExpenseGrid();
   for (std::size_t r = 0; r < listed.size(); ++r)
-    if (!listed[r].stored.empty() && listed[r].stored[0].toInt64() == selectedId_) return pickRow(static_cast<int>(r) + 1);
+    if (listed[r].stored.asRead().id == selectedId_) return pickRow(static_cast<int>(r) + 1);
   clearEntry();
   showEntryMode(EntryMode::Add);
 }

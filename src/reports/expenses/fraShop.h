@@ -85,7 +85,7 @@ class fraShop : public Form {
   std::int64_t selectedId_ = 0;  // the picked row's expense, in Update mode
   // That row as read, and the entry as the fields gave it when it was picked:
   // Update writes what the user changed while the row stands as read.
-  std::vector<Variant> picked_;
+  LoadedExpense picked_;
   ExpenseEntry pickedEntry_;
   // Shows the listed row r (from 1) in the entry fields, for Update.
   void pickRow(int r);

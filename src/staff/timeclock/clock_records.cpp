@@ -100,13 +100,12 @@ void PrefetchPunchFacts(Database& db, const PunchAsked& asked) {
 bool QueuePunchFactsCheck(Database& db, const PunchAsked& asked, const PunchFacts& facts) {
   Params params;
   std::string sql = "SELECT 1 FROM (" + PunchFactsSql(asked, params) + ") f WHERE ";
-  // Each value as read: a text letter for letter, Null as Null.
-  for (std::size_t i = 0; i < facts.asRead.size(); ++i) {
-    const Variant& value = facts.asRead[i];
-    sql += (i ? " AND f.v" : "f.v") + std::to_string(i) + (value.isText() ? " COLLATE BINARY IS ?" : " IS ?");
-    params.push_back(value);
-  }
-  return QueueCheck(db, sql, params);
+  // Each value as read, its column v0, v1, ...
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < facts.asRead.size(); ++i) names.push_back("v" + std::to_string(i));
+  std::vector<const char*> columns;
+  for (const std::string& name : names) columns.push_back(name.c_str());
+  return QueueCheck(db, sql + ValuesStandSql(columns, facts.asRead, params, "f."), params);
 }
 
 void AddClockIn(Database& db, const ClockIn& r) {

@@ -83,20 +83,17 @@ const std::string& TicketFactsSql() {
   return sql;
 }
 
-// The same read giving a row only while every value is as read (?3 on, in
-// the read's order; Null alike), under the transaction's write lock.
-const std::string& TicketFactsStand() {
-  static const std::string sql = [] {
-    std::string s = "SELECT 1 FROM (" + TicketFactsSql() + ") f WHERE ";
-    std::vector<const char*> columns = {"SaleType", "LinesCents", "LinesCost", "Lines",    "Customer",
-                                        "Area",     "Phone1",     "Phone2",    "Address1", "Address2",
-                                        "Address3", "Address4",   "LinesTax"};
-    columns.insert(columns.end(), TicketStateNames().begin(), TicketStateNames().end());
-    for (std::size_t i = 0; i < columns.size(); ++i)
-      s += std::string(i ? " AND " : "") + "f." + columns[i] + " IS ?" + std::to_string(i + 3);
-    return s;
+// The same read giving a row only while every value is as read
+// (`read`, in the read's order), under the transaction's write lock.
+std::string TicketFactsStand(const std::vector<Variant>& read, Params& params) {
+  static const std::vector<const char*> columns = [] {
+    std::vector<const char*> c = {"SaleType", "LinesCents", "LinesCost", "Lines",    "Customer",
+                                  "Area",     "Phone1",     "Phone2",    "Address1", "Address2",
+                                  "Address3", "Address4",   "LinesTax"};
+    c.insert(c.end(), TicketStateNames().begin(), TicketStateNames().end());
+    return c;
   }();
-  return sql;
+  return "SELECT 1 FROM (" + TicketFactsSql() + ") f WHERE " + ValuesStandSql(columns, read, params, "f.", 3);
 }
 
 std::optional<TicketFacts> ReadTicketFacts(Database& db, std::int64_t invoice, const std::string& customer) {
@@ -279,8 +276,8 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p,
       if (!facts || !StandsAsRead(p, *facts) || offDuty) return;
       Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, p.invoice);
       Params stand = {Variant(p.invoice), Variant(customer)};
-      stand.insert(stand.end(), facts->read.begin(), facts->read.end());
-      queued = QueueCheck(db, TicketFactsStand(), stand) &&
+      const std::string standSql = TicketFactsStand(facts->read, stand);
+      queued = QueueCheck(db, standSql, stand) &&
                (!p.onDuty || QueueCheck(db, kOnSalesDutySql, {Variant(*p.onDuty)}));
       if (!queued) return;
       TicketState left = QueuePaymentWrites(db, p, *facts);

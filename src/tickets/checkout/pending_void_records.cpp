@@ -35,16 +35,21 @@ std::optional<VoidOutcome> Refusal(const std::optional<QueryRow>& ticket, const 
 
 // The row still holds every copied value as read, and the void claims it.
 bool QueueStandsAsRead(Database& db, std::int64_t invoice, const QueryRow& ticket) {
-  std::string sql = "SELECT 1 FROM tblreceipt WHERE ID = ?";
-  Params params{Variant(invoice)};
+  std::vector<std::string> names;
   const std::string copied = VoidCopiedColumns();
   for (std::size_t from = 0; from < copied.size();) {
     const std::size_t end = std::min(copied.find(", ", from), copied.size());
-    const std::string column = copied.substr(from, end - from);
-    sql += " AND " + column + " IS ?";
-    params.push_back(ticket.field(column));
+    names.push_back(copied.substr(from, end - from));
     from = end + 2;
   }
+  std::vector<const char*> columns;
+  std::vector<Variant> values;
+  for (const std::string& name : names) {
+    columns.push_back(name.c_str());
+    values.push_back(ticket.field(name));
+  }
+  Params params{Variant(invoice)};
+  const std::string sql = "SELECT 1 FROM tblreceipt WHERE ID = ? AND " + ValuesStandSql(columns, values, params);
   return QueueCheck(db, sql + " AND ticket_claim(ID) = 1", params);
 }
 

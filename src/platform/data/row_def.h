@@ -1,0 +1,125 @@
+// A table a window writes back, defined once: its columns, the key first,
+// each with the member of the row type it fills and the value it stores.
+// Loading gives the row as it now is (for the window to change) and as
+// read; saving writes only the columns whose member changed, only while
+// every column read stands as read (ValuesStandSql's one text rule: letter
+// for letter).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/data/queued_write.h"
+
+namespace kelvaro {
+
+// Whether two stored values are the same: Null only as Null, a number as
+// the same number, a text letter for letter.
+bool SameStoredValue(const Variant& a, const Variant& b);
+
+// A column of the table: its name, the stored value of its member and the
+// member from a stored value.
+template <class T>
+struct RowColumn {
+  const char* name;
+  Variant (*value)(const T& row);
+  void (*load)(T& row, const Variant& stored);
+};
+
+template <class T>
+class RowDef;
+
+// A row as a window loaded it: `row` for the window to change, and the row
+// as read, which its save compares and checks.
+template <class T>
+class RowAsRead {
+ public:
+  T row;
+  const T& asRead() const { return asRead_; }
+
+ private:
+  friend class RowDef<T>;
+  T asRead_;
+  std::vector<Variant> stored_;  // each column's value as read, the key first
+};
+
+template <class T>
+class RowDef {
+ public:
+  RowDef(std::string table, std::vector<RowColumn<T>> columns) : table_(std::move(table)), columns_(std::move(columns)) {
+    for (const RowColumn<T>& c : columns_) names_.push_back(c.name);
+  }
+
+  // The column names, the key first ("id, Supplier, ..."), for a statement
+  // that reads or inserts them.
+  std::string columnList(std::size_t first = 0) const {
+    std::string list;
+    for (std::size_t c = first; c < names_.size(); ++c) list += (list.empty() ? "" : ", ") + std::string(names_[c]);
+    return list;
+  }
+  // "SELECT <every column> FROM <table> WHERE <where>".
+  std::string selectSql(const std::string& where) const {
+    return "SELECT " + columnList() + " FROM " + table_ + " WHERE " + where;
+  }
+  // The rows `where` picks, in the order `orderBy` gives.
+  std::vector<RowAsRead<T>> load(Database& db, const std::string& where, const Params& params,
+                                 const std::string& orderBy) const {
+    std::vector<RowAsRead<T>> rows;
+    db.forEachRow(selectSql(where) + " ORDER BY " + orderBy, params,
+                  [&](const std::vector<Variant>& stored) { rows.push_back(fromStored(stored)); });
+    return rows;
+  }
+  std::optional<RowAsRead<T>> loadFirst(Database& db, const std::string& where, const Params& params,
+                                        const std::string& orderBy) const {
+    std::vector<RowAsRead<T>> rows = load(db, where, params, orderBy);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+  }
+  // The members' values in the columns' order, the key first.
+  std::vector<Variant> values(const T& row, std::size_t first = 0) const {
+    std::vector<Variant> values;
+    for (std::size_t c = first; c < columns_.size(); ++c) values.push_back(columns_[c].value(row));
+    return values;
+  }
+  // A row read by a statement of the caller's, its values in the columns'
+  // order, the key first.
+  RowAsRead<T> fromStored(const std::vector<Variant>& stored) const {
+    RowAsRead<T> loaded;
+    for (std::size_t c = 0; c < columns_.size(); ++c) columns_[c].load(loaded.row, stored[c]);
+    loaded.asRead_ = loaded.row;
+    loaded.stored_ = stored;
+    return loaded;
+  }
+  // Writes the changed columns, only while the row stands as read, in a
+  // transaction of its own (part of the caller's when one is under way), as
+  // UpdateRowAsRead; false, nothing written, when it changed or went.
+  bool save(Database& db, const RowAsRead<T>& loaded) const {
+    return UpdateRowAsRead(db, table_, names_, loaded.stored_, changes(loaded));
+  }
+  // Deletes the row, only while it stands as read, as DeleteRowAsRead.
+  bool remove(Database& db, const RowAsRead<T>& loaded) const {
+    return DeleteRowAsRead(db, table_, names_, loaded.stored_);
+  }
+
+ private:
+  // The columns whose member differs from the row as read.
+  std::vector<ColumnSet> changes(const RowAsRead<T>& loaded) const {
+    std::vector<ColumnSet> set;
+    for (std::size_t c = 1; c < columns_.size(); ++c) {
+      const Variant now = columns_[c].value(loaded.row);
+      if (!SameStoredValue(now, columns_[c].value(loaded.asRead_))) set.push_back({names_[c] + std::string(" = ?"), {now}});
+    }
+    return set;
+  }
+
+  std::string table_;
+  std::vector<RowColumn<T>> columns_;
+  std::vector<const char*> names_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,119 @@
+// A row written back through its definition: only the columns changed
+// here, only while every column read stands as read, letter for letter, on
+// a file and on a server, the other terminal a connection of its own.
+#include "platform/data/row_def.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "database_fixture.h"
+
+namespace kelvaro::testing {
+namespace {
+
+struct Shelf {
+  std::int64_t id = 0;
+  std::string name, code;
+  double price = 0;
+  std::optional<std::string> note;
+};
+
+const RowDef<Shelf>& shelfDef() {
+  static const RowDef<Shelf> def(
+      "tblshelf",
+      {{"id", [](const Shelf& r) { return Variant(r.id); }, [](Shelf& r, const Variant& v) { r.id = v.toInt64(); }},
+       {"Name", [](const Shelf& r) { return Variant(r.name); },
+        [](Shelf& r, const Variant& v) { r.name = v.toTextOrEmpty(); }},
+       {"Code", [](const Shelf& r) { return Variant(r.code); },
+        [](Shelf& r, const Variant& v) { r.code = v.toTextOrEmpty(); }},
+       {"Price", [](const Shelf& r) { return Variant(r.price); },
+        [](Shelf& r, const Variant& v) { r.price = v.toDouble(); }},
+       {"Note", [](const Shelf& r) { return r.note ? Variant(*r.note) : Variant::null(); },
+        [](Shelf& r, const Variant& v) {
+          if (!v.isNull()) r.note = v.toText();
+        }}});
+  return def;
+}
+
+class RowDefTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (IsSkipped()) return;
+    db_->execute(
+        "CREATE TABLE tblshelf (id INTEGER PRIMARY KEY, Name TEXT COLLATE NOCASE, Code TEXT, Price DOUBLE, Note TEXT, "
+        "Aisle TEXT)");
+    db_->execute("INSERT INTO tblshelf (id, Name, Code, Price, Note, Aisle) VALUES (1, 'Cups', '007', 2.5, NULL, 'A')");
+  }
+  // The row as it now stands: Name, Code, Price, Note and Aisle as text.
+  std::string stored() {
+    std::string row;
+    db_->forEachRow("SELECT Name, Code, Price, Note, Aisle FROM tblshelf WHERE id = 1", {},
+                    [&](const std::vector<Variant>& r) {
+                      for (const Variant& v : r) row += (row.empty() ? "" : "|") + (v.isNull() ? "Null" : v.toText());
+                    });
+    return row.empty() ? "gone" : row;
+  }
+};
+
+TEST_P(RowDefTest, SavesTheColumnsChangedHereOnlyWhileTheRowStandsAsRead) {
+  struct Case {
+    const char* what;
+    const char* elsewhere;  // the other terminal's write, between the load and the save
+    std::function<void(Shelf&)> edit;
+    bool saved;
+    const char* after;
+  } cases[] = {
+      {"unchanged", nullptr, [](Shelf&) {}, true, "Cups|007|2.5|Null|A"},
+      {"one column changed here", nullptr, [](Shelf& r) { r.price = 3.25; }, true, "Cups|007|3.25|Null|A"},
+      {"letter case only, here", nullptr, [](Shelf& r) { r.name = "cups"; }, true, "cups|007|2.5|Null|A"},
+      {"Null to a value, here", nullptr, [](Shelf& r) { r.note = "top"; }, true, "Cups|007|2.5|top|A"},
+      {"a column not read, elsewhere", "UPDATE tblshelf SET Aisle = 'B'", [](Shelf& r) { r.price = 3; }, true,
+       "Cups|007|3|Null|B"},
+      {"the same number, elsewhere", "UPDATE tblshelf SET Price = 2.50", [](Shelf& r) { r.code = "8"; }, true,
+       "Cups|8|2.5|Null|A"},
+      {"changed elsewhere", "UPDATE tblshelf SET Price = 9", [](Shelf& r) { r.name = "Mugs"; }, false,
+       "Cups|007|9|Null|A"},
+      {"letter case only, elsewhere", "UPDATE tblshelf SET Name = 'cups'", [](Shelf& r) { r.price = 3; }, false,
+       "cups|007|2.5|Null|A"},
+      {"Null to a value, elsewhere", "UPDATE tblshelf SET Note = 'x'", [](Shelf& r) { r.price = 3; }, false,
+       "Cups|007|2.5|x|A"},
+      {"a number's text, elsewhere", "UPDATE tblshelf SET Code = '7'", [](Shelf& r) { r.price = 3; }, false,
+       "Cups|7|2.5|Null|A"},
+      {"gone elsewhere", "DELETE FROM tblshelf", [](Shelf& r) { r.price = 3; }, false, "gone"},
+  };
+  std::unique_ptr<Database> other = openAgain();
+  for (const Case& c : cases) {
+    db_->execute("DELETE FROM tblshelf");
+    db_->execute("INSERT INTO tblshelf (id, Name, Code, Price, Note, Aisle) VALUES (1, 'Cups', '007', 2.5, NULL, 'A')");
+    nextOperation();
+    std::optional<RowAsRead<Shelf>> loaded = shelfDef().loadFirst(*db_, "id = ?", {1}, "id");
+    ASSERT_TRUE(loaded) << c.what;
+    if (c.elsewhere) other->execute(c.elsewhere);
+    nextOperation();
+    c.edit(loaded->row);
+    EXPECT_EQ(shelfDef().save(*db_, *loaded), c.saved) << c.what;
+    nextOperation();
+    EXPECT_EQ(stored(), c.after) << c.what;
+  }
+}
+
+TEST_P(RowDefTest, DeletesOnlyWhileTheRowStandsAsRead) {
+  std::unique_ptr<Database> other = openAgain();
+  std::optional<RowAsRead<Shelf>> loaded = shelfDef().loadFirst(*db_, "id = ?", {1}, "id");
+  ASSERT_TRUE(loaded);
+  other->execute("UPDATE tblshelf SET Name = 'CUPS'");
+  nextOperation();
+  EXPECT_FALSE(shelfDef().remove(*db_, *loaded));
+  EXPECT_EQ(stored(), "CUPS|007|2.5|Null|A");
+  loaded = shelfDef().loadFirst(*db_, "id = ?", {1}, "id");
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(shelfDef().remove(*db_, *loaded));
+  EXPECT_EQ(stored(), "gone");
+}
+
+KELVARO_ON_BOTH_ENGINES(RowDefTest);
+
+}  // namespace
+}  // namespace kelvaro::testing
