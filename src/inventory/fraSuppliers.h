@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "inventory/supplier_data.h"
+#include "inventory/supplier_records.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {

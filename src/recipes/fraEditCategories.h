@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/forms/forms.h"
-#include "recipes/category_rows.h"
+#include "recipes/category_records.h"
 
 namespace kelvaro {
 
