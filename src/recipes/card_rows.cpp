@@ -2,6 +2,7 @@
 #include "recipes/card_rows.h"
 
 #include "platform/data/database.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -60,7 +61,8 @@ std::vector<CardDirection> ReadCardDirections(Database& db, std::int64_t id) {
 }
 
 void SaveCardOptions(Database& db, std::int64_t id, const CardOptions& o) {
-  // rests on no row read: the options as chosen in the print dialog (not loaded from the row), which the card reads back.
+  const RowWriteReason reason(
+      "rests on no row read: the options as chosen in the print dialog (not loaded from the row), which the card reads back.");
   db.execute(
       "UPDATE tblrecipedetails SET printcopies = ?2, printyield = ?3, printcost = ?4, printpercent = ?5, "
       "PrintCategories = ?6, PrintAuthor = ?7, printpicture = ?8 WHERE ID = ?1",

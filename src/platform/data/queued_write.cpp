@@ -3,6 +3,7 @@
 #include "platform/data/queued_write.h"
 
 #include "platform/data/data_errors.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 
@@ -129,7 +130,10 @@ bool writeRowAsRead(Database& db, const std::string& table, std::span<const char
   // On a file the check runs now, under the write lock, against the row as
   // the window read it.
   if (!QueueCheck(db, standsSql, stands) && db.scalar(standsSql, stands).isNull()) return false;
-  write(key);
+  {
+    RowWriteReason reason("the one write of a row as read");
+    write(key);
+  }
   try {
     t.commit();
   } catch (const RuntimeError& e) {
