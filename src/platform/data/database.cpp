@@ -338,7 +338,8 @@ std::int64_t Database::execute(const std::string& sql, const Params& params, std
   return sqlite3_changes64(db_);
 }
 
-void Database::executeScript(const std::string& sql) {
+void Database::executeScript(const std::string& sql, std::source_location from) {
+  const detail::StatementFrom origin(from.file_name());
   if (server_) return server_->script(sql);
   endReadScope();
   char* message = nullptr;

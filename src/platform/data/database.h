@@ -132,8 +132,9 @@ class Database {
   std::int64_t execute(const std::string& sql, const Params& params = {},
                        std::source_location from = std::source_location::current());
   // Runs several statements without parameters (schema scripts), as SQLite
-  // SQL: the dialect translation of execute() does not apply.
-  void executeScript(const std::string& sql);
+  // SQL: the dialect translation of execute() does not apply. `from` as
+  // execute's.
+  void executeScript(const std::string& sql, std::source_location from = std::source_location::current());
   // First column of the first row, Null when there is no row.
   Variant scalar(const std::string& sql, const Params& params = {});
   // Runs a query and hands each row's values to `row` in the query's order:

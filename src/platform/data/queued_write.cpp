@@ -7,13 +7,16 @@
 
 namespace kelvaro {
 
-void QueueWrite(Database& db, const std::string& sql, const Params& params) {
+void QueueWrite(Database& db, const std::string& sql, const Params& params, std::source_location from) {
+  const detail::StatementFrom origin(from.file_name());
   if (detail::ServerConnection* server = db.serverConnection(); server && db.inTransaction() && server->queue(sql, params))
     return;
   db.execute(sql, params);
 }
 
-std::optional<std::int64_t> QueueCountedWrite(Database& db, const std::string& sql, const Params& params) {
+std::optional<std::int64_t> QueueCountedWrite(Database& db, const std::string& sql, const Params& params,
+                                              std::source_location from) {
+  const detail::StatementFrom origin(from.file_name());
   if (detail::ServerConnection* server = db.serverConnection(); server && db.inTransaction() && server->queue(sql, params))
     return std::nullopt;
   return db.execute(sql, params);

@@ -35,7 +35,9 @@ UnreasonedChange WatchEveryConnection(UnreasonedChange fault) { return std::exch
 
 namespace detail {
 
-StatementFrom::StatementFrom(const char* file) : outer_(calledFrom) { calledFrom = file; }
+StatementFrom::StatementFrom(const char* file) : outer_(calledFrom) {
+  if (!calledFrom) calledFrom = file;
+}
 
 StatementFrom::~StatementFrom() { calledFrom = outer_; }
 

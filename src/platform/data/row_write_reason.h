@@ -39,7 +39,8 @@ UnreasonedChange WatchEveryConnection(UnreasonedChange fault);
 namespace detail {
 // Where the statement this thread runs is called from (a source file's
 // name), while it runs: a test's own statement (a file under tests/), as
-// another terminal's write it stands for, changes what it likes.
+// another terminal's write it stands for, changes what it likes. The
+// outermost call tells (a record set's update runs its statement itself).
 class StatementFrom {
  public:
   explicit StatementFrom(const char* file);

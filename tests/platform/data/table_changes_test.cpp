@@ -103,9 +103,11 @@ class UnreasonedChanges : public EngineTest {
     EngineTest::TearDown();
     WatchEveryConnection(std::move(outer_));
   }
-  // What the statement run made the watch tell: the tables it named.
+  // What the statement run made the watch tell: the tables it named. Run
+  // as the program's own (a test's own statements change what they like).
   std::vector<std::string> toldOf(const std::function<void()>& run) {
     told_.clear();
+    const detail::StatementFrom program("src/program.cpp");
     run();
     std::vector<std::string> tables;
     for (const auto& [sql, table] : told_) tables.push_back(table);
