@@ -12,10 +12,14 @@ namespace {
 thread_local const char* standing = nullptr;
 thread_local const char* calledFrom = nullptr;
 
+// A test's or a benchmark's own statement: its data built, another
+// terminal's write stood for.
 bool FromTest() {
   if (!calledFrom) return false;
   const std::string_view file(calledFrom);
-  return file.starts_with("tests/") || file.find("/tests/") != std::string_view::npos;
+  for (const std::string_view folder : {"tests/", "bench/"})
+    if (file.starts_with(folder) || file.find("/" + std::string(folder)) != std::string_view::npos) return true;
+  return false;
 }
 
 UnreasonedChange& Watch() {
@@ -44,7 +48,7 @@ StatementFrom::~StatementFrom() { calledFrom = outer_; }
 bool WatchingEveryConnection() { return static_cast<bool>(Watch()); }
 
 void CheckChangesReasoned(const std::string& sql, const std::vector<std::string>& tables) {
-  if (standing || !Watch() || FromTest()) return;
+  if (RowWriteReason::current() || !Watch() || FromTest()) return;
   for (const std::string& table : tables)
     if (table.starts_with("tbl")) Watch()(sql, table);  // the names come lower case
 }

@@ -53,6 +53,10 @@ TEST_F(TableChanges, EveryShapeOfAChangeIsTold) {
       // table aside), a temporary table.
       {"a read", "SELECT * FROM tblstatus", {}},
       {"a plain insert", "INSERT INTO tbllog (Note) VALUES ('x')", {}},
+      {"an insert of a recursive query's rows",
+       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3) "
+       "INSERT INTO tbllog (Note) SELECT 'x' || i FROM n",
+       {}},
       {"a temporary table", "UPDATE temp.kept SET n = 1", {}},
   };
   db_->execute("CREATE TEMP TABLE kept (n INTEGER)");
