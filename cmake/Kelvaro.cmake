@@ -89,15 +89,18 @@ function(kelvaro_library name)
 endfunction()
 
 # kelvaro_test(NAME [DIRS dir...] [DEPS target...] [SERVER])
-# One GoogleTest executable from every .cpp of the folders, registered with CTest.
+# One GoogleTest executable from every .cpp of the folders, registered with CTest,
+# its connections watched (tests/fixtures/row_write_watch.h).
 # SERVER: its tests also run against the test run's private database server
 # (tests/fixtures/server_database.h), started before them and stopped after.
 function(kelvaro_test name)
   cmake_parse_arguments(ARG "SERVER" "" "DIRS;DEPS" ${ARGN})
   kelvaro_reject_unknown("kelvaro_test(${name})")
   kelvaro_sources(sources GLOB ${ARG_DIRS})
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Every test program watches its connections: a shop table changed outside
+  # a row write or a named reason fails the test (fixtures/row_write_watch.h).
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/fixtures/row_write_watch.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} platform_data GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Golden files are read from the source tree.
   target_compile_definitions(${name} PRIVATE KELVARO_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")

@@ -7,6 +7,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -25,9 +26,8 @@ std::vector<std::pair<const char*, Variant>> writtenColumns(const ItemColumns& i
   return columns;
 }
 
-// An item's order quantity from its stock, and the item's row as the one
-// the connection's last insert added.
-// rests on no row read: the count worked in the statement from what stands.
+// An item's order quantity from its stock (worked in the statement from what
+// stands), and the item's row as the one the connection's last insert added.
 constexpr const char* kCountFromStock = "update tblingredlist set Count = coalesce(Par, 0) - coalesce(Onhand, 0)";
 constexpr const char* kAdded = " where ID = (SELECT last_insert_rowid())";
 
@@ -46,7 +46,7 @@ QueuedInsert insertItem(Database& db, const Columns& columns, bool count) {
   }
   Database::Transaction t(db);
   QueuedInsert row = QueueInsert(db, "insert into tblingredlist (" + names + ") values (" + marks + ")", params);
-  // rests on no row read: the keys of the rows this transaction just inserted.
+  const RowWriteReason reason("rests on no row read: the keys of the rows this transaction just inserted.");
   QueueWrite(db, std::string("update tblingredlist set ingredid = CAST(ID AS TEXT)") + kAdded);
   if (count) QueueWrite(db, std::string(kCountFromStock) + kAdded);
   t.commit();
@@ -64,6 +64,10 @@ QueuedInsert AddItem(Database& db, const ItemColumns& item) { return insertItem(
 
 namespace {
 
+constexpr const char* kItemUpdateReason =
+    "checks as read in its transaction: the import's item of that name, found in its transaction (on a server "
+    "read before it and checked to stand with its commit); the file's columns written over it.";
+
 // The update of an item's written columns, its values in `params`, the
 // item's condition to follow.
 std::string itemUpdate(const ItemColumns& item, Params& params) {
@@ -72,8 +76,6 @@ std::string itemUpdate(const ItemColumns& item, Params& params) {
     sets += std::string(params.empty() ? "" : ", ") + name + " = ?";
     params.push_back(value);
   }
-  // checks as read in its transaction: the import's item of that name, found in its transaction (on a
-  // server read before it and checked to stand with its commit); the file's columns written over it.
   return "update tblingredlist set " + sets;
 }
 
@@ -83,6 +85,7 @@ bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item) {
   Params params;
   const std::string sql = itemUpdate(item, params) + " where ID = ?";
   params.emplace_back(id);
+  const RowWriteReason reason(kItemUpdateReason);
   return db.execute(sql, params) > 0;
 }
 
@@ -137,6 +140,7 @@ void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColum
   const std::string sql =
       itemUpdate(item, params) + " where ID = (select ID from tblingredlist where ingredientlist = ? order by ID limit 1)";
   params.emplace_back(name);
+  const RowWriteReason reason(kItemUpdateReason);
   QueueWrite(db, sql, params);
 }
 
@@ -190,17 +194,18 @@ std::optional<std::pair<Variant, Variant>> ItemParAndOnhand(Database& db, std::i
 }
 
 void PutItemOnOrderList(Database& db, std::int64_t id, double quantity) {
-  // checks as read in its transaction: the quantity from Par and Onhand read in the same transaction.
+  const RowWriteReason reason(
+      "checks as read in its transaction: the quantity from Par and Onhand read in the same transaction.");
   db.execute("update tblingredlist set Shop = 'Yes', Count = ? where ID = ?", {quantity, id});
 }
 
 void RemoveFromInventoryList(Database& db, const std::string& ingredid) {
-  // rests on no row read: the one mark set to No, whatever else the item holds.
+  const RowWriteReason reason("rests on no row read: the one mark set to No, whatever else the item holds.");
   db.execute("update tblingredlist set Inventory = 'No' where ingredid = ?", {ingredid});
 }
 
 void QueuePlateCostsWithoutItemLines(Database& db, const std::string& where, const std::string& key) {
-  // rests on no row read: the costs worked in the statement from the lines as they stand.
+  const RowWriteReason reason("rests on no row read: the costs worked in the statement from the lines as they stand.");
   QueueWrite(db,
              "update tblplates set cost = (select round(coalesce(sum(case when l." + where +
                  " then 0 else l.cost end), 0), 2) from tblplateitems l where l.PlateID = tblplates.id) "
@@ -209,14 +214,14 @@ void QueuePlateCostsWithoutItemLines(Database& db, const std::string& where, con
 }
 
 void ReplaceItemsByNoCost(Database& db) {
-  // rests on no row read: every item goes, whatever stands.
+  const RowWriteReason reason("rests on no row read: every item goes, whatever stands.");
   QueueWrite(db, "delete from tblingredlist");
   QueueInsert(db, "insert into tblingredlist (ingredientlist, ingredid, Unit, Cost) values (?, ?, 'None', 0)",
               {kNoCostName, kNoCostKey});
 }
 
 void ClearInventoryFlags(Database& db) {
-  // rests on no row read: every mark cleared, whatever stands.
+  const RowWriteReason reason("rests on no row read: every mark cleared, whatever stands.");
   db.execute("update tblingredlist set Inventory = 'No' where Inventory = 'Yes'");
 }
 
@@ -249,7 +254,8 @@ std::optional<ReceivingItem> LastReceivingItem(Database& db, bool byName, const 
 }
 
 void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::string& name) {
-  // rests on no row read: an item id given only where it has none, its statement's condition.
+  const RowWriteReason reason(
+      "rests on no row read: an item id given only where it has none, its statement's condition.");
   QueueWrite(db,
              "UPDATE tblingredlist SET ItemID = CAST(? AS TEXT) WHERE ID = (SELECT ID FROM tblingredlist WHERE "
              "ingredientlist = CAST(? AS TEXT) ORDER BY ID LIMIT 1) AND trim(coalesce(ItemID, '')) = ''",
@@ -353,8 +359,9 @@ void RestockItem(Database& db, const ItemRef& item, const Restock& receipt) {
     params.insert(params.end(), {Variant(*receipt.pack), receipt.par, receipt.minQty});
   }
   const std::string where = itemWhere(item, params);
-  // checks as read in its transaction: the booked items, checked to stand as read (ItemsStandSql) or read
-  // in the booking's own transaction; the stock converted and added to what stands.
+  const RowWriteReason reason(
+      "checks as read in its transaction: the booked items, checked to stand as read (ItemsStandSql) or read "
+      "in the booking's own transaction; the stock converted and added to what stands.");
   QueueWrite(db, "UPDATE tblingredlist SET " + set + where, params);
 }
 
@@ -363,7 +370,7 @@ void SetItemSupplier(Database& db, const ItemRef& item, const ItemSupplier& supp
   const std::string text = supplierId(supplier, true, params);
   const std::string number = supplierId(supplier, false, params);
   const std::string where = itemWhere(item, params);
-  // checks as read in its transaction: the booked items, as RestockItem's.
+  const RowWriteReason reason("checks as read in its transaction: the booked items, as RestockItem's.");
   QueueWrite(db, "UPDATE tblingredlist SET Supplier = CAST(? AS TEXT), SupplierID = " + text +
                      ", supplierid2 = " + number + where,
              params);
@@ -390,7 +397,7 @@ void AddBookedItem(Database& db, const BookedItem& line, const std::optional<Ite
                   "CAST(? AS TEXT))",
               params);
   // Its key is its own ID, the one the insert gave it.
-  // rests on no row read: the key of the row this transaction just inserted.
+  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
   QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
 }
 
@@ -401,12 +408,14 @@ void ForEachItemOfSupplier(Database& db, const std::string& supplier,
 }
 
 void RenameItemsSupplier(Database& db, const std::string& oldName, const std::string& newName) {
-  // rests on no row read: the supplier's rename carried to its items, the supplier checked as read.
+  const RowWriteReason reason(
+      "rests on no row read: the supplier's rename carried to its items, the supplier checked as read.");
   QueueWrite(db, "update tblingredlist set Supplier = ? where Supplier = ?", {newName, oldName});
 }
 
 void ResetItemsSupplier(Database& db, std::int64_t supplierId) {
-  // rests on no row read: the supplier's delete carried to its items, the supplier checked as read.
+  const RowWriteReason reason(
+      "rests on no row read: the supplier's delete carried to its items, the supplier checked as read.");
   QueueWrite(db, "update tblingredlist set SupplierID = '1' where SupplierID = ?", {std::to_string(supplierId)});
 }
 

@@ -5,6 +5,7 @@
 #include "core/field_limits.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -46,7 +47,7 @@ std::pair<const char*, Variant> MasterItemWhere(const MasterItemKey& key) {
 }  // namespace
 
 void CopyItemKey(Database& db, std::int64_t id) {
-  // rests on no row read: the row's own key copied.
+  const RowWriteReason reason("rests on no row read: the row's own key copied.");
   db.execute("UPDATE tblingredlist SET ingredid = ?1 WHERE ID = ?2", {Variant(std::to_string(id)), Variant(id)});
 }
 
@@ -217,7 +218,6 @@ namespace {
 // The move's statement, its values put in `params`.
 std::string stockMoveSql(StockMove move, const StockItemRef& item, const std::string& lineUnit, double quantity,
                          Params& params) {
-  // rests on no row read: the stock moved in the statement from what stands.
   std::string sql = std::string("UPDATE tblingredlist SET Onhand = ") + stockAfter(move, quantity, params);
   if (item.id) {
     sql += " WHERE ID = CAST(? AS BIGINT)";
@@ -238,14 +238,14 @@ void QueueStockMove(Database& db, StockMove move, const StockItemRef& item, cons
                     double quantity) {
   Params params;
   const std::string sql = stockMoveSql(move, item, lineUnit, quantity, params);
-  // rests on no row read: the stock moved in the statement from what stands.
+  const RowWriteReason reason("rests on no row read: the stock moved in the statement from what stands.");
   QueueWrite(db, sql, params);
 }
 
 void MoveStock(Database& db, StockMove move, const StockItemRef& item, const std::string& lineUnit, double quantity) {
   Params params;
   const std::string sql = stockMoveSql(move, item, lineUnit, quantity, params);
-  // rests on no row read: the stock moved in the statement from what stands.
+  const RowWriteReason reason("rests on no row read: the stock moved in the statement from what stands.");
   db.execute(sql, params);
 }
 
@@ -258,14 +258,15 @@ std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant&
 
 void QueueLinkedItem(Database& db, const std::string& name, const Variant& unit) {
   QueueInsert(db, "INSERT INTO tblingredlist (ingredientlist, Unit, Cost) VALUES (?, ?, 0)", {Variant(name), unit});
-  // rests on no row read: the key of the item this transaction just inserted.
+  const RowWriteReason reason("rests on no row read: the key of the item this transaction just inserted.");
   QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(keep_ahead(ID) AS TEXT) WHERE ID = (SELECT "
                  "last_insert_rowid())");
 }
 
 std::int64_t SaveRecipeItem(Database& db, const std::string& name) {
   if (const std::optional<std::int64_t> found = FindItemByName(db, name)) {
-    // checks as read in its transaction: the recipe's item found by its name in the same transaction.
+    const RowWriteReason reason(
+        "checks as read in its transaction: the recipe's item found by its name in the same transaction.");
     db.execute("UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = ?1", {Variant(*found)});
     return *found;
   }
@@ -277,7 +278,8 @@ std::int64_t SaveRecipeItem(Database& db, const std::string& name) {
 
 void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Variant& unitSpec,
                     const Variant& unitPrice) {
-  // checks as read in its transaction: the recipe's item found in the same transaction (SaveRecipeItem).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the recipe's item found in the same transaction (SaveRecipeItem).");
   db.execute("UPDATE tblingredlist SET Cost = ?1, UnitSpec = ?2, UnitPrice = ?3 WHERE ID = ?4",
              {cost, unitSpec, unitPrice, Variant(id)});
 }
@@ -288,13 +290,13 @@ namespace {
 // ID (its values in `key`, once for each use).
 void QueueRecipeItemAt(Database& db, const std::string& item, const Params& key,
                        const std::optional<ItemPricing>& pricing) {
-  // checks as read in its transaction: the recipe's item checked to stand as read with the commit, or the
-  // one of its name the transaction added.
+  const RowWriteReason reason(
+      "checks as read in its transaction: the recipe's item checked to stand as read with the commit, or the "
+      "one of its name the transaction added.");
   QueueWrite(db, "UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = " + item, key);
   if (!pricing) return;
   Params values{pricing->cost, pricing->unitSpec, pricing->unitPrice};
   values.insert(values.end(), key.begin(), key.end());
-  // checks as read in its transaction: the recipe's item, as the marks above.
   QueueWrite(db, "UPDATE tblingredlist SET Cost = ?, UnitSpec = ?, UnitPrice = ? WHERE ID = " + item, values);
 }
 
@@ -312,11 +314,10 @@ void QueueRecipeItem(Database& db, const std::string& name, const std::optional<
   // the writes after it find the row on the server by that id.
   const std::string item = "(SELECT last_insert_rowid())";
   QueueInsert(db, "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?, 'lb')", {Variant(name)});
-  // rests on no row read: the key of the row this transaction just inserted.
+  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
   QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ID = " + item);
   if (!pricing) return;
   Params values{pricing->cost, pricing->unitSpec, pricing->unitPrice};
-  // rests on no row read: the row this transaction just inserted.
   QueueWrite(db, "UPDATE tblingredlist SET Cost = ?, UnitSpec = ?, UnitPrice = ? WHERE ID = " + item, values);
 }
 
@@ -327,8 +328,9 @@ void QueueRecipeItemNamed(Database& db, const std::string& name, const std::opti
 
 void MarkItemListed(Database& db, std::optional<std::int64_t> id, bool shop, const Variant& size) {
   // Its marks plain, each meeting its field or a cast, so that it is queued also on its first run.
-  // checks as read in its transaction: the item checked to stand as read, or read, in the same
-  // transaction; its pack size filled only where it has none, in the statement.
+  const RowWriteReason reason(
+      "checks as read in its transaction: the item checked to stand as read, or read, in the same "
+      "transaction; its pack size filled only where it has none, in the statement.");
   const std::string sql = std::string("update tblingredlist set ") + (shop ? "Shop" : "Inventory") +
                           " = 'Yes', UnitSpec = CASE WHEN coalesce(UnitSpec, '') = '' AND CAST(? AS TEXT) IS NOT NULL"
                           " THEN CAST(? AS TEXT) ELSE UnitSpec END where ID = ";

@@ -3,6 +3,7 @@
 
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
@@ -37,7 +38,7 @@ const char* MenuNameOfItemTable() {
 }
 
 void CopyMenuItemKey(Database& db, std::int64_t id) {
-  // rests on no row read: the row's own key copied.
+  const RowWriteReason reason("rests on no row read: the row's own key copied.");
   db.execute("UPDATE tblplates SET id2 = id WHERE id = ?", {Variant(id)});
 }
 
@@ -143,7 +144,7 @@ std::vector<std::string> NamesOfNamed(Database& db) {
 }
 
 void SetMenuName(Database& db, std::int64_t menuId, const std::string& name) {
-  // rests on no row read: a menu's rename carried to its items, the menu checked as read.
+  const RowWriteReason reason("rests on no row read: a menu's rename carried to its items, the menu checked as read.");
   QueueWrite(db, "UPDATE tblplates SET Menu = ? WHERE trim(menuid) = CAST(? AS TEXT)", {name, std::to_string(menuId)});
 }
 
@@ -156,7 +157,7 @@ std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& 
 }
 
 void DeletePlaceholder(Database& db, std::int64_t id) {
-  // rests on no row read: this adding cycle's own placeholder, given up whatever it holds.
+  const RowWriteReason reason("rests on no row read: this adding cycle's own placeholder, given up whatever it holds.");
   QueueWrite(db, "DELETE FROM tblplates WHERE id = ?", {id});
 }
 
@@ -167,7 +168,8 @@ bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& show
 }
 
 void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture) {
-  // rests on no row read: the options typed for this print (the window shows its own defaults, not the row's).
+  const RowWriteReason reason(
+      "rests on no row read: the options typed for this print (the window shows its own defaults, not the row's).");
   db.execute(picture ? "UPDATE tblplates SET printcopies = ?, printpicture = ? WHERE id = ?"
                      : "UPDATE tblplates SET printcopies = ? WHERE id = ?",
              picture ? Params{copies, *picture, id} : Params{copies, id});
@@ -199,8 +201,9 @@ bool writeAsRead(Database& db, const std::vector<Variant>& read, const std::vect
 }  // namespace
 
 void QueueSavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& f) {
-  // rests on no row read: this adding cycle's own placeholder, every field typed in the editor, its cost worked
-  // from its lines as they stand.
+  const RowWriteReason reason(
+      "rests on no row read: this adding cycle's own placeholder, every field typed in the editor, its cost worked "
+      "from its lines as they stand.");
   QueueWrite(db,
              "UPDATE tblplates SET Date = ?, Plate = ?, Pizza = ?, Creator = ?, category = ?, Description = ?, "
              "price = ?, Small = ?, Medium = ?, Regular = ?, Large = ?, XLarge = ?, SmallC = ?, MediumC = ?, "
@@ -221,8 +224,9 @@ void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& f,
 }
 
 void SetPlaceholderPrice(Database& db, std::int64_t id, double price) {
-  // rests on no row read: this adding cycle's own placeholder, its price typed, its cost worked from its lines as
-  // they stand.
+  const RowWriteReason reason(
+      "rests on no row read: this adding cycle's own placeholder, its price typed, its cost worked from its lines as "
+      "they stand.");
   db.execute("UPDATE tblplates SET price = ?, " + costFromLines().assignment + " WHERE id = ?", {price, id});
 }
 
@@ -265,7 +269,8 @@ bool SetWasteAsRead(Database& db, const std::vector<Variant>& read, double waste
 }
 
 void SetCost(Database& db, std::int64_t id, double cost) {
-  // checks as read in its transaction: the lines it is the sum of (ChangeLines checks them as read).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the lines it is the sum of (ChangeLines checks them as read).");
   QueueWrite(db, "UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
 }
 
@@ -297,7 +302,7 @@ namespace {
 // insert returned, which the connection keeps (keep_ahead) for the
 // transaction's later statements (AddedMenuItemId), whatever they insert.
 void keepAddedId(Database& db) {
-  // rests on no row read: the key of the row this transaction just inserted.
+  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
   QueueWrite(db, "UPDATE tblplates SET id2 = keep_ahead(id) WHERE id = (SELECT last_insert_rowid())");
 }
 

@@ -13,6 +13,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/system/screen.h"
 #include "platform/value/runtime_error.h"
 
@@ -165,8 +166,9 @@ void RecipeLineLinking::queue(Database& db, const Variant& inventory, bool keysC
       if (n.item.item) {
         if (i == n.lines.front() && !n.item.item->ingredid.empty())
           firstOfKey("?", "?", {Variant(n.item.item->id), Variant(n.item.item->ingredid)});
-        // checks as read in its transaction: the lines checked to stand as read (QueueRecipeLinesStand), the
-        // item of their name by its own check.
+        const RowWriteReason reason(
+            "checks as read in its transaction: the lines checked to stand as read (QueueRecipeLinesStand), the "
+            "item of their name by its own check.");
         if (line.ingredid != n.item.item->ingredid)
           QueueWrite(db, "update tblingredients set ingredid = ? where ingredientid = ?",
                      {Variant(n.item.item->ingredid), line.id});
@@ -185,7 +187,8 @@ void RecipeLineLinking::queue(Database& db, const Variant& inventory, bool keysC
         added = true;
       }
       // The new item's id: the connection's last insert.
-      // checks as read in its transaction: the lines checked to stand as read (QueueRecipeLinesStand).
+      const RowWriteReason reason(
+          "checks as read in its transaction: the lines checked to stand as read (QueueRecipeLinesStand).");
       QueueWrite(db, "update tblingredients set ingredid = CAST((SELECT last_insert_rowid()) AS TEXT) where ingredientid = ?",
                  {line.id});
     }
@@ -260,7 +263,7 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
         continue;
       }
     }
-    // checks as read in its transaction: the lines read in the same transaction.
+    const RowWriteReason reason("checks as read in its transaction: the lines read in the same transaction.");
     if (line.ingredid != known->second)
       db.execute("update tblingredients set ingredid = ? where ingredientid = ?", {known->second, line.id});
   }

@@ -5,6 +5,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -36,13 +37,14 @@ namespace {
 void RepointPlateLines(Database& db, const char* picked, const std::string& key) {
   const std::string where = std::string("ingredid ") + picked;
   QueuePlateCostsWithoutItemLines(db, where, key);
-  // rests on no row read: every line of the items, as it stands, goes to "No Cost".
+  const RowWriteReason reason("rests on no row read: every line of the items, as it stands, goes to \"No Cost\".");
   QueueWrite(db, "update tblplateitems set ingredid = ?, cost = 0 where " + where, {kNoCostKey, key});
 }
 
 // The recipe and menu-item lines of the item of that ingredid re-pointed.
 void repointItemLines(Database& db, const std::string& ingredid) {
-  // rests on no row read: every recipe line of the item, as it stands, goes to "No Cost".
+  const RowWriteReason reason(
+      "rests on no row read: every recipe line of the item, as it stands, goes to \"No Cost\".");
   QueueWrite(db, "update tblingredients set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
   RepointPlateLines(db, "= ?", ingredid);
 }
@@ -66,7 +68,7 @@ bool DeleteListedItem(Database& db, const std::string& ingredid, const std::vect
 void DeleteAllItems(Database& db) {
   // On a server the writes all go with the commit.
   Database::Transaction t(db);
-  // rests on no row read: every recipe line, as it stands, goes to "No Cost".
+  const RowWriteReason reason("rests on no row read: every recipe line, as it stands, goes to \"No Cost\".");
   QueueWrite(db, "update tblingredients set ingredid = ? where ingredid <> ?", {kNoCostKey, kNoCostKey});
   RepointPlateLines(db, "<> ?", kNoCostKey);
   ReplaceItemsByNoCost(db);

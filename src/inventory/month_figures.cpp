@@ -9,6 +9,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
@@ -35,9 +36,10 @@ void QueueMonthFigures(Database& db, const MonthKey& key, const MonthTotals& tot
   const std::int64_t period = std::int64_t{key.month} * 10000 + key.year;
   const std::string month = std::to_string(key.month);
   const MonthKey previous = key.month > 1 ? MonthKey{key.month - 1, key.year} : MonthKey{12, key.year - 1};
-  // checks as read in its transaction: the month's figures worked from the items as they stand (under the lock
-  // on a file, ValuedItemsStand with the commit on a server), whatever its row held; its start, the figure the
-  // adjustment sets, kept.
+  const RowWriteReason reason(
+      "checks as read in its transaction: the month's figures worked from the items as they stand (under the lock "
+      "on a file, ValuedItemsStand with the commit on a server), whatever its row held; its start, the figure the "
+      "adjustment sets, kept.");
   QueueWrite(db,
              "UPDATE tblreport SET Month = ?, Year = ?, InvCost = ?, InvBudget = ?, InvPercent = ? WHERE id = "
              "(SELECT id FROM tblreport WHERE Period = ? ORDER BY id LIMIT 1)",

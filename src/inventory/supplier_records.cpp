@@ -5,6 +5,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
@@ -108,7 +109,7 @@ void AddSupplier(Database& db, const SupplierRecord& r) {
     std::string marks;
     for (std::size_t i = 0; i < fields.size(); ++i) marks += i == 0 ? "?" : ", ?";
     QueueInsert(db, "insert into tblsuppliers (" + supplierRow().columnList(1) + ") values (" + marks + ")", fields);
-    // rests on no row read: the key of the row this transaction just inserted.
+    const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
     QueueWrite(db, "update tblsuppliers set supplierid2 = id where id = (SELECT last_insert_rowid())");
     t.commit();
   } catch (const RuntimeError& e) {

@@ -11,6 +11,7 @@
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/system/files.h"
 #include "platform/value/text.h"
 #include "recipes/cookbook_cleanup.h"
@@ -28,7 +29,8 @@ constexpr const char* kRunningTables[] = {
 // Queued: on a server the deletions go with the commit, in one exchange that
 // takes the write lock and lets go of it; a failing one fails the commit.
 void EmptyTables(Database& db, std::initializer_list<const char*> tables) {
-  // rests on no row read: the clean-up empties the tables the user chose, whatever they hold.
+  const RowWriteReason reason(
+      "rests on no row read: the clean-up empties the tables the user chose, whatever they hold.");
   for (const char* table : tables) QueueWrite(db, std::string("DELETE FROM ") + table);
 }
 

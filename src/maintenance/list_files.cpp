@@ -14,6 +14,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -364,11 +365,11 @@ void ListFileRestore::write(Database& db) {
       sets += separator + quoted(column) + " = ?";
     }
     sql.insert = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
-    // rests on no row read: a text backup's rows written as its file holds them.
+    const RowWriteReason reason("rests on no row read: a text backup's rows written as its file holds them.");
     sql.update = "UPDATE " + table + " SET " + sets + " WHERE " + id + " = ";
     return sql;
   };
-  // rests on no row read: a text backup's rows written as its file holds them.
+  const RowWriteReason reason("rests on no row read: a text backup's rows written as its file holds them.");
   const std::string link =
       *file_.link ? "UPDATE " + table + " SET " + quoted(file_.link) + " = " + id + " WHERE " + id +
                         " = (SELECT last_insert_rowid())"

@@ -9,6 +9,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -128,27 +129,32 @@ void QueueChange(Database& db, std::int64_t plateId, const LineChange& change) {
   switch (change.kind) {
     case LineChange::Kind::None:
       break;
-    case LineChange::Kind::Add:
+    case LineChange::Kind::Add: {
       QueueInsert(db, "INSERT INTO tblplateitems (PlateID) VALUES (?)", {Variant(plateId)});
-      // rests on no row read: the line this transaction just inserted.
+      const RowWriteReason reason("rests on no row read: the line this transaction just inserted.");
       QueueWrite(db,
                  "UPDATE tblplateitems SET id2 = id" + std::string(assignments.empty() ? "" : ",") + assignments +
                      " WHERE id = (SELECT last_insert_rowid())",
                  params);
       break;
-    case LineChange::Kind::Update:
+    }
+    case LineChange::Kind::Update: {
       if (assignments.empty()) break;
       params.emplace_back(change.lineId);
-      // checks as read in its transaction: the plate's lines, each as the change read them (LinesStandSql).
+      const RowWriteReason reason(
+          "checks as read in its transaction: the plate's lines, each as the change read them (LinesStandSql).");
       QueueWrite(db, "UPDATE tblplateitems SET" + assignments + " WHERE id = ?", params);
       break;
-    case LineChange::Kind::Delete:
-      // checks as read in its transaction: the plate's lines, each as the change read them (LinesStandSql).
+    }
+    case LineChange::Kind::Delete: {
+      const RowWriteReason reason(
+          "checks as read in its transaction: the plate's lines, each as the change read them (LinesStandSql); "
+          "the sub-menu row of the line deleted with it.");
       QueueWrite(db, "DELETE FROM tblplateitems WHERE id = ?", {Variant(change.lineId)});
-      // rests on no row read: the sub-menu row of the line deleted with it, the line checked as read.
       QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'",
                  {Variant(std::to_string(change.lineId)), Variant(std::to_string(plateId))});
       break;
+    }
   }
 }
 
@@ -269,7 +275,8 @@ void PrefetchPlate(Database& db, std::int64_t plateId) {
 void DeletePlaceholderWithLines(Database& db, std::int64_t id) {
   Database::Transaction t(db);
   DeletePlaceholder(db, id);
-  // rests on no row read: the lines of this adding cycle's own placeholder, deleted with it.
+  const RowWriteReason reason(
+      "rests on no row read: the lines of this adding cycle's own placeholder, deleted with it.");
   QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
   t.commit();
 }
@@ -297,9 +304,9 @@ std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<co
   std::vector<std::string> pictures;
   for (const auto& [id, row] : rows) {
     if (!DeleteAsRead(db, *row)) return std::nullopt;
-    // rests on no row read: the lines and the sub-menu rows of the menu item deleted as read with them.
+    const RowWriteReason reason(
+        "rests on no row read: the lines and the sub-menu rows of the menu item deleted as read with them.");
     QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
-    // rests on no row read: as the lines above.
     QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
     pictures.push_back(row->back().toTextOrEmpty());
   }
@@ -331,7 +338,7 @@ bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
                         std::string(AddedMenuItemId()) +
                         ", Quantity, Unit, Item, Cost, ingredid, ParentID, ACost FROM tblplateitems WHERE id = ?",
                     {line});
-        // rests on no row read: the key of the row this transaction just inserted.
+        const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
         QueueWrite(db, "UPDATE tblplateitems SET id2 = id WHERE id = (SELECT last_insert_rowid())");
         CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'", {Variant(line.toText()), source},
                     "CAST((SELECT last_insert_rowid()) AS TEXT), " + copy, {});

@@ -4,6 +4,7 @@
 #include "catalog/list_entries.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -30,7 +31,7 @@ namespace menus {
 void Add(Database& db, const std::string& name) {
   Database::Transaction t(db);
   QueueInsert(db, "INSERT INTO tblQMenu (Menu) VALUES (?)", {name});
-  // rests on no row read: the key of the row this transaction just inserted.
+  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
   QueueWrite(db, "UPDATE tblQMenu SET MenuID = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
   std::string fields = "Category, CategoryName", values = "ID, Menu";
   for (int k = 1; k <= 18; ++k) {
@@ -53,7 +54,8 @@ bool Rename(Database& db, const std::vector<Variant>& listed, const std::string&
   const std::int64_t menuId = EntryKey(listed[2]);
   Database::Transaction t(db);
   if (!UpdateRowAsRead(db, "tblQMenu", kMenuColumns, listed, {{"Menu = ?", {name}}})) return false;
-  // rests on no row read: the menu's rename carried to its tab row, the menu checked as read.
+  const RowWriteReason reason(
+      "rests on no row read: the menu's rename carried to its tab row, the menu checked as read.");
   QueueWrite(db, "UPDATE tblMenuTab SET CategoryName = ? WHERE ID = "
                  "(SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
              {name, menuId});

@@ -3,6 +3,7 @@
 
 #include "catalog/item_records.h"
 #include "platform/data/database.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/text.h"
 #include "recipes/costing_rules.h"
 
@@ -81,7 +82,8 @@ std::vector<CardDirection> ReadCardDirections(Database& db, std::int64_t id) {
 }
 
 void SaveCardOptions(Database& db, std::int64_t id, const CardOptions& o) {
-  // rests on no row read: the options as chosen in the print dialog (not loaded from the row), which the card reads back.
+  const RowWriteReason reason(
+      "rests on no row read: the options as chosen in the print dialog (not loaded from the row), which the card reads back.");
   db.execute(
       "UPDATE tblrecipedetails SET printcopies = ?2, printyield = ?3, printcost = ?4, printpercent = ?5, "
       "PrintCategories = ?6, PrintAuthor = ?7, printpicture = ?8 WHERE ID = ?1",

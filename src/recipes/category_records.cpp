@@ -3,6 +3,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 
@@ -38,7 +39,7 @@ void PrefetchRecipeCategoryEntriesByName(Database& db) { Prefetch(db, kCategorie
 std::int64_t AddRecipeCategory(Database& db, const std::string& name) {
   Database::Transaction t(db);
   QueuedInsert added = QueueInsert(db, "INSERT INTO tblcategory (category) VALUES (?)", {Variant(name)});
-  // rests on no row read: the key of the row this transaction just inserted.
+  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
   QueueWrite(db, "UPDATE tblcategory SET categoryid = ID WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
   return added.id().value_or(0);
@@ -118,7 +119,8 @@ void CategorizeRecipes(Database& db, const std::vector<std::int64_t>& recipeIds,
       shifted += ", " + name + " = ifnull(Categoryname" + (slot > 2 ? std::to_string(slot - 1) : "") + ", '')";
     holds += std::string(slot > 1 ? " OR " : "") + "ifnull(" + name + ", '') = CAST(? AS TEXT) COLLATE NOCASE";
   }
-  // rests on no row read: the categories shifted in the statement from what stands, the name only where not held.
+  const RowWriteReason reason(
+      "rests on no row read: the categories shifted in the statement from what stands, the name only where not held.");
   const std::string sql =
       "UPDATE tblrecipedetails SET Categoryname = ?" + shifted + " WHERE ID = ? AND NOT (" + holds + ")";
   Database::Transaction t(db);

@@ -4,6 +4,7 @@
 #include "core/database/program_files.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -37,11 +38,11 @@ void deleteJpegFilesIn(const std::filesystem::path& programFolder, const char* n
 // exchange. The starter recipe's id is kept on the connection (keep_ahead)
 // for its lines, whose own inserts move last_insert_rowid() on.
 void DeleteAllRecipes(Database& db) {
-  // rests on no row read: the user asks for every recipe to go, whatever stands.
+  const RowWriteReason reason("rests on no row read: the user asks for every recipe to go, whatever stands.");
   for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections"})
     QueueWrite(db, std::string("DELETE FROM ") + table);
   QueueInsert(db, "INSERT INTO tblrecipedetails (Recipe) VALUES ('Simple Syrup')");
-  // rests on no row read: the key of the starter recipe this transaction just inserted.
+  // (and the key of the starter recipe this transaction just inserted)
   QueueWrite(db, "UPDATE tblrecipedetails SET RecipeID = CAST(keep_ahead(ID) AS TEXT) WHERE ID = (SELECT "
                  "last_insert_rowid())");
   for (const char* ingredient : {"sugar", "Water"}) {
@@ -50,7 +51,7 @@ void DeleteAllRecipes(Database& db) {
                 "ingredid, recipeid2, yieldmetric, Steps) VALUES (kept_ahead(), 1, '1', 'lb', 'lb', CAST(? AS TEXT), "
                 "1, '93', CAST(kept_ahead() AS TEXT), 0.45, 1)",
                 {Variant(std::string(ingredient))});
-    // rests on no row read: the key of the line this transaction just inserted.
+    // (and the key of the line this transaction just inserted)
     QueueWrite(db, "UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE ingredientid = (SELECT "
                    "last_insert_rowid())");
   }
@@ -68,8 +69,8 @@ void DeletePlatePictureFiles(const std::filesystem::path& programFolder) {
 // a server they go with the commit in one exchange.
 void ClearRecipeCategories(Database& db, const std::vector<std::int64_t>& recipeIds) {
   Database::Transaction tx(db);
+  const RowWriteReason reason("rests on no row read: every slot of each chosen recipe cleared, whatever it holds.");
   for (std::int64_t id : recipeIds)
-    // rests on no row read: every slot of each chosen recipe cleared, whatever it holds.
     QueueWrite(db,
                "UPDATE tblrecipedetails SET Categoryname = '', Categoryname2 = '', Categoryname3 = '', "
                "Categoryname4 = '', Categoryname5 = '', Categoryname6 = '', Categoryname7 = '', "
@@ -81,7 +82,7 @@ void ClearRecipeCategories(Database& db, const std::vector<std::int64_t>& recipe
 // One statement over the book, resting on no row read before it.
 std::optional<std::int64_t> RemoveIngredientPreparations(Database& db) {
   Database::Transaction tx(db);
-  // rests on no row read: each name cut in the statement from what stands.
+  const RowWriteReason reason("rests on no row read: each name cut in the statement from what stands.");
   const std::optional<std::int64_t> changed = QueueCountedWrite(
       db, "UPDATE tblingredients SET Ingredients = substr(Ingredients, 1, instr(Ingredients, '--') - 1) "
           "WHERE instr(Ingredients, '--') > 1");

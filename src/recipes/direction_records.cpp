@@ -5,6 +5,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 
@@ -31,7 +32,7 @@ std::int64_t AddDirection(Database& db, std::int64_t recipeId, std::int64_t step
   QueuedInsert added =
       QueueInsert(db, "INSERT INTO tbldirections (Directions, RecipeID, recipeid2, Steps, steps2) VALUES (?, ?, ?, ?, ?)",
                   {Variant(text), Variant(recipeId), Variant(std::to_string(recipeId)), Variant(step), Variant(step)});
-  // rests on no row read: the key of the row this transaction just inserted.
+  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
   QueueWrite(db,
              "UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE directionsid = "
              "(SELECT last_insert_rowid())");

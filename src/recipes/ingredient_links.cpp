@@ -17,6 +17,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/system/screen.h"
 #include "platform/value/runtime_error.h"
 #include "recipes/recipe_records.h"
@@ -116,16 +117,19 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
           }
           MarkItemListed(db, item.item ? std::optional(item.item->id) : std::nullopt, shop, sizeOf(line));
           if (item.item && line.ingredid == item.item->ingredid) continue;
-          if (item.item)
-            // checks as read in its transaction: the lines and the name's item as read (the checks above).
+          if (item.item) {
+            const RowWriteReason reason(
+                "checks as read in its transaction: the lines and the name's item as read (the checks above).");
             QueueWrite(db, "update tblingredients set ingredid = ? where ingredientid = ?",
                        {Variant(item.item->ingredid), Variant(line.id)});
-          else
-            // checks as read in its transaction: the lines as read and no item of the name (the checks above).
+          } else {
+            const RowWriteReason reason(
+                "checks as read in its transaction: the lines as read and no item of the name (the checks above).");
             QueueWrite(db,
                        "update tblingredients set ingredid = CAST((SELECT last_insert_rowid()) AS TEXT) where "
                        "ingredientid = ?",
                        {Variant(line.id)});
+          }
         }
       }
       t.commit();
@@ -159,10 +163,11 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
       }
     }
     MarkItemListed(db, known->second.id, shop, sizeOf(line));
-    if (line.ingredid != known->second.ingredid)
-      // checks as read in its transaction: the line and its name's item, read in it.
+    if (line.ingredid != known->second.ingredid) {
+      const RowWriteReason reason("checks as read in its transaction: the line and its name's item, read in it.");
       db.execute("update tblingredients set ingredid = ? where ingredientid = ?",
                  {Variant(known->second.ingredid), Variant(line.id)});
+    }
   }
   t.commit();
 }
@@ -192,9 +197,10 @@ void MarkEmbeddedRecipes(Database& db) {
     });
   };
   const auto mark = [&] {
+    const RowWriteReason reason(
+        "checks as read in its transaction: the lines it marks, read in it on a file, checked as read with the "
+        "commit on a server (QueueRecipeLinesStand).");
     for (const auto& [id, text] : marked)
-      // checks as read in its transaction: the lines it marks, read in it on a file, checked as read with the
-      // commit on a server (QueueRecipeLinesStand).
       QueueWrite(db, "update tblingredients set Ingredients = ? where ingredientid = ?", {Variant(text), Variant(id)});
   };
   if (db.onServer() && !db.inTransaction()) {

@@ -11,6 +11,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/format.h"
 #include "platform/value/runtime_error.h"
@@ -342,7 +343,7 @@ std::optional<QueuedInsert> WriteLine(Database& db, std::int64_t recipeId, const
   // commit, also on their first run.
   QueuedInsert added = QueueInsert(db, "INSERT INTO tblingredients (RecipeID, recipeid2) VALUES (?, ?)",
                                    {Variant(recipeId), Variant(std::to_string(recipeId))});
-  // rests on no row read: the key of the line this transaction just inserted.
+  const RowWriteReason reason("rests on no row read: the key of the line this transaction just inserted.");
   QueueWrite(db,
              "UPDATE tblingredients SET " + set + ", ingredid = " + (key.added ? kAddedItemKey : "?") +
                  ", ingredientid2 = CAST(ingredientid AS TEXT) WHERE ingredientid = (SELECT last_insert_rowid())",
@@ -453,7 +454,8 @@ Variant StoredLineCost(const std::string& cost) {
   return n ? Variant(*n) : Variant(cost);
 }
 void QueueLineCost(Database& db, std::int64_t line, const std::string& cost) {
-  // checks as read in its transaction: the lines and their items the cost rests on (the whole costing's checks).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the lines and their items the cost rests on (the whole costing's checks).");
   QueueWrite(db, "UPDATE tblingredients SET TheCost = ? WHERE ingredientid = ?", {StoredLineCost(cost), Variant(line)});
 }
 }  // namespace
@@ -550,7 +552,8 @@ void SavePercentages(Database& db, std::int64_t recipeId) {
                          for (const std::vector<Variant>& line : lines) {
                            if (NumberOf(line[2]).value_or(0) == 100) continue;
                            const std::int64_t whole = WholePercent(NumberOf(line[1]).value_or(0), mainWeight);
-                           // checks as read in its transaction: the recipe's lines (WriteFromRecipeLines).
+                           const RowWriteReason reason(
+                               "checks as read in its transaction: the recipe's lines (WriteFromRecipeLines).");
                            QueueWrite(db, "UPDATE tblingredients SET Percent = ? WHERE ingredientid = ?",
                                       {Variant(Val(FormatNumber(static_cast<double>(whole), "###.00"))),
                                        Variant(line[0].toInt64())});
@@ -580,14 +583,15 @@ void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId,
           if (!(line.main && mains > 1)) {
             const double yield =
                 line.percent != 0 ? Val(FormatNumber(line.percent * (mainWeight / 100), "####.00")) : 0;
-            // checks as read in its transaction: the recipe's lines (WriteFromRecipeLines).
+            const RowWriteReason reason(
+                "checks as read in its transaction: the recipe's lines (WriteFromRecipeLines).");
             QueueWrite(db, "UPDATE tblingredients SET Yield = ?1 WHERE ingredientid = ?2",
                        {Variant(yield), Variant(line.id)});
           }
           if (line.amount == 0 || line.main) continue;
           const double quantity =
               mainQuantities ? line.quantity / mainQuantities->first * mainQuantities->second : line.quantity;
-          // checks as read in its transaction: the recipe's lines (WriteFromRecipeLines).
+          const RowWriteReason reason("checks as read in its transaction: the recipe's lines (WriteFromRecipeLines).");
           QueueWrite(db, "UPDATE tblingredients SET Quantity = ?1, Static = ?1 WHERE ingredientid = ?2",
                      {Variant(quantity), Variant(line.id)});
         }
@@ -596,7 +600,7 @@ void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId,
 
 void ClearMainIngredient(Database& db, std::int64_t recipeId) {
   Database::Transaction t(db);
-  // rests on no row read: every line of the recipe cleared, whatever it holds.
+  const RowWriteReason reason("rests on no row read: every line of the recipe cleared, whatever it holds.");
   QueueWrite(db, "UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?", {Variant(recipeId)});
   t.commit();
 }

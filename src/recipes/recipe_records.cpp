@@ -9,6 +9,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -145,7 +146,7 @@ std::vector<ListControl::Item> ReadRecipeListByIngredient(Database& db, const st
 std::int64_t AddNewRecipeRecord(Database& db) {
   Database::Transaction t(db);
   QueuedInsert added = QueueInsert(db, "INSERT INTO tblrecipedetails (Recipe) VALUES (NULL)");
-  // rests on no row read: the key of the row this transaction just inserted.
+  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
   QueueWrite(db, "UPDATE tblrecipedetails SET RecipeID = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
   return added.id().value_or(0);
@@ -197,7 +198,7 @@ std::string TotalYieldText(Database& db, std::int64_t id) {
 // transaction, which the reads `readAfter` asks for ahead go with.
 void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>& readAfter) {
   Database::Transaction t(db);
-  // rests on no row read: the servings worked in the statement from what stands.
+  const RowWriteReason reason("rests on no row read: the servings worked in the statement from what stands.");
   QueueWrite(db,
              "UPDATE tblrecipedetails SET newservings = Servings, RecipeID = CAST(ID AS TEXT) WHERE ID = ? AND "
              "(newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT))",
@@ -209,7 +210,8 @@ void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>
 // Queued, its marks plain and each meeting its field: in a transaction on a
 // server it goes with the commit.
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType) {
-  // checks as read in its transaction: the unit conversion, its only caller, checks the measure it read.
+  const RowWriteReason reason(
+      "checks as read in its transaction: the unit conversion, its only caller, checks the measure it read.");
   QueueWrite(db, "UPDATE tblrecipedetails SET YieldType = ? WHERE ID = ?", {Variant(yieldType), Variant(id)});
 }
 
@@ -229,8 +231,9 @@ void SaveNewServings(Database& db, std::int64_t id, const std::string& newServin
 }
 
 void QueueNewServings(Database& db, std::int64_t id, const std::string& newServings) {
-  // rests on no row read: the servings as typed to scale by, which the showing reads back; RecipeID from the row's
-  // own key.
+  const RowWriteReason reason(
+      "rests on no row read: the servings as typed to scale by, which the showing reads back; RecipeID from the row's "
+      "own key.");
   QueueWrite(db, "UPDATE tblrecipedetails SET newservings = ?, RecipeID = CAST(ID AS TEXT) WHERE ID = ?",
              {Variant(newServings), Variant(id)});
 }
@@ -249,7 +252,7 @@ RecipeServings ReadRecipeServings(Database& db, std::int64_t id) {
 }
 
 void SaveQuantityDisplay(Database& db, const std::string& value) {
-  // rests on no row read: the display as the user chose it from the menu.
+  const RowWriteReason reason("rests on no row read: the display as the user chose it from the menu.");
   db.execute("UPDATE tblstatus SET smartfractions = ?1 WHERE id = (SELECT min(id) FROM tblstatus)", {Variant(value)});
 }
 
@@ -263,8 +266,9 @@ bool AnyRecipeNamedNew(Database& db) {
 
 // Queued as SaveYieldType.
 void RenameRecipe(Database& db, std::int64_t id, const std::string& name) {
-  // checks as read in its transaction: the duplicates' pass, its only writer, reads the book under the lock on a
-  // file and checks it as read with its commit on a server.
+  const RowWriteReason reason(
+      "checks as read in its transaction: the duplicates' pass, its only writer, reads the book under the lock on a "
+      "file and checks it as read with its commit on a server.");
   QueueWrite(db, "UPDATE tblrecipedetails SET Recipe = ? WHERE ID = ?", {Variant(name), Variant(id)});
 }
 
@@ -286,7 +290,8 @@ bool RecipeNameTaken(Database& db, const std::string& name, std::int64_t id) {
 // Its marks plain, each meeting its field, so that in a transaction on a
 // server it goes with the commit also on its first run.
 void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& h) {
-  // rests on no row read: the new recipe's row, which this window added and holds, written as typed.
+  const RowWriteReason reason(
+      "rests on no row read: the new recipe's row, which this window added and holds, written as typed.");
   QueueWrite(
       db,
       "UPDATE tblrecipedetails SET Recipe = ?, Recipeby = ?, Servings = ?, PrepTime = ?, ServingType = ?, "
@@ -376,12 +381,13 @@ HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::vector<Variant>&
 }
 
 void SavePicturePath(Database& db, std::int64_t id, const std::string& path) {
-  // rests on no row read: the path of the file this press just copied, made from the recipe's name.
+  const RowWriteReason reason(
+      "rests on no row read: the path of the file this press just copied, made from the recipe's name.");
   db.execute("UPDATE tblrecipedetails SET picturepath = ?1 WHERE ID = ?2", {Variant(path), Variant(id)});
 }
 
 void ReplacePicturePath(Database& db, std::int64_t id, const std::string& from, const std::string& to) {
-  // checks as read in its statement: the path the file was moved or deleted from.
+  const RowWriteReason reason("checks as read in its statement: the path the file was moved or deleted from.");
   db.execute(
       "UPDATE tblrecipedetails SET picturepath = ?1 WHERE ID = ?2 AND ifnull(picturepath, '') COLLATE BINARY = ?3",
       {Variant(to), Variant(id), Variant(from)});
@@ -393,9 +399,9 @@ namespace {
 // and as text in recipeid2: the rows are found by the indexed number.
 // Queued, to go with the commit in one exchange on a server.
 void QueueLinesAndDirectionsDelete(Database& db, std::int64_t id) {
-  // rests on no row read: a cascade that its recipe's delete carries in the same transaction.
+  const RowWriteReason reason(
+      "rests on no row read: a cascade that its recipe's delete carries in the same transaction.");
   QueueWrite(db, "DELETE FROM tblingredients WHERE RecipeID = ?", {Variant(id)});
-  // rests on no row read: a cascade that its recipe's delete carries in the same transaction.
   QueueWrite(db, "DELETE FROM tbldirections WHERE RecipeID = ?", {Variant(id)});
 }
 
@@ -404,8 +410,9 @@ void QueueLinesAndDirectionsDelete(Database& db, std::int64_t id) {
 void DeleteRecipeRows(Database& db, std::int64_t id) {
   Database::Transaction t(db);
   QueueLinesAndDirectionsDelete(db, id);
-  // rests on no row read: the new recipe its window added and holds, or the duplicates' pass, which checks the
-  // book as read in its transaction.
+  const RowWriteReason reason(
+      "rests on no row read: the new recipe its window added and holds, or the duplicates' pass, which checks the "
+      "book as read in its transaction.");
   QueueWrite(db, "DELETE FROM tblrecipedetails WHERE ID = ?", {Variant(id)});
   t.commit();
 }
@@ -471,7 +478,8 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, co
         "Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType "
         "FROM tblrecipedetails WHERE ID = ?";
     QueuedInsert copy = QueueInsert(db, kCopy, ids);
-    // rests on no row read: the key of the copy this transaction just inserted.
+    const RowWriteReason reason(
+        "rests on no row read: the keys of the copy, its lines and its directions this transaction just inserted.");
     QueueWrite(db,
                "UPDATE tblrecipedetails SET RecipeID = CAST(keep_ahead(ID) AS TEXT) WHERE ID = "
                "(SELECT last_insert_rowid()) AND RecipeID IS NULL");
@@ -481,7 +489,6 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, co
                 "Steps, Quantity, Static, Units, staticunits, Ingredients, Yield, Percent, PercentMain, ingredid "
                 "FROM tblingredients WHERE RecipeID = ? ORDER BY ingredientid",
                 ids);
-    // rests on no row read: the keys of the copy's lines this transaction just inserted.
     QueueWrite(db,
                "UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = kept_ahead() "
                "AND ingredientid2 IS NULL");
@@ -491,7 +498,6 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, co
                 "CAST(kept_ahead() AS TEXT), coalesce(steps2, Steps), coalesce(steps2, Steps), Directions "
                 "FROM tbldirections WHERE RecipeID = ? ORDER BY Steps, directionsid",
                 ids);
-    // rests on no row read: the keys of the copy's directions this transaction just inserted.
     QueueWrite(db,
                "UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE RecipeID = kept_ahead() "
                "AND directionsid2 IS NULL");

@@ -5,6 +5,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 
@@ -17,11 +18,11 @@ void ReplaceInRecipeLines(Database& db, ReplaceTarget target, std::string_view f
     pattern += c;
   }
   Database::Transaction t(db);
-  // rests on no row read: a text replaced wherever it stands, the match its statement's condition.
+  const RowWriteReason reason(
+      "rests on no row read: a text replaced wherever it stands, the match its statement's condition.");
   if (exact)
     QueueWrite(db, "UPDATE tblingredients SET " + field + " = ? WHERE " + field + " = ? COLLATE NOCASE",
                {std::string(replacement), std::string(find)});
-  // rests on no row read: a text replaced wherever it stands, the match its statement's condition.
   else
     QueueWrite(db,
                "UPDATE tblingredients SET " + field + " = ? WHERE " + field +
@@ -50,7 +51,8 @@ void ReplaceRecipeCategory(Database& db, std::string_view find, std::string_view
   }
   params.insert(params.end(), earlierParams.begin(), earlierParams.end());
   Database::Transaction t(db);
-  // rests on no row read: a text replaced wherever it stands, the match its statement's condition.
+  const RowWriteReason reason(
+      "rests on no row read: a text replaced wherever it stands, the match its statement's condition.");
   QueueWrite(db, "UPDATE tblrecipedetails SET " + sets + " WHERE " + earlier, params);
   t.commit();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 namespace {
@@ -26,7 +27,7 @@ std::vector<std::vector<Variant>> ReadUnitRowsAsListed(Database& db) {
 std::int64_t AddUnit(Database& db, const std::string& unit) {
   Database::Transaction t(db);
   QueuedInsert added = QueueInsert(db, "INSERT INTO tblunits (Unit) VALUES (?)", {Variant(unit)});
-  // rests on no row read: the key of the row this transaction just inserted.
+  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
   QueueWrite(db, "UPDATE tblunits SET unitid = ID WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
   return added.id().value_or(0);

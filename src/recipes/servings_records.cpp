@@ -2,11 +2,13 @@
 #include "recipes/servings_records.h"
 
 #include "platform/data/database.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 
 void SaveServingCount(Database& db, std::int64_t id, std::int64_t count) {
-  // rests on no row read: the count as chosen in the print chooser, which the print set-up reads back.
+  const RowWriteReason reason(
+      "rests on no row read: the count as chosen in the print chooser, which the print set-up reads back.");
   db.execute("UPDATE tblrecipedetails SET servingcount = ?2 WHERE ID = ?1", {Variant(id), Variant(count)});
 }
 
@@ -20,8 +22,9 @@ std::int64_t ReadServingCount(Database& db, std::int64_t id) {
 }
 
 void SaveServingOptions(Database& db, std::int64_t id, const ServingOptions& o) {
-  // rests on no row read: the amounts, copies and yield option as typed for this print, which it reads back;
-  // RecipeID from the row's own key.
+  const RowWriteReason reason(
+      "rests on no row read: the amounts, copies and yield option as typed for this print, which it reads back; "
+      "RecipeID from the row's own key.");
   db.execute(
       "UPDATE tblrecipedetails SET newservings = ?2, newservings2 = ?3, newservings3 = ?4, newservings4 = ?5, "
       "newservings5 = ?6, newservings6 = ?7, printcopies = ?8, printyield = ?9, RecipeID = CAST(ID AS TEXT) "

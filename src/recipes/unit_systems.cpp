@@ -9,6 +9,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "recipes/recipe_records.h"
@@ -107,7 +108,8 @@ std::string ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem s
       ShownQuantity shown = ConvertEntered(system, line[1], line[2].toTextOrEmpty());
       // A line without a unit keeps none.
       const Variant units = line[2].isNull() && shown.units.empty() ? Variant() : Variant(shown.units);
-      // checks as read in its transaction: the lines read under the lock on a file, checked as read on a server.
+      const RowWriteReason reason(
+          "checks as read in its transaction: the lines read under the lock on a file, checked as read on a server.");
       QueueWrite(db, "UPDATE tblingredients SET Quantity = ?, Units = ? WHERE ingredientid = ?",
                  {std::move(shown.quantity), units, line[0]});
     }

@@ -5,6 +5,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -171,15 +172,16 @@ bool DeleteInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read) {
 }
 
 void FileInvoiceLine(Database& db, std::int64_t id, const std::string& invoice) {
-  // checks as read in its transaction: the finish's lines filed under no finished header (NoLineOfFinishedInvoicesSql).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the finish's lines filed under no finished header (NoLineOfFinishedInvoicesSql).");
   QueueWrite(db, "UPDATE tblpurchaseitems SET Invoice = ? WHERE id = ?", {Variant(invoice), Variant(id)});
 }
 
 // On a server the deletes go with the commit.
 void DeleteInvoiceLines(Database& db, const std::vector<std::int64_t>& ids) {
   Database::Transaction t(db);
+  const RowWriteReason reason("checks as read in its statement: only a line no finished header files.");
   for (std::int64_t id : ids)
-    // checks as read in its statement: only a line no finished header files.
     QueueWrite(db,
                "DELETE FROM tblpurchaseitems WHERE id = ? AND NOT EXISTS (SELECT 1 FROM tblpurchase h WHERE "
                "h.Invoice = tblpurchaseitems.Invoice)",
@@ -254,7 +256,7 @@ bool DeleteFinishedInvoice(Database& db, const StoredHeader& read) {
   try {
     Database::Transaction t(db);
     if (!DeleteRowAsRead(db, "tblpurchase", kHeaderColumns, headerAsRead(read))) return false;
-    // rests on no row read: the invoice's lines go with its header, deleted above as read.
+    const RowWriteReason reason("rests on no row read: the invoice's lines go with its header, deleted above as read.");
     QueueWrite(db, "DELETE FROM tblpurchaseitems WHERE Invoice = ?", {read.invoice});
     return CommitUnlessChangedMeanwhile(t);
   } catch (const RuntimeError& e) {

@@ -9,6 +9,7 @@
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/runtime_error.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
@@ -235,8 +236,9 @@ namespace {
 void QueueDeletionWrites(Database& db, std::int64_t invoice, const RefundStanding& standing,
                          const std::optional<TicketOwner>& deliveryOwner) {
   // Its values typed, so that it is queued also on its first run.
-  // checks as read in its transaction: the ticket and its refunds as the window read them (DeletionRefusal,
-  // QueueStandsAsRead with the commit).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the ticket and its refunds as the window read them (DeletionRefusal, "
+      "QueueStandsAsRead with the commit).");
   QueueWrite(db, "DELETE FROM tblrefund WHERE Invoice = CAST(? AS BIGINT)", {Variant(invoice)});
   // A partial return's marks on the lines go with its refund: none is left
   // marked given back.
@@ -325,7 +327,7 @@ std::optional<std::int64_t> CollectListedRefunds(Database& db, std::int64_t empI
     params.insert(params.end(), {Variant(r.id), Variant(r.totalCents)});
     listed += std::string(listed.empty() ? "" : " OR ") + "(ID = ? AND " + kRefundCents + " = CAST(? AS BIGINT))";
   }
-  // checks as read in its statement: each listed refund's id and total.
+  const RowWriteReason reason("checks as read in its statement: each listed refund's id and total.");
   return QueueCountedWrite(
       db, "UPDATE tblrefund SET collected = 'Yes' WHERE EmpID = ? AND collected = 'No' COLLATE BINARY AND (" + listed + ")",
       params);

@@ -5,6 +5,7 @@
 #include "platform/data/first_row.h"
 #include "platform/data/kept_rows.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 
@@ -94,7 +95,8 @@ bool addSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& 
   const std::string stands = RowsStandSql(kSubmenuTable, SubmenuColumnsAsRead(), "PlateID = ?", {plateId}, {}, none);
   if (!QueueCheck(db, stands, none) && db.scalar(stands, none).isNull()) return false;
   QueueInsert(db, "INSERT INTO tblSubmenu (PlateID) VALUES (CAST(? AS TEXT))", {plateId});
-  // rests on no row read: the row this transaction just inserted, on the submenu checked as read above.
+  const RowWriteReason reason(
+      "rests on no row read: the row this transaction just inserted, on the submenu checked as read above.");
   QueueWrite(db, "UPDATE tblSubmenu SET " + assignments + " WHERE ID = (SELECT last_insert_rowid())", params);
   return CommitUnlessChangedMeanwhile(write);
 }

@@ -19,6 +19,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -53,8 +54,9 @@ bool PriceSizedLine(Database& db, const QueryRow& line, const QueryRow* plate, s
                     const std::optional<TicketState>& asRead) {
   Params values =
       SizedLineValues(line.field("Quantity"), line.field("UnitCost"), plate, lineId, size, item, price, taxed, rate);
-  // checks as read in its transaction: the line and the menu item read in the ticket's turn (SizeInTicketsTurn),
-  // the ticket's standing in its statement (LineTicketStands).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the line and the menu item read in the ticket's turn (SizeInTicketsTurn), "
+      "the ticket's standing in its statement (LineTicketStands).");
   return db.execute("UPDATE tblsales SET Item = ?1, UnitPrice = ?2, Salestax = ?3, Total = ?4, UnitCost = ?5, Cost = ?6"
                     " WHERE ID = ?7" + LineTicketStands(asRead, values),
                     values) > 0;
@@ -119,7 +121,8 @@ LineRewrite QueueSizeItemLine(Database& db, std::int64_t invoice, std::int64_t l
     QueueCheck(db, RowsStandSql("tblsales", kSizedLineColumns, kSizedLineOfInvoice, key, read, stands), stands);
     QueueLineTicketCheck(db, invoice, asRead);
     MovingKeptTotal(db, invoice, [&] {
-      // checks as read in its transaction: the line as read (kSizedLineColumns) and the ticket's standing.
+      const RowWriteReason reason(
+          "checks as read in its transaction: the line as read (kSizedLineColumns) and the ticket's standing.");
       QueueWrite(db,
                  "UPDATE tblsales SET Item = CAST(? AS TEXT), UnitPrice = CAST(? AS REAL), Salestax = CAST(? AS "
                  "REAL), Total = CAST(? AS REAL), UnitCost = CAST(? AS TEXT), Cost = CAST(? AS TEXT) WHERE ID = "
@@ -191,8 +194,9 @@ LineRewrite QueueLineQuantity(Database& db, std::int64_t lineId, double quantity
         if (lineChanged || quantity == own.quantity) return false;
         Params values{Variant(quantity), Variant(lineId)};
         return MovingKeptTotal(db, line.invoice, [&] {
-          // checks as read in its transaction: the line as its window showed it (ShownLine), the line and its
-          // children as read (WriteOnLineAsRead), and the ticket's standing.
+          const RowWriteReason reason(
+              "checks as read in its transaction: the line as its window showed it (ShownLine), the line and its "
+              "children as read (WriteOnLineAsRead), and the ticket's standing.");
           QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?" + LineTicketStands(std::nullopt, values),
                      values);
           PriceForQuantity(db, line.rows, quantity, rate);
@@ -228,8 +232,9 @@ LineRewrite ChangeShownLineQuantity(Database& db, std::int64_t lineId, double qu
   // The line's ticket no longer standing as read changes nothing: the
   // children's amounts are not written either.
   if (!MovingKeptTotal(db, read.front()[5].toInt64(), [&] {
-        // checks as read in its statement: the line as its window showed it (ShownLine, under the lock), the
-        // line's ticket's standing (LineTicketStands).
+        const RowWriteReason reason(
+            "checks as read in its statement: the line as its window showed it (ShownLine, under the lock), the "
+            "line's ticket's standing (LineTicketStands).");
         if (db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2" + LineTicketStands(asRead, values), values) ==
             0)
           return false;
@@ -298,8 +303,9 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
                       Variant(a.salestax), Variant(a.total),      Variant(NumberToText(unitCost)),
                       Variant(NumberToText(a.cost)), Variant(lineId)};
         return MovingKeptTotal(db, invoice, [&] {
-        // checks as read in its transaction: the line and its children as read (WriteOnLineAsRead), a quantity
-        // not typed kept as it stands, and the ticket's standing.
+        const RowWriteReason reason(
+            "checks as read in its transaction: the line and its children as read (WriteOnLineAsRead), a quantity "
+            "not typed kept as it stands, and the ticket's standing.");
         QueueWrite(db,
                    "UPDATE tblsales SET Item = CAST(? AS TEXT), UnitPrice = CAST(? AS REAL), Quantity = CAST(? AS "
                    "REAL), Salestax = CAST(? AS REAL), Total = CAST(? AS REAL), UnitCost = CAST(? AS TEXT), Cost = "
@@ -348,8 +354,9 @@ LineRewrite QueueLineRewrite(Database& db, std::int64_t lineId, const TicketLine
                       Trim(line.parentId).empty() ? Variant::null() : Variant(line.parentId),
                       item.id ? Variant(*item.id) : Variant::null(), Variant(lineId)};
         return MovingKeptTotal(db, asStored.invoice, [&] {
-        // checks as read in its transaction: the line's quantity and price as the screen read them (ShownLine),
-        // the line and its children as read (WriteOnLineAsRead), and the ticket's standing.
+        const RowWriteReason reason(
+            "checks as read in its transaction: the line's quantity and price as the screen read them (ShownLine), "
+            "the line and its children as read (WriteOnLineAsRead), and the ticket's standing.");
         QueueWrite(db,
                    "UPDATE tblsales SET Date = (SELECT r.Date FROM tblreceipt r WHERE r.ID = tblsales.Invoice), "
                    "Month = (SELECT r.Month FROM tblreceipt r WHERE r.ID = tblsales.Invoice), Year = (SELECT r.Year "
@@ -415,8 +422,9 @@ LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& l
   // Nothing changed (the line gone, or its ticket changed since it was
   // read): the stock moved above goes back with the transaction.
   const bool written = MovingKeptTotal(db, ticket, [&] {
-    // checks as read in its transaction: the line's quantity and price as the screen read them (ShownLine,
-    // under the lock), the ticket's standing in its statement (LineTicketStands).
+    const RowWriteReason reason(
+        "checks as read in its transaction: the line's quantity and price as the screen read them (ShownLine, "
+        "under the lock), the ticket's standing in its statement (LineTicketStands).");
     if (db.execute(
             "UPDATE tblsales SET Date = ?1, Month = ?2, Year = ?3, Item = ?4, Unit = ?5, UnitPrice = ?6, Quantity = ?7,"
             " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, StockItem = ?18, UnitSpec = ' ',"
@@ -473,8 +481,9 @@ LineRewrite WritePartLine(Database& db, std::int64_t invoice, std::int64_t lineI
     values.insert(values.end(), column.values.begin(), column.values.end());
   }
   values.insert(values.end(), lineValues.begin(), lineValues.end());
-  // checks as read in its statement: the part line's Item (and Quantity) as its window read them
-  // (PartStandsAsRead), and the ticket's standing (LineTicketStands).
+  const RowWriteReason reason(
+      "checks as read in its statement: the part line's Item (and Quantity) as its window read them "
+      "(PartStandsAsRead), and the ticket's standing (LineTicketStands).");
   const std::string update = "UPDATE tblsales SET " + assignments + line + LineTicketStands(asRead, values);
   bool written = false;
   if (const std::optional<bool> stood = QueuedTicketLinesWrite(db, invoice, [&] {
@@ -521,12 +530,14 @@ LineRewrite RenamePartLine(Database& db, std::int64_t invoice, std::int64_t line
 }
 
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date) {
-  // checks as read in its transaction: the payment's ticket as read, whose customer and date its lines take.
+  const RowWriteReason reason(
+      "checks as read in its transaction: the payment's ticket as read, whose customer and date its lines take.");
   QueueWrite(db, "UPDATE tblsales SET Customer = ?, Date = ? WHERE Invoice = ?", {customer, date, Variant(invoice)});
 }
 
 void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName) {
-  // rests on no row read: the customer's rename carried to its lines, the customer checked as read.
+  const RowWriteReason reason(
+      "rests on no row read: the customer's rename carried to its lines, the customer checked as read.");
   QueueWrite(db, "UPDATE tblsales SET Customer = ? WHERE Customer = ?", {Variant(newName), Variant(oldName)});
 }
 
@@ -550,8 +561,9 @@ void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::i
   Params params;
   const std::string marked = LineList(lines, params);
   params.emplace_back(invoice);
-  // checks as read in its transaction: a refund's returned lines as read (ReturnedLinesStandSql) and its
-  // ticket, unrefunded; a refund's deletion, its refunds and ticket as read (QueueStandsAsRead).
+  const RowWriteReason reason(
+      "checks as read in its transaction: a refund's returned lines as read (ReturnedLinesStandSql) and its "
+      "ticket, unrefunded; a refund's deletion, its refunds and ticket as read (QueueStandsAsRead).");
   QueueWrite(db,
              "UPDATE tblsales SET \"Return\" = CASE WHEN " + marked +
                  " THEN 'X' ELSE '' END WHERE Invoice = CAST(? AS BIGINT)",

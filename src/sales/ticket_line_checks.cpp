@@ -16,6 +16,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -39,8 +40,9 @@ const std::string kLineTicketOpen =
 
 }  // namespace
 
-// checks as read in its transaction: a line chosen in a grid, as its window showed it (RemoveTicketLine), and
-// the ticket's standing; an option frame's Cancel takes back only lines that frame itself wrote.
+const char* const kDeleteLineTreeReason =
+    "checks as read in its transaction: a line chosen in a grid, as its window showed it (RemoveTicketLine), and "
+    "the ticket's standing; an option frame's Cancel takes back only lines that frame itself wrote.";
 const std::string kDeleteLineTree =
     "WITH RECURSIVE tree(id) AS (SELECT ID FROM tblsales WHERE ID = ? AND Invoice = ?" + kLineTicketOpen +
     ") UNION SELECT s.ID FROM tblsales s JOIN tree ON s.Parent = tree.id WHERE s.Parent <> 0) DELETE FROM tblsales"
@@ -198,7 +200,7 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
       stands;
   return MovingKeptTotal(db, invoice, [&] {
     QueuedInsert added = QueueInsert(db, sql, values);
-    // rests on no row read: the key of the line this transaction just inserted.
+    const RowWriteReason reason("rests on no row read: the key of the line this transaction just inserted.");
     if (id2.empty())
       QueueWrite(db, std::string("UPDATE tblsales SET ID2 = CAST(") + (keepId ? "keep_ahead(ID)" : "ID") +
                          " AS TEXT) WHERE ID = (SELECT last_insert_rowid()) AND ID2 IS NULL");
@@ -270,10 +272,9 @@ void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double q
   // (WriteOnLineAsRead), read under the write's lock on the file.
   for (const PricedRow& r : rows) {
     const LineAmounts a = CheckedLine(r.price, quantity, r.taxed, rate, r.unitCost.value_or(0));
-    // checks as read in its transaction: the child as read with its line.
+    const RowWriteReason reason("checks as read in its transaction: the child as read with its line.");
     QueueWrite(db, "UPDATE tblsales SET Salestax = ?, Total = ? WHERE ID = ?",
                {Variant(a.salestax), Variant(a.total), r.id});
-    // checks as read in its transaction: the child as read with its line.
     if (r.unitCost) QueueWrite(db, "UPDATE tblsales SET Cost = ? WHERE ID = ?", {Variant(NumberToText(a.cost)), r.id});
   }
 }

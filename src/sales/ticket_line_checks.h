@@ -30,6 +30,7 @@ double StoredNumber(const Variant& v);
 // another invoice deletes nothing. Plain marks against fields, so that on a
 // server it goes with the commit from its first run.
 extern const std::string kDeleteLineTree;
+extern const char* const kDeleteLineTreeReason;
 
 // A sale takes its quantity from the stock; when the stock holds less (or
 // none) the line is still sold, the customer has the goods in hand, and

@@ -16,6 +16,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/runtime_error.h"
 #include "sales/ticket_line_checks.h"
 #include "sales/ticket_records.h"
@@ -29,6 +30,7 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId, con
   Params params = {Variant(lineId), Variant(invoice)};
   if (!FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1 AND Invoice = ?2" + LineTicketStands(asRead, params), params))
     return false;
+  const RowWriteReason reason(kDeleteLineTreeReason);
   MovingKeptTotal(db, invoice, [&] { return db.execute(kDeleteLineTree, {Variant(lineId), Variant(invoice)}); });
   return true;
 }
@@ -41,6 +43,7 @@ bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::in
   if (const std::optional<bool> stood = QueuedTicketLinesWrite(db, invoice, [&] {
         if (!QueueLineTicketCheck(db, invoice, asRead)) return false;
         MovingKeptTotal(db, invoice, [&] {
+          const RowWriteReason reason(kDeleteLineTreeReason);
           for (const std::int64_t id : lineIds) QueueWrite(db, kDeleteLineTree, {Variant(id), Variant(invoice)});
           return true;
         });
@@ -78,6 +81,7 @@ LineRewrite QueueRetailLineDelete(Database& db, std::int64_t invoice, std::int64
     if (shown) QueueLineShownCheck(db, invoice, lineId, *shown);
     QueueGiveBackAsRead(db, kLineById, lineId, read);
     MovingKeptTotal(db, invoice, [&] {
+      const RowWriteReason reason(kDeleteLineTreeReason);
       QueueWrite(db, kDeleteLineTree, {Variant(lineId), Variant(invoice)});
       return true;
     });
@@ -98,7 +102,7 @@ bool QueueRetailTicketDelete(Database& db, std::int64_t invoice) {
     Database::Transaction write(db, Database::Transaction::Writes::Any, invoice);
     QueueGiveBackAsRead(db, kLinesOfTicket, invoice, read);
     QueueNewTicketDeletion(db, invoice);
-    // checks as read in its transaction: the ticket still new (QueueNewTicketDeletion).
+    const RowWriteReason reason("checks as read in its transaction: the ticket still new (QueueNewTicketDeletion).");
     QueueWrite(db, "DELETE FROM tblsales WHERE Invoice = ?", {Variant(invoice)});
     write.commit();
     deleted = true;
@@ -127,6 +131,7 @@ LineRewrite RemoveTicketLine(App& app, std::int64_t invoice, std::int64_t lineId
               (shown && !QueueLineShownCheck(db, invoice, lineId, *shown)))
             return false;
           MovingKeptTotal(db, invoice, [&] {
+            const RowWriteReason reason(kDeleteLineTreeReason);
             QueueWrite(db, kDeleteLineTree, {Variant(lineId), Variant(invoice)});
             return true;
           });
@@ -183,7 +188,8 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
     try {
       Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
       if (QueueNewTicketDeletion(db, invoice)) {
-        // checks as read in its transaction: the ticket still new (QueueNewTicketDeletion).
+        const RowWriteReason reason(
+            "checks as read in its transaction: the ticket still new (QueueNewTicketDeletion).");
         QueueWrite(db, "DELETE FROM tblsales WHERE Invoice = ?", {Variant(invoice)});
         write.commit();
         return true;
@@ -202,7 +208,7 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
                   [&](const std::vector<Variant>& row) { lines.push_back(row[0].toInt64()); });
     for (std::int64_t line : lines) GiveBack(db, line);
   }
-  // checks as read in its transaction: the ticket still new (StoredTicketStage).
+  const RowWriteReason reason("checks as read in its transaction: the ticket still new (StoredTicketStage).");
   db.execute("DELETE FROM tblsales WHERE Invoice = ?1", {Variant(invoice)});
   DeleteNewTicketRow(db, invoice);
   write.commit();

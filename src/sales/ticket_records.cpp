@@ -11,6 +11,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
 #include "platform/value/format.h"
@@ -197,7 +198,7 @@ std::optional<std::int64_t> SetTicketSaleType(App& app, std::int64_t invoice, co
   Database& db = MainDatabase(app);
   // Its values typed, so that it is queued also on its first run.
   Params params{Variant(saleType), Variant(invoice)};
-  // checks as read in its statement: the ticket's standing (TicketStandsSql).
+  const RowWriteReason reason("checks as read in its statement: the ticket's standing (TicketStandsSql).");
   const std::string sql = "UPDATE tblreceipt SET SaleType = CAST(? AS TEXT) WHERE ID = CAST(? AS BIGINT) AND " +
                           TicketStandsSql("tblreceipt", asRead, params);
   if (!WriteTicketRowWhileStanding(db, invoice, asRead, sql, params))
@@ -408,7 +409,7 @@ void PrefetchTicketPayMethod(Database& db, std::int64_t invoice) { Prefetch(db, 
 void DeleteTicketRow(Database& db, std::int64_t invoice, const TicketState& asRead) {
   // Its values typed, so that it is queued also on its first run.
   Params params{Variant(invoice)};
-  // checks as read in its statement: the ticket's standing (TicketStandsSql).
+  const RowWriteReason reason("checks as read in its statement: the ticket's standing (TicketStandsSql).");
   QueueWrite(db, "DELETE FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND " + TicketStandsSql("tblreceipt", asRead, params),
              params);
 }
@@ -419,7 +420,7 @@ constexpr const char* kStillNew = "trim(ifnull(Status, '')) = '' AND trim(ifnull
 }  // namespace
 
 bool DeleteNewTicketRow(Database& db, std::int64_t invoice) {
-  // checks as read in its statement: the ticket still new.
+  const RowWriteReason reason("checks as read in its statement: the ticket still new.");
   return db.execute("DELETE FROM tblreceipt WHERE ID = ? AND " + std::string(kStillNew), {Variant(invoice)}) > 0;
 }
 
@@ -428,7 +429,7 @@ bool QueueNewTicketDeletion(Database& db, std::int64_t invoice) {
   // their first run.
   if (!QueueCheck(db, "SELECT 1 FROM tblreceipt WHERE ID = ? AND " + std::string(kStillNew), {Variant(invoice)}))
     return false;
-  // checks as read in its statement: the ticket still new.
+  const RowWriteReason reason("checks as read in its statement: the ticket still new.");
   QueueWrite(db, "DELETE FROM tblreceipt WHERE ID = ? AND " + std::string(kStillNew), {Variant(invoice)});
   return true;
 }
@@ -442,7 +443,7 @@ bool QueueTicketStandsCheck(Database& db, std::int64_t invoice, const TicketStat
 
 void UpdateTicketFields(Database& db, std::int64_t invoice,
                         const std::vector<std::pair<const char*, Variant>>& fields, const TicketState& asRead) {
-  // checks as read in its statement: the ticket's standing (TicketStandsSql).
+  const RowWriteReason reason("checks as read in its statement: the ticket's standing (TicketStandsSql).");
   std::string sql = "UPDATE tblreceipt SET ";
   Params params;
   for (const auto& [column, value] : fields) {
@@ -458,7 +459,8 @@ void UpdateTicketFields(Database& db, std::int64_t invoice,
 
 void MarkTicketReprinted(Database& db, std::int64_t invoice) {
   Database::Transaction write(db);
-  // rests on no row read: a mark set once, its statement's condition that it is not set yet.
+  const RowWriteReason reason(
+      "rests on no row read: a mark set once, its statement's condition that it is not set yet.");
   QueueWrite(db, "UPDATE tblreceipt SET Reprint = 'Yes' WHERE ID = ? AND ifnull(Reprint, '') <> 'Yes'",
              {Variant(invoice)});
   write.commit();
@@ -466,13 +468,15 @@ void MarkTicketReprinted(Database& db, std::int64_t invoice) {
 
 void UnmarkTicketReprinted(Database& db, std::int64_t invoice) {
   Database::Transaction write(db);
-  // rests on no row read: a mark given back once, its statement's condition that it is set.
+  const RowWriteReason reason(
+      "rests on no row read: a mark given back once, its statement's condition that it is set.");
   QueueWrite(db, "UPDATE tblreceipt SET Reprint = 'No' WHERE ID = ? AND Reprint = 'Yes'", {Variant(invoice)});
   write.commit();
 }
 
 void CloseOutPickup(Database& db, std::int64_t invoice) {
-  // rests on no row read: a mark set once, its statement's condition that it is not set yet.
+  const RowWriteReason reason(
+      "rests on no row read: a mark set once, its statement's condition that it is not set yet.");
   db.execute("UPDATE tblreceipt SET Pickup = 'Yes' WHERE ID = ?1 AND Pickup = 'No' COLLATE BINARY", {Variant(invoice)});
 }
 
@@ -544,20 +548,20 @@ void QueueKeptTotalMove(Database& db, std::int64_t invoice, KeptTotalMove move) 
       const auto moved = [&](const char* field, const std::string& part) {
         return std::string(field) + " = (ifnull(cents(" + field + "), 0) " + sign + " " + part + ") / 100.0";
       };
-      // rests on no row read: the ticket's figures worked in the statement from its lines as they stand.
       return "UPDATE tblreceipt SET " + moved("Subtotal", "(" + lines + " - " + tax + ")") + ", " +
              moved("Tax", tax) + ", " + moved("Total", lines) + ", " + moved("Balance", lines) +
              " WHERE ID = CAST(? AS BIGINT) AND lower(trim(ifnull(Status, ''))) IN (" + kept + ")";
     };
     return std::array<std::string, 2>{statement("-"), statement("+")};
   }();
+  const RowWriteReason reason("rests on no row read: the ticket's figures worked in the statement from its lines as they stand.");
   QueueWrite(db, statements[move == KeptTotalMove::LinesOut ? 0 : 1], {Variant(invoice)});
 }
 
 void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move) {
   const bool cancel = move == DeliveryMove::CancelUndelivered;
   // Its values typed, so that it is queued also on its first run.
-  // checks as read in its statement: the delivery's mark.
+  const RowWriteReason reason("checks as read in its statement: the delivery's mark.");
   const std::string sql = std::string("UPDATE tblreceipt SET EmpID = ?, Employee = ?, collected = ?, Delivered = ") +
                           (cancel ? "'Cancelled'" : "'No'") + " WHERE ID = CAST(? AS BIGINT) AND " +
                           (cancel ? "ifnull(trim(Delivered), '') <> 'Yes' COLLATE BINARY"
@@ -571,7 +575,7 @@ bool TransferTicketToManager(Database& db, std::int64_t invoice, std::int64_t em
   // no longer the employee's, or collected, does not stand as read.
   if (asRead.holder != empId || asRead.collected != "No" || asRead.payMethod != "Bill Later") return false;
   Params params{Variant(invoice)};
-  // checks as read in its statement: the ticket's standing (TicketStandsSql).
+  const RowWriteReason reason("checks as read in its statement: the ticket's standing (TicketStandsSql).");
   const std::string sql = "UPDATE tblreceipt SET EmpID = 1111, Employee = 'Manager' WHERE ID = CAST(? AS BIGINT) AND " +
                           TicketStandsSql("tblreceipt", asRead, params);
   return WriteTicketRowWhileStanding(db, invoice, asRead, sql, params);
@@ -588,7 +592,7 @@ std::optional<std::int64_t> CollectListedTickets(Database& db, std::int64_t empI
     params.push_back(Variant(t.invoice));
     listed += std::string(listed.empty() ? "" : " OR ") + "(ID = ? AND " + TicketStandsSql("tblreceipt", t.readAs, params) + ")";
   }
-  // checks as read in its statement: each listed ticket's standing (TicketStandsSql).
+  const RowWriteReason reason("checks as read in its statement: each listed ticket's standing (TicketStandsSql).");
   return QueueCountedWrite(
       db,
       "UPDATE tblreceipt SET collected = 'Yes', Delivered = CASE WHEN trim(SaleType) = 'Delivery' COLLATE BINARY AND"
@@ -602,7 +606,8 @@ std::string UncollectedTicketsSql() {
 }
 
 void RenameTicketCustomer(Database& db, const std::string& oldName, const std::string& newName) {
-  // rests on no row read: the customer's rename carried to its tickets, the customer checked as read.
+  const RowWriteReason reason(
+      "rests on no row read: the customer's rename carried to its tickets, the customer checked as read.");
   QueueWrite(db, "UPDATE tblreceipt SET Customer = ? WHERE Customer = ?", {Variant(newName), Variant(oldName)});
 }
 
@@ -792,7 +797,7 @@ std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber) {
 bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
                          const std::string& outText, const std::string& wait, const TicketState& asRead) {
   Params params{driver, std::to_string(empId), empId, driver, outText, wait, invoice};
-  // checks as read in its statement: the ticket's standing (TicketStandsSql).
+  const RowWriteReason reason("checks as read in its statement: the ticket's standing (TicketStandsSql).");
   const std::string sql = "UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?,"
                           " collected = 'No', DelOut = ?, Wait = ? WHERE ID = ? AND lower(trim(Delivered)) = 'no' AND " +
                           TicketStandsSql("tblreceipt", asRead, params);
@@ -810,7 +815,8 @@ std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, c
 }
 
 void SetTicketReturned(Database& db, std::int64_t invoice, const std::string& inText, const std::string& delTime) {
-  // rests on no row read: a mark set once, its statement's condition that it is not set yet.
+  const RowWriteReason reason(
+      "rests on no row read: a mark set once, its statement's condition that it is not set yet.");
   QueueWrite(db, "UPDATE tblreceipt SET DelIn = ?, DelTime = ? WHERE ID = ? AND trim(ifnull(DelTime, '')) = ''",
              {inText, delTime, invoice});
 }

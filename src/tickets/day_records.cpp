@@ -7,6 +7,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
@@ -78,7 +79,7 @@ CashDropWrite WriteOpenDayCashDrops(Database& db, std::int64_t empId, std::vecto
     written.asRead[7] = Variant(written.total);
     params.emplace_back(written.total);
     params.emplace_back(written.id);
-    // checks as read in its transaction: the drops as read (OpenDayCashDropsStand).
+    const RowWriteReason reason("checks as read in its transaction: the drops as read (OpenDayCashDropsStand).");
     QueueWrite(db, "UPDATE tblDriver SET " + set + "CDT = ? WHERE ID = ?", params);
     tx.commit();
     read.back() = written;
@@ -99,9 +100,10 @@ void CloseOpenDayRecords(Database& db, std::int64_t empId, const DayCloseOut& f)
   // The open record's test with each value against its field or cast, so
   // that on a server the write goes with the close-out's commit at its first
   // run too.
-  // checks as read in its transaction: the close-out's, which checks the
-  // open records' drops as read (OpenDayCashDropsStand) and the takings its
-  // figures are of (the tickets and refunds it marks collected).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the close-out's, which checks the "
+      "open records' drops as read (OpenDayCashDropsStand) and the takings its "
+      "figures are of (the tickets and refunds it marks collected).");
   QueueWrite(db,
              "UPDATE tblDriver SET CDT = ?, Mileage = ?, TotalMlg = ?, Deliveries = ?, Bank = ?, Cash = ?, Credit = ?,"
              " \"Check\" = ?, Pending = ?, Collected = ?, Tips = ?, TotalCash = ?, Cash2Collect = ?, Closed = 'Yes'"

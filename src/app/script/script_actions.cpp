@@ -5,6 +5,7 @@
 
 #include "app/script/script_runner.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/system/files.h"
 #include "platform/value/dates.h"
 
@@ -46,6 +47,7 @@ void ScriptRunner::start(const Command&) {
 // Another terminal's statements: on a server this terminal takes their
 // change notices at once, as it would by its next action.
 void ScriptRunner::sql(const Command& c) {
+  const RowWriteReason reason("rests on no row read: the script's own statement, another terminal's write it stands for");
   openDatabase()->executeScript(c.values[0]);
   if (Database* own = session_.app().dbMain.get(); own && own->onServer() && !own->inTransaction())
     TakeChangeNotices(*own);

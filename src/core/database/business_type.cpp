@@ -6,6 +6,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 
@@ -34,13 +35,14 @@ void LoadBusinessType(App& app) {
 void PrefetchBusinessType(Database& db) { Prefetch(db, kBusinessRow); }
 
 void WriteBusinessType(App& app, const std::string& business) {
-  // rests on no row read: the type the user chose by the switch, whatever stood.
+  const RowWriteReason reason("rests on no row read: the type the user chose by the switch, whatever stood.");
   MainDatabase(app).execute(
       "UPDATE tblBusiness SET Business = ?1 WHERE rowid = (SELECT min(rowid) FROM tblBusiness)", {Variant(business)});
 }
 
 void WritePlainBusinessType(App& app) {
-  // rests on no row read: the plain form worked in the statement from the type as it stands.
+  const RowWriteReason reason(
+      "rests on no row read: the plain form worked in the statement from the type as it stands.");
   MainDatabase(app).execute(
       "UPDATE tblBusiness SET Business = CASE WHEN trim(Business) = 'Retail' COLLATE BINARY THEN 'Retail' "
       "ELSE 'Restaurant' END WHERE rowid = (SELECT min(rowid) FROM tblBusiness)");

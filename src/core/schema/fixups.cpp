@@ -3,6 +3,7 @@
 // still change, so a start does not read every ticket and line.
 #include "core/schema/schema_steps.h"
 #include "core/schema/schema_support.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 
@@ -55,6 +56,7 @@ void FixPlatePizzaFlags(Database& db) {
 
 void MakeRecipeNamesUnique(Database& db) {
   if (!db.tableExists("tblrecipedetails")) return;
+  const RowWriteReason reason(schema::kSchemaStepReason);
   db.execute(
       "UPDATE tblrecipedetails SET Recipe = Recipe || ' (' || ID || ')' WHERE Recipe IS NOT NULL AND EXISTS "
       "(SELECT 1 FROM tblrecipedetails AS first WHERE first.Recipe = tblrecipedetails.Recipe AND first.ID < "
@@ -63,6 +65,7 @@ void MakeRecipeNamesUnique(Database& db) {
 
 void MergeReportPeriods(Database& db) {
   if (!db.tableExists("tblreport")) return;
+  const RowWriteReason reason(schema::kSchemaStepReason);
   db.execute(
       "DELETE FROM tblreport WHERE Period IS NOT NULL AND EXISTS (SELECT 1 FROM tblreport AS first WHERE "
       "first.Period = tblreport.Period AND first.id < tblreport.id)");

@@ -7,8 +7,14 @@
 
 #include "core/schema/table_def.h"
 #include "platform/data/database.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro::schema {
+
+// A schema step's rows are set right in its statements from what stands,
+// before any window reads them.
+inline constexpr const char* kSchemaStepReason =
+    "rests on no row read: a schema step's own work, worked in its statements from what stands";
 
 // Runs a schema step's work in a transaction: committed when work returns,
 // rolled back (with any outer transaction) when it throws. The outermost
@@ -17,6 +23,7 @@ namespace kelvaro::schema {
 // other (no double first row).
 template <class Work>
 void InTransaction(Database& db, Work&& work) {
+  const RowWriteReason reason(kSchemaStepReason);
   Database::Transaction tx(db);
   work();
   tx.commit();

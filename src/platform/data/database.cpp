@@ -15,10 +15,12 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/file_access.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/data/server.h"
 #include "platform/data/server_address.h"
 #include "platform/data/sql_functions.h"
 #include "platform/data/statement.h"
+#include "platform/data/table_changes.h"
 #include "platform/data/ticket_holds.h"
 #include "platform/data/write_queue.h"
 
@@ -240,6 +242,7 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
     db->ticketHolds_ = std::make_unique<detail::TicketHolds>(file);
   }
   registerSqlFunctions(*db);
+  if (detail::WatchingEveryConnection()) db->watch_ = std::make_unique<TableChangeWatch>(*db, detail::CheckChangesReasoned);
   return db;
 }
 
@@ -291,6 +294,7 @@ bool Database::startsAsDatabase(const std::filesystem::path& file) {
 Database::~Database() {
   // Record sets outliving their database become invalid, as the engine's did.
   for (Recordset* rs : std::vector<Recordset*>(recordsets_)) rs->detach();
+  watch_.reset();
   statements_.reset();
   if (db_) sqlite3_close_v2(db_);
 }
@@ -324,7 +328,8 @@ void raiseEngineFailure(const std::string& reason, const std::string& sql, const
   throw RuntimeError(err::kReservedError, "The database could not carry out this step (" + reason + ")", source);
 }
 
-std::int64_t Database::execute(const std::string& sql, const Params& params) {
+std::int64_t Database::execute(const std::string& sql, const Params& params, std::source_location from) {
+  const detail::StatementFrom origin(from.file_name());
   if (server_) return server_->run(sql, params).changed();
   detail::Statement st(*this, sql);
   st.bind(params, 1, true);  // params outlive st
@@ -333,7 +338,8 @@ std::int64_t Database::execute(const std::string& sql, const Params& params) {
   return sqlite3_changes64(db_);
 }
 
-void Database::executeScript(const std::string& sql) {
+void Database::executeScript(const std::string& sql, std::source_location from) {
+  const detail::StatementFrom origin(from.file_name());
   if (server_) return server_->script(sql);
   endReadScope();
   char* message = nullptr;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ struct sqlite3;
 namespace kelvaro {
 
 class Recordset;
+class TableChangeWatch;
 struct LostCommit;
 namespace detail {
 class Statement;
@@ -124,11 +126,15 @@ class Database {
 
   // Runs one statement with bound parameters (?1.. or ?); returns rows changed.
   // Null and Empty bind as NULL, a date as its serial number, a boolean as
-  // -1 / 0 (the engine's True / False).
-  std::int64_t execute(const std::string& sql, const Params& params = {});
+  // -1 / 0 (the engine's True / False). `from`: where it is called, for a
+  // watch of row writes (row_write_reason.h), to which a test's own
+  // statement is its own.
+  std::int64_t execute(const std::string& sql, const Params& params = {},
+                       std::source_location from = std::source_location::current());
   // Runs several statements without parameters (schema scripts), as SQLite
-  // SQL: the dialect translation of execute() does not apply.
-  void executeScript(const std::string& sql);
+  // SQL: the dialect translation of execute() does not apply. `from` as
+  // execute's.
+  void executeScript(const std::string& sql, std::source_location from = std::source_location::current());
   // First column of the first row, Null when there is no row.
   Variant scalar(const std::string& sql, const Params& params = {});
   // Runs a query and hands each row's values to `row` in the query's order:
@@ -394,6 +400,9 @@ class Database {
   bool copyLogNext_ = false;  // another connection's copy kept this one's from it
   std::filesystem::path path_;
   std::unique_ptr<detail::StatementCache> statements_;
+  // Where every connection is watched (WatchEveryConnection): the tables
+  // each statement changes, checked to be changed for a reason.
+  std::unique_ptr<TableChangeWatch> watch_;
   int transactionDepth_ = 0;
   bool rollbackPending_ = false;
   bool readScope_ = false;  // a ReadScope's read transaction is open

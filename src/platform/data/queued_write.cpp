@@ -4,16 +4,20 @@
 
 #include "platform/data/data_errors.h"
 #include "platform/data/row_def.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 
-void QueueWrite(Database& db, const std::string& sql, const Params& params) {
+void QueueWrite(Database& db, const std::string& sql, const Params& params, std::source_location from) {
+  const detail::StatementFrom origin(from.file_name());
   if (detail::ServerConnection* server = db.serverConnection(); server && db.inTransaction() && server->queue(sql, params))
     return;
   db.execute(sql, params);
 }
 
-std::optional<std::int64_t> QueueCountedWrite(Database& db, const std::string& sql, const Params& params) {
+std::optional<std::int64_t> QueueCountedWrite(Database& db, const std::string& sql, const Params& params,
+                                              std::source_location from) {
+  const detail::StatementFrom origin(from.file_name());
   if (detail::ServerConnection* server = db.serverConnection(); server && db.inTransaction() && server->queue(sql, params))
     return std::nullopt;
   return db.execute(sql, params);
@@ -143,7 +147,10 @@ bool writeRowAsRead(Database& db, const std::string& table, std::span<const char
   // On a file the check runs now, under the write lock, against the row as
   // the window read it.
   if (!QueueCheck(db, standsSql, stands) && db.scalar(standsSql, stands).isNull()) return false;
-  write(key);
+  {
+    RowWriteReason reason("the one write of a row as read");
+    write(key);
+  }
   try {
     t.commit();
   } catch (const RuntimeError& e) {

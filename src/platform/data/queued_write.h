@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,12 +24,15 @@ namespace kelvaro {
 // statement (or the commit) raises the write's own error and the transaction
 // is rolled back whole. On a file, outside a transaction, and on a server for
 // a statement's first run on the connection, it runs at once, as execute().
-void QueueWrite(Database& db, const std::string& sql, const Params& params = {});
+// `from`: where it is called, as Database::execute's.
+void QueueWrite(Database& db, const std::string& sql, const Params& params = {},
+                std::source_location from = std::source_location::current());
 // The same, for a write whose count of rows its caller checks where it can:
 // the rows it changed when it ran at once (on a file, outside a transaction,
 // a first run), none when it was queued (its caller checks the count under
 // the lock another way, as with QueueCheck).
-std::optional<std::int64_t> QueueCountedWrite(Database& db, const std::string& sql, const Params& params = {});
+std::optional<std::int64_t> QueueCountedWrite(Database& db, const std::string& sql, const Params& params = {},
+                                              std::source_location from = std::source_location::current());
 
 // An INSERT (possibly of no row: INSERT ... SELECT ... WHERE) whose new id is
 // read back with the exchange that carries it: queued as QueueWrite's

@@ -16,6 +16,7 @@
 #include <limits>
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -86,9 +87,11 @@ class Recordset {
   EditMode editMode() const { return editMode_; }
   void edit();
   void addNew();
-  void update();
+  // `from`: where they are called, as Database::execute's.
+  void update(std::source_location from = std::source_location::current());
   void cancelUpdate();
-  void deleteCurrent();  // DAO Delete; the position then has no current row
+  // DAO Delete; the position then has no current row
+  void deleteCurrent(std::source_location from = std::source_location::current());
 
   void close();  // any later use raises 3420
 

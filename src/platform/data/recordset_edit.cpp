@@ -4,6 +4,7 @@
 // Update.
 #include "platform/data/data_errors.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/data/server.h"
 #include "platform/data/statement.h"
 #include "platform/value/names.h"
@@ -117,7 +118,8 @@ Variant Recordset::convertForField(const Column& column, const Variant& value) c
   return detail::valueForField(column.affinity, value, true);
 }
 
-void Recordset::update() {
+void Recordset::update(std::source_location from) {
+  const detail::StatementFrom origin(from.file_name());
   Database& d = db();
   if (editMode_ == EditMode::None)
     throw RuntimeError(err::kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.", kSource);
@@ -169,7 +171,8 @@ void Recordset::cancelUpdate() {
   endEdit();
 }
 
-void Recordset::deleteCurrent() {
+void Recordset::deleteCurrent(std::source_location from) {
+  const detail::StatementFrom origin(from.file_name());
   requireUpdatable();
   requireCurrent();
   endEdit();

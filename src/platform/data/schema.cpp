@@ -4,6 +4,7 @@
 
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/data/server.h"
 #include "platform/data/statement.h"
 #include "platform/data/sql_text.h"
@@ -147,8 +148,10 @@ void Database::addField(const std::string& table, const FieldDef& field) {
     executeScript("ALTER TABLE " + quoteIdentifier(table) + " ADD COLUMN " + columnDefinition(field));
   }
   // SQLite gives existing rows the default; the original engine left them empty.
-  if (!field.defaultValue.isEmpty() && !field.defaultValue.isNull())
+  if (!field.defaultValue.isEmpty() && !field.defaultValue.isNull()) {
+    const RowWriteReason reason("rests on no row read: the field just added, left empty in every row");
     execute("UPDATE " + quoteIdentifier(table) + " SET " + quoteIdentifier(field.name) + " = NULL");
+  }
   tx.commit();
 }
 

@@ -59,6 +59,7 @@ struct ServerSql {
   bool changesSchema = false; // CREATE, ALTER, DROP
   std::string insertTable;    // INSERT INTO this table: its counter is returned
   std::string writtenTable;   // the one table a plain INSERT, UPDATE or DELETE writes ("" otherwise)
+  bool changesRows = false;   // it changes rows of writtenTable: an UPDATE, a DELETE, an insert that replaces
   std::vector<std::string> followUps;  // statements to run after it (a trigger, an index's fields)
   // The declared kind of the field each parameter stands for, once looked up
   // in the statement as the file's dialect writes it (where its values are
@@ -539,6 +540,9 @@ class ServerConnection {
   // This connection's write to a table (all tables when ""), counted as a
   // notice of its own.
   void noteOwnWrite(const std::string& table);
+  // Where every connection is watched: the statement's change of its table
+  // checked to be made for a reason (WatchEveryConnection).
+  void checkChangeReasoned(const ServerSql& sql);
   // The number tableChanges gives for these tables (lower case).
   std::int64_t noticedCount(const std::vector<std::string>& names) const;
   // Gives the tables (lower case) that lack it the change counter's

@@ -98,6 +98,10 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     const std::size_t named = is(head, "update") ? head + 1 : intoOrFrom ? head + 2 : 0;
     if (named > 0 && count > named)
       out.writtenTable = asciiLower(tokens[named].word ? text(named) : unquoted(text(named)));
+    // An insert changes rows too where it updates on a conflict.
+    bool upserts = false;
+    for (std::size_t k = head; k + 1 < count && !upserts; ++k) upserts = is(k, "do") && is(k + 1, "update");
+    out.changesRows = !out.writtenTable.empty() && (!intoOrFrom || is(head, "delete") || upserts);
   }
   // A table definition: CREATE [TEMP] TABLE [IF NOT EXISTS] name, or ALTER TABLE name.
   bool definition = false;

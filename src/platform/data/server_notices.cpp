@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/row_write_reason.h"
 #include "platform/data/server.h"
 #include "platform/data/server_internal.h"
 #include "platform/data/sql_text.h"
@@ -88,6 +89,10 @@ std::int64_t ServerConnection::noticedCount(const std::vector<std::string>& name
   for (const std::string& name : names)
     if (const auto it = noticed_.find(name); it != noticed_.end()) sum += it->second;
   return (session_ << 40) + sum;
+}
+
+void ServerConnection::checkChangeReasoned(const ServerSql& sql) {
+  if (sql.changesRows && WatchingEveryConnection()) CheckChangesReasoned(sql.dialect, {sql.writtenTable});
 }
 
 void ServerConnection::noteOwnWrite(const std::string& table) {

@@ -385,6 +385,7 @@ bool ServerConnection::enqueue(const std::string& sql, const Params& params, std
   noteWrite();
   prefetched_.clear();
   noteOwnWrite(statement.writtenTable);
+  checkChangeReasoned(statement);
   // Counted as this connection's change now, not when its exchange answers:
   // a stamp of the counts taken after it, before the commit, holds after.
   ++changes_;

@@ -478,6 +478,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     noteWrite();
     prefetched_.clear();  // rows read ahead may no longer be what the database holds
     noteOwnWrite(sql.writtenTable);
+    checkChangeReasoned(sql);
   }
   if (failed(result)) raise(result, sql.text);
   ServerRows rows(result);

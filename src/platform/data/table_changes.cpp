@@ -39,8 +39,9 @@ int Collect(void* slot, int action, const char* table, const char*, const char* 
   return SQLITE_OK;
 }
 
-// Whether the statement's program deletes a row: an insert that does so
-// replaces the row in its way (REPLACE, or an upsert's update).
+// Whether the statement's program deletes a stored row: an insert that does
+// so replaces the row in its way (REPLACE, or an upsert's update). A delete
+// from a cursor of its own working (a recursive query's queue) is none.
 bool ProgramDeletes(sqlite3* handle, const std::string& sql) {
   sqlite3_stmt* explain = nullptr;
   const std::string text = "EXPLAIN " + sql;
@@ -49,9 +50,14 @@ bool ProgramDeletes(sqlite3* handle, const std::string& sql) {
     return false;
   }
   bool deletes = false;
+  std::vector<int> written;  // the cursors opened to write a table or an index
   while (!deletes && sqlite3_step(explain) == SQLITE_ROW) {
     const auto* opcode = reinterpret_cast<const char*>(sqlite3_column_text(explain, 1));
-    deletes = opcode && std::string_view(opcode) == "Delete";
+    if (!opcode) continue;
+    const int cursor = sqlite3_column_int(explain, 2);
+    if (std::string_view(opcode) == "OpenWrite") written.push_back(cursor);
+    deletes = std::string_view(opcode) == "Delete" &&
+              std::find(written.begin(), written.end(), cursor) != written.end();
   }
   sqlite3_finalize(explain);
   return deletes;

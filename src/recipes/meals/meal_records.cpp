@@ -3,6 +3,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 
@@ -70,7 +71,9 @@ bool DeleteMeal(Database& db, const std::vector<Variant>& read) {
   return DeleteRowAsRead(db, "tblmeals", kMealColumns, read);
 }
 
-// rests on no row read: the user asks for every meal to go, whatever stands.
-void DeleteAllMeals(Database& db) { db.execute("DELETE FROM tblmeals"); }
+void DeleteAllMeals(Database& db) {
+  const RowWriteReason reason("rests on no row read: the user asks for every meal to go, whatever stands.");
+  db.execute("DELETE FROM tblmeals");
+}
 
 }  // namespace kelvaro

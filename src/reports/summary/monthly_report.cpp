@@ -10,6 +10,7 @@
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "platform/value/dates.h"
@@ -86,8 +87,9 @@ constexpr const char* kMonthRow = "SELECT ID FROM tblmonthly WHERE Period = ? OR
 constexpr const char* kAddMonth =
     "INSERT INTO tblmonthly (Month, Year, Purchases, Labor, Expenses, Sales, Refund, StartInv, EndInv, Inhouse, "
     "FoodCost, Period) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-// rests on no row read: the month's totals summed from their source rows, its whole row rewritten at each
-// save (on a server the row checked to be the one read).
+constexpr const char* kRewriteMonthReason =
+    "rests on no row read: the month's totals summed from their source rows, its whole row rewritten at each "
+    "save (on a server the row checked to be the one read).";
 constexpr const char* kRewriteMonth =
     "UPDATE tblmonthly SET Month = ?, Year = ?, Purchases = ?, Labor = ?, Expenses = ?, Sales = ?, Refund = ?, "
     "StartInv = ?, EndInv = ?, Inhouse = ?, FoodCost = ? WHERE ID = ?";
@@ -134,6 +136,7 @@ bool WriteMonthlyTotalsWithCommit(Database& db, DateTime today) {
       QueueInsert(db, kAddMonth, values);
     } else {
       values.back() = id;
+      const RowWriteReason reason(kRewriteMonthReason);
       QueueWrite(db, kRewriteMonth, values);
     }
     tx.commit();
@@ -157,6 +160,7 @@ void WriteMonthlyTotals(Database& db, DateTime today) {
     db.execute(kAddMonth, values);
   } else {
     values.back() = id;
+    const RowWriteReason reason(kRewriteMonthReason);
     db.execute(kRewriteMonth, values);
   }
   tx.commit();

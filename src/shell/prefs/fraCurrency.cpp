@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -63,6 +64,7 @@ void fraCurrency::Command2_Click() {
     symbol = Trim(Combo1.text());
     row->edit();
     row->setField("currency", *symbol);
+    const RowWriteReason reason("rests on no row read: the symbol typed, the one field written whatever else stands");
     row->update();
   });
   if (!closing) return;

@@ -8,6 +8,7 @@
 #include "core/passwords.h"
 #include "platform/app/app.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 
@@ -94,6 +95,9 @@ void fraPasswd::Command2_Click() {
     done = message;
     row->edit();
     row->setField(field, newValue);
+    const RowWriteReason reason(
+        "checks as read at its press: the old password matched against the row this press read, the one field "
+        "written");
     row->update();
   });
   if (!written || !done) return;

@@ -8,6 +8,7 @@
 
 #include "core/manager_number.h"
 #include "core/schema/schema_support.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/text.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
@@ -36,7 +37,6 @@ std::string updateStatement(const std::string& table, std::int64_t empId, const 
     sets += quoteIdentifier(field) + " = ?";
   }
   params.emplace_back(empId);
-  // rests on no row read: the employee's other rows follow the row checked as read.
   return "UPDATE " + quoteIdentifier(table) + " SET " + sets + " WHERE EmpID = ?";
 }
 
@@ -45,6 +45,7 @@ std::string updateStatement(const std::string& table, std::int64_t empId, const 
 void queueRows(Database& db, const std::string& table, std::int64_t empId, const FieldValues& values) {
   Params params;
   const std::string sql = updateStatement(table, empId, values, params);
+  const RowWriteReason reason("rests on no row read: the employee's other rows follow the row checked as read.");
   QueueWrite(db, sql, params);
 }
 
@@ -282,7 +283,8 @@ EmployeeDeletion DeleteEmployee(Database& db, std::int64_t empId, const FieldVal
       if (!bars.empty()) return {EmployeeWrite::Refused, std::move(bars)};
     }
     if (!DeleteRowAsRead(db, "tblemployee", row.columns.columns(), row.read)) return {EmployeeWrite::Changed, {}};
-    // rests on no row read: the employee's other rows go with the row the delete above checks as read.
+    const RowWriteReason reason(
+        "rests on no row read: the employee's other rows go with the row the delete above checks as read.");
     for (const char* table : kEmployeeTables)
       QueueWrite(db, "DELETE FROM " + std::string(table) + " WHERE EmpID = ?", {Variant(empId)});
     if (CommitUnlessChangedMeanwhile(tx)) return {EmployeeWrite::Stored, {}};

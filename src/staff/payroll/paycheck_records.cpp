@@ -5,6 +5,7 @@
 
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
+#include "platform/data/row_write_reason.h"
 #include "staff/employees/employee_records.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
@@ -134,8 +135,9 @@ std::optional<PaycheckWrite> AddPaycheckInOneExchange(Database& db, const Payche
     marks += marks.empty() ? "?" : ", ?";
   }
   QueuedInsert added = QueueInsert(db, "INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
-  // checks as read in its transaction: the shifts as the time card read
-  // them (ShiftsStand above), all the employee's and unpaid (the count).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the shifts as the time card read "
+      "them (ShiftsStand above), all the employee's and unpaid (the count).");
   if (!clockIds.empty())
     QueueWrite(db, "UPDATE tblclock SET paid = ? WHERE EmpID = ? AND id IN (" + ids + ") AND " + kUnpaidShift, stamp);
   t.commit();
@@ -203,7 +205,7 @@ PaycheckWrite RenumberInOneExchange(Database& db, const std::string& oldCheck, c
     Database::Transaction t(db);
     QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(newCheck)});
     QueueCheck(db, "SELECT 1 FROM tblpaycheck WHERE ID = ? AND \"Check\" = ? COLLATE BINARY", {id, Variant(oldCheck)});
-    // checks as read in its transaction: the number renumbered (the QueueCheck above).
+    const RowWriteReason reason("checks as read in its transaction: the number renumbered (the QueueCheck above).");
     QueueWrite(db, "UPDATE tblpaycheck SET \"Check\" = ? WHERE ID = ?", {Variant(newCheck), id});
     MoveShiftsToCheck(db, oldCheck, newCheck);
     t.commit();
@@ -222,7 +224,7 @@ PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const 
   if (db.onServer() && !db.inTransaction()) return RenumberInOneExchange(db, oldCheck, newCheck);
   Database::Transaction t(db);
   if (CheckTaken(db, newCheck)) return PaycheckWrite::Duplicate;
-  // checks as read in its statement: the number renumbered.
+  const RowWriteReason reason("checks as read in its statement: the number renumbered.");
   if (db.execute("UPDATE tblpaycheck SET \"Check\" = ?1 WHERE ID = (SELECT ID FROM tblpaycheck WHERE \"Check\" = ?2 "
                  "LIMIT 1)",
                  {Variant(newCheck), Variant(oldCheck)}) != 1)

@@ -5,6 +5,7 @@
 
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "staff/timeclock/timeclock_records.h"
@@ -117,9 +118,10 @@ void AddClockIn(Database& db, const ClockIn& r) {
 
 void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT,
                       bool needsCorrection) {
-  // checks as read in its transaction: the punch's facts, its open shift
-  // among them (QueuePunchFactsCheck on a server, read in the punch's
-  // transaction on a file).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the punch's facts, its open shift "
+      "among them (QueuePunchFactsCheck on a server, read in the punch's "
+      "transaction on a file).");
   QueueWrite(db, "update tblclock set out = ?, Total = ?, TotalOT = ?, Correction = ? where id = ?",
              {out, total, NumberToText(totalOT), needsCorrection ? Variant(kCorrectionNeeded) : Variant::null(), id});
 }
@@ -326,9 +328,10 @@ bool QueueWeekShiftsCheck(Database& db, std::int64_t empId, const std::vector<st
 }
 
 void SetShiftHours(Database& db, std::int64_t id, double regular, double overtime) {
-  // checks as read in its transaction: the week's shifts its split is of
-  // (QueueWeekShiftsCheck on a server, read in the edit's transaction on a
-  // file).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the week's shifts its split is of "
+      "(QueueWeekShiftsCheck on a server, read in the edit's transaction on a "
+      "file).");
   QueueWrite(db, "update tblclock set Total = ?, TotalOT = ? where id = ?", {regular, NumberToText(overtime), id});
 }
 
@@ -342,9 +345,10 @@ QueuedInsert AddShiftRow(Database& db, std::int64_t empId, const std::string& pa
 }
 
 void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
-  // checks as read in its transaction: the shift as the card read it
-  // (ShiftsStand on a server, EditableShift on a file) and its rate's
-  // employee and holiday.
+  const RowWriteReason reason(
+      "checks as read in its transaction: the shift as the card read it "
+      "(ShiftsStand on a server, EditableShift on a file) and its rate's "
+      "employee and holiday.");
   QueueWrite(db,
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
       "JobCode = ?, Rate = ?, Type = ?, Correction = NULL where id = ?",
@@ -352,9 +356,10 @@ void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
 }
 
 void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
-  // checks as read in its transaction: the shift as the card read it
-  // (ShiftsStand on a server, EditableShift on a file) and its rate's
-  // employee and holiday.
+  const RowWriteReason reason(
+      "checks as read in its transaction: the shift as the card read it "
+      "(ShiftsStand on a server, EditableShift on a file) and its rate's "
+      "employee and holiday.");
   QueueWrite(db,
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
       "Rate = ?, Type = ? where id = ?",
@@ -362,28 +367,31 @@ void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
 }
 
 void DeleteClockRow(Database& db, std::int64_t id) {
-  // checks as read in its transaction: the shift as the card read it
-  // (ShiftsStand on a server, EditableShift on a file).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the shift as the card read it "
+      "(ShiftsStand on a server, EditableShift on a file).");
   QueueWrite(db, "delete from tblclock where id = ?", {id});
 }
 
 bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std::string& check) {
   // Unpaid as IsPaidMark reads it: "Pending" or nothing, trimmed.
-  // checks as read in its transaction: the shifts as the time card read
-  // them (ShiftsStand in the paycheck's), and unpaid in its statement.
+  const RowWriteReason reason(
+      "checks as read in its transaction: the shifts as the time card read "
+      "them (ShiftsStand in the paycheck's), and unpaid in its statement.");
   return db.execute("UPDATE tblclock SET paid = ?1 WHERE id = ?2 AND EmpID = ?3 AND "
                     "(trim(coalesce(paid, '')) = '' OR trim(paid) = 'Pending' COLLATE BINARY)",
                     {Variant(check), Variant(id), Variant(empId)}) == 1;
 }
 
 void MoveShiftsToCheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {
-  // rests on no row read: the paycheck's new number carried to its shifts.
+  const RowWriteReason reason("rests on no row read: the paycheck's new number carried to its shifts.");
   QueueWrite(db, "UPDATE tblclock SET paid = ? WHERE paid = ?", {Variant(newCheck), Variant(oldCheck)});
 }
 
 void ReturnShiftsToPending(Database& db, const std::string& check) {
-  // rests on no row read: the paid shifts (which no edit changes) go back
-  // with their paycheck, whose delete before it checks it as read.
+  const RowWriteReason reason(
+      "rests on no row read: the paid shifts (which no edit changes) go back "
+      "with their paycheck, whose delete before it checks it as read.");
   QueueWrite(db, "UPDATE tblclock SET paid = 'Pending' WHERE paid = ?", {Variant(check)});
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
@@ -87,8 +88,9 @@ bool QueuePaidHolidayCheck(Database& db, const std::string& monthSlashDay, bool 
 bool OnSalesDuty(Database& db, std::int64_t empId) { return db.scalar(kDutyRows, {Variant(empId)}).toInt64() > 0; }
 
 void RemoveFromDuty(Database& db, std::int64_t empId) {
-  // checks as read in its transaction: the close-out's, whose takings check
-  // finds the employee on duty; her duty row goes whatever its place.
+  const RowWriteReason reason(
+      "checks as read in its transaction: the close-out's, whose takings check "
+      "finds the employee on duty; her duty row goes whatever its place.");
   QueueWrite(db, "DELETE FROM tblservers WHERE EmpID = ?", {Variant(empId)});
 }
 

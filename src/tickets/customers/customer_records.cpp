@@ -7,6 +7,7 @@
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -105,7 +106,7 @@ std::int64_t AddCustomer(Database& db, const CustomerFields& fields, const std::
       "INSERT INTO tblcustomers (Customer, Area, Phone1, Phone2, Address1, Address2, Address3, Address4, Notes, "
       "QuickName, QuickContact, Email, credit, Date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
       fieldParams(fields, Variant(date)));
-  // rests on no row read: the key of the row this transaction just inserted.
+  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
   QueueWrite(db, "UPDATE tblcustomers SET customerid = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
   t.commit();
   return insert.id().value_or(0);

@@ -5,6 +5,7 @@
 
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -64,9 +65,10 @@ bool DispatchTicket(Database& db, const WaitingOrder& order, const DispatchRun& 
 namespace {
 
 void WriteDriverOut(Database& db, const DispatchRun& run, double next) {
-  // checks as read in its transaction: the driver's duty row as the log-in
-  // read it and the queue's next place (checked with the commit on a server,
-  // read in the dispatch's transaction on a file).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the driver's duty row as the log-in "
+      "read it and the queue's next place (checked with the commit on a server, "
+      "read in the dispatch's transaction on a file).");
   QueueWrite(db,
              "UPDATE tblservers SET TimeIN = ?, TimeOUT = ?, TheOrder = ?, Status = 'OUT', LastOut = ? WHERE EmpID = ?",
              {kNoTime, run.outText, NumberToText(next), run.outText, run.empId});
@@ -75,9 +77,10 @@ void WriteDriverOut(Database& db, const DispatchRun& run, double next) {
 // The driver back in at place `next`, the run's tickets stamped.
 void WriteCheckIn(Database& db, std::int64_t empId, const std::string& inText, DateTime in, double next,
                   const std::vector<std::pair<std::int64_t, std::string>>& run) {
-  // checks as read in its transaction: the driver's duty row, the queue's
-  // next place and his run's tickets (checked with the commit on a server,
-  // read in the check-in's transaction on a file).
+  const RowWriteReason reason(
+      "checks as read in its transaction: the driver's duty row, the queue's "
+      "next place and his run's tickets (checked with the commit on a server, "
+      "read in the check-in's transaction on a file).");
   QueueWrite(db, "UPDATE tblservers SET TimeIN = ?, TimeOUT = ?, TheOrder = ?, Status = 'IN' WHERE EmpID = ?",
              {inText, kNoTime, NumberToText(next), empId});
   for (const auto& [id, delOut] : run) SetTicketReturned(db, id, inText, DeliveryTimeText(delOut, in));
