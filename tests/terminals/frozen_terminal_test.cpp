@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -27,6 +28,7 @@
 #include "app/script/script_parser.h"
 #include "fixtures/child_process.h"
 #include "fixtures/lock_probe.h"
+#include "fixtures/lost_link.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
@@ -171,6 +173,13 @@ class Terminal {
     if (::poll(&wait, 1, kBoundSeconds * 1000) == 1 && ::read(channel_, &c, 1) == 1) return c;
     return 0;
   }
+  // The port the child sends after its 'h'; 0 when it sent none within the bound.
+  long long hearPort() const {
+    long long port = 0;
+    pollfd wait{channel_, POLLIN, 0};
+    if (::poll(&wait, 1, kBoundSeconds * 1000) != 1 || ::read(channel_, &port, sizeof port) != sizeof port) return 0;
+    return port;
+  }
   // Whether the child has sent a byte not yet heard, without waiting.
   bool spoke() const {
     pollfd wait{channel_, POLLIN, 0};
@@ -201,10 +210,12 @@ class Terminal {
   int channel_ = -1;
 };
 
-// In a child: says `c`, then waits for the word to go on.
-void SayAndAwait(int channel, char c) {
+// In a child: says `c` (and `more`), then waits for the word to go on.
+void SayAndAwait(int channel, char c, const std::string& more = "") {
+  const std::string said = c + more;
   char go = 0;
-  if (::write(channel, &c, 1) != 1 || ::read(channel, &go, 1) != 1 || go != 'g')
+  if (::write(channel, said.data(), said.size()) != static_cast<ssize_t>(said.size()) ||
+      ::read(channel, &go, 1) != 1 || go != 'g')
     throw std::runtime_error("the test went away");
 }
 
@@ -220,18 +231,28 @@ void Seller(const fs::path& folder, const std::string& server, bool retail, int 
   }
 }
 
-// The terminal to be frozen: started through the proxy, the write's window
-// readied as try `n`, it says 'r'; told to go it presses, writes the texts of
-// the boxes the press showed to `folder`/boxes, and says 'd'.
+// The terminal to be frozen: started (through the proxy, or straight to the
+// server), the write's window readied as try `n`, it says 'r'; told to go it
+// presses, writes the texts of the boxes the press showed to `folder`/boxes,
+// and says 'd'. With `pauseAt`, its connection pauses that exchange with its
+// answer held (lost_link.h): it says 'h' and its session's port, and waits
+// for the word to go on.
 void Presser(const fs::path& folder, const std::string& address, const std::string& server, const LostSave& save,
-             int n, int channel) {
+             int n, int channel, long long pauseAt = -1) {
   WalkTerminal user(folder, address);
   const auto db = Database::open(server);
   testing::ReadyToPress(user, *db, save, n);
   auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
   const std::size_t before = dialogs.messages().size();
   SayAndAwait(channel, 'r');
-  user.runner().run(testing::PressOf(save));
+  {
+    std::optional<testing::LostLink> paused;
+    if (pauseAt >= 0)
+      paused.emplace("pause-answer-after " + std::to_string(pauseAt), [channel](long long port) {
+        SayAndAwait(channel, 'h', std::string(reinterpret_cast<const char*>(&port), sizeof port));
+      });
+    user.runner().run(testing::PressOf(save));
+  }
   std::ofstream boxes(folder / "boxes");
   const std::vector<DialogRecord> shown = dialogs.messages();
   for (std::size_t i = before; i < shown.size(); ++i) boxes << shown[i].text << "\n";
@@ -316,9 +337,106 @@ void Execute(const std::string& server, const std::vector<std::string>& statemen
   for (const std::string& sql : statements) db->execute(sql);
 }
 
+// Beside the terminal stopped inside its press, its session's port `port`,
+// every till sells (its cashier and items made again, as the write may have
+// taken them); and the stopped terminal's session holds none of the shop's
+// locks: the tills waited for nothing of it. Let go on (`goOn`), its press
+// ends as any other: stored once, or the user told.
+void SellBesideTheStopped(Terminal& user, const Sellers& sellers, const std::string& server, long long port,
+                          bool retail, const std::function<void()>& goOn, const fs::path& userFolder,
+                          const LostSave& save, int try_) {
+  const SessionSeen stopped = LookOnceArrived(server, port);
+  Execute(server, SellersShop());
+  if (retail) Execute(server, kSellersRetailItem);
+  EXPECT_EQ(sellers.sell(), "");
+  EXPECT_EQ(HeldUp(stopped, LookAtSession(server, port)), "");
+  Execute(server, kSellersSalesGone);
+
+  goOn();
+  ASSERT_EQ(user.hear(), 'd') << "the press did not end: " << user.failure();
+  EXPECT_EQ(user.wait(), 0) << user.failure();
+  const std::string boxes = [&] {
+    std::ifstream in(userFolder / "boxes");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  const std::int64_t stored = [&] {
+    const auto db = Database::open(server);
+    return testing::StoredTimes(*db, save, try_);
+  }();
+  // Told: the lost connection's box, or that nothing was stored.
+  const bool told = boxes.find("connection") != std::string::npos || boxes.find("stored") != std::string::npos;
+  EXPECT_TRUE(stored == 1 || (stored == 0 && told)) << "stored " << stored << " times; boxes:\n" << boxes;
+}
+
+// Whether the shop, as the try's rows left it, sells from its stock.
+bool Retail(const std::string& server) {
+  const auto db = Database::open(server);
+  return db->scalar("SELECT count(*) FROM tblBusiness WHERE Business = 'Retail'").toInt64() > 0;
+}
+
+// Stopped at each exchange inside its own connection: the answer held there
+// once the server answered it whole, the terminal stopped while it waits.
 class FrozenTerminal : public ::testing::TestWithParam<LostSave> {};
 
 TEST_P(FrozenTerminal, StoppedAtEachExchangeItHoldsUpNoTill) {
+  const LostSave& save = GetParam();
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const std::string server = shop.db().tcpAddress();
+  // A terminal that waits long for a silent answer, as in the held-lock test.
+  const std::string address = shop.directAddress() + "&connect_timeout=60";
+  int n = 0;
+  long long exchanges = 0;
+  {
+    const auto db = Database::open(server);
+    testing::CountPressExchanges(shop.proxy(), address, *db, save, n, &exchanges);
+  }
+  ASSERT_GT(exchanges, 0);
+  for (long long after = 0; after < exchanges; ++after) {
+    const std::string where = save.name + std::string(", stopped at exchange ") + std::to_string(after);
+    SCOPED_TRACE(where);
+    TempFolder folder;
+    const fs::path userFolder = folder / "user";
+    fs::create_directories(userFolder);
+    const int try_ = ++n;
+    Terminal user(userFolder,
+                  [&](int channel) { Presser(userFolder, address, server, save, try_, channel, after); });
+    ASSERT_EQ(user.hear(), 'r') << "the write's window was not readied: " << user.failure();
+    const bool retail = Retail(server);
+    const Sellers sellers(folder.path(), server, retail);
+    ASSERT_EQ(sellers.started(), "");
+
+    // The press paused at the exchange, the server done with it; the
+    // terminal stopped there.
+    ASSERT_TRUE(user.say('g'));
+    const char said = user.hear();
+    if (said == 'd') {
+      // A later try's press may take fewer exchanges than the one counted;
+      // the first is always held.
+      EXPECT_GT(after, 0) << "the link was not held";
+      ASSERT_EQ(user.wait(), 0) << user.failure();
+      continue;
+    }
+    ASSERT_EQ(said, 'h') << user.failure();
+    const long long port = user.hearPort();
+    ASSERT_GT(port, 0);
+    user.stop();
+    SellBesideTheStopped(
+        user, sellers, server, port, retail,
+        [&] {
+          user.resume();
+          user.say('g');
+        },
+        userFolder, save, try_);
+  }
+}
+
+// The same, the answer held by the proxy between the terminal and the
+// server: the check that a hold inside the connection is the network's.
+class FrozenTerminalThroughTheProxy : public ::testing::TestWithParam<LostSave> {};
+
+TEST_P(FrozenTerminalThroughTheProxy, StoppedAtEachExchangeItHoldsUpNoTill) {
   const LostSave& save = GetParam();
   testing::ProxiedShop shop;
   if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
@@ -343,10 +461,7 @@ TEST_P(FrozenTerminal, StoppedAtEachExchangeItHoldsUpNoTill) {
     Terminal user(userFolder, [&](int channel) { Presser(userFolder, address, server, save, try_, channel); });
     ASSERT_EQ(user.hear(), 'r') << "the write's window was not readied: " << user.failure();
     // The sellers sell what the shop, as the try's rows left it, sells.
-    const bool retail = [&] {
-      const auto db = Database::open(server);
-      return db->scalar("SELECT count(*) FROM tblBusiness WHERE Business = 'Retail'").toInt64() > 0;
-    }();
+    const bool retail = Retail(server);
     const Sellers sellers(folder.path(), server, retail);
     ASSERT_EQ(sellers.started(), "");
 
@@ -372,33 +487,7 @@ TEST_P(FrozenTerminal, StoppedAtEachExchangeItHoldsUpNoTill) {
       ASSERT_EQ(user.wait(), 0) << user.failure();
       continue;
     }
-    const SessionSeen stopped = LookOnceArrived(server, port);
-
-    // Beside it, stopped, every till sells (its cashier and items made
-    // again, as the write may have taken them); and the stopped terminal's
-    // session holds none of the shop's locks: the tills waited for nothing
-    // of it.
-    Execute(server, SellersShop());
-    if (retail) Execute(server, kSellersRetailItem);
-    EXPECT_EQ(sellers.sell(), "");
-    EXPECT_EQ(HeldUp(stopped, LookAtSession(server, port)), "");
-    Execute(server, kSellersSalesGone);
-
-    // Let go on, its press ends as any other: stored once, or the user told.
-    user.resume();
-    ASSERT_EQ(user.hear(), 'd') << "the press did not end: " << user.failure();
-    EXPECT_EQ(user.wait(), 0) << user.failure();
-    const std::string boxes = [&] {
-      std::ifstream in(userFolder / "boxes");
-      return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
-    const std::int64_t stored = [&] {
-      const auto db = Database::open(server);
-      return testing::StoredTimes(*db, save, try_);
-    }();
-    // Told: the lost connection's box, or that nothing was stored.
-    const bool told = boxes.find("connection") != std::string::npos || boxes.find("stored") != std::string::npos;
-    EXPECT_TRUE(stored == 1 || (stored == 0 && told)) << "stored " << stored << " times; boxes:\n" << boxes;
+    SellBesideTheStopped(user, sellers, server, port, retail, [&] { user.resume(); }, userFolder, save, try_);
   }
 }
 
@@ -435,8 +524,18 @@ TEST(FrozenTerminalCheck, FindsATerminalStoppedInsideItsTransaction) {
   EXPECT_NE(HeldUp(stopped, sold), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, FrozenTerminal, ::testing::ValuesIn(testing::LockingWrites()),
-                         [](const ::testing::TestParamInfo<LostSave>& kind) { return std::string(kind.param.name); });
+// A ticket's write and a write under the write lock, stopped both ways.
+std::vector<LostSave> ThroughTheProxyToo() {
+  std::vector<LostSave> writes;
+  for (const LostSave& save : testing::LockingWrites())
+    if (std::string(save.name) == "Refund" || std::string(save.name) == "ExpenseAdd") writes.push_back(save);
+  return writes;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<LostSave>& kind) { return kind.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Writes, FrozenTerminal, ::testing::ValuesIn(testing::LockingWrites()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Writes, FrozenTerminalThroughTheProxy, ::testing::ValuesIn(ThroughTheProxyToo()), NameOf);
 
 }  // namespace
 }  // namespace kelvaro

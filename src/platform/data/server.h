@@ -474,6 +474,9 @@ class ServerConnection {
   // The struck exchange carried as its lost link carries it, then what the
   // server says of the session; the connection's own socket is then gone.
   Session awaitLostLink();
+  // The paused exchange's answer left unread until the server has sent it
+  // whole, while the test looks.
+  void pauseAnswer();
   // The answer given up, the connection shut (the session as the server told it).
   void giveUp(Session session);
   // One query with its values on a new connection, under this one's bounds:
@@ -607,6 +610,7 @@ class ServerConnection {
   bool forwardUp_ = false;
   bool askNobody_ = false;
   int readiesOwed_ = 0;
+  int pauseReadies_ = 0;  // the syncs of an exchange whose answer pauses
   std::string loneCommit_;         // the COMMIT of the lone write under way, marked as its own
   std::int64_t loneWrites_ = 0;
   std::string transactionId_;  // the open transaction's, "" when unknown

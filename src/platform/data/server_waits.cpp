@@ -12,6 +12,7 @@
 // either is given up.
 #include <libpq-fe.h>
 #include <poll.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -174,6 +175,7 @@ ServerConnection::Session ServerConnection::askAboutSession() const {
 void ServerConnection::awaitAnswer() {
   if (PQstatus(conn_) != CONNECTION_OK) return;
   if (realSocket_ >= 0 && PQisBusy(conn_)) return giveUp(awaitLostLink());
+  if (pauseReadies_ > 0) pauseAnswer();
   const int socket = PQsocket(conn_);
   const int silence = silenceMs();
   auto last = std::chrono::steady_clock::now();
@@ -258,6 +260,16 @@ class Readies {
   std::size_t skip_ = 0;
 };
 
+// The local port of a TCP socket (the server's client_port); 0 for another.
+long long LocalPort(int socket) {
+  sockaddr_storage address{};
+  socklen_t size = sizeof address;
+  if (::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
+  if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+  if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+  return 0;
+}
+
 }  // namespace
 
 bool LinksHeld() { return linkFault && linkFault->struck && linkFault->loss == LinkLoss::HoldAll; }
@@ -274,6 +286,14 @@ void ServerConnection::beginExchange(int readies) {
   const LinkLoss loss = strikes ? linkFault->loss : LinkLoss::StallOne;
   linkFault->struck = linkFault->struck || strikes;
   const int socket = PQsocket(conn_);
+  if (loss == LinkLoss::PauseRequest) {
+    if (linkFault->look) linkFault->look(LocalPort(socket));
+    return;
+  }
+  if (loss == LinkLoss::PauseAnswer) {
+    pauseReadies_ = readies;
+    return;
+  }
   if (loss == LinkLoss::DropOne) {
     StandIn(socket, false);
     return;
@@ -285,6 +305,33 @@ void ServerConnection::beginExchange(int readies) {
   readiesOwed_ = readies;
   // The stand-in takes what it holds; the rest waits in the library.
   PQsetnonblocking(conn_, 1);
+}
+
+// The request sent whole; the server's answers looked at in the socket,
+// not taken from it, until they end the exchange (its syncs'
+// ReadyForQuery), the server closed the link or was silent the connection's
+// bound; then the test looks, and the library reads the answers as they came.
+void ServerConnection::pauseAnswer() {
+  const int socket = PQsocket(conn_);
+  const auto silence = std::chrono::milliseconds(silenceMs());
+  std::vector<char> seen(8 << 20);
+  ssize_t had = 0;
+  for (auto heard = std::chrono::steady_clock::now();;) {
+    const int unsent = PQflush(conn_);
+    if (unsent < 0) break;
+    const ssize_t n = ::recv(socket, seen.data(), seen.size(), MSG_PEEK | MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) break;
+    if (n > had) {
+      had = n;
+      heard = std::chrono::steady_clock::now();
+      if (unsent == 0 && Readies().in(seen.data(), static_cast<std::size_t>(n)) >= pauseReadies_) break;
+    }
+    if (silence.count() > 0 && std::chrono::steady_clock::now() - heard >= silence) break;
+    pollfd wait{socket, static_cast<short>(unsent > 0 ? POLLOUT : 0), 0};
+    ::poll(&wait, 1, 1);
+  }
+  pauseReadies_ = 0;
+  if (linkFault && linkFault->look) linkFault->look(LocalPort(socket));
 }
 
 // The request taken from the stand-in, and sent on to the server when it
