@@ -46,16 +46,21 @@ struct CostShop {
     const auto folder = bench::ScratchFolder("kelvaro-bench-item-cost-import");
     db = Database::open(bench::CopyBusyYear(folder));
     lastItem = db->scalar("SELECT max(ID) FROM tblingredlist").toInt64();
-    std::vector<std::string> names;
-    db->forEachRow("SELECT ingredientlist FROM tblingredlist WHERE ID <> 93 ORDER BY ID LIMIT ?",
-                   {Variant(kLines / 2)}, [&](const std::vector<Variant>& r) { names.push_back(r[0].toTextOrEmpty()); });
+    // A listed item's line keeps its pack, as a file exported and priced again does.
+    std::vector<std::pair<std::string, std::string>> listed;
+    db->forEachRow("SELECT ingredientlist, ifnull(UnitSpec, '') FROM tblingredlist WHERE ID <> 93 AND "
+                   "ifnull(UnitSpec, '') NOT LIKE '%,%' AND ifnull(UnitSpec, '') NOT LIKE '%\"%' ORDER BY ID LIMIT ?",
+                   {Variant(kLines / 2)}, [&](const std::vector<Variant>& r) {
+                     listed.emplace_back(r[0].toTextOrEmpty(), r[1].toTextOrEmpty());
+                   });
     file = folder / "costs.csv";
     std::ofstream out(file, std::ios::binary);
     out << "itemID,Ingredient,Unit Spec,Unit,Unit Price,Cost,Per Unit\r\n";
     for (std::int64_t i = 0; i < kLines; ++i) {
-      const std::string name = i < static_cast<std::int64_t>(names.size()) ? names[static_cast<std::size_t>(i)]
-                                                                           : "imported item " + std::to_string(i);
-      out << i << ',' << name << ",10 lbs,bag," << (i % 50) + 1 << ".25,0,lb\r\n";
+      const bool isListed = i < static_cast<std::int64_t>(listed.size());
+      const std::string name = isListed ? listed[static_cast<std::size_t>(i)].first : "imported item " + std::to_string(i);
+      const std::string pack = isListed ? listed[static_cast<std::size_t>(i)].second : "10 lbs";
+      out << i << ',' << name << ',' << pack << ",bag," << (i % 50) + 1 << ".25,0,lb\r\n";
     }
     sqlite3_exec(db->handle(),
                  "CREATE TEMP TABLE bench_saved AS SELECT ID, ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, "

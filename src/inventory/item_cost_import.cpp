@@ -13,7 +13,9 @@
 #include "core/money_entry.h"
 #include "core/text_files.h"
 #include "core/text_helpers.h"
+#include "inventory/inventory_valuation.h"
 #include "inventory/item_cost_csv.h"
+#include "inventory/item_rules.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
@@ -74,6 +76,7 @@ Variant costOf(const ItemCostFields& f, const Variant& price, const Variant& fil
 std::variant<ItemCostLine, std::string> checkLine(const ItemCostFields& f) {
   ItemCostLine line;
   line.name = storedName(f);
+  line.shownName = Trim(f[kName]);
   if (Trim(line.name).empty()) return std::string("no item name");
   if (LCase(line.name) == LCase(kNoCostName)) return std::string("the name \"No Cost\" is kept for lines without a cost");
   const std::optional<Variant> price = moneyField(normalise(f[kUnitPrice]));
@@ -134,6 +137,59 @@ void readLines(TextFileReader& file, const std::function<void(ItemCostLine&&)>& 
   }
 }
 
+// An item's figures a pack change converts, in the order of kItemStockColumns.
+enum StockColumn : std::size_t { kStockPack = 1, kStockUnit, kStockParUnit, kStockUnitPrice, kStockCost };
+
+// True when the line gives the item another pack than `pack` (letter case
+// and blanks at either end aside, as the import stores it).
+bool changesPack(const ItemCostLine& line, const Variant& pack) {
+  return !line.columns.unitSpec.isEmpty() &&
+         normalise(line.columns.unitSpec.toTextOrEmpty()) != normalise(pack.toTextOrEmpty());
+}
+
+// A line that changes a listed item's pack converts the item's figures as
+// the item list converts them (ChangedPackFigures, from `stock` as the item
+// stands before the line): the stock figures to write are returned, the
+// prices set in `line`. A unit price the file changes stands with the
+// line's cost; a kept one, and the cost with it, follow the goods the new
+// pack holds. Refused (raised, nothing of the file stored) while stock is
+// on hand and no road relates the packs.
+NamedColumns convertPack(const std::vector<Variant>& stock, ItemCostLine& line) {
+  PackChange change{stock, line.columns.unitSpec.toTextOrEmpty(), {}, {}};
+  const Variant& price = line.columns.unitPrice;
+  const bool priceKept =
+      price.isNumber() && WholeCents(price.toDouble()) == WholeCents(StoredNumber(stock[kStockUnitPrice]));
+  if (!priceKept) {
+    change.typedUnitPrice = price.toTextOrEmpty();
+    change.typedCost = line.columns.cost.toTextOrEmpty();
+  }
+  PackFigures figures = ChangedPackFigures(line.shownName, change);
+  if (!figures.refusal.empty()) throw RuntimeError(err::kInvalidOperation, figures.refusal, kPackChangeTitle);
+  if (priceKept) line.columns.unitPrice = line.columns.cost = Variant();
+  NamedColumns counts;
+  for (auto& [name, value] : figures.written) {
+    if (std::string_view(name) == "UnitPrice") line.columns.unitPrice = std::move(value);
+    else if (std::string_view(name) == "Cost") line.columns.cost = std::move(value);
+    else counts.emplace_back(name, std::move(value));
+  }
+  return counts;
+}
+
+// The item's figures once a line is written: its stock figures and every
+// column of kItemStockColumns it writes.
+void writtenOver(std::vector<Variant>& stock, const ItemCostLine& line, const NamedColumns& counts) {
+  const std::pair<StockColumn, const Variant*> columns[] = {{kStockPack, &line.columns.unitSpec},
+                                                            {kStockUnit, &line.columns.unit},
+                                                            {kStockParUnit, &line.columns.parUnit},
+                                                            {kStockUnitPrice, &line.columns.unitPrice},
+                                                            {kStockCost, &line.columns.cost}};
+  for (const auto& [column, value] : columns)
+    if (!value->isEmpty()) stock[column] = *value;
+  for (const auto& [name, value] : counts)
+    for (std::size_t i = 0; i < std::size(kItemStockColumns); ++i)
+      if (std::string_view(kItemStockColumns[i]) == name) stock[i] = value;
+}
+
 // A line's new item: its columns, with no supplier.
 ItemColumns newItem(const ItemCostLine& line) {
   ItemColumns columns = line.columns;
@@ -142,10 +198,15 @@ ItemColumns newItem(const ItemCostLine& line) {
   return columns;
 }
 
-// Writes one line; true when it added an item.
-bool writeLine(Database& db, const ItemCostLine& line) {
-  if (const auto id = FindItemByName(db, line.name)) {
-    UpdateItem(db, *id, line.columns);
+// Writes one line, in the transaction under way; true when it added an item.
+bool writeLine(Database& db, ItemCostLine line) {
+  if (const std::optional<MasterItem> item = MasterItemByName(db, line.name)) {
+    if (changesPack(line, Variant(item->units.unitSpec)))
+      if (const std::optional<std::vector<Variant>> stock = ReadItemStock(db, item->id)) {
+        const NamedColumns counts = convertPack(*stock, line);
+        if (!counts.empty()) UpdateInventoryItemAsRead(db, kItemStockColumns, *stock, counts, false);
+      }
+    UpdateItem(db, item->id, line.columns);
     return false;
   }
   AddItem(db, newItem(line));
@@ -162,16 +223,52 @@ std::int64_t writeReadLines(Database& db, const std::vector<ItemCostLine>& lines
   for (const ItemCostLine& line : lines)
     if (items.emplace(line.name, CheckedMasterItem{}).second) names.push_back(line.name);
   for (std::size_t i = 1; i < names.size(); ++i) PrefetchMasterItem(db, names[i]);
+  // The stock figures of each listed item a line gives another pack, read
+  // with the items; a name's lines convert them in turn.
+  std::unordered_map<std::string, std::vector<Variant>> stocks;
   ReadBeforeTransaction(db, [&] {
     for (const std::string& name : names) items[name] = ReadCheckedMasterItem(db, name);
+    std::unordered_map<std::string, Variant> packs;
+    for (const std::string& name : names)
+      if (items[name].item) packs.emplace(name, Variant(items[name].item->units.unitSpec));
+    for (const ItemCostLine& line : lines) {
+      const auto pack = packs.find(line.name);
+      if (pack == packs.end()) continue;
+      if (changesPack(line, pack->second) && !stocks.contains(line.name))
+        stocks[line.name] = ReadItemStock(db, items[line.name].item->id).value_or(std::vector<Variant>{});
+      if (!line.columns.unitSpec.isEmpty()) pack->second = line.columns.unitSpec;
+    }
   });
+  std::vector<ItemCostLine> convertedLines;
+  std::unordered_map<std::string, NamedColumns> counts;
+  if (!stocks.empty()) {
+    convertedLines = lines;
+    std::unordered_map<std::string, std::vector<Variant>> standing = stocks;
+    for (ItemCostLine& line : convertedLines) {
+      const auto stock = standing.find(line.name);
+      if (stock == standing.end() || stock->second.empty()) continue;
+      NamedColumns lineCounts;
+      if (changesPack(line, stock->second[kStockPack])) lineCounts = convertPack(stock->second, line);
+      writtenOver(stock->second, line, lineCounts);
+      NamedColumns& named = counts[line.name];
+      for (auto& [column, value] : lineCounts) {
+        const auto held = std::find_if(named.begin(), named.end(), [&](const auto& c) { return c.first == column; });
+        if (held != named.end()) held->second = std::move(value);
+        else named.emplace_back(column, std::move(value));
+      }
+    }
+  }
+  const std::vector<ItemCostLine>& written = stocks.empty() ? lines : convertedLines;
   std::int64_t added = 0;
   Database::Transaction t(db);
   for (const std::string& name : names) QueueCheck(db, items[name].stands, items[name].standsValues);
+  // Each converted item's stock checked to stand as read, its counts written.
+  for (const auto& [name, stock] : stocks)
+    if (!stock.empty()) UpdateInventoryItemAsRead(db, kItemStockColumns, stock, counts[name], false);
   std::unordered_set<std::string> stored;
   for (const std::string& name : names)
     if (items[name].item) stored.insert(name);
-  for (const ItemCostLine& line : lines) {
+  for (const ItemCostLine& line : written) {
     if (stored.contains(line.name)) {
       QueueUpdateItemNamed(db, line.name, line.columns);
       continue;
@@ -236,7 +333,7 @@ ItemCostImport ImportItemCosts(Database& db, TextFileReader& file) {
   readLines(
       file,
       [&](ItemCostLine&& line) {
-        result.added += writeLine(db, line) ? 1 : 0;
+        result.added += writeLine(db, std::move(line)) ? 1 : 0;
         ++result.stored;
       },
       [&](SkippedLine&& skipped) {

@@ -19,6 +19,7 @@ class TextFileReader;
 struct ItemCostLine {
   std::int64_t number = 0;  // from 1, the header line counted
   std::string name;         // as stored: trimmed, lower case, " (Recipe)" for a recipe
+  std::string shownName;    // as the file gives it, trimmed: the name a refusal shows
   ItemColumns columns;      // the columns the line writes
 };
 
@@ -38,6 +39,9 @@ struct ItemCostFile {
 ItemCostFile ReadItemCostFile(std::string_view bytes);
 
 // Writes the lines in one transaction; returns the number of items added.
+// A line that changes a listed item's pack converts its stock figures by
+// what each counts (ChangedPackFigures), or, while stock is on hand and no
+// road relates the packs, raises the refusal and stores nothing of the file.
 std::int64_t WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines);
 
 // What an import did: the lines written, the items added among them, and the
@@ -49,7 +53,7 @@ struct ItemCostImport {
 };
 // Reads the file line by line as ReadItemCostFile reads bytes and writes each
 // good line at once, in one transaction committed only when a line was
-// stored; a failing write raises and stores nothing.
+// stored; a failing write or a refused pack change raises and stores nothing.
 ItemCostImport ImportItemCosts(Database& db, TextFileReader& file);
 
 // "Line N: reason" for each skipped line, 20 at most, then how many more of

@@ -2,7 +2,8 @@
 // another terminal between the press's read and its commit (the commit's
 // request held on the terminal's link meanwhile): the check with the commit
 // finds it changed, nothing of that try is stored, and the line is written
-// to the item as it now stands: one item of the name, with the file's price.
+// to the item as it now stands: one item of the name, with the file's price
+// and its stock converted to the file's pack.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,9 +25,10 @@ constexpr const char* kOpen =
     "file \"items.csv\" \"itemID,Ingredient,Unit Spec,Unit,Unit Price,Cost,Per Unit\" "
     "\"1,Rye 9,50 lbs,bag,20.00,0,lb\"\nshow fraIngredients\n";
 constexpr const char* kPress = "answer Yes\nchoose \"items.csv\"\nanswer No\nclick fraIngredients.mnuImport\n";
-// The items of the file's name and their unit price.
+// The items of the file's name, their unit price and on-hand (-1 for none).
 constexpr const char* kStored =
-    "SELECT count(*) || ':' || CAST(coalesce(max(UnitPrice), 0) AS INTEGER) FROM tblingredlist WHERE ingredientlist = 'rye 9'";
+    "SELECT count(*) || ':' || CAST(coalesce(max(UnitPrice), 0) AS INTEGER) || ':' || "
+    "CAST(coalesce(max(Onhand), -1) AS INTEGER) FROM tblingredlist WHERE ingredientlist = 'rye 9'";
 
 TEST(ItemCostChangedElsewhere, TheLineIsWrittenToTheItemThatNowStands) {
   testing::ProxiedShop shop;
@@ -38,20 +40,27 @@ TEST(ItemCostChangedElsewhere, TheLineIsWrittenToTheItemThatNowStands) {
     const char* name;
     std::string seed;    // an item before the press ("" for none)
     std::string change;  // the other terminal's, before the held commit
+    const char* stored = "1:20:-1";
+    int ahead = 0;  // the press's reads between the item's and the commit (its stock)
   } cases[] = {
       {"the file's item added meanwhile", "", std::string(kRye) + "(890, '890', 'rye 9', 'lb', 1)"},
       {"the file's item deleted meanwhile", std::string(kRye) + "(891, '891', 'rye 9', 'lb', 1)",
        "DELETE FROM tblingredlist WHERE ID = 891"},
+      // The file's pack of twice the rye converts the Bags on hand as they now stand.
+      {"the stock of an item given another pack received meanwhile",
+       "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, ParUnit, UnitSpec, UnitPrice, Onhand) "
+       "VALUES (892, '892', 'rye 9', 'lb', 'bag', '25 lbs', 10, 4)",
+       "UPDATE tblingredlist SET Onhand = 8 WHERE ID = 892", "1:20:4", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     server->execute("DELETE FROM tblingredlist WHERE ingredientlist = 'rye 9'");
     if (!c.seed.empty()) server->execute(c.seed);
     const std::string boxes = testing::BoxesOfPressWhileChanged(
-        shop.proxy(), shop.address(), kOpen, kPress, 1, [&] { server->execute(c.change); });
+        shop.proxy(), shop.address(), kOpen, kPress, 1, [&] { server->execute(c.change); }, c.ahead);
     EXPECT_EQ(boxes.find("changed"), std::string::npos) << boxes;
     EXPECT_EQ(boxes.find("Error"), std::string::npos) << boxes;
-    EXPECT_EQ(server->scalar(kStored).toTextOrEmpty(), "1:20");
+    EXPECT_EQ(server->scalar(kStored).toTextOrEmpty(), c.stored);
   }
 }
 
