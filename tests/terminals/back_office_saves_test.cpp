@@ -553,7 +553,8 @@ TEST_P(BackOfficeSaves, AHolidayIsWrittenOnlyWhileItStands) {
 // ---- the meal planner ----
 
 // Monday's Pie (note "warm it") loaded from the grid, the other terminal's
-// write made before the press (none, its servings changed, it deleted):
+// write made before the press (none, its servings or its type's letter case
+// changed, it deleted):
 // Update and Delete go only while the meal stands as loaded, else nothing
 // is stored, the user is told and the grid shown as it stands, the meal
 // loaded again while it is there; pressed again on what it shows, it goes.
@@ -580,6 +581,8 @@ TEST_P(BackOfficeSaves, APlannedMealIsWrittenOnlyWhileItStands) {
       {"update, nothing meanwhile", "", kUpdate, "", "1:6:hot,2:2:", "", nullptr},
       {"update over a change of its servings", kServings, kUpdate, kMealChanged, "1:8:warm it,2:2:", kLoadedAgain,
        "1:8:hot,2:2:"},
+      {"update over its type's letter case", "UPDATE tblmeals SET Type = 'dessert' WHERE id = 1", kUpdate,
+       kMealChanged, "1:6:warm it,2:2:", "expect fraMeal.cboType.Text == \"dessert\"", "1:6:hot,2:2:"},
       {"update of a meal deleted", "DELETE FROM tblmeals WHERE id = 1", kUpdate, kMealChanged, "2:2:",
        "expect fraMeal.flxg(0).Rows == \"2\"\nexpect fraMeal.cmdAdd.Caption == \"Add\"", nullptr},
       {"delete, nothing meanwhile", "", kDelete, kAsked, "2:2:", "", nullptr},
