@@ -501,10 +501,11 @@ TEST_P(BackOfficeSaves, TheDeliveryStepWritesTheCustomerOnlyWhileSheStands) {
 // ---- the paid holidays ----
 
 // Xmas (12/25) loaded from the grid, the other terminal's write made before
-// the press (none, Xmas renamed, Xmas deleted): Update and Delete go only
-// while the holiday stands as loaded, else nothing is stored, the user is
-// told and the grid shown as it stands, the holiday loaded again while it is
-// there; pressed again on what it shows, the press goes.
+// the press (none, Xmas renamed or only its letter case changed, Xmas
+// deleted): Update and Delete go only while the holiday stands as loaded,
+// else nothing is stored, the user is told and the grid shown as it stands,
+// the holiday loaded again while it is there; pressed again on what it
+// shows, the press goes.
 TEST_P(BackOfficeSaves, AHolidayIsWrittenOnlyWhileItStands) {
   constexpr const char* kHolidayChanged =
       "This holiday was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
@@ -526,6 +527,8 @@ TEST_P(BackOfficeSaves, AHolidayIsWrittenOnlyWhileItStands) {
       {"update over a rename", kRenamed, kUpdate, kHolidayChanged, "12/25 Noel,1/1 New Year",
        "expect fraHoliday.txtHoliday.Text == \"Noel\"\nexpect fraHoliday.cmdAdd.Caption == \"Update\"",
        "12/25 Christmas,1/1 New Year"},
+      {"update over its letter case", "UPDATE tblholiday SET holiday = 'xmas' WHERE id = 1", kUpdate, kHolidayChanged,
+       "12/25 xmas,1/1 New Year", "expect fraHoliday.txtHoliday.Text == \"xmas\"", "12/25 Christmas,1/1 New Year"},
       {"update of a holiday deleted", "DELETE FROM tblholiday WHERE id = 1", kUpdate, kHolidayChanged, "1/1 New Year",
        "expect fraHoliday.txtHoliday.Text == \"\"\nexpect fraHoliday.cmdAdd.Caption == \"Add\"", nullptr},
       {"delete, nothing meanwhile", "", kDelete, asked, "1/1 New Year", "", nullptr},
