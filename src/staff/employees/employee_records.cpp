@@ -118,19 +118,35 @@ void AddCategory(Database& db, const std::string& name) {
 }
 
 namespace {
-constexpr const char* kEmpCategoryColumns[] = {"id", "category"};
+
+// An employee category's row, its id first.
+struct EmpCategory {
+  std::int64_t id = 0;
+  std::string name;
+};
+const RowDef<EmpCategory>& categoryRow() {
+  static const RowDef<EmpCategory> def(
+      "tblempcategory", {{"id", [](const EmpCategory& c) { return Variant(c.id); },
+                          [](EmpCategory& c, const Variant& v) { c.id = v.toInt64(); }},
+                         {"category", [](const EmpCategory& c) { return Variant(c.name); },
+                          [](EmpCategory& c, const Variant& v) { c.name = v.toTextOrEmpty(); }}});
+  return def;
+}
+
 }  // namespace
 
 std::vector<std::vector<Variant>> ReadCategoryRowsAsListed(Database& db) {
-  return ReadRowsAsRead(db, "SELECT id, category FROM tblempcategory ORDER BY id");
+  return ReadRowsAsRead(db, categoryRow().selectSql("1 = 1") + " ORDER BY id");
 }
 
 bool RenameCategory(Database& db, const std::vector<Variant>& listed, const std::string& name) {
-  return UpdateRowAsRead(db, "tblempcategory", kEmpCategoryColumns, listed, {{"category = ?", {Variant(name)}}});
+  RowAsRead<EmpCategory> category = categoryRow().fromStored(listed);
+  category.row.name = name;
+  return categoryRow().save(db, category);
 }
 
 bool DeleteCategory(Database& db, const std::vector<Variant>& listed) {
-  return DeleteRowAsRead(db, "tblempcategory", kEmpCategoryColumns, listed);
+  return categoryRow().remove(db, categoryRow().fromStored(listed));
 }
 
 namespace {
