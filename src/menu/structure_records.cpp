@@ -4,6 +4,7 @@
 #include "catalog/list_entries.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -238,18 +239,25 @@ void Add(Database& db, const std::string& name) {
   t.commit();
 }
 
-constexpr const char* kStorageColumns[] = {"ID", "Storage"};
+namespace {
+const RowDef<NamedEntry>& storageRow() {
+  static const RowDef<NamedEntry> def = NamedEntryRow("tblStorage", "ID", "Storage");
+  return def;
+}
+}  // namespace
 
 std::vector<std::vector<Variant>> Listed(Database& db) {
-  return ReadRowsAsRead(db, "SELECT ID, Storage FROM tblStorage ORDER BY ID");
+  return ReadRowsAsRead(db, storageRow().selectSql("1 = 1") + " ORDER BY ID");
 }
 
 bool Rename(Database& db, const std::vector<Variant>& listed, const std::string& name) {
-  return UpdateRowAsRead(db, "tblStorage", kStorageColumns, listed, {{"Storage = ?", {Variant(name)}}});
+  RowAsRead<NamedEntry> storage = storageRow().fromStored(listed);
+  storage.row.name = name;
+  return storageRow().save(db, storage);
 }
 
 bool Delete(Database& db, const std::vector<Variant>& listed) {
-  return DeleteRowAsRead(db, "tblStorage", kStorageColumns, listed);
+  return storageRow().remove(db, storageRow().fromStored(listed));
 }
 
 }  // namespace storage

@@ -118,21 +118,10 @@ void AddCategory(Database& db, const std::string& name) {
 }
 
 namespace {
-
-// An employee category's row, its id first.
-struct EmpCategory {
-  std::int64_t id = 0;
-  std::string name;
-};
-const RowDef<EmpCategory>& categoryRow() {
-  static const RowDef<EmpCategory> def(
-      "tblempcategory", {{"id", [](const EmpCategory& c) { return Variant(c.id); },
-                          [](EmpCategory& c, const Variant& v) { c.id = v.toInt64(); }},
-                         {"category", [](const EmpCategory& c) { return Variant(c.name); },
-                          [](EmpCategory& c, const Variant& v) { c.name = v.toTextOrEmpty(); }}});
+const RowDef<NamedEntry>& categoryRow() {
+  static const RowDef<NamedEntry> def = NamedEntryRow("tblempcategory", "id", "category");
   return def;
 }
-
 }  // namespace
 
 std::vector<std::vector<Variant>> ReadCategoryRowsAsListed(Database& db) {
@@ -140,7 +129,7 @@ std::vector<std::vector<Variant>> ReadCategoryRowsAsListed(Database& db) {
 }
 
 bool RenameCategory(Database& db, const std::vector<Variant>& listed, const std::string& name) {
-  RowAsRead<EmpCategory> category = categoryRow().fromStored(listed);
+  RowAsRead<NamedEntry> category = categoryRow().fromStored(listed);
   category.row.name = name;
   return categoryRow().save(db, category);
 }
