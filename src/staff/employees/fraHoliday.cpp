@@ -210,7 +210,8 @@ void fraHoliday::showChangedElsewhere() {
                      MsgButtons::OK, "Holiday Changed");
   reset();
   if (!a.guard("showChangedElsewhere", [&] { FillHolidayGrid(); })) return;
-  const auto stands = std::find_if(rows_.begin(), rows_.end(), [&](const LoadedHoliday& h) { return h.asRead().id == id; });
+  const auto stands =
+      std::find_if(rows_.begin(), rows_.end(), [&](const LoadedHoliday& h) { return h.asRead().id == id; });
   if (stands == rows_.end()) return;
   flxg.setRow(static_cast<int>(stands - rows_.begin()) + 1);
   flxg_Click();
