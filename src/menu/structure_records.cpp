@@ -5,6 +5,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/row_def.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -43,17 +44,37 @@ void Add(Database& db, const std::string& name) {
   t.commit();
 }
 
-constexpr const char* kMenuColumns[] = {"ID", "Menu", "MenuID"};
+namespace {
+// A menu as listed: its row, its name and the MenuID its tab row and its
+// menu items carry.
+struct MenuEntry {
+  std::int64_t id = 0;
+  std::string name;
+  Variant menuId;
+};
+const RowDef<MenuEntry>& menuRow() {
+  static const RowDef<MenuEntry> def(
+      "tblQMenu", {{"ID", [](const MenuEntry& m) { return Variant(m.id); },
+                    [](MenuEntry& m, const Variant& v) { m.id = v.toInt64(); }},
+                   {"Menu", [](const MenuEntry& m) { return Variant(m.name); },
+                    [](MenuEntry& m, const Variant& v) { m.name = Text(v); }},
+                   {"MenuID", [](const MenuEntry& m) { return m.menuId; },
+                    [](MenuEntry& m, const Variant& v) { m.menuId = v; }}});
+  return def;
+}
+}  // namespace
 
 std::vector<std::vector<Variant>> Listed(Database& db) {
-  return ReadRowsAsRead(db, "SELECT ID, Menu, MenuID FROM tblQMenu ORDER BY Menu");
+  return ReadRowsAsRead(db, menuRow().selectSql("1 = 1") + " ORDER BY Menu");
 }
 
 // The row is its ID; its tab row and its menu items carry its MenuID.
 bool Rename(Database& db, const std::vector<Variant>& listed, const std::string& name) {
-  const std::int64_t menuId = EntryKey(listed[2]);
+  RowAsRead<MenuEntry> menu = menuRow().fromStored(listed);
+  const std::int64_t menuId = EntryKey(menu.asRead().menuId);
+  menu.row.name = name;
   Database::Transaction t(db);
-  if (!UpdateRowAsRead(db, "tblQMenu", kMenuColumns, listed, {{"Menu = ?", {name}}})) return false;
+  if (!menuRow().save(db, menu)) return false;
   const RowWriteReason reason(
       "rests on no row read: the menu's rename carried to its tab row, the menu checked as read.");
   QueueWrite(db, "UPDATE tblMenuTab SET CategoryName = ? WHERE ID = "
@@ -64,7 +85,7 @@ bool Rename(Database& db, const std::vector<Variant>& listed, const std::string&
 }
 
 bool Delete(Database& db, const std::vector<Variant>& listed) {
-  return DeleteRowAsRead(db, "tblQMenu", kMenuColumns, listed);
+  return menuRow().remove(db, menuRow().fromStored(listed));
 }
 
 std::span<const char* const> TabColumns() {
@@ -240,18 +261,25 @@ void Add(Database& db, const std::string& name) {
   t.commit();
 }
 
-constexpr const char* kStorageColumns[] = {"ID", "Storage"};
+namespace {
+const RowDef<NamedEntry>& storageRow() {
+  static const RowDef<NamedEntry> def = NamedEntryRow("tblStorage", "ID", "Storage");
+  return def;
+}
+}  // namespace
 
 std::vector<std::vector<Variant>> Listed(Database& db) {
-  return ReadRowsAsRead(db, "SELECT ID, Storage FROM tblStorage ORDER BY ID");
+  return ReadRowsAsRead(db, storageRow().selectSql("1 = 1") + " ORDER BY ID");
 }
 
 bool Rename(Database& db, const std::vector<Variant>& listed, const std::string& name) {
-  return UpdateRowAsRead(db, "tblStorage", kStorageColumns, listed, {{"Storage = ?", {Variant(name)}}});
+  RowAsRead<NamedEntry> storage = storageRow().fromStored(listed);
+  storage.row.name = name;
+  return storageRow().save(db, storage);
 }
 
 bool Delete(Database& db, const std::vector<Variant>& listed) {
-  return DeleteRowAsRead(db, "tblStorage", kStorageColumns, listed);
+  return storageRow().remove(db, storageRow().fromStored(listed));
 }
 
 }  // namespace storage

@@ -501,10 +501,11 @@ TEST_P(BackOfficeSaves, TheDeliveryStepWritesTheCustomerOnlyWhileSheStands) {
 // ---- the paid holidays ----
 
 // Xmas (12/25) loaded from the grid, the other terminal's write made before
-// the press (none, Xmas renamed, Xmas deleted): Update and Delete go only
-// while the holiday stands as loaded, else nothing is stored, the user is
-// told and the grid shown as it stands, the holiday loaded again while it is
-// there; pressed again on what it shows, the press goes.
+// the press (none, Xmas renamed or only its letter case changed, Xmas
+// deleted): Update and Delete go only while the holiday stands as loaded,
+// else nothing is stored, the user is told and the grid shown as it stands,
+// the holiday loaded again while it is there; pressed again on what it
+// shows, the press goes.
 TEST_P(BackOfficeSaves, AHolidayIsWrittenOnlyWhileItStands) {
   constexpr const char* kHolidayChanged =
       "This holiday was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
@@ -526,6 +527,8 @@ TEST_P(BackOfficeSaves, AHolidayIsWrittenOnlyWhileItStands) {
       {"update over a rename", kRenamed, kUpdate, kHolidayChanged, "12/25 Noel,1/1 New Year",
        "expect fraHoliday.txtHoliday.Text == \"Noel\"\nexpect fraHoliday.cmdAdd.Caption == \"Update\"",
        "12/25 Christmas,1/1 New Year"},
+      {"update over its letter case", "UPDATE tblholiday SET holiday = 'xmas' WHERE id = 1", kUpdate, kHolidayChanged,
+       "12/25 xmas,1/1 New Year", "expect fraHoliday.txtHoliday.Text == \"xmas\"", "12/25 Christmas,1/1 New Year"},
       {"update of a holiday deleted", "DELETE FROM tblholiday WHERE id = 1", kUpdate, kHolidayChanged, "1/1 New Year",
        "expect fraHoliday.txtHoliday.Text == \"\"\nexpect fraHoliday.cmdAdd.Caption == \"Add\"", nullptr},
       {"delete, nothing meanwhile", "", kDelete, asked, "1/1 New Year", "", nullptr},
@@ -553,7 +556,8 @@ TEST_P(BackOfficeSaves, AHolidayIsWrittenOnlyWhileItStands) {
 // ---- the meal planner ----
 
 // Monday's Pie (note "warm it") loaded from the grid, the other terminal's
-// write made before the press (none, its servings changed, it deleted):
+// write made before the press (none, its servings or its type's letter case
+// changed, it deleted):
 // Update and Delete go only while the meal stands as loaded, else nothing
 // is stored, the user is told and the grid shown as it stands, the meal
 // loaded again while it is there; pressed again on what it shows, it goes.
@@ -580,6 +584,8 @@ TEST_P(BackOfficeSaves, APlannedMealIsWrittenOnlyWhileItStands) {
       {"update, nothing meanwhile", "", kUpdate, "", "1:6:hot,2:2:", "", nullptr},
       {"update over a change of its servings", kServings, kUpdate, kMealChanged, "1:8:warm it,2:2:", kLoadedAgain,
        "1:8:hot,2:2:"},
+      {"update over its type's letter case", "UPDATE tblmeals SET Type = 'dessert' WHERE id = 1", kUpdate,
+       kMealChanged, "1:6:warm it,2:2:", "expect fraMeal.cboType.Text == \"dessert\"", "1:6:hot,2:2:"},
       {"update of a meal deleted", "DELETE FROM tblmeals WHERE id = 1", kUpdate, kMealChanged, "2:2:",
        "expect fraMeal.flxg(0).Rows == \"2\"\nexpect fraMeal.cmdAdd.Caption == \"Add\"", nullptr},
       {"delete, nothing meanwhile", "", kDelete, kAsked, "2:2:", "", nullptr},
@@ -1076,9 +1082,10 @@ TEST_P(BackOfficeSaves, ARecipesCostingIsWrittenOnlyWhileItStands) {
 
 // Each list of names (storage locations, menus, employee categories, units,
 // recipe categories) with "Dry" chosen, the other terminal's write made
-// before the press (none, "Dry" renamed "Cold"): Update and Delete go only
-// while the name stands as listed, else nothing is stored, the user is told
-// and the list shown as it stands, "Cold" chosen; pressed again, it goes.
+// before the press (none, "Dry" renamed "Cold" or only its letter case
+// changed): Update and Delete go only while the name stands as listed, else
+// nothing is stored, the user is told and the list shown as it stands, the
+// new name chosen; pressed again, it goes.
 constexpr const char* kEntryChanged =
     "This entry was changed at another terminal while it was shown: nothing was stored. The list is shown as it "
     "now stands.\n";
@@ -1102,18 +1109,19 @@ TEST_P(BackOfficeSaves, ANameIsWrittenOnlyWhileItStandsAsListed) {
     const std::string f = l.form;
     const std::string rename = "set " + f + ".txtNewcategory \"Wet\"\nclick " + f + ".cmdCategoryAdd";
     const std::string remove = "answer Yes\nclick " + f + ".cmdCategoryDelete";
-    const std::string other = std::string("UPDATE ") + l.table + " SET " + l.name + " = 'Cold'";
     struct Case {
       const char* name;
-      bool otherFirst;
+      const char* other;  // the name the other terminal gives it first (nullptr: none)
       const std::string* press;
       const char* stored;       // the name as it stands ("" when gone)
       const char* storedAgain;  // after the press made again on what it shows (nullptr: not made)
     } cases[] = {
-        {"rename, nothing meanwhile", false, &rename, "Wet", nullptr},
-        {"rename over a rename", true, &rename, "Cold", "Wet"},
-        {"delete, nothing meanwhile", false, &remove, "", nullptr},
-        {"delete over a rename", true, &remove, "Cold", ""},
+        {"rename, nothing meanwhile", nullptr, &rename, "Wet", nullptr},
+        {"rename over a rename", "Cold", &rename, "Cold", "Wet"},
+        {"rename over its letter case", "dry", &rename, "dry", "Wet"},
+        {"delete, nothing meanwhile", nullptr, &remove, "", nullptr},
+        {"delete over a rename", "Cold", &remove, "Cold", ""},
+        {"delete over its letter case", "DRY", &remove, "DRY", ""},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(f + ": " + c.name);
@@ -1121,13 +1129,13 @@ TEST_P(BackOfficeSaves, ANameIsWrittenOnlyWhileItStandsAsListed) {
       StartAgain({l.table}, std::string("INSERT INTO ") + l.table + " (ID, " + l.name + ") VALUES (5, 'Dry')" +
                                 (f == "fraQMenu" ? ";UPDATE tblQMenu SET MenuID = '5'" : ""));
       Boxes(*a_, "show " + f + "\nselect " + f + "." + l.list + " \"Dry\"");
-      if (c.otherFirst) Boxes(*b_, "sql \"" + other + "\"");
+      if (c.other) Boxes(*b_, std::string("sql \"UPDATE ") + l.table + " SET " + l.name + " = '" + c.other + "'\"");
       const std::string boxes = Boxes(*a_, *c.press);
-      EXPECT_EQ(boxes.find(kEntryChanged) != std::string::npos, c.otherFirst) << boxes;
+      EXPECT_EQ(boxes.find(kEntryChanged) != std::string::npos, c.other != nullptr) << boxes;
       const std::string names = std::string("SELECT coalesce((SELECT ") + l.name + " FROM " + l.table + "), '')";
       EXPECT_EQ(Stored(names), c.stored);
       if (!c.storedAgain) continue;
-      Boxes(*a_, "expect " + f + ".txtNewcategory.Text == \"Cold\"\nexpect " + f +
+      Boxes(*a_, "expect " + f + ".txtNewcategory.Text == \"" + c.other + "\"\nexpect " + f +
                      ".cmdCategoryAdd.Caption == \"Update\"");
       const std::string again = Boxes(*a_, *c.press);
       EXPECT_EQ(again.find(kEntryChanged), std::string::npos) << again;

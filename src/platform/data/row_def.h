@@ -122,4 +122,18 @@ class RowDef {
   std::vector<const char*> names_;
 };
 
+// A row of a list of names: its key and its name (a Null name as empty).
+struct NamedEntry {
+  std::int64_t id = 0;
+  std::string name;
+};
+inline RowDef<NamedEntry> NamedEntryRow(std::string table, const char* key, const char* name) {
+  return RowDef<NamedEntry>(
+      std::move(table),
+      {{key, [](const NamedEntry& e) { return Variant(e.id); },
+        [](NamedEntry& e, const Variant& v) { e.id = v.toInt64(); }},
+       {name, [](const NamedEntry& e) { return Variant(e.name); },
+        [](NamedEntry& e, const Variant& v) { e.name = v.toTextOrEmpty(); }}});
+}
+
 }  // namespace kelvaro

@@ -113,7 +113,7 @@ class fraMeal : public Form {
   // lblID and lblRecipeID show them).
   std::optional<std::int64_t> day_;
   std::int64_t loadedId_ = 0;
-  std::vector<Variant> loadedRead_;  // its row as read: what Update and Delete rest on
+  std::optional<LoadedMeal> loaded_;  // as read: what Update and Delete rest on
   std::int64_t loadedRecipeId_ = 0;
   std::string loadedRecipe_;  // the name of the meal last loaded from a grid
   bool filling_ = false;     // a refill's own selection changes load no row

@@ -69,7 +69,7 @@ void fraMeal::cmdAdd_Click() {
           Database& db = MainDatabase(a);
           // Only while the meal stands as loaded.
           if (update)
-            stood = !loadedRead_.empty() && UpdateMeal(db, loadedRead_, meal);
+            stood = loaded_ && UpdateMeal(db, *loaded_, meal);
           else
             AddMeal(db, meal);
         }))
@@ -107,11 +107,11 @@ void fraMeal::cmdDelete_Click() {
     return;
   {
     const StepScope step(a);
-    const std::vector<Variant> shown = loadedRead_;
+    const std::optional<LoadedMeal> shown = loaded_;
     bool stood = true;
     // A delete that failed leaves the meal shown as it stands, so that Delete
     // can be pressed again.
-    if (!a.guardSave("cmdDelete_Click", [&] { stood = !shown.empty() && DeleteMeal(MainDatabase(a), shown); }))
+    if (!a.guardSave("cmdDelete_Click", [&] { stood = shown && DeleteMeal(MainDatabase(a), *shown); }))
       return showAsItStands();
     if (!stood) return showChangedElsewhere();
   }
@@ -164,7 +164,7 @@ void fraMeal::flxg_Click() {
   if (row < 1 || row >= grid.rows() || static_cast<std::size_t>(row) > rows.cells.size()) return;
   // The meal as read, whatever the grid's cells show.
   const MealRowCells& meal = rows.cells[static_cast<std::size_t>(row - 1)];
-  loadedRead_ = rows.read[static_cast<std::size_t>(row - 1)];
+  loaded_ = rows.read[static_cast<std::size_t>(row - 1)];
   setMode(EditMode::Update);
   lblDate.setCaption(meal[0]);
   loadedRecipe_ = meal[1];
@@ -189,14 +189,14 @@ void fraMeal::showChangedElsewhere() {
 }
 
 void fraMeal::showAsItStands() {
-  const Variant id = loadedRead_.empty() ? Variant() : loadedRead_[0];
+  const std::optional<std::int64_t> id = loaded_ ? std::optional(loaded_->asRead().id) : std::nullopt;
   resetEditor();
   lblDate.setCaption("");
-  loadedRead_.clear();
+  loaded_.reset();
   RefreshMeal();
   const MealRows& rows = rows_[static_cast<std::size_t>(SSTab1.tab())];
   for (std::size_t i = 0; i < rows.read.size(); ++i) {
-    if (id.isNull() || rows.read[i][0].toInt64() != id.toInt64()) continue;
+    if (!id || rows.read[i].asRead().id != *id) continue;
     Grid& grid = shownGrid();
     grid.setRow(static_cast<int>(i) + 1);
     grid.setRowSel(static_cast<int>(i) + 1);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/value/variant.h"
+#include "platform/data/row_def.h"
 
 namespace kelvaro {
 
@@ -30,11 +30,26 @@ struct MealFields {
 constexpr int kMealRowCells = 10;
 using MealRowCells = std::vector<std::string>;
 
-// Meals as read: each one's cells and, beside them, its row as read (its
-// id first), what a write of it checks.
+// A stored meal, every column as read (a Null number as none).
+struct MealRow {
+  std::int64_t id = 0;
+  std::string date;
+  std::string recipe;
+  std::string servings;
+  std::string type;
+  std::string noteId;  // "Yes" while it has a note
+  std::optional<std::int64_t> day;
+  std::optional<std::int64_t> recipeId;
+  std::string note;
+  std::string daily;  // "Yes" for the daily list
+};
+using LoadedMeal = RowAsRead<MealRow>;
+
+// Meals as read: each one's cells and, beside them, the meal as read, what a
+// write of it checks.
 struct MealRows {
   std::vector<MealRowCells> cells;
-  std::vector<std::vector<Variant>> read;
+  std::vector<LoadedMeal> read;
 };
 
 // The meals of one weekday, in stored order.
@@ -43,11 +58,11 @@ MealRows ReadWeekdayMeals(Database& db, int weekday);
 MealRows ReadDailyMeals(Database& db);
 
 std::int64_t AddMeal(Database& db, const MealFields& meal);
-// The meal `read` (a row of MealRows as read) rewritten with what differs in
+// The meal `shown` (a meal of MealRows) rewritten with what differs in
 // `meal`, or deleted, only while it stands as read; false, nothing stored,
 // when it changed or went meanwhile.
-bool UpdateMeal(Database& db, const std::vector<Variant>& read, const MealFields& meal);
-bool DeleteMeal(Database& db, const std::vector<Variant>& read);
+bool UpdateMeal(Database& db, const LoadedMeal& shown, const MealFields& meal);
+bool DeleteMeal(Database& db, const LoadedMeal& shown);
 void DeleteAllMeals(Database& db);
 
 }  // namespace kelvaro

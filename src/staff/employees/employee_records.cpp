@@ -119,49 +119,62 @@ void AddCategory(Database& db, const std::string& name) {
 }
 
 namespace {
-constexpr const char* kEmpCategoryColumns[] = {"id", "category"};
+const RowDef<NamedEntry>& categoryRow() {
+  static const RowDef<NamedEntry> def = NamedEntryRow("tblempcategory", "id", "category");
+  return def;
+}
 }  // namespace
 
 std::vector<std::vector<Variant>> ReadCategoryRowsAsListed(Database& db) {
-  return ReadRowsAsRead(db, "SELECT id, category FROM tblempcategory ORDER BY id");
+  return ReadRowsAsRead(db, categoryRow().selectSql("1 = 1") + " ORDER BY id");
 }
 
 bool RenameCategory(Database& db, const std::vector<Variant>& listed, const std::string& name) {
-  return UpdateRowAsRead(db, "tblempcategory", kEmpCategoryColumns, listed, {{"category = ?", {Variant(name)}}});
+  RowAsRead<NamedEntry> category = categoryRow().fromStored(listed);
+  category.row.name = name;
+  return categoryRow().save(db, category);
 }
 
 bool DeleteCategory(Database& db, const std::vector<Variant>& listed) {
-  return DeleteRowAsRead(db, "tblempcategory", kEmpCategoryColumns, listed);
+  return categoryRow().remove(db, categoryRow().fromStored(listed));
 }
 
 namespace {
-// The columns a holiday is read by, its id first: its writes check them.
-constexpr const char* kHolidayColumns[] = {"id", "month", "day", "holiday"};
+
+template <std::string Holiday::*member>
+RowColumn<Holiday> holidayText(const char* name) {
+  return {name, [](const Holiday& h) { return Variant(h.*member); },
+          [](Holiday& h, const Variant& v) { h.*member = v.toTextOrEmpty(); }};
+}
+
+// The holiday's row, its id first.
+const RowDef<Holiday>& holidayRow() {
+  static const RowDef<Holiday> def(
+      "tblholiday", {{"id", [](const Holiday& h) { return Variant(h.id); },
+                      [](Holiday& h, const Variant& v) { h.id = CLng(v); }},
+                     holidayText<&Holiday::month>("month"), holidayText<&Holiday::day>("day"),
+                     holidayText<&Holiday::holiday>("holiday")});
+  return def;
+}
+
 }  // namespace
 
-std::vector<Holiday> ReadHolidays(Database& db) {
-  std::vector<Holiday> holidays;
-  db.forEachRow("SELECT id, month, day, holiday FROM tblholiday ORDER BY id", {}, [&](const std::vector<Variant>& row) {
-    holidays.push_back({row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), row[3].toTextOrEmpty(), CLng(row[0]), row});
-  });
-  return holidays;
-}
+std::vector<LoadedHoliday> ReadHolidays(Database& db) { return holidayRow().load(db, "1 = 1", {}, "id"); }
 
 void AddHoliday(Database& db, const Holiday& h) {
-  db.execute("INSERT INTO tblholiday (month, day, holiday) VALUES (?, ?, ?)",
-             {Variant(h.month), Variant(h.day), Variant(h.holiday)});
+  db.execute("INSERT INTO tblholiday (" + holidayRow().columnList(1) + ") VALUES (?, ?, ?)",
+             holidayRow().values(h, 1));
 }
 
-bool UpdateHoliday(Database& db, const Holiday& shown, const Holiday& h) {
-  std::vector<ColumnSet> set;
-  const std::string* now[] = {&h.month, &h.day, &h.holiday};
-  for (std::size_t i = 0; i < 3; ++i) SetWhereDiffers(set, kHolidayColumns[i + 1], shown.read[i + 1], Variant(*now[i]));
-  return UpdateRowAsRead(db, "tblholiday", kHolidayColumns, shown.read, set);
+bool UpdateHoliday(Database& db, const LoadedHoliday& shown, const Holiday& h) {
+  LoadedHoliday changed = shown;
+  changed.row.month = h.month;
+  changed.row.day = h.day;
+  changed.row.holiday = h.holiday;
+  return holidayRow().save(db, changed);
 }
 
-bool DeleteHoliday(Database& db, const Holiday& shown) {
-  return DeleteRowAsRead(db, "tblholiday", kHolidayColumns, shown.read);
-}
+bool DeleteHoliday(Database& db, const LoadedHoliday& shown) { return holidayRow().remove(db, shown); }
 
 std::optional<QueryRow> ReadEmployee(Database& db, std::int64_t empId) {
   // The list's first employee read ahead with the list: its row when it is this employee's.

@@ -16,6 +16,7 @@
 
 #include "core/money_entry.h"
 #include "platform/data/first_row.h"
+#include "platform/data/row_def.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -72,15 +73,15 @@ bool DeleteCategory(Database& db, const std::vector<Variant>& listed);
 struct Holiday {
   std::string month, day, holiday;
   std::int64_t id = 0;
-  std::vector<Variant> read;  // the row as read, its id first: what a write of it checks
 };
-std::vector<Holiday> ReadHolidays(Database& db);  // in the order they were added
+using LoadedHoliday = RowAsRead<Holiday>;
+std::vector<LoadedHoliday> ReadHolidays(Database& db);  // in the order they were added
 void AddHoliday(Database& db, const Holiday& holiday);
-// The holiday `shown` (as read) rewritten with what differs in `holiday`, or
-// deleted, only while it stands as read; false, nothing stored, when it
-// changed or went meanwhile.
-bool UpdateHoliday(Database& db, const Holiday& shown, const Holiday& holiday);
-bool DeleteHoliday(Database& db, const Holiday& shown);
+// The holiday `shown` rewritten with what differs in `holiday`, or deleted,
+// only while it stands as read; false, nothing stored, when it changed or
+// went meanwhile.
+bool UpdateHoliday(Database& db, const LoadedHoliday& shown, const Holiday& holiday);
+bool DeleteHoliday(Database& db, const LoadedHoliday& shown);
 
 // The first row of that employee number (normally its only one), read in one
 // statement; its fields by name. Nothing when there is no such employee. The

@@ -111,7 +111,10 @@ void fraHoliday::FillHolidayGrid() {
   rows_ = ReadHolidays(MainDatabase(app()));
   std::vector<std::vector<std::string>> cells;
   cells.reserve(rows_.size());
-  for (const Holiday& h : rows_) cells.push_back({HolidayMonthName(h.month), h.day, h.holiday, std::to_string(h.id)});
+  for (const LoadedHoliday& loaded : rows_) {
+    const Holiday& h = loaded.row;
+    cells.push_back({HolidayMonthName(h.month), h.day, h.holiday, std::to_string(h.id)});
+  }
   flxg.addRows(std::move(cells));
 }
 
@@ -119,13 +122,14 @@ void fraHoliday::flxg_Click() {
   const int row = flxg.row();
   // The header row, or a row the grid holds beyond the holidays read.
   if (row < 1 || static_cast<std::size_t>(row) > rows_.size()) return;
-  const Holiday& h = rows_[static_cast<std::size_t>(row - 1)];
+  const LoadedHoliday& loaded = rows_[static_cast<std::size_t>(row - 1)];
+  const Holiday& h = loaded.row;
   showEntryMode(EntryMode::Update);
   lblMonth.setCaption(h.month);
   lblDay.setCaption(h.day);
   txtHoliday.setText(h.holiday);
   lblID.setCaption(std::to_string(h.id));
-  loaded_ = h;
+  loaded_ = loaded;
 }
 
 void fraHoliday::cmdDate_Click() {
@@ -152,7 +156,7 @@ void fraHoliday::cmdAdd_Click() {
     return;
   }
   const bool update = mode_ == EntryMode::Update && loaded_;
-  const Holiday holiday{lblMonth.caption(), lblDay.caption(), txtHoliday.text(), 0, {}};
+  const Holiday holiday{lblMonth.caption(), lblDay.caption(), txtHoliday.text(), 0};
   bool stood = true;
   const bool stored = a.guardSave("cmdAdd_Click", [&] {
     Database& db = MainDatabase(a);
@@ -185,9 +189,9 @@ void fraHoliday::cmdDelete_Click() {
     return;
   }
   a.guard("cmdDelete_Click", [&] { ReloadSettings(a); });
-  if (a.dialogs().msgBox(DeleteQuestion("Are you sure you want to delete this Holiday ?", {loaded_->holiday}),
+  if (a.dialogs().msgBox(DeleteQuestion("Are you sure you want to delete this Holiday ?", {loaded_->row.holiday}),
                          MsgButtons::YesNo, "Deleting Holiday") == MsgAnswer::Yes) {
-    const Holiday shown = *loaded_;
+    const LoadedHoliday shown = *loaded_;
     bool stood = true;
     if (!a.guardSave("cmdDelete_Click", [&] { stood = DeleteHoliday(MainDatabase(a), shown); })) return;
     if (!stood) return showChangedElsewhere();
@@ -200,13 +204,14 @@ void fraHoliday::cmdDelete_Click() {
 
 void fraHoliday::showChangedElsewhere() {
   App& a = app();
-  const std::int64_t id = loaded_ ? loaded_->id : 0;
+  const std::int64_t id = loaded_ ? loaded_->asRead().id : 0;
   a.dialogs().msgBox("This holiday was changed at another terminal while it was shown: nothing was stored. It is "
                      "shown as it now stands.",
                      MsgButtons::OK, "Holiday Changed");
   reset();
   if (!a.guard("showChangedElsewhere", [&] { FillHolidayGrid(); })) return;
-  const auto stands = std::find_if(rows_.begin(), rows_.end(), [&](const Holiday& h) { return h.id == id; });
+  const auto stands =
+      std::find_if(rows_.begin(), rows_.end(), [&](const LoadedHoliday& h) { return h.asRead().id == id; });
   if (stands == rows_.end()) return;
   flxg.setRow(static_cast<int>(stands - rows_.begin()) + 1);
   flxg_Click();

@@ -65,8 +65,8 @@ class fraHoliday : public Form {
   void showEntryMode(EntryMode mode);
   // The holidays the grid shows, by data row, and the one loaded into the
   // fields as read (none: none loaded): what Update and Delete rest on.
-  std::vector<Holiday> rows_;
-  std::optional<Holiday> loaded_;
+  std::vector<LoadedHoliday> rows_;
+  std::optional<LoadedHoliday> loaded_;
   EntryMode mode_ = EntryMode::Add;
   // Told that the loaded holiday changed elsewhere; the grid shown as it
   // stands, the holiday loaded again while it is there.
