@@ -10,6 +10,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "platform/value/utf8.h"
@@ -123,38 +124,26 @@ void WriteSteps(Database& db, const std::vector<Step>& steps) {
 
 }  // namespace
 
-// On a server the book is read before the transaction and checked to stand
-// under the lock with its writes, in the exchange of the commit; read again
-// while it changed meanwhile. On a file (or inside an outer transaction) it
-// is read inside the transaction.
+// The book is read before the lock and checked to stand with the writes,
+// read again while it changed meanwhile.
 void RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode) {
-  if (db.onServer() && !db.inTransaction()) {
-    bool queued = true;
-    const bool unchanged = WriteWhileUnchanged([&] {
-      queued = true;
-      BookRead read;
-      ReadBeforeTransaction(db, [&] { read = ReadBook(db); });
-      const std::vector<Step> steps = PlanRemoval(read, mode);
-      if (steps.empty()) return;
-      Database::Transaction t(db);
-      Params params;
-      if (!QueueCheck(db, RowsStandSql("tblrecipedetails", kRecipeColumns, kMet, {}, read.rows, params), params)) {
-        queued = false;
-        return;
-      }
-      WriteSteps(db, steps);
-      t.commit();
-    });
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The recipes were changed at another terminal while they were read: nothing was stored. "
-                         "Press Remove Duplicates again to remove them as they now stand.",
-                         "Removing Duplicate Recipes");
-    if (queued) return;
-  }
-  Database::Transaction t(db);
-  WriteSteps(db, PlanRemoval(ReadBook(db), mode));
-  t.commit();
+  BookRead read;
+  WritePlan plan;
+  plan.read = [&](Database& d) { read = ReadBook(d); };
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    const std::vector<Step> steps = PlanRemoval(read, mode);
+    if (steps.empty()) return WriteOutcome::Stored;
+    Params params;
+    CheckStands(d, RowsStandSql("tblrecipedetails", kRecipeColumns, kMet, {}, read.rows, params), params);
+    WriteSteps(d, steps);
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The recipes were changed at another terminal while they were read: nothing was stored. "
+                       "Press Remove Duplicates again to remove them as they now stand.",
+                       "Removing Duplicate Recipes");
 }
 
 }  // namespace kelvaro

@@ -12,6 +12,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/format.h"
 #include "platform/value/runtime_error.h"
@@ -479,11 +480,10 @@ std::optional<double> MainWeight(Database& db, std::int64_t recipeId) {
 namespace {
 
 // Writes worked out from every line of the recipe as read (`columns`: the
-// key, Yield and PercentMain, then others): on a server read before the
-// transaction, its commit carrying the check that they stand as read with
-// the writes; on a file read in it. `write` is handed the lines and the
-// main weight they give (none when 0 or absent: nothing is written, and the
-// user is told, as the main ingredient was there when the press began).
+// key, Yield and PercentMain, then others), read before the lock and
+// checked to stand as read with the writes. `write` is handed the lines and
+// the main weight they give (none when 0 or absent: nothing is written, and
+// the user is told, as the main ingredient was there when the press began).
 void WriteFromRecipeLines(
     Database& db, std::int64_t recipeId, std::span<const char* const> columns, const char* again, const char* title,
     const std::function<void(const std::vector<std::vector<Variant>>&, double mainWeight)>& write) {
@@ -510,32 +510,24 @@ void WriteFromRecipeLines(
     return any && weight != 0 ? std::optional(weight) : std::nullopt;
   };
   bool noMain = false;
-  if (db.onServer() && !db.inTransaction()) {
-    const bool unchanged = WriteWhileUnchanged([&] {
-      ReadBeforeTransaction(db, readLines);
-      const auto weight = mainWeight();
-      noMain = !weight;
-      if (noMain) return;
-      Database::Transaction t(db);
-      Params params;
-      QueueCheck(db, RowsStandSql("tblingredients", columns, "RecipeID = ?", recipe, lines, params), params);
-      write(lines, *weight);
-      t.commit();
-    });
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         std::string("The recipe's ingredients were changed at another terminal while they were read: "
-                                     "nothing was stored. ") +
-                             again,
-                         title);
-  } else {
-    Database::Transaction t(db);
-    readLines();
+  WritePlan plan;
+  plan.read = [&](Database&) { readLines(); };
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
     const auto weight = mainWeight();
     noMain = !weight;
-    if (!noMain) write(lines, *weight);
-    t.commit();
-  }
+    if (noMain) return WriteOutcome::ChangedElsewhere;
+    Params params;
+    CheckStands(d, RowsStandSql("tblingredients", columns, "RecipeID = ?", recipe, lines, params), params);
+    write(lines, *weight);
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere && !noMain)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       std::string("The recipe's ingredients were changed at another terminal while they were read: "
+                                   "nothing was stored. ") +
+                           again,
+                       title);
   if (noMain)
     throw RuntimeError(err::kChangedMeanwhile,
                        std::string("The recipe's main ingredient was changed at another terminal: nothing was stored. ") +

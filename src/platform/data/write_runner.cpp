@@ -17,6 +17,13 @@ namespace {
 
 }  // namespace
 
+void CheckStands(Database& db, const std::string& sql, const Params& params) {
+  if (QueueCheck(db, sql, params) || !db.scalar(sql, params).isNull()) return;
+  throw RuntimeError(err::kChangedMeanwhile,
+                     "What this rests on was changed at another terminal while it was read: nothing was stored.",
+                     "DAO.Database");
+}
+
 bool WriteKey::settle(Database& db, const char* pressAgain) {
   if (!lost_) return false;
   const std::optional<bool> stored = db.lostCommitStored(*lost_);

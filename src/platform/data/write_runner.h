@@ -75,6 +75,12 @@ struct WritePlan {
   const char* pressAgain = "Press it again once it answers.";
 };
 
+// A check the plan's write rests on, as a value (a SELECT that must give a
+// row): queued with the COMMIT on a server, run now under the file's write
+// turn on the file. Found changed there it raises kChangedMeanwhile, so that
+// the runner reads again and tries again.
+void CheckStands(Database& db, const std::string& sql, const Params& params);
+
 // Runs the plan. An unsettled key is asked first: stored, StoredBefore and
 // nothing sent; not stored, the plan runs. Under the runner's transaction
 // (`writes` set), a check that finds the rows changed meanwhile rolls the

@@ -256,14 +256,6 @@ std::optional<ExportRecipe> readChecked(Database& db, std::int64_t id) {
   return recipe;
 }
 
-// The recipes read in one transaction, as of one moment; on a server outside
-// a transaction, each read on its own: a transaction there takes the shop's
-// write lock, which reads alone must not hold.
-std::optional<Database::Transaction> ReadingTransaction(Database& db) {
-  if (db.onServer() && !db.inTransaction()) return std::nullopt;
-  return std::optional<Database::Transaction>(std::in_place, db);
-}
-
 }  // namespace
 
 std::string RecipeRecordText(RecipeFileFormat format, const ExportRecipe& recipe) {
@@ -317,7 +309,8 @@ std::int64_t WriteRecipeExportParts(Database& db, RecipeFileFormat format, const
                                     const std::function<void(std::string_view)>& put,
                                     const std::function<void()>& startOver) {
   const RecordLayout& layout = LayoutOf(format);
-  std::optional<Database::Transaction> snapshot = ReadingTransaction(db);
+  // The recipes read as of one moment on a file, holding no writer's turn.
+  const Database::ReadScope snapshot(db);
   const std::int64_t records = PutRecordParts(
       ids, layout.windows1252,
       [&](std::int64_t id, std::string& record) {
@@ -326,17 +319,16 @@ std::int64_t WriteRecipeExportParts(Database& db, RecipeFileFormat format, const
         return recipe.has_value();
       },
       put, startOver);
-  if (snapshot) snapshot->commit();
   return records;
 }
 
 std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids) {
   const RecordLayout& layout = LayoutOf(format);
-  std::optional<Database::Transaction> snapshot = ReadingTransaction(db);
+  // The recipes read as of one moment on a file, holding no writer's turn.
+  const Database::ReadScope snapshot(db);
   std::string out;
   for (const std::int64_t id : ids)
     if (const auto recipe = readChecked(db, id)) appendRecord(out, layout, *recipe);
-  if (snapshot) snapshot->commit();
   return out;
 }
 

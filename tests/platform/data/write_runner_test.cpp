@@ -37,9 +37,7 @@ class WriteRunnerTest : public EngineTest {
       meanwhile(++tries);
     };
     plan.write = [this](Database& db) {
-      const std::string stands = "SELECT 1 FROM t WHERE id = 1 AND n = ?";
-      if (!QueueCheck(db, stands, {read_}) && db.scalar(stands, {read_}).isNull())
-        throw RuntimeError(err::kChangedMeanwhile, "changed", "test");
+      CheckStands(db, "SELECT 1 FROM t WHERE id = 1 AND n = ?", {read_});
       QueueWrite(db, "UPDATE t SET n = ? WHERE id = 1", {Variant(read_.toInt64() + 1)});
       return WriteOutcome::Stored;
     };
