@@ -46,7 +46,8 @@ class WriteRun {
  public:
   static WriteOutcome once(Database& db, const WritePlan& plan) {
     try {
-      if (plan.read) ReadBeforeTransaction(db, [&] { plan.read(db); });
+      if (plan.read && plan.readsAhead) plan.read(db);
+      else if (plan.read) ReadBeforeTransaction(db, [&] { plan.read(db); });
       if (!plan.writes) return plan.write(db);
       Database::Transaction t(db, *plan.writes);
       const WriteOutcome outcome = plan.write(db);
