@@ -8,7 +8,9 @@
 #include "staff/employees/employee_records.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "staff/timeclock/clock_records.h"
 
@@ -184,52 +186,45 @@ void PrefetchRenumber(Database& db, const std::string& oldCheck, const std::stri
   Prefetch(db, kFirstPaycheckOf, {Variant(oldCheck)});
 }
 
-namespace {
-
-// On a server the new number's being free and the paycheck's row are read
-// before the transaction and checked under the lock with the writes and the
-// commit, in one exchange; read again while they changed.
-PaycheckWrite RenumberInOneExchange(Database& db, const std::string& oldCheck, const std::string& newCheck) {
+// The new number's being free and the paycheck's row are read before the
+// transaction and checked under the lock with the writes (on a server with
+// the commit, in one exchange); read again while they changed.
+PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {
   PaycheckWrite outcome = PaycheckWrite::Done;
-  const bool unchanged = WriteWhileUnchanged([&] {
+  Variant id;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.readsAhead = true;
+  plan.read = [&](Database&) {
     PrefetchRenumber(db, oldCheck, newCheck);
+    id = Variant::null();
     if (CheckTaken(db, newCheck)) {
       outcome = PaycheckWrite::Duplicate;
       return;
     }
-    const Variant id = db.scalar(kFirstPaycheckOf, {Variant(oldCheck)});
+    id = db.scalar(kFirstPaycheckOf, {Variant(oldCheck)});
     outcome = id.isNull() ? PaycheckWrite::NotFound : PaycheckWrite::Done;
-    if (id.isNull()) return;
-    Database::Transaction t(db);
-    QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(newCheck)});
-    QueueCheck(db, "SELECT 1 FROM tblpaycheck WHERE ID = ? AND \"Check\" = ? COLLATE BINARY", {id, Variant(oldCheck)});
-    // checks as read in its transaction: the number renumbered (the QueueCheck above).
+  };
+  plan.write = [&](Database&) {
+    if (outcome != PaycheckWrite::Done) return WriteOutcome::Stored;  // nothing to store
+    // Each check is queued on a server; on a file it is read now.
+    const auto stands = [&](const std::string& sql, const Params& params) {
+      return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
+    };
+    if (!stands("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(newCheck)}) ||
+        !stands("SELECT 1 FROM tblpaycheck WHERE ID = ? AND \"Check\" = ? COLLATE BINARY", {id, Variant(oldCheck)}))
+      throw RuntimeError(err::kChangedMeanwhile, "The paychecks changed meanwhile.", "Paycheck");
+    // checks as read in its transaction: the number renumbered (the checks above).
     QueueWrite(db, "UPDATE tblpaycheck SET \"Check\" = ? WHERE ID = ?", {Variant(newCheck), id});
     MoveShiftsToCheck(db, oldCheck, newCheck);
-    t.commit();
-  });
-  if (!unchanged)
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
     throw RuntimeError(err::kChangedMeanwhile,
                        "The paychecks were changed at another terminal while they were read: nothing was stored. "
                        "Press Update again to renumber the paycheck as they now stand.",
                        "Paycheck");
   return outcome;
-}
-
-}  // namespace
-
-PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {
-  if (db.onServer() && !db.inTransaction()) return RenumberInOneExchange(db, oldCheck, newCheck);
-  Database::Transaction t(db);
-  if (CheckTaken(db, newCheck)) return PaycheckWrite::Duplicate;
-  // checks as read in its statement: the number renumbered.
-  if (db.execute("UPDATE tblpaycheck SET \"Check\" = ?1 WHERE ID = (SELECT ID FROM tblpaycheck WHERE \"Check\" = ?2 "
-                 "LIMIT 1)",
-                 {Variant(newCheck), Variant(oldCheck)}) != 1)
-    return PaycheckWrite::NotFound;
-  MoveShiftsToCheck(db, oldCheck, newCheck);
-  t.commit();
-  return PaycheckWrite::Done;
 }
 
 // On a server the delete's check and both writes go with the commit.
