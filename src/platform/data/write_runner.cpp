@@ -62,7 +62,9 @@ class WriteRun {
 
 WriteOutcome RunWrite(Database& db, const WritePlan& plan) {
   if (plan.key && plan.key->unsettled() && plan.key->settle(db, plan.pressAgain)) return WriteOutcome::StoredBefore;
-  for (int tries = 0; tries < kCheckedWriteTries; ++tries) {
+  // A plan that reads nothing would find the same again: it is tried once.
+  const int tries = plan.read ? kCheckedWriteTries : 1;
+  for (int tried = 0; tried < tries; ++tried) {
     try {
       return WriteRun::once(db, plan);
     } catch (const RuntimeError& e) {

@@ -82,7 +82,8 @@ struct WritePlan {
 // nothing sent; not stored, the plan runs. Under the runner's transaction
 // (`writes` set), a check that finds the rows changed meanwhile rolls the
 // try back whole and the plan is read and written again, up to
-// kCheckedWriteTries times, then ChangedElsewhere. A
+// kCheckedWriteTries times (once when it reads nothing), then
+// ChangedElsewhere. A
 // commit not known keeps its key and is raised (its box tells the user).
 WriteOutcome RunWrite(Database& db, const WritePlan& plan);
 
