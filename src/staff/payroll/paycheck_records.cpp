@@ -104,73 +104,69 @@ PaycheckAsRead StoredPaycheck(std::optional<std::int64_t> id, const std::string&
   return {{quoteIdentifier("ID"), quoteIdentifier("Check")}, {Variant(id.value_or(0)), Variant(check)}};
 }
 
-std::optional<PaycheckWrite> AddPaycheckInOneExchange(Database& db, const PaycheckRow& row, const std::string& check,
-                                                      std::int64_t empId, const std::vector<ShiftAsRead>& shifts,
-                                                      PaycheckAsRead* stored) try {
-  const std::vector<std::int64_t> clockIds = IdsOf(shifts);
-  Database::Transaction t(db);
-  if (!QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(check)}))
-    return std::nullopt;
-  // The hours paid are those the shifts hold.
-  ShiftsStand(db, shifts);
-  std::string ids;
-  Params stamp{Variant(check), Variant(empId)};
-  // Each value meets its field or a cast, so that the stamp is queued also on its first run.
-  for (const std::int64_t id : clockIds) {
-    ids += ids.empty() ? "CAST(? AS BIGINT)" : ", CAST(? AS BIGINT)";
-    stamp.emplace_back(id);
-  }
-  if (!clockIds.empty()) {
-    Params unpaid(stamp.begin() + 1, stamp.end());
-    unpaid.emplace_back(static_cast<std::int64_t>(clockIds.size()));
-    QueueCheck(db,
-               "SELECT 1 WHERE (SELECT count(*) FROM tblclock WHERE EmpID = ? AND id IN (" + ids + ") AND " +
-                   kUnpaidShift + ") = ?",
-               unpaid);
-  }
-  std::string columns, marks;
-  Params values;
-  for (const auto& [field, value] : row) {
-    columns += (columns.empty() ? "" : ", ") + quoteIdentifier(field);
-    values.push_back(value);
-    marks += marks.empty() ? "?" : ", ?";
-  }
-  QueuedInsert added = QueueInsert(db, "INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
-  // checks as read in its transaction: the shifts as the time card read
-  // them (ShiftsStand above), all the employee's and unpaid (the count).
-  if (!clockIds.empty())
-    QueueWrite(db, "UPDATE tblclock SET paid = ? WHERE EmpID = ? AND id IN (" + ids + ") AND " + kUnpaidShift, stamp);
-  t.commit();
-  if (stored) *stored = StoredPaycheck(added.id(), check);
-  return PaycheckWrite::Done;
-} catch (const RuntimeError& e) {
-  if (e.number() != err::kChangedMeanwhile) throw;
-  return CheckTaken(db, check) ? PaycheckWrite::Duplicate : ShiftsChangedOutcome(db, shifts);
-}
-
 }  // namespace
 
+// The paycheck's number being free and the shifts it pays standing as the
+// time card read them and unpaid are checked under the lock with the insert
+// and the shifts' stamp (on a server with the commit, in one exchange).
 PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::string& check, std::int64_t empId,
                           const std::vector<ShiftAsRead>& shifts, PaycheckAsRead* stored) {
-  if (db.onServer() && !db.inTransaction())
-    if (const std::optional<PaycheckWrite> written = AddPaycheckInOneExchange(db, row, check, empId, shifts, stored))
-      return *written;
-  Database::Transaction t(db);
-  if (CheckTaken(db, check)) return PaycheckWrite::Duplicate;
-  if (!ShiftsStand(db, shifts)) return ShiftsChangedOutcome(db, shifts);
-  std::string columns, marks;
-  Params values;
-  for (const auto& [field, value] : row) {
-    columns += (columns.empty() ? "" : ", ") + quoteIdentifier(field);
-    values.push_back(value);
-    marks += (marks.empty() ? "?" : ", ?") + std::to_string(values.size());
+  const std::vector<std::int64_t> clockIds = IdsOf(shifts);
+  std::optional<QueuedInsert> added;
+  bool notTheirsOrPaid = false;  // a shift found another employee's or paid (on a file)
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    // Each check is queued on a server; on a file it is read now.
+    const auto stands = [&](const std::string& sql, const Params& params) {
+      return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
+    };
+    if (!stands("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(check)}))
+      return WriteOutcome::Duplicate;
+    // The hours paid are those the shifts hold.
+    if (!ShiftsStand(db, shifts)) return WriteOutcome::ChangedElsewhere;
+    std::string ids;
+    Params stamp{Variant(check), Variant(empId)};
+    // Each value meets its field or a cast, so that the stamp is queued also on its first run.
+    for (const std::int64_t id : clockIds) {
+      ids += ids.empty() ? "CAST(? AS BIGINT)" : ", CAST(? AS BIGINT)";
+      stamp.emplace_back(id);
+    }
+    if (!clockIds.empty()) {
+      Params unpaid(stamp.begin() + 1, stamp.end());
+      unpaid.emplace_back(static_cast<std::int64_t>(clockIds.size()));
+      if (!stands("SELECT 1 WHERE (SELECT count(*) FROM tblclock WHERE EmpID = ? AND id IN (" + ids + ") AND " +
+                      kUnpaidShift + ") = ?",
+                  unpaid)) {
+        notTheirsOrPaid = true;
+        return WriteOutcome::ChangedElsewhere;
+      }
+    }
+    std::string columns, marks;
+    Params values;
+    for (const auto& [field, value] : row) {
+      columns += (columns.empty() ? "" : ", ") + quoteIdentifier(field);
+      values.push_back(value);
+      marks += marks.empty() ? "?" : ", ?";
+    }
+    added = QueueInsert(db, "INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
+    // checks as read in its transaction: the shifts as the time card read
+    // them (ShiftsStand above), all the employee's and unpaid (the count).
+    if (!clockIds.empty())
+      QueueWrite(db, "UPDATE tblclock SET paid = ? WHERE EmpID = ? AND id IN (" + ids + ") AND " + kUnpaidShift, stamp);
+    return WriteOutcome::Stored;
+  };
+  switch (RunWrite(db, plan)) {
+    case WriteOutcome::Stored:
+    case WriteOutcome::StoredBefore:
+      break;
+    case WriteOutcome::Duplicate:
+      return PaycheckWrite::Duplicate;
+    case WriteOutcome::ChangedElsewhere:
+      if (CheckTaken(db, check)) return PaycheckWrite::Duplicate;
+      return notTheirsOrPaid ? PaycheckWrite::AlreadyPaid : ShiftsChangedOutcome(db, shifts);
   }
-  db.execute("INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
-  const std::int64_t added = db.lastInsertId();
-  for (const std::int64_t id : IdsOf(shifts))
-    if (!StampShiftPaid(db, id, empId, check)) return PaycheckWrite::AlreadyPaid;
-  t.commit();
-  if (stored) *stored = StoredPaycheck(added, check);
+  if (stored) *stored = StoredPaycheck(added->id(), check);
   return PaycheckWrite::Done;
 }
 
