@@ -53,7 +53,8 @@ class WriteRun {
  public:
   static WriteOutcome once(Database& db, const WritePlan& plan) {
     try {
-      if (plan.read) ReadBeforeTransaction(db, [&] { plan.read(db); });
+      if (plan.read && plan.readsAhead) plan.read(db);
+      else if (plan.read) ReadBeforeTransaction(db, [&] { plan.read(db); });
       if (!plan.writes) return plan.write(db);
       Database::Transaction t(db, *plan.writes);
       const WriteOutcome outcome = plan.write(db);
@@ -68,7 +69,9 @@ class WriteRun {
 
 WriteOutcome RunWrite(Database& db, const WritePlan& plan) {
   if (plan.key && plan.key->unsettled() && plan.key->settle(db, plan.pressAgain)) return WriteOutcome::StoredBefore;
-  for (int tries = 0; tries < kCheckedWriteTries; ++tries) {
+  // A plan that reads nothing would find the same again: it is tried once.
+  const int tries = plan.read ? kCheckedWriteTries : 1;
+  for (int tried = 0; tried < tries; ++tried) {
     try {
       return WriteRun::once(db, plan);
     } catch (const RuntimeError& e) {

@@ -60,6 +60,9 @@ struct WritePlan {
   // What the write rests on, read before any lock (on a server its reads
   // asked for ahead left to the commit). None: it rests on nothing read.
   std::function<void(Database&)> read;
+  // The read sends the reads it asked for ahead (Prefetch) with its own
+  // exchanges, instead of leaving them for the commit.
+  bool readsAhead = false;
   // The writes with their checks as values (QueueCheck, UpdateRowAsRead and
   // the records files' checked writes). With `writes` set, the runner holds
   // the transaction around it in that lock mode and commits it; else the
@@ -85,7 +88,8 @@ void CheckStands(Database& db, const std::string& sql, const Params& params);
 // nothing sent; not stored, the plan runs. Under the runner's transaction
 // (`writes` set), a check that finds the rows changed meanwhile rolls the
 // try back whole and the plan is read and written again, up to
-// kCheckedWriteTries times, then ChangedElsewhere. A
+// kCheckedWriteTries times (once when it reads nothing), then
+// ChangedElsewhere. A
 // commit not known keeps its key and is raised (its box tells the user).
 WriteOutcome RunWrite(Database& db, const WritePlan& plan);
 

@@ -13,6 +13,7 @@
 #include "platform/data/row_write_reason.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
@@ -114,56 +115,44 @@ Params MonthValues(Database& db, DateTime today) {
           money(endInv),   money(tickets.inhouse), foodCost,    PeriodKey(month, year)};
 }
 
-// On a server the month's rows are read before the transaction (holding no
-// lock while they come in, page after page), its row's id too; under the lock
-// a check that the period's row is still the one read, the write and the
-// commit go in one exchange, worked out again while another terminal added or
-// removed that row meanwhile. False when the check can't go that way.
-bool WriteMonthlyTotalsWithCommit(Database& db, DateTime today) {
-  bool queued = true;
-  const bool unchanged = WriteWhileUnchanged([&] {
-    Params values = MonthValues(db, today);
-    const Variant period = values.back();
-    const Variant id = db.scalar(kMonthRow, {period});
-    Database::Transaction tx(db);
+}  // namespace
+
+// The month's rows are read before the lock (on a server holding none while
+// they come in, page after page), its row's id too; under the lock a check
+// that the period's row is still the one read goes with the write, worked
+// out again while another terminal added or removed that row meanwhile.
+void WriteMonthlyTotals(Database& db, DateTime today) {
+  Params values;
+  Variant id;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.read = [&](Database&) {
+    values = MonthValues(db, today);
+    id = db.scalar(kMonthRow, {values.back()});
+  };
+  plan.write = [&](Database&) {
     static constexpr const char* kColumns[] = {"ID"};
     std::vector<std::vector<Variant>> rows;
     if (!id.isNull()) rows.push_back({id});
     Params check;
-    const std::string stands = RowsStandSql("tblmonthly", kColumns, "Period = ?", {period}, rows, check);
-    if (!(queued = QueueCheck(db, stands, check))) return;
+    const std::string stands = RowsStandSql("tblmonthly", kColumns, "Period = ?", {values.back()}, rows, check);
+    if (!QueueCheck(db, stands, check) && db.scalar(stands, check).isNull())
+      throw RuntimeError(err::kChangedMeanwhile, "The month's row changed meanwhile.", "tblmonthly");
     if (id.isNull()) {
       QueueInsert(db, kAddMonth, values);
     } else {
-      values.back() = id;
+      Params rewrite = values;
+      rewrite.back() = id;
       const RowWriteReason reason(kRewriteMonthReason);
-      QueueWrite(db, kRewriteMonth, values);
+      QueueWrite(db, kRewriteMonth, rewrite);
     }
-    tx.commit();
-  });
-  if (!unchanged)
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
     throw RuntimeError(err::kChangedMeanwhile,
                        "The monthly totals were changed at another terminal while they were read: nothing was "
                        "stored.",
                        "tblmonthly");
-  return queued;
-}
-
-}  // namespace
-
-void WriteMonthlyTotals(Database& db, DateTime today) {
-  if (db.onServer() && !db.inTransaction() && WriteMonthlyTotalsWithCommit(db, today)) return;
-  Database::Transaction tx(db);
-  Params values = MonthValues(db, today);
-  const Variant id = db.scalar(kMonthRow, {values.back()});
-  if (id.isNull()) {
-    db.execute(kAddMonth, values);
-  } else {
-    values.back() = id;
-    const RowWriteReason reason(kRewriteMonthReason);
-    db.execute(kRewriteMonth, values);
-  }
-  tx.commit();
 }
 
 void SaveMonthlyReport(App& app) { WriteMonthlyTotals(MainDatabase(app), app.clock().now()); }

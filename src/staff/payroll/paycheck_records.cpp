@@ -9,7 +9,9 @@
 #include "staff/employees/employee_records.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "staff/timeclock/clock_records.h"
 
@@ -103,74 +105,70 @@ PaycheckAsRead StoredPaycheck(std::optional<std::int64_t> id, const std::string&
   return {{quoteIdentifier("ID"), quoteIdentifier("Check")}, {Variant(id.value_or(0)), Variant(check)}};
 }
 
-std::optional<PaycheckWrite> AddPaycheckInOneExchange(Database& db, const PaycheckRow& row, const std::string& check,
-                                                      std::int64_t empId, const std::vector<ShiftAsRead>& shifts,
-                                                      PaycheckAsRead* stored) try {
-  const std::vector<std::int64_t> clockIds = IdsOf(shifts);
-  Database::Transaction t(db);
-  if (!QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(check)}))
-    return std::nullopt;
-  // The hours paid are those the shifts hold.
-  ShiftsStand(db, shifts);
-  std::string ids;
-  Params stamp{Variant(check), Variant(empId)};
-  // Each value meets its field or a cast, so that the stamp is queued also on its first run.
-  for (const std::int64_t id : clockIds) {
-    ids += ids.empty() ? "CAST(? AS BIGINT)" : ", CAST(? AS BIGINT)";
-    stamp.emplace_back(id);
-  }
-  if (!clockIds.empty()) {
-    Params unpaid(stamp.begin() + 1, stamp.end());
-    unpaid.emplace_back(static_cast<std::int64_t>(clockIds.size()));
-    QueueCheck(db,
-               "SELECT 1 WHERE (SELECT count(*) FROM tblclock WHERE EmpID = ? AND id IN (" + ids + ") AND " +
-                   kUnpaidShift + ") = ?",
-               unpaid);
-  }
-  std::string columns, marks;
-  Params values;
-  for (const auto& [field, value] : row) {
-    columns += (columns.empty() ? "" : ", ") + quoteIdentifier(field);
-    values.push_back(value);
-    marks += marks.empty() ? "?" : ", ?";
-  }
-  QueuedInsert added = QueueInsert(db, "INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
-  const RowWriteReason reason(
-      "checks as read in its transaction: the shifts as the time card read "
-      "them (ShiftsStand above), all the employee's and unpaid (the count).");
-  if (!clockIds.empty())
-    QueueWrite(db, "UPDATE tblclock SET paid = ? WHERE EmpID = ? AND id IN (" + ids + ") AND " + kUnpaidShift, stamp);
-  t.commit();
-  if (stored) *stored = StoredPaycheck(added.id(), check);
-  return PaycheckWrite::Done;
-} catch (const RuntimeError& e) {
-  if (e.number() != err::kChangedMeanwhile) throw;
-  return CheckTaken(db, check) ? PaycheckWrite::Duplicate : ShiftsChangedOutcome(db, shifts);
-}
-
 }  // namespace
 
+// The paycheck's number being free and the shifts it pays standing as the
+// time card read them and unpaid are checked under the lock with the insert
+// and the shifts' stamp (on a server with the commit, in one exchange).
 PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::string& check, std::int64_t empId,
                           const std::vector<ShiftAsRead>& shifts, PaycheckAsRead* stored) {
-  if (db.onServer() && !db.inTransaction())
-    if (const std::optional<PaycheckWrite> written = AddPaycheckInOneExchange(db, row, check, empId, shifts, stored))
-      return *written;
-  Database::Transaction t(db);
-  if (CheckTaken(db, check)) return PaycheckWrite::Duplicate;
-  if (!ShiftsStand(db, shifts)) return ShiftsChangedOutcome(db, shifts);
-  std::string columns, marks;
-  Params values;
-  for (const auto& [field, value] : row) {
-    columns += (columns.empty() ? "" : ", ") + quoteIdentifier(field);
-    values.push_back(value);
-    marks += (marks.empty() ? "?" : ", ?") + std::to_string(values.size());
+  const std::vector<std::int64_t> clockIds = IdsOf(shifts);
+  std::optional<QueuedInsert> added;
+  bool notTheirsOrPaid = false;  // a shift found another employee's or paid (on a file)
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    // Each check is queued on a server; on a file it is read now.
+    const auto stands = [&](const std::string& sql, const Params& params) {
+      return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
+    };
+    if (!stands("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(check)}))
+      return WriteOutcome::Duplicate;
+    // The hours paid are those the shifts hold.
+    if (!ShiftsStand(db, shifts)) return WriteOutcome::ChangedElsewhere;
+    std::string ids;
+    Params stamp{Variant(check), Variant(empId)};
+    // Each value meets its field or a cast, so that the stamp is queued also on its first run.
+    for (const std::int64_t id : clockIds) {
+      ids += ids.empty() ? "CAST(? AS BIGINT)" : ", CAST(? AS BIGINT)";
+      stamp.emplace_back(id);
+    }
+    if (!clockIds.empty()) {
+      Params unpaid(stamp.begin() + 1, stamp.end());
+      unpaid.emplace_back(static_cast<std::int64_t>(clockIds.size()));
+      if (!stands("SELECT 1 WHERE (SELECT count(*) FROM tblclock WHERE EmpID = ? AND id IN (" + ids + ") AND " +
+                      kUnpaidShift + ") = ?",
+                  unpaid)) {
+        notTheirsOrPaid = true;
+        return WriteOutcome::ChangedElsewhere;
+      }
+    }
+    std::string columns, marks;
+    Params values;
+    for (const auto& [field, value] : row) {
+      columns += (columns.empty() ? "" : ", ") + quoteIdentifier(field);
+      values.push_back(value);
+      marks += marks.empty() ? "?" : ", ?";
+    }
+    added = QueueInsert(db, "INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
+    const RowWriteReason reason(
+        "checks as read in its transaction: the shifts as the time card read "
+        "them (ShiftsStand above), all the employee's and unpaid (the count).");
+    if (!clockIds.empty())
+      QueueWrite(db, "UPDATE tblclock SET paid = ? WHERE EmpID = ? AND id IN (" + ids + ") AND " + kUnpaidShift, stamp);
+    return WriteOutcome::Stored;
+  };
+  switch (RunWrite(db, plan)) {
+    case WriteOutcome::Stored:
+    case WriteOutcome::StoredBefore:
+      break;
+    case WriteOutcome::Duplicate:
+      return PaycheckWrite::Duplicate;
+    case WriteOutcome::ChangedElsewhere:
+      if (CheckTaken(db, check)) return PaycheckWrite::Duplicate;
+      return notTheirsOrPaid ? PaycheckWrite::AlreadyPaid : ShiftsChangedOutcome(db, shifts);
   }
-  db.execute("INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
-  const std::int64_t added = db.lastInsertId();
-  for (const std::int64_t id : IdsOf(shifts))
-    if (!StampShiftPaid(db, id, empId, check)) return PaycheckWrite::AlreadyPaid;
-  t.commit();
-  if (stored) *stored = StoredPaycheck(added, check);
+  if (stored) *stored = StoredPaycheck(added->id(), check);
   return PaycheckWrite::Done;
 }
 
@@ -186,52 +184,45 @@ void PrefetchRenumber(Database& db, const std::string& oldCheck, const std::stri
   Prefetch(db, kFirstPaycheckOf, {Variant(oldCheck)});
 }
 
-namespace {
-
-// On a server the new number's being free and the paycheck's row are read
-// before the transaction and checked under the lock with the writes and the
-// commit, in one exchange; read again while they changed.
-PaycheckWrite RenumberInOneExchange(Database& db, const std::string& oldCheck, const std::string& newCheck) {
+// The new number's being free and the paycheck's row are read before the
+// transaction and checked under the lock with the writes (on a server with
+// the commit, in one exchange); read again while they changed.
+PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {
   PaycheckWrite outcome = PaycheckWrite::Done;
-  const bool unchanged = WriteWhileUnchanged([&] {
+  Variant id;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.readsAhead = true;
+  plan.read = [&](Database&) {
     PrefetchRenumber(db, oldCheck, newCheck);
+    id = Variant::null();
     if (CheckTaken(db, newCheck)) {
       outcome = PaycheckWrite::Duplicate;
       return;
     }
-    const Variant id = db.scalar(kFirstPaycheckOf, {Variant(oldCheck)});
+    id = db.scalar(kFirstPaycheckOf, {Variant(oldCheck)});
     outcome = id.isNull() ? PaycheckWrite::NotFound : PaycheckWrite::Done;
-    if (id.isNull()) return;
-    Database::Transaction t(db);
-    QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(newCheck)});
-    QueueCheck(db, "SELECT 1 FROM tblpaycheck WHERE ID = ? AND \"Check\" = ? COLLATE BINARY", {id, Variant(oldCheck)});
-    const RowWriteReason reason("checks as read in its transaction: the number renumbered (the QueueCheck above).");
+  };
+  plan.write = [&](Database&) {
+    if (outcome != PaycheckWrite::Done) return WriteOutcome::Stored;  // nothing to store
+    // Each check is queued on a server; on a file it is read now.
+    const auto stands = [&](const std::string& sql, const Params& params) {
+      return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
+    };
+    if (!stands("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(newCheck)}) ||
+        !stands("SELECT 1 FROM tblpaycheck WHERE ID = ? AND \"Check\" = ? COLLATE BINARY", {id, Variant(oldCheck)}))
+      throw RuntimeError(err::kChangedMeanwhile, "The paychecks changed meanwhile.", "Paycheck");
+    const RowWriteReason reason("checks as read in its transaction: the number renumbered (the checks above).");
     QueueWrite(db, "UPDATE tblpaycheck SET \"Check\" = ? WHERE ID = ?", {Variant(newCheck), id});
     MoveShiftsToCheck(db, oldCheck, newCheck);
-    t.commit();
-  });
-  if (!unchanged)
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
     throw RuntimeError(err::kChangedMeanwhile,
                        "The paychecks were changed at another terminal while they were read: nothing was stored. "
                        "Press Update again to renumber the paycheck as they now stand.",
                        "Paycheck");
   return outcome;
-}
-
-}  // namespace
-
-PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {
-  if (db.onServer() && !db.inTransaction()) return RenumberInOneExchange(db, oldCheck, newCheck);
-  Database::Transaction t(db);
-  if (CheckTaken(db, newCheck)) return PaycheckWrite::Duplicate;
-  const RowWriteReason reason("checks as read in its statement: the number renumbered.");
-  if (db.execute("UPDATE tblpaycheck SET \"Check\" = ?1 WHERE ID = (SELECT ID FROM tblpaycheck WHERE \"Check\" = ?2 "
-                 "LIMIT 1)",
-                 {Variant(newCheck), Variant(oldCheck)}) != 1)
-    return PaycheckWrite::NotFound;
-  MoveShiftsToCheck(db, oldCheck, newCheck);
-  t.commit();
-  return PaycheckWrite::Done;
 }
 
 // On a server the delete's check and both writes go with the commit.

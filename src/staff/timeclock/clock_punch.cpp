@@ -7,6 +7,7 @@
 #include "core/money_entry.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -162,40 +163,35 @@ void PrefetchPunch(Database& db, const PunchRequest& request) {
   if (const std::optional<PunchAsked> asked = AskedOf(request)) PrefetchPunchFacts(db, *asked);
 }
 
-// On a server what the punch rests on is read before its transaction and
-// checked under the lock with its write and its commit, in one exchange;
+// What the punch rests on is read before its transaction and checked under
+// the lock with its write (on a server with its commit, in one exchange);
 // worked out again on what it reads then while it changed meanwhile (a few
 // times, then the user is told and nothing is stored).
 PunchOutcome PunchClock(Database& db, const PunchRequest& request) {
-  std::optional<PunchAsked> asked = AskedOf(request);
+  const std::optional<PunchAsked> asked = AskedOf(request);
   if (!asked) return Only(Kind::NotFound);
+  PunchAsked tried;
+  PunchFacts facts;
   Punch punch;
-  if (db.onServer() && !db.inTransaction()) {
-    bool queued = true;
-    const bool unchanged = WriteWhileUnchanged([&] {
-      PunchAsked tried = *asked;
-      PunchFacts facts;
-      ReadBeforeTransaction(db, [&] { facts = ReadFacts(db, request, tried); });
-      punch = WorkOut(request, tried, facts);
-      if (!punch.in && !punch.out) return;
-      Database::Transaction tx(db);
-      queued = QueuePunchFactsCheck(db, tried, facts);
-      if (!queued) return;
-      QueuePunch(db, punch);
-      tx.commit();
-    });
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "This employee's clock records were changed at another terminal while they were read: "
-                         "nothing was stored. Press ENTER again to clock in or out as they now stand.",
-                         "Time Clock");
-    if (queued) return punch.outcome;
-  }
-  Database::Transaction tx(db);
-  const PunchFacts facts = ReadFacts(db, request, *asked);
-  punch = WorkOut(request, *asked, facts);
-  QueuePunch(db, punch);
-  tx.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.read = [&](Database&) {
+    tried = *asked;
+    facts = ReadFacts(db, request, tried);
+    punch = WorkOut(request, tried, facts);
+  };
+  plan.write = [&](Database&) {
+    if (!punch.in && !punch.out) return WriteOutcome::Stored;  // nothing to store
+    if (!PunchFactsStand(db, tried, facts))
+      throw RuntimeError(err::kChangedMeanwhile, "The employee's clock records changed meanwhile.", "Time Clock");
+    QueuePunch(db, punch);
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "This employee's clock records were changed at another terminal while they were read: "
+                       "nothing was stored. Press ENTER again to clock in or out as they now stand.",
+                       "Time Clock");
   return punch.outcome;
 }
 

@@ -98,7 +98,7 @@ void PrefetchPunchFacts(Database& db, const PunchAsked& asked) {
   Prefetch(db, sql, params);
 }
 
-bool QueuePunchFactsCheck(Database& db, const PunchAsked& asked, const PunchFacts& facts) {
+bool PunchFactsStand(Database& db, const PunchAsked& asked, const PunchFacts& facts) {
   Params params;
   std::string sql = "SELECT 1 FROM (" + PunchFactsSql(asked, params) + ") f WHERE ";
   // Each value as read, its column v0, v1, ...
@@ -106,7 +106,8 @@ bool QueuePunchFactsCheck(Database& db, const PunchAsked& asked, const PunchFact
   for (std::size_t i = 0; i < facts.asRead.size(); ++i) names.push_back("v" + std::to_string(i));
   std::vector<const char*> columns;
   for (const std::string& name : names) columns.push_back(name.c_str());
-  return QueueCheck(db, sql + ValuesStandSql(columns, facts.asRead, params, "f."), params);
+  const std::string stands = sql + ValuesStandSql(columns, facts.asRead, params, "f.");
+  return QueueCheck(db, stands, params) || FirstRow(db, stands, params).has_value();
 }
 
 void AddClockIn(Database& db, const ClockIn& r) {
@@ -119,9 +120,7 @@ void AddClockIn(Database& db, const ClockIn& r) {
 void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT,
                       bool needsCorrection) {
   const RowWriteReason reason(
-      "checks as read in its transaction: the punch's facts, its open shift "
-      "among them (QueuePunchFactsCheck on a server, read in the punch's "
-      "transaction on a file).");
+      "checks as read in its transaction: the punch's facts, its open shift among them (PunchFactsStand).");
   QueueWrite(db, "update tblclock set out = ?, Total = ?, TotalOT = ?, Correction = ? where id = ?",
              {out, total, NumberToText(totalOT), needsCorrection ? Variant(kCorrectionNeeded) : Variant::null(), id});
 }

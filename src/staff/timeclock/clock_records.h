@@ -58,10 +58,11 @@ struct PunchFacts {
 PunchFacts ReadPunchFacts(Database& db, const PunchAsked& asked);
 // Its read asked for ahead (Prefetch).
 void PrefetchPunchFacts(Database& db, const PunchAsked& asked);
-// On a server, in a transaction: the check (QueueCheck) that the facts of an
-// employee found still read as they were read, sent with the transaction's
-// writes and its commit; false when it can't go that way.
-bool QueuePunchFactsCheck(Database& db, const PunchAsked& asked, const PunchFacts& facts);
+// Inside a transaction, that the facts of an employee found still read as
+// they were read: on a server the check is queued (QueueCheck) with the
+// transaction's writes and its commit, which raises kChangedMeanwhile when
+// they don't; on a file it is read now, false when they don't.
+bool PunchFactsStand(Database& db, const PunchAsked& asked, const PunchFacts& facts);
 
 // The clock record of a clock-in; out is empty, Total 0, paid "Pending".
 // Queued (QueueInsert): on a server in a transaction it goes with the next

@@ -2,8 +2,10 @@
 #include "staff/timeclock/timeclock_records.h"
 
 #include "platform/data/data_errors.h"
+#include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
@@ -55,11 +57,19 @@ bool PrefetchEmployee(Database& db, std::int64_t empId) {
   return true;
 }
 
-bool QueueEmployeeCheck(Database& db, std::int64_t empId, const std::vector<Variant>& asRead) {
-  Params params;
+namespace {
+
+std::string EmployeeStandsSql(std::int64_t empId, const std::vector<Variant>& asRead, Params& params) {
   std::vector<std::vector<Variant>> rows;
   if (!asRead.empty()) rows.push_back(asRead);
-  const std::string sql = RowsStandSql("tblemployee", kEmployeeColumns, "EmpID = ?", {Variant(empId)}, rows, params);
+  return RowsStandSql("tblemployee", kEmployeeColumns, "EmpID = ?", {Variant(empId)}, rows, params);
+}
+
+}  // namespace
+
+bool QueueEmployeeCheck(Database& db, std::int64_t empId, const std::vector<Variant>& asRead) {
+  Params params;
+  const std::string sql = EmployeeStandsSql(empId, asRead, params);
   return QueueCheck(db, sql, params);
 }
 
@@ -96,12 +106,15 @@ void RemoveFromDuty(Database& db, std::int64_t empId) {
 
 std::string OnSalesDutySql() { return "EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?1)"; }
 
-bool QueueNextQueuePositionCheck(Database& db, double next) {
-  return QueueCheck(db,
-                    "SELECT 1 WHERE CASE WHEN (SELECT count(*) FROM tblservers WHERE Duty = 'Driver') = 0 THEN 1"
-                    " ELSE (SELECT max(val(ifnull(TheOrder, 0))) FROM tblservers) + 1 END = ?",
-                    {Variant(next)});
-}
+namespace {
+
+constexpr const char* kNextPlaceStands =
+    "SELECT 1 WHERE CASE WHEN (SELECT count(*) FROM tblservers WHERE Duty = 'Driver') = 0 THEN 1"
+    " ELSE (SELECT max(val(ifnull(TheOrder, 0))) FROM tblservers) + 1 END = ?";
+
+}  // namespace
+
+bool QueueNextQueuePositionCheck(Database& db, double next) { return QueueCheck(db, kNextPlaceStands, {Variant(next)}); }
 
 namespace {
 
@@ -145,51 +158,51 @@ void QueueServerLogin(Database& db, const ServerLogin& login, double place) {
 
 }  // namespace
 
-// On a server the employee, their duty rows and a driver's place in the
-// queue are read before the transaction, in one exchange, and checked under
-// the lock with the insert and the commit; read again while they changed.
+// The employee, their duty rows and a driver's place in the queue are read
+// before the transaction (on a server in one exchange) and checked under the
+// lock with the insert (on a server with the commit); read again while they
+// changed.
 DutyLoginResult LogInForDuty(Database& db, std::int64_t empId, double bank, const std::string& timeIn,
                        const std::string& duty) {
   DutyLoginResult result;
   const bool driver = duty == "Driver";
-  const auto decide = [&](const std::optional<EmployeeRecord>& employee, const std::function<bool()>& onDuty) {
+  std::optional<EmployeeRecord> employee;
+  std::vector<Variant> asRead;
+  double place = 0;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.readsAhead = true;
+  plan.read = [&](Database&) {
     result = {};
-    if (!employee) return false;
+    asRead.clear();
+    PrefetchDutyLogin(db, empId, duty);
+    employee = FindEmployee(db, empId, &asRead);
+    if (!employee) return;
     result.name = employee->name;
     result.empId = employee->empId;
-    result.outcome = onDuty() ? DutyLoginResult::AlreadyOnDuty : DutyLoginResult::Written;
-    return result.outcome == DutyLoginResult::Written;
+    result.outcome = OnSalesDuty(db, employee->empId) ? DutyLoginResult::AlreadyOnDuty : DutyLoginResult::Written;
+    if (result.outcome == DutyLoginResult::Written && driver) place = NextQueuePosition(db);
   };
-  if (db.onServer() && !db.inTransaction()) {
-    bool queued = true;
-    const bool unchanged = WriteWhileUnchanged([&] {
-      std::vector<Variant> asRead;
-      PrefetchDutyLogin(db, empId, duty);
-      const std::optional<EmployeeRecord> employee = FindEmployee(db, empId, &asRead);
-      if (!decide(employee, [&] { return OnSalesDuty(db, employee->empId); })) return;
-      const double place = driver ? NextQueuePosition(db) : 0;
-      Database::Transaction tx(db);
-      queued = QueueEmployeeCheck(db, employee->empId, asRead) &&
-               QueueCheck(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?)",
-                          {Variant(employee->empId)}) &&
-               (!driver || QueueNextQueuePositionCheck(db, place));
-      if (!queued) return;
-      QueueServerLogin(db, {employee->empId, employee->name, bank, timeIn, duty, employee->phone}, place);
-      tx.commit();
-    });
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The employee's duty records were changed at another terminal while they were read: nothing "
-                         "was stored. Press LOG IN again to log in as they now stand.",
-                         "Log In");
-    if (queued) return result;
-  }
-  Database::Transaction tx(db);
-  const std::optional<EmployeeRecord> employee = FindEmployee(db, empId);
-  if (!decide(employee, [&] { return OnSalesDuty(db, employee->empId); })) return result;
-  QueueServerLogin(db, {employee->empId, employee->name, bank, timeIn, duty, employee->phone},
-                   driver ? NextQueuePosition(db) : 0);
-  tx.commit();
+  plan.write = [&](Database&) {
+    if (!employee || result.outcome != DutyLoginResult::Written) return WriteOutcome::Stored;  // nothing to store
+    // Each check is queued on a server; on a file it is read now.
+    const auto stands = [&](const std::string& sql, const Params& params) {
+      return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
+    };
+    Params employeeParams;
+    const std::string employeeSql = EmployeeStandsSql(employee->empId, asRead, employeeParams);
+    if (!stands(employeeSql, employeeParams) ||
+        !stands("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?)", {Variant(employee->empId)}) ||
+        (driver && !stands(kNextPlaceStands, {Variant(place)})))
+      throw RuntimeError(err::kChangedMeanwhile, "The employee's duty records changed meanwhile.", "Log In");
+    QueueServerLogin(db, {employee->empId, employee->name, bank, timeIn, duty, employee->phone}, place);
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The employee's duty records were changed at another terminal while they were read: nothing "
+                       "was stored. Press LOG IN again to log in as they now stand.",
+                       "Log In");
   return result;
 }
 

@@ -72,6 +72,25 @@ TEST_P(WriteRunnerTest, ChangedAtEveryTryIsChangedElsewhere) {
   EXPECT_EQ(n(), 100 * kCheckedWriteTries);
 }
 
+// A plan that reads nothing finds the same at every try: told changed
+// elsewhere after one, nothing stored.
+TEST_P(WriteRunnerTest, APlanThatReadsNothingIsTriedOnce) {
+  int tries = 0;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&tries](Database& db) {
+    ++tries;
+    const std::string stands = "SELECT 1 FROM t WHERE id = 1 AND n = 5";
+    if (!QueueCheck(db, stands, {}) && db.scalar(stands).isNull())
+      throw RuntimeError(err::kChangedMeanwhile, "changed", "test");
+    QueueWrite(db, "UPDATE t SET n = 6 WHERE id = 1");
+    return WriteOutcome::Stored;
+  };
+  EXPECT_EQ(RunWrite(*db_, plan), WriteOutcome::ChangedElsewhere);
+  EXPECT_EQ(tries, 1);
+  EXPECT_EQ(n(), 0);
+}
+
 // A plan that finds what it adds there already writes nothing, also what it
 // queued before it found so.
 TEST_P(WriteRunnerTest, AnOutcomeThatWritesNothingKeepsNothing) {
