@@ -163,14 +163,18 @@ struct AddedTickets {
   }
 };
 
-// The session's cashier on sales duty for the run (a ticket is added only
-// for an employee on duty), as the busy year had her before.
+// The session's cashier, an employee on sales duty for the run (a ticket is
+// added only for an employee on duty who is still an employee), as the busy
+// year had her before.
 struct OnSalesDuty {
   const std::unique_ptr<Database> db = Database::open(bench::BusyYearShop());
+  const bool employed = db->execute("INSERT INTO tblemployee (EmpID, Name) SELECT 1111, 'Manager' WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM tblemployee WHERE EmpID = 1111)") > 0;
   const bool added = db->execute("INSERT INTO tblservers (EmpID, Employee, TimeOUT) SELECT 1111, 'Manager', "
                                  "'------------' WHERE NOT EXISTS (SELECT 1 FROM tblservers WHERE EmpID = 1111)") > 0;
   ~OnSalesDuty() {
     if (added) db->execute("DELETE FROM tblservers WHERE EmpID = 1111");
+    if (employed) db->execute("DELETE FROM tblemployee WHERE EmpID = 1111");
   }
 };
 
