@@ -16,24 +16,21 @@
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
+#include "terminals/pack_kinds.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::ServerDatabase;
 using testing::TempFolder;
-
-struct ItemKind {
-  const char* name;
-  const char* columns;  // Unit, ParUnit, UnitSpec, UnitPrice, Cost, Onhand, Par, MinQty
-};
-// Eggs counted by the each; Flour kept by the Bag (its Unit a Bag of 50 lb);
-// Flour by the lb bought in the Bag; Cream kept by the Jug of a gallon.
-const ItemKind kEggs{"Eggs", "'Ea.', 'each', '30', 0.25, 0.25, 120, 60, '30'"};
-const ItemKind kFlourBag{"Flour", "'Bag', 'Bag', '50 lb', 30.5, 30.5, 4, 6, '2'"};
-const ItemKind kFlourLb{"Flour", "'lb', 'Bag', '50 lb', 30.5, 0.61, 4, 6, '2'"};
-const ItemKind kJug{"Cream", "'Jug', '', '1 gal', 4.4, 4.4, 6, 6, '3'"};
-const ItemKind kBagEmpty{"Flour", "'Bag', 'Bag', '50 lb', 30.5, 30.5, 0, 6, '2'"};
+using testing::kEggs;
+using testing::kFlourBag;
+using testing::kFlourLb;
+using testing::kJug;
+using testing::kBagEmpty;
+using testing::kPiecesForPoundsRefused;
+using testing::PlaceKind;
+using testing::ItemKind;
 
 // UnitSpec|UnitPrice|Cost|Onhand|Par, the figures in cents, then MinQty; then
 // the count of the file's other item.
@@ -42,10 +39,6 @@ constexpr const char* kStored =
     "|| '|' || CAST(round(Onhand * 100) AS INTEGER) || '|' || CAST(round(Par * 100) AS INTEGER) || '|' || "
     "coalesce(MinQty, '-') || '|' || (SELECT count(*) FROM tblingredlist WHERE ingredientlist = 'salt') "
     "FROM tblingredlist WHERE ID = 881";
-
-constexpr const char* kRefused =
-    "Flour has stock on hand counted in Bag of 50 lb, and its pack can't become 24: a piece of 24 can't be counted in "
-    "a piece of 50 lb. Count its stock out or give a pack the stock can be counted in, and try again.";
 
 struct Case {
   const char* name;
@@ -65,7 +58,7 @@ const Case kCases[] = {
     {"two lines of one item", kFlourBag, "F1,Flour,25 lb,Bag,30.50,30.50,Bag\" \"F1,Flour,800 oz,Bag,30.50,30.50,Bag",
      "800 oz|3050|3050|400|600|2|1"},
     {"pieces for pounds, stock on hand", kFlourBag, "F1,Flour,24,Bag,30.50,30.50,Bag", "50 lb|3050|3050|400|600|2|0",
-     kRefused},
+     kPiecesForPoundsRefused},
     {"pieces for pounds, no stock", kBagEmpty, "F1,Flour,24,Bag,30.50,30.50,Bag", "24|3050|3050|0|600|2|1"},
 };
 
@@ -80,10 +73,8 @@ TEST_P(ItemCostPackChange, ConvertsByWhatEachFigureCountsOrRefusesTheFile) {
   const auto other = Database::open(database);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    other->execute("DELETE FROM tblingredlist WHERE ID = 881 OR ingredientlist = 'salt'");
-    other->execute(std::string("INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, ParUnit, "
-                               "UnitSpec, UnitPrice, Cost, Onhand, Par, MinQty, Inventory) VALUES (881, '881', 'F1', '") +
-                   c.item.name + "', " + c.item.columns + ", 'Yes')");
+    other->execute("DELETE FROM tblingredlist WHERE ingredientlist = 'salt'");
+    PlaceKind(*other, c.item);
     TempFolder folder;
     testing::WalkTerminal till(folder.path(), database);
     const auto run = [&](const std::string& commands) {

@@ -16,24 +16,21 @@
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
+#include "terminals/pack_kinds.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::ServerDatabase;
 using testing::TempFolder;
-
-struct ItemKind {
-  const char* name;
-  const char* columns;  // Unit, ParUnit, UnitSpec, UnitPrice, Cost, Onhand, Par, MinQty
-};
-// Eggs counted by the each; Flour kept by the Bag (its Unit a Bag of 50 lb);
-// Flour by the lb bought in the Bag; Cream kept by the Jug of a gallon.
-const ItemKind kEggs{"Eggs", "'Ea.', 'each', '30', 0.25, 0.25, 120, 60, '30'"};
-const ItemKind kFlourBag{"Flour", "'Bag', 'Bag', '50 lb', 30.5, 30.5, 4, 6, '2'"};
-const ItemKind kFlourLb{"Flour", "'lb', 'Bag', '50 lb', 30.5, 0.61, 4, 6, '2'"};
-const ItemKind kJug{"Cream", "'Jug', '', '1 gal', 4.4, 4.4, 6, 6, '3'"};
-const ItemKind kBagEmpty{"Flour", "'Bag', 'Bag', '50 lb', 30.5, 30.5, 0, 6, '2'"};
+using testing::kEggs;
+using testing::kFlourBag;
+using testing::kFlourLb;
+using testing::kJug;
+using testing::kBagEmpty;
+using testing::kPiecesForPoundsRefused;
+using testing::PlaceKind;
+using testing::ItemKind;
 
 // UnitSpec|UnitPrice|Cost|Onhand|Par, the figures in cents, then MinQty.
 constexpr const char* kStored =
@@ -55,10 +52,6 @@ const Window kOrdering{"sql \"UPDATE tblingredlist SET MinQty = '500' WHERE ID =
                        "set fraMainInv2.SSTab1.Tab 1\ngrid fraMainInv2.flxg2 1 1",
                        "fraMainInv2.txtOUnitSpec", "click fraMainInv2.cmdOAdd"};
 
-constexpr const char* kRefused =
-    "Flour has stock on hand counted in Bag of 50 lb, and its pack can't become 24: a piece of 24 can't be counted in "
-    "a piece of 50 lb. Count its stock out or give a pack the stock can be counted in, and try again.";
-
 struct Case {
   const char* name;
   const ItemKind& item;
@@ -74,13 +67,13 @@ const Case kCases[] = {
     {"a Bag of pounds halved", kFlourLb, kItemList, "25 lb", "25 lb|1525|61|800|1200|4"},
     {"the same Jug in quarts", kJug, kItemList, "4 qt", "4 qt|440|440|600|600|3"},
     {"a Jug of two gallons", kJug, kItemList, "2 gal", "2 gal|880|880|300|300|1.5"},
-    {"pieces for pounds, stock on hand", kFlourBag, kItemList, "24", "50 lb|3050|3050|400|600|2", kRefused},
+    {"pieces for pounds, stock on hand", kFlourBag, kItemList, "24", "50 lb|3050|3050|400|600|2", kPiecesForPoundsRefused},
     {"pieces for pounds, no stock", kBagEmpty, kItemList, "24", "24|3050|3050|0|600|2"},
     {"the record's Bag halved", kFlourBag, kRecord, "25 lb", "25 lb|1525|1525|800|1200|4"},
     {"the record's eggs", kEggs, kRecord, "15", "15|25|25|12000|6000|30"},
-    {"the record refuses pieces for pounds", kFlourBag, kRecord, "24", "50 lb|3050|3050|400|600|2", kRefused},
+    {"the record refuses pieces for pounds", kFlourBag, kRecord, "24", "50 lb|3050|3050|400|600|2", kPiecesForPoundsRefused},
     {"the ordering Bag halved", kFlourLb, kOrdering, "25 lb", "25 lb|1525|61|800|1200|1000"},
-    {"the ordering refuses pieces for pounds", kFlourBag, kOrdering, "24", "50 lb|3050|3050|400|600|500", kRefused},
+    {"the ordering refuses pieces for pounds", kFlourBag, kOrdering, "24", "50 lb|3050|3050|400|600|500", kPiecesForPoundsRefused},
 };
 
 class PackChange : public ::testing::TestWithParam<bool> {};
@@ -94,10 +87,7 @@ TEST_P(PackChange, ConvertsByWhatEachFigureCountsOrIsRefused) {
   const auto other = Database::open(database);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    other->execute("DELETE FROM tblingredlist WHERE ID = 881");
-    other->execute(std::string("INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, ParUnit, "
-                               "UnitSpec, UnitPrice, Cost, Onhand, Par, MinQty, Inventory) VALUES (881, '881', 'F1', '") +
-                   c.item.name + "', " + c.item.columns + ", 'Yes')");
+    PlaceKind(*other, c.item);
     TempFolder folder;
     testing::WalkTerminal till(folder.path(), database);
     const auto run = [&](const std::string& commands) {
