@@ -70,6 +70,10 @@ struct WritePlan {
   // wrote, or the outcome that made it write nothing.
   std::function<WriteOutcome(Database&)> write;
   std::optional<Database::Transaction::Writes> writes;
+  // The ticket whose turn the runner's transaction takes, for an adder of
+  // its lines or its one-ticket writer (`writes` AddedRowsOnly or
+  // OneTicket); none for a writer of the shop's turn.
+  std::optional<std::int64_t> ticket;
   // The key the window keeps for a write that adds a row or may be pressed
   // again; none for a write the next press can't double.
   WriteKey* key = nullptr;

@@ -133,6 +133,30 @@ TEST_P(WriteRunnerTest, AChangeItDoesNotOwnIsRaisedTriedOnce) {
   EXPECT_EQ(n(), 1);
 }
 
+// A one-ticket plan takes its ticket's turn alone with the write lock (on
+// a server the turn's table of that ticket, held to the commit; on a file
+// every writer takes the one turn), and stores what it wrote.
+TEST_P(WriteRunnerTest, AOneTicketPlanTakesItsTicketsTurn) {
+  constexpr std::int64_t kTicket = 21;
+  const std::string turn = "ticket_turn_" + std::to_string(kTicket % 16);
+  std::int64_t held = -1;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::OneTicket;
+  plan.ticket = kTicket;
+  plan.write = [&](Database& db) {
+    db.execute("UPDATE t SET n = 4 WHERE id = 1");  // sent at once, with the transaction's locks
+    if (onServer())
+      held = other_->scalar("SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE c.relname "
+                            "= ? AND l.mode = 'ExclusiveLock' AND l.granted",
+                            {Variant(turn)})
+                 .toInt64();
+    return WriteOutcome::Stored;
+  };
+  EXPECT_EQ(RunWrite(*db_, plan), WriteOutcome::Stored);
+  EXPECT_EQ(n(), 4);
+  if (onServer()) EXPECT_EQ(held, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WriteRunnerTest, ::testing::Values(Engine::File, Engine::Server), engineName);
 
 }  // namespace
