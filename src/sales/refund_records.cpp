@@ -2,6 +2,7 @@
 #include "sales/refund_records.h"
 
 #include <iterator>
+#include <utility>
 
 #include "core/manager_number.h"
 #include "platform/data/data_errors.h"
@@ -10,6 +11,7 @@
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/runtime_error.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
@@ -75,8 +77,9 @@ RefundStanding ReadRefundStanding(Database& db, std::int64_t invoice) {
 
 namespace {
 
-// The refund row and a delivery's move, queued to go with the commit.
-void QueueRefundWrites(Database& db, const RefundPayment& r) {
+// The refund row and a delivery's move (of the ticket as read, none without
+// its row), queued to go with the commit.
+void QueueRefundWrites(Database& db, const RefundPayment& r, const std::optional<TicketState>& ticket) {
   const auto [year, month] = PaymentYearAndMonth(r.date);
   const PaymentFigures& f = r.figures;
   const PaymentStatus status = StatusForMethod(f.payMethod, f.total).value_or(PaymentStatus{"", 0, 0, 0, 0});
@@ -104,8 +107,9 @@ void QueueRefundWrites(Database& db, const RefundPayment& r) {
               " Status, Balance, cash, creditc, Checks, PriorEmpID, PriorEmployee, PriorCollected)"
               " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?, " + prior + ")",
               params);
-  if (r.cancelDelivery)
-    MoveDeliveryTicket(db, r.invoice, TicketOwner{r.empId, r.employee, r.collected}, DeliveryMove::CancelUndelivered);
+  if (r.cancelDelivery && ticket)
+    MoveDeliveryTicket(db, r.invoice, TicketOwner{r.empId, r.employee, r.collected}, DeliveryMove::CancelUndelivered,
+                       *ticket);
   if (!r.returnedLines.empty()) QueueReturnMarks(db, r.invoice, r.returnedLines);
 }
 
@@ -124,14 +128,14 @@ TicketState StateAfterRefund(TicketState state, const RefundPayment& r) {
   return state;
 }
 
-// Whether the standing as read still holds under the transaction's turn,
-// queued to go with its commit.
-bool QueueStandsAsRead(Database& db, std::int64_t invoice, const RefundStanding& standing) {
+// The check that the standing as read still holds under the transaction's
+// turn (with its commit on a server).
+void CheckStandsAsRead(Database& db, std::int64_t invoice, const RefundStanding& standing) {
   // The standing's read giving a row only while every value is as read.
   Params params{Variant(invoice)};
   const std::string sql = "SELECT 1 FROM (" + RefundStandingSql() + ") s WHERE " +
                           ValuesStandSql(StandingColumns(), standing.read, params, "s.", 2);
-  return QueueCheck(db, sql, params);
+  CheckStands(db, sql, params);
 }
 
 namespace {
@@ -170,62 +174,49 @@ bool ReturnedLinesStand(Database& db, const RefundPayment& r) {
 
 // A refund writes only its ticket's row and its refund rows, which no adder
 // writes: on a server it takes the ticket's turn and holds back no other till.
-// There, a refund of a ticket read as it stands goes out whole in one
-// exchange: the checks that the ticket still stands so, unrefunded, and
-// that its employee is on sales duty, under the turn, the writes and the
-// commit. When a check fails the ticket and its refunds are read again,
-// outside the turn, to say why, or the refund is made again on what was
-// read, checked as it was read.
+// A refund of a ticket read as it stands goes out whole: the checks that the
+// ticket still stands so, unrefunded, and that its employee is on sales
+// duty, under the turn, with the writes (on a server with the commit, in one
+// exchange). When a check fails, or the ticket was not read, the ticket and
+// its refunds are read before the turn, to say why the refund is refused or
+// to make it on what was read, checked as it was read.
 RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optional<TicketState>& asRead) {
   RequireFiguresInRange(r.figures);
-  if (db.onServer() && !db.inTransaction() && asRead) {
-    RefundOutcome outcome{RefundOutcome::Kind::Changed, asRead};
-    bool queued = true, first = true;
-    WriteWhileUnchanged([&] {
-      std::optional<RefundStanding> standing;
-      if (!std::exchange(first, false)) {
-        bool onDuty = true, linesStand = true;
-        ReadBeforeTransaction(db, [&] {
-          standing = ReadRefundStanding(db, r.invoice);
-          linesStand = ReturnedLinesStand(db, r);
-          onDuty = RefunderOnDuty(db, r);
-        });
-        if (const std::optional<RefundOutcome> refused = RefundRefusal(*standing, asRead, linesStand, onDuty)) {
-          outcome = *refused;
-          return;
-        }
-        outcome = {RefundOutcome::Kind::Changed, standing->ticket};
-      }
-      Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
-      if (standing) {
-        queued = QueueStandsAsRead(db, r.invoice, *standing);
-      } else {
-        Params stands{Variant(r.invoice), Variant(r.invoice)};
-        const std::string check =
-            "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND NOT EXISTS (SELECT 1 FROM tblrefund WHERE "
-            "Invoice = CAST(? AS BIGINT)) AND " + TicketStandsSql("tblreceipt", *asRead, stands);
-        queued = QueueCheck(db, check, stands);
-      }
-      Params lineValues;
-      const std::string lines = ReturnedLinesCheck(r, lineValues);
-      queued = queued && (lines.empty() || QueueCheck(db, lines, lineValues)) &&
-               (!r.onDuty || QueueCheck(db, kOnSalesDutySql, {Variant(*r.onDuty)}));
-      if (!queued) return;
-      QueueRefundWrites(db, r);
-      transaction.commit();
-      outcome = {RefundOutcome::Kind::Added, StateAfterRefund(*asRead, r)};
-    });
-    if (queued) return outcome;
-  }
-  Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, r.invoice);
-  const RefundStanding standing = ReadRefundStanding(db, r.invoice);
-  if (const std::optional<RefundOutcome> refused =
-          RefundRefusal(standing, asRead, ReturnedLinesStand(db, r), RefunderOnDuty(db, r)))
-    return *refused;
-  QueueRefundWrites(db, r);
-  transaction.commit();
+  std::optional<RefundStanding> standing;
+  std::optional<RefundOutcome> refused;
+  bool first = true;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::OneTicket;
+  plan.ticket = r.invoice;
+  plan.read = [&](Database&) {
+    refused.reset();
+    if (std::exchange(first, false) && asRead) return;
+    standing = ReadRefundStanding(db, r.invoice);
+    refused = RefundRefusal(*standing, asRead, ReturnedLinesStand(db, r), RefunderOnDuty(db, r));
+  };
+  plan.write = [&](Database&) {
+    if (refused) return WriteOutcome::ChangedElsewhere;  // nothing to store
+    if (standing) {
+      CheckStandsAsRead(db, r.invoice, *standing);
+    } else {
+      Params stands{Variant(r.invoice), Variant(r.invoice)};
+      CheckStands(db,
+                  "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND NOT EXISTS (SELECT 1 FROM tblrefund "
+                  "WHERE Invoice = CAST(? AS BIGINT)) AND " + TicketStandsSql("tblreceipt", *asRead, stands),
+                  stands);
+    }
+    Params lineValues;
+    if (const std::string lines = ReturnedLinesCheck(r, lineValues); !lines.empty()) CheckStands(db, lines, lineValues);
+    if (r.onDuty) CheckStands(db, kOnSalesDutySql, {Variant(*r.onDuty)});
+    QueueRefundWrites(db, r, standing ? standing->ticket : asRead);
+    return WriteOutcome::Stored;
+  };
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (refused) return *refused;
+  const std::optional<TicketState> before = standing ? standing->ticket : asRead;
+  if (outcome != WriteOutcome::Stored) return RefundOutcome{RefundOutcome::Kind::Changed, before};
   RefundOutcome added;
-  if (standing.ticket) added.now = StateAfterRefund(*standing.ticket, r);
+  if (before) added.now = StateAfterRefund(*before, r);
   return added;
 }
 
@@ -238,7 +229,7 @@ void QueueDeletionWrites(Database& db, std::int64_t invoice, const RefundStandin
   // Its values typed, so that it is queued also on its first run.
   const RowWriteReason reason(
       "checks as read in its transaction: the ticket and its refunds as the window read them (DeletionRefusal, "
-      "QueueStandsAsRead with the commit).");
+      "CheckStandsAsRead with the commit).");
   QueueWrite(db, "DELETE FROM tblrefund WHERE Invoice = CAST(? AS BIGINT)", {Variant(invoice)});
   // A partial return's marks on the lines go with its refund: none is left
   // marked given back.
@@ -246,8 +237,8 @@ void QueueDeletionWrites(Database& db, std::int64_t invoice, const RefundStandin
   // The cancelled delivery goes back to whoever held it before the refund,
   // collected as it was; a refund that kept no owner gives it to the one
   // the caller names.
-  if (const std::optional<TicketOwner> back = standing.prior ? standing.prior : deliveryOwner)
-    MoveDeliveryTicket(db, invoice, *back, DeliveryMove::RestoreCancelled);
+  const std::optional<TicketOwner> back = standing.prior ? standing.prior : deliveryOwner;
+  if (back && standing.ticket) MoveDeliveryTicket(db, invoice, *back, DeliveryMove::RestoreCancelled, *standing.ticket);
 }
 
 // A refund an employee's close-out counted stays: its cash left the drawer
@@ -261,37 +252,30 @@ std::optional<RefundDeletion> DeletionRefusal(const RefundStanding& standing, co
 
 }  // namespace
 
-// On a server the refunds and the ticket are read before the transaction
-// and checked under the ticket's turn in the exchange of the writes and the
-// commit; read again while they changed meanwhile.
+// The refunds and the ticket are read before the transaction and checked
+// under the ticket's turn with the writes (on a server in the exchange of the
+// commit); read again while they changed meanwhile.
 RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner,
                             const std::optional<TicketState>& asRead) {
-  if (db.onServer() && !db.inTransaction()) {
-    RefundDeletion outcome{RefundDeletion::Kind::Changed, asRead};
-    bool queued = true;
-    WriteWhileUnchanged([&] {
-      RefundStanding standing;
-      ReadBeforeTransaction(db, [&] { standing = ReadRefundStanding(db, invoice); });
-      if (const std::optional<RefundDeletion> refused = DeletionRefusal(standing, asRead)) {
-        outcome = *refused;
-        return;
-      }
-      outcome = {RefundDeletion::Kind::Changed, standing.ticket};
-      Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
-      queued = QueueStandsAsRead(db, invoice, standing);
-      if (!queued) return;
-      QueueDeletionWrites(db, invoice, standing, deliveryOwner);
-      transaction.commit();
-      outcome.kind = RefundDeletion::Kind::Deleted;
-    });
-    if (queued) return outcome;
-  }
-  Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
-  const RefundStanding standing = ReadRefundStanding(db, invoice);
-  if (const std::optional<RefundDeletion> refused = DeletionRefusal(standing, asRead)) return *refused;
-  QueueDeletionWrites(db, invoice, standing, deliveryOwner);
-  transaction.commit();
-  return {RefundDeletion::Kind::Deleted, standing.ticket};
+  RefundStanding standing;
+  std::optional<RefundDeletion> refused;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::OneTicket;
+  plan.ticket = invoice;
+  plan.read = [&](Database&) {
+    standing = ReadRefundStanding(db, invoice);
+    refused = DeletionRefusal(standing, asRead);
+  };
+  plan.write = [&](Database&) {
+    if (refused) return WriteOutcome::ChangedElsewhere;  // nothing to delete
+    CheckStandsAsRead(db, invoice, standing);
+    QueueDeletionWrites(db, invoice, standing, deliveryOwner);
+    return WriteOutcome::Stored;
+  };
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (refused) return *refused;
+  return {outcome == WriteOutcome::Stored ? RefundDeletion::Kind::Deleted : RefundDeletion::Kind::Changed,
+          standing.ticket};
 }
 
 constexpr const char* kRefundPayMethod = "SELECT PayMethod, paynumber, Discount, RFType FROM tblrefund WHERE Invoice = ?1";

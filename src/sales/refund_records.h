@@ -61,7 +61,7 @@ struct RefundOutcome {
 // invoice has a refund already, given the ticket's state as read
 // (`asRead`) when the ticket no longer stands so (its collected mark,
 // holder and delivery state among it), or when its employee is off sales
-// duty. All are read under the transaction's lock.
+// duty. All are checked under the transaction's lock, as read before it.
 RefundOutcome AddRefund(Database& db, const RefundPayment& refund,
                         const std::optional<TicketState>& asRead = std::nullopt);
 

@@ -12,6 +12,7 @@
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
 #include "platform/value/format.h"
@@ -167,28 +168,31 @@ TicketStage StoredTicketStage(Database& db, std::int64_t invoice) {
 
 namespace {
 
+// The SELECT that gives a row while the ticket's row stands as read (its
+// values appended to `params`).
+std::string TicketStandsCheckSql(std::int64_t invoice, const TicketState& asRead, Params& params) {
+  params.emplace_back(invoice);
+  return "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND " + TicketStandsSql("tblreceipt", asRead, params);
+}
+
 // An UPDATE of the ticket's row alone (`sql`, its values `params`, its
 // condition carrying the ticket's standing as read) under the ticket's turn,
-// as check-out's and the other one-ticket writes take it: on a server the
-// check that the ticket stands as read and the write go with the commit, in
-// one exchange, so that they wait for a payment of the ticket under way and
+// as check-out's and the other one-ticket writes take it: the check that the
+// ticket stands as read goes with the write (on a server with the commit, in
+// one exchange), so that they wait for a payment of the ticket under way and
 // it for them. False, nothing written, when the ticket no longer stands so.
 bool WriteTicketRowWhileStanding(Database& db, std::int64_t invoice, const TicketState& asRead,
                                  const std::string& sql, const Params& params) {
-  try {
-    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
-    if (QueueTicketStandsCheck(db, invoice, asRead)) {
-      QueueWrite(db, sql, params);
-      write.commit();
-      return true;
-    }
-    if (db.execute(sql, params) == 0) return false;
-    write.commit();
-    return true;
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return false;
-  }
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::OneTicket;
+  plan.ticket = invoice;
+  plan.write = [&](Database&) {
+    Params stands;
+    CheckStands(db, TicketStandsCheckSql(invoice, asRead, stands), stands);
+    QueueWrite(db, sql, params);
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 }  // namespace
@@ -257,6 +261,8 @@ constexpr const char* kStateNames[] = {"StStatus",    "StPayMethod", "StTotal", 
                                        "StHolder",    "StRefunds",   "StRefundsCollected", "StLines"};
 constexpr std::size_t kStandingValues = 8;
 constexpr std::size_t kTotalValue = 2;
+// Who holds the ticket: its collected mark, its delivery and its employee.
+constexpr bool IsOwnerValue(std::size_t i) { return i >= 3 && i <= 5; }
 
 // The sum in cents of a field of the ticket's lines that hold a number (0
 // without any), the ticket's ID the expression `id`.
@@ -314,7 +320,7 @@ std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& pa
   const std::vector<StateValue> values = StateValues(r);
   std::string sql;
   for (std::size_t i = 0; i < kStandingValues; ++i) {
-    if (i == kTotalValue && totalAside) continue;
+    if ((i == kTotalValue && totalAside) || (what == StandsFor::Owner && !IsOwnerValue(i))) continue;
     sql += (sql.empty() ? "" : " AND ") + values[i].expression + " = CAST(? AS " + values[i].type + ")";
     params.push_back(read[i]);
   }
@@ -435,10 +441,8 @@ bool QueueNewTicketDeletion(Database& db, std::int64_t invoice) {
 }
 
 bool QueueTicketStandsCheck(Database& db, std::int64_t invoice, const TicketState& asRead) {
-  Params params{Variant(invoice)};
-  return QueueCheck(db, "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND " +
-                            TicketStandsSql("tblreceipt", asRead, params),
-                    params);
+  Params params;
+  return QueueCheck(db, TicketStandsCheckSql(invoice, asRead, params), params);
 }
 
 void UpdateTicketFields(Database& db, std::int64_t invoice,
@@ -558,16 +562,19 @@ void QueueKeptTotalMove(Database& db, std::int64_t invoice, KeptTotalMove move) 
   QueueWrite(db, statements[move == KeptTotalMove::LinesOut ? 0 : 1], {Variant(invoice)});
 }
 
-void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move) {
+void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move,
+                        const TicketState& asRead) {
   const bool cancel = move == DeliveryMove::CancelUndelivered;
   // Its values typed, so that it is queued also on its first run.
-  const RowWriteReason reason("checks as read in its statement: the delivery's mark.");
+  const RowWriteReason reason("checks as read in its statement: the delivery's mark and its owner as read.");
+  Params params{Variant(owner.empId), Variant(owner.employee), Variant(owner.collected ? "Yes" : "No"),
+                Variant(invoice)};
   const std::string sql = std::string("UPDATE tblreceipt SET EmpID = ?, Employee = ?, collected = ?, Delivered = ") +
                           (cancel ? "'Cancelled'" : "'No'") + " WHERE ID = CAST(? AS BIGINT) AND " +
                           (cancel ? "ifnull(trim(Delivered), '') <> 'Yes' COLLATE BINARY"
-                                  : "ifnull(trim(Delivered), '') = 'Cancelled' COLLATE BINARY");
-  QueueWrite(db, sql, {Variant(owner.empId), Variant(owner.employee), Variant(owner.collected ? "Yes" : "No"),
-                       Variant(invoice)});
+                                  : "ifnull(trim(Delivered), '') = 'Cancelled' COLLATE BINARY") +
+                          " AND " + TicketStandsSql("tblreceipt", asRead, params, StandsFor::Owner);
+  QueueWrite(db, sql, params);
 }
 
 bool TransferTicketToManager(Database& db, std::int64_t invoice, std::int64_t empId, const TicketState& asRead) {

@@ -173,7 +173,9 @@ std::string WithTicketState(const std::string& sql);
 // `params`, so that it goes after the statement's other parameters. A line
 // write (StandsFor::Lines) leaves out the total of a ticket whose lines move it:
 // the lines, its own and other tills', are what move it.
-enum class StandsFor { Ticket, Lines };
+// A move of its owner (StandsFor::Owner) compares only who holds it: its
+// employee, its collected mark and its delivery.
+enum class StandsFor { Ticket, Lines, Owner };
 std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& params,
                             StandsFor what = StandsFor::Ticket);
 // Whether the ticket, as it now stands (none: gone), stands as a line
@@ -250,10 +252,12 @@ struct TicketOwner {
 // "Cancelled"; one out with its driver (Delivered "Yes") stays his, whose
 // close-out still asks for its cash. The refund deleted gives a cancelled
 // delivery back, not delivered ("No"). Either way the new owner's collected
-// mark is set as check-out sets it; a ticket in another state is left.
-// Queued to go with the transaction's commit (QueueWrite).
+// mark is set as check-out sets it; a ticket in another state, or whose
+// owner no longer stands as read (`asRead`), is left. Queued to go with the
+// transaction's commit (QueueWrite).
 enum class DeliveryMove { CancelUndelivered, RestoreCancelled };
-void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move);
+void MoveDeliveryTicket(Database& db, std::int64_t invoice, const TicketOwner& owner, DeliveryMove move,
+                        const TicketState& asRead);
 // A pending ticket moved to the manager's tab, while it is still pending,
 // still the employee's and uncollected, and stands as the close-out read it;
 // false when it is not so (nothing moved): a paid ticket's cash stays in its
