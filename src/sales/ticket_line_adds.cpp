@@ -18,6 +18,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -136,25 +137,31 @@ TicketLine ModifierLine(const ModifierGroup& group, const ModifierChoice& choice
 constexpr const char* kModifierBaseColumns[] = {"ID", "Invoice", "Quantity", "Salestax"};
 constexpr const char* kModifierBase = "ID = ? OR ID = ?";
 
-// On a server, outside a transaction: the item line and the target line
-// read before the transaction, checked as read (with the ticket's state as
-// read) under the ticket's adders' turn with the inserts and the commit, in
-// one exchange; read again while they changed meanwhile.
-std::optional<std::vector<std::int64_t>> QueueModifierLines(Database& db, std::int64_t invoice,
+// The item line and the target line read before the transaction, checked
+// as read (with the ticket's state as read) under the ticket's adders' turn
+// with the inserts (on a server with the commit, in one exchange); read again
+// while they changed meanwhile. None, nothing stored, when the ticket no
+// longer stands as read.
+std::optional<std::vector<std::int64_t>> WriteModifierLines(Database& db, std::int64_t invoice,
                                                             std::int64_t itemLine, std::int64_t targetLine,
                                                             const std::string& plateId,
                                                             const std::vector<ModifierChoice>& choices, double rate,
                                                             const std::string& edited,
                                                             const std::optional<TicketState>& asRead) {
-  std::optional<std::vector<std::int64_t>> written;
-  bool first = true;
-  const bool unchanged = WriteWhileUnchanged([&] {
-    written.reset();
+  const Params base{Variant(itemLine), Variant(targetLine)};
+  std::vector<std::vector<Variant>> read;
+  bool refused = false, first = true, taxed = false;
+  double itemQuantity = 0;
+  std::vector<QueuedInsert> inserts;
+  WritePlan plan;
+  plan.writes = LineAddersTurn(asRead);
+  plan.ticket = invoice;
+  plan.readsAhead = true;
+  plan.read = [&](Database&) {
     const bool again = !std::exchange(first, false);
     // A try after the lines changed meanwhile reads the ticket with them.
     if (again) PrefetchTicketState(db, invoice);
-    std::vector<std::vector<Variant>> read;
-    const Params base{Variant(itemLine), Variant(targetLine)};
+    read.clear();
     db.forEachRow("SELECT ID, Invoice, Quantity, Salestax FROM tblsales WHERE " + std::string(kModifierBase), base,
                   [&](const std::vector<Variant>& row) { read.push_back(row); });
     const auto line = [&](std::int64_t id) -> const std::vector<Variant>* {
@@ -168,31 +175,35 @@ std::optional<std::vector<std::int64_t>> QueueModifierLines(Database& db, std::i
     for (const ModifierChoice& choice : choices) writable = writable && GroupOf(choice.row) && !Trim(choice.text).empty();
     // A ticket no longer standing as read stores nothing and says so; else a
     // choice that can't be added raises.
-    if ((again || !writable) && TicketRefusedLines(db, invoice, asRead)) return;
+    refused = (again || !writable) && TicketRefusedLines(db, invoice, asRead);
+    if (refused) return;
     if (!writable) throw LineGone();
-    const bool taxed = StoredNumber((*target)[3]) != 0;
-    const double itemQuantity = StoredNumber((*item)[2]);
-    Database::Transaction write(db, LineAddersTurn(asRead), invoice);
+    taxed = StoredNumber((*target)[3]) != 0;
+    itemQuantity = StoredNumber((*item)[2]);
+  };
+  plan.write = [&](Database&) {
+    inserts.clear();
+    if (refused) return WriteOutcome::ChangedElsewhere;
     Params stands;
-    QueueCheck(db, RowsStandSql("tblsales", kModifierBaseColumns, kModifierBase, base, read, stands), stands);
-    QueueLineTicketCheck(db, invoice, asRead);
-    std::vector<QueuedInsert> inserts;
+    CheckStands(db, RowsStandSql("tblsales", kModifierBaseColumns, kModifierBase, base, read, stands), stands);
+    CheckLineTicket(db, invoice, asRead);
     for (const ModifierChoice& choice : choices)
       inserts.push_back(QueueLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row),
                                   ModifierLine(*GroupOf(choice.row), choice, taxed, plateId, edited), rate,
                                   itemQuantity));
-    write.commit();
-    std::vector<std::int64_t> ids;
-    for (QueuedInsert& insert : inserts) {
-      const std::optional<std::int64_t> id = insert.id();
-      if (!id) throw LineGone();  // the ticket's row gone: no line was added
-      ids.push_back(*id);
-    }
-    written = std::move(ids);
-  });
-  if (!unchanged) LinesChangedMeanwhile("Choose the options again to add them to the lines as they now stand.",
-                                        "AddModifierLines");
-  return written;
+    return WriteOutcome::Stored;
+  };
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (refused) return std::nullopt;
+  if (outcome != WriteOutcome::Stored)
+    LinesChangedMeanwhile("Choose the options again to add them to the lines as they now stand.", "AddModifierLines");
+  std::vector<std::int64_t> ids;
+  for (QueuedInsert& insert : inserts) {
+    const std::optional<std::int64_t> id = insert.id();
+    if (!id) throw LineGone();  // the ticket's row gone: no line was added
+    ids.push_back(*id);
+  }
+  return ids;
 }
 
 }  // namespace
@@ -216,62 +227,33 @@ std::optional<std::vector<std::int64_t>> AddModifierLines(Database& db, std::int
                                                           const std::vector<ModifierChoice>& choices, double rate,
                                                           const std::string& edited,
                                                           const TicketState& asRead) {
-  if (db.onServer() && !db.inTransaction())
-    return QueueModifierLines(db, invoice, itemLine, targetLine, plateId, choices, rate, edited, asRead);
-  Database::Transaction write(db);
-  std::vector<std::int64_t> written;
-  for (const ModifierChoice& choice : choices) {
-    const auto id = AddModifierLine(db, invoice, itemLine, targetLine, plateId, choice, rate, edited, asRead);
-    // Refused by the ticket's check: the transaction goes back whole.
-    if (!id && TicketRefusedLines(db, invoice, asRead)) return std::nullopt;
-    if (!id) throw LineGone();
-    written.push_back(*id);
-  }
-  write.commit();
-  return written;
+  return WriteModifierLines(db, invoice, itemLine, targetLine, plateId, choices, rate, edited, asRead);
 }
 
-namespace {
-
-// The retail writes on a server, outside a transaction, hold the shop's
-// lock for no exchange of their own: the stock moves are worked out by the
-// server under the lock (QueueStockMove), and what else the write rests on
-// (the lines a delete gives back) is read before the transaction and checked
-// as read, with the ticket, in the exchange of the commit, which carries the
-// writes; read again while it changed meanwhile.
-// The line's ID comes with the commit's answer; none, nothing stored, when
-// the ticket no longer stands open or, given its state as read, so.
-std::optional<std::int64_t> QueueRetailLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
-                                            const std::optional<TicketState>& asRead) {
-  try {
-    Database::Transaction write(db, Database::Transaction::Writes::Any, invoice);
-    QueueLineTicketCheck(db, invoice, asRead);
-    QueueStockMove(db, StockMove::Take, StockItemOfLine(line), line.unit.toTextOrEmpty(), line.quantity);
-    QueuedInsert insert = QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead);
-    write.commit();
-    return insert.id();
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return std::nullopt;
-  }
-}
-
-}  // namespace
-
+// Through the write runner: a retail line's stock move is worked out under
+// the lock (QueueStockMove) with the check that its ticket stands open and,
+// given its state as read, stands so; the line's insert carries that check
+// itself, so that a line without the stock adds nothing to a ticket that
+// refused it. On a server the writes and the checks go with the commit, the
+// line's ID with its answer. Without the stock it only adds the line: other
+// tills' lines go in beside it, while the ticket's payment waits for it.
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
                                           bool retail, const TicketState& asRead) {
   Database& db = MainDatabase(app);
-  if (QueuesRetailWrite(db, retail)) return QueueRetailLine(db, invoice, line, rate, asRead);
-  // Without the stock it only adds the line: other tills' lines go in beside
-  // it, while the ticket's payment waits for it.
-  using Writes = Database::Transaction::Writes;
-  Database::Transaction write(db, retail ? Writes::Any : LineAddersTurn(asRead), invoice);
-  if (retail) TakeStock(db, StockItemOfLine(line), line.unit.toTextOrEmpty(), line.quantity);
-  // No line added, the stock taken goes back with the transaction.
-  const std::optional<std::int64_t> id = Insert(db, invoice, 0, "", line, rate, line.quantity, asRead);
-  if (!id) return std::nullopt;
-  write.commit();
-  return id;
+  std::optional<QueuedInsert> insert;
+  WritePlan plan;
+  plan.writes = retail ? Database::Transaction::Writes::Any : LineAddersTurn(asRead);
+  plan.ticket = invoice;
+  plan.write = [&](Database&) {
+    if (retail) {
+      CheckLineTicket(db, invoice, asRead);
+      QueueStockMove(db, StockMove::Take, StockItemOfLine(line), line.unit.toTextOrEmpty(), line.quantity);
+    }
+    insert = QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead);
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) != WriteOutcome::Stored) return std::nullopt;
+  return insert->id();
 }
 
 }  // namespace kelvaro

@@ -20,6 +20,7 @@
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -86,40 +87,49 @@ constexpr const char* kSizedLineOfInvoice = "ID = ? AND Invoice = ?";
 constexpr const char* kReadSizedLine =
     "SELECT ID, Item, Quantity, UnitCost, UnitPrice FROM tblsales WHERE ID = ? AND Invoice = ?";
 
-// On a server, outside a transaction: the line and the menu item read
-// before the ticket's turn; the pricing goes with the checks that the line
-// and the ticket stand as read and the commit, in one exchange, read again
-// while the line changed meanwhile. A try after the first reads the ticket
-// with the line, and a ticket refused takes nothing; a line no longer as
-// its window showed it takes nothing either (LineChanged).
-LineRewrite QueueSizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId,
-                              int size, bool taxed, double rate, const std::optional<TicketState>& asRead,
-                              const std::optional<ShownLine>& shown) {
+// The line and the menu item read before the ticket's turn; the pricing
+// goes with the checks that the line and the ticket stand as read (on a
+// server with the commit, in one exchange), read again while the line
+// changed meanwhile. A try after the first reads the ticket with the line,
+// and a ticket refused takes nothing; a line no longer as its window showed
+// it takes nothing either (LineChanged).
+LineRewrite WriteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
+                           bool taxed, double rate, const std::optional<TicketState>& asRead,
+                           const std::optional<ShownLine>& shown) {
   const Params key{Variant(lineId), Variant(invoice)};
-  LineRewrite priced = LineRewrite::Refused;
+  std::optional<LineRewrite> decided;
+  std::vector<std::vector<Variant>> read;
+  Params values;
   bool first = true;
-  const bool unchanged = WriteWhileUnchanged([&] {
-    priced = LineRewrite::Refused;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::OneTicket;
+  plan.ticket = invoice;
+  plan.readsAhead = true;
+  plan.read = [&](Database&) {
+    decided.reset();
     const bool retry = !std::exchange(first, false);
     if (retry) PrefetchTicketState(db, invoice);
     Prefetch(db, kReadSizedLine, key);
     const std::optional<QueryRow> plate = MenuItemRow(db, plateId);
-    std::vector<std::vector<Variant>> read;
+    read.clear();
     db.forEachRow(kReadSizedLine, key, [&](const std::vector<Variant>& r) { read.push_back(r); });
-    if (read.empty() || !plate) return;
-    if (retry && TicketRefusedLines(db, invoice, asRead)) return;
-    const std::vector<Variant>& line = read.front();
-    if (shown && !shown->standsAs(StoredNumber(line[2]), StoredNumber(line[4]))) {
-      priced = LineRewrite::LineChanged;
+    if (read.empty() || !plate || (retry && TicketRefusedLines(db, invoice, asRead))) {
+      decided = LineRewrite::Refused;
       return;
     }
-    const Params values =
-        SizedLineValues(line[2], line[3], &*plate, lineId, size, RetagSize(line[1].toTextOrEmpty(), kSizeTags[size]),
-                        StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate);
-    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
+    const std::vector<Variant>& line = read.front();
+    if (shown && !shown->standsAs(StoredNumber(line[2]), StoredNumber(line[4]))) {
+      decided = LineRewrite::LineChanged;
+      return;
+    }
+    values = SizedLineValues(line[2], line[3], &*plate, lineId, size, RetagSize(line[1].toTextOrEmpty(), kSizeTags[size]),
+                             StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate);
+  };
+  plan.write = [&](Database&) {
+    if (decided) return WriteOutcome::ChangedElsewhere;  // nothing to price
     Params stands;
-    QueueCheck(db, RowsStandSql("tblsales", kSizedLineColumns, kSizedLineOfInvoice, key, read, stands), stands);
-    QueueLineTicketCheck(db, invoice, asRead);
+    CheckStands(db, RowsStandSql("tblsales", kSizedLineColumns, kSizedLineOfInvoice, key, read, stands), stands);
+    CheckLineTicket(db, invoice, asRead);
     MovingKeptTotal(db, invoice, [&] {
       const RowWriteReason reason(
           "checks as read in its transaction: the line as read (kSizedLineColumns) and the ticket's standing.");
@@ -130,11 +140,13 @@ LineRewrite QueueSizeItemLine(Database& db, std::int64_t invoice, std::int64_t l
                  values);
       return true;
     });
-    write.commit();
-    priced = LineRewrite::Written;
-  });
-  if (!unchanged) LinesChangedMeanwhile("Press the size again to give it to the line as it now stands.", "SizeItemLine");
-  return priced;
+    return WriteOutcome::Stored;
+  };
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (decided) return *decided;
+  if (outcome != WriteOutcome::Stored)
+    LinesChangedMeanwhile("Press the size again to give it to the line as it now stands.", "SizeItemLine");
+  return LineRewrite::Written;
 }
 
 }  // namespace
@@ -149,21 +161,7 @@ LineRewrite SizeShownItemLine(Database& db, std::int64_t invoice, std::int64_t l
                               bool taxed, double rate, const TicketState& asRead,
                               const std::optional<ShownLine>& shown) {
   if (size < 0 || size > 4) return LineRewrite::Refused;
-  if (QueuesLineWrite(db)) return QueueSizeItemLine(db, invoice, lineId, plateId, size, taxed, rate, asRead, shown);
-  bool lineChanged = false;
-  const bool priced = SizeInTicketsTurn(db, invoice, [&] {
-    // Under the turn's lock on the file: the line no longer as shown.
-    lineChanged = shown && LineChangedFromShown(db, invoice, lineId, *shown);
-    if (lineChanged) return false;
-    const auto line = SizedLine(db, invoice, lineId);
-    const auto plate = MenuItemRow(db, plateId);
-    if (!line || !plate) return false;
-    return PriceSizedLine(db, *line, &*plate, lineId, size,
-                          RetagSize(line->field("Item").toTextOrEmpty(), kSizeTags[size]),
-                          StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate, asRead);
-  });
-  if (lineChanged) return LineRewrite::LineChanged;
-  return priced ? LineRewrite::Written : LineRewrite::Refused;
+  return WriteSizedLine(db, invoice, lineId, plateId, size, taxed, rate, asRead, shown);
 }
 
 bool CompleteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
@@ -183,7 +181,7 @@ namespace {
 
 // The quantity's change, under the ticket's turn; LineChanged when the
 // line as read no longer stands as its window showed it.
-LineRewrite QueueLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
+LineRewrite WriteLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
                               const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
   bool lineChanged = false;
   const bool reached = WriteOnLineAsRead(
@@ -218,32 +216,7 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
 LineRewrite ChangeShownLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
                                     const TicketState& asRead, const std::optional<ShownLine>& shown) {
   if (!(quantity > 0) || lineId < 1) return LineRewrite::Refused;
-  if (db.onServer() && !db.inTransaction()) return QueueLineQuantity(db, lineId, quantity, rate, asRead, shown);
-  // The line and its children read under the write's lock: the children's
-  // amounts are worked from them as they stand.
-  Database::Transaction write(db);
-  const std::vector<std::vector<Variant>> read = ReadLineAndChildren(db, lineId);
-  const std::vector<PricedRow> rows = PricedRowsOf(read, lineId);
-  if (rows.empty() || read.front()[5].isNull()) return LineRewrite::Refused;
-  if (shown && !shown->standsAs(rows.front().quantity, rows.front().price)) return LineRewrite::LineChanged;
-  // The same quantity again orders nothing: no amount is written.
-  if (quantity == rows.front().quantity) return LineRewrite::Written;
-  Params values = {Variant(quantity), Variant(lineId)};
-  // The line's ticket no longer standing as read changes nothing: the
-  // children's amounts are not written either.
-  if (!MovingKeptTotal(db, read.front()[5].toInt64(), [&] {
-        const RowWriteReason reason(
-            "checks as read in its statement: the line as its window showed it (ShownLine, under the lock), the "
-            "line's ticket's standing (LineTicketStands).");
-        if (db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2" + LineTicketStands(asRead, values), values) ==
-            0)
-          return false;
-        PriceForQuantity(db, rows, quantity, rate);
-        return true;
-      }))
-    return LineRewrite::Refused;
-  write.commit();
-  return LineRewrite::Written;
+  return WriteLineQuantity(db, lineId, quantity, rate, asRead, shown);
 }
 
 bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId,
@@ -251,28 +224,6 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
                                    std::optional<double> quantity, std::span<const SizedLineChild> children,
                                    double rate, const TicketState& asRead) {
   if (size < 0 || size > 4) return false;
-  if (!db.onServer() || db.inTransaction()) {
-    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
-    const std::optional<QueryRow> tax = ReadInvoiceLineTax(db, lineId, invoice);
-    if (!tax) {
-      if (TicketRefusedLines(db, invoice, asRead)) return false;
-      throw LineGone();
-    }
-    for (const SizedLineChild& child : children) {
-      TicketLine line = child.line;
-      line.taxed = StoredNumber(tax->field("Salestax")) != 0;
-      if (AddChildLine(db, invoice, lineId, child.id2, line, rate, asRead)) continue;
-      if (TicketRefusedLines(db, invoice, asRead)) return false;
-      throw LineGone();
-    }
-    if (!CompleteSizedLine(db, invoice, lineId, plateId, size, item, unitPrice, rate, asRead) ||
-        (quantity && !ChangeLineQuantity(db, lineId, *quantity, rate, asRead))) {
-      if (TicketRefusedLines(db, invoice, asRead)) return false;
-      throw LineGone();
-    }
-    write.commit();
-    return true;
-  }
   // The line with its children and the menu item read together, before the
   // ticket's turn; the children's inserts, the line's pricing and quantity
   // go with the check that the line stands as read and the commit.
@@ -330,7 +281,7 @@ namespace {
 // taken, under the shop's lock; elsewhere it changes only its ticket's
 // lines, under the ticket's turn. False, nothing written, without the line
 // or its ticket, or when the ticket takes no line write.
-LineRewrite QueueLineRewrite(Database& db, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
+LineRewrite WriteLineRewrite(Database& db, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
                              const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
   using Writes = Database::Transaction::Writes;
   const LineAmounts a = CheckedLine(line.unitPrice, line.quantity, line.taxed, rate, line.unitCost);
@@ -391,54 +342,7 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
 
 LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
                               const TicketState& asRead, const std::optional<ShownLine>& shown) {
-  Database& db = MainDatabase(app);
-  if (QueuesLineWrite(db)) return QueueLineRewrite(db, lineId, line, rate, retail, asRead, shown);
-  const Variant invoice = db.scalar("SELECT Invoice FROM tblsales WHERE ID = ?1", {Variant(lineId)});
-  const std::int64_t ticket = invoice.isNull() || invoice.isEmpty() ? 0 : invoice.toInt64();
-  const std::optional<QueryRow> date = TicketDate(db, ticket);
-  if (!date) return LineRewrite::Refused;
-  // The stock moves: the shop's turn; else only the ticket's lines change.
-  using Writes = Database::Transaction::Writes;
-  Database::Transaction write(db, retail ? Writes::Any : Writes::OneTicket, ticket);
-  const std::optional<QueryRow> storedItem =
-      FirstRow(db, "SELECT StockItem, ParentID FROM tblsales WHERE ID = ?1", {Variant(lineId)});
-  TicketLine rewritten = line;
-  rewritten.stockItem =
-      RewrittenStockItem(line, storedItem ? StockItemOf(storedItem->field("StockItem"), storedItem->field("ParentID"))
-                                          : StockItemRef{})
-          .id;
-  if (retail) {
-    GiveBack(db, lineId);
-    TakeStock(db, StockItemOfLine(rewritten), line.unit.toTextOrEmpty(), line.quantity);
-  }
-  // The line as stored under the transaction's lock, against the screen's
-  // read: changed since, nothing is written (the stock moved above goes back).
-  const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
-  if (shown && !rows.empty() && !shown->standsAs(rows.front().quantity, rows.front().price))
-    return LineRewrite::LineChanged;
-  Params values = LineValues(*date, rewritten, rate);
-  values.emplace_back(lineId);
-  const std::string stands = LineTicketStands(asRead, values);
-  // Nothing changed (the line gone, or its ticket changed since it was
-  // read): the stock moved above goes back with the transaction.
-  const bool written = MovingKeptTotal(db, ticket, [&] {
-    const RowWriteReason reason(
-        "checks as read in its transaction: the line's quantity and price as the screen read them (ShownLine, "
-        "under the lock), the ticket's standing in its statement (LineTicketStands).");
-    if (db.execute(
-            "UPDATE tblsales SET Date = ?1, Month = ?2, Year = ?3, Item = ?4, Unit = ?5, UnitPrice = ?6, Quantity = ?7,"
-            " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, StockItem = ?18, UnitSpec = ' ',"
-            " Customer = ' ' WHERE ID = ?19" + stands,
-            values) == 0)
-      return false;
-    // A new quantity takes the line's priced children with it (the child rule).
-    if (!rows.empty() && line.quantity != rows.front().quantity)
-      PriceForQuantity(db, std::vector<PricedRow>(rows.begin() + 1, rows.end()), line.quantity, rate);
-    return true;
-  });
-  if (!written) return LineRewrite::Refused;
-  write.commit();
-  return LineRewrite::Written;
+  return WriteLineRewrite(MainDatabase(app), lineId, line, rate, retail, asRead, shown);
 }
 
 namespace {
@@ -463,9 +367,8 @@ std::string PartStandsAsRead(const std::string& item, std::optional<double> quan
 // the line as read) in the ticket's turn, as the other line writers take
 // it: only while the line is the invoice's and stands as its window read it
 // (`item`, `quantity`: PartStandsAsRead), and its ticket stands open and,
-// given its state as read, stands so. On a server, outside a transaction,
-// the checks of the ticket and of the line and the update go with the
-// commit. Nothing to set writes nothing. Refused, nothing written, when the
+// given its state as read, stands so. The checks of the ticket and of the
+// line go with the update (on a server with the commit). Nothing to set writes nothing. Refused, nothing written, when the
 // ticket did not stand; LineChanged when the line did not (changed or gone).
 LineRewrite WritePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::vector<ColumnSet>& set,
                           const std::string& item, std::optional<double> quantity,
@@ -485,19 +388,11 @@ LineRewrite WritePartLine(Database& db, std::int64_t invoice, std::int64_t lineI
       "checks as read in its statement: the part line's Item (and Quantity) as its window read them "
       "(PartStandsAsRead), and the ticket's standing (LineTicketStands).");
   const std::string update = "UPDATE tblsales SET " + assignments + line + LineTicketStands(asRead, values);
-  bool written = false;
-  if (const std::optional<bool> stood = QueuedTicketLinesWrite(db, invoice, [&] {
-        if (!QueueLineTicketCheck(db, invoice, asRead) || !QueueCheck(db, "SELECT 1 FROM tblsales" + line, lineValues))
-          return false;
-        QueueWrite(db, update, values);
-        return true;
-      })) {
-    written = *stood;
-  } else {
-    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
-    written = db.execute(update, values) > 0;
-    write.commit();
-  }
+  const bool written = WriteTicketLines(db, invoice, [&] {
+    CheckLineTicket(db, invoice, asRead);
+    CheckStands(db, "SELECT 1 FROM tblsales" + line, lineValues);
+    QueueWrite(db, update, values);
+  });
   if (written) return LineRewrite::Written;
   return TicketRefusedLines(db, invoice, asRead) ? LineRewrite::Refused : LineRewrite::LineChanged;
 }
@@ -563,7 +458,7 @@ void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::i
   params.emplace_back(invoice);
   const RowWriteReason reason(
       "checks as read in its transaction: a refund's returned lines as read (ReturnedLinesStandSql) and its "
-      "ticket, unrefunded; a refund's deletion, its refunds and ticket as read (QueueStandsAsRead).");
+      "ticket, unrefunded; a refund's deletion, its refunds and ticket as read (CheckStandsAsRead).");
   QueueWrite(db,
              "UPDATE tblsales SET \"Return\" = CASE WHEN " + marked +
                  " THEN 'X' ELSE '' END WHERE Invoice = CAST(? AS BIGINT)",

@@ -1,6 +1,6 @@
 // The ticket-line writers' shared parts: the checks of the ticket and of
 // the lines as read, the one insert of a line, the retail stock a write
-// moves, and the server's queued ways of a write; and the one rule of a
+// moves, and the write runner's plans of a line write; and the one rule of a
 // line's amounts.
 #include "sales/ticket_line_checks.h"
 
@@ -17,6 +17,7 @@
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -48,26 +49,11 @@ const std::string kDeleteLineTree =
     ") UNION SELECT s.ID FROM tblsales s JOIN tree ON s.Parent = tree.id WHERE s.Parent <> 0) DELETE FROM tblsales"
     " WHERE ID IN (SELECT id FROM tree)";
 
-// The stock moves from the stock as it stands when the move is written
-// (another till's sale meanwhile counts).
-void TakeStock(Database& db, const StockItemRef& item, const std::string& lineUnit, double quantity) {
-  MoveStock(db, StockMove::Take, item, lineUnit, quantity);
-}
-
 StockItemRef StockItemOfLine(const TicketLine& line) { return {line.stockItem, line.parentId}; }
 
 StockItemRef RewrittenStockItem(const TicketLine& line, const StockItemRef& stored) {
   if (line.stockItem || Trim(line.parentId) != Trim(stored.code)) return StockItemOfLine(line);
   return {stored.id, line.parentId};
-}
-
-void GiveBack(Database& db, std::int64_t lineId) {
-  const std::optional<QueryRow> stored =
-      FirstRow(db, "SELECT ParentID, Unit, Quantity, StockItem FROM tblsales WHERE ID = ?1", {Variant(lineId)});
-  if (!stored) return;
-  const double quantity = StoredNumber(stored->field("Quantity"));
-  MoveStock(db, StockMove::GiveBack, StockItemOf(stored->field("StockItem"), stored->field("ParentID")),
-            stored->field("Unit").toTextOrEmpty(), quantity);
 }
 
 namespace {
@@ -85,7 +71,7 @@ std::vector<std::vector<Variant>> ReadGivenLines(Database& db, const char* where
 void QueueGiveBackAsRead(Database& db, const char* where, std::int64_t key,
                          const std::vector<std::vector<Variant>>& lines) {
   Params params;
-  QueueCheck(db, RowsStandSql("tblsales", kGivenLineColumns, where, {Variant(key)}, lines, params), params);
+  CheckStands(db, RowsStandSql("tblsales", kGivenLineColumns, where, {Variant(key)}, lines, params), params);
   for (const std::vector<Variant>& line : lines)
     QueueStockMove(db, StockMove::GiveBack, StockItemOf(line[5], line[2]), line[3].toTextOrEmpty(),
                    StoredNumber(line[4]));
@@ -116,17 +102,17 @@ std::string LineTicketStands(const std::optional<TicketState>& asRead, Params& p
          ")";
 }
 
-bool QueueLineTicketCheck(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
+void CheckLineTicket(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
   Params params{Variant(invoice)};
   std::string sql = "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND " + TicketOpenSql("tblreceipt");
   if (asRead) sql += " AND " + TicketStandsSql("tblreceipt", *asRead, params, StandsFor::Lines);
-  return QueueCheck(db, sql, params);
+  CheckStands(db, sql, params);
 }
 
-bool QueueLineShownCheck(Database& db, std::int64_t invoice, std::int64_t lineId, const ShownLine& shown) {
+void CheckLineShown(Database& db, std::int64_t invoice, std::int64_t lineId, const ShownLine& shown) {
   // standsAs in the statement: the quantity within its rounding, the unit
   // price to the cent shown.
-  return QueueCheck(db,
+  CheckStands(db,
                     "SELECT 1 FROM tblsales WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT) AND "
                     "abs(Quantity - CAST(? AS REAL)) <= CAST(? AS REAL) AND CASE WHEN typeof(UnitPrice) IN "
                     "('integer', 'real') THEN cents(UnitPrice) END = CAST(? AS BIGINT)",
@@ -146,8 +132,6 @@ bool TicketRefusedLines(Database& db, std::int64_t invoice, const std::optional<
   return (asRead && !StandsForLines(now, *asRead)) || (now && IsClosedStatus(now->status));
 }
 
-std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice) { return ReadTicketDate(db, invoice); }
-
 namespace {
 
 // The fields every line writes after its ticket's date, in the order of
@@ -165,13 +149,6 @@ Params LineFieldValues(const TicketLine& l, double rate, double pricedQuantity) 
 }
 
 }  // namespace
-
-Params LineValues(const QueryRow& date, const TicketLine& l, double rate) {
-  Params values = {date.field("Date"), date.field("Month"), date.field("Year")};
-  const Params fields = LineFieldValues(l, rate, l.quantity);
-  values.insert(values.end(), fields.begin(), fields.end());
-  return values;
-}
 
 namespace {
 constexpr const char* kLineFields =
@@ -262,10 +239,6 @@ std::vector<PricedRow> PricedRowsOf(const std::vector<std::vector<Variant>>& rea
   return rows;
 }
 
-std::vector<PricedRow> LineWithPricedChildren(Database& db, std::int64_t lineId) {
-  return PricedRowsOf(ReadLineAndChildren(db, lineId), lineId);
-}
-
 void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double quantity, double rate) {
   // Each statement checks as read in its transaction: the children as read
   // with their line, checked as read with the commit on a server
@@ -290,49 +263,49 @@ bool WriteOnLineAsRead(Database& db, std::int64_t lineId, const std::optional<Ti
                        const char* source) {
   bool reached = false, first = true;
   std::optional<std::int64_t> invoiceRead;
-  const bool unchanged = WriteWhileUnchanged([&] {
+  std::vector<std::vector<Variant>> read;
+  std::vector<PricedRow> rows;
+  WritePlan plan;
+  plan.writes = writes;
+  plan.readsAhead = true;
+  plan.read = [&](Database&) {
     reached = false;
     const bool retry = !std::exchange(first, false);
     // A try after the lines changed meanwhile reads their ticket with them.
     if (retry && invoiceRead) PrefetchTicketState(db, *invoiceRead);
-    const std::vector<std::vector<Variant>> read = ReadLineAndChildren(db, lineId);
-    const std::vector<PricedRow> rows = PricedRowsOf(read, lineId);
+    read = ReadLineAndChildren(db, lineId);
+    rows = PricedRowsOf(read, lineId);
     if (rows.empty() || read.front()[5].isNull()) return;
-    const std::int64_t invoice = read.front()[5].toInt64();
-    invoiceRead = invoice;
-    if (retry && refused(db, invoice, asRead)) return;
-    reached = true;
+    invoiceRead = read.front()[5].toInt64();
+    plan.ticket = invoiceRead;
+    reached = !retry || !refused(db, *invoiceRead, asRead);
+  };
+  plan.write = [&](Database&) {
+    if (!reached) return WriteOutcome::Duplicate;  // nothing to write
     // The checks first, on the rows as they stand before the writes; with
     // nothing to write the transaction, which sent nothing, costs nothing.
-    Database::Transaction write(db, writes, invoice);
     Params stands;
-    QueueCheck(db,
-               RowsStandSql("tblsales", kLineAndChildrenColumns, kLineAndChildren,
-                            {Variant(lineId), Variant(lineId)}, read, stands),
-               stands);
-    QueueLineTicketCheck(db, invoice, asRead);
-    if (!queue({read, rows, invoice})) return;
-    write.commit();
-  });
-  if (!unchanged) LinesChangedMeanwhile(again, source);
+    CheckStands(db,
+                RowsStandSql("tblsales", kLineAndChildrenColumns, kLineAndChildren,
+                             {Variant(lineId), Variant(lineId)}, read, stands),
+                stands);
+    CheckLineTicket(db, *invoiceRead, asRead);
+    return queue({read, rows, *invoiceRead}) ? WriteOutcome::Stored : WriteOutcome::Duplicate;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) LinesChangedMeanwhile(again, source);
   return reached;
 }
 
-std::optional<bool> QueuedTicketLinesWrite(Database& db, std::int64_t invoice, const std::function<bool()>& queue) {
-  if (!db.onServer() || db.inTransaction()) return std::nullopt;
-  try {
-    Database::Transaction write(db, Database::Transaction::Writes::OneTicket, invoice);
-    if (!queue()) return std::nullopt;
-    write.commit();
-    return true;
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return false;
-  }
+bool WriteTicketLines(Database& db, std::int64_t invoice, const std::function<void()>& write) {
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::OneTicket;
+  plan.ticket = invoice;
+  plan.write = [&](Database&) {
+    write();
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
-
-bool QueuesLineWrite(Database& db) { return db.onServer() && !db.inTransaction(); }
-bool QueuesRetailWrite(Database& db, bool retail) { return retail && QueuesLineWrite(db); }
 
 }  // namespace line_writes
 

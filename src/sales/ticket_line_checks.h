@@ -2,7 +2,7 @@
 // writers alone (ticket_line_adds.cpp, ticket_line_changes.cpp,
 // ticket_line_deletes.cpp): the checks of the ticket and of the lines as
 // read, the one insert of a line, the retail stock a write moves, the kept
-// total moving with the lines, and the server's queued ways of a write.
+// total moving with the lines, and the write runner's plans of a line write.
 #pragma once
 
 #include <cstdint>
@@ -32,27 +32,19 @@ double StoredNumber(const Variant& v);
 extern const std::string kDeleteLineTree;
 extern const char* const kDeleteLineTreeReason;
 
-// A sale takes its quantity from the stock; when the stock holds less (or
-// none) the line is still sold, the customer has the goods in hand, and
-// the stock is left at 0, never below. Only when the line's unit agrees
-// with the item's sale unit. The item sold: by its ID, else by its code.
-void TakeStock(Database& db, const StockItemRef& item, const std::string& lineUnit, double quantity);
 // The item a line being written moves the stock of.
 StockItemRef StockItemOfLine(const TicketLine& line);
 // The item a rewritten line moves: the one picked for it, else the item it
 // stored while its code stands, else the first of its code.
 StockItemRef RewrittenStockItem(const TicketLine& line, const StockItemRef& stored);
-// The stored line's quantity back to its item's stock.
-void GiveBack(Database& db, std::int64_t lineId);
-
 // The stored lines a retail delete gives back, as read before its
 // transaction (ID, Invoice, ParentID, Unit, Quantity, StockItem), by `where` (one
 // parameter, the key): the line by its ID, or the ticket's lines.
 constexpr const char* kLineById = "ID = ?";
 constexpr const char* kLinesOfTicket = "Invoice = ?";
 std::vector<std::vector<Variant>> ReadGivenLines(Database& db, const char* where, std::int64_t key);
-// Under the lock, with the commit: those lines stand as read, and their
-// stock goes back.
+// Under the lock (CheckStands): those lines stand as read, and their stock
+// goes back.
 void QueueGiveBackAsRead(Database& db, const char* where, std::int64_t key,
                          const std::vector<std::vector<Variant>>& lines);
 
@@ -65,14 +57,12 @@ LineAmounts CheckedLine(double unitPrice, double quantity, bool taxed, double ra
 // open and, given its state as read, still stands so (its values appended
 // to `params`).
 std::string LineTicketStands(const std::optional<TicketState>& asRead, Params& params);
-// Under the lock, with a transaction's queued line writes: the ticket
-// stands open and, given its state as read, stands so. False when the check
-// can't be queued (on a file).
-bool QueueLineTicketCheck(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead);
-// Under the lock, with a transaction's queued line writes: the line of the
-// invoice stands with the quantity and unit price its window showed. False
-// when the check can't be queued (on a file).
-bool QueueLineShownCheck(Database& db, std::int64_t invoice, std::int64_t lineId, const ShownLine& shown);
+// Under the lock, with a write runner's line writes (CheckStands): the
+// ticket stands open and, given its state as read, stands so.
+void CheckLineTicket(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead);
+// The same: the line of the invoice stands with the quantity and unit price
+// its window showed.
+void CheckLineShown(Database& db, std::int64_t invoice, std::int64_t lineId, const ShownLine& shown);
 // Whether the line of the invoice stands otherwise than its window showed
 // it (false for a line gone): read under the caller's lock on the file.
 bool LineChangedFromShown(Database& db, std::int64_t invoice, std::int64_t lineId, const ShownLine& shown);
@@ -85,9 +75,6 @@ bool TicketRefusedLines(Database& db, std::int64_t invoice, const std::optional<
 // line write: nothing is stored.
 bool TicketTakesNoLinesNow(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead);
 
-// The ticket's Date, Month and Year; none without a ticket row.
-std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice);
-
 // The statements of `write`, which change the amounts of the ticket's lines
 // (and nothing that writes them in turn), with its kept total moving with
 // them (KeepsLinesTotal): its lines leave it before and join it after.
@@ -98,11 +85,6 @@ auto MovingKeptTotal(Database& db, std::int64_t invoice, Write&& write) {
   QueueKeptTotalMove(db, invoice, KeptTotalMove::LinesIn);
   return written;
 }
-
-// The values a line's rewrite stores: the ticket's date, then the line's
-// fields (Item, Unit, UnitPrice, Quantity, Salestax, Total, UnitCost, Cost,
-// Menu, ParentID, Submenu, SaleType, Edited, ComboID).
-Params LineValues(const QueryRow& date, const TicketLine& l, double rate);
 
 // Queues the insert of a line of the ticket under parent (0: an item line),
 // with the ticket's date taken from its row in the same statement: no row
@@ -152,7 +134,6 @@ extern const char* const kReadLineAndChildren;
 std::vector<std::vector<Variant>> ReadLineAndChildren(Database& db, std::int64_t lineId);
 // The line first, then its priced children; empty without the line.
 std::vector<PricedRow> PricedRowsOf(const std::vector<std::vector<Variant>>& read, std::int64_t lineId);
-std::vector<PricedRow> LineWithPricedChildren(Database& db, std::int64_t lineId);
 // The rows' amounts for the item line's quantity: the child rule. Queued:
 // on a server they go with the transaction's next exchange.
 void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double quantity, double rate);
@@ -166,30 +147,24 @@ struct LineAsRead {
   std::int64_t invoice;
 };
 using TicketJudge = bool (*)(Database&, std::int64_t, const std::optional<TicketState>&);
-// On a server, outside a transaction: a write of a line and its children
-// that rests on them as read before its transaction. On a try after the
-// first, `refused` judges their ticket first (read with them). `queue`
-// queues the write's statements in a transaction of `writes` (false:
-// nothing to write); the line and its children, and the ticket given its
-// state as read, are checked as read with them and the commit, in one
-// exchange; read again while they changed meanwhile, and told after the last
-// try (`again`, `source`). False without the line or when its ticket was
-// refused.
+// A write of a line and its children through the write runner, resting on
+// them as read before its transaction. On a try after the first, `refused`
+// judges their ticket first (read with them). `queue` queues the write's
+// statements in a transaction of `writes` under the turn of the line's
+// ticket (false: nothing to write); the line and its children, and the
+// ticket given its state as read, are checked as read with them (on a server
+// with the commit, in one exchange); read again while they changed
+// meanwhile, and told after the last try (`again`, `source`). False without
+// the line or when its ticket was refused.
 bool WriteOnLineAsRead(Database& db, std::int64_t lineId, const std::optional<TicketState>& asRead,
                        Database::Transaction::Writes writes, TicketJudge refused,
                        const std::function<bool(const LineAsRead&)>& queue, const std::string& again,
                        const char* source);
 
-// On a server, outside a transaction: a write of one ticket's lines whose
-// checks and writes `queue` queues (false: a check could not be queued) goes
-// with the commit in one exchange, under the ticket's turn. True when it
-// stood, false when a check found what it rests on changed; none when it
-// can't go so: the caller then writes at once.
-std::optional<bool> QueuedTicketLinesWrite(Database& db, std::int64_t invoice, const std::function<bool()>& queue);
-
-// Whether a line write goes queued (on a server, outside a transaction),
-// and a retail one so.
-bool QueuesLineWrite(Database& db);
-bool QueuesRetailWrite(Database& db, bool retail);
+// A write of one ticket's lines whose checks and writes `write` makes
+// (CheckStands, QueueWrite), through the write runner under the ticket's
+// turn (on a server with the commit, in one exchange). True when it stood,
+// false when a check found what it rests on changed.
+bool WriteTicketLines(Database& db, std::int64_t invoice, const std::function<void()>& write);
 
 }  // namespace kelvaro::line_writes

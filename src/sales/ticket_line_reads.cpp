@@ -103,11 +103,6 @@ std::optional<QueryRow> ReadLinePrice(Database& db, std::int64_t lineId) {
   return FirstRow(db, "SELECT UnitPrice, Salestax FROM tblsales WHERE ID = ?1", {Variant(lineId)});
 }
 
-std::optional<QueryRow> ReadInvoiceLineTax(Database& db, std::int64_t lineId, std::int64_t invoice) {
-  return FirstRow(db, "SELECT Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
-                  {Variant(lineId), Variant(invoice)});
-}
-
 bool TicketHasLines(Database& db, std::int64_t invoice) {
   return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1", {Variant(invoice)}).toInt64() > 0;
 }

@@ -136,11 +136,11 @@ std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, 
 // target line, in row order, in one transaction; their ids. Raises (nothing
 // written) when one can't be added: the item or target line is no longer on
 // the ticket. Given the ticket's state as read, none, nothing written, when
-// the ticket no longer stands so. On a server, outside a transaction, the
-// two lines they rest on are read before it and checked as read with the
-// inserts and the commit in one exchange, under the ticket's adders' turn,
-// and raises kChangedMeanwhile (nothing written) when they changed before
-// each try's commit.
+// the ticket no longer stands so. The two lines they rest on are read
+// before it and checked as read with the inserts under the ticket's adders'
+// turn (on a server with the commit, in one exchange), and it raises
+// kChangedMeanwhile (nothing written) when they changed before each try's
+// check.
 std::optional<std::vector<std::int64_t>> AddModifierLines(Database& db, std::int64_t invoice, std::int64_t itemLine,
                                                           std::int64_t targetLine, const std::string& plateId,
                                                           const std::vector<ModifierChoice>& choices, double rate,
@@ -164,11 +164,10 @@ bool CompleteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, 
 // given a quantity, the line and its priced children at that quantity, in
 // one transaction under the ticket's turn. False, nothing written, when the
 // ticket stands paid or, given its state as read, no longer stands so;
-// raises, nothing written, without the line on the invoice. On a server,
-// outside a transaction, the line, its children and the menu item are read
-// before it, and the writes go with the check that the line and its
-// children stand as read and the commit, in one exchange (read again while
-// they changed meanwhile).
+// raises, nothing written, without the line on the invoice. The line, its
+// children and the menu item are read before it, and the writes go with the
+// check that the line and its children stand as read (on a server with the
+// commit, in one exchange; read again while they changed meanwhile).
 struct SizedLineChild {
   std::string id2;
   TicketLine line;
@@ -184,11 +183,11 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
 // its UnitCost becomes the size's cost when the menu item has one, and Cost
 // = UnitCost x quantity. Its child lines are not touched. False, nothing
 // written, without the line on the invoice or the menu item, or as
-// CompleteSizedLine's. On a server, outside a transaction, the line and the
-// menu item are read before it, and the pricing goes with the checks that
-// the line and the ticket stand as read and the commit, in one exchange,
-// under the ticket's turn; it raises kChangedMeanwhile (nothing written)
-// when the line changed before each try's commit.
+// CompleteSizedLine's. The line and the menu item are read before it, and
+// the pricing goes with the checks that the line and the ticket stand as
+// read under the ticket's turn (on a server with the commit, in one
+// exchange); it raises kChangedMeanwhile (nothing written) when the line
+// changed before each try's check.
 bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size, bool taxed,
                   double rate, const TicketState& asRead);
 
@@ -197,11 +196,10 @@ bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::
 // Salestax is not 0. The quantity it already has writes nothing (true).
 // False, nothing written, for a quantity of 0 or less or no such line, or,
 // given the ticket's state as read, a ticket that no longer stands so
-// (checked in the quantity's own update). On a server, outside a
-// transaction, the line and its children are read before it and checked as
-// read with the writes and the commit in one exchange, under the ticket's
-// turn; it raises kChangedMeanwhile (nothing written) when they changed
-// before each try's commit.
+// (checked with the quantity's update). The line and its children are read
+// before it and checked as read with the writes under the ticket's turn (on
+// a server with the commit, in one exchange); it raises kChangedMeanwhile
+// (nothing written) when they changed before each try's check.
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
                         const TicketState& asRead);
 
@@ -214,9 +212,8 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId,
 // The lines of the invoice deleted, each with every line below it, in one
 // transaction under the ticket's turn; a line that is no line of the
 // invoice deletes nothing. False, nothing deleted, when given the ticket's
-// state as read the ticket no longer stands so. On a server, outside a
-// transaction, the check and the deletions go with the commit in one
-// exchange.
+// state as read the ticket no longer stands so. The check goes with the
+// deletions (on a server with the commit, in one exchange).
 bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::int64_t> lineIds,
                      const TicketState& asRead);
 
@@ -226,13 +223,13 @@ bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::in
 // while the ticket still stands so, checked in the write's own statement:
 // a line is never added to, changed on or deleted from a ticket another
 // terminal paid, billed, voided or re-totalled meanwhile. Whatever refuses
-// the line write leaves the stock as it was. On a server, outside a
-// transaction, a retail write holds the shop's lock only in the exchange of
-// its commit, which carries its checks and writes: the server moves the
-// stock from what it holds then, and what else the write rests on (the
-// stored line and its children, a ticket's lines) is read before the
-// transaction and checked as read; it raises kChangedMeanwhile (nothing
-// written) when that changed before each try's commit. A new line's ID comes
+// the line write leaves the stock as it was. A retail write moves the stock
+// from what it holds under the lock (on a server it holds the shop's lock
+// only in the exchange of its commit, which carries its checks and writes),
+// and what else the write rests on (the stored line and its children, a
+// ticket's lines) is read before the transaction and checked as read; it
+// raises kChangedMeanwhile (nothing written) when that changed before each
+// try's check. A new line's ID comes
 // with the commit's answer.
 // Adds a line; none when there is no ticket or it no longer stands as read
 // (nothing written).
@@ -242,9 +239,9 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
 // priced children by the child rule; in retail gives back the stored
 // line's quantity of the stored line's item first, then takes the new one.
 // False when the line or its ticket is gone, or the ticket no longer stands
-// as read (nothing written). On a server, outside a transaction, it rests
-// on the line and its children as read before its transaction, checked with
-// its commit, also outside retail (then under the ticket's turn alone).
+// as read (nothing written). It rests on the line and its children as read
+// before its transaction, checked with its writes (on a server with the
+// commit), also outside retail (then under the ticket's turn alone).
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
                       const TicketState& asRead);
 // A line as a screen read it before it rewrites it: its quantity as stored
@@ -311,8 +308,8 @@ struct PartRead {
 // the ticket stands paid or, given its state as read, no longer stands so
 // (checked in the update); LineChanged, nothing written, when the line is
 // no longer the invoice's as its window read it (changed or gone at another
-// terminal); on a server, outside a transaction, the checks go with the
-// update and its commit in one exchange.
+// terminal). The checks go with the update (on a server with the commit, in
+// one exchange).
 LineRewrite SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std::string& part,
                         double quantity, const std::optional<TicketState>& asRead, const PartRead& read);
 
@@ -365,9 +362,6 @@ bool LineExists(Database& db, std::int64_t lineId);
 std::optional<std::string> StoredLineItem(Database& db, std::int64_t lineId);
 // The line's UnitPrice and Salestax; none without the line.
 std::optional<QueryRow> ReadLinePrice(Database& db, std::int64_t lineId);
-// The line's Salestax when it is a line of the invoice.
-std::optional<QueryRow> ReadInvoiceLineTax(Database& db, std::int64_t lineId, std::int64_t invoice);
-
 bool TicketHasLines(Database& db, std::int64_t invoice);
 // Every line of the ticket takes the ticket's customer and date.
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date);

@@ -241,10 +241,6 @@ bool TicketExists(Database& db, std::int64_t invoice) {
   return db.scalar("SELECT count(*) FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toInt64() > 0;
 }
 
-std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice) {
-  return FirstRow(db, "SELECT Date, Month, Year FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
-}
-
 namespace {
 
 // The values of a ticket's state as the row `r` gives them, with the names
@@ -425,19 +421,12 @@ namespace {
 constexpr const char* kStillNew = "trim(ifnull(Status, '')) = '' AND trim(ifnull(Reprint, '')) <> 'Yes'";
 }  // namespace
 
-bool DeleteNewTicketRow(Database& db, std::int64_t invoice) {
-  const RowWriteReason reason("checks as read in its statement: the ticket still new.");
-  return db.execute("DELETE FROM tblreceipt WHERE ID = ? AND " + std::string(kStillNew), {Variant(invoice)}) > 0;
-}
-
-bool QueueNewTicketDeletion(Database& db, std::int64_t invoice) {
+void CheckNewTicketDeletion(Database& db, std::int64_t invoice) {
   // Its values against fields, so that both go with the commit also on
   // their first run.
-  if (!QueueCheck(db, "SELECT 1 FROM tblreceipt WHERE ID = ? AND " + std::string(kStillNew), {Variant(invoice)}))
-    return false;
+  CheckStands(db, "SELECT 1 FROM tblreceipt WHERE ID = ? AND " + std::string(kStillNew), {Variant(invoice)});
   const RowWriteReason reason("checks as read in its statement: the ticket still new.");
   QueueWrite(db, "DELETE FROM tblreceipt WHERE ID = ? AND " + std::string(kStillNew), {Variant(invoice)});
-  return true;
 }
 
 bool QueueTicketStandsCheck(Database& db, std::int64_t invoice, const TicketState& asRead) {

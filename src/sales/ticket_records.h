@@ -191,8 +191,6 @@ bool MovedOnlyByLines(const TicketState& now, const TicketState& asRead);
 std::optional<TicketState> ReadTicketState(Database& db, std::int64_t invoice);
 void PrefetchTicketState(Database& db, std::int64_t invoice);
 
-// The ticket's Date, Month and Year; none without the ticket.
-std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice);
 // The ticket's head as the sales screen shows it: Customer, PayMethod,
 // Employee, SaleType, Date, Time, Status, and its state (TicketStateColumns).
 std::optional<QueryRow> ReadTicketHead(Database& db, std::int64_t invoice);
@@ -218,13 +216,11 @@ void PrefetchTicketPayMethod(Database& db, std::int64_t invoice);
 // (the void's copy made of it, under the transaction's lock); queued
 // (QueueWrite).
 void DeleteTicketRow(Database& db, std::int64_t invoice, const TicketState& asRead);
-// Deletes a ticket row still new (as NEW SALE made it: no status, no kitchen
-// ticket printed); false when it is not (nothing deleted).
-bool DeleteNewTicketRow(Database& db, std::int64_t invoice);
-// The same in the transaction under way on a server: the check that the
-// ticket is still new (QueueCheck) and its row's deletion, both to go with
-// the next exchange. False, nothing queued, where a check can't be queued.
-bool QueueNewTicketDeletion(Database& db, std::int64_t invoice);
+// A ticket row still new (as NEW SALE made it: no status, no kitchen ticket
+// printed) deleted in a write runner's transaction: the check that it is
+// still new (CheckStands) and its row's deletion (on a server both with the
+// commit).
+void CheckNewTicketDeletion(Database& db, std::int64_t invoice);
 // The check (QueueCheck) that the ticket's row still stands as read, to go
 // with the transaction's next exchange; false where it can't be queued.
 bool QueueTicketStandsCheck(Database& db, std::int64_t invoice, const TicketState& asRead);
