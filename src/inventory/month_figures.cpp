@@ -59,27 +59,35 @@ void QueueMonthFigures(Database& db, const MonthKey& key, const MonthTotals& tot
 MonthTotals TotalsOf(const ListTotals& t) { return {t.cost, t.budget, t.percent}; }
 
 // Under the lock: every item row stands as the figures read it, and no other
-// stands beside them. The rows are checked some at a time, so that a long
-// list's check stays within what one statement may hold on either engine.
+// stands beside them. The rows are checked some at a time, by ranges of
+// their keys that together take in every key, so that a long list's check
+// stays within what one statement may hold on either engine.
 constexpr std::size_t kRowsChecked = 200;
 void ValuedItemsStand(Database& db, const ValuedList& list) {
-  const std::string key = std::string(kValuedItemColumns[0]);
-  CheckStands(db, "SELECT 1 WHERE (SELECT count(*) FROM tblingredlist) = ?",
-              {Variant(static_cast<std::int64_t>(list.rows.size()))});
-  for (std::size_t first = 0; first < list.rows.size(); first += kRowsChecked) {
-    const std::vector<std::vector<Variant>> rows(
-        list.rows.begin() + static_cast<std::ptrdiff_t>(first),
-        list.rows.begin() + static_cast<std::ptrdiff_t>(std::min(list.rows.size(), first + kRowsChecked)));
-    std::string ids;
-    Params keys;
-    for (const std::vector<Variant>& row : rows) {
-      ids += ids.empty() ? "?" : ", ?";
-      keys.push_back(row[0]);
+  std::vector<std::vector<Variant>> rows = list.rows;
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a[0].toInt64() < b[0].toInt64(); });
+  const std::string key = kValuedItemColumns[0];
+  std::size_t first = 0;
+  do {
+    const std::size_t end = std::min(rows.size(), first + kRowsChecked);
+    std::string range;
+    Params bounds;
+    if (first > 0) {
+      range = key + " >= ?";
+      bounds.push_back(rows[first][0]);
     }
+    if (end < rows.size()) {
+      range += (range.empty() ? "" : " AND ") + key + " < ?";
+      bounds.push_back(rows[end][0]);
+    }
+    const std::vector<std::vector<Variant>> part(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 rows.begin() + static_cast<std::ptrdiff_t>(end));
     Params params;
-    CheckStands(db, RowsStandSql("tblingredlist", kValuedItemColumns, key + " IN (" + ids + ")", keys, rows, params),
+    CheckStands(db, RowsStandSql("tblingredlist", kValuedItemColumns, range.empty() ? "1 = 1" : range, bounds, part,
+                                 params),
                 params);
-  }
+    first = end;
+  } while (first < rows.size());
 }
 
 // A stored month as the inventory report read it, by the columns of
