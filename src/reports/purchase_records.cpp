@@ -130,11 +130,6 @@ void PrefetchLinesOfFinishedInvoices(Database& db, const std::vector<std::int64_
   if (!ids.empty()) Prefetch(db, finishedLinesSql(ids.size()), idValues(ids));
 }
 
-std::string NoLineOfFinishedInvoicesSql(const std::vector<std::int64_t>& ids, Params& params) {
-  params = idValues(ids);
-  return "SELECT 1 WHERE NOT EXISTS (" + finishedLinesSql(ids.size()) + ")";
-}
-
 bool OtherLinesUnder(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids) {
   return !db.scalar(otherLinesSql(ids.size()), invoiceAndIds(invoice, ids)).isNull();
 }
@@ -183,10 +178,13 @@ bool DeleteInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read) {
   return lineRow().remove(db, loadedLine(read));
 }
 
-void FileInvoiceLine(Database& db, std::int64_t id, const std::string& invoice) {
-  const RowWriteReason reason(
-      "checks as read in its transaction: the finish's lines filed under no finished header (NoLineOfFinishedInvoicesSql).");
-  QueueWrite(db, "UPDATE tblpurchaseitems SET Invoice = ? WHERE id = ?", {Variant(invoice), Variant(id)});
+void FileInvoiceLines(Database& db, const std::vector<std::int64_t>& ids, const std::string& invoice) {
+  if (ids.empty()) return;
+  Params unfinished = idValues(ids);
+  CheckStands(db, "SELECT 1 WHERE NOT EXISTS (" + finishedLinesSql(ids.size()) + ")", unfinished);
+  const RowWriteReason reason("checks as read in its transaction: the lines filed under no finished header (above).");
+  for (std::int64_t id : ids)
+    QueueWrite(db, "UPDATE tblpurchaseitems SET Invoice = ? WHERE id = ?", {Variant(invoice), Variant(id)});
 }
 
 // On a server the deletes go with the commit.
