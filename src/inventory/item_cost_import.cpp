@@ -19,6 +19,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -198,87 +199,62 @@ ItemColumns newItem(const ItemCostLine& line) {
   return columns;
 }
 
-// Writes one line, in the transaction under way; true when it added an item.
-bool writeLine(Database& db, ItemCostLine line) {
-  if (const std::optional<MasterItem> item = MasterItemByName(db, line.name)) {
-    if (changesPack(line, Variant(item->units.unitSpec)))
-      if (const std::optional<std::vector<Variant>> stock = ReadItemStock(db, item->id)) {
-        const NamedColumns counts = convertPack(*stock, line);
-        if (!counts.empty()) UpdateInventoryItemAsRead(db, kItemStockColumns, *stock, counts, false);
-      }
-    UpdateItem(db, item->id, line.columns);
-    return false;
-  }
-  AddItem(db, newItem(line));
-  return true;
-}
-
-// On a server: each name's item read before the transaction; its commit
-// carries the checks that they stand as read and every line's write, in one
-// exchange. A name's later lines rewrite the item its first line found or
-// added. The number of items added.
-std::int64_t writeReadLines(Database& db, const std::vector<ItemCostLine>& lines) {
-  std::vector<std::string> names;
+// What the lines rest on: each name's item, and the stock figures of each
+// listed item a line gives another pack, as read.
+struct ReadItems {
+  std::vector<std::string> names;  // in the order of their first lines
   std::unordered_map<std::string, CheckedMasterItem> items;
-  for (const ItemCostLine& line : lines)
-    if (items.emplace(line.name, CheckedMasterItem{}).second) names.push_back(line.name);
-  for (std::size_t i = 1; i < names.size(); ++i) PrefetchMasterItem(db, names[i]);
-  // The stock figures of each listed item a line gives another pack, read
-  // with the items; a name's lines convert them in turn.
   std::unordered_map<std::string, std::vector<Variant>> stocks;
+};
+
+// Each name's item read before the lock (on a server the names after the
+// first asked for ahead, the reads sent together); a name's lines convert
+// the stock figures in turn.
+ReadItems readItems(Database& db, const std::vector<ItemCostLine>& lines) {
+  ReadItems read;
+  for (const ItemCostLine& line : lines)
+    if (read.items.emplace(line.name, CheckedMasterItem{}).second) read.names.push_back(line.name);
+  for (std::size_t i = 1; i < read.names.size(); ++i) PrefetchMasterItem(db, read.names[i]);
   ReadBeforeTransaction(db, [&] {
-    for (const std::string& name : names) items[name] = ReadCheckedMasterItem(db, name);
+    for (const std::string& name : read.names) read.items[name] = ReadCheckedMasterItem(db, name);
     std::unordered_map<std::string, Variant> packs;
-    for (const std::string& name : names)
-      if (items[name].item) packs.emplace(name, Variant(items[name].item->units.unitSpec));
+    for (const std::string& name : read.names)
+      if (read.items[name].item) packs.emplace(name, Variant(read.items[name].item->units.unitSpec));
     for (const ItemCostLine& line : lines) {
       const auto pack = packs.find(line.name);
       if (pack == packs.end()) continue;
-      if (changesPack(line, pack->second) && !stocks.contains(line.name))
-        stocks[line.name] = ReadItemStock(db, items[line.name].item->id).value_or(std::vector<Variant>{});
+      if (changesPack(line, pack->second) && !read.stocks.contains(line.name))
+        read.stocks[line.name] = ReadItemStock(db, read.items[line.name].item->id).value_or(std::vector<Variant>{});
       if (!line.columns.unitSpec.isEmpty()) pack->second = line.columns.unitSpec;
     }
   });
-  std::vector<ItemCostLine> convertedLines;
+  return read;
+}
+
+// The lines as written, their packs converted from the stock as read, and
+// each converted item's counts.
+struct ConvertedLines {
+  std::vector<ItemCostLine> lines;
   std::unordered_map<std::string, NamedColumns> counts;
-  if (!stocks.empty()) {
-    convertedLines = lines;
-    std::unordered_map<std::string, std::vector<Variant>> standing = stocks;
-    for (ItemCostLine& line : convertedLines) {
-      const auto stock = standing.find(line.name);
-      if (stock == standing.end() || stock->second.empty()) continue;
-      NamedColumns lineCounts;
-      if (changesPack(line, stock->second[kStockPack])) lineCounts = convertPack(stock->second, line);
-      writtenOver(stock->second, line, lineCounts);
-      NamedColumns& named = counts[line.name];
-      for (auto& [column, value] : lineCounts) {
-        const auto held = std::find_if(named.begin(), named.end(), [&](const auto& c) { return c.first == column; });
-        if (held != named.end()) held->second = std::move(value);
-        else named.emplace_back(column, std::move(value));
-      }
+};
+ConvertedLines convertLines(const std::vector<ItemCostLine>& lines, const ReadItems& read) {
+  ConvertedLines converted{lines, {}};
+  if (read.stocks.empty()) return converted;
+  std::unordered_map<std::string, std::vector<Variant>> standing = read.stocks;
+  for (ItemCostLine& line : converted.lines) {
+    const auto stock = standing.find(line.name);
+    if (stock == standing.end() || stock->second.empty()) continue;
+    NamedColumns lineCounts;
+    if (changesPack(line, stock->second[kStockPack])) lineCounts = convertPack(stock->second, line);
+    writtenOver(stock->second, line, lineCounts);
+    NamedColumns& named = converted.counts[line.name];
+    for (auto& [column, value] : lineCounts) {
+      const auto held = std::find_if(named.begin(), named.end(), [&](const auto& c) { return c.first == column; });
+      if (held != named.end()) held->second = std::move(value);
+      else named.emplace_back(column, std::move(value));
     }
   }
-  const std::vector<ItemCostLine>& written = stocks.empty() ? lines : convertedLines;
-  std::int64_t added = 0;
-  Database::Transaction t(db);
-  for (const std::string& name : names) QueueCheck(db, items[name].stands, items[name].standsValues);
-  // Each converted item's stock checked to stand as read, its counts written.
-  for (const auto& [name, stock] : stocks)
-    if (!stock.empty()) UpdateInventoryItemAsRead(db, kItemStockColumns, stock, counts[name], false);
-  std::unordered_set<std::string> stored;
-  for (const std::string& name : names)
-    if (items[name].item) stored.insert(name);
-  for (const ItemCostLine& line : written) {
-    if (stored.contains(line.name)) {
-      QueueUpdateItemNamed(db, line.name, line.columns);
-      continue;
-    }
-    AddItem(db, newItem(line));
-    stored.insert(line.name);
-    ++added;
-  }
-  t.commit();
-  return added;
+  return converted;
 }
 
 }  // namespace
@@ -296,50 +272,64 @@ ItemCostFile ReadItemCostFile(std::string_view bytes) {
   return file;
 }
 
+// Each name's item read before the lock; the checks that they stand as
+// read, the converted items' counts and every line's write go under it (on a
+// server with the commit, in one exchange), read again while they changed. A
+// name's later lines rewrite the item its first line found or added.
 std::int64_t WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines) {
+  if (lines.empty()) return 0;
+  ReadItems read;
+  ConvertedLines written;
   std::int64_t added = 0;
-  if (db.onServer() && !db.inTransaction()) {
-    if (lines.empty()) return 0;
-    if (!WriteWhileUnchanged([&] { added = writeReadLines(db, lines); }))
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The items were changed at another terminal while they were read: nothing was stored. "
-                         "Import the file again to store its costs.",
-                         "Importing Ingredients");
-    return added;
-  }
-  Database::Transaction t(db);
-  for (const ItemCostLine& line : lines) added += writeLine(db, line) ? 1 : 0;
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.readsAhead = true;  // the names' reads asked for ahead go with the first
+  plan.read = [&](Database&) {
+    read = readItems(db, lines);
+    written = convertLines(lines, read);
+  };
+  plan.write = [&](Database&) {
+    added = 0;
+    for (const std::string& name : read.names) CheckStands(db, read.items[name].stands, read.items[name].standsValues);
+    // Each converted item's stock checked to stand as read, its counts written.
+    for (const auto& [name, stock] : read.stocks)
+      if (!stock.empty() && !UpdateInventoryItemAsRead(db, kItemStockColumns, stock, written.counts[name], false))
+        throw RuntimeError(err::kChangedMeanwhile, "An item's stock changed meanwhile.", "Importing Ingredients");
+    std::unordered_set<std::string> stored;
+    for (const std::string& name : read.names)
+      if (read.items[name].item) stored.insert(name);
+    for (const ItemCostLine& line : written.lines) {
+      if (stored.contains(line.name)) {
+        QueueUpdateItemNamed(db, line.name, line.columns);
+        continue;
+      }
+      AddItem(db, newItem(line));
+      stored.insert(line.name);
+      ++added;
+    }
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The items were changed at another terminal while they were read: nothing was stored. "
+                       "Import the file again to store its costs.",
+                       "Importing Ingredients");
   return added;
 }
 
+// The whole file is read first, its lines written together.
 ItemCostImport ImportItemCosts(Database& db, TextFileReader& file) {
   ItemCostImport result;
   result.binary = file.binary();
   if (result.binary) return result;
-  // On a server the whole file is read first, its lines written together.
-  if (db.onServer() && !db.inTransaction()) {
-    std::vector<ItemCostLine> lines;
-    readLines(
-        file, [&](ItemCostLine&& line) { lines.push_back(std::move(line)); },
-        [&](SkippedLine&& skipped) {
-          if (++result.skippedCount <= static_cast<std::int64_t>(kMaxListed)) result.skipped.push_back(std::move(skipped));
-        });
-    result.stored = static_cast<std::int64_t>(lines.size());
-    result.added = WriteItemCosts(db, lines);
-    return result;
-  }
-  Database::Transaction t(db);
+  std::vector<ItemCostLine> lines;
   readLines(
-      file,
-      [&](ItemCostLine&& line) {
-        result.added += writeLine(db, std::move(line)) ? 1 : 0;
-        ++result.stored;
-      },
+      file, [&](ItemCostLine&& line) { lines.push_back(std::move(line)); },
       [&](SkippedLine&& skipped) {
         if (++result.skippedCount <= static_cast<std::int64_t>(kMaxListed)) result.skipped.push_back(std::move(skipped));
       });
-  if (result.stored > 0) t.commit();
+  result.stored = static_cast<std::int64_t>(lines.size());
+  result.added = WriteItemCosts(db, lines);
   return result;
 }
 

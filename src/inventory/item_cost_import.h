@@ -1,7 +1,6 @@
-// The item cost import: the file is read a line at a time and every good
-// line is written as it is read (a line naming an item the list holds
-// updates it, any other adds one), all in one transaction, so a failure
-// writes nothing and a file of any size is read in a fixed amount of memory.
+// The item cost import: the file is read a line at a time, then every good
+// line is written (a line naming an item the list holds updates it, any
+// other adds one), all in one transaction, so a failure writes nothing.
 #pragma once
 
 #include <cstdint>
@@ -51,9 +50,9 @@ struct ItemCostImport {
   std::int64_t stored = 0, added = 0, skippedCount = 0;
   std::vector<SkippedLine> skipped;
 };
-// Reads the file line by line as ReadItemCostFile reads bytes and writes each
-// good line at once, in one transaction committed only when a line was
-// stored; a failing write or a refused pack change raises and stores nothing.
+// Reads the file line by line as ReadItemCostFile reads bytes, then writes
+// its good lines as WriteItemCosts does (nothing when there is none); a
+// failing write or a refused pack change raises and stores nothing.
 ItemCostImport ImportItemCosts(Database& db, TextFileReader& file);
 
 // "Line N: reason" for each skipped line, 20 at most, then how many more of

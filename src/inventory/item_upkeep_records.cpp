@@ -6,6 +6,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -54,15 +55,14 @@ void repointItemLines(Database& db, const std::string& ingredid) {
 // The writes go with the commit on a server; a failing one fails it.
 bool DeleteListedItem(Database& db, const std::string& ingredid, const std::vector<Variant>& read,
                       std::span<const char* const> columns) {
-  try {
-    Database::Transaction t(db);
-    if (!DeleteItemAsRead(db, read, columns)) return false;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    if (!DeleteItemAsRead(db, read, columns)) return WriteOutcome::ChangedElsewhere;
     repointItemLines(db, ingredid);
-    return CommitUnlessChangedMeanwhile(t);
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return false;
-  }
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 void DeleteAllItems(Database& db) {

@@ -1,6 +1,7 @@
 // The month save and the starting-value adjustment of tblreport.
 #include "inventory/month_figures.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -9,7 +10,9 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
@@ -37,9 +40,9 @@ void QueueMonthFigures(Database& db, const MonthKey& key, const MonthTotals& tot
   const std::string month = std::to_string(key.month);
   const MonthKey previous = key.month > 1 ? MonthKey{key.month - 1, key.year} : MonthKey{12, key.year - 1};
   const RowWriteReason reason(
-      "checks as read in its transaction: the month's figures worked from the items as they stand (under the lock "
-      "on a file, ValuedItemsStand with the commit on a server), whatever its row held; its start, the figure the "
-      "adjustment sets, kept.");
+      "checks as read in its transaction: the month's figures worked from the items as they stand "
+      "(ValuedItemsStand under the lock, on a server with the commit), whatever its row held; its start, the figure "
+      "the adjustment sets, kept.");
   QueueWrite(db,
              "UPDATE tblreport SET Month = ?, Year = ?, InvCost = ?, InvBudget = ?, InvPercent = ? WHERE id = "
              "(SELECT id FROM tblreport WHERE Period = ? ORDER BY id LIMIT 1)",
@@ -55,46 +58,85 @@ void QueueMonthFigures(Database& db, const MonthKey& key, const MonthTotals& tot
 
 MonthTotals TotalsOf(const ListTotals& t) { return {t.cost, t.budget, t.percent}; }
 
-// Under the lock, with the commit: every item row stands as the figures read it.
-void QueueValuedItemsStand(Database& db, const ValuedList& list) {
-  Params params;
-  QueueCheck(db, RowsStandSql("tblingredlist", kValuedItemColumns, "1 = 1", {}, list.rows, params), params);
+// Under the lock: every item row stands as the figures read it, and no other
+// stands beside them. The rows are checked some at a time, by ranges of
+// their keys that together take in every key, so that a long list's check
+// stays within what one statement may hold on either engine.
+constexpr std::size_t kRowsChecked = 200;
+void ValuedItemsStand(Database& db, const ValuedList& list) {
+  std::vector<std::vector<Variant>> rows = list.rows;
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a[0].toInt64() < b[0].toInt64(); });
+  const std::string key = kValuedItemColumns[0];
+  std::size_t first = 0;
+  do {
+    const std::size_t end = std::min(rows.size(), first + kRowsChecked);
+    std::string range;
+    Params bounds;
+    if (first > 0) {
+      range = key + " >= ?";
+      bounds.push_back(rows[first][0]);
+    }
+    if (end < rows.size()) {
+      range += (range.empty() ? "" : " AND ") + key + " < ?";
+      bounds.push_back(rows[end][0]);
+    }
+    const std::vector<std::vector<Variant>> part(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 rows.begin() + static_cast<std::ptrdiff_t>(end));
+    Params params;
+    CheckStands(db, RowsStandSql("tblingredlist", kValuedItemColumns, range.empty() ? "1 = 1" : range, bounds, part,
+                                 params),
+                params);
+    first = end;
+  } while (first < rows.size());
+}
+
+// A stored month as the inventory report read it, by the columns of
+// kInventoryMonthColumns: its start the one figure the adjustment writes.
+struct StoredMonth {
+  Variant id, month, year, start, cost, budget, percent;
+};
+template <Variant StoredMonth::*member>
+RowColumn<StoredMonth> monthColumn(std::size_t at) {
+  return {kInventoryMonthColumns[at], [](const StoredMonth& m) { return m.*member; },
+          [](StoredMonth& m, const Variant& v) { m.*member = v; }};
+}
+const RowDef<StoredMonth>& monthRow() {
+  static_assert(std::size(kInventoryMonthColumns) == 7);
+  static const RowDef<StoredMonth> def(
+      "tblreport", {monthColumn<&StoredMonth::id>(0), monthColumn<&StoredMonth::month>(1),
+                    monthColumn<&StoredMonth::year>(2), monthColumn<&StoredMonth::start>(3),
+                    monthColumn<&StoredMonth::cost>(4), monthColumn<&StoredMonth::budget>(5),
+                    monthColumn<&StoredMonth::percent>(6)});
+  return def;
 }
 
 }  // namespace
 
 std::optional<MonthTotals> SaveMonthFigures(Database& db, const MonthKey& key) {
   if (key.month < 1 || key.month > 12) return std::nullopt;
-  MonthTotals saved;
-  if (db.onServer() && !db.inTransaction()) {
-    // The items read before the transaction; read again while they changed before its commit.
-    const bool unchanged = WriteWhileUnchanged([&] {
-      const ValuedList list = ValueWholeList(db);
-      Database::Transaction tx(db);
-      QueueValuedItemsStand(db, list);
-      saved = TotalsOf(list.totals);
-      QueueMonthFigures(db, key, saved);
-      tx.commit();
-    });
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The inventory items were changed at another terminal while they were read: nothing was "
-                         "stored. Save the report again to save the month as the items now stand.",
-                         "SaveMonthFigures");
-    return saved;
-  }
-  // On a file the items are read under the transaction's lock.
-  Database::Transaction tx(db);
-  saved = TotalsOf(ValueWholeList(db).totals);
-  QueueMonthFigures(db, key, saved);
-  tx.commit();
-  return saved;
+  // The items read before the lock and checked to stand with the write;
+  // read again while they changed meanwhile.
+  ValuedList list;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.read = [&](Database&) { list = ValueWholeList(db); };
+  plan.write = [&](Database&) {
+    ValuedItemsStand(db, list);
+    QueueMonthFigures(db, key, TotalsOf(list.totals));
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The inventory items were changed at another terminal while they were read: nothing was "
+                       "stored. Save the report again to save the month as the items now stand.",
+                       "SaveMonthFigures");
+  return TotalsOf(list.totals);
 }
 
 bool AdjustMonthStart(Database& db, const InventoryMonth& month, double start) {
-  std::vector<ColumnSet> set;
-  SetWhereDiffers(set, "InvStart", month.read.at(kInventoryMonthStart), Variant(start));
-  return UpdateRowAsRead(db, "tblreport", kInventoryMonthColumns, month.read, set);
+  RowAsRead<StoredMonth> row = monthRow().fromStored(month.read);
+  row.row.start = Variant(start);
+  return monthRow().save(db, row);
 }
 
 }  // namespace kelvaro

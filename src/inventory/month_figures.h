@@ -34,11 +34,11 @@ struct MonthTotals {
 // The month's figures worked from the whole inventory list as its items
 // stand (ValueWholeList), whatever a window listed: finds the month's row
 // and updates it, or adds it with the previous month's ending value as its
-// start, in one transaction; the figures stored. On a file the items are
-// read under its lock; on a server before it, checked as read with the
-// commit and read again while they changed (raises kChangedMeanwhile,
-// nothing stored, when they changed before every try's commit). A month not
-// 1 to 12 writes nothing and gives none.
+// start, in one transaction; the figures stored. The items are read before
+// its lock, checked as read under it (on a server with the commit) and read
+// again while they changed (raises kChangedMeanwhile, nothing stored, when
+// they changed before every try's check). A month not 1 to 12 writes
+// nothing and gives none.
 std::optional<MonthTotals> SaveMonthFigures(Database& db, const MonthKey& month);
 
 // Sets the starting value of the month as the inventory report listed it,

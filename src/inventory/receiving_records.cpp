@@ -11,10 +11,10 @@
 #include "core/text_helpers.h"
 #include "inventory/inventory_valuation.h"
 #include "inventory/item_upkeep_records.h"
-#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "platform/value/utf8.h"
@@ -411,63 +411,55 @@ void queueFinish(Database& db, const PurchaseHeader& h, const std::vector<std::i
     for (const LineBooking& b : booking.lines) queueLineBooking(db, b, supplier, taxable);
   }
   // A line gone meanwhile is filed nowhere: its update finds no row.
-  for (std::int64_t id : ids) FileInvoiceLine(db, id, h.invoice);
+  FileInvoiceLines(db, ids, h.invoice);
   AddPurchaseHeader(db, h, month, year);
 }
 
 }  // namespace
 
+// The lines and their items are read before the lock, and the booking
+// worked out from them goes with the checks that they still stand as read
+// (on a server with its writes and its commit in one exchange: the write
+// lock is held only while the server runs it). When another terminal changed
+// them meanwhile nothing is stored and it is worked out again on what it now
+// reads (a few times, then the user is told).
 FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std::vector<std::int64_t>& lineIds,
                                bool book, bool taxable, int month, int year) {
-  // On a server the lines and their items are read before the transaction,
-  // and the booking worked out from them goes out with the check that they
-  // still stand as read, its writes and its commit in one exchange: the
-  // write lock is held only while the server runs it. When another terminal
-  // changed them meanwhile nothing is stored and it is worked out again on
-  // what it now reads (a few times, then the user is told).
-  if (db.onServer() && !db.inTransaction()) {
-    FinishOutcome outcome;
-    bool queued = true;
-    const bool unchanged = WriteWhileUnchanged([&] {
-      const WorkedOut w = workOutFinish(db, h.invoice, lineIds, book);
-      outcome = w.refused.value_or(FinishOutcome{});
-      if (w.refused) return;
-      Database::Transaction t(db);
-      Params lines, items, unfinished, noOthers;
+  WorkedOut w;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.readsAhead = true;
+  plan.read = [&](Database&) { w = workOutFinish(db, h.invoice, lineIds, book); };
+  plan.write = [&](Database&) {
+    if (w.refused) return WriteOutcome::Stored;  // nothing to store
+    CheckStands(db, PurchaseHeaderAbsentSql(), {Variant(h.invoice)});
+    Params noOthers;
+    const std::string noOtherLines = NoOtherLinesUnderSql(h.invoice, lineIds, noOthers);
+    CheckStands(db, noOtherLines, noOthers);
+    if (book && !lineIds.empty()) {
+      Params lines, items;
       const std::string linesStand = InvoiceLinesStandSql(lineIds, w.read.lines, lines);
       const std::string itemsStand = ItemsStandSql(w.read.itemIds, w.read.names, w.read.items, items);
-      const std::string linesUnfinished = NoLineOfFinishedInvoicesSql(lineIds, unfinished);
-      const std::string noOtherLines = NoOtherLinesUnderSql(h.invoice, lineIds, noOthers);
-      queued = QueueCheck(db, PurchaseHeaderAbsentSql(), {Variant(h.invoice)}) &&
-               QueueCheck(db, noOtherLines, noOthers) &&
-               (lineIds.empty() || QueueCheck(db, linesUnfinished, unfinished)) &&
-               (!book || lineIds.empty() || (QueueCheck(db, linesStand, lines) && QueueCheck(db, itemsStand, items)));
-      if (!queued) return;
-      queueFinish(db, h, lineIds, w.booking, book, taxable, month, year);
-      t.commit();
-    });
-    if (!unchanged) return {FinishResult::ChangedElsewhere, {}, {}, kUnitMismatchTitle};
-    if (queued) return outcome;
-  }
-  Database::Transaction t(db);
-  const WorkedOut w = workOutFinish(db, h.invoice, lineIds, book);
-  if (w.refused) return *w.refused;
-  queueFinish(db, h, lineIds, w.booking, book, taxable, month, year);
-  t.commit();
-  return {};
+      CheckStands(db, linesStand, lines);
+      CheckStands(db, itemsStand, items);
+    }
+    queueFinish(db, h, lineIds, w.booking, book, taxable, month, year);
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) return {FinishResult::ChangedElsewhere, {}, {}, kUnitMismatchTitle};
+  return w.refused.value_or(FinishOutcome{});
 }
 
 HeaderWrite UpdatePurchaseHeader(Database& db, const StoredHeader& read, const PurchaseHeader& shown,
                                  const PurchaseHeader& now) {
-  try {
-    Database::Transaction t(db);
-    if (!UpdatePurchaseHeaderAsRead(db, read, shown, now)) return HeaderWrite::Changed;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    if (!UpdatePurchaseHeaderAsRead(db, read, shown, now)) return WriteOutcome::ChangedElsewhere;
     if (!Trim(now.supplier).empty()) queueSupplier(db, now.supplier);
-    return CommitUnlessChangedMeanwhile(t) ? HeaderWrite::Stored : HeaderWrite::Changed;
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return HeaderWrite::Changed;
-  }
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored ? HeaderWrite::Stored : HeaderWrite::Changed;
 }
 
 }  // namespace kelvaro

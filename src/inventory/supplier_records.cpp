@@ -6,6 +6,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
@@ -19,7 +20,12 @@ std::optional<std::string> optionalText(const Variant& v) {
   return CStr(v);
 }
 
-// The unique name, checked first so the refusal carries the engine's 3022
+// The unique name, free but for the supplier of that id (-1: every
+// supplier's), checked under the lock with the write.
+constexpr const char* kNameFree =
+    "select 1 where not exists (select 1 from tblsuppliers where Supplier = ? and id <> ?)";
+
+// The unique name, checked so the refusal carries the engine's 3022
 // whatever index the file has.
 void refuseTakenName(Database& db, const std::string& name, std::int64_t except) {
   if (db.scalar("select count(*) from tblsuppliers where Supplier = ? and id <> ?", {name, except}).toInt64() > 0)
@@ -96,57 +102,59 @@ std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& nam
   return items;
 }
 
-// On a server the name's check goes under the lock with the insert and the
-// commit, in one exchange: a name taken meanwhile stores nothing and is
+// The name's check goes under the lock with the insert (on a server with
+// the commit, in one exchange): a name taken meanwhile stores nothing and is
 // refused as a taken one. The new row's supplierid2 is its id, the one its
 // insert gave.
 void AddSupplier(Database& db, const SupplierRecord& r) {
-  try {
-    Database::Transaction t(db);
-    if (!QueueCheck(db, "select 1 where not exists (select 1 from tblsuppliers where Supplier = ?)", {r.name}))
-      refuseTakenName(db, r.name, -1);
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    CheckStands(db, kNameFree, {r.name, std::int64_t{-1}});
     const Params fields = supplierRow().values({0, r}, 1);
     std::string marks;
     for (std::size_t i = 0; i < fields.size(); ++i) marks += i == 0 ? "?" : ", ?";
     QueueInsert(db, "insert into tblsuppliers (" + supplierRow().columnList(1) + ") values (" + marks + ")", fields);
     const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
     QueueWrite(db, "update tblsuppliers set supplierid2 = id where id = (SELECT last_insert_rowid())");
-    t.commit();
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    refuseTakenName(db, r.name, -1);
-    throw;
-  }
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::Stored) return;
+  refuseTakenName(db, r.name, -1);
+  throw RuntimeError(err::kChangedMeanwhile,
+                     "The suppliers were changed at another terminal while this one was added: nothing was stored.",
+                     "tblsuppliers");
 }
 
-// On a server the checks that the name is free and the supplier stands as
-// read go under the lock with the writes and the commit, in one exchange;
+// The checks that the name is free and the supplier stands as read go under
+// the lock with the writes (on a server with the commit, in one exchange);
 // when one fails nothing is stored: a name taken meanwhile is refused as a
 // taken one, else the supplier changed or went.
 bool UpdateSupplier(Database& db, const LoadedSupplier& shown) {
   const std::int64_t id = shown.asRead().id;
   const std::string& name = shown.row.record.name;
-  try {
-    Database::Transaction t(db);
-    if (!QueueCheck(db, "select 1 where not exists (select 1 from tblsuppliers where Supplier = ? and id <> ?)",
-                    {name, id}))
-      refuseTakenName(db, name, id);
-    if (!supplierRow().save(db, shown)) return false;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    CheckStands(db, kNameFree, {name, id});
+    if (!supplierRow().save(db, shown)) return WriteOutcome::ChangedElsewhere;
     RenameItemsSupplier(db, shown.asRead().record.name, name);
-    t.commit();
-    return true;
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    refuseTakenName(db, name, id);
-    return false;
-  }
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::Stored) return true;
+  refuseTakenName(db, name, id);
+  return false;
 }
 
 bool DeleteSupplier(Database& db, const LoadedSupplier& shown) {
-  Database::Transaction t(db);
-  if (!supplierRow().remove(db, shown)) return false;
-  ResetItemsSupplier(db, shown.asRead().id);
-  return CommitUnlessChangedMeanwhile(t);
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    if (!supplierRow().remove(db, shown)) return WriteOutcome::ChangedElsewhere;
+    ResetItemsSupplier(db, shown.asRead().id);
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 }  // namespace kelvaro

@@ -5,31 +5,60 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_def.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
 namespace {
 
-constexpr const char* kLineSelect =
-    "SELECT id, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total FROM tblpurchaseitems WHERE ";
+constexpr const char* kLineColumns[] = {"id", "ItemID", "Item", "UnitSpec", "Unit", "UnitCost", "Quantity", "Total"};
 
-StoredInvoiceLine storedLine(const std::vector<Variant>& r) {
-  return {r[0].toInt64(), r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
+// A stored value of the line's.
+template <Variant StoredInvoiceLine::*member>
+RowColumn<StoredInvoiceLine> lineColumn(const char* name) {
+  return {name, [](const StoredInvoiceLine& l) { return l.*member; },
+          [](StoredInvoiceLine& l, const Variant& v) { l.*member = v; }};
+}
+
+// The line's row: every column the invoice grid reads and writes, its id
+// first, in the order of kLineColumns.
+const RowDef<StoredInvoiceLine>& lineRow() {
+  static const RowDef<StoredInvoiceLine> def(
+      "tblpurchaseitems", {{kLineColumns[0], [](const StoredInvoiceLine& l) { return Variant(l.id); },
+                            [](StoredInvoiceLine& l, const Variant& v) { l.id = v.toInt64(); }},
+                           lineColumn<&StoredInvoiceLine::itemId>(kLineColumns[1]),
+                           lineColumn<&StoredInvoiceLine::item>(kLineColumns[2]),
+                           lineColumn<&StoredInvoiceLine::unitSpec>(kLineColumns[3]),
+                           lineColumn<&StoredInvoiceLine::unit>(kLineColumns[4]),
+                           lineColumn<&StoredInvoiceLine::unitCost>(kLineColumns[5]),
+                           lineColumn<&StoredInvoiceLine::quantity>(kLineColumns[6]),
+                           lineColumn<&StoredInvoiceLine::total>(kLineColumns[7])});
+  return def;
+}
+
+// The line as the grid read it, for its save and its delete to rest on.
+RowAsRead<StoredInvoiceLine> loadedLine(const StoredInvoiceLine& read) {
+  return lineRow().fromStored(lineRow().values(read));
+}
+
+std::vector<StoredInvoiceLine> readLines(Database& db, const std::string& where, const Params& params) {
+  std::vector<StoredInvoiceLine> lines;
+  db.forEachRow(lineRow().selectSql(where), params,
+                [&](const std::vector<Variant>& r) { lines.push_back(lineRow().fromStored(r).row); });
+  return lines;
 }
 
 }  // namespace
 
 void PrefetchInvoiceLines(Database& db, const std::string& invoice) {
-  Prefetch(db, std::string(kLineSelect) + "Invoice = ?", {Variant(invoice)});
+  Prefetch(db, lineRow().selectSql("Invoice = ?"), {Variant(invoice)});
 }
 
 std::vector<StoredInvoiceLine> InvoiceLines(Database& db, const std::string& invoice) {
-  std::vector<StoredInvoiceLine> lines;
-  db.forEachRow(std::string(kLineSelect) + "Invoice = ?", {Variant(invoice)},
-                [&](const std::vector<Variant>& r) { lines.push_back(storedLine(r)); });
-  return lines;
+  return readLines(db, "Invoice = ?", {Variant(invoice)});
 }
 
 namespace {
@@ -42,39 +71,24 @@ std::string marks(std::size_t n) {
 
 Params idValues(const std::vector<std::int64_t>& ids) { return Params(ids.begin(), ids.end()); }
 
-std::string linesByIds(std::size_t n) { return std::string(kLineSelect) + "id IN (" + marks(n) + ")"; }
-
-constexpr const char* kLineColumns[] = {"id", "ItemID", "Item", "UnitSpec", "Unit", "UnitCost", "Quantity", "Total"};
+std::string idsIn(std::size_t n) { return "id IN (" + marks(n) + ")"; }
 
 }  // namespace
 
 std::vector<StoredInvoiceLine> InvoiceLinesByIds(Database& db, const std::vector<std::int64_t>& ids) {
-  std::vector<StoredInvoiceLine> lines;
-  if (ids.empty()) return lines;
-  db.forEachRow(linesByIds(ids.size()), idValues(ids),
-                [&](const std::vector<Variant>& r) { lines.push_back(storedLine(r)); });
-  return lines;
+  if (ids.empty()) return {};
+  return readLines(db, idsIn(ids.size()), idValues(ids));
 }
 
 void PrefetchInvoiceLinesByIds(Database& db, const std::vector<std::int64_t>& ids) {
-  if (!ids.empty()) Prefetch(db, linesByIds(ids.size()), idValues(ids));
+  if (!ids.empty()) Prefetch(db, lineRow().selectSql(idsIn(ids.size())), idValues(ids));
 }
-
-namespace {
-
-// A line as read, in the order of kLineColumns.
-std::vector<Variant> lineAsRead(const StoredInvoiceLine& l) {
-  return {Variant(l.id), l.itemId, l.item, l.unitSpec, l.unit, l.unitCost, l.quantity, l.total};
-}
-
-}  // namespace
 
 std::string InvoiceLinesStandSql(const std::vector<std::int64_t>& ids, const std::vector<StoredInvoiceLine>& read,
                                  Params& params) {
   std::vector<std::vector<Variant>> rows;
-  for (const StoredInvoiceLine& l : read) rows.push_back(lineAsRead(l));
-  return RowsStandSql("tblpurchaseitems", kLineColumns, "id IN (" + marks(ids.size()) + ")", idValues(ids), rows,
-                      params);
+  for (const StoredInvoiceLine& l : read) rows.push_back(lineRow().values(l));
+  return RowsStandSql("tblpurchaseitems", kLineColumns, idsIn(ids.size()), idValues(ids), rows, params);
 }
 
 std::string TrimmedLineTextsSql(bool itemIds, std::size_t lines) {
@@ -116,11 +130,6 @@ void PrefetchLinesOfFinishedInvoices(Database& db, const std::vector<std::int64_
   if (!ids.empty()) Prefetch(db, finishedLinesSql(ids.size()), idValues(ids));
 }
 
-std::string NoLineOfFinishedInvoicesSql(const std::vector<std::int64_t>& ids, Params& params) {
-  params = idValues(ids);
-  return "SELECT 1 WHERE NOT EXISTS (" + finishedLinesSql(ids.size()) + ")";
-}
-
 bool OtherLinesUnder(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids) {
   return !db.scalar(otherLinesSql(ids.size()), invoiceAndIds(invoice, ids)).isNull();
 }
@@ -159,22 +168,23 @@ std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& l) {
 }
 
 bool UpdateInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read, const InvoiceLine& l) {
-  const std::vector<Variant> asRead = lineAsRead(read);
-  const Variant now[] = {Variant(l.itemId), Variant(l.item),     Variant(l.unitSpec), Variant(l.unit),
-                         Variant(l.unitCost), Variant(l.quantity), Variant(l.total)};
-  std::vector<ColumnSet> set;
-  for (std::size_t c = 1; c < asRead.size(); ++c) SetWhereDiffers(set, kLineColumns[c], asRead[c], now[c - 1]);
-  return UpdateRowAsRead(db, "tblpurchaseitems", kLineColumns, asRead, set);
+  RowAsRead<StoredInvoiceLine> line = loadedLine(read);
+  line.row = {read.id,           Variant(l.itemId),   Variant(l.item),  Variant(l.unitSpec),
+              Variant(l.unit),   Variant(l.unitCost), Variant(l.quantity), Variant(l.total)};
+  return lineRow().save(db, line);
 }
 
 bool DeleteInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read) {
-  return DeleteRowAsRead(db, "tblpurchaseitems", kLineColumns, lineAsRead(read));
+  return lineRow().remove(db, loadedLine(read));
 }
 
-void FileInvoiceLine(Database& db, std::int64_t id, const std::string& invoice) {
-  const RowWriteReason reason(
-      "checks as read in its transaction: the finish's lines filed under no finished header (NoLineOfFinishedInvoicesSql).");
-  QueueWrite(db, "UPDATE tblpurchaseitems SET Invoice = ? WHERE id = ?", {Variant(invoice), Variant(id)});
+void FileInvoiceLines(Database& db, const std::vector<std::int64_t>& ids, const std::string& invoice) {
+  if (ids.empty()) return;
+  Params unfinished = idValues(ids);
+  CheckStands(db, "SELECT 1 WHERE NOT EXISTS (" + finishedLinesSql(ids.size()) + ")", unfinished);
+  const RowWriteReason reason("checks as read in its transaction: the lines filed under no finished header (above).");
+  for (std::int64_t id : ids)
+    QueueWrite(db, "UPDATE tblpurchaseitems SET Invoice = ? WHERE id = ?", {Variant(invoice), Variant(id)});
 }
 
 // On a server the deletes go with the commit.
@@ -253,16 +263,15 @@ bool UpdatePurchaseHeaderAsRead(Database& db, const StoredHeader& read, const Pu
 }
 
 bool DeleteFinishedInvoice(Database& db, const StoredHeader& read) {
-  try {
-    Database::Transaction t(db);
-    if (!DeleteRowAsRead(db, "tblpurchase", kHeaderColumns, headerAsRead(read))) return false;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    if (!DeleteRowAsRead(db, "tblpurchase", kHeaderColumns, headerAsRead(read))) return WriteOutcome::ChangedElsewhere;
     const RowWriteReason reason("rests on no row read: the invoice's lines go with its header, deleted above as read.");
     QueueWrite(db, "DELETE FROM tblpurchaseitems WHERE Invoice = ?", {read.invoice});
-    return CommitUnlessChangedMeanwhile(t);
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return false;
-  }
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 void ForEachMonthPurchaseAmount(Database& db, const Params& monthYear,

@@ -44,12 +44,12 @@ std::string TrimmedLineTextsSql(bool itemIds, std::size_t lines);
 // A line is booked once, under the header whose finish filed it: the lines
 // of those IDs filed under a finished header (its number beside each), by
 // ID; and whether a line stored under that invoice number is none of those
-// IDs (added meanwhile at another terminal). Each with its check for
-// QueueCheck that it still finds none, its values put in `params`.
+// IDs (added meanwhile at another terminal), with its check (CheckStands)
+// that it still finds none, its values put in `params`; the first is
+// checked as the lines are filed (FileInvoiceLines).
 std::vector<std::pair<std::int64_t, std::string>> LinesOfFinishedInvoices(Database& db,
                                                                           const std::vector<std::int64_t>& ids);
 void PrefetchLinesOfFinishedInvoices(Database& db, const std::vector<std::int64_t>& ids);
-std::string NoLineOfFinishedInvoicesSql(const std::vector<std::int64_t>& ids, Params& params);
 bool OtherLinesUnder(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids);
 void PrefetchOtherLinesUnder(Database& db, const std::string& invoice, const std::vector<std::int64_t>& ids);
 std::string NoOtherLinesUnderSql(const std::string& invoice, const std::vector<std::int64_t>& ids, Params& params);
@@ -59,9 +59,10 @@ std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& line);
 // read; false, nothing written, when it was changed or removed meanwhile.
 bool UpdateInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read, const InvoiceLine& now);
 bool DeleteInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read);
-// Files the line under the invoice number, in the finish that checks it
-// is filed under no finished header.
-void FileInvoiceLine(Database& db, std::int64_t id, const std::string& invoice);
+// Files the lines under the invoice number, in the finish's transaction,
+// only while none of them is filed under a finished header (checked under
+// the lock: found so, kChangedMeanwhile).
+void FileInvoiceLines(Database& db, const std::vector<std::int64_t>& ids, const std::string& invoice);
 // The lines of a new invoice, but any a finished header files meanwhile (a
 // finish under the same number at another terminal booked it); one
 // transaction.

@@ -77,6 +77,26 @@ TEST_P(MonthSaveOverStockChanged, StoresTheStockAsItStands) {
             "35.0 20.0 175.0");
 }
 
+// A shop's long list (more items than one statement's check may hold on a
+// file) is checked as read under the lock and saved, its figures those of
+// every item.
+TEST_P(MonthSaveOverStockChanged, ALongListIsCheckedAndSaved) {
+  Database& file = shop_.app().db();
+  file.execute("DELETE FROM tblingredlist");
+  {
+    Database::Transaction t(file);
+    for (std::int64_t id = 1; id <= 1500; ++id)
+      file.execute("INSERT INTO tblingredlist (ID, ingredientlist, UnitPrice, Par, Onhand) VALUES (?, ?, 1, 2, 1)",
+                   {Variant(id), Variant("Item " + std::to_string(id))});
+    t.commit();
+  }
+  if (!shop_.ready()) GTEST_SKIP() << ServerDatabase::unavailable();
+  const std::optional<MonthTotals> saved = SaveMonthFigures(shop_.db(), {4, 2008});
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(std::tuple(saved->cost, saved->budget, saved->percent), std::tuple(1500.0, 3000.0, 50.0));
+  EXPECT_EQ(shop_.db().scalar("SELECT cents(InvCost) FROM tblreport WHERE Period = 42008").toInt64(), 150000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, MonthSaveOverStockChanged, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
