@@ -102,7 +102,7 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
       for (const Line& line : lines)
         read.push_back({Variant(line.id), Variant(line.text), Variant(line.ingredid), Variant(line.units.toTextOrEmpty())});
       Database::Transaction t(db);
-      QueueRecipeLinesStand(db, kColumns, read);
+      CheckRecipeLinesStand(db, kColumns, read);
       for (const std::string& key : names) {
         const CheckedMasterItem& item = items[key];
         QueueCheck(db, item.stands, item.standsValues);
@@ -199,7 +199,7 @@ void MarkEmbeddedRecipes(Database& db) {
   const auto mark = [&] {
     const RowWriteReason reason(
         "checks as read in its transaction: the lines it marks, read in it on a file, checked as read with the "
-        "commit on a server (QueueRecipeLinesStand).");
+        "commit on a server (CheckRecipeLinesStand).");
     for (const auto& [id, text] : marked)
       QueueWrite(db, "update tblingredients set Ingredients = ? where ingredientid = ?", {Variant(text), Variant(id)});
   };
@@ -211,7 +211,7 @@ void MarkEmbeddedRecipes(Database& db) {
       ReadBeforeTransaction(db, readLines);
       if (marked.empty()) return;
       Database::Transaction t(db);
-      QueueRecipeLinesStand(db, kColumns, read);
+      CheckRecipeLinesStand(db, kColumns, read);
       mark();
       t.commit();
     });
