@@ -249,13 +249,6 @@ void MoveStock(Database& db, StockMove move, const StockItemRef& item, const std
   db.execute(sql, params);
 }
 
-std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant& unit) {
-  db.execute("INSERT INTO tblingredlist (ingredientlist, Unit, Cost) VALUES (?1, ?2, 0)", {Variant(name), unit});
-  const std::int64_t id = db.lastInsertId();
-  CopyItemKey(db, id);
-  return id;
-}
-
 void QueueLinkedItem(Database& db, const std::string& name, const Variant& unit) {
   QueueInsert(db, "INSERT INTO tblingredlist (ingredientlist, Unit, Cost) VALUES (?, ?, 0)", {Variant(name), unit});
   const RowWriteReason reason("rests on no row read: the key of the item this transaction just inserted.");

@@ -125,10 +125,8 @@ void QueueStockMove(Database& db, StockMove move, const StockItemRef& item, cons
 void MoveStock(Database& db, StockMove move, const StockItemRef& item, const std::string& lineUnit, double quantity);
 
 // A recipe line's item added by its name and unit, cost 0, with its key
-// copy; its ID. Run inside the transaction of the line.
-std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant& unit);
-// The same item queued in the transaction under way (on a server sent with
-// its commit), its ID kept on the connection for a write after it to take as
+// copy, queued in the transaction under way (on a server sent with its
+// commit), its ID kept on the connection for a write after it to take as
 // kept_ahead().
 void QueueLinkedItem(Database& db, const std::string& name, const Variant& unit);
 // A recipe kept as an item: the item of its name gets Item ID "Rcp" and unit

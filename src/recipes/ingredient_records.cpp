@@ -39,11 +39,6 @@ std::optional<std::int64_t> KeyNumber(const std::optional<MasterItem>& item) {
   return n ? std::optional<std::int64_t>(static_cast<std::int64_t>(*n)) : std::nullopt;
 }
 
-// The item a name links to: the first of that name, by its item id.
-std::optional<std::int64_t> ItemOfName(Database& db, const std::string& name) {
-  return KeyNumber(MasterItemByName(db, name));
-}
-
 std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
   std::vector<ListControl::Item> entries;
   db.forEachRowView(sql, {}, [&](const Database::RowView& r) {
@@ -180,20 +175,16 @@ std::optional<std::vector<EditorLine>> ShownLines::withAdded(Database& db, std::
 }
 
 void ShownLines::addAcross(Database& db, const std::function<std::optional<std::int64_t>()>& add) {
-  // A server's lines are read every time: the add makes its own transaction.
-  if (db.onServer() && !db.inTransaction()) {
-    add();
-    return;
-  }
-  // Under the write lock no other terminal commits between the two stamps.
-  Database::Transaction t(db);
   const bool current = isCurrent(db);
+  const std::optional<ChangeStamp> before = stamp_;
   const std::optional<std::int64_t> line = add();
-  if (current && line) {
-    stamp_ = ChangeStamp::of(db);
-    added_ = line;
-  }
-  t.commit();
+  if (!current || !line) return;
+  // The add made its own transaction: the lines stay current, with the
+  // added one, when no other terminal committed since they were read.
+  const std::optional<ChangeStamp> after = ChangeStamp::of(db);
+  if (!after || after->others != before->others) return;
+  stamp_ = after;
+  added_ = line;
 }
 
 constexpr const char* kUnitEntriesSql = "SELECT Unit, unitid FROM tblunits ORDER BY Unit";
@@ -227,23 +218,13 @@ const PickerEntries::Lists& PickerEntries::read(Database& db) {
 }
 
 void PickerEntries::keepAcross(Database& db, const std::function<void()>& write) {
-  if (db.onServer() && !db.inTransaction()) {
-    // The write makes its own transaction, locked only in its commit's
-    // exchange: the entries stay current when no change of another terminal
-    // to them was noticed meanwhile.
-    const bool current = isCurrent(db);
-    const std::optional<ChangeStamp> before = stamp_;
-    write();
-    const std::optional<ChangeStamp> after = stampOf(db);
-    if (current && after && after->others == before->others) stamp_ = after;
-    return;
-  }
-  // Under the write lock no other terminal commits between the two stamps.
-  Database::Transaction t(db);
+  // The write makes its own transaction: the entries stay current when no
+  // change of another terminal to them was noticed meanwhile.
   const bool current = isCurrent(db);
+  const std::optional<ChangeStamp> before = stamp_;
   write();
-  if (current) stamp_ = stampOf(db);
-  t.commit();
+  const std::optional<ChangeStamp> after = stampOf(db);
+  if (current && after && after->others == before->others) stamp_ = after;
 }
 
 std::int64_t NextStep(Database& db, std::int64_t recipeId) {
@@ -382,49 +363,41 @@ void CommitLines(Database::Transaction& t, const char* title) {
 
 std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, const EditorLine* loaded,
                                      const LineValues& v, std::int64_t item, const ItemLink& link) {
-  const std::optional<std::int64_t> lineId = loaded ? std::optional(loaded->ingredientId) : std::nullopt;
+  // The item of the name read before the transaction, checked (or that none
+  // is of the name) with the loaded line as read under the lock, with the
+  // writes, the item the line adds among them (on a server with the commit,
+  // in one exchange). A try after a failed check first reads whether the
+  // line still stands.
   bool stands = true;
-  if (db.onServer() && !db.inTransaction()) {
-    // The item of the name read before the transaction, its commit carrying
-    // the checks that it (or that none of the name) and the loaded line
-    // stand as read with the writes, the item the line adds among them. A
-    // try after a failed check first reads whether the line still stands.
-    int tries = 0;
-    const bool unchanged = WriteWhileUnchanged([&] {
-      CheckedMasterItem read;
-      ReadBeforeTransaction(db, [&] {
-        if (loaded && tries++ > 0) stands = LineStands(db, *loaded);
-        if (stands) read = ReadCheckedMasterItem(db, link.name);
-      });
-      if (!stands) return;
-      const std::optional<std::int64_t> linked = KeyNumber(read.item);
-      const bool adds = !linked && link.autoAdd;
-      Database::Transaction t(db);
-      QueueCheck(db, read.stands, read.standsValues);
-      if (adds) QueueLinkedItem(db, link.name, Variant(link.unitTyped));
-      WriteLine(db, recipeId, loaded, v, {std::to_string(linked.value_or(item)), adds}, stands);
-      t.commit();
-    });
+  CheckedMasterItem read;
+  std::optional<QueuedInsert> added;
+  int tries = 0;
+  WritePlan plan;
+  plan.read = [&](Database&) {
+    if (loaded && tries++ > 0) stands = LineStands(db, *loaded);
+    if (stands) read = ReadCheckedMasterItem(db, link.name);
+  };
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    added.reset();
+    if (!stands) return WriteOutcome::ChangedElsewhere;
+    const std::optional<std::int64_t> linked = KeyNumber(read.item);
+    const bool adds = !linked && link.autoAdd;
+    CheckStands(db, read.stands, read.standsValues);
+    if (adds) QueueLinkedItem(db, link.name, Variant(link.unitTyped));
+    added = WriteLine(db, recipeId, loaded, v, {std::to_string(linked.value_or(item)), adds}, stands);
+    return stands ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) {
     if (!stands) ThrowLinesChanged(kEditorTitle);
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The ingredient's item was changed at another terminal while it was read: nothing was "
-                         "stored. Press Add or Update again to save the line as it now stands.",
-                         kEditorTitle);
-    // A new line's id is known once the commit is sent.
-    return lineId;
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The ingredient's item was changed at another terminal while it was read: nothing was "
+                       "stored. Press Add or Update again to save the line as it now stands.",
+                       kEditorTitle);
   }
-  Database::Transaction t(db);
-  std::optional<std::int64_t> linked = ItemOfName(db, link.name);
-  if (!linked && link.autoAdd) linked = AddLinkedItem(db, link.name, Variant(link.unitTyped));
-  std::optional<std::int64_t> saved = lineId;
-  std::optional<QueuedInsert> added =
-      WriteLine(db, recipeId, loaded, v, {std::to_string(linked.value_or(item)), false}, stands);
-  if (!stands) ThrowLinesChanged(kEditorTitle);
-  // Known at once on a file; on a server asking would send the writes now.
-  if (added && !db.onServer()) saved = added->id();
-  CommitLines(t, kEditorTitle);
-  return saved;
+  if (loaded) return loaded->ingredientId;
+  // A new line's id, known at once on a file; a server's is left unasked.
+  return added && !db.onServer() ? added->id() : std::nullopt;
 }
 
 // Each write below goes through the one write of a line as read: on a
@@ -740,11 +713,11 @@ bool CostFieldsAsRead(const std::optional<RecipeCostFields>& now, const std::vec
   return differ.empty();
 }
 
-// The checks, with the commit of a costing's transaction on a server, that
+// The checks in a costing's transaction (on a server with its commit) that
 // the recipe's name, its lines as read (`asRead`), their items but those of
 // the lines the linking links (`linked`, whose items its own checks hold)
 // and the recipe's own item (`own`, the item named `itemName`) stand as read.
-void QueueCostingStands(Database& db, std::int64_t recipeId, const Variant& recipeName,
+void CheckCostingStands(Database& db, std::int64_t recipeId, const Variant& recipeName,
                         const std::vector<CostedLine>& asRead, const std::string& itemName,
                         const CheckedMasterItem& own,
                         const std::unordered_map<std::int64_t, RecipeLineLinking::Link>& linked) {
@@ -753,7 +726,7 @@ void QueueCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
   static constexpr const char* kItems[] = {"ID", "Unit", "Cost", "ParUnit", "UnitSpec"};
   const Params recipe{Variant(recipeId)};
   Params params;
-  QueueCheck(db, RowsStandSql("tblrecipedetails", kHeader, "ID = ?", recipe, {{Variant(recipeId), recipeName}}, params),
+  CheckStands(db, RowsStandSql("tblrecipedetails", kHeader, "ID = ?", recipe, {{Variant(recipeId), recipeName}}, params),
              params);
   std::vector<std::vector<Variant>> standing, items;
   Params itemIds;
@@ -768,12 +741,12 @@ void QueueCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
     marks += marks.empty() ? "?" : ", ?";
   }
   params.clear();
-  QueueCheck(db, RowsStandSql("tblingredients", kLines, "RecipeID = ?", recipe, standing, params), params);
+  CheckStands(db, RowsStandSql("tblingredients", kLines, "RecipeID = ?", recipe, standing, params), params);
   if (!items.empty()) {
     params.clear();
-    QueueCheck(db, RowsStandSql("tblingredlist", kItems, "ID IN (" + marks + ")", itemIds, items, params), params);
+    CheckStands(db, RowsStandSql("tblingredlist", kItems, "ID IN (" + marks + ")", itemIds, items, params), params);
   }
-  if (!itemName.empty()) QueueCheck(db, own.stands, own.standsValues);
+  if (!itemName.empty()) CheckStands(db, own.stands, own.standsValues);
 }
 
 constexpr const char* kCostingTitle = "Recipe Costing";
@@ -815,41 +788,33 @@ void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& 
     item.reset();
     if (Val(stored.total) != 0 && !itemName.empty()) item = PricedRecipeItem(itemName, costRow);
   };
-  bool stands = true;
-  if (db.onServer() && !db.inTransaction()) {
-    // Read before the transaction, in one exchange; its commit carries the
-    // checks that the cost fields, the recipe's name, its lines and their
-    // items and its own item stand as read, with the writes.
-    const bool unchanged = WriteWhileUnchanged([&] {
-      CheckedMasterItem own;
-      ReadBeforeTransaction(db, [&] {
-        PrefetchWholeCosting(db, recipeId, press.likelyItemName, false);
-        read();
-        if (!itemName.empty()) own = ReadCheckedMasterItem(db, itemName);
-      });
-      stands = CostFieldsAsRead(fields, press.read);
-      if (!stands) return;
-      figure();
-      Database::Transaction t(db);
-      if (header) QueueCostingStands(db, recipeId, header->recipe, lines, itemName, own, {});
-      WriteCostFields(db, recipeId, stored.read, press.rate, press.waste, stored.total);
-      if (item) WriteRecipeItem(db, *item, &own);
-      t.commit();
-    });
-    if (!stands) ThrowCostingChanged(db, recipeId);
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The recipe's ingredients or its item were changed at another terminal while they were read: "
-                         "nothing was stored.",
-                         kCostingTitle);
-    return;
-  }
-  Database::Transaction t(db);
-  read();
-  figure();
-  WriteCostFields(db, recipeId, stored.read, press.rate, press.waste, stored.total);
-  if (item) WriteRecipeItem(db, *item, nullptr);
-  if (!CommitUnlessChangedMeanwhile(t)) ThrowCostingChanged(db, recipeId);
+  // Read before the transaction, in one exchange; the checks that the cost
+  // fields, the recipe's name, its lines and their items and its own item
+  // stand as read go with the writes (on a server with the commit).
+  CheckedMasterItem own;
+  bool fieldsStand = true;
+  WritePlan plan;
+  plan.read = [&](Database&) {
+    PrefetchWholeCosting(db, recipeId, press.likelyItemName, false);
+    read();
+    own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
+  };
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    fieldsStand = CostFieldsAsRead(fields, press.read);
+    if (!fieldsStand) return WriteOutcome::ChangedElsewhere;
+    figure();
+    if (header) CheckCostingStands(db, recipeId, header->recipe, lines, itemName, own, {});
+    WriteCostFields(db, recipeId, stored.read, press.rate, press.waste, stored.total);
+    if (item) WriteRecipeItem(db, *item, &own);
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) != WriteOutcome::ChangedElsewhere) return;
+  if (!fieldsStand) ThrowCostingChanged(db, recipeId);
+  throw RuntimeError(err::kChangedMeanwhile,
+                     "The recipe's ingredients or its item were changed at another terminal while they were read: "
+                     "nothing was stored.",
+                     kCostingTitle);
 }
 
 namespace {
@@ -971,7 +936,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     // the linking links (`linked`), whose items its own checks hold.
     const auto queueChecks = [&](const std::vector<CostedLine>& asRead, const CheckedMasterItem& own,
                                  const std::unordered_map<std::int64_t, RecipeLineLinking::Link>& linked) {
-      QueueCostingStands(db, recipeId, header->recipe, asRead, itemName, own, linked);
+      CheckCostingStands(db, recipeId, header->recipe, asRead, itemName, own, linked);
     };
     // The linking worked out from its reads, asked for with the costing's,
     // and the costing after it from what the linking and the costing
