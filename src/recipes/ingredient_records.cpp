@@ -613,22 +613,17 @@ void WriteCostFields(Database& db, std::int64_t recipeId, std::vector<Variant>& 
   read[2] = Variant(waste);
 }
 
-// The recipe's item written in the transaction under way: on a server on the
-// item as read before it (`read`), queued, or with `added` on the item of its
-// name the transaction added; on a file found by its name now.
-void WriteRecipeItem(Database& db, const RecipeItem& item, const CheckedMasterItem* read, bool added = false) {
-  if (read) {
-    const std::optional<ItemPricing> pricing =
-        item.priced ? std::optional(ItemPricing{Variant(item.cost), Variant(item.unitSpec), Variant(item.unitPrice)})
-                    : std::nullopt;
-    if (added)
-      QueueRecipeItemNamed(db, item.name, pricing);
-    else
-      QueueRecipeItem(db, item.name, read->item, pricing);
-    return;
-  }
-  const std::int64_t id = SaveRecipeItem(db, item.name);
-  if (item.priced) SetItemPricing(db, id, Variant(item.cost), Variant(item.unitSpec), Variant(item.unitPrice));
+// The recipe's item written in the transaction under way on the item as read
+// before it (`read`, checked to stand with the writes), or with `added` on
+// the item of its name the transaction added.
+void WriteRecipeItem(Database& db, const RecipeItem& item, const CheckedMasterItem& read, bool added = false) {
+  const std::optional<ItemPricing> pricing =
+      item.priced ? std::optional(ItemPricing{Variant(item.cost), Variant(item.unitSpec), Variant(item.unitPrice)})
+                  : std::nullopt;
+  if (added)
+    QueueRecipeItemNamed(db, item.name, pricing);
+  else
+    QueueRecipeItem(db, item.name, read.item, pricing);
 }
 
 }  // namespace
@@ -806,7 +801,7 @@ void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& 
     figure();
     if (header) CheckCostingStands(db, recipeId, header->recipe, lines, itemName, own, {});
     WriteCostFields(db, recipeId, stored.read, press.rate, press.waste, stored.total);
-    if (item) WriteRecipeItem(db, *item, &own);
+    if (item) WriteRecipeItem(db, *item, own);
     return WriteOutcome::Stored;
   };
   if (RunWrite(db, plan) != WriteOutcome::ChangedElsewhere) return;
@@ -867,12 +862,10 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
         continue;
       }
       // Linked first only where the linking links it (a name, and a unit
-      // for an item it adds; on a server the linking's reads tell), and not
-      // to the item the costing before the linking may add (a line of the
-      // item's name).
+      // for an item it adds: the linking's reads tell), and not to the item
+      // the costing before the linking may add (a line of the item's name).
       const std::string name = RecipeLineItemName(l.line.ingredients);
       if (!mayLink || LCase(name) == LCase(itemName)) return AtOnce::Steps;
-      if ((name.empty() || l.line.units.empty()) && !db.onServer()) return AtOnce::Steps;
       toLink = true;
     }
     return toLink ? AtOnce::LinkFirst : AtOnce::Stored;
@@ -880,7 +873,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
   // The costing before the linking, as its own press stores it: the total
   // of the recipe's cost it showed, the item priced from the cost row read.
   bool firstItem = false;  // whether it writes the recipe's item
-  const auto costingBefore = [&](const CheckedMasterItem* own) {
+  const auto costingBefore = [&](const CheckedMasterItem& own) {
     linkFirst = nullptr;
     firstItem = false;
     if (!in.recipeCostBefore) return;
@@ -889,14 +882,13 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     if (Val(total) != 0 && !itemName.empty()) first = PricedRecipeItem(itemName, costRow);
     firstItem = first.has_value();
     // Each run from the fields as read now, what it stored the costing's after it.
-    linkFirst = [&db, recipeId, rate = *rate, waste = *waste, total, first,
-                 checked = own ? std::optional(*own) : std::nullopt, read = costing.fieldsRead,
-                 &stored = costing.fieldsRead] {
-      if (checked && !checked->stands.empty()) QueueCheck(db, checked->stands, checked->standsValues);
+    linkFirst = [&db, recipeId, rate = *rate, waste = *waste, total, first, checked = own,
+                 read = costing.fieldsRead, &stored = costing.fieldsRead] {
+      if (!checked.stands.empty()) CheckStands(db, checked.stands, checked.standsValues);
       std::vector<Variant> fieldsRead = read;
       WriteCostFields(db, recipeId, fieldsRead, rate, waste, total);
       stored = std::move(fieldsRead);
-      if (first) WriteRecipeItem(db, *first, checked ? &*checked : nullptr);
+      if (first) WriteRecipeItem(db, *first, checked);
     };
   };
   // The figures the editor's costing steps store one after another: the
@@ -921,108 +913,97 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     }
     item = PricedRecipeItem(itemName, after);
   };
-  const auto write = [&](const CheckedMasterItem* own, bool ownAdded) {
+  const auto write = [&](const CheckedMasterItem& own, bool ownAdded) {
     WriteCostFields(db, recipeId, costing.fieldsRead, *rate, *waste, costing.total);
     if (item) WriteRecipeItem(db, *item, own, ownAdded);
     for (const CostedLine& l : lines) QueueLineCost(db, l.line.ingredientId, FormatNumber(l.line.cost, "####.00"));
     if (costing.servingsStored) QueueNewServings(db, recipeId, *in.servings);
     if (readAfter) readAfter();
   };
-  if (db.onServer() && !db.inTransaction()) {
-    // Read before the transaction, in one exchange (none when the reads
-    // wait already); its commit carries the checks that the recipe's name,
-    // its lines and their items, and its own item stand as read, with every
-    // write: the lines as read (`asRead`), the items but those of the lines
-    // the linking links (`linked`), whose items its own checks hold.
-    const auto queueChecks = [&](const std::vector<CostedLine>& asRead, const CheckedMasterItem& own,
-                                 const std::unordered_map<std::int64_t, RecipeLineLinking::Link>& linked) {
-      CheckCostingStands(db, recipeId, header->recipe, asRead, itemName, own, linked);
-    };
-    // The linking worked out from its reads, asked for with the costing's,
-    // and the costing after it from what the linking and the costing
-    // before it leave: each line linked to the item it takes, the recipe's
-    // item that of its name still (or the one the costing before adds).
-    // All stored in one transaction, whose checks hold what both rest on
-    // and that each line's item is the first of its key. False, nothing
-    // stored, where the costing after the linking must read what it leaves
-    // (a line the linking leaves whose key may yet find an item, a line of
-    // the recipe's own item, the stored rate and waste written first).
-    const auto costWithLinking = [&](const CheckedMasterItem& own) {
-      if (in.storedEntriesFirst && in.recipeCostBefore) return false;
-      const RecipeLineLinking linking = RecipeLineLinking::read(db, recipeId);
-      const std::vector<CostedLine> asRead = lines;
-      std::size_t taken = 0;
-      for (CostedLine& l : lines) {
-        const auto link = linking.links().find(l.line.ingredientId);
-        // A line it leaves costs from the item its key finds as read: none
-        // for a key of Null (no item can take it), else checked with the
-        // items.
-        if (link == linking.links().end()) {
-          if (l.itemId.isNull() && !l.line.ingredid.isNull()) return false;
-          continue;
-        }
-        ++taken;
-        l.take(link->second);
-        if (l.added) continue;
-        if (!RecipeLineLinked(l.itemId, l.line.ingredid.toTextOrEmpty())) return false;
-        if (own.item && l.itemId.toInt64() == own.item->id) return false;
+  // Read before the transaction, in one exchange (none when the reads wait
+  // already); the checks that the recipe's name, its lines and their items,
+  // and its own item stand as read go with every write (on a server with
+  // the commit): the lines as read (`asRead`), the items but those of the
+  // lines the linking links (`linked`), whose items its own checks hold.
+  CheckedMasterItem own;
+  AtOnce outcome = AtOnce::Steps;
+  bool withLinking = mayLink;
+  // The linking worked out from its reads, asked for with the costing's,
+  // where a line is still to link; none after a try whose check failed,
+  // which links in a transaction of its own first.
+  std::optional<RecipeLineLinking> linking;
+  WritePlan plan;
+  plan.readsAhead = true;
+  plan.read = [&](Database&) {
+    linking.reset();
+    PrefetchWholeCosting(db, recipeId, itemName.empty() ? in.likelyItemName : itemName);
+    read();
+    if (changed()) {
+      outcome = AtOnce::Changed;
+      return;
+    }
+    own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
+    outcome = workable(own.item ? std::optional(own.item->id) : std::nullopt);
+    if (outcome != AtOnce::LinkFirst) return;
+    costingBefore(own);
+    if (std::exchange(withLinking, false) && !(in.storedEntriesFirst && in.recipeCostBefore))
+      linking = RecipeLineLinking::read(db, recipeId);
+  };
+  // The costing after the linking from what the linking and the costing
+  // before it leave: each line linked to the item it takes, the recipe's
+  // item that of its name still (or the one the costing before adds). All
+  // stored in one transaction, whose checks hold what both rest on and that
+  // each line's item is the first of its key. False, nothing written, where
+  // the costing after the linking must read what it leaves (a line the
+  // linking leaves whose key may yet find an item, a line of the recipe's
+  // own item, the stored rate and waste written first).
+  const auto costWithLinking = [&] {
+    const std::vector<CostedLine> asRead = lines;
+    std::size_t taken = 0;
+    for (CostedLine& l : lines) {
+      const auto link = linking->links().find(l.line.ingredientId);
+      // A line it leaves costs from the item its key finds as read: none
+      // for a key of Null (no item can take it), else checked with the
+      // items.
+      if (link == linking->links().end()) {
+        if (l.itemId.isNull() && !l.line.ingredid.isNull()) return false;
+        continue;
       }
-      if (taken != linking.links().size()) return false;
+      ++taken;
+      l.take(link->second);
+      if (l.added) continue;
+      if (!RecipeLineLinked(l.itemId, l.line.ingredid.toTextOrEmpty())) return false;
+      if (own.item && l.itemId.toInt64() == own.item->id) return false;
+    }
+    if (taken != linking->links().size()) return false;
+    figure();
+    CheckCostingStands(db, recipeId, header->recipe, asRead, itemName, own, linking->links());
+    if (linkFirst) linkFirst();
+    linking->queue(db, Variant("No"), true);
+    // The recipe's item: none of its name before, and none still.
+    if (!itemName.empty() && !own.item && !firstItem) CheckStands(db, own.stands, own.standsValues);
+    write(own, !own.item && firstItem);
+    return true;
+  };
+  plan.writes = Database::Transaction::Writes::Any;
+  // Stored, or nothing written (the outcome tells why).
+  plan.write = [&](Database&) {
+    if (outcome == AtOnce::LinkFirst && linking && costWithLinking()) outcome = AtOnce::Stored;
+    else if (outcome == AtOnce::Stored) {
       figure();
-      Database::Transaction t(db);
-      queueChecks(asRead, own, linking.links());
-      if (linkFirst) linkFirst();
-      linking.queue(db, Variant("No"), true);
-      // The recipe's item: none of its name before, and none still.
-      if (!itemName.empty() && !own.item && !firstItem) QueueCheck(db, own.stands, own.standsValues);
-      write(&own, !own.item && firstItem);
-      t.commit();
-      return true;
-    };
-    AtOnce outcome = AtOnce::Steps;
-    bool withLinking = mayLink;
-    const bool unchanged = WriteWhileUnchanged([&] {
-      CheckedMasterItem own;
-      PrefetchWholeCosting(db, recipeId, itemName.empty() ? in.likelyItemName : itemName);
-      read();
-      if (changed()) {
-        outcome = AtOnce::Changed;
-        return;
-      }
-      own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
-      outcome = workable(own.item ? std::optional(own.item->id) : std::nullopt);
-      if (outcome == AtOnce::LinkFirst) {
-        costingBefore(&own);
-        // A try after a failed check links in a transaction of its own first.
-        if (std::exchange(withLinking, false) && costWithLinking(own)) outcome = AtOnce::Stored;
-        return;
-      }
-      if (outcome != AtOnce::Stored) return;
-      figure();
-      Database::Transaction t(db);
-      queueChecks(lines, own, {});
-      write(&own, false);
-      t.commit();
-    });
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The recipe's ingredients or its item were changed at another terminal while they were read: "
-                         "nothing was stored.",
-                         "Recipe Costing");
-    return outcome;
-  }
-  Database::Transaction t(db);
-  read();
-  if (changed()) return AtOnce::Changed;  // nothing written
-  const AtOnce outcome = workable(itemName.empty() ? std::nullopt : FindItemByName(db, itemName));
-  if (outcome == AtOnce::LinkFirst) costingBefore(nullptr);
-  if (outcome != AtOnce::Stored) {
-    t.commit();  // nothing written
-    return outcome;
-  }
-  figure();
-  write(nullptr, false);
-  t.commit();
+      CheckCostingStands(db, recipeId, header->recipe, lines, itemName, own, {});
+      write(own, false);
+    } else {
+      return WriteOutcome::ChangedElsewhere;
+    }
+    return WriteOutcome::Stored;
+  };
+  // Stored, or a try whose check failed every time.
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere && outcome == AtOnce::Stored)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The recipe's ingredients or its item were changed at another terminal while they were read: "
+                       "nothing was stored.",
+                       "Recipe Costing");
   return outcome;
 }
 

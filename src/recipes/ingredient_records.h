@@ -270,9 +270,9 @@ struct WholeCosting {
   std::vector<Variant> fieldsRead;  // the cost fields as stored
 };
 // Lines to link to their items are linked in the same transaction, the
-// costing before the linking first, on a server worked out from the
-// linking's reads (on a file, and on a server's try after a failed check,
-// in a transaction of their own first, the costing's reads after it). None,
+// costing before the linking first, worked out from the linking's reads (on
+// a try after a failed check, in a transaction of their own first, the
+// costing's reads after it). None,
 // with nothing stored, when a step of the costing changes what a later one
 // rests on (a line of the recipe's own item, a line to link that bears the
 // item's name) or the costing refuses its rate or waste: the editor then
