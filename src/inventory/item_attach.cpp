@@ -169,7 +169,7 @@ void RecipeLineLinking::queue(Database& db, const Variant& inventory, bool keysC
         if (i == n.lines.front() && !n.item.item->ingredid.empty())
           firstOfKey("?", "?", {Variant(n.item.item->id), Variant(n.item.item->ingredid)});
         const RowWriteReason reason(
-            "checks as read in its transaction: the lines checked to stand as read (QueueRecipeLinesStand), the "
+            "checks as read in its transaction: the lines checked to stand as read (CheckRecipeLinesStand), the "
             "item of their name by its own check.");
         if (line.ingredid != n.item.item->ingredid)
           QueueWrite(db, "update tblingredients set ingredid = ? where ingredientid = ?",
@@ -190,7 +190,7 @@ void RecipeLineLinking::queue(Database& db, const Variant& inventory, bool keysC
       }
       // The new item's id: the connection's last insert.
       const RowWriteReason reason(
-          "checks as read in its transaction: the lines checked to stand as read (QueueRecipeLinesStand).");
+          "checks as read in its transaction: the lines checked to stand as read (CheckRecipeLinesStand).");
       QueueWrite(db, "update tblingredients set ingredid = CAST((SELECT last_insert_rowid()) AS TEXT) where ingredientid = ?",
                  {line.id});
     }
