@@ -249,39 +249,11 @@ void MoveStock(Database& db, StockMove move, const StockItemRef& item, const std
   db.execute(sql, params);
 }
 
-std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant& unit) {
-  db.execute("INSERT INTO tblingredlist (ingredientlist, Unit, Cost) VALUES (?1, ?2, 0)", {Variant(name), unit});
-  const std::int64_t id = db.lastInsertId();
-  CopyItemKey(db, id);
-  return id;
-}
-
 void QueueLinkedItem(Database& db, const std::string& name, const Variant& unit) {
   QueueInsert(db, "INSERT INTO tblingredlist (ingredientlist, Unit, Cost) VALUES (?, ?, 0)", {Variant(name), unit});
   const RowWriteReason reason("rests on no row read: the key of the item this transaction just inserted.");
   QueueWrite(db, "UPDATE tblingredlist SET ingredid = CAST(keep_ahead(ID) AS TEXT) WHERE ID = (SELECT "
                  "last_insert_rowid())");
-}
-
-std::int64_t SaveRecipeItem(Database& db, const std::string& name) {
-  if (const std::optional<std::int64_t> found = FindItemByName(db, name)) {
-    const RowWriteReason reason(
-        "checks as read in its transaction: the recipe's item found by its name in the same transaction.");
-    db.execute("UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = ?1", {Variant(*found)});
-    return *found;
-  }
-  db.execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?1, 'lb')", {Variant(name)});
-  const std::int64_t id = db.lastInsertId();
-  CopyItemKey(db, id);
-  return id;
-}
-
-void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Variant& unitSpec,
-                    const Variant& unitPrice) {
-  const RowWriteReason reason(
-      "checks as read in its transaction: the recipe's item found in the same transaction (SaveRecipeItem).");
-  db.execute("UPDATE tblingredlist SET Cost = ?1, UnitSpec = ?2, UnitPrice = ?3 WHERE ID = ?4",
-             {cost, unitSpec, unitPrice, Variant(id)});
 }
 
 namespace {

@@ -125,30 +125,24 @@ void QueueStockMove(Database& db, StockMove move, const StockItemRef& item, cons
 void MoveStock(Database& db, StockMove move, const StockItemRef& item, const std::string& lineUnit, double quantity);
 
 // A recipe line's item added by its name and unit, cost 0, with its key
-// copy; its ID. Run inside the transaction of the line.
-std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant& unit);
-// The same item queued in the transaction under way (on a server sent with
-// its commit), its ID kept on the connection for a write after it to take as
+// copy, queued in the transaction under way (on a server sent with its
+// commit), its ID kept on the connection for a write after it to take as
 // kept_ahead().
 void QueueLinkedItem(Database& db, const std::string& name, const Variant& unit);
-// A recipe kept as an item: the item of its name gets Item ID "Rcp" and unit
-// "lb", or is added so (with its key copy); its ID.
-std::int64_t SaveRecipeItem(Database& db, const std::string& name);
 // The item's cost, unit size and unit price.
 struct ItemPricing {
   Variant cost, unitSpec, unitPrice;
 };
-// SaveRecipeItem with SetItemPricing queued in the transaction under way (on
-// a server with its commit), on the item of the name as read before it
-// (`found`; none: the item is added, with its key copy).
+// A recipe kept as an item, queued in the transaction under way (on a server
+// with its commit): the item of its name as read before it (`found`; none:
+// the item is added, with its key copy) gets Item ID "Rcp" and unit "lb",
+// and the pricing when given.
 void QueueRecipeItem(Database& db, const std::string& name, const std::optional<MasterItem>& found,
                      const std::optional<ItemPricing>& pricing);
 // The same on the item of the name that the transaction under way added
 // already, its id not known yet: found by its name, as its read by name
 // finds it.
 void QueueRecipeItemNamed(Database& db, const std::string& name, const std::optional<ItemPricing>& pricing);
-void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Variant& unitSpec,
-                    const Variant& unitPrice);
 // The item goes on the order list (`shop`) or the inventory list; a size is
 // its unit size when it has none. No id: the item the connection's last
 // insert added. On a server it goes with the transaction's commit.

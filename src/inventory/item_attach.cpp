@@ -1,5 +1,6 @@
 // AttachRecipeIngredients: every recipe ingredient line linked to its item.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/system/screen.h"
 #include "platform/value/runtime_error.h"
 
@@ -43,7 +45,7 @@ std::string LineNameItemsSql() {
 
 }  // namespace
 
-void QueueRecipeLinesStand(Database& db, std::span<const char* const> columns,
+void CheckRecipeLinesStand(Database& db, std::span<const char* const> columns,
                            const std::vector<std::vector<Variant>>& rows) {
   std::vector<std::string> checked = {"ingredientid"};
   for (const char* column : columns) checked.push_back("coalesce(" + std::string(column) + ", '')");
@@ -58,7 +60,7 @@ void QueueRecipeLinesStand(Database& db, std::span<const char* const> columns,
       ids.push_back(row[0]);
       marks += marks.empty() ? "?" : ", ?";
     }
-    QueueCheck(db, RowsStandSql("tblingredients", names, "ingredientid IN (" + marks + ")", ids, part, params), params);
+    CheckStands(db, RowsStandSql("tblingredients", names, "ingredientid IN (" + marks + ")", ids, part, params), params);
   }
 }
 
@@ -86,10 +88,10 @@ std::vector<LinkedLine> ReadLinkedLines(Database& db, std::optional<std::int64_t
 
 }  // namespace
 
-// On a server: the unlinked lines as read, each name's item read before the
-// transaction; its commit carries the checks that the lines and the items
-// stand as read, the items added and the lines' keys, in one exchange. The
-// lines of a name go together, so that those of a new item take its id
+// The unlinked lines as read, each name's item read before the transaction;
+// the checks that the lines and the items stand as read go with the items
+// added and the lines' keys (on a server with the commit, in one exchange).
+// The lines of a name go together, so that those of a new item take its id
 // right after its insert.
 RecipeLineLinking::RecipeLineLinking(Database& db, std::optional<std::int64_t> recipeId, std::vector<Line> lines)
     : lines_(std::move(lines)) {
@@ -153,13 +155,13 @@ void RecipeLineLinking::queue(Database& db, const Variant& inventory, bool keysC
   std::vector<std::vector<Variant>> read;
   for (const Line& line : lines_)
     if (!line.linked) read.push_back({line.id, Variant(line.text), Variant(line.units), Variant(line.ingredid)});
-  QueueRecipeLinesStand(db, kColumns, read);
+  CheckRecipeLinesStand(db, kColumns, read);
   // The first item bearing the key, the item `id` names.
   const auto firstOfKey = [&](const std::string& id, const std::string& key, const Params& params) {
-    if (keysChecked) QueueCheck(db, FirstItemOfKeySql(id, key), params);
+    if (keysChecked) CheckStands(db, FirstItemOfKeySql(id, key), params);
   };
   for (const Name& n : names_) {
-    QueueCheck(db, n.item.stands, n.item.standsValues);
+    CheckStands(db, n.item.stands, n.item.standsValues);
     bool added = false;
     for (const std::size_t i : n.lines) {
       const Line& line = lines_[i];
@@ -167,7 +169,7 @@ void RecipeLineLinking::queue(Database& db, const Variant& inventory, bool keysC
         if (i == n.lines.front() && !n.item.item->ingredid.empty())
           firstOfKey("?", "?", {Variant(n.item.item->id), Variant(n.item.item->ingredid)});
         const RowWriteReason reason(
-            "checks as read in its transaction: the lines checked to stand as read (QueueRecipeLinesStand), the "
+            "checks as read in its transaction: the lines checked to stand as read (CheckRecipeLinesStand), the "
             "item of their name by its own check.");
         if (line.ingredid != n.item.item->ingredid)
           QueueWrite(db, "update tblingredients set ingredid = ? where ingredientid = ?",
@@ -188,7 +190,7 @@ void RecipeLineLinking::queue(Database& db, const Variant& inventory, bool keysC
       }
       // The new item's id: the connection's last insert.
       const RowWriteReason reason(
-          "checks as read in its transaction: the lines checked to stand as read (QueueRecipeLinesStand).");
+          "checks as read in its transaction: the lines checked to stand as read (CheckRecipeLinesStand).");
       QueueWrite(db, "update tblingredients set ingredid = CAST((SELECT last_insert_rowid()) AS TEXT) where ingredientid = ?",
                  {line.id});
     }
@@ -207,68 +209,37 @@ bool RecipeLineLinked(const Variant& itemId, const std::string& ingredid) {
 void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory,
                      const LinkHooks& hooks) {
   std::vector<LinkedLine> lines;
-  const auto readLines = [&] { lines = ReadLinkedLines(db, recipeId); };
   // Lines that are all linked already need no transaction: read first
   // outside one, so that a save of such a recipe takes no lock on a server.
-  ReadBeforeTransaction(db, readLines);
+  ReadBeforeTransaction(db, [&] { lines = ReadLinkedLines(db, recipeId); });
   if (std::all_of(lines.begin(), lines.end(), [](const LinkedLine& line) { return line.linked; })) return;
-  if (db.onServer() && !db.inTransaction()) {
-    // Each try after a failed check reads the lines again, the items their
-    // names find asked for with them.
-    bool first = true;
-    if (!WriteWhileUnchanged([&] {
-          if (!std::exchange(first, false)) {
-            // The reads the failed try's commit carried went with it: these
-            // go now, in one exchange.
-            if (recipeId) PrefetchRecipeLineLinks(db, *recipeId);
-            readLines();
-          }
-          const RecipeLineLinking linking(db, recipeId, lines);
-          if (!linking.linksAny()) return;
-          Database::Transaction t(db);
-          if (hooks.writeFirst) hooks.writeFirst();
-          linking.queue(db, inventory, false);
-          if (hooks.readAfter) hooks.readAfter();
-          t.commit();
-        }))
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The recipe lines or their items were changed at another terminal while they were read: "
-                         "nothing was stored. Attach the ingredients again to link them as they now stand.",
-                         "Attach Ingredients");
-    return;
-  }
-  Database::Transaction t(db);
-  if (hooks.writeFirst) hooks.writeFirst();
-  // The ingredid each name resolved to in this run, so every name is looked
-  // up once; the walk is the only writer while the transaction lasts.
-  std::unordered_map<std::string, std::string> keys;
-  readLines();
-  for (const LinkedLine& line : lines) {
-    // A line linked to an item keeps it, whatever the item is called now.
-    if (line.linked) continue;
-    const std::string name = RecipeLineItemName(line.text);
-    auto known = keys.find(name);
-    if (known == keys.end()) {
-      if (const auto id = FindItemByName(db, name)) {
-        known = keys.emplace(name, ItemKeyOf(db, *id)).first;
-      } else if (!line.units.empty() && !name.empty()) {
-        ItemColumns item;
-        item.name = name;
-        item.unit = line.units;
-        item.cost = 0.0;
-        item.unitPrice = 0.0;
-        item.inventory = inventory;
-        known = keys.emplace(name, std::to_string(*AddItem(db, item).id())).first;
-      } else {
-        continue;
-      }
+  // Each try after a failed check reads the lines again, the items their
+  // names find asked for with them, in one exchange (the reads the failed
+  // try's commit carried went with it).
+  std::optional<RecipeLineLinking> linking;
+  bool first = true;
+  WritePlan plan;
+  plan.readsAhead = true;
+  plan.read = [&](Database&) {
+    if (!std::exchange(first, false)) {
+      if (recipeId) PrefetchRecipeLineLinks(db, *recipeId);
+      lines = ReadLinkedLines(db, recipeId);
     }
-    const RowWriteReason reason("checks as read in its transaction: the lines read in the same transaction.");
-    if (line.ingredid != known->second)
-      db.execute("update tblingredients set ingredid = ? where ingredientid = ?", {known->second, line.id});
-  }
-  if (hooks.readAfter) hooks.readAfter();
-  t.commit();
+    linking.emplace(RecipeLineLinking(db, recipeId, lines));
+  };
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    if (!linking->linksAny()) return WriteOutcome::Stored;  // linked meanwhile: nothing to write
+    if (hooks.writeFirst) hooks.writeFirst();
+    linking->queue(db, inventory, false);
+    if (hooks.readAfter) hooks.readAfter();
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The recipe lines or their items were changed at another terminal while they were read: "
+                       "nothing was stored. Attach the ingredients again to link them as they now stand.",
+                       "Attach Ingredients");
 }
 
 void AttachRecipeIngredients(App& app) {

@@ -46,9 +46,9 @@ struct LinkHooks {
 };
 void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory,
                      const LinkHooks& hooks = {});
-// One recipe's linking on a server as LinkRecipeLines makes it, for a
-// caller that stores it with writes of its own: read before the transaction
-// (the rows asked for ahead taken), then queued in it.
+// One recipe's linking as LinkRecipeLines makes it, for a caller that
+// stores it with writes of its own: read before the transaction (the rows
+// asked for ahead taken), then checked and written in it.
 class RecipeLineLinking {
  public:
   // The recipe's lines and the items their names find (by name where those
@@ -96,10 +96,11 @@ void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId);
 // "No Cost".
 bool RecipeLineLinked(const Variant& itemId, const std::string& ingredid);
 
-// Inside a transaction on a server: checks with its commit that the recipe
-// lines stand as read, each row its ingredientid then the `columns` (texts,
-// Null read as empty) in their order; several statements for many lines.
-void QueueRecipeLinesStand(Database& db, std::span<const char* const> columns,
+// Inside a transaction: checks that the recipe lines stand as read (on a
+// server with its commit, on a file now, as CheckStands), each row its
+// ingredientid then the `columns` (texts, Null read as empty) in their
+// order; several statements for many lines.
+void CheckRecipeLinesStand(Database& db, std::span<const char* const> columns,
                            const std::vector<std::vector<Variant>>& rows);
 
 }  // namespace kelvaro

@@ -18,6 +18,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/system/screen.h"
 #include "platform/value/runtime_error.h"
 #include "recipes/recipe_records.h"
@@ -79,97 +80,68 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
     return added;
   };
   const bool shop = flag == ItemListFlag::Shop;
-  if (db.onServer() && !db.inTransaction()) {
-    // The lines and each name's item read before the transaction; its
-    // commit carries the checks that they stand as read with the writes. A
-    // new item's lines follow its insert, taking its id. Names that differ
-    // only in letter case are one item, as the file's road finds them.
-    const bool unchanged = WriteWhileUnchanged([&] {
-      std::vector<std::string> names;  // the items' keys, in the order first met
-      std::unordered_map<std::string, CheckedMasterItem> items;  // by key
-      ReadBeforeTransaction(db, [&] {
-        readLines();
-        for (const Line& line : lines) {
-          const std::string name = RecipeLineItemName(line.text);
-          if (auto [at, added] = items.try_emplace(CaseKey(name)); added) {
-            at->second = ReadCheckedMasterItem(db, name);
-            names.push_back(CaseKey(name));
-          }
-        }
-      });
-      static constexpr const char* kColumns[] = {"Ingredients", "ingredid", "Units"};
-      std::vector<std::vector<Variant>> read;
-      for (const Line& line : lines)
-        read.push_back({Variant(line.id), Variant(line.text), Variant(line.ingredid), Variant(line.units.toTextOrEmpty())});
-      Database::Transaction t(db);
-      QueueRecipeLinesStand(db, kColumns, read);
-      for (const std::string& key : names) {
-        const CheckedMasterItem& item = items[key];
-        QueueCheck(db, item.stands, item.standsValues);
-        bool added = false;
-        for (const Line& line : lines) {
-          const std::string lineName = RecipeLineItemName(line.text);
-          if (CaseKey(lineName) != key) continue;
-          if (!item.item && !added) {
-            if (line.units.toTextOrEmpty().empty() || key.empty()) continue;
-            AddItem(db, newItem(lineName, line, sizeOf(line)));
-            added = true;
-          }
-          MarkItemListed(db, item.item ? std::optional(item.item->id) : std::nullopt, shop, sizeOf(line));
-          if (item.item && line.ingredid == item.item->ingredid) continue;
-          if (item.item) {
-            const RowWriteReason reason(
-                "checks as read in its transaction: the lines and the name's item as read (the checks above).");
-            QueueWrite(db, "update tblingredients set ingredid = ? where ingredientid = ?",
-                       {Variant(item.item->ingredid), Variant(line.id)});
-          } else {
-            const RowWriteReason reason(
-                "checks as read in its transaction: the lines as read and no item of the name (the checks above).");
-            QueueWrite(db,
-                       "update tblingredients set ingredid = CAST((SELECT last_insert_rowid()) AS TEXT) where "
-                       "ingredientid = ?",
-                       {Variant(line.id)});
-          }
-        }
+  // The lines and each name's item read before the transaction, checked to
+  // stand as read with the writes (on a server with the commit). A new
+  // item's lines follow its insert, taking its id. Names that differ only
+  // in letter case are one item.
+  std::vector<std::string> names;  // the items' keys, in the order first met
+  std::unordered_map<std::string, CheckedMasterItem> items;  // by key
+  WritePlan plan;
+  plan.read = [&](Database&) {
+    names.clear();
+    items.clear();
+    readLines();
+    for (const Line& line : lines) {
+      const std::string name = RecipeLineItemName(line.text);
+      if (auto [at, added] = items.try_emplace(CaseKey(name)); added) {
+        at->second = ReadCheckedMasterItem(db, name);
+        names.push_back(CaseKey(name));
       }
-      t.commit();
-    });
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The recipe's ingredients or their items were changed at another terminal while they were "
-                         "read: nothing was stored. Send the ingredients again as they now stand.",
-                         "Recipe Ingredients");
-    return;
-  }
-  Database::Transaction t(db);
-  readLines();
-  struct Item {
-    std::int64_t id;
-    std::string ingredid;
+    }
   };
-  std::unordered_map<std::string, Item> items;  // by name, this run
-  for (const Line& line : lines) {
-    const std::string name = RecipeLineItemName(line.text);
-    const std::string units = line.units.toTextOrEmpty();
-    auto known = items.find(name);
-    if (known == items.end()) {
-      if (const auto id = FindItemByName(db, name)) {
-        known = items.emplace(name, Item{*id, ItemKeyOf(db, *id)}).first;
-      } else if (!units.empty() && !name.empty()) {
-        const std::int64_t addedId = *AddItem(db, newItem(name, line, sizeOf(line))).id();
-        known = items.emplace(name, Item{addedId, std::to_string(addedId)}).first;
-      } else {
-        continue;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    static constexpr const char* kColumns[] = {"Ingredients", "ingredid", "Units"};
+    std::vector<std::vector<Variant>> read;
+    for (const Line& line : lines)
+      read.push_back({Variant(line.id), Variant(line.text), Variant(line.ingredid), Variant(line.units.toTextOrEmpty())});
+    CheckRecipeLinesStand(db, kColumns, read);
+    for (const std::string& key : names) {
+      const CheckedMasterItem& item = items[key];
+      CheckStands(db, item.stands, item.standsValues);
+      bool added = false;
+      for (const Line& line : lines) {
+        const std::string lineName = RecipeLineItemName(line.text);
+        if (CaseKey(lineName) != key) continue;
+        if (!item.item && !added) {
+          if (line.units.toTextOrEmpty().empty() || key.empty()) continue;
+          AddItem(db, newItem(lineName, line, sizeOf(line)));
+          added = true;
+        }
+        MarkItemListed(db, item.item ? std::optional(item.item->id) : std::nullopt, shop, sizeOf(line));
+        if (item.item && line.ingredid == item.item->ingredid) continue;
+        if (item.item) {
+          const RowWriteReason reason(
+              "checks as read in its transaction: the lines and the name's item as read (the checks above).");
+          QueueWrite(db, "update tblingredients set ingredid = ? where ingredientid = ?",
+                     {Variant(item.item->ingredid), Variant(line.id)});
+        } else {
+          const RowWriteReason reason(
+              "checks as read in its transaction: the lines as read and no item of the name (the checks above).");
+          QueueWrite(db,
+                     "update tblingredients set ingredid = CAST((SELECT last_insert_rowid()) AS TEXT) where "
+                     "ingredientid = ?",
+                     {Variant(line.id)});
+        }
       }
     }
-    MarkItemListed(db, known->second.id, shop, sizeOf(line));
-    if (line.ingredid != known->second.ingredid) {
-      const RowWriteReason reason("checks as read in its transaction: the line and its name's item, read in it.");
-      db.execute("update tblingredients set ingredid = ? where ingredientid = ?",
-                 {Variant(known->second.ingredid), Variant(line.id)});
-    }
-  }
-  t.commit();
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The recipe's ingredients or their items were changed at another terminal while they were "
+                       "read: nothing was stored. Send the ingredients again as they now stand.",
+                       "Recipe Ingredients");
 }
 
 void MarkEmbeddedRecipes(Database& db) {
@@ -198,34 +170,27 @@ void MarkEmbeddedRecipes(Database& db) {
   };
   const auto mark = [&] {
     const RowWriteReason reason(
-        "checks as read in its transaction: the lines it marks, read in it on a file, checked as read with the "
-        "commit on a server (QueueRecipeLinesStand).");
+        "checks as read in its transaction: the lines it marks, checked to stand as read (CheckRecipeLinesStand).");
     for (const auto& [id, text] : marked)
       QueueWrite(db, "update tblingredients set Ingredients = ? where ingredientid = ?", {Variant(text), Variant(id)});
   };
-  if (db.onServer() && !db.inTransaction()) {
-    // Read before the transaction; its commit carries the check that the
-    // lines to mark stand as read with the marks.
-    static constexpr const char* kColumns[] = {"Ingredients"};
-    const bool unchanged = WriteWhileUnchanged([&] {
-      ReadBeforeTransaction(db, readLines);
-      if (marked.empty()) return;
-      Database::Transaction t(db);
-      QueueRecipeLinesStand(db, kColumns, read);
-      mark();
-      t.commit();
-    });
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The recipe lines were changed at another terminal while they were read: nothing was stored. "
-                         "Attach the embedded recipes again to mark them as they now stand.",
-                         "Attach Embedded Recipes");
-    return;
-  }
-  Database::Transaction t(db);
-  readLines();
-  mark();
-  t.commit();
+  // Read before the transaction, the lines to mark checked to stand as
+  // read with the marks (on a server with the commit).
+  static constexpr const char* kColumns[] = {"Ingredients"};
+  WritePlan plan;
+  plan.read = [&](Database&) { readLines(); };
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    if (marked.empty()) return WriteOutcome::Stored;  // nothing to mark
+    CheckRecipeLinesStand(db, kColumns, read);
+    mark();
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The recipe lines were changed at another terminal while they were read: nothing was stored. "
+                       "Attach the embedded recipes again to mark them as they now stand.",
+                       "Attach Embedded Recipes");
 }
 
 void AttachEmbeddedRecipes(App& app) {

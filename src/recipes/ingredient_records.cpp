@@ -39,11 +39,6 @@ std::optional<std::int64_t> KeyNumber(const std::optional<MasterItem>& item) {
   return n ? std::optional<std::int64_t>(static_cast<std::int64_t>(*n)) : std::nullopt;
 }
 
-// The item a name links to: the first of that name, by its item id.
-std::optional<std::int64_t> ItemOfName(Database& db, const std::string& name) {
-  return KeyNumber(MasterItemByName(db, name));
-}
-
 std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
   std::vector<ListControl::Item> entries;
   db.forEachRowView(sql, {}, [&](const Database::RowView& r) {
@@ -180,20 +175,16 @@ std::optional<std::vector<EditorLine>> ShownLines::withAdded(Database& db, std::
 }
 
 void ShownLines::addAcross(Database& db, const std::function<std::optional<std::int64_t>()>& add) {
-  // A server's lines are read every time: the add makes its own transaction.
-  if (db.onServer() && !db.inTransaction()) {
-    add();
-    return;
-  }
-  // Under the write lock no other terminal commits between the two stamps.
-  Database::Transaction t(db);
   const bool current = isCurrent(db);
+  const std::optional<ChangeStamp> before = stamp_;
   const std::optional<std::int64_t> line = add();
-  if (current && line) {
-    stamp_ = ChangeStamp::of(db);
-    added_ = line;
-  }
-  t.commit();
+  if (!current || !line) return;
+  // The add made its own transaction: the lines stay current, with the
+  // added one, when no other terminal committed since they were read.
+  const std::optional<ChangeStamp> after = ChangeStamp::of(db);
+  if (!after || after->others != before->others) return;
+  stamp_ = after;
+  added_ = line;
 }
 
 constexpr const char* kUnitEntriesSql = "SELECT Unit, unitid FROM tblunits ORDER BY Unit";
@@ -227,23 +218,13 @@ const PickerEntries::Lists& PickerEntries::read(Database& db) {
 }
 
 void PickerEntries::keepAcross(Database& db, const std::function<void()>& write) {
-  if (db.onServer() && !db.inTransaction()) {
-    // The write makes its own transaction, locked only in its commit's
-    // exchange: the entries stay current when no change of another terminal
-    // to them was noticed meanwhile.
-    const bool current = isCurrent(db);
-    const std::optional<ChangeStamp> before = stamp_;
-    write();
-    const std::optional<ChangeStamp> after = stampOf(db);
-    if (current && after && after->others == before->others) stamp_ = after;
-    return;
-  }
-  // Under the write lock no other terminal commits between the two stamps.
-  Database::Transaction t(db);
+  // The write makes its own transaction: the entries stay current when no
+  // change of another terminal to them was noticed meanwhile.
   const bool current = isCurrent(db);
+  const std::optional<ChangeStamp> before = stamp_;
   write();
-  if (current) stamp_ = stampOf(db);
-  t.commit();
+  const std::optional<ChangeStamp> after = stampOf(db);
+  if (current && after && after->others == before->others) stamp_ = after;
 }
 
 std::int64_t NextStep(Database& db, std::int64_t recipeId) {
@@ -382,49 +363,41 @@ void CommitLines(Database::Transaction& t, const char* title) {
 
 std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, const EditorLine* loaded,
                                      const LineValues& v, std::int64_t item, const ItemLink& link) {
-  const std::optional<std::int64_t> lineId = loaded ? std::optional(loaded->ingredientId) : std::nullopt;
+  // The item of the name read before the transaction, checked (or that none
+  // is of the name) with the loaded line as read under the lock, with the
+  // writes, the item the line adds among them (on a server with the commit,
+  // in one exchange). A try after a failed check first reads whether the
+  // line still stands.
   bool stands = true;
-  if (db.onServer() && !db.inTransaction()) {
-    // The item of the name read before the transaction, its commit carrying
-    // the checks that it (or that none of the name) and the loaded line
-    // stand as read with the writes, the item the line adds among them. A
-    // try after a failed check first reads whether the line still stands.
-    int tries = 0;
-    const bool unchanged = WriteWhileUnchanged([&] {
-      CheckedMasterItem read;
-      ReadBeforeTransaction(db, [&] {
-        if (loaded && tries++ > 0) stands = LineStands(db, *loaded);
-        if (stands) read = ReadCheckedMasterItem(db, link.name);
-      });
-      if (!stands) return;
-      const std::optional<std::int64_t> linked = KeyNumber(read.item);
-      const bool adds = !linked && link.autoAdd;
-      Database::Transaction t(db);
-      QueueCheck(db, read.stands, read.standsValues);
-      if (adds) QueueLinkedItem(db, link.name, Variant(link.unitTyped));
-      WriteLine(db, recipeId, loaded, v, {std::to_string(linked.value_or(item)), adds}, stands);
-      t.commit();
-    });
+  CheckedMasterItem read;
+  std::optional<QueuedInsert> added;
+  int tries = 0;
+  WritePlan plan;
+  plan.read = [&](Database&) {
+    if (loaded && tries++ > 0) stands = LineStands(db, *loaded);
+    if (stands) read = ReadCheckedMasterItem(db, link.name);
+  };
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    added.reset();
+    if (!stands) return WriteOutcome::ChangedElsewhere;
+    const std::optional<std::int64_t> linked = KeyNumber(read.item);
+    const bool adds = !linked && link.autoAdd;
+    CheckStands(db, read.stands, read.standsValues);
+    if (adds) QueueLinkedItem(db, link.name, Variant(link.unitTyped));
+    added = WriteLine(db, recipeId, loaded, v, {std::to_string(linked.value_or(item)), adds}, stands);
+    return stands ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) {
     if (!stands) ThrowLinesChanged(kEditorTitle);
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The ingredient's item was changed at another terminal while it was read: nothing was "
-                         "stored. Press Add or Update again to save the line as it now stands.",
-                         kEditorTitle);
-    // A new line's id is known once the commit is sent.
-    return lineId;
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The ingredient's item was changed at another terminal while it was read: nothing was "
+                       "stored. Press Add or Update again to save the line as it now stands.",
+                       kEditorTitle);
   }
-  Database::Transaction t(db);
-  std::optional<std::int64_t> linked = ItemOfName(db, link.name);
-  if (!linked && link.autoAdd) linked = AddLinkedItem(db, link.name, Variant(link.unitTyped));
-  std::optional<std::int64_t> saved = lineId;
-  std::optional<QueuedInsert> added =
-      WriteLine(db, recipeId, loaded, v, {std::to_string(linked.value_or(item)), false}, stands);
-  if (!stands) ThrowLinesChanged(kEditorTitle);
-  // Known at once on a file; on a server asking would send the writes now.
-  if (added && !db.onServer()) saved = added->id();
-  CommitLines(t, kEditorTitle);
-  return saved;
+  if (loaded) return loaded->ingredientId;
+  // A new line's id, known at once on a file; a server's is left unasked.
+  return added && !db.onServer() ? added->id() : std::nullopt;
 }
 
 // Each write below goes through the one write of a line as read: on a
@@ -640,22 +613,17 @@ void WriteCostFields(Database& db, std::int64_t recipeId, std::vector<Variant>& 
   read[2] = Variant(waste);
 }
 
-// The recipe's item written in the transaction under way: on a server on the
-// item as read before it (`read`), queued, or with `added` on the item of its
-// name the transaction added; on a file found by its name now.
-void WriteRecipeItem(Database& db, const RecipeItem& item, const CheckedMasterItem* read, bool added = false) {
-  if (read) {
-    const std::optional<ItemPricing> pricing =
-        item.priced ? std::optional(ItemPricing{Variant(item.cost), Variant(item.unitSpec), Variant(item.unitPrice)})
-                    : std::nullopt;
-    if (added)
-      QueueRecipeItemNamed(db, item.name, pricing);
-    else
-      QueueRecipeItem(db, item.name, read->item, pricing);
-    return;
-  }
-  const std::int64_t id = SaveRecipeItem(db, item.name);
-  if (item.priced) SetItemPricing(db, id, Variant(item.cost), Variant(item.unitSpec), Variant(item.unitPrice));
+// The recipe's item written in the transaction under way on the item as read
+// before it (`read`, checked to stand with the writes), or with `added` on
+// the item of its name the transaction added.
+void WriteRecipeItem(Database& db, const RecipeItem& item, const CheckedMasterItem& read, bool added = false) {
+  const std::optional<ItemPricing> pricing =
+      item.priced ? std::optional(ItemPricing{Variant(item.cost), Variant(item.unitSpec), Variant(item.unitPrice)})
+                  : std::nullopt;
+  if (added)
+    QueueRecipeItemNamed(db, item.name, pricing);
+  else
+    QueueRecipeItem(db, item.name, read.item, pricing);
 }
 
 }  // namespace
@@ -740,11 +708,11 @@ bool CostFieldsAsRead(const std::optional<RecipeCostFields>& now, const std::vec
   return differ.empty();
 }
 
-// The checks, with the commit of a costing's transaction on a server, that
+// The checks in a costing's transaction (on a server with its commit) that
 // the recipe's name, its lines as read (`asRead`), their items but those of
 // the lines the linking links (`linked`, whose items its own checks hold)
 // and the recipe's own item (`own`, the item named `itemName`) stand as read.
-void QueueCostingStands(Database& db, std::int64_t recipeId, const Variant& recipeName,
+void CheckCostingStands(Database& db, std::int64_t recipeId, const Variant& recipeName,
                         const std::vector<CostedLine>& asRead, const std::string& itemName,
                         const CheckedMasterItem& own,
                         const std::unordered_map<std::int64_t, RecipeLineLinking::Link>& linked) {
@@ -753,7 +721,7 @@ void QueueCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
   static constexpr const char* kItems[] = {"ID", "Unit", "Cost", "ParUnit", "UnitSpec"};
   const Params recipe{Variant(recipeId)};
   Params params;
-  QueueCheck(db, RowsStandSql("tblrecipedetails", kHeader, "ID = ?", recipe, {{Variant(recipeId), recipeName}}, params),
+  CheckStands(db, RowsStandSql("tblrecipedetails", kHeader, "ID = ?", recipe, {{Variant(recipeId), recipeName}}, params),
              params);
   std::vector<std::vector<Variant>> standing, items;
   Params itemIds;
@@ -768,12 +736,12 @@ void QueueCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
     marks += marks.empty() ? "?" : ", ?";
   }
   params.clear();
-  QueueCheck(db, RowsStandSql("tblingredients", kLines, "RecipeID = ?", recipe, standing, params), params);
+  CheckStands(db, RowsStandSql("tblingredients", kLines, "RecipeID = ?", recipe, standing, params), params);
   if (!items.empty()) {
     params.clear();
-    QueueCheck(db, RowsStandSql("tblingredlist", kItems, "ID IN (" + marks + ")", itemIds, items, params), params);
+    CheckStands(db, RowsStandSql("tblingredlist", kItems, "ID IN (" + marks + ")", itemIds, items, params), params);
   }
-  if (!itemName.empty()) QueueCheck(db, own.stands, own.standsValues);
+  if (!itemName.empty()) CheckStands(db, own.stands, own.standsValues);
 }
 
 constexpr const char* kCostingTitle = "Recipe Costing";
@@ -815,41 +783,33 @@ void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& 
     item.reset();
     if (Val(stored.total) != 0 && !itemName.empty()) item = PricedRecipeItem(itemName, costRow);
   };
-  bool stands = true;
-  if (db.onServer() && !db.inTransaction()) {
-    // Read before the transaction, in one exchange; its commit carries the
-    // checks that the cost fields, the recipe's name, its lines and their
-    // items and its own item stand as read, with the writes.
-    const bool unchanged = WriteWhileUnchanged([&] {
-      CheckedMasterItem own;
-      ReadBeforeTransaction(db, [&] {
-        PrefetchWholeCosting(db, recipeId, press.likelyItemName, false);
-        read();
-        if (!itemName.empty()) own = ReadCheckedMasterItem(db, itemName);
-      });
-      stands = CostFieldsAsRead(fields, press.read);
-      if (!stands) return;
-      figure();
-      Database::Transaction t(db);
-      if (header) QueueCostingStands(db, recipeId, header->recipe, lines, itemName, own, {});
-      WriteCostFields(db, recipeId, stored.read, press.rate, press.waste, stored.total);
-      if (item) WriteRecipeItem(db, *item, &own);
-      t.commit();
-    });
-    if (!stands) ThrowCostingChanged(db, recipeId);
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The recipe's ingredients or its item were changed at another terminal while they were read: "
-                         "nothing was stored.",
-                         kCostingTitle);
-    return;
-  }
-  Database::Transaction t(db);
-  read();
-  figure();
-  WriteCostFields(db, recipeId, stored.read, press.rate, press.waste, stored.total);
-  if (item) WriteRecipeItem(db, *item, nullptr);
-  if (!CommitUnlessChangedMeanwhile(t)) ThrowCostingChanged(db, recipeId);
+  // Read before the transaction, in one exchange; the checks that the cost
+  // fields, the recipe's name, its lines and their items and its own item
+  // stand as read go with the writes (on a server with the commit).
+  CheckedMasterItem own;
+  bool fieldsStand = true;
+  WritePlan plan;
+  plan.read = [&](Database&) {
+    PrefetchWholeCosting(db, recipeId, press.likelyItemName, false);
+    read();
+    own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
+  };
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    fieldsStand = CostFieldsAsRead(fields, press.read);
+    if (!fieldsStand) return WriteOutcome::ChangedElsewhere;
+    figure();
+    if (header) CheckCostingStands(db, recipeId, header->recipe, lines, itemName, own, {});
+    WriteCostFields(db, recipeId, stored.read, press.rate, press.waste, stored.total);
+    if (item) WriteRecipeItem(db, *item, own);
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) != WriteOutcome::ChangedElsewhere) return;
+  if (!fieldsStand) ThrowCostingChanged(db, recipeId);
+  throw RuntimeError(err::kChangedMeanwhile,
+                     "The recipe's ingredients or its item were changed at another terminal while they were read: "
+                     "nothing was stored.",
+                     kCostingTitle);
 }
 
 namespace {
@@ -902,12 +862,10 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
         continue;
       }
       // Linked first only where the linking links it (a name, and a unit
-      // for an item it adds; on a server the linking's reads tell), and not
-      // to the item the costing before the linking may add (a line of the
-      // item's name).
+      // for an item it adds: the linking's reads tell), and not to the item
+      // the costing before the linking may add (a line of the item's name).
       const std::string name = RecipeLineItemName(l.line.ingredients);
       if (!mayLink || LCase(name) == LCase(itemName)) return AtOnce::Steps;
-      if ((name.empty() || l.line.units.empty()) && !db.onServer()) return AtOnce::Steps;
       toLink = true;
     }
     return toLink ? AtOnce::LinkFirst : AtOnce::Stored;
@@ -915,7 +873,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
   // The costing before the linking, as its own press stores it: the total
   // of the recipe's cost it showed, the item priced from the cost row read.
   bool firstItem = false;  // whether it writes the recipe's item
-  const auto costingBefore = [&](const CheckedMasterItem* own) {
+  const auto costingBefore = [&](const CheckedMasterItem& own) {
     linkFirst = nullptr;
     firstItem = false;
     if (!in.recipeCostBefore) return;
@@ -924,14 +882,13 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     if (Val(total) != 0 && !itemName.empty()) first = PricedRecipeItem(itemName, costRow);
     firstItem = first.has_value();
     // Each run from the fields as read now, what it stored the costing's after it.
-    linkFirst = [&db, recipeId, rate = *rate, waste = *waste, total, first,
-                 checked = own ? std::optional(*own) : std::nullopt, read = costing.fieldsRead,
-                 &stored = costing.fieldsRead] {
-      if (checked && !checked->stands.empty()) QueueCheck(db, checked->stands, checked->standsValues);
+    linkFirst = [&db, recipeId, rate = *rate, waste = *waste, total, first, checked = own,
+                 read = costing.fieldsRead, &stored = costing.fieldsRead] {
+      if (!checked.stands.empty()) CheckStands(db, checked.stands, checked.standsValues);
       std::vector<Variant> fieldsRead = read;
       WriteCostFields(db, recipeId, fieldsRead, rate, waste, total);
       stored = std::move(fieldsRead);
-      if (first) WriteRecipeItem(db, *first, checked ? &*checked : nullptr);
+      if (first) WriteRecipeItem(db, *first, checked);
     };
   };
   // The figures the editor's costing steps store one after another: the
@@ -956,108 +913,97 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     }
     item = PricedRecipeItem(itemName, after);
   };
-  const auto write = [&](const CheckedMasterItem* own, bool ownAdded) {
+  const auto write = [&](const CheckedMasterItem& own, bool ownAdded) {
     WriteCostFields(db, recipeId, costing.fieldsRead, *rate, *waste, costing.total);
     if (item) WriteRecipeItem(db, *item, own, ownAdded);
     for (const CostedLine& l : lines) QueueLineCost(db, l.line.ingredientId, FormatNumber(l.line.cost, "####.00"));
     if (costing.servingsStored) QueueNewServings(db, recipeId, *in.servings);
     if (readAfter) readAfter();
   };
-  if (db.onServer() && !db.inTransaction()) {
-    // Read before the transaction, in one exchange (none when the reads
-    // wait already); its commit carries the checks that the recipe's name,
-    // its lines and their items, and its own item stand as read, with every
-    // write: the lines as read (`asRead`), the items but those of the lines
-    // the linking links (`linked`), whose items its own checks hold.
-    const auto queueChecks = [&](const std::vector<CostedLine>& asRead, const CheckedMasterItem& own,
-                                 const std::unordered_map<std::int64_t, RecipeLineLinking::Link>& linked) {
-      QueueCostingStands(db, recipeId, header->recipe, asRead, itemName, own, linked);
-    };
-    // The linking worked out from its reads, asked for with the costing's,
-    // and the costing after it from what the linking and the costing
-    // before it leave: each line linked to the item it takes, the recipe's
-    // item that of its name still (or the one the costing before adds).
-    // All stored in one transaction, whose checks hold what both rest on
-    // and that each line's item is the first of its key. False, nothing
-    // stored, where the costing after the linking must read what it leaves
-    // (a line the linking leaves whose key may yet find an item, a line of
-    // the recipe's own item, the stored rate and waste written first).
-    const auto costWithLinking = [&](const CheckedMasterItem& own) {
-      if (in.storedEntriesFirst && in.recipeCostBefore) return false;
-      const RecipeLineLinking linking = RecipeLineLinking::read(db, recipeId);
-      const std::vector<CostedLine> asRead = lines;
-      std::size_t taken = 0;
-      for (CostedLine& l : lines) {
-        const auto link = linking.links().find(l.line.ingredientId);
-        // A line it leaves costs from the item its key finds as read: none
-        // for a key of Null (no item can take it), else checked with the
-        // items.
-        if (link == linking.links().end()) {
-          if (l.itemId.isNull() && !l.line.ingredid.isNull()) return false;
-          continue;
-        }
-        ++taken;
-        l.take(link->second);
-        if (l.added) continue;
-        if (!RecipeLineLinked(l.itemId, l.line.ingredid.toTextOrEmpty())) return false;
-        if (own.item && l.itemId.toInt64() == own.item->id) return false;
+  // Read before the transaction, in one exchange (none when the reads wait
+  // already); the checks that the recipe's name, its lines and their items,
+  // and its own item stand as read go with every write (on a server with
+  // the commit): the lines as read (`asRead`), the items but those of the
+  // lines the linking links (`linked`), whose items its own checks hold.
+  CheckedMasterItem own;
+  AtOnce outcome = AtOnce::Steps;
+  bool withLinking = mayLink;
+  // The linking worked out from its reads, asked for with the costing's,
+  // where a line is still to link; none after a try whose check failed,
+  // which links in a transaction of its own first.
+  std::optional<RecipeLineLinking> linking;
+  WritePlan plan;
+  plan.readsAhead = true;
+  plan.read = [&](Database&) {
+    linking.reset();
+    PrefetchWholeCosting(db, recipeId, itemName.empty() ? in.likelyItemName : itemName);
+    read();
+    if (changed()) {
+      outcome = AtOnce::Changed;
+      return;
+    }
+    own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
+    outcome = workable(own.item ? std::optional(own.item->id) : std::nullopt);
+    if (outcome != AtOnce::LinkFirst) return;
+    costingBefore(own);
+    if (std::exchange(withLinking, false) && !(in.storedEntriesFirst && in.recipeCostBefore))
+      linking = RecipeLineLinking::read(db, recipeId);
+  };
+  // The costing after the linking from what the linking and the costing
+  // before it leave: each line linked to the item it takes, the recipe's
+  // item that of its name still (or the one the costing before adds). All
+  // stored in one transaction, whose checks hold what both rest on and that
+  // each line's item is the first of its key. False, nothing written, where
+  // the costing after the linking must read what it leaves (a line the
+  // linking leaves whose key may yet find an item, a line of the recipe's
+  // own item, the stored rate and waste written first).
+  const auto costWithLinking = [&] {
+    const std::vector<CostedLine> asRead = lines;
+    std::size_t taken = 0;
+    for (CostedLine& l : lines) {
+      const auto link = linking->links().find(l.line.ingredientId);
+      // A line it leaves costs from the item its key finds as read: none
+      // for a key of Null (no item can take it), else checked with the
+      // items.
+      if (link == linking->links().end()) {
+        if (l.itemId.isNull() && !l.line.ingredid.isNull()) return false;
+        continue;
       }
-      if (taken != linking.links().size()) return false;
+      ++taken;
+      l.take(link->second);
+      if (l.added) continue;
+      if (!RecipeLineLinked(l.itemId, l.line.ingredid.toTextOrEmpty())) return false;
+      if (own.item && l.itemId.toInt64() == own.item->id) return false;
+    }
+    if (taken != linking->links().size()) return false;
+    figure();
+    CheckCostingStands(db, recipeId, header->recipe, asRead, itemName, own, linking->links());
+    if (linkFirst) linkFirst();
+    linking->queue(db, Variant("No"), true);
+    // The recipe's item: none of its name before, and none still.
+    if (!itemName.empty() && !own.item && !firstItem) CheckStands(db, own.stands, own.standsValues);
+    write(own, !own.item && firstItem);
+    return true;
+  };
+  plan.writes = Database::Transaction::Writes::Any;
+  // Stored, or nothing written (the outcome tells why).
+  plan.write = [&](Database&) {
+    if (outcome == AtOnce::LinkFirst && linking && costWithLinking()) outcome = AtOnce::Stored;
+    else if (outcome == AtOnce::Stored) {
       figure();
-      Database::Transaction t(db);
-      queueChecks(asRead, own, linking.links());
-      if (linkFirst) linkFirst();
-      linking.queue(db, Variant("No"), true);
-      // The recipe's item: none of its name before, and none still.
-      if (!itemName.empty() && !own.item && !firstItem) QueueCheck(db, own.stands, own.standsValues);
-      write(&own, !own.item && firstItem);
-      t.commit();
-      return true;
-    };
-    AtOnce outcome = AtOnce::Steps;
-    bool withLinking = mayLink;
-    const bool unchanged = WriteWhileUnchanged([&] {
-      CheckedMasterItem own;
-      PrefetchWholeCosting(db, recipeId, itemName.empty() ? in.likelyItemName : itemName);
-      read();
-      if (changed()) {
-        outcome = AtOnce::Changed;
-        return;
-      }
-      own = itemName.empty() ? CheckedMasterItem{} : ReadCheckedMasterItem(db, itemName);
-      outcome = workable(own.item ? std::optional(own.item->id) : std::nullopt);
-      if (outcome == AtOnce::LinkFirst) {
-        costingBefore(&own);
-        // A try after a failed check links in a transaction of its own first.
-        if (std::exchange(withLinking, false) && costWithLinking(own)) outcome = AtOnce::Stored;
-        return;
-      }
-      if (outcome != AtOnce::Stored) return;
-      figure();
-      Database::Transaction t(db);
-      queueChecks(lines, own, {});
-      write(&own, false);
-      t.commit();
-    });
-    if (!unchanged)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The recipe's ingredients or its item were changed at another terminal while they were read: "
-                         "nothing was stored.",
-                         "Recipe Costing");
-    return outcome;
-  }
-  Database::Transaction t(db);
-  read();
-  if (changed()) return AtOnce::Changed;  // nothing written
-  const AtOnce outcome = workable(itemName.empty() ? std::nullopt : FindItemByName(db, itemName));
-  if (outcome == AtOnce::LinkFirst) costingBefore(nullptr);
-  if (outcome != AtOnce::Stored) {
-    t.commit();  // nothing written
-    return outcome;
-  }
-  figure();
-  write(nullptr, false);
-  t.commit();
+      CheckCostingStands(db, recipeId, header->recipe, lines, itemName, own, {});
+      write(own, false);
+    } else {
+      return WriteOutcome::ChangedElsewhere;
+    }
+    return WriteOutcome::Stored;
+  };
+  // Stored, or a try whose check failed every time.
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere && outcome == AtOnce::Stored)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The recipe's ingredients or its item were changed at another terminal while they were read: "
+                       "nothing was stored.",
+                       "Recipe Costing");
   return outcome;
 }
 

@@ -61,7 +61,8 @@ class ShownLines {
   // Every line of the recipe, as ReadEditorLines reads them.
   const std::vector<EditorLine>& read(Database& db, std::int64_t recipeId);
   // Runs a write that adds one line and changes nothing else (no item), in
-  // one transaction; `add` returns the new line's id where known at once.
+  // a transaction of its own; `add` returns the new line's id where known at
+  // once. The kept lines take it while no other terminal committed meanwhile.
   void addAcross(Database& db, const std::function<std::optional<std::int64_t>()>& add);
   void forget() { db_ = nullptr; }
 
@@ -93,7 +94,8 @@ class PickerEntries {
   // The entries, read again when anything may have changed them.
   const Lists& read(Database& db);
   // Runs a write that changes no unit and no item (a line saved without
-  // adding one) in one transaction; entries current before it stay current.
+  // adding one) in a transaction of its own; entries current before it stay
+  // current while no change of another terminal to them was noticed.
   void keepAcross(Database& db, const std::function<void()>& write);
   void forget() { db_ = nullptr; }
   // Moves on each time the entries are read again.
@@ -150,8 +152,8 @@ struct ItemLink {
 };
 // Adds (`loaded` null) or rewrites the loaded line with item id `item`,
 // then links it to the item of its name, adding one when asked; one
-// transaction, whose writes (the item added among them) on a server go with
-// its commit, its reads before it. A line rewritten
+// transaction, its reads before it, checked with its writes (the item added
+// among them; on a server with its commit). A line rewritten
 // takes only the values that differ from it as read, and only while it
 // stands as read: else nothing is stored and kChangedMeanwhile is raised.
 // Returns the line's id, none for a line added on a server (known once the
@@ -218,9 +220,9 @@ struct CostingStored {
 // only while those stand as read, and the total worked from the recipe's
 // lines and their items as they stand, in one transaction with the recipe's
 // item in the item master list (added once, updated after) priced from its
-// cost row. On a server the reads go before the transaction, its commit
-// carrying the checks that they stand with the writes (read again while
-// they don't). `stored` is filled before the commit (so that a save whose
+// cost row. The reads go before the transaction, the checks that they stand
+// with the writes (on a server with the commit; read again while they
+// don't). `stored` is filled before the commit (so that a save whose
 // answer was lost but settled as stored has it). When the fields changed
 // meanwhile nothing is stored and kChangedMeanwhile is raised
 // (ThrowCostingChanged).
@@ -268,9 +270,9 @@ struct WholeCosting {
   std::vector<Variant> fieldsRead;  // the cost fields as stored
 };
 // Lines to link to their items are linked in the same transaction, the
-// costing before the linking first, on a server worked out from the
-// linking's reads (on a file, and on a server's try after a failed check,
-// in a transaction of their own first, the costing's reads after it). None,
+// costing before the linking first, worked out from the linking's reads (on
+// a try after a failed check, in a transaction of their own first, the
+// costing's reads after it). None,
 // with nothing stored, when a step of the costing changes what a later one
 // rests on (a line of the recipe's own item, a line to link that bears the
 // item's name) or the costing refuses its rate or waste: the editor then

@@ -3,9 +3,11 @@
 // the shopping and inventory hand-offs only in the flag they set.
 #include <gtest/gtest.h>
 
+#include "fixtures/error_number.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "inventory/item_list_procedures.h"
+#include "platform/data/data_errors.h"
 #include "recipes/ingredient_links.h"
 
 namespace kelvaro {
@@ -78,6 +80,44 @@ TEST_P(IngredientHandOff, NamesInOtherCaseTakeOneItem) {
                       "(SELECT ingredid FROM tblingredlist WHERE ingredientlist = 'Honey')")
                 .toInt64(),
             2);
+}
+
+// A recipe's linking read, then its line renamed or its name's item added
+// at another terminal before the linking is written: its check under the
+// lock finds it changed and nothing is stored, on a file as on a server.
+TEST_P(IngredientHandOff, ALinkingReadBeforeAChangeStoresNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"the line renamed", "UPDATE tblingredients SET Ingredients = 'Pepper' WHERE ingredientid = 41"},
+      {"its item added", "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (400, '400', "
+                         "'Sea salt', 'tsp', 1)"}};
+  testing::ShopOnEngine shop(GetParam());
+  shop.app().db().execute("INSERT INTO tblingredients (ingredientid, RecipeID, Steps, Quantity, Units, Ingredients, "
+                          "ingredid) VALUES (41, 4, 1, 1, 'tsp', 'Sea salt', '93')");
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  const auto other = Database::open(db.path());
+  const std::string before = "93|1";  // the line's key, the items (No Cost)
+  const auto stored = [&] {
+    return other->scalar("SELECT (SELECT ingredid FROM tblingredients WHERE ingredientid = 41) || '|' || "
+                         "(SELECT count(*) FROM tblingredlist WHERE ID <> 400)")
+        .toTextOrEmpty();
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(stored(), before);
+    const RecipeLineLinking linking = RecipeLineLinking::read(db, 4);
+    ASSERT_TRUE(linking.linksAny());
+    other->execute(change);
+    EXPECT_EQ(testing::errorNumberOf([&] {
+                Database::Transaction t(db);
+                linking.queue(db, Variant("No"), false);
+                t.commit();
+              }),
+              err::kChangedMeanwhile);
+    EXPECT_EQ(stored(), before);
+    other->execute("UPDATE tblingredients SET Ingredients = 'Sea salt' WHERE ingredientid = 41");
+    other->execute("DELETE FROM tblingredlist WHERE ID = 400");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, IngredientHandOff, ::testing::Bool(),

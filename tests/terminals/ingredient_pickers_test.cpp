@@ -109,6 +109,11 @@ TEST_P(IngredientPickers, ItemsAddedElsewhereListedAfterTheNextLine) {
   EXPECT_EQ(items(), "Fennel;Garlic;Leek;Onion;...Edit Ingredients;");
   EXPECT_EQ(text("SELECT count(*) FROM tblingredients WHERE RecipeID = 500 AND Ingredients = 'Onion'"), "3");
   EXPECT_EQ(text("SELECT count(*) FROM tblingredients WHERE RecipeID = 500 AND Ingredients = 'Leek'"), "1");
+  // Linked to the item it added, by that item's own key.
+  EXPECT_EQ(text("SELECT count(*) FROM tblingredients i JOIN tblingredlist l ON l.ingredid = i.ingredid WHERE "
+                 "i.RecipeID = 500 AND i.Ingredients = 'Leek' AND l.ingredientlist = 'Leek' AND l.ingredid = "
+                 "CAST(l.ID AS TEXT)"),
+            "1");
 }
 
 // The grid after an added line shows every line in order with its cost and

@@ -1,0 +1,64 @@
+// The ingredient editor's whole costing of a recipe whose line is still to
+// link, on a file and on a server: the line linked to the item of its name
+// and the costing worked from that item's price stored together, the
+// recipe's own item priced; a rate changed at another terminal since the
+// editor read it stores nothing.
+#include <gtest/gtest.h>
+
+#include "fixtures/error_number.h"
+#include "fixtures/server_shop.h"
+#include "platform/data/data_errors.h"
+#include "recipes/ingredient_records.h"
+
+namespace kelvaro {
+namespace {
+
+class WholeCostingOnEngine : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WholeCostingOnEngine, ALineToLinkIsLinkedAndCostedTogether) {
+  testing::ShopOnEngine shop(GetParam());
+  for (const char* sql :
+       {"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (9851, '9851', 'Flan flour', "
+        "'lb', 1.5)",
+        "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType, "
+        "laborcost, costwaste) VALUES (985, '985', 'Flan', 4, 4, 'slices', 'uswt', 0, 0)",
+        "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+        "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9852, '9852', 985, '985', 1, 2, 2, 'lb', 'lb', "
+        "'Flan flour -- sifted', 2, NULL)"})
+    shop.app().db().execute(sql);
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  // The line's key and cost, the recipe's total, its item's cost and price.
+  const auto stored = [&] {
+    return db
+        .scalar("SELECT (SELECT coalesce(ingredid, '-') || ':' || coalesce(CAST(cents(TheCost) AS TEXT), '-') FROM "
+                "tblingredients WHERE ingredientid = 9852) || ' ' || coalesce(CAST(cents(TotalCost) AS TEXT), '-') "
+                "|| ' ' || coalesce((SELECT CAST(cents(Cost) AS TEXT) || ':' || CAST(cents(UnitPrice) AS TEXT) FROM "
+                "tblingredlist WHERE ingredientlist = 'Flan (Recipe)'), '-') FROM tblrecipedetails WHERE ID = 985")
+        .toTextOrEmpty();
+  };
+  const std::optional<RecipeCostFields> fields = ReadRecipeCostFields(db, 985);
+  ASSERT_TRUE(fields);
+  const WholeCostingInput in{"0", "0", false, 0, std::nullopt, "Flan (Recipe)", std::nullopt, fields->asRead};
+
+  const auto other = Database::open(db.path());
+  other->execute("UPDATE tblrecipedetails SET laborcost = 12 WHERE ID = 985");
+  EXPECT_EQ(testing::errorNumberOf([&] { SaveWholeCosting(db, 985, in, {}); }), err::kChangedMeanwhile);
+  EXPECT_EQ(stored(), "-:- - -");
+  other->execute("UPDATE tblrecipedetails SET laborcost = 0 WHERE ID = 985");
+
+  const std::optional<RecipeCostFields> again = ReadRecipeCostFields(db, 985);
+  ASSERT_TRUE(again);
+  WholeCostingInput press = in;
+  press.fieldsRead = again->asRead;
+  const std::optional<WholeCosting> costed = SaveWholeCosting(db, 985, press, {});
+  ASSERT_TRUE(costed);
+  EXPECT_EQ(costed->total, "3.00");
+  EXPECT_EQ(stored(), "9851:300 300 150:300");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, WholeCostingOnEngine, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "server" : "file"; });
+
+}  // namespace
+}  // namespace kelvaro
