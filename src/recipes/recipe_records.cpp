@@ -352,16 +352,17 @@ namespace {
 
 namespace {
 
-// The recipe as shown with the header's fields as typed.
+// The recipe as shown with the header's fields as typed: a box that holds
+// the text it showed keeps the value as stored (a Null shown empty stays
+// Null, a number its number).
 LoadedRecipeHeader HeaderChanges(const LoadedRecipeHeader& shown, const RecipeHeaderEdit& h) {
   LoadedRecipeHeader changed = shown;
   RecipeHeaderRow& row = changed.row;
-  row.recipe = Variant(h.recipe);
-  row.recipeby = Variant(h.recipeby);
-  row.servings = Variant(h.servings);
-  row.preptime = Variant(h.preptime);
-  row.servingtype = Variant(h.servingtype);
-  row.notes = Variant(h.notes);
+  const std::pair<Variant*, const std::string*> fields[] = {{&row.recipe, &h.recipe},     {&row.recipeby, &h.recipeby},
+                                                            {&row.servings, &h.servings}, {&row.preptime, &h.preptime},
+                                                            {&row.servingtype, &h.servingtype}, {&row.notes, &h.notes}};
+  for (const auto& [field, typed] : fields)
+    if (*typed != field->toTextOrEmpty()) *field = Variant(*typed);
   return changed;
 }
 

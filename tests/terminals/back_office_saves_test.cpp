@@ -674,6 +674,20 @@ TEST_P(BackOfficeSaves, ARecipeIsWrittenOnlyWhileItStands) {
   }
 }
 
+// Tart shown without a preparation time or notes (Null), only its name
+// changed and saved: the boxes the user left keep what stood, Null as Null.
+TEST_P(BackOfficeSaves, ARecipesSaveWritesOnlyTheBoxesChanged) {
+  StartAgain({"tblrecipedetails", "tblingredients", "tbldirections"},
+             "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, ServingType, PrepTime, Notes, "
+             "YieldType) VALUES (1, '1', 'Tart', 'Bob', 6, 'pieces', NULL, NULL, 'uswt')");
+  Boxes(*a_, "show frmMain2\nselect frmMain2.lstRecipeList \"Tart\"\nexpect frmMain2.Text4.Text == \"Bob\"");
+  EXPECT_EQ(Boxes(*a_, "set frmMain2.txtRecipeName \"Pie\"\nanswer Yes\nclick frmMain2.cmdSave"),
+            "Do You Really Want to Save Changes?\n");
+  EXPECT_EQ(Stored("SELECT Recipe || '|' || Recipeby || '|' || coalesce(PrepTime, 'Null') || '|' || coalesce(Notes, "
+                   "'Null') FROM tblrecipedetails"),
+            "Pie|Bob|Null|Null");
+}
+
 // The book of a, b and c with b chosen in the list, the other terminal's
 // write made before Delete (none, b renamed, b deleted): Delete goes only
 // while the recipe stands as listed, its lines and directions with it; else
