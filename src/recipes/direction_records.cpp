@@ -9,15 +9,27 @@
 
 namespace kelvaro {
 
+namespace {
+
+// A step's row as the editor reads and writes it, its key first.
+const RowDef<DirectionStep>& stepRow() {
+  static const RowDef<DirectionStep> def(
+      "tbldirections",
+      {{"directionsid", [](const DirectionStep& s) { return Variant(s.id); },
+        [](DirectionStep& s, const Variant& v) { s.id = v.toInt64(); }},
+       {"steps2", [](const DirectionStep& s) { return s.shownStep; },
+        [](DirectionStep& s, const Variant& v) { s.shownStep = v; }},
+       {"Directions", [](const DirectionStep& s) { return Variant(s.directions); },
+        [](DirectionStep& s, const Variant& v) { s.directions = v.toTextOrEmpty(); }},
+       {"Steps", [](const DirectionStep& s) { return s.step; },
+        [](DirectionStep& s, const Variant& v) { s.step = v; }}});
+  return def;
+}
+
+}  // namespace
+
 std::vector<DirectionRow> ReadDirectionRows(Database& db, std::int64_t recipeId) {
-  std::vector<DirectionRow> rows;
-  db.forEachRow(
-      "SELECT directionsid, steps2, Directions, Steps FROM tbldirections WHERE RecipeID = ?1 "
-      "ORDER BY CAST(Steps AS REAL), directionsid",
-      {Variant(recipeId)}, [&](const std::vector<Variant>& r) {
-        rows.push_back({r[0].toInt64(), r[1].toTextOrEmpty(), r[2].toTextOrEmpty(), r[3].toTextOrEmpty(), r});
-      });
-  return rows;
+  return stepRow().load(db, "RecipeID = ?1", {Variant(recipeId)}, "CAST(Steps AS REAL), directionsid");
 }
 
 std::int64_t HighestStep(Database& db, std::int64_t recipeId) {
@@ -40,29 +52,21 @@ std::int64_t AddDirection(Database& db, std::int64_t recipeId, std::int64_t step
   return added.id().value_or(0);
 }
 
-namespace {
-// The columns a step is read by, its key first: its writes check them.
-constexpr const char* kDirectionColumns[] = {"directionsid", "steps2", "Directions", "Steps"};
-}  // namespace
-
 bool UpdateDirection(Database& db, const DirectionRow& read, std::int64_t step, const std::string& text) {
-  std::vector<ColumnSet> set;
-  SetWhereDiffers(set, "Directions", read.read[2], Variant(text));
-  SetWhereDiffers(set, "Steps", read.read[3], Variant(step));
-  SetWhereDiffers(set, "steps2", read.read[1], Variant(step));
-  return UpdateRowAsRead(db, "tbldirections", kDirectionColumns, read.read, set);
+  DirectionRow changed = read;
+  changed.row.directions = text;
+  changed.row.step = changed.row.shownStep = Variant(step);
+  return stepRow().save(db, changed);
 }
 
-bool DeleteDirection(Database& db, const DirectionRow& read) {
-  return DeleteRowAsRead(db, "tbldirections", kDirectionColumns, read.read);
-}
+bool DeleteDirection(Database& db, const DirectionRow& read) { return stepRow().remove(db, read); }
 
 bool ExchangeDirectionTexts(Database& db, const DirectionRow& first, const DirectionRow& second) {
   Database::Transaction t(db);
-  for (const auto& [step, text] : {std::pair{&first, &second.read[2]}, {&second, &first.read[2]}}) {
-    std::vector<ColumnSet> set;
-    SetWhereDiffers(set, "Directions", step->read[2], *text);
-    if (!UpdateRowAsRead(db, "tbldirections", kDirectionColumns, step->read, set)) return false;
+  for (const auto& [step, text] : {std::pair{&first, &second.row.directions}, {&second, &first.row.directions}}) {
+    DirectionRow changed = *step;
+    changed.row.directions = *text;
+    if (!stepRow().save(db, changed)) return false;
   }
   return CommitUnlessChangedMeanwhile(t);
 }

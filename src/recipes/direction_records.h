@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/row_def.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
 
 class Database;
 
-struct DirectionRow {
+struct DirectionStep {
   std::int64_t id = 0;     // directionsid
-  std::string shownStep;   // steps2
-  std::string directions;  // Directions
-  std::string step;        // Steps, the number that orders the rows
-  // The row as read (directionsid, steps2, Directions, Steps), which its
-  // writes check.
-  std::vector<Variant> read;
+  Variant shownStep;       // steps2, as stored
+  std::string directions;  // Directions (a Null as empty)
+  Variant step;            // Steps, the number that orders the rows, as stored
 };
+// A step as the editor loaded it: its writes check it as read.
+using DirectionRow = RowAsRead<DirectionStep>;
 // The recipe's steps in ascending numeric order of Steps.
 std::vector<DirectionRow> ReadDirectionRows(Database& db, std::int64_t recipeId);
 // The highest Steps of the recipe, 0 without steps.

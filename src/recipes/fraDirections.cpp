@@ -40,7 +40,8 @@ void FillDirectionsGrid(Grid& grid, const std::vector<DirectionRow>& rows, int t
   grid.setRows(static_cast<int>(rows.size()) + 1);
   int r = 1;
   for (const DirectionRow& d : rows) {
-    const std::string cells[] = {d.shownStep, d.directions, std::to_string(d.id), d.step};
+    const std::string cells[] = {d.row.shownStep.toTextOrEmpty(), d.row.directions, std::to_string(d.row.id),
+                                 d.row.step.toTextOrEmpty()};
     for (int c = 0; c < 4; ++c) grid.setTextMatrix(r, c, cells[c]);
     ++r;
   }
@@ -132,7 +133,7 @@ void fraDirections::startOver(bool forgetStep) {
 
 void fraDirections::setLoaded(std::optional<DirectionRow> step) {
   loaded_ = std::move(step);
-  Text2.setText(loaded_ ? std::to_string(loaded_->id) : "");
+  Text2.setText(loaded_ ? std::to_string(loaded_->row.id) : "");
 }
 
 void fraDirections::showChangedElsewhere() {
@@ -199,8 +200,8 @@ void fraDirections::flxg_Click() {
   const DirectionRow* step = shownStep(flxg.rowSel());
   if (!step) return;
   setMode(EditMode::Update);
-  Text3.setText(step->shownStep);
-  Text1.setText(step->directions);
+  Text3.setText(step->row.shownStep.toTextOrEmpty());
+  Text1.setText(step->row.directions);
   setLoaded(*step);
 }
 

@@ -47,12 +47,11 @@ void fraGlossary::ShowGlossaryItem() { showSelected(MainDatabase(app())); }
 
 std::vector<ListControl::Item> fraGlossary::readEntries(Database& db) { return ReadGlossaryEntries(db); }
 
-std::vector<Variant> fraGlossary::showRow(Database& db, std::int64_t id) {
-  const auto term = ReadGlossaryTerm(db, id);
-  if (!term) return {};
-  Text3.setText(term->item);
-  Text2.setText(term->desc);
-  return term->read;
+void fraGlossary::showRow(Database& db, std::int64_t id) {
+  shown_ = ReadGlossaryTerm(db, id);
+  if (!shown_) return;
+  Text3.setText(shown_->row.item);
+  Text2.setText(shown_->row.desc);
 }
 
 void fraGlossary::clearBoxes() {
@@ -60,12 +59,12 @@ void fraGlossary::clearBoxes() {
   Text3.setText("");
 }
 
-void fraGlossary::addRow(Database& db) { AddGlossaryTerm(db, {Text3.text(), Text2.text(), {}}); }
+void fraGlossary::addRow(Database& db) { AddGlossaryTerm(db, {0, Text3.text(), Text2.text()}); }
 
-bool fraGlossary::updateRow(Database& db, const std::vector<Variant>& read) {
-  return UpdateGlossaryTerm(db, read, {Text3.text(), Text2.text(), {}});
+bool fraGlossary::updateRow(Database& db) {
+  return shown_ && UpdateGlossaryTerm(db, *shown_, {0, Text3.text(), Text2.text()});
 }
 
-bool fraGlossary::deleteRow(Database& db, const std::vector<Variant>& read) { return DeleteGlossaryTerm(db, read); }
+bool fraGlossary::deleteRow(Database& db) { return shown_ && DeleteGlossaryTerm(db, *shown_); }
 
 }  // namespace kelvaro

@@ -3,7 +3,10 @@
 // imported from a text file.
 #pragma once
 
+#include <optional>
+
 #include "recipes/reference_list_window.h"
+#include "recipes/reference_records.h"
 
 namespace kelvaro {
 
@@ -30,12 +33,16 @@ class fraGlossary : public ReferenceListWindow {
 
  protected:
   std::vector<ListControl::Item> readEntries(Database& db) override;
-  std::vector<Variant> showRow(Database& db, std::int64_t id) override;
+  void showRow(Database& db, std::int64_t id) override;
+  void forgetShownRow() override { shown_.reset(); }
   void clearBoxes() override;
   TextBox& nameBox() override { return Text3; }
   void addRow(Database& db) override;
-  bool updateRow(Database& db, const std::vector<Variant>& read) override;
-  bool deleteRow(Database& db, const std::vector<Variant>& read) override;
+  bool updateRow(Database& db) override;
+  bool deleteRow(Database& db) override;
+
+ private:
+  std::optional<LoadedGlossaryTerm> shown_;  // the entry shown, as read
 };
 
 }  // namespace kelvaro

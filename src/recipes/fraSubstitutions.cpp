@@ -34,14 +34,14 @@ fraSubstitutions::fraSubstitutions()
 
 std::vector<ListControl::Item> fraSubstitutions::readEntries(Database& db) { return ReadSubstitutionEntries(db); }
 
-std::vector<Variant> fraSubstitutions::showRow(Database& db, std::int64_t id) {
-  const auto row = ReadSubstitution(db, id);
-  if (!row) return {};
-  Text3.setText(row->ingredients);
-  Text1.setText(row->measure);
-  Text2.setText(row->substitutions);
-  Text5.setText(row->equivalent);
-  return row->read;
+void fraSubstitutions::showRow(Database& db, std::int64_t id) {
+  shown_ = ReadSubstitution(db, id);
+  if (!shown_) return;
+  const Substitution& row = shown_->row;
+  Text3.setText(row.ingredients);
+  Text1.setText(row.measure);
+  Text2.setText(row.substitutions);
+  Text5.setText(row.equivalent);
 }
 
 void fraSubstitutions::clearBoxes() {
@@ -49,15 +49,13 @@ void fraSubstitutions::clearBoxes() {
 }
 
 void fraSubstitutions::addRow(Database& db) {
-  AddSubstitution(db, {Text3.text(), Text1.text(), Text5.text(), Text2.text(), {}});
+  AddSubstitution(db, {0, Text3.text(), Text1.text(), Text5.text(), Text2.text()});
 }
 
-bool fraSubstitutions::updateRow(Database& db, const std::vector<Variant>& read) {
-  return UpdateSubstitution(db, read, {Text3.text(), Text1.text(), Text5.text(), Text2.text(), {}});
+bool fraSubstitutions::updateRow(Database& db) {
+  return shown_ && UpdateSubstitution(db, *shown_, {0, Text3.text(), Text1.text(), Text5.text(), Text2.text()});
 }
 
-bool fraSubstitutions::deleteRow(Database& db, const std::vector<Variant>& read) {
-  return DeleteSubstitution(db, read);
-}
+bool fraSubstitutions::deleteRow(Database& db) { return shown_ && DeleteSubstitution(db, *shown_); }
 
 }  // namespace kelvaro

@@ -21,7 +21,7 @@ std::optional<GlossaryTerm> SplitGlossaryLine(std::string_view line) {
     if (dash == std::string_view::npos) return std::nullopt;
     after = dash + 1;
   }
-  GlossaryTerm term{Trim(line.substr(0, dash)), Trim(line.substr(after)), {}};
+  GlossaryTerm term{0, Trim(line.substr(0, dash)), Trim(line.substr(after))};
   if (term.item.empty()) return std::nullopt;
   return term;
 }

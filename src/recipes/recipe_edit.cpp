@@ -215,8 +215,8 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, c
   const std::string name = StoredRecipeName(typed);
   HeaderSave saved = HeaderSave::Stored;
   // Only while the recipe stands as shown.
-  const std::vector<Variant> asShown =
-      !shownHeader.empty() && shownHeader[0].toInt64() == id ? shownHeader : std::vector<Variant>{};
+  const std::optional<LoadedRecipeHeader> asShown =
+      shownHeader && shownHeader->row.id == id ? shownHeader : std::nullopt;
   if (!a.guard("cmdSave_Click", [&] {
         Database& db = MainDatabase(a);
         // The book listed again after the save goes with the commit, and
@@ -272,7 +272,7 @@ void RecipeWindow::showChangedElsewhere() {
 // ends, which stores nothing either.
 void RecipeWindow::showStoredMeasure() {
   App& a = app();
-  const std::string measure = shownHeader.size() > 7 ? shownHeader[7].toTextOrEmpty() : std::string();
+  const std::string measure = shownHeader ? shownHeader->asRead().yieldtype.toTextOrEmpty() : std::string();
   markingStoredMeasure_ = true;
   a.forms().loop().post([&forms = a.forms(), name = std::string(this->name()), measure] {
     auto* window = dynamic_cast<RecipeWindow*>(forms.find(name));

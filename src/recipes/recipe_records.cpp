@@ -9,6 +9,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_def.h"
 #include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -37,13 +38,34 @@ void ReadEntries(Database& db, const std::string& sql, const Params& params, std
 
 constexpr const char* kRecipeCount = "SELECT count(*) FROM tblrecipedetails";
 constexpr const char* kRecipeList = "SELECT Recipe, RecipeID FROM tblrecipedetails ORDER BY Recipe";
-constexpr const char* kRecipeHeader =
-    "SELECT Recipe, Recipeby, Servings, ServingType, PrepTime, Notes, picturepath, YieldType, "
-    "CASE WHEN newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT) THEN 1 ELSE 0 END AS ScaleStored, ID "
-    "FROM tblrecipedetails WHERE ID = ?1";
-// The header's fields as the window's writes check them, its key first.
-constexpr const char* kHeaderColumns[] = {"ID",          "Recipe", "Recipeby", "Servings", "PrepTime",
-                                          "ServingType", "Notes",  "YieldType"};
+// A field of the header row, as stored.
+template <Variant RecipeHeaderRow::*member>
+RowColumn<RecipeHeaderRow> headerColumn(const char* name) {
+  return {name, [](const RecipeHeaderRow& r) { return r.*member; },
+          [](RecipeHeaderRow& r, const Variant& v) { r.*member = v; }};
+}
+
+// The header's fields as the window writes them back, its key first.
+const RowDef<RecipeHeaderRow>& headerRow() {
+  static const RowDef<RecipeHeaderRow> def(
+      "tblrecipedetails",
+      {{"ID", [](const RecipeHeaderRow& r) { return Variant(r.id); },
+        [](RecipeHeaderRow& r, const Variant& v) { r.id = v.toInt64(); }},
+       headerColumn<&RecipeHeaderRow::recipe>("Recipe"), headerColumn<&RecipeHeaderRow::recipeby>("Recipeby"),
+       headerColumn<&RecipeHeaderRow::servings>("Servings"), headerColumn<&RecipeHeaderRow::preptime>("PrepTime"),
+       headerColumn<&RecipeHeaderRow::servingtype>("ServingType"), headerColumn<&RecipeHeaderRow::notes>("Notes"),
+       headerColumn<&RecipeHeaderRow::yieldtype>("YieldType")});
+  return def;
+}
+// The header row's fields, then the picture path and whether the scale is
+// stored.
+const std::string& RecipeHeaderSql() {
+  static const std::string sql =
+      "SELECT " + headerRow().columnList() +
+      ", picturepath, CASE WHEN newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT) THEN 1 ELSE 0 END "
+      "AS ScaleStored FROM tblrecipedetails WHERE ID = ?1";
+  return sql;
+}
 constexpr const char* kHasIngredients = "SELECT 1 FROM tblingredients WHERE RecipeID = ?1 LIMIT 1";
 constexpr const char* kScaledLines = "SELECT multiple, units, ingredients, steps FROM sqlvevododozo WHERE recipeid = ?1";
 constexpr const char* kStoredLines =
@@ -153,14 +175,17 @@ std::int64_t AddNewRecipeRecord(Database& db) {
 }
 
 void PrefetchRecipeHeader(Database& db, std::int64_t id) {
-  PrefetchUnlessWaiting(db, kRecipeHeader, {Variant(id)});
+  PrefetchUnlessWaiting(db, RecipeHeaderSql(), {Variant(id)});
 }
 
 std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id) {
   std::optional<RecipeHeader> header;
-  db.forEachRowView(kRecipeHeader, {Variant(id)}, [&](const Database::RowView& r) {
-    header = RecipeHeader{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8].toInt64() != 0,
-                          {r[9], r[0], r[1], r[2], r[4], r[3], r[5], r[7]}};
+  db.forEachRow(RecipeHeaderSql(), {Variant(id)}, [&](const std::vector<Variant>& r) {
+    const std::size_t fields = r.size() - 2;  // the picture path and ScaleStored after them
+    LoadedRecipeHeader read = headerRow().fromStored({r.begin(), r.begin() + static_cast<std::ptrdiff_t>(fields)});
+    const RecipeHeaderRow& h = read.row;
+    header = RecipeHeader{h.recipe,   h.recipeby, h.servings,  h.servingtype,          h.preptime,
+                          h.notes,    r[fields],  h.yieldtype, r[fields + 1].toInt64() != 0, std::move(read)};
   });
   return header;
 }
@@ -215,10 +240,15 @@ void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType) 
   QueueWrite(db, "UPDATE tblrecipedetails SET YieldType = ? WHERE ID = ?", {Variant(yieldType), Variant(id)});
 }
 
-bool SaveYieldMeasure(Database& db, const std::vector<Variant>& read, const std::string& yieldType) {
-  std::vector<ColumnSet> set;
-  SetWhereDiffers(set, "YieldType", read[7], Variant(yieldType));
-  return UpdateRowAsRead(db, "tblrecipedetails", kHeaderColumns, read, set);
+bool SaveYieldMeasure(Database& db, const LoadedRecipeHeader& shown, const std::string& yieldType) {
+  LoadedRecipeHeader changed = shown;
+  changed.row.yieldtype = Variant(yieldType);
+  return headerRow().save(db, changed);
+}
+
+void TakeYieldTypeAsRead(LoadedRecipeHeader& shown, const std::string& yieldType) {
+  shown.row.yieldtype = Variant(yieldType);
+  headerRow().storedHere(shown);
 }
 
 // Queued as SaveYieldType; in its own transaction, which the reads after it
@@ -322,32 +352,32 @@ namespace {
 
 namespace {
 
-// The header's fields that differ from the recipe as read, and its RecipeID
-// from its key.
-std::vector<ColumnSet> HeaderChanges(const std::vector<Variant>& read, const RecipeHeaderEdit& h) {
-  std::vector<ColumnSet> set;
-  const std::string* now[] = {&h.recipe, &h.recipeby, &h.servings, &h.preptime, &h.servingtype, &h.notes};
-  for (std::size_t i = 0; i < std::size(now); ++i) SetWhereDiffers(set, kHeaderColumns[i + 1], read[i + 1], Variant(*now[i]));
-  set.push_back({"RecipeID = CAST(ID AS TEXT)", {}});
-  return set;
-}
-
-bool HeaderStands(Database& db, const std::vector<Variant>& read) {
-  Params params;
-  return !db.scalar(RowsStandSql("tblrecipedetails", kHeaderColumns, "ID = ?", {read[0]}, {read}, params), params)
-              .isNull();
+// The recipe as shown with the header's fields as typed: a box that holds
+// the text it showed keeps the value as stored (a Null shown empty stays
+// Null, a number its number).
+LoadedRecipeHeader HeaderChanges(const LoadedRecipeHeader& shown, const RecipeHeaderEdit& h) {
+  LoadedRecipeHeader changed = shown;
+  RecipeHeaderRow& row = changed.row;
+  const std::pair<Variant*, const std::string*> fields[] = {{&row.recipe, &h.recipe},     {&row.recipeby, &h.recipeby},
+                                                            {&row.servings, &h.servings}, {&row.preptime, &h.preptime},
+                                                            {&row.servingtype, &h.servingtype}, {&row.notes, &h.notes}};
+  for (const auto& [field, typed] : fields)
+    if (*typed != field->toTextOrEmpty()) *field = Variant(*typed);
+  return changed;
 }
 
 }  // namespace
 
-HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::vector<Variant>& read, const RecipeHeaderEdit& header,
-                                       const std::function<void()>& readAfter) {
-  if (read.empty()) return HeaderSave::Changed;
-  const std::int64_t id = read[0].toInt64();
+HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedRecipeHeader>& shown,
+                                       const RecipeHeaderEdit& header, const std::function<void()>& readAfter) {
+  if (!shown) return HeaderSave::Changed;
+  const std::int64_t id = shown->row.id;
   HeaderSave result = HeaderSave::Stored;
   const Params name{Variant(header.recipe), Variant(id)};
   static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kNameTaken + ")";
-  const std::vector<ColumnSet> set = HeaderChanges(read, header);
+  const LoadedRecipeHeader changed = HeaderChanges(*shown, header);
+  // RecipeID from its key, whatever else changed.
+  const std::vector<ColumnSet> recipeId = {{"RecipeID = CAST(ID AS TEXT)", {}}};
   // A try after a check failed reads the name and the recipe first, outside
   // the transaction, and stores nothing while the name is taken or the
   // recipe changed.
@@ -357,7 +387,7 @@ HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::vector<Variant>&
     if (readFirst) {
       ReadBeforeTransaction(db, [&] {
         if (RecipeNameTaken(db, header.recipe, id)) result = HeaderSave::NameTaken;
-        else if (!HeaderStands(db, read)) result = HeaderSave::Changed;
+        else if (!headerRow().stands(db, *shown)) result = HeaderSave::Changed;
       });
       if (result != HeaderSave::Stored) return;
     }
@@ -367,7 +397,7 @@ HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::vector<Variant>&
       result = HeaderSave::NameTaken;
       return;
     }
-    if (!UpdateRowAsRead(db, "tblrecipedetails", kHeaderColumns, read, set)) {
+    if (!headerRow().save(db, changed, recipeId)) {
       result = HeaderSave::Changed;
       return;
     }
@@ -418,10 +448,10 @@ void DeleteRecipeRows(Database& db, std::int64_t id) {
 }
 
 bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed) {
-  static constexpr const char* kListedColumns[] = {"ID", "Recipe"};
+  static const RowDef<NamedEntry> listedRow = NamedEntryRow("tblrecipedetails", "ID", "Recipe");
   Database::Transaction t(db);
-  const std::vector<Variant> read = {Variant(id), listed.empty() ? Variant() : Variant(listed)};
-  if (!DeleteRowAsRead(db, "tblrecipedetails", kListedColumns, read)) return false;
+  if (!listedRow.remove(db, listedRow.fromStored({Variant(id), listed.empty() ? Variant() : Variant(listed)})))
+    return false;
   QueueLinesAndDirectionsDelete(db, id);
   return CommitUnlessChangedMeanwhile(t);
 }

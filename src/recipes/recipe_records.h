@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/row_def.h"
 #include "platform/forms/list_controls.h"
 #include "platform/value/variant.h"
 
@@ -46,15 +47,23 @@ bool RecipeHasName(Database& db, std::int64_t id, const std::string& name);
 // one transaction; returns the id.
 std::int64_t AddNewRecipeRecord(Database& db);
 
+// The fields of a recipe the recipe window writes back, each as stored.
+struct RecipeHeaderRow {
+  std::int64_t id = 0;
+  Variant recipe, recipeby, servings, preptime, servingtype, notes, yieldtype;
+};
+// The recipe as the window showed it: its writes check it as read.
+using LoadedRecipeHeader = RowAsRead<RecipeHeaderRow>;
 struct RecipeHeader {
   Variant recipe, recipeby, servings, servingtype, preptime, notes, picturepath, yieldtype;
   // newservings stored apart from Servings, or RecipeID from the id's text:
   // ResetNewServings has something to write.
   bool scaleStored = false;
-  // The fields the recipe window writes back, as read (ID, Recipe, Recipeby,
-  // Servings, PrepTime, ServingType, Notes, YieldType): its writes check them.
-  std::vector<Variant> read;
+  LoadedRecipeHeader read;  // the fields the window writes back, as read
 };
+// The yield measure this terminal stored for the recipe by a write of its
+// own (the unit conversion), taken as read.
+void TakeYieldTypeAsRead(LoadedRecipeHeader& shown, const std::string& yieldType);
 std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id);
 void PrefetchRecipeHeader(Database& db, std::int64_t id);
 bool RecipeHasIngredients(Database& db, std::int64_t id);
@@ -105,15 +114,16 @@ std::string ReadPicturePath(Database& db, std::int64_t id);
 // Whether any recipe's stored picture path is this one, letter case aside
 // (the program's folder looks names up so): its one column read.
 bool RecipeNamesPicture(Database& db, const std::string& path);
-// Writes the header's fields that differ from the recipe as read
-// (RecipeHeader::read) and RecipeID = the row's id, only while the recipe
+// Writes the header's fields that differ from the recipe as shown
+// (RecipeHeader::read; none: nothing shown, told as Changed) and RecipeID =
+// the row's id, only while the recipe
 // stands as read and no other recipe has its name (RecipeNameTaken), both
 // checked under the write lock: on a server with the commit, read again when
 // a check fails. `readAfter` asks for the reads that follow ahead, so that
 // they go with the commit, as the picture path's read (ReadPicturePath) is.
 enum class HeaderSave { Stored, NameTaken, Changed };
-HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::vector<Variant>& read, const RecipeHeaderEdit& header,
-                                       const std::function<void()>& readAfter);
+HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedRecipeHeader>& shown,
+                                       const RecipeHeaderEdit& header, const std::function<void()>& readAfter);
 // The path of a picture file just copied under the recipe's name.
 void SavePicturePath(Database& db, std::int64_t id, const std::string& path);
 // The path the picture file `from` (as read, "" for none) now has, after it
@@ -147,7 +157,7 @@ void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType);
 // The yield measure a user chose for the recipe as read (RecipeHeader::read),
 // only while it stands so; false, nothing stored, when it changed or went.
-bool SaveYieldMeasure(Database& db, const std::vector<Variant>& read, const std::string& yieldType);
+bool SaveYieldMeasure(Database& db, const LoadedRecipeHeader& shown, const std::string& yieldType);
 // Scales the recipe: newservings (the parsed "Serves:" text) and RecipeID.
 void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings);
 // Its write, queued in the transaction under way, and the reads that follow

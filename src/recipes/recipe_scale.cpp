@@ -159,7 +159,7 @@ void RecipeWindow::convertUnits(UnitSystem system) {
   if (yieldType) converted.emplace(a, "The recipe's units were converted before the connection was lost.");
   if (yieldType) {
     // The measure this terminal stored is the one the window read.
-    if (shownHeader.size() > 7) shownHeader[7] = Variant(*yieldType);
+    if (shownHeader) TakeYieldTypeAsRead(*shownHeader, *yieldType);
     OptionButton& option = *yieldOption(*yieldType);
     if (option.value()) saveYieldMeasure();
     else option.setValue(true);

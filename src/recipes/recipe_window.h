@@ -20,6 +20,7 @@
 #include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "platform/value/variant.h"
+#include "recipes/recipe_records.h"
 
 namespace kelvaro {
 
@@ -198,8 +199,8 @@ class RecipeWindow : public Form {
   // The new recipe's row whose commit was not known, asked by the next New Recipe.
   WriteKey lostNewRecipe;
   // The recipe shown, as read (RecipeHeader::read), which its saves check;
-  // empty while none is shown.
-  std::vector<Variant> shownHeader;
+  // none while none is shown.
+  std::optional<LoadedRecipeHeader> shownHeader;
 
   // The Backup Options commands (recipe_backup_commands.cpp).
   void Backup_Click();

@@ -71,10 +71,10 @@ void ReferenceListWindow::refillList(Database& db) {
 
 void ReferenceListWindow::showSelected(Database& db) {
   clearBoxes();
-  shownRow_.clear();
+  forgetShownRow();
   const int index = List1.listIndex();
   if (index < 0) return;
-  shownRow_ = showRow(db, List1.itemData(index));
+  showRow(db, List1.itemData(index));
   shown(index);
 }
 
@@ -126,9 +126,8 @@ void ReferenceListWindow::Command2_Click() {
     const int position = List1.listIndex();
     const std::int64_t id = List1.itemData(position);
     // Only while the entry stands as shown.
-    const std::vector<Variant> shown = shownRow_;
     bool stood = true;
-    if (!a.guardSave("Command2_Click", [&] { stood = !shown.empty() && updateRow(MainDatabase(a), shown); })) return;
+    if (!a.guardSave("Command2_Click", [&] { stood = updateRow(MainDatabase(a)); })) return;
     if (!stood) return showChangedElsewhere(id);
     showStored();
     setMode(listMode());
@@ -151,14 +150,13 @@ void ReferenceListWindow::Command3_Click() {
   const int position = List1.listIndex();
   if (position < 0) return;
   const std::int64_t id = List1.itemData(position);
-  const std::vector<Variant> shown = shownRow_;
   List1.setFocus();
   clearBoxes();
   if (a.dialogs().msgBox("Are you sure you want to delete this Item ?", MsgButtons::YesNo, "Deleting Item") ==
       MsgAnswer::Yes) {
     // Only while the entry stands as shown.
     bool stood = true;
-    if (!a.guardSave("Command3_Click", [&] { stood = !shown.empty() && deleteRow(MainDatabase(a), shown); })) return;
+    if (!a.guardSave("Command3_Click", [&] { stood = deleteRow(MainDatabase(a)); })) return;
     if (!stood) return showChangedElsewhere(id);
     // Selecting shows the entry (and opens the database for that), so it
     // comes before or after the refill, never inside it.
@@ -179,7 +177,7 @@ void ReferenceListWindow::showChangedElsewhere(std::int64_t id) {
   a.dialogs().msgBox("This entry was changed at another terminal while it was shown: nothing was stored. The list is "
                      "shown as it now stands.",
                      MsgButtons::OK, "Entry Changed");
-  shownRow_.clear();
+  forgetShownRow();
   if (!a.guard("showChangedElsewhere", [&] { refillList(MainDatabase(a)); })) return;
   setMode(listMode());
   for (int i = 0; i < List1.listCount(); ++i)

@@ -66,17 +66,18 @@ class ReferenceListWindow : public Form {
   static void PlaceRowLine(Line& line, int left, int right, int top);
 
   virtual std::vector<ListControl::Item> readEntries(Database& db) = 0;
-  // The boxes (already empty) show the row; its row as read (its id first),
-  // none when it is gone.
-  virtual std::vector<Variant> showRow(Database& db, std::int64_t id) = 0;
+  // The boxes (already empty) show the row, which the window keeps as read
+  // for its Update and Delete (none when it is gone).
+  virtual void showRow(Database& db, std::int64_t id) = 0;
+  virtual void forgetShownRow() = 0;  // none kept
   virtual void clearBoxes() = 0;
   virtual TextBox& nameBox() = 0;
   virtual void addRow(Database& db) = 0;
-  // The row shown (`read`, as showRow gave it) written with the boxes' texts
-  // that differ from it, or deleted, only while it stands as read; false,
-  // nothing stored, when it changed or went meanwhile.
-  virtual bool updateRow(Database& db, const std::vector<Variant>& read) = 0;
-  virtual bool deleteRow(Database& db, const std::vector<Variant>& read) = 0;
+  // The row kept as shown written with the boxes' texts that differ from
+  // it, or deleted, only while it stands as read; false, nothing stored,
+  // when none is kept or it changed or went meanwhile.
+  virtual bool updateRow(Database& db) = 0;
+  virtual bool deleteRow(Database& db) = 0;
   // Told the position of the entry just shown.
   virtual void shown(int /*position*/) {}
 
@@ -97,7 +98,6 @@ class ReferenceListWindow : public Form {
   void showChangedElsewhere(std::int64_t id);
   Behaviour behaviour_;
   EditMode mode_ = EditMode::Update;
-  std::vector<Variant> shownRow_;  // the entry shown, as read (empty: none)
 };
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
 #include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
@@ -18,10 +19,6 @@ std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
 
 }  // namespace
 
-std::vector<std::vector<Variant>> ReadUnitRowsAsListed(Database& db) {
-  return ReadRowsAsRead(db, "SELECT ID, Unit FROM tblunits ORDER BY Unit");
-}
-
 // The row and its unitid, the id its insert gave, go with the commit in one
 // exchange on a server.
 std::int64_t AddUnit(Database& db, const std::string& unit) {
@@ -34,35 +31,62 @@ std::int64_t AddUnit(Database& db, const std::string& unit) {
 }
 
 namespace {
-constexpr const char* kUnitColumns[] = {"ID", "Unit"};
+
+const RowDef<NamedEntry>& unitRow() {
+  static const RowDef<NamedEntry> def = NamedEntryRow("tblunits", "ID", "Unit");
+  return def;
+}
+
+// A text member of a row, a Null read as empty.
+template <class T, std::string T::*member>
+RowColumn<T> textColumn(const char* name) {
+  return {name, [](const T& r) { return Variant(r.*member); },
+          [](T& r, const Variant& v) { r.*member = v.toTextOrEmpty(); }};
+}
+
+// The rows as their windows read and write them, the id first.
+const RowDef<Substitution>& substitutionRow() {
+  static const RowDef<Substitution> def(
+      "tblsubstitutions",
+      {{"id", [](const Substitution& s) { return Variant(s.id); },
+        [](Substitution& s, const Variant& v) { s.id = v.toInt64(); }},
+       textColumn<Substitution, &Substitution::ingredients>("ingredients"),
+       textColumn<Substitution, &Substitution::measure>("Measure"),
+       textColumn<Substitution, &Substitution::equivalent>("equivalent"),
+       textColumn<Substitution, &Substitution::substitutions>("Substitutions")});
+  return def;
+}
+const RowDef<GlossaryTerm>& glossaryRow() {
+  static const RowDef<GlossaryTerm> def(
+      "tblglossary", {{"id", [](const GlossaryTerm& t) { return Variant(t.id); },
+                       [](GlossaryTerm& t, const Variant& v) { t.id = v.toInt64(); }},
+                      textColumn<GlossaryTerm, &GlossaryTerm::item>("item"),
+                      textColumn<GlossaryTerm, &GlossaryTerm::desc>("Desc")});
+  return def;
+}
+
 }  // namespace
 
+std::vector<std::vector<Variant>> ReadUnitRowsAsListed(Database& db) {
+  return ReadRowsAsRead(db, unitRow().selectSql("1 = 1") + " ORDER BY Unit");
+}
+
 bool RenameUnit(Database& db, const std::vector<Variant>& listed, const std::string& unit) {
-  return UpdateRowAsRead(db, "tblunits", kUnitColumns, listed, {{"Unit = ?", {Variant(unit)}}});
+  RowAsRead<NamedEntry> row = unitRow().fromStored(listed);
+  row.row.name = unit;
+  return unitRow().save(db, row);
 }
 
 bool DeleteUnit(Database& db, const std::vector<Variant>& listed) {
-  return DeleteRowAsRead(db, "tblunits", kUnitColumns, listed);
+  return unitRow().remove(db, unitRow().fromStored(listed));
 }
 
 std::vector<ListControl::Item> ReadSubstitutionEntries(Database& db) {
   return Entries(db, "SELECT ingredients, id FROM tblsubstitutions");
 }
 
-namespace {
-// The columns an entry is read by, its id first: its writes check them.
-constexpr const char* kSubstitutionColumns[] = {"id", "ingredients", "Measure", "equivalent", "Substitutions"};
-constexpr const char* kGlossaryColumns[] = {"id", "item", "Desc"};
-}  // namespace
-
-std::optional<Substitution> ReadSubstitution(Database& db, std::int64_t id) {
-  std::optional<Substitution> s;
-  db.forEachRow("SELECT id, ingredients, Measure, equivalent, Substitutions FROM tblsubstitutions WHERE id = ?1",
-                {Variant(id)}, [&](const std::vector<Variant>& r) {
-                  s = Substitution{r[1].toTextOrEmpty(), r[2].toTextOrEmpty(), r[3].toTextOrEmpty(),
-                                   r[4].toTextOrEmpty(), r};
-                });
-  return s;
+std::optional<LoadedSubstitution> ReadSubstitution(Database& db, std::int64_t id) {
+  return substitutionRow().loadFirst(db, "id = ?1", {Variant(id)}, "id");
 }
 
 std::int64_t AddSubstitution(Database& db, const Substitution& s) {
@@ -71,26 +95,21 @@ std::int64_t AddSubstitution(Database& db, const Substitution& s) {
   return db.lastInsertId();
 }
 
-bool UpdateSubstitution(Database& db, const std::vector<Variant>& read, const Substitution& s) {
-  std::vector<ColumnSet> set;
-  const std::string* now[] = {&s.ingredients, &s.measure, &s.equivalent, &s.substitutions};
-  for (std::size_t i = 0; i < 4; ++i) SetWhereDiffers(set, kSubstitutionColumns[i + 1], read[i + 1], Variant(*now[i]));
-  return UpdateRowAsRead(db, "tblsubstitutions", kSubstitutionColumns, read, set);
+bool UpdateSubstitution(Database& db, const LoadedSubstitution& shown, const Substitution& typed) {
+  LoadedSubstitution changed = shown;
+  changed.row = typed;
+  changed.row.id = shown.row.id;
+  return substitutionRow().save(db, changed);
 }
 
-bool DeleteSubstitution(Database& db, const std::vector<Variant>& read) {
-  return DeleteRowAsRead(db, "tblsubstitutions", kSubstitutionColumns, read);
-}
+bool DeleteSubstitution(Database& db, const LoadedSubstitution& shown) { return substitutionRow().remove(db, shown); }
 
 std::vector<ListControl::Item> ReadGlossaryEntries(Database& db) {
   return Entries(db, "SELECT item, id FROM tblglossary");
 }
 
-std::optional<GlossaryTerm> ReadGlossaryTerm(Database& db, std::int64_t id) {
-  std::optional<GlossaryTerm> term;
-  db.forEachRow("SELECT id, item, Desc FROM tblglossary WHERE id = ?1", {Variant(id)},
-                [&](const std::vector<Variant>& r) { term = GlossaryTerm{r[1].toTextOrEmpty(), r[2].toTextOrEmpty(), r}; });
-  return term;
+std::optional<LoadedGlossaryTerm> ReadGlossaryTerm(Database& db, std::int64_t id) {
+  return glossaryRow().loadFirst(db, "id = ?1", {Variant(id)}, "id");
 }
 
 std::int64_t AddGlossaryTerm(Database& db, const GlossaryTerm& term) {
@@ -98,16 +117,14 @@ std::int64_t AddGlossaryTerm(Database& db, const GlossaryTerm& term) {
   return db.lastInsertId();
 }
 
-bool UpdateGlossaryTerm(Database& db, const std::vector<Variant>& read, const GlossaryTerm& term) {
-  std::vector<ColumnSet> set;
-  SetWhereDiffers(set, "item", read[1], Variant(term.item));
-  SetWhereDiffers(set, "Desc", read[2], Variant(term.desc));
-  return UpdateRowAsRead(db, "tblglossary", kGlossaryColumns, read, set);
+bool UpdateGlossaryTerm(Database& db, const LoadedGlossaryTerm& shown, const GlossaryTerm& typed) {
+  LoadedGlossaryTerm changed = shown;
+  changed.row = typed;
+  changed.row.id = shown.row.id;
+  return glossaryRow().save(db, changed);
 }
 
-bool DeleteGlossaryTerm(Database& db, const std::vector<Variant>& read) {
-  return DeleteRowAsRead(db, "tblglossary", kGlossaryColumns, read);
-}
+bool DeleteGlossaryTerm(Database& db, const LoadedGlossaryTerm& shown) { return glossaryRow().remove(db, shown); }
 
 QueuedInsert AddNewGlossaryTerm(Database& db, const GlossaryTerm& term) {
   return QueueInsert(db,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
 #include "platform/forms/list_controls.h"
 
 namespace kelvaro {
@@ -28,31 +29,34 @@ bool DeleteUnit(Database& db, const std::vector<Variant>& listed);
 
 // ---- substitutions and equivalents ----
 struct Substitution {
-  std::string ingredients, measure, equivalent, substitutions;
-  std::vector<Variant> read;  // the row as read, its id first: what a write of it checks
+  std::int64_t id = 0;
+  std::string ingredients, measure, equivalent, substitutions;  // a Null as empty
 };
+// An entry as its window showed it: its writes check it as read.
+using LoadedSubstitution = RowAsRead<Substitution>;
 // Every entry's ingredient with its id as item data.
 std::vector<ListControl::Item> ReadSubstitutionEntries(Database& db);
-std::optional<Substitution> ReadSubstitution(Database& db, std::int64_t id);
+std::optional<LoadedSubstitution> ReadSubstitution(Database& db, std::int64_t id);
 std::int64_t AddSubstitution(Database& db, const Substitution& s);
-// The entry `read` (a Substitution's row as read) rewritten with the fields
-// of `s` that differ from it, or deleted, only while it stands as read;
-// false, nothing stored, when it changed or went meanwhile.
-bool UpdateSubstitution(Database& db, const std::vector<Variant>& read, const Substitution& s);
-bool DeleteSubstitution(Database& db, const std::vector<Variant>& read);
+// The entry as shown rewritten with the fields of `typed` that differ from
+// it (its id stays), or deleted, only while it stands as read; false,
+// nothing stored, when it changed or went meanwhile.
+bool UpdateSubstitution(Database& db, const LoadedSubstitution& shown, const Substitution& typed);
+bool DeleteSubstitution(Database& db, const LoadedSubstitution& shown);
 
 // ---- glossary ----
 struct GlossaryTerm {
-  std::string item, desc;
-  std::vector<Variant> read;  // the row as read, its id first: what a write of it checks
+  std::int64_t id = 0;
+  std::string item, desc;  // a Null as empty
 };
+using LoadedGlossaryTerm = RowAsRead<GlossaryTerm>;
 // Every term with its id as item data.
 std::vector<ListControl::Item> ReadGlossaryEntries(Database& db);
-std::optional<GlossaryTerm> ReadGlossaryTerm(Database& db, std::int64_t id);
+std::optional<LoadedGlossaryTerm> ReadGlossaryTerm(Database& db, std::int64_t id);
 std::int64_t AddGlossaryTerm(Database& db, const GlossaryTerm& term);
 // As UpdateSubstitution and DeleteSubstitution, for a term.
-bool UpdateGlossaryTerm(Database& db, const std::vector<Variant>& read, const GlossaryTerm& term);
-bool DeleteGlossaryTerm(Database& db, const std::vector<Variant>& read);
+bool UpdateGlossaryTerm(Database& db, const LoadedGlossaryTerm& shown, const GlossaryTerm& typed);
+bool DeleteGlossaryTerm(Database& db, const LoadedGlossaryTerm& shown);
 // Adds the term unless the glossary holds it (letter case not mattering),
 // queued: its id, once the transaction's commit is made, tells whether it
 // was added.

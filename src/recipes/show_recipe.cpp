@@ -94,7 +94,7 @@ void ShowRecipe(App& app, RecipeWindow& w) {
   // The showing's reads go together.
   if (id) PrefetchRecipeShown(db, *id, w.lstRecipeList.enabled());
   const auto header = id ? ReadRecipeHeader(db, *id) : std::nullopt;
-  w.shownHeader = header ? header->read : std::vector<Variant>{};
+  w.shownHeader = header ? std::optional(header->read) : std::nullopt;
   LayOutRecipeGrids(w, w.layout().directionsWidthShown);
   w.lstRecipeList.setTabIndex(0);
   if (!header) {
@@ -164,8 +164,7 @@ void RecipeWindow::saveYieldMeasure() {
         // Only while the recipe stands as shown.
         for (const YieldMeasure& m : kYieldMeasures) {
           if (!(this->*m.option).value()) continue;
-          stood = !shownHeader.empty() && shownHeader[0].toInt64() == *id &&
-                  SaveYieldMeasure(MainDatabase(a), shownHeader, m.code);
+          stood = shownHeader && shownHeader->row.id == *id && SaveYieldMeasure(MainDatabase(a), *shownHeader, m.code);
           break;
         }
       })) {

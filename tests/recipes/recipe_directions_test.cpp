@@ -11,7 +11,7 @@ namespace {
 
 std::string Listed(Database& db, std::int64_t recipe) {
   std::string out;
-  for (const DirectionRow& d : ReadDirectionRows(db, recipe)) out += d.shownStep + ":" + d.directions + " ";
+  for (const DirectionRow& d : ReadDirectionRows(db, recipe)) out += d.row.shownStep.toTextOrEmpty() + ":" + d.row.directions + " ";
   return out;
 }
 
@@ -37,10 +37,10 @@ TEST(DirectionRows, MoveExchangesTextsOnly) {
   auto rows = ReadDirectionRows(db, 1);
   EXPECT_TRUE(ExchangeDirectionTexts(db, rows[0], rows[1]));
   EXPECT_EQ(Listed(db, 1), "1:B 2:A ");
-  EXPECT_EQ(ReadDirectionRows(db, 1)[0].id, a);
+  EXPECT_EQ(ReadDirectionRows(db, 1)[0].row.id, a);
   // A step deleted (or changed) after the read: neither changes.
   rows = ReadDirectionRows(db, 1);
-  t.db().execute("DELETE FROM tbldirections WHERE directionsid = ?1", {Variant(rows[1].id)});
+  t.db().execute("DELETE FROM tbldirections WHERE directionsid = ?1", {Variant(rows[1].row.id)});
   EXPECT_FALSE(ExchangeDirectionTexts(db, rows[0], rows[1]));
   EXPECT_EQ(Listed(db, 1), "1:B ");
 }

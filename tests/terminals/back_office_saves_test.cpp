@@ -615,8 +615,10 @@ TEST_P(BackOfficeSaves, APlannedMealIsWrittenOnlyWhileItStands) {
 // ---- the recipe book's recipe ----
 
 // Tart (by Bob) shown in the recipe window, the other terminal's write made
-// before the press (none, its author or notes changed, it deleted): Save of a
-// new name and the press of a yield measure go only while the recipe stands
+// before the press (none, its author changed or only its letter case, notes
+// given where it had none, only its name's letter case changed, it deleted):
+// Save of a new name and the press of a yield measure go only while the
+// recipe stands
 // as shown, Save writing what differs from it; else nothing is stored, the
 // user is told and the recipe shown as it stands; pressed again on what it
 // shows, the press goes.
@@ -641,10 +643,17 @@ TEST_P(BackOfficeSaves, ARecipeIsWrittenOnlyWhileItStands) {
       {"save, nothing meanwhile", "", kSave, kAsked, "Pie|Bob|uswt", "", nullptr},
       {"save over a change of its author", kAuthor, kSave, std::string(kAsked) + kRecipeChanged, "Tart|Ann|uswt",
        "expect frmMain2.Text4.Text == \"Ann\"\nexpect frmMain2.txtRecipeName.Text == \"Tart\"", "Pie|Ann|uswt"},
+      {"save over its author's letter case", "UPDATE tblrecipedetails SET Recipeby = 'bob'", kSave,
+       std::string(kAsked) + kRecipeChanged, "Tart|bob|uswt", "expect frmMain2.Text4.Text == \"bob\"", "Pie|bob|uswt"},
+      {"save over notes given meanwhile", "UPDATE tblrecipedetails SET Notes = 'Serve warm.'", kSave,
+       std::string(kAsked) + kRecipeChanged, "Tart|Bob|uswt", "expect frmMain2.TextBox1(1).Text == \"Serve warm.\"",
+       "Pie|Bob|uswt"},
       {"save of a recipe deleted", kDeleted, kSave, std::string(kAsked) + kRecipeChanged, "", "", nullptr},
       {"measure, nothing meanwhile", "", kMeasure, "", "Tart|Bob|metricvol", "", nullptr},
       {"measure over a change of its author", kAuthor, kMeasure, kRecipeChanged, "Tart|Ann|uswt",
        "expect frmMain2.Text4.Text == \"Ann\"\nexpect frmMain2.optUSWt.Value == \"True\"", "Tart|Ann|metricvol"},
+      {"measure over its name's letter case", "UPDATE tblrecipedetails SET Recipe = 'TART'", kMeasure, kRecipeChanged,
+       "TART|Bob|uswt", "expect frmMain2.txtRecipeName.Text == \"TART\"", "TART|Bob|metricvol"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -663,6 +672,20 @@ TEST_P(BackOfficeSaves, ARecipeIsWrittenOnlyWhileItStands) {
     EXPECT_EQ(Boxes(*a_, c.press), c.press == kSave ? kAsked : "");
     EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
   }
+}
+
+// Tart shown without a preparation time or notes (Null), only its name
+// changed and saved: the boxes the user left keep what stood, Null as Null.
+TEST_P(BackOfficeSaves, ARecipesSaveWritesOnlyTheBoxesChanged) {
+  StartAgain({"tblrecipedetails", "tblingredients", "tbldirections"},
+             "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, ServingType, PrepTime, Notes, "
+             "YieldType) VALUES (1, '1', 'Tart', 'Bob', 6, 'pieces', NULL, NULL, 'uswt')");
+  Boxes(*a_, "show frmMain2\nselect frmMain2.lstRecipeList \"Tart\"\nexpect frmMain2.Text4.Text == \"Bob\"");
+  EXPECT_EQ(Boxes(*a_, "set frmMain2.txtRecipeName \"Pie\"\nanswer Yes\nclick frmMain2.cmdSave"),
+            "Do You Really Want to Save Changes?\n");
+  EXPECT_EQ(Stored("SELECT Recipe || '|' || Recipeby || '|' || coalesce(PrepTime, 'Null') || '|' || coalesce(Notes, "
+                   "'Null') FROM tblrecipedetails"),
+            "Pie|Bob|Null|Null");
 }
 
 // The book of a, b and c with b chosen in the list, the other terminal's
@@ -762,9 +785,10 @@ TEST_P(BackOfficeSaves, APictureFileGoesOnlyWhenNoRecipeNamesIt) {
 
 // ---- the recipe book's directions ----
 
-// Pie's step 2 ("Bake.") clicked in the directions editor, the other
-// terminal's write made before the press (none, the step's text changed, it
-// deleted, the step below it changed): Update, Delete and the move down go
+// Pie's step 2 ("Bake.") clicked in the directions editor (step 3 shows no
+// number), the other terminal's write made before the press (none, the
+// step's text changed or only its letter case, it deleted, the step below it
+// changed or given a number to show): Update, Delete and the move down go
 // only while the steps they write stand as shown, else nothing is stored, the
 // user is told and the steps shown as they stand; clicked and pressed again
 // on what it shows, the press goes.
@@ -791,6 +815,9 @@ TEST_P(BackOfficeSaves, ADirectionStepIsWrittenOnlyWhileItStands) {
       {"update over a change of its text", kRoast, kUpdate, kStepChanged, "1:1:Mix.,2:2:Roast.,3:3:Cool.",
        "expect fraDirections.flxg.TextMatrix(2,1) == \"Roast.\"\nexpect fraDirections.cmdAdd.Caption == \"Add\"",
        "1:1:Mix.,2:2:Bake well.,3:3:Cool."},
+      {"update over its text's letter case", "UPDATE tbldirections SET Directions = 'bake.' WHERE directionsid = 2",
+       kUpdate, kStepChanged, "1:1:Mix.,2:2:bake.,3:3:Cool.", "expect fraDirections.flxg.TextMatrix(2,1) == \"bake.\"",
+       "1:1:Mix.,2:2:Bake well.,3:3:Cool."},
       {"update of a step deleted", "DELETE FROM tbldirections WHERE directionsid = 2", kUpdate, kStepChanged,
        "1:1:Mix.,3:3:Cool.", "expect fraDirections.flxg.Rows == \"3\"", nullptr},
       {"delete, nothing meanwhile", "", kDelete, kAsked, "1:1:Mix.,3:3:Cool.", "", nullptr},
@@ -801,13 +828,17 @@ TEST_P(BackOfficeSaves, ADirectionStepIsWrittenOnlyWhileItStands) {
       {"move over a change of the step below", "UPDATE tbldirections SET Directions = 'Rest.' WHERE directionsid = 3",
        kDown, kStepChanged, "1:1:Mix.,2:2:Bake.,3:3:Rest.",
        "expect fraDirections.flxg.TextMatrix(3,1) == \"Rest.\"", "1:1:Mix.,2:2:Rest.,3:3:Bake."},
+      {"move over a number shown given to the step below",
+       "UPDATE tbldirections SET steps2 = 3 WHERE directionsid = 3", kDown, kStepChanged,
+       "1:1:Mix.,2:2:Bake.,3:3:Cool.", "expect fraDirections.flxg.TextMatrix(3,0) == \"3\"",
+       "1:1:Mix.,2:2:Cool.,3:3:Bake."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartAgain({"tblrecipedetails", "tbldirections"},
                "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES (1, '1', 'Pie', 6);"
                "INSERT INTO tbldirections (directionsid, RecipeID, recipeid2, Steps, steps2, Directions) VALUES "
-               "(1, 1, '1', 1, 1, 'Mix.'), (2, 1, '1', 2, 2, 'Bake.'), (3, 1, '1', 3, 3, 'Cool.')");
+               "(1, 1, '1', 1, 1, 'Mix.'), (2, 1, '1', 2, 2, 'Bake.'), (3, 1, '1', 3, NULL, 'Cool.')");
     Boxes(*a_, std::string("show frmMain2\nselect frmMain2.lstRecipeList \"Pie\"\nclick frmMain2.cmdDirections\n") +
                    kClick + "expect fraDirections.cmdAdd.Caption == \"Update\"");
     if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
@@ -878,8 +909,8 @@ TEST_P(BackOfficeSaves, ARecipesCategoriesAreWrittenOnlyWhileTheyStand) {
 // ---- the recipe book's reference lists ----
 
 // The glossary and the substitutions list with their one entry shown, the
-// other terminal's write made before the press (none, the entry changed, it
-// deleted): Update and Delete go only while the entry stands as shown, else
+// other terminal's write made before the press (none, the entry changed or
+// only its name's letter case, it deleted): Update and Delete go only while the entry stands as shown, else
 // nothing is stored, the user is told and the list shown as it stands, the
 // entry shown again while it is there; pressed again on what it shows, the
 // press goes (Update writes what the user typed over what stands).
@@ -897,11 +928,16 @@ TEST_P(BackOfficeSaves, AReferenceEntryIsWrittenOnlyWhileItStands) {
     const char* stored;  // the query of the entry as it stands ("" when gone)
     const char* asSeeded, *asTyped, *asChanged, *asBoth;
     const char* shownChanged;  // the window after a press over the change
+    const char* letterCase;    // the other terminal's change of the name's letter case alone
+    const char* asCased, *asCasedTyped;
+    const char* shownCased;
   } lists[] = {
       {"fraGlossary", "tblglossary", "INSERT INTO tblglossary (id, item, Desc) VALUES (5, 'Braise', 'Cook slowly')",
        "set fraGlossary.Text3 \"Braised\"", "UPDATE tblglossary SET Desc = 'Simmer'",
        "SELECT coalesce((SELECT item || '|' || Desc FROM tblglossary), '')", "Braise|Cook slowly",
-       "Braised|Cook slowly", "Braise|Simmer", "Braised|Simmer", "expect fraGlossary.Text2.Text == \"Simmer\""},
+       "Braised|Cook slowly", "Braise|Simmer", "Braised|Simmer", "expect fraGlossary.Text2.Text == \"Simmer\"",
+       "UPDATE tblglossary SET item = 'braise'", "braise|Cook slowly", "Braised|Cook slowly",
+       "expect fraGlossary.Text3.Text == \"braise\""},
       {"fraSubstitutions", "tblsubstitutions",
        "INSERT INTO tblsubstitutions (id, ingredients, Measure, equivalent, Substitutions) VALUES (5, 'Butter', "
        "'1 cup', 'Oil', '7/8 cup')",
@@ -909,7 +945,8 @@ TEST_P(BackOfficeSaves, AReferenceEntryIsWrittenOnlyWhileItStands) {
        "SELECT coalesce((SELECT ingredients || '|' || equivalent || '|' || Substitutions FROM tblsubstitutions), "
        "'')",
        "Butter|Oil|7/8 cup", "Butter|Oil|1 cup", "Butter|Lard|7/8 cup", "Butter|Lard|1 cup",
-       "expect fraSubstitutions.Text5.Text == \"Lard\""},
+       "expect fraSubstitutions.Text5.Text == \"Lard\"", "UPDATE tblsubstitutions SET ingredients = 'butter'",
+       "butter|Oil|7/8 cup", "butter|Oil|1 cup", "expect fraSubstitutions.Text3.Text == \"butter\""},
   };
   for (const List& l : lists) {
     const std::string f = l.form;
@@ -927,6 +964,8 @@ TEST_P(BackOfficeSaves, AReferenceEntryIsWrittenOnlyWhileItStands) {
     } cases[] = {
         {"update, nothing meanwhile", "", &update, "", l.asTyped, "", nullptr},
         {"update over a change", l.other, &update, kEntryChanged, l.asChanged, l.shownChanged, l.asBoth},
+        {"update over its name's letter case", l.letterCase, &update, kEntryChanged, l.asCased, l.shownCased,
+         l.asCasedTyped},
         {"update of an entry deleted", deleted.c_str(), &update, kEntryChanged, "",
          "", nullptr},
         {"delete, nothing meanwhile", "", &remove, kAsked, "", "", nullptr},
@@ -945,6 +984,53 @@ TEST_P(BackOfficeSaves, AReferenceEntryIsWrittenOnlyWhileItStands) {
       if (!c.storedAgain) continue;
       EXPECT_EQ(Boxes(*a_, *c.press), c.press == &remove ? kAsked : "");
       EXPECT_EQ(Stored(l.stored), c.storedAgain);
+    }
+  }
+}
+
+// The same lists' entry with a field that holds nothing (Null), its name
+// changed by Update: the field the user left stays Null; given a value at
+// the other terminal before the press, nothing is stored, the user is told
+// and the entry shown with it; pressed again on what it shows, the name is
+// stored and the value stays.
+TEST_P(BackOfficeSaves, AReferenceEntrysEmptyFieldIsLeftAndChecked) {
+  constexpr const char* kEntryChanged =
+      "This entry was changed at another terminal while it was shown: nothing was stored. The list is shown as it "
+      "now stands.\n";
+  struct List {
+    const char* form;
+    const char* seed;
+    const char* typed;   // the name box and its text
+    const char* other;   // the other terminal's value for the empty field
+    const char* stored;  // the name and the empty field ("Null" for a Null)
+    const char* asTyped, *asChanged, *asBoth;
+    const char* shownChanged;
+  } lists[] = {
+      {"fraGlossary", "INSERT INTO tblglossary (id, item, Desc) VALUES (5, 'Braise', NULL)",
+       "set fraGlossary.Text3 \"Braised\"", "UPDATE tblglossary SET Desc = 'Simmer'",
+       "SELECT coalesce((SELECT item || '|' || coalesce(Desc, 'Null') FROM tblglossary), '')", "Braised|Null",
+       "Braise|Simmer", "Braised|Simmer", "expect fraGlossary.Text2.Text == \"Simmer\""},
+      {"fraSubstitutions",
+       "INSERT INTO tblsubstitutions (id, ingredients, Measure, equivalent, Substitutions) VALUES (5, 'Butter', "
+       "'1 cup', NULL, '7/8 cup')",
+       "set fraSubstitutions.Text3 \"Salted butter\"", "UPDATE tblsubstitutions SET equivalent = 'Lard'",
+       "SELECT coalesce((SELECT ingredients || '|' || coalesce(equivalent, 'Null') FROM tblsubstitutions), '')",
+       "Salted butter|Null", "Butter|Lard", "Salted butter|Lard", "expect fraSubstitutions.Text5.Text == \"Lard\""},
+  };
+  for (const List& l : lists) {
+    const std::string f = l.form;
+    const std::string update = std::string(l.typed) + "\nclick " + f + ".Command2";
+    for (const bool meanwhile : {false, true}) {
+      SCOPED_TRACE(f + (meanwhile ? ": a value given meanwhile" : ": nothing meanwhile"));
+      StartAgain({"tblglossary", "tblsubstitutions"}, l.seed);
+      Boxes(*a_, "show " + f);
+      if (meanwhile) Boxes(*b_, std::string("sql \"") + l.other + "\"");
+      EXPECT_EQ(Boxes(*a_, update), meanwhile ? kEntryChanged : "");
+      EXPECT_EQ(Stored(l.stored), meanwhile ? l.asChanged : l.asTyped);
+      if (!meanwhile) continue;
+      Boxes(*a_, l.shownChanged);
+      EXPECT_EQ(Boxes(*a_, update), "");
+      EXPECT_EQ(Stored(l.stored), l.asBoth);
     }
   }
 }
@@ -1081,9 +1167,10 @@ TEST_P(BackOfficeSaves, ARecipesCostingIsWrittenOnlyWhileItStands) {
 // ---- the name lists ----
 
 // Each list of names (storage locations, menus, employee categories, units,
-// recipe categories) with "Dry" chosen, the other terminal's write made
-// before the press (none, "Dry" renamed "Cold" or only its letter case
-// changed): Update and Delete go only while the name stands as listed, else
+// recipe categories) with "Dry" (or a row without a name) chosen, the other
+// terminal's write made before the press (none, "Dry" renamed "Cold" or only
+// its letter case changed, the row without a name given "Cold"): Update and
+// Delete go only while the name stands as listed, else
 // nothing is stored, the user is told and the list shown as it stands, the
 // new name chosen; pressed again, it goes.
 constexpr const char* kEntryChanged =
@@ -1115,20 +1202,24 @@ TEST_P(BackOfficeSaves, ANameIsWrittenOnlyWhileItStandsAsListed) {
       const std::string* press;
       const char* stored;       // the name as it stands ("" when gone)
       const char* storedAgain;  // after the press made again on what it shows (nullptr: not made)
+      bool noName = false;      // the row listed holds no name (Null), not "Dry"
     } cases[] = {
         {"rename, nothing meanwhile", nullptr, &rename, "Wet", nullptr},
         {"rename over a rename", "Cold", &rename, "Cold", "Wet"},
         {"rename over its letter case", "dry", &rename, "dry", "Wet"},
+        {"rename over a name given to none", "Cold", &rename, "Cold", "Wet", true},
         {"delete, nothing meanwhile", nullptr, &remove, "", nullptr},
         {"delete over a rename", "Cold", &remove, "Cold", ""},
         {"delete over its letter case", "DRY", &remove, "DRY", ""},
+        {"delete over a name given to none", "Cold", &remove, "Cold", "", true},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(f + ": " + c.name);
       // A menu is listed by its MenuID, which is its ID.
-      StartAgain({l.table}, std::string("INSERT INTO ") + l.table + " (ID, " + l.name + ") VALUES (5, 'Dry')" +
+      StartAgain({l.table}, std::string("INSERT INTO ") + l.table + " (ID, " + l.name + ") VALUES (5, " +
+                                (c.noName ? "NULL" : "'Dry'") + ")" +
                                 (f == "fraQMenu" ? ";UPDATE tblQMenu SET MenuID = '5'" : ""));
-      Boxes(*a_, "show " + f + "\nselect " + f + "." + l.list + " \"Dry\"");
+      Boxes(*a_, "show " + f + "\nselect " + f + "." + l.list + (c.noName ? " \"\"" : " \"Dry\""));
       if (c.other) Boxes(*b_, std::string("sql \"UPDATE ") + l.table + " SET " + l.name + " = '" + c.other + "'\"");
       const std::string boxes = Boxes(*a_, *c.press);
       EXPECT_EQ(boxes.find(kEntryChanged) != std::string::npos, c.other != nullptr) << boxes;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <regex>
 #include <string>
 
 #include "core/schema/schema_steps.h"
@@ -104,10 +105,11 @@ struct ChangedCase {
 
 // Each case on a shop behind the test's proxy, on the rows `rows` made anew
 // (`clear` first): the terminal opened with `open` makes `press`; `stored`
-// reads the rows (one text), `held` what it gave at the first held commit.
+// reads the rows (one text), `held` what it gave at the first held commit;
+// `ahead` as PressWhileChanged's.
 void ExpectEachCase(std::initializer_list<const char*> clear, std::initializer_list<const char*> rows,
                     const std::string& open, const std::string& press, std::initializer_list<ChangedCase> cases,
-                    const char* storedSql, const std::string& held) {
+                    const char* storedSql, const std::string& held, int ahead = 0) {
   testing::ProxiedShop shop;
   if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(shop.open());
@@ -122,7 +124,7 @@ void ExpectEachCase(std::initializer_list<const char*> clear, std::initializer_l
     const std::string boxes = testing::BoxesOfPressWhileChanged(shop.proxy(), shop.address(), open, press, c.times, [&] {
       if (first.empty()) first = stored();
       server.execute(c.change);
-    });
+    }, ahead);
     if (*c.box)
       EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
     else
@@ -264,6 +266,45 @@ TEST(RecipeChangedElsewhere, FirstSavesLinkingAndCostingAreWorkedOutAgainOnWhatN
       "WHERE ID = 985) || ' ' || coalesce((SELECT Cost || ':' || UnitPrice FROM tblingredlist WHERE ingredientlist = "
       "'Flan (Recipe)'), '-')",
       "-:- - -");
+}
+
+// A press on a row its window showed, the other terminal's write made while
+// the press's commit is held (the same press made once before it, so that
+// its statements go with the commit): a change of letter case alone, a value
+// given where none stood. The check with the commit finds it: nothing is
+// stored and the user is told.
+TEST(RecipeChangedElsewhere, ARowShownIsWrittenOnlyWhileItStandsAtItsCommit) {
+  ExpectEachCase({"DELETE FROM tblglossary"}, {"INSERT INTO tblglossary (id, item, Desc) VALUES (5, 'Braise', NULL)"},
+                 "show fraGlossary\nset fraGlossary.Text3 \"Braised\"\nclick fraGlossary.Command2\n",
+                 "set fraGlossary.Text3 \"Braise\"\nclick fraGlossary.Command2\n",
+                 {{"a definition given meanwhile", "UPDATE tblglossary SET Desc = 'Simmer'", 1,
+                   "changed at another terminal", "Braised|Simmer"}},
+                 "SELECT item || '|' || coalesce(Desc, 'Null') FROM tblglossary", "Braised|Null", -1);
+  constexpr const char* kStep = "grid fraDirections.flxg 1 0\nset fraDirections.Text1 \"%\"\nclick fraDirections.cmdAdd\n";
+  const auto step = [&](const char* text) { return std::regex_replace(kStep, std::regex("%"), text); };
+  ExpectEachCase({"DELETE FROM tblrecipedetails WHERE ID = 988", "DELETE FROM tbldirections WHERE RecipeID = 988"},
+                 {"INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings) VALUES (988, '988', 'Trifle', 6)",
+                  "INSERT INTO tbldirections (directionsid, RecipeID, recipeid2, Steps, steps2, Directions) VALUES "
+                  "(9881, 988, '988', 1, 1, 'Layer.')"},
+                 "show frmMain2\nselect frmMain2.lstRecipeList \"Trifle\"\nclick frmMain2.cmdDirections\n" +
+                     step("Layer well."),
+                 step("Layer it."),
+                 {{"its text's letter case changed meanwhile",
+                   "UPDATE tbldirections SET Directions = 'LAYER WELL.' WHERE directionsid = 9881", 1,
+                   "changed at another terminal", "LAYER WELL."}},
+                 "SELECT Directions FROM tbldirections WHERE directionsid = 9881", "Layer well.", -1);
+  constexpr const char* kSave =
+      "answer Yes\nclick frmMain2.cmdSave\nexpect msg \"Do You Really Want to Save Changes?\" title \"Saving "
+      "Changes\"\n";
+  ExpectEachCase({"DELETE FROM tblrecipedetails WHERE ID = 989"},
+                 {"INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, newservings, ServingType, "
+                  "YieldType) VALUES (989, '989', 'Fool', 'Bob', 4, 4, 'cups', 'uswt')"},
+                 std::string("show frmMain2\nselect frmMain2.lstRecipeList \"Fool\"\nset frmMain2.Text4 \"Bo\"\n") +
+                     kSave,
+                 std::string("set frmMain2.Text4 \"Ann\"\n") + kSave,
+                 {{"its name's letter case changed meanwhile", "UPDATE tblrecipedetails SET Recipe = 'FOOL' WHERE ID = 989",
+                   1, "changed at another terminal", "FOOL|Bo"}},
+                 "SELECT Recipe || '|' || Recipeby FROM tblrecipedetails WHERE ID = 989", "Fool|Bo", -1);
 }
 
 // The items a recipe's lines name, read ahead with its lines, are held by

@@ -98,8 +98,27 @@ class RowDef {
   // Writes the changed columns, only while the row stands as read, in a
   // transaction of its own (part of the caller's when one is under way), as
   // UpdateRowAsRead; false, nothing written, when it changed or went.
-  bool save(Database& db, const RowAsRead<T>& loaded) const {
-    return UpdateRowAsRead(db, table_, names_, loaded.stored_, changes(loaded));
+  // `also`: assignments that rest on no member, worked in the statement
+  // from what stands ("RecipeID = CAST(ID AS TEXT)"), written with them.
+  bool save(Database& db, const RowAsRead<T>& loaded, const std::vector<ColumnSet>& also = {}) const {
+    std::vector<ColumnSet> set = changes(loaded);
+    set.insert(set.end(), also.begin(), also.end());
+    return UpdateRowAsRead(db, table_, names_, loaded.stored_, set);
+  }
+  // Whether the row stands as read now, every column as read: for a write
+  // that looks before its own transaction.
+  bool stands(Database& db, const RowAsRead<T>& loaded) const {
+    Params params;
+    const std::string sql = RowsStandSql(table_, names_, std::string(names_[0]) + " = ?", {loaded.stored_[0]},
+                                         {loaded.stored_}, params);
+    return !db.scalar(sql, params).isNull();
+  }
+  // The row as this terminal itself stored it by a write of its own
+  // (`loaded.row`, its members holding their columns' values as stored),
+  // taken as read from now on.
+  void storedHere(RowAsRead<T>& loaded) const {
+    loaded.asRead_ = loaded.row;
+    loaded.stored_ = values(loaded.row);
   }
   // Deletes the row, only while it stands as read, as DeleteRowAsRead.
   bool remove(Database& db, const RowAsRead<T>& loaded) const {

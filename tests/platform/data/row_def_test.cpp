@@ -113,6 +113,51 @@ TEST_P(RowDefTest, DeletesOnlyWhileTheRowStandsAsRead) {
   EXPECT_EQ(stored(), "gone");
 }
 
+// What a write looks at and writes beside the changed columns: the row's
+// standing before its own transaction, an assignment worked in the statement
+// with the save, and the row as this terminal stored it by a write of its
+// own taken as read, its next save checking that.
+TEST_P(RowDefTest, LooksAtTheRowWritesBesideItAndTakesItsOwnWriteAsRead) {
+  struct Case {
+    const char* what;
+    const char* elsewhere;  // the other terminal's write, between the load and the press
+    bool storedHere;        // this terminal stores Code '8' itself first, taken as read
+    bool stands;            // stands(), before the save
+    bool saved;             // Price 3 saved with Aisle = Aisle || 'x'
+    const char* after;
+  } cases[] = {
+      {"nothing meanwhile", nullptr, false, true, true, "Cups|007|3|Null|Ax"},
+      {"a column not read, elsewhere", "UPDATE tblshelf SET Aisle = 'B'", false, true, true, "Cups|007|3|Null|Bx"},
+      {"letter case only, elsewhere", "UPDATE tblshelf SET Name = 'CUPS'", false, false, false, "CUPS|007|2.5|Null|A"},
+      {"Null to a value, elsewhere", "UPDATE tblshelf SET Note = 'x'", false, false, false, "Cups|007|2.5|x|A"},
+      {"gone elsewhere", "DELETE FROM tblshelf", false, false, false, "gone"},
+      {"its own write taken as read", nullptr, true, true, true, "Cups|8|3|Null|Ax"},
+      {"its own write taken as read, then changed elsewhere", "UPDATE tblshelf SET Code = '9'", true, false, false,
+       "Cups|9|2.5|Null|A"},
+  };
+  std::unique_ptr<Database> other = openAgain();
+  for (const Case& c : cases) {
+    db_->execute("DELETE FROM tblshelf");
+    db_->execute("INSERT INTO tblshelf (id, Name, Code, Price, Note, Aisle) VALUES (1, 'Cups', '007', 2.5, NULL, 'A')");
+    nextOperation();
+    std::optional<RowAsRead<Shelf>> loaded = shelfDef().loadFirst(*db_, "id = ?", {1}, "id");
+    ASSERT_TRUE(loaded) << c.what;
+    if (c.storedHere) {
+      other->execute("UPDATE tblshelf SET Code = '8'");
+      loaded->row.code = "8";
+      shelfDef().storedHere(*loaded);
+    }
+    if (c.elsewhere) other->execute(c.elsewhere);
+    nextOperation();
+    EXPECT_EQ(shelfDef().stands(*db_, *loaded), c.stands) << c.what;
+    nextOperation();
+    loaded->row.price = 3;
+    EXPECT_EQ(shelfDef().save(*db_, *loaded, {{"Aisle = Aisle || ?", {Variant("x")}}}), c.saved) << c.what;
+    nextOperation();
+    EXPECT_EQ(stored(), c.after) << c.what;
+  }
+}
+
 KELVARO_ON_BOTH_ENGINES(RowDefTest);
 
 }  // namespace
