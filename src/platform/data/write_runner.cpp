@@ -56,9 +56,11 @@ class WriteRun {
       if (plan.read && plan.readsAhead) plan.read(db);
       else if (plan.read) ReadBeforeTransaction(db, [&] { plan.read(db); });
       if (!plan.writes) return plan.write(db);
-      Database::Transaction t(db, *plan.writes);
+      std::optional<Database::Transaction> t;
+      if (plan.ticket) t.emplace(db, *plan.writes, *plan.ticket);
+      else t.emplace(db, *plan.writes);
       const WriteOutcome outcome = plan.write(db);
-      if (outcome == WriteOutcome::Stored) t.commit();
+      if (outcome == WriteOutcome::Stored) t->commit();
       return outcome;
     } catch (const CommitNotKnown& e) {
       if (plan.key && e.commit()) plan.key->lost_ = e.commit();

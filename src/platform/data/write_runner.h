@@ -70,6 +70,9 @@ struct WritePlan {
   // wrote, or the outcome that made it write nothing.
   std::function<WriteOutcome(Database&)> write;
   std::optional<Database::Transaction::Writes> writes;
+  // The ticket of a one-ticket writer or an adder of its lines (`writes`
+  // OneTicket or AddedRowsOnly), whose turn the transaction takes.
+  std::optional<std::int64_t> ticket;
   // The key the window keeps for a write that adds a row or may be pressed
   // again; none for a write the next press can't double.
   WriteKey* key = nullptr;
