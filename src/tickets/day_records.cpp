@@ -8,6 +8,7 @@
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
@@ -134,16 +135,14 @@ std::vector<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId) {
   return drops;
 }
 
-bool QueueOpenDayRecordChecked(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
-                               bool open) {
-  if (empId == 0) return true;
-  if (!QueueCheck(db,
-                  "SELECT 1 WHERE CASE WHEN (SELECT count(*) FROM tblDriver WHERE EmpID = ? AND trim(Closed) = 'No'"
-                  " COLLATE BINARY) > 0 THEN 1 ELSE 0 END = ?",
-                  {Variant(std::to_string(empId)), Variant(static_cast<std::int64_t>(open))}))
-    return false;
+void OpenDayRecordAsRead(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
+                         bool open) {
+  if (empId == 0) return;
+  CheckStands(db,
+              "SELECT 1 WHERE CASE WHEN (SELECT count(*) FROM tblDriver WHERE EmpID = ? AND trim(Closed) = 'No'"
+              " COLLATE BINARY) > 0 THEN 1 ELSE 0 END = ?",
+              {Variant(std::to_string(empId)), Variant(static_cast<std::int64_t>(open))});
   if (!open) QueueInsert(db, kAddDayRecord, {Variant(day), Variant(employee), Variant(std::to_string(empId))});
-  return true;
 }
 
 DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day) {

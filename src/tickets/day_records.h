@@ -54,10 +54,10 @@ struct DayRecordOpening {
 };
 DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day);
 // The same inside a transaction whose open records were read before it
-// (`open`: some were): under the lock a check that they still are, and the
-// add queued when there were none. False when the check can't be queued.
-bool QueueOpenDayRecordChecked(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
-                               bool open);
+// (`open`: some were): under the lock a check that they still are
+// (CheckStands), and the add queued when there were none.
+void OpenDayRecordAsRead(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
+                         bool open);
 
 // The drops typed over the last of the open records read (`read`, as
 // OpenDayCashDrops gave them): only the drops that differ from those read

@@ -114,7 +114,7 @@ constexpr const char* kNextPlaceStands =
 
 }  // namespace
 
-bool QueueNextQueuePositionCheck(Database& db, double next) { return QueueCheck(db, kNextPlaceStands, {Variant(next)}); }
+void CheckNextQueuePosition(Database& db, double next) { CheckStands(db, kNextPlaceStands, {Variant(next)}); }
 
 namespace {
 

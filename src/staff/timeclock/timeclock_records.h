@@ -78,8 +78,8 @@ struct ServerLogin {
 double NextQueuePosition(Database& db);
 // Its reads asked for ahead (Prefetch).
 void PrefetchNextQueuePosition(Database& db);
-// Under the lock, that the next place is still `next` (QueueCheck).
-bool QueueNextQueuePositionCheck(Database& db, double next);
+// Under the lock, that the next place is still `next` (CheckStands).
+void CheckNextQueuePosition(Database& db, double next);
 
 // The log-in of the employee with that EmpID for a duty ("Server",
 // "Cashier" or "Driver"): their row added, a driver taking the next place of
