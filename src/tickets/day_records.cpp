@@ -56,14 +56,18 @@ bool OpenDayCashDropsStand(Database& db, std::int64_t empId, const std::vector<C
   return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
 }
 
+// It rests on the records as the window read them: checked under the lock
+// with the write (on a server with the commit), never read again.
 CashDropWrite WriteOpenDayCashDrops(Database& db, std::int64_t empId, std::vector<CashDrops>& read,
                                     const std::array<std::int64_t, 6>& dropCents) {
   // None was read: a record opened since is shown, else there is none.
   if (read.empty()) return OpenDayCashDrops(db, empId).empty() ? CashDropWrite::NoRecord : CashDropWrite::Changed;
-  try {
-    Database::Transaction tx(db);
-    if (!OpenDayCashDropsStand(db, empId, read)) return CashDropWrite::Changed;
-    CashDrops written = read.back();
+  CashDrops written;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    if (!OpenDayCashDropsStand(db, empId, read)) return WriteOutcome::ChangedElsewhere;
+    written = read.back();
     std::string set;
     Params params;
     std::int64_t total = 0;
@@ -82,13 +86,11 @@ CashDropWrite WriteOpenDayCashDrops(Database& db, std::int64_t empId, std::vecto
     params.emplace_back(written.id);
     const RowWriteReason reason("checks as read in its transaction: the drops as read (OpenDayCashDropsStand).");
     QueueWrite(db, "UPDATE tblDriver SET " + set + "CDT = ? WHERE ID = ?", params);
-    tx.commit();
-    read.back() = written;
-    return CashDropWrite::Stored;
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return CashDropWrite::Changed;
-  }
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) != WriteOutcome::Stored) return CashDropWrite::Changed;
+  read.back() = written;
+  return CashDropWrite::Stored;
 }
 
 void CloseOpenDayRecords(Database& db, std::int64_t empId, const DayCloseOut& f) {
