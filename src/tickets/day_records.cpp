@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/data/data_errors.h"
-#include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
-#include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
@@ -46,23 +44,33 @@ bool SameCashDrops(const std::vector<CashDrops>& a, const std::vector<CashDrops>
                     [](const CashDrops& x, const CashDrops& y) { return x.asRead == y.asRead; });
 }
 
-bool OpenDayCashDropsStand(Database& db, std::int64_t empId, const std::vector<CashDrops>& read) {
+namespace {
+
+// Under the lock, that the employee's open records stand as `read` (the
+// same records, each drop and total as read).
+void CheckOpenDayCashDrops(Database& db, std::int64_t empId, const std::vector<CashDrops>& read) {
   std::vector<std::vector<Variant>> rows;
   for (const CashDrops& r : read) rows.push_back(r.asRead);
   Params params;
   const std::string sql = RowsStandSql("tblDriver", kDropColumns,
                                        "EmpID = ? AND trim(Closed) = 'No' COLLATE BINARY", Key(empId), rows, params);
-  return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
+  CheckStands(db, sql, params);
 }
 
+}  // namespace
+
+// It rests on the records as the window read them: checked under the lock
+// with the write (on a server with the commit), never read again.
 CashDropWrite WriteOpenDayCashDrops(Database& db, std::int64_t empId, std::vector<CashDrops>& read,
                                     const std::array<std::int64_t, 6>& dropCents) {
   // None was read: a record opened since is shown, else there is none.
   if (read.empty()) return OpenDayCashDrops(db, empId).empty() ? CashDropWrite::NoRecord : CashDropWrite::Changed;
-  try {
-    Database::Transaction tx(db);
-    if (!OpenDayCashDropsStand(db, empId, read)) return CashDropWrite::Changed;
-    CashDrops written = read.back();
+  CashDrops written;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) {
+    CheckOpenDayCashDrops(db, empId, read);
+    written = read.back();
     std::string set;
     Params params;
     std::int64_t total = 0;
@@ -79,18 +87,18 @@ CashDropWrite WriteOpenDayCashDrops(Database& db, std::int64_t empId, std::vecto
     written.asRead[7] = Variant(written.total);
     params.emplace_back(written.total);
     params.emplace_back(written.id);
-    const RowWriteReason reason("checks as read in its transaction: the drops as read (OpenDayCashDropsStand).");
+    const RowWriteReason reason("checks as read in its transaction: the drops as read (CheckOpenDayCashDrops).");
     QueueWrite(db, "UPDATE tblDriver SET " + set + "CDT = ? WHERE ID = ?", params);
-    tx.commit();
-    read.back() = written;
-    return CashDropWrite::Stored;
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return CashDropWrite::Changed;
-  }
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) != WriteOutcome::Stored) return CashDropWrite::Changed;
+  read.back() = written;
+  return CashDropWrite::Stored;
 }
 
-void CloseOpenDayRecords(Database& db, std::int64_t empId, const DayCloseOut& f) {
+void CloseOpenDayRecords(Database& db, std::int64_t empId, const std::vector<CashDrops>& read,
+                         const DayCloseOut& f) {
+  CheckOpenDayCashDrops(db, empId, read);
   Params params;
   for (const std::string* figure : {&f.cashDropTotal, &f.mileage, &f.totalMileage, &f.deliveries, &f.bank, &f.cash,
                                     &f.credit, &f.checks, &f.pending, &f.collected, &f.tips, &f.totalCash,
@@ -101,8 +109,8 @@ void CloseOpenDayRecords(Database& db, std::int64_t empId, const DayCloseOut& f)
   // that on a server the write goes with the close-out's commit at its first
   // run too.
   const RowWriteReason reason(
-      "checks as read in its transaction: the close-out's, which checks the "
-      "open records' drops as read (OpenDayCashDropsStand) and the takings its "
+      "checks as read in its transaction: the open records' drops as read "
+      "(CheckOpenDayCashDrops above) and the close-out's of the takings its "
       "figures are of (the tickets and refunds it marks collected).");
   QueueWrite(db,
              "UPDATE tblDriver SET CDT = ?, Mileage = ?, TotalMlg = ?, Deliveries = ?, Bank = ?, Cash = ?, Credit = ?,"
@@ -134,16 +142,14 @@ std::vector<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId) {
   return drops;
 }
 
-bool QueueOpenDayRecordChecked(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
-                               bool open) {
-  if (empId == 0) return true;
-  if (!QueueCheck(db,
-                  "SELECT 1 WHERE CASE WHEN (SELECT count(*) FROM tblDriver WHERE EmpID = ? AND trim(Closed) = 'No'"
-                  " COLLATE BINARY) > 0 THEN 1 ELSE 0 END = ?",
-                  {Variant(std::to_string(empId)), Variant(static_cast<std::int64_t>(open))}))
-    return false;
+void OpenDayRecordAsRead(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
+                         bool open) {
+  if (empId == 0) return;
+  CheckStands(db,
+              "SELECT 1 WHERE CASE WHEN (SELECT count(*) FROM tblDriver WHERE EmpID = ? AND trim(Closed) = 'No'"
+              " COLLATE BINARY) > 0 THEN 1 ELSE 0 END = ?",
+              {Variant(std::to_string(empId)), Variant(static_cast<std::int64_t>(open))});
   if (!open) QueueInsert(db, kAddDayRecord, {Variant(day), Variant(employee), Variant(std::to_string(empId))});
-  return true;
 }
 
 DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day) {

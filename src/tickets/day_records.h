@@ -35,14 +35,8 @@ struct CashDrops {
 // the last; what they write rests on all of them as read.
 std::vector<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId);
 void PrefetchOpenDayCashDrops(Database& db, std::int64_t empId);
-// Inside a transaction, that the employee's open records stand as `read`
-// (the same records, each drop and total as read): on a server the check is
-// queued with the transaction's next exchange, which raises
-// kChangedMeanwhile when they don't; on a file it is read now, false when
-// they don't.
 // Whether two reads of the open records read alike.
 bool SameCashDrops(const std::vector<CashDrops>& a, const std::vector<CashDrops>& b);
-bool OpenDayCashDropsStand(Database& db, std::int64_t empId, const std::vector<CashDrops>& read);
 
 // Makes sure the employee has an open day record: an existing one is kept
 // (whatever its day), none is added twice, and none is added without an
@@ -54,10 +48,10 @@ struct DayRecordOpening {
 };
 DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day);
 // The same inside a transaction whose open records were read before it
-// (`open`: some were): under the lock a check that they still are, and the
-// add queued when there were none. False when the check can't be queued.
-bool QueueOpenDayRecordChecked(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
-                               bool open);
+// (`open`: some were): under the lock a check that they still are
+// (CheckStands), and the add queued when there were none.
+void OpenDayRecordAsRead(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
+                         bool open);
 
 // The drops typed over the last of the open records read (`read`, as
 // OpenDayCashDrops gave them): only the drops that differ from those read
@@ -70,13 +64,16 @@ CashDropWrite WriteOpenDayCashDrops(Database& db, std::int64_t empId, std::vecto
                                     const std::array<std::int64_t, 6>& dropCents);
 
 // The close-out's figures (numbers as plain text), written into the
-// employee's open records, which they close; its caller checks that the
-// records stand as its figures read them (OpenDayCashDropsStand).
+// employee's open records, which they close, in the caller's transaction
+// (the close-out's), only while the records stand as its figures read them
+// (`read`, as OpenDayCashDrops gave them): checked under the lock
+// (CheckStands), on a server with the commit.
 struct DayCloseOut {
   std::string cashDropTotal, mileage, totalMileage, deliveries, bank, cash, credit, checks, pending, collected, tips,
       totalCash, cashToCollect;
 };
-void CloseOpenDayRecords(Database& db, std::int64_t empId, const DayCloseOut& figures);
+void CloseOpenDayRecords(Database& db, std::int64_t empId, const std::vector<CashDrops>& read,
+                         const DayCloseOut& figures);
 
 // The employees with an open record, any employee: (name, number) in the order added.
 std::vector<std::pair<std::string, std::int64_t>> EmployeesWithOpenDayRecord(Database& db);

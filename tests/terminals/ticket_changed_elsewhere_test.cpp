@@ -1020,6 +1020,37 @@ INSTANTIATE_TEST_SUITE_P(BothEngines, CloseOutChangedElsewhere,
                                   (std::get<0>(test.param) == Engine::File ? "_File" : "_Server");
                          });
 
+// Ann with nothing left to collect, her close-out read at till A; till B
+// closes her out and she logs in again on another bank. A's Complete stores
+// nothing (no second close-out, her new shift stays on duty), says so and
+// shows her new shift's bank.
+class CloseOutOfAnEndedShift : public TwoTills<Engine> {
+ protected:
+  void SetUp() override { open(GetParam(), (std::string(kCloseOutShop) + kNothingToCollect).c_str()); }
+  static constexpr const char* kNothingToCollect = "sql \"DELETE FROM tblreceipt WHERE ID = 8\"\n";
+  static constexpr const char* kRead =
+      "show fraCollect\nselect fraCollect.cboEmployee \"Ann Lee\"\ntype fraCollect.txtAmount \"0\"\nexpect nomsg\n";
+};
+
+TEST_P(CloseOutOfAnEndedShift, StoresNothingAndShowsTheNewShift) {
+  Run(*a_, kRead);
+  Run(*b_, std::string(kRead) +
+               "answer No\nclick fraCollect.cmdComplete\n"
+               "expect msg \"Employee Close Out Is Complete, Print Close-Out Report ?\" title \"Employee Close Out\"\n"
+               "sql \"INSERT INTO tblservers (EmpID, Employee, bank) VALUES (31, 'Ann Lee', 20)\"\n");
+  Run(*a_, "click fraCollect.cmdComplete\nexpect msg \"Ann Lee was closed out and logged in again at another "
+           "terminal: nothing was stored. The close-out is shown as it now stands.\" title \"" +
+               std::string(kChanged) + "\"\nexpect nomsg\nexpect fraCollect.lblBank.Caption == \"20.00\"");
+  EXPECT_EQ(Stored("SELECT (SELECT count(*) FROM tblTips) || ':' || (SELECT group_concat(cents(bank)) FROM tblservers "
+                   "WHERE EmpID = 31)"),
+            "1:2000");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, CloseOutOfAnEndedShift, ::testing::Values(Engine::File, Engine::Server),
+                         [](const ::testing::TestParamInfo<Engine>& engine) {
+                           return engine.param == Engine::File ? "File" : "Server";
+                         });
+
 class DispatchAfterCloseOut : public TwoTills<Engine> {
  protected:
   void SetUp() override { open(GetParam(), kCloseOutShop); }

@@ -97,11 +97,18 @@ bool QueuePaidHolidayCheck(Database& db, const std::string& monthSlashDay, bool 
 
 bool OnSalesDuty(Database& db, std::int64_t empId) { return db.scalar(kDutyRows, {Variant(empId)}).toInt64() > 0; }
 
-void RemoveFromDuty(Database& db, std::int64_t empId) {
+void RemoveFromDuty(Database& db, const DutyAsRead& read) {
+  static constexpr const char* kDutyColumns[] = {"ID", "bank"};
+  const Variant values[] = {read.id, read.bank};
+  Params params{Variant(read.empId)};
+  CheckStands(db,
+              "SELECT 1 FROM (SELECT ID, bank FROM tblservers WHERE EmpID = ? ORDER BY ID LIMIT 1) d WHERE " +
+                  ValuesStandSql(kDutyColumns, values, params, "d."),
+              params);
   const RowWriteReason reason(
-      "checks as read in its transaction: the close-out's, whose takings check "
-      "finds the employee on duty; her duty row goes whatever its place.");
-  QueueWrite(db, "DELETE FROM tblservers WHERE EmpID = ?", {Variant(empId)});
+      "checks as read in its transaction: her first duty row as the close-out "
+      "read it (the check above); her duty rows go whatever their place.");
+  QueueWrite(db, "DELETE FROM tblservers WHERE EmpID = ?", {Variant(read.empId)});
 }
 
 std::string OnSalesDutySql() { return "EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?1)"; }
@@ -114,7 +121,7 @@ constexpr const char* kNextPlaceStands =
 
 }  // namespace
 
-bool QueueNextQueuePositionCheck(Database& db, double next) { return QueueCheck(db, kNextPlaceStands, {Variant(next)}); }
+void CheckNextQueuePosition(Database& db, double next) { CheckStands(db, kNextPlaceStands, {Variant(next)}); }
 
 namespace {
 
@@ -209,7 +216,7 @@ DutyLoginResult LogInForDuty(Database& db, std::int64_t empId, double bank, cons
 namespace {
 
 constexpr const char* kServersOnDuty = "SELECT Employee, EmpID FROM tblservers ORDER BY ID";
-constexpr const char* kServerOnDuty = "SELECT Employee, EmpID, bank FROM tblservers WHERE EmpID = ?1 ORDER BY ID";
+constexpr const char* kServerOnDuty = "SELECT Employee, EmpID, bank, ID FROM tblservers WHERE EmpID = ?1 ORDER BY ID";
 
 }  // namespace
 

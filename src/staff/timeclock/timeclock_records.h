@@ -57,9 +57,17 @@ bool QueuePaidHolidayCheck(Database& db, const std::string& monthSlashDay, bool 
 
 // True when the employee has a row in tblservers (on sales or delivery duty).
 bool OnSalesDuty(Database& db, std::int64_t empId);
+// An employee's duty as a close-out read it (ServerOnDuty): the first duty
+// row's ID and bank, as stored.
+struct DutyAsRead {
+  std::int64_t empId = 0;
+  Variant id, bank;
+};
 // Takes the employee off sales and delivery duty: every row of theirs in
-// tblservers (queued in a transaction: the close-out's).
-void RemoveFromDuty(Database& db, std::int64_t empId);
+// tblservers, in the caller's transaction (the close-out's), only while her
+// first duty row stands as read (the same log-in, the same bank): checked
+// under the lock (CheckStands), on a server with the commit.
+void RemoveFromDuty(Database& db, const DutyAsRead& read);
 // The same test as OnSalesDuty as an SQL condition, the employee's EmpID the
 // statement's ?1.
 std::string OnSalesDutySql();
@@ -78,8 +86,8 @@ struct ServerLogin {
 double NextQueuePosition(Database& db);
 // Its reads asked for ahead (Prefetch).
 void PrefetchNextQueuePosition(Database& db);
-// Under the lock, that the next place is still `next` (QueueCheck).
-bool QueueNextQueuePositionCheck(Database& db, double next);
+// Under the lock, that the next place is still `next` (CheckStands).
+void CheckNextQueuePosition(Database& db, double next);
 
 // The log-in of the employee with that EmpID for a duty ("Server",
 // "Cashier" or "Driver"): their row added, a driver taking the next place of
@@ -98,7 +106,7 @@ void PrefetchDutyLogin(Database& db, std::int64_t empId, const std::string& duty
 // The employees on sales duty in table order: Employee, EmpID.
 void ForEachServerOnDuty(Database& db, const std::function<void(const std::vector<Variant>&)>& row);
 void PrefetchServersOnDuty(Database& db);
-// An employee's first sales-duty row: Employee, EmpID, bank.
+// An employee's first sales-duty row: Employee, EmpID, bank, ID.
 std::optional<QueryRow> ServerOnDuty(Database& db, std::int64_t empId);
 void PrefetchServerOnDuty(Database& db, std::int64_t empId);
 

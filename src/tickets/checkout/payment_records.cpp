@@ -11,6 +11,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -248,65 +249,49 @@ bool StandsOnRead(const SalePayment& p) {
 std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p, TicketStanding* found) {
   RequireFiguresInRange(p.figures);
   const std::string customer = p.contactOf.value_or(std::string());
-  // On a server the ticket is read before the transaction, and checked under
-  // its lock in the exchange of the writes and the commit: the write lock is
-  // not held over a round trip of this terminal's. It writes only this
-  // ticket's rows, so other tills' sales go on beside it; a line being added
-  // to this ticket is waited for. When another terminal changed the ticket
-  // (or the customer, or took its employee off duty) meanwhile, nothing of
-  // it is stored and it is read again, outside the lock, to say why, or the
-  // payment made again on what was read. A ticket read as changed already
-  // stores nothing and takes no lock. What check-out read as it opened
-  // serves as the first read (for the same customer).
-  if (db.onServer() && !db.inTransaction()) {
-    std::optional<std::int64_t> stored;
-    std::optional<TicketFacts> facts;
-    bool queued = true, first = true, offDuty = false;
-    WriteWhileUnchanged([&] {
-      const bool retry = !std::exchange(first, false);
-      if (!retry && p.readAtOpen && p.readAtOpen->customer == customer) {
-        facts = p.readAtOpen->facts;
-      } else {
-        ReadBeforeTransaction(db, [&] {
-          facts = ReadTicketFacts(db, p.invoice, customer);
-          // A check failed: whether it was the employee's duty.
-          offDuty = retry && facts && p.onDuty && db.scalar(kOnSalesDutySql, {Variant(*p.onDuty)}).isNull();
-        });
-      }
-      if (!facts || !StandsAsRead(p, *facts) || offDuty) return;
-      Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, p.invoice);
-      Params stand = {Variant(p.invoice), Variant(customer)};
-      const std::string standSql = TicketFactsStand(facts->read, stand);
-      queued = QueueCheck(db, standSql, stand) &&
-               (!p.onDuty || QueueCheck(db, kOnSalesDutySql, {Variant(*p.onDuty)}));
-      if (!queued) return;
-      TicketState left = QueuePaymentWrites(db, p, *facts);
-      transaction.commit();
-      stored = Stored(found, *facts, std::move(left));
-    });
-    if (queued) {
-      if (stored) return stored;
-      Refused(found, facts);
-      if (found && offDuty && StandsAsRead(p, *facts)) found->offDuty = true;
-      return std::nullopt;
+  // The ticket is read before the transaction, and checked under its lock
+  // with the writes (on a server in the exchange of the commit): the write
+  // lock is not held over a round trip of this terminal's. It writes only
+  // this ticket's rows, so other tills' sales go on beside it; a line being
+  // added to this ticket is waited for. When another terminal changed the
+  // ticket (or the customer, or took its employee off duty) meanwhile,
+  // nothing of it is stored and it is read again, outside the lock, to say
+  // why, or the payment made again on what was read. A ticket read as
+  // changed already stores nothing, with no write sent. What check-out read
+  // as it opened serves as the first read (for the same customer). The
+  // ticket's lines' amounts are summed in cents: a stored amount beyond the
+  // money range raises, so no payment is stored for a total that can't be
+  // right.
+  std::optional<TicketFacts> facts;
+  std::optional<TicketState> left;
+  bool first = true, offDuty = false;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::OneTicket;
+  plan.ticket = p.invoice;
+  plan.read = [&](Database&) {
+    const bool retry = !std::exchange(first, false);
+    offDuty = false;
+    if (!retry && p.readAtOpen && p.readAtOpen->customer == customer) {
+      facts = p.readAtOpen->facts;
+      return;
     }
-  }
-  Database::Transaction transaction(db);
-  // The ticket's row and its lines in one read. The lines' amounts are
-  // summed in cents: a stored amount beyond the money range raises here, so
-  // no payment is stored for a total that can't be right.
-  // The ticket's state and lines are checked in the same read, under the
-  // transaction's lock: what is stored is worked out from these lines.
-  const std::optional<TicketFacts> facts = ReadTicketFacts(db, p.invoice, customer);
-  if (!facts || !StandsAsRead(p, *facts)) return Refused(found, facts);
-  if (p.onDuty && db.scalar(kOnSalesDutySql, {Variant(*p.onDuty)}).isNull()) {
-    Refused(found, facts);
-    if (found) found->offDuty = true;
-    return std::nullopt;
-  }
-  TicketState left = QueuePaymentWrites(db, p, *facts);
-  transaction.commit();
-  return Stored(found, *facts, std::move(left));
+    facts = ReadTicketFacts(db, p.invoice, customer);
+    // A check failed: whether it was the employee's duty.
+    offDuty = retry && facts && p.onDuty && db.scalar(kOnSalesDutySql, {Variant(*p.onDuty)}).isNull();
+  };
+  plan.write = [&](Database&) {
+    if (!facts || !StandsAsRead(p, *facts) || offDuty) return WriteOutcome::ChangedElsewhere;
+    Params stand = {Variant(p.invoice), Variant(customer)};
+    const std::string standSql = TicketFactsStand(facts->read, stand);
+    CheckStands(db, standSql, stand);
+    if (p.onDuty) CheckStands(db, kOnSalesDutySql, {Variant(*p.onDuty)});
+    left = QueuePaymentWrites(db, p, *facts);
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::Stored) return Stored(found, *facts, std::move(*left));
+  Refused(found, facts);
+  if (found && offDuty && StandsAsRead(p, *facts)) found->offDuty = true;
+  return std::nullopt;
 }
 
 }  // namespace kelvaro

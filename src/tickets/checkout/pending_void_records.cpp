@@ -5,6 +5,7 @@
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "sales/ticket_records.h"
 #include "sales/void_records.h"
 
@@ -34,7 +35,7 @@ std::optional<VoidOutcome> Refusal(const std::optional<QueryRow>& ticket, const 
 }
 
 // The row still holds every copied value as read, and the void claims it.
-bool QueueStandsAsRead(Database& db, std::int64_t invoice, const QueryRow& ticket) {
+void CheckStandsAsRead(Database& db, std::int64_t invoice, const QueryRow& ticket) {
   std::vector<std::string> names;
   const std::string copied = VoidCopiedColumns();
   for (std::size_t from = 0; from < copied.size();) {
@@ -50,52 +51,40 @@ bool QueueStandsAsRead(Database& db, std::int64_t invoice, const QueryRow& ticke
   }
   Params params{Variant(invoice)};
   const std::string sql = "SELECT 1 FROM tblreceipt WHERE ID = ? AND " + ValuesStandSql(columns, values, params);
-  return QueueCheck(db, sql + " AND ticket_claim(ID) = 1", params);
+  CheckStands(db, sql + " AND ticket_claim(ID) = 1", params);
 }
 
 }  // namespace
 
 // It writes only its ticket's row and rows no adder writes (the void's
 // copy): on a server it takes the ticket's turn and holds back no other till.
-// There the row is read before the transaction, and checked under the turn
-// in the one exchange of the copy, the delete and the commit, so that the
-// turn is held over no round trip; read again while it changed meanwhile.
+// The row is read before the transaction, and checked under the turn with
+// the copy and the delete (on a server in the one exchange of the commit),
+// so that the turn is held over no round trip; read again while it changed
+// meanwhile.
 VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {
-  if (db.onServer() && !db.inTransaction()) {
-    // What it comes to when every try's check finds the row changed.
-    VoidOutcome outcome;
-    bool queued = true;
-    WriteWhileUnchanged([&] {
-      std::optional<QueryRow> ticket;
-      ReadBeforeTransaction(db, [&] { ticket = ReadTicketColumns(db, invoice, VoidReadColumns()); });
-      if (const std::optional<VoidOutcome> refused = Refusal(ticket, asRead)) {
-        outcome = *refused;
-        return;
-      }
-      const TicketState now = TicketStateOf(*ticket);
-      outcome = {VoidOutcome::Kind::Changed, ticket->field("Status").toTextOrEmpty(), now};
-      Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
-      queued = QueueStandsAsRead(db, invoice, *ticket);
-      if (!queued) return;
-      AddVoidCopy(db, *ticket);
-      DeleteTicketRow(db, invoice, now);
-      transaction.commit();
-      outcome.kind = VoidOutcome::Kind::Voided;
-    });
-    if (queued) return outcome;
-  }
-  // The claim is read with the row, in the transaction's first exchange.
-  Database::Transaction transaction(db, Database::Transaction::Writes::OneTicket, invoice);
-  const std::optional<QueryRow> ticket = ReadTicketColumns(db, invoice, VoidReadColumns());
-  if (const std::optional<VoidOutcome> refused = Refusal(ticket, asRead)) return *refused;
-  const std::string status = ticket->field("Status").toTextOrEmpty();
-  const TicketState now = TicketStateOf(*ticket);
-  // The copy and the delete go with the commit, in one exchange on a server
-  // (a commit whose answer was lost is looked up; the copy's id is not asked).
-  AddVoidCopy(db, *ticket);
-  DeleteTicketRow(db, invoice, now);
-  transaction.commit();
-  return {VoidOutcome::Kind::Voided, status, now};
+  std::optional<QueryRow> ticket;
+  // What it comes to when every try's check finds the row changed.
+  VoidOutcome outcome;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::OneTicket;
+  plan.ticket = invoice;
+  plan.read = [&](Database&) { ticket = ReadTicketColumns(db, invoice, VoidReadColumns()); };
+  plan.write = [&](Database&) {
+    if (const std::optional<VoidOutcome> refused = Refusal(ticket, asRead)) {
+      outcome = *refused;
+      return WriteOutcome::Stored;  // nothing to store
+    }
+    const TicketState now = TicketStateOf(*ticket);
+    outcome = {VoidOutcome::Kind::Changed, ticket->field("Status").toTextOrEmpty(), now};
+    CheckStandsAsRead(db, invoice, *ticket);
+    AddVoidCopy(db, *ticket);
+    DeleteTicketRow(db, invoice, now);
+    outcome.kind = VoidOutcome::Kind::Voided;
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) outcome.kind = VoidOutcome::Kind::Changed;
+  return outcome;
 }
 
 }  // namespace kelvaro

@@ -13,13 +13,13 @@
 #include "core/money_entry.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
-#include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
-#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "sales/refund_records.h"
 #include "sales/sale_calls.h"
@@ -91,8 +91,9 @@ bool MarkListCollected(Database& db, std::int64_t empId, const Listed& listed) {
 // The close-out is stored whole, in one transaction (on a server one
 // exchange with its commit), or not at all: the collected marks, the tips
 // row, the day record's closing and the employee taken off duty, only while
-// the employee is still on duty with the takings as read. Else the takings
-// are read again, shown as they now stand, and the box says what changed.
+// the employee is still on the duty read with the takings, the drops and
+// her duty row as read. Else the takings are read again, shown as they now
+// stand, and the box says what changed.
 void fraCollect::cmdComplete_Click() {
   App& a = app();
   const std::int64_t empId = closeOutEmpId;
@@ -121,34 +122,31 @@ void fraCollect::cmdComplete_Click() {
   bool changed = false;
   const bool done = a.guard("cmdComplete_Click", [&] {
     Database& db = MainDatabase(a);
-    try {
-      Database::Transaction tx(db);
-      // The day record's drops, which the cash to collect rests on, as read.
-      if (!OpenDayCashDropsStand(db, empId, closeOutDrops) || !MarkListCollected(db, empId, ListOf(takingsRows))) {
-        changed = true;
-        return;
-      }
+    // It rests on what the tab read: checked under the lock, never read again.
+    WritePlan plan;
+    plan.writes = Database::Transaction::Writes::Any;
+    plan.write = [&](Database&) {
+      if (!MarkListCollected(db, empId, ListOf(takingsRows))) return WriteOutcome::ChangedElsewhere;
       const DateTime now = a.clock().now();
       AddTipRecord(db, {closeOutName, empId, TodayText(a), static_cast<std::int64_t>(Month(now)),
                         static_cast<std::int64_t>(Year(now)), std::to_string(Month(now)) + std::to_string(Year(now)),
                         WholeCents(TypedAmount(txtTips.text()).value_or(0)), WholeCents(TypedAmount(txtAmount.text()).value_or(0)),
                         amount(takings.bankCents), amount(takings.totalCents - takings.bankCents)});
       const TakingsFigures& f = takings;
-      CloseOpenDayRecords(db, empId,
+      // The day record's drops, which the cash to collect rests on, as read.
+      CloseOpenDayRecords(db, empId, closeOutDrops,
                           {Plain(f.totalCashdrop), Plain(f.mileage), Plain(f.totalMileage), Plain(f.totalDel),
                            Plain(f.bank), Plain(f.cash), Plain(f.credit), Plain(f.checks), Plain(f.pending),
                            NumberToText(WholeCents(TypedAmount(txtAmount.text()).value_or(0))),
                            NumberToText(WholeCents(TypedAmount(txtTips.text()).value_or(0))), Plain(f.cash),
                            Plain(f.collectCash)});
-      RemoveFromDuty(db, empId);
+      RemoveFromDuty(db, closeOutDuty);
       // The lists the tab shows next, read with the commit's exchange.
       PrefetchServersOnDuty(db);
       PrefetchEmployeesWithOpenDayRecord(db);
-      tx.commit();
-    } catch (const RuntimeError& e) {
-      if (e.number() != err::kChangedMeanwhile) throw;
-      changed = true;
-    }
+      return WriteOutcome::Stored;
+    };
+    changed = RunWrite(db, plan) == WriteOutcome::ChangedElsewhere;
   });
   if (changed) {
     tellChangedAtCloseOut();
@@ -194,7 +192,8 @@ bool fraCollect::acceptNeverFinishedSales() {
 }
 
 // Nothing of the close-out was stored: the employee taken off duty
-// meanwhile empties the tab, else the takings are shown as they now stand,
+// meanwhile empties the tab, else the takings are shown as they now stand
+// (on her new log-in's bank when she was closed out and logged in again),
 // the box naming what changed.
 void fraCollect::tellChangedAtCloseOut() {
   App& a = app();
@@ -209,8 +208,12 @@ void fraCollect::tellChangedAtCloseOut() {
     resetAfterCloseOut();
     return;
   }
+  const bool newDuty = !SameStoredValue(duty->field("ID"), closeOutDuty.id) ||
+                       !SameStoredValue(duty->field("bank"), closeOutDuty.bank);
+  if (newDuty) showDuty(*duty);
   LoadCloseOutSales(*this, [&](const std::vector<TakingsRow>& now) {
     std::optional<std::string> what = TakingsChange(read, now);
+    if (!what && newDuty) what = closeOutName + " was closed out and logged in again";
     if (!what && takings.totalCashdrop != dropsRead) what = "The cash drops of " + closeOutName + " were changed";
     a.dialogs().msgBox(what.value_or("The takings of " + closeOutName) +
                            (what ? "" : " were changed") +
@@ -235,6 +238,7 @@ void fraCollect::resetAfterCloseOut() {
   for (Label* empty : {&lblName(0), &lblEmpID(0), &lblTheTotal}) empty->setCaption("");
   closeOutEmpId = 0;
   closeOutName.clear();
+  closeOutDuty = {};
   takings = TakingsFigures{};
   closeOutDrops.clear();
   LayOutEmptiedTakingsGrid(flxg);

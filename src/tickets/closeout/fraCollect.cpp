@@ -307,13 +307,18 @@ void fraCollect::cboEmployee_Click() {
     resetAfterCloseOut();
     return;
   }
-  closeOutName = row->field("Employee").toTextOrEmpty();
-  lblName(0).setCaption(closeOutName);
-  closeOutEmpId = static_cast<std::int64_t>(LeadingNumber(row->field("EmpID").toTextOrEmpty()));
-  lblEmpID(0).setCaption(row->field("EmpID").toTextOrEmpty());
-  takings.bank = row->field("bank").toTextOrEmpty();
-  lblBank.setCaption(takings.bank);
+  showDuty(*row);
   LoadCloseOutSales(*this);
+}
+
+void fraCollect::showDuty(const QueryRow& row) {
+  closeOutName = row.field("Employee").toTextOrEmpty();
+  lblName(0).setCaption(closeOutName);
+  closeOutEmpId = static_cast<std::int64_t>(LeadingNumber(row.field("EmpID").toTextOrEmpty()));
+  lblEmpID(0).setCaption(row.field("EmpID").toTextOrEmpty());
+  closeOutDuty = {closeOutEmpId, row.field("ID"), row.field("bank")};
+  takings.bank = row.field("bank").toTextOrEmpty();
+  lblBank.setCaption(takings.bank);
 }
 
 void fraCollect::flxg_Click() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "staff/timeclock/timeclock_records.h"
 #include "tickets/closeout/takings.h"
 #include "tickets/day_records.h"
 
@@ -47,6 +48,9 @@ class fraCollect : public Form {
   // The employee's open day records as the takings read them: the close-out
   // stands on them as read.
   std::vector<CashDrops> closeOutDrops;
+  // Her duty row as the tab read it, which gives the bank: the close-out
+  // takes her off duty only while it stands so.
+  DutyAsRead closeOutDuty;
   Label lblInvoiceID{this, "lblInvoiceID"};
   std::int64_t takingsInvoice = 0;  // the takings row clicked, shown in lblInvoiceID
   CommandButton cmdViewSale{this, "cmdViewSale"};
@@ -162,6 +166,8 @@ class fraCollect : public Form {
   void layoutTab3();
   void resetAfterCloseOut();
   void tellChangedAtCloseOut();
+  // The employee's duty row (ServerOnDuty) shown: name, number and bank.
+  void showDuty(const QueryRow& row);
   // The day's sales never checked out that may be the employee's named;
   // true to go on with the close-out (none, or Yes answered).
   bool acceptNeverFinishedSales();

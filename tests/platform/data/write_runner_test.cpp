@@ -2,7 +2,8 @@
 // finds the row changed, then told changed elsewhere; an outcome that
 // writes nothing keeps nothing of what the plan queued; a change found
 // inside the caller's transaction, or raised by a records file that tries
-// again itself, is not tried again.
+// again itself, is not tried again; a one-ticket plan takes its ticket's
+// turn.
 #include <gtest/gtest.h>
 
 #include "platform/data/data_errors.h"
@@ -155,6 +156,29 @@ TEST_P(WriteRunnerTest, AOneTicketPlanTakesItsTicketsTurn) {
   EXPECT_EQ(RunWrite(*db_, plan), WriteOutcome::Stored);
   EXPECT_EQ(n(), 4);
   if (onServer()) EXPECT_EQ(held, 1);
+}
+
+// A one-ticket plan takes its own ticket's turn: on a server it stores
+// beside another terminal's adder of another ticket, whose lock is held
+// meanwhile (a writer of any rows would wait for it); on the file it stores
+// as any writer.
+TEST_P(WriteRunnerTest, AOneTicketPlanStoresBesideAnAdderOfAnotherTicket) {
+  std::optional<Database::Transaction> adder;
+  if (GetParam() == Engine::Server) {
+    adder.emplace(*other_, Database::Transaction::Writes::AddedRowsOnly, std::int64_t{2});
+    other_->execute("INSERT INTO t (id, n) VALUES (2, 0)");
+  }
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::OneTicket;
+  plan.ticket = 1;
+  plan.write = [](Database& db) {
+    CheckStands(db, "SELECT 1 FROM t WHERE id = 1 AND n = 0", {});
+    QueueWrite(db, "UPDATE t SET n = 3 WHERE id = 1");
+    return WriteOutcome::Stored;
+  };
+  EXPECT_EQ(RunWrite(*db_, plan), WriteOutcome::Stored);
+  if (adder) adder->commit();
+  EXPECT_EQ(n(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WriteRunnerTest, ::testing::Values(Engine::File, Engine::Server), engineName);
