@@ -91,7 +91,8 @@ void fraPlate::cmdAdd_Click() {
         lostLine_.sending(lineFor);
       }
       plan.pressAgain = kPressAgain;
-      RunWrite(db, plan);
+      // Not known: the grid as it was, the key kept for the next Add.
+      if (RunWrite(db, plan) == WriteOutcome::NotKnown) app().reportNotKnown(lostLine_);
       if (!stored) return;
     }
     lineStored_ = true;
