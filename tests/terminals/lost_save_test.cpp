@@ -431,6 +431,9 @@ struct RoadAfterNotKnown {
   // text ("" for none).
   const char* shownIn = "";
   const char* shownText = "";
+  // Then the window filled in again and the press made anew, as a user who
+  // wants a second row makes it: the road let go of the key.
+  bool madeAnew = false;
 };
 
 const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
@@ -460,6 +463,16 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"ItemPressFinished", "ItemPress", "click fraQuick.Command2", 1, "", "click fraQuick.Command2", "fraSales2.flxg",
      "WALK ITEM 1"},
     {"ItemPressClosed", "ItemPress", "close fraQuick", 1, "", "close fraQuick", "fraSales2.flxg", "WALK ITEM 1"},
+    // The plate editor's line Cancel, Esc, another plate and back, then the
+    // line added anew: a second line, the first shown; its close box, first
+    // while the server is still silent.
+    {"PlateLineCancelled", "PlateLineAdd", "click fraPlate.cmdCancelI", 2, "", "click fraPlate.cmdCancelI",
+     "fraPlate.flxg", "Salt {n}", true},
+    {"PlateLineEscaped", "PlateLineAdd", "key fraPlate.txtQuantity 27", 2, "", "key fraPlate.txtQuantity 27",
+     "fraPlate.flxg", "Salt {n}", true},
+    {"PlateLeft", "PlateLineAdd", "select fraPlate.lstPlate \"Stew 1\"", 2, "",
+     "select fraPlate.lstPlate \"Stew 1\"", "fraPlate.flxg", "Salt {n}", true},
+    {"PlateEditorClosed", "PlateLineAdd", "close fraPlate", 1, "", "close fraPlate"},
     {"ItemPressedAgain", "ItemPress", "click fraQuick.cmdItem(1)", 1, "", "click fraQuick.Command1", "fraQuick.flxg",
      "WALK ITEM 1"},
 };
@@ -477,7 +490,6 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
   PgProxy& proxy = shop.proxy();
   const auto server = Database::open(shop.db().tcpAddress());
   const script::Script press = testing::PressOf(save);
-  const script::Script road = script::parseScript(c.road, "the road");
   int tries = 0;
   const long long exchanges = testing::CountPressExchanges(proxy, shop.address(), *server, save, tries);
   ASSERT_GT(exchanges, 0);
@@ -504,7 +516,7 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
       if (notKnown && *c.whileSilent) {
         const std::size_t silentFrom = dialogs.messages().size();
         try {
-          user.runner().run(script::parseScript(c.whileSilent, "the road while silent"));
+          user.runner().run(script::parseScript(testing::Numbered(c.whileSilent, tries), "the road while silent"));
         } catch (const script::ScriptError& e) {
           texts += std::string("\n  (") + e.what() + ")";
         }
@@ -517,7 +529,11 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
     ++roads;
     const std::string printedBefore = user.printed();
     try {
-      user.runner().run(road);
+      user.runner().run(script::parseScript(testing::Numbered(c.road, tries), "the road"));
+      if (c.madeAnew) {
+        user.runner().run(script::parseScript(testing::Numbered(save.open, tries), "the window filled in"));
+        user.runner().run(press);
+      }
     } catch (const script::ScriptError& e) {
       texts += std::string("\n  (") + e.what() + ")";
     }
