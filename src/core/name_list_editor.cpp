@@ -168,6 +168,8 @@ void NameListEditor::cmdCategoryAdd_Click() {
     outcome = RunWrite(db, plan);
   });
   if (!stored) return;
+  // Not known: the list as it was, the key kept for the next press.
+  if (outcome == WriteOutcome::NotKnown) return a.reportNotKnown(lostAdd_);
   if (outcome == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
   showStored();
   reset(true);

@@ -320,7 +320,7 @@ void InventoryManager::cmdPAdd_Click() {
                          LineUnitCost(Variant(total), Variant(), quantity),
                          quantity,
                          total};
-  enum class Outcome { Stored, Duplicate, Changed, Refused } outcome = Outcome::Stored;
+  enum class Outcome { Stored, Duplicate, Changed, Refused, NotKnown } outcome = Outcome::Stored;
   std::optional<LineRefusal> refusal;
   // A line the server stored without its answer goes on as stored: the grid
   // read again shows it (and its id), so the next press does not add it again.
@@ -364,7 +364,7 @@ void InventoryManager::cmdPAdd_Click() {
     plan.key = &lostLine_;
     lostLine_.sending(lineFor);
     plan.pressAgain = kPressAddAgain;
-    RunWrite(db, plan);
+    if (RunWrite(db, plan) == WriteOutcome::NotKnown) outcome = Outcome::NotKnown;
   });
   if (!ok || outcome != Outcome::Stored) {
     if (outcome == Outcome::Refused) {
@@ -377,6 +377,8 @@ void InventoryManager::cmdPAdd_Click() {
       txtPInvoice.setFocus();
     }
     if (outcome == Outcome::Changed) showLineChangedElsewhere();
+    // Nothing shown as stored, the key kept for the next Add.
+    if (outcome == Outcome::NotKnown) a.reportNotKnown(lostLine_);
     return;
   }
   txtItemIDR.setText("");

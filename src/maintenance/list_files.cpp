@@ -15,6 +15,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -346,7 +347,7 @@ void ListFileRestore::write(Database& db) {
         rows.insert(rows.end(), found_[i].second.begin(), found_[i].second.end());
       }
       Params params;
-      QueueCheck(db, RowsStandSql(table, columns, key + " IN (" + marks + ")", keys, rows, params), params);
+      CheckStands(db, RowsStandSql(table, columns, key + " IN (" + marks + ")", keys, rows, params), params);
     }
   }
   // The statements for each number of fields a line brings.
@@ -397,15 +398,14 @@ void ListFileRestore::write(Database& db) {
 
 ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view text) {
   ListFileRestore restore(file, text);
-  const bool ahead = db.onServer() && !db.inTransaction();
-  const bool stood = WriteWhileUnchanged([&] {
-    if (ahead) ReadBeforeTransaction(db, [&] { restore.read(db); });
-    Database::Transaction transaction(db);
-    if (!ahead) restore.read(db);
-    restore.write(db);
-    transaction.commit();
-  });
-  if (!stood)
+  WritePlan plan;
+  plan.read = [&](Database& d) { restore.read(d); };
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    restore.write(d);
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
     throw RuntimeError(err::kChangedMeanwhile,
                        "The list was changed at another terminal while it was read: nothing was restored.", "Restore");
   return restore.result();

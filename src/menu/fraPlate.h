@@ -374,6 +374,10 @@ class fraPlate : public Form {
   bool saving_ = false;             // a save runs: the nested save of the automatic line says nothing again
   bool lineStored_ = false;          // the last line add or update was stored
   WriteKey lostLine_;                // the line add whose commit was not known, asked by the next Add
+  std::int64_t lostLinePlate_ = 0;   // the plate lostLine_ was added to
+  bool keepingPlate_ = false;        // a move off lostLinePlate_ refused: the list shows it again
+  // False, its box shown, while the server can't tell of lostLine_.
+  bool settledLine();
   std::shared_ptr<void> savedNote_;  // the note of the press's plate row stored (App::ConnectionLossNote)
   bool tabsNoted_ = false;          // the menu without tabs has been pointed out once
   // The picture paths of the plates shown here, by plate id, each as its

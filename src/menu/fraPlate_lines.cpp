@@ -89,9 +89,11 @@ void fraPlate::cmdAdd_Click() {
       if (adding) {
         plan.key = &lostLine_;
         lostLine_.sending(lineFor);
+        lostLinePlate_ = plateId;
       }
       plan.pressAgain = kPressAgain;
-      RunWrite(db, plan);
+      // Not known: the grid as it was, the key kept for the next Add.
+      if (RunWrite(db, plan) == WriteOutcome::NotKnown) app().reportNotKnown(lostLine_);
       if (!stored) return;
     }
     lineStored_ = true;
@@ -229,8 +231,19 @@ void fraPlate::flxg_Click() {
   pickedItem_ = cell(2);
 }
 
+// Every road off the line editor's plate (Cancel, Esc, Exit, the close box,
+// another plate) asks first by the key of a line add whose commit was not
+// known: stored or not, the road goes on (the grid read again shows what
+// stands); while the server can't tell, the road is refused with its box.
+bool fraPlate::settledLine() {
+  if (!lostLine_.unsettled()) return true;
+  return app().guard("Form_QueryUnload",
+                     [&] { lostLine_.settle(MainDatabase(app()), "Press it again once it answers."); });
+}
+
 void fraPlate::cmdCancelI_Click() {
   if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
+  if (!settledLine()) return;
   app().guard("cmdCancelI_Click", [&] {
     RefreshPlateItems();
     txtQuantity.setFocus();

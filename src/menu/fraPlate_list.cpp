@@ -97,6 +97,15 @@ std::vector<Entry> fraPlate::readPlateList(Database& db) const {
 }
 
 void fraPlate::lstPlate_Click() {
+  if (keepingPlate_) return;
+  if (!settledLine()) {
+    // Refused: the list shows the plate the line was added to again.
+    keepingPlate_ = true;
+    for (int i = 0; i < lstPlate.listCount(); ++i)
+      if (lstPlate.itemData(i) == lostLinePlate_) lstPlate.setListIndex(i);
+    keepingPlate_ = false;
+    return;
+  }
   app().guard("lstPlate_Click", [&] {
     SSTab1.setTab(0);
     Text3.setText(std::to_string(lstPlate.listIndex()));
@@ -128,11 +137,17 @@ void fraPlate::cmdViewAll_Click() {
   });
 }
 
-void fraPlate::cmdExit_Click() { unload(); }
+void fraPlate::cmdExit_Click() {
+  if (settledLine()) unload();
+}
 
 void fraPlate::mnuExit_Click() { cmdExit.press(); }
 
-void fraPlate::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+void fraPlate::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == kUnloadFormControlMenu && !settledLine()) {
+    cancel = 1;
+    return;
+  }
   if (!lstPlate.enabled() || !cmdNew.enabled()) {
     app().dialogs().msgBox("Please Finish Adding A New Menu Item or Press 'Cancel' to Close Editor.");
     cancel = 1;

@@ -83,6 +83,7 @@ void fraPlate::cmdNew_Click() {
 }
 
 void fraPlate::cmdCancel_Click() {
+  if (!settledLine()) return;
   app().guard("cmdCancel_Click", [&] {
     if (!lstPlate.enabled()) {
       // Only the placeholder this cycle added, with its lines.

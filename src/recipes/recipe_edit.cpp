@@ -94,6 +94,7 @@ void RecipeWindow::cmdNewRecipe_Click() {
   if (!lstRecipeList.enabled()) return;
   const StepScope step(a);
   std::int64_t id = 0;
+  bool notKnown = false;
   const auto add = [&] {
     Database& db = MainDatabase(a);
     // The recipe added before, its commit not known, is asked about first by
@@ -112,7 +113,7 @@ void RecipeWindow::cmdNewRecipe_Click() {
       return WriteOutcome::Stored;
     };
     plan.key = &lostNewRecipe;
-    RunWrite(db, plan);
+    notKnown = RunWrite(db, plan) == WriteOutcome::NotKnown;
   };
   if (cmdNewrecipe2 && !retryingNewRecipe_) {
     // The large layout tries once more through its second entry point, but
@@ -132,6 +133,8 @@ void RecipeWindow::cmdNewRecipe_Click() {
   } else if (!a.guard("cmdNewRecipe_Click", add)) {
     return;
   }
+  // Not known: no new recipe shown, the key kept for the next press.
+  if (notKnown) return a.reportNotKnown(lostNewRecipe);
   showNewRecipe(id);
 }
 

@@ -334,6 +334,7 @@ class fraQuick : public Form {
 
  private:
   WriteKey lostLine_;  // the item line whose commit was not known, asked by the next item press
+  bool settledToLeave();  // false, its box shown, while the server can't tell of lostLine_
   void layoutControls();  // quick_design.cpp
   void layoutOptions();   // quick_options_design.cpp
   void bindOptionEvents();

@@ -1,7 +1,8 @@
 // fraQuick's way out: FINISH (the counted presses written, the ticket back on
 // the sales screen, pick-up and drive-thru to bill later, the pad closed),
 // FINISH > PAY NOW (the same, then check-out), Select Another Menu, Cancel
-// and the closing every way out runs.
+// and the closing every way out runs, each first asking by the key of a line
+// whose commit was not known.
 #include <vector>
 
 #include "core/database/open_database.h"
@@ -23,6 +24,7 @@ namespace kelvaro {
 // screen. False, after the "Error Reporting" box, when the write failed:
 // nothing is written and the counts stay.
 bool fraQuick::writeCounted() {
+  if (!settledToLeave()) return false;
   const std::int64_t ticket = invoice();
   const bool grouped = state_.groupCounted;
   // The two refreshes to come (here and as the pad closes) are read with
@@ -122,9 +124,31 @@ void fraQuick::cmdMenu_Click() {
   }
 }
 
-void fraQuick::Command1_Click() { unload(); }
+void fraQuick::Command1_Click() {
+  if (settledToLeave()) unload();
+}
 
-void fraQuick::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+// Every road out (Cancel, FINISH and PAY NOW, the close box) asks first by
+// the key of an item line whose commit was not known: found stored, the pad
+// shows it and the road goes on as stored; not stored, the road goes on;
+// while the server can't tell, the road is refused with its box and the pad
+// stays as it is.
+bool fraQuick::settledToLeave() {
+  if (!lostLine_.unsettled()) return true;
+  bool stored = false;
+  if (!app().guard("Form_QueryUnload", [&] {
+        stored = lostLine_.settle(MainDatabase(app()), "Close the order pad again once it answers.");
+      }))
+    return false;
+  if (stored) app().guard("Form_QueryUnload", [&] { RefreshQuickSale(); });
+  return true;
+}
+
+void fraQuick::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == kUnloadFormControlMenu && !settledToLeave()) {
+    cancel = 1;
+    return;
+  }
   enableBeneath();
   SalesScreen* sales = LoadedSales(app());
   if (!sales || !menuRead_) return;  // a pad whose menu was not read took nothing in

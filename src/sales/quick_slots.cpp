@@ -204,6 +204,7 @@ void fraQuick::cmdUpdateItem_Click() {
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   std::optional<WrittenLine> written;
+  bool notKnown = false;
   const bool ran = app().guard("cmdUpdateItem_Click", [&] {
     ReloadSettings(app());
     const SlotItem item = ReadSlot(*this, slot, line.kind);
@@ -226,10 +227,12 @@ void fraQuick::cmdUpdateItem_Click() {
     };
     plan.key = &lostLine_;
     lostLine_.sending(lineFor);
-    RunWrite(MainDatabase(app()), plan);
+    notKnown = RunWrite(MainDatabase(app()), plan) == WriteOutcome::NotKnown;
   });
+  // Not known: nothing shown as stored, the key kept for the next press.
+  if (notKnown) app().reportNotKnown(lostLine_);
   if (!written) {
-    if (ran) TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); });
+    if (ran && !notKnown) TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); });
     return;
   }
   for (std::int64_t* id : {&line.optionLineId, &line.modifierLineId, &line.lineId, &line.childParentId, &line.lastId})

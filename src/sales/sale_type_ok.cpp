@@ -50,6 +50,7 @@ bool fraSaleType::createTicket(Road road) {
   ticket.onDuty = sales->sellingEmployee();
   CreatedTicket made;
   bool foundStored = false;
+  bool notKnown = false;
   const bool quick = sale.saleMemory && sales->itemSource() != SalesScreen::ItemSource::Inventory;
   if (!app().guard("Command1_Click", [&] {
         // The step's settings are read first; the menu chooser's rows go
@@ -76,9 +77,13 @@ bool fraSaleType::createTicket(Road road) {
           return WriteOutcome::Stored;
         };
         plan.key = &lostTicket_;
-        RunWrite(db, plan);
+        notKnown = RunWrite(db, plan) == WriteOutcome::NotKnown;
       }))
     return false;
+  if (notKnown) {
+    app().reportNotKnown(lostTicket_);
+    return false;
+  }
   if (road == Road::Leaving && !foundStored) return true;
   // Closed out at another terminal meanwhile: no ticket; the employee is
   // logged out and the chooser closes.

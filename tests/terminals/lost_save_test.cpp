@@ -417,13 +417,23 @@ INSTANTIATE_TEST_SUITE_P(Saves, LostThenSettled, ::testing::ValuesIn(kSettledLat
 // that what stands is as if the answer had come (`stored` times), nothing
 // is said of another terminal (the change was this terminal's own), and
 // what the write was to print (`printed`, "" for none) prints once, never
-// as a reprint.
+// as a reprint. A road taken while the server is still silent
+// (`whileSilent`) is refused with its box: the window stays open, the key
+// kept for the road after.
 struct RoadAfterNotKnown {
   const char* name;
   const char* save;  // the LostSave's name
   const char* road;  // the commands once the server answers
   long long stored;
   const char* printed = "";
+  const char* whileSilent = "";
+  // The control ("form.control") that then shows the stored row by this
+  // text ("" for none).
+  const char* shownIn = "";
+  const char* shownText = "";
+  // Then the window filled in again and the press made anew, as a user who
+  // wants a second row makes it: the road let go of the key.
+  bool madeAnew = false;
 };
 
 const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
@@ -445,6 +455,26 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     // The recipe window closed over a new recipe found stored: asked whether
     // to save it, No discards it.
     {"RecipeNewClosed", "RecipeNewRecord", "answer No\nclose frmMain2", 0},
+    // The order pad left by Cancel, FINISH or its close box, first while the
+    // server is still silent: the line found stored is the ticket's, shown
+    // once; pressed again, the item goes on with it.
+    {"ItemPressCancelled", "ItemPress", "click fraQuick.Command1", 1, "", "click fraQuick.Command1",
+     "fraSales2.flxg", "WALK ITEM 1"},
+    {"ItemPressFinished", "ItemPress", "click fraQuick.Command2", 1, "", "click fraQuick.Command2", "fraSales2.flxg",
+     "WALK ITEM 1"},
+    {"ItemPressClosed", "ItemPress", "close fraQuick", 1, "", "close fraQuick", "fraSales2.flxg", "WALK ITEM 1"},
+    // The plate editor's line Cancel, Esc, another plate and back, then the
+    // line added anew: a second line, the first shown; its close box, first
+    // while the server is still silent.
+    {"PlateLineCancelled", "PlateLineAdd", "click fraPlate.cmdCancelI", 2, "", "click fraPlate.cmdCancelI",
+     "fraPlate.flxg", "Salt {n}", true},
+    {"PlateLineEscaped", "PlateLineAdd", "key fraPlate.txtQuantity 27", 2, "", "key fraPlate.txtQuantity 27",
+     "fraPlate.flxg", "Salt {n}", true},
+    {"PlateLeft", "PlateLineAdd", "select fraPlate.lstPlate \"Stew 1\"", 2, "",
+     "select fraPlate.lstPlate \"Stew 1\"", "fraPlate.flxg", "Salt {n}", true},
+    {"PlateEditorClosed", "PlateLineAdd", "close fraPlate", 1, "", "close fraPlate"},
+    {"ItemPressedAgain", "ItemPress", "click fraQuick.cmdItem(1)", 1, "", "click fraQuick.Command1", "fraQuick.flxg",
+     "WALK ITEM 1"},
 };
 
 void PrintTo(const RoadAfterNotKnown& c, std::ostream* os) { *os << c.name; }
@@ -460,7 +490,6 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
   PgProxy& proxy = shop.proxy();
   const auto server = Database::open(shop.db().tcpAddress());
   const script::Script press = testing::PressOf(save);
-  const script::Script road = script::parseScript(c.road, "the road");
   int tries = 0;
   const long long exchanges = testing::CountPressExchanges(proxy, shop.address(), *server, save, tries);
   ASSERT_GT(exchanges, 0);
@@ -473,6 +502,7 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
     const std::size_t before = dialogs.messages().size();
     std::string texts;
+    bool notKnown = false;
     {
       const testing::LostLink lost("hold-all-after " + std::to_string(after));
       try {
@@ -481,15 +511,29 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
         texts += std::string("\n  (") + e.what() + ")";
         dialogs.dropAnswers();
       }
+      for (std::size_t i = before; i < dialogs.messages().size(); ++i)
+        notKnown = notKnown || dialogs.messages()[i].text.find("before it said whether") != std::string::npos;
+      if (notKnown && *c.whileSilent) {
+        const std::size_t silentFrom = dialogs.messages().size();
+        try {
+          user.runner().run(script::parseScript(testing::Numbered(c.whileSilent, tries), "the road while silent"));
+        } catch (const script::ScriptError& e) {
+          texts += std::string("\n  (") + e.what() + ")";
+        }
+        const Form* window = user.app().forms().find(save.form);
+        EXPECT_TRUE(window && window->visible()) << c.name << ", held after exchange " << after << texts;
+        EXPECT_GT(dialogs.messages().size(), silentFrom) << c.name << ", held after exchange " << after;
+      }
     }
-    bool notKnown = false;
-    for (std::size_t i = before; i < dialogs.messages().size(); ++i)
-      notKnown = notKnown || dialogs.messages()[i].text.find("before it said whether") != std::string::npos;
     if (!notKnown) continue;
     ++roads;
     const std::string printedBefore = user.printed();
     try {
-      user.runner().run(road);
+      user.runner().run(script::parseScript(testing::Numbered(c.road, tries), "the road"));
+      if (c.madeAnew) {
+        user.runner().run(script::parseScript(testing::Numbered(save.open, tries), "the window filled in"));
+        user.runner().run(press);
+      }
     } catch (const script::ScriptError& e) {
       texts += std::string("\n  (") + e.what() + ")";
     }
@@ -497,6 +541,10 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
     const std::string where = std::string(c.name) + ", held after exchange " + std::to_string(after) + ":" + texts;
     EXPECT_EQ(testing::StoredTimes(*server, save, tries), c.stored) << where;
     EXPECT_EQ(texts.find("another terminal"), std::string::npos) << where;
+    if (*c.shownIn) {
+      EXPECT_THAT(ShownText(user.app(), c.shownIn), ::testing::HasSubstr(testing::Numbered(c.shownText, tries)))
+          << where;
+    }
     if (*c.printed) {
       const std::string printed = printedBefore + user.printed();
       EXPECT_EQ(Occurrences(printed, c.printed), 1u) << where << "\n" << printed;

@@ -44,13 +44,12 @@ void ScriptRunner::start(const Command&) {
     openMainDatabase(app);
 }
 
-// Another terminal's statements: on a server this terminal takes their
-// change notices at once, as it would by its next action.
+// Another terminal's statements: this terminal takes their change notices
+// at once, as it would by its next action (a file has none to take).
 void ScriptRunner::sql(const Command& c) {
   const RowWriteReason reason("rests on no row read: the script's own statement, another terminal's write it stands for");
   openDatabase()->executeScript(c.values[0]);
-  if (Database* own = session_.app().dbMain.get(); own && own->onServer() && !own->inTransaction())
-    TakeChangeNotices(*own);
+  if (Database* own = session_.app().dbMain.get(); own && !own->inTransaction()) TakeChangeNotices(*own);
 }
 
 void ScriptRunner::show(const Command& c) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/data/data_errors.h"
+#include "platform/data/write_runner.h"
 #include "platform/print/output_sinks.h"
 #include "platform/value/runtime_error.h"
 
@@ -69,12 +70,21 @@ void App::reportError(std::int64_t number, std::string_view description, std::st
   dialogs().msgBox(errorReportText(number, description, source), MsgButtons::OK, "Error Reporting");
 }
 
+// A write that may have been stored: the user looks before doing it again.
+void App::reportNotKnown(const RuntimeError& lost) {
+  reportError(lost.number(), lost.description() + " Look whether it was stored before pressing again.",
+              lost.source());
+}
+
+void App::reportNotKnown(const WriteKey& key) {
+  if (key.told()) reportNotKnown(*key.told());
+}
+
 void App::reportCurrentException(std::string_view source) {
   try {
     throw;
   } catch (const CommitNotKnown& e) {
-    // A write that may have been stored: the user looks before doing it again.
-    reportError(e.number(), e.description() + " Look whether it was stored before pressing again.", e.source());
+    reportNotKnown(e);
   } catch (const RuntimeError& e) {
     reportError(e.number(), e.description(), e.source());
   } catch (const std::bad_alloc&) {

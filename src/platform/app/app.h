@@ -36,6 +36,8 @@
 
 namespace kelvaro {
 
+class WriteKey;
+
 // The services an App runs on. The dialogs must be given; the others default
 // to the system's printers (jobs saved by "PDF" in the folder "printouts" or
 // sent to CUPS), the system clock, a 1024 x 768 screen, an in-memory
@@ -120,6 +122,9 @@ class App {
   // operations meet the same loss), and not at all while a
   // QuietConnectionLoss is alive.
   void reportError(std::int64_t number, std::string_view description, std::string_view source);
+  // The box of a write whose commit answer was lost (WriteOutcome::NotKnown):
+  // what the connection said, and that the user looks before pressing again.
+  void reportNotKnown(const WriteKey& key);
   // The end of a step (a user's action): its next loss is shown again.
   void stepEnded() { connectionLossShown_ = false; }
   // Whether this step has shown the loss of the database server.
@@ -156,6 +161,7 @@ class App {
 
  private:
   void reportCurrentException(std::string_view source);
+  void reportNotKnown(const RuntimeError& lost);
 
   ProgramFolder folder_;
   AppServices services_;

@@ -28,7 +28,7 @@ bool WriteKey::settle(Database& db, const char* pressAgain) {
   if (!lost_) return false;
   const std::optional<bool> stored = db.lostCommitStored(*lost_);
   if (!stored) raiseNotYetKnown(pressAgain);
-  lost_.reset();
+  forget();
   return *stored;
 }
 
@@ -42,13 +42,14 @@ WriteKey::Added WriteKey::settleAdded(Database& db, const std::string& table, co
     if (!rows) raiseNotYetKnown(pressAgain);
     added.rows = *rows;
   }
-  lost_.reset();
+  forget();
   added.stored = *stored;
   return added;
 }
 
 // The key is kept as the commit's answer is lost, whichever transaction of
-// the plan's sent it.
+// the plan's sent it; a keyed plan then comes to NotKnown instead of the
+// error.
 class WriteRun {
  public:
   static WriteOutcome once(Database& db, const WritePlan& plan) {
@@ -63,8 +64,10 @@ class WriteRun {
       if (outcome == WriteOutcome::Stored) t->commit();
       return outcome;
     } catch (const CommitNotKnown& e) {
-      if (plan.key && e.commit()) plan.key->lost_ = e.commit();
-      throw;
+      if (!plan.key || !e.commit()) throw;
+      plan.key->lost_ = e.commit();
+      plan.key->told_.emplace(e.number(), e.description(), e.source());
+      return WriteOutcome::NotKnown;
     }
   }
 };

@@ -25,6 +25,10 @@ enum class WriteOutcome {
   StoredBefore,      // the press before, its answer lost, is found stored: nothing was sent again
   ChangedElsewhere,  // what the press rests on changed at another terminal: nothing stored
   Duplicate,         // what the press adds stands already: nothing stored
+  // A keyed plan's commit whose answer was lost, the server not to be asked
+  // yet: its key kept, the window shows nothing as stored and tells the
+  // user (App::reportNotKnown).
+  NotKnown,
 };
 
 // The key of a window's write whose commit answer was lost ("not known"),
@@ -44,7 +48,13 @@ class WriteKey {
     std::vector<std::int64_t> rows;
   };
   Added settleAdded(Database& db, const std::string& table, const char* pressAgain);
-  void forget() { lost_.reset(); }
+  void forget() {
+    lost_.reset();
+    told_.reset();
+  }
+  // What the connection said of the commit it lost, for the window's box;
+  // set while unsettled.
+  const std::optional<RuntimeError>& told() const { return told_; }
   // What the lost write was for (the row it added, as its window names it):
   // a stored write goes on as the press only when that press is for the same.
   const std::string& sentFor() const { return for_; }
@@ -53,6 +63,7 @@ class WriteKey {
  private:
   friend class WriteRun;
   std::optional<LostCommit> lost_;
+  std::optional<RuntimeError> told_;
   std::string for_;
 };
 
@@ -93,8 +104,9 @@ void CheckStands(Database& db, const std::string& sql, const Params& params);
 // (`writes` set), a check that finds the rows changed meanwhile rolls the
 // try back whole and the plan is read and written again, up to
 // kCheckedWriteTries times (once when it reads nothing), then
-// ChangedElsewhere. A
-// commit not known keeps its key and is raised (its box tells the user).
+// ChangedElsewhere. A commit not known keeps its key: a keyed plan's is
+// NotKnown, for the window to tell; any other is raised (its box tells the
+// user).
 WriteOutcome RunWrite(Database& db, const WritePlan& plan);
 
 }  // namespace kelvaro

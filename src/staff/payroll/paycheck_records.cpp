@@ -161,6 +161,7 @@ PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::strin
   switch (RunWrite(db, plan)) {
     case WriteOutcome::Stored:
     case WriteOutcome::StoredBefore:
+    case WriteOutcome::NotKnown:  // the last two a keyed plan's only: this one's lost commit is raised
       break;
     case WriteOutcome::Duplicate:
       return PaycheckWrite::Duplicate;

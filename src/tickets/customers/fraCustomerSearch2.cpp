@@ -269,6 +269,8 @@ void fraCustomerSearch2::cmdNext_Click() {
     outcome = RunWrite(MainDatabase(a), plan);
   });
   if (!written) return;
+  // Not known: nothing goes on, the key kept for the next Next.
+  if (outcome == WriteOutcome::NotKnown) return a.reportNotKnown(unsettled_);
   // Stored by the press before: the step shows the customer as the server
   // now holds it, and goes on as that press would have.
   if (outcome == WriteOutcome::StoredBefore) FindDeliveryCustomer(a);

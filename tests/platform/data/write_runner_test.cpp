@@ -3,8 +3,11 @@
 // writes nothing keeps nothing of what the plan queued; a change found
 // inside the caller's transaction, or raised by a records file that tries
 // again itself, is not tried again; a one-ticket plan takes its ticket's
-// turn.
+// turn; a commit whose answer was lost is a keyed plan's NotKnown, its key
+// kept for the next run to ask by.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "platform/data/data_errors.h"
 #include "database_fixture.h"
@@ -179,6 +182,57 @@ TEST_P(WriteRunnerTest, AOneTicketPlanStoresBesideAnAdderOfAnotherTicket) {
   EXPECT_EQ(RunWrite(*db_, plan), WriteOutcome::Stored);
   if (adder) adder->commit();
   EXPECT_EQ(n(), 3);
+}
+
+// A records file's commit whose answer was lost, with the key it was sent
+// with: a keyed plan comes to NotKnown, what the connection said and the key
+// kept, nothing raised; the next run asks by the key first (a server tells
+// this one not stored, and the press goes on; a file can't be asked, and
+// the run is refused with the key kept). A plan without a key raises the
+// loss as it is.
+TEST_P(WriteRunnerTest, ALostCommitIsAKeyedPlansNotKnownAskedByItsKeyNext) {
+  int sent = 0;
+  const auto adds = [&sent](WriteKey* key, bool lost) {
+    WritePlan plan;
+    plan.write = [&sent, lost](Database& db) {
+      ++sent;
+      if (lost)
+        throw CommitNotKnown(err::kConnectionFailed,
+                             "The connection to the database server was lost (test) before it said whether the "
+                             "transaction was committed.",
+                             "test", LostCommit{"0123456789abcdef0123456789abcdef", "1", 0, "2026-12-17 17:00:00+00"});
+      db.execute("UPDATE t SET n = n + 1 WHERE id = 1");
+      return WriteOutcome::Stored;
+    };
+    plan.key = key;
+    plan.pressAgain = "Press Add again once it answers.";
+    return plan;
+  };
+  WriteKey key;
+  EXPECT_EQ(RunWrite(*db_, adds(&key, true)), WriteOutcome::NotKnown);
+  EXPECT_TRUE(key.unsettled());
+  ASSERT_TRUE(key.told().has_value());
+  EXPECT_EQ(key.told()->number(), err::kConnectionFailed);
+  EXPECT_NE(key.told()->description().find("before it said whether"), std::string::npos);
+  if (onServer()) {
+    EXPECT_EQ(RunWrite(*db_, adds(&key, false)), WriteOutcome::Stored);
+    EXPECT_FALSE(key.unsettled());
+    EXPECT_FALSE(key.told().has_value());
+    EXPECT_EQ(n(), 1);
+  } else {
+    EXPECT_EQ(errorOf([&] { RunWrite(*db_, adds(&key, false)); }), err::kConnectionFailed);
+    EXPECT_TRUE(key.unsettled());
+    EXPECT_EQ(n(), 0);
+  }
+  EXPECT_EQ(sent, onServer() ? 2 : 1);
+
+  bool raised = false;
+  try {
+    RunWrite(*db_, adds(nullptr, true));
+  } catch (const CommitNotKnown& e) {
+    raised = e.number() == err::kConnectionFailed;
+  }
+  EXPECT_TRUE(raised);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WriteRunnerTest, ::testing::Values(Engine::File, Engine::Server), engineName);
