@@ -101,6 +101,17 @@ class RowDef {
   bool save(Database& db, const RowAsRead<T>& loaded) const {
     return UpdateRowAsRead(db, table_, names_, loaded.stored_, changes(loaded));
   }
+  // The row as its save just stored it, for a window that stays on it: what
+  // it changed now as read, the rest as read before.
+  RowAsRead<T> saved(const RowAsRead<T>& loaded) const {
+    RowAsRead<T> now = loaded;
+    for (std::size_t c = 1; c < columns_.size(); ++c) {
+      const Variant value = columns_[c].value(loaded.row);
+      if (!SameStoredValue(value, columns_[c].value(loaded.asRead_))) now.stored_[c] = value;
+    }
+    now.asRead_ = loaded.row;
+    return now;
+  }
   // Deletes the row, only while it stands as read, as DeleteRowAsRead.
   bool remove(Database& db, const RowAsRead<T>& loaded) const {
     return DeleteRowAsRead(db, table_, names_, loaded.stored_);

@@ -113,6 +113,48 @@ TEST_P(RowDefTest, DeletesOnlyWhileTheRowStandsAsRead) {
   EXPECT_EQ(stored(), "gone");
 }
 
+// Saved and then saved again from the row as its save stored it: the second
+// save rests on what the first wrote, and on nothing else changed since.
+TEST_P(RowDefTest, SavesAgainOnTheRowAsItsSaveStoredIt) {
+  struct Case {
+    const char* what;
+    std::function<void(Shelf&)> first, second;
+    const char* elsewhere;  // the other terminal's write between the two saves
+    bool saved;
+    const char* after;
+  } cases[] = {
+      {"a column, then another", [](Shelf& r) { r.price = 3; }, [](Shelf& r) { r.code = "8"; }, nullptr, true,
+       "Cups|8|3|Null|A"},
+      {"letter case, then it again", [](Shelf& r) { r.name = "cups"; }, [](Shelf& r) { r.name = "CUPS"; }, nullptr,
+       true, "CUPS|007|2.5|Null|A"},
+      {"Null to a value, then back", [](Shelf& r) { r.note = "top"; }, [](Shelf& r) { r.note.reset(); }, nullptr, true,
+       "Cups|007|2.5|Null|A"},
+      {"the column written, changed elsewhere", [](Shelf& r) { r.price = 3; }, [](Shelf& r) { r.code = "8"; },
+       "UPDATE tblshelf SET Price = 4", false, "Cups|007|4|Null|A"},
+      {"its letter case, elsewhere", [](Shelf& r) { r.name = "Mugs"; }, [](Shelf& r) { r.price = 3; },
+       "UPDATE tblshelf SET Name = 'mugs'", false, "mugs|007|2.5|Null|A"},
+      {"another column, elsewhere", [](Shelf& r) { r.price = 3; }, [](Shelf& r) { r.price = 4; },
+       "UPDATE tblshelf SET Note = 'x'", false, "Cups|007|3|x|A"},
+  };
+  std::unique_ptr<Database> other = openAgain();
+  for (const Case& c : cases) {
+    db_->execute("DELETE FROM tblshelf");
+    db_->execute("INSERT INTO tblshelf (id, Name, Code, Price, Note, Aisle) VALUES (1, 'Cups', '007', 2.5, NULL, 'A')");
+    nextOperation();
+    std::optional<RowAsRead<Shelf>> loaded = shelfDef().loadFirst(*db_, "id = ?", {1}, "id");
+    ASSERT_TRUE(loaded) << c.what;
+    c.first(loaded->row);
+    ASSERT_TRUE(shelfDef().save(*db_, *loaded)) << c.what;
+    RowAsRead<Shelf> stored = shelfDef().saved(*loaded);
+    if (c.elsewhere) other->execute(c.elsewhere);
+    nextOperation();
+    c.second(stored.row);
+    EXPECT_EQ(shelfDef().save(*db_, stored), c.saved) << c.what;
+    nextOperation();
+    EXPECT_EQ(this->stored(), c.after) << c.what;
+  }
+}
+
 KELVARO_ON_BOTH_ENGINES(RowDefTest);
 
 }  // namespace
