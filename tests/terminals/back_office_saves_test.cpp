@@ -397,8 +397,9 @@ constexpr const char* kCustomerChanged =
     "This customer was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
     "stands.\n";
 
-// Adam (notes "Back door") shown, the other terminal's write made before
-// Update or Delete (none, his phone or notes changed, Adam deleted): the
+// Adam (notes "Back door", no email) shown, the other terminal's write made
+// before Update or Delete (none, his phone or notes changed, only their
+// letter case, an email given, Adam deleted): the
 // press goes only while the customer stands as shown (Update writing what
 // the user changed), else nothing is stored, the user is told and the
 // directory shown as it stands; pressed again on what it shows, it goes.
@@ -427,6 +428,12 @@ TEST_P(BackOfficeSaves, ACustomerIsWrittenOnlyWhileItStands) {
        "Adam:Back door:7654:Eve,Bob::0000:|Adam"},
       {"rename over a change of his notes", kNotes, kRename, kCustomerChanged, "Adam:Front door:4567:,Bob::0000:|Adam",
        kAdamShown, "Adam Ray:Front door:4567:,Bob::0000:|Adam Ray"},
+      {"update over his notes' letter case", "UPDATE tblcustomers SET Notes = 'BACK DOOR' WHERE ID = 1", kUpdate,
+       kCustomerChanged, "Adam:BACK DOOR:4567:,Bob::0000:|Adam", "expect fraCustomers.Text7.Text == \"BACK DOOR\"",
+       "Adam:BACK DOOR:4567:Eve,Bob::0000:|Adam"},
+      {"rename over his email given", "UPDATE tblcustomers SET Email = 'adam@shop.test' WHERE ID = 1", kRename,
+       kCustomerChanged, "Adam:Back door:4567:,Bob::0000:|Adam",
+       "expect fraCustomers.Text6.Text == \"adam@shop.test\"", "Adam Ray:Back door:4567:,Bob::0000:|Adam Ray"},
       {"update of a customer deleted", "DELETE FROM tblcustomers WHERE Customer = 'Adam'", kUpdate,
        kCustomerChanged, ",Bob::0000:|Adam", "expect fraCustomers.lstCustomers.ListCount == \"1\"", nullptr},
       {"delete, nothing meanwhile", "", kDelete, kAsked, ",Bob::0000:|Adam",
