@@ -1297,7 +1297,9 @@ TEST_P(BackOfficeSaves, TheEmployeeFileWritesWhatTheUserChanged) {
 }
 
 // Paycheck 501 loaded from the payroll list, the other terminal's write made
-// before Delete (none, a renumber, a corrected amount): Delete goes only
+// before Delete (none, a renumber, a corrected amount, only the letter case
+// of her name, a status where there was none; each also after this
+// terminal's own renumber): Delete goes only
 // while the paycheck stands as loaded, its shift back to Pending with it;
 // else nothing is stored, the user is told and the paycheck shown as it now
 // stands under its number (none after a renumber); Delete again on what it
@@ -1308,6 +1310,7 @@ TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
       "This paycheck was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
       "stands.\n";
   constexpr const char* kDelete = "answer Yes\nclick fraPaycheck.cmdDelete";
+  constexpr const char* kRenumber = "set fraPaycheck.txtCheck \"601\"\nclick fraPaycheck.cmdOk";
   struct Case {
     const char* name;
     const char* other;  // the other terminal's commands ("" for none)
@@ -1315,6 +1318,7 @@ TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
     const char* stored;  // the paychecks' count | the shift's paid mark
     const char* shown;   // the window after it
     bool shownAgain;     // the paycheck shown again, for Delete to go on it
+    const char* here = "";  // this terminal's commands before the other's
   } cases[] = {
       {"nothing meanwhile", "", kAsked, "0|Pending", "expect unloaded fraPaycheck", false},
       {"over a renumber",
@@ -1322,6 +1326,14 @@ TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
        std::string(kAsked) + kPaycheckChanged + "Paycheck Record Not Found !\n", "1|502", "", false},
       {"over a corrected amount", "sql \"UPDATE tblpaycheck SET Amount = 310\"",
        std::string(kAsked) + kPaycheckChanged, "1|501", "expect fraPaycheck.lblTotal.Caption == \"310.00\"", true},
+      {"over her name's letter case", "sql \"UPDATE tblpaycheck SET Name = 'ANN LEE'\"",
+       std::string(kAsked) + kPaycheckChanged, "1|501", "expect fraPaycheck.lblName.Caption == \"ANN LEE\"", true},
+      {"over a status given", "sql \"UPDATE tblpaycheck SET Status = 'Single'\"",
+       std::string(kAsked) + kPaycheckChanged, "1|501", "expect fraPaycheck.lblStatus.Caption == \"Single\"", true},
+      {"renumbered here", "", kAsked, "0|Pending", "expect unloaded fraPaycheck", false, kRenumber},
+      {"renumbered here, then a corrected amount", "sql \"UPDATE tblpaycheck SET Amount = 310\"",
+       std::string(kAsked) + kPaycheckChanged, "1|601", "expect fraPaycheck.lblTotal.Caption == \"310.00\"", true,
+       kRenumber},
   };
   constexpr const char* kStoredSql =
       "SELECT (SELECT count(*) FROM tblpaycheck) || '|' || (SELECT paid FROM tblclock WHERE EmpID = 31)";
@@ -1333,6 +1345,9 @@ TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
                "tblclock (EmpID, Date, Name, paid) VALUES (31, '12/2/2026', 'Ann Lee', '501')");
     Boxes(*a_, "click fraMenu.cmdEmployee\nclick fraMenu2.mnuPaycheck\ngrid fraPayroll.flxg 1 0\nclick "
                "fraPayroll.Command2\nexpect fraPaycheck.lblTotal.Caption == \"300.00\"");
+    if (*c.here) {
+      EXPECT_EQ(Boxes(*a_, c.here), "");
+    }
     if (*c.other) Boxes(*b_, c.other);
     EXPECT_EQ(Boxes(*a_, kDelete), c.boxes);
     EXPECT_EQ(Stored(kStoredSql), c.stored);
