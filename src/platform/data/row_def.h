@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,9 +27,9 @@ bool SameStoredValue(const Variant& a, const Variant& b);
 // member from a stored value.
 template <class T>
 struct RowColumn {
-  const char* name;
-  Variant (*value)(const T& row);
-  void (*load)(T& row, const Variant& stored);
+  std::string name;
+  std::function<Variant(const T& row)> value;
+  std::function<void(T& row, const Variant& stored)> load;
 };
 
 template <class T>
@@ -51,15 +52,14 @@ class RowAsRead {
 template <class T>
 class RowDef {
  public:
-  RowDef(std::string table, std::vector<RowColumn<T>> columns) : table_(std::move(table)), columns_(std::move(columns)) {
-    for (const RowColumn<T>& c : columns_) names_.push_back(c.name);
-  }
+  RowDef(std::string table, std::vector<RowColumn<T>> columns)
+      : table_(std::move(table)), columns_(std::move(columns)) {}
 
   // The column names, the key first ("id, Supplier, ..."), for a statement
   // that reads or inserts them.
   std::string columnList(std::size_t first = 0) const {
     std::string list;
-    for (std::size_t c = first; c < names_.size(); ++c) list += (list.empty() ? "" : ", ") + std::string(names_[c]);
+    for (std::size_t c = first; c < columns_.size(); ++c) list += (list.empty() ? "" : ", ") + columns_[c].name;
     return list;
   }
   // "SELECT <every column> FROM <table> WHERE <where>".
@@ -99,7 +99,7 @@ class RowDef {
   // transaction of its own (part of the caller's when one is under way), as
   // UpdateRowAsRead; false, nothing written, when it changed or went.
   bool save(Database& db, const RowAsRead<T>& loaded) const {
-    return UpdateRowAsRead(db, table_, names_, loaded.stored_, changes(loaded));
+    return UpdateRowAsRead(db, table_, names(), loaded.stored_, changes(loaded));
   }
   // The row as its save just stored it, for a window that stays on it: what
   // it changed now as read, the rest as read before.
@@ -114,7 +114,7 @@ class RowDef {
   }
   // Deletes the row, only while it stands as read, as DeleteRowAsRead.
   bool remove(Database& db, const RowAsRead<T>& loaded) const {
-    return DeleteRowAsRead(db, table_, names_, loaded.stored_);
+    return DeleteRowAsRead(db, table_, names(), loaded.stored_);
   }
 
  private:
@@ -123,15 +123,34 @@ class RowDef {
     std::vector<ColumnSet> set;
     for (std::size_t c = 1; c < columns_.size(); ++c) {
       const Variant now = columns_[c].value(loaded.row);
-      if (!SameStoredValue(now, columns_[c].value(loaded.asRead_))) set.push_back({names_[c] + std::string(" = ?"), {now}});
+      if (!SameStoredValue(now, columns_[c].value(loaded.asRead_))) set.push_back({columns_[c].name + " = ?", {now}});
     }
     return set;
   }
 
+  std::vector<const char*> names() const {
+    std::vector<const char*> names;
+    for (const RowColumn<T>& c : columns_) names.push_back(c.name.c_str());
+    return names;
+  }
+
   std::string table_;
   std::vector<RowColumn<T>> columns_;
-  std::vector<const char*> names_;
 };
+
+// A row whose columns are named at run time (a window's table of fields):
+// each column's name and stored value, the key first.
+struct NamedRow {
+  std::vector<std::string> names;
+  std::vector<Variant> values;
+  // The value of the column of that name; a name that is none of them
+  // raises std::logic_error.
+  Variant& operator[](const std::string& name);
+  const Variant& operator[](const std::string& name) const;
+};
+// The rows of `table` over the columns `names` (the key first), each quoted
+// in the statements.
+RowDef<NamedRow> NamedRowDef(std::string table, const std::vector<std::string>& names);
 
 // A row of a list of names: its key and its name (a Null name as empty).
 struct NamedEntry {

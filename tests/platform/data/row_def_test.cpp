@@ -155,6 +155,51 @@ TEST_P(RowDefTest, SavesAgainOnTheRowAsItsSaveStoredIt) {
   }
 }
 
+// Columns named at run time, one a word of the language ("End"): loaded,
+// changed by name and saved as a definition of its own columns is, only
+// while every column named stands as read; a column not named is not read.
+TEST_P(RowDefTest, SavesAColumnNamedAtRunTimeOnlyWhileTheRowStandsAsRead) {
+  const RowDef<NamedRow> def = NamedRowDef("tblshelf", {"id", "Name", "Note", "End"});
+  db_->execute("ALTER TABLE tblshelf ADD COLUMN \"End\" TEXT");
+  struct Case {
+    const char* what;
+    const char* elsewhere;  // the other terminal's write, between the load and the save
+    const char* column;     // the column changed here
+    const char* value;
+    bool saved;
+    const char* after;  // Name|Note|End|Aisle
+  } cases[] = {
+      {"a word of the language", nullptr, "End", "late", true, "Cups|Null|late|A"},
+      {"Null to a value, here", nullptr, "Note", "top", true, "Cups|top|9|A"},
+      {"a column not named, elsewhere", "UPDATE tblshelf SET Aisle = 'B'", "Name", "Mugs", true, "Mugs|Null|9|B"},
+      {"letter case only, elsewhere", "UPDATE tblshelf SET Name = 'CUPS'", "End", "late", false, "CUPS|Null|9|A"},
+      {"Null to a value, elsewhere", "UPDATE tblshelf SET Note = 'x'", "End", "late", false, "Cups|x|9|A"},
+      {"gone elsewhere", "DELETE FROM tblshelf", "End", "late", false, "gone"},
+  };
+  std::unique_ptr<Database> other = openAgain();
+  for (const Case& c : cases) {
+    db_->execute("DELETE FROM tblshelf");
+    db_->execute("INSERT INTO tblshelf (id, Name, Note, \"End\", Aisle) VALUES (1, 'Cups', NULL, '9', 'A')");
+    nextOperation();
+    std::optional<RowAsRead<NamedRow>> loaded = def.loadFirst(*db_, "id = ?", {1}, "id");
+    ASSERT_TRUE(loaded) << c.what;
+    EXPECT_EQ(loaded->row["End"].toTextOrEmpty(), "9") << c.what;
+    if (c.elsewhere) other->execute(c.elsewhere);
+    nextOperation();
+    loaded->row[c.column] = Variant(std::string(c.value));
+    EXPECT_EQ(def.save(*db_, *loaded), c.saved) << c.what;
+    nextOperation();
+    std::string row = "gone";
+    db_->forEachRow("SELECT Name, Note, \"End\", Aisle FROM tblshelf", {}, [&](const std::vector<Variant>& r) {
+      row.clear();
+      for (const Variant& v : r) row += (row.empty() ? "" : "|") + (v.isNull() ? "Null" : v.toText());
+    });
+    EXPECT_EQ(row, c.after) << c.what;
+  }
+  RowAsRead<NamedRow> loaded = def.fromStored({Variant(std::int64_t{1}), Variant("Cups"), Variant(), Variant("9")});
+  EXPECT_THROW(loaded.row["Aisle"], std::logic_error);
+}
+
 KELVARO_ON_BOTH_ENGINES(RowDefTest);
 
 }  // namespace
