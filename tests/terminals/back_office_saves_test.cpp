@@ -1238,7 +1238,8 @@ constexpr const char* kEmployeeChanged =
     "stands.\n";
 
 // The other terminal's write between the record's showing and its Update
-// (none, a raise, a new name, the employee deleted): what the user changed
+// (none, a raise, a new name, only her name's letter case, notes where there
+// were none, the employee deleted): what the user changed
 // is stored only while the row stands as shown, else nothing, and the
 // window shows the row as it now stands.
 TEST_P(BackOfficeSaves, TheEmployeeFileWritesWhatTheUserChanged) {
@@ -1255,6 +1256,10 @@ TEST_P(BackOfficeSaves, TheEmployeeFileWritesWhatTheUserChanged) {
       {"renamed meanwhile",
        "UPDATE tblemployee SET Name = 'Ann Fox' WHERE EmpID = 31", kEmployeeChanged, "Ann Fox|555-0100|9|Ann Lee",
        "Ann Fox|555-0100|9"},
+      {"her name's letter case meanwhile", "UPDATE tblemployee SET Name = 'ANN LEE' WHERE EmpID = 31",
+       kEmployeeChanged, "ANN LEE|555-0100|9|Ann Lee", "ANN LEE|555-0100|9"},
+      {"notes given meanwhile", "UPDATE tblemployee SET Notes = 'Keys at the bar' WHERE EmpID = 31", kEmployeeChanged,
+       "Ann Lee|555-0100|9|Ann Lee", "Ann Lee|555-0100|9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
