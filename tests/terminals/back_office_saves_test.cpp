@@ -1368,7 +1368,8 @@ TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
 // The preferences opened on the shop "Fay" (phone 555-0100, area code 617),
 // the name typed over, the other terminal's write made before Save (none, a
 // field of a row the user left alone, another field of the settings row, a
-// field of the cash-drawer row with the mileage typed over too): Save writes
+// field of the cash-drawer row with the mileage typed over too, only the
+// name's letter case, a web address where there was none): Save writes
 // only what the user changed, only while the rows it writes stand as read,
 // else nothing is stored, the user is told and the window shows what
 // stands; pressed again on what it shows, the save goes.
@@ -1400,11 +1401,16 @@ TEST_P(BackOfficeSaves, ThePreferencesAreWrittenOnlyWhileTheyStand) {
        "expect fraPref.txtAreaCode.Text == \"212\"\nexpect fraPref.txtMileage.Text == \".00\"\n"
        "set fraPref.txtMileage \"2.50\"",
        "Fay|555-0100|212|2.5"},
+      {"only the letter case of the name", "", "UPDATE tblstatus SET name = 'FAY'", changed, "FAY|555-0100|617|0",
+       "expect fraPref.txtName.Text == \"FAY\"\nset fraPref.txtName \"Chez Fay\"", "Chez Fay|555-0100|617|0"},
+      {"a web address where there was none", "", "UPDATE tblstatus SET url = 'fay.test'", changed,
+       "Fay|555-0100|617|0", "expect fraPref.txtName.Text == \"Fay\"\nset fraPref.txtName \"Chez Fay\"",
+       "Chez Fay|555-0100|617|0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartAgain({}, "UPDATE tblstatus SET name = 'Fay', phone = '555-0100'; UPDATE tblCashdrawer SET Areacode = "
-                   "'617', Mileage = 0");
+    StartAgain({}, "UPDATE tblstatus SET name = 'Fay', phone = '555-0100', url = NULL; UPDATE tblCashdrawer SET "
+                   "Areacode = '617', Mileage = 0");
     Boxes(*a_, std::string("click fraMenu.cmdSettings\nset fraPref.txtName \"Chez Fay\"\n") + c.typed);
     if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
     EXPECT_EQ(Boxes(*a_, kSave), c.boxes);

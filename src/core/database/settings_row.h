@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/data/first_row.h"
+#include "platform/data/row_def.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -41,13 +42,13 @@ std::string ReadStoredCurrency(Database& db);
 void PrefetchStoredCurrency(Database& db);
 
 // The four rows the preferences write, as the window reads them to write
-// back later: for each, its key ("rowid") and then the columns the window
-// writes (empty when the table has no row). Read in one statement, asked
-// for ahead (Prefetch).
+// back later: for each, its key ("rowid") and the columns the window
+// writes, by name (none when the table has no row). Read in one statement,
+// asked for ahead (Prefetch).
 enum class SettingsTable { Cashdrawer, Restock, Business, Status };
 inline constexpr std::size_t kSettingsTables = 4;
 struct SettingsRowsAsRead {
-  std::array<std::vector<Variant>, kSettingsTables> rows;
+  std::array<std::optional<RowAsRead<NamedRow>>, kSettingsTables> rows;
 };
 SettingsRowsAsRead ReadSettingsRowsAsRead(Database& db);
 void PrefetchSettingsRowsAsRead(Database& db);

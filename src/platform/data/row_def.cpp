@@ -28,7 +28,8 @@ const Variant& NamedRow::operator[](const std::string& name) const { return valu
 RowDef<NamedRow> NamedRowDef(std::string table, const std::vector<std::string>& names) {
   std::vector<RowColumn<NamedRow>> columns;
   for (std::size_t c = 0; c < names.size(); ++c)
-    columns.push_back({quoteIdentifier(names[c]), [c](const NamedRow& r) { return r.values.at(c); },
+    columns.push_back({names[c] == "rowid" ? names[c] : quoteIdentifier(names[c]),
+                       [c](const NamedRow& r) { return r.values.at(c); },
                        [c, name = names[c]](NamedRow& r, const Variant& stored) {
                          if (r.values.size() <= c) {
                            r.values.resize(c + 1);

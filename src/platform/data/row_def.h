@@ -112,6 +112,14 @@ class RowDef {
     now.asRead_ = loaded.row;
     return now;
   }
+  // Whether the row stands as read now, by a read of its own (under no
+  // lock: for a write to tell whether trying again can go).
+  bool stands(Database& db, const RowAsRead<T>& loaded) const {
+    Params params;
+    const std::string sql = RowsStandSql(table_, names(), columns_.front().name + " = ?", {loaded.stored_.front()},
+                                         {loaded.stored_}, params);
+    return !db.scalar(sql, params).isNull();
+  }
   // Deletes the row, only while it stands as read, as DeleteRowAsRead.
   bool remove(Database& db, const RowAsRead<T>& loaded) const {
     return DeleteRowAsRead(db, table_, names(), loaded.stored_);
@@ -149,7 +157,8 @@ struct NamedRow {
   const Variant& operator[](const std::string& name) const;
 };
 // The rows of `table` over the columns `names` (the key first), each quoted
-// in the statements.
+// in the statements but rowid (the engine's own key, which the server's
+// dialect knows bare).
 RowDef<NamedRow> NamedRowDef(std::string table, const std::vector<std::string>& names);
 
 // A row of a list of names: its key and its name (a Null name as empty).

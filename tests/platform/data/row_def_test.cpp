@@ -113,6 +113,34 @@ TEST_P(RowDefTest, DeletesOnlyWhileTheRowStandsAsRead) {
   EXPECT_EQ(stored(), "gone");
 }
 
+// Whether the row stands as read, asked by a read of its own: by the same
+// rule as its save's check.
+TEST_P(RowDefTest, TellsWhetherTheRowStandsAsRead) {
+  const struct {
+    const char* what;
+    const char* elsewhere;
+    bool stands;
+  } cases[] = {
+      {"unchanged", nullptr, true},
+      {"a column not read", "UPDATE tblshelf SET Aisle = 'B'", true},
+      {"the same number", "UPDATE tblshelf SET Price = 2.50", true},
+      {"letter case only", "UPDATE tblshelf SET Name = 'cups'", false},
+      {"Null to a value", "UPDATE tblshelf SET Note = ''", false},
+      {"gone", "DELETE FROM tblshelf", false},
+  };
+  std::unique_ptr<Database> other = openAgain();
+  for (const auto& c : cases) {
+    db_->execute("DELETE FROM tblshelf");
+    db_->execute("INSERT INTO tblshelf (id, Name, Code, Price, Note, Aisle) VALUES (1, 'Cups', '007', 2.5, NULL, 'A')");
+    nextOperation();
+    std::optional<RowAsRead<Shelf>> loaded = shelfDef().loadFirst(*db_, "id = ?", {1}, "id");
+    ASSERT_TRUE(loaded) << c.what;
+    if (c.elsewhere) other->execute(c.elsewhere);
+    nextOperation();
+    EXPECT_EQ(shelfDef().stands(*db_, *loaded), c.stands) << c.what;
+  }
+}
+
 // Saved and then saved again from the row as its save stored it: the second
 // save rests on what the first wrote, and on nothing else changed since.
 TEST_P(RowDefTest, SavesAgainOnTheRowAsItsSaveStoredIt) {
