@@ -31,6 +31,44 @@ StoredPasswords ReadStoredPasswords(Database& db) {
 }
 
 namespace {
+
+// The settings row's passwords, its key first.
+const RowDef<NamedRow>& passwordsRow() {
+  static const RowDef<NamedRow> def = NamedRowDef("tblstatus", {"rowid", "passwd", "upasswd"});
+  return def;
+}
+
+}  // namespace
+
+std::optional<WriteOutcome> SetSettingsPassword(
+    Database& db, bool upper, const std::function<std::optional<std::string>(const std::string& stored)>& decide,
+    WriteKey& key) {
+  const char* field = upper ? "upasswd" : "passwd";
+  std::optional<RowAsRead<NamedRow>> read;
+  std::optional<std::string> value;
+  bool refused = false;
+  WritePlan plan;
+  plan.read = [&](Database& d) {
+    read = passwordsRow().loadFirst(d, "1 = 1", {}, "rowid");
+    if (!read) throw RuntimeError(err::kNoCurrentRecord, "No current record.", "DAO.Recordset");
+    value = decide(read->row[field].toTextOrEmpty());
+    refused = !value;
+  };
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    if (!value) return WriteOutcome::ChangedElsewhere;  // refused: nothing to store
+    RowAsRead<NamedRow> changed = *read;
+    changed.row[field] = Variant(*value);
+    return passwordsRow().save(d, changed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+  };
+  plan.key = &key;
+  plan.pressAgain = "Press Assign Password again once it answers.";
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (refused && outcome != WriteOutcome::StoredBefore) return std::nullopt;
+  return outcome;
+}
+
+namespace {
 constexpr const char* kCurrency = "select currency from tblstatus order by rowid limit 1";
 }  // namespace
 
