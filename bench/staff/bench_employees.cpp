@@ -221,7 +221,11 @@ void BM_UpdateEmployee(benchmark::State& state) {
   int turn = 0;
   for (auto _ : state) {
     const std::string name = "Renamed " + std::to_string(turn++ % 2);
-    UpdateEmployee(*db, kEmployee, {{"EmpID", Variant(kEmployee)}}, employeeRow(name),
+    // The row as the window read it (not timed).
+    state.PauseTiming();
+    const LoadedEmployee shown = EmployeeAsRead(EmployeeRowAsRead(*ReadEmployee(*db, kEmployee)));
+    state.ResumeTiming();
+    UpdateEmployee(*db, kEmployee, shown, employeeRow(name),
                    {{"Name", Variant(name)}, {"Category", Variant(std::string("Cook"))},
                     {"Active", Variant(std::string("Yes"))}});
   }
@@ -262,7 +266,7 @@ void BM_DeleteEmployee(benchmark::State& state) {
     state.PauseTiming();
     restoreEmployee(*db);
     // The row as the window read it, as the employee file holds it before Delete.
-    const FieldValues asRead = EmployeeRowAsRead(*ReadEmployee(*db, 99999));
+    const LoadedEmployee asRead = EmployeeAsRead(EmployeeRowAsRead(*ReadEmployee(*db, 99999)));
     state.ResumeTiming();
     if (DeleteEmployee(*db, 99999, asRead).outcome != EmployeeWrite::Stored) state.SkipWithError("the employee was not deleted");
   }

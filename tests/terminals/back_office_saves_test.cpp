@@ -397,8 +397,9 @@ constexpr const char* kCustomerChanged =
     "This customer was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
     "stands.\n";
 
-// Adam (notes "Back door") shown, the other terminal's write made before
-// Update or Delete (none, his phone or notes changed, Adam deleted): the
+// Adam (notes "Back door", no email) shown, the other terminal's write made
+// before Update or Delete (none, his phone or notes changed, only their
+// letter case, an email given, Adam deleted): the
 // press goes only while the customer stands as shown (Update writing what
 // the user changed), else nothing is stored, the user is told and the
 // directory shown as it stands; pressed again on what it shows, it goes.
@@ -427,6 +428,12 @@ TEST_P(BackOfficeSaves, ACustomerIsWrittenOnlyWhileItStands) {
        "Adam:Back door:7654:Eve,Bob::0000:|Adam"},
       {"rename over a change of his notes", kNotes, kRename, kCustomerChanged, "Adam:Front door:4567:,Bob::0000:|Adam",
        kAdamShown, "Adam Ray:Front door:4567:,Bob::0000:|Adam Ray"},
+      {"update over his notes' letter case", "UPDATE tblcustomers SET Notes = 'BACK DOOR' WHERE ID = 1", kUpdate,
+       kCustomerChanged, "Adam:BACK DOOR:4567:,Bob::0000:|Adam", "expect fraCustomers.Text7.Text == \"BACK DOOR\"",
+       "Adam:BACK DOOR:4567:Eve,Bob::0000:|Adam"},
+      {"rename over his email given", "UPDATE tblcustomers SET Email = 'adam@shop.test' WHERE ID = 1", kRename,
+       kCustomerChanged, "Adam:Back door:4567:,Bob::0000:|Adam",
+       "expect fraCustomers.Text6.Text == \"adam@shop.test\"", "Adam Ray:Back door:4567:,Bob::0000:|Adam Ray"},
       {"update of a customer deleted", "DELETE FROM tblcustomers WHERE Customer = 'Adam'", kUpdate,
        kCustomerChanged, ",Bob::0000:|Adam", "expect fraCustomers.lstCustomers.ListCount == \"1\"", nullptr},
       {"delete, nothing meanwhile", "", kDelete, kAsked, ",Bob::0000:|Adam",
@@ -1322,7 +1329,8 @@ constexpr const char* kEmployeeChanged =
     "stands.\n";
 
 // The other terminal's write between the record's showing and its Update
-// (none, a raise, a new name, the employee deleted): what the user changed
+// (none, a raise, a new name, only her name's letter case, notes where there
+// were none, the employee deleted): what the user changed
 // is stored only while the row stands as shown, else nothing, and the
 // window shows the row as it now stands.
 TEST_P(BackOfficeSaves, TheEmployeeFileWritesWhatTheUserChanged) {
@@ -1339,6 +1347,10 @@ TEST_P(BackOfficeSaves, TheEmployeeFileWritesWhatTheUserChanged) {
       {"renamed meanwhile",
        "UPDATE tblemployee SET Name = 'Ann Fox' WHERE EmpID = 31", kEmployeeChanged, "Ann Fox|555-0100|9|Ann Lee",
        "Ann Fox|555-0100|9"},
+      {"her name's letter case meanwhile", "UPDATE tblemployee SET Name = 'ANN LEE' WHERE EmpID = 31",
+       kEmployeeChanged, "ANN LEE|555-0100|9|Ann Lee", "ANN LEE|555-0100|9"},
+      {"notes given meanwhile", "UPDATE tblemployee SET Notes = 'Keys at the bar' WHERE EmpID = 31", kEmployeeChanged,
+       "Ann Lee|555-0100|9|Ann Lee", "Ann Lee|555-0100|9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1381,7 +1393,9 @@ TEST_P(BackOfficeSaves, TheEmployeeFileWritesWhatTheUserChanged) {
 }
 
 // Paycheck 501 loaded from the payroll list, the other terminal's write made
-// before Delete (none, a renumber, a corrected amount): Delete goes only
+// before Delete (none, a renumber, a corrected amount, only the letter case
+// of her name, a status where there was none; each also after this
+// terminal's own renumber): Delete goes only
 // while the paycheck stands as loaded, its shift back to Pending with it;
 // else nothing is stored, the user is told and the paycheck shown as it now
 // stands under its number (none after a renumber); Delete again on what it
@@ -1392,6 +1406,7 @@ TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
       "This paycheck was changed at another terminal while it was shown: nothing was stored. It is shown as it now "
       "stands.\n";
   constexpr const char* kDelete = "answer Yes\nclick fraPaycheck.cmdDelete";
+  constexpr const char* kRenumber = "set fraPaycheck.txtCheck \"601\"\nclick fraPaycheck.cmdOk";
   struct Case {
     const char* name;
     const char* other;  // the other terminal's commands ("" for none)
@@ -1399,6 +1414,7 @@ TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
     const char* stored;  // the paychecks' count | the shift's paid mark
     const char* shown;   // the window after it
     bool shownAgain;     // the paycheck shown again, for Delete to go on it
+    const char* here = "";  // this terminal's commands before the other's
   } cases[] = {
       {"nothing meanwhile", "", kAsked, "0|Pending", "expect unloaded fraPaycheck", false},
       {"over a renumber",
@@ -1406,6 +1422,14 @@ TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
        std::string(kAsked) + kPaycheckChanged + "Paycheck Record Not Found !\n", "1|502", "", false},
       {"over a corrected amount", "sql \"UPDATE tblpaycheck SET Amount = 310\"",
        std::string(kAsked) + kPaycheckChanged, "1|501", "expect fraPaycheck.lblTotal.Caption == \"310.00\"", true},
+      {"over her name's letter case", "sql \"UPDATE tblpaycheck SET Name = 'ANN LEE'\"",
+       std::string(kAsked) + kPaycheckChanged, "1|501", "expect fraPaycheck.lblName.Caption == \"ANN LEE\"", true},
+      {"over a status given", "sql \"UPDATE tblpaycheck SET Status = 'Single'\"",
+       std::string(kAsked) + kPaycheckChanged, "1|501", "expect fraPaycheck.lblStatus.Caption == \"Single\"", true},
+      {"renumbered here", "", kAsked, "0|Pending", "expect unloaded fraPaycheck", false, kRenumber},
+      {"renumbered here, then a corrected amount", "sql \"UPDATE tblpaycheck SET Amount = 310\"",
+       std::string(kAsked) + kPaycheckChanged, "1|601", "expect fraPaycheck.lblTotal.Caption == \"310.00\"", true,
+       kRenumber},
   };
   constexpr const char* kStoredSql =
       "SELECT (SELECT count(*) FROM tblpaycheck) || '|' || (SELECT paid FROM tblclock WHERE EmpID = 31)";
@@ -1417,6 +1441,9 @@ TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
                "tblclock (EmpID, Date, Name, paid) VALUES (31, '12/2/2026', 'Ann Lee', '501')");
     Boxes(*a_, "click fraMenu.cmdEmployee\nclick fraMenu2.mnuPaycheck\ngrid fraPayroll.flxg 1 0\nclick "
                "fraPayroll.Command2\nexpect fraPaycheck.lblTotal.Caption == \"300.00\"");
+    if (*c.here) {
+      EXPECT_EQ(Boxes(*a_, c.here), "");
+    }
     if (*c.other) Boxes(*b_, c.other);
     EXPECT_EQ(Boxes(*a_, kDelete), c.boxes);
     EXPECT_EQ(Stored(kStoredSql), c.stored);
@@ -1432,7 +1459,8 @@ TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
 // The preferences opened on the shop "Fay" (phone 555-0100, area code 617),
 // the name typed over, the other terminal's write made before Save (none, a
 // field of a row the user left alone, another field of the settings row, a
-// field of the cash-drawer row with the mileage typed over too): Save writes
+// field of the cash-drawer row with the mileage typed over too, only the
+// name's letter case, a web address where there was none): Save writes
 // only what the user changed, only while the rows it writes stand as read,
 // else nothing is stored, the user is told and the window shows what
 // stands; pressed again on what it shows, the save goes.
@@ -1464,11 +1492,16 @@ TEST_P(BackOfficeSaves, ThePreferencesAreWrittenOnlyWhileTheyStand) {
        "expect fraPref.txtAreaCode.Text == \"212\"\nexpect fraPref.txtMileage.Text == \".00\"\n"
        "set fraPref.txtMileage \"2.50\"",
        "Fay|555-0100|212|2.5"},
+      {"only the letter case of the name", "", "UPDATE tblstatus SET name = 'FAY'", changed, "FAY|555-0100|617|0",
+       "expect fraPref.txtName.Text == \"FAY\"\nset fraPref.txtName \"Chez Fay\"", "Chez Fay|555-0100|617|0"},
+      {"a web address where there was none", "", "UPDATE tblstatus SET url = 'fay.test'", changed,
+       "Fay|555-0100|617|0", "expect fraPref.txtName.Text == \"Fay\"\nset fraPref.txtName \"Chez Fay\"",
+       "Chez Fay|555-0100|617|0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartAgain({}, "UPDATE tblstatus SET name = 'Fay', phone = '555-0100'; UPDATE tblCashdrawer SET Areacode = "
-                   "'617', Mileage = 0");
+    StartAgain({}, "UPDATE tblstatus SET name = 'Fay', phone = '555-0100', url = NULL; UPDATE tblCashdrawer SET "
+                   "Areacode = '617', Mileage = 0");
     Boxes(*a_, std::string("click fraMenu.cmdSettings\nset fraPref.txtName \"Chez Fay\"\n") + c.typed);
     if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
     EXPECT_EQ(Boxes(*a_, kSave), c.boxes);

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
+#include "core/passwords.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
@@ -34,11 +36,12 @@ constexpr const char* kPairMessage =
 // Once the proxy holds a link, the other terminal's change, then the thaw.
 class ChangeWhileHeld {
  public:
-  ChangeWhileHeld(testing::PgProxy& proxy, Database& other) : proxy_(proxy), other_(other) {
+  ChangeWhileHeld(testing::PgProxy& proxy, Database& other, std::string change = kBrokenPair)
+      : proxy_(proxy), other_(other), change_(std::move(change)) {
     watcher_ = std::thread([this] {
       while (!stop_) {
         if (proxy_.settledPort() > 0) {
-          other_.execute(kBrokenPair);
+          other_.execute(change_);
           changed_ = true;
           proxy_.command("thaw");
           return;
@@ -58,14 +61,15 @@ class ChangeWhileHeld {
  private:
   testing::PgProxy& proxy_;
   Database& other_;
+  const std::string change_;
   std::atomic<bool> stop_{false}, changed_{false};
   std::thread watcher_;
 };
 
-const testing::LostSave& PreferencesSave() {
+const testing::LostSave& SaveNamed(const char* name) {
   for (const testing::LostSave& save : testing::kSaves)
-    if (std::string(save.name) == "Preferences") return save;
-  throw std::logic_error("no preferences save");
+    if (std::string(save.name) == name) return save;
+  throw std::logic_error(std::string("no save ") + name);
 }
 
 TEST(PreferencesCheck, APasswordSetElsewhereWhileTheLinkIsHeldIsNeverWrittenOver) {
@@ -75,7 +79,7 @@ TEST(PreferencesCheck, APasswordSetElsewhereWhileTheLinkIsHeldIsNeverWrittenOver
   testing::PgProxy& proxy = shop.proxy();
   const auto server = Database::open(shop.db().tcpAddress());
   const auto other = Database::open(shop.db().tcpAddress());
-  const testing::LostSave& save = PreferencesSave();
+  const testing::LostSave& save = SaveNamed("Preferences");
   const script::Script press = testing::PressOf(save);
   const std::string address = shop.address() + "&connect_timeout=60";
   int n = 0;
@@ -102,6 +106,46 @@ TEST(PreferencesCheck, APasswordSetElsewhereWhileTheLinkIsHeldIsNeverWrittenOver
   }
   // Held before its commit, the save saw the change and said so.
   EXPECT_GT(noticed, 0);
+}
+
+// The upper password set on the password window (none stored) while
+// another terminal sets it, the press's link held at each of its exchanges:
+// the press reads the password it rests on and writes only while it stands
+// as read, so the other terminal's password is never written over; a press
+// that meets it is told its entry no longer matches.
+TEST(PreferencesCheck, APasswordSetElsewhereIsNeverWrittenOverByThePasswordWindow) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  testing::PgProxy& proxy = shop.proxy();
+  const auto server = Database::open(shop.db().tcpAddress());
+  const auto other = Database::open(shop.db().tcpAddress());
+  const testing::LostSave& save = SaveNamed("Password");
+  const script::Script press = testing::PressOf(save);
+  const std::string address = shop.address() + "&connect_timeout=60";
+  int n = 0;
+  const long long exchanges = testing::CountPressExchanges(proxy, address, *server, save, n);
+  ASSERT_GT(exchanges, 0);
+  const std::string others = ProtectPassword("Other");
+  int refused = 0;
+  for (long long after = 0; after < exchanges; ++after) {
+    const std::string where = "held after exchange " + std::to_string(after);
+    TempFolder till;
+    testing::WalkTerminal user(till.path(), address);
+    testing::ReadyToPress(user, *server, save, ++n);
+    ASSERT_EQ(proxy.command("hold-answer-after " + std::to_string(after)), "ok");
+    ChangeWhileHeld change(proxy, *other, "UPDATE tblstatus SET upasswd = '" + others + "'");
+    user.runner().run(press);
+    const bool changed = change.finish();
+    ASSERT_EQ(proxy.command("thaw"), "ok");
+    if (!changed) continue;
+    EXPECT_EQ(server->scalar("SELECT upasswd FROM tblstatus ORDER BY rowid LIMIT 1").toTextOrEmpty(), others)
+        << where;
+    for (const DialogRecord& box : dynamic_cast<ScriptedDialogs&>(user.app().dialogs()).messages())
+      refused += box.text == "The Password Entered Does Not Match Your Old Password, Try Again.";
+  }
+  // Held between its read and its commit, the press read the change and refused.
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

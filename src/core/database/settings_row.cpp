@@ -2,7 +2,6 @@
 #include "core/database/settings_row.h"
 
 #include <span>
-#include <stdexcept>
 #include <utility>
 
 #include "platform/data/data_errors.h"
@@ -10,6 +9,7 @@
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_def.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -28,6 +28,44 @@ StoredPasswords ReadStoredPasswords(Database& db) {
   auto row = OpenSettingsRow(db);
   if (row->eof()) return {};
   return {row->field("passwd").toTextOrEmpty(), row->field("upasswd").toTextOrEmpty()};
+}
+
+namespace {
+
+// The settings row's passwords, its key first.
+const RowDef<NamedRow>& passwordsRow() {
+  static const RowDef<NamedRow> def = NamedRowDef("tblstatus", {"rowid", "passwd", "upasswd"});
+  return def;
+}
+
+}  // namespace
+
+std::optional<WriteOutcome> SetSettingsPassword(
+    Database& db, bool upper, const std::function<std::optional<std::string>(const std::string& stored)>& decide,
+    WriteKey& key) {
+  const char* field = upper ? "upasswd" : "passwd";
+  std::optional<RowAsRead<NamedRow>> read;
+  std::optional<std::string> value;
+  bool refused = false;
+  WritePlan plan;
+  plan.read = [&](Database& d) {
+    read = passwordsRow().loadFirst(d, "1 = 1", {}, "rowid");
+    if (!read) throw RuntimeError(err::kNoCurrentRecord, "No current record.", "DAO.Recordset");
+    value = decide(read->row[field].toTextOrEmpty());
+    refused = !value;
+  };
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    if (!value) return WriteOutcome::ChangedElsewhere;  // refused: nothing to store
+    RowAsRead<NamedRow> changed = *read;
+    changed.row[field] = Variant(*value);
+    return passwordsRow().save(d, changed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+  };
+  plan.key = &key;
+  plan.pressAgain = "Press Assign Password again once it answers.";
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (refused && outcome != WriteOutcome::StoredBefore) return std::nullopt;
+  return outcome;
 }
 
 namespace {
@@ -87,9 +125,15 @@ constexpr TableRow kTables[kSettingsTables] = {{"tblCashdrawer", kCashdrawerColu
                                                {"tblBusiness", kBusinessColumns},
                                                {"tblstatus", kStatusColumns}};
 
-// The columns of that table's row as read, its key ("rowid") first.
-std::span<const char* const> SettingsRowColumns(SettingsTable table) {
-  return kTables[static_cast<std::size_t>(table)].columns;
+// The row of that table the window reads and writes back.
+const RowDef<NamedRow>& settingsRow(SettingsTable table) {
+  static const std::vector<RowDef<NamedRow>> defs = [] {
+    std::vector<RowDef<NamedRow>> all;
+    for (const TableRow& t : kTables)
+      all.push_back(NamedRowDef(t.table, std::vector<std::string>(t.columns.begin(), t.columns.end())));
+    return all;
+  }();
+  return defs[static_cast<std::size_t>(table)];
 }
 
 // The four rows side by side in one row, a table without a row all NULL;
@@ -113,12 +157,12 @@ const std::string& rowsAsReadSql() {
   return sql;
 }
 
-// Where `field` stands among the table's columns as read.
-std::size_t columnOf(SettingsTable table, const std::string& field) {
-  const std::span<const char* const> columns = SettingsRowColumns(table);
-  for (std::size_t c = 1; c < columns.size(); ++c)
-    if (field == columns[c]) return c;
-  throw std::logic_error("no settings column " + field);
+// The row of `table` as read with `fields` (each a column it was read by)
+// set.
+RowAsRead<NamedRow> withFields(const RowAsRead<NamedRow>& read, const SettingsFields& fields) {
+  RowAsRead<NamedRow> changed = read;
+  for (const auto& [field, value] : fields) changed.row[field] = value;
+  return changed;
 }
 
 // The changed fields written into the row of `table` that has that key
@@ -128,47 +172,40 @@ bool writeRowAsRead(Database& db, SettingsTable table, const SettingsFields& fie
                     const SettingsRowsAsRead& asRead) {
   if (key.isNull()) throw RuntimeError(err::kNoCurrentRecord, "No current record.", "DAO.Recordset");
   if (fields.empty()) return true;
-  const std::vector<Variant>& read = asRead.rows[static_cast<std::size_t>(table)];
-  if (read.empty()) return false;  // the row came after the window read the table
-  std::vector<ColumnSet> set;
-  for (const auto& [field, value] : fields) {
-    columnOf(table, field);
-    set.push_back({field + " = ?", {value}});
-  }
-  return UpdateRowAsRead(db, kTables[static_cast<std::size_t>(table)].table, SettingsRowColumns(table), read, set);
+  const std::optional<RowAsRead<NamedRow>>& read = asRead.rows[static_cast<std::size_t>(table)];
+  if (!read) return false;  // the row came after the window read the table
+  return settingsRow(table).save(db, withFields(*read, fields));
 }
 
 // Whether the row of `table` stands as read now (a read of its own).
 bool rowStands(Database& db, SettingsTable table, const SettingsRowsAsRead& asRead) {
-  const std::vector<Variant>& read = asRead.rows[static_cast<std::size_t>(table)];
-  if (read.empty()) return false;
-  Params params;
-  const std::string sql = RowsStandSql(kTables[static_cast<std::size_t>(table)].table, SettingsRowColumns(table),
-                                       "rowid = ?", {read[0]}, {read}, params);
-  return !db.scalar(sql, params).isNull();
+  const std::optional<RowAsRead<NamedRow>>& read = asRead.rows[static_cast<std::size_t>(table)];
+  return read && settingsRow(table).stands(db, *read);
 }
 
 }  // namespace
 
 SettingsRowsAsRead ReadSettingsRowsAsRead(Database& db) {
   SettingsRowsAsRead asRead;
-  const std::vector<std::vector<Variant>> rows = ReadRowsAsRead(db, rowsAsReadSql());
-  if (rows.empty()) return asRead;
-  std::size_t at = 0;
-  for (std::size_t t = 0; t < kSettingsTables; ++t) {
-    const std::size_t count = kTables[t].columns.size();
-    if (!rows[0][at].isNull()) asRead.rows[t].assign(rows[0].begin() + at, rows[0].begin() + at + count);
-    at += count;
-  }
+  db.forEachRow(rowsAsReadSql(), {}, [&](const std::vector<Variant>& row) {
+    std::size_t at = 0;
+    for (std::size_t t = 0; t < kSettingsTables; ++t) {
+      const std::size_t count = kTables[t].columns.size();
+      if (!row[at].isNull())
+        asRead.rows[t] = settingsRow(static_cast<SettingsTable>(t))
+                             .fromStored(std::vector<Variant>(row.begin() + static_cast<std::ptrdiff_t>(at),
+                                                              row.begin() + static_cast<std::ptrdiff_t>(at + count)));
+      at += count;
+    }
+  });
   return asRead;
 }
 
 void PrefetchSettingsRowsAsRead(Database& db) { Prefetch(db, rowsAsReadSql()); }
 
 void TakeAsRead(SettingsRowsAsRead& asRead, SettingsTable table, const SettingsFields& stored) {
-  std::vector<Variant>& read = asRead.rows[static_cast<std::size_t>(table)];
-  for (const auto& [field, value] : stored)
-    if (!read.empty()) read[columnOf(table, field)] = value;
+  std::optional<RowAsRead<NamedRow>>& read = asRead.rows[static_cast<std::size_t>(table)];
+  if (read) read = settingsRow(table).saved(withFields(*read, stored));
 }
 
 void PrefetchSettingsRowsWrite(Database& db) { Prefetch(db, kSavedRows); }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/data/first_row.h"
+#include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -35,19 +37,32 @@ struct StoredPasswords {
 };
 StoredPasswords ReadStoredPasswords(Database& db);
 
+// A password of the settings row as a press sets it (`upper`: upasswd,
+// else passwd): `decide`, given the one stored ("" for a NULL), gives the
+// value to store, or none to store nothing (the press refused: then none is
+// returned). Read and written in one checked write: the password is written
+// only while the row's passwords stand as read, else they are read and
+// decided on again, ChangedElsewhere (nothing stored) when they changed at
+// every try. A commit whose answer was lost keeps its key in `key`, and the
+// next press asks by it first (StoredBefore, nothing decided). No settings
+// row: 3021, as an edit of no current record.
+std::optional<WriteOutcome> SetSettingsPassword(
+    Database& db, bool upper, const std::function<std::optional<std::string>(const std::string& stored)>& decide,
+    WriteKey& key);
+
 // The currency symbol as the row stores it (not trimmed); "" for a NULL
 // field or no row.
 std::string ReadStoredCurrency(Database& db);
 void PrefetchStoredCurrency(Database& db);
 
 // The four rows the preferences write, as the window reads them to write
-// back later: for each, its key ("rowid") and then the columns the window
-// writes (empty when the table has no row). Read in one statement, asked
-// for ahead (Prefetch).
+// back later: for each, its key ("rowid") and the columns the window
+// writes, by name (none when the table has no row). Read in one statement,
+// asked for ahead (Prefetch).
 enum class SettingsTable { Cashdrawer, Restock, Business, Status };
 inline constexpr std::size_t kSettingsTables = 4;
 struct SettingsRowsAsRead {
-  std::array<std::vector<Variant>, kSettingsTables> rows;
+  std::array<std::optional<RowAsRead<NamedRow>>, kSettingsTables> rows;
 };
 SettingsRowsAsRead ReadSettingsRowsAsRead(Database& db);
 void PrefetchSettingsRowsAsRead(Database& db);

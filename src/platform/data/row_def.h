@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,9 +27,9 @@ bool SameStoredValue(const Variant& a, const Variant& b);
 // member from a stored value.
 template <class T>
 struct RowColumn {
-  const char* name;
-  Variant (*value)(const T& row);
-  void (*load)(T& row, const Variant& stored);
+  std::string name;
+  std::function<Variant(const T& row)> value;
+  std::function<void(T& row, const Variant& stored)> load;
 };
 
 template <class T>
@@ -51,15 +52,14 @@ class RowAsRead {
 template <class T>
 class RowDef {
  public:
-  RowDef(std::string table, std::vector<RowColumn<T>> columns) : table_(std::move(table)), columns_(std::move(columns)) {
-    for (const RowColumn<T>& c : columns_) names_.push_back(c.name);
-  }
+  RowDef(std::string table, std::vector<RowColumn<T>> columns)
+      : table_(std::move(table)), columns_(std::move(columns)) {}
 
   // The column names, the key first ("id, Supplier, ..."), for a statement
   // that reads or inserts them.
   std::string columnList(std::size_t first = 0) const {
     std::string list;
-    for (std::size_t c = first; c < names_.size(); ++c) list += (list.empty() ? "" : ", ") + std::string(names_[c]);
+    for (std::size_t c = first; c < columns_.size(); ++c) list += (list.empty() ? "" : ", ") + columns_[c].name;
     return list;
   }
   // "SELECT <every column> FROM <table> WHERE <where>".
@@ -103,13 +103,24 @@ class RowDef {
   bool save(Database& db, const RowAsRead<T>& loaded, const std::vector<ColumnSet>& also = {}) const {
     std::vector<ColumnSet> set = changes(loaded);
     set.insert(set.end(), also.begin(), also.end());
-    return UpdateRowAsRead(db, table_, names_, loaded.stored_, set);
+    return UpdateRowAsRead(db, table_, names(), loaded.stored_, set);
   }
-  // Whether the row stands as read now, every column as read: for a write
-  // that looks before its own transaction.
+  // The row as its save just stored it, for a window that stays on it: what
+  // it changed now as read, the rest as read before.
+  RowAsRead<T> saved(const RowAsRead<T>& loaded) const {
+    RowAsRead<T> now = loaded;
+    for (std::size_t c = 1; c < columns_.size(); ++c) {
+      const Variant value = columns_[c].value(loaded.row);
+      if (!SameStoredValue(value, columns_[c].value(loaded.asRead_))) now.stored_[c] = value;
+    }
+    now.asRead_ = loaded.row;
+    return now;
+  }
+  // Whether the row stands as read now, by a read of its own (under no
+  // lock: for a write to tell whether trying again can go).
   bool stands(Database& db, const RowAsRead<T>& loaded) const {
     Params params;
-    const std::string sql = RowsStandSql(table_, names_, std::string(names_[0]) + " = ?", {loaded.stored_[0]},
+    const std::string sql = RowsStandSql(table_, names(), columns_.front().name + " = ?", {loaded.stored_.front()},
                                          {loaded.stored_}, params);
     return !db.scalar(sql, params).isNull();
   }
@@ -122,7 +133,7 @@ class RowDef {
   }
   // Deletes the row, only while it stands as read, as DeleteRowAsRead.
   bool remove(Database& db, const RowAsRead<T>& loaded) const {
-    return DeleteRowAsRead(db, table_, names_, loaded.stored_);
+    return DeleteRowAsRead(db, table_, names(), loaded.stored_);
   }
 
  private:
@@ -131,15 +142,35 @@ class RowDef {
     std::vector<ColumnSet> set;
     for (std::size_t c = 1; c < columns_.size(); ++c) {
       const Variant now = columns_[c].value(loaded.row);
-      if (!SameStoredValue(now, columns_[c].value(loaded.asRead_))) set.push_back({names_[c] + std::string(" = ?"), {now}});
+      if (!SameStoredValue(now, columns_[c].value(loaded.asRead_))) set.push_back({columns_[c].name + " = ?", {now}});
     }
     return set;
   }
 
+  std::vector<const char*> names() const {
+    std::vector<const char*> names;
+    for (const RowColumn<T>& c : columns_) names.push_back(c.name.c_str());
+    return names;
+  }
+
   std::string table_;
   std::vector<RowColumn<T>> columns_;
-  std::vector<const char*> names_;
 };
+
+// A row whose columns are named at run time (a window's table of fields):
+// each column's name and stored value, the key first.
+struct NamedRow {
+  std::vector<std::string> names;
+  std::vector<Variant> values;
+  // The value of the column of that name; a name that is none of them
+  // raises std::logic_error.
+  Variant& operator[](const std::string& name);
+  const Variant& operator[](const std::string& name) const;
+};
+// The rows of `table` over the columns `names` (the key first), each quoted
+// in the statements but rowid (the engine's own key, which the server's
+// dialect knows bare).
+RowDef<NamedRow> NamedRowDef(std::string table, const std::vector<std::string>& names);
 
 // A row of a list of names: its key and its name (a Null name as empty).
 struct NamedEntry {

@@ -7,8 +7,6 @@
 #include "core/dialog_close.h"
 #include "core/passwords.h"
 #include "platform/app/app.h"
-#include "platform/data/recordset.h"
-#include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
 
@@ -66,42 +64,56 @@ void fraPasswd::refuse(const char* message) {
   Text1.setFocus();
 }
 
-// The row is written before the message shows; a failed write shows the error
-// box instead and leaves the dialog open. One the server stored without its
-// answer is done, so the next press does not take the new password for a
-// wrong old one.
+// The row is read and written in one checked write before the message
+// shows: the old password is matched against the row as it stands when the
+// write goes. A failed write shows the error box instead and leaves the
+// dialog open; one whose answer was lost is asked about by the next press,
+// so that it does not take the new password for a wrong old one.
 void fraPasswd::Command2_Click() {
   App& a = app();
-  const char* field = level_ == Level::Lower ? "passwd" : "upasswd";
-  const char* done = nullptr;
-  const bool written = a.guardSave("Command2_Click", [&] {
-    auto row = OpenSettingsRow(MainDatabase(a));
-    const std::string stored = row->field(field).toTextOrEmpty();
-    std::string newValue;
-    const char* message = nullptr;
-    if (!PasswordIsSet(stored)) {
-      if (Text1.text() != Text2.text()) return refuse("Passwords Do Not Match, Please Re-Enter Passwords");
-      newValue = ProtectPassword(Text1.text());
-      message = "Password Successfully Entered !";
-    } else if (!OldPasswordMatches(Text1.text(), stored)) {
-      return refuse("The Password Entered Does Not Match Your Old Password, Try Again.");
-    } else if (Text2.text().empty()) {
-      newValue = std::string(kNoPasswordStored);
-      message = "Password Successfully Removed !";
-    } else {
-      newValue = ProtectPassword(Text2.text());
-      message = "Password Successfully Changed !";
-    }
-    done = message;
-    row->edit();
-    row->setField(field, newValue);
-    const RowWriteReason reason(
-        "checks as read at its press: the old password matched against the row this press read, the one field "
-        "written");
-    row->update();
+  const char* message = nullptr;  // what the last decision tells
+  std::optional<WriteOutcome> outcome;
+  const bool ran = a.guard("Command2_Click", [&] {
+    outcome = SetSettingsPassword(
+        MainDatabase(a), level_ == Level::Upper,
+        [&](const std::string& stored) -> std::optional<std::string> {
+          std::optional<std::string> newValue;
+          if (!PasswordIsSet(stored)) {
+            if (Text1.text() != Text2.text()) {
+              message = "Passwords Do Not Match, Please Re-Enter Passwords";
+              return std::nullopt;
+            }
+            newValue = ProtectPassword(Text1.text());
+            message = "Password Successfully Entered !";
+          } else if (!OldPasswordMatches(Text1.text(), stored)) {
+            message = "The Password Entered Does Not Match Your Old Password, Try Again.";
+            return std::nullopt;
+          } else if (Text2.text().empty()) {
+            newValue = std::string(kNoPasswordStored);
+            message = "Password Successfully Removed !";
+          } else {
+            newValue = ProtectPassword(Text2.text());
+            message = "Password Successfully Changed !";
+          }
+          sentMessage_ = message;
+          return newValue;
+        },
+        unsettled_);
   });
-  if (!written || !done) return;
-  a.dialogs().msgBox(done);
+  if (!ran) return;
+  if (!outcome) return refuse(message);
+  switch (*outcome) {
+    case WriteOutcome::StoredBefore:
+      message = sentMessage_;
+      break;
+    case WriteOutcome::ChangedElsewhere:
+      return refuse("The passwords were changed at another terminal meanwhile: nothing was stored. Please enter "
+                    "them again.");
+    case WriteOutcome::Stored:
+    case WriteOutcome::Duplicate:
+      break;
+  }
+  if (message) a.dialogs().msgBox(message);
   unload();
 }
 

@@ -2,6 +2,7 @@
 // password; the opener names the level, which the caption shows.
 #pragma once
 
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -41,6 +42,10 @@ class fraPasswd : public Form {
   void refuse(const char* message);
 
   Level level_ = Level::Upper;  // until an opener sets a level
+  // The key of a press whose commit answer was lost, and what that press
+  // was to tell once stored.
+  WriteKey unsettled_;
+  const char* sentMessage_ = nullptr;
 };
 
 }  // namespace kelvaro

@@ -9,8 +9,8 @@
 #include "core/manager_number.h"
 #include "core/schema/schema_support.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/text.h"
-#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
@@ -197,44 +197,40 @@ void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& s
 
 namespace {
 
-// The columns of an employee's row as read, EmpID first, and their values.
-struct EmployeeRead {
-  explicit EmployeeRead(const FieldValues& asRead) : columns(namesOf(asRead, read)) {}
-  std::vector<Variant> read;
-  const ColumnList columns;
-
- private:
-  static std::vector<std::string> namesOf(const FieldValues& asRead, std::vector<Variant>& read) {
-    std::vector<std::string> names;
-    for (const auto& [field, value] : asRead) {
-      names.push_back(quoteIdentifier(field));
-      read.push_back(value);
-    }
-    return names;
-  }
-};
+// The employee's row over the columns it was read by.
+RowDef<NamedRow> employeeRow(const LoadedEmployee& loaded) {
+  return NamedRowDef("tblemployee", loaded.asRead().names);
+}
 
 }  // namespace
 
-EmployeeWrite UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& asRead, const FieldValues& employee,
-                             const FieldValues& schedule) {
-  const EmployeeRead row(asRead);
-  const ColumnList& columns = row.columns;
-  const std::vector<Variant>& read = row.read;
-  std::vector<ColumnSet> set;
-  for (const auto& [field, value] : employee) set.push_back({quoteIdentifier(field) + " = ?", {value}});
-  try {
-    // The row keyed by its employee number as read, EmpID first.
-    Database::Transaction tx(db);
-    if (!UpdateRowAsRead(db, "tblemployee", columns.columns(), read, set)) return EmployeeWrite::Changed;
-    if (!schedule.empty()) queueRows(db, "tblschedule", empId, schedule);
-    for (const auto& [field, value] : schedule)
-      if (field == "Name") queueRows(db, "tblpaycheck", empId, {{"Name", value}});
-    return CommitUnlessChangedMeanwhile(tx) ? EmployeeWrite::Stored : EmployeeWrite::Changed;
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return EmployeeWrite::Changed;
+LoadedEmployee EmployeeAsRead(const FieldValues& stored) {
+  std::vector<std::string> names;
+  std::vector<Variant> values;
+  for (const auto& [field, value] : stored) {
+    names.push_back(field);
+    values.push_back(value);
   }
+  return NamedRowDef("tblemployee", names).fromStored(values);
+}
+
+// The row's check and its changed columns go with the other rows' writes
+// and the commit, in one exchange on a server; the runner tells a row
+// changed or gone.
+EmployeeWrite UpdateEmployee(Database& db, std::int64_t empId, const LoadedEmployee& shown, const FieldValues& employee,
+                             const FieldValues& schedule) {
+  LoadedEmployee changed = shown;
+  for (const auto& [field, value] : employee) changed.row[field] = value;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    if (!employeeRow(shown).save(d, changed)) return WriteOutcome::ChangedElsewhere;
+    if (!schedule.empty()) queueRows(d, "tblschedule", empId, schedule);
+    for (const auto& [field, value] : schedule)
+      if (field == "Name") queueRows(d, "tblpaycheck", empId, {{"Name", value}});
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored ? EmployeeWrite::Stored : EmployeeWrite::Changed;
 }
 
 namespace {
@@ -284,28 +280,28 @@ bool QueueNoDeleteBarCheck(Database& db, std::int64_t empId) {
 
 }  // namespace
 
-EmployeeDeletion DeleteEmployee(Database& db, std::int64_t empId, const FieldValues& asRead) {
-  const EmployeeRead row(asRead);
+EmployeeDeletion DeleteEmployee(Database& db, std::int64_t empId, const LoadedEmployee& shown) {
   std::vector<std::string> bars;
-  try {
-    Database::Transaction tx(db);
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
     // On a server the bars are checked with the commit and read only when
-    // one stood; on a file they are read under the lock.
-    if (!QueueNoDeleteBarCheck(db, empId)) {
-      bars = DeleteBarsNow(db, empId);
-      if (!bars.empty()) return {EmployeeWrite::Refused, std::move(bars)};
+    // one stood; on a file they are read under the lock. A bar stores
+    // nothing, as a change meanwhile does.
+    if (!QueueNoDeleteBarCheck(d, empId)) {
+      bars = DeleteBarsNow(d, empId);
+      if (!bars.empty()) return WriteOutcome::ChangedElsewhere;
     }
-    if (!DeleteRowAsRead(db, "tblemployee", row.columns.columns(), row.read)) return {EmployeeWrite::Changed, {}};
+    if (!employeeRow(shown).remove(d, shown)) return WriteOutcome::ChangedElsewhere;
     const RowWriteReason reason(
         "rests on no row read: the employee's other rows go with the row the delete above checks as read.");
     for (const char* table : kEmployeeTables)
-      QueueWrite(db, "DELETE FROM " + std::string(table) + " WHERE EmpID = ?", {Variant(empId)});
-    if (CommitUnlessChangedMeanwhile(tx)) return {EmployeeWrite::Stored, {}};
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-  }
+      QueueWrite(d, "DELETE FROM " + std::string(table) + " WHERE EmpID = ?", {Variant(empId)});
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::Stored) return {EmployeeWrite::Stored, {}};
   // The row changed meanwhile, or a bar stood: each bar standing is named.
-  bars = DeleteBarsNow(db, empId);
+  if (bars.empty()) bars = DeleteBarsNow(db, empId);
   return {bars.empty() ? EmployeeWrite::Changed : EmployeeWrite::Refused, std::move(bars)};
 }
 

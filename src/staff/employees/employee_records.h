@@ -92,16 +92,22 @@ std::optional<QueryRow> ReadEmployee(Database& db, std::int64_t empId);
 // Adds the employee row and the employee's schedule row.
 void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& schedule);
 
+// An employee's row as the window read it, which its writes rest on: the
+// columns it shows or writes, EmpID first, each by its name as stored.
+using LoadedEmployee = RowAsRead<NamedRow>;
+// Made from those columns and their values as read (`stored`, EmpID first).
+LoadedEmployee EmployeeAsRead(const FieldValues& stored);
+
 // Writes the fields of the employee's row the user changed, `employee`
-// (EmpID never changes), and gives every schedule row of the employee the
-// changed fields it carries, `schedule` (every paycheck a changed name), only
-// while the row stands as the window read it: `asRead`, its fields and
-// their values as read, EmpID first. Changed when it was changed or deleted
-// meanwhile: nothing is then stored. On a server the check goes with the
-// writes and the commit, in one exchange.
+// (EmpID never changes; each a column `shown` was read by), and gives every
+// schedule row of the employee the changed fields it carries, `schedule`
+// (every paycheck a changed name), only while the row stands as the window
+// read it. Changed when it was changed or deleted meanwhile: nothing is
+// then stored. On a server the check goes with the writes and the commit,
+// in one exchange.
 enum class EmployeeWrite { Stored, Changed, Refused };
-EmployeeWrite UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& asRead, const FieldValues& employee,
-                             const FieldValues& schedule);
+EmployeeWrite UpdateEmployee(Database& db, std::int64_t empId, const LoadedEmployee& shown,
+                             const FieldValues& employee, const FieldValues& schedule);
 
 // What a shop is told while an employee is stored with the manager's number
 // (from before the editor refused it): which employee, and that their sales
@@ -121,7 +127,7 @@ void PrefetchEmployeePercentTexts(Database& db);
 std::vector<StoredPercentText> EmployeePercentTexts(const QueryRow& employee);
 
 // Removes the employee's rows of tblemployee, tblschedule, tblclock and
-// tblpaycheck, only while the employee's row stands as read (`asRead`, as
+// tblpaycheck, only while the employee's row stands as read (`shown`, as
 // UpdateEmployee takes it) and nothing of the shop's day rests on them:
 // refused, nothing deleted, while the employee is on sales duty (a row of
 // tblservers, which a sale checks), clocked in (an open shift) or has
@@ -133,7 +139,7 @@ struct EmployeeDeletion {
   EmployeeWrite outcome = EmployeeWrite::Stored;
   std::vector<std::string> bars;  // what refused it; empty unless Refused
 };
-EmployeeDeletion DeleteEmployee(Database& db, std::int64_t empId, const FieldValues& asRead);
+EmployeeDeletion DeleteEmployee(Database& db, std::int64_t empId, const LoadedEmployee& shown);
 
 // The employee number a typed Employee ID stands for: digits only (blanks
 // around them allowed), "0042" is 42; nothing for an empty text, any other

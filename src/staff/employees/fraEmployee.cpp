@@ -244,12 +244,12 @@ void fraEmployee::LoadEmployeeRecord() {
   std::vector<StoredPercentText> percents;
   a.guard("LoadEmployeeRecord", [&] {
     Database& db = MainDatabase(a);
-    asRead_.clear();
+    asRead_.reset();
     if (lstEmployee.listIndex() < 0) return;
     if (const std::optional<QueryRow> row = ReadEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()))) {
       ShowEmployeeRow(*this, *row);
       percents = EmployeePercentTexts(*row);
-      asRead_ = EmployeeRowAsRead(*row);
+      asRead_ = EmployeeAsRead(EmployeeRowAsRead(*row));
       shownRow_ = EmployeeRowValues(*this, SaveMode::Update);
       shownSchedule_ = ScheduleRowValues(*this, SaveMode::Update);
     }

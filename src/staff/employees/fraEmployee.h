@@ -187,7 +187,8 @@ class fraEmployee : public Form {
   // The employee's row as LoadEmployeeRecord read it (empty when none was
   // read), and the values the save would write just after it was shown: an
   // Update writes what differs from them while the row stands as read.
-  FieldValues asRead_, shownRow_, shownSchedule_;
+  std::optional<LoadedEmployee> asRead_;
+  FieldValues shownRow_, shownSchedule_;
 };
 
 class fraEmployee1 : public fraEmployee {

@@ -141,14 +141,12 @@ void fraEmployee::showChangedElsewhere() {
   // The record as it now stands; the list again when the employee is gone.
   app().dialogs().msgBox(kChangedElsewhere, MsgButtons::OK, "Employee Changed");
   LoadEmployeeRecord();
-  if (asRead_.empty()) cmdViewAll_Click();
+  if (!asRead_) cmdViewAll_Click();
 }
 
 // The employee as read, kept: what refused the delete named, "a and b".
 void fraEmployee::tellDeleteRefused(const std::vector<std::string>& bars) {
-  std::string name;
-  for (const auto& [field, value] : asRead_)
-    if (LCase(field) == "name") name = Trim(value.toTextOrEmpty());
+  const std::string name = asRead_ ? Trim(asRead_->asRead()["Name"].toTextOrEmpty()) : std::string();
   std::string named;
   for (std::size_t i = 0; i < bars.size(); ++i)
     named += (i == 0 ? "" : i + 1 == bars.size() ? " and " : ", ") + bars[i];
@@ -165,11 +163,11 @@ bool fraEmployee::writeEmployee(SaveMode mode) {
     if (!empId) throw RuntimeError(3421, "Data type conversion error.");
     AddEmployee(MainDatabase(a), EmployeeRowValues(*this, mode, *empId), ScheduleRowValues(*this, mode, *empId));
   } else if (mode == SaveMode::Update) {
-    if (lstEmployee.listIndex() < 0 || asRead_.empty()) throw RuntimeError(3021, "No current record.");
+    if (lstEmployee.listIndex() < 0 || !asRead_) throw RuntimeError(3021, "No current record.");
     Database& db = MainDatabase(a);
     PrefetchEmployeeList(db);  // the list shown again after it, read with its commit
     // Only what the user changed, while the row stands as it was shown.
-    return UpdateEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()), asRead_,
+    return UpdateEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()), *asRead_,
                           ChangedFields(shownRow_, EmployeeRowValues(*this, mode)),
                           ChangedFields(shownSchedule_, ScheduleRowValues(*this, mode))) == EmployeeWrite::Stored;
   }
@@ -184,13 +182,13 @@ void fraEmployee::cmdDelete_Click() {
   if (a.dialogs().msgBox("Are you sure you want to delete this Employee ?", MsgButtons::YesNo,
                          "Deleting Employee") != MsgAnswer::Yes)
     return;
-  if (lstEmployee.listIndex() < 0 || asRead_.empty()) return;
+  if (lstEmployee.listIndex() < 0 || !asRead_) return;
   const std::int64_t empId = lstEmployee.itemData(lstEmployee.listIndex());
   EmployeeDeletion deletion;
   const bool deleted = a.guard("cmdDelete_Click", [&] {
     PrefetchEmployeeList(MainDatabase(a));  // the list shown again after it, read with its commit
     // Only while the employee stands as shown, and nothing of the day rests on her.
-    deletion = DeleteEmployee(MainDatabase(a), empId, asRead_);
+    deletion = DeleteEmployee(MainDatabase(a), empId, *asRead_);
   });
   if (!deleted) return;
   if (deletion.outcome == EmployeeWrite::Refused) return tellDeleteRefused(deletion.bars);

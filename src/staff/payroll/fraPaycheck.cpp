@@ -357,7 +357,7 @@ void fraPaycheck::renumberPaycheck() {
     case PaycheckWrite::Done:
       lblCheck.setCaption(newCheck);
       savedCheck_ = newCheck;
-      if (savedRead_) savedRead_->values.at(1) = Variant(newCheck);
+      if (savedRead_) savedRead_ = RenumberedAsRead(*savedRead_, newCheck);
       break;
     case PaycheckWrite::Duplicate:
       a.dialogs().msgBox("Duplicate Check numbers are not allowed, please add a new check number.");

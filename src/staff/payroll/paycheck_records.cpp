@@ -100,9 +100,52 @@ PaycheckWrite ShiftsChangedOutcome(Database& db, const std::vector<ShiftAsRead>&
   return paid ? PaycheckWrite::AlreadyPaid : PaycheckWrite::Changed;
 }
 
+// The column names quoted ("Check", "End"): ID, Check, then the loaders'
+// fields.
+const char* quotedName(std::size_t column) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all = {quoteIdentifier("ID"), quoteIdentifier("Check")};
+    for (const char* field : kPaycheckLoadFields) all.push_back(quoteIdentifier(field));
+    return all;
+  }();
+  return names.at(column).c_str();
+}
+
+RowColumn<PaycheckRecord> idColumn() {
+  return {quotedName(0), [](const PaycheckRecord& r) { return Variant(r.id); },
+          [](PaycheckRecord& r, const Variant& v) { r.id = CLng(v); }};
+}
+RowColumn<PaycheckRecord> checkColumn() {
+  return {quotedName(1), [](const PaycheckRecord& r) { return r.check; },
+          [](PaycheckRecord& r, const Variant& v) { r.check = v; }};
+}
+template <std::size_t... fields>
+std::vector<RowColumn<PaycheckRecord>> paycheckColumns(std::index_sequence<fields...>) {
+  return {idColumn(), checkColumn(),
+          RowColumn<PaycheckRecord>{quotedName(2 + fields),
+                                    [](const PaycheckRecord& r) { return r.fields[fields]; },
+                                    [](PaycheckRecord& r, const Variant& v) { r.fields[fields] = v; }}...};
+}
+
+// The paycheck as the window loads it: its ID, its number and every field it
+// shows.
+const RowDef<PaycheckRecord>& paycheckRow() {
+  static const RowDef<PaycheckRecord> def(
+      "tblpaycheck", paycheckColumns(std::make_index_sequence<std::size(kPaycheckLoadFields)>()));
+  return def;
+}
+// A paycheck this terminal stored: its ID and its number.
+const RowDef<PaycheckRecord>& storedPaycheckRow() {
+  static const RowDef<PaycheckRecord> def("tblpaycheck", {idColumn(), checkColumn()});
+  return def;
+}
+const RowDef<PaycheckRecord>& rowOf(const PaycheckAsRead& read) {
+  return read.whole ? paycheckRow() : storedPaycheckRow();
+}
+
 // The paycheck of that ID and number as this terminal stored it.
 PaycheckAsRead StoredPaycheck(std::optional<std::int64_t> id, const std::string& check) {
-  return {{quoteIdentifier("ID"), quoteIdentifier("Check")}, {Variant(id.value_or(0)), Variant(check)}};
+  return {storedPaycheckRow().fromStored({Variant(id.value_or(0)), Variant(check)}), false};
 }
 
 }  // namespace
@@ -226,29 +269,32 @@ PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const 
   return outcome;
 }
 
-// On a server the delete's check and both writes go with the commit.
-bool DeletePaycheck(Database& db, const PaycheckAsRead& read) try {
-  const ColumnList columns(read.columns);
-  Database::Transaction t(db);
-  if (!DeleteRowAsRead(db, "tblpaycheck", columns.columns(), read.values)) return false;
-  ReturnShiftsToPending(db, read.values.at(1).toTextOrEmpty());
-  return CommitUnlessChangedMeanwhile(t);
-} catch (const RuntimeError& e) {
-  if (e.number() != err::kChangedMeanwhile) throw;
-  return false;
+PaycheckAsRead RenumberedAsRead(const PaycheckAsRead& read, const std::string& newCheck) {
+  PaycheckAsRead moved = read;
+  moved.row.row.check = Variant(newCheck);
+  moved.row = rowOf(read).saved(moved.row);
+  return moved;
+}
+
+// On a server the delete's check and both writes go with the commit; the
+// runner tells a paycheck changed or gone.
+bool DeletePaycheck(Database& db, const PaycheckAsRead& read) {
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    if (!rowOf(read).remove(d, read.row)) return WriteOutcome::ChangedElsewhere;
+    ReturnShiftsToPending(d, read.row.asRead().check.toTextOrEmpty());
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 std::optional<FoundPaycheck> FindPaycheck(Database& db, const std::string& check) {
-  std::vector<std::string> names = {quoteIdentifier("ID"), quoteIdentifier("Check")};
-  for (const char* field : kPaycheckLoadFields) names.push_back(quoteIdentifier(field));
-  std::string columns;
-  for (const std::string& name : names) columns += (columns.empty() ? "" : ", ") + name;
-  std::optional<FoundPaycheck> found;
-  db.forEachRow("SELECT " + columns + " FROM tblpaycheck WHERE \"Check\" = ?1 ORDER BY ID LIMIT 1", {Variant(check)},
-                [&](const std::vector<Variant>& row) {
-                  found = FoundPaycheck{{row.begin() + 2, row.end()}, {names, row}};
-                });
-  return found;
+  std::optional<RowAsRead<PaycheckRecord>> loaded =
+      paycheckRow().loadFirst(db, "\"Check\" = ?1", {Variant(check)}, "ID");
+  if (!loaded) return std::nullopt;
+  std::vector<Variant> fields(loaded->row.fields.begin(), loaded->row.fields.end());
+  return FoundPaycheck{std::move(fields), {std::move(*loaded), true}};
 }
 
 YearToDateSums SumYearToDate(Database& db, const std::string& name, long long year) {

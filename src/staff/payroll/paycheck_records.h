@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/row_def.h"
 #include "platform/value/variant.h"
 #include "staff/payroll/paycheck_figures.h"
 #include "staff/timeclock/clock_records.h"
@@ -43,14 +44,29 @@ enum class PaycheckWrite { Done, Duplicate, AlreadyPaid, NotFound, Changed };
 // One paycheck row as field/value pairs, in the order they are written.
 using PaycheckRow = std::vector<std::pair<std::string, Variant>>;
 
-// A paycheck as a window holds it, which its delete stands on: the columns
-// (ID, then Check, then those it read) and their values as stored. One this
-// window loaded holds every field it shows; one it stored itself, its ID and
-// its number.
-struct PaycheckAsRead {
-  std::vector<std::string> columns;
-  std::vector<Variant> values;
+// The fields the loaders read, in this order.
+inline constexpr const char* kPaycheckLoadFields[] = {
+    "Name",    "EmpID",   "Start",   "End",     "thours",  "dtype",   "Rate",    "Amount",  "Dependants",
+    "Status",  "Tax1",    "tax2",    "tax3",    "tax4",    "tax5",    "P1",      "P2",      "P3",
+    "P4",      "P5",      "fixedd1", "fixedd2", "fixedd3", "fixedd4", "fixedd5", "fixeda1", "fixeda2",
+    "fixeda3", "fixeda4", "fixeda5", "P6",      "Tips",    "gross",   "payr",    "PayOT",   "thoursr",
+    "thoursot", "Year"};
+// A paycheck's row: its ID (the key), its number and the loaders' fields,
+// each as stored.
+struct PaycheckRecord {
+  std::int64_t id = 0;
+  Variant check;
+  std::array<Variant, std::size(kPaycheckLoadFields)> fields;
 };
+// A paycheck as a window holds it, which its delete stands on. One this
+// window loaded holds every field it shows (`whole`); one it stored itself,
+// its ID and its number.
+struct PaycheckAsRead {
+  RowAsRead<PaycheckRecord> row;
+  bool whole = false;
+};
+// The paycheck as it stands after this terminal moved it to `newCheck`.
+PaycheckAsRead RenumberedAsRead(const PaycheckAsRead& read, const std::string& newCheck);
 
 // Adds the paycheck (a Check already used: Duplicate) and stamps the clock
 // rows (`shifts`, as the time card read them) with its number, only while
@@ -69,13 +85,6 @@ void PrefetchRenumber(Database& db, const std::string& oldCheck, const std::stri
 // meanwhile.
 bool DeletePaycheck(Database& db, const PaycheckAsRead& read);
 
-// The fields the loaders read, in this order.
-inline constexpr const char* kPaycheckLoadFields[] = {
-    "Name",    "EmpID",   "Start",   "End",     "thours",  "dtype",   "Rate",    "Amount",  "Dependants",
-    "Status",  "Tax1",    "tax2",    "tax3",    "tax4",    "tax5",    "P1",      "P2",      "P3",
-    "P4",      "P5",      "fixedd1", "fixedd2", "fixedd3", "fixedd4", "fixedd5", "fixeda1", "fixeda2",
-    "fixeda3", "fixeda4", "fixeda5", "P6",      "Tips",    "gross",   "payr",    "PayOT",   "thoursr",
-    "thoursot", "Year"};
 // The first paycheck with that Check: its fields in kPaycheckLoadFields
 // order, and the paycheck as read.
 struct FoundPaycheck {

@@ -1,14 +1,12 @@
 // The planned week's SQL.
 #include "staff/schedule/schedule_records.h"
 
-#include <algorithm>
-#include <memory>
+#include <utility>
 
-#include "platform/data/data_errors.h"
-#include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
-#include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
@@ -61,15 +59,65 @@ std::vector<ScheduleWeek> ListedSchedules(Database& db, const std::optional<std:
   return weeks;
 }
 
-std::optional<ScheduleWeek> FindSchedule(Database& db, const std::string& name, std::vector<Variant>* asRead) {
+namespace {
+
+// A day field of the schedule row: `field` 0 the IN time, 1 the OUT time, 2
+// the hours.
+template <std::size_t day, int field>
+RowColumn<ScheduleWeekRow> dayColumn() {
+  const ScheduleDay& d = kScheduleDays[day];
+  return {field == 0 ? d.in : field == 1 ? d.out : d.total,
+          [](const ScheduleWeekRow& r) { return (field == 0 ? r.in : field == 1 ? r.out : r.total)[day]; },
+          [](ScheduleWeekRow& r, const Variant& v) { (field == 0 ? r.in : field == 1 ? r.out : r.total)[day] = v; }};
+}
+template <std::size_t... days>
+std::vector<RowColumn<ScheduleWeekRow>> weekColumns(std::index_sequence<days...>) {
+  std::vector<RowColumn<ScheduleWeekRow>> columns = {
+      {"ID", [](const ScheduleWeekRow& r) { return Variant(r.id); },
+       [](ScheduleWeekRow& r, const Variant& v) { r.id = CLng(v); }}};
+  for (auto day : {std::vector<RowColumn<ScheduleWeekRow>>{dayColumn<days, 0>(), dayColumn<days, 1>(),
+                                                           dayColumn<days, 2>()}...})
+    columns.insert(columns.end(), day.begin(), day.end());
+  return columns;
+}
+
+// The schedule row as the edit window writes it back: its ID, then each
+// day's fields.
+const RowDef<ScheduleWeekRow>& weekRow() {
+  static const RowDef<ScheduleWeekRow> def("tblschedule", weekColumns(std::make_index_sequence<7>()));
+  return def;
+}
+
+template <std::size_t day>
+RowColumn<ScheduleDates> dateColumn() {
+  return {kScheduleDays[day].in, [](const ScheduleDates& r) { return r.dates[day]; },
+          [](ScheduleDates& r, const Variant& v) { r.dates[day] = v; }};
+}
+template <std::size_t... days>
+std::vector<RowColumn<ScheduleDates>> dateColumns(std::index_sequence<days...>) {
+  return {{"id", [](const ScheduleDates& r) { return Variant(r.id); },
+           [](ScheduleDates& r, const Variant& v) { r.id = CLng(v); }},
+          dateColumn<days>()...};
+}
+
+// The settings row's dates of the schedule week, its id first.
+const RowDef<ScheduleDates>& datesRow() {
+  static const RowDef<ScheduleDates> def("tblstatus", dateColumns(std::make_index_sequence<7>()));
+  return def;
+}
+
+}  // namespace
+
+std::optional<ScheduleWeek> FindSchedule(Database& db, const std::string& name,
+                                         std::optional<LoadedScheduleWeek>* asRead) {
   std::optional<ScheduleWeek> week;
   db.forEachRow("select s.Name" + DayColumns("s") + ", s.ID from tblschedule s where s.Name = ? order by s.ID limit 1",
                 {name}, [&](const std::vector<Variant>& row) {
                   week = ReadWeek(row);
-                  if (asRead) {
-                    asRead->assign(row.begin() + 1, row.end() - 1);
-                    asRead->insert(asRead->begin(), row.back());
-                  }
+                  if (!asRead) return;
+                  std::vector<Variant> stored(row.begin() + 1, row.end() - 1);
+                  stored.insert(stored.begin(), row.back());
+                  *asRead = weekRow().fromStored(stored);
                 });
   return week;
 }
@@ -81,84 +129,47 @@ std::vector<std::string> ScheduleNames(Database& db) {
   return names;
 }
 
-std::array<Variant, 7> ScheduleWeekDates(Database& db, std::vector<Variant>* asRead) {
+std::array<Variant, 7> ScheduleWeekDates(Database& db, std::optional<LoadedScheduleDates>* asRead) {
   std::array<Variant, 7> dates;
   dates.fill(Variant::null());
-  std::string columns;
-  for (const ScheduleDay& d : kScheduleDays) columns += std::string(", ") + d.in;
-  db.forEachRow("select id" + columns + " from tblstatus order by id limit 1", {}, [&](const std::vector<Variant>& row) {
-    std::copy(row.begin() + 1, row.end(), dates.begin());
-    if (asRead) *asRead = row;
-  });
+  if (std::optional<LoadedScheduleDates> loaded = datesRow().loadFirst(db, "1 = 1", {}, "id")) {
+    dates = loaded->row.dates;
+    if (asRead) *asRead = std::move(loaded);
+  }
   return dates;
 }
 
-namespace {
-
-// The columns of the rows a save stands on, in the order of their as-read
-// values, the key first.
-struct WeekColumns {
-  WeekColumns() {
-    std::vector<std::string> weekNames = {"ID"}, dateNames = {"id"};
-    for (const ScheduleDay& d : kScheduleDays) {
-      for (const char* field : {d.in, d.out, d.total}) weekNames.emplace_back(field);
-      dateNames.emplace_back(d.in);
-    }
-    week = std::make_unique<ColumnList>(std::move(weekNames));
-    dates = std::make_unique<ColumnList>(std::move(dateNames));
-  }
-  std::unique_ptr<ColumnList> week, dates;
-};
-const WeekColumns& Columns() {
-  static const WeekColumns columns;
-  return columns;
-}
-
-}  // namespace
-
-// On a server the checks of both rows and their writes go with the commit,
-// in one exchange.
+// The category of the first employee of the name goes as it stands (kept
+// when none bears it); on a server the checks of both rows and their writes
+// go with the commit, in one exchange, and the runner tells a row changed
+// or gone.
 ScheduleSave SaveScheduleWeek(Database& db, ScheduleWeekAsRead& read, const std::array<std::string, 7>& dates,
-                              const std::array<SavedDay, 7>& days) try {
-  if (read.week.empty()) return ScheduleSave::NoSchedule;
-  std::vector<Variant> week = read.week, weekDates = read.dates;
-  std::vector<ColumnSet> weekSet, dateSet;
+                              const std::array<SavedDay, 7>& days) {
+  if (!read.week) return ScheduleSave::NoSchedule;
+  LoadedScheduleWeek week = *read.week;
+  std::optional<LoadedScheduleDates> weekDates = read.dates;
   for (std::size_t i = 0; i < kScheduleDays.size(); ++i) {
-    const ScheduleDay& d = kScheduleDays[i];
-    const Variant values[] = {Variant(days[i].in), Variant(days[i].out), Variant(Val(days[i].hours))};
-    const char* fields[] = {d.in, d.out, d.total};
-    for (std::size_t f = 0; f < 3; ++f) {
-      Variant& asRead = week.at(1 + 3 * i + f);
-      SetWhereDiffers(weekSet, fields[f], asRead, values[f]);
-      asRead = values[f];
-    }
-    if (weekDates.empty()) continue;
-    SetWhereDiffers(dateSet, d.in, weekDates.at(1 + i), Variant(dates[i]));
-    weekDates.at(1 + i) = Variant(dates[i]);
+    week.row.in[i] = Variant(days[i].in);
+    week.row.out[i] = Variant(days[i].out);
+    week.row.total[i] = Variant(Val(days[i].hours));
+    if (weekDates) weekDates->row.dates[i] = Variant(dates[i]);
   }
-  // The category of the first employee of the name, as it stands; kept when none bears it.
-  weekSet.push_back({"Category = CASE WHEN EXISTS (SELECT 1 FROM tblemployee WHERE Name = ?) THEN (SELECT Category "
-                     "FROM tblemployee WHERE Name = ? ORDER BY ID LIMIT 1) ELSE Category END",
-                     {Variant(read.name), Variant(read.name)}});
-  Database::Transaction tx(db);
-  if (!read.dates.empty()) {
-    if (dateSet.empty()) {
-      Params params;
-      const std::string sql = RowsStandSql("tblstatus", Columns().dates->columns(), "id = ?", {read.dates.front()},
-                                           {read.dates}, params);
-      if (!QueueCheck(db, sql, params) && !FirstRow(db, sql, params)) return ScheduleSave::Changed;
-    } else if (!UpdateRowAsRead(db, "tblstatus", Columns().dates->columns(), read.dates, dateSet)) {
-      return ScheduleSave::Changed;
-    }
-  }
-  if (!UpdateRowAsRead(db, "tblschedule", Columns().week->columns(), read.week, weekSet)) return ScheduleSave::Changed;
-  if (!CommitUnlessChangedMeanwhile(tx)) return ScheduleSave::Changed;
-  read.week = std::move(week);
-  read.dates = std::move(weekDates);
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    if (weekDates && !datesRow().save(d, *weekDates)) return WriteOutcome::ChangedElsewhere;
+    if (!weekRow().save(d, week)) return WriteOutcome::ChangedElsewhere;
+    const RowWriteReason reason("rests on no row read: the category of the employee of the name as it stands.");
+    QueueWrite(d,
+               "UPDATE tblschedule SET Category = (SELECT Category FROM tblemployee WHERE Name = ? ORDER BY ID LIMIT "
+               "1) WHERE ID = ? AND EXISTS (SELECT 1 FROM tblemployee WHERE Name = ?)",
+               {Variant(read.name), Variant(week.asRead().id), Variant(read.name)});
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) != WriteOutcome::Stored) return ScheduleSave::Changed;
+  read.week = weekRow().saved(week);
+  if (weekDates) read.dates = datesRow().saved(*weekDates);
   return ScheduleSave::Stored;
-} catch (const RuntimeError& e) {
-  if (e.number() != err::kChangedMeanwhile) throw;
-  return ScheduleSave::Changed;
 }
 
 }  // namespace kelvaro

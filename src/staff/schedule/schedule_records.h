@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/row_def.h"
 
 namespace kelvaro {
 
@@ -19,6 +20,20 @@ struct ScheduleDay {
   const char* total;  // planned hours
 };
 extern const std::array<ScheduleDay, 7> kScheduleDays;
+
+// A schedule row's days as the edit window writes them back (its ID the
+// key), and the settings row's dates of the week (its id the key), each day
+// as stored.
+struct ScheduleWeekRow {
+  std::int64_t id = 0;
+  std::array<Variant, 7> in, out, total;
+};
+using LoadedScheduleWeek = RowAsRead<ScheduleWeekRow>;
+struct ScheduleDates {
+  std::int64_t id = 0;
+  std::array<Variant, 7> dates;
+};
+using LoadedScheduleDates = RowAsRead<ScheduleDates>;
 
 // One employee's planned week as stored; Null where no save has written.
 struct ScheduleWeek {
@@ -33,17 +48,17 @@ struct ScheduleWeek {
 std::vector<ScheduleWeek> ListedSchedules(Database& db, const std::optional<std::string>& category);
 
 // The first schedule row with that name (letter case ignored); none when
-// there is none. `asRead`, when given, takes the row as read for its save:
-// its ID, then its day fields in kScheduleDays order (in, out, total).
+// there is none. `asRead`, when given, takes the row as read for its save.
 std::optional<ScheduleWeek> FindSchedule(Database& db, const std::string& name,
-                                         std::vector<Variant>* asRead = nullptr);
+                                         std::optional<LoadedScheduleWeek>* asRead = nullptr);
 
 // Every schedule row's name, in table order.
 std::vector<std::string> ScheduleNames(Database& db);
 
 // The dates of the schedule week; Null where none is stored. `asRead`, when
-// given, takes the settings row's id and the dates as read for a save.
-std::array<Variant, 7> ScheduleWeekDates(Database& db, std::vector<Variant>* asRead = nullptr);
+// given, takes the settings row's dates as read for a save (none when the
+// table holds no row).
+std::array<Variant, 7> ScheduleWeekDates(Database& db, std::optional<LoadedScheduleDates>* asRead = nullptr);
 
 // A day of a saved week: IN and OUT clock time texts ("00:00" for a day off)
 // and the planned hours as number text.
@@ -52,11 +67,12 @@ struct SavedDay {
 };
 
 // An employee's week as the edit window read it, which its save stands on:
-// the schedule row (FindSchedule's; empty when none was found) and the
+// the schedule row (FindSchedule's; none when none was found) and the
 // settings row's dates (ScheduleWeekDates').
 struct ScheduleWeekAsRead {
   std::string name;
-  std::vector<Variant> week, dates;
+  std::optional<LoadedScheduleWeek> week;
+  std::optional<LoadedScheduleDates> dates;
 };
 enum class ScheduleSave { Stored, NoSchedule, Changed };
 // Writes the dates and the days that differ from `read` into the settings

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -18,11 +18,6 @@
 namespace kelvaro {
 
 namespace {
-
-// The columns a customer is read by, its ID first: its writes check them.
-constexpr const char* kCustomerColumns[] = {"ID",     "customerid", "Customer", "Date",     "Area",     "Phone1",
-                                            "Phone2", "QuickName",  "QuickContact", "Email", "Notes", "credit",
-                                            "Address1", "Address2", "Address3", "Address4"};
 
 std::vector<CustomerEntry> readEntries(Database& db, const std::string& where, const Params& params) {
   std::vector<CustomerEntry> entries;
@@ -77,24 +72,44 @@ bool IsDigits(std::string_view text) {
 
 bool IsPhonePart(std::string_view text, std::size_t length) { return text.size() == length && IsDigits(text); }
 
-std::optional<CustomerRecord> ReadCustomer(Database& db, std::int64_t id) {
-  std::optional<CustomerRecord> found;
-  std::string columns;
-  for (const char* column : kCustomerColumns) columns += (columns.empty() ? "" : ", ") + std::string(column);
-  db.forEachRow("SELECT " + columns + " FROM tblcustomers WHERE ID = ?1", {Variant(id)},
-                [&](const std::vector<Variant>& row) {
-                  CustomerRecord r;
-                  r.id = CLng(row[0]);
-                  std::string* texts[] = {&r.customerId, &r.name,      &r.date,  &r.area,  &r.phone1, &r.phone2,
-                                          &r.quickName,  nullptr,      &r.email, &r.notes, &r.credit};
-                  for (std::size_t i = 0; i < std::size(texts); ++i)
-                    if (texts[i]) *texts[i] = row[i + 1].toTextOrEmpty();
-                  if (!row[8].isNull()) r.quickContact = row[8].toTextOrEmpty();
-                  for (std::size_t i = 0; i < 4; ++i) r.address[i] = row[12 + i].toTextOrEmpty();
-                  r.read = row;
-                  found = std::move(r);
-                });
-  return found;
+namespace {
+
+template <std::string CustomerRecord::*member>
+RowColumn<CustomerRecord> textColumn(const char* name) {
+  return {name, [](const CustomerRecord& r) { return Variant(r.*member); },
+          [](CustomerRecord& r, const Variant& v) { r.*member = v.toTextOrEmpty(); }};
+}
+template <std::size_t line>
+RowColumn<CustomerRecord> addressColumn(const char* name) {
+  return {name, [](const CustomerRecord& r) { return Variant(r.address[line]); },
+          [](CustomerRecord& r, const Variant& v) { r.address[line] = v.toTextOrEmpty(); }};
+}
+
+// The customer's row: every column the windows read and write, its ID first.
+const RowDef<CustomerRecord>& customerRow() {
+  static const RowDef<CustomerRecord> def(
+      "tblcustomers",
+      {{"ID", [](const CustomerRecord& r) { return Variant(r.id); },
+        [](CustomerRecord& r, const Variant& v) { r.id = CLng(v); }},
+       textColumn<&CustomerRecord::customerId>("customerid"), textColumn<&CustomerRecord::name>("Customer"),
+       textColumn<&CustomerRecord::date>("Date"), textColumn<&CustomerRecord::area>("Area"),
+       textColumn<&CustomerRecord::phone1>("Phone1"), textColumn<&CustomerRecord::phone2>("Phone2"),
+       textColumn<&CustomerRecord::quickName>("QuickName"),
+       {"QuickContact",
+        [](const CustomerRecord& r) { return r.quickContact ? Variant(*r.quickContact) : Variant::null(); },
+        [](CustomerRecord& r, const Variant& v) {
+          r.quickContact = v.isNull() ? std::nullopt : std::optional<std::string>(v.toTextOrEmpty());
+        }},
+       textColumn<&CustomerRecord::email>("Email"), textColumn<&CustomerRecord::notes>("Notes"),
+       textColumn<&CustomerRecord::credit>("credit"), addressColumn<0>("Address1"), addressColumn<1>("Address2"),
+       addressColumn<2>("Address3"), addressColumn<3>("Address4")});
+  return def;
+}
+
+}  // namespace
+
+std::optional<LoadedCustomer> ReadCustomer(Database& db, std::int64_t id) {
+  return customerRow().loadFirst(db, "ID = ?1", {Variant(id)}, "ID");
 }
 
 // On a server the insert and its key's update go with the commit, in one
@@ -112,46 +127,41 @@ std::int64_t AddCustomer(Database& db, const CustomerFields& fields, const std::
   return insert.id().value_or(0);
 }
 
-// On a server the check of the row as read goes under the lock with the
-// writes and the commit, in one exchange.
-bool UpdateCustomer(Database& db, const std::vector<Variant>& read, const CustomerFields& f, CustomerUpdate what) {
-  std::vector<ColumnSet> set;
-  const auto differs = [&](std::size_t column, const std::string& value) {
-    SetWhereDiffers(set, kCustomerColumns[column], read[column], Variant(value));
-  };
-  differs(2, f.name);
-  differs(4, f.area);
-  differs(5, f.phone1);
-  differs(6, f.phone2);
-  for (std::size_t i = 0; i < 4; ++i) differs(12 + i, f.address[i]);
-  differs(10, f.notes);
+// The row's check, its changed columns and the renames go with the commit,
+// in one exchange on a server; the runner tells a row changed or gone.
+bool UpdateCustomer(Database& db, const LoadedCustomer& shown, const CustomerFields& f, CustomerUpdate what) {
+  LoadedCustomer changed = shown;
+  CustomerRecord& r = changed.row;
+  r.name = f.name;
+  r.area = f.area;
+  r.phone1 = f.phone1;
+  r.phone2 = f.phone2;
+  r.address = f.address;
+  r.notes = f.notes;
   if (what == CustomerUpdate::Directory) {
-    differs(7, f.quickName);
-    differs(8, f.quickContact);
-    differs(9, f.email);
-    differs(11, f.credit);
+    r.quickName = f.quickName;
+    r.quickContact = f.quickContact;
+    r.email = f.email;
+    r.credit = f.credit;
   } else {
     // The delivery step keys the row by its ID.
-    differs(1, std::to_string(read[0].toInt64()));
+    r.customerId = std::to_string(r.id);
   }
-  try {
-    Database::Transaction t(db);
-    if (!UpdateRowAsRead(db, "tblcustomers", kCustomerColumns, read, set)) return false;
-    const std::string oldName = read[2].toTextOrEmpty();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    if (!customerRow().save(d, changed)) return WriteOutcome::ChangedElsewhere;
+    const std::string& oldName = shown.asRead().name;
     if (!Trim(oldName).empty() && oldName != f.name) {
-      RenameTicketCustomer(db, oldName, f.name);
-      RenameLineCustomer(db, oldName, f.name);
+      RenameTicketCustomer(d, oldName, f.name);
+      RenameLineCustomer(d, oldName, f.name);
     }
-    return CommitUnlessChangedMeanwhile(t);
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return false;
-  }
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
-bool DeleteCustomer(Database& db, const std::vector<Variant>& read) {
-  return DeleteRowAsRead(db, "tblcustomers", kCustomerColumns, read);
-}
+bool DeleteCustomer(Database& db, const LoadedCustomer& shown) { return customerRow().remove(db, shown); }
 
 std::vector<CustomerTicket> ReadCustomerTickets(Database& db, const std::string& name) {
   std::vector<CustomerTicket> tickets;

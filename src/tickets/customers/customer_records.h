@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/row_def.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -40,16 +41,19 @@ std::string PhoneSearchText(std::string_view typed, std::string_view areaCode);
 bool IsPhonePart(std::string_view text, std::size_t length);
 bool IsDigits(std::string_view text);  // at least one character, every one a digit
 
+// A customer's row, its ID the key; a Null text read as empty but
+// QuickContact's.
 struct CustomerRecord {
   std::int64_t id = 0;
   std::string customerId, name, date, area, phone1, phone2, quickName, email, notes, credit;
   std::optional<std::string> quickContact;  // null kept apart from empty: the report tells them apart
   std::array<std::string, 4> address;
-  std::vector<Variant> read;  // the row as read, its ID first: what a write of it checks
 };
+// A customer as a window loaded it (RowAsRead), which its writes rest on.
+using LoadedCustomer = RowAsRead<CustomerRecord>;
 
 // The row of that ID; nothing when it is gone.
-std::optional<CustomerRecord> ReadCustomer(Database& db, std::int64_t id);
+std::optional<LoadedCustomer> ReadCustomer(Database& db, std::int64_t id);
 
 // The fields a save writes, in the order they are written.
 struct CustomerFields {
@@ -64,17 +68,17 @@ std::int64_t AddCustomer(Database& db, const CustomerFields& fields, const std::
 // delivery step only the name, phone, address and notes.
 enum class CustomerUpdate { Directory, Delivery };
 
-// Rewrites the customer `read` (a CustomerRecord's row as read) with the
-// fields that differ from it and carries a changed name onto the tickets
+// Rewrites the customer `shown` with the fields that differ from it as read
+// (those of `what`) and carries a changed name onto the tickets
 // and ticket lines sold under the name as read (letter case not counting),
 // in one transaction, only while the row stands as read; a blank name as
 // read renames nothing. False when the row changed or went meanwhile
 // (nothing written).
-bool UpdateCustomer(Database& db, const std::vector<Variant>& read, const CustomerFields& fields, CustomerUpdate what);
+bool UpdateCustomer(Database& db, const LoadedCustomer& shown, const CustomerFields& fields, CustomerUpdate what);
 
-// Deletes the customer `read` (a CustomerRecord's row as read), only while it
-// stands so; false, nothing deleted, when it changed or went meanwhile.
-bool DeleteCustomer(Database& db, const std::vector<Variant>& read);
+// Deletes the customer `shown`, only while it stands as read; false, nothing
+// deleted, when it changed or went meanwhile.
+bool DeleteCustomer(Database& db, const LoadedCustomer& shown);
 
 // A ticket as the purchase history lists it: the stored values as text, and
 // its invoice as a number.

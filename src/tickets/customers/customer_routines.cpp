@@ -109,10 +109,11 @@ void FindDeliveryCustomer(App& app) {
     step.txtSearch.setText(PhoneSearchText(step.txtSearch.text(), app.state<CoreSettings>().strAreaCode));
     const std::string number = step.txtSearch.text();
     const std::vector<CustomerEntry> matches = ReadCustomersByPhone(db, number);
-    const std::optional<CustomerRecord> found =
+    const std::optional<LoadedCustomer> loaded =
         matches.empty() ? std::nullopt : ReadCustomer(db, matches.front().id);
-    if (found) {
-      step.showFound(matches.front().id, found->read);
+    if (loaded) {
+      const CustomerRecord* found = &loaded->row;
+      step.showFound(loaded);
       step.txtName.setText(found->name);
       step.txtArea.setText(found->area);
       step.txt1.setText(found->phone1);

@@ -172,12 +172,11 @@ void fraCustomerSearch2::cmdSearch_Click() {
   FindDeliveryCustomer(app());
 }
 
-void fraCustomerSearch2::showFound(std::optional<std::int64_t> customerId, std::vector<Variant> read) {
-  foundId_ = customerId;
-  foundRow_ = std::move(read);
-  if (customerId) lblID.setCaption(std::to_string(*customerId));
-  lblFound.setForeColor(customerId ? kFoundBlue : kRed);
-  lblFound.setCaption(customerId ? "CUSTOMER FOUND" : "CUSTOMER NOT FOUND");
+void fraCustomerSearch2::showFound(std::optional<LoadedCustomer> found) {
+  found_ = std::move(found);
+  if (found_) lblID.setCaption(std::to_string(found_->asRead().id));
+  lblFound.setForeColor(found_ ? kFoundBlue : kRed);
+  lblFound.setCaption(found_ ? "CUSTOMER FOUND" : "CUSTOMER NOT FOUND");
 }
 
 void fraCustomerSearch2::chooseType(CustomerSearchType type) {
@@ -252,15 +251,15 @@ void fraCustomerSearch2::cmdNext_Click() {
   fields.credit = "No";
   SaleInProgress& sale = a.state<SaleInProgress>();
   WriteOutcome outcome = WriteOutcome::Stored;
-  const std::vector<Variant> found = foundRow_;
+  const std::optional<LoadedCustomer> found = found_;
   const bool written = a.guard("cmdNext_Click", [&] {
     // The press before, its commit not known, is asked about first by its
     // key: found stored, nothing is sent again.
     WritePlan plan;
     plan.write = [&](Database& db) {
       // The customer found is written only while it stands as shown.
-      if (!foundId_) AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
-      else if (found.empty() || !UpdateCustomer(db, found, fields, CustomerUpdate::Delivery))
+      if (!found) AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
+      else if (!UpdateCustomer(db, *found, fields, CustomerUpdate::Delivery))
         return WriteOutcome::ChangedElsewhere;
       return WriteOutcome::Stored;
     };

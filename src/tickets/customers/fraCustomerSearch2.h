@@ -12,6 +12,7 @@
 #include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "platform/value/variant.h"
+#include "tickets/customers/customer_records.h"
 #include "tickets/customers/fraCustomerSearch.h"
 
 namespace kelvaro {
@@ -68,8 +69,8 @@ class fraCustomerSearch2 : public Form {
 
   // The phone search's outcome: the customer found (his id kept, lblID) in
   // blue "CUSTOMER FOUND", or none in red "CUSTOMER NOT FOUND".
-  // `read`: the customer's row as read, what Next's update rests on.
-  void showFound(std::optional<std::int64_t> customerId, std::vector<Variant> read = {});
+  // `found` as read is what Next's update rests on.
+  void showFound(std::optional<LoadedCustomer> found);
 
   void cmdSearch_Click();
   void cmdCancel_Click();  // Clear
@@ -88,8 +89,7 @@ class fraCustomerSearch2 : public Form {
 
  private:
   void chooseType(CustomerSearchType type);  // Search By Name / Search By Phone
-  std::optional<std::int64_t> foundId_;  // the customer Next updates; none: Next adds one
-  std::vector<Variant> foundRow_;        // its row as read
+  std::optional<LoadedCustomer> found_;  // the customer Next updates, as read; none: Next adds one
   // Next's write whose commit was not known (the link lost with it in
   // flight): asked about by the next Next before anything is sent again.
   WriteKey unsettled_;

@@ -136,14 +136,14 @@ void fraCustomers::lstCustomers_Click() {
   App& a = app();
   const std::int64_t id = lstCustomers.itemData(lstCustomers.listIndex());
   Text4.setText(std::to_string(id));
-  std::optional<CustomerRecord> record;
+  std::optional<LoadedCustomer> record;
   a.guard("lstCustomers_Click", [&] { record = ReadCustomer(MainDatabase(a), id); });
   for (TextBox* box : {&txtArea, &txt1, &txt2, &Text1, &Text2, &Text6, &Text7, &txtCustomer}) box->setText("");
   Combo1.setText("");
   for (TextBox* box : {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4}) box->setText("");
   ShowPurchaseSummary(*this, {});
-  const CustomerRecord r = record.value_or(CustomerRecord{});
-  shownRow_ = r.read;
+  shownRow_ = record;
+  const CustomerRecord r = record ? record->row : CustomerRecord{};
   txtCustomer.setText(r.name);
   lblOldCustomer.setCaption(r.name);
   lblCustDate.setCaption(r.date);
@@ -173,9 +173,9 @@ void fraCustomers::Command3_Click() {
     return;
   }
   // Only while the customer stands as shown.
-  const std::vector<Variant> shown = shownRow_;
+  const std::optional<LoadedCustomer> shown = shownRow_;
   bool stood = true;
-  if (!a.guard("Command3_Click", [&] { stood = shown.empty() || DeleteCustomer(MainDatabase(a), shown); })) return;
+  if (!a.guard("Command3_Click", [&] { stood = !shown || DeleteCustomer(MainDatabase(a), *shown); })) return;
   if (!stood) return showChangedElsewhere();
   LoadCustomerList(a);
   txtCustomer.setFocus();
@@ -184,13 +184,13 @@ void fraCustomers::Command3_Click() {
 
 void fraCustomers::showChangedElsewhere() {
   App& a = app();
-  const Variant id = shownRow_.empty() ? Variant() : shownRow_[0];
+  const std::optional<std::int64_t> id = shownRow_ ? std::optional(shownRow_->asRead().id) : std::nullopt;
   a.dialogs().msgBox("This customer was changed at another terminal while it was shown: nothing was stored. It is "
                      "shown as it now stands.",
                      MsgButtons::OK, "Customer Changed");
   LoadCustomerList(a);
   for (int i = 0; i < lstCustomers.listCount(); ++i)
-    if (!id.isNull() && lstCustomers.itemData(i) == id.toInt64()) return lstCustomers.setListIndex(i);
+    if (id && lstCustomers.itemData(i) == *id) return lstCustomers.setListIndex(i);
 }
 
 void fraCustomers::flxg_Click() {

@@ -102,9 +102,9 @@ class fraCustomers : public Form {
 
  private:
   SaveMode saveMode_ = SaveMode::Update;
-  // The customer shown, its row as read (empty when it was not there): what
-  // the delete rests on.
-  std::vector<Variant> shownRow_;
+  // The customer shown, as read (none when it was not there): what its
+  // update and delete rest on.
+  std::optional<LoadedCustomer> shownRow_;
   // Told that the customer shown changed elsewhere; the directory shown as it
   // stands, the customer selected again while it is there.
   void showChangedElsewhere();

@@ -63,7 +63,8 @@ void fraCustomers::mnuPrint_Click() {
   std::vector<CustomerTicket> tickets;
   a.guard("mnuPrint_Click", [&] {
     Database& db = MainDatabase(a);
-    if (lstCustomers.listIndex() >= 0) r = ReadCustomer(db, id).value_or(CustomerRecord{});
+    if (lstCustomers.listIndex() >= 0)
+      if (std::optional<LoadedCustomer> found = ReadCustomer(db, id)) r = std::move(found->row);
     tickets = ReadCustomerTickets(db, r.name);
   });
   const std::string symbol = a.state<CoreSettings>().strCurrencySymbol;

@@ -51,13 +51,13 @@ void fraCustomers::Command2_Click() {
   whitenEntryBoxes();
   if (!EntryAccepted(*this)) return;
   const CustomerFields fields = FieldsOf(*this);
-  const std::vector<Variant> shown = shownRow_;
+  const std::optional<LoadedCustomer> shown = shownRow_;
   bool changed = false;
   const bool saved = a.guard("Command2_Click", [&] {
     Database& db = MainDatabase(a);
     // Only while the customer stands as shown.
     if (saveMode_ == SaveMode::Update)
-      changed = shown.empty() || !UpdateCustomer(db, shown, fields, CustomerUpdate::Directory);
+      changed = !shown || !UpdateCustomer(db, *shown, fields, CustomerUpdate::Directory);
     else
       AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
   });

@@ -113,6 +113,121 @@ TEST_P(RowDefTest, DeletesOnlyWhileTheRowStandsAsRead) {
   EXPECT_EQ(stored(), "gone");
 }
 
+// Whether the row stands as read, asked by a read of its own: by the same
+// rule as its save's check.
+TEST_P(RowDefTest, TellsWhetherTheRowStandsAsRead) {
+  const struct {
+    const char* what;
+    const char* elsewhere;
+    bool stands;
+  } cases[] = {
+      {"unchanged", nullptr, true},
+      {"a column not read", "UPDATE tblshelf SET Aisle = 'B'", true},
+      {"the same number", "UPDATE tblshelf SET Price = 2.50", true},
+      {"letter case only", "UPDATE tblshelf SET Name = 'cups'", false},
+      {"Null to a value", "UPDATE tblshelf SET Note = ''", false},
+      {"gone", "DELETE FROM tblshelf", false},
+  };
+  std::unique_ptr<Database> other = openAgain();
+  for (const auto& c : cases) {
+    db_->execute("DELETE FROM tblshelf");
+    db_->execute("INSERT INTO tblshelf (id, Name, Code, Price, Note, Aisle) VALUES (1, 'Cups', '007', 2.5, NULL, 'A')");
+    nextOperation();
+    std::optional<RowAsRead<Shelf>> loaded = shelfDef().loadFirst(*db_, "id = ?", {1}, "id");
+    ASSERT_TRUE(loaded) << c.what;
+    if (c.elsewhere) other->execute(c.elsewhere);
+    nextOperation();
+    EXPECT_EQ(shelfDef().stands(*db_, *loaded), c.stands) << c.what;
+  }
+}
+
+// Saved and then saved again from the row as its save stored it: the second
+// save rests on what the first wrote, and on nothing else changed since.
+TEST_P(RowDefTest, SavesAgainOnTheRowAsItsSaveStoredIt) {
+  struct Case {
+    const char* what;
+    std::function<void(Shelf&)> first, second;
+    const char* elsewhere;  // the other terminal's write between the two saves
+    bool saved;
+    const char* after;
+  } cases[] = {
+      {"a column, then another", [](Shelf& r) { r.price = 3; }, [](Shelf& r) { r.code = "8"; }, nullptr, true,
+       "Cups|8|3|Null|A"},
+      {"letter case, then it again", [](Shelf& r) { r.name = "cups"; }, [](Shelf& r) { r.name = "CUPS"; }, nullptr,
+       true, "CUPS|007|2.5|Null|A"},
+      {"Null to a value, then back", [](Shelf& r) { r.note = "top"; }, [](Shelf& r) { r.note.reset(); }, nullptr, true,
+       "Cups|007|2.5|Null|A"},
+      {"the column written, changed elsewhere", [](Shelf& r) { r.price = 3; }, [](Shelf& r) { r.code = "8"; },
+       "UPDATE tblshelf SET Price = 4", false, "Cups|007|4|Null|A"},
+      {"its letter case, elsewhere", [](Shelf& r) { r.name = "Mugs"; }, [](Shelf& r) { r.price = 3; },
+       "UPDATE tblshelf SET Name = 'mugs'", false, "mugs|007|2.5|Null|A"},
+      {"another column, elsewhere", [](Shelf& r) { r.price = 3; }, [](Shelf& r) { r.price = 4; },
+       "UPDATE tblshelf SET Note = 'x'", false, "Cups|007|3|x|A"},
+  };
+  std::unique_ptr<Database> other = openAgain();
+  for (const Case& c : cases) {
+    db_->execute("DELETE FROM tblshelf");
+    db_->execute("INSERT INTO tblshelf (id, Name, Code, Price, Note, Aisle) VALUES (1, 'Cups', '007', 2.5, NULL, 'A')");
+    nextOperation();
+    std::optional<RowAsRead<Shelf>> loaded = shelfDef().loadFirst(*db_, "id = ?", {1}, "id");
+    ASSERT_TRUE(loaded) << c.what;
+    c.first(loaded->row);
+    ASSERT_TRUE(shelfDef().save(*db_, *loaded)) << c.what;
+    RowAsRead<Shelf> stored = shelfDef().saved(*loaded);
+    if (c.elsewhere) other->execute(c.elsewhere);
+    nextOperation();
+    c.second(stored.row);
+    EXPECT_EQ(shelfDef().save(*db_, stored), c.saved) << c.what;
+    nextOperation();
+    EXPECT_EQ(this->stored(), c.after) << c.what;
+  }
+}
+
+// Columns named at run time, one a word of the language ("End"): loaded,
+// changed by name and saved as a definition of its own columns is, only
+// while every column named stands as read; a column not named is not read.
+TEST_P(RowDefTest, SavesAColumnNamedAtRunTimeOnlyWhileTheRowStandsAsRead) {
+  const RowDef<NamedRow> def = NamedRowDef("tblshelf", {"id", "Name", "Note", "End"});
+  db_->execute("ALTER TABLE tblshelf ADD COLUMN \"End\" TEXT");
+  struct Case {
+    const char* what;
+    const char* elsewhere;  // the other terminal's write, between the load and the save
+    const char* column;     // the column changed here
+    const char* value;
+    bool saved;
+    const char* after;  // Name|Note|End|Aisle
+  } cases[] = {
+      {"a word of the language", nullptr, "End", "late", true, "Cups|Null|late|A"},
+      {"Null to a value, here", nullptr, "Note", "top", true, "Cups|top|9|A"},
+      {"a column not named, elsewhere", "UPDATE tblshelf SET Aisle = 'B'", "Name", "Mugs", true, "Mugs|Null|9|B"},
+      {"letter case only, elsewhere", "UPDATE tblshelf SET Name = 'CUPS'", "End", "late", false, "CUPS|Null|9|A"},
+      {"Null to a value, elsewhere", "UPDATE tblshelf SET Note = 'x'", "End", "late", false, "Cups|x|9|A"},
+      {"gone elsewhere", "DELETE FROM tblshelf", "End", "late", false, "gone"},
+  };
+  std::unique_ptr<Database> other = openAgain();
+  for (const Case& c : cases) {
+    db_->execute("DELETE FROM tblshelf");
+    db_->execute("INSERT INTO tblshelf (id, Name, Note, \"End\", Aisle) VALUES (1, 'Cups', NULL, '9', 'A')");
+    nextOperation();
+    std::optional<RowAsRead<NamedRow>> loaded = def.loadFirst(*db_, "id = ?", {1}, "id");
+    ASSERT_TRUE(loaded) << c.what;
+    EXPECT_EQ(loaded->row["End"].toTextOrEmpty(), "9") << c.what;
+    if (c.elsewhere) other->execute(c.elsewhere);
+    nextOperation();
+    loaded->row[c.column] = Variant(std::string(c.value));
+    EXPECT_EQ(def.save(*db_, *loaded), c.saved) << c.what;
+    nextOperation();
+    std::string row = "gone";
+    db_->forEachRow("SELECT Name, Note, \"End\", Aisle FROM tblshelf", {}, [&](const std::vector<Variant>& r) {
+      row.clear();
+      for (const Variant& v : r) row += (row.empty() ? "" : "|") + (v.isNull() ? "Null" : v.toText());
+    });
+    EXPECT_EQ(row, c.after) << c.what;
+  }
+  RowAsRead<NamedRow> loaded = def.fromStored({Variant(std::int64_t{1}), Variant("Cups"), Variant(), Variant("9")});
+  EXPECT_THROW(loaded.row["Aisle"], std::logic_error);
+}
+
 // What a write looks at and writes beside the changed columns: the row's
 // standing before its own transaction, an assignment worked in the statement
 // with the save, and the row as this terminal stored it by a write of its

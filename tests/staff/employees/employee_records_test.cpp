@@ -66,9 +66,14 @@ TEST_F(EmployeeRows, RefusedAddWritesNothing) {
   EXPECT_EQ(text("SELECT count(*) FROM tblemployee"), "1");
 }
 
-// Ann's row as a window read it: her number and name.
-FieldValues AnnAsRead(const char* name = "Ann") {
-  return {{"EmpID", Variant(std::int64_t{7})}, {"Name", Variant(std::string(name))}};
+// Ann's row (7) as a window reads it: her number, name, phone and SSN as
+// stored; her name as `name` when given (read before a rename elsewhere).
+LoadedEmployee AnnAsRead(Database& db, const char* name = nullptr) {
+  const std::optional<QueryRow> row = ReadEmployee(db, 7);
+  FieldValues stored;
+  for (const char* field : {"EmpID", "Name", "Phone", "ssn"}) stored.emplace_back(field, row->field(field));
+  if (name) stored[1].second = Variant(std::string(name));
+  return EmployeeAsRead(stored);
 }
 
 // A refused update (a taken SSN) leaves the renamed schedule and paychecks as they were.
@@ -76,7 +81,7 @@ TEST_F(EmployeeRows, RefusedUpdateWritesNothing) {
   addAnn();
   db().execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (8, 'Bob', '2')");
   db().execute("INSERT INTO tblpaycheck (EmpID, Name, \"Check\") VALUES (7, 'Ann', '100')");
-  EXPECT_THROW(UpdateEmployee(db(), 7, AnnAsRead(),
+  EXPECT_THROW(UpdateEmployee(db(), 7, AnnAsRead(db()),
                               {{"Name", Variant(std::string("Ann B"))}, {"ssn", Variant(std::string("2"))}},
                               {{"Name", Variant(std::string("Ann B"))}}),
                RuntimeError);
@@ -86,7 +91,9 @@ TEST_F(EmployeeRows, RefusedUpdateWritesNothing) {
 
 // An update of an employee deleted meanwhile stores nothing and says so.
 TEST_F(EmployeeRows, UpdateOfAMissingEmployeeStoresNothing) {
-  EXPECT_EQ(UpdateEmployee(db(), 99, {{"EmpID", Variant(std::int64_t{99})}}, {{"Name", Variant(std::string("X"))}},
+  EXPECT_EQ(UpdateEmployee(db(), 99,
+                           EmployeeAsRead({{"EmpID", Variant(std::int64_t{99})}, {"Name", Variant(std::string("W"))}}),
+                           {{"Name", Variant(std::string("X"))}},
                            {{"Name", Variant(std::string("X"))}}),
             EmployeeWrite::Changed);
   EXPECT_EQ(text("SELECT count(*) FROM tblschedule"), "0");
@@ -99,10 +106,10 @@ TEST_F(EmployeeRows, UpdateWritesTheChangedFieldsWhileTheRowStands) {
   addAnn();
   db().execute("UPDATE tblemployee SET Pay = 11, Phone = '555' WHERE EmpID = 7");
   db().execute("INSERT INTO tblpaycheck (EmpID, Name, \"Check\") VALUES (7, 'Ann', '100')");
-  EXPECT_EQ(UpdateEmployee(db(), 7, AnnAsRead("Anne"), {{"Phone", Variant(std::string("777"))}}, {}),
+  EXPECT_EQ(UpdateEmployee(db(), 7, AnnAsRead(db(), "Anne"), {{"Phone", Variant(std::string("777"))}}, {}),
             EmployeeWrite::Changed);
   EXPECT_EQ(text("SELECT Phone FROM tblemployee WHERE EmpID = 7"), "555");
-  EXPECT_EQ(UpdateEmployee(db(), 7, AnnAsRead(), {{"Name", Variant(std::string("Anne"))}},
+  EXPECT_EQ(UpdateEmployee(db(), 7, AnnAsRead(db()), {{"Name", Variant(std::string("Anne"))}},
                            {{"Name", Variant(std::string("Anne"))}}),
             EmployeeWrite::Stored);
   EXPECT_EQ(text("SELECT Name || '|' || Phone || '|' || Pay FROM tblemployee WHERE EmpID = 7"), "Anne|555|11.0");
@@ -120,9 +127,9 @@ TEST_F(EmployeeRows, DeleteRemovesTheEmployeesRowsOnly) {
     db().execute(std::string("INSERT INTO tblpaycheck (EmpID, Name, \"Check\") VALUES (") + empId + ", 'x', 'c" +
                  empId + "')");
   }
-  EXPECT_EQ(DeleteEmployee(db(), 7, AnnAsRead("Anne")).outcome, EmployeeWrite::Changed);
+  EXPECT_EQ(DeleteEmployee(db(), 7, AnnAsRead(db(), "Anne")).outcome, EmployeeWrite::Changed);
   EXPECT_EQ(text("SELECT count(*) FROM tblclock WHERE EmpID = 7"), "1");
-  EXPECT_EQ(DeleteEmployee(db(), 7, AnnAsRead()).outcome, EmployeeWrite::Stored);
+  EXPECT_EQ(DeleteEmployee(db(), 7, AnnAsRead(db())).outcome, EmployeeWrite::Stored);
   for (const char* table : {"tblemployee", "tblschedule", "tblclock", "tblpaycheck"}) {
     EXPECT_EQ(text(std::string("SELECT count(*) FROM ") + table + " WHERE EmpID = 7"), "0") << table;
   }
@@ -171,7 +178,7 @@ TEST_P(EmployeeDeleteBars, DeleteIsRefusedWhileTheDayRestsOnTheEmployee) {
     db.execute("INSERT INTO tblemployee (EmpID, Name) VALUES (7, 'Ann')");
     for (const char* row : c.rows) db.execute(row);
     const std::int64_t shifts = db.scalar("SELECT count(*) FROM tblclock").toInt64();
-    const EmployeeDeletion deletion = DeleteEmployee(db, 7, AnnAsRead());
+    const EmployeeDeletion deletion = DeleteEmployee(db, 7, AnnAsRead(db));
     EXPECT_EQ(deletion.bars, c.bars);
     EXPECT_EQ(deletion.outcome, c.bars.empty() ? EmployeeWrite::Stored : EmployeeWrite::Refused);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM tblemployee").toInt64(), c.bars.empty() ? 0 : 1);

@@ -105,8 +105,8 @@ TEST_F(CustomerWrites, RenameCarriesToTheTickets) {
   const std::int64_t blank = add(" ");
   db().execute("INSERT INTO tblreceipt (Customer) VALUES ('KIM'), ('Lou'), (' ')");
   db().execute("INSERT INTO tblsales (Customer) VALUES ('kim'), (' '), (NULL)");
-  const auto read = [&](std::int64_t id) { return ReadCustomer(db(), id).value().read; };
-  const std::vector<Variant> blankAsRead = read(blank);
+  const auto read = [&](std::int64_t id) { return ReadCustomer(db(), id).value(); };
+  const LoadedCustomer blankAsRead = read(blank);
   CustomerFields f;
   f.name = "Kim Lee";
   EXPECT_TRUE(UpdateCustomer(db(), read(kim), f, CustomerUpdate::Directory));
