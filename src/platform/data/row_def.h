@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,12 +24,13 @@ namespace kelvaro {
 bool SameStoredValue(const Variant& a, const Variant& b);
 
 // A column of the table: its name, the stored value of its member and the
-// member from a stored value.
+// member from a stored value. A name may be made at run time and the
+// functions may hold what they need ("opt7", the seventh of an array).
 template <class T>
 struct RowColumn {
-  const char* name;
-  Variant (*value)(const T& row);
-  void (*load)(T& row, const Variant& stored);
+  std::string name;
+  std::function<Variant(const T& row)> value;
+  std::function<void(T& row, const Variant& stored)> load;
 };
 
 template <class T>
@@ -51,15 +53,13 @@ class RowAsRead {
 template <class T>
 class RowDef {
  public:
-  RowDef(std::string table, std::vector<RowColumn<T>> columns) : table_(std::move(table)), columns_(std::move(columns)) {
-    for (const RowColumn<T>& c : columns_) names_.push_back(c.name);
-  }
+  RowDef(std::string table, std::vector<RowColumn<T>> columns) : table_(std::move(table)), columns_(std::move(columns)) {}
 
   // The column names, the key first ("id, Supplier, ..."), for a statement
   // that reads or inserts them.
   std::string columnList(std::size_t first = 0) const {
     std::string list;
-    for (std::size_t c = first; c < names_.size(); ++c) list += (list.empty() ? "" : ", ") + std::string(names_[c]);
+    for (std::size_t c = first; c < columns_.size(); ++c) list += (list.empty() ? "" : ", ") + columns_[c].name;
     return list;
   }
   // "SELECT <every column> FROM <table> WHERE <where>".
@@ -98,12 +98,18 @@ class RowDef {
   // Writes the changed columns, only while the row stands as read, in a
   // transaction of its own (part of the caller's when one is under way), as
   // UpdateRowAsRead; false, nothing written, when it changed or went.
-  bool save(Database& db, const RowAsRead<T>& loaded) const {
-    return UpdateRowAsRead(db, table_, names_, loaded.stored_, changes(loaded));
+  // `worked`: columns worked in the statement from what stands ("cost =
+  // <the sum of its lines>"), written with the changed ones.
+  bool save(Database& db, const RowAsRead<T>& loaded, const std::vector<ColumnSet>& worked = {}) const {
+    std::vector<ColumnSet> set = changes(loaded);
+    set.insert(set.end(), worked.begin(), worked.end());
+    return UpdateRowAsRead(db, table_, names(), loaded.stored_, set);
   }
+  // Whether some member differs from the row as read.
+  bool changed(const RowAsRead<T>& loaded) const { return !changes(loaded).empty(); }
   // Deletes the row, only while it stands as read, as DeleteRowAsRead.
   bool remove(Database& db, const RowAsRead<T>& loaded) const {
-    return DeleteRowAsRead(db, table_, names_, loaded.stored_);
+    return DeleteRowAsRead(db, table_, names(), loaded.stored_);
   }
 
  private:
@@ -112,14 +118,18 @@ class RowDef {
     std::vector<ColumnSet> set;
     for (std::size_t c = 1; c < columns_.size(); ++c) {
       const Variant now = columns_[c].value(loaded.row);
-      if (!SameStoredValue(now, columns_[c].value(loaded.asRead_))) set.push_back({names_[c] + std::string(" = ?"), {now}});
+      if (!SameStoredValue(now, columns_[c].value(loaded.asRead_))) set.push_back({columns_[c].name + " = ?", {now}});
     }
     return set;
+  }
+  std::vector<const char*> names() const {
+    std::vector<const char*> names;
+    for (const RowColumn<T>& c : columns_) names.push_back(c.name.c_str());
+    return names;
   }
 
   std::string table_;
   std::vector<RowColumn<T>> columns_;
-  std::vector<const char*> names_;
 };
 
 // A row of a list of names: its key and its name (a Null name as empty).
