@@ -105,6 +105,17 @@ class RowDef {
     set.insert(set.end(), worked.begin(), worked.end());
     return UpdateRowAsRead(db, table_, names(), loaded.stored_, set);
   }
+  // The row as its save left it: the changed columns as the row holds them
+  // now, the others as read.
+  RowAsRead<T> saved(const RowAsRead<T>& loaded) const {
+    RowAsRead<T> now = loaded;
+    for (std::size_t c = 1; c < columns_.size(); ++c) {
+      const Variant value = columns_[c].value(loaded.row);
+      if (!SameStoredValue(value, columns_[c].value(loaded.asRead_))) now.stored_[c] = value;
+    }
+    now.asRead_ = now.row;
+    return now;
+  }
   // Whether some member differs from the row as read.
   bool changed(const RowAsRead<T>& loaded) const { return !changes(loaded).empty(); }
   // Deletes the row, only while it stands as read, as DeleteRowAsRead.
