@@ -261,6 +261,12 @@ TEST_P(MenuItemChangedElsewhere, ThePriceRowsAreWrittenOnlyWhileTheyStand) {
        "1|Rare||0.90", kSoup,
        "click fraSubmenu.cmd4\nexpect fraSubmenu.txtPrice(1).Text == \"0.90\"\n"
        "click fraSubmenu.cmd1\nexpect fraSubmenu.txtItem(2).Text == \"\""},
+      {"submenu over a preparation's letter case", kSoupSubmenu, "show fraPlate\nclick fraPlate.cmdSubmenu",
+       "UPDATE tblSubmenu SET Prep1 = 'RARE'", kSubmenuSaved, std::string(kSubmenuAsked) + kSubmenuChanged,
+       "1|RARE||0.75", kSoup, "expect fraSubmenu.txtItem(1).Text == \"RARE\""},
+      {"submenu over a mix given meanwhile", kSoupSubmenu, "show fraPlate\nclick fraPlate.cmdSubmenu",
+       "UPDATE tblSubmenu SET Mix1 = 'Leek'", kSubmenuSaved, std::string(kSubmenuAsked) + kSubmenuChanged,
+       "1|Rare||0.75", kSoup, "expect fraSubmenu.txtItem(2).Text == \"\""},
       {"submenu added meanwhile", "", "show fraPlate\nclick fraPlate.cmdSubmenu", kSoupSubmenu, kSubmenuSaved,
        std::string(kSubmenuAsked) + kSubmenuChanged, "1|Rare||0.75", kSoup,
        "expect fraSubmenu.txtItem(1).Text == \"Rare\""},

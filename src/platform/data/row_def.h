@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 
 namespace kelvaro {
@@ -94,6 +95,13 @@ class RowDef {
     loaded.asRead_ = loaded.row;
     loaded.stored_ = stored;
     return loaded;
+  }
+  // The same from a row read with its columns' names (SELECT *, or a kept
+  // row), each column taken by its name.
+  RowAsRead<T> fromRow(const QueryRow& row) const {
+    std::vector<Variant> stored;
+    for (const RowColumn<T>& c : columns_) stored.push_back(row.field(c.name));
+    return fromStored(stored);
   }
   // Writes the changed columns, only while the row stands as read, in a
   // transaction of its own (part of the caller's when one is under way), as

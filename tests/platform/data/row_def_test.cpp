@@ -171,6 +171,8 @@ TEST_P(RowDefTest, ColumnsNamedAtRunTimeAreReadAndWrittenAsTheirPlaces) {
     nextOperation();
     std::optional<RowAsRead<Rack>> loaded = rackDef().loadFirst(*db_, "id = ?", {1}, "id");
     ASSERT_TRUE(loaded) << c.what;
+    // A row read whole, its columns taken by name, is the same row as read.
+    if (c.elsewhere == nullptr) loaded = rackDef().fromRow(*FirstRow(*db_, "SELECT * FROM tblrack WHERE id = 1"));
     if (c.elsewhere) other->execute(c.elsewhere);
     nextOperation();
     c.edit(loaded->row);
