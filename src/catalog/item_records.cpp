@@ -263,25 +263,23 @@ void QueueLinkedItem(Database& db, const std::string& name, const Variant& unit)
                  "last_insert_rowid())");
 }
 
-std::int64_t SaveRecipeItem(Database& db, const std::string& name) {
+void SaveRecipeItem(Database& db, const std::string& name, const std::optional<ItemPricing>& pricing) {
+  std::int64_t id = 0;
   if (const std::optional<std::int64_t> found = FindItemByName(db, name)) {
+    id = *found;
     const RowWriteReason reason(
         "checks as read in its transaction: the recipe's item found by its name in the same transaction.");
-    db.execute("UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = ?1", {Variant(*found)});
-    return *found;
+    db.execute("UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = ?1", {Variant(id)});
+  } else {
+    db.execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?1, 'lb')", {Variant(name)});
+    id = db.lastInsertId();
+    CopyItemKey(db, id);
   }
-  db.execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?1, 'lb')", {Variant(name)});
-  const std::int64_t id = db.lastInsertId();
-  CopyItemKey(db, id);
-  return id;
-}
-
-void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Variant& unitSpec,
-                    const Variant& unitPrice) {
+  if (!pricing) return;
   const RowWriteReason reason(
-      "checks as read in its transaction: the recipe's item found in the same transaction (SaveRecipeItem).");
+      "checks as read in its transaction: the recipe's item found by its name, or added, in the same transaction.");
   db.execute("UPDATE tblingredlist SET Cost = ?1, UnitSpec = ?2, UnitPrice = ?3 WHERE ID = ?4",
-             {cost, unitSpec, unitPrice, Variant(id)});
+             {pricing->cost, pricing->unitSpec, pricing->unitPrice, Variant(id)});
 }
 
 namespace {

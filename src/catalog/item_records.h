@@ -131,13 +131,14 @@ std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant&
 // its commit), its ID kept on the connection for a write after it to take as
 // kept_ahead().
 void QueueLinkedItem(Database& db, const std::string& name, const Variant& unit);
-// A recipe kept as an item: the item of its name gets Item ID "Rcp" and unit
-// "lb", or is added so (with its key copy); its ID.
-std::int64_t SaveRecipeItem(Database& db, const std::string& name);
 // The item's cost, unit size and unit price.
 struct ItemPricing {
   Variant cost, unitSpec, unitPrice;
 };
+// A recipe kept as an item: the item of its name, found in the transaction
+// under way, gets Item ID "Rcp" and unit "lb" (and the pricing, when one is
+// given), or is added so (with its key copy).
+void SaveRecipeItem(Database& db, const std::string& name, const std::optional<ItemPricing>& pricing);
 // SaveRecipeItem with SetItemPricing queued in the transaction under way (on
 // a server with its commit), on the item of the name as read before it
 // (`found`; none: the item is added, with its key copy).
@@ -147,8 +148,6 @@ void QueueRecipeItem(Database& db, const std::string& name, const std::optional<
 // already, its id not known yet: found by its name, as its read by name
 // finds it.
 void QueueRecipeItemNamed(Database& db, const std::string& name, const std::optional<ItemPricing>& pricing);
-void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Variant& unitSpec,
-                    const Variant& unitPrice);
 // The item goes on the order list (`shop`) or the inventory list; a size is
 // its unit size when it has none. No id: the item the connection's last
 // insert added. On a server it goes with the transaction's commit.

@@ -206,7 +206,7 @@ bool writeLine(Database& db, ItemCostLine line) {
         const NamedColumns counts = convertPack(*stock, line);
         if (!counts.empty()) UpdateInventoryItemAsRead(db, kItemStockColumns, *stock, counts, false);
       }
-    UpdateItem(db, item->id, line.columns);
+    QueueUpdateItemNamed(db, line.name, line.columns);
     return false;
   }
   AddItem(db, newItem(line));

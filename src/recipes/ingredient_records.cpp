@@ -644,18 +644,17 @@ void WriteCostFields(Database& db, std::int64_t recipeId, std::vector<Variant>& 
 // item as read before it (`read`), queued, or with `added` on the item of its
 // name the transaction added; on a file found by its name now.
 void WriteRecipeItem(Database& db, const RecipeItem& item, const CheckedMasterItem* read, bool added = false) {
+  const std::optional<ItemPricing> pricing =
+      item.priced ? std::optional(ItemPricing{Variant(item.cost), Variant(item.unitSpec), Variant(item.unitPrice)})
+                  : std::nullopt;
   if (read) {
-    const std::optional<ItemPricing> pricing =
-        item.priced ? std::optional(ItemPricing{Variant(item.cost), Variant(item.unitSpec), Variant(item.unitPrice)})
-                    : std::nullopt;
     if (added)
       QueueRecipeItemNamed(db, item.name, pricing);
     else
       QueueRecipeItem(db, item.name, read->item, pricing);
     return;
   }
-  const std::int64_t id = SaveRecipeItem(db, item.name);
-  if (item.priced) SetItemPricing(db, id, Variant(item.cost), Variant(item.unitSpec), Variant(item.unitPrice));
+  SaveRecipeItem(db, item.name, pricing);
 }
 
 }  // namespace
