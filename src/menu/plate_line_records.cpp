@@ -288,16 +288,15 @@ std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<co
   std::vector<std::int64_t> unshown;
   for (const PlateToDelete& p : plates)
     if (!p.shown) unshown.push_back(p.id);
-  const std::vector<std::vector<Variant>> read = RowsToDelete(db, unshown);
-  std::vector<std::pair<std::int64_t, const std::vector<Variant>*>> rows;
+  const std::vector<RowToDelete> read = RowsToDelete(db, unshown);
+  std::vector<std::pair<std::int64_t, const RowToDelete*>> rows;
   for (const PlateToDelete& p : plates) {
     if (p.shown) {
       rows.emplace_back(p.id, &*p.shown);
       continue;
     }
-    const auto row = std::find_if(read.begin(), read.end(), [&](const std::vector<Variant>& r) {
-      return r[0].isNumber() && r[0].toInt64() == p.id;
-    });
+    const auto row =
+        std::find_if(read.begin(), read.end(), [&](const RowToDelete& r) { return r.row.asRead().id == p.id; });
     if (row != read.end()) rows.emplace_back(p.id, &*row);
   }
   Database::Transaction t(db);
@@ -308,7 +307,7 @@ std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<co
         "rests on no row read: the lines and the sub-menu rows of the menu item deleted as read with them.");
     QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
     QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
-    pictures.push_back(row->back().toTextOrEmpty());
+    pictures.push_back(row->picture);
   }
   if (readAfter) readAfter(db);
   if (!CommitUnlessChangedMeanwhile(t)) return std::nullopt;

@@ -69,6 +69,13 @@ const Case kCases[] = {
      "expect fraPlate.txtDesc.Text == \"Rich\""},
     {"Save of an item deleted meanwhile", "set fraPlate.txtDesc \"Rich\"\nclick fraPlate.cmdSave",
      "DELETE FROM tblplates WHERE id = 2", "", kChanged, "", ""},
+    // Read letter for letter, a Null as Null.
+    {"Save over the name's letter case", "set fraPlate.txtDesc \"Rich\"\nclick fraPlate.cmdSave",
+     "UPDATE tblplates SET Plate = 'STEW' WHERE id = 2", "", kChanged, "Hot|500|300|0",
+     "expect fraPlate.txtPlateName.Text == \"STEW\"\nexpect fraPlate.txtDesc.Text == \"Hot\""},
+    {"Save over a creator given meanwhile", "set fraPlate.txtDesc \"Rich\"\nclick fraPlate.cmdSave",
+     "UPDATE tblplates SET Creator = 'Ann' WHERE id = 2", "", kChanged, "Hot|500|300|0",
+     "expect fraPlate.txtCreator.Text == \"Ann\""},
     {"Save, nothing meanwhile", "set fraPlate.txtDesc \"Rich\"\nclick fraPlate.cmdSave", "", "", "", "Rich|500|300|0",
      "expect fraPlate.txtDesc.Text == \"Rich\""},
     {"price edit over a reprice", "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"7\"\nclick fraPlate.cmdPrice",
