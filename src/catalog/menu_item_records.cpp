@@ -325,10 +325,9 @@ bool SetWasteAsRead(Database& db, const LoadedRow& loaded, double waste) {
   return writeAsRead(db, edited, worked, {});
 }
 
-void SetCost(Database& db, std::int64_t id, double cost) {
-  const RowWriteReason reason(
-      "checks as read in its transaction: the lines it is the sum of (ChangeLines checks them as read).");
-  QueueWrite(db, "UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
+void QueueCostFromLines(Database& db, std::int64_t id) {
+  const RowWriteReason reason("rests on no row read: the cost worked in the statement from the lines as they stand.");
+  QueueWrite(db, "UPDATE tblplates SET " + costFromLines().assignment + " WHERE id = ?", {id});
 }
 
 bool DeleteAsRead(Database& db, const RowToDelete& shown) {

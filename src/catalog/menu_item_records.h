@@ -134,9 +134,10 @@ void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& fie
                      const std::function<void(Database&)>& readAfter = {});
 // The price edit of a placeholder, its cost the sum of its lines as they stand.
 void SetPlaceholderPrice(Database& db, std::int64_t id, double price);
-// The menu item's cost, inside the transaction that checks as read the
-// lines it is the sum of (ChangeLines).
-void SetCost(Database& db, std::int64_t id, double cost);
+// The menu item's cost worked in the statement from its lines as they
+// stand (a change of them queued before it counted), queued (QueueWrite):
+// what a change of its lines leaves it.
+void QueueCostFromLines(Database& db, std::int64_t id);
 // A listed menu item as the editor loaded it: its id (the key), its text
 // fields (not its date or price: `texts.date` and `texts.price` unused),
 // its price and its waste (none for a Null or a text that is no number),
