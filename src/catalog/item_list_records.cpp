@@ -81,14 +81,6 @@ std::string itemUpdate(const ItemColumns& item, Params& params) {
 
 }  // namespace
 
-bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item) {
-  Params params;
-  const std::string sql = itemUpdate(item, params) + " where ID = ?";
-  params.emplace_back(id);
-  const RowWriteReason reason(kItemUpdateReason);
-  return db.execute(sql, params) > 0;
-}
-
 namespace {
 
 // A window's read columns and values with those of a pack change's stock

@@ -32,9 +32,6 @@ struct ItemColumns {
 // for inside an outer transaction, or once this one's commit answered). A
 // name another item bears (letter case ignored) raises 3022 and adds nothing.
 QueuedInsert AddItem(Database& db, const ItemColumns& item);
-// Rewrites the columns of the item with that ID; false when there is none.
-// 3022 as AddItem when the new name is another item's.
-bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item);
 // The item list's Update of a loaded item: `read` its columns as the list
 // read them, in the order of kItemAsReadColumns; `changed` the columns the
 // user changed (the others Empty); `stock` the stock figures a pack change
@@ -53,8 +50,10 @@ bool UpdateItemAsRead(Database& db, const std::vector<Variant>& read, const Item
 // kInventoryRecordColumns.
 bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read,
                       std::span<const char* const> columns = kItemAsReadColumns);
-// The same rewrite of the first item (by ID) of that name, queued
-// (QueueWrite).
+// The columns of the first item (by ID) of that name rewritten, queued
+// (QueueWrite): the item as its import finds it by its name in the same
+// transaction (on a server read before it and checked to stand with its
+// commit). 3022 as AddItem when the new name is another item's.
 void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColumns& item);
 
 // An item as the receiving tab's item picker lists it, by name.

@@ -4,6 +4,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
@@ -91,7 +92,7 @@ ListRead OfMenuRead(const std::string& menuText, const std::optional<std::string
   ListRead read{"SELECT plate, id FROM tblplates WHERE Menu IS NOT NULL AND instr(lower(Menu), ?1) > 0", {menuText}};
   if (tab) {
     read.sql += " AND quick IS NOT NULL AND lower(trim(quick)) = ?2";
-    read.params.push_back(LCase(Trim(*tab)));
+    read.params.emplace_back(LCase(Trim(*tab)));
   }
   read.sql += kListOrder;
   return read;
@@ -161,10 +162,31 @@ void DeletePlaceholder(Database& db, std::int64_t id) {
   QueueWrite(db, "DELETE FROM tblplates WHERE id = ?", {id});
 }
 
+namespace {
+
+// A menu item's picture path as shown (blank for none): what its picture's
+// writes and its delete rest on.
+struct PlatePicture {
+  std::int64_t id = 0;
+  std::string path;
+};
+const RowDef<PlatePicture>& pictureRow() {
+  static const RowDef<PlatePicture> def(
+      "tblplates", {{"id", [](const PlatePicture& p) { return Variant(p.id); },
+                     [](PlatePicture& p, const Variant& v) { p.id = v.toInt64(); }},
+                    {"coalesce(picturepath, '')", [](const PlatePicture& p) { return Variant(p.path); },
+                     [](PlatePicture& p, const Variant& v) { p.path = v.toTextOrEmpty(); }}});
+  return def;
+}
+RowAsRead<PlatePicture> pictureShown(std::int64_t id, const std::string& shown) {
+  return pictureRow().fromStored({Variant(id), Variant(shown)});
+}
+
+}  // namespace
+
 bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& shown, const std::string& path) {
-  static constexpr const char* kPictureColumns[] = {"id", "coalesce(picturepath, '')"};
-  return UpdateRowAsRead(db, "tblplates", kPictureColumns, {Variant(id), Variant(shown)},
-                         {{"picturepath = ?", {Variant(path)}}});
+  // The path is written as worked, its shown form (blank for none) being no column.
+  return pictureRow().save(db, pictureShown(id, shown), {{"picturepath = ?", {Variant(path)}}});
 }
 
 void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture) {
@@ -184,16 +206,52 @@ const ColumnSet& costFromLines() {
   return set;
 }
 
-// The write of `set` resting on the item as read (and on `alsoStands`), its
-// commit carrying the reads `readAfter` asks for ahead.
-bool writeAsRead(Database& db, const std::vector<Variant>& read, const std::vector<ColumnSet>& set,
+// The editor's text columns and the fields that hold them.
+constexpr std::pair<const char*, std::string PlateRecordFields::*> kTextColumns[] = {
+    {"Plate", &PlateRecordFields::plate},       {"Pizza", &PlateRecordFields::pizza},
+    {"Creator", &PlateRecordFields::creator},   {"category", &PlateRecordFields::category},
+    {"Description", &PlateRecordFields::description}, {"Small", &PlateRecordFields::small},
+    {"Medium", &PlateRecordFields::medium},     {"Regular", &PlateRecordFields::regular},
+    {"Large", &PlateRecordFields::large},       {"XLarge", &PlateRecordFields::xlarge},
+    {"SmallC", &PlateRecordFields::smallC},     {"MediumC", &PlateRecordFields::mediumC},
+    {"RegularC", &PlateRecordFields::regularC}, {"LargeC", &PlateRecordFields::largeC},
+    {"XLargeC", &PlateRecordFields::xlargeC},   {"menuID", &PlateRecordFields::menuId},
+    {"Menu", &PlateRecordFields::menu},         {"quick", &PlateRecordFields::quick},
+    {"Portion", &PlateRecordFields::portion},   {"combo", &PlateRecordFields::combo},
+    {"Tax", &PlateRecordFields::tax}};
+
+RowColumn<PlateRow> figureColumn(const char* name, std::optional<double> PlateRow::*member) {
+  return {name, [member](const PlateRow& r) { return r.*member ? Variant(*(r.*member)) : Variant::null(); },
+          [member](PlateRow& r, const Variant& v) {
+            r.*member = IsNumeric(v) && !v.isEmpty() ? std::optional(CDbl(v)) : std::nullopt;
+          }};
+}
+
+const RowDef<PlateRow>& plateRow() {
+  static const RowDef<PlateRow> def = [] {
+    std::vector<RowColumn<PlateRow>> columns{{"id", [](const PlateRow& r) { return Variant(r.id); },
+                                              [](PlateRow& r, const Variant& v) { r.id = v.toInt64(); }},
+                                             figureColumn("price", &PlateRow::price),
+                                             figureColumn("Waste", &PlateRow::waste)};
+    for (const auto& [name, field] : kTextColumns)
+      columns.push_back({name, [field](const PlateRow& r) { return Variant(r.texts.*field); },
+                         [field](PlateRow& r, const Variant& v) { r.texts.*field = v.toTextOrEmpty(); }});
+    return RowDef<PlateRow>("tblplates", std::move(columns));
+  }();
+  return def;
+}
+
+// The write of `edited` resting on the item as read (and on `alsoStands`),
+// `worked` written with it, its commit carrying the reads `readAfter` asks
+// for ahead.
+bool writeAsRead(Database& db, const LoadedRow& edited, const std::vector<ColumnSet>& worked,
                  const std::function<void(Database&)>& readAfter, const std::optional<AlsoStands>& alsoStands = {}) {
   Database::Transaction t(db);
   // On a file the check runs now, under the write lock.
   if (alsoStands && !QueueCheck(db, alsoStands->sql, alsoStands->params) &&
       db.scalar(alsoStands->sql, alsoStands->params).isNull())
     return false;
-  if (!UpdateRowAsRead(db, "tblplates", kPlateAsReadColumns, read, set)) return false;
+  if (!plateRow().save(db, edited, worked)) return false;
   if (readAfter) readAfter(db);
   return CommitUnlessChangedMeanwhile(t);
 }
@@ -230,70 +288,68 @@ void SetPlaceholderPrice(Database& db, std::int64_t id, double price) {
   db.execute("UPDATE tblplates SET price = ?, " + costFromLines().assignment + " WHERE id = ?", {price, id});
 }
 
-bool SaveChanged(Database& db, const std::vector<Variant>& read, const PlateRecordFields& shown,
-                 const PlateRecordFields& now, const std::function<void(Database&)>& readAfter) {
-  std::vector<ColumnSet> set;
-  const auto text = [&](const char* column, std::string PlateRecordFields::*field) {
-    if (now.*field != shown.*field) set.push_back({std::string(column) + " = ?", {Variant(now.*field)}});
-  };
-  const std::pair<const char*, std::string PlateRecordFields::*> texts[] = {
-      {"Plate", &PlateRecordFields::plate},         {"Pizza", &PlateRecordFields::pizza},
-      {"Creator", &PlateRecordFields::creator},     {"category", &PlateRecordFields::category},
-      {"Description", &PlateRecordFields::description}, {"Small", &PlateRecordFields::small},
-      {"Medium", &PlateRecordFields::medium},       {"Regular", &PlateRecordFields::regular},
-      {"Large", &PlateRecordFields::large},         {"XLarge", &PlateRecordFields::xlarge},
-      {"SmallC", &PlateRecordFields::smallC},       {"MediumC", &PlateRecordFields::mediumC},
-      {"RegularC", &PlateRecordFields::regularC},   {"LargeC", &PlateRecordFields::largeC},
-      {"XLargeC", &PlateRecordFields::xlargeC},     {"menuID", &PlateRecordFields::menuId},
-      {"Menu", &PlateRecordFields::menu},           {"quick", &PlateRecordFields::quick},
-      {"Portion", &PlateRecordFields::portion},     {"combo", &PlateRecordFields::combo},
-      {"Tax", &PlateRecordFields::tax}};
-  for (const auto& [column, field] : texts) text(column, field);
-  if (now.price != shown.price) set.push_back({"price = ?", {Variant(now.price)}});
-  if (!set.empty()) {
-    set.push_back({"Date = ?", {Variant(now.date)}});
-    set.push_back(costFromLines());
+LoadedRow RowAsLoaded(const Database::RowView& row) {
+  std::vector<std::string> names;
+  std::vector<Variant> values;
+  for (int c = 0; c < row.columns(); ++c) {
+    names.emplace_back(row.columnName(c));
+    values.push_back(row[c]);
   }
-  return writeAsRead(db, read, set, readAfter);
+  return plateRow().fromRow(QueryRow(std::move(names), std::move(values)));
 }
 
-bool SetPriceAsRead(Database& db, const std::vector<Variant>& read, double price,
-                    const std::optional<AlsoStands>& alsoStands) {
-  return writeAsRead(db, read, {{"price = ?", {Variant(price)}}, costFromLines()}, {}, alsoStands);
+bool SaveChanged(Database& db, const LoadedRow& loaded, const PlateRecordFields& shown, const PlateRecordFields& now,
+                 const std::function<void(Database&)>& readAfter) {
+  LoadedRow edited = loaded;
+  for (const auto& [column, field] : kTextColumns)
+    if (now.*field != shown.*field) edited.row.texts.*field = now.*field;
+  if (now.price != shown.price) edited.row.price = now.price;
+  std::vector<ColumnSet> worked;
+  if (plateRow().changed(edited)) worked = {{"Date = ?", {Variant(now.date)}}, costFromLines()};
+  return writeAsRead(db, edited, worked, readAfter);
 }
 
-bool SetWasteAsRead(Database& db, const std::vector<Variant>& read, double waste) {
-  std::vector<ColumnSet> set{{"Waste = ?", {Variant(waste)}}};
-  if (waste == 0) set.push_back(costFromLines());
-  return writeAsRead(db, read, set, {});
+bool SetPriceAsRead(Database& db, LoadedRow& loaded, double price, const std::optional<AlsoStands>& alsoStands) {
+  LoadedRow edited = loaded;
+  edited.row.price = price;
+  if (!writeAsRead(db, edited, {costFromLines()}, {}, alsoStands)) return false;
+  loaded = plateRow().saved(edited);
+  return true;
 }
 
-void SetCost(Database& db, std::int64_t id, double cost) {
-  const RowWriteReason reason(
-      "checks as read in its transaction: the lines it is the sum of (ChangeLines checks them as read).");
-  QueueWrite(db, "UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
+bool SetWasteAsRead(Database& db, const LoadedRow& loaded, double waste) {
+  LoadedRow edited = loaded;
+  edited.row.waste = waste;
+  std::vector<ColumnSet> worked;
+  if (waste == 0) worked.push_back(costFromLines());
+  return writeAsRead(db, edited, worked, {});
 }
 
-std::span<const char* const> PlateDeleteColumns() {
-  static const ColumnList list([] {
-    std::vector<std::string> all(std::begin(kPlateAsReadColumns), std::end(kPlateAsReadColumns));
-    all.emplace_back("coalesce(picturepath, '')");
-    return all;
-  }());
-  return list.columns();
+void QueueCostFromLines(Database& db, std::int64_t id) {
+  const RowWriteReason reason("rests on no row read: the cost worked in the statement from the lines as they stand.");
+  QueueWrite(db, "UPDATE tblplates SET " + costFromLines().assignment + " WHERE id = ?", {id});
 }
 
-bool DeleteAsRead(Database& db, const std::vector<Variant>& read) {
-  return DeleteRowAsRead(db, "tblplates", PlateDeleteColumns(), read);
+bool DeleteAsRead(Database& db, const RowToDelete& shown) {
+  Database::Transaction t(db);
+  // The picture as shown, checked alone (nothing of it written).
+  if (!pictureRow().save(db, pictureShown(shown.row.asRead().id, shown.picture))) return false;
+  if (!plateRow().remove(db, shown.row)) return false;
+  return CommitUnlessChangedMeanwhile(t);
 }
 
-std::vector<std::vector<Variant>> RowsToDelete(Database& db, std::span<const std::int64_t> ids) {
+std::vector<RowToDelete> RowsToDelete(Database& db, std::span<const std::int64_t> ids) {
   if (ids.empty()) return {};
-  std::string sql = "SELECT ";
-  for (const char* column : PlateDeleteColumns()) sql += std::string(sql.size() > 7 ? ", " : "") + column;
-  sql += " FROM tblplates WHERE id IN (";
-  for (std::size_t k = 0; k < ids.size(); ++k) sql += (k ? ", " : "") + std::to_string(ids[k]);
-  return ReadRowsAsRead(db, sql + ") ORDER BY id");
+  std::string in;
+  for (std::size_t k = 0; k < ids.size(); ++k) in += (k ? ", " : "") + std::to_string(ids[k]);
+  std::vector<RowToDelete> rows;
+  // Its picture as it stands, then the row's columns.
+  db.forEachRow("SELECT coalesce(picturepath, ''), " + plateRow().columnList() + " FROM tblplates WHERE id IN (" + in +
+                    ") ORDER BY id",
+                {}, [&](const std::vector<Variant>& row) {
+                  rows.push_back({plateRow().fromStored({row.begin() + 1, row.end()}), row[0].toTextOrEmpty()});
+                });
+  return rows;
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "catalog/list_entries.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
 
 namespace kelvaro {
 
@@ -133,23 +134,30 @@ void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& fie
                      const std::function<void(Database&)>& readAfter = {});
 // The price edit of a placeholder, its cost the sum of its lines as they stand.
 void SetPlaceholderPrice(Database& db, std::int64_t id, double price);
-// The menu item's cost, inside the transaction that checks as read the
-// lines it is the sum of (ChangeLines).
-void SetCost(Database& db, std::int64_t id, double cost);
-// A listed menu item as the editor read it: its columns in the order of
-// kPlateAsReadColumns (its id first). The editor's writes of it rest on
-// them: each writes only what the user changed, its cost the sum of its
-// lines as they stand, and only while every column read stands as read;
-// false, nothing written, when the item changed or went meanwhile.
-inline constexpr const char* kPlateAsReadColumns[] = {
-    "id",    "Plate",  "Pizza",   "Creator", "category", "Description", "price", "Small",  "Medium",
-    "Regular", "Large", "XLarge", "SmallC",  "MediumC",  "RegularC",    "LargeC", "XLargeC", "menuID",
-    "Menu",  "quick",  "Portion", "combo",   "Tax",      "Waste"};
-inline constexpr std::size_t kPlateReadPrice = 6, kPlateReadWaste = 23;
+// The menu item's cost worked in the statement from its lines as they
+// stand (a change of them queued before it counted), queued (QueueWrite):
+// what a change of its lines leaves it.
+void QueueCostFromLines(Database& db, std::int64_t id);
+// A listed menu item as the editor loaded it: its id (the key), its text
+// fields (not its date or price: `texts.date` and `texts.price` unused),
+// its price and its waste (none for a Null or a text that is no number),
+// loaded as read. The editor's writes of it rest on it: each writes only
+// what the user changed, its cost the sum of its lines as they stand, and
+// only while every column read stands as read; false, nothing written, when
+// the item changed or went meanwhile.
+struct PlateRow {
+  std::int64_t id = 0;
+  PlateRecordFields texts;
+  std::optional<double> price, waste;
+};
+using LoadedRow = RowAsRead<PlateRow>;
+// The row as a read of the menu item's row (MenuItemRow's, every column)
+// gives it.
+LoadedRow RowAsLoaded(const Database::RowView& row);
 // The Save: the fields of `now` that differ from `shown` (what the editor
 // showed as it loaded the item), with the save's date. `readAfter` as Save's.
-bool SaveChanged(Database& db, const std::vector<Variant>& read, const PlateRecordFields& shown,
-                 const PlateRecordFields& now, const std::function<void(Database&)>& readAfter = {});
+bool SaveChanged(Database& db, const LoadedRow& loaded, const PlateRecordFields& shown, const PlateRecordFields& now,
+                 const std::function<void(Database&)>& readAfter = {});
 // A SELECT a write also rests on, with its values: it must give a row
 // under the write's lock (on a server with the commit).
 struct AlsoStands {
@@ -158,21 +166,26 @@ struct AlsoStands {
 };
 // The price edit, and the waste edit (with a waste of 0 the cost too). A
 // price worked from what the editor read beside the row (its lines' cost)
-// is written only while that stands too (`alsoStands`).
-bool SetPriceAsRead(Database& db, const std::vector<Variant>& read, double price,
+// is written only while that stands too (`alsoStands`). The price edit's
+// `loaded` becomes the row as written.
+bool SetPriceAsRead(Database& db, LoadedRow& loaded, double price,
                     const std::optional<AlsoStands>& alsoStands = std::nullopt);
-bool SetWasteAsRead(Database& db, const std::vector<Variant>& read, double waste);
-// A menu item deleted by the editor, only while it stands as read: `read`
-// its columns in the order of PlateDeleteColumns, kPlateAsReadColumns and
-// then its picture path (blank for none). Its lines and sub-menus are the
-// menu's to delete in the same transaction. False, nothing deleted, when it
-// changed or went meanwhile (inside the caller's transaction a server
-// raises kChangedMeanwhile with its next exchange instead).
-std::span<const char* const> PlateDeleteColumns();
-bool DeleteAsRead(Database& db, const std::vector<Variant>& read);
-// The rows of those menu items as they stand, for DeleteAsRead (an id no
-// row has gives none).
-std::vector<std::vector<Variant>> RowsToDelete(Database& db, std::span<const std::int64_t> ids);
+bool SetWasteAsRead(Database& db, const LoadedRow& loaded, double waste);
+// A menu item as the editor deletes it: its row as loaded and the picture
+// path it was shown with (blank for none).
+struct RowToDelete {
+  LoadedRow row;
+  std::string picture;
+};
+// The menu item deleted, only while its row and its picture stand as read.
+// Its lines and sub-menus are the menu's to delete in the same transaction.
+// False, nothing deleted, when it changed or went meanwhile (inside the
+// caller's transaction a server raises kChangedMeanwhile with its next
+// exchange instead).
+bool DeleteAsRead(Database& db, const RowToDelete& shown);
+// The rows of those menu items as they stand, for DeleteAsRead, by id (an
+// id no row has gives none).
+std::vector<RowToDelete> RowsToDelete(Database& db, std::span<const std::int64_t> ids);
 // A new menu item of the copy's fields with its id2 set to its id, queued to
 // go with the transaction's commit; a taken name raises the duplicate-key
 // error (on a server with the commit).

@@ -127,11 +127,11 @@ void fraCombo::List1_Click() {
     const auto meal = combos::Record(MainDatabase(a), List1.itemData(picked));
     shownPosition_ = picked;
     if (!meal) return;
-    Text3.setText(meal->fields.name);
-    txtPrice.setText(meal->price);
-    txtCost.setText(meal->fields.cost.value_or(""));
-    for (int i = 0; i < 24; ++i) Combo1(i + 1).setText(meal->fields.options[i]);
-    read_ = meal->read;
+    Text3.setText(meal->row.fields.name);
+    txtPrice.setText(meal->row.price);
+    txtCost.setText(meal->row.fields.cost.value_or(""));
+    for (int i = 0; i < 24; ++i) Combo1(i + 1).setText(meal->row.fields.options[i]);
+    read_ = meal;
   });
 }
 
@@ -201,7 +201,12 @@ void fraCombo::Command2_Click() {
     } else {
       // Written only while the meal stands as it was shown.
       try {
-        stood = read_ && combos::UpdateAsRead(db, *read_, fields);
+        stood = false;
+        if (read_) {
+          combos::LoadedCombo edited = *read_;
+          edited.row.fields = fields;
+          stood = combos::UpdateAsRead(db, edited);
+        }
       } catch (const RuntimeError& e) {
         if (e.number() != err::kDuplicateKey) throw;
         a.dialogs().msgBox(kNameTaken, MsgButtons::OK, "Duplicate Name");
@@ -233,7 +238,7 @@ void fraCombo::Command2_Click() {
 // listed, else the entry at its position.
 void fraCombo::showChangedElsewhere() {
   App& a = app();
-  const std::optional<std::int64_t> id = read_ ? std::optional(read_->front().toInt64()) : std::nullopt;
+  const std::optional<std::int64_t> id = read_ ? std::optional(read_->asRead().id) : std::nullopt;
   a.dialogs().msgBox("This combination meal was changed at another terminal while it was shown: nothing was stored. "
                      "It is shown as it now stands.",
                      MsgButtons::OK, "Combination Meal Changed");
@@ -256,7 +261,7 @@ void fraCombo::Command3_Click() {
   blankOptions();
   Text3.setText("");
   // Only while the meal stands as it was shown.
-  const bool shownPicked = read_ && read_->front().toInt64() == List1.itemData(picked);
+  const bool shownPicked = read_ && read_->asRead().id == List1.itemData(picked);
   bool stood = true;
   const bool deleted =
       a.guardSave("Command3_Click", [&] { stood = shownPicked && combos::DeleteAsRead(MainDatabase(a), *read_); });

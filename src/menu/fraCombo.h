@@ -69,7 +69,7 @@ class fraCombo : public Form {
   void showChangedElsewhere();
 
   SaveMode saveMode_ = SaveMode::Add;
-  std::optional<std::vector<Variant>> read_;  // the meal shown, as read
+  std::optional<combos::LoadedCombo> read_;  // the meal shown, as read
   int shownPosition_ = 0;  // the list position of the meal last shown
 };
 

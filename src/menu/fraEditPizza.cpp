@@ -101,8 +101,8 @@ void fraEditPizza::loadRow() {
   const auto row = pizza::First(MainDatabase(app()));
   if (!row) return;
   const auto boxes = moneyBoxes();
-  for (std::size_t i = 0; i < row->fields.size(); ++i) {
-    const std::string& value = row->fields[i].second;
+  for (std::size_t i = 0; i < row->row.fields.size(); ++i) {
+    const std::string& value = row->row.fields[i];
     if (i < 20)
       boxes[i]->setText(value.empty() ? "" : MoneyText(value));
     else if (i < 30)
@@ -110,16 +110,16 @@ void fraEditPizza::loadRow() {
     else
       txtTop(static_cast<int>(i) - 29).setText(UCase(value));
   }
-  read_ = row->read;
-  lblID.setCaption(std::to_string(row->id));
+  lblID.setCaption(std::to_string(row->row.id));
+  read_ = row;
 }
 
 pizza::Fields fraEditPizza::boxFields() {
   const auto boxes = moneyBoxes();
   pizza::Fields fields;
-  for (std::size_t i = 0; i < 20; ++i) fields.emplace_back(pizza::AmountFields()[i], NumberText(boxes[i]->text()));
-  for (int i = 1; i <= 10; ++i) fields.emplace_back("Prep" + std::to_string(i), txtPrep(i).text());
-  for (int i = 1; i <= 20; ++i) fields.emplace_back("Item" + std::to_string(i), txtTop(i).text());
+  for (std::size_t i = 0; i < 20; ++i) fields[i] = NumberText(boxes[i]->text());
+  for (int i = 1; i <= 10; ++i) fields[19 + i] = txtPrep(i).text();
+  for (int i = 1; i <= 20; ++i) fields[29 + i] = txtTop(i).text();
   return fields;
 }
 
@@ -142,10 +142,11 @@ void fraEditPizza::cmdOk_Click() {
       const MoneySign sign = price ? MoneySign::NotNegative : MoneySign::Either;
       if (!AcceptMoneyEntries(a, {{boxes[i], price ? "Price" : "Cost", sign}})) return;
     }
-    const pizza::Fields fields = boxFields();
+    pizza::LoadedPizza edited = *read_;
+    edited.row.fields = boxFields();
     bool stood = true;
     // A save that failed keeps the window open with what was typed in it.
-    if (!a.guardSave("cmdOk_Click", [&] { stood = pizza::SaveAsRead(MainDatabase(a), *read_, fields); }))
+    if (!a.guardSave("cmdOk_Click", [&] { stood = pizza::SaveAsRead(MainDatabase(a), edited); }))
       return;
     if (!stood) {
       a.guard("cmdOk_Click", [&] { loadRow(); });

@@ -53,7 +53,7 @@ class fraEditPizza : public Form {
   // The fields as OK writes them from the boxes.
   pizza::Fields boxFields();
 
-  std::optional<std::vector<Variant>> read_;  // the row shown, as read
+  std::optional<pizza::LoadedPizza> read_;  // the row shown, as read
 };
 
 }  // namespace kelvaro

@@ -133,7 +133,7 @@ void fraMenuName::clearChoice() {
 
 void fraMenuName::showCaptions(std::int64_t menuId) {
   shown_ = menus::Captions(MainDatabase(app()), menuId);
-  for (int k = 0; k < 16; ++k) txtMenuName(k).setText(shown_ ? shown_->captions[k] : "");
+  for (int k = 0; k < 16; ++k) txtMenuName(k).setText(shown_ ? shown_->row.captions[k] : "");
   showChoice(menuId, shown_ ? Row::Edit : Row::New);
 }
 

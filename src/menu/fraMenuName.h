@@ -61,7 +61,7 @@ class fraMenuName : public Form {
 
   std::int64_t menuId_ = 0;
   Row row_ = Row::None;
-  std::optional<menus::TabRow> shown_;  // the chosen menu's row as shown (Row::Edit)
+  std::optional<menus::LoadedTabs> shown_;  // the chosen menu's row as shown (Row::Edit)
 };
 
 }  // namespace kelvaro

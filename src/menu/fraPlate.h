@@ -351,11 +351,11 @@ class fraPlate : public Form {
   std::optional<long long> priceCents_;  // the plate's price as lblViewPrice shows it, in cents
   double waste_ = 0;                     // the plate's waste percent
   std::string menuId_;                   // the plate's menu id, as lblMenuID shows it
-  // A listed plate as last loaded: its row as read (kPlateAsReadColumns)
-  // and the fields the window showed from it, what its writes rest on; by
-  // id, each plate loaded (a delete of several rests on them).
+  // A listed plate as last loaded: its row as read and the fields the
+  // window showed from it, what its writes rest on; by id, each plate
+  // loaded (a delete of several rests on them).
   struct LoadedPlate {
-    std::vector<Variant> read;
+    plates::LoadedRow read;
     PlateRecordFields shown;
     std::vector<PlateLine> lines;  // as the lines' cost shown rests on them
   };

@@ -28,10 +28,8 @@ bool fraPlate::deletePlatesOf(Database& db, const std::vector<std::int64_t>& ids
   for (const std::int64_t id : ids) {
     plates::PlateToDelete plate{id, std::nullopt};
     const auto picture = shownPictures_.find(id);
-    if (const LoadedPlate* loaded = loadedPlate(id); loaded && picture != shownPictures_.end()) {
-      plate.shown = loaded->read;
-      plate.shown->emplace_back(picture->second);
-    }
+    if (const LoadedPlate* loaded = loadedPlate(id); loaded && picture != shownPictures_.end())
+      plate.shown = plates::RowToDelete{loaded->read, picture->second};
     deleted.push_back(std::move(plate));
   }
   const std::optional<std::vector<std::string>> stored = plates::DeleteWithAll(db, deleted, readAfter);

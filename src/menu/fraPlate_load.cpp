@@ -78,7 +78,7 @@ constexpr PlateField kFirstPortion = kSmall, kFirstPortionCost = kSmallC;
 struct PlateRecord {
   std::array<std::string, kPrice> text;  // the fields before kPrice
   Variant price, cost;
-  std::vector<Variant> asRead;  // kPlateAsReadColumns
+  plates::LoadedRow asRead;
 };
 
 std::optional<PlateRecord> ReadPlateRecord(Database& db, std::int64_t id) {
@@ -87,10 +87,6 @@ std::optional<PlateRecord> ReadPlateRecord(Database& db, std::int64_t id) {
                                    "regularc", "largec",   "xlargec",     "menu",     "menuid",  "picturepath",
                                    "tax",      "combo",    "pizza",       "portion",  "waste",   "price",
                                    "cost"};
-  static const FieldColumns asRead{"id",       "plate",  "pizza",   "creator", "category", "description",
-                                   "price",    "small",  "medium",  "regular", "large",    "xlarge",
-                                   "smallc",   "mediumc", "regularc", "largec", "xlargec", "menuid",
-                                   "menu",     "quick",  "portion", "combo",   "tax",      "waste"};
   std::optional<PlateRecord> record;
   ReadMenuItemRow(db, id, [&](const Database::RowView& row) {
     const std::vector<int> columns = fields.of(row);
@@ -98,7 +94,7 @@ std::optional<PlateRecord> ReadPlateRecord(Database& db, std::int64_t id) {
     for (int f = 0; f < kPrice; ++f) r.text[static_cast<std::size_t>(f)] = CellText(row, columns[static_cast<std::size_t>(f)]);
     r.price = row[columns[kPrice]];
     r.cost = row[columns[kCost]];
-    for (const int c : asRead.of(row)) r.asRead.push_back(row[c]);
+    r.asRead = plates::RowAsLoaded(row);
   });
   return record;
 }

@@ -148,10 +148,7 @@ void fraPlate::writePrice(std::string typed, bool fromLinesCost) {
                                                    : std::nullopt))
       return ShowPlateChangedElsewhere();
     showPriceAndWaste(decimal::toCents(price), waste_);
-    if (loaded) {  // what this terminal stored is what it read
-      loaded->read[plates::kPlateReadPrice] = Variant(price);
-      loaded->shown.price = windowFields().price;
-    }
+    if (loaded) loaded->shown.price = windowFields().price;  // what this terminal stored is what it read
     txtValue.setText("");
     if (price > 0 && cost > 0) {
       Font underlined = lblCostP.font();

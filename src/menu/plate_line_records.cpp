@@ -5,13 +5,10 @@
 #include <utility>
 
 #include "catalog/menu_item_records.h"
-#include "core/text_helpers.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
-#include "platform/value/decimal.h"
-#include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
@@ -78,12 +75,6 @@ std::string LineAssignments(const PlateLineFields& f, Params& params) {
   return sql;
 }
 
-const Variant* FieldValue(const PlateLineFields& f, std::string_view name) {
-  for (const auto& [field, value] : f.values)
-    if (field == name) return &value;
-  return nullptr;
-}
-
 // The columns of kLines a change rests on, compared as read.
 constexpr const char* kLineColumns[] = {"id", "Quantity", "Unit", "item", "cost", "ingredid", "ACost"};
 
@@ -99,27 +90,6 @@ std::string LinesStandSql(const std::vector<PlateLine>& lines, std::int64_t plat
   values.insert(values.end(), {Variant(plateId), count, count});
   return "SELECT 1 FROM (SELECT count(*) AS Lines, count(CASE WHEN " + (same.empty() ? std::string("1 = 0") : same) +
          " THEN 1 END) AS Same FROM tblplateitems WHERE PlateID = ?) c WHERE c.Lines = ? AND c.Same = ?";
-}
-
-// The plate's total cost with the change: the lines' costs as shown, added
-// in the lines' order (the new line last), as the editor adds them.
-std::optional<double> TotalWith(const std::vector<PlateLine>& lines, const LineChange& change) {
-  std::optional<double> total;
-  const auto add = [&](const Variant& cost) {
-    if (const std::optional<double> number = MoneyFigureOf(cost).number) total = total.value_or(0) + *number;
-  };
-  const bool onLine = change.kind == LineChange::Kind::Update || change.kind == LineChange::Kind::Delete;
-  for (const PlateLine& line : lines) {
-    const bool changed = onLine && line.id.isNumber() && line.id.toInt64() == change.lineId;
-    if (changed && change.kind == LineChange::Kind::Delete) continue;
-    const Variant* cost = changed ? FieldValue(change.fields, "cost") : nullptr;
-    add(cost ? *cost : line.cost);
-  }
-  if (change.kind == LineChange::Kind::Add) {
-    const Variant* cost = FieldValue(change.fields, "cost");
-    add(cost ? *cost : Variant::null());
-  }
-  return total;
 }
 
 // The change's writes, queued to go with the commit.
@@ -288,16 +258,15 @@ std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<co
   std::vector<std::int64_t> unshown;
   for (const PlateToDelete& p : plates)
     if (!p.shown) unshown.push_back(p.id);
-  const std::vector<std::vector<Variant>> read = RowsToDelete(db, unshown);
-  std::vector<std::pair<std::int64_t, const std::vector<Variant>*>> rows;
+  const std::vector<RowToDelete> read = RowsToDelete(db, unshown);
+  std::vector<std::pair<std::int64_t, const RowToDelete*>> rows;
   for (const PlateToDelete& p : plates) {
     if (p.shown) {
       rows.emplace_back(p.id, &*p.shown);
       continue;
     }
-    const auto row = std::find_if(read.begin(), read.end(), [&](const std::vector<Variant>& r) {
-      return r[0].isNumber() && r[0].toInt64() == p.id;
-    });
+    const auto row =
+        std::find_if(read.begin(), read.end(), [&](const RowToDelete& r) { return r.row.asRead().id == p.id; });
     if (row != read.end()) rows.emplace_back(p.id, &*row);
   }
   Database::Transaction t(db);
@@ -308,7 +277,7 @@ std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<co
         "rests on no row read: the lines and the sub-menu rows of the menu item deleted as read with them.");
     QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
     QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
-    pictures.push_back(row->back().toTextOrEmpty());
+    pictures.push_back(row->picture);
   }
   if (readAfter) readAfter(db);
   if (!CommitUnlessChangedMeanwhile(t)) return std::nullopt;
@@ -376,10 +345,7 @@ bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterI
     OpenAfterReads(db, t, checks);
     if (with.writes) with.writes(db);
     QueueChange(db, plateId, *made);
-    if (plateId != 0) {
-      const std::optional<double> total = TotalWith(read.lines, *made);
-      SetCost(db, plateId, total ? static_cast<double>(decimal::toCents(*total)) / 100 : 0);
-    }
+    if (plateId != 0) QueueCostFromLines(db, plateId);
     Prefetch(db, kLines, {Variant(plateId)});
     t->commit();
   });

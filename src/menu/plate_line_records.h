@@ -52,11 +52,10 @@ bool HasLines(Database& db, std::int64_t plateId);
 void PrefetchPlate(Database& db, std::int64_t plateId);
 // The placeholder of an adding cycle and its item lines, in one transaction.
 void DeletePlaceholderWithLines(Database& db, std::int64_t id);
-// A menu item to delete, with its row as the editor read it (in the order
-// of PlateDeleteColumns), when it did.
+// A menu item to delete, with its row as the editor read it, when it did.
 struct PlateToDelete {
   std::int64_t id = 0;
-  std::optional<std::vector<Variant>> shown;
+  std::optional<RowToDelete> shown;
 };
 // Menu items, each with its item lines and every sub-menu row it owns, in
 // one transaction, each only while it stands as read: as the editor shows

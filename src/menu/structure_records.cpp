@@ -6,7 +6,6 @@
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
 #include "platform/data/row_def.h"
-#include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -88,33 +87,30 @@ bool Delete(Database& db, const std::vector<Variant>& listed) {
   return menuRow().remove(db, menuRow().fromStored(listed));
 }
 
-std::span<const char* const> TabColumns() {
-  static const ColumnList list([] {
-    std::vector<std::string> all{"ID"};
-    for (int k = 1; k <= 16; ++k) all.push_back("Menu" + std::to_string(k));
-    return all;
-  }());
-  return list.columns();
+namespace {
+const RowDef<TabRow>& tabRow() {
+  static const RowDef<TabRow> def = [] {
+    std::vector<RowColumn<TabRow>> columns{{"ID", [](const TabRow& r) { return Variant(r.id); },
+                                            [](TabRow& r, const Variant& v) { r.id = v.toInt64(); }}};
+    for (std::size_t k = 0; k < std::tuple_size_v<TabCaptions>; ++k)
+      columns.push_back({"Menu" + std::to_string(k + 1), [k](const TabRow& r) { return Variant(r.captions[k]); },
+                         [k](TabRow& r, const Variant& v) { r.captions[k] = Text(v); }});
+    return RowDef<TabRow>("tblMenuTab", std::move(columns));
+  }();
+  return def;
+}
+}  // namespace
+
+std::optional<LoadedTabs> Captions(Database& db, std::int64_t menuId) {
+  return tabRow().loadFirst(db, "Category = ?", {menuId}, "ID");
 }
 
-std::optional<TabRow> Captions(Database& db, std::int64_t menuId) {
-  auto row = FirstRow(db, "SELECT * FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1", {menuId});
-  if (!row) return std::nullopt;
-  TabRow tabs;
-  for (const char* column : TabColumns()) tabs.read.push_back(row->field(column));
-  for (int k = 0; k < 16; ++k) tabs.captions[k] = Text(tabs.read[k + 1]);
-  return tabs;
-}
-
-bool SaveCaptions(Database& db, std::int64_t menuId, std::optional<TabRow>& shown, const TabCaptions& now) {
+bool SaveCaptions(Database& db, std::int64_t menuId, std::optional<LoadedTabs>& shown, const TabCaptions& now) {
   if (shown) {
-    std::vector<ColumnSet> set;
-    for (int k = 0; k < 16; ++k)
-      if (now[k] != shown->captions[k]) set.push_back({"Menu" + std::to_string(k + 1) + " = ?", {Variant(now[k])}});
-    if (!UpdateRowAsRead(db, "tblMenuTab", TabColumns(), shown->read, set)) return false;
-    for (int k = 0; k < 16; ++k)
-      if (now[k] != shown->captions[k]) shown->read[k + 1] = Variant(now[k]);
-    shown->captions = now;
+    LoadedTabs edited = *shown;
+    edited.row.captions = now;
+    if (!tabRow().save(db, edited)) return false;
+    shown = tabRow().saved(edited);
     return true;
   }
   // The menu's tab row made with the captions while it has none, named as
@@ -135,10 +131,7 @@ bool SaveCaptions(Database& db, std::int64_t menuId, std::optional<TabRow>& show
   t.commit();
   const std::optional<std::int64_t> id = added.id();
   if (!id) return false;
-  TabRow& stored = shown.emplace();
-  stored.captions = now;
-  stored.read.emplace_back(*id);
-  for (const std::string& caption : now) stored.read.emplace_back(caption);
+  shown = tabRow().fromStored(tabRow().values({*id, now}));
   return true;
 }
 
@@ -146,26 +139,28 @@ bool SaveCaptions(Database& db, std::int64_t menuId, std::optional<TabRow>& show
 
 namespace combos {
 
-std::span<const char* const> ColumnsAsRead() {
-  static const ColumnList list([] {
-    std::vector<std::string> all{"id", "combo", "Cost", "Price"};
-    for (int i = 1; i <= 24; ++i) all.push_back("opt" + std::to_string(i));
-    return all;
-  }());
-  return list.columns();
+namespace {
+const RowDef<ComboRow>& comboRow() {
+  static const RowDef<ComboRow> def = [] {
+    std::vector<RowColumn<ComboRow>> columns{
+        {"id", [](const ComboRow& r) { return Variant(r.id); },
+         [](ComboRow& r, const Variant& v) { r.id = v.toInt64(); }},
+        {"combo", [](const ComboRow& r) { return Variant(r.fields.name); },
+         [](ComboRow& r, const Variant& v) { r.fields.name = Text(v); }},
+        {"Cost", [](const ComboRow& r) { return Variant(r.fields.cost.value_or("")); },
+         [](ComboRow& r, const Variant& v) { r.fields.cost = Text(v); }},
+        {"Price", [](const ComboRow& r) { return Variant(r.price); },
+         [](ComboRow& r, const Variant& v) { r.price = Text(v); }}};
+    for (std::size_t i = 0; i < std::tuple_size_v<decltype(ComboFields::options)>; ++i)
+      columns.push_back({"opt" + std::to_string(i + 1), [i](const ComboRow& r) { return Variant(r.fields.options[i]); },
+                         [i](ComboRow& r, const Variant& v) { r.fields.options[i] = Text(v); }});
+    return RowDef<ComboRow>("tblcombo", std::move(columns));
+  }();
+  return def;
 }
+}  // namespace
 
-std::optional<ComboRecord> Record(Database& db, std::int64_t id) {
-  auto row = FirstRow(db, "SELECT * FROM tblcombo WHERE id = ?", {id});
-  if (!row) return std::nullopt;
-  ComboRecord meal;
-  for (const char* column : ColumnsAsRead()) meal.read.push_back(row->field(column));
-  meal.fields.name = Text(row->field("combo"));
-  meal.fields.cost = Text(row->field("Cost"));
-  for (int i = 0; i < 24; ++i) meal.fields.options[i] = Text(row->field("opt" + std::to_string(i + 1)));
-  meal.price = Text(row->field("Price"));
-  return meal;
-}
+std::optional<LoadedCombo> Record(Database& db, std::int64_t id) { return comboRow().loadFirst(db, "id = ?", {id}, "id"); }
 
 namespace {
 
@@ -187,60 +182,35 @@ std::int64_t Add(Database& db, const ComboFields& f) {
   return db.lastInsertId();
 }
 
-bool UpdateAsRead(Database& db, const std::vector<Variant>& read, const ComboFields& now) {
-  // The read columns: id, combo, Cost, Price, then the options.
-  std::vector<ColumnSet> set;
-  SetWhereDiffers(set, "combo", read[1], Variant(now.name));
-  if (now.cost) SetWhereDiffers(set, "Cost", read[2], Variant(*now.cost));
-  for (std::size_t i = 0; i < now.options.size(); ++i)
-    SetWhereDiffers(set, "opt" + std::to_string(i + 1), read[4 + i], Variant(now.options[i]));
-  return UpdateRowAsRead(db, "tblcombo", ColumnsAsRead(), read, set);
-}
+bool UpdateAsRead(Database& db, const LoadedCombo& shown) { return comboRow().save(db, shown); }
 
-bool DeleteAsRead(Database& db, const std::vector<Variant>& read) {
-  return DeleteRowAsRead(db, "tblcombo", ColumnsAsRead(), read);
-}
+bool DeleteAsRead(Database& db, const LoadedCombo& shown) { return comboRow().remove(db, shown); }
 
 }  // namespace combos
 
 namespace pizza {
 
-const std::vector<std::string>& AmountFields() {
-  static const std::vector<std::string> names = {
-      "Sml",  "Med",  "Reg",  "Lrg",  "Xlg",  "HSml",  "HMed",  "HReg",  "HLrg",  "HXlg",
-      "SmlC", "MedC", "RegC", "LrgC", "XlgC", "HSmlC", "HMedC", "HRegC", "HLrgC", "HXlgC"};
-  return names;
+namespace {
+const RowDef<PizzaRow>& pizzaRow() {
+  static const RowDef<PizzaRow> def = [] {
+    std::vector<std::string> names = {"Sml",  "Med",  "Reg",  "Lrg",  "Xlg",  "HSml",  "HMed",  "HReg",  "HLrg",  "HXlg",
+                                      "SmlC", "MedC", "RegC", "LrgC", "XlgC", "HSmlC", "HMedC", "HRegC", "HLrgC", "HXlgC"};
+    for (int i = 1; i <= 10; ++i) names.push_back("Prep" + std::to_string(i));
+    for (int i = 1; i <= 20; ++i) names.push_back("Item" + std::to_string(i));
+    std::vector<RowColumn<PizzaRow>> columns{{"ID", [](const PizzaRow& r) { return Variant(r.id); },
+                                              [](PizzaRow& r, const Variant& v) { r.id = v.toInt64(); }}};
+    for (std::size_t k = 0; k < names.size(); ++k)
+      columns.push_back({names[k], [k](const PizzaRow& r) { return Variant(r.fields.at(k)); },
+                         [k](PizzaRow& r, const Variant& v) { r.fields.at(k) = Text(v); }});
+    return RowDef<PizzaRow>("tblPizza", std::move(columns));
+  }();
+  return def;
 }
+}  // namespace
 
-std::span<const char* const> ColumnsAsRead() {
-  static const ColumnList list([] {
-    std::vector<std::string> all{"ID"};
-    for (const std::string& name : AmountFields()) all.push_back(name);
-    for (int i = 1; i <= 10; ++i) all.push_back("Prep" + std::to_string(i));
-    for (int i = 1; i <= 20; ++i) all.push_back("Item" + std::to_string(i));
-    return all;
-  }());
-  return list.columns();
-}
+std::optional<LoadedPizza> First(Database& db) { return pizzaRow().loadFirst(db, "1 = 1", {}, "ID"); }
 
-std::optional<PizzaRow> First(Database& db) {
-  auto row = FirstRow(db, "SELECT * FROM tblPizza ORDER BY ID LIMIT 1");
-  if (!row) return std::nullopt;
-  PizzaRow pizza;
-  pizza.id = row->field("ID").isNull() ? 0 : CLng(row->field("ID"));
-  for (const char* column : ColumnsAsRead()) {
-    pizza.read.push_back(row->field(column));
-    if (pizza.read.size() > 1) pizza.fields.emplace_back(column, Text(pizza.read.back()));
-  }
-  return pizza;
-}
-
-bool SaveAsRead(Database& db, const std::vector<Variant>& read, const Fields& now) {
-  std::vector<ColumnSet> set;
-  for (std::size_t i = 0; i < now.size(); ++i)
-    SetWhereDiffers(set, quoteIdentifier(now[i].first), read[i + 1], Variant(now[i].second));
-  return UpdateRowAsRead(db, "tblPizza", ColumnsAsRead(), read, set);
-}
+bool SaveAsRead(Database& db, const LoadedPizza& shown) { return pizzaRow().save(db, shown); }
 
 }  // namespace pizza
 

@@ -6,12 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "menu/plate_line_records.h"
+#include "platform/data/row_def.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -36,21 +36,21 @@ bool Rename(Database& db, const std::vector<Variant>& listed, const std::string&
 bool Delete(Database& db, const std::vector<Variant>& listed);
 
 using TabCaptions = std::array<std::string, 16>;
-// The menu's first tab row as the window shows it: Menu1 to Menu16 (a null
-// as empty text), and its ID and those columns as read, what a save rests
-// on.
+// The menu's first tab row as the window shows it: its ID and Menu1 to
+// Menu16 (a Null as empty text), loaded as read for its save to rest on.
 struct TabRow {
+  std::int64_t id = 0;
   TabCaptions captions;
-  std::vector<Variant> read;
 };
+using LoadedTabs = RowAsRead<TabRow>;
 // Nullopt when the menu has none.
-std::optional<TabRow> Captions(Database& db, std::int64_t menuId);
+std::optional<LoadedTabs> Captions(Database& db, std::int64_t menuId);
 // Writes the captions of `now` that differ from those `shown` into the
 // menu's first tab row (`menuId` its MenuID) only while it stands as read;
 // with none shown, adds the row with them only while the menu still has
 // none. The row as stored then is what `shown` becomes. False, nothing
 // stored, when the row changed, went or was added meanwhile.
-bool SaveCaptions(Database& db, std::int64_t menuId, std::optional<TabRow>& shown, const TabCaptions& now);
+bool SaveCaptions(Database& db, std::int64_t menuId, std::optional<LoadedTabs>& shown, const TabCaptions& now);
 
 }  // namespace menus
 
@@ -62,51 +62,46 @@ struct ComboFields {
   std::array<std::string, 24> options;
 };
 
-// A meal as read: its fields, its price, and every column of ColumnsAsRead
-// as read (its id first).
-struct ComboRecord {
+// A meal as the window shows it: its id (the key), its fields and its
+// price, loaded as read (RowAsRead) for its save and its delete to rest on.
+struct ComboRow {
+  std::int64_t id = 0;
   ComboFields fields;
   std::string price;
-  std::vector<Variant> read;
 };
-std::optional<ComboRecord> Record(Database& db, std::int64_t id);
-// The meal's columns as the window reads it: id, combo, Cost, Price, opt1 to
-// opt24.
-std::span<const char* const> ColumnsAsRead();
+using LoadedCombo = RowAsRead<ComboRow>;
+std::optional<LoadedCombo> Record(Database& db, std::int64_t id);
 // Raise the duplicate-key error when the name is another meal's.
 std::int64_t Add(Database& db, const ComboFields& fields);
-// The fields of `now` that differ from the meal as read (`read`), written
-// only while it stands so; false, nothing written, when it was changed or
+// The fields of `shown.row` that differ from the meal as read, written only
+// while it stands so; false, nothing written, when it was changed or
 // removed meanwhile. Raises the duplicate-key error when the name is
 // another meal's.
-bool UpdateAsRead(Database& db, const std::vector<Variant>& read, const ComboFields& now);
-// The meal read as `read` deleted, only while it stands so; false, nothing
-// deleted, when it was changed or removed meanwhile.
-bool DeleteAsRead(Database& db, const std::vector<Variant>& read);
+bool UpdateAsRead(Database& db, const LoadedCombo& shown);
+// The meal deleted, only while it stands as read; false, nothing deleted,
+// when it was changed or removed meanwhile.
+bool DeleteAsRead(Database& db, const LoadedCombo& shown);
 
 }  // namespace combos
 
 namespace pizza {
 
-// The fields of the pizza definition: the twenty amounts, then Prep1 to
-// Prep10 and Item1 to Item20.
-const std::vector<std::string>& AmountFields();
-// The row's columns as the editor reads it: ID, then those fields.
-std::span<const char* const> ColumnsAsRead();
-using Fields = std::vector<std::pair<std::string, std::string>>;
-// The first row: its ID and every field by name (null as empty text), and
-// every column of ColumnsAsRead as read.
+// The fields of the pizza definition in their order: the twenty amounts
+// (Sml, Med, Reg, Lrg, Xlg, the halves, then their costs), Prep1 to Prep10
+// and Item1 to Item20, each as text (a Null as empty).
+using Fields = std::array<std::string, 50>;
+// The first row: its ID and its fields, loaded as read.
 struct PizzaRow {
   std::int64_t id = 0;
   Fields fields;
-  std::vector<Variant> read;
 };
-std::optional<PizzaRow> First(Database& db);
-// The fields of `now` that differ from the row as read (`read`), written
-// only while the row stands so: the row then holds what a write of every
-// field would leave, and nothing another terminal stored meanwhile is lost.
+using LoadedPizza = RowAsRead<PizzaRow>;
+std::optional<LoadedPizza> First(Database& db);
+// The fields of `shown.row` that differ from the row as read, written only
+// while the row stands so: the row then holds what a write of every field
+// would leave, and nothing another terminal stored meanwhile is lost.
 // False, nothing written, when it was changed or removed meanwhile.
-bool SaveAsRead(Database& db, const std::vector<Variant>& read, const Fields& now);
+bool SaveAsRead(Database& db, const LoadedPizza& shown);
 
 }  // namespace pizza
 

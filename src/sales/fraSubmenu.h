@@ -178,7 +178,7 @@ class fraSubmenu : public Form {
     int chosenOption = -1;       // the size option selected, -1 none
     bool okWritten = false;      // OK wrote the choices: the closing hands over to the sales screen
     std::string combi = "Combi";  // txtCombi: "Yes" for a combination's definition, else its first text
-    std::vector<Variant> read;    // the definition's row as loaded (empty: none)
+    std::optional<LoadedSubmenu> read;  // the definition's row as loaded (none: none stored)
   };
   State state_;
   void draw();

@@ -1,6 +1,9 @@
 // tblSubmenu read and written as a SubmenuDefinition.
 #include "sales/submenu_definition.h"
 
+#include <functional>
+#include <utility>
+
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/kept_rows.h"
@@ -18,15 +21,28 @@ SubmenuDefinition::Text TextOf(const Variant& v) {
   return v.toTextOrEmpty();
 }
 
+// The choice fields, each by its name and its place in a definition.
+using FieldOf = std::function<SubmenuDefinition::Text&(SubmenuDefinition&)>;
+const std::vector<std::pair<std::string, FieldOf>>& ChoiceFields() {
+  static const std::vector<std::pair<std::string, FieldOf>> fields = [] {
+    std::vector<std::pair<std::string, FieldOf>> all;
+    for (int row = 1; row <= 32; ++row)
+      all.emplace_back(SubmenuOptionField(row), [row](SubmenuDefinition& d) -> auto& { return d.options[row]; });
+    for (int k = 1; k <= 8; ++k) {
+      all.emplace_back("ExtraP" + std::to_string(k), [k](SubmenuDefinition& d) -> auto& { return d.prices[k]; });
+      all.emplace_back("ExtraC" + std::to_string(k), [k](SubmenuDefinition& d) -> auto& { return d.costs[k]; });
+    }
+    for (int i = 1; i <= 24; ++i)
+      all.emplace_back("Mix" + std::to_string(i), [i](SubmenuDefinition& d) -> auto& { return d.mixes[i]; });
+    return all;
+  }();
+  return fields;
+}
+
 // Every choice field with the definition's value for it.
 template <class F>
 void ForEachField(SubmenuDefinition& d, F&& f) {
-  for (int row = 1; row <= 32; ++row) f(SubmenuOptionField(row), d.options[row]);
-  for (int k = 1; k <= 8; ++k) {
-    f("ExtraP" + std::to_string(k), d.prices[k]);
-    f("ExtraC" + std::to_string(k), d.costs[k]);
-  }
-  for (int i = 1; i <= 24; ++i) f("Mix" + std::to_string(i), d.mixes[i]);
+  for (const auto& [name, of] : ChoiceFields()) f(name, of(d));
 }
 
 }  // namespace
@@ -43,31 +59,48 @@ const std::string kSubmenuTable = "tblSubmenu";
 
 }  // namespace
 
-std::span<const char* const> SubmenuColumnsAsRead() {
-  static const ColumnList list([] {
-    std::vector<std::string> all{"ID", "PlateID", "PlateID2", "Combi", "Menu"};
-    SubmenuDefinition none;
-    ForEachField(none, [&](const std::string& field, SubmenuDefinition::Text&) { all.push_back(field); });
-    return all;
-  }());
-  return list.columns();
+namespace {
+
+// A text column of the row, its member none for a Null (the member only
+// read through `of` for its value).
+RowColumn<SubmenuRow> TextColumn(std::string name, std::function<SubmenuDefinition::Text&(SubmenuRow&)> of) {
+  return {std::move(name),
+          [of](const SubmenuRow& r) {
+            const SubmenuDefinition::Text& text = of(const_cast<SubmenuRow&>(r));
+            return text ? Variant(*text) : Variant::null();
+          },
+          [of](SubmenuRow& r, const Variant& v) { of(r) = TextOf(v); }};
 }
 
-std::optional<SubmenuRow> LoadSubmenuRow(Database& db, const std::string& plateId) {
+const RowDef<SubmenuRow>& submenuRow() {
+  static const RowDef<SubmenuRow> def = [] {
+    std::vector<RowColumn<SubmenuRow>> columns{
+        {"ID", [](const SubmenuRow& r) { return Variant(r.id); },
+         [](SubmenuRow& r, const Variant& v) { r.id = v.toInt64(); }},
+        TextColumn("PlateID", [](SubmenuRow& r) -> auto& { return r.plateId; }),
+        TextColumn("PlateID2", [](SubmenuRow& r) -> auto& { return r.plateId2; }),
+        TextColumn("Combi", [](SubmenuRow& r) -> auto& { return r.combi; }),
+        TextColumn("Menu", [](SubmenuRow& r) -> auto& { return r.menu; })};
+    for (const auto& [name, of] : ChoiceFields())
+      columns.push_back(TextColumn(name, [of](SubmenuRow& r) -> auto& { return of(r.definition); }));
+    return RowDef<SubmenuRow>(kSubmenuTable, std::move(columns));
+  }();
+  return def;
+}
+
+}  // namespace
+
+std::optional<LoadedSubmenu> LoadSubmenuRow(Database& db, const std::string& plateId) {
   // Read at every item press: kept while no terminal changes the definitions.
   const auto row = KeptFirstRow(db, kSubmenuTable, kSubmenuOfPlate, {Variant(plateId)});
   if (!row) return std::nullopt;
-  SubmenuRow loaded;
-  ForEachField(loaded.definition,
-               [&](const std::string& field, SubmenuDefinition::Text& value) { value = TextOf(row->field(field)); });
-  for (const char* column : SubmenuColumnsAsRead()) loaded.read.push_back(row->field(column));
-  return loaded;
+  return submenuRow().fromRow(*row);
 }
 
 std::optional<SubmenuDefinition> LoadSubmenu(Database& db, const std::string& plateId) {
-  std::optional<SubmenuRow> row = LoadSubmenuRow(db, plateId);
+  std::optional<LoadedSubmenu> row = LoadSubmenuRow(db, plateId);
   if (!row) return std::nullopt;
-  return std::move(row->definition);
+  return std::move(row->row.definition);
 }
 
 void PrefetchSubmenu(Database& db, const std::string& plateId) {
@@ -92,7 +125,7 @@ bool addSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& 
   });
   Database::Transaction write(db);
   Params none;
-  const std::string stands = RowsStandSql(kSubmenuTable, SubmenuColumnsAsRead(), "PlateID = ?", {plateId}, {}, none);
+  const std::string stands = RowsStandSql(kSubmenuTable, {}, "PlateID = ?", {plateId}, {}, none);
   if (!QueueCheck(db, stands, none) && db.scalar(stands, none).isNull()) return false;
   QueueInsert(db, "INSERT INTO tblSubmenu (PlateID) VALUES (CAST(? AS TEXT))", {plateId});
   const RowWriteReason reason(
@@ -103,21 +136,17 @@ bool addSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& 
 
 }  // namespace
 
-bool SaveSubmenuAsRead(Database& db, const SubmenuKeys& keys, const std::vector<Variant>& read,
+bool SaveSubmenuAsRead(Database& db, const SubmenuKeys& keys, const std::optional<LoadedSubmenu>& shown,
                        const SubmenuDefinition& now) {
-  if (read.empty()) return addSubmenu(db, keys, now);
-  // Each field at its place in the row as read (SubmenuColumnsAsRead).
-  std::vector<ColumnSet> set;
-  std::size_t at = 2;
-  const auto write = [&](const std::string& field, const std::string& value) {
-    SetWhereDiffers(set, field, read[at++], Variant(value));
-  };
-  write("PlateID2", keys.plateId2);
-  write("Combi", keys.combi);
-  write("Menu", keys.menu);
-  SubmenuDefinition d = now;
-  ForEachField(d, [&](const std::string& field, SubmenuDefinition::Text& value) { write(field, value.value_or("")); });
-  return UpdateRowAsRead(db, kSubmenuTable, SubmenuColumnsAsRead(), read, set);
+  if (!shown) return addSubmenu(db, keys, now);
+  LoadedSubmenu edited = *shown;
+  edited.row.plateId2 = keys.plateId2;
+  edited.row.combi = keys.combi;
+  edited.row.menu = keys.menu;
+  edited.row.definition = now;
+  ForEachField(edited.row.definition,
+               [](const std::string&, SubmenuDefinition::Text& value) { value = value.value_or(""); });
+  return submenuRow().save(db, edited);
 }
 
 }  // namespace kelvaro

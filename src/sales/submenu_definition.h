@@ -7,11 +7,11 @@
 
 #include <array>
 #include <optional>
-#include <span>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/value/variant.h"
+#include "platform/data/row_def.h"
 
 namespace kelvaro {
 
@@ -34,26 +34,27 @@ std::optional<SubmenuDefinition> LoadSubmenu(Database& db, const std::string& pl
 // Its read asked for ahead (Prefetch), with its table's counter.
 void PrefetchSubmenu(Database& db, const std::string& plateId);
 
-// The definition with its row as read: every column of SubmenuColumnsAsRead
-// (ID, PlateID, PlateID2, Combi, Menu, then the choice fields) in order.
-struct SubmenuRow {
-  SubmenuDefinition definition;
-  std::vector<Variant> read;
-};
-std::optional<SubmenuRow> LoadSubmenuRow(Database& db, const std::string& plateId);
-std::span<const char* const> SubmenuColumnsAsRead();
-
 // What the save writes beside the choices.
 struct SubmenuKeys {
   std::string plateId, plateId2, combi, menu;
 };
-// The save of a definition the editor read as `read` (empty: keys.plateId
+// The definition's row: its ID (the key), the keys it is filed under and
+// its choices, each none for a Null.
+struct SubmenuRow {
+  std::int64_t id = 0;
+  SubmenuDefinition::Text plateId, plateId2, combi, menu;
+  SubmenuDefinition definition;
+};
+using LoadedSubmenu = RowAsRead<SubmenuRow>;
+std::optional<LoadedSubmenu> LoadSubmenuRow(Database& db, const std::string& plateId);
+
+// The save of a definition the editor read as `shown` (none: keys.plateId
 // had none): the keys and the choices of `now` (none as the empty text)
 // that differ from the row as read, only while it stands so (the row then
 // holds what a write of every field would leave); a new row only while the
 // key still has none. False, nothing written, when another terminal
 // changed, removed or added the row meanwhile. One transaction.
-bool SaveSubmenuAsRead(Database& db, const SubmenuKeys& keys, const std::vector<Variant>& read,
+bool SaveSubmenuAsRead(Database& db, const SubmenuKeys& keys, const std::optional<LoadedSubmenu>& shown,
                        const SubmenuDefinition& now);
 
 }  // namespace kelvaro

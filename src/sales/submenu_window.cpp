@@ -102,9 +102,9 @@ void fraSubmenu::cmdRefresh_Click() {
   if (Trim(state_.plateKey).empty()) return;
   app().guard("cmdRefresh_Click", [&] {
     const auto row = LoadSubmenuRow(MainDatabase(app()), state_.plateKey);
-    if (row) show(row->definition, true);
+    if (row) show(row->row.definition, true);
     // What the editing use's save rests on.
-    state_.read = row ? row->read : std::vector<Variant>{};
+    state_.read = row;
   });
   lblSubmenu.setCaption(state_.plateKey);
   const SaleInProgress& sale = app().state<SaleInProgress>();

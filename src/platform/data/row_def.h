@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 
 namespace kelvaro {
@@ -24,7 +25,8 @@ namespace kelvaro {
 bool SameStoredValue(const Variant& a, const Variant& b);
 
 // A column of the table: its name, the stored value of its member and the
-// member from a stored value.
+// member from a stored value. A name may be made at run time and the
+// functions may hold what they need ("opt7", the seventh of an array).
 template <class T>
 struct RowColumn {
   std::string name;
@@ -95,11 +97,19 @@ class RowDef {
     loaded.stored_ = stored;
     return loaded;
   }
+  // The same from a row read with its columns' names (SELECT *, or a kept
+  // row), each column taken by its name.
+  RowAsRead<T> fromRow(const QueryRow& row) const {
+    std::vector<Variant> stored;
+    for (const RowColumn<T>& c : columns_) stored.push_back(row.field(c.name));
+    return fromStored(stored);
+  }
   // Writes the changed columns, only while the row stands as read, in a
   // transaction of its own (part of the caller's when one is under way), as
   // UpdateRowAsRead; false, nothing written, when it changed or went.
   // `also`: assignments that rest on no member, worked in the statement
-  // from what stands ("RecipeID = CAST(ID AS TEXT)"), written with them.
+  // from what stands ("RecipeID = CAST(ID AS TEXT)", "cost = <the sum of its
+  // lines>"), written with the changed ones.
   bool save(Database& db, const RowAsRead<T>& loaded, const std::vector<ColumnSet>& also = {}) const {
     std::vector<ColumnSet> set = changes(loaded);
     set.insert(set.end(), also.begin(), also.end());
@@ -131,6 +141,8 @@ class RowDef {
     loaded.asRead_ = loaded.row;
     loaded.stored_ = values(loaded.row);
   }
+  // Whether some member differs from the row as read.
+  bool changed(const RowAsRead<T>& loaded) const { return !changes(loaded).empty(); }
   // Deletes the row, only while it stands as read, as DeleteRowAsRead.
   bool remove(Database& db, const RowAsRead<T>& loaded) const {
     return DeleteRowAsRead(db, table_, names(), loaded.stored_);
@@ -146,7 +158,6 @@ class RowDef {
     }
     return set;
   }
-
   std::vector<const char*> names() const {
     std::vector<const char*> names;
     for (const RowColumn<T>& c : columns_) names.push_back(c.name.c_str());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "database_fixture.h"
@@ -270,6 +271,75 @@ TEST_P(RowDefTest, LooksAtTheRowWritesBesideItAndTakesItsOwnWriteAsRead) {
     EXPECT_EQ(shelfDef().save(*db_, *loaded, {{"Aisle = Aisle || ?", {Variant("x")}}}), c.saved) << c.what;
     nextOperation();
     EXPECT_EQ(stored(), c.after) << c.what;
+  }
+}
+
+// A row of numbered columns, named as the definition is made, each filling
+// its place of an array; the shelf's Price beside them worked in the
+// statement from what stands.
+struct Rack {
+  std::int64_t id = 0;
+  std::array<std::string, 3> options;
+};
+
+const RowDef<Rack>& rackDef() {
+  static const RowDef<Rack> def = [] {
+    std::vector<RowColumn<Rack>> columns{
+        {"id", [](const Rack& r) { return Variant(r.id); }, [](Rack& r, const Variant& v) { r.id = v.toInt64(); }}};
+    for (std::size_t k = 0; k < 3; ++k)
+      columns.push_back({"Opt" + std::to_string(k + 1), [k](const Rack& r) { return Variant(r.options[k]); },
+                         [k](Rack& r, const Variant& v) { r.options[k] = v.toTextOrEmpty(); }});
+    return RowDef<Rack>("tblrack", std::move(columns));
+  }();
+  return def;
+}
+
+TEST_P(RowDefTest, ColumnsNamedAtRunTimeAreReadAndWrittenAsTheirPlaces) {
+  struct Case {
+    const char* what;
+    const char* elsewhere;  // the other terminal's write, between the load and the save
+    std::function<void(Rack&)> edit;
+    bool worked;  // Price worked from what stands, with the changes
+    bool saved;
+    const char* after;
+  } cases[] = {
+      {"one of them changed here", nullptr, [](Rack& r) { r.options[1] = "Tall"; }, false, true, "Hot|Tall|Null|1"},
+      {"Null to a value, here", nullptr, [](Rack& r) { r.options[2] = "Lid"; }, false, true, "Hot|Null|Lid|1"},
+      {"unchanged, a Null shown empty", nullptr, [](Rack&) {}, false, true, "Hot|Null|Null|1"},
+      {"worked from what stands", "UPDATE tblrack SET Price = 4", [](Rack& r) { r.options[0] = "Iced"; }, true, true,
+       "Iced|Null|Null|8"},
+      {"letter case only, elsewhere", "UPDATE tblrack SET Opt1 = 'HOT'", [](Rack& r) { r.options[1] = "Tall"; }, true,
+       false, "HOT|Null|Null|1"},
+      {"Null to a value, elsewhere", "UPDATE tblrack SET Opt3 = 'Lid'", [](Rack& r) { r.options[1] = "Tall"; }, false,
+       false, "Hot|Null|Lid|1"},
+      {"gone elsewhere", "DELETE FROM tblrack", [](Rack& r) { r.options[1] = "Tall"; }, false, false, "gone"},
+  };
+  db_->execute("CREATE TABLE tblrack (id INTEGER PRIMARY KEY, Opt1 TEXT COLLATE NOCASE, Opt2 TEXT, Opt3 TEXT, "
+               "Price DOUBLE)");
+  EXPECT_EQ(rackDef().columnList(), "id, Opt1, Opt2, Opt3");
+  std::unique_ptr<Database> other = openAgain();
+  const auto rack = [&] {
+    std::string row;
+    db_->forEachRow("SELECT Opt1, Opt2, Opt3, Price FROM tblrack", {}, [&](const std::vector<Variant>& r) {
+      for (const Variant& v : r) row += (row.empty() ? "" : "|") + (v.isNull() ? "Null" : v.toText());
+    });
+    return row.empty() ? "gone" : row;
+  };
+  for (const Case& c : cases) {
+    db_->execute("DELETE FROM tblrack");
+    db_->execute("INSERT INTO tblrack (id, Opt1, Price) VALUES (1, 'Hot', 1)");
+    nextOperation();
+    std::optional<RowAsRead<Rack>> loaded = rackDef().loadFirst(*db_, "id = ?", {1}, "id");
+    ASSERT_TRUE(loaded) << c.what;
+    // A row read whole, its columns taken by name, is the same row as read.
+    if (c.elsewhere == nullptr) loaded = rackDef().fromRow(*FirstRow(*db_, "SELECT * FROM tblrack WHERE id = 1"));
+    if (c.elsewhere) other->execute(c.elsewhere);
+    nextOperation();
+    c.edit(loaded->row);
+    const std::vector<ColumnSet> worked = {{"Price = Price * 2", {}}};
+    EXPECT_EQ(rackDef().save(*db_, *loaded, c.worked ? worked : std::vector<ColumnSet>{}), c.saved) << c.what;
+    nextOperation();
+    EXPECT_EQ(rack(), c.after) << c.what;
   }
 }
 
