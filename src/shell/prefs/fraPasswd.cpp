@@ -109,6 +109,8 @@ void fraPasswd::Command2_Click() {
     case WriteOutcome::ChangedElsewhere:
       return refuse("The passwords were changed at another terminal meanwhile: nothing was stored. Please enter "
                     "them again.");
+    case WriteOutcome::NotKnown:
+      return a.reportNotKnown(unsettled_);
     case WriteOutcome::Stored:
     case WriteOutcome::Duplicate:
       break;

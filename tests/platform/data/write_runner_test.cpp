@@ -158,7 +158,7 @@ TEST_P(WriteRunnerTest, AOneTicketPlanTakesItsTicketsTurn) {
   };
   EXPECT_EQ(RunWrite(*db_, plan), WriteOutcome::Stored);
   EXPECT_EQ(n(), 4);
-  if (onServer()) EXPECT_EQ(held, 1);
+  EXPECT_EQ(held, onServer() ? 1 : -1);
 }
 
 // A one-ticket plan takes its own ticket's turn: on a server it stores
