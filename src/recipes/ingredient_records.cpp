@@ -354,9 +354,14 @@ bool LineStands(Database& db, const EditorLine& line) {
   return !db.scalar(sql, params).isNull();
 }
 
-// Commits `t`, the failure of a line changed meanwhile raised as such.
-void CommitLines(Database::Transaction& t, const char* title) {
-  if (!CommitUnlessChangedMeanwhile(t)) ThrowLinesChanged(title);
+// The lines' writes as read (`write`: false when one of them changed) in one
+// transaction through the write runner; a line changed meanwhile stores
+// nothing and is raised as such.
+void WriteLinesAsRead(Database& db, const char* title, const std::function<bool()>& write) {
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database&) { return write() ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere; };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) ThrowLinesChanged(title);
 }
 
 }  // namespace
@@ -408,15 +413,12 @@ void SwapSteps(Database& db, const EditorLine& a, const EditorLine& b) {
     const std::vector<ColumnSet> set{ColumnSet{"Steps = ?", Params{steps}}};
     return UpdateRowAsRead(db, "tblingredients", kLineColumnsAsRead, line.asRead, set);
   };
-  Database::Transaction t(db);
-  if (!writeSteps(a, b.steps) || !writeSteps(b, a.steps)) ThrowLinesChanged(kEditorTitle);
-  CommitLines(t, kEditorTitle);
+  WriteLinesAsRead(db, kEditorTitle, [&] { return writeSteps(a, b.steps) && writeSteps(b, a.steps); });
 }
 
 void DeleteLine(Database& db, const EditorLine& line) {
-  Database::Transaction t(db);
-  if (!DeleteRowAsRead(db, "tblingredients", kLineColumnsAsRead, line.asRead)) ThrowLinesChanged(kEditorTitle);
-  CommitLines(t, kEditorTitle);
+  WriteLinesAsRead(db, kEditorTitle,
+                   [&] { return DeleteRowAsRead(db, "tblingredients", kLineColumnsAsRead, line.asRead); });
 }
 
 namespace {
@@ -435,12 +437,13 @@ void QueueLineCost(Database& db, std::int64_t line, const std::string& cost) {
 }  // namespace
 
 void SaveLineCosts(Database& db, const std::vector<std::pair<const EditorLine*, std::string>>& costs) {
-  Database::Transaction t(db);
-  for (const auto& [line, cost] : costs)
-    if (!UpdateRowAsRead(db, "tblingredients", kLineColumnsAsRead, line->asRead,
-                         {{"TheCost = ?", {StoredLineCost(cost)}}}))
-      ThrowLinesChanged("Recipe Costing");
-  CommitLines(t, "Recipe Costing");
+  WriteLinesAsRead(db, "Recipe Costing", [&] {
+    for (const auto& [line, cost] : costs)
+      if (!UpdateRowAsRead(db, "tblingredients", kLineColumnsAsRead, line->asRead,
+                           {{"TheCost = ?", {StoredLineCost(cost)}}}))
+        return false;
+    return true;
+  });
 }
 
 std::optional<double> MainWeight(Database& db, std::int64_t recipeId) {
