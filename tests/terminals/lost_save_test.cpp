@@ -434,6 +434,9 @@ struct RoadAfterNotKnown {
   // Then the window filled in again and the press made anew, as a user who
   // wants a second row makes it: the road let go of the key.
   bool madeAnew = false;
+  // What a control still shows after the road refused while silent
+  // ("form.control=text", its Text; "" for none).
+  const char* stillShows = "";
 };
 
 const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
@@ -471,7 +474,7 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"PlateLineEscaped", "PlateLineAdd", "key fraPlate.txtQuantity 27", 2, "", "key fraPlate.txtQuantity 27",
      "fraPlate.flxg", "Salt {n}", true},
     {"PlateLeft", "PlateLineAdd", "select fraPlate.lstPlate \"Stew 1\"", 2, "",
-     "select fraPlate.lstPlate \"Stew 1\"", "fraPlate.flxg", "Salt {n}", true},
+     "select fraPlate.lstPlate \"Stew 1\"", "fraPlate.flxg", "Salt {n}", true, "fraPlate.lstPlate=Stew {n}"},
     {"PlateEditorClosed", "PlateLineAdd", "close fraPlate", 1, "", "close fraPlate"},
     {"ItemPressedAgain", "ItemPress", "click fraQuick.cmdItem(1)", 1, "", "click fraQuick.Command1", "fraQuick.flxg",
      "WALK ITEM 1"},
@@ -523,6 +526,14 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
         const Form* window = user.app().forms().find(save.form);
         EXPECT_TRUE(window && window->visible()) << c.name << ", held after exchange " << after << texts;
         EXPECT_GT(dialogs.messages().size(), silentFrom) << c.name << ", held after exchange " << after;
+        if (*c.stillShows) {
+          const std::string shows = testing::Numbered(c.stillShows, tries);
+          const std::size_t is = shows.find('=');
+          const script::Reference r = script::parseReference(shows.substr(0, is), 0);
+          const Control* control = window ? window->findControl(r.control) : nullptr;
+          EXPECT_EQ(control ? control->get("Text").toTextOrEmpty() : "(none)", shows.substr(is + 1))
+              << c.name << ", held after exchange " << after;
+        }
       }
     }
     if (!notKnown) continue;

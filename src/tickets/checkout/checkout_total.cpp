@@ -7,6 +7,7 @@
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -447,16 +448,24 @@ bool fraReceipt::Total() {
     p.kitchenMark = mark();
   paidLines_.reset();
   TicketStanding found;
+  // A bill with a follow-up keeps its key, asked by its next press.
+  WriteKey key;
+  WriteOutcome outcome = WriteOutcome::Stored;
   if (!guardPayment("Command1_Click", [&] {
-        try {
-          paidLines_ = WriteSalePayment(MainDatabase(a), p, &found);
-        } catch (const CommitNotKnown& e) {
-          // A bill with a follow-up is asked about again by its next press.
-          if (whenStored_ && e.commit()) a.state<UnsettledBill>() = UnsettledBill{invoice, *e.commit(), whenStored_};
-          throw;
-        }
+        WritePlan plan;
+        plan.write = [&](Database& db) {
+          paidLines_ = WriteSalePayment(db, p, &found);
+          return WriteOutcome::Stored;
+        };
+        if (whenStored_) plan.key = &key;
+        outcome = RunWrite(MainDatabase(a), plan);
       }))
     return false;
+  if (outcome == WriteOutcome::NotKnown) {
+    a.state<UnsettledBill>() = UnsettledBill{invoice, key, whenStored_};
+    a.reportError(err::kConnectionFailed, paymentNotKnownText(), key.told()->source());
+    return false;
+  }
   if (!paidLines_) {
     if (found.offDuty) {
       // Closed out at another terminal: nothing stored, the ticket stays
@@ -558,16 +567,18 @@ bool fraReceipt::openForPayment() {
 // about and stored is no failure; one it could not be asked about may have
 // been stored; any other loss stored nothing (the transaction's writes went
 // with it).
+std::string fraReceipt::paymentNotKnownText() const {
+  return std::string("The connection to the database server was lost before it said whether the ") +
+         (refundMode() ? "refund" : "sale") + " was stored; look the ticket up once the server answers again.";
+}
+
 bool fraReceipt::guardPayment(const char* source, const std::function<void()>& step) {
   const std::string what = refundMode() ? "refund" : "sale";
   return app()->guard(source, [&] {
     try {
       step();
     } catch (const CommitNotKnown& e) {
-      throw RuntimeError(err::kConnectionFailed,
-                         "The connection to the database server was lost before it said whether the " + what +
-                             " was stored; look the ticket up once the server answers again.",
-                         e.source());
+      throw RuntimeError(err::kConnectionFailed, paymentNotKnownText(), e.source());
     } catch (const RuntimeError& e) {
       if (e.number() != err::kConnectionFailed) throw;
       throw RuntimeError(err::kConnectionFailed,

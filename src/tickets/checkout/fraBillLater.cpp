@@ -66,21 +66,17 @@ void fraBillLater::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enabl
 bool SettleUnsettledBill(App& a, std::int64_t invoice) {
   UnsettledBill& unsettled = a.state<UnsettledBill>();
   if (unsettled.invoice == 0 || unsettled.invoice != invoice) return true;
-  std::optional<bool> stored;
+  bool stored = false;
   std::optional<TicketState> now;
   if (!a.guard("cmdPay_Click", [&] {
         Database& db = MainDatabase(a);
-        stored = db.lostCommitStored(unsettled.commit);
-        if (!stored)
-          throw RuntimeError(err::kConnectionFailed,
-                             "The database server can't say yet whether the bill sent before the connection was "
-                             "lost was stored: nothing more was sent. Press it again once it answers.",
-                             "cmdPay_Click");
-        if (*stored) now = ReadTicketState(db, invoice);
+        // Asked by a copy: the bill stays unsettled until the ticket is read too.
+        stored = WriteKey(unsettled.key).settle(db, "Press it again once it answers.");
+        if (stored) now = ReadTicketState(db, invoice);
       }))
     return false;
   const UnsettledBill bill = std::exchange(unsettled, UnsettledBill{});
-  if (!*stored) return true;
+  if (!stored) return true;
   if (now) KeepTicketStored(a, invoice, *now);
   if (bill.whenStored) bill.whenStored();
   return true;
@@ -124,14 +120,9 @@ void fraBillLater::cmdPend_Click() {
   auto kitchen = std::make_shared<KitchenPrint>();
   if (!a.guard("cmdPend_Click", [&] {
         Database& db = MainDatabase(a);
-        if (unsettled.invoice == invoice) {
-          sentBefore = db.lostCommitStored(unsettled.commit);
-          if (!sentBefore)
-            throw RuntimeError(err::kConnectionFailed,
-                               "The database server can't say yet whether the bill sent before the connection was "
-                               "lost was stored: nothing more was sent. Press PAY LATER again once it answers.",
-                               "cmdPend_Click");
-        }
+        // Asked by a copy: the bill stays unsettled until the reads after it are made too.
+        if (unsettled.invoice == invoice)
+          sentBefore = WriteKey(unsettled.key).settle(db, "Press PAY LATER again once it answers.");
         if (sale.editing()) PrefetchTicketPayment(db, invoice);  // the check-out window's load
         PrefetchTicketColumns(db, invoice, kKitchenTicketColumns);
         PrefetchSaleLines(db, invoice, LineOrder::Kitchen);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/data/data_errors.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "sales/checkout_calls.h"
 #include "sales/refund_records.h"
@@ -44,7 +45,7 @@ class App;
 // stores nothing more and the follow-up runs then.
 struct UnsettledBill {
   std::int64_t invoice = 0;
-  LostCommit commit;
+  WriteKey key;
   std::function<void()> whenStored;
 };
 
@@ -285,6 +286,8 @@ class fraReceipt : public Form {
   // A step of the payment (or the refund) under the error convention, a loss
   // of the database server told as whether the sale (refund) was stored.
   bool guardPayment(const char* source, const std::function<void()>& step);
+  // The box's words of a payment whose commit answer was lost.
+  std::string paymentNotKnownText() const;
   bool acceptTypedFigures();  // the discount, charge and tendered boxes within the money range
   void cmdTotal2_Click();
   void cmdSearch_Click();
