@@ -800,16 +800,6 @@ bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId,
   return QueueCountedWrite(db, sql, params).value_or(1) > 0;
 }
 
-std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, const std::string& delOut,
-                                                                 std::int64_t empId) {
-  std::vector<std::pair<std::int64_t, std::string>> run;
-  db.forEachRowView(
-      "SELECT ID, DelOut FROM tblreceipt WHERE DelOut = ? AND val(ifnull(DriverID, '')) = ?"
-      " AND trim(ifnull(DelTime, '')) = ''",
-      {delOut, empId}, [&](const Database::RowView& r) { run.emplace_back(r.integer(0).value_or(0), Text(r, 1)); });
-  return run;
-}
-
 void SetTicketReturned(Database& db, std::int64_t invoice, const std::string& inText, const std::string& delTime) {
   const RowWriteReason reason(
       "rests on no row read: a mark set once, its statement's condition that it is not set yet.");

@@ -363,10 +363,6 @@ void PrefetchWaitingOrders(Database& db, std::int64_t dayNumber);
 // when it went queued, under a check that it still stands so).
 bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
                          const std::string& outText, const std::string& wait, const TicketState& asRead);
-// A driver's tickets of the run that went out at `delOut`, not back yet:
-// their ID and DelOut.
-std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, const std::string& delOut,
-                                                                 std::int64_t empId);
 // A delivered ticket back in: DelIn and the delivery time, once (while no
 // delivery time is stored).
 void SetTicketReturned(Database& db, std::int64_t invoice, const std::string& inText, const std::string& delTime);

@@ -91,9 +91,9 @@ bool MarkListCollected(Database& db, std::int64_t empId, const Listed& listed) {
 // The close-out is stored whole, in one transaction (on a server one
 // exchange with its commit), or not at all: the collected marks, the tips
 // row, the day record's closing and the employee taken off duty, only while
-// the employee is still on the duty read with the takings, the drops and
-// her duty row as read. Else the takings are read again, shown as they now
-// stand, and the box says what changed.
+// her takings, her drops and her duty row stand as the tab read them. Else
+// the takings are read again, shown as they now stand, and the box says what
+// changed.
 void fraCollect::cmdComplete_Click() {
   App& a = app();
   const std::int64_t empId = closeOutEmpId;

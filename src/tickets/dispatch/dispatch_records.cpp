@@ -86,15 +86,13 @@ void WriteCheckIn(Database& db, std::int64_t empId, const std::string& inText, D
 }
 
 constexpr const char* kOpenRunTest = "DelOut = ? AND val(ifnull(DriverID, '')) = ? AND trim(ifnull(DelTime, '')) = ''";
-// The driver's tickets of his last run not back yet (OpenRunTickets of his
+// The driver's tickets of his last run not back yet (kOpenRunTest of his
 // LastOut), in one read with his duty row.
 constexpr const char* kLastRunTickets =
     "SELECT ID, DelOut FROM tblreceipt WHERE DelOut = (SELECT ifnull(LastOut, '') FROM tblservers WHERE EmpID = ?"
     " ORDER BY ID LIMIT 1) AND val(ifnull(DriverID, '')) = ? AND trim(ifnull(DelTime, '')) = ''";
 
 }  // namespace
-
-void SendDriverOut(Database& db, const DispatchRun& run) { WriteDriverOut(db, run, NextQueuePosition(db)); }
 
 namespace {
 
@@ -119,15 +117,6 @@ void CheckTicketStands(Database& db, const WaitingOrder& order) {
 }
 
 }  // namespace
-
-std::int64_t CheckInDriver(Database& db, std::int64_t empId, const std::string& inText, DateTime in) {
-  const std::optional<DutyRow> row = FindDutyRow(db, empId);
-  if (!row) return 0;
-  const double next = NextQueuePosition(db);
-  const std::vector<std::pair<std::int64_t, std::string>> run = OpenRunTickets(db, row->lastOut, empId);
-  WriteCheckIn(db, empId, inText, in, next, run);
-  return static_cast<std::int64_t>(run.size());
-}
 
 // The first of the marked tickets that no longer stands as its list read
 // it; none when all do.

@@ -48,12 +48,6 @@ struct DispatchRun {
 // from the moment listed): false, nothing written, when it no longer stands
 // so (sent out, cancelled, refunded or changed at another terminal).
 bool DispatchTicket(Database& db, const WaitingOrder& order, const DispatchRun& run);
-// The driver goes out on the run, at the end of the queue.
-void SendDriverOut(Database& db, const DispatchRun& run);
-
-// The check-in: the driver back in at the end of the queue, the run's tickets
-// still out (no delivery time yet) stamped. Returns the tickets stamped.
-std::int64_t CheckInDriver(Database& db, std::int64_t empId, const std::string& inText, DateTime in);
 
 // The dispatch of the tickets this dispatch marked (in the list's order),
 // each as its list read it, the driver's going out and his open day record
@@ -69,7 +63,8 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<Wa
                                               const std::function<void(Database&)>& readAfter = {});
 
 // The check-in of an employee: none on duty (NoDutyRow), already in, or
-// checked in. `readAfter` asks for the reads made after a check-in ahead
+// checked in: the driver back in at the end of the queue, the tickets of his
+// last run still out (no delivery time yet) stamped. `readAfter` asks for the reads made after a check-in ahead
 // (Prefetch), so that on a server they go with its commit.
 enum class CheckIn { NoDutyRow, AlreadyIn, CheckedIn };
 CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inText, DateTime in,

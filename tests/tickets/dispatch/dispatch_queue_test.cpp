@@ -10,6 +10,7 @@
 #include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "staff/timeclock/timeclock_records.h"
@@ -22,7 +23,9 @@ namespace {
 using testing::ShopApp;
 
 // Two terminals dispatching and checking drivers in at the same moment never
-// give two drivers one place: the next place is read inside the write.
+// give two drivers one place: the next place read before the write is
+// checked under its lock, and a press told the queue changed meanwhile is
+// pressed again.
 TEST(DriverQueue, TwoTerminalsAtOnceGiveDistinctPlaces) {
   ShopApp first;
   PrepareSystem(first.app());
@@ -37,14 +40,20 @@ TEST(DriverQueue, TwoTerminalsAtOnceGiveDistinctPlaces) {
   std::vector<double> places[2];
   auto work = [&](App& app, std::int64_t empId, std::vector<double>& got) {
     Database& db = MainDatabase(app);
-    const DispatchRun run{empId, "driver", "6:00:00 PM", DateTime{}, {}};
     for (int i = 0; i < kRuns; ++i) {
       for (bool out : {true, false}) {
-        Database::Transaction tx(db);
-        if (out) SendDriverOut(db, run);
-        else CheckInDriver(db, empId, "6:30:00 PM", DateTime{});
+        for (bool stored = false; !stored;) {
+          try {
+            if (out) DispatchRunTickets(db, {}, {empId, "driver", "6:00:00 PM", DateTime{}, *FindDutyRow(db, empId)},
+                                        "12/17/2026");
+            else CheckInDriverAt(db, empId, "6:30:00 PM", DateTime{});
+            stored = true;
+          } catch (const RuntimeError& e) {
+            if (e.number() != err::kChangedMeanwhile) throw;
+          }
+        }
+        // Only this terminal moves its driver: his place as it stored it.
         got.push_back(Val(db.scalar("SELECT TheOrder FROM tblservers WHERE EmpID = ?", {empId}).toTextOrEmpty()));
-        tx.commit();
       }
     }
   };
@@ -95,8 +104,8 @@ TEST(Dispatch, CheckInPassesTicketsWithoutDriver) {
       "(31, 'Raj Patel', 'Driver', 'OUT', '------------', '6:00:00 PM', '1', '6:00:00 PM')");
   shop.db().execute(
       "INSERT INTO tblreceipt (ID, DelOut, DriverID) VALUES (7, '6:00:00 PM', NULL), (8, '6:00:00 PM', '31')");
-  EXPECT_EQ(CheckInDriver(shop.db(), 31, "6:30:00 PM", DateTime{}), 1);
-  EXPECT_EQ(shop.text("SELECT ID FROM tblreceipt WHERE DelIn = '6:30:00 PM'"), "8");
+  EXPECT_EQ(CheckInDriverAt(shop.db(), 31, "6:30:00 PM", DateTime{}), CheckIn::CheckedIn);
+  EXPECT_EQ(shop.text("SELECT group_concat(ID) FROM tblreceipt WHERE DelIn = '6:30:00 PM'"), "8");
 }
 
 }  // namespace
