@@ -446,7 +446,8 @@ FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std:
     queueFinish(db, h, lineIds, w.booking, book, taxable, month, year);
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) return {FinishResult::ChangedElsewhere, {}, {}, kUnitMismatchTitle};
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
+    return {FinishResult::ChangedElsewhere, {}, {}, kUnitMismatchTitle};
   return w.refused.value_or(FinishOutcome{});
 }
 

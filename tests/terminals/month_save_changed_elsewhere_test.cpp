@@ -36,8 +36,8 @@ TEST(MonthSaveChangedElsewhere, TheMonthIsSavedFromTheItemsThatNowStand) {
       {"an item of the first part restocked", "UPDATE tblingredlist SET Onhand = 11 WHERE ID = 7", 46000},
       {"an item of a middle part restocked", "UPDATE tblingredlist SET Onhand = 11 WHERE ID = 250", 46000},
       {"an item of the last part restocked", "UPDATE tblingredlist SET Onhand = 11 WHERE ID = 449", 46000},
-      {"an item added", "INSERT INTO tblingredlist (ID, ingredientlist, UnitPrice, Par, Onhand) VALUES (900, 'New', 1, 2, 5)",
-       45500},
+      {"an item added",
+       "INSERT INTO tblingredlist (ID, ingredientlist, UnitPrice, Par, Onhand) VALUES (900, 'New', 1, 2, 5)", 45500},
       {"an item deleted", "DELETE FROM tblingredlist WHERE ID = 300", 44900},
   };
   for (const Case& c : cases) {
