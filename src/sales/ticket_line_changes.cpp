@@ -368,8 +368,9 @@ std::string PartStandsAsRead(const std::string& item, std::optional<double> quan
 // it: only while the line is the invoice's and stands as its window read it
 // (`item`, `quantity`: PartStandsAsRead), and its ticket stands open and,
 // given its state as read, stands so. The checks of the ticket and of the
-// line go with the update (on a server with the commit). Nothing to set writes nothing. Refused, nothing written, when the
-// ticket did not stand; LineChanged when the line did not (changed or gone).
+// line go with the update (on a server with the commit). Nothing to set
+// writes nothing. Refused, nothing written, when the ticket did not stand;
+// LineChanged when the line did not (changed or gone).
 LineRewrite WritePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::vector<ColumnSet>& set,
                           const std::string& item, std::optional<double> quantity,
                           const std::optional<TicketState>& asRead) {

@@ -277,7 +277,7 @@ bool WriteOnLineAsRead(Database& db, std::int64_t lineId, const std::optional<Ti
     rows = PricedRowsOf(read, lineId);
     if (rows.empty() || read.front()[5].isNull()) return;
     invoiceRead = read.front()[5].toInt64();
-    plan.ticket = invoiceRead;
+    plan.ticket = invoiceRead;  // the turn of the line's ticket, as read
     reached = !retry || !refused(db, *invoiceRead, asRead);
   };
   plan.write = [&](Database&) {

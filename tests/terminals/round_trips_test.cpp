@@ -235,6 +235,28 @@ TEST_F(RoundTrips, RefundVoidAndBillLaterWithinTheirCounts) {
   EXPECT_NE(till.printed().find("1    WALK ITEM 1"), std::string::npos);
 }
 
+// A restaurant's sales screen: a line added by Add Item within 2 exchanges
+// (3 when its new ID was asked for before its commit: the insert goes with
+// the commit, the ID with its answer), then deleted within 3, the ticket's
+// check with the deletion's commit; nothing left.
+TEST_F(RoundTrips, SalesScreenLineWritesWithinTheirCounts) {
+  testing::WalkTerminal& till = Terminal("screen 800 600\nstart\n" + testing::WalkSetup(), {}, false);
+  Run(till, {"catering ticket",
+             {{"open", "click fraMenu.cmdSales\nclick fraSales1.cmdMgr\nclick fraSales1.cmdNewSale\n"
+                       "click fraSaleType.cmdCatering\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\n"
+                       "click fraMenuSelect.Command1"}}});
+  ExpectWithin(till,
+               {"sales screen lines",
+                {{"Add Item", "set fraSales1.txtItemID \"2\"\nset fraSales1.cboSItem \"Walk item 2\"\n"
+                              "set fraSales1.txtsUnitCost \"2\"\nset fraSales1.txtsQuantity \"3\"\n"
+                              "click fraSales1.cmdSAdd\nexpect nomsg"},
+                 {"Delete", "grid fraSales1.flxg 1 0\nanswer Yes\nclick fraSales1.cmdSDelete\n"
+                            "expect msg \"Are you sure you want to delete this Item?\" title \"Deleting Item\"\n"
+                            "expect nomsg"}}},
+               {5, 2, {{"Delete", 3}}});
+  EXPECT_EQ(Database::open(db_.tcpAddress())->scalar("SELECT count(*) FROM tblsales").toInt64(), 0);
+}
+
 // The settings window opened and saved, each within 2 exchanges (8 and 5
 // when the settings row was opened as an editable record, and the password
 // check and the reads again after the save each went alone): the name
