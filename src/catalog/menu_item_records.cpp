@@ -295,7 +295,8 @@ const RowDef<Placeholder>& placeholderRow() {
   static const RowDef<Placeholder> def(
       "tblplates", {{"id", [](const Placeholder& p) { return Variant(p.id); },
                      [](Placeholder& p, const Variant& v) { p.id = v.toInt64(); }},
-                    {"Plate", [](const Placeholder&) { return Variant(kPlaceholderName); }, [](Placeholder&, const Variant&) {}},
+                    {"Plate", [](const Placeholder&) { return Variant(kPlaceholderName); },
+                     [](Placeholder&, const Variant&) {}},
                     {"id2", [](const Placeholder&) { return Variant::null(); }, [](Placeholder&, const Variant&) {}}});
   return def;
 }
@@ -303,7 +304,8 @@ const RowDef<Placeholder>& placeholderRow() {
 }  // namespace
 
 bool SetPlaceholderPrice(Database& db, std::int64_t id, double price) {
-  const RowAsRead<Placeholder> added = placeholderRow().fromStored({Variant(id), Variant(kPlaceholderName), Variant::null()});
+  const RowAsRead<Placeholder> added =
+      placeholderRow().fromStored({Variant(id), Variant(kPlaceholderName), Variant::null()});
   return placeholderRow().save(db, added, {{"price = ?", {Variant(price)}}, costFromLines()});
 }
 
