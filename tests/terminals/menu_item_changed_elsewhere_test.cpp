@@ -262,6 +262,10 @@ TEST_P(MenuItemChangedElsewhere, ThePriceRowsAreWrittenOnlyWhileTheyStand) {
       {"pizza over a price", "", "show fraEditPizza", "UPDATE tblPizza SET Sml = '1.25'",
        "set fraEditPizza.txtTop(1) \"Olive\"\nclick fraEditPizza.cmdOk", kPizzaChanged, "1.25|Ham", kPizza,
        "expect fraEditPizza.txtSml.Text == \"1.25\"\nexpect fraEditPizza.txtTop(1).Text == \"HAM\""},
+      // Only what the user changed is written: a Null shown empty and left so stays Null.
+      {"pizza leaves what was not changed", "", "show fraEditPizza", "",
+       "set fraEditPizza.txtTop(1) \"Olive\"\nclick fraEditPizza.cmdOk", "", "Olive|Null",
+       "SELECT Item1 || '|' || coalesce(Item2, 'Null') FROM tblPizza", "expect unloaded fraEditPizza"},
       // Read letter for letter, a Null as Null: a letter's case or a field
       // given a value meanwhile is a change.
       {"pizza over a topping's letter case", "", "show fraEditPizza", "UPDATE tblPizza SET Item1 = 'HAM'",
