@@ -78,6 +78,9 @@ namespace plates {
 // case, as stored among equal names), so the sorted list appends each entry.
 constexpr const char* kListOrder = " ORDER BY plate COLLATE NOCASE, id";
 
+// The name of a new menu item's placeholder until its Save.
+constexpr const char* kPlaceholderName = "New";
+
 namespace {
 
 // A list's statement and its values, for its read and its read ahead.
@@ -151,7 +154,7 @@ void SetMenuName(Database& db, std::int64_t menuId, const std::string& name) {
 
 std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter) {
   Database::Transaction t(db);
-  QueuedInsert added = QueueInsert(db, "INSERT INTO tblplates (Plate, Waste) VALUES ('New', 0)");
+  QueuedInsert added = QueueInsert(db, "INSERT INTO tblplates (Plate, Waste) VALUES (?, 0)", {Variant(kPlaceholderName)});
   if (readAfter) readAfter(db);
   t.commit();
   return added.id().value_or(0);
@@ -281,11 +284,29 @@ void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& f,
   t.commit();
 }
 
-void SetPlaceholderPrice(Database& db, std::int64_t id, double price) {
-  const RowWriteReason reason(
-      "rests on no row read: this adding cycle's own placeholder, its price typed, its cost worked from its lines as "
-      "they stand.");
-  db.execute("UPDATE tblplates SET price = ?, " + costFromLines().assignment + " WHERE id = ?", {price, id});
+namespace {
+
+// A placeholder as its adding cycle added it: its id, its name "New" and no
+// key copy (id2) until it is saved.
+struct Placeholder {
+  std::int64_t id = 0;
+};
+const RowDef<Placeholder>& placeholderRow() {
+  static const RowDef<Placeholder> def(
+      "tblplates", {{"id", [](const Placeholder& p) { return Variant(p.id); },
+                     [](Placeholder& p, const Variant& v) { p.id = v.toInt64(); }},
+                    {"Plate", [](const Placeholder&) { return Variant(kPlaceholderName); },
+                     [](Placeholder&, const Variant&) {}},
+                    {"id2", [](const Placeholder&) { return Variant::null(); }, [](Placeholder&, const Variant&) {}}});
+  return def;
+}
+
+}  // namespace
+
+bool SetPlaceholderPrice(Database& db, std::int64_t id, double price) {
+  const RowAsRead<Placeholder> added =
+      placeholderRow().fromStored({Variant(id), Variant(kPlaceholderName), Variant::null()});
+  return placeholderRow().save(db, added, {{"price = ?", {Variant(price)}}, costFromLines()});
 }
 
 LoadedRow RowAsLoaded(const Database::RowView& row) {

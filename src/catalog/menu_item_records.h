@@ -132,8 +132,11 @@ void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const s
 void QueueSavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& fields);
 void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& fields,
                      const std::function<void(Database&)>& readAfter = {});
-// The price edit of a placeholder, its cost the sum of its lines as they stand.
-void SetPlaceholderPrice(Database& db, std::int64_t id, double price);
+// The price edit of a placeholder, its cost the sum of its lines as they
+// stand, only while the row is still the placeholder its adding cycle added
+// (named "New", without its key copy); false, nothing written, when it is
+// not.
+bool SetPlaceholderPrice(Database& db, std::int64_t id, double price);
 // The menu item's cost worked in the statement from its lines as they
 // stand (a change of them queued before it counted), queued (QueueWrite):
 // what a change of its lines leaves it.

@@ -140,12 +140,11 @@ void fraPlate::writePrice(std::string typed, bool fromLinesCost) {
     // placeholder; the cost the sum of its lines as they stand.
     const bool adding = !lstPlate.enabled();
     LoadedPlate* loaded = adding ? nullptr : loadedPlate(currentPlateId());
-    if (adding)
-      plates::SetPlaceholderPrice(db, currentPlateId(), price);
-    else if (!loaded ||
-             !plates::SetPriceAsRead(db, loaded->read, price,
-                                     fromLinesCost ? std::optional(plates::LinesStand(loaded->lines, currentPlateId()))
-                                                   : std::nullopt))
+    if (adding ? !plates::SetPlaceholderPrice(db, currentPlateId(), price)
+               : !loaded || !plates::SetPriceAsRead(
+                                db, loaded->read, price,
+                                fromLinesCost ? std::optional(plates::LinesStand(loaded->lines, currentPlateId()))
+                                              : std::nullopt))
       return ShowPlateChangedElsewhere();
     showPriceAndWaste(decimal::toCents(price), waste_);
     if (loaded) loaded->shown.price = windowFields().price;  // what this terminal stored is what it read

@@ -160,7 +160,9 @@ const RowDef<ComboRow>& comboRow() {
 }
 }  // namespace
 
-std::optional<LoadedCombo> Record(Database& db, std::int64_t id) { return comboRow().loadFirst(db, "id = ?", {id}, "id"); }
+std::optional<LoadedCombo> Record(Database& db, std::int64_t id) {
+  return comboRow().loadFirst(db, "id = ?", {id}, "id");
+}
 
 namespace {
 
@@ -193,8 +195,10 @@ namespace pizza {
 namespace {
 const RowDef<PizzaRow>& pizzaRow() {
   static const RowDef<PizzaRow> def = [] {
+    // The prices, whole and half, then their costs.
     std::vector<std::string> names = {"Sml",  "Med",  "Reg",  "Lrg",  "Xlg",  "HSml",  "HMed",  "HReg",  "HLrg",  "HXlg",
-                                      "SmlC", "MedC", "RegC", "LrgC", "XlgC", "HSmlC", "HMedC", "HRegC", "HLrgC", "HXlgC"};
+                                      "SmlC", "MedC", "RegC", "LrgC", "XlgC", "HSmlC", "HMedC", "HRegC", "HLrgC",
+                                      "HXlgC"};
     for (int i = 1; i <= 10; ++i) names.push_back("Prep" + std::to_string(i));
     for (int i = 1; i <= 20; ++i) names.push_back("Item" + std::to_string(i));
     std::vector<RowColumn<PizzaRow>> columns{{"ID", [](const PizzaRow& r) { return Variant(r.id); },

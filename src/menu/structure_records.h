@@ -73,8 +73,8 @@ using LoadedCombo = RowAsRead<ComboRow>;
 std::optional<LoadedCombo> Record(Database& db, std::int64_t id);
 // Raise the duplicate-key error when the name is another meal's.
 std::int64_t Add(Database& db, const ComboFields& fields);
-// The fields of `shown.row` that differ from the meal as read, written only
-// while it stands so; false, nothing written, when it was changed or
+// The fields of `shown.row` that differ from the meal as read (a Null shown
+// empty and left so is none), written only while it stands so; false, nothing written, when it was changed or
 // removed meanwhile. Raises the duplicate-key error when the name is
 // another meal's.
 bool UpdateAsRead(Database& db, const LoadedCombo& shown);
@@ -97,10 +97,10 @@ struct PizzaRow {
 };
 using LoadedPizza = RowAsRead<PizzaRow>;
 std::optional<LoadedPizza> First(Database& db);
-// The fields of `shown.row` that differ from the row as read, written only
-// while the row stands so: the row then holds what a write of every field
-// would leave, and nothing another terminal stored meanwhile is lost.
-// False, nothing written, when it was changed or removed meanwhile.
+// The fields of `shown.row` that differ from the row as read (a Null shown
+// empty and left so is none), written only while the row stands so: nothing
+// another terminal stored meanwhile is lost. False, nothing written, when it
+// was changed or removed meanwhile.
 bool SaveAsRead(Database& db, const LoadedPizza& shown);
 
 }  // namespace pizza

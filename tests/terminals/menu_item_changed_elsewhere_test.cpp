@@ -168,6 +168,35 @@ TEST_P(MenuItemChangedElsewhere, TheEditorWritesWhatChangedWhileTheItemStands) {
   }
 }
 
+// A new item's price edit writes its adding cycle's placeholder only while
+// it is that placeholder: renamed or given its key copy at another terminal,
+// nothing is written and the box says so.
+TEST_P(MenuItemChangedElsewhere, ANewItemsPriceGoesOnlyIntoItsOwnPlaceholder) {
+  constexpr const char* kPriced =
+      "SELECT group_concat(Plate || '|' || coalesce(CAST(CAST(round(price * 100) AS INTEGER) AS TEXT), '-'), ',') "
+      "FROM (SELECT Plate, price FROM tblplates ORDER BY id)";
+  const struct {
+    const char* name;
+    const char* change;
+    std::string box;
+    const char* stored;
+  } cases[] = {
+      {"nothing meanwhile", "", "", "Stew|500,New|700"},
+      {"renamed meanwhile", "UPDATE tblplates SET Plate = 'Pie' WHERE Plate = 'New'", kChanged, "Stew|500,Pie|-"},
+      {"given its key meanwhile", "UPDATE tblplates SET id2 = id WHERE Plate = 'New'", kChanged, "Stew|500,New|-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    other->execute("DELETE FROM tblplates");
+    other->execute("DELETE FROM tblplateitems");
+    for (const char* statement : kStew) other->execute(statement);
+    EXPECT_EQ(PressWhileChanged(c.name, "show fraPlate\nclick fraPlate.cmdNew", {c.change},
+                                "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"7\"\nclick fraPlate.cmdPrice", ""),
+              c.box);
+    EXPECT_EQ(other->scalar(kPriced).toTextOrEmpty(), c.stored);
+  }
+}
+
 // ---- the price rows: the pizza definition, a combination meal, a submenu; a menu's tabs ----
 
 constexpr const char* kPizzaChanged =
@@ -233,6 +262,10 @@ TEST_P(MenuItemChangedElsewhere, ThePriceRowsAreWrittenOnlyWhileTheyStand) {
       {"pizza over a price", "", "show fraEditPizza", "UPDATE tblPizza SET Sml = '1.25'",
        "set fraEditPizza.txtTop(1) \"Olive\"\nclick fraEditPizza.cmdOk", kPizzaChanged, "1.25|Ham", kPizza,
        "expect fraEditPizza.txtSml.Text == \"1.25\"\nexpect fraEditPizza.txtTop(1).Text == \"HAM\""},
+      // Only what the user changed is written: a Null shown empty and left so stays Null.
+      {"pizza leaves what was not changed", "", "show fraEditPizza", "",
+       "set fraEditPizza.txtTop(1) \"Olive\"\nclick fraEditPizza.cmdOk", "", "Olive|Null",
+       "SELECT Item1 || '|' || coalesce(Item2, 'Null') FROM tblPizza", "expect unloaded fraEditPizza"},
       // Read letter for letter, a Null as Null: a letter's case or a field
       // given a value meanwhile is a change.
       {"pizza over a topping's letter case", "", "show fraEditPizza", "UPDATE tblPizza SET Item1 = 'HAM'",

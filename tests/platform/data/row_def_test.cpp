@@ -343,6 +343,29 @@ TEST_P(RowDefTest, ColumnsNamedAtRunTimeAreReadAndWrittenAsTheirPlaces) {
   }
 }
 
+// A second save rests on the row as the first left it: the columns it wrote
+// as written (a Null given a value), the others as read.
+TEST_P(RowDefTest, SavesAgainOnTheRowAsItsSaveLeftIt) {
+  db_->execute("CREATE TABLE tblrack (id INTEGER PRIMARY KEY, Opt1 TEXT COLLATE NOCASE, Opt2 TEXT, Opt3 TEXT, "
+               "Price DOUBLE)");
+  db_->execute("INSERT INTO tblrack (id, Opt1, Price) VALUES (1, 'Hot', 1)");
+  nextOperation();
+  std::optional<RowAsRead<Rack>> loaded = rackDef().loadFirst(*db_, "id = ?", {1}, "id");
+  ASSERT_TRUE(loaded);
+  loaded->row.options[1] = "Tall";
+  ASSERT_TRUE(rackDef().save(*db_, *loaded));
+  RowAsRead<Rack> left = rackDef().saved(*loaded);
+  EXPECT_FALSE(rackDef().changed(left));
+  left.row.options[2] = "Lid";
+  nextOperation();
+  EXPECT_TRUE(rackDef().save(*db_, left));
+  nextOperation();
+  EXPECT_EQ(db_->scalar("SELECT Opt1 || '|' || Opt2 || '|' || Opt3 FROM tblrack").toTextOrEmpty(), "Hot|Tall|Lid");
+  // The row as first read no longer stands.
+  loaded->row.options[0] = "Iced";
+  EXPECT_FALSE(rackDef().save(*db_, *loaded));
+}
+
 KELVARO_ON_BOTH_ENGINES(RowDefTest);
 
 }  // namespace
