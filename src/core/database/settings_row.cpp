@@ -72,6 +72,32 @@ namespace {
 constexpr const char* kCurrency = "select currency from tblstatus order by rowid limit 1";
 }  // namespace
 
+namespace {
+
+const RowDef<NamedRow>& currencyRow() {
+  static const RowDef<NamedRow> def = NamedRowDef("tblstatus", {"rowid", "currency"});
+  return def;
+}
+
+}  // namespace
+
+std::optional<LoadedCurrency> LoadStoredCurrency(Database& db) {
+  return currencyRow().loadFirst(db, "1 = 1", {}, "rowid");
+}
+
+WriteOutcome SaveStoredCurrency(Database& db, const LoadedCurrency& shown, const std::string& symbol, WriteKey& key) {
+  LoadedCurrency changed = shown;
+  changed.row["currency"] = Variant(symbol);
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    return currencyRow().save(d, changed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+  };
+  plan.key = &key;
+  plan.pressAgain = "Press Save again once it answers.";
+  return RunWrite(db, plan);
+}
+
 std::string ReadStoredCurrency(Database& db) { return db.scalar(kCurrency).toTextOrEmpty(); }
 
 void PrefetchStoredCurrency(Database& db) { Prefetch(db, kCurrency); }
