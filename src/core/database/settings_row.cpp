@@ -16,6 +16,13 @@ namespace kelvaro {
 
 namespace {
 constexpr const char* kSettingsRow = "select * from tblstatus order by rowid limit 1";
+
+// The settings row's passwords, its key first.
+const RowDef<NamedRow>& passwordsRow() {
+  static const RowDef<NamedRow> def = NamedRowDef("tblstatus", {"rowid", "passwd", "upasswd"});
+  return def;
+}
+
 }  // namespace
 
 std::unique_ptr<Recordset> OpenSettingsRow(Database& db) { return db.openRecordset(kSettingsRow); }
@@ -29,16 +36,6 @@ StoredPasswords ReadStoredPasswords(Database& db) {
   if (row->eof()) return {};
   return {row->field("passwd").toTextOrEmpty(), row->field("upasswd").toTextOrEmpty()};
 }
-
-namespace {
-
-// The settings row's passwords, its key first.
-const RowDef<NamedRow>& passwordsRow() {
-  static const RowDef<NamedRow> def = NamedRowDef("tblstatus", {"rowid", "passwd", "upasswd"});
-  return def;
-}
-
-}  // namespace
 
 std::optional<WriteOutcome> SetSettingsPassword(
     Database& db, bool upper, const std::function<std::optional<std::string>(const std::string& stored)>& decide,
@@ -112,22 +109,20 @@ constexpr const char* kSavedRows =
     "FROM tblstatus s ORDER BY s.rowid LIMIT 1";
 
 // Under the lock: the settings row holds the passwords read and the other
-// rows read stand. False on a file (the transaction reads them itself), or
-// when a table had no row.
-bool QueueSavedRowsStand(Database& db, const QueryRow& rows) {
+// rows read stand (on a server checked with the commit). False when they
+// don't (on a file, read under the lock), or when a table had no row.
+bool savedRowsStand(Database& db, const QueryRow& rows) {
   const Params keys{rows.field("CashdrawerRow"), rows.field("RestockRow"), rows.field("BusinessRow")};
   for (const Variant& key : keys)
     if (key.isNull()) return false;
-  const char* const columns[] = {"rowid", "passwd", "upasswd"};
-  const Variant& status = rows.field("StatusRow");
-  Params params;
-  const std::string passwords = RowsStandSql("tblstatus", columns, "rowid = ?", {status},
-                                             {{status, rows.field("passwd"), rows.field("upasswd")}}, params);
-  return QueueCheck(db, passwords, params) &&
-         QueueCheck(db,
-                    "SELECT 1 WHERE EXISTS (SELECT 1 FROM tblCashdrawer c WHERE c.rowid = ?) AND EXISTS (SELECT 1 "
-                    "FROM tblRestock r WHERE r.rowid = ?) AND EXISTS (SELECT 1 FROM tblBusiness b WHERE b.rowid = ?)",
-                    keys);
+  // Saved with nothing changed, the passwords as read are a check alone.
+  if (!passwordsRow().save(db, passwordsRow().fromStored(
+                                   {rows.field("StatusRow"), rows.field("passwd"), rows.field("upasswd")})))
+    return false;
+  const char* const others =
+      "SELECT 1 WHERE EXISTS (SELECT 1 FROM tblCashdrawer c WHERE c.rowid = ?) AND EXISTS (SELECT 1 FROM tblRestock r "
+      "WHERE r.rowid = ?) AND EXISTS (SELECT 1 FROM tblBusiness b WHERE b.rowid = ?)";
+  return QueueCheck(db, others, keys) || FirstRow(db, others, keys);
 }
 
 constexpr const char* const kCashdrawerColumns[] = {"rowid",   "C1",     "C2",        "C3",     "C4",
@@ -260,7 +255,7 @@ bool WriteSettingsRows(Database& db, const SettingsRowsAsRead& asRead, const Set
     std::optional<QueryRow> rows;
     ReadBeforeTransaction(db, [&] { rows = FirstRow(db, kSavedRows); });
     Database::Transaction tx(db);
-    if (!rows || !QueueSavedRowsStand(db, *rows)) rows = FirstRow(db, kSavedRows);
+    if (!rows || !savedRowsStand(db, *rows)) rows = FirstRow(db, kSavedRows);
     if (!rows) throw RuntimeError(err::kNoCurrentRecord, "No current record.", "DAO.Recordset");
     const char* const keys[] = {"CashdrawerRow", "RestockRow", "BusinessRow"};
     for (std::size_t i = 0; i < 3; ++i)
