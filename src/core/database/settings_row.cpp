@@ -109,20 +109,23 @@ constexpr const char* kSavedRows =
     "FROM tblstatus s ORDER BY s.rowid LIMIT 1";
 
 // Under the lock: the settings row holds the passwords read and the other
-// rows read stand (on a server checked with the commit). False when they
-// don't (on a file, read under the lock), or when a table had no row.
-bool savedRowsStand(Database& db, const QueryRow& rows) {
+// rows read stand. False on a file (the transaction reads them itself), or
+// when a table had no row. A check alone, not the passwords' row saved
+// unchanged: a save that fails inside this transaction would end it.
+bool QueueSavedRowsStand(Database& db, const QueryRow& rows) {
   const Params keys{rows.field("CashdrawerRow"), rows.field("RestockRow"), rows.field("BusinessRow")};
   for (const Variant& key : keys)
     if (key.isNull()) return false;
-  // Saved with nothing changed, the passwords as read are a check alone.
-  if (!passwordsRow().save(db, passwordsRow().fromStored(
-                                   {rows.field("StatusRow"), rows.field("passwd"), rows.field("upasswd")})))
-    return false;
-  const char* const others =
-      "SELECT 1 WHERE EXISTS (SELECT 1 FROM tblCashdrawer c WHERE c.rowid = ?) AND EXISTS (SELECT 1 FROM tblRestock r "
-      "WHERE r.rowid = ?) AND EXISTS (SELECT 1 FROM tblBusiness b WHERE b.rowid = ?)";
-  return QueueCheck(db, others, keys) || FirstRow(db, others, keys);
+  const char* const columns[] = {"rowid", "passwd", "upasswd"};
+  const Variant& status = rows.field("StatusRow");
+  Params params;
+  const std::string passwords = RowsStandSql("tblstatus", columns, "rowid = ?", {status},
+                                             {{status, rows.field("passwd"), rows.field("upasswd")}}, params);
+  return QueueCheck(db, passwords, params) &&
+         QueueCheck(db,
+                    "SELECT 1 WHERE EXISTS (SELECT 1 FROM tblCashdrawer c WHERE c.rowid = ?) AND EXISTS (SELECT 1 "
+                    "FROM tblRestock r WHERE r.rowid = ?) AND EXISTS (SELECT 1 FROM tblBusiness b WHERE b.rowid = ?)",
+                    keys);
 }
 
 constexpr const char* const kCashdrawerColumns[] = {"rowid",   "C1",     "C2",        "C3",     "C4",
@@ -255,7 +258,7 @@ bool WriteSettingsRows(Database& db, const SettingsRowsAsRead& asRead, const Set
     std::optional<QueryRow> rows;
     ReadBeforeTransaction(db, [&] { rows = FirstRow(db, kSavedRows); });
     Database::Transaction tx(db);
-    if (!rows || !savedRowsStand(db, *rows)) rows = FirstRow(db, kSavedRows);
+    if (!rows || !QueueSavedRowsStand(db, *rows)) rows = FirstRow(db, kSavedRows);
     if (!rows) throw RuntimeError(err::kNoCurrentRecord, "No current record.", "DAO.Recordset");
     const char* const keys[] = {"CashdrawerRow", "RestockRow", "BusinessRow"};
     for (std::size_t i = 0; i < 3; ++i)
