@@ -1516,6 +1516,48 @@ TEST_P(BackOfficeSaves, ThePreferencesAreWrittenOnlyWhileTheyStand) {
   }
 }
 
+// ---- the currency symbol ----
+
+// The currency window opened on the symbol as seeded, GBP chosen, the other
+// terminal's write made before Save (none, only the symbol's letter case, a
+// symbol where there was none): Save stores it only while the symbol stands
+// as shown, else nothing is stored, the user is told and the window shows
+// what stands; saved again on what it shows, it goes.
+TEST_P(BackOfficeSaves, TheCurrencySymbolIsWrittenOnlyWhileItStands) {
+  constexpr const char* kSave = "set fraCurrency.Combo1 \"GBP\"\nanswer Yes\nclick fraCurrency.Command2";
+  const std::string changed = "Save New Currency Symbol ?\nThe currency symbol was changed at another terminal while "
+                              "it was shown: nothing was stored. It is shown as it now stands.\n";
+  struct Case {
+    const char* name;
+    const char* seed;   // the symbol stored before (SQL)
+    const char* other;  // the other terminal's write ("" for none)
+    std::string boxes;
+    const char* stored;  // the symbol after ("Null" for none)
+    const char* shown;   // the window after it
+  } cases[] = {
+      {"nothing meanwhile", "'Eur'", "", "Save New Currency Symbol ?\n", "GBP",
+       "expect unloaded fraCurrency\nexpect var strCurrencySymbol == \"GBP\""},
+      {"only its letter case", "'Eur'", "UPDATE tblstatus SET currency = 'EUR'", changed, "EUR",
+       "expect fraCurrency.Combo1.Text == \"EUR\""},
+      {"a symbol where there was none", "NULL", "UPDATE tblstatus SET currency = '$'", changed, "$",
+       "expect fraCurrency.Combo1.Text == \"$\""},
+  };
+  constexpr const char* kStoredSql = "SELECT coalesce(currency, 'Null') FROM tblstatus ORDER BY rowid LIMIT 1";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({}, std::string("UPDATE tblstatus SET currency = ") + c.seed);
+    Boxes(*a_, "show fraCurrency");
+    if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, kSave), c.boxes);
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, c.shown);
+    if (!*c.other) continue;
+    EXPECT_EQ(Boxes(*a_, kSave), "Save New Currency Symbol ?\n");
+    EXPECT_EQ(Stored(kStoredSql), "GBP");
+    Boxes(*a_, "expect unloaded fraCurrency");
+  }
+}
+
 // ---- the inventory report's month start ----
 
 // March 2008 (start 900) opened from the viewer's inventory report, 875.25

@@ -20,7 +20,9 @@
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/dialogs/scripted_dialogs.h"
+#include "terminals/changed_meanwhile.h"
 #include "terminals/shop_saves.h"
 
 namespace kelvaro {
@@ -146,6 +148,43 @@ TEST(PreferencesCheck, APasswordSetElsewhereIsNeverWrittenOverByThePasswordWindo
   }
   // Held between its read and its commit, the press read the change and refused.
   EXPECT_GT(refused, 0);
+}
+
+// The upper password set (none stored) while another terminal changes the
+// lower one before the press's commit: the press's check finds the
+// passwords changed, nothing of that try is stored, and the press is made
+// again on what now stands; changed before every try, the user is told and
+// nothing is stored.
+TEST(PreferencesCheck, ThePasswordWindowWritesAgainOnThePasswordsAsTheyNowStand) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  const struct {
+    const char* name;
+    int times;  // how many of the write's tries the change meets
+    const char* box;
+    bool stored;
+  } cases[] = {
+      {"changed once", 1, "Password Successfully Entered !", true},
+      {"changed before every try", kCheckedWriteTries,
+       "The passwords were changed at another terminal meanwhile: nothing was stored. Please enter them again.",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->execute("UPDATE tblstatus SET passwd = '', upasswd = ''");
+    const std::string boxes = testing::BoxesOfPressWhileChanged(
+        shop.proxy(), shop.address(),
+        "show fraPref\nclick fraPref.Option1\nclick fraPref.Command3\nset fraPasswd.Text1 \"Boss\"\nset "
+        "fraPasswd.Text2 \"Boss\"\n",
+        "click fraPasswd.Command2\n", c.times,
+        [&] { server->execute("UPDATE tblstatus SET passwd = passwd || 'x'"); });
+    EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
+    const std::string upper =
+        server->scalar("SELECT upasswd FROM tblstatus ORDER BY rowid LIMIT 1").toTextOrEmpty();
+    EXPECT_EQ(OldPasswordMatches("Boss", upper), c.stored) << upper;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,13 @@ namespace kelvaro {
 
 namespace {
 constexpr const char* kSettingsRow = "select * from tblstatus order by rowid limit 1";
+
+// The settings row's passwords, its key first.
+const RowDef<NamedRow>& passwordsRow() {
+  static const RowDef<NamedRow> def = NamedRowDef("tblstatus", {"rowid", "passwd", "upasswd"});
+  return def;
+}
+
 }  // namespace
 
 std::unique_ptr<Recordset> OpenSettingsRow(Database& db) { return db.openRecordset(kSettingsRow); }
@@ -29,16 +36,6 @@ StoredPasswords ReadStoredPasswords(Database& db) {
   if (row->eof()) return {};
   return {row->field("passwd").toTextOrEmpty(), row->field("upasswd").toTextOrEmpty()};
 }
-
-namespace {
-
-// The settings row's passwords, its key first.
-const RowDef<NamedRow>& passwordsRow() {
-  static const RowDef<NamedRow> def = NamedRowDef("tblstatus", {"rowid", "passwd", "upasswd"});
-  return def;
-}
-
-}  // namespace
 
 std::optional<WriteOutcome> SetSettingsPassword(
     Database& db, bool upper, const std::function<std::optional<std::string>(const std::string& stored)>& decide,
@@ -72,6 +69,32 @@ namespace {
 constexpr const char* kCurrency = "select currency from tblstatus order by rowid limit 1";
 }  // namespace
 
+namespace {
+
+const RowDef<NamedRow>& currencyRow() {
+  static const RowDef<NamedRow> def = NamedRowDef("tblstatus", {"rowid", "currency"});
+  return def;
+}
+
+}  // namespace
+
+std::optional<LoadedCurrency> LoadStoredCurrency(Database& db) {
+  return currencyRow().loadFirst(db, "1 = 1", {}, "rowid");
+}
+
+WriteOutcome SaveStoredCurrency(Database& db, const LoadedCurrency& shown, const std::string& symbol, WriteKey& key) {
+  LoadedCurrency changed = shown;
+  changed.row["currency"] = Variant(symbol);
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    return currencyRow().save(d, changed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+  };
+  plan.key = &key;
+  plan.pressAgain = "Press Save again once it answers.";
+  return RunWrite(db, plan);
+}
+
 std::string ReadStoredCurrency(Database& db) { return db.scalar(kCurrency).toTextOrEmpty(); }
 
 void PrefetchStoredCurrency(Database& db) { Prefetch(db, kCurrency); }
@@ -87,7 +110,8 @@ constexpr const char* kSavedRows =
 
 // Under the lock: the settings row holds the passwords read and the other
 // rows read stand. False on a file (the transaction reads them itself), or
-// when a table had no row.
+// when a table had no row. A check alone, not the passwords' row saved
+// unchanged: a save that fails inside this transaction would end it.
 bool QueueSavedRowsStand(Database& db, const QueryRow& rows) {
   const Params keys{rows.field("CashdrawerRow"), rows.field("RestockRow"), rows.field("BusinessRow")};
   for (const Variant& key : keys)

@@ -50,6 +50,16 @@ std::optional<WriteOutcome> SetSettingsPassword(
     Database& db, bool upper, const std::function<std::optional<std::string>(const std::string& stored)>& decide,
     WriteKey& key);
 
+// The settings row's currency symbol as the currency window loaded it (its
+// key and "currency"), which its save rests on; none when the table has no
+// row.
+using LoadedCurrency = RowAsRead<NamedRow>;
+std::optional<LoadedCurrency> LoadStoredCurrency(Database& db);
+// The symbol written, only while the row's symbol stands as `shown` read
+// it; ChangedElsewhere, nothing stored, when it changed or went. A commit
+// whose answer was lost keeps its key in `key`, asked by the next save first.
+WriteOutcome SaveStoredCurrency(Database& db, const LoadedCurrency& shown, const std::string& symbol, WriteKey& key);
+
 // The currency symbol as the row stores it (not trimmed); "" for a NULL
 // field or no row.
 std::string ReadStoredCurrency(Database& db);

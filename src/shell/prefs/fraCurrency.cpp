@@ -11,8 +11,8 @@
 #include "core/field_limits.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
-#include "platform/data/recordset.h"
-#include "platform/data/row_write_reason.h"
+#include "platform/data/data_errors.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -43,32 +43,47 @@ fraCurrency::fraCurrency() : Form("fraCurrency") {
 
 void fraCurrency::Form_Load() {
   CentreOnScreen(*this);
+  showStored();
+}
+
+void fraCurrency::showStored() {
   App& a = app();
   a.guard("Form_Load", [&] {
-    auto row = OpenSettingsRow(MainDatabase(a));
-    if (!row->eof()) Combo1.setText(row->field("currency").toTextOrEmpty());
+    loaded_ = LoadStoredCurrency(MainDatabase(a));
+    if (loaded_) Combo1.setText(loaded_->row["currency"].toTextOrEmpty());
   });
   Text1.setText(Combo1.text());
 }
 
-// Yes writes the trimmed symbol; either answer closes the dialog, except
-// after a failed write, which shows the error box and keeps it open. One the
-// server stored without its answer is done.
+// Yes writes the trimmed symbol, only while the symbol stands as shown;
+// either answer closes the dialog, except after a failed write, which shows
+// the error box and keeps it open, and a symbol changed at another terminal
+// meanwhile, which is told and shown as it stands. A save found stored by
+// the next press (its answer lost) goes on with what stands.
 void fraCurrency::Command2_Click() {
   App& a = app();
-  std::optional<std::string> symbol;
-  const bool closing = a.guardSave("Command2_Click", [&] {
-    auto row = OpenSettingsRow(MainDatabase(a));
-    if (a.dialogs().msgBox("Save New Currency Symbol ?", MsgButtons::YesNo, "Change Currency") != MsgAnswer::Yes)
-      return;
-    symbol = Trim(Combo1.text());
-    row->edit();
-    row->setField("currency", *symbol);
-    const RowWriteReason reason("rests on no row read: the symbol typed, the one field written whatever else stands");
-    row->update();
+  if (a.dialogs().msgBox("Save New Currency Symbol ?", MsgButtons::YesNo, "Change Currency") != MsgAnswer::Yes) {
+    unload();
+    return;
+  }
+  std::string symbol = Trim(Combo1.text());
+  WriteOutcome outcome = WriteOutcome::Stored;
+  const bool ran = a.guard("Command2_Click", [&] {
+    Database& db = MainDatabase(a);
+    if (!loaded_) throw RuntimeError(err::kNoCurrentRecord, "No current record.", "DAO.Recordset");
+    outcome = SaveStoredCurrency(db, *loaded_, symbol, unsettled_);
+    if (outcome != WriteOutcome::StoredBefore) return;
+    const std::optional<LoadedCurrency> now = LoadStoredCurrency(db);
+    symbol = now ? now->row["currency"].toTextOrEmpty() : symbol;
   });
-  if (!closing) return;
-  if (symbol) a.state<CoreSettings>().strCurrencySymbol = *symbol;
+  if (!ran) return;
+  if (outcome == WriteOutcome::ChangedElsewhere) {
+    a.dialogs().msgBox("The currency symbol was changed at another terminal while it was shown: nothing was stored. "
+                       "It is shown as it now stands.",
+                       MsgButtons::OK, "Change Currency");
+    return showStored();
+  }
+  a.state<CoreSettings>().strCurrencySymbol = symbol;
   unload();
 }
 

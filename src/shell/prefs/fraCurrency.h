@@ -2,6 +2,10 @@
 // settings row.
 #pragma once
 
+#include <optional>
+
+#include "core/database/settings_row.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -26,6 +30,13 @@ class fraCurrency : public Form {
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  // The symbol as it stands, read and shown.
+  void showStored();
+
+  std::optional<LoadedCurrency> loaded_;  // what the save rests on
+  WriteKey unsettled_;                    // a save whose commit answer was lost
 };
 
 }  // namespace kelvaro

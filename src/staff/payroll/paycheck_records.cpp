@@ -100,38 +100,25 @@ PaycheckWrite ShiftsChangedOutcome(Database& db, const std::vector<ShiftAsRead>&
   return paid ? PaycheckWrite::AlreadyPaid : PaycheckWrite::Changed;
 }
 
-// The column names quoted ("Check", "End"): ID, Check, then the loaders'
-// fields.
-const char* quotedName(std::size_t column) {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> all = {quoteIdentifier("ID"), quoteIdentifier("Check")};
-    for (const char* field : kPaycheckLoadFields) all.push_back(quoteIdentifier(field));
-    return all;
-  }();
-  return names.at(column).c_str();
-}
-
 RowColumn<PaycheckRecord> idColumn() {
-  return {quotedName(0), [](const PaycheckRecord& r) { return Variant(r.id); },
+  return {quoteIdentifier("ID"), [](const PaycheckRecord& r) { return Variant(r.id); },
           [](PaycheckRecord& r, const Variant& v) { r.id = CLng(v); }};
 }
 RowColumn<PaycheckRecord> checkColumn() {
-  return {quotedName(1), [](const PaycheckRecord& r) { return r.check; },
+  return {quoteIdentifier("Check"), [](const PaycheckRecord& r) { return r.check; },
           [](PaycheckRecord& r, const Variant& v) { r.check = v; }};
-}
-template <std::size_t... fields>
-std::vector<RowColumn<PaycheckRecord>> paycheckColumns(std::index_sequence<fields...>) {
-  return {idColumn(), checkColumn(),
-          RowColumn<PaycheckRecord>{quotedName(2 + fields),
-                                    [](const PaycheckRecord& r) { return r.fields[fields]; },
-                                    [](PaycheckRecord& r, const Variant& v) { r.fields[fields] = v; }}...};
 }
 
 // The paycheck as the window loads it: its ID, its number and every field it
-// shows.
+// shows, each quoted ("Check", "End").
 const RowDef<PaycheckRecord>& paycheckRow() {
-  static const RowDef<PaycheckRecord> def(
-      "tblpaycheck", paycheckColumns(std::make_index_sequence<std::size(kPaycheckLoadFields)>()));
+  static const RowDef<PaycheckRecord> def = [] {
+    std::vector<RowColumn<PaycheckRecord>> columns = {idColumn(), checkColumn()};
+    for (std::size_t i = 0; i < std::size(kPaycheckLoadFields); ++i)
+      columns.push_back({quoteIdentifier(kPaycheckLoadFields[i]), [i](const PaycheckRecord& r) { return r.fields[i]; },
+                         [i](PaycheckRecord& r, const Variant& v) { r.fields[i] = v; }});
+    return RowDef<PaycheckRecord>("tblpaycheck", std::move(columns));
+  }();
   return def;
 }
 // A paycheck this terminal stored: its ID and its number.

@@ -61,48 +61,36 @@ std::vector<ScheduleWeek> ListedSchedules(Database& db, const std::optional<std:
 
 namespace {
 
-// A day field of the schedule row: `field` 0 the IN time, 1 the OUT time, 2
-// the hours.
-template <std::size_t day, int field>
-RowColumn<ScheduleWeekRow> dayColumn() {
-  const ScheduleDay& d = kScheduleDays[day];
-  return {field == 0 ? d.in : field == 1 ? d.out : d.total,
-          [](const ScheduleWeekRow& r) { return (field == 0 ? r.in : field == 1 ? r.out : r.total)[day]; },
-          [](ScheduleWeekRow& r, const Variant& v) { (field == 0 ? r.in : field == 1 ? r.out : r.total)[day] = v; }};
-}
-template <std::size_t... days>
-std::vector<RowColumn<ScheduleWeekRow>> weekColumns(std::index_sequence<days...>) {
-  std::vector<RowColumn<ScheduleWeekRow>> columns = {
-      {"ID", [](const ScheduleWeekRow& r) { return Variant(r.id); },
-       [](ScheduleWeekRow& r, const Variant& v) { r.id = CLng(v); }}};
-  for (auto day : {std::vector<RowColumn<ScheduleWeekRow>>{dayColumn<days, 0>(), dayColumn<days, 1>(),
-                                                           dayColumn<days, 2>()}...})
-    columns.insert(columns.end(), day.begin(), day.end());
-  return columns;
-}
-
 // The schedule row as the edit window writes it back: its ID, then each
-// day's fields.
+// day's IN time, OUT time and hours.
 const RowDef<ScheduleWeekRow>& weekRow() {
-  static const RowDef<ScheduleWeekRow> def("tblschedule", weekColumns(std::make_index_sequence<7>()));
+  static const RowDef<ScheduleWeekRow> def = [] {
+    std::vector<RowColumn<ScheduleWeekRow>> columns = {
+        {"ID", [](const ScheduleWeekRow& r) { return Variant(r.id); },
+         [](ScheduleWeekRow& r, const Variant& v) { r.id = CLng(v); }}};
+    using Days = std::array<Variant, 7> ScheduleWeekRow::*;
+    for (std::size_t i = 0; i < kScheduleDays.size(); ++i) {
+      const ScheduleDay& d = kScheduleDays[i];
+      for (const auto& [name, days] : {std::pair<const char*, Days>{d.in, &ScheduleWeekRow::in},
+                                       {d.out, &ScheduleWeekRow::out}, {d.total, &ScheduleWeekRow::total}})
+        columns.push_back({name, [i, days](const ScheduleWeekRow& r) { return (r.*days)[i]; },
+                           [i, days](ScheduleWeekRow& r, const Variant& v) { (r.*days)[i] = v; }});
+    }
+    return RowDef<ScheduleWeekRow>("tblschedule", std::move(columns));
+  }();
   return def;
-}
-
-template <std::size_t day>
-RowColumn<ScheduleDates> dateColumn() {
-  return {kScheduleDays[day].in, [](const ScheduleDates& r) { return r.dates[day]; },
-          [](ScheduleDates& r, const Variant& v) { r.dates[day] = v; }};
-}
-template <std::size_t... days>
-std::vector<RowColumn<ScheduleDates>> dateColumns(std::index_sequence<days...>) {
-  return {{"id", [](const ScheduleDates& r) { return Variant(r.id); },
-           [](ScheduleDates& r, const Variant& v) { r.id = CLng(v); }},
-          dateColumn<days>()...};
 }
 
 // The settings row's dates of the schedule week, its id first.
 const RowDef<ScheduleDates>& datesRow() {
-  static const RowDef<ScheduleDates> def("tblstatus", dateColumns(std::make_index_sequence<7>()));
+  static const RowDef<ScheduleDates> def = [] {
+    std::vector<RowColumn<ScheduleDates>> columns = {{"id", [](const ScheduleDates& r) { return Variant(r.id); },
+                                                      [](ScheduleDates& r, const Variant& v) { r.id = CLng(v); }}};
+    for (std::size_t i = 0; i < kScheduleDays.size(); ++i)
+      columns.push_back({kScheduleDays[i].in, [i](const ScheduleDates& r) { return r.dates[i]; },
+                         [i](ScheduleDates& r, const Variant& v) { r.dates[i] = v; }});
+    return RowDef<ScheduleDates>("tblstatus", std::move(columns));
+  }();
   return def;
 }
 
