@@ -248,7 +248,7 @@ bool SaveYieldMeasure(Database& db, const LoadedRecipeHeader& shown, const std::
 
 void TakeYieldTypeAsRead(LoadedRecipeHeader& shown, const std::string& yieldType) {
   shown.row.yieldtype = Variant(yieldType);
-  headerRow().storedHere(shown);
+  shown = headerRow().saved(shown);
 }
 
 // Queued as SaveYieldType; in its own transaction, which the reads after it

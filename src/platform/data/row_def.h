@@ -115,8 +115,9 @@ class RowDef {
     set.insert(set.end(), also.begin(), also.end());
     return UpdateRowAsRead(db, table_, names(), loaded.stored_, set);
   }
-  // The row as its save just stored it, for a window that stays on it: what
-  // it changed now as read, the rest as read before.
+  // The row as its save (or another write of this terminal's) just stored
+  // it, for a window that stays on it: what it changed now as read, the rest
+  // as read before.
   RowAsRead<T> saved(const RowAsRead<T>& loaded) const {
     RowAsRead<T> now = loaded;
     for (std::size_t c = 1; c < columns_.size(); ++c) {
@@ -133,13 +134,6 @@ class RowDef {
     const std::string sql = RowsStandSql(table_, names(), columns_.front().name + " = ?", {loaded.stored_.front()},
                                          {loaded.stored_}, params);
     return !db.scalar(sql, params).isNull();
-  }
-  // The row as this terminal itself stored it by a write of its own
-  // (`loaded.row`, its members holding their columns' values as stored),
-  // taken as read from now on.
-  void storedHere(RowAsRead<T>& loaded) const {
-    loaded.asRead_ = loaded.row;
-    loaded.stored_ = values(loaded.row);
   }
   // Whether some member differs from the row as read.
   bool changed(const RowAsRead<T>& loaded) const { return !changes(loaded).empty(); }

@@ -261,7 +261,7 @@ TEST_P(RowDefTest, LooksAtTheRowWritesBesideItAndTakesItsOwnWriteAsRead) {
     if (c.storedHere) {
       other->execute("UPDATE tblshelf SET Code = '8'");
       loaded->row.code = "8";
-      shelfDef().storedHere(*loaded);
+      *loaded = shelfDef().saved(*loaded);
     }
     if (c.elsewhere) other->execute(c.elsewhere);
     nextOperation();
