@@ -164,6 +164,17 @@ std::string jsonRows(const std::vector<Variant>& values, std::size_t columns) {
   return out + (values.empty() ? "]" : "]]");
 }
 
+namespace {
+
+// The type names of a CAST whose result is a number.
+bool numberType(const std::string& sql, const Token& t) {
+  for (const char* name : {"bigint", "int", "integer", "real", "double", "numeric", "float", "smallint"})
+    if (tokenIs(sql, t, name)) return true;
+  return false;
+}
+
+}  // namespace
+
 std::string translateDialect(const std::string& sql) {
   std::vector<Token> tokens = tokenize(sql);
   // Edits as (begin, end, replacement), in text order.
@@ -213,6 +224,9 @@ std::string translateDialect(const std::string& sql) {
       if (!tokens[close].word && c == ')' && --depth == 0) break;
     }
     if (close >= tokens.size()) break;
+    // A cast to a number is a number too: with a collation its comparison
+    // would miss the field's index ("Invoice = CAST(? AS BIGINT)").
+    if (tokenIs(sql, tokens[k], "cast") && close > k + 2 && numberType(sql, tokens[close - 1])) continue;
     // A collation the statement names for the comparison is kept.
     bool named = false;
     for (std::size_t j = close + 1; j < tokens.size() && !named; ++j) {

@@ -24,6 +24,11 @@ TEST(SqlTextTest, TranslateDialect) {
       {"select * from t where calendar_day(d) = ? and val(x) > 1",
        "select * from t where calendar_day(d) = ? and val(x) > 1"},
       {"insert into t (a, b) values (trim(?), ?)", "insert into t (a, b) values (trim(?), ?)"},
+      // A cast to a number is a number; a cast to text compares as text.
+      {"update s set r = 'X' where ID in (CAST(? AS BIGINT)) and Invoice = CAST(? AS BIGINT)",
+       "update s set r = 'X' where ID in (CAST(? AS BIGINT)) and Invoice = CAST(? AS BIGINT)"},
+      {"select 1 from t where CAST(? AS REAL) > x and CAST(n AS TEXT) = ?",
+       "select 1 from t where CAST(? AS REAL) > x and CAST(n AS TEXT) COLLATE NOCASE = ?"},
       {"select 1 from p where substr(plate, -5) = '- New' COLLATE BINARY and trim(x) = ?",
        "select 1 from p where substr(plate, -5) = '- New' COLLATE BINARY and trim(x) COLLATE NOCASE = ?"},
       {"SELECT LEFT (a,1) FROM t", "SELECT str_LEFT (a,1) FROM t"},
