@@ -168,13 +168,6 @@ TicketStage StoredTicketStage(Database& db, std::int64_t invoice) {
 
 namespace {
 
-// The SELECT that gives a row while the ticket's row stands as read (its
-// values appended to `params`).
-std::string TicketStandsCheckSql(std::int64_t invoice, const TicketState& asRead, Params& params) {
-  params.emplace_back(invoice);
-  return "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND " + TicketStandsSql("tblreceipt", asRead, params);
-}
-
 // An UPDATE of the ticket's row alone (`sql`, its values `params`, its
 // condition carrying the ticket's standing as read) under the ticket's turn,
 // as check-out's and the other one-ticket writes take it: the check that the
@@ -187,8 +180,7 @@ bool WriteTicketRowWhileStanding(Database& db, std::int64_t invoice, const Ticke
   plan.writes = Database::Transaction::Writes::OneTicket;
   plan.ticket = invoice;
   plan.write = [&](Database&) {
-    Params stands;
-    CheckStands(db, TicketStandsCheckSql(invoice, asRead, stands), stands);
+    CheckTicketStands(db, invoice, asRead);
     QueueWrite(db, sql, params);
     return WriteOutcome::Stored;
   };
@@ -429,9 +421,12 @@ void CheckNewTicketDeletion(Database& db, std::int64_t invoice) {
   QueueWrite(db, "DELETE FROM tblreceipt WHERE ID = ? AND " + std::string(kStillNew), {Variant(invoice)});
 }
 
-bool QueueTicketStandsCheck(Database& db, std::int64_t invoice, const TicketState& asRead) {
-  Params params;
-  return QueueCheck(db, TicketStandsCheckSql(invoice, asRead, params), params);
+void CheckTicketStands(Database& db, std::int64_t invoice, const TicketState& asRead) {
+  Params params{Variant(invoice)};
+  CheckStands(db,
+              "SELECT 1 FROM tblreceipt WHERE ID = CAST(? AS BIGINT) AND " +
+                  TicketStandsSql("tblreceipt", asRead, params),
+              params);
 }
 
 void UpdateTicketFields(Database& db, std::int64_t invoice,

@@ -221,9 +221,9 @@ void DeleteTicketRow(Database& db, std::int64_t invoice, const TicketState& asRe
 // still new (CheckStands) and its row's deletion (on a server both with the
 // commit).
 void CheckNewTicketDeletion(Database& db, std::int64_t invoice);
-// The check (QueueCheck) that the ticket's row still stands as read, to go
-// with the transaction's next exchange; false where it can't be queued.
-bool QueueTicketStandsCheck(Database& db, std::int64_t invoice, const TicketState& asRead);
+// Under a write runner's transaction (CheckStands): the ticket's row still
+// stands as read (on a server checked with the commit, on the file now).
+void CheckTicketStands(Database& db, std::int64_t invoice, const TicketState& asRead);
 // Sets the named fields of the ticket, in the order given, while it still
 // stands as read (queued: the caller's transaction has checked it so).
 void UpdateTicketFields(Database& db, std::int64_t invoice, const std::vector<std::pair<const char*, Variant>>& fields,

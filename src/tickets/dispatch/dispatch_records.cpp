@@ -109,13 +109,6 @@ void CheckDutyRow(Database& db, std::int64_t empId, const DutyRow& read) {
               {Variant(empId), Variant(read.timeOut), Variant(read.lastOut)});
 }
 
-// Under the lock, that the ticket stands as its list read it: queued on a
-// server, read now on a file.
-void CheckTicketStands(Database& db, const WaitingOrder& order) {
-  if (QueueTicketStandsCheck(db, order.id, order.readAs) || ReadTicketState(db, order.id) == order.readAs) return;
-  throw RuntimeError(err::kChangedMeanwhile, "The ticket changed meanwhile.", "Dispatch");
-}
-
 }  // namespace
 
 // The first of the marked tickets that no longer stands as its list read
@@ -160,7 +153,7 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<Wa
   };
   plan.write = [&](Database&) {
     if (changed) return WriteOutcome::ChangedElsewhere;
-    for (const WaitingOrder& order : marked) CheckTicketStands(db, order);
+    for (const WaitingOrder& order : marked) CheckTicketStands(db, order.id, order.readAs);
     CheckDutyRow(db, run.empId, run.duty);
     for (std::size_t i = 0; i < marked.size(); ++i)
       if (!DispatchTicket(db, marked[i], run)) {
