@@ -24,7 +24,7 @@
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
-#include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/system/files.h"
 #include "platform/system/program_folder.h"
 #include "platform/value/runtime_error.h"
@@ -829,24 +829,29 @@ bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& 
     std::vector<const BackupDataSet*> sets;
     for (const BackupDataSet& set : BackupDataSets())
       if (chosen(set)) sets.push_back(&set);
-    const bool ahead = db.onServer() && !db.inTransaction() &&
-                       std::all_of(sets.begin(), sets.end(), [](const BackupDataSet* set) { return set->read; });
-    const bool stood = WriteWhileUnchanged([&] {
+    // A run whose every set reads ahead reads its files and the rows their
+    // writes rest on before the lock, and writes them with their checks. A
+    // run with a set read only under the lock (the recipes, the plates)
+    // holds the lock that pauses the other terminals from its first file
+    // to its commit: their writes are refused meanwhile, told that selling
+    // pauses, rather than waiting for it.
+    const bool ahead =
+        std::all_of(sets.begin(), sets.end(), [](const BackupDataSet* set) { return set->read; });
+    std::vector<std::function<void()>> writes;
+    WritePlan plan;
+    plan.writes = ahead ? Database::Transaction::Writes::Any : Database::Transaction::Writes::PausingOthers;
+    plan.read = [&](Database&) {
       held.texts.clear();
       ReadRestoreList(app, source);
-      std::vector<std::function<void()>> writes;
-      if (ahead)
-        ReadBeforeTransaction(db, [&] {
-          for (const BackupDataSet* set : sets) {
-            failedIn = std::string("Restore ") + set->fileName;
-            writes.push_back(set->read(app, source));
-          }
-        });
-      // Read and written under the write lock from its first file to its
-      // commit: the other terminals' writes are refused meanwhile, told
-      // that selling pauses, rather than waiting for it.
-      Database::Transaction whole(db, ahead ? Database::Transaction::Writes::Any
-                                            : Database::Transaction::Writes::PausingOthers);
+      writes.clear();
+      if (!ahead) return;
+      for (const BackupDataSet* set : sets) {
+        failedIn = std::string("Restore ") + set->fileName;
+        writes.push_back(set->read(app, source));
+      }
+      failedIn = "Restore";
+    };
+    plan.write = [&](Database&) {
       for (std::size_t i = 0; i < sets.size(); ++i) {
         failedIn = std::string("Restore ") + sets[i]->fileName;
         if (ahead)
@@ -855,9 +860,9 @@ bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& 
           sets[i]->restore(app, source);
       }
       failedIn = "Restore";
-      whole.commit();
-    });
-    if (!stood)
+      return WriteOutcome::Stored;
+    };
+    if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
       throw RuntimeError(err::kChangedMeanwhile,
                          "The lists were changed at another terminal while they were read: nothing was restored. "
                          "Press Restore again to restore them as they now stand.",

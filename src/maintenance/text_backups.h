@@ -82,10 +82,11 @@ bool BackupChosenDataSets(App& app, const std::function<bool(const BackupDataSet
 // there; a run cut off anywhere leaves the book as it was. The run's boxes
 // come after its end: the readers' messages, then the failure (the damaged
 // file named, a full disk in words (kRestoreDiskFullMessage), or the "Error
-// Reporting" box). False after a failure. On a
-// server, when every chosen set reads in two steps, all is read before the
-// transaction and checked under the lock with the writes and the commit, in
-// one exchange; read again while what was read changed meanwhile.
+// Reporting" box). False after a failure. When every chosen set reads in
+// two steps, all is read before the transaction and checked under the lock
+// with the writes (on a server with the commit, in one exchange); read again
+// while what was read changed meanwhile. Else the run holds the lock that
+// pauses the other terminals from its first file to its commit.
 bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen,
                      const RestoreSource& source);
 

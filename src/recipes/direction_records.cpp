@@ -6,6 +6,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -61,14 +62,20 @@ bool UpdateDirection(Database& db, const DirectionRow& read, std::int64_t step, 
 
 bool DeleteDirection(Database& db, const DirectionRow& read) { return stepRow().remove(db, read); }
 
+// Both rows' checks and writes go with the commit in one exchange on a
+// server; the runner tells either row changed or gone.
 bool ExchangeDirectionTexts(Database& db, const DirectionRow& first, const DirectionRow& second) {
-  Database::Transaction t(db);
-  for (const auto& [step, text] : {std::pair{&first, &second.row.directions}, {&second, &first.row.directions}}) {
-    DirectionRow changed = *step;
-    changed.row.directions = *text;
-    if (!stepRow().save(db, changed)) return false;
-  }
-  return CommitUnlessChangedMeanwhile(t);
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    for (const auto& [step, text] : {std::pair{&first, &second.row.directions}, {&second, &first.row.directions}}) {
+      DirectionRow changed = *step;
+      changed.row.directions = *text;
+      if (!stepRow().save(d, changed)) return WriteOutcome::ChangedElsewhere;
+    }
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <iterator>
+#include <utility>
 
 #include "core/field_limits.h"
 #include "platform/data/data_errors.h"
@@ -11,6 +12,7 @@
 #include "platform/data/recordset.h"
 #include "platform/data/row_def.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -372,41 +374,38 @@ HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedR
                                        const RecipeHeaderEdit& header, const std::function<void()>& readAfter) {
   if (!shown) return HeaderSave::Changed;
   const std::int64_t id = shown->row.id;
-  HeaderSave result = HeaderSave::Stored;
   const Params name{Variant(header.recipe), Variant(id)};
   static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kNameTaken + ")";
   const LoadedRecipeHeader changed = HeaderChanges(*shown, header);
   // RecipeID from its key, whatever else changed.
   const std::vector<ColumnSet> recipeId = {{"RecipeID = CAST(ID AS TEXT)", {}}};
-  // A try after a check failed reads the name and the recipe first, outside
-  // the transaction, and stores nothing while the name is taken or the
-  // recipe changed.
-  bool readFirst = false;
-  const bool unchanged = WriteWhileUnchanged([&] {
+  HeaderSave result = HeaderSave::Stored;
+  bool tried = false;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  // A try after a check failed reads the name and the recipe first, and
+  // stores nothing while the name is taken or the recipe changed.
+  plan.read = [&](Database& d) {
     result = HeaderSave::Stored;
-    if (readFirst) {
-      ReadBeforeTransaction(db, [&] {
-        if (RecipeNameTaken(db, header.recipe, id)) result = HeaderSave::NameTaken;
-        else if (!headerRow().stands(db, *shown)) result = HeaderSave::Changed;
-      });
-      if (result != HeaderSave::Stored) return;
-    }
-    readFirst = true;
-    Database::Transaction t(db);
-    if (!QueueCheck(db, kNameFree, name) && RecipeNameTaken(db, header.recipe, id)) {
-      result = HeaderSave::NameTaken;
-      return;
-    }
-    if (!headerRow().save(db, changed, recipeId)) {
+    if (!std::exchange(tried, true)) return;
+    if (RecipeNameTaken(d, header.recipe, id)) result = HeaderSave::NameTaken;
+    else if (!headerRow().stands(d, *shown)) result = HeaderSave::Changed;
+  };
+  plan.write = [&](Database& d) {
+    if (result == HeaderSave::NameTaken) return WriteOutcome::Duplicate;
+    if (result == HeaderSave::Changed) return WriteOutcome::ChangedElsewhere;
+    CheckStands(d, kNameFree, name);
+    if (!headerRow().save(d, changed, recipeId)) {
       result = HeaderSave::Changed;
-      return;
+      return WriteOutcome::ChangedElsewhere;
     }
     // The header leaves the picture path as it is: read after the commit.
-    Prefetch(db, kPicturePath, {Variant(id)});
+    Prefetch(d, kPicturePath, {Variant(id)});
     if (readAfter) readAfter();
-    t.commit();
-  });
-  if (!unchanged) NamesChangedMeanwhile("Saving Changes");
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere && result == HeaderSave::Stored)
+    NamesChangedMeanwhile("Saving Changes");
   return result;
 }
 
@@ -449,11 +448,15 @@ void DeleteRecipeRows(Database& db, std::int64_t id) {
 
 bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed) {
   static const RowDef<NamedEntry> listedRow = NamedEntryRow("tblrecipedetails", "ID", "Recipe");
-  Database::Transaction t(db);
-  if (!listedRow.remove(db, listedRow.fromStored({Variant(id), listed.empty() ? Variant() : Variant(listed)})))
-    return false;
-  QueueLinesAndDirectionsDelete(db, id);
-  return CommitUnlessChangedMeanwhile(t);
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    if (!listedRow.remove(d, listedRow.fromStored({Variant(id), listed.empty() ? Variant() : Variant(listed)})))
+      return WriteOutcome::ChangedElsewhere;
+    QueueLinesAndDirectionsDelete(d, id);
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 namespace {
@@ -487,57 +490,56 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, co
   static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kCopyNameTaken + ")";
   const Params ids{Variant(source)};
   bool taken = false;
-  bool readFirst = false;
-  std::optional<std::int64_t> copied;
-  const bool unchanged = WriteWhileUnchanged([&] {
+  bool tried = false;
+  QueuedInsert copy;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  // A try after a check failed reads the name first, and stores nothing
+  // while it is taken.
+  plan.read = [&](Database& d) {
     taken = false;
-    if (readFirst) {
-      ReadBeforeTransaction(db, [&] { taken = CopyNameTaken(db, source); });
-      if (taken) return;
-    }
-    readFirst = true;
-    Database::Transaction t(db);
-    if (!QueueCheck(db, kNameFree, ids)) {
-      taken = CopyNameTaken(db, source);
-      if (taken) return;
-    }
+    if (std::exchange(tried, true)) taken = CopyNameTaken(d, source);
+  };
+  plan.write = [&](Database& d) {
+    if (taken) return WriteOutcome::Duplicate;
+    CheckStands(d, kNameFree, ids);
     static const std::string kCopy =
         "INSERT INTO tblrecipedetails (Recipe, Servings, ServingType, Recipeby, Categoryname, Categoryname2, "
         "Categoryname3, Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType) "
         "SELECT " + CopyName("Recipe") + ", Servings, ServingType, Recipeby, Categoryname, Categoryname2, Categoryname3, "
         "Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType "
         "FROM tblrecipedetails WHERE ID = ?";
-    QueuedInsert copy = QueueInsert(db, kCopy, ids);
+    copy = QueueInsert(d, kCopy, ids);
     const RowWriteReason reason(
         "rests on no row read: the keys of the copy, its lines and its directions this transaction just inserted.");
-    QueueWrite(db,
+    QueueWrite(d,
                "UPDATE tblrecipedetails SET RecipeID = CAST(keep_ahead(ID) AS TEXT) WHERE ID = "
                "(SELECT last_insert_rowid()) AND RecipeID IS NULL");
-    QueueInsert(db,
+    QueueInsert(d,
                 "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, "
                 "Ingredients, Yield, Percent, PercentMain, ingredid) SELECT kept_ahead(), CAST(kept_ahead() AS TEXT), "
                 "Steps, Quantity, Static, Units, staticunits, Ingredients, Yield, Percent, PercentMain, ingredid "
                 "FROM tblingredients WHERE RecipeID = ? ORDER BY ingredientid",
                 ids);
-    QueueWrite(db,
+    QueueWrite(d,
                "UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = kept_ahead() "
                "AND ingredientid2 IS NULL");
     // The directions as the directions editor lists them: step numbers from steps2.
-    QueueInsert(db,
+    QueueInsert(d,
                 "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, steps2, Directions) SELECT kept_ahead(), "
                 "CAST(kept_ahead() AS TEXT), coalesce(steps2, Steps), coalesce(steps2, Steps), Directions "
                 "FROM tbldirections WHERE RecipeID = ? ORDER BY Steps, directionsid",
                 ids);
-    QueueWrite(db,
+    QueueWrite(d,
                "UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE RecipeID = kept_ahead() "
                "AND directionsid2 IS NULL");
     if (readAfter) readAfter();
-    t.commit();
-    copied = copy.id().value_or(0);
-  });
-  if (!unchanged) NamesChangedMeanwhile("Copy Error !");
-  if (taken) return std::nullopt;
-  return copied;
+    return WriteOutcome::Stored;
+  };
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (outcome == WriteOutcome::ChangedElsewhere) NamesChangedMeanwhile("Copy Error !");
+  if (outcome != WriteOutcome::Stored) return std::nullopt;
+  return copy.id().value_or(0);
 }
 
 bool AnyImportedDuplicateRecipe(Database& db) {

@@ -10,6 +10,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "recipes/recipe_records.h"
@@ -79,49 +80,45 @@ constexpr const char* kLinesSql = "SELECT ingredientid, Static, staticunits FROM
 
 }  // namespace
 
-// The recipe's lines and yield measure are read before the transaction on a
-// server (in one exchange), and the writes queued with plain marks, each
-// meeting its field. On a server the lines and the measure are checked to
-// stand as read under the lock, with the writes in the exchange of the
-// commit, and read again while they changed meanwhile; on a file the check
-// can't go (QueueCheck is false): they are read in the transaction, under
-// the write lock.
+// The recipe's lines and yield measure are read before the lock (on a
+// server in one exchange), and the writes queued with plain marks, each
+// meeting its field. Under the lock the lines and the measure are checked
+// to stand as read, with the writes (on a server in the exchange of the
+// commit), and read again while they changed meanwhile.
 std::string ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem system) {
+  const Params recipe = {Variant(recipeId)};
   std::string yieldType;
-  const auto convert = [&] {
-    std::optional<Database::Transaction> underLock;
-    if (!db.onServer()) underLock.emplace(db);
-    const Params recipe = {Variant(recipeId)};
-    std::vector<std::vector<Variant>> lines, recipes;
-    Prefetch(db, kLinesSql, recipe);
-    db.forEachRowView("SELECT ID, YieldType FROM tblrecipedetails WHERE ID = ?1", recipe,
-                      [&](const Database::RowView& r) { recipes.push_back({r[0], r[1]}); });
-    db.forEachRowView(kLinesSql, recipe, [&](const Database::RowView& r) { lines.push_back({r[0], r[1], r[2]}); });
+  std::vector<std::vector<Variant>> lines, recipes;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.readsAhead = true;
+  plan.read = [&](Database& d) {
+    lines.clear();
+    recipes.clear();
+    Prefetch(d, kLinesSql, recipe);
+    d.forEachRowView("SELECT ID, YieldType FROM tblrecipedetails WHERE ID = ?1", recipe,
+                     [&](const Database::RowView& r) { recipes.push_back({r[0], r[1]}); });
+    d.forEachRowView(kLinesSql, recipe, [&](const Database::RowView& r) { lines.push_back({r[0], r[1], r[2]}); });
     yieldType = ConvertedYieldType(system, recipes.empty() ? "" : recipes[0][1].toTextOrEmpty());
-    Database::Transaction t(db);
+  };
+  plan.write = [&](Database& d) {
     Params linesParams, yieldParams;
-    QueueCheck(db, RowsStandSql("tblingredients", kLineColumns, "RecipeID = ?", recipe, lines, linesParams),
-               linesParams);
-    QueueCheck(db, RowsStandSql("tblrecipedetails", kYieldColumns, "ID = ?", recipe, recipes, yieldParams),
-               yieldParams);
+    CheckStands(d, RowsStandSql("tblingredients", kLineColumns, "RecipeID = ?", recipe, lines, linesParams),
+                linesParams);
+    CheckStands(d, RowsStandSql("tblrecipedetails", kYieldColumns, "ID = ?", recipe, recipes, yieldParams),
+                yieldParams);
     for (const std::vector<Variant>& line : lines) {
       ShownQuantity shown = ConvertEntered(system, line[1], line[2].toTextOrEmpty());
       // A line without a unit keeps none.
       const Variant units = line[2].isNull() && shown.units.empty() ? Variant() : Variant(shown.units);
-      const RowWriteReason reason(
-          "checks as read in its transaction: the lines read under the lock on a file, checked as read on a server.");
-      QueueWrite(db, "UPDATE tblingredients SET Quantity = ?, Units = ? WHERE ingredientid = ?",
+      const RowWriteReason reason("checks as read in its transaction: the lines checked as read under the lock.");
+      QueueWrite(d, "UPDATE tblingredients SET Quantity = ?, Units = ? WHERE ingredientid = ?",
                  {std::move(shown.quantity), units, line[0]});
     }
-    SaveYieldType(db, recipeId, yieldType);
-    t.commit();
-    if (underLock) underLock->commit();
+    SaveYieldType(d, recipeId, yieldType);
+    return WriteOutcome::Stored;
   };
-  if (!db.onServer() || db.inTransaction()) {
-    convert();
-    return yieldType;
-  }
-  if (!WriteWhileUnchanged(convert))
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
     throw RuntimeError(err::kChangedMeanwhile,
                        "The recipe's lines were changed at another terminal while they were read: nothing was "
                        "stored. Choose the units again to convert them as they now stand.",

@@ -109,23 +109,23 @@ constexpr const char* kSavedRows =
     "FROM tblstatus s ORDER BY s.rowid LIMIT 1";
 
 // Under the lock: the settings row holds the passwords read and the other
-// rows read stand. False on a file (the transaction reads them itself), or
-// when a table had no row. A check alone, not the passwords' row saved
-// unchanged: a save that fails inside this transaction would end it.
-bool QueueSavedRowsStand(Database& db, const QueryRow& rows) {
-  const Params keys{rows.field("CashdrawerRow"), rows.field("RestockRow"), rows.field("BusinessRow")};
-  for (const Variant& key : keys)
-    if (key.isNull()) return false;
+// rows read stand (a table without a row is refused by its write). A check
+// alone, not the passwords' row saved unchanged: a save that fails inside
+// this transaction would end it.
+void CheckSavedRowsStand(Database& db, const QueryRow& rows) {
   const char* const columns[] = {"rowid", "passwd", "upasswd"};
   const Variant& status = rows.field("StatusRow");
   Params params;
   const std::string passwords = RowsStandSql("tblstatus", columns, "rowid = ?", {status},
                                              {{status, rows.field("passwd"), rows.field("upasswd")}}, params);
-  return QueueCheck(db, passwords, params) &&
-         QueueCheck(db,
-                    "SELECT 1 WHERE EXISTS (SELECT 1 FROM tblCashdrawer c WHERE c.rowid = ?) AND EXISTS (SELECT 1 "
-                    "FROM tblRestock r WHERE r.rowid = ?) AND EXISTS (SELECT 1 FROM tblBusiness b WHERE b.rowid = ?)",
-                    keys);
+  CheckStands(db, passwords, params);
+  const Params keys{rows.field("CashdrawerRow"), rows.field("RestockRow"), rows.field("BusinessRow")};
+  for (const Variant& key : keys)
+    if (key.isNull()) return;
+  CheckStands(db,
+              "SELECT 1 WHERE EXISTS (SELECT 1 FROM tblCashdrawer c WHERE c.rowid = ?) AND EXISTS (SELECT 1 FROM "
+              "tblRestock r WHERE r.rowid = ?) AND EXISTS (SELECT 1 FROM tblBusiness b WHERE b.rowid = ?)",
+              keys);
 }
 
 constexpr const char* const kCashdrawerColumns[] = {"rowid",   "C1",     "C2",        "C3",     "C4",
@@ -238,43 +238,36 @@ bool WriteSettingsRows(Database& db, const SettingsRowsAsRead& asRead, const Set
   const std::pair<SettingsTable, const SettingsFields*> others[] = {{SettingsTable::Cashdrawer, &write.cashdrawer},
                                                                     {SettingsTable::Restock, &write.restock},
                                                                     {SettingsTable::Business, &write.business}};
-  // Whether every row written stood as the window read it. A row changed
-  // meanwhile ends the write: a try after one whose check found something
-  // changed (on a server the passwords and the rows are checked together)
-  // first asks whether the three rows with changes still stand. The
-  // settings row is written only when the passwords read again allow it,
-  // its check going with the write as on the first try.
+  // A row changed meanwhile ends the write: a try after one whose check
+  // found something changed (the passwords and the rows are checked
+  // together) first asks whether the three rows with changes still stand.
+  // The settings row is written only when the passwords read again allow
+  // it, its check going with the write as on the first try.
   bool stood = true;
   bool again = false;
-  const bool unchanged = WriteWhileUnchanged([&] {
-    if (std::exchange(again, true)) {
-      bool stands = true;
-      for (const auto& [table, fields] : others) stands = stands && (fields->empty() || rowStands(db, table, asRead));
-      if (!stands) {
-        stood = false;
-        return;
-      }
-    }
-    std::optional<QueryRow> rows;
-    ReadBeforeTransaction(db, [&] { rows = FirstRow(db, kSavedRows); });
-    Database::Transaction tx(db);
-    if (!rows || !QueueSavedRowsStand(db, *rows)) rows = FirstRow(db, kSavedRows);
+  std::optional<QueryRow> rows;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.read = [&](Database& d) {
+    if (std::exchange(again, true))
+      for (const auto& [table, fields] : others) stood = stood && (fields->empty() || rowStands(d, table, asRead));
+    if (stood) rows = FirstRow(d, kSavedRows);
+  };
+  plan.write = [&](Database& d) {
+    if (!stood) return WriteOutcome::ChangedElsewhere;
     if (!rows) throw RuntimeError(err::kNoCurrentRecord, "No current record.", "DAO.Recordset");
+    CheckSavedRowsStand(d, *rows);
     const char* const keys[] = {"CashdrawerRow", "RestockRow", "BusinessRow"};
     for (std::size_t i = 0; i < 3; ++i)
-      if (!writeRowAsRead(db, others[i].first, *others[i].second, rows->field(keys[i]), asRead)) {
-        stood = false;
-        return;
-      }
+      if (!writeRowAsRead(d, others[i].first, *others[i].second, rows->field(keys[i]), asRead))
+        return WriteOutcome::ChangedElsewhere;
     if (const std::optional<SettingsFields> fields = write.settings(rows->field("passwd"), rows->field("upasswd")))
-      if (!writeRowAsRead(db, SettingsTable::Status, *fields, rows->field("StatusRow"), asRead)) {
-        stood = false;
-        return;
-      }
-    if (write.readAfter) write.readAfter(db);
-    tx.commit();
-  });
-  return unchanged && stood;
+      if (!writeRowAsRead(d, SettingsTable::Status, *fields, rows->field("StatusRow"), asRead))
+        return WriteOutcome::ChangedElsewhere;
+    if (write.readAfter) write.readAfter(d);
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 }  // namespace kelvaro

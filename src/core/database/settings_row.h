@@ -82,9 +82,9 @@ void PrefetchSettingsRowsAsRead(Database& db);
 // settings row when `settings`, given the passwords the row stores (passwd,
 // upasswd, a NULL as NULL), gives its fields. Each row written only while
 // it stands as `asRead` holds it (a row with no change is not written). In
-// one transaction; on a server the rows and passwords are read before it
-// and checked under the lock with the writes and the commit, in one
-// exchange, `settings` asked again on what is read again while the
+// one transaction; the rows and passwords are read before it and checked
+// under the lock with the writes (on a server with the commit, in one
+// exchange), `settings` asked again on what is read again while the
 // passwords changed meanwhile. False, nothing stored, when a row written
 // changed meanwhile (or the passwords still changed on the last try). A
 // table without a row fails the write with 3021, as an edit of no current

@@ -9,6 +9,7 @@
 #include "core/money_entry.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -89,15 +90,6 @@ EditOutcome OutcomeOf(const std::optional<ClockRowOwner>& stored, const ShiftAsR
 
 std::int64_t IdOf(const ShiftAsRead& asRead) { return asRead.empty() ? 0 : asRead[0].toInt64(); }
 
-// The stored row of an edit, read in the edit's transaction: none when it is
-// gone, paid or changed since the card read it (the outcome says which).
-std::optional<ClockRowOwner> EditableShift(Database& db, const ShiftAsRead& asRead, EditOutcome& outcome) {
-  std::optional<ClockRowOwner> stored = ReadClockRowOwner(db, IdOf(asRead));
-  outcome = OutcomeOf(stored, asRead);
-  if (outcome != EditOutcome::Done) return std::nullopt;
-  return stored;
-}
-
 std::optional<DateTime> DateOf(const std::string& text) {
   const Variant v(Trim(text));
   if (!IsDate(v)) return std::nullopt;
@@ -143,10 +135,10 @@ std::vector<ShiftSplit> WeekSplits(std::vector<WeekShift> shifts, const std::str
   return splits;
 }
 
-// On a server, an edit's week as read before its transaction, and as it
-// reads once the edit is written: the edited row `id` left out, and the row
-// as written (`now`: id, Date, In, Total, TotalOT, paid) in its place when
-// its date is one of the week's.
+// An edit's week as read before the lock, and as it reads once the edit is
+// written: the edited row `id` left out, and the row as written (`now`: id,
+// Date, In, Total, TotalOT, paid) in its place when its date is one of the
+// week's.
 struct ReadWeek {
   std::vector<std::string> dates;
   std::vector<std::vector<Variant>> rows;
@@ -172,20 +164,51 @@ void QueueSplits(Database& db, const std::vector<ShiftSplit>& splits) {
   for (const ShiftSplit& s : splits) SetShiftHours(db, s.id, s.split.regular, s.split.overtime);
 }
 
-// On a server, outside a transaction: `edit` reads what it rests on, then
-// either decides without writing or makes its transaction with its checks,
-// its writes and its commit in one exchange; false when its checks can't go
-// that way (the edit is then made as on a file). Made again while they find
-// the rows changed meanwhile; after the last try the user is told.
-bool EditOnServer(Database& db, const std::string& button, const std::function<bool()>& edit) {
-  if (!db.onServer() || db.inTransaction()) return false;
-  bool queued = true;
-  if (!WriteWhileUnchanged([&] { queued = edit(); }))
+// Under the lock, that what an edit rests on stands as read: on a server
+// `queued` its check goes with the commit; on a file `same` reads it again
+// now. Found changed, the runner reads and writes the edit again.
+void RequireStands(bool queued, const std::function<bool()>& same) {
+  if (queued || same()) return;
+  throw RuntimeError(err::kChangedMeanwhile, "The employee's shifts were changed meanwhile.", "Time Card");
+}
+void RequireRateStands(Database& db, const RateFacts& rate, const ShiftEntry& entry) {
+  RequireStands(QueueRateCheck(db, rate), [&] {
+    const RateFacts now = ReadRate(db, rate.empId, entry);
+    return now.asRead == rate.asRead && now.holiday == rate.holiday;
+  });
+}
+void RequireWeekStands(Database& db, std::int64_t empId, const ReadWeek& week) {
+  RequireStands(QueueWeekShiftsCheck(db, empId, week.dates, week.rows), [&] {
+    std::vector<std::vector<Variant>> now;
+    ForEachClosedShiftOfWeek(db, empId, week.dates, [&](const std::vector<Variant>& row) { now.push_back(row); });
+    return now == week.rows;
+  });
+}
+void RequireOwnerStands(Database& db, std::int64_t id, const ClockRowOwner& owner, const ShiftAsRead& asRead) {
+  RequireStands(ShiftsStand(db, {asRead}), [] { return false; });
+  RequireStands(QueueClockRowOwnerCheck(db, id, owner), [&] {
+    const std::optional<ClockRowOwner> now = ReadClockRowOwner(db, id);
+    return now && now->empId == owner.empId && now->date == owner.date && now->paid == owner.paid;
+  });
+}
+
+// An edit through the write runner: `read` reads what it rests on before
+// the lock (a stored row that no longer allows it: nothing written), then
+// `write` makes its checks and its writes, on a server with the commit in
+// one exchange. Made again while they find the rows changed meanwhile;
+// after the last try the user is told.
+void RunEdit(Database& db, const std::string& button, const std::function<void()>& read,
+             const std::function<bool()>& write) {
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.readsAhead = true;
+  plan.read = [&](Database&) { read(); };
+  plan.write = [&](Database&) { return write() ? WriteOutcome::Stored : WriteOutcome::Duplicate; };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
     throw RuntimeError(err::kChangedMeanwhile,
                        "The employee's shifts were changed at another terminal while they were read: nothing was "
                        "stored. Press " + button + " again to make the edit as they now stand.",
                        "Time Card");
-  return queued;
 }
 
 }  // namespace
@@ -224,15 +247,21 @@ void PrefetchAddShift(Database& db, std::int64_t empId, const ShiftEntry& entry)
   if (PrefetchRate(db, empId, entry)) PrefetchClosedShiftsOfWeek(db, empId, WeekDateTexts(entry.date));
 }
 
-// On a server the employee, the day's being a holiday and the week's shifts
-// are read before the transaction, in one exchange; the new row goes in with
+// The employee, the day's being a holiday and the week's shifts are read
+// before the lock (on a server in one exchange); the new row goes in with
 // its split, the week's other unpaid shifts with theirs.
 std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry, const std::string& payPeriodHours) {
   QueuedInsert added;
-  if (EditOnServer(db, "Add", [&] {
+  RateFacts rate;
+  ReadWeek week;
+  RunEdit(
+      db, "Add",
+      [&] {
         PrefetchAddShift(db, empId, entry);
-        const RateFacts rate = ReadRate(db, empId, entry);
-        const ReadWeek week = ReadWeekOf(db, empId, entry.date);
+        rate = ReadRate(db, empId, entry);
+        week = ReadWeekOf(db, empId, entry.date);
+      },
+      [&] {
         ShiftRow shift = ShiftRowOf(entry, rate.rate);
         // The new row's id, unknown yet, is above every stored one.
         constexpr std::int64_t kNew = std::numeric_limits<std::int64_t>::max();
@@ -243,84 +272,60 @@ std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry,
             own = s.split;
           else
             others.push_back(s);
-        Database::Transaction tx(db);
-        if (!QueueRateCheck(db, rate) || !QueueWeekShiftsCheck(db, empId, week.dates, week.rows)) return false;
+        RequireRateStands(db, rate, entry);
+        RequireWeekStands(db, empId, week);
         shift.total = own.regular;
         added = AddShiftRow(db, empId, rate.employee.payType, rate.employee.name, shift, own.overtime);
         QueueSplits(db, others);
-        tx.commit();
         return true;
-      }))
-    return added.id().value_or(0);
-  Database::Transaction tx(db);
-  const RateFacts rate = ReadRate(db, empId, entry);
-  const std::optional<std::int64_t> id =
-      AddShiftRow(db, empId, rate.employee.payType, rate.employee.name, ShiftRowOf(entry, rate.rate)).id();
-  SplitWeekAgain(db, empId, entry.date, payPeriodHours);
-  tx.commit();
-  return id.value_or(0);
+      });
+  return added.id().value_or(0);
 }
 
 namespace {
 
-// On a server the edited row is read, then the employee, the day's being a
-// holiday and the weeks split again, before the transaction; the rewrite
-// and the splits go with the checks and the commit.
-bool RewriteShiftOnServer(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry,
-                          const std::string& payPeriodHours, bool closed, EditOutcome& outcome) {
-  const std::int64_t id = IdOf(asRead);
-  return EditOnServer(db, "Update", [&] {
-    const std::optional<ClockRowOwner> owner = ReadClockRowOwner(db, id);
-    outcome = OutcomeOf(owner, asRead);
-    if (outcome != EditOutcome::Done) return true;
-    const std::optional<DateTime> old = DateOf(owner->date);
-    const bool oldWeekToo = closed && old && WeekStart(*old).serial != WeekStart(entry.date).serial;
-    PrefetchRate(db, owner->empId, entry);
-    if (closed) PrefetchClosedShiftsOfWeek(db, owner->empId, WeekDateTexts(entry.date));
-    if (oldWeekToo) PrefetchClosedShiftsOfWeek(db, owner->empId, WeekDateTexts(*old));
-    const RateFacts rate = ReadRate(db, owner->empId, entry);
-    std::vector<ReadWeek> weeks;
-    if (oldWeekToo) weeks.push_back(ReadWeekOf(db, owner->empId, *old));
-    if (closed) weeks.push_back(ReadWeekOf(db, owner->empId, entry.date));
-    const ShiftRow shift = ShiftRowOf(entry, rate.rate);
-    Database::Transaction tx(db);
-    if (!QueueClockRowOwnerCheck(db, id, *owner) || !ShiftsStand(db, {asRead}) || !QueueRateCheck(db, rate))
-      return false;
-    for (const ReadWeek& week : weeks)
-      if (!QueueWeekShiftsCheck(db, owner->empId, week.dates, week.rows)) return false;
-    if (closed)
-      RewriteClosedShift(db, id, shift);
-    else
-      RewriteOpenShift(db, id, shift);
-    for (const ReadWeek& week : weeks) QueueSplits(db, WeekSplits(WeekAfter(week, id, ClosedRowOf(id, shift)), payPeriodHours));
-    tx.commit();
-    return true;
-  });
-}
-
-// Rewrites a stored shift: a closed one with its hours and the weeks split
-// again, an open one with only its clock-in (OUT empty, Total 0).
+// The edited row is read, then the employee, the day's being a holiday and
+// the weeks split again, before the lock: a closed shift is rewritten with
+// its hours and the weeks split again, an open one with only its clock-in
+// (OUT empty, Total 0); the rewrite and the splits go with the checks.
 EditOutcome RewriteShift(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry,
                          const std::string& payPeriodHours, bool closed) {
-  EditOutcome outcome = EditOutcome::Done;
-  if (RewriteShiftOnServer(db, asRead, entry, payPeriodHours, closed, outcome)) return outcome;
   const std::int64_t id = IdOf(asRead);
-  Database::Transaction tx(db);
-  const std::optional<ClockRowOwner> before = EditableShift(db, asRead, outcome);
-  if (!before) return outcome;
-  const ShiftRow shift = ShiftRowOf(entry, ReadRate(db, before->empId, entry).rate);
-  if (!closed) {
-    RewriteOpenShift(db, id, shift);
-    tx.commit();
-    return EditOutcome::Done;
-  }
-  RewriteClosedShift(db, id, shift);
-  if (const std::optional<DateTime> old = DateOf(before->date);
-      old && WeekStart(*old).serial != WeekStart(entry.date).serial)
-    SplitWeekAgain(db, before->empId, *old, payPeriodHours);
-  SplitWeekAgain(db, before->empId, entry.date, payPeriodHours);
-  tx.commit();
-  return EditOutcome::Done;
+  EditOutcome outcome = EditOutcome::Done;
+  std::optional<ClockRowOwner> owner;
+  RateFacts rate;
+  std::vector<ReadWeek> weeks;
+  RunEdit(
+      db, "Update",
+      [&] {
+        weeks.clear();
+        owner = ReadClockRowOwner(db, id);
+        outcome = OutcomeOf(owner, asRead);
+        if (outcome != EditOutcome::Done) return;
+        const std::optional<DateTime> old = DateOf(owner->date);
+        const bool oldWeekToo = closed && old && WeekStart(*old).serial != WeekStart(entry.date).serial;
+        PrefetchRate(db, owner->empId, entry);
+        if (closed) PrefetchClosedShiftsOfWeek(db, owner->empId, WeekDateTexts(entry.date));
+        if (oldWeekToo) PrefetchClosedShiftsOfWeek(db, owner->empId, WeekDateTexts(*old));
+        rate = ReadRate(db, owner->empId, entry);
+        if (oldWeekToo) weeks.push_back(ReadWeekOf(db, owner->empId, *old));
+        if (closed) weeks.push_back(ReadWeekOf(db, owner->empId, entry.date));
+      },
+      [&] {
+        if (outcome != EditOutcome::Done) return false;
+        RequireOwnerStands(db, id, *owner, asRead);
+        RequireRateStands(db, rate, entry);
+        for (const ReadWeek& week : weeks) RequireWeekStands(db, owner->empId, week);
+        const ShiftRow shift = ShiftRowOf(entry, rate.rate);
+        if (closed)
+          RewriteClosedShift(db, id, shift);
+        else
+          RewriteOpenShift(db, id, shift);
+        for (const ReadWeek& week : weeks)
+          QueueSplits(db, WeekSplits(WeekAfter(week, id, ClosedRowOf(id, shift)), payPeriodHours));
+        return true;
+      });
+  return outcome;
 }
 
 }  // namespace
@@ -334,35 +339,31 @@ EditOutcome UpdateClockIn(Database& db, const ShiftAsRead& asRead, const ShiftEn
   return RewriteShift(db, asRead, entry, "", false);
 }
 
-// On a server the row is read, then its week, before the transaction; the
-// delete and the week's splits go with the checks and the commit.
+// The row is read, then its week, before the lock; the delete and the
+// week's splits go with the checks.
 EditOutcome DeleteShift(Database& db, const ShiftAsRead& asRead, const std::string& payPeriodHours) {
-  EditOutcome outcome = EditOutcome::Done;
   const std::int64_t id = IdOf(asRead);
-  if (EditOnServer(db, "Delete", [&] {
-        const std::optional<ClockRowOwner> owner = ReadClockRowOwner(db, id);
+  EditOutcome outcome = EditOutcome::Done;
+  std::optional<ClockRowOwner> owner;
+  std::optional<ReadWeek> week;
+  RunEdit(
+      db, "Delete",
+      [&] {
+        week.reset();
+        owner = ReadClockRowOwner(db, id);
         outcome = OutcomeOf(owner, asRead);
-        if (outcome != EditOutcome::Done) return true;
-        const std::optional<DateTime> day = DateOf(owner->date);
-        std::optional<ReadWeek> week;
-        if (day) week = ReadWeekOf(db, owner->empId, *day);
-        Database::Transaction tx(db);
-        if (!QueueClockRowOwnerCheck(db, id, *owner) || !ShiftsStand(db, {asRead}) ||
-            (week && !QueueWeekShiftsCheck(db, owner->empId, week->dates, week->rows)))
-          return false;
+        if (outcome != EditOutcome::Done) return;
+        if (const std::optional<DateTime> day = DateOf(owner->date)) week = ReadWeekOf(db, owner->empId, *day);
+      },
+      [&] {
+        if (outcome != EditOutcome::Done) return false;
+        RequireOwnerStands(db, id, *owner, asRead);
+        if (week) RequireWeekStands(db, owner->empId, *week);
         DeleteClockRow(db, id);
         if (week) QueueSplits(db, WeekSplits(WeekAfter(*week, id, {}), payPeriodHours));
-        tx.commit();
         return true;
-      }))
-    return outcome;
-  Database::Transaction tx(db);
-  const std::optional<ClockRowOwner> before = EditableShift(db, asRead, outcome);
-  if (!before) return outcome;
-  DeleteClockRow(db, id);
-  if (const std::optional<DateTime> day = DateOf(before->date)) SplitWeekAgain(db, before->empId, *day, payPeriodHours);
-  tx.commit();
-  return EditOutcome::Done;
+      });
+  return outcome;
 }
 
 }  // namespace kelvaro
