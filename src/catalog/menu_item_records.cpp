@@ -4,6 +4,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -249,14 +250,15 @@ const RowDef<PlateRow>& plateRow() {
 // for ahead.
 bool writeAsRead(Database& db, const LoadedRow& edited, const std::vector<ColumnSet>& worked,
                  const std::function<void(Database&)>& readAfter, const std::optional<AlsoStands>& alsoStands = {}) {
-  Database::Transaction t(db);
-  // On a file the check runs now, under the write lock.
-  if (alsoStands && !QueueCheck(db, alsoStands->sql, alsoStands->params) &&
-      db.scalar(alsoStands->sql, alsoStands->params).isNull())
-    return false;
-  if (!plateRow().save(db, edited, worked)) return false;
-  if (readAfter) readAfter(db);
-  return CommitUnlessChangedMeanwhile(t);
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    if (alsoStands) CheckStands(d, alsoStands->sql, alsoStands->params);
+    if (!plateRow().save(d, edited, worked)) return WriteOutcome::ChangedElsewhere;
+    if (readAfter) readAfter(d);
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 }  // namespace
@@ -352,11 +354,15 @@ void QueueCostFromLines(Database& db, std::int64_t id) {
 }
 
 bool DeleteAsRead(Database& db, const RowToDelete& shown) {
-  Database::Transaction t(db);
-  // The picture as shown, checked alone (nothing of it written).
-  if (!pictureRow().save(db, pictureShown(shown.row.asRead().id, shown.picture))) return false;
-  if (!plateRow().remove(db, shown.row)) return false;
-  return CommitUnlessChangedMeanwhile(t);
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    // The picture as shown, checked alone (nothing of it written).
+    if (!pictureRow().save(d, pictureShown(shown.row.asRead().id, shown.picture)) || !plateRow().remove(d, shown.row))
+      return WriteOutcome::ChangedElsewhere;
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 std::vector<RowToDelete> RowsToDelete(Database& db, std::span<const std::int64_t> ids) {

@@ -9,6 +9,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
@@ -128,36 +129,15 @@ void QueueChange(Database& db, std::int64_t plateId, const LineChange& change) {
   }
 }
 
-// A write resting on what it reads, `once` (its reads, then its writes in
-// the transaction it is given). On a file the transaction is open before
-// the reads, which are made under the write lock. On a server `once` opens
-// it after them (OpenAfterReads) and sends its checks with its writes and
-// its commit; it is made again on what it reads then while they find the rows
-// changed, and the last try's change is raised.
-void WriteOnWhatIsRead(Database& db, const std::function<void(std::optional<Database::Transaction>&)>& once,
-                       const char* changed = "The menu item's lines were changed at another terminal while they were "
-                                             "read; nothing was stored.") {
-  if (!db.onServer() || db.inTransaction()) {
-    std::optional<Database::Transaction> t(std::in_place, db);
-    return once(t);
-  }
-  if (!WriteWhileUnchanged([&] {
-        std::optional<Database::Transaction> t;
-        once(t);
-      }))
-    throw RuntimeError(err::kChangedMeanwhile, changed, "plates");
-}
-
-// On a server, the transaction opened after the reads, with the checks that
-// what they read still stands (on a file it is open already: the reads were
-// made under the lock).
-void OpenAfterReads(Database& db, std::optional<Database::Transaction>& t,
-                    const std::vector<std::pair<std::string, Params>>& checks) {
-  if (t) return;
-  t.emplace(db);
-  for (const auto& [sql, values] : checks)
-    if (!QueueCheck(db, sql, values))
-      throw RuntimeError(err::kInvalidOperation, "The check of what a write rests on could not be sent.", "plates");
+// A plan resting on the plate's lines as read, checked under the lock with
+// its writes: while they find the lines changed it is read and written
+// again, and the last try's change is raised.
+void WriteOnLinesRead(Database& db, const WritePlan& plan) {
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The menu item's lines were changed at another terminal while they were read; nothing was "
+                       "stored.",
+                       "plates");
 }
 
 // The fields a copied sub-menu takes over (its choices, the extras' prices
@@ -269,18 +249,23 @@ std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<co
         std::find_if(read.begin(), read.end(), [&](const RowToDelete& r) { return r.row.asRead().id == p.id; });
     if (row != read.end()) rows.emplace_back(p.id, &*row);
   }
-  Database::Transaction t(db);
   std::vector<std::string> pictures;
-  for (const auto& [id, row] : rows) {
-    if (!DeleteAsRead(db, *row)) return std::nullopt;
-    const RowWriteReason reason(
-        "rests on no row read: the lines and the sub-menu rows of the menu item deleted as read with them.");
-    QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
-    QueueWrite(db, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
-    pictures.push_back(row->picture);
-  }
-  if (readAfter) readAfter(db);
-  if (!CommitUnlessChangedMeanwhile(t)) return std::nullopt;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    pictures.clear();
+    for (const auto& [id, row] : rows) {
+      if (!DeleteAsRead(d, *row)) return WriteOutcome::ChangedElsewhere;
+      const RowWriteReason reason(
+          "rests on no row read: the lines and the sub-menu rows of the menu item deleted as read with them.");
+      QueueWrite(d, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
+      QueueWrite(d, "DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
+      pictures.push_back(row->picture);
+    }
+    if (readAfter) readAfter(d);
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) != WriteOutcome::Stored) return std::nullopt;
   return pictures;
 }
 
@@ -289,31 +274,38 @@ bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
   // After their inserts the copy and each copied line are known by the ids
   // those inserts returned.
   const std::string copy = std::string("CAST(") + AddedMenuItemId() + " AS TEXT)";
+  std::vector<Variant> lines;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.readsAhead = true;
+  plan.read = [&](Database& d) {
+    lines.clear();
+    d.forEachRow("SELECT id FROM tblplateitems WHERE PlateID = ? ORDER BY id", {sourceId},
+                 [&](const std::vector<Variant>& row) { lines.push_back(row[0]); });
+  };
+  plan.write = [&](Database& d) {
+    Params stand;
+    const std::string linesStand = LineIdsStandSql(lines, sourceId, stand);
+    CheckStands(d, linesStand, stand);
+    AddCopyRow(d, f);
+    // The item's own row; a line whose id equals the item's has Combi "Yes".
+    CopySubmenu(d, "PlateID = ? AND PlateID2 = ? AND coalesce(Combi, '') <> 'Yes'", {source, source},
+                copy + ", " + copy, {});
+    for (const Variant& line : lines) {
+      QueueInsert(d,
+                  "INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost, ingredid, ParentID, ACost) SELECT " +
+                      std::string(AddedMenuItemId()) +
+                      ", Quantity, Unit, Item, Cost, ingredid, ParentID, ACost FROM tblplateitems WHERE id = ?",
+                  {line});
+      const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
+      QueueWrite(d, "UPDATE tblplateitems SET id2 = id WHERE id = (SELECT last_insert_rowid())");
+      CopySubmenu(d, "PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'", {Variant(line.toText()), source},
+                  "CAST((SELECT last_insert_rowid()) AS TEXT), " + copy, {});
+    }
+    return WriteOutcome::Stored;
+  };
   try {
-    WriteOnWhatIsRead(db, [&](std::optional<Database::Transaction>& t) {
-      std::vector<Variant> lines;
-      db.forEachRow("SELECT id FROM tblplateitems WHERE PlateID = ? ORDER BY id", {sourceId},
-                    [&](const std::vector<Variant>& row) { lines.push_back(row[0]); });
-      Params stand;
-      const std::string linesStand = LineIdsStandSql(lines, sourceId, stand);
-      OpenAfterReads(db, t, {{linesStand, stand}});
-      AddCopyRow(db, f);
-      // The item's own row; a line whose id equals the item's has Combi "Yes".
-      CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND coalesce(Combi, '') <> 'Yes'", {source, source},
-                  copy + ", " + copy, {});
-      for (const Variant& line : lines) {
-        QueueInsert(db,
-                    "INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost, ingredid, ParentID, ACost) SELECT " +
-                        std::string(AddedMenuItemId()) +
-                        ", Quantity, Unit, Item, Cost, ingredid, ParentID, ACost FROM tblplateitems WHERE id = ?",
-                    {line});
-        const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
-        QueueWrite(db, "UPDATE tblplateitems SET id2 = id WHERE id = (SELECT last_insert_rowid())");
-        CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'", {Variant(line.toText()), source},
-                    "CAST((SELECT last_insert_rowid()) AS TEXT), " + copy, {});
-      }
-      t->commit();
-    });
+    WriteOnLinesRead(db, plan);
   } catch (const RuntimeError& e) {
     if (e.number() == err::kDuplicateKey) return false;
     throw;
@@ -323,33 +315,39 @@ bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
 
 bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterItemKey>& item,
                  const std::function<std::optional<LineChange>(const LinesAsRead&)>& change, const LinesWith& with) {
-  bool refused = false;
   bool firstTry = true;
-  WriteOnWhatIsRead(db, [&](std::optional<Database::Transaction>& t) {
-    LinesAsRead read;
-    if (!t && firstTry && with.shown && !item) {
+  LinesAsRead read;
+  std::optional<LineChange> made;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.readsAhead = true;
+  plan.read = [&](Database& d) {
+    read = {};
+    if (firstTry && with.shown && !item) {
       read.lines = *with.shown;
     } else {
       // On a server the item's read goes with the lines'.
-      if (item) PrefetchMasterItem(db, *item);
-      read.lines = Lines(db, plateId);
-      if (item) read.item = ReadCheckedMasterItem(db, *item);
+      if (item) PrefetchMasterItem(d, *item);
+      read.lines = Lines(d, plateId);
+      if (item) read.item = ReadCheckedMasterItem(d, *item);
     }
     firstTry = false;
-    const std::optional<LineChange> made = change(read);
-    refused = !made;
-    if (refused) return;
-    std::vector<std::pair<std::string, Params>> checks(1);
-    checks[0].first = LinesStandSql(read.lines, plateId, checks[0].second);
-    if (item) checks.emplace_back(read.item.stands, read.item.standsValues);
-    OpenAfterReads(db, t, checks);
-    if (with.writes) with.writes(db);
-    QueueChange(db, plateId, *made);
-    if (plateId != 0) QueueCostFromLines(db, plateId);
-    Prefetch(db, kLines, {Variant(plateId)});
-    t->commit();
-  });
-  return !refused;
+    made = change(read);
+  };
+  plan.write = [&](Database& d) {
+    if (!made) return WriteOutcome::Stored;  // refused: nothing to store
+    Params linesValues;
+    const std::string linesStand = LinesStandSql(read.lines, plateId, linesValues);
+    CheckStands(d, linesStand, linesValues);
+    if (item) CheckStands(d, read.item.stands, read.item.standsValues);
+    if (with.writes) with.writes(d);
+    QueueChange(d, plateId, *made);
+    if (plateId != 0) QueueCostFromLines(d, plateId);
+    Prefetch(d, kLines, {Variant(plateId)});
+    return WriteOutcome::Stored;
+  };
+  WriteOnLinesRead(db, plan);
+  return made.has_value();
 }
 
 }  // namespace plates

@@ -70,7 +70,7 @@ std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<co
 // and of its item lines, each with the sub-menu row of the line (found by
 // the line's id and its item's id), in one transaction; false when the name
 // exists (nothing written). The source's lines are read
-// before it (on a server outside the write lock, and checked under it: lines
+// before it (outside the write lock, and checked under it: lines
 // changed meanwhile are read again, a few times) and the copy goes out with
 // its commit.
 bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& fields);
@@ -93,15 +93,15 @@ struct LinesAsRead {
 };
 // Writes the change that `change` works out (none: it refused, nothing is
 // written, false) with the plate's total cost, the lines' costs as shown
-// with the change, in one transaction. On a server what it rests on is read
-// before the transaction, outside the write lock, and checked under the lock
-// in the one exchange of the writes and the commit: the lines or the item
+// with the change, in one transaction. What it rests on is read before the
+// transaction, outside the write lock, and checked under the lock (on a
+// server in the one exchange of the writes and the commit): the lines or the item
 // changed meanwhile store nothing, and the change is worked out again on what
 // is read then (a few times, then the failure is raised). The editor's read
 // of the lines (ForEachLine) is asked for ahead, to come with the commit.
 //
-// `with` may give the lines as the editor shows them: on a server, when no
-// master item is asked for, the first try rests on them in place of reading
+// `with` may give the lines as the editor shows them: when no master item
+// is asked for, the first try rests on them in place of reading
 // (checked under the lock as a read is); and writes of the same transaction,
 // queued before the plate's total cost (which they don't set).
 struct LinesWith {

@@ -6,6 +6,7 @@
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -72,15 +73,19 @@ bool Rename(Database& db, const std::vector<Variant>& listed, const std::string&
   RowAsRead<MenuEntry> menu = menuRow().fromStored(listed);
   const std::int64_t menuId = EntryKey(menu.asRead().menuId);
   menu.row.name = name;
-  Database::Transaction t(db);
-  if (!menuRow().save(db, menu)) return false;
-  const RowWriteReason reason(
-      "rests on no row read: the menu's rename carried to its tab row, the menu checked as read.");
-  QueueWrite(db, "UPDATE tblMenuTab SET CategoryName = ? WHERE ID = "
-                 "(SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
-             {name, menuId});
-  plates::SetMenuName(db, menuId, name);
-  return CommitUnlessChangedMeanwhile(t);
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    if (!menuRow().save(d, menu)) return WriteOutcome::ChangedElsewhere;
+    const RowWriteReason reason(
+        "rests on no row read: the menu's rename carried to its tab row, the menu checked as read.");
+    QueueWrite(d, "UPDATE tblMenuTab SET CategoryName = ? WHERE ID = "
+                  "(SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
+               {name, menuId});
+    plates::SetMenuName(d, menuId, name);
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 bool Delete(Database& db, const std::vector<Variant>& listed) {

@@ -9,6 +9,7 @@
 #include "platform/data/kept_rows.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -123,15 +124,19 @@ bool addSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& 
     params.push_back(Variant(value.value_or("")));
     assignments += ", " + field + " = ?";
   });
-  Database::Transaction write(db);
   Params none;
   const std::string stands = RowsStandSql(kSubmenuTable, {}, "PlateID = ?", {plateId}, {}, none);
-  if (!QueueCheck(db, stands, none) && db.scalar(stands, none).isNull()) return false;
-  QueueInsert(db, "INSERT INTO tblSubmenu (PlateID) VALUES (CAST(? AS TEXT))", {plateId});
-  const RowWriteReason reason(
-      "rests on no row read: the row this transaction just inserted, on the submenu checked as read above.");
-  QueueWrite(db, "UPDATE tblSubmenu SET " + assignments + " WHERE ID = (SELECT last_insert_rowid())", params);
-  return CommitUnlessChangedMeanwhile(write);
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& w) {
+    CheckStands(w, stands, none);
+    QueueInsert(w, "INSERT INTO tblSubmenu (PlateID) VALUES (CAST(? AS TEXT))", {plateId});
+    const RowWriteReason reason(
+        "rests on no row read: the row this transaction just inserted, on the submenu checked as read above.");
+    QueueWrite(w, "UPDATE tblSubmenu SET " + assignments + " WHERE ID = (SELECT last_insert_rowid())", params);
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// A change of a plate's item lines on a server, over lines or an item that
-// another terminal changed between its read and its write: nothing is
-// stored over what was read, the change is worked out again on what stands
-// then, and one that keeps meeting changes stores nothing and says so.
+// A change of a plate's item lines, on a file and on a server, over lines
+// or an item that another terminal changed between its read and its write:
+// nothing is stored over what was read, the change is worked out again on
+// what stands then, and one that keeps meeting changes stores nothing and
+// says so. The other terminal writes while the change reads, which it can
+// only while the reads hold no write lock.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/schema/schema_steps.h"
-#include "fixtures/server_database.h"
+#include "fixtures/server_shop.h"
 #include "menu/plate_line_records.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
@@ -23,7 +24,20 @@ namespace {
 
 using testing::ServerDatabase;
 
-TEST(PlateLinesOnServer, ChangedMeanwhileIsWorkedOutAgainOnWhatStands) {
+// The shop on the engine given, and another terminal's connection to it.
+class PlateLines : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (!shop.ready()) GTEST_SKIP() << ServerDatabase::unavailable();
+    db = &shop.db();
+    other = Database::open(db->path());
+  }
+  testing::ShopOnEngine shop{GetParam()};
+  Database* db = nullptr;
+  std::unique_ptr<Database> other;
+};
+
+TEST_P(PlateLines, ChangedMeanwhileIsWorkedOutAgainOnWhatStands) {
   const struct {
     const char* name;
     const char* meanwhile;  // another terminal's write, after the change's reads
@@ -39,11 +53,6 @@ TEST(PlateLinesOnServer, ChangedMeanwhileIsWorkedOutAgainOnWhatStands) {
       {"the item gone", "DELETE FROM tblingredlist WHERE ID = 200", 1, 2, "2|0.0|0.25"},
       {"every time", "UPDATE tblplateitems SET cost = cost + 1 WHERE id = 7", 3, 3, ""},
   };
-  ServerDatabase server;
-  if (!server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  const std::unique_ptr<Database> other = Database::open(server.address(), true);
-  RunAllSchemaSteps(*other);
-  const std::unique_ptr<Database> db = Database::open(server.tcpAddress());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const char* table : {"tblplates", "tblplateitems", "tblingredlist"}) other->execute(std::string("DELETE FROM ") + table);
@@ -83,28 +92,20 @@ TEST(PlateLinesOnServer, ChangedMeanwhileIsWorkedOutAgainOnWhatStands) {
 }
 
 // ---- What a first try rests on without reading ----
-// Two connections to one server: the other's write comes after the first
-// try made its change on what it rests on (no lines; the picture shown).
-struct RestingOnWhatIsShown : ::testing::Test {
-  void SetUp() override {
-    if (!server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-    other = Database::open(server.address(), true);
-    RunAllSchemaSteps(*other);
-    db = Database::open(server.tcpAddress());
-  }
+// The other terminal's write comes after the first try made its change on
+// what it rests on (no lines; the picture shown).
+struct RestingOnWhatIsShown : PlateLines {
   void seed(const char* picture) {
     for (const char* table : {"tblplates", "tblplateitems", "tblSubmenu"}) other->execute(std::string("DELETE FROM ") + table);
     other->execute("INSERT INTO tblplates (id, Plate, Waste, cost, picturepath) VALUES (1, 'Stew', 0, 0, ?)", {picture});
   }
-  ServerDatabase server;
-  std::unique_ptr<Database> other, db;
 };
 
 // A new plate's line on the grid shown (none) with the plate's row written
 // in the same transaction: a line another terminal added meanwhile is met
 // under the lock, and the change is made again on the lines as they stand;
 // the plate's cost is the lines' total over what the row's write set.
-TEST_F(RestingOnWhatIsShown, ALineOnNoLinesShownIsCheckedWithItsRow) {
+TEST_P(RestingOnWhatIsShown, ALineOnNoLinesShownIsCheckedWithItsRow) {
   const struct {
     const char* name;
     const char* meanwhile;  // before the first try's commit ("" for none)
@@ -142,7 +143,7 @@ TEST_F(RestingOnWhatIsShown, ALineOnNoLinesShownIsCheckedWithItsRow) {
 // as read before the delete; the paths given back (their files the ones
 // removed) are those the rows held. Several go together, all or none: one
 // changed meanwhile deletes nothing.
-TEST_F(RestingOnWhatIsShown, ADeleteGivesThePictureThatWasStored) {
+TEST_P(RestingOnWhatIsShown, ADeleteGivesThePictureThatWasStored) {
   const struct Plate {
     std::int64_t id;
     bool shown;  // read as the editor shows it, before the other terminal's write
@@ -187,13 +188,17 @@ TEST_F(RestingOnWhatIsShown, ADeleteGivesThePictureThatWasStored) {
       for (const std::string& path : *paths) given += path + "|";
     }
     EXPECT_EQ(given, c.given);
-    EXPECT_EQ(other->scalar("SELECT (SELECT string_agg(CAST(id AS TEXT), ',' ORDER BY id) FROM tblplates) || '|' || "
-                            "(SELECT count(*) FROM tblplateitems)")
-                  .toTextOrEmpty(),
-              c.kept);
+    std::string kept;
+    other->forEachRow("SELECT id FROM tblplates ORDER BY id", {},
+                      [&](const std::vector<Variant>& row) { kept += (kept.empty() ? "" : ",") + row[0].toText(); });
+    EXPECT_EQ(kept + "|" + other->scalar("SELECT count(*) FROM tblplateitems").toTextOrEmpty(), c.kept);
   }
 }
 // ---- end of what a first try rests on ----
+
+const auto kEngineName = [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "server" : "file"; };
+INSTANTIATE_TEST_SUITE_P(Engines, PlateLines, ::testing::Bool(), kEngineName);
+INSTANTIATE_TEST_SUITE_P(Engines, RestingOnWhatIsShown, ::testing::Bool(), kEngineName);
 
 }  // namespace
 }  // namespace kelvaro
