@@ -71,28 +71,6 @@ bool QueueCheck(Database& db, const std::string& sql, const Params& params) {
   return server && db.inTransaction() && server->queueCheck(sql, params);
 }
 
-bool CommitUnlessChangedMeanwhile(Database::Transaction& t) {
-  try {
-    t.commit();
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kChangedMeanwhile) throw;
-    return false;
-  }
-  return true;
-}
-
-bool WriteWhileUnchanged(const std::function<void()>& write) {
-  for (int tries = 0; tries < kCheckedWriteTries; ++tries) {
-    try {
-      write();
-      return true;
-    } catch (const RuntimeError& e) {
-      if (e.number() != err::kChangedMeanwhile) throw;
-    }
-  }
-  return false;
-}
-
 std::string ValuesStandSql(std::span<const char* const> columns, std::span<const Variant> values, Params& params,
                           const std::string& alias, int number) {
   std::string sql;

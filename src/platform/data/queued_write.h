@@ -76,18 +76,9 @@ QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& par
 // transaction): the transaction then reads what it rests on itself.
 void ReadBeforeTransaction(Database& db, const std::function<void()>& read);
 bool QueueCheck(Database& db, const std::string& sql, const Params& params);
-// Such a write made again on what it reads now while its check finds the
-// rows changed meanwhile: `write` reads (ReadBeforeTransaction), then either
-// decides without writing or makes its transaction with its checks; run up
-// to kCheckedWriteTries times while it raises kChangedMeanwhile. False when
-// the last try's check still found them changed (nothing of it stored): the
-// user is then told they changed. No try holds the lock over an exchange.
+// How many times a write whose checks find what it rests on changed
+// meanwhile is read and made again (RunWrite) before the user is told.
 inline constexpr int kCheckedWriteTries = 3;
-bool WriteWhileUnchanged(const std::function<void()>& write);
-// Commits `t`; false, the transaction rolled back whole, when one of its
-// checks (QueueCheck, UpdateRowAsRead) found what it rests on changed
-// meanwhile. Any other failure is raised as it is.
-bool CommitUnlessChangedMeanwhile(Database::Transaction& t);
 
 // The condition that each of `columns` still holds its value in `values`
 // (in their order): a text letter for letter whatever the column's
