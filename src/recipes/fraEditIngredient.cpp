@@ -211,7 +211,7 @@ void fraEditIngredient::LoadIngredientEditor() {
   const char* headings[] = {"", "Quantity", "Units", "Ingredients", "Cost", "Pct (%)"};
   for (int c = 0; c < 6; ++c) flxg.setTextMatrix(0, c, headings[c]);
   for (int c = 2; c <= 5; ++c) flxg.setColAlignment(c, 1);
-  costFieldsRead_.clear();
+  costFieldsRead_.reset();
   a.guard("LoadIngredientEditor", [&] {
     Database& db = MainDatabase(a);
     const Database::ReadScope snapshot(db);  // the reload's reads in one go
@@ -247,7 +247,7 @@ void fraEditIngredient::LoadIngredientEditor() {
     Text3.setText(main ? main->yield : "0");
     txtMainUnit.setText(main ? main->units : "None");
     if (const auto fields = ReadRecipeCostFields(db, id)) {
-      costFieldsRead_ = fields->asRead;
+      costFieldsRead_ = fields->stored;
       if (!fields->laborcost.isNull()) txtLaborCost.setText(fields->laborcost.toTextOrEmpty());
       if (!fields->costwaste.isNull()) txtWaste.setText(fields->costwaste.toTextOrEmpty());
       if (!fields->totalcost.isNull()) Label16.setCaption(fields->totalcost.toTextOrEmpty());

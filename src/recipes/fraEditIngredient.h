@@ -183,9 +183,9 @@ class fraEditIngredient : public Form {
   // The recipe's lines as the grid last showed them.
   ShownLines lines_;
   // The recipe's cost fields as last read or stored (RecipeCostFields::
-  // asRead; none before a read): the costing writes the rate and the waste
+  // stored; none before a read): the costing writes the rate and the waste
   // only while they stand so.
-  std::vector<Variant> costFieldsRead_;
+  std::optional<LoadedCostFields> costFieldsRead_;
   // Each shown line's grid cells and cost, by its id: a reload formats
   // again only the lines that changed.
   struct GridRow {

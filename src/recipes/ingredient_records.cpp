@@ -54,20 +54,34 @@ std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
 
 }  // namespace
 
-// In the order of EditorLine::asRead.
-const char* const kLineColumnsAsRead[11] = {"ingredientid", "Steps",    "Quantity",    "Units",
-                                            "Ingredients",  "Percent",  "Yield",       "ingredid",
-                                            "PercentMain",  "Static",   "staticunits"};
-
-// In the order of RecipeCostFields::asRead.
-const char* const kCostFieldColumns[3] = {"ID", "laborcost", "costwaste"};
-
 namespace {
 
-// The statement of the lines `where` picks.
+template <Variant EditorLineRow::*member>
+RowColumn<EditorLineRow> lineColumn(const char* name) {
+  return {name, [](const EditorLineRow& l) { return l.*member; },
+          [](EditorLineRow& l, const Variant& v) { l.*member = v; }};
+}
+
+// The line's row as the editor reads and writes it, its key first.
+const RowDef<EditorLineRow>& lineRow() {
+  static const RowDef<EditorLineRow> def(
+      "tblingredients",
+      {{"ingredientid", [](const EditorLineRow& l) { return Variant(l.id); },
+        [](EditorLineRow& l, const Variant& v) { l.id = v.toInt64(); }},
+       lineColumn<&EditorLineRow::steps>("Steps"), lineColumn<&EditorLineRow::quantity>("Quantity"),
+       lineColumn<&EditorLineRow::units>("Units"), lineColumn<&EditorLineRow::ingredients>("Ingredients"),
+       lineColumn<&EditorLineRow::percent>("Percent"), lineColumn<&EditorLineRow::yield>("Yield"),
+       lineColumn<&EditorLineRow::ingredid>("ingredid"), lineColumn<&EditorLineRow::percentMain>("PercentMain"),
+       lineColumn<&EditorLineRow::staticAmount>("Static"), lineColumn<&EditorLineRow::staticUnits>("staticunits")});
+  return def;
+}
+// The line row's columns in LinesStatement, then its item's from kLineUnit.
+constexpr int kLineStatic = 9, kLineStaticUnits = 10, kLineUnit = 11;
+
+// The statement of the lines `where` picks: the line row's columns, then
+// its item's Unit, Cost, ParUnit, UnitSpec and ID.
 std::string LinesStatement(const std::string& where) {
-  return "SELECT i.Steps, i.Quantity, i.Units, i.Ingredients, i.Percent, i.ingredientid, i.Yield, i.ingredid,"
-         " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost, l.ParUnit, l.UnitSpec, l.ID"
+  return "SELECT " + lineRow().columnList(0, "i.") + ", l.Unit, l.Cost, l.ParUnit, l.UnitSpec, l.ID"
          " FROM tblingredients AS i" + std::string(LinkedItemJoin()) + " WHERE " + where;
 }
 
@@ -77,8 +91,24 @@ constexpr const char* kRecipeLines = "i.RecipeID = ?1 ORDER BY i.Steps, i.ingred
 constexpr const char* kNextStepSql = "SELECT max(Steps) FROM tblingredients WHERE RecipeID = ?1";
 constexpr const char* kMainIngredientSql = "SELECT sumofyield, units FROM sqlsum WHERE percentmain = 100 AND recipeid = ?1";
 constexpr const char* kMainShareSql = "SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1";
-constexpr const char* kCostFieldsSql =
-    "SELECT laborcost, costwaste, TotalCost, ID FROM tblrecipedetails WHERE ID = ?1";
+
+// The recipe's cost fields as the costing writes them back, its ID first.
+const RowDef<CostFieldsRow>& costFieldsRow() {
+  static const RowDef<CostFieldsRow> def(
+      "tblrecipedetails", {{"ID", [](const CostFieldsRow& f) { return Variant(f.id); },
+                            [](CostFieldsRow& f, const Variant& v) { f.id = v.toInt64(); }},
+                           {"laborcost", [](const CostFieldsRow& f) { return f.laborcost; },
+                            [](CostFieldsRow& f, const Variant& v) { f.laborcost = v; }},
+                           {"costwaste", [](const CostFieldsRow& f) { return f.costwaste; },
+                            [](CostFieldsRow& f, const Variant& v) { f.costwaste = v; }}});
+  return def;
+}
+// The cost fields' row (?1), then its TotalCost.
+const std::string& CostFieldsSql() {
+  static const std::string sql =
+      "SELECT " + costFieldsRow().columnList() + ", TotalCost FROM tblrecipedetails WHERE ID = ?1";
+  return sql;
+}
 
 // A line's cost from its own Static and staticunits and its item's Unit,
 // Cost, ParUnit and UnitSpec, as read: none when it can't be costed.
@@ -96,18 +126,22 @@ void SetLineCost(EditorLine& line, const std::optional<double>& cost) {
 // A line of LinesStatement: the first item bearing its ingredid prices it,
 // and a line whose ingredid names no item costs nothing.
 EditorLine EditorLineOf(const Database::RowView& r) {
+  std::vector<Variant> stored;
+  for (int c = 0; c < kLineUnit; ++c) stored.push_back(r[c]);
   EditorLine line;
-  line.asRead = {r[5], r[0], r[1], r[2], r[3], r[4], r[6], r[7], r[8], r[9], r[10]};
-  line.steps = r[0];
-  line.quantity = r[1];
-  line.units = std::string(r.text(2));
-  line.ingredients = std::string(r.text(3));
-  line.percent = r[4];
-  line.ingredientId = r.integer(5).value_or(0);
-  line.yield = r[6];
-  line.ingredid = r[7];
-  line.percentMain = r[8];
-  SetLineCost(line, LineCostOf(r[9], r[10], r[11], r[12], r[13], r[14]));
+  line.stored = lineRow().fromStored(stored);
+  const EditorLineRow& l = line.stored.row;
+  line.steps = l.steps;
+  line.quantity = l.quantity;
+  line.units = l.units.toTextOrEmpty();
+  line.ingredients = l.ingredients.toTextOrEmpty();
+  line.percent = l.percent;
+  line.ingredientId = l.id;
+  line.yield = l.yield;
+  line.ingredid = l.ingredid;
+  line.percentMain = l.percentMain;
+  SetLineCost(line, LineCostOf(l.staticAmount, l.staticUnits, r[kLineUnit], r[kLineUnit + 1], r[kLineUnit + 2],
+                               r[kLineUnit + 3]));
   return line;
 }
 
@@ -249,8 +283,9 @@ std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t reci
 
 std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t recipeId) {
   std::optional<RecipeCostFields> fields;
-  db.forEachRowView(kCostFieldsSql, {Variant(recipeId)},
-                    [&](const Database::RowView& r) { fields = RecipeCostFields{r[0], r[1], r[2], {r[3], r[0], r[1]}}; });
+  db.forEachRow(CostFieldsSql(), {Variant(recipeId)}, [&](const std::vector<Variant>& r) {
+    fields = RecipeCostFields{r[1], r[2], r[3], costFieldsRow().fromStored({r[0], r[1], r[2]})};
+  });
   return fields;
 }
 
@@ -258,7 +293,7 @@ void PrefetchEditorReload(Database& db, std::int64_t recipeId, bool withOrderNum
   if (!db.onServer()) return;
   const Params recipe{Variant(recipeId)};
   // A server's lines are read whole every time (ShownLines).
-  std::vector<std::string> reads = {LinesStatement(kRecipeLines), kMainIngredientSql, kMainShareSql, kCostFieldsSql};
+  std::vector<std::string> reads = {LinesStatement(kRecipeLines), kMainIngredientSql, kMainShareSql, CostFieldsSql()};
   if (withOrderNumber) reads.insert(reads.begin(), kNextStepSql);
   for (const std::string& sql : reads)
     PrefetchUnlessWaiting(db, sql, recipe);
@@ -278,32 +313,30 @@ constexpr const char* kAddedItemKey = "CAST(kept_ahead() AS TEXT)";
 // or writes the loaded line's values that differ from it as read while it
 // stands so (false, nothing written, else); on a server the writes and the
 // check go with the commit.
-enum AsRead { kSteps = 1, kQuantity, kUnits, kIngredients, kPercent, kYield, kIngredid, kPercentMain, kStatic, kStaticUnits };
 std::optional<QueuedInsert> WriteLine(Database& db, std::int64_t recipeId, const EditorLine* loaded,
                                       const LineValues& v, const LineItemKey& key, bool& stands) {
   stands = true;
   if (loaded) {
-    const std::vector<Variant>& read = loaded->asRead;
-    std::vector<ColumnSet> set;
-    SetWhereDiffers(set, "Steps", read[kSteps], Variant(v.steps));
-    SetWhereDiffers(set, "Ingredients", read[kIngredients], Variant(v.ingredients));
-    SetWhereDiffers(set, "Units", read[kUnits], Variant(v.units));
-    SetWhereDiffers(set, "staticunits", read[kStaticUnits], Variant(v.units));
-    SetWhereDiffers(set, "Quantity", read[kQuantity], Variant(v.quantity));
-    if (v.staticAmount) SetWhereDiffers(set, "Static", read[kStatic], Variant(*v.staticAmount));
-    if (v.yield) {
-      const std::size_t before = set.size();
-      SetWhereDiffers(set, "Yield", read[kYield], Variant(*v.yield));
-      // The metric weight, not read, goes with the weight it is worked from.
-      if (set.size() != before && v.yieldMetric) set.push_back({"yieldmetric = ?", {Variant(*v.yieldMetric)}});
-    }
-    if (v.percent) SetWhereDiffers(set, "Percent", read[kPercent], Variant(*v.percent));
-    if (v.percentMain) SetWhereDiffers(set, "PercentMain", read[kPercentMain], Variant(*v.percentMain));
+    LoadedEditorLine line = loaded->stored;
+    EditorLineRow& l = line.row;
+    l.steps = Variant(v.steps);
+    l.ingredients = Variant(v.ingredients);
+    l.units = l.staticUnits = Variant(v.units);
+    l.quantity = Variant(v.quantity);
+    if (v.staticAmount) l.staticAmount = Variant(*v.staticAmount);
+    if (v.yield) l.yield = Variant(*v.yield);
+    if (v.percent) l.percent = Variant(*v.percent);
+    if (v.percentMain) l.percentMain = Variant(*v.percentMain);
+    std::vector<ColumnSet> also;
+    // The metric weight, not read, goes with the weight it is worked from.
+    if (v.yieldMetric && !SameStoredValue(l.yield, line.asRead().yield))
+      also.push_back({"yieldmetric = ?", {Variant(*v.yieldMetric)}});
+    // The item the transaction added: its key kept on the connection.
     if (key.added)
-      set.push_back({std::string("ingredid = ") + kAddedItemKey, {}});
+      also.push_back({std::string("ingredid = ") + kAddedItemKey, {}});
     else
-      SetWhereDiffers(set, "ingredid", read[kIngredid], Variant(key.ingredid));
-    stands = UpdateRowAsRead(db, "tblingredients", kLineColumnsAsRead, read, set);
+      l.ingredid = Variant(key.ingredid);
+    stands = lineRow().save(db, line, also);
     return std::nullopt;
   }
   const std::pair<const char*, Variant> kept[] = {
@@ -348,10 +381,7 @@ constexpr const char* kEditorTitle = "Ingredient Editor";
 
 // Whether the line stands as the editor read it, read now.
 bool LineStands(Database& db, const EditorLine& line) {
-  Params params;
-  const std::string sql = RowsStandSql("tblingredients", kLineColumnsAsRead, "ingredientid = ?",
-                                       {line.asRead[0]}, {line.asRead}, params);
-  return !db.scalar(sql, params).isNull();
+  return lineRow().stands(db, line.stored);
 }
 
 // The lines' writes as read (`write`: false when one of them changed) in one
@@ -410,15 +440,16 @@ std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, const 
 
 void SwapSteps(Database& db, const EditorLine& a, const EditorLine& b) {
   const auto writeSteps = [&](const EditorLine& line, const Variant& steps) {
-    const std::vector<ColumnSet> set{ColumnSet{"Steps = ?", Params{steps}}};
-    return UpdateRowAsRead(db, "tblingredients", kLineColumnsAsRead, line.asRead, set);
+    LoadedEditorLine moved = line.stored;
+    moved.row.steps = steps;
+    return lineRow().save(db, moved);
   };
   WriteLinesAsRead(db, kEditorTitle, [&] { return writeSteps(a, b.steps) && writeSteps(b, a.steps); });
 }
 
 void DeleteLine(Database& db, const EditorLine& line) {
   WriteLinesAsRead(db, kEditorTitle,
-                   [&] { return DeleteRowAsRead(db, "tblingredients", kLineColumnsAsRead, line.asRead); });
+                   [&] { return lineRow().remove(db, line.stored); });
 }
 
 namespace {
@@ -438,10 +469,9 @@ void QueueLineCost(Database& db, std::int64_t line, const std::string& cost) {
 
 void SaveLineCosts(Database& db, const std::vector<std::pair<const EditorLine*, std::string>>& costs) {
   WriteLinesAsRead(db, "Recipe Costing", [&] {
+    // TheCost is no column of the line as read: it rests on its item.
     for (const auto& [line, cost] : costs)
-      if (!UpdateRowAsRead(db, "tblingredients", kLineColumnsAsRead, line->asRead,
-                           {{"TheCost = ?", {StoredLineCost(cost)}}}))
-        return false;
+      if (!lineRow().save(db, line->stored, {{"TheCost = ?", {StoredLineCost(cost)}}})) return false;
     return true;
   });
 }
@@ -598,22 +628,21 @@ void PrefetchRecipeCosting(Database& db, std::int64_t recipeId, const std::strin
 
 namespace {
 
-// The cost fields written back in the transaction under way through the
-// one write of a row as read: the rate and the waste where they differ
-// from `read` (RecipeCostFields::asRead), the total as worked, only while
-// the rate and the waste stand as read; `read` then holds what it stored.
-// Raises ThrowCostingChanged's failure, nothing written, when they changed
-// (on a server the commit raises kChangedMeanwhile instead).
-void WriteCostFields(Database& db, std::int64_t recipeId, std::vector<Variant>& read, double rate, double waste,
-                     const std::string& total) {
-  if (read.size() != std::size(kCostFieldColumns) || read[0].toInt64() != recipeId) ThrowCostingChanged(db, recipeId);
-  std::vector<ColumnSet> set;
-  SetWhereDiffers(set, "laborcost", read[1], Variant(rate));
-  SetWhereDiffers(set, "costwaste", read[2], Variant(waste));
-  set.push_back({"TotalCost = ?", {Variant(total)}});
-  if (!UpdateRowAsRead(db, "tblrecipedetails", kCostFieldColumns, read, set)) ThrowCostingChanged(db, recipeId);
-  read[1] = Variant(rate);
-  read[2] = Variant(waste);
+// The cost fields written back in the transaction under way through their
+// row's save: the rate and the waste where they differ from `read`
+// (RecipeCostFields::stored), the total as worked, only while the rate and
+// the waste stand as read; `read` then holds what it stored. Raises
+// ThrowCostingChanged's failure, nothing written, when they changed (on a
+// server the commit raises kChangedMeanwhile instead).
+void WriteCostFields(Database& db, std::int64_t recipeId, std::optional<LoadedCostFields>& read, double rate,
+                     double waste, const std::string& total) {
+  if (!read || read->asRead().id != recipeId) ThrowCostingChanged(db, recipeId);
+  LoadedCostFields changed = *read;
+  changed.row.laborcost = Variant(rate);
+  changed.row.costwaste = Variant(waste);
+  // The total rests on the lines, not on the fields as read.
+  if (!costFieldsRow().save(db, changed, {{"TotalCost = ?", {Variant(total)}}})) ThrowCostingChanged(db, recipeId);
+  read = costFieldsRow().saved(changed);
 }
 
 // The recipe's item written in the transaction under way on the item as read
@@ -651,7 +680,7 @@ std::string RecipeTotalCost(double laborHours, double rate, double waste, const 
 void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string& itemName, bool withLinking) {
   if (!db.onServer()) return;
   PrefetchRecipeCosting(db, recipeId, itemName);
-  for (const std::string& sql : {LinesStatement(kRecipeLines), std::string(kCostFieldsSql)})
+  for (const std::string& sql : {LinesStatement(kRecipeLines), CostFieldsSql()})
     PrefetchUnlessWaiting(db, sql, {Variant(recipeId)});
   // The linking's read of the lines, which a line still to link takes first.
   if (withLinking) PrefetchRecipeLineLinks(db, recipeId);
@@ -690,7 +719,8 @@ struct CostedLine {
 std::vector<CostedLine> ReadCostedLines(Database& db, std::int64_t recipeId) {
   std::vector<CostedLine> lines;
   db.forEachRowView(LinesStatement(kRecipeLines), {Variant(recipeId)}, [&](const Database::RowView& r) {
-    lines.push_back({EditorLineOf(r), r[9], r[10], r[15], r[11], r[12], r[13], r[14]});
+    lines.push_back({EditorLineOf(r), r[kLineStatic], r[kLineStaticUnits], r[kLineUnit + 4], r[kLineUnit], r[kLineUnit + 1],
+                     r[kLineUnit + 2], r[kLineUnit + 3]});
   });
   return lines;
 }
@@ -703,12 +733,12 @@ std::string RecipeCostOf(const std::vector<CostedLine>& lines) {
 }
 
 // Whether the cost fields read now are those of `read`, each compared as
-// SetWhereDiffers compares them.
-bool CostFieldsAsRead(const std::optional<RecipeCostFields>& now, const std::vector<Variant>& read) {
-  if (!now || read.size() != now->asRead.size() || read[0].toInt64() != now->asRead[0].toInt64()) return false;
-  std::vector<ColumnSet> differ;
-  for (std::size_t i = 1; i < read.size(); ++i) SetWhereDiffers(differ, kCostFieldColumns[i], read[i], now->asRead[i]);
-  return differ.empty();
+// their row's save compares them.
+bool CostFieldsAsRead(const std::optional<RecipeCostFields>& now, const std::optional<LoadedCostFields>& read) {
+  if (!now || !read || read->asRead().id != now->stored.asRead().id) return false;
+  LoadedCostFields readNow = *read;
+  readNow.row = now->stored.asRead();
+  return !costFieldsRow().changed(readNow);
 }
 
 // The checks in a costing's transaction (on a server with its commit) that
@@ -762,7 +792,7 @@ void ThrowCostingChanged(Database& db, std::int64_t recipeId) {
 }
 
 void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press, CostingStored& stored) {
-  if (press.read.size() != std::size(kCostFieldColumns) || press.read[0].toInt64() != recipeId) ThrowCostingChanged(db, recipeId);
+  if (!press.read || press.read->asRead().id != recipeId) ThrowCostingChanged(db, recipeId);
   std::optional<RecipeHeader> header;
   std::optional<RecipeCostFields> fields;
   std::vector<CostedLine> lines;
@@ -832,7 +862,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
   std::optional<RecipeCostFields> fields;
   // The cost fields as the editor read them, or as stored once the
   // costing before the linking stored them.
-  const std::vector<Variant> editorRead = costing.fieldsRead;
+  const std::optional<LoadedCostFields> editorRead = costing.fieldsRead;
   const auto read = [&] {
     header = ReadRecipeHeader(db, recipeId);
     fields = ReadRecipeCostFields(db, recipeId);
@@ -840,7 +870,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     lines = ReadCostedLines(db, recipeId);
     costRow = ReadRecipeCost(db, recipeId);
     // The stored rate and waste taken first are written back as read now.
-    costing.fieldsRead = in.storedEntriesFirst && fields ? fields->asRead : editorRead;
+    costing.fieldsRead = in.storedEntriesFirst && fields ? std::optional(fields->stored) : editorRead;
   };
   // The rate and the waste the editor read, changed meanwhile.
   const auto changed = [&] { return header && !in.storedEntriesFirst && !CostFieldsAsRead(fields, editorRead); };
@@ -888,7 +918,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     linkFirst = [&db, recipeId, rate = *rate, waste = *waste, total, first, checked = own,
                  read = costing.fieldsRead, &stored = costing.fieldsRead] {
       if (!checked.stands.empty()) CheckStands(db, checked.stands, checked.standsValues);
-      std::vector<Variant> fieldsRead = read;
+      std::optional<LoadedCostFields> fieldsRead = read;
       WriteCostFields(db, recipeId, fieldsRead, rate, waste, total);
       stored = std::move(fieldsRead);
       if (first) WriteRecipeItem(db, *first, checked);
@@ -1015,7 +1045,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
 std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
                                              const std::function<void()>& readAfter) {
   if (!in.storedEntriesFirst &&
-      (in.fieldsRead.size() != std::size(kCostFieldColumns) || in.fieldsRead[0].toInt64() != recipeId))
+      (!in.fieldsRead || in.fieldsRead->asRead().id != recipeId))
     ThrowCostingChanged(db, recipeId);
   WholeCosting costing;
   costing.fieldsRead = in.fieldsRead;

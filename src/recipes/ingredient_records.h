@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/row_def.h"
 #include "platform/forms/list_controls.h"
 #include "platform/value/variant.h"
 #include "recipes/costing_rules.h"
@@ -23,6 +24,14 @@ class Database;
 // The permanent item of lines without a cost.
 inline constexpr std::int64_t kNoCostItem = 93;
 
+// A line's stored columns as the editor writes them back, its key first.
+struct EditorLineRow {
+  std::int64_t id = 0;
+  Variant steps, quantity, units, ingredients, percent, yield, ingredid, percentMain, staticAmount, staticUnits;
+  friend bool operator==(const EditorLineRow&, const EditorLineRow&) = default;
+};
+using LoadedEditorLine = RowAsRead<EditorLineRow>;
+
 struct EditorLine {
   Variant steps, quantity;
   std::string units, ingredients;
@@ -31,12 +40,10 @@ struct EditorLine {
   Variant percent;
   std::int64_t ingredientId = 0;
   Variant yield, ingredid, percentMain;
-  // The line's columns as read (kLineColumnsAsRead), its key first: a press
-  // writes the line back only while it stands so.
-  std::vector<Variant> asRead;
+  // The line as read: a press writes it back only while it stands so.
+  LoadedEditorLine stored;
   friend bool operator==(const EditorLine&, const EditorLine&) = default;
 };
-extern const char* const kLineColumnsAsRead[11];
 // Every line of the recipe, each once, by order number (the id breaking
 // ties), costed from its item through the given unit table; a line whose
 // item is missing costs 0.
@@ -127,13 +134,18 @@ struct MainIngredient {
 // lines carry a main share but none is 100; none without any share.
 std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t recipeId);
 
+// The recipe's fields the costing writes back as read, its ID first: its
+// writes store only while they stand so.
+struct CostFieldsRow {
+  std::int64_t id = 0;
+  Variant laborcost, costwaste;
+  friend bool operator==(const CostFieldsRow&, const CostFieldsRow&) = default;
+};
+using LoadedCostFields = RowAsRead<CostFieldsRow>;
 struct RecipeCostFields {
   Variant laborcost, costwaste, totalcost;
-  // The fields the costing writes back as read (kCostFieldColumns: ID,
-  // laborcost, costwaste): its writes store only while they stand so.
-  std::vector<Variant> asRead;
+  LoadedCostFields stored;
 };
-extern const char* const kCostFieldColumns[3];
 std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t recipeId);
 
 // The fields one save writes; unset optionals are left as stored (or empty
@@ -205,16 +217,16 @@ struct RecipeItem {
 };
 // The costing's press (Recalculate Total Cost): the rate and the waste the
 // user typed, the labour's hours, and the cost fields as the editor read
-// them (RecipeCostFields::asRead).
+// them (RecipeCostFields::stored).
 struct CostingPress {
-  std::vector<Variant> read;
+  std::optional<LoadedCostFields> read;
   double rate = 0, waste = 0, laborHours = 0;
   bool asItem = false;         // a saved recipe: kept as an item too when its total is not 0
   std::string likelyItemName;  // the item its read is asked for ahead by
 };
 struct CostingStored {
   std::string recipeCost, total;  // as the editor shows them
-  std::vector<Variant> read;      // the cost fields as stored, for the next press
+  std::optional<LoadedCostFields> read;  // the cost fields as stored, for the next press
 };
 // Stores the rate and the waste where they differ from the fields as read,
 // only while those stand as read, and the total worked from the recipe's
@@ -259,15 +271,15 @@ struct WholeCostingInput {
   // The recipe's cost the editor shows when a costing of its own comes
   // before the lines' linking (the save's): stored with the linking, first.
   std::optional<std::string> recipeCostBefore;
-  // The cost fields as the editor read them (RecipeCostFields::asRead): the
+  // The cost fields as the editor read them (RecipeCostFields::stored): the
   // typed rate and waste are stored where they differ from them, only while
   // they stand so (with storedEntriesFirst, those the costing reads).
-  std::vector<Variant> fieldsRead;
+  std::optional<LoadedCostFields> fieldsRead;
 };
 struct WholeCosting {
   std::string recipeCost, total;  // as the editor shows them
   bool servingsStored = false;
-  std::vector<Variant> fieldsRead;  // the cost fields as stored
+  std::optional<LoadedCostFields> fieldsRead;  // the cost fields as stored
 };
 // Lines to link to their items are linked in the same transaction, the
 // costing before the linking first, worked out from the linking's reads (on

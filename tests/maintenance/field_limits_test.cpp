@@ -378,7 +378,7 @@ TEST_P(FieldLimits, ANameGivenTheRecipeSuffixStaysWithinItsField) {
              {Variant(recipe)});
 
   // An hour of labour at 10.00: a total, so that the recipe is kept as an item.
-  CostingPress press{ReadRecipeCostFields(db, 1)->asRead, 10, 0, 1, true, ""};
+  CostingPress press{ReadRecipeCostFields(db, 1)->stored, 10, 0, 1, true, ""};
   CostingStored stored;
   SaveRecipeCosting(db, 1, press, stored);
   const std::string costed = Left(recipe, itemLimit - 9) + " (Recipe)";

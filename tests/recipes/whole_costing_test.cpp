@@ -39,7 +39,7 @@ TEST_P(WholeCostingOnEngine, ALineToLinkIsLinkedAndCostedTogether) {
   };
   const std::optional<RecipeCostFields> fields = ReadRecipeCostFields(db, 985);
   ASSERT_TRUE(fields);
-  const WholeCostingInput in{"0", "0", false, 0, std::nullopt, "Flan (Recipe)", std::nullopt, fields->asRead};
+  const WholeCostingInput in{"0", "0", false, 0, std::nullopt, "Flan (Recipe)", std::nullopt, fields->stored};
 
   const auto other = Database::open(db.path());
   other->execute("UPDATE tblrecipedetails SET laborcost = 12 WHERE ID = 985");
@@ -50,7 +50,7 @@ TEST_P(WholeCostingOnEngine, ALineToLinkIsLinkedAndCostedTogether) {
   const std::optional<RecipeCostFields> again = ReadRecipeCostFields(db, 985);
   ASSERT_TRUE(again);
   WholeCostingInput press = in;
-  press.fieldsRead = again->asRead;
+  press.fieldsRead = again->stored;
   const std::optional<WholeCosting> costed = SaveWholeCosting(db, 985, press, {});
   ASSERT_TRUE(costed);
   EXPECT_EQ(costed->total, "3.00");

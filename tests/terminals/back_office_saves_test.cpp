@@ -1046,7 +1046,8 @@ TEST_P(BackOfficeSaves, AReferenceEntrysEmptyFieldIsLeftAndChecked) {
 
 // A recipe's Sugar line loaded into the ingredient editor, the other
 // terminal's write made before the press (none, its quantity changed to 5,
-// the line deleted): Update, Delete and Up go only while the line stands as
+// its name's letter case alone, a percent given where none stood, the line
+// deleted): Update, Delete and Up go only while the line stands as
 // loaded, else nothing is stored, the user is told and the grid shows the
 // line as it stands; pressed again on what it shows, the press goes (Update
 // writes the typed quantity over what stands).
@@ -1079,10 +1080,16 @@ TEST_P(BackOfficeSaves, AnIngredientLineIsWrittenOnlyWhileItStands) {
     const char* stored;
     const char* shown;        // the window after it
     const char* storedAgain;  // after the press made again on what it shows (nullptr: not made)
+    const char* seedAlso = "";  // the line as loaded, if other than seeded
   } cases[] = {
       {"update, nothing meanwhile", "", &update, "", "2:3|1", "", nullptr},
       {"update over a change", kChanged, &update, kLineChanged, "2:5|1", kShowsChange, "2:3|1"},
       {"update of a line deleted", kDeleted, &update, kLineChanged, "gone|1", "", nullptr},
+      {"update over its name's letter case", "UPDATE tblingredients SET Ingredients = 'SUGAR' WHERE ingredientid = 2",
+       &update, kLineChanged, "2:1|1", "", "2:3|1"},
+      {"update over a percent given where none stood",
+       "UPDATE tblingredients SET Percent = 5 WHERE ingredientid = 2", &update, kLineChanged, "2:1|1", "", "2:3|1",
+       "UPDATE tblingredients SET Percent = NULL WHERE ingredientid = 2"},
       {"delete, nothing meanwhile", "", &remove, kAsked, "gone|1", "", nullptr},
       {"delete over a change", kChanged, &remove, std::string(kAsked) + kLineChanged, "2:5|1", kShowsChange,
        "gone|1"},
@@ -1091,7 +1098,7 @@ TEST_P(BackOfficeSaves, AnIngredientLineIsWrittenOnlyWhileItStands) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartAgain({"tblrecipedetails", "tblingredients"}, kSeed);
+    StartAgain({"tblrecipedetails", "tblingredients"}, std::string(kSeed) + ";" + c.seedAlso);
     Boxes(*a_,
           "show frmMain2\nselect frmMain2.lstRecipeList \"Pie\"\nshow fraEditIngredient\n"
           "grid fraEditIngredient.flxg 2 1");
@@ -1109,11 +1116,11 @@ TEST_P(BackOfficeSaves, AnIngredientLineIsWrittenOnlyWhileItStands) {
 // The recipe's costing (PrepTime 1.30: 1.5 hours; rate 10, waste 0; a Flour
 // line of 4 lb at 2.00 a lb) shown in the ingredient editor, the other
 // terminal's write made before Recalculate Total Cost with the rate typed:
-// the press stores the rate (or the waste) only while both stand as the
-// editor read them, else nothing is stored, the user is told and the editor
-// shows them as they stand; the total is worked from the lines as they
-// stand. Pressed again on what it shows (with the other rate), it goes:
-// what it stored is what it read.
+// the press stores the rate (or the waste, also one given where none
+// stood) only while both stand as the editor read them, else nothing is
+// stored, the user is told and the editor shows them as they stand; the
+// total is worked from the lines as they stand. Pressed again on what it
+// shows (with the other rate), it goes: what it stored is what it read.
 TEST_P(BackOfficeSaves, ARecipesCostingIsWrittenOnlyWhileItStands) {
   constexpr const char* kCostingChanged =
       "Error Number = 3197\rError Description = The recipe's labour rate or waste was changed at another terminal "
@@ -1140,6 +1147,7 @@ TEST_P(BackOfficeSaves, ARecipesCostingIsWrittenOnlyWhileItStands) {
     const char* shown;  // the editor after it
     const char* again;  // the rate typed for the press made again on what it shows
     const char* storedAgain;
+    const char* seedAlso = "";  // the recipe as loaded, if other than seeded
   } cases[] = {
       {"nothing meanwhile", "", "12", false, "1200|0|2600",
        "expect fraEditIngredient.Label16.Caption == \"26.00\"", "13", "1300|0|2750"},
@@ -1147,6 +1155,9 @@ TEST_P(BackOfficeSaves, ARecipesCostingIsWrittenOnlyWhileItStands) {
        "expect fraEditIngredient.txtLaborCost.Text == \"11\"", "12", "1200|0|2600"},
       {"the waste changed meanwhile", "UPDATE tblrecipedetails SET costwaste = 50", "12", true, "1000|5000|0",
        "expect fraEditIngredient.txtWaste.Text == \"50\"", "12", "1200|5000|3000"},
+      {"a waste given where none stood", "UPDATE tblrecipedetails SET costwaste = 50", "12", true, "1000|5000|0",
+       "expect fraEditIngredient.txtWaste.Text == \"50\"", "12", "1200|5000|3000",
+       "UPDATE tblrecipedetails SET costwaste = NULL"},
       // The total rests on the lines as they stand: 2 lb more Flour.
       {"a line added meanwhile",
        "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, Units, "
@@ -1158,7 +1169,7 @@ TEST_P(BackOfficeSaves, ARecipesCostingIsWrittenOnlyWhileItStands) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartAgain({"tblrecipedetails", "tblingredients"}, kSeed);
+    StartAgain({"tblrecipedetails", "tblingredients"}, std::string(kSeed) + ";" + c.seedAlso);
     Boxes(*a_,
           "show frmMain2\nselect frmMain2.lstRecipeList \"Pie\"\nshow fraEditIngredient\n"
           "set fraEditIngredient.SSTab1.Tab \"1\"\nexpect fraEditIngredient.lblRecipeCost.Caption == \"8.00\"");

@@ -3,7 +3,6 @@
 #include "platform/data/queued_write.h"
 
 #include "platform/data/data_errors.h"
-#include "platform/data/row_def.h"
 #include "platform/data/row_write_reason.h"
 
 namespace kelvaro {
@@ -106,10 +105,6 @@ std::string RowsStandSql(const std::string& table, std::span<const char* const> 
   return sql + " AND (SELECT count(*) FROM " + table + " WHERE " + standing + ") = ?";
 }
 
-ColumnList::ColumnList(std::vector<std::string> names) : names_(std::move(names)) {
-  for (const std::string& name : names_) columns_.push_back(name.c_str());
-}
-
 namespace {
 
 // The row's `write` (its key's condition given) in a transaction of its own
@@ -165,10 +160,6 @@ bool DeleteRowAsRead(Database& db, const std::string& table, std::span<const cha
                      const std::vector<Variant>& read) {
   return writeRowAsRead(db, table, columns, read,
                         [&](const std::string& key) { QueueWrite(db, "DELETE FROM " + table + " WHERE " + key, {read[0]}); });
-}
-
-void SetWhereDiffers(std::vector<ColumnSet>& set, const std::string& column, const Variant& read, const Variant& value) {
-  if (!SameStoredValue(read, value)) set.push_back({column + " = ?", {value}});
 }
 
 void TakeChangeNotices(Database& db) {

@@ -98,6 +98,12 @@ std::string RowStandsPredicate(std::span<const char* const> columns, const std::
 std::string RowsStandSql(const std::string& table, std::span<const char* const> columns, const std::string& where,
                          const Params& whereParams, const std::vector<std::vector<Variant>>& rows, Params& params);
 
+// An assignment of an UPDATE and its values.
+struct ColumnSet {
+  std::string assignment;  // "Cost = ?", "Onhand = Onhand * ?"
+  Params values;
+};
+
 // A row a window loaded, written back by its press: only `set`, the
 // columns the user changed (each an assignment "Column = <SQL>" and its
 // values, so that a figure resting on the row is worked from what stands),
@@ -108,24 +114,6 @@ std::string RowsStandSql(const std::string& table, std::span<const char* const> 
 // exchange of its own. False, nothing written, when the row changed or went
 // meanwhile; inside the caller's transaction a server raises
 // kChangedMeanwhile with its next exchange instead.
-// Columns named at run time (numbered fields: "opt1" to "opt24"), held for
-// the spans RowsStandSql and UpdateRowAsRead take.
-class ColumnList {
- public:
-  explicit ColumnList(std::vector<std::string> names);
-  ColumnList(const ColumnList&) = delete;
-  ColumnList& operator=(const ColumnList&) = delete;
-  std::span<const char* const> columns() const { return columns_; }
-
- private:
-  std::vector<std::string> names_;
-  std::vector<const char*> columns_;
-};
-
-struct ColumnSet {
-  std::string assignment;  // "Cost = ?", "Onhand = Onhand * ?"
-  Params values;
-};
 bool UpdateRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
                      const std::vector<Variant>& read, const std::vector<ColumnSet>& set);
 // The rows of `sql` as a window reads them to write back later: each its
@@ -136,10 +124,6 @@ std::vector<std::vector<Variant>> ReadRowsAsRead(Database& db, const std::string
 // nothing deleted, when it changed or went meanwhile.
 bool DeleteRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
                      const std::vector<Variant>& read);
-// For a press that writes what differs from the row as read: `column` set to
-// `value` when that is not its value as read (a Null differs from every
-// value, a number from another number, a text letter for letter).
-void SetWhereDiffers(std::vector<ColumnSet>& set, const std::string& column, const Variant& read, const Variant& value);
 
 // A plain SELECT the operation under way will run soon with these values.
 // On a server it goes with the operation's next exchange outside a

@@ -44,6 +44,7 @@ class RowAsRead {
  public:
   T row;
   const T& asRead() const { return asRead_; }
+  friend bool operator==(const RowAsRead&, const RowAsRead&) = default;
 
  private:
   friend class RowDef<T>;
@@ -58,10 +59,10 @@ class RowDef {
       : table_(std::move(table)), columns_(std::move(columns)) {}
 
   // The column names, the key first ("id, Supplier, ..."), for a statement
-  // that reads or inserts them.
-  std::string columnList(std::size_t first = 0) const {
+  // that reads or inserts them; `alias` ("i.") goes before each.
+  std::string columnList(std::size_t first = 0, const std::string& alias = "") const {
     std::string list;
-    for (std::size_t c = first; c < columns_.size(); ++c) list += (list.empty() ? "" : ", ") + columns_[c].name;
+    for (std::size_t c = first; c < columns_.size(); ++c) list += (list.empty() ? "" : ", ") + alias + columns_[c].name;
     return list;
   }
   // "SELECT <every column> FROM <table> WHERE <where>".
