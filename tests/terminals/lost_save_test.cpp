@@ -339,6 +339,7 @@ const SettledLater kSettledLater[] = {
     {"MenuAdd", "", "", "fraQMenu.lstCategoryList", "Lunch {n}"},
     {"UnitAdd", "", "", "fraUnits.lstUnits", "Pinch{n}"},
     {"StorageAdd", "", "", "fraStorage.lstCategoryList", "Shelf {n}"},
+    {"SupplierAdd", "", "", "fraSuppliers.lstSuppliers", "Farm {n}"},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
@@ -552,6 +553,13 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"PlateLeft", "PlateLineAdd", "select fraPlate.lstPlate \"Stew 1\"", 2, "",
      "select fraPlate.lstPlate \"Stew 1\"", "fraPlate.flxg", "Salt {n}", true, "fraPlate.lstPlate=Stew {n}"},
     {"PlateEditorClosed", "PlateLineAdd", "close fraPlate", 1, "", "close fraPlate"},
+    // The supplier directory's Cancel, New Supplier and close box, first
+    // while the server is still silent: the supplier found stored is listed.
+    {"SupplierAddCancelled", "SupplierAdd", "click fraSuppliers.Command6", 1, "", "click fraSuppliers.Command6",
+     "fraSuppliers.lstSuppliers", "Farm {n}"},
+    {"SupplierAddThenNew", "SupplierAdd", "click fraSuppliers.Command5", 1, "", "click fraSuppliers.Command5",
+     "fraSuppliers.lstSuppliers", "Farm {n}"},
+    {"SupplierDirectoryClosed", "SupplierAdd", "close fraSuppliers", 1, "", "close fraSuppliers"},
     {"ItemPressedAgain", "ItemPress", "click fraQuick.cmdItem(1)", 1, "", "click fraQuick.Command1", "fraQuick.flxg",
      "WALK ITEM 1"},
 };
