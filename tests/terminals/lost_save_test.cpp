@@ -340,6 +340,7 @@ const SettledLater kSettledLater[] = {
     {"UnitAdd", "", "", "fraUnits.lstUnits", "Pinch{n}"},
     {"StorageAdd", "", "", "fraStorage.lstCategoryList", "Shelf {n}"},
     {"SupplierAdd", "", "", "fraSuppliers.lstSuppliers", "Farm {n}"},
+    {"ReceivingFinish", "", ""},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
@@ -412,6 +413,8 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
       const std::string where = std::string(c.save) + held + ":" + texts;
       EXPECT_EQ(testing::StoredTimes(*server, save, tries), 1) << where;
       EXPECT_EQ(texts.find("another terminal"), std::string::npos) << where;
+      // Its own row found stored is never refused as one that stands already.
+      EXPECT_EQ(texts.find("already exists"), std::string::npos) << where;
       if (*c.closed) {
         EXPECT_EQ(user.app().forms().find(c.closed), nullptr) << where;
       }
@@ -560,6 +563,8 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"SupplierAddThenNew", "SupplierAdd", "click fraSuppliers.Command5", 1, "", "click fraSuppliers.Command5",
      "fraSuppliers.lstSuppliers", "Farm {n}"},
     {"SupplierDirectoryClosed", "SupplierAdd", "close fraSuppliers", 1, "", "close fraSuppliers"},
+    // Receiving closed over a FINISH found stored: nothing left unfinished to ask about.
+    {"ReceivingFinishClosed", "ReceivingFinish", "close fraMainInv2", 1, "", "close fraMainInv2"},
     {"ItemPressedAgain", "ItemPress", "click fraQuick.cmdItem(1)", 1, "", "click fraQuick.Command1", "fraQuick.flxg",
      "WALK ITEM 1"},
 };
