@@ -341,6 +341,7 @@ const SettledLater kSettledLater[] = {
     {"StorageAdd", "", "", "fraStorage.lstCategoryList", "Shelf {n}"},
     {"SupplierAdd", "", "", "fraSuppliers.lstSuppliers", "Farm {n}"},
     {"ReceivingFinish", "", ""},
+    {"CloseOut", "", ""},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
@@ -565,6 +566,8 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"SupplierDirectoryClosed", "SupplierAdd", "close fraSuppliers", 1, "", "close fraSuppliers"},
     // Receiving closed over a FINISH found stored: nothing left unfinished to ask about.
     {"ReceivingFinishClosed", "ReceivingFinish", "close fraMainInv2", 1, "", "close fraMainInv2"},
+    // The close-out's tab closed over a Complete found stored.
+    {"CloseOutClosed", "CloseOut", "close fraCollect", 1, "", "close fraCollect"},
     {"ItemPressedAgain", "ItemPress", "click fraQuick.cmdItem(1)", 1, "", "click fraQuick.Command1", "fraQuick.flxg",
      "WALK ITEM 1"},
 };
