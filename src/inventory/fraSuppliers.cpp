@@ -120,16 +120,25 @@ void fraSuppliers::Form_Load() {
 }
 
 // Never refused: what its opening disabled enabled again; the refresh is Form_Unload's.
-void fraSuppliers::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+void fraSuppliers::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  // Closed over an add whose answer was lost: asked by its key first; while
+  // the server can't tell, the directory stays open with its box.
+  App& a = app();
+  if (lostAdd_.unsettled() &&
+      !a.guard("Form_QueryUnload", [&] { lostAdd_.settle(MainDatabase(a), "Close it again once it answers."); })) {
+    cancel = 1;
+    return;
+  }
   enableBeneath();
 }
 
 std::int64_t fraSuppliers::selectedId() const { return lstSuppliers.itemData(lstSuppliers.listIndex()); }
 
-void fraSuppliers::LoadSupplierList() {
+bool fraSuppliers::LoadSupplierList() {
   App& a = app();
   std::vector<std::pair<std::int64_t, std::string>> names;
-  a.guard("LoadSupplierList", [&] { names = ReadSupplierNames(MainDatabase(a)); });
+  // A failed reading keeps the list as it was shown.
+  if (!a.guard("LoadSupplierList", [&] { names = ReadSupplierNames(MainDatabase(a)); })) return false;
   std::vector<ListControl::Item> entries;
   entries.reserve(names.size());
   for (auto& [id, name] : names) entries.push_back({std::move(name), id});
@@ -137,10 +146,11 @@ void fraSuppliers::LoadSupplierList() {
   lstSuppliers.addItems(std::move(entries));
   if (lstSuppliers.listCount() > 0) {
     lstSuppliers.setListIndex(0);
-    return;
+    return true;
   }
   resetGrid(flxg, kNoSupplierHeads);
   setMode(SaveMode::Add);
+  return true;
 }
 
 void fraSuppliers::lstSuppliers_Click() {

@@ -57,8 +57,9 @@ class fraSuppliers : public Form {
   Menu mnuPFile{this, "mnuPFile"}, mnuPPrint{this, "mnuPPrint"}, mnuPDelete{this, "mnuPDelete"};
 
   // Refills the list and shows its first supplier; an empty directory resets
-  // the grid and sets the Add mode.
-  void LoadSupplierList();
+  // the grid and sets the Add mode. False, the list kept as it was shown,
+  // when the reading failed.
+  bool LoadSupplierList();
   // The items of the selected supplier into flxg.
   void LoadSupplierItems();
   void lstSuppliers_Click();
@@ -89,6 +90,16 @@ class fraSuppliers : public Form {
   void showChangedElsewhere();
   // The grid's header row alone, as the delete and New Supplier leave it.
   void emptyItemsGrid();
+  // The add whose commit was not known, asked by the next press and every
+  // road out (New Supplier, Cancel, the close box) before it goes on.
+  WriteKey lostAdd_;
+  // Asks by lostAdd_, and reads again the list a stored write could not
+  // read: false, its box shown, while the server can't tell or read; found
+  // stored or read again, the directory shows what stands (`reshown` set).
+  bool settleFirst(const char* source, bool* reshown = nullptr);
+  // The directory after an add or update stood: the list read again, Update mode.
+  void showStored();
+  bool listUnread_ = false;  // a stored write's list reading failed: read before the next press
   // The id of the selected entry, or nothing when none is selected.
   std::int64_t selectedId() const;
 };

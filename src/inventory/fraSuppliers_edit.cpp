@@ -26,6 +26,10 @@ void fraSuppliers::setMode(SaveMode mode) {
 void fraSuppliers::Command2_Click() {
   App& a = app();
   a.guard("Command2_Click", [&] { ReloadSettings(a); });
+  // The add made again, found stored by its key (or a stored write's list
+  // read again): the directory shows what stands, nothing is sent again.
+  bool reshown = false;
+  if (!settleFirst("Command2_Click", &reshown) || reshown) return;
   if (txtSupplier.text().empty()) {
     a.dialogs().msgBox("Please Enter A Supplier And Try Again", MsgButtons::OK, "No Supplier Provided");
     txtSupplier.setFocus();
@@ -35,11 +39,14 @@ void fraSuppliers::Command2_Click() {
   const SupplierRecord record = typedRecord(*this);
   std::optional<LoadedSupplier> shown = shown_;
   if (shown) shown->row.record = record;
-  bool duplicate = false, changed = false;
+  bool duplicate = false, changed = false, notKnown = false;
   const bool stored = a.guard("Command2_Click", [&] {
     try {
       Database& db = MainDatabase(a);
-      if (!update) AddSupplier(db, record);
+      if (!update) {
+        lostAdd_.sending(record.name);
+        notKnown = !AddSupplier(db, record, &lostAdd_);
+      }
       // Only while the supplier stands as shown.
       else changed = !shown || !UpdateSupplier(db, *shown);
     } catch (const RuntimeError& e) {
@@ -51,8 +58,26 @@ void fraSuppliers::Command2_Click() {
     a.dialogs().msgBox("Another Supplier by the same name already exists, please change the current supplier's name",
                        MsgButtons::OK, "Duplicate Suppliers Not Allowed");
   if (!stored || duplicate) return;
+  // Not known: nothing shown as stored, the key kept for the next press.
+  if (notKnown) return a.reportNotKnown(lostAdd_);
   if (changed) return showChangedElsewhere();
-  LoadSupplierList();
+  showStored();
+}
+
+bool fraSuppliers::settleFirst(const char* source, bool* reshown) {
+  App& a = app();
+  bool found = false;
+  if (lostAdd_.unsettled() &&
+      !a.guard(source, [&] { found = lostAdd_.settle(MainDatabase(a), "Press it again once it answers."); }))
+    return false;
+  const bool reread = found || listUnread_;
+  if (reread) showStored();
+  if (reshown) *reshown = reread;
+  return !listUnread_;
+}
+
+void fraSuppliers::showStored() {
+  listUnread_ = !LoadSupplierList();
   Command5.setFocus();
   setMode(SaveMode::Update);
   SSTab1.setTab(0);
@@ -65,6 +90,8 @@ void fraSuppliers::Command2_Click() {
 void fraSuppliers::Command3_Click() {
   App& a = app();
   a.guard("Command3_Click", [&] { ReloadSettings(a); });
+  bool reshown = false;
+  if (!settleFirst("Command3_Click", &reshown) || reshown) return;
   if (a.dialogs().msgBox("Are you sure you want to delete the supplier ?", MsgButtons::YesNo, "Deleting Supplier") !=
       MsgAnswer::Yes)
     return;
@@ -96,6 +123,7 @@ void fraSuppliers::showChangedElsewhere() {
 }
 
 void fraSuppliers::Command5_Click() {
+  if (!settleFirst("Command5_Click")) return;
   for (TextBox* box : {&Text1, &Text6, &Text7, &txtSupplier, &txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4})
     box->setText("");
   Combo1.setText("Contact Type");
@@ -110,6 +138,7 @@ void fraSuppliers::Command5_Click() {
 void fraSuppliers::Command6_Click() {
   App& a = app();
   a.guard("Command6_Click", [&] { ReloadSettings(a); });
+  if (!settleFirst("Command6_Click")) return;
   setMode(SaveMode::Update);
   for (TextBox* box : {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4}) box->setText("");
   LoadSupplierList();

@@ -411,6 +411,10 @@ class InventoryManager : public Form {
   PurchaseHeader typedHeader() const;
   std::vector<std::int64_t> entryLines_;
   WriteKey lostLine_;  // the receiving line add whose commit was not known, asked by the next Add
+  // The FINISH whose commit was not known, asked by the next FINISH and the
+  // close: found stored, the invoice goes on as finished.
+  WriteKey lostFinish_;
+  bool settleLostFinish(const char* source);  // false, its box shown, while the server can't tell
   // The number whose kept lines the new invoice listed last (listKeptLines).
   std::optional<std::string> keptLinesListed_;
   // The invoice line each row of flxg4 shows, by data row, as read.

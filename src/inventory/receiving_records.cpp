@@ -424,9 +424,11 @@ void queueFinish(Database& db, const PurchaseHeader& h, const std::vector<std::i
 // them meanwhile nothing is stored and it is worked out again on what it now
 // reads (a few times, then the user is told).
 FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std::vector<std::int64_t>& lineIds,
-                               bool book, bool taxable, int month, int year) {
+                               bool book, bool taxable, int month, int year, WriteKey* key) {
   WorkedOut w;
   WritePlan plan;
+  plan.key = key;
+  plan.pressAgain = "Press FINISH again once it answers.";
   plan.writes = Database::Transaction::Writes::Any;
   plan.readsAhead = true;
   plan.read = [&](Database&) { w = workOutFinish(db, h.invoice, lineIds, book); };
@@ -446,8 +448,9 @@ FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std:
     queueFinish(db, h, lineIds, w.booking, book, taxable, month, year);
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    return {FinishResult::ChangedElsewhere, {}, {}, kUnitMismatchTitle};
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (outcome == WriteOutcome::ChangedElsewhere) return {FinishResult::ChangedElsewhere, {}, {}, kUnitMismatchTitle};
+  if (outcome == WriteOutcome::NotKnown) return {FinishResult::NotKnown, {}, {}, kUnitMismatchTitle};
   return w.refused.value_or(FinishOutcome{});
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 #include "catalog/item_list_records.h"
 #include "reports/purchase_records.h"
@@ -118,7 +119,8 @@ enum class FinishResult {
   UnitMismatch,
   ChangedElsewhere,
   FinishedElsewhere,
-  LinesAdded
+  LinesAdded,
+  NotKnown  // its commit's answer lost: the key kept, nothing shown as stored
 };
 struct FinishOutcome {
   FinishResult result = FinishResult::Done;
@@ -148,7 +150,7 @@ double LineUnitCost(const Variant& total, const Variant& unitCost, double quanti
 // it runs; one transaction, which on a server goes out with its commit in one
 // exchange after that read.
 FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& header, const std::vector<std::int64_t>& lineIds,
-                               bool book, bool taxable, int month, int year);
+                               bool book, bool taxable, int month, int year, WriteKey* key = nullptr);
 // A reopened invoice: writes the header fields the user changed (`now`
 // against `shown`, the header as its boxes gave it when read; its date,
 // month, year and number kept) and adds a missing supplier, only while the

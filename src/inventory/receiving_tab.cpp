@@ -513,7 +513,7 @@ void InventoryManager::cmdPDate_Click() {
 
 void InventoryManager::cmdPNew_Click() {
   App& a = app();
-  if (!invoiceOpen_) return;
+  if (!invoiceOpen_ || !settleLostFinish("cmdPNew_Click") || !invoiceOpen_) return;
   if (!invoiceNumberTyped()) {
     cboPItem.setFocus();
     a.dialogs().msgBox("Please enter the invoice number to save new purchase", MsgButtons::OK,
@@ -549,10 +549,13 @@ void InventoryManager::cmdPNew_Click() {
   // A finish the server stored without its answer goes on as finished: the
   // next press finds no invoice open and stores nothing again.
   const bool ok = a.guardSave("cmdPNew_Click", [&] {
-    outcome = FinishNewInvoice(MainDatabase(a), header, lines, book, Check2.value() != 0, Month(today), Year(today));
+    outcome = FinishNewInvoice(MainDatabase(a), header, lines, book, Check2.value() != 0, Month(today), Year(today),
+                               &lostFinish_);
   });
   if (!ok) return;
   const FinishResult result = outcome.result;
+  // Not known: the invoice stays open, the key kept for the next FINISH.
+  if (result == FinishResult::NotKnown) return a.reportNotKnown(lostFinish_);
   if (result == FinishResult::DuplicateInvoice) {
     a.dialogs().msgBox(kDuplicateInvoice, MsgButtons::OK, kDuplicateTitle);
     txtPInvoice.setText("");
@@ -671,6 +674,19 @@ std::vector<std::int64_t> InventoryManager::newInvoiceLines() const {
   return ids;
 }
 
+bool InventoryManager::settleLostFinish(const char* source) {
+  App& a = app();
+  bool stored = false;
+  if (lostFinish_.unsettled() &&
+      !a.guard(source, [&] { stored = lostFinish_.settle(MainDatabase(a), "Press FINISH again once it answers."); }))
+    return false;
+  if (stored) {
+    resetReceiving();
+    cmdPDate.setFocus();
+  }
+  return true;
+}
+
 bool InventoryManager::settleLostLine(Database& db) {
   if (!lostLine_.unsettled()) return false;
   const WriteKey::Added added = lostLine_.settleAdded(db, "tblpurchaseitems", kPressAddAgain);
@@ -682,6 +698,7 @@ bool InventoryManager::settleLostLine(Database& db) {
 // that a line stored so goes with the invoice's other new lines.
 bool InventoryManager::settleUnfinishedInvoice() {
   App& a = app();
+  if (!settleLostFinish("Form_QueryUnload")) return false;
   if (lostLine_.unsettled() && !a.guard("Form_QueryUnload", [&] { settleLostLine(MainDatabase(a)); })) return false;
   const std::vector<std::int64_t> ids = newInvoiceLines();
   if (ids.empty()) return true;

@@ -106,8 +106,10 @@ std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& nam
 // the commit, in one exchange): a name taken meanwhile stores nothing and is
 // refused as a taken one. The new row's supplierid2 is its id, the one its
 // insert gave.
-void AddSupplier(Database& db, const SupplierRecord& r) {
+bool AddSupplier(Database& db, const SupplierRecord& r, WriteKey* key) {
   WritePlan plan;
+  plan.key = key;
+  plan.pressAgain = "Press Add again once it answers.";
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database&) {
     CheckStands(db, kNameFree, {r.name, std::int64_t{-1}});
@@ -119,7 +121,9 @@ void AddSupplier(Database& db, const SupplierRecord& r) {
     QueueWrite(db, "update tblsuppliers set supplierid2 = id where id = (SELECT last_insert_rowid())");
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::Stored) return;
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (outcome == WriteOutcome::Stored || outcome == WriteOutcome::StoredBefore) return true;
+  if (outcome == WriteOutcome::NotKnown) return false;
   refuseTakenName(db, r.name, -1);
   throw RuntimeError(err::kChangedMeanwhile,
                      "The suppliers were changed at another terminal while this one was added: nothing was stored.",

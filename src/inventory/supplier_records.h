@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -48,8 +49,10 @@ struct SuppliedItem {
 std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& name);
 
 // Adds a supplier (supplierid2 its own id) in one transaction. A name
-// another supplier bears (letter case ignored) raises 3022.
-void AddSupplier(Database& db, const SupplierRecord& r);
+// another supplier bears (letter case ignored) raises 3022. With `key`, a
+// commit whose answer was lost keeps it and gives false (nothing to show as
+// stored); true once stored.
+bool AddSupplier(Database& db, const SupplierRecord& r, WriteKey* key = nullptr);
 // Writes the fields of `shown.row` that differ from the supplier as
 // LoadSupplier read it and carries its name into the items that bore the
 // old one, in one transaction, only while the row stands as read; false,

@@ -73,19 +73,8 @@ bool fraQuick::editGuard() {
 
 void fraQuick::RefreshQuickSale() {
   const QuietRowChange quiet(flxg);  // the rebuild's own moves of the current cell select no line
-  flxg.clear();
-  gridLines.clear();
-  flxg.setCols(13);
-  flxg.setRows(1);
-  const int widths[] = {700, 2800, 1100};
-  const char* headers[] = {"Qnty", "Item", "Total"};
-  for (int c = 0; c < 3; ++c) {
-    flxg.setColWidth(c, widths[c]);
-    flxg.setTextMatrix(0, c, headers[c]);
-    flxg.setColAlignment(c, c == 0 ? 3 : 1);
-  }
-  for (int c = 3; c < 13; ++c) flxg.setColWidth(c, 0);  // the line's data, out of sight
-  // The lines read whole, then the grid filled with their cells.
+  // The lines read whole before the grid is touched: a failed reading keeps
+  // what it showed.
   std::vector<PadGridLine> lines;
   std::vector<std::vector<std::string>> cells;
   ForEachOrderPadLine(MainDatabase(app()), invoice(), [&](const std::vector<Variant>& line) {
@@ -103,6 +92,18 @@ void fraQuick::RefreshQuickSale() {
     lines.push_back({std::move(quantity), std::move(item), line[5].toInt64(), row[7],
                      CellCents(row[8]), row[9], Val(tax) > 0});
   });
+  flxg.clear();
+  gridLines.clear();
+  flxg.setCols(13);
+  flxg.setRows(1);
+  const int widths[] = {700, 2800, 1100};
+  const char* headers[] = {"Qnty", "Item", "Total"};
+  for (int c = 0; c < 3; ++c) {
+    flxg.setColWidth(c, widths[c]);
+    flxg.setTextMatrix(0, c, headers[c]);
+    flxg.setColAlignment(c, c == 0 ? 3 : 1);
+  }
+  for (int c = 3; c < 13; ++c) flxg.setColWidth(c, 0);  // the line's data, out of sight
   gridLines = std::move(lines);
   flxg.setRedraw(false);
   flxg.addRows(std::move(cells));

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -36,6 +37,8 @@
 #include "terminals/shop_saves.h"
 #include "app/script/script_parser.h"
 #include "platform/data/database.h"
+#include "platform/app/app.h"
+#include "sales/fraQuick.h"
 #include "platform/value/text.h"
 #include "platform/dialogs/scripted_dialogs.h"
 
@@ -271,14 +274,17 @@ void LoseEachExchange(const LostSave& save, bool againAsksLess, std::span<const 
   }
 }
 
-// How many entries the list `shownIn` names holds (0 for a control that is
-// no list): a lost reading must not take them away.
+// How many entries the list or grid `shownIn` names holds (a grid's rows
+// below its header; 0 for a control that is neither): a lost reading must
+// not take them away.
 long long ListedEntries(App& app, const std::string& shownIn) {
   if (shownIn.empty()) return 0;
   const script::Reference r = script::parseReference(shownIn, 0);
   const Form* form = app.forms().find(r.form);
   const Control* c = form ? form->findControl(r.control) : nullptr;
-  return c && c->findProperty("ListCount") && !c->findProperty("TextMatrix") ? c->get("ListCount").toInt64() : 0;
+  if (!c) return 0;
+  if (c->findProperty("TextMatrix")) return std::max<long long>(c->get("Rows").toInt64() - 1, 0);
+  return c->findProperty("ListCount") ? c->get("ListCount").toInt64() : 0;
 }
 
 // How many times `part` is in `text`.
@@ -307,6 +313,16 @@ struct SettledLater {
   bool throughProxyToo = false;
 };
 
+// Presses this table alone makes: the order pad's item press on a ticket
+// that already shows a line, so that a lost refresh has a line to keep.
+const LostSave kSettledOnly[] = {
+    {"ItemPressOnALine", "DELETE FROM tblsales;DELETE FROM tblreceipt",
+     "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
+     "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
+     "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk",
+     "fraQuick", "cmdItem(1)", "", "SELECT count(*) - 1 FROM tblsales", "", "", "", "", "", true},
+};
+
 const SettledLater kSettledLater[] = {
     // PAY LATER sends the kitchen ticket's mark with its bill.
     {"BillLater", "      Ticket # 4", "fraBillLater", "", "", true},
@@ -317,17 +333,22 @@ const SettledLater kSettledLater[] = {
     {"PlateLineAdd", "", "", "fraPlate.flxg", "Salt {n}"},
     {"TicketStart", "", "fraSaleType", "fraSales2.lblCustomer2", "Dine-In tckt # 1"},
     {"ItemPress", "", "", "fraQuick.flxg", "WALK ITEM 1"},
+    {"ItemPressOnALine", "", "", "fraQuick.flxg", "WALK ITEM 1"},
     {"RecipeNewRecord", "", "", "frmMain2.Text1", "Serving"},
     {"RecipeCategoryAdd", "", "", "fraEditCategory.lstCategoryList", "Cakes {n}"},
     {"MenuAdd", "", "", "fraQMenu.lstCategoryList", "Lunch {n}"},
     {"UnitAdd", "", "", "fraUnits.lstUnits", "Pinch{n}"},
     {"StorageAdd", "", "", "fraStorage.lstCategoryList", "Shelf {n}"},
+    {"SupplierAdd", "", "", "fraSuppliers.lstSuppliers", "Farm {n}"},
+    {"ReceivingFinish", "", ""},
+    {"CloseOut", "", ""},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
 
 const LostSave& SaveNamed(const std::string& name) {
-  for (const std::span<const LostSave> table : {std::span<const LostSave>(kSaves), std::span<const LostSave>(testing::kMoreWrites)})
+  for (const std::span<const LostSave> table : {std::span<const LostSave>(kSaves), std::span<const LostSave>(testing::kMoreWrites),
+                                                std::span<const LostSave>(kSettledOnly)})
     for (const LostSave& save : table)
       if (save.name == name) return save;
   throw std::runtime_error("no save " + name);
@@ -393,6 +414,8 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
       const std::string where = std::string(c.save) + held + ":" + texts;
       EXPECT_EQ(testing::StoredTimes(*server, save, tries), 1) << where;
       EXPECT_EQ(texts.find("another terminal"), std::string::npos) << where;
+      // Its own row found stored is never refused as one that stands already.
+      EXPECT_EQ(texts.find("already exists"), std::string::npos) << where;
       if (*c.closed) {
         EXPECT_EQ(user.app().forms().find(c.closed), nullptr) << where;
       }
@@ -411,6 +434,64 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, LostThenSettled, ::testing::ValuesIn(kSettledLater),
                          [](const ::testing::TestParamInfo<SettledLater>& kind) { return std::string(kind.param.save); });
+
+// A list or grid read again while the server is silent keeps what it
+// showed (its box tells the user): it is replaced only by a whole reading.
+struct FailedReading {
+  const char* name;
+  const char* save;     // the LostSave whose window is opened, as for its press
+  const char* shownIn;  // the control ("form.control") that shows the rows
+  const char* shownText;
+  std::function<void(testing::WalkTerminal&)> readAgain;
+};
+
+void RunCommands(testing::WalkTerminal& user, const char* commands) {
+  try {
+    user.runner().run(script::parseScript(commands, "read again"));
+  } catch (const script::ScriptError&) {
+  }
+}
+
+const FailedReading kFailedReadings[] = {
+    // The order pad's own grid, as its refreshes read it after the sales screen's.
+    {"OrderPadGrid", "ItemPressOnALine", "fraQuick.flxg", "WALK ITEM 1",
+     [](testing::WalkTerminal& user) {
+       App& a = user.app();
+       a.guard("RefreshQuickSale", [&] { a.forms().get<fraQuick>().RefreshQuickSale(); });
+     }},
+    // The customers window back from an add to its list.
+    {"CustomerList", "CustomerSave", "fraCustomers.lstCustomers", "Old {n}",
+     [](testing::WalkTerminal& user) { RunCommands(user, "click fraCustomers.Command6"); }},
+};
+
+void PrintTo(const FailedReading& c, std::ostream* os) { *os << c.name; }
+
+class FailedReadings : public ::testing::TestWithParam<FailedReading> {};
+
+TEST_P(FailedReadings, KeepWhatWasShown) {
+  const FailedReading& c = GetParam();
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  TempFolder till;
+  testing::WalkTerminal user(till.path(), shop.directAddress());
+  testing::ReadyToPress(user, *server, SaveNamed(c.save), 1);
+  const long long listed = ListedEntries(user.app(), c.shownIn);
+  ASSERT_GT(listed, 0);
+  auto& dialogs = dynamic_cast<ScriptedDialogs&>(user.app().dialogs());
+  const std::size_t before = dialogs.messages().size();
+  {
+    const testing::LostLink lost("hold-all-after 0");
+    c.readAgain(user);
+  }
+  EXPECT_GT(dialogs.messages().size(), before) << c.name;  // the failed reading told
+  EXPECT_EQ(ListedEntries(user.app(), c.shownIn), listed) << c.name;
+  EXPECT_THAT(ShownText(user.app(), c.shownIn), ::testing::HasSubstr(testing::Numbered(c.shownText, 1))) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, FailedReadings, ::testing::ValuesIn(kFailedReadings),
+                         [](const ::testing::TestParamInfo<FailedReading>& kind) { return std::string(kind.param.name); });
 
 // A write told "not known", then each road the user may take with its
 // window once the server answers: each first asks by the write's key, so
@@ -476,6 +557,17 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"PlateLeft", "PlateLineAdd", "select fraPlate.lstPlate \"Stew 1\"", 2, "",
      "select fraPlate.lstPlate \"Stew 1\"", "fraPlate.flxg", "Salt {n}", true, "fraPlate.lstPlate=Stew {n}"},
     {"PlateEditorClosed", "PlateLineAdd", "close fraPlate", 1, "", "close fraPlate"},
+    // The supplier directory's Cancel, New Supplier and close box, first
+    // while the server is still silent: the supplier found stored is listed.
+    {"SupplierAddCancelled", "SupplierAdd", "click fraSuppliers.Command6", 1, "", "click fraSuppliers.Command6",
+     "fraSuppliers.lstSuppliers", "Farm {n}"},
+    {"SupplierAddThenNew", "SupplierAdd", "click fraSuppliers.Command5", 1, "", "click fraSuppliers.Command5",
+     "fraSuppliers.lstSuppliers", "Farm {n}"},
+    {"SupplierDirectoryClosed", "SupplierAdd", "close fraSuppliers", 1, "", "close fraSuppliers"},
+    // Receiving closed over a FINISH found stored: nothing left unfinished to ask about.
+    {"ReceivingFinishClosed", "ReceivingFinish", "close fraMainInv2", 1, "", "close fraMainInv2"},
+    // The close-out's tab closed over a Complete found stored.
+    {"CloseOutClosed", "CloseOut", "close fraCollect", 1, "", "close fraCollect"},
     {"ItemPressedAgain", "ItemPress", "click fraQuick.cmdItem(1)", 1, "", "click fraQuick.Command1", "fraQuick.flxg",
      "WALK ITEM 1"},
 };

@@ -96,6 +96,8 @@ bool MarkListCollected(Database& db, std::int64_t empId, const Listed& listed) {
 // changed.
 void fraCollect::cmdComplete_Click() {
   App& a = app();
+  bool storedBefore = false;
+  if (!settleLostCloseOut("cmdComplete_Click", &storedBefore) || storedBefore) return;
   const std::int64_t empId = closeOutEmpId;
   if (empId == 0) return;
   if (!AcceptMoneyEntries(a, {{&txtAmount, "Total Collected"}, {&txtTips, "Tips Earned"}})) return;
@@ -119,7 +121,7 @@ void fraCollect::cmdComplete_Click() {
     return;
   }
   if (!acceptNeverFinishedSales()) return;
-  bool changed = false;
+  bool changed = false, notKnown = false;
   const bool done = a.guard("cmdComplete_Click", [&] {
     Database& db = MainDatabase(a);
     // It rests on what the tab read: checked under the lock, never read again.
@@ -146,8 +148,15 @@ void fraCollect::cmdComplete_Click() {
       PrefetchEmployeesWithOpenDayRecord(db);
       return WriteOutcome::Stored;
     };
-    changed = RunWrite(db, plan) == WriteOutcome::ChangedElsewhere;
+    plan.key = &lostCloseOut_;
+    plan.pressAgain = "Press Complete again once it answers.";
+    lostCloseOut_.sending(std::to_string(empId));
+    const WriteOutcome outcome = RunWrite(db, plan);
+    changed = outcome == WriteOutcome::ChangedElsewhere;
+    notKnown = outcome == WriteOutcome::NotKnown;
   });
+  // Not known: the tab as it was, the key kept for the next Complete.
+  if (notKnown) return a.reportNotKnown(lostCloseOut_);
   if (changed) {
     tellChangedAtCloseOut();
     return;
@@ -156,11 +165,36 @@ void fraCollect::cmdComplete_Click() {
     LoadCloseOutSales(*this);
     return;
   }
+  showCompleted(empId);
+}
+
+void fraCollect::showCompleted(std::int64_t empId) {
+  App& a = app();
   if (a.dialogs().msgBox("Employee Close Out Is Complete, Print Close-Out Report ?", MsgButtons::YesNo,
                          "Employee Close Out") == MsgAnswer::Yes)
     cmdPrint_Click();
   LogOutOfSales(a, empId);
   resetAfterCloseOut();
+}
+
+// Found stored, the close-out goes on as completed: the tab's own employee's
+// with its report, another one's logged out of sales and the tab read again.
+bool fraCollect::settleLostCloseOut(const char* source, bool* stored) {
+  App& a = app();
+  bool found = false;
+  if (lostCloseOut_.unsettled() &&
+      !a.guard(source, [&] { found = lostCloseOut_.settle(MainDatabase(a), "Press it again once it answers."); }))
+    return false;
+  if (stored) *stored = found;
+  if (!found) return true;
+  const std::int64_t empId = std::stoll(lostCloseOut_.sentFor());
+  if (empId == closeOutEmpId) {
+    showCompleted(empId);
+  } else {
+    LogOutOfSales(a, empId);
+    resetAfterCloseOut();
+  }
+  return true;
 }
 
 // A sale never checked out (its till ended before, or its FINISH was

@@ -281,7 +281,13 @@ void fraCollect::FillOpenCashDrops() {
   FillList(cboCashdrop, EmployeesWithOpenDayRecord(MainDatabase(app())));
 }
 
-void fraCollect::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
+void fraCollect::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!settleLostCloseOut("Form_QueryUnload")) {
+    cancel = 1;
+    return;
+  }
+  enableBeneath();
+}
 
 void fraCollect::cmdExit_Click() {
   if (app().dialogs().msgBox("Finished Employee Close Out, Proceed With Exit ?", MsgButtons::YesNo, "Close Out Exit") ==

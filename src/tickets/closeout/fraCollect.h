@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "staff/timeclock/timeclock_records.h"
 #include "tickets/closeout/takings.h"
@@ -165,6 +166,12 @@ class fraCollect : public Form {
   void layoutTab2();
   void layoutTab3();
   void resetAfterCloseOut();
+  // The close-out whose commit was not known, asked by the next Complete and
+  // the close box: found stored, the tab goes on as completed.
+  WriteKey lostCloseOut_;
+  // False, its box shown, while the server can't tell; `stored` set when found stored.
+  bool settleLostCloseOut(const char* source, bool* stored = nullptr);
+  void showCompleted(std::int64_t empId);
   void tellChangedAtCloseOut();
   // The employee's duty row (ServerOnDuty) shown: name, number and bank.
   void showDuty(const QueryRow& row);

@@ -48,8 +48,8 @@ void ShowEmptyPurchaseGrid(Grid& g) {
 void LoadCustomerList(App& app) {
   fraCustomers& dir = app.forms().get<fraCustomers>();
   std::vector<CustomerEntry> entries;
-  dir.lstCustomers.clear();
-  app.guard("LoadCustomerList", [&] { entries = ReadCustomerList(MainDatabase(app)); });
+  // A failed reading keeps the list as it was shown.
+  if (!app.guard("LoadCustomerList", [&] { entries = ReadCustomerList(MainDatabase(app)); })) return;
   FillList(dir, entries);
 }
 
@@ -57,8 +57,7 @@ void SearchCustomers(App& app) {
   fraCustomers& dir = app.forms().get<fraCustomers>();
   fraCustomerSearch& search = app.forms().get<fraCustomerSearch>();
   std::vector<CustomerEntry> entries;
-  dir.lstCustomers.clear();
-  app.guard("SearchCustomers", [&] {
+  const bool read = app.guard("SearchCustomers", [&] {
     Database& db = MainDatabase(app);
     if (search.searchType == CustomerSearchType::Name) {
       entries = ReadCustomersNamed(db, search.txtSearch.text());
@@ -67,6 +66,7 @@ void SearchCustomers(App& app) {
       entries = ReadCustomersByPhone(db, search.txtSearch.text());
     }
   });
+  if (!read) return;  // the list as it was shown
   FillList(dir, entries);
 }
 
