@@ -405,7 +405,7 @@ class InventoryManager : public Form {
   std::optional<std::int64_t> reopenedHeader_;
   // That header as the reopening read it, and as its boxes then gave it:
   // UPDATE writes what the user changed while the header stands as read.
-  StoredHeader headerRead_;
+  LoadedHeader headerRead_;
   PurchaseHeader headerShown_;
   // The header as the boxes give it.
   PurchaseHeader typedHeader() const;
