@@ -71,6 +71,20 @@ const Case kCases[] = {
     {"the name changed meanwhile", "set fraIngredients.txtCost \".45\"",
      "UPDATE tblingredlist SET ingredientlist = 'Rolls' WHERE ID = 880", kChanged, "12 pcs|480|40|500|No",
      "expect fraIngredients.Combo4.Text == \"Rolls\""},
+    // Letter for letter, Null as Null: a change of letter case alone, and an
+    // Item ID given where the list read none, are changes.
+    {"the unit's letter case changed meanwhile", "set fraIngredients.txtCost \".45\"",
+     "UPDATE tblingredlist SET Unit = 'EA.' WHERE ID = 880", kChanged, "12 pcs|480|40|500|No",
+     "expect fraIngredients.Combo1.Text == \"EA.\""},
+    {"an Item ID given meanwhile", "set fraIngredients.txtCost \".45\"",
+     "UPDATE tblingredlist SET ItemID = 'BN1' WHERE ID = 880", kChanged, "12 pcs|480|40|500|No",
+     "expect fraIngredients.txtItemID.Text == \"BN1\"", "click fraIngredients.cmdCategoryAdd",
+     "sql \"UPDATE tblingredlist SET ItemID = NULL WHERE ID = 880\"\nshow fraIngredients\ngrid fraIngredients.flxg 1 1"},
+    {"a pack of 6 over the unit's letter case", "set fraIngredients.txtUnitS \"6 pcs\"",
+     "UPDATE tblingredlist SET Unit = 'EA.' WHERE ID = 880", kChanged, "12 pcs|480|40|500|No",
+     "expect fraIngredients.Combo1.Text == \"EA.\""},
+    {"deleted over the unit's letter case", "", "UPDATE tblingredlist SET Unit = 'EA.' WHERE ID = 880",
+     kAskedChanged, "12 pcs|480|40|500|No", "expect fraIngredients.Combo1.Text == \"EA.\"", kDelete},
     // Only the box changed is written: a sale's on-hand meanwhile stands.
     {"ticked alone, a sale meanwhile", "click fraIngredients.Check4",
      "UPDATE tblingredlist SET Onhand = 4 WHERE ID = 880", "", "12 pcs|480|40|400|Yes",
