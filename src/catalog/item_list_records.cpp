@@ -216,6 +216,41 @@ bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> column
   return UpdateInventoryItemAsRead(db, combined.columns, combined.read, written, recount);
 }
 
+namespace {
+
+// The ORDERING editor's columns, the key first, each with its field in a
+// row of OrderListSelect.
+constexpr std::pair<const char*, std::size_t> kOrderItemColumns[] = {
+    {"ID", 14},      {"ingredientlist", 1}, {"ItemID", 0},      {"UnitSpec", 3},     {"UnitPrice", 5}, {"ParUnit", 4},
+    {"Par", 7},      {"Supplier", 2},       {"SupplierID", 10}, {"supplierid2", 15}, {"Note", 12}};
+
+const RowDef<NamedRow>& orderItemRow() {
+  static const RowDef<NamedRow> def = [] {
+    std::vector<std::string> names;
+    for (const auto& [name, field] : kOrderItemColumns) names.emplace_back(name);
+    return NamedRowDef("tblingredlist", names);
+  }();
+  return def;
+}
+
+}  // namespace
+
+LoadedOrderItem OrderItemOfListRow(const std::vector<Variant>& fields) {
+  std::vector<Variant> stored;
+  for (const auto& [name, field] : kOrderItemColumns) stored.push_back(fields.at(field));
+  return orderItemRow().fromStored(stored);
+}
+
+bool UpdateOrderItemAsRead(Database& db, const LoadedOrderItem& read, const NamedColumns& changed,
+                           const StockRewrite* stock) {
+  LoadedOrderItem item = read;
+  for (const auto& [name, value] : changed) item.row[name] = value;
+  if (!stock) return orderItemRow().save(db, item);
+  std::vector<ColumnSet> figures;
+  for (const auto& [name, value] : stock->written) figures.push_back({std::string(name) + " = ?", {value}});
+  return orderItemRow().save(db, item, figures, kItemStockColumns, stock->read);
+}
+
 bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except) {
   return taken(db, "ItemID", itemId, except);
 }

@@ -160,9 +160,6 @@ inline constexpr const char* kInventoryRecordColumns[] = {
     "ID",     "ingredientlist", "ItemID",    "UnitSpec", "UnitPrice", "ParUnit",    "Inventory",
     "Cost",   "Unit",           "Par",       "MinQty",   "Onhand",    "Saleprice",  "Discount",
     "Supplier", "SupplierID",   "supplierid2", "Taxable", "Note",     "Storage"};
-inline constexpr const char* kOrderItemColumns[] = {"ID",       "ingredientlist", "ItemID",     "UnitSpec",
-                                                    "UnitPrice", "ParUnit",       "Par",        "Supplier",
-                                                    "SupplierID", "supplierid2",  "Note"};
 // An Update of the item a window read (`read` its values in the order of
 // `columns`, the key first): only `changed`, the columns the user changed,
 // and with `recount` its Count the Par less the Onhand it holds once
@@ -171,6 +168,15 @@ inline constexpr const char* kOrderItemColumns[] = {"ID",       "ingredientlist"
 // the new name is another item's.
 bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> columns, const std::vector<Variant>& read,
                                const NamedColumns& changed, bool recount);
+// The ORDERING editor's item as read, each column by its name (the key
+// "ID"): the item's name and figures it shows and its supplier and note.
+using LoadedOrderItem = RowAsRead<NamedRow>;
+// The item of a row of OrderListSelect, as read.
+LoadedOrderItem OrderItemOfListRow(const std::vector<Variant>& fields);
+// Its Update as UpdateInventoryItemAsRead's, without a recount: `changed`
+// by the columns' names, each one the editor read.
+bool UpdateOrderItemAsRead(Database& db, const LoadedOrderItem& read, const NamedColumns& changed,
+                           const StockRewrite* stock = nullptr);
 // The figures of an item a change of its pack converts, as they stand:
 // the units and prices it is read by and the stock it counts.
 inline constexpr const char* kItemStockColumns[] = {"ID",   "UnitSpec", "Unit", "ParUnit", "UnitPrice",
