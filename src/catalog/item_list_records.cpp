@@ -105,14 +105,58 @@ CombinedRead withStock(std::span<const char* const> columns, const std::vector<V
 
 }  // namespace
 
-bool UpdateItemAsRead(Database& db, const std::vector<Variant>& read, const ItemColumns& changed,
+namespace {
+
+// A column of the listed item: its name, its member and its cell in a row
+// of ItemListGridSelect; the key first.
+struct ListedColumn {
+  const char* name;
+  Variant ListedItem::*member;  // none for the key
+  std::size_t gridCell;
+};
+constexpr ListedColumn kListedColumns[] = {
+    {"ID", nullptr, 12},          {"ingredientlist", &ListedItem::name, 1}, {"ItemID", &ListedItem::itemId, 0},
+    {"UnitSpec", &ListedItem::unitSpec, 2}, {"UnitPrice", &ListedItem::unitPrice, 4},
+    {"ParUnit", &ListedItem::parUnit, 3},   {"Inventory", &ListedItem::inventory, 11},
+    {"Cost", &ListedItem::cost, 5},         {"Unit", &ListedItem::unit, 6}};
+
+const RowDef<ListedItem>& listedItemRow() {
+  static const RowDef<ListedItem> def = [] {
+    std::vector<RowColumn<ListedItem>> columns{{kListedColumns[0].name,
+                                                [](const ListedItem& r) { return Variant(r.id); },
+                                                [](ListedItem& r, const Variant& v) { r.id = v.toInt64(); }}};
+    for (std::size_t c = 1; c < std::size(kListedColumns); ++c) {
+      Variant ListedItem::*member = kListedColumns[c].member;
+      columns.push_back({kListedColumns[c].name, [member](const ListedItem& r) { return r.*member; },
+                         [member](ListedItem& r, const Variant& v) { r.*member = v; }});
+    }
+    return RowDef<ListedItem>("tblingredlist", std::move(columns));
+  }();
+  return def;
+}
+
+}  // namespace
+
+LoadedListedItem ListedItemOfGridRow(const std::vector<Variant>& cells) {
+  std::vector<Variant> stored;
+  for (const ListedColumn& c : kListedColumns) stored.push_back(cells.at(c.gridCell));
+  return listedItemRow().fromStored(stored);
+}
+
+bool UpdateItemAsRead(Database& db, const LoadedListedItem& read, const ItemColumns& changed,
                       const StockRewrite* stock) {
-  std::vector<ColumnSet> set;
-  for (auto& [name, value] : writtenColumns(changed)) set.push_back({std::string(name) + " = ?", {value}});
-  if (!stock) return UpdateRowAsRead(db, "tblingredlist", kItemAsReadColumns, read, set);
-  for (const auto& [name, value] : stock->written) set.push_back({std::string(name) + " = ?", {value}});
-  const CombinedRead combined = withStock(kItemAsReadColumns, read, *stock);
-  return UpdateRowAsRead(db, "tblingredlist", combined.columns, combined.read, set);
+  const std::pair<const Variant ItemColumns::*, Variant ListedItem::*> typed[] = {
+      {&ItemColumns::name, &ListedItem::name},           {&ItemColumns::itemId, &ListedItem::itemId},
+      {&ItemColumns::unitSpec, &ListedItem::unitSpec},   {&ItemColumns::unitPrice, &ListedItem::unitPrice},
+      {&ItemColumns::parUnit, &ListedItem::parUnit},     {&ItemColumns::inventory, &ListedItem::inventory},
+      {&ItemColumns::cost, &ListedItem::cost},           {&ItemColumns::unit, &ListedItem::unit}};
+  LoadedListedItem item = read;
+  for (const auto& [from, to] : typed)
+    if (!(changed.*from).isEmpty()) item.row.*to = changed.*from;
+  if (!stock) return listedItemRow().save(db, item);
+  std::vector<ColumnSet> figures;
+  for (const auto& [name, value] : stock->written) figures.push_back({std::string(name) + " = ?", {value}});
+  return listedItemRow().save(db, item, figures, kItemStockColumns, stock->read);
 }
 
 std::optional<std::vector<Variant>> ReadItemStock(Database& db, std::int64_t id) {
@@ -122,6 +166,8 @@ std::optional<std::vector<Variant>> ReadItemStock(Database& db, std::int64_t id)
   if (rows.empty()) return std::nullopt;
   return std::move(rows.front());
 }
+
+bool DeleteItemAsRead(Database& db, const LoadedListedItem& read) { return listedItemRow().remove(db, read); }
 
 bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read, std::span<const char* const> columns) {
   return DeleteRowAsRead(db, "tblingredlist", columns, read);
@@ -168,6 +214,41 @@ bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> column
   NamedColumns written = changed;
   written.insert(written.end(), stock.written.begin(), stock.written.end());
   return UpdateInventoryItemAsRead(db, combined.columns, combined.read, written, recount);
+}
+
+namespace {
+
+// The ORDERING editor's columns, the key first, each with its field in a
+// row of OrderListSelect.
+constexpr std::pair<const char*, std::size_t> kOrderItemColumns[] = {
+    {"ID", 14},      {"ingredientlist", 1}, {"ItemID", 0},      {"UnitSpec", 3},     {"UnitPrice", 5}, {"ParUnit", 4},
+    {"Par", 7},      {"Supplier", 2},       {"SupplierID", 10}, {"supplierid2", 15}, {"Note", 12}};
+
+const RowDef<NamedRow>& orderItemRow() {
+  static const RowDef<NamedRow> def = [] {
+    std::vector<std::string> names;
+    for (const auto& [name, field] : kOrderItemColumns) names.emplace_back(name);
+    return NamedRowDef("tblingredlist", names);
+  }();
+  return def;
+}
+
+}  // namespace
+
+LoadedOrderItem OrderItemOfListRow(const std::vector<Variant>& fields) {
+  std::vector<Variant> stored;
+  for (const auto& [name, field] : kOrderItemColumns) stored.push_back(fields.at(field));
+  return orderItemRow().fromStored(stored);
+}
+
+bool UpdateOrderItemAsRead(Database& db, const LoadedOrderItem& read, const NamedColumns& changed,
+                           const StockRewrite* stock) {
+  LoadedOrderItem item = read;
+  for (const auto& [name, value] : changed) item.row[name] = value;
+  if (!stock) return orderItemRow().save(db, item);
+  std::vector<ColumnSet> figures;
+  for (const auto& [name, value] : stock->written) figures.push_back({std::string(name) + " = ?", {value}});
+  return orderItemRow().save(db, item, figures, kItemStockColumns, stock->read);
 }
 
 bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except) {

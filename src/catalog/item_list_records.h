@@ -16,6 +16,7 @@
 #include "catalog/item_records.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
 
 namespace kelvaro {
 
@@ -32,24 +33,29 @@ struct ItemColumns {
 // for inside an outer transaction, or once this one's commit answered). A
 // name another item bears (letter case ignored) raises 3022 and adds nothing.
 QueuedInsert AddItem(Database& db, const ItemColumns& item);
-// The item list's Update of a loaded item: `read` its columns as the list
-// read them, in the order of kItemAsReadColumns; `changed` the columns the
-// user changed (the others Empty); `stock` the stock figures a pack change
+// An item as the item list reads it, its stored values: loaded as read
+// (RowAsRead) for its Update and its Delete to rest on.
+struct ListedItem {
+  std::int64_t id = 0;
+  Variant name, itemId, unitSpec, unitPrice, parUnit, inventory, cost, unit;
+};
+using LoadedListedItem = RowAsRead<ListedItem>;
+// The item of a row of ItemListGridSelect, as read.
+LoadedListedItem ListedItemOfGridRow(const std::vector<Variant>& cells);
+// The item list's Update of a loaded item: `changed` the columns the user
+// changed (the others Empty); `stock` the stock figures a pack change
 // converts, as read and as written. Written only while every column read
 // stands as read; false, nothing written, when the item changed or went
 // meanwhile. 3022 as AddItem when the new name is another item's.
-inline constexpr const char* kItemAsReadColumns[] = {"ID",        "ingredientlist", "ItemID", "UnitSpec", "UnitPrice",
-                                                     "ParUnit",   "Inventory",      "Cost",   "Unit"};
 struct StockRewrite;
-bool UpdateItemAsRead(Database& db, const std::vector<Variant>& read, const ItemColumns& changed,
+bool UpdateItemAsRead(Database& db, const LoadedListedItem& read, const ItemColumns& changed,
                       const StockRewrite* stock = nullptr);
-// The item the list read deleted, only while it stands as read (`read` as
-// UpdateItemAsRead's); false, nothing deleted, when it changed or went
-// meanwhile. Its lines are re-pointed by the caller in the same transaction.
-// `columns` those read, the key first: kItemAsReadColumns or
-// kInventoryRecordColumns.
-bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read,
-                      std::span<const char* const> columns = kItemAsReadColumns);
+// The item a list read deleted, only while it stands as read; false,
+// nothing deleted, when it changed or went meanwhile. Its lines are
+// re-pointed by the caller in the same transaction. The inventory manager's
+// record: `read` its values in the order of kInventoryRecordColumns.
+bool DeleteItemAsRead(Database& db, const LoadedListedItem& read);
+bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read, std::span<const char* const> columns);
 // The columns of the first item (by ID) of that name rewritten, queued
 // (QueueWrite): the item as its import finds it by its name in the same
 // transaction (on a server read before it and checked to stand with its
@@ -154,9 +160,6 @@ inline constexpr const char* kInventoryRecordColumns[] = {
     "ID",     "ingredientlist", "ItemID",    "UnitSpec", "UnitPrice", "ParUnit",    "Inventory",
     "Cost",   "Unit",           "Par",       "MinQty",   "Onhand",    "Saleprice",  "Discount",
     "Supplier", "SupplierID",   "supplierid2", "Taxable", "Note",     "Storage"};
-inline constexpr const char* kOrderItemColumns[] = {"ID",       "ingredientlist", "ItemID",     "UnitSpec",
-                                                    "UnitPrice", "ParUnit",       "Par",        "Supplier",
-                                                    "SupplierID", "supplierid2",  "Note"};
 // An Update of the item a window read (`read` its values in the order of
 // `columns`, the key first): only `changed`, the columns the user changed,
 // and with `recount` its Count the Par less the Onhand it holds once
@@ -165,6 +168,15 @@ inline constexpr const char* kOrderItemColumns[] = {"ID",       "ingredientlist"
 // the new name is another item's.
 bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> columns, const std::vector<Variant>& read,
                                const NamedColumns& changed, bool recount);
+// The ORDERING editor's item as read, each column by its name (the key
+// "ID"): the item's name and figures it shows and its supplier and note.
+using LoadedOrderItem = RowAsRead<NamedRow>;
+// The item of a row of OrderListSelect, as read.
+LoadedOrderItem OrderItemOfListRow(const std::vector<Variant>& fields);
+// Its Update as UpdateInventoryItemAsRead's, without a recount: `changed`
+// by the columns' names, each one the editor read.
+bool UpdateOrderItemAsRead(Database& db, const LoadedOrderItem& read, const NamedColumns& changed,
+                           const StockRewrite* stock = nullptr);
 // The figures of an item a change of its pack converts, as they stand:
 // the units and prices it is read by and the stock it counts.
 inline constexpr const char* kItemStockColumns[] = {"ID",   "UnitSpec", "Unit", "ParUnit", "UnitPrice",

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/item_list_records.h"
 #include "platform/forms/forms.h"
 #include "platform/value/variant.h"
 
@@ -56,9 +57,8 @@ class fraIngredients : public Form {
   // The cells of the items flxg lists, in its order (by data row): the row
   // load reads them, not the grid.
   std::vector<std::vector<std::string>> listedRows;
-  // The same items' columns as read, in the order of kItemAsReadColumns:
-  // what an Update of the loaded one rests on.
-  std::vector<std::vector<Variant>> listedReads;
+  // The same items as read: what an Update of the loaded one rests on.
+  std::vector<LoadedListedItem> listedReads;
   CommandButton cmdOk{this, "cmdOk"};
   // Hidden state and subroutines
   TextBox Text2{this, "Text2"};  // shows the ingredid of the loaded row
@@ -154,7 +154,7 @@ class fraIngredients : public Form {
   // it (name, Item ID, Unit Spec, Unit, Unit Price, cost, unit, inventory):
   // an Update writes only the boxes changed since, while the item stands.
   struct LoadedItem {
-    std::vector<Variant> read;
+    LoadedListedItem read;
     std::array<std::string, 8> shown;
   };
   std::optional<LoadedItem> loaded_;

@@ -168,14 +168,14 @@ bool fraIngredients::updateLoaded(Database& db, const ItemColumns& typed, std::s
     item.unit = typed.unit;
   }
   if (!changed(kPack)) return UpdateItemAsRead(db, loaded_->read, item);
-  const std::optional<std::vector<Variant>> stock = ReadItemStock(db, loaded_->read[0].toInt64());
+  const std::optional<std::vector<Variant>> stock = ReadItemStock(db, loaded_->read.asRead().id);
   if (!stock) return false;
   PackChange change;
   change.stock = *stock;
   change.newPack = txtUnitS.text();
   if (costWritten) change.typedCost = txtCost.text();
   if (changed(kPrice)) change.typedUnitPrice = txtUnitP.text();
-  PackFigures figures = ChangedPackFigures(loaded_->read[1].toTextOrEmpty(), change);
+  PackFigures figures = ChangedPackFigures(loaded_->read.asRead().name.toTextOrEmpty(), change);
   if (!figures.refusal.empty()) {
     refusal = std::move(figures.refusal);
     return false;

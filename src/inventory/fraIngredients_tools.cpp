@@ -37,7 +37,8 @@ void fraIngredients::cmdCategoryDelete_Click() {
   bool stood = true;
   const bool done = a.guardSave("cmdCategoryDelete_Click", [&] {
     PrefetchIngredientGrid(*this, mnuRefresh.checked());  // the reload after it, read with its commit
-    stood = DeleteListedItem(MainDatabase(a), key, loaded_->read);
+    Database& db = MainDatabase(a);
+    stood = DeleteListedItem(db, key, [&] { return DeleteItemAsRead(db, loaded_->read); });
   });
   if (done && stood) {
     a.guard("cmdCategoryDelete_Click", [this] { ReloadIngredientGrid(); });

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/item_list_records.h"
 #include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "reports/purchase_records.h"
@@ -301,7 +302,8 @@ class InventoryManager : public Form {
 
   // The listed items as the list read them, by ingredid (LoadInventoryGrid),
   // and the ORDERING list's the same (LoadOrderList).
-  std::map<std::string, std::vector<Variant>> itemsAsRead, ordersAsRead;
+  std::map<std::string, std::vector<Variant>> itemsAsRead;
+  std::map<std::string, LoadedOrderItem> ordersAsRead;
 
  protected:
   void Form_Load() override;
@@ -370,7 +372,7 @@ class InventoryManager : public Form {
   std::optional<MonthKey> listMonth_;
   // The same for the ORDERING editor's row load (ordersAsRead).
   std::map<const Control*, std::string> orderLoaded_;
-  std::optional<std::vector<Variant>> orderRead_;
+  std::optional<LoadedOrderItem> orderRead_;
   // A press that found the record's item changed or gone meanwhile: the
   // user told, the item shown as it stands (`countTyped`: the press stored
   // a count).
@@ -405,7 +407,7 @@ class InventoryManager : public Form {
   std::optional<std::int64_t> reopenedHeader_;
   // That header as the reopening read it, and as its boxes then gave it:
   // UPDATE writes what the user changed while the header stands as read.
-  StoredHeader headerRead_;
+  LoadedHeader headerRead_;
   PurchaseHeader headerShown_;
   // The header as the boxes give it.
   PurchaseHeader typedHeader() const;

@@ -280,7 +280,9 @@ void InventoryManager::cmdDelete_Click() {
   bool stood = true;
   const bool deleted = a.guard("cmdDelete_Click", [&] {
     PrefetchInventoryGrid(MainDatabase(a));  // the reload after it, read with its commit
-    stood = DeleteListedItem(MainDatabase(a), std::to_string(*key), *recordRead_, kInventoryRecordColumns);
+    Database& db = MainDatabase(a);
+    stood = DeleteListedItem(db, std::to_string(*key),
+                             [&] { return DeleteItemAsRead(db, *recordRead_, kInventoryRecordColumns); });
     if (!stood) a.dialogs().msgBox(kItemChangedElsewhere, MsgButtons::OK, "Item Changed");
     LoadInventoryGrid(a);
   });

@@ -21,10 +21,6 @@ namespace {
 
 // The grid's columns in order, as ItemListGridSelect selects them from the table.
 constexpr int kNameColumn = 1, kPriceColumn = 4, kCostColumn = 5;
-// The select's fields of kItemAsReadColumns, in its order: ID, ingredientlist,
-// ItemID, UnitSpec, UnitPrice, ParUnit, Inventory, Cost, Unit.
-constexpr std::size_t kAsReadCells[] = {12, 1, 0, 2, 4, 3, 11, 5, 6};
-static_assert(std::size(kAsReadCells) == std::size(kItemAsReadColumns));
 
 struct HeaderColumn {
   const char* text;
@@ -101,14 +97,13 @@ void loadGrid(fraIngredients& w, Selection selection) {
   fillNameBox(db, w.Combo4);
   w.listedReads.clear();
   std::vector<std::vector<std::string>> rows;
-  std::vector<std::vector<Variant>> reads;
+  std::vector<LoadedListedItem> reads;
   db.forEachRow(gridSelect(*query), query->params, [&](const std::vector<Variant>& cells) {
     if (!listed(cells[kNameColumn])) return;
     std::vector<std::string>& row = rows.emplace_back();
     row.reserve(kItemGridCols);
     for (int c = 0; c < kItemGridCols; ++c) row.push_back(cellText(cells[static_cast<std::size_t>(c)], c));
-    std::vector<Variant>& read = reads.emplace_back();
-    for (const std::size_t c : kAsReadCells) read.push_back(cells[c]);
+    reads.push_back(ListedItemOfGridRow(cells));
   });
   // By name, as the grid's own sort puts them; the rows kept in that order.
   for (const std::size_t r : GridSortOrder(rows, kNameColumn, kNameColumn, grid_sort::kGenericAscending)) {

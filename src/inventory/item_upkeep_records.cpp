@@ -53,12 +53,11 @@ void repointItemLines(Database& db, const std::string& ingredid) {
 }  // namespace
 
 // The writes go with the commit on a server; a failing one fails it.
-bool DeleteListedItem(Database& db, const std::string& ingredid, const std::vector<Variant>& read,
-                      std::span<const char* const> columns) {
+bool DeleteListedItem(Database& db, const std::string& ingredid, const std::function<bool()>& deleteAsRead) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database&) {
-    if (!DeleteItemAsRead(db, read, columns)) return WriteOutcome::ChangedElsewhere;
+    if (!deleteAsRead()) return WriteOutcome::ChangedElsewhere;
     repointItemLines(db, ingredid);
     return WriteOutcome::Stored;
   };

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,14 +20,13 @@ class Database;
 // quantity; false when there is no such item.
 bool SendItemToOrderList(Database& db, std::int64_t id);
 
-// Deletes the item a list read (`read` in the order of `columns`,
+// Deletes the item a list read (`deleteAsRead` its delete, DeleteItemAsRead,
 // `ingredid` its key), only while it stands as read, and re-points the
 // recipe and menu-item lines of that ingredid to "No Cost"; one
 // transaction. A menu-item line then costs what "No Cost" costs, nothing,
 // and its menu item's cost is the sum of its lines as they then stand.
 // False, nothing written, when the item changed or went meanwhile.
-bool DeleteListedItem(Database& db, const std::string& ingredid, const std::vector<Variant>& read,
-                      std::span<const char* const> columns = kItemAsReadColumns);
+bool DeleteListedItem(Database& db, const std::string& ingredid, const std::function<bool()>& deleteAsRead);
 // The box of a press that found the item it read changed or gone meanwhile.
 inline constexpr const char* kItemChangedElsewhere =
     "The item was changed at another terminal while it was read: nothing was stored. It is shown as it now stands.";

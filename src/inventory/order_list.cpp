@@ -28,10 +28,6 @@ namespace {
 // The fields of OrderListSelect, in its order.
 enum Field { kItemId, kName, kSupplier, kUnitSpec, kParUnit, kUnitPrice, kOnhand, kPar, kIngredid, kUnit,
              kSupplierId, kShop, kNote, kMinQty, kId, kSupplierId2 };
-// The fields of kOrderItemColumns, in its order.
-constexpr Field kAsReadFields[] = {kId,  kName,     kItemId,     kUnitSpec,    kUnitPrice, kParUnit,
-                                   kPar, kSupplier, kSupplierId, kSupplierId2, kNote};
-static_assert(std::size(kAsReadFields) == std::size(kOrderItemColumns));
 
 struct Column {
   const char* header;
@@ -53,7 +49,7 @@ bool noValue(const Variant& v) { return v.isNull() || v.isEmpty(); }
 struct OrderListData {
   PickEntries items, suppliers;
   std::vector<std::vector<std::string>> rows;
-  std::map<std::string, std::vector<Variant>> asRead;  // the listed items, by the ingredid the grid shows
+  std::map<std::string, LoadedOrderItem> asRead;  // the listed items, by the ingredid the grid shows
 };
 
 // The full list reads every item once, for the grid and the item combo; one
@@ -67,8 +63,7 @@ OrderListData readOrderList(Database& db, const std::optional<std::string>& supp
     if (!supplier) data.items.emplace_back(CStr(f[kName]), f[kId].toInt64());
     if (!OrderListed(f[kMinQty], f[kOnhand])) return;
     data.rows.push_back(OrderGridRow(f));
-    std::vector<Variant>& read = data.asRead[stored(f[kIngredid])];
-    for (const Field field : kAsReadFields) read.push_back(f[field]);
+    data.asRead.insert_or_assign(stored(f[kIngredid]), OrderItemOfListRow(f));
   });
   if (supplier) data.items = ItemPickEntries(db);
   else data.suppliers = SupplierPickEntries(db);

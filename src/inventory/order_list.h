@@ -40,7 +40,7 @@ std::string OrderListTotal(const std::vector<std::string>& costCells);
 // Suppliers" ticked and a supplier text, only that supplier's items (letter
 // case aside, the text trimmed) and the supplier combos stay as they are.
 // The window keeps each listed item as read, by its ingredid (its
-// ordersAsRead, in the order of kOrderItemColumns).
+// ordersAsRead).
 void LoadOrderList(App& app);
 
 // Columns 0 to 8 of flxg2 at the 800 x 600 or the 1024 x 768 widths, by

@@ -98,7 +98,7 @@ bool InventoryManager::saveOrderItem() {
       if (!update) {
         AddInventoryItem(db, columns, false);
       } else if (!changed(txtOUnitSpec)) {
-        stood = UpdateInventoryItemAsRead(db, kOrderItemColumns, *orderRead_, columns, false);
+        stood = UpdateOrderItemAsRead(db, *orderRead_, columns);
       } else if (const std::optional<std::vector<Variant>> stock = ReadItemStock(db, *id); !stock) {
         stood = false;
       } else {
@@ -108,15 +108,15 @@ bool InventoryManager::saveOrderItem() {
         change.newPack = txtOUnitSpec.text();
         if (changed(txtOUnitCost)) change.typedUnitPrice = txtOUnitCost.text();
         change.parTyped = changed(txtOReorderQ);
-        PackFigures figures = ChangedPackFigures((*orderRead_)[1].toTextOrEmpty(), change);
+        PackFigures figures = ChangedPackFigures(orderRead_->asRead()["ingredientlist"].toTextOrEmpty(), change);
         if (!figures.refusal.empty()) {
           a.dialogs().msgBox(figures.refusal, MsgButtons::OK, kPackChangeTitle);
           txtOUnitSpec.setFocus();
           refused = true;
           return;
         }
-        stood = UpdateInventoryItemAsRead(db, kOrderItemColumns, *orderRead_, columns, false,
-                                          StockRewrite{*stock, std::move(figures.written)});
+        const StockRewrite rewrite{*stock, std::move(figures.written)};
+        stood = UpdateOrderItemAsRead(db, *orderRead_, columns, &rewrite);
       }
     } catch (const RuntimeError& e) {
       // Another terminal stored the name since the check: the index refuses it.

@@ -454,7 +454,7 @@ FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std:
   return w.refused.value_or(FinishOutcome{});
 }
 
-HeaderWrite UpdatePurchaseHeader(Database& db, const StoredHeader& read, const PurchaseHeader& shown,
+HeaderWrite UpdatePurchaseHeader(Database& db, const LoadedHeader& read, const PurchaseHeader& shown,
                                  const PurchaseHeader& now) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;

@@ -158,7 +158,7 @@ FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& header, const
 // changed or deleted meanwhile. On a server the check goes with the writes
 // and the commit, in one exchange.
 enum class HeaderWrite { Stored, Changed };
-HeaderWrite UpdatePurchaseHeader(Database& db, const StoredHeader& read, const PurchaseHeader& shown,
+HeaderWrite UpdatePurchaseHeader(Database& db, const LoadedHeader& read, const PurchaseHeader& shown,
                                  const PurchaseHeader& now);
 
 }  // namespace kelvaro

@@ -131,7 +131,7 @@ std::optional<std::int64_t> InventoryManager::invoiceLineId(int row) const {
 // The reopened invoice as it now stands, or none when it is gone.
 void InventoryManager::showHeaderChangedElsewhere() {
   App& a = app();
-  txtPInvoice.setText(cell(headerRead_.invoice));
+  txtPInvoice.setText(cell(headerRead_.asRead().invoice));
   if (!reopenInvoice(kReloadBanner)) {
     a.dialogs().msgBox("Item Not Found !", MsgButtons::OK, "Item Invoice Finder");
     resetReceiving();
@@ -614,20 +614,21 @@ PurchaseHeader InventoryManager::typedHeader() const {
 
 bool InventoryManager::reopenInvoice(const char* banner) {
   App& a = app();
-  std::optional<StoredHeader> h;
+  std::optional<LoadedHeader> h;
   a.guard("cmdPRefresh_Click", [&] {
     h = FindPurchaseHeader(MainDatabase(a), txtPInvoice.text());
     if (!h) return;
-    lblPDate.setCaption(cell(h->date));
-    txtPInvoice.setText(cell(h->invoice));
-    cboPSupplier.setText(cell(h->supplier));
-    txtPDiscount.setText(cell(h->discount));
-    txtPSalesTax.setText(cell(h->salesTax));
-    txtPShipping.setText(cell(h->shipping));
-    cboPayType.setText(cell(h->payType));
-    txtPayAmount.setText(cell(h->payAmount));
-    txtCheck.setText(cell(h->checkNumber));
-    reopenedHeader_ = h->id;
+    const StoredHeader& read = h->asRead();
+    lblPDate.setCaption(cell(read.date));
+    txtPInvoice.setText(cell(read.invoice));
+    cboPSupplier.setText(cell(read.supplier));
+    txtPDiscount.setText(cell(read.discount));
+    txtPSalesTax.setText(cell(read.salesTax));
+    txtPShipping.setText(cell(read.shipping));
+    cboPayType.setText(cell(read.payType));
+    txtPayAmount.setText(cell(read.payAmount));
+    txtCheck.setText(cell(read.checkNumber));
+    reopenedHeader_ = read.id;
     headerRead_ = *h;
     headerShown_ = typedHeader();
     entryLines_.clear();

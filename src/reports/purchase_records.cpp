@@ -213,13 +213,39 @@ void PrefetchPurchaseHeaderExists(Database& db, const std::string& invoice) {
   Prefetch(db, kHeaderExists, {Variant(invoice)});
 }
 
-std::optional<StoredHeader> FindPurchaseHeader(Database& db, const std::string& invoice) {
-  std::optional<StoredHeader> found;
-  db.forEachRow("SELECT ID, \"Date\", Invoice, Supplier, Discount, Salestax, Shipping, PayType, payamount, "
-                "Checknumber FROM tblpurchase WHERE Invoice = ? ORDER BY ID LIMIT 1",
-                {Variant(invoice)}, [&](const std::vector<Variant>& r) {
-                  found = StoredHeader{r[0].toInt64(), r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]};
-                });
+namespace {
+
+// A stored value of the header's.
+template <Variant StoredHeader::*member>
+RowColumn<StoredHeader> headerColumn(const char* name) {
+  return {name, [](const StoredHeader& h) { return h.*member; },
+          [](StoredHeader& h, const Variant& v) { h.*member = v; }};
+}
+
+// The header's row: every column the receiving tab reads and writes, its ID
+// first.
+const RowDef<StoredHeader>& headerRow() {
+  static const RowDef<StoredHeader> def(
+      "tblpurchase", {{"ID", [](const StoredHeader& h) { return Variant(h.id); },
+                       [](StoredHeader& h, const Variant& v) { h.id = v.toInt64(); }},
+                      headerColumn<&StoredHeader::date>("\"Date\""),
+                      headerColumn<&StoredHeader::invoice>("Invoice"),
+                      headerColumn<&StoredHeader::supplier>("Supplier"),
+                      headerColumn<&StoredHeader::discount>("Discount"),
+                      headerColumn<&StoredHeader::salesTax>("Salestax"),
+                      headerColumn<&StoredHeader::shipping>("Shipping"),
+                      headerColumn<&StoredHeader::payType>("PayType"),
+                      headerColumn<&StoredHeader::payAmount>("payamount"),
+                      headerColumn<&StoredHeader::checkNumber>("Checknumber")});
+  return def;
+}
+
+}  // namespace
+
+std::optional<LoadedHeader> FindPurchaseHeader(Database& db, const std::string& invoice) {
+  std::optional<LoadedHeader> found;
+  db.forEachRow(headerRow().selectSql("Invoice = ? ORDER BY ID LIMIT 1"), {Variant(invoice)},
+                [&](const std::vector<Variant>& r) { found = headerRow().fromStored(r); });
   return found;
 }
 
@@ -232,43 +258,31 @@ void AddPurchaseHeader(Database& db, const PurchaseHeader& h, int month, int yea
                Variant(h.payAmount), Variant(h.checkNumber)});
 }
 
-namespace {
-
-constexpr const char* kHeaderColumns[] = {"ID",       "\"Date\"", "Invoice", "Supplier",   "Discount",
-                                          "Salestax", "Shipping", "PayType", "payamount", "Checknumber"};
-
-std::vector<Variant> headerAsRead(const StoredHeader& h) {
-  return {Variant(h.id), h.date,     h.invoice, h.supplier,  h.discount,
-          h.salesTax,    h.shipping, h.payType, h.payAmount, h.checkNumber};
-}
-
-}  // namespace
-
-bool UpdatePurchaseHeaderAsRead(Database& db, const StoredHeader& read, const PurchaseHeader& shown,
+bool UpdatePurchaseHeaderAsRead(Database& db, const LoadedHeader& read, const PurchaseHeader& shown,
                                 const PurchaseHeader& now) {
   const struct {
-    const char* field;
+    Variant StoredHeader::*member;
     Variant shown, now;
-  } fields[] = {{"Supplier", Variant(shown.supplier), Variant(now.supplier)},
-                {"Discount", Variant(shown.discount), Variant(now.discount)},
-                {"Salestax", Variant(shown.salesTax), Variant(now.salesTax)},
-                {"Shipping", Variant(shown.shipping), Variant(now.shipping)},
-                {"PayType", Variant(shown.payType), Variant(now.payType)},
-                {"payamount", Variant(shown.payAmount), Variant(now.payAmount)},
-                {"Checknumber", Variant(shown.checkNumber), Variant(now.checkNumber)}};
-  std::vector<ColumnSet> set;
+  } fields[] = {{&StoredHeader::supplier, Variant(shown.supplier), Variant(now.supplier)},
+                {&StoredHeader::discount, Variant(shown.discount), Variant(now.discount)},
+                {&StoredHeader::salesTax, Variant(shown.salesTax), Variant(now.salesTax)},
+                {&StoredHeader::shipping, Variant(shown.shipping), Variant(now.shipping)},
+                {&StoredHeader::payType, Variant(shown.payType), Variant(now.payType)},
+                {&StoredHeader::payAmount, Variant(shown.payAmount), Variant(now.payAmount)},
+                {&StoredHeader::checkNumber, Variant(shown.checkNumber), Variant(now.checkNumber)}};
+  LoadedHeader changed = read;
   for (const auto& f : fields)
-    if (f.shown != f.now) set.push_back({std::string(f.field) + " = ?", {f.now}});
-  return UpdateRowAsRead(db, "tblpurchase", kHeaderColumns, headerAsRead(read), set);
+    if (f.shown != f.now) changed.row.*f.member = f.now;
+  return headerRow().save(db, changed);
 }
 
-bool DeleteFinishedInvoice(Database& db, const StoredHeader& read) {
+bool DeleteFinishedInvoice(Database& db, const LoadedHeader& read) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database&) {
-    if (!DeleteRowAsRead(db, "tblpurchase", kHeaderColumns, headerAsRead(read))) return WriteOutcome::ChangedElsewhere;
+    if (!headerRow().remove(db, read)) return WriteOutcome::ChangedElsewhere;
     const RowWriteReason reason("rests on no row read: the invoice's lines go with its header, deleted above as read.");
-    QueueWrite(db, "DELETE FROM tblpurchaseitems WHERE Invoice = ?", {read.invoice});
+    QueueWrite(db, "DELETE FROM tblpurchaseitems WHERE Invoice = ?", {read.asRead().invoice});
     return WriteOutcome::Stored;
   };
   return RunWrite(db, plan) == WriteOutcome::Stored;

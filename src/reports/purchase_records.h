@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/row_def.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -82,24 +83,26 @@ bool PurchaseHeaderExists(Database& db, const std::string& invoice);
 void PrefetchPurchaseHeaderExists(Database& db, const std::string& invoice);
 // The check (for QueueCheck) that no header has that number; its value the number.
 const char* PurchaseHeaderAbsentSql();
-// The first header of that number: its ID and its fields as stored.
+// The first header of that number: its ID and its fields as stored, loaded
+// as read (RowAsRead) for its update and its delete to rest on.
 struct StoredHeader {
   std::int64_t id = 0;
   Variant date, invoice, supplier, discount, salesTax, shipping, payType, payAmount, checkNumber;
 };
-std::optional<StoredHeader> FindPurchaseHeader(Database& db, const std::string& invoice);
+using LoadedHeader = RowAsRead<StoredHeader>;
+std::optional<LoadedHeader> FindPurchaseHeader(Database& db, const std::string& invoice);
 // Adds the header with the month and year given.
 void AddPurchaseHeader(Database& db, const PurchaseHeader& header, int month, int year);
 // The fields of `now` that differ from `shown` (the header as its boxes
 // gave it when it was read) written to the header, only while it stands as
 // read (UpdateRowAsRead); false, nothing written, when it changed or went
 // meanwhile. Its date, month, year and number are never written.
-bool UpdatePurchaseHeaderAsRead(Database& db, const StoredHeader& read, const PurchaseHeader& shown,
+bool UpdatePurchaseHeaderAsRead(Database& db, const LoadedHeader& read, const PurchaseHeader& shown,
                                 const PurchaseHeader& now);
 // A finished invoice's header, only while it stands as read, and every line
 // of its number; one transaction. False, nothing deleted, when the header
 // changed or went meanwhile.
-bool DeleteFinishedInvoice(Database& db, const StoredHeader& read);
+bool DeleteFinishedInvoice(Database& db, const LoadedHeader& read);
 
 // The payamount of each purchase invoice of a month (Month, Year as the
 // monthly totals give them), as the record set reads it.

@@ -202,6 +202,59 @@ TEST_P(BackOfficeSaves, AReopenedInvoiceWritesWhatTheUserChanged) {
             "125|25");
 }
 
+// A reopened invoice 700 (Supplier Acme, no check number) and the other
+// terminal's write of only the supplier's letter case, or of a check number
+// where there was none: UPDATE and Delete count it a change (letter for
+// letter, Null as Null), store nothing, tell the user and show the header as
+// it stands; pressed again, UPDATE writes the discount alone and Delete
+// takes the invoice whole.
+TEST_P(BackOfficeSaves, AReopenedInvoiceStandsLetterForLetter) {
+  constexpr const char* kChanged =
+      "This invoice was changed at another terminal while it was open: nothing was stored. It is shown as it now "
+      "stands.\n";
+  constexpr const char* kUpdate = "set fraMainInv2.txtPDiscount \"12.5\"\nclick fraMainInv2.cmdPNew";
+  constexpr const char* kDelete = "answer Yes\nclick fraMainInv2.cmdPDelete";
+  const std::string kUpdated = std::string("Inventory stock level will NOT be updated\n");
+  const std::string kAsked = "Are you sure you want to delete this Item?\n";
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write
+    const char* press;
+    std::string boxes;
+    const char* stored;  // Supplier|Checknumber|Discount * 10| (none when gone), then the lines
+    const char* shown;   // the window after it
+    const char* storedAgain;  // after the press made again on what it shows
+  } cases[] = {
+      {"update over the supplier's letter case", "UPDATE tblpurchase SET Supplier = 'acme'", kUpdate,
+       kUpdated + kChanged, "acme||0|1", "expect fraMainInv2.cboPSupplier.Text == \"acme\"", "acme||125|1"},
+      {"update over a check number given", "UPDATE tblpurchase SET Checknumber = '12'", kUpdate, kUpdated + kChanged,
+       "Acme|12|0|1", "expect fraMainInv2.txtCheck.Text == \"12\"", "Acme|12|125|1"},
+      {"delete over the supplier's letter case", "UPDATE tblpurchase SET Supplier = 'acme'", kDelete,
+       kAsked + kChanged, "acme||0|1", "expect fraMainInv2.cboPSupplier.Text == \"acme\"", "0"},
+      {"delete over a check number given", "UPDATE tblpurchase SET Checknumber = '12'", kDelete, kAsked + kChanged,
+       "Acme|12|0|1", "expect fraMainInv2.txtCheck.Text == \"12\"", "0"},
+  };
+  const char* kStoredSql =
+      "SELECT coalesce((SELECT Supplier || '|' || coalesce(Checknumber, '') || '|' || CAST(Discount * 10 AS INTEGER) "
+      "|| '|' FROM tblpurchase), '') || (SELECT count(*) FROM tblpurchaseitems WHERE Invoice = '700')";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblpurchase", "tblpurchaseitems"},
+               "INSERT INTO tblpurchase (ID, \"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, "
+               "Shipping, PayType, payamount, Checknumber) VALUES (79, '2/27/2026', '2', '2026', '700', 'Acme', 0, 0, "
+               "0, 'Cash', 20, NULL);INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, "
+               "UnitCost, Quantity, Total) VALUES ('2/27/2026', '700', 'SU1', 'Sugar', '1', 'lb', 2, 10, 20)");
+    Boxes(*a_, "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nset fraMainInv2.txtPInvoice \"700\"\n"
+               "set fraMainInv2.cmdPRefresh True");
+    Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, c.press), c.boxes);
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    Boxes(*a_, c.shown);
+    Boxes(*a_, c.press);
+    EXPECT_EQ(Stored(kStoredSql), c.storedAgain);
+  }
+}
+
 // A reopened invoice 700 (paid 20.00, one line) deleted over the other
 // terminal's correction of its payment: nothing is deleted, the user is told
 // and the invoice shown as it stands; Delete again takes it whole.

@@ -1,6 +1,8 @@
 // The one rule of a stored value's sameness, for the rows windows write back.
 #include "platform/data/row_def.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace kelvaro {
@@ -9,6 +11,11 @@ bool SameStoredValue(const Variant& a, const Variant& b) {
   if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
   if (a.isNumber() && b.isNumber()) return a.toDouble() == b.toDouble();
   return a.toTextOrEmpty() == b.toTextOrEmpty();
+}
+
+bool SameColumnName(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,9 @@ namespace kelvaro {
 // Whether two stored values are the same: Null only as Null, a number as
 // the same number, a text letter for letter.
 bool SameStoredValue(const Variant& a, const Variant& b);
+// Whether two names are of one column: letter case ignored, as the engine
+// takes them.
+bool SameColumnName(std::string_view a, std::string_view b);
 
 // A column of the table: its name, the stored value of its member and the
 // member from a stored value. A name may be made at run time and the
@@ -116,6 +120,23 @@ class RowDef {
     set.insert(set.end(), also.begin(), also.end());
     return UpdateRowAsRead(db, table_, names(), loaded.stored_, set);
   }
+  // The same, while the row's columns a statement of the caller's read at
+  // the press (`pressColumns`, the key first, their values `pressRead` in
+  // that order) stand as read too; a column this definition holds is
+  // checked as it read it.
+  bool save(Database& db, const RowAsRead<T>& loaded, const std::vector<ColumnSet>& also,
+            std::span<const char* const> pressColumns, std::span<const Variant> pressRead) const {
+    std::vector<const char*> columns = names();
+    std::vector<Variant> read = loaded.stored_;
+    for (std::size_t c = 1; c < pressColumns.size() && c < pressRead.size(); ++c) {
+      if (holds(pressColumns[c])) continue;
+      columns.push_back(pressColumns[c]);
+      read.push_back(pressRead[c]);
+    }
+    std::vector<ColumnSet> set = changes(loaded);
+    set.insert(set.end(), also.begin(), also.end());
+    return UpdateRowAsRead(db, table_, columns, read, set);
+  }
   // The row as its save (or another write of this terminal's) just stored
   // it, for a window that stays on it: what it changed now as read, the rest
   // as read before.
@@ -152,6 +173,13 @@ class RowDef {
       if (!SameStoredValue(now, columns_[c].value(loaded.asRead_))) set.push_back({columns_[c].name + " = ?", {now}});
     }
     return set;
+  }
+  // Whether one of the columns bears that name (letter case ignored, as
+  // the engine takes a column's name).
+  bool holds(std::string_view name) const {
+    for (const RowColumn<T>& c : columns_)
+      if (SameColumnName(c.name, name)) return true;
+    return false;
   }
   std::vector<const char*> names() const {
     std::vector<const char*> names;

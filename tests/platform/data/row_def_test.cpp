@@ -100,6 +100,42 @@ TEST_P(RowDefTest, SavesTheColumnsChangedHereOnlyWhileTheRowStandsAsRead) {
   }
 }
 
+// Columns of the row read at the press beside the definition's (the aisle,
+// and the name again): the save goes only while they stand as read too; a
+// column the definition holds is checked as the definition read it.
+TEST_P(RowDefTest, SavesOnlyWhileTheColumnsReadAtThePressStandToo) {
+  constexpr const char* kPressColumns[] = {"id", "Aisle", "name"};
+  struct Case {
+    const char* what;
+    const char* elsewhere;  // the other terminal's write, after the press's read
+    Variant aisleRead;      // the aisle as the press read it
+    bool saved;
+    const char* after;
+  } cases[] = {
+      {"standing", nullptr, Variant("A"), true, "Cups|007|3|Null|A"},
+      {"letter case only, elsewhere", "UPDATE tblshelf SET Aisle = 'a'", Variant("A"), false, "Cups|007|2.5|Null|a"},
+      {"read as Null, a value stands", nullptr, Variant::null(), false, "Cups|007|2.5|Null|A"},
+      {"a column held, changed elsewhere", "UPDATE tblshelf SET Name = 'cups'", Variant("A"), false,
+       "cups|007|2.5|Null|A"},
+  };
+  std::unique_ptr<Database> other = openAgain();
+  for (const Case& c : cases) {
+    db_->execute("DELETE FROM tblshelf");
+    db_->execute("INSERT INTO tblshelf (id, Name, Code, Price, Note, Aisle) VALUES (1, 'Cups', '007', 2.5, NULL, 'A')");
+    nextOperation();
+    std::optional<RowAsRead<Shelf>> loaded = shelfDef().loadFirst(*db_, "id = ?", {1}, "id");
+    ASSERT_TRUE(loaded) << c.what;
+    // The press's read: its own name is none of the save's business.
+    const Variant pressRead[] = {Variant(std::int64_t{1}), c.aisleRead, Variant("Mugs")};
+    if (c.elsewhere) other->execute(c.elsewhere);
+    nextOperation();
+    loaded->row.price = 3;
+    EXPECT_EQ(shelfDef().save(*db_, *loaded, {}, kPressColumns, pressRead), c.saved) << c.what;
+    nextOperation();
+    EXPECT_EQ(stored(), c.after) << c.what;
+  }
+}
+
 TEST_P(RowDefTest, DeletesOnlyWhileTheRowStandsAsRead) {
   std::unique_ptr<Database> other = openAgain();
   std::optional<RowAsRead<Shelf>> loaded = shelfDef().loadFirst(*db_, "id = ?", {1}, "id");
