@@ -128,10 +128,6 @@ std::string RowsStandSql(const std::string& table, std::span<const char* const> 
   return sql + " AND (SELECT count(*) FROM " + table + " WHERE " + standing + ") = ?";
 }
 
-ColumnList::ColumnList(std::vector<std::string> names) : names_(std::move(names)) {
-  for (const std::string& name : names_) columns_.push_back(name.c_str());
-}
-
 namespace {
 
 // The row's `write` (its key's condition given) in a transaction of its own

@@ -117,20 +117,6 @@ std::string RowsStandSql(const std::string& table, std::span<const char* const> 
 // exchange of its own. False, nothing written, when the row changed or went
 // meanwhile; inside the caller's transaction a server raises
 // kChangedMeanwhile with its next exchange instead.
-// Columns named at run time (numbered fields: "opt1" to "opt24"), held for
-// the spans RowsStandSql and UpdateRowAsRead take.
-class ColumnList {
- public:
-  explicit ColumnList(std::vector<std::string> names);
-  ColumnList(const ColumnList&) = delete;
-  ColumnList& operator=(const ColumnList&) = delete;
-  std::span<const char* const> columns() const { return columns_; }
-
- private:
-  std::vector<std::string> names_;
-  std::vector<const char*> columns_;
-};
-
 struct ColumnSet {
   std::string assignment;  // "Cost = ?", "Onhand = Onhand * ?"
   Params values;
