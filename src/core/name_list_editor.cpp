@@ -65,17 +65,11 @@ NameListEditor::Design NameListEditor::RecipeBookDesign(const char* name, const 
           listName};
 }
 
-void NameListEditor::showRows(const std::vector<std::vector<Variant>>& rows) {
-  lstCategoryList.clear();
-  listed_.clear();
-  for (const std::vector<Variant>& row : rows) addEntry(row);
-}
+void NameListEditor::clearEntries() { lstCategoryList.clear(); }
 
-void NameListEditor::addEntry(const std::vector<Variant>& row) {
-  const std::int64_t key = row[0].toInt64();
-  lstCategoryList.addItem(row[1].toTextOrEmpty());
+void NameListEditor::addEntry(std::int64_t key, const std::string& name) {
+  lstCategoryList.addItem(name);
   lstCategoryList.setItemData(lstCategoryList.newIndex(), key);
-  listed_[key] = row;
 }
 
 void NameListEditor::Form_Load() {
@@ -111,25 +105,21 @@ void NameListEditor::setRenaming(bool renaming) {
   cmdCategoryAdd.setCaption(renaming_ ? "Update" : "Add");
 }
 
-void NameListEditor::setChosen(const std::vector<Variant>* row) {
-  if (row) chosen_ = *row;
-  else chosen_.reset();
-  Text1.setText(chosen_ ? std::to_string((*chosen_)[0].toInt64()) : "");
+void NameListEditor::setChosen(std::optional<std::int64_t> key) {
+  chosen_ = choose(key);
+  Text1.setText(chosen_ ? std::to_string(chosen_->id) : "");
 }
-
-std::string NameListEditor::chosenName() const { return chosen_ ? (*chosen_)[1].toTextOrEmpty() : ""; }
 
 // The entry's row as listed, known by its key: a Null or empty name, or a
 // name two rows share, is the row it was listed from.
 void NameListEditor::lstCategoryList_Click() {
   const int index = lstCategoryList.listIndex();
   txtNewcategory.setText(lstCategoryList.list(index));
-  const auto row = index >= 0 ? listed_.find(lstCategoryList.itemData(index)) : listed_.end();
-  setChosen(row != listed_.end() ? &row->second : nullptr);
+  setChosen(index >= 0 ? std::optional(lstCategoryList.itemData(index)) : std::nullopt);
 }
 
 void NameListEditor::reset(bool emptyName) {
-  setChosen(nullptr);
+  setChosen(std::nullopt);
   setRenaming(false);
   if (emptyName) txtNewcategory.setText("");
   txtNewcategory.setFocus();
@@ -156,7 +146,7 @@ void NameListEditor::cmdCategoryAdd_Click() {
     Database& db = MainDatabase(a);
     WritePlan plan;
     plan.write = [&](Database& d) {
-      if (rename) return renameRow(d, *chosen_, name) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+      if (rename) return renameChosen(d, name) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
       addRow(d, name);
       return WriteOutcome::Stored;
     };
@@ -186,12 +176,11 @@ void NameListEditor::cmdCategoryDelete_Click() {
   App& a = app();
   if (!settleFirst("cmdCategoryDelete_Click")) return;
   if (!chosen_) return reset(false);
-  if (a.dialogs().msgBox(DeleteQuestion(deleteQuestion_, {chosenName()}), MsgButtons::YesNo, deleteTitle_) ==
+  if (a.dialogs().msgBox(DeleteQuestion(deleteQuestion_, {chosen_->name}), MsgButtons::YesNo, deleteTitle_) ==
       MsgAnswer::Yes) {
-    const std::vector<Variant> listed = *chosen_;
     bool stood = true;
     // Only while it stands as listed.
-    if (!a.guardSave("cmdCategoryDelete_Click", [&] { stood = deleteRow(MainDatabase(a), listed); })) return;
+    if (!a.guardSave("cmdCategoryDelete_Click", [&] { stood = deleteChosen(MainDatabase(a)); })) return;
     if (!stood) return showChangedElsewhere();
     refreshList("cmdCategoryDelete_Click");
   }
@@ -200,7 +189,7 @@ void NameListEditor::cmdCategoryDelete_Click() {
 
 void NameListEditor::showChangedElsewhere() {
   App& a = app();
-  const std::optional<std::int64_t> id = chosen_ ? std::optional((*chosen_)[0].toInt64()) : std::nullopt;
+  const std::optional<std::int64_t> id = chosen_ ? std::optional(chosen_->id) : std::nullopt;
   a.dialogs().msgBox("This entry was changed at another terminal while it was shown: nothing was stored. The list is "
                      "shown as it now stands.",
                      MsgButtons::OK, "Entry Changed");

@@ -2,7 +2,8 @@
 // storage locations, employee categories): a name box with Add/Update,
 // Delete, Clear, the sorted list and OK. cmdCategoryAdd's caption shows the
 // mode (Add or Update); the hidden Text1 shows the chosen row's id. Each
-// window supplies its rows' SQL and what its closing refreshes.
+// window supplies its rows (NameList: a typed row per list, as read) and
+// what its closing refreshes.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/row_def.h"
 #include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "platform/value/variant.h"
@@ -66,18 +68,18 @@ class NameListEditor : public Form {
   // The name that Add and Update store, from the text typed.
   virtual std::string storedName(const std::string& typed) const = 0;
   virtual void addRow(Database& db, const std::string& name) = 0;
-  // The chosen row, `listed` as the list read it, renamed or deleted only
-  // while it stands as listed; false, nothing stored, when it changed or went.
-  virtual bool renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) = 0;
-  virtual bool deleteRow(Database& db, const std::vector<Variant>& listed) = 0;
+  // The row listed under `key` held as the chosen one, as the list read it
+  // (none: none chosen); its key and name as listed, none when no row is.
+  virtual std::optional<NamedEntry> choose(std::optional<std::int64_t> key) = 0;
+  // The chosen row renamed or deleted only while it stands as listed;
+  // false, nothing stored, when it changed or went.
+  virtual bool renameChosen(Database& db, const std::string& name) = 0;
+  virtual bool deleteChosen(Database& db) = 0;
 
-  // A row as read (its key first, a whole number; its name second, a Null
-  // kept as Null; then whatever else its writes rest on) as an entry at its
-  // sorted place: the name as its text (empty for a Null), the key as its
-  // item data.
-  void addEntry(const std::vector<Variant>& row);
-  // The list replaced by the rows of a whole reading.
-  void showRows(const std::vector<std::vector<Variant>>& rows);
+  // The list's entries emptied, and one added at its sorted place: the name
+  // as its text, the key as its item data.
+  void clearEntries();
+  void addEntry(std::int64_t key, const std::string& name);
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
@@ -85,9 +87,8 @@ class NameListEditor : public Form {
   // No row chosen, "Add", the focus in the name box (emptied when asked).
   void reset(bool emptyName);
   void setRenaming(bool renaming);  // the mode, and cmdCategoryAdd drawn from it
-  // The chosen row as listed, and Text1 drawn from it.
-  void setChosen(const std::vector<Variant>* row);
-  std::string chosenName() const;
+  // The row of that key chosen (none: none), and Text1 drawn from it.
+  void setChosen(std::optional<std::int64_t> key);
   // Told that the chosen row changed elsewhere; the list shown as it stands,
   // the row chosen again while it is there.
   void showChangedElsewhere();
@@ -104,10 +105,48 @@ class NameListEditor : public Form {
   bool lostAddStored_ = false;
   bool listUnread_ = false;  // the last reading of the list failed
   bool renaming_ = false;  // Update: the chosen row is renamed; Add: a row is added
-  std::map<std::int64_t, std::vector<Variant>> listed_;  // the rows as listed, by key
-  std::optional<std::vector<Variant>> chosen_;
+  std::optional<NamedEntry> chosen_;  // the chosen row's key and name as listed
   const char* deleteQuestion_;
   const char* deleteTitle_;
+};
+
+// A list editor over rows of `Row` (a key `id`, a text `name`, and whatever
+// else its writes rest on), each held as the list read it: the chosen one
+// kept as read while the list is read again, for its press to rest on.
+template <class Row>
+class NameList : public NameListEditor {
+ protected:
+  using NameListEditor::NameListEditor;
+  using Listed = RowAsRead<Row>;
+  virtual bool renameRow(Database& db, const Listed& listed, const std::string& name) = 0;
+  virtual bool deleteRow(Database& db, const Listed& listed) = 0;
+
+  // The list replaced by the rows of a whole reading.
+  void showRows(std::vector<Listed> rows) {
+    clearEntries();
+    listed_.clear();
+    for (Listed& row : rows) {
+      const std::int64_t key = row.asRead().id;
+      addEntry(key, row.asRead().name);
+      listed_.insert_or_assign(key, std::move(row));
+    }
+  }
+
+ private:
+  std::optional<NamedEntry> choose(std::optional<std::int64_t> key) override {
+    const auto row = key ? listed_.find(*key) : listed_.end();
+    if (row == listed_.end()) {
+      chosenRow_.reset();
+      return std::nullopt;
+    }
+    chosenRow_ = row->second;
+    return NamedEntry{chosenRow_->asRead().id, chosenRow_->asRead().name};
+  }
+  bool renameChosen(Database& db, const std::string& name) override { return renameRow(db, *chosenRow_, name); }
+  bool deleteChosen(Database& db) override { return deleteRow(db, *chosenRow_); }
+
+  std::map<std::int64_t, Listed> listed_;  // the rows as listed, by key
+  std::optional<Listed> chosenRow_;
 };
 
 }  // namespace kelvaro

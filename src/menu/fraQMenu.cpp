@@ -10,7 +10,7 @@
 namespace kelvaro {
 
 fraQMenu::fraQMenu()
-    : NameListEditor({"fraQMenu",
+    : NameList({"fraQMenu",
                       "Menus",
                       "Add / Edit Menu Name",
                       4725,
@@ -45,11 +45,11 @@ std::string fraQMenu::storedName(const std::string& typed) const { return Trim(t
 
 void fraQMenu::addRow(Database& db, const std::string& name) { menus::Add(db, name); }
 
-bool fraQMenu::renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+bool fraQMenu::renameRow(Database& db, const Listed& listed, const std::string& name) {
   return menus::Rename(db, listed, name);
 }
 
-bool fraQMenu::deleteRow(Database& db, const std::vector<Variant>& listed) { return menus::Delete(db, listed); }
+bool fraQMenu::deleteRow(Database& db, const Listed& listed) { return menus::Delete(db, listed); }
 
 // The tab captions window and the menu item editor, when loaded, offer the
 // menus as they now are.

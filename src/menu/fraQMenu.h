@@ -5,10 +5,11 @@
 #pragma once
 
 #include "core/name_list_editor.h"
+#include "menu/structure_records.h"
 
 namespace kelvaro {
 
-class fraQMenu : public NameListEditor {
+class fraQMenu : public NameList<menus::MenuEntry> {
  public:
   fraQMenu();
   // Appends every menu by name to the list (the callers empty it first).
@@ -19,8 +20,8 @@ class fraQMenu : public NameListEditor {
   void refreshAfterStore(Database& db) override;
   std::string storedName(const std::string& typed) const override;
   void addRow(Database& db, const std::string& name) override;
-  bool renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) override;
-  bool deleteRow(Database& db, const std::vector<Variant>& listed) override;
+  bool renameRow(Database& db, const Listed& listed, const std::string& name) override;
+  bool deleteRow(Database& db, const Listed& listed) override;
   void Form_Unload(int& cancel) override;
 };
 

@@ -10,7 +10,7 @@
 namespace kelvaro {
 
 fraStorage::fraStorage()
-    : NameListEditor({"fraStorage",
+    : NameList({"fraStorage",
                       "Edit Storage Locations",
                       "Add/Edit..",
                       4155,
@@ -42,11 +42,11 @@ void fraStorage::refreshAfterStore(Database& db) { fillList(db); }
 
 void fraStorage::addRow(Database& db, const std::string& name) { storage::Add(db, name); }
 
-bool fraStorage::renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+bool fraStorage::renameRow(Database& db, const Listed& listed, const std::string& name) {
   return storage::Rename(db, listed, name);
 }
 
-bool fraStorage::deleteRow(Database& db, const std::vector<Variant>& listed) { return storage::Delete(db, listed); }
+bool fraStorage::deleteRow(Database& db, const Listed& listed) { return storage::Delete(db, listed); }
 
 // An open inventory manager offers the locations as they now are, by name,
 // with its editor entry last.

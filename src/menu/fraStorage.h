@@ -8,7 +8,7 @@
 
 namespace kelvaro {
 
-class fraStorage : public NameListEditor {
+class fraStorage : public NameList<NamedEntry> {
  public:
   fraStorage();
   // Empties the list and fills it with every location as stored.
@@ -19,8 +19,8 @@ class fraStorage : public NameListEditor {
   void refreshAfterStore(Database& db) override;
   std::string storedName(const std::string& typed) const override { return typed; }
   void addRow(Database& db, const std::string& name) override;
-  bool renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) override;
-  bool deleteRow(Database& db, const std::vector<Variant>& listed) override;
+  bool renameRow(Database& db, const Listed& listed, const std::string& name) override;
+  bool deleteRow(Database& db, const Listed& listed) override;
   void Form_Unload(int& cancel) override;
 };
 

@@ -45,13 +45,6 @@ void Add(Database& db, const std::string& name) {
 }
 
 namespace {
-// A menu as listed: its row, its name and the MenuID its tab row and its
-// menu items carry.
-struct MenuEntry {
-  std::int64_t id = 0;
-  std::string name;
-  Variant menuId;
-};
 const RowDef<MenuEntry>& menuRow() {
   static const RowDef<MenuEntry> def(
       "tblQMenu", {{"ID", [](const MenuEntry& m) { return Variant(m.id); },
@@ -64,13 +57,11 @@ const RowDef<MenuEntry>& menuRow() {
 }
 }  // namespace
 
-std::vector<std::vector<Variant>> Listed(Database& db) {
-  return ReadRowsAsRead(db, menuRow().selectSql("1 = 1") + " ORDER BY Menu");
-}
+std::vector<RowAsRead<MenuEntry>> Listed(Database& db) { return menuRow().load(db, "1 = 1", {}, "Menu"); }
 
 // The row is its ID; its tab row and its menu items carry its MenuID.
-bool Rename(Database& db, const std::vector<Variant>& listed, const std::string& name) {
-  RowAsRead<MenuEntry> menu = menuRow().fromStored(listed);
+bool Rename(Database& db, const RowAsRead<MenuEntry>& listed, const std::string& name) {
+  RowAsRead<MenuEntry> menu = listed;
   const std::int64_t menuId = EntryKey(menu.asRead().menuId);
   menu.row.name = name;
   WritePlan plan;
@@ -88,9 +79,7 @@ bool Rename(Database& db, const std::vector<Variant>& listed, const std::string&
   return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
-bool Delete(Database& db, const std::vector<Variant>& listed) {
-  return menuRow().remove(db, menuRow().fromStored(listed));
-}
+bool Delete(Database& db, const RowAsRead<MenuEntry>& listed) { return menuRow().remove(db, listed); }
 
 namespace {
 const RowDef<TabRow>& tabRow() {
@@ -247,19 +236,15 @@ const RowDef<NamedEntry>& storageRow() {
 }
 }  // namespace
 
-std::vector<std::vector<Variant>> Listed(Database& db) {
-  return ReadRowsAsRead(db, storageRow().selectSql("1 = 1") + " ORDER BY ID");
-}
+std::vector<RowAsRead<NamedEntry>> Listed(Database& db) { return storageRow().load(db, "1 = 1", {}, "ID"); }
 
-bool Rename(Database& db, const std::vector<Variant>& listed, const std::string& name) {
-  RowAsRead<NamedEntry> storage = storageRow().fromStored(listed);
+bool Rename(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name) {
+  RowAsRead<NamedEntry> storage = listed;
   storage.row.name = name;
   return storageRow().save(db, storage);
 }
 
-bool Delete(Database& db, const std::vector<Variant>& listed) {
-  return storageRow().remove(db, storageRow().fromStored(listed));
-}
+bool Delete(Database& db, const RowAsRead<NamedEntry>& listed) { return storageRow().remove(db, listed); }
 
 }  // namespace storage
 

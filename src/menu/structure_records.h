@@ -23,17 +23,23 @@ namespace menus {
 // A new menu (its MenuID = its ID) with its tab row (CategoryName = the name,
 // Menu1 to Menu18 one blank each), in one transaction.
 void Add(Database& db, const std::string& name);
-// The menus as the menus window lists them, by name: each row's ID, Menu and
-// MenuID as read.
-std::vector<std::vector<Variant>> Listed(Database& db);
+// A menu as listed: its row, its name and the MenuID its tab row and its
+// menu items carry.
+struct MenuEntry {
+  std::int64_t id = 0;
+  std::string name;
+  Variant menuId;
+};
+// The menus as the menus window lists them, by name, as read.
+std::vector<RowAsRead<MenuEntry>> Listed(Database& db);
 // The menu's name, its tab row's CategoryName and the Menu of the menu items
 // whose menuid is the menu's MenuID, in one transaction, only while the
 // menu's row stands as `listed` (a row of Listed); false, nothing stored,
 // when it changed or went.
-bool Rename(Database& db, const std::vector<Variant>& listed, const std::string& name);
+bool Rename(Database& db, const RowAsRead<MenuEntry>& listed, const std::string& name);
 // The menu's row only (its tab row and its menu items stay), only while it
 // stands as `listed`; false, nothing deleted, when it changed or went.
-bool Delete(Database& db, const std::vector<Variant>& listed);
+bool Delete(Database& db, const RowAsRead<MenuEntry>& listed);
 
 using TabCaptions = std::array<std::string, 16>;
 // The menu's first tab row as the window shows it: its ID and Menu1 to
@@ -111,11 +117,11 @@ std::vector<std::string> NamesByName(Database& db);  // the inventory manager's 
 void Add(Database& db, const std::string& name);
 // The locations as their window lists them: each row's ID and Storage as
 // read, in stored order.
-std::vector<std::vector<Variant>> Listed(Database& db);
+std::vector<RowAsRead<NamedEntry>> Listed(Database& db);
 // Only while the location stands as `listed` (a row of Listed); false,
 // nothing stored, when it changed or went.
-bool Rename(Database& db, const std::vector<Variant>& listed, const std::string& name);
-bool Delete(Database& db, const std::vector<Variant>& listed);
+bool Rename(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name);
+bool Delete(Database& db, const RowAsRead<NamedEntry>& listed);
 
 }  // namespace storage
 

@@ -7,10 +7,6 @@
 
 namespace kelvaro {
 
-namespace {
-
-}  // namespace
-
 std::vector<std::string> ReadRecipeCategoryNames(Database& db) {
   std::vector<std::string> names;
   db.forEachRowView("SELECT category FROM tblcategory ORDER BY category", {},
@@ -18,8 +14,15 @@ std::vector<std::string> ReadRecipeCategoryNames(Database& db) {
   return names;
 }
 
-std::vector<std::vector<Variant>> ReadRecipeCategoryRowsAsListed(Database& db) {
-  return ReadRowsAsRead(db, "SELECT ID, category FROM tblcategory");
+namespace {
+const RowDef<NamedEntry>& categoryRow() {
+  static const RowDef<NamedEntry> def = NamedEntryRow("tblcategory", "ID", "category");
+  return def;
+}
+}  // namespace
+
+std::vector<RowAsRead<NamedEntry>> ReadRecipeCategoryRowsAsListed(Database& db) {
+  return categoryRow().load(db, "1 = 1", {}, "ID");
 }
 
 constexpr const char* kCategoriesByName = "SELECT category, ID FROM tblcategory ORDER BY category";
@@ -45,16 +48,14 @@ std::int64_t AddRecipeCategory(Database& db, const std::string& name) {
   return added.id().value_or(0);
 }
 
-namespace {
-constexpr const char* kCategoryColumns[] = {"ID", "category"};
-}  // namespace
-
-bool RenameRecipeCategory(Database& db, const std::vector<Variant>& listed, const std::string& name) {
-  return UpdateRowAsRead(db, "tblcategory", kCategoryColumns, listed, {{"category = ?", {Variant(name)}}});
+bool RenameRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name) {
+  RowAsRead<NamedEntry> category = listed;
+  category.row.name = name;
+  return categoryRow().save(db, category);
 }
 
-bool DeleteRecipeCategory(Database& db, const std::vector<Variant>& listed) {
-  return DeleteRowAsRead(db, "tblcategory", kCategoryColumns, listed);
+bool DeleteRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed) {
+  return categoryRow().remove(db, listed);
 }
 
 namespace {

@@ -23,9 +23,8 @@ using CategorySlots = std::array<std::string, kCategorySlots>;
 
 // Every category name in name order (a row without a name gives "").
 std::vector<std::string> ReadRecipeCategoryNames(Database& db);
-// Every category as the category list reads it: its row's ID and category as
-// read, in stored order.
-std::vector<std::vector<Variant>> ReadRecipeCategoryRowsAsListed(Database& db);
+// Every category as the category list reads it, as read, in stored order.
+std::vector<RowAsRead<NamedEntry>> ReadRecipeCategoryRowsAsListed(Database& db);
 // The same entries by name, as the recipe window's category filter lists them.
 std::vector<ListControl::Item> ReadRecipeCategoryEntriesByName(Database& db);
 void PrefetchRecipeCategoryEntriesByName(Database& db);
@@ -33,8 +32,8 @@ void PrefetchRecipeCategoryEntriesByName(Database& db);
 std::int64_t AddRecipeCategory(Database& db, const std::string& name);
 // The category of a row of that list, only while it stands as `listed`;
 // false, nothing stored, when it changed or went.
-bool RenameRecipeCategory(Database& db, const std::vector<Variant>& listed, const std::string& name);
-bool DeleteRecipeCategory(Database& db, const std::vector<Variant>& listed);
+bool RenameRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name);
+bool DeleteRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed);
 
 // The recipe's eight slots (a slot without a value reads ""), or nothing
 // when the recipe does not exist.

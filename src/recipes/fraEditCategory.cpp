@@ -10,7 +10,7 @@
 namespace kelvaro {
 
 fraEditCategory::fraEditCategory()
-    : NameListEditor(RecipeBookDesign("fraEditCategory", "Edit Category List", "Add/Edit..",
+    : NameList(RecipeBookDesign("fraEditCategory", "Edit Category List", "Add/Edit..",
                                       "Are you sure you want to delete this category ?", "Deleting Category",
                                       "lstCategoryList")) {
   txtNewcategory.setTabIndex(0);  // the name box has the focus when the window opens
@@ -28,11 +28,11 @@ void fraEditCategory::fillList(Database& db) {
 
 void fraEditCategory::addRow(Database& db, const std::string& name) { AddRecipeCategory(db, name); }
 
-bool fraEditCategory::renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+bool fraEditCategory::renameRow(Database& db, const Listed& listed, const std::string& name) {
   return RenameRecipeCategory(db, listed, name);
 }
 
-bool fraEditCategory::deleteRow(Database& db, const std::vector<Variant>& listed) {
+bool fraEditCategory::deleteRow(Database& db, const Listed& listed) {
   return DeleteRecipeCategory(db, listed);
 }
 

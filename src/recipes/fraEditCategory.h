@@ -8,7 +8,7 @@
 
 namespace kelvaro {
 
-class fraEditCategory : public NameListEditor {
+class fraEditCategory : public NameList<NamedEntry> {
  public:
   fraEditCategory();
   // Refills the list with every category, its ID as item data.
@@ -19,8 +19,8 @@ class fraEditCategory : public NameListEditor {
   void refreshAfterStore(Database& db) override { fillList(db); }
   std::string storedName(const std::string& typed) const override { return typed; }
   void addRow(Database& db, const std::string& name) override;
-  bool renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) override;
-  bool deleteRow(Database& db, const std::vector<Variant>& listed) override;
+  bool renameRow(Database& db, const Listed& listed, const std::string& name) override;
+  bool deleteRow(Database& db, const Listed& listed) override;
   void Form_Unload(int& cancel) override;
 };
 

@@ -9,7 +9,7 @@
 namespace kelvaro {
 
 fraUnits::fraUnits()
-    : NameListEditor(RecipeBookDesign("fraUnits", "Edit Units", "Add/Edit.. ", "Are you sure you want to delete this unit ?",
+    : NameList(RecipeBookDesign("fraUnits", "Edit Units", "Add/Edit.. ", "Are you sure you want to delete this unit ?",
                                       "Deleting Unit", "lstUnits")) {
   int tab = 0;
   for (Control* c : {static_cast<Control*>(&txtNewcategory), static_cast<Control*>(&cmdCategoryAdd),
@@ -25,9 +25,7 @@ fraUnits::fraUnits()
 // Every list fill keys the entries by the row's ID, which the rename and
 // the delete act on.
 void fraUnits::fillList(Database& db) {
-  const auto rows = ReadUnitRowsAsListed(db);
-  lstUnits.clear();
-  for (const std::vector<Variant>& row : rows) addEntry(row);
+  showRows(ReadUnitRowsAsListed(db));
 }
 
 void fraUnits::refreshAfterStore(Database& db) {
@@ -37,11 +35,11 @@ void fraUnits::refreshAfterStore(Database& db) {
 
 void fraUnits::addRow(Database& db, const std::string& name) { AddUnit(db, name); }
 
-bool fraUnits::renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+bool fraUnits::renameRow(Database& db, const Listed& listed, const std::string& name) {
   return RenameUnit(db, listed, name);
 }
 
-bool fraUnits::deleteRow(Database& db, const std::vector<Variant>& listed) { return DeleteUnit(db, listed); }
+bool fraUnits::deleteRow(Database& db, const Listed& listed) { return DeleteUnit(db, listed); }
 
 // The editors that offer units show the list as it now is.
 void fraUnits::Form_Unload(int& /*cancel*/) {

@@ -67,19 +67,17 @@ const RowDef<GlossaryTerm>& glossaryRow() {
 
 }  // namespace
 
-std::vector<std::vector<Variant>> ReadUnitRowsAsListed(Database& db) {
-  return ReadRowsAsRead(db, unitRow().selectSql("1 = 1") + " ORDER BY Unit");
+std::vector<RowAsRead<NamedEntry>> ReadUnitRowsAsListed(Database& db) {
+  return unitRow().load(db, "1 = 1", {}, "Unit");
 }
 
-bool RenameUnit(Database& db, const std::vector<Variant>& listed, const std::string& unit) {
-  RowAsRead<NamedEntry> row = unitRow().fromStored(listed);
+bool RenameUnit(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& unit) {
+  RowAsRead<NamedEntry> row = listed;
   row.row.name = unit;
   return unitRow().save(db, row);
 }
 
-bool DeleteUnit(Database& db, const std::vector<Variant>& listed) {
-  return unitRow().remove(db, unitRow().fromStored(listed));
-}
+bool DeleteUnit(Database& db, const RowAsRead<NamedEntry>& listed) { return unitRow().remove(db, listed); }
 
 std::vector<ListControl::Item> ReadSubstitutionEntries(Database& db) {
   return Entries(db, "SELECT ingredients, id FROM tblsubstitutions");

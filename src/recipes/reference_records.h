@@ -19,13 +19,13 @@ class Database;
 // ---- unit words ----
 // Every unit word as the unit list reads it, by name: its row's ID (which
 // renames and deletes act on) and Unit as read.
-std::vector<std::vector<Variant>> ReadUnitRowsAsListed(Database& db);
+std::vector<RowAsRead<NamedEntry>> ReadUnitRowsAsListed(Database& db);
 // Adds a unit (unitid = its new ID) in one transaction; the new ID.
 std::int64_t AddUnit(Database& db, const std::string& unit);
 // The unit of a row of that list, only while it stands as `listed`; false,
 // nothing stored, when it changed or went.
-bool RenameUnit(Database& db, const std::vector<Variant>& listed, const std::string& unit);
-bool DeleteUnit(Database& db, const std::vector<Variant>& listed);
+bool RenameUnit(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& unit);
+bool DeleteUnit(Database& db, const RowAsRead<NamedEntry>& listed);
 
 // ---- substitutions and equivalents ----
 struct Substitution {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
 #include "platform/data/row_write_reason.h"
 #include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
@@ -22,10 +23,21 @@ Params Key(std::int64_t empId) { return {Variant(std::to_string(empId))}; }
 
 const std::string kOpenDayRecordIds =
     std::string("SELECT ID FROM tblDriver WHERE ") + kOpenDayRecordTest + " ORDER BY ID";
-constexpr const char* kDropColumns[] = {"ID", "CD1", "CD2", "CD3", "CD4", "CD5", "CD6", "CDT"};
-const std::string kOpenDayCashDrops =
-    std::string("SELECT ID, CD1, CD2, CD3, CD4, CD5, CD6, CDT FROM tblDriver WHERE ") + kOpenDayRecordTest +
-    " ORDER BY ID";
+// An open record's drops as the close-out reads them, the ID first.
+const RowDef<CashDropRow>& dropRow() {
+  static const RowDef<CashDropRow> def = [] {
+    std::vector<RowColumn<CashDropRow>> columns{{"ID", [](const CashDropRow& r) { return Variant(r.id); },
+                                                 [](CashDropRow& r, const Variant& v) { r.id = v.toInt64(); }}};
+    for (std::size_t b = 0; b < std::size(CashDropRow{}.cd); ++b)
+      columns.push_back({"CD" + std::to_string(b + 1), [b](const CashDropRow& r) { return Variant(r.cd[b]); },
+                         [b](CashDropRow& r, const Variant& v) { r.cd[b] = v.toTextOrEmpty(); }});
+    columns.push_back({"CDT", [](const CashDropRow& r) { return Variant(r.total); },
+                       [](CashDropRow& r, const Variant& v) { r.total = v.toTextOrEmpty(); }});
+    return RowDef<CashDropRow>("tblDriver", std::move(columns));
+  }();
+  return def;
+}
+const std::string kOpenDayCashDrops = dropRow().selectSql(kOpenDayRecordTest) + " ORDER BY ID";
 constexpr const char* kOpenDayRecordsOfAll =
     "SELECT Employee, EmpID FROM tblDriver WHERE trim(Closed) = 'No' COLLATE BINARY ORDER BY ID";
 
@@ -41,7 +53,7 @@ std::string CentsNumber(std::int64_t cents) { return NumberToText(static_cast<do
 
 bool SameCashDrops(const std::vector<CashDrops>& a, const std::vector<CashDrops>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const CashDrops& x, const CashDrops& y) { return x.asRead == y.asRead; });
+                    RowDef<CashDropRow>::readAlike);
 }
 
 namespace {
@@ -49,11 +61,9 @@ namespace {
 // Under the lock, that the employee's open records stand as `read` (the
 // same records, each drop and total as read).
 void CheckOpenDayCashDrops(Database& db, std::int64_t empId, const std::vector<CashDrops>& read) {
-  std::vector<std::vector<Variant>> rows;
-  for (const CashDrops& r : read) rows.push_back(r.asRead);
   Params params;
-  const std::string sql = RowsStandSql("tblDriver", kDropColumns,
-                                       "EmpID = ? AND trim(Closed) = 'No' COLLATE BINARY", Key(empId), rows, params);
+  const std::string sql =
+      dropRow().rowsStandSql("EmpID = ? AND trim(Closed) = 'No' COLLATE BINARY", Key(empId), read, params);
   CheckStands(db, sql, params);
 }
 
@@ -76,23 +86,21 @@ CashDropWrite WriteOpenDayCashDrops(Database& db, std::int64_t empId, std::vecto
     std::int64_t total = 0;
     for (std::size_t b = 0; b < dropCents.size(); ++b) {
       total += dropCents[b];
-      if (dropCents[b] == StoredCents(written.cd[b])) continue;
-      written.cd[b] = CentsNumber(dropCents[b]);
-      written.asRead[b + 1] = Variant(written.cd[b]);
+      if (dropCents[b] == StoredCents(written.row.cd[b])) continue;
+      written.row.cd[b] = CentsNumber(dropCents[b]);
       set += "CD" + std::to_string(b + 1) + " = ?, ";
-      params.emplace_back(written.cd[b]);
+      params.emplace_back(written.row.cd[b]);
     }
     // The drops not written stand as read: the total is the six's.
-    written.total = CentsNumber(total);
-    written.asRead[7] = Variant(written.total);
-    params.emplace_back(written.total);
-    params.emplace_back(written.id);
+    written.row.total = CentsNumber(total);
+    params.emplace_back(written.row.total);
+    params.emplace_back(written.row.id);
     const RowWriteReason reason("checks as read in its transaction: the drops as read (CheckOpenDayCashDrops).");
     QueueWrite(db, "UPDATE tblDriver SET " + set + "CDT = ? WHERE ID = ?", params);
     return WriteOutcome::Stored;
   };
   if (RunWrite(db, plan) != WriteOutcome::Stored) return CashDropWrite::Changed;
-  read.back() = written;
+  read.back() = dropRow().saved(written);
   return CashDropWrite::Stored;
 }
 
@@ -132,13 +140,8 @@ void PrefetchOpenDayRecords(Database& db, std::int64_t empId) {
 
 std::vector<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId) {
   std::vector<CashDrops> drops;
-  db.forEachRow(kOpenDayCashDrops, Key(empId), [&](const std::vector<Variant>& row) {
-                  CashDrops& r = drops.emplace_back();
-                  r.id = row[0].toInt64();
-                  for (std::size_t i = 0; i < 6; ++i) r.cd[i] = row[i + 1].toTextOrEmpty();
-                  r.total = row[7].toTextOrEmpty();
-                  r.asRead = row;
-                });
+  db.forEachRow(kOpenDayCashDrops, Key(empId),
+                [&](const std::vector<Variant>& row) { drops.push_back(dropRow().fromStored(row)); });
   return drops;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/row_def.h"
 
 namespace kelvaro {
 
@@ -24,13 +25,13 @@ std::vector<std::int64_t> OpenDayRecords(Database& db, std::int64_t empId);
 void PrefetchOpenDayRecords(Database& db, std::int64_t empId);
 
 // The six drops and their total of an open record, as stored (numbers as
-// plain text).
-struct CashDrops {
+// plain text, a Null as empty), loaded as read.
+struct CashDropRow {
   std::int64_t id = 0;
   std::string cd[6];
   std::string total;
-  std::vector<Variant> asRead;  // ID, CD1 to CD6, CDT as stored (Null as Null)
 };
+using CashDrops = RowAsRead<CashDropRow>;
 // The employee's open records' drops, in the order added: the windows show
 // the last; what they write rests on all of them as read.
 std::vector<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId);

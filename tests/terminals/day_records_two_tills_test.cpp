@@ -190,6 +190,35 @@ TEST_P(DayRecordTwoTills, ACloseOutBesideADropStoresWhatItShowed) {
   }
 }
 
+// The drop window open on the record, another terminal's write before its
+// press: a drop that held no value given one, or a drop's text alone
+// changed ("40" to "40.0"): the press stores nothing and says so.
+TEST_P(DayRecordTwoTills, ADropWindowStoresNothingOverARecordChangedByTextAlone) {
+  if (GetParam().order != Order::AFirst) GTEST_SKIP() << "one terminal presses: the order is the file's or server's";
+  const struct {
+    const char* what;
+    const char* before;     // the record as the window reads it
+    const char* elsewhere;  // the other terminal's write
+    const char* after;      // CD1,CD2,CD3,CDT,Closed as it stands
+  } cases[] = {
+      {"Null to a value", "UPDATE tblDriver SET CD2 = NULL", "UPDATE tblDriver SET CD2 = '0'", "40,0,0,40,No"},
+      {"a drop's text alone", nullptr, "UPDATE tblDriver SET CD1 = '40.0'", "40.0,0,0,40,No"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto db = Database::open(database_);
+    db->execute("UPDATE tblDriver SET CD1 = '40', CD2 = '0', CD3 = '0', CDT = '40', Closed = 'No'");
+    if (c.before) db->execute(c.before);
+    Till a(database_, kDropWindow, Drop(3, "30"));
+    ASSERT_TRUE(a.ready());
+    Database::open(database_)->execute(c.elsewhere);
+    a.go();
+    EXPECT_EQ(a.end(), 0);
+    EXPECT_EQ(a.boxes(), kChanged);
+    EXPECT_EQ(record(), c.after);
+  }
+}
+
 std::string RunName(const ::testing::TestParamInfo<Run>& info) {
   static constexpr const char* kOrders[] = {"AFirst", "BFirst", "SameMoment"};
   return std::string(info.param.onServer ? "Server" : "File") + kOrders[static_cast<int>(info.param.order)];

@@ -90,6 +90,16 @@ TEST(StaffChangedElsewhere, WriteIsMadeAgainOnWhatNowStands) {
        card + "click fraSchedule.mnuUnpaid\ngrid fraSchedule.flxg 1 1\n", "answer Yes\nclick fraSchedule.cmdDelete\n",
        "UPDATE tblclock SET paid = '1002' WHERE EmpID = 91", 1, "Paid Clock Times Cannot Be Deleted", "1",
        "SELECT count(*) FROM tblclock WHERE EmpID = 91"},
+      // The shift the card shows changed by its letter case alone, or
+      // given a value where it held none: the delete stores nothing.
+      {"the shift's letter case changed", pendingTuesday,
+       card + "click fraSchedule.mnuUnpaid\ngrid fraSchedule.flxg 1 1\n", "answer Yes\nclick fraSchedule.cmdDelete\n",
+       "UPDATE tblclock SET JobCode = 'jb1' WHERE EmpID = 91", 1, "This shift was changed at another terminal", "1",
+       "SELECT count(*) FROM tblclock WHERE EmpID = 91"},
+      {"the shift given a value it had none of", pendingTuesday + ";UPDATE tblclock SET JobCode = NULL",
+       card + "click fraSchedule.mnuUnpaid\ngrid fraSchedule.flxg 1 1\n", "answer Yes\nclick fraSchedule.cmdDelete\n",
+       "UPDATE tblclock SET JobCode = '' WHERE EmpID = 91", 1, "This shift was changed at another terminal", "1",
+       "SELECT count(*) FROM tblclock WHERE EmpID = 91"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 // for letter).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -156,6 +157,20 @@ class RowDef {
     const std::string sql = RowsStandSql(table_, names(), columns_.front().name + " = ?", {loaded.stored_.front()},
                                          {loaded.stored_}, params);
     return !db.scalar(sql, params).isNull();
+  }
+  // The SELECT for a check under the lock (QueueCheck, CheckStands) that
+  // the rows `where` picks (its values `whereParams`) are those loaded, each
+  // as read: none added, none gone, every column as read by the one text
+  // rule. `params` takes the values.
+  std::string rowsStandSql(const std::string& where, const Params& whereParams,
+                           const std::vector<RowAsRead<T>>& loaded, Params& params) const {
+    std::vector<std::vector<Variant>> rows;
+    for (const RowAsRead<T>& row : loaded) rows.push_back(row.stored_);
+    return RowsStandSql(table_, names(), where, whereParams, rows, params);
+  }
+  // Whether two loads read the row alike: every column, by the same rule.
+  static bool readAlike(const RowAsRead<T>& a, const RowAsRead<T>& b) {
+    return std::equal(a.stored_.begin(), a.stored_.end(), b.stored_.begin(), b.stored_.end(), SameStoredValue);
   }
   // Whether some member differs from the row as read.
   bool changed(const RowAsRead<T>& loaded) const { return !changes(loaded).empty(); }

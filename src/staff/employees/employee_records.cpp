@@ -125,19 +125,17 @@ const RowDef<NamedEntry>& categoryRow() {
 }
 }  // namespace
 
-std::vector<std::vector<Variant>> ReadCategoryRowsAsListed(Database& db) {
-  return ReadRowsAsRead(db, categoryRow().selectSql("1 = 1") + " ORDER BY id");
+std::vector<RowAsRead<NamedEntry>> ReadCategoryRowsAsListed(Database& db) {
+  return categoryRow().load(db, "1 = 1", {}, "id");
 }
 
-bool RenameCategory(Database& db, const std::vector<Variant>& listed, const std::string& name) {
-  RowAsRead<NamedEntry> category = categoryRow().fromStored(listed);
+bool RenameCategory(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name) {
+  RowAsRead<NamedEntry> category = listed;
   category.row.name = name;
   return categoryRow().save(db, category);
 }
 
-bool DeleteCategory(Database& db, const std::vector<Variant>& listed) {
-  return categoryRow().remove(db, categoryRow().fromStored(listed));
-}
+bool DeleteCategory(Database& db, const RowAsRead<NamedEntry>& listed) { return categoryRow().remove(db, listed); }
 
 namespace {
 

@@ -63,11 +63,11 @@ void PrefetchEmployeeList(Database& db);
 void AddCategory(Database& db, const std::string& name);     // stored exactly as typed
 // The categories as their window lists them: each row's id and category as
 // read, in stored order.
-std::vector<std::vector<Variant>> ReadCategoryRowsAsListed(Database& db);
+std::vector<RowAsRead<NamedEntry>> ReadCategoryRowsAsListed(Database& db);
 // The category of a row of that list, only while it stands as `listed`;
 // false, nothing stored, when it changed or went.
-bool RenameCategory(Database& db, const std::vector<Variant>& listed, const std::string& name);
-bool DeleteCategory(Database& db, const std::vector<Variant>& listed);
+bool RenameCategory(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name);
+bool DeleteCategory(Database& db, const RowAsRead<NamedEntry>& listed);
 
 // A paid holiday as stored: month and day as number texts, the description.
 struct Holiday {

@@ -9,7 +9,7 @@
 namespace kelvaro {
 
 fraEmpCategory::fraEmpCategory()
-    : NameListEditor({"fraEmpCategory",
+    : NameList({"fraEmpCategory",
                       "Edit Employee Categories",
                       "Add/Edit..",
                       3900,
@@ -38,11 +38,11 @@ void fraEmpCategory::fillList(Database& db) {
 
 void fraEmpCategory::addRow(Database& db, const std::string& name) { AddCategory(db, name); }
 
-bool fraEmpCategory::renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) {
+bool fraEmpCategory::renameRow(Database& db, const Listed& listed, const std::string& name) {
   return RenameCategory(db, listed, name);
 }
 
-bool fraEmpCategory::deleteRow(Database& db, const std::vector<Variant>& listed) { return DeleteCategory(db, listed); }
+bool fraEmpCategory::deleteRow(Database& db, const Listed& listed) { return DeleteCategory(db, listed); }
 
 // Closing never is refused: what its opening disabled enabled, and the employee file's
 // combos refilled when that window is open (it fills them itself when it opens).

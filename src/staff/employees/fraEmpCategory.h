@@ -8,7 +8,7 @@
 
 namespace kelvaro {
 
-class fraEmpCategory : public NameListEditor {
+class fraEmpCategory : public NameList<NamedEntry> {
  public:
   fraEmpCategory();
 
@@ -17,8 +17,8 @@ class fraEmpCategory : public NameListEditor {
   void refreshAfterStore(Database& db) override { fillList(db); }
   std::string storedName(const std::string& typed) const override { return typed; }
   void addRow(Database& db, const std::string& name) override;
-  bool renameRow(Database& db, const std::vector<Variant>& listed, const std::string& name) override;
-  bool deleteRow(Database& db, const std::vector<Variant>& listed) override;
+  bool renameRow(Database& db, const Listed& listed, const std::string& name) override;
+  bool deleteRow(Database& db, const Listed& listed) override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 };
 

@@ -87,7 +87,7 @@ constexpr const char* kUnpaidShift = "(trim(coalesce(paid, '')) = '' OR trim(pai
 // the shifts' stamps go with them and the commit, in one exchange.
 std::vector<std::int64_t> IdsOf(const std::vector<ShiftAsRead>& shifts) {
   std::vector<std::int64_t> ids;
-  for (const ShiftAsRead& shift : shifts) ids.push_back(shift[0].toInt64());
+  for (const ShiftAsRead& shift : shifts) ids.push_back(shift.asRead().id);
   return ids;
 }
 
@@ -95,7 +95,7 @@ std::vector<std::int64_t> IdsOf(const std::vector<ShiftAsRead>& shifts) {
 PaycheckWrite ShiftsChangedOutcome(Database& db, const std::vector<ShiftAsRead>& shifts) {
   const std::vector<ShiftAsRead> now = ReadShifts(db, IdsOf(shifts));
   const bool paid = now.size() != shifts.size() || std::any_of(now.begin(), now.end(), [](const ShiftAsRead& s) {
-                      return IsPaidMark(s[6].toTextOrEmpty());
+                      return IsPaidMark(s.asRead().paid);
                     });
   return paid ? PaycheckWrite::AlreadyPaid : PaycheckWrite::Changed;
 }

@@ -85,10 +85,10 @@ ShiftRow ShiftRowOf(const ShiftEntry& entry, const ShiftRate& rate) {
 EditOutcome OutcomeOf(const std::optional<ClockRowOwner>& stored, const ShiftAsRead& asRead) {
   if (!stored) return EditOutcome::Gone;
   if (IsPaidMark(stored->paid)) return EditOutcome::Paid;
-  return stored->shift == asRead ? EditOutcome::Done : EditOutcome::Changed;
+  return SameShift(stored->shift, asRead) ? EditOutcome::Done : EditOutcome::Changed;
 }
 
-std::int64_t IdOf(const ShiftAsRead& asRead) { return asRead.empty() ? 0 : asRead[0].toInt64(); }
+std::int64_t IdOf(const ShiftAsRead& asRead) { return asRead.asRead().id; }
 
 std::optional<DateTime> DateOf(const std::string& text) {
   const Variant v(Trim(text));

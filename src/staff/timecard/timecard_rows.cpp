@@ -45,7 +45,7 @@ TimeCardRecord RecordOf(const std::vector<Variant>& row) {
   r.paid = row[8].toTextOrEmpty();
   r.jobCode = row[9].toTextOrEmpty();
   r.needsCorrection = row[10].toTextOrEmpty() == kCorrectionNeeded;
-  r.asRead = {row[0], row[1], row[3], row[4], row[6], row[7], row[8], row[9], row[5]};
+  r.asRead = ShiftFromStored({row[0], row[1], row[3], row[4], row[6], row[7], row[8], row[9], row[5]});
   return r;
 }
 

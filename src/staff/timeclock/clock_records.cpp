@@ -246,8 +246,26 @@ namespace {
 constexpr const char* kClockRowOwner =
     "select EmpID, Date, paid, id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Rate from tblclock "
     "where id = ?";
-constexpr const char* kShiftAsReadColumns[] = {"id",      "Date", "\"In\"",  "out", "Total",
-                                               "TotalOT", "paid", "JobCode", "Rate"};
+template <std::string ShiftFields::*member>
+RowColumn<ShiftFields> shiftText(const char* name) {
+  return {name, [](const ShiftFields& s) { return Variant(s.*member); },
+          [](ShiftFields& s, const Variant& v) { s.*member = v.toTextOrEmpty(); }};
+}
+template <double ShiftFields::*member>
+RowColumn<ShiftFields> shiftNumber(const char* name) {
+  return {name, [](const ShiftFields& s) { return Variant(s.*member); },
+          [](ShiftFields& s, const Variant& v) { s.*member = NumberOf(v); }};
+}
+const RowDef<ShiftFields>& shiftRow() {
+  static const RowDef<ShiftFields> def(
+      "tblclock", {{"id", [](const ShiftFields& s) { return Variant(s.id); },
+                    [](ShiftFields& s, const Variant& v) { s.id = v.toInt64(); }},
+                   shiftText<&ShiftFields::date>("Date"), shiftText<&ShiftFields::in>("\"In\""),
+                   shiftText<&ShiftFields::out>("out"), shiftNumber<&ShiftFields::total>("Total"),
+                   shiftNumber<&ShiftFields::totalOT>("TotalOT"), shiftText<&ShiftFields::paid>("paid"),
+                   shiftText<&ShiftFields::jobCode>("JobCode"), shiftNumber<&ShiftFields::rate>("Rate")});
+  return def;
+}
 
 // "CAST(? AS BIGINT), ..." for the ids, each appended to the parameters.
 std::string IdMarks(const std::vector<std::int64_t>& ids, Params& params) {
@@ -270,18 +288,22 @@ std::optional<ClockRowOwner> ReadClockRowOwner(Database& db, std::int64_t id) {
   std::optional<ClockRowOwner> owner;
   db.forEachRow(kClockRowOwner, {Variant(id)}, [&](const std::vector<Variant>& row) {
     owner = ClockRowOwner{row[0].toInt64(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(),
-                          ShiftAsRead(row.begin() + 3, row.end())};
+                          ShiftFromStored(std::vector<Variant>(row.begin() + 3, row.end()))};
   });
   return owner;
 }
 
+ShiftAsRead ShiftFromStored(const std::vector<Variant>& stored) { return shiftRow().fromStored(stored); }
+
+bool SameShift(const ShiftAsRead& a, const ShiftAsRead& b) { return RowDef<ShiftFields>::readAlike(a, b); }
+
 bool ShiftsStand(Database& db, const std::vector<ShiftAsRead>& shifts) {
   std::vector<std::int64_t> ids;
-  for (const ShiftAsRead& shift : shifts) ids.push_back(shift[0].toInt64());
+  for (const ShiftAsRead& shift : shifts) ids.push_back(shift.asRead().id);
   if (ids.empty()) return true;
   Params whereParams, params;
   const std::string where = "id IN (" + IdMarks(ids, whereParams) + ")";
-  const std::string sql = RowsStandSql("tblclock", kShiftAsReadColumns, where, whereParams, shifts, params);
+  const std::string sql = shiftRow().rowsStandSql(where, whereParams, shifts, params);
   return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
 }
 
@@ -290,9 +312,8 @@ std::vector<ShiftAsRead> ReadShifts(Database& db, const std::vector<std::int64_t
   if (ids.empty()) return shifts;
   Params params;
   const std::string where = IdMarks(ids, params);
-  db.forEachRow("select id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Rate from tblclock where id in (" +
-                    where + ") order by id",
-                params, [&](const std::vector<Variant>& row) { shifts.push_back(row); });
+  db.forEachRow(shiftRow().selectSql("id in (" + where + ")") + " order by id", params,
+                [&](const std::vector<Variant>& row) { shifts.push_back(ShiftFromStored(row)); });
   return shifts;
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
 #include "staff/timeclock/timeclock_records.h"
 
 namespace kelvaro {
@@ -139,9 +140,21 @@ bool IsPaidMark(std::string_view paid);
 // The employee, date and paid text of a clock row, and the whole shift as
 // read; none when it is gone.
 // A shift as a window read it, for the checks that it still stands so: id,
-// Date, In, out, Total, TotalOT, paid, JobCode and Rate as stored (Null as
-// Null).
-using ShiftAsRead = std::vector<Variant>;
+// Date, In, out, Total, TotalOT, paid, JobCode and Rate (a text's Null as
+// empty, a number's as 0; the checks hold Null as Null).
+struct ShiftFields {
+  std::int64_t id = 0;
+  std::string date, in, out;
+  double total = 0, totalOT = 0;
+  std::string paid, jobCode;
+  double rate = 0;
+};
+using ShiftAsRead = RowAsRead<ShiftFields>;
+// A shift read by a statement of the caller's: its values in the order
+// above, the id first.
+ShiftAsRead ShiftFromStored(const std::vector<Variant>& stored);
+// Whether two reads of a shift read it alike, column by column.
+bool SameShift(const ShiftAsRead& a, const ShiftAsRead& b);
 struct ClockRowOwner {
   std::int64_t empId = 0;
   std::string date, paid;

@@ -38,8 +38,8 @@ bool fraCollect::readCashDrops(const char* source) {
 void fraCollect::showCashDrops() {
   const CashDrops* shown = cashDropsRead.empty() ? nullptr : &cashDropsRead.back();
   lblCDStatus.setCaption(shown ? "UPDATE" : "NEW");
-  for (int b = 0; b < 6; ++b) txtCashdrop(b).setText(shown ? MoneyText(Variant(shown->cd[b])) : std::string());
-  txtTotalCashdrop.setText(shown ? MoneyText(Variant(shown->total)) : std::string());
+  for (int b = 0; b < 6; ++b) txtCashdrop(b).setText(shown ? MoneyText(Variant(shown->row.cd[b])) : std::string());
+  txtTotalCashdrop.setText(shown ? MoneyText(Variant(shown->row.total)) : std::string());
 }
 
 void fraCollect::cmdNewDrop_Click() {

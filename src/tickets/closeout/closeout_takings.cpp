@@ -67,7 +67,7 @@ void LoadCloseOutSales(fraCollect& w, const std::function<void(const std::vector
         rate = StoredMileageRate(a.state<CoreSettings>().strMileage);
         ReadTakings(db, empId, rows);
         records = OpenDayCashDrops(db, empId);
-        if (!records.empty()) drops = records.back().total;
+        if (!records.empty()) drops = records.back().row.total;
       })) {
     rows.clear();
     drops.reset();

@@ -178,6 +178,45 @@ TEST_P(RowDefTest, TellsWhetherTheRowStandsAsRead) {
   }
 }
 
+// The rows a condition picks, loaded, checked under the lock as a set: the
+// same rows, each as read, by the same rule as a save's check; two loads of
+// a row read alike by it too.
+TEST_P(RowDefTest, TellsWhetherTheRowsAConditionPicksStandAsRead) {
+  const struct {
+    const char* what;
+    const char* elsewhere;
+    bool stand;
+    bool firstAlike;  // row 1 loaded again reads as it did
+  } cases[] = {
+      {"unchanged", nullptr, true, true},
+      {"a row not picked changed", "UPDATE tblshelf SET Name = 'Jugs' WHERE id = 3", true, true},
+      {"the same number", "UPDATE tblshelf SET Price = 2.50 WHERE id = 1", true, true},
+      {"letter case only", "UPDATE tblshelf SET Name = 'CUPS' WHERE id = 1", false, false},
+      {"Null to a value", "UPDATE tblshelf SET Note = '' WHERE id = 2", false, true},
+      {"a row added to those picked", "INSERT INTO tblshelf (id, Name, Aisle) VALUES (4, 'Pans', 'A')", false, true},
+      {"a row gone", "DELETE FROM tblshelf WHERE id = 2", false, true},
+      {"a row no longer picked", "UPDATE tblshelf SET Aisle = 'B' WHERE id = 2", false, true},
+  };
+  std::unique_ptr<Database> other = openAgain();
+  for (const auto& c : cases) {
+    db_->execute("DELETE FROM tblshelf");
+    db_->execute(
+        "INSERT INTO tblshelf (id, Name, Code, Price, Note, Aisle) VALUES (1, 'Cups', '007', 2.5, NULL, 'A'), "
+        "(2, 'Mugs', '8', 3, NULL, 'A'), (3, 'Jars', '9', 4, NULL, 'B')");
+    nextOperation();
+    const std::vector<RowAsRead<Shelf>> loaded = shelfDef().load(*db_, "Aisle = ?", {Variant("A")}, "id");
+    ASSERT_EQ(loaded.size(), 2u) << c.what;
+    if (c.elsewhere) other->execute(c.elsewhere);
+    nextOperation();
+    Params params;
+    const std::string sql = shelfDef().rowsStandSql("Aisle = ?", {Variant("A")}, loaded, params);
+    EXPECT_EQ(FirstRow(*db_, sql, params).has_value(), c.stand) << c.what;
+    const std::optional<RowAsRead<Shelf>> first = shelfDef().loadFirst(*db_, "id = ?", {1}, "id");
+    ASSERT_TRUE(first) << c.what;
+    EXPECT_EQ(RowDef<Shelf>::readAlike(loaded.front(), *first), c.firstAlike) << c.what;
+  }
+}
+
 // Saved and then saved again from the row as its save stored it: the second
 // save rests on what the first wrote, and on nothing else changed since.
 TEST_P(RowDefTest, SavesAgainOnTheRowAsItsSaveStoredIt) {

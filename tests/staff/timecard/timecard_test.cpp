@@ -32,7 +32,7 @@ namespace {
 // The shift as a window reads it now (the id alone when it is gone).
 ShiftAsRead AsRead(Database& db, std::int64_t id) {
   const std::vector<ShiftAsRead> shifts = ReadShifts(db, {id});
-  return shifts.empty() ? ShiftAsRead{Variant(id)} : shifts.front();
+  return shifts.empty() ? ShiftFromStored({Variant(id), {}, {}, {}, {}, {}, {}, {}, {}}) : shifts.front();
 }
 
 TEST(TimeCard, TypedClockText) {

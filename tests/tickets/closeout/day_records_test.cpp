@@ -45,9 +45,9 @@ TEST(DayRecord, OpeningAddsOnlyWhatIsMissing) {
   EXPECT_EQ(again.id, first.id);
   const std::vector<CashDrops> drops = OpenDayCashDrops(db, 31);
   ASSERT_EQ(drops.size(), 1u);
-  EXPECT_EQ(drops[0].id, first.id);
-  EXPECT_EQ(drops[0].cd[5], "0");
-  EXPECT_EQ(drops[0].total, "0");
+  EXPECT_EQ(drops[0].row.id, first.id);
+  EXPECT_EQ(drops[0].row.cd[5], "0");
+  EXPECT_EQ(drops[0].row.total, "0");
   db.execute("UPDATE tblDriver SET Closed = 'Yes'");
   EXPECT_TRUE(OpenDayRecord(db, 31, "Dan", "3/7/2008").added);  // a second record of the day once closed
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblDriver").toInt64(), 2);
