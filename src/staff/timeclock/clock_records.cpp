@@ -350,8 +350,8 @@ bool QueueWeekShiftsCheck(Database& db, std::int64_t empId, const std::vector<st
 void SetShiftHours(Database& db, std::int64_t id, double regular, double overtime) {
   const RowWriteReason reason(
       "checks as read in its transaction: the week's shifts its split is of "
-      "(QueueWeekShiftsCheck on a server, read in the edit's transaction on a "
-      "file).");
+      "(QueueWeekShiftsCheck, on a file read again under the write turn: "
+      "RequireStands).");
   QueueWrite(db, "update tblclock set Total = ?, TotalOT = ? where id = ?", {regular, NumberToText(overtime), id});
 }
 
@@ -367,7 +367,7 @@ QueuedInsert AddShiftRow(Database& db, std::int64_t empId, const std::string& pa
 void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
   const RowWriteReason reason(
       "checks as read in its transaction: the shift as the card read it "
-      "(ShiftsStand on a server, EditableShift on a file) and its rate's "
+      "(ShiftsStand, on a file read again under the write turn: RequireStands) and its rate's "
       "employee and holiday.");
   QueueWrite(db,
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
@@ -378,7 +378,7 @@ void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
 void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
   const RowWriteReason reason(
       "checks as read in its transaction: the shift as the card read it "
-      "(ShiftsStand on a server, EditableShift on a file) and its rate's "
+      "(ShiftsStand, on a file read again under the write turn: RequireStands) and its rate's "
       "employee and holiday.");
   QueueWrite(db,
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
@@ -389,7 +389,7 @@ void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
 void DeleteClockRow(Database& db, std::int64_t id) {
   const RowWriteReason reason(
       "checks as read in its transaction: the shift as the card read it "
-      "(ShiftsStand on a server, EditableShift on a file).");
+      "(ShiftsStand, on a file read again under the write turn: RequireStands).");
   QueueWrite(db, "delete from tblclock where id = ?", {id});
 }
 
