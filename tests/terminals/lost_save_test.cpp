@@ -340,6 +340,7 @@ const SettledLater kSettledLater[] = {
     {"UnitAdd", "", "", "fraUnits.lstUnits", "Pinch{n}"},
     {"StorageAdd", "", "", "fraStorage.lstCategoryList", "Shelf {n}"},
     {"SupplierAdd", "", "", "fraSuppliers.lstSuppliers", "Farm {n}"},
+    {"CustomerAdd", "", "", "fraCustomers.lstCustomers", "Ann {n}"},
     {"ReceivingFinish", "", ""},
     {"CloseOut", "", ""},
 };
@@ -564,6 +565,10 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"SupplierAddThenNew", "SupplierAdd", "click fraSuppliers.Command5", 1, "", "click fraSuppliers.Command5",
      "fraSuppliers.lstSuppliers", "Farm {n}"},
     {"SupplierDirectoryClosed", "SupplierAdd", "close fraSuppliers", 1, "", "close fraSuppliers"},
+    // The customer directory's Cancel and close box, the same way.
+    {"CustomerAddCancelled", "CustomerAdd", "click fraCustomers.Command6", 1, "", "click fraCustomers.Command6",
+     "fraCustomers.lstCustomers", "Ann {n}"},
+    {"CustomerDirectoryClosed", "CustomerAdd", "close fraCustomers", 1, "", "close fraCustomers"},
     // Receiving closed over a FINISH found stored: nothing left unfinished to ask about.
     {"ReceivingFinishClosed", "ReceivingFinish", "close fraMainInv2", 1, "", "close fraMainInv2"},
     // The close-out's tab closed over a Complete found stored.

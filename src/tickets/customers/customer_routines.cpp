@@ -45,12 +45,13 @@ void ShowEmptyPurchaseGrid(Grid& g) {
   for (int c = 1; c < 7; ++c) g.setColAlignment(c, 1);
 }
 
-void LoadCustomerList(App& app) {
+bool LoadCustomerList(App& app) {
   fraCustomers& dir = app.forms().get<fraCustomers>();
   std::vector<CustomerEntry> entries;
   // A failed reading keeps the list as it was shown.
-  if (!app.guard("LoadCustomerList", [&] { entries = ReadCustomerList(MainDatabase(app)); })) return;
+  if (!app.guard("LoadCustomerList", [&] { entries = ReadCustomerList(MainDatabase(app)); })) return false;
   FillList(dir, entries);
+  return true;
 }
 
 void SearchCustomers(App& app) {

@@ -15,7 +15,8 @@ class TextBox;
 // Refills the directory's list with every customer, then the common ending:
 // the first entry selected (and shown), or with an empty list the empty
 // purchase grid and "Add" on the save button. The database is left open.
-void LoadCustomerList(App& app);
+// False, the list kept as it was shown, when the reading failed.
+bool LoadCustomerList(App& app);
 // The same from the search window's type and text (in phone mode the box
 // takes the number as searched).
 void SearchCustomers(App& app);

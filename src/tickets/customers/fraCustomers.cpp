@@ -122,9 +122,17 @@ void fraCustomers::Form_Load() {
   SSTab1.setTab(0);
 }
 
-// Closing is never refused: what its opening disabled enabled again. A check-out that
-// opened the directory keeps the customer Select Customer gave it.
-void fraCustomers::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
+// What its opening disabled enabled again. A check-out that opened the
+// directory keeps the customer Select Customer gave it. Closed over an add
+// whose answer was lost, it is asked by its key first: while the server
+// can't tell, the directory stays open with its box.
+void fraCustomers::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!settleLostAdd("Form_QueryUnload")) {
+    cancel = 1;
+    return;
+  }
+  CloseDialog(*this);
+}
 
 void fraCustomers::EmptyRecordBoxes() {
   for (TextBox* box : {&txtArea, &txt1, &txt2, &Text1, &Text2, &Text6, &Text7, &txtCustomer}) box->setText("");

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "tickets/customers/customer_records.h"
 
@@ -108,6 +109,16 @@ class fraCustomers : public Form {
   // Told that the customer shown changed elsewhere; the directory shown as it
   // stands, the customer selected again while it is there.
   void showChangedElsewhere();
+  // The add whose commit was not known, asked by the next press and every
+  // road out (New, Cancel, the close box) before it goes on.
+  WriteKey lostAdd_;
+  // Asks by lostAdd_, and reads again the list a stored write could not
+  // read: false, its box shown, while the server can't tell or read; found
+  // stored or read again, the directory shows what stands (`reshown` set).
+  bool settleLostAdd(const char* source, bool* reshown = nullptr);
+  // The directory after an add or update stood: the list read again, Update mode.
+  void showStored();
+  bool listUnread_ = false;  // a stored write's list reading failed: read before the next press
 
  protected:
   void Form_Load() override;

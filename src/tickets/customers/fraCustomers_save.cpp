@@ -49,21 +49,51 @@ void fraCustomers::Command2_Click() {
   App& a = app();
   a.guard("Command2_Click", [&] { ReloadSettings(a); });
   whitenEntryBoxes();
+  // The add made again, found stored by its key (or a stored write's list
+  // read again): the directory shows what stands, nothing is sent again.
+  bool reshown = false;
+  if (!settleLostAdd("Command2_Click", &reshown) || reshown) return;
   if (!EntryAccepted(*this)) return;
   const CustomerFields fields = FieldsOf(*this);
   const std::optional<LoadedCustomer> shown = shownRow_;
-  bool changed = false;
+  bool changed = false, notKnown = false;
   const bool saved = a.guard("Command2_Click", [&] {
     Database& db = MainDatabase(a);
     // Only while the customer stands as shown.
-    if (saveMode_ == SaveMode::Update)
+    if (saveMode_ == SaveMode::Update) {
       changed = !shown || !UpdateCustomer(db, *shown, fields, CustomerUpdate::Directory);
-    else
-      AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
+      return;
+    }
+    WritePlan plan;
+    plan.write = [&](Database& d) {
+      AddCustomer(d, fields, Format(Variant(a.clock().now()), "Short Date"));
+      return WriteOutcome::Stored;
+    };
+    plan.key = &lostAdd_;
+    plan.pressAgain = "Press Add again once it answers.";
+    notKnown = RunWrite(db, plan) == WriteOutcome::NotKnown;
   });
   if (!saved) return;
+  // Not known: nothing shown as stored, the key kept for the next press.
+  if (notKnown) return a.reportNotKnown(lostAdd_);
   if (changed) return showChangedElsewhere();
-  LoadCustomerList(a);
+  showStored();
+}
+
+bool fraCustomers::settleLostAdd(const char* source, bool* reshown) {
+  App& a = app();
+  bool found = false;
+  if (lostAdd_.unsettled() &&
+      !a.guard(source, [&] { found = lostAdd_.settle(MainDatabase(a), "Press it again once it answers."); }))
+    return false;
+  const bool reread = found || listUnread_;
+  if (reread) showStored();
+  if (reshown) *reshown = reread;
+  return !listUnread_;
+}
+
+void fraCustomers::showStored() {
+  listUnread_ = !LoadCustomerList(app());
   Command5.setFocus();
   showSaveMode(SaveMode::Update);
   SSTab1.setTab(0);
@@ -72,6 +102,7 @@ void fraCustomers::Command2_Click() {
 }
 
 void fraCustomers::Command5_Click() {
+  if (!settleLostAdd("Command5_Click")) return;
   EmptyRecordBoxes();
   for (TextBox* box : {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4}) box->setText("");
   SSTab1.setTab(0);
@@ -89,6 +120,7 @@ void fraCustomers::showSaveMode(SaveMode mode) {
 }
 
 void fraCustomers::Command6_Click() {
+  if (!settleLostAdd("Command6_Click")) return;
   showSaveMode(SaveMode::Update);
   for (TextBox* box : {&txtArea, &txt1, &txt2, &txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4, &Text7})
     box->setText("");
