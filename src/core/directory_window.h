@@ -5,6 +5,11 @@
 // handlers alike; each adds its own beyond them.
 #pragma once
 
+#include <functional>
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/keys.h"
 
@@ -38,6 +43,23 @@ void WireDirectory(Directory& w, ListBox& list, void (Directory::*listClick)()) 
   w.mnuExit.onClick = [&w] { w.Command4.press(); };
   w.mnuPPrint.onClick = [&w] { w.mnuPrint_Click(); };
   w.mnuPDelete.onClick = [&w] { w.Command3_Click(); };
+}
+
+// Before a press or a road out of the directory: its add whose commit was
+// not known asked by `key`, and the list a stored write could not read
+// (`listUnread`, which `showStored` sets as it reads) read again. False, its
+// box shown, while the server can't tell or the list can't be read; found
+// stored or read again, the directory shows what stands (`reshown` set).
+inline bool SettleDirectoryAdd(App& a, WriteKey& key, const bool& listUnread, const char* source,
+                               const std::function<void()>& showStored, bool* reshown) {
+  bool found = false;
+  if (key.unsettled() &&
+      !a.guard(source, [&] { found = key.settle(MainDatabase(a), "Press it again once it answers."); }))
+    return false;
+  const bool reread = found || listUnread;
+  if (reread) showStored();
+  if (reshown) *reshown = reread;
+  return !listUnread;
 }
 
 }  // namespace kelvaro

@@ -1,6 +1,7 @@
 // fraSuppliers: save (Update / Add), delete, New Supplier, Cancel, and the
 // closing notice the inventory manager refreshes on.
 #include "core/database/open_database.h"
+#include "core/directory_window.h"
 #include "inventory/fraSuppliers.h"
 #include "inventory/supplier_records.h"
 #include "platform/app/app.h"
@@ -65,15 +66,7 @@ void fraSuppliers::Command2_Click() {
 }
 
 bool fraSuppliers::settleFirst(const char* source, bool* reshown) {
-  App& a = app();
-  bool found = false;
-  if (lostAdd_.unsettled() &&
-      !a.guard(source, [&] { found = lostAdd_.settle(MainDatabase(a), "Press it again once it answers."); }))
-    return false;
-  const bool reread = found || listUnread_;
-  if (reread) showStored();
-  if (reshown) *reshown = reread;
-  return !listUnread_;
+  return SettleDirectoryAdd(app(), lostAdd_, listUnread_, source, [this] { showStored(); }, reshown);
 }
 
 void fraSuppliers::showStored() {

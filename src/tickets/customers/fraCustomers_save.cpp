@@ -2,6 +2,7 @@
 // carried to the tickets), add mode, back to update mode and the choice of
 // a customer for the check-out.
 #include "core/database/open_database.h"
+#include "core/directory_window.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
 #include "platform/value/text.h"
@@ -81,15 +82,7 @@ void fraCustomers::Command2_Click() {
 }
 
 bool fraCustomers::settleLostAdd(const char* source, bool* reshown) {
-  App& a = app();
-  bool found = false;
-  if (lostAdd_.unsettled() &&
-      !a.guard(source, [&] { found = lostAdd_.settle(MainDatabase(a), "Press it again once it answers."); }))
-    return false;
-  const bool reread = found || listUnread_;
-  if (reread) showStored();
-  if (reshown) *reshown = reread;
-  return !listUnread_;
+  return SettleDirectoryAdd(app(), lostAdd_, listUnread_, source, [this] { showStored(); }, reshown);
 }
 
 void fraCustomers::showStored() {
