@@ -45,8 +45,8 @@ void fraInventory::Form_Load() { CentreOnScreen(*this); }
 
 void fraInventory::showMonth(const InventoryMonth& month) {
   month_ = month;
-  lblID.setCaption(month.id().toTextOrEmpty());
-  txtStart.setText(NumberToText(month.start()));
+  lblID.setCaption(month.row.id.toTextOrEmpty());
+  txtStart.setText(NumberToText(MonthStartAmount(month.row)));
 }
 
 // The amount is a money amount (a text that is none is refused naming its

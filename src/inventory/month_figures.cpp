@@ -90,26 +90,6 @@ void ValuedItemsStand(Database& db, const ValuedList& list) {
   } while (first < rows.size());
 }
 
-// A stored month as the inventory report read it, by the columns of
-// kInventoryMonthColumns: its start the one figure the adjustment writes.
-struct StoredMonth {
-  Variant id, month, year, start, cost, budget, percent;
-};
-template <Variant StoredMonth::*member>
-RowColumn<StoredMonth> monthColumn(std::size_t at) {
-  return {kInventoryMonthColumns[at], [](const StoredMonth& m) { return m.*member; },
-          [](StoredMonth& m, const Variant& v) { m.*member = v; }};
-}
-const RowDef<StoredMonth>& monthRow() {
-  static_assert(std::size(kInventoryMonthColumns) == 7);
-  static const RowDef<StoredMonth> def(
-      "tblreport", {monthColumn<&StoredMonth::id>(0), monthColumn<&StoredMonth::month>(1),
-                    monthColumn<&StoredMonth::year>(2), monthColumn<&StoredMonth::start>(3),
-                    monthColumn<&StoredMonth::cost>(4), monthColumn<&StoredMonth::budget>(5),
-                    monthColumn<&StoredMonth::percent>(6)});
-  return def;
-}
-
 }  // namespace
 
 std::optional<MonthTotals> SaveMonthFigures(Database& db, const MonthKey& key) {
@@ -134,9 +114,9 @@ std::optional<MonthTotals> SaveMonthFigures(Database& db, const MonthKey& key) {
 }
 
 bool AdjustMonthStart(Database& db, const InventoryMonth& month, double start) {
-  RowAsRead<StoredMonth> row = monthRow().fromStored(month.read);
-  row.row.start = Variant(start);
-  return monthRow().save(db, row);
+  InventoryMonth adjusted = month;
+  adjusted.row.start = Variant(start);
+  return StoredMonthRow().save(db, adjusted);
 }
 
 }  // namespace kelvaro

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "fixtures/server_database.h"
 #include "fixtures/server_shop.h"
@@ -98,6 +101,59 @@ TEST_P(MonthSaveOverStockChanged, ALongListIsCheckedAndSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MonthSaveOverStockChanged, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
+
+// The adjustment of a month's start as the inventory report listed it, over
+// what another terminal did after the listing, on both engines: stored only
+// while every figure of the month stands as listed, letter for letter and
+// Null as Null; else nothing is stored.
+class MonthStartAdjusted : public ::testing::TestWithParam<bool> {
+ protected:
+  ShopOnEngine shop_{GetParam()};
+};
+
+TEST_P(MonthStartAdjusted, OnlyWhileTheMonthStandsAsListed) {
+  if (!shop_.ready()) GTEST_SKIP() << ServerDatabase::unavailable();
+  Database& db = shop_.db();
+  struct Case {
+    const char* name;
+    std::function<void()> elsewhere;  // after the listing, before the press
+    const char* stands;               // March's start, month and budget after the press
+  } cases[] = {
+      {"nothing changed", [] {}, "875.25 March"},
+      {"another month adjusted", [&] { db.execute("UPDATE tblreport SET InvStart = 1 WHERE id = 4"); },
+       "875.25 March"},
+      {"its start adjusted by another terminal's listing",
+       [&] {
+         std::vector<InventoryMonth> listed = ReadInventoryMonths(db, nullptr);
+         ASSERT_EQ(listed.size(), 2u);
+         EXPECT_TRUE(AdjustMonthStart(db, listed[0], 910));
+       },
+       "910.0 March"},
+      {"its month's letter case only", [&] { db.execute("UPDATE tblreport SET Month = 'MARCH' WHERE id = 5"); },
+       "900.0 MARCH"},
+      {"its budget from Null to a value", [&] { db.execute("UPDATE tblreport SET InvBudget = 0 WHERE id = 5"); },
+       "900.0 March 0.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db.execute("DELETE FROM tblreport");
+    db.execute("INSERT INTO tblreport (id, Month, Year, Period, InvStart, InvCost, InvBudget, InvPercent) VALUES "
+               "(4, '2', 2008, 22008, 700, 900, 1000, 90), (5, 'March', 2008, 32008, 900, 950, NULL, 95)");
+    const std::vector<InventoryMonth> listed = ReadInventoryMonths(db, nullptr);
+    ASSERT_EQ(listed.size(), 2u);
+    ASSERT_EQ(listed[0].row.id.toInt64(), 5);  // "March" reads as no month number: it comes first
+    EXPECT_EQ(MonthStartAmount(listed[0].row), 900);
+    c.elsewhere();
+    const bool stood = std::string(c.stands).starts_with("875.25");
+    EXPECT_EQ(AdjustMonthStart(db, listed[0], 875.25), stood);
+    EXPECT_EQ(db.scalar("SELECT InvStart || ' ' || Month || ifnull(' ' || InvBudget, '') FROM tblreport WHERE id = 5")
+                  .toTextOrEmpty(),
+              c.stands);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MonthStartAdjusted, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 }  // namespace

@@ -40,9 +40,6 @@ struct ListingRow {
   std::optional<double> invoice;           // none: read from column 1
   std::optional<std::int64_t> totalCents;  // CellCents of the Total cell
   int payMethod = -1;                      // PayMethodIndex of the Pay Method cell
-  // The stored values the row was read from, the table's key first, for a
-  // window that writes the row back as read; empty where none does.
-  std::vector<Variant> asRead;
 };
 
 // A selection of the rows of a table by its own condition (" WHERE ...") and

@@ -41,8 +41,8 @@ constexpr std::array<ListingColumn, 7> kMonthlyColumns = {{{"Month", 1000, false
 // Reads the rows on the open database; a failure is reported once and the
 // listing then shows no rows.
 template <class Read>
-std::vector<ListingRow> readRows(App& app, const char* source, Read read) {
-  std::vector<ListingRow> rows;
+auto readRows(App& app, const char* source, Read read) {
+  decltype(read(MainDatabase(app))) rows;
   if (!app.guard(source, [&] { rows = read(MainDatabase(app)); })) rows.clear();
   return rows;
 }
@@ -65,11 +65,11 @@ void showPurchases(App& app, PeriodSelection selection, const char* source) {
 
 void showInventory(App& app, const std::string* typedYear) {
   auto& viewer = app.forms().get<fraDisplay>();
-  std::vector<ListingRow> rows = readRows(
-      app, "ShowInventoryReport", [&](Database& db) { return ReadInventoryRows(db, typedYear, currency(app)); });
-  SortByMonthColumn(rows, 6);
-  std::vector<InventoryMonth> months;
-  for (ListingRow& row : rows) months.push_back({std::move(row.asRead)});
+  std::vector<InventoryMonth> months =
+      readRows(app, "ShowInventoryReport", [&](Database& db) { return ReadInventoryMonths(db, typedYear); });
+  std::vector<ListingRow> rows;
+  rows.reserve(months.size());
+  for (const InventoryMonth& month : months) rows.push_back(InventoryRow(month.row, currency(app)));
   viewer.keepListedMonths(std::move(months));
   FillListingGrid(viewer.control<Grid>("flxg"), kInventoryColumns, 8, rows);
 }

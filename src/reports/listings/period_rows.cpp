@@ -82,26 +82,38 @@ std::string MonthCell(const std::string& storedMonth) {
   return storedMonth;
 }
 
-ListingRow InventoryRow(std::vector<Variant> f, const std::string& currency) {
-  const std::string prefix = currency + "  ";
-  ListingRow row{{MonthCell(text(f[1])), text(f[2]), prefix + amountText(f[3]), prefix + amountText(f[4]),
-                  prefix + amountText(f[5]), text(f[6]) + " %", text(f[1]), text(f[0])}};
-  row.asRead = std::move(f);
-  return row;
+template <Variant StoredMonth::*member>
+RowColumn<StoredMonth> monthColumn(const char* name) {
+  return {name, [](const StoredMonth& m) { return m.*member; }, [](StoredMonth& m, const Variant& v) { m.*member = v; }};
 }
 
-double InventoryMonth::start() const { return static_cast<double>(cents(read.at(kInventoryMonthStart))) / 100; }
+const RowDef<StoredMonth>& StoredMonthRow() {
+  static const RowDef<StoredMonth> def(
+      "tblreport", {monthColumn<&StoredMonth::id>("id"), monthColumn<&StoredMonth::month>("Month"),
+                    monthColumn<&StoredMonth::year>("Year"), monthColumn<&StoredMonth::start>("InvStart"),
+                    monthColumn<&StoredMonth::cost>("InvCost"), monthColumn<&StoredMonth::budget>("InvBudget"),
+                    monthColumn<&StoredMonth::percent>("InvPercent")});
+  return def;
+}
 
-std::vector<ListingRow> ReadInventoryRows(Database& db, const std::string* typed, const std::string& currency) {
-  std::vector<ListingRow> rows;
-  const double year = typed ? typedYear(*typed) : 0;
-  std::string columns;
-  for (const char* column : kInventoryMonthColumns) columns += (columns.empty() ? "" : ", ") + std::string(column);
-  db.forEachRow("SELECT " + columns + " FROM tblreport ORDER BY Year, Month", {}, [&](const std::vector<Variant>& v) {
-    if (typed && Val(text(v[2])) != year) return;
-    rows.push_back(InventoryRow(v, currency));
+ListingRow InventoryRow(const StoredMonth& m, const std::string& currency) {
+  const std::string prefix = currency + "  ";
+  return ListingRow{{MonthCell(text(m.month)), text(m.year), prefix + amountText(m.start), prefix + amountText(m.cost),
+                     prefix + amountText(m.budget), text(m.percent) + " %", text(m.month), text(m.id)}};
+}
+
+double MonthStartAmount(const StoredMonth& month) { return static_cast<double>(cents(month.start)) / 100; }
+
+std::vector<InventoryMonth> ReadInventoryMonths(Database& db, const std::string* typed) {
+  std::vector<InventoryMonth> months = StoredMonthRow().load(db, "1 = 1", {}, "Year, Month");
+  if (typed) {
+    const double year = typedYear(*typed);
+    std::erase_if(months, [&](const InventoryMonth& m) { return Val(text(m.row.year)) != year; });
+  }
+  std::stable_sort(months.begin(), months.end(), [](const InventoryMonth& a, const InventoryMonth& b) {
+    return Val(text(a.row.month)) < Val(text(b.row.month));
   });
-  return rows;
+  return months;
 }
 
 ListingRow MonthlyRow(const std::vector<Variant>& f, const std::string& currency) {

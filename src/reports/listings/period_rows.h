@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/row_def.h"
 #include "reports/listings/listing_rows.h"
 
 namespace kelvaro {
 
-class Database;
-class Variant;
 
 enum class PeriodSelection { All, Date, Month, Year };
 
@@ -32,28 +31,26 @@ std::string PurchaseDaySumQuery();
 // The stored month "1"..."12" as its name; any other text as it stands.
 std::string MonthCell(const std::string& storedMonth);
 
-// The columns the inventory report reads a stored month by, its key first:
-// what the adjustment of its start checks as read.
-inline constexpr const char* kInventoryMonthColumns[] = {"id",      "Month",     "Year",      "InvStart",
-                                                         "InvCost", "InvBudget", "InvPercent"};
-inline constexpr std::size_t kInventoryMonthStart = 3;  // InvStart's place among them
-
-// A stored month as the inventory report listed it: its values as read, in
-// the order of kInventoryMonthColumns.
-struct InventoryMonth {
-  std::vector<Variant> read;
-  // The row's key as read.
-  const Variant& id() const { return read.at(0); }
-  // Its starting value as the listing shows it, in whole cents (a stored
-  // text read by its leading number, Null 0).
-  double start() const;
+// A stored month of tblreport as the inventory report lists it, each
+// figure as stored.
+struct StoredMonth {
+  Variant id, month, year, start, cost, budget, percent;
 };
+// Its row, the key first: what the report reads and the adjustment of its
+// start writes back as read.
+const RowDef<StoredMonth>& StoredMonthRow();
+// A stored month as the inventory report listed it.
+using InventoryMonth = RowAsRead<StoredMonth>;
+// Its starting value as the listing shows it, in whole cents (a stored
+// text read by its leading number, Null 0).
+double MonthStartAmount(const StoredMonth& month);
 
-// Inventory figures of one stored month (the values of
-// kInventoryMonthColumns), as eight cells, the values kept as read.
-ListingRow InventoryRow(std::vector<Variant> fields, const std::string& currency);
-// Every stored month, or the months whose Year reads as the typed year.
-std::vector<ListingRow> ReadInventoryRows(Database& db, const std::string* typedYear, const std::string& currency);
+// Inventory figures of one stored month, as eight cells.
+ListingRow InventoryRow(const StoredMonth& month, const std::string& currency);
+// Every stored month, or the months whose Year reads as the typed year, in
+// ascending order of the stored month read as a number (equal months by
+// Year, then Month).
+std::vector<InventoryMonth> ReadInventoryMonths(Database& db, const std::string* typedYear);
 
 // The monthly totals of one month: Month, Year, Purchases, Inhouse,
 // StartInv, EndInv, Sales, Refund, Expenses, Labor. Inventory cost, net
