@@ -2,7 +2,10 @@
 // writes.
 #include "tickets/checkout/payment_records.h"
 
+#include <array>
 #include <iterator>
+#include <span>
+#include <string>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
 #include "platform/data/write_runner.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -42,14 +46,13 @@ std::string CustomerContact::addressText() const {
 
 namespace {
 
-// A customer's contact from the eight columns from `first` on: Customer,
-// Area, phone1, phone2 and the four address lines.
-CustomerContact ContactOf(const std::vector<Variant>& row, std::size_t first) {
+// A customer's contact from its eight columns: Customer, Area, phone1,
+// phone2 and the four address lines.
+CustomerContact ContactOf(std::span<const Variant, 8> row) {
   CustomerContact c;
-  c.name = row[first].toTextOrEmpty();
-  c.phone = Trim(row[first + 1].toTextOrEmpty()) + "-" + Trim(row[first + 2].toTextOrEmpty()) + "-" +
-            Trim(row[first + 3].toTextOrEmpty());
-  for (std::size_t i = 0; i < 4; ++i) c.address[i] = Trim(row[first + 4 + i].toTextOrEmpty());
+  c.name = row[0].toTextOrEmpty();
+  c.phone = Trim(row[1].toTextOrEmpty()) + "-" + Trim(row[2].toTextOrEmpty()) + "-" + Trim(row[3].toTextOrEmpty());
+  for (std::size_t i = 0; i < 4; ++i) c.address[i] = Trim(row[4 + i].toTextOrEmpty());
   return c;
 }
 
@@ -57,9 +60,62 @@ CustomerContact ContactOf(const std::vector<Variant>& row, std::size_t first) {
 // type, its lines' amounts summed in cents (a stored amount beyond the money
 // range raises, so no payment is stored for a total that can't be right),
 // the sum of their Cost (Null without lines) and their count, the customer
-// of that name, and the ticket's state and its lines' tax in cents. Nothing
-// when the ticket has no row. `read` keeps the row as read, for the check
-// that it still stands.
+// of that name, and the ticket's state and its lines' tax in cents; the
+// ticket's number its key. No row when the ticket has none.
+struct FactsRow {
+  Variant invoice, saleType, linesCents, linesCost, lines, linesTax;
+  std::array<Variant, 8> customer;  // its contact's columns (ContactOf), Null without one
+  std::vector<Variant> state;       // in the order of TicketStateNames
+};
+
+const std::string& TicketFactsSql() {
+  static const std::string sql =
+      "(SELECT r.ID AS Invoice, r.SaleType AS SaleType, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 "
+      "AND typeof(Total) IN ('integer', 'real')) AS LinesCents, (SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE "
+      "Invoice = ?1) AS LinesCost, (SELECT count(*) FROM tblsales WHERE Invoice = ?1) AS Lines, c.Customer AS "
+      "Customer, c.Area AS Area, c.phone1 AS Phone1, c.phone2 AS Phone2, c.Address1 AS Address1, c.Address2 AS "
+      "Address2, c.Address3 AS Address3, c.Address4 AS Address4, (SELECT sum(cents(Salestax)) FROM tblsales WHERE "
+      "Invoice = ?1 AND typeof(Salestax) IN ('integer', 'real')) AS LinesTax, " +
+      TicketStateColumns("r") + " FROM tblreceipt r LEFT JOIN (SELECT Customer, Area, phone1, phone2, Address1, Address2, "
+      "Address3, Address4 FROM tblcustomers WHERE Customer = ?2 COLLATE NOCASE ORDER BY ID LIMIT 1) c ON 1 = 1 "
+      "WHERE r.ID = ?1) f";
+  return sql;
+}
+
+template <Variant FactsRow::*member>
+RowColumn<FactsRow> factColumn(const char* name) {
+  return {name, [](const FactsRow& f) { return f.*member; }, [](FactsRow& f, const Variant& v) { f.*member = v; }};
+}
+
+// The read as a row: the payment checks under its lock that it still gives
+// that row, every value as read.
+const RowDef<FactsRow>& factsRow() {
+  static const RowDef<FactsRow> def = [] {
+    std::vector<RowColumn<FactsRow>> columns = {
+        factColumn<&FactsRow::invoice>("Invoice"), factColumn<&FactsRow::saleType>("SaleType"),
+        factColumn<&FactsRow::linesCents>("LinesCents"), factColumn<&FactsRow::linesCost>("LinesCost"),
+        factColumn<&FactsRow::lines>("Lines"), factColumn<&FactsRow::linesTax>("LinesTax")};
+    constexpr const char* kContact[] = {"Customer", "Area",     "Phone1",   "Phone2",
+                                        "Address1", "Address2", "Address3", "Address4"};
+    for (std::size_t i = 0; i < std::size(kContact); ++i)
+      columns.push_back({kContact[i], [i](const FactsRow& f) { return f.customer[i]; },
+                         [i](FactsRow& f, const Variant& v) { f.customer[i] = v; }});
+    const std::span<const char* const> state = TicketStateNames();
+    for (std::size_t i = 0; i < state.size(); ++i)
+      columns.push_back({state[i], [i](const FactsRow& f) { return f.state.at(i); },
+                         [i, n = state.size()](FactsRow& f, const Variant& v) {
+                           f.state.resize(n);
+                           f.state[i] = v;
+                         }});
+    return RowDef<FactsRow>(TicketFactsSql(), std::move(columns));
+  }();
+  return def;
+}
+
+// The ticket's row of the read, its invoice ?1 and the customer's name ?2.
+constexpr const char* kFactsOfTicket = "Invoice = ?1";
+
+// The read's figures, and the row as read.
 struct TicketFacts {
   std::string saleType;
   Variant cost;
@@ -67,51 +123,32 @@ struct TicketFacts {
   std::optional<CustomerContact> customer;
   TicketState state;
   SalePayment::Lines amounts;
-  std::vector<Variant> read;
+  RowAsRead<FactsRow> read;
 };
 
-const std::string& TicketFactsSql() {
-  static const std::string sql =
-      "SELECT r.SaleType AS SaleType, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) "
-      "IN ('integer', 'real')) AS LinesCents, (SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1) "
-      "AS LinesCost, (SELECT count(*) FROM tblsales WHERE Invoice = ?1) AS Lines, c.Customer AS Customer, c.Area AS "
-      "Area, c.phone1 AS Phone1, c.phone2 AS Phone2, c.Address1 AS Address1, c.Address2 AS Address2, c.Address3 AS "
-      "Address3, c.Address4 AS Address4, (SELECT sum(cents(Salestax)) FROM tblsales WHERE Invoice = ?1 AND "
-      "typeof(Salestax) IN ('integer', 'real')) AS LinesTax, " +
-      TicketStateColumns("r") + " FROM tblreceipt r LEFT JOIN (SELECT Customer, Area, phone1, phone2, Address1, Address2, "
-      "Address3, Address4 FROM tblcustomers WHERE Customer = ?2 COLLATE NOCASE ORDER BY ID LIMIT 1) c ON 1 = 1 "
-      "WHERE r.ID = ?1";
-  return sql;
-}
-
-// The same read giving a row only while every value is as read
-// (`read`, in the read's order), under the transaction's write lock.
-std::string TicketFactsStand(const std::vector<Variant>& read, Params& params) {
-  static const std::vector<const char*> columns = [] {
-    std::vector<const char*> c = {"SaleType", "LinesCents", "LinesCost", "Lines",    "Customer",
-                                  "Area",     "Phone1",     "Phone2",    "Address1", "Address2",
-                                  "Address3", "Address4",   "LinesTax"};
-    c.insert(c.end(), TicketStateNames().begin(), TicketStateNames().end());
-    return c;
-  }();
-  return "SELECT 1 FROM (" + TicketFactsSql() + ") f WHERE " + ValuesStandSql(columns, read, params, "f.", 3);
-}
-
 std::optional<TicketFacts> ReadTicketFacts(Database& db, std::int64_t invoice, const std::string& customer) {
-  std::optional<TicketFacts> facts;
-  db.forEachRow(TicketFactsSql(), {Variant(invoice), Variant(customer)}, [&](const std::vector<Variant>& row) {
-    if (facts) return;
-    const auto cents = [&](std::size_t i) { return row[i].isNull() ? std::int64_t{0} : row[i].toInt64(); };
-    facts = TicketFacts{row[0].toTextOrEmpty(),
-                        row[2],
-                        row[3].toInt64(),
-                        std::nullopt,
-                        TicketStateAt(row, 13),
-                        SalePayment::Lines{cents(1), cents(12)},
-                        row};
-    if (!row[4].isNull()) facts->customer = ContactOf(row, 4);
-  });
+  std::optional<RowAsRead<FactsRow>> read =
+      factsRow().loadFirst(db, kFactsOfTicket, {Variant(invoice), Variant(customer)}, "Invoice");
+  if (!read) return std::nullopt;
+  const FactsRow& f = read->row;
+  const auto cents = [](const Variant& v) { return v.isNull() ? std::int64_t{0} : v.toInt64(); };
+  TicketFacts facts{f.saleType.toTextOrEmpty(),
+                    f.linesCost,
+                    f.lines.toInt64(),
+                    f.customer[0].isNull() ? std::nullopt : std::optional(ContactOf(f.customer)),
+                    TicketStateAt(f.state, 0),
+                    SalePayment::Lines{cents(f.linesCents), cents(f.linesTax)},
+                    {}};
+  facts.read = std::move(*read);
   return facts;
+}
+
+// The check under the transaction's write lock that the read gives its row
+// as read.
+void CheckFactsStand(Database& db, std::int64_t invoice, const std::string& customer, const TicketFacts& facts) {
+  Params params;
+  const std::string sql = factsRow().rowsStandSql(kFactsOfTicket, {Variant(invoice), Variant(customer)}, {facts.read}, params);
+  CheckStands(db, sql, params);
 }
 
 // The ticket still stands as the payment read it: its state, and the lines
@@ -139,7 +176,7 @@ constexpr const char* kCustomerByName =
 std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view name) {
   std::optional<CustomerContact> found;
   db.forEachRow(kCustomerByName, {Variant(std::string(name))},
-                [&](const std::vector<Variant>& row) { found = ContactOf(row, 0); });
+                [&](const std::vector<Variant>& row) { found = ContactOf(std::span<const Variant, 8>(row.data(), 8)); });
   return found;
 }
 
@@ -281,9 +318,7 @@ std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p,
   };
   plan.write = [&](Database&) {
     if (!facts || !StandsAsRead(p, *facts) || offDuty) return WriteOutcome::ChangedElsewhere;
-    Params stand = {Variant(p.invoice), Variant(customer)};
-    const std::string standSql = TicketFactsStand(facts->read, stand);
-    CheckStands(db, standSql, stand);
+    CheckFactsStand(db, p.invoice, customer, *facts);
     if (p.onDuty) CheckStands(db, kOnSalesDutySql, {Variant(*p.onDuty)});
     left = QueuePaymentWrites(db, p, *facts);
     return WriteOutcome::Stored;

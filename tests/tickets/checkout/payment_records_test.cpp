@@ -150,6 +150,52 @@ TEST_F(PaymentRecord, StoredOnlyOverTheTicketAsRead) {
   EXPECT_FALSE(found.exists);
 }
 
+// What check-out read as it opened, changed at another terminal before the
+// payment: the payment is made on what then stands (the customer's contact
+// letter for letter, an address line from Null to a value), and of two
+// terminals paying the one ticket read alike the second stores nothing.
+TEST_F(PaymentRecord, MadeOnWhatStandsOverWhatCheckoutRead) {
+  const TicketState open{"Open", "", 0};
+  const struct {
+    const char* rule;
+    const char* elsewhere;  // another terminal's change, after the read
+    std::optional<std::int64_t> stored;
+    const char* row;  // Status|Address
+  } cases[] = {
+      {"nothing changed", nullptr, 2, "Paid|12 Elm St, Springfield"},
+      {"an address line's letter case", "UPDATE tblcustomers SET Address1 = '12 ELM ST'", 2,
+       "Paid|12 ELM ST, Springfield"},
+      {"an address line from Null to a value", "UPDATE tblcustomers SET Address2 = 'Apt 2'", 2,
+       "Paid|12 Elm St, Apt 2, Springfield"},
+      {"paid at another terminal read alike", "", std::nullopt, "Paid|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    shop_.db().execute("UPDATE tblreceipt SET Status = 'Open', PayMethod = NULL, Total = NULL, Address = NULL, "
+                       "collected = NULL WHERE ID = 3");
+    shop_.db().execute("UPDATE tblcustomers SET Address1 = '12 Elm St', Address2 = NULL");
+    SalePayment p = payment(3, "Cash");
+    p.contactOf = "ann o'neil";
+    p.asRead = open;
+    p.lines = SalePayment::Lines{1000, 0};
+    p.readAtOpen = ReadTicketForPayment(shop_.db(), 3, "ann o'neil");
+    if (c.elsewhere && *c.elsewhere) shop_.db().execute(c.elsewhere);
+    if (c.elsewhere && !*c.elsewhere) {
+      SalePayment first = p;
+      first.address = "";
+      first.contactOf.reset();
+      auto other = Database::open(shop_.database());
+      ASSERT_EQ(WriteSalePayment(*other, first), 2);
+    }
+    TicketStanding found;
+    EXPECT_EQ(WriteSalePayment(shop_.db(), p, &found), c.stored);
+    EXPECT_EQ(shop_.text("SELECT Status || '|' || ifnull(Address, '') FROM tblreceipt WHERE ID = 3"), c.row);
+    if (!c.stored) {
+      EXPECT_EQ(found.state.status, "Paid");
+    }
+  }
+}
+
 // A payment below zero is refused by the writer, nothing stored: no ticket or
 // refund row holds a negative total or cash.
 TEST_F(PaymentRecord, ANegativeTotalIsNeverStored) {
@@ -351,6 +397,10 @@ TEST_F(PaymentOnServer, PaidOnTheTicketAsItStandsUnderTheLock) {
        "3.25|Paid|(none)|555-123-4567|12 Elm St, Springfield|2"},
       {kWriter, "UPDATE tblcustomers SET address1 = '9 Oak Ave'", false,
        "3.25|Paid|(none)|555-123-4567|9 Oak Ave, Springfield|2"},
+      {kWriter, "UPDATE tblcustomers SET address1 = '12 ELM ST'", false,
+       "3.25|Paid|(none)|555-123-4567|12 ELM ST, Springfield|2"},
+      {kWriter, "UPDATE tblcustomers SET address2 = 'Apt 2'", false,
+       "3.25|Paid|(none)|555-123-4567|12 Elm St, Apt 2, Springfield|2"},
       {kWriter, "UPDATE tblreceipt SET saletype = 'Delivery' WHERE id = 3", false,
        "3.25|Open|No|555-123-4567|12 Elm St, Springfield|2"},
       {kWriter, "UPDATE tblsales SET cost = '3' WHERE invoice = 3 AND item = 'B'", true,
@@ -363,6 +413,7 @@ TEST_F(PaymentOnServer, PaidOnTheTicketAsItStandsUnderTheLock) {
   for (const auto& c : cases) {
     Database::open(server_.address())
         ->execute("UPDATE tblreceipt SET Status = 'Open', Delivered = NULL, Cost = NULL, SaleType = 'Pick-Up'");
+    Database::open(server_.address())->execute("UPDATE tblcustomers SET address1 = '12 Elm St', address2 = NULL");
     SalePayment p = payment(3, "Cash");
     p.contactOf = "ann o'neil";
     p.ifDelivery = SalePayment::DeliveryRule{StatusScope::None, std::string("No")};
