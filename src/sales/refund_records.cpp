@@ -10,6 +10,7 @@
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
+#include "platform/data/row_def.h"
 #include "platform/data/row_write_reason.h"
 #include "platform/data/write_runner.h"
 #include "platform/value/runtime_error.h"
@@ -30,47 +31,84 @@ struct RefundStanding {
   std::int64_t closedOut = 0;
   std::optional<TicketState> ticket;
   std::optional<TicketOwner> prior;
-  std::vector<Variant> read;  // the row as read, for the check that it still stands
 };
 
-const std::vector<const char*>& StandingColumns() {
-  static const std::vector<const char*> columns = [] {
-    std::vector<const char*> c = {"Refunds", "ClosedOut", "Found", "PriorEmpID", "PriorEmployee", "PriorCollected"};
-    c.insert(c.end(), TicketStateNames().begin(), TicketStateNames().end());
-    return c;
-  }();
-  return columns;
-}
+// That statement's one row, the invoice its key: what the refund and its
+// deletion check still stands as read.
+struct StandingRow {
+  Variant invoice, refunds, closedOut, found, priorEmpId, priorEmployee, priorCollected;
+  std::vector<Variant> state;  // in the order of TicketStateNames
+};
 
 // A refund collected by a close-out: collected, and not the manager's own,
-// which is collected as it is stored.
+// which is collected as it is stored. The invoice is ?1.
 const std::string& RefundStandingSql() {
   static const std::string sql = [] {
     std::string names;
     for (const char* name : TicketStateNames()) names += std::string(", t.") + name;
-    return "SELECT (SELECT count(*) FROM tblrefund WHERE Invoice = ?1) AS Refunds, (SELECT count(*) FROM tblrefund"
-           " WHERE Invoice = ?1 AND collected = 'Yes' COLLATE BINARY AND ifnull(EmpID, 0) <> " +
+    return "(SELECT CAST(?1 AS BIGINT) AS Invoice, (SELECT count(*) FROM tblrefund WHERE Invoice = ?1) AS Refunds, "
+           "(SELECT count(*) FROM tblrefund WHERE Invoice = ?1 AND collected = 'Yes' COLLATE BINARY AND "
+           "ifnull(EmpID, 0) <> " +
            std::to_string(kManagerEmpId) + ") AS ClosedOut, t.Found, p.PriorEmpID, p.PriorEmployee, p.PriorCollected" +
            names + " FROM (SELECT 1 AS One) o LEFT JOIN (SELECT 1 AS Found, " + TicketStateColumns("tblreceipt") +
            " FROM tblreceipt WHERE ID = ?1) t ON 1 = 1 LEFT JOIN (SELECT PriorEmpID, PriorEmployee, PriorCollected"
-           " FROM tblrefund WHERE Invoice = ?1 ORDER BY ID LIMIT 1) p ON 1 = 1";
+           " FROM tblrefund WHERE Invoice = ?1 ORDER BY ID LIMIT 1) p ON 1 = 1) s";
   }();
   return sql;
 }
 
-RefundStanding ReadRefundStanding(Database& db, std::int64_t invoice) {
+template <Variant StandingRow::*member>
+RowColumn<StandingRow> standingColumn(const char* name) {
+  return {name, [](const StandingRow& r) { return r.*member; },
+          [](StandingRow& r, const Variant& v) { r.*member = v; }};
+}
+
+const RowDef<StandingRow>& standingRow() {
+  static const RowDef<StandingRow> def = [] {
+    std::vector<RowColumn<StandingRow>> columns = {
+        standingColumn<&StandingRow::invoice>("Invoice"),
+        standingColumn<&StandingRow::refunds>("Refunds"),
+        standingColumn<&StandingRow::closedOut>("ClosedOut"),
+        standingColumn<&StandingRow::found>("Found"),
+        standingColumn<&StandingRow::priorEmpId>("PriorEmpID"),
+        standingColumn<&StandingRow::priorEmployee>("PriorEmployee"),
+        standingColumn<&StandingRow::priorCollected>("PriorCollected")};
+    const std::span<const char* const> state = TicketStateNames();
+    for (std::size_t i = 0; i < state.size(); ++i)
+      columns.push_back({state[i], [i](const StandingRow& r) { return r.state.at(i); },
+                         [i, n = state.size()](StandingRow& r, const Variant& v) {
+                           r.state.resize(n);
+                           r.state[i] = v;
+                         }});
+    return RowDef<StandingRow>(RefundStandingSql(), std::move(columns));
+  }();
+  return def;
+}
+
+// The standing's row of the invoice ?1.
+constexpr const char* kStandingOfInvoice = "Invoice = ?1";
+
+// The standing as read, and its row as read for the check.
+struct StandingRead {
   RefundStanding standing;
-  if (const std::optional<QueryRow> read = FirstRow(db, RefundStandingSql(), {Variant(invoice)})) {
-    for (const char* column : StandingColumns()) standing.read.push_back(read->field(column));
-    const auto text = [&](const char* field) { return read->field(field).toTextOrEmpty(); };
-    standing.refunds = read->field("Refunds").toInt64();
-    standing.closedOut = read->field("ClosedOut").toInt64();
-    if (!read->field("Found").isNull()) standing.ticket = TicketStateOf(*read);
-    if (!read->field("PriorEmpID").isNull())
-      standing.prior =
-          TicketOwner{read->field("PriorEmpID").toInt64(), text("PriorEmployee"), text("PriorCollected") == "Yes"};
-  }
-  return standing;
+  RowAsRead<StandingRow> read;
+};
+
+StandingRead ReadRefundStanding(Database& db, std::int64_t invoice) {
+  StandingRead read;
+  std::optional<RowAsRead<StandingRow>> row =
+      standingRow().loadFirst(db, kStandingOfInvoice, {Variant(invoice)}, "Invoice");
+  if (!row) return read;
+  const StandingRow& r = row->row;
+  RefundStanding& standing = read.standing;
+  standing.refunds = r.refunds.toInt64();
+  standing.closedOut = r.closedOut.toInt64();
+  if (!r.found.isNull()) standing.ticket = TicketStateAt(r.state, 0);
+  if (!r.priorEmpId.isNull())
+    standing.prior = TicketOwner{r.priorEmpId.toInt64(), r.priorEmployee.toTextOrEmpty(),
+                                 r.priorCollected.toTextOrEmpty() == "Yes"};
+  read.read = std::move(*row);
+  return read;
 }
 
 }  // namespace
@@ -130,11 +168,9 @@ TicketState StateAfterRefund(TicketState state, const RefundPayment& r) {
 
 // The check that the standing as read still holds under the transaction's
 // turn (with its commit on a server).
-void CheckStandsAsRead(Database& db, std::int64_t invoice, const RefundStanding& standing) {
-  // The standing's read giving a row only while every value is as read.
-  Params params{Variant(invoice)};
-  const std::string sql = "SELECT 1 FROM (" + RefundStandingSql() + ") s WHERE " +
-                          ValuesStandSql(StandingColumns(), standing.read, params, "s.", 2);
+void CheckStandsAsRead(Database& db, std::int64_t invoice, const StandingRead& read) {
+  Params params;
+  const std::string sql = standingRow().rowsStandSql(kStandingOfInvoice, {Variant(invoice)}, {read.read}, params);
   CheckStands(db, sql, params);
 }
 
@@ -182,7 +218,7 @@ bool ReturnedLinesStand(Database& db, const RefundPayment& r) {
 // to make it on what was read, checked as it was read.
 RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optional<TicketState>& asRead) {
   RequireFiguresInRange(r.figures);
-  std::optional<RefundStanding> standing;
+  std::optional<StandingRead> standing;
   std::optional<RefundOutcome> refused;
   bool first = true;
   WritePlan plan;
@@ -192,7 +228,7 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
     refused.reset();
     if (std::exchange(first, false) && asRead) return;
     standing = ReadRefundStanding(db, r.invoice);
-    refused = RefundRefusal(*standing, asRead, ReturnedLinesStand(db, r), RefunderOnDuty(db, r));
+    refused = RefundRefusal(standing->standing, asRead, ReturnedLinesStand(db, r), RefunderOnDuty(db, r));
   };
   plan.write = [&](Database&) {
     if (refused) return WriteOutcome::ChangedElsewhere;  // nothing to store
@@ -208,12 +244,12 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
     Params lineValues;
     if (const std::string lines = ReturnedLinesCheck(r, lineValues); !lines.empty()) CheckStands(db, lines, lineValues);
     if (r.onDuty) CheckStands(db, kOnSalesDutySql, {Variant(*r.onDuty)});
-    QueueRefundWrites(db, r, standing ? standing->ticket : asRead);
+    QueueRefundWrites(db, r, standing ? standing->standing.ticket : asRead);
     return WriteOutcome::Stored;
   };
   const WriteOutcome outcome = RunWrite(db, plan);
   if (refused) return *refused;
-  const std::optional<TicketState> before = standing ? standing->ticket : asRead;
+  const std::optional<TicketState> before = standing ? standing->standing.ticket : asRead;
   if (outcome != WriteOutcome::Stored) return RefundOutcome{RefundOutcome::Kind::Changed, before};
   RefundOutcome added;
   if (before) added.now = StateAfterRefund(*before, r);
@@ -257,25 +293,25 @@ std::optional<RefundDeletion> DeletionRefusal(const RefundStanding& standing, co
 // commit); read again while they changed meanwhile.
 RefundDeletion DeleteRefund(Database& db, std::int64_t invoice, const std::optional<TicketOwner>& deliveryOwner,
                             const std::optional<TicketState>& asRead) {
-  RefundStanding standing;
+  StandingRead standing;
   std::optional<RefundDeletion> refused;
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::OneTicket;
   plan.ticket = invoice;
   plan.read = [&](Database&) {
     standing = ReadRefundStanding(db, invoice);
-    refused = DeletionRefusal(standing, asRead);
+    refused = DeletionRefusal(standing.standing, asRead);
   };
   plan.write = [&](Database&) {
     if (refused) return WriteOutcome::ChangedElsewhere;  // nothing to delete
     CheckStandsAsRead(db, invoice, standing);
-    QueueDeletionWrites(db, invoice, standing, deliveryOwner);
+    QueueDeletionWrites(db, invoice, standing.standing, deliveryOwner);
     return WriteOutcome::Stored;
   };
   const WriteOutcome outcome = RunWrite(db, plan);
   if (refused) return *refused;
   return {outcome == WriteOutcome::Stored ? RefundDeletion::Kind::Deleted : RefundDeletion::Kind::Changed,
-          standing.ticket};
+          standing.standing.ticket};
 }
 
 constexpr const char* kRefundPayMethod = "SELECT PayMethod, paynumber, Discount, RFType FROM tblrefund WHERE Invoice = ?1";

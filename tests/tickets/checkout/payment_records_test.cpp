@@ -452,5 +452,55 @@ TEST_F(PaymentOnServer, PaidOnTheTicketAsItStandsUnderTheLock) {
   }
 }
 
+// A refund's deletion whose refund row another till changed before the
+// deletion had its lock: the delivery it cancelled goes back to the owner the
+// refund names as that till left it (letter for letter, or from none to
+// one), never to the one read before.
+TEST_F(PaymentOnServer, RefundDeletedAsItStandsUnderTheLock) {
+  const struct {
+    const char* rule;
+    const char* prior;   // the refund's PriorEmpID, PriorEmployee, PriorCollected as stored
+    const char* change;  // another till's, in the server's SQL
+    const char* owner;   // the ticket's EmpID|Employee|collected|Delivered after the deletion
+  } cases[] = {
+      {"the prior owner's letter case", "40, 'Raj Patel', 'No'",
+       "UPDATE tblrefund SET prioremployee = 'RAJ PATEL' WHERE invoice = 4", "40|RAJ PATEL|No|No"},
+      {"a prior owner from none to one", "NULL, NULL, NULL",
+       "UPDATE tblrefund SET prioremPid = 40, prioremployee = 'Raj Patel', priorcollected = 'Yes' WHERE invoice = 4",
+       "40|Raj Patel|Yes|No"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const auto server = Database::open(server_.address());
+    server->execute("UPDATE tblreceipt SET EmpID = 1111, Employee = 'Manager', collected = 'Yes', Delivered = "
+                    "'Cancelled' WHERE ID = 4");
+    server->execute("DELETE FROM tblrefund");
+    server->execute(std::string("INSERT INTO tblrefund (Invoice, Total, PayMethod, EmpID, collected, PriorEmpID, "
+                                "PriorEmployee, PriorCollected) VALUES (4, 9, 'Cash', 1111, 'Yes', ") +
+                    c.prior + ")");
+    int held[2], go[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t till = ChangeUnderTheLock(server_.address(), kWriter, c.change, held[1], go[0]);
+    char byte = 0;
+    ASSERT_EQ(::read(held[0], &byte, 1), 1);
+    RefundDeletion deletion;
+    std::thread deleting([&] { deletion = DeleteRefund(*db_, 4, TicketOwner{31, "Ann Lee", false}); });
+    // The deletion, its refund read, waits for the other till's lock.
+    EXPECT_TRUE(testing::AwaitLockWaiters(server_.address(), kWriter.waitedFor, 1)) << "the deletion did not wait";
+    ASSERT_EQ(::write(go[1], &byte, 1), 1);
+    int status = 0;
+    ::waitpid(till, &status, 0);
+    deleting.join();
+    for (int fd : {held[0], held[1], go[0], go[1]}) ::close(fd);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(deletion.kind, RefundDeletion::Kind::Deleted);
+    EXPECT_EQ(count("SELECT count(*) FROM tblrefund"), "0");
+    EXPECT_EQ(count("SELECT EmpID || '|' || Employee || '|' || collected || '|' || Delivered FROM tblreceipt WHERE "
+                    "ID = 4"),
+              c.owner);
+  }
+}
+
 }  // namespace
 }  // namespace kelvaro::testing
