@@ -185,19 +185,40 @@ void FillPickList(ComboBox& box, PickEntries entries, const char* closing) {
 }
 
 namespace {
-constexpr const char* kValuedColumnNames[] = {"ID", "ingredientlist", "Inventory", "UnitPrice", "Par", "Onhand"};
-constexpr Field kValuedFields[] = {kId, kName, kInventory, kUnitPrice, kPar, kOnhand};
-static_assert(std::size(kValuedColumnNames) == std::size(kValuedFields));
+// The valued fields, the key first: each column's name, where the list's
+// read holds it and the member it fills.
+struct ValuedField {
+  const char* name;
+  Field field;
+  Variant ValuedItem::*member;
+};
+constexpr ValuedField kValuedFields[] = {{"ID", kId, &ValuedItem::id},
+                                         {"ingredientlist", kName, &ValuedItem::name},
+                                         {"Inventory", kInventory, &ValuedItem::inventory},
+                                         {"UnitPrice", kUnitPrice, &ValuedItem::unitPrice},
+                                         {"Par", kPar, &ValuedItem::par},
+                                         {"Onhand", kOnhand, &ValuedItem::onHand}};
 }  // namespace
 
-const std::span<const char* const> kValuedItemColumns{kValuedColumnNames};
+const RowDef<ValuedItem>& ValuedItemRow() {
+  static const RowDef<ValuedItem> def = [] {
+    std::vector<RowColumn<ValuedItem>> columns;
+    for (const ValuedField& f : kValuedFields)
+      columns.push_back({f.name, [m = f.member](const ValuedItem& item) { return item.*m; },
+                         [m = f.member](ValuedItem& item, const Variant& v) { item.*m = v; }});
+    return RowDef<ValuedItem>("tblingredlist", std::move(columns));
+  }();
+  return def;
+}
 
 ValuedList ValueWholeList(Database& db) {
   ValuedList list;
   std::vector<std::pair<std::string, std::string>> values;
+  std::vector<Variant> read;
   db.forEachRowView(InventoryGridSelect(), {}, [&](const ItemFields& row) {
-    std::vector<Variant>& read = list.rows.emplace_back();
-    for (const Field field : kValuedFields) read.push_back(row[field]);
+    read.clear();
+    for (const ValuedField& f : kValuedFields) read.push_back(row[f.field]);
+    list.rows.push_back(ValuedItemRow().fromStored(read));
     if (!ListedOnInventory(row)) return;
     ItemValuation v = ValueItem(row[kUnitPrice], row[kPar], row[kOnhand]);
     values.emplace_back(std::move(v.invCost), std::move(v.invBudget));

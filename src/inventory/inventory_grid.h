@@ -15,6 +15,7 @@
 
 #include "inventory/inventory_valuation.h"
 #include "platform/data/database.h"
+#include "platform/data/row_def.h"
 
 namespace kelvaro {
 
@@ -47,14 +48,20 @@ using ItemFields = Database::RowView;
 // listed).
 bool ListedOnInventory(const ItemFields& row);
 
+// An item row as the whole list's valuation reads it, each field as stored.
+struct ValuedItem {
+  Variant id, name, inventory, unitPrice, par, onHand;
+};
+// Its row, the key first: what a check that the items stand as valued
+// compares.
+const RowDef<ValuedItem>& ValuedItemRow();
 // The whole inventory list's totals as its items stand now, by the list's
 // own rule and valuation (ListedOnInventory, ValueItem, TotalItemRows),
-// with what they rest on: every item row's fields of kValuedItemColumns
-// (the key first) as read, listed or not, for a check that they stand so.
-extern const std::span<const char* const> kValuedItemColumns;
+// with what they rest on: every item row as read, listed or not, for a
+// check that they stand so.
 struct ValuedList {
   ListTotals totals;
-  std::vector<std::vector<Variant>> rows;
+  std::vector<RowAsRead<ValuedItem>> rows;
 };
 ValuedList ValueWholeList(Database& db);
 

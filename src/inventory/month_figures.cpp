@@ -64,28 +64,26 @@ MonthTotals TotalsOf(const ListTotals& t) { return {t.cost, t.budget, t.percent}
 // stays within what one statement may hold on either engine.
 constexpr std::size_t kRowsChecked = 200;
 void ValuedItemsStand(Database& db, const ValuedList& list) {
-  std::vector<std::vector<Variant>> rows = list.rows;
-  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a[0].toInt64() < b[0].toInt64(); });
-  const std::string key = kValuedItemColumns[0];
+  std::vector<RowAsRead<ValuedItem>> rows = list.rows;
+  const auto key = [](const RowAsRead<ValuedItem>& item) { return item.asRead().id.toInt64(); };
+  std::sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
   std::size_t first = 0;
   do {
     const std::size_t end = std::min(rows.size(), first + kRowsChecked);
     std::string range;
     Params bounds;
     if (first > 0) {
-      range = key + " >= ?";
-      bounds.push_back(rows[first][0]);
+      range = "ID >= ?";
+      bounds.push_back(rows[first].asRead().id);
     }
     if (end < rows.size()) {
-      range += (range.empty() ? "" : " AND ") + key + " < ?";
-      bounds.push_back(rows[end][0]);
+      range += std::string(range.empty() ? "" : " AND ") + "ID < ?";
+      bounds.push_back(rows[end].asRead().id);
     }
-    const std::vector<std::vector<Variant>> part(rows.begin() + static_cast<std::ptrdiff_t>(first),
-                                                 rows.begin() + static_cast<std::ptrdiff_t>(end));
+    const std::vector<RowAsRead<ValuedItem>> part(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                                                  rows.begin() + static_cast<std::ptrdiff_t>(end));
     Params params;
-    CheckStands(db, RowsStandSql("tblingredlist", kValuedItemColumns, range.empty() ? "1 = 1" : range, bounds, part,
-                                 params),
-                params);
+    CheckStands(db, ValuedItemRow().rowsStandSql(range.empty() ? "1 = 1" : range, bounds, part, params), params);
     first = end;
   } while (first < rows.size());
 }

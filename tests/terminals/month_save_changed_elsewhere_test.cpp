@@ -31,6 +31,7 @@ TEST(MonthSaveChangedElsewhere, TheMonthIsSavedFromTheItemsThatNowStand) {
     const char* name;
     const char* change;  // the other terminal's, before the held commit
     std::int64_t cents;  // the month's cost stored
+    const char* before = nullptr;  // the list as the press reads it, beyond its 450 items
   } cases[] = {
       // 450 items of 1.00 on hand, checked some at a time: a change in any part is found.
       {"an item of the first part restocked", "UPDATE tblingredlist SET Onhand = 11 WHERE ID = 7", 46000},
@@ -39,6 +40,10 @@ TEST(MonthSaveChangedElsewhere, TheMonthIsSavedFromTheItemsThatNowStand) {
       {"an item added",
        "INSERT INTO tblingredlist (ID, ingredientlist, UnitPrice, Par, Onhand) VALUES (900, 'New', 1, 2, 5)", 45500},
       {"an item deleted", "DELETE FROM tblingredlist WHERE ID = 300", 44900},
+      // Letter for letter: "NO" is not the "No" that keeps an item off the list.
+      {"an item's flag from none to off the list", "UPDATE tblingredlist SET Inventory = 'No' WHERE ID = 250", 44900},
+      {"an item's flag in letter case only", "UPDATE tblingredlist SET Inventory = 'NO' WHERE ID = 250", 45000,
+       "UPDATE tblingredlist SET Inventory = 'No' WHERE ID = 250"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -47,6 +52,7 @@ TEST(MonthSaveChangedElsewhere, TheMonthIsSavedFromTheItemsThatNowStand) {
     server->execute(
         "INSERT INTO tblingredlist (ID, ingredientlist, UnitPrice, Par, Onhand) SELECT n, 'Item ' || n, 1, 2, 1 FROM "
         "generate_series(1, 450) AS n");
+    if (c.before) server->execute(c.before);
     const std::string boxes = testing::BoxesOfPressWhileChanged(shop.proxy(), shop.address(), kOpen, kPress, 1,
                                                                 [&] { server->execute(c.change); });
     EXPECT_EQ(boxes, "");
