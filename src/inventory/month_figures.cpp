@@ -60,7 +60,7 @@ MonthTotals TotalsOf(const ListTotals& t) { return {t.cost, t.budget, t.percent}
 
 // Under the lock: every item row stands as the figures read it, and no other
 // stands beside them. The rows are checked some at a time, by ranges of
-// their keys that together take in every key, so that a long list's check
+// their keys (ID) that together take in every key, so that a long list's check
 // stays within what one statement may hold on either engine.
 constexpr std::size_t kRowsChecked = 200;
 void ValuedItemsStand(Database& db, const ValuedList& list) {

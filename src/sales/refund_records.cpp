@@ -40,8 +40,10 @@ struct StandingRow {
   std::vector<Variant> state;  // in the order of TicketStateNames
 };
 
-// A refund collected by a close-out: collected, and not the manager's own,
-// which is collected as it is stored. The invoice is ?1.
+// The statement as a table of its one row (s), which its row definition's
+// statements pick by kStandingOfInvoice, the invoice ?1. A refund collected
+// by a close-out: collected, and not the manager's own, which is collected
+// as it is stored.
 const std::string& RefundStandingSql() {
   static const std::string sql = [] {
     std::string names;

@@ -84,7 +84,8 @@ std::string MonthCell(const std::string& storedMonth) {
 
 template <Variant StoredMonth::*member>
 RowColumn<StoredMonth> monthColumn(const char* name) {
-  return {name, [](const StoredMonth& m) { return m.*member; }, [](StoredMonth& m, const Variant& v) { m.*member = v; }};
+  return {name, [](const StoredMonth& m) { return m.*member; },
+          [](StoredMonth& m, const Variant& v) { m.*member = v; }};
 }
 
 const RowDef<StoredMonth>& StoredMonthRow() {

@@ -13,7 +13,6 @@
 
 namespace kelvaro {
 
-
 enum class PeriodSelection { All, Date, Month, Year };
 
 // Purchase invoices: date, invoice, supplier, amount ("####.00"), pay type.

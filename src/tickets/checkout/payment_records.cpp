@@ -68,6 +68,9 @@ struct FactsRow {
   std::vector<Variant> state;       // in the order of TicketStateNames
 };
 
+// The read as a table of its one row (f), for its row definition's
+// statements, which pick that row by kFactsOfTicket: the invoice ?1, the
+// customer's name ?2.
 const std::string& TicketFactsSql() {
   static const std::string sql =
       "(SELECT r.ID AS Invoice, r.SaleType AS SaleType, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 "
@@ -112,7 +115,7 @@ const RowDef<FactsRow>& factsRow() {
   return def;
 }
 
-// The ticket's row of the read, its invoice ?1 and the customer's name ?2.
+// The ticket's row of the read.
 constexpr const char* kFactsOfTicket = "Invoice = ?1";
 
 // The read's figures, and the row as read.
@@ -147,7 +150,8 @@ std::optional<TicketFacts> ReadTicketFacts(Database& db, std::int64_t invoice, c
 // as read.
 void CheckFactsStand(Database& db, std::int64_t invoice, const std::string& customer, const TicketFacts& facts) {
   Params params;
-  const std::string sql = factsRow().rowsStandSql(kFactsOfTicket, {Variant(invoice), Variant(customer)}, {facts.read}, params);
+  const std::string sql =
+      factsRow().rowsStandSql(kFactsOfTicket, {Variant(invoice), Variant(customer)}, {facts.read}, params);
   CheckStands(db, sql, params);
 }
 
