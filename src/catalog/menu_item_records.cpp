@@ -154,10 +154,15 @@ void SetMenuName(Database& db, std::int64_t menuId, const std::string& name) {
 }
 
 std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter) {
-  Database::Transaction t(db);
-  QueuedInsert added = QueueInsert(db, "INSERT INTO tblplates (Plate, Waste) VALUES (?, 0)", {Variant(kPlaceholderName)});
-  if (readAfter) readAfter(db);
-  t.commit();
+  QueuedInsert added;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    added = QueueInsert(d, "INSERT INTO tblplates (Plate, Waste) VALUES (?, 0)", {Variant(kPlaceholderName)});
+    if (readAfter) readAfter(d);
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
   return added.id().value_or(0);
 }
 
@@ -280,10 +285,14 @@ void QueueSavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields
 
 void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& f,
                      const std::function<void(Database&)>& readAfter) {
-  Database::Transaction t(db);
-  QueueSavePlaceholder(db, id, f);
-  if (readAfter) readAfter(db);
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    QueueSavePlaceholder(d, id, f);
+    if (readAfter) readAfter(d);
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 namespace {
