@@ -103,22 +103,24 @@ std::optional<LoadedTabs> Captions(Database& db, std::int64_t menuId) {
   return tabRow().loadFirst(db, "Category = ?", {menuId}, "ID");
 }
 
-bool SaveCaptions(Database& db, std::int64_t menuId, std::optional<LoadedTabs>& shown, const TabCaptions& now) {
+WriteOutcome SaveCaptions(Database& db, std::int64_t menuId, std::optional<LoadedTabs>& shown, const TabCaptions& now,
+                          WriteKey* key) {
   if (shown) {
     LoadedTabs edited = *shown;
     edited.row.captions = now;
-    if (!tabRow().save(db, edited)) return false;
+    if (!tabRow().save(db, edited)) return WriteOutcome::ChangedElsewhere;
     shown = tabRow().saved(edited);
-    return true;
+    return WriteOutcome::Stored;
   }
   // The menu's tab row made with the captions while it has none, named as
-  // the menu whose MenuID is the number (as a new menu's row is).
+  // the menu whose MenuID is the number (as a new menu's row is). Each value
+  // cast, so that on a server the insert goes whole with its commit.
   std::string fields = "Category, CategoryName", values = "CAST(? AS BIGINT), (SELECT Menu FROM tblQMenu WHERE "
                                                            "trim(MenuID) = CAST(? AS TEXT) ORDER BY ID LIMIT 1)";
   Params params{menuId, std::to_string(menuId)};
   for (int k = 0; k < 16; ++k) {
     fields += ", Menu" + std::to_string(k + 1);
-    values += ", ?";
+    values += ", CAST(? AS TEXT)";
     params.emplace_back(now[k]);
   }
   params.emplace_back(menuId);
@@ -127,15 +129,17 @@ bool SaveCaptions(Database& db, std::int64_t menuId, std::optional<LoadedTabs>& 
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
     added = QueueInsert(d, "INSERT INTO tblMenuTab (" + fields + ") SELECT " + values +
-                               " WHERE NOT EXISTS (SELECT 1 FROM tblMenuTab WHERE Category = ?)",
+                               " WHERE NOT EXISTS (SELECT 1 FROM tblMenuTab WHERE Category = CAST(? AS BIGINT))",
                         params);
     return WriteOutcome::Stored;
   };
-  RunWrite(db, plan);
+  plan.key = key;
+  plan.pressAgain = "Press Save again once it answers.";
+  if (RunWrite(db, plan) == WriteOutcome::NotKnown) return WriteOutcome::NotKnown;
   const std::optional<std::int64_t> id = added.id();
-  if (!id) return false;
+  if (!id) return WriteOutcome::ChangedElsewhere;
   shown = tabRow().fromStored(tabRow().values({*id, now}));
-  return true;
+  return WriteOutcome::Stored;
 }
 
 }  // namespace menus
