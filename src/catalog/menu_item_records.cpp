@@ -153,7 +153,8 @@ void SetMenuName(Database& db, std::int64_t menuId, const std::string& name) {
   QueueWrite(db, "UPDATE tblplates SET Menu = ? WHERE trim(menuid) = CAST(? AS TEXT)", {name, std::to_string(menuId)});
 }
 
-std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter) {
+std::optional<std::int64_t> AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter,
+                                           WriteKey* key) {
   QueuedInsert added;
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
@@ -162,7 +163,8 @@ std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& 
     if (readAfter) readAfter(d);
     return WriteOutcome::Stored;
   };
-  RunWrite(db, plan);
+  plan.key = key;
+  if (RunWrite(db, plan) == WriteOutcome::NotKnown) return std::nullopt;
   return added.id().value_or(0);
 }
 
