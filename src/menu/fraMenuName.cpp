@@ -137,16 +137,12 @@ void fraMenuName::showCaptions(std::int64_t menuId) {
   showChoice(menuId, shown_ ? Row::Edit : Row::New);
 }
 
-namespace {
-constexpr const char* kPressSaveAgain = "Press Save again once it answers.";
-}  // namespace
-
-bool fraMenuName::settleFirst(const char* source) {
+bool fraMenuName::settleFirst(const char* source, const char* pressAgain) {
   App& a = app();
   if (!lostAdd_.unsettled()) return true;
   return a.guard(source, [&] {
     Database& db = MainDatabase(a);
-    if (!lostAdd_.settle(db, kPressSaveAgain)) return;
+    if (!lostAdd_.settle(db, pressAgain)) return;
     shown_ = menus::Captions(db, menuId_);
     showChoice(menuId_, shown_ ? Row::Edit : Row::New);
   });
@@ -157,7 +153,7 @@ void fraMenuName::cboSelect_Click() {
   if (repicking_) return;
   // Another menu picked while the server can't tell of the last add: the
   // menu shown stays picked.
-  if (!settleFirst("cboSelect_Click")) {
+  if (!settleFirst("cboSelect_Click", "Pick it again once it answers.")) {
     repicking_ = true;
     for (int i = 0; i < cboSelect.listCount(); ++i)
       if (cboSelect.list(i) != kEditMenu && cboSelect.itemData(i) == menuId_) cboSelect.setListIndex(i);
@@ -195,7 +191,7 @@ void fraMenuName::RefillAfterMenus() {
 void fraMenuName::cmdSave_Click() {
   App& a = app();
   // The add before, found stored, is the row this save then rests on.
-  if (!settleFirst("cmdSave_Click")) return;
+  if (!settleFirst("cmdSave_Click", "Press Save again once it answers.")) return;
   if (Trim(txtMenuName(0).text()).empty()) {
     a.dialogs().msgBox("Menu MUST contain labelled tabs, please name atleast one menu tab to save menu.");
     return;
@@ -235,7 +231,7 @@ void fraMenuName::cmdOk_Click() { unload(); }
 void fraMenuName::cmdCancel_Click() { unload(); }
 
 void fraMenuName::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  if (!settleFirst("Form_QueryUnload")) {
+  if (!settleFirst("Form_QueryUnload", "Close it again once it answers.")) {
     cancel = 1;
     return;
   }

@@ -62,8 +62,8 @@ class fraMenuName : public Form {
   // Before any press and every road out: the tab row added before whose
   // answer was lost asked by its key; found stored, the row as it now
   // stands is what the window rests on. False while the server can't tell
-  // (its box shown): the press or road stops.
-  bool settleFirst(const char* source);
+  // (its box shown, saying what to press again): the press or road stops.
+  bool settleFirst(const char* source, const char* pressAgain);
 
   std::int64_t menuId_ = 0;
   Row row_ = Row::None;

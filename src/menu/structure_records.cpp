@@ -134,7 +134,6 @@ WriteOutcome SaveCaptions(Database& db, std::int64_t menuId, std::optional<Loade
     return WriteOutcome::Stored;
   };
   plan.key = key;
-  plan.pressAgain = "Press Save again once it answers.";
   if (RunWrite(db, plan) == WriteOutcome::NotKnown) return WriteOutcome::NotKnown;
   const std::optional<std::int64_t> id = added.id();
   if (!id) return WriteOutcome::ChangedElsewhere;
