@@ -120,6 +120,29 @@ TEST_F(TableChanges, AForkedChildsUnreasonedChangeFailsItsParentTest) {
   EXPECT_EQ(Database::open(file_)->scalar("SELECT Currency FROM tblstatus").toTextOrEmpty(), "€");
 }
 
+// A program a test starts watches its connections as the test does (the
+// environment says so): the first change made for no reason is kept, for
+// the program to end failed with; a reasoned one is not; once it ends, the
+// watch it stood in for stands again.
+TEST_F(TableChanges, AProgramsWatchKeepsItsFirstUnreasonedChange) {
+  const detail::StatementFrom program("src/program.cpp");
+  {
+    const ProgramRowWriteWatch watch;
+    {
+      const RowWriteReason reason("rests on no row read: the test's own change");
+      db_->execute("UPDATE tblstatus SET Currency = '£'");
+    }
+    EXPECT_EQ(watch.first(), "");
+    db_->execute("UPDATE tblstatus SET Currency = '€'");
+    db_->execute("DELETE FROM tblstatus");
+    EXPECT_TRUE(watch.first().starts_with("tblstatus changed outside a row write or a named reason by: "))
+        << watch.first();
+    EXPECT_NE(watch.first().find("Currency = '€'"), std::string::npos) << watch.first();
+  }
+  EXPECT_NONFATAL_FAILURE(db_->execute("UPDATE tblstatus SET Code = 'b'"),
+                          "tblstatus changed outside a row write or a named reason");
+}
+
 // Every connection opened while the watch stands: each change of a shop
 // table made for no reason is told by statement and table, whatever its
 // shape; a reason, the one write of a row as read, a plain insert and a
