@@ -153,11 +153,18 @@ void SetMenuName(Database& db, std::int64_t menuId, const std::string& name) {
   QueueWrite(db, "UPDATE tblplates SET Menu = ? WHERE trim(menuid) = CAST(? AS TEXT)", {name, std::to_string(menuId)});
 }
 
-std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter) {
-  Database::Transaction t(db);
-  QueuedInsert added = QueueInsert(db, "INSERT INTO tblplates (Plate, Waste) VALUES (?, 0)", {Variant(kPlaceholderName)});
-  if (readAfter) readAfter(db);
-  t.commit();
+std::optional<std::int64_t> AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter,
+                                           WriteKey* key) {
+  QueuedInsert added;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    added = QueueInsert(d, "INSERT INTO tblplates (Plate, Waste) VALUES (?, 0)", {Variant(kPlaceholderName)});
+    if (readAfter) readAfter(d);
+    return WriteOutcome::Stored;
+  };
+  plan.key = key;
+  if (RunWrite(db, plan) == WriteOutcome::NotKnown) return std::nullopt;
   return added.id().value_or(0);
 }
 
@@ -280,10 +287,14 @@ void QueueSavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields
 
 void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& f,
                      const std::function<void(Database&)>& readAfter) {
-  Database::Transaction t(db);
-  QueueSavePlaceholder(db, id, f);
-  if (readAfter) readAfter(db);
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    QueueSavePlaceholder(d, id, f);
+    if (readAfter) readAfter(d);
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -110,8 +111,10 @@ void SetMenuName(Database& db, std::int64_t menuId, const std::string& name);
 // The placeholder of a new menu item ("New", waste 0), in a transaction of
 // its own; its id, as its insert returned it. `readAfter` asks for the reads
 // made after it ahead (Prefetch), so that on a server they go with its
-// commit: one exchange.
-std::int64_t AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter = {});
+// commit: one exchange. With `key`, a commit whose answer was lost keeps it
+// and gives none.
+std::optional<std::int64_t> AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter = {},
+                                           WriteKey* key = nullptr);
 // The placeholder of an adding cycle given up (its Cancel), queued to go
 // with the commit of the transaction that deletes its lines.
 void DeletePlaceholder(Database& db, std::int64_t id);

@@ -12,6 +12,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/system/files.h"
 #include "platform/value/text.h"
 #include "recipes/cookbook_cleanup.h"
@@ -48,10 +49,13 @@ void DeleteCleanupRows(Database& db, const CleanupChoice& choice) {
 void CleanUpDatabase(App& app) {
   fraCleanup& window = app.forms().get<fraCleanup>();
   const CleanupChoice choice = window.choice();
-  Database& db = MainDatabase(app);
-  Database::Transaction tx(db);
-  DeleteCleanupRows(db, choice);
-  tx.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    DeleteCleanupRows(d, choice);
+    return WriteOutcome::Stored;
+  };
+  RunWrite(MainDatabase(app), plan);
   if (choice.recipes) {
     DeletePictureFiles(app.folder().root());
     app.changed("tblrecipedetails");  // an open recipe window lists the book again

@@ -137,8 +137,29 @@ void fraMenuName::showCaptions(std::int64_t menuId) {
   showChoice(menuId, shown_ ? Row::Edit : Row::New);
 }
 
+bool fraMenuName::settleFirst(const char* source, const char* pressAgain) {
+  App& a = app();
+  if (!lostAdd_.unsettled()) return true;
+  return a.guard(source, [&] {
+    Database& db = MainDatabase(a);
+    if (!lostAdd_.settle(db, pressAgain)) return;
+    shown_ = menus::Captions(db, menuId_);
+    showChoice(menuId_, shown_ ? Row::Edit : Row::New);
+  });
+}
+
 void fraMenuName::cboSelect_Click() {
   App& a = app();
+  if (repicking_) return;
+  // Another menu picked while the server can't tell of the last add: the
+  // menu shown stays picked.
+  if (!settleFirst("cboSelect_Click", "Pick it again once it answers.")) {
+    repicking_ = true;
+    for (int i = 0; i < cboSelect.listCount(); ++i)
+      if (cboSelect.list(i) != kEditMenu && cboSelect.itemData(i) == menuId_) cboSelect.setListIndex(i);
+    repicking_ = false;
+    return;
+  }
   if (cboSelect.text() == kEditMenu) {
     cboSelect.setText("");
     clearChoice();
@@ -169,6 +190,8 @@ void fraMenuName::RefillAfterMenus() {
 
 void fraMenuName::cmdSave_Click() {
   App& a = app();
+  // The add before, found stored, is the row this save then rests on.
+  if (!settleFirst("cmdSave_Click", "Press Save again once it answers.")) return;
   if (Trim(txtMenuName(0).text()).empty()) {
     a.dialogs().msgBox("Menu MUST contain labelled tabs, please name atleast one menu tab to save menu.");
     return;
@@ -179,12 +202,14 @@ void fraMenuName::cmdSave_Click() {
   for (int k = 0; k < 16; ++k) captions[k] = UCase(txtMenuName(k).text());
   // Written while the row stands as shown (or while the menu still has
   // none); else nothing, the box, and the row shown as it stands.
-  bool stood = true;
+  WriteOutcome outcome = WriteOutcome::Stored;
   const bool saved = a.guard("cmdSave_Click", [&] {
-    stood = menus::SaveCaptions(MainDatabase(a), menuId_, shown_, captions);
+    outcome = menus::SaveCaptions(MainDatabase(a), menuId_, shown_, captions, &lostAdd_);
   });
   if (!saved) return;
-  if (!stood) {
+  // Not known: nothing shown as stored, the key kept for the next press.
+  if (outcome == WriteOutcome::NotKnown) return a.reportNotKnown(lostAdd_);
+  if (outcome == WriteOutcome::ChangedElsewhere) {
     a.dialogs().msgBox("This menu's tabs were changed at another terminal while they were shown: nothing was stored. "
                        "They are shown as they now stand.",
                        MsgButtons::OK, "Menu Tabs Changed");
@@ -205,7 +230,13 @@ void fraMenuName::cmdSave_Click() {
 void fraMenuName::cmdOk_Click() { unload(); }
 void fraMenuName::cmdCancel_Click() { unload(); }
 
-void fraMenuName::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
+void fraMenuName::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!settleFirst("Form_QueryUnload", "Close it again once it answers.")) {
+    cancel = 1;
+    return;
+  }
+  enableBeneath();
+}
 
 // The menu item editor offers the menus and their tabs as they now are.
 void fraMenuName::Form_Unload(int& /*cancel*/) { app().changed("tblMenuTab"); }

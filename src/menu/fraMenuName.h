@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "menu/structure_records.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -58,10 +59,17 @@ class fraMenuName : public Form {
   void clearChoice();
   // The menu's captions read and shown, its row kept as read.
   void showCaptions(std::int64_t menuId);
+  // Before any press and every road out: the tab row added before whose
+  // answer was lost asked by its key; found stored, the row as it now
+  // stands is what the window rests on. False while the server can't tell
+  // (its box shown, saying what to press again): the press or road stops.
+  bool settleFirst(const char* source, const char* pressAgain);
 
   std::int64_t menuId_ = 0;
   Row row_ = Row::None;
   std::optional<menus::LoadedTabs> shown_;  // the chosen menu's row as shown (Row::Edit)
+  WriteKey lostAdd_;  // the key of the chosen menu's tab row add whose answer was lost
+  bool repicking_ = false;  // the picker set back to the menu shown
 };
 
 }  // namespace kelvaro

@@ -347,9 +347,26 @@ void fraPlate::selectRemembered() {
 }
 
 bool fraPlate::AddNewPlate(const std::function<void(Database&)>& readAfter) {
+  constexpr const char* kPressNewAgain = "Press New again once it answers.";
   try {
-    addingPlateId_ = plates::AddPlaceholder(MainDatabase(app()), readAfter);
-    return true;
+    Database& db = MainDatabase(app());
+    // The placeholder sent before whose answer was lost, found stored, is
+    // this cycle's: it is not added again.
+    if (lostPlaceholder_.unsettled()) {
+      const WriteKey::Added found = lostPlaceholder_.settleAdded(db, "tblplates", kPressNewAgain);
+      if (found.stored && !found.rows.empty()) {
+        addingPlateId_ = found.rows.front();
+        if (readAfter) readAfter(db);
+        return true;
+      }
+    }
+    const std::optional<std::int64_t> added = plates::AddPlaceholder(db, readAfter, &lostPlaceholder_);
+    if (added) {
+      addingPlateId_ = *added;
+      return true;
+    }
+    // Not known: no cycle begun, the key kept for the next New.
+    app().reportNotKnown(lostPlaceholder_);
   } catch (const RuntimeError& e) {
     if (e.number() == err::kDuplicateKey)
       app().dialogs().msgBox(

@@ -223,12 +223,16 @@ void PrefetchPlate(Database& db, std::int64_t plateId) {
 // The deletes go with their commit: on a server one exchange, which takes
 // the write lock and lets go of it.
 void DeletePlaceholderWithLines(Database& db, std::int64_t id) {
-  Database::Transaction t(db);
-  DeletePlaceholder(db, id);
-  const RowWriteReason reason(
-      "rests on no row read: the lines of this adding cycle's own placeholder, deleted with it.");
-  QueueWrite(db, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    DeletePlaceholder(d, id);
+    const RowWriteReason reason(
+        "rests on no row read: the lines of this adding cycle's own placeholder, deleted with it.");
+    QueueWrite(d, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<const PlateToDelete> plates,

@@ -30,18 +30,22 @@ namespace menus {
 // menu is known by the id its insert returned, read in the statements after
 // it.
 void Add(Database& db, const std::string& name) {
-  Database::Transaction t(db);
-  QueueInsert(db, "INSERT INTO tblQMenu (Menu) VALUES (?)", {name});
-  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
-  QueueWrite(db, "UPDATE tblQMenu SET MenuID = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
   std::string fields = "Category, CategoryName", values = "ID, Menu";
   for (int k = 1; k <= 18; ++k) {
     fields += ", Menu" + std::to_string(k);
     values += ", ' '";
   }
-  QueueInsert(db, "INSERT INTO tblMenuTab (" + fields + ") SELECT " + values +
-                      " FROM tblQMenu WHERE ID = (SELECT last_insert_rowid())");
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    QueueInsert(d, "INSERT INTO tblQMenu (Menu) VALUES (?)", {name});
+    const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
+    QueueWrite(d, "UPDATE tblQMenu SET MenuID = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
+    QueueInsert(d, "INSERT INTO tblMenuTab (" + fields + ") SELECT " + values +
+                       " FROM tblQMenu WHERE ID = (SELECT last_insert_rowid())");
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 namespace {
@@ -99,34 +103,42 @@ std::optional<LoadedTabs> Captions(Database& db, std::int64_t menuId) {
   return tabRow().loadFirst(db, "Category = ?", {menuId}, "ID");
 }
 
-bool SaveCaptions(Database& db, std::int64_t menuId, std::optional<LoadedTabs>& shown, const TabCaptions& now) {
+WriteOutcome SaveCaptions(Database& db, std::int64_t menuId, std::optional<LoadedTabs>& shown, const TabCaptions& now,
+                          WriteKey* key) {
   if (shown) {
     LoadedTabs edited = *shown;
     edited.row.captions = now;
-    if (!tabRow().save(db, edited)) return false;
+    if (!tabRow().save(db, edited)) return WriteOutcome::ChangedElsewhere;
     shown = tabRow().saved(edited);
-    return true;
+    return WriteOutcome::Stored;
   }
   // The menu's tab row made with the captions while it has none, named as
-  // the menu whose MenuID is the number (as a new menu's row is).
+  // the menu whose MenuID is the number (as a new menu's row is). Each value
+  // cast, so that on a server the insert goes whole with its commit.
   std::string fields = "Category, CategoryName", values = "CAST(? AS BIGINT), (SELECT Menu FROM tblQMenu WHERE "
                                                            "trim(MenuID) = CAST(? AS TEXT) ORDER BY ID LIMIT 1)";
   Params params{menuId, std::to_string(menuId)};
   for (int k = 0; k < 16; ++k) {
     fields += ", Menu" + std::to_string(k + 1);
-    values += ", ?";
+    values += ", CAST(? AS TEXT)";
     params.emplace_back(now[k]);
   }
   params.emplace_back(menuId);
-  Database::Transaction t(db);
-  QueuedInsert added = QueueInsert(db, "INSERT INTO tblMenuTab (" + fields + ") SELECT " + values +
-                                           " WHERE NOT EXISTS (SELECT 1 FROM tblMenuTab WHERE Category = ?)",
-                                   params);
-  t.commit();
+  QueuedInsert added;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    added = QueueInsert(d, "INSERT INTO tblMenuTab (" + fields + ") SELECT " + values +
+                               " WHERE NOT EXISTS (SELECT 1 FROM tblMenuTab WHERE Category = CAST(? AS BIGINT))",
+                        params);
+    return WriteOutcome::Stored;
+  };
+  plan.key = key;
+  if (RunWrite(db, plan) == WriteOutcome::NotKnown) return WriteOutcome::NotKnown;
   const std::optional<std::int64_t> id = added.id();
-  if (!id) return false;
+  if (!id) return WriteOutcome::ChangedElsewhere;
   shown = tabRow().fromStored(tabRow().values({*id, now}));
-  return true;
+  return WriteOutcome::Stored;
 }
 
 }  // namespace menus
@@ -224,9 +236,13 @@ std::vector<std::string> NamesByName(Database& db) {
 // The row goes with its commit in one exchange on a server: a commit whose
 // answer was lost is asked about by its key.
 void Add(Database& db, const std::string& name) {
-  Database::Transaction t(db);
-  QueueInsert(db, "INSERT INTO tblStorage (Storage) VALUES (?)", {Variant(name)});
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    QueueInsert(d, "INSERT INTO tblStorage (Storage) VALUES (?)", {Variant(name)});
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 namespace {

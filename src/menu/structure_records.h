@@ -12,6 +12,7 @@
 
 #include "menu/plate_line_records.h"
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -54,9 +55,11 @@ std::optional<LoadedTabs> Captions(Database& db, std::int64_t menuId);
 // Writes the captions of `now` that differ from those `shown` into the
 // menu's first tab row (`menuId` its MenuID) only while it stands as read;
 // with none shown, adds the row with them only while the menu still has
-// none. The row as stored then is what `shown` becomes. False, nothing
-// stored, when the row changed, went or was added meanwhile.
-bool SaveCaptions(Database& db, std::int64_t menuId, std::optional<LoadedTabs>& shown, const TabCaptions& now);
+// none, an add whose answer was lost keeping `key` (NotKnown). The row as
+// stored then is what `shown` becomes. ChangedElsewhere, nothing stored,
+// when the row changed, went or was added meanwhile.
+WriteOutcome SaveCaptions(Database& db, std::int64_t menuId, std::optional<LoadedTabs>& shown, const TabCaptions& now,
+                          WriteKey* key = nullptr);
 
 }  // namespace menus
 

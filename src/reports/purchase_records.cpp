@@ -146,14 +146,19 @@ std::string NoOtherLinesUnderSql(const std::string& invoice, const std::vector<s
 // A transaction of its own: on a server the insert goes with its commit,
 // and the reads asked for ahead after it, in one exchange.
 std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& l) {
-  Database::Transaction t(db);
-  QueuedInsert added = QueueInsert(
-      db,
-      "INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      {Variant(l.date), Variant(l.invoice), Variant(l.itemId), Variant(l.item), Variant(l.unitSpec), Variant(l.unit),
-       Variant(l.unitCost), Variant(l.quantity), Variant(l.total)});
-  t.commit();
+  QueuedInsert added;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    added = QueueInsert(
+        d,
+        "INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {Variant(l.date), Variant(l.invoice), Variant(l.itemId), Variant(l.item), Variant(l.unitSpec),
+         Variant(l.unit), Variant(l.unitCost), Variant(l.quantity), Variant(l.total)});
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
   try {
     return added.id().value_or(0);
   } catch (const RuntimeError& e) {
@@ -189,14 +194,18 @@ void FileInvoiceLines(Database& db, const std::vector<std::int64_t>& ids, const 
 
 // On a server the deletes go with the commit.
 void DeleteInvoiceLines(Database& db, const std::vector<std::int64_t>& ids) {
-  Database::Transaction t(db);
-  const RowWriteReason reason("checks as read in its statement: only a line no finished header files.");
-  for (std::int64_t id : ids)
-    QueueWrite(db,
-               "DELETE FROM tblpurchaseitems WHERE id = ? AND NOT EXISTS (SELECT 1 FROM tblpurchase h WHERE "
-               "h.Invoice = tblpurchaseitems.Invoice)",
-               {Variant(id)});
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    const RowWriteReason reason("checks as read in its statement: only a line no finished header files.");
+    for (std::int64_t id : ids)
+      QueueWrite(d,
+                 "DELETE FROM tblpurchaseitems WHERE id = ? AND NOT EXISTS (SELECT 1 FROM tblpurchase h WHERE "
+                 "h.Invoice = tblpurchaseitems.Invoice)",
+                 {Variant(id)});
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 namespace {

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_def.h"
 #include "platform/data/row_write_reason.h"
 #include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
@@ -145,30 +147,43 @@ std::vector<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId) {
   return drops;
 }
 
-void OpenDayRecordAsRead(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
-                         bool open) {
-  if (empId == 0) return;
+std::optional<QueuedInsert> OpenDayRecordAsRead(Database& db, std::int64_t empId, const std::string& employee,
+                                                const std::string& day, bool open) {
+  if (empId == 0) return std::nullopt;
   CheckStands(db,
               "SELECT 1 WHERE CASE WHEN (SELECT count(*) FROM tblDriver WHERE EmpID = ? AND trim(Closed) = 'No'"
               " COLLATE BINARY) > 0 THEN 1 ELSE 0 END = ?",
               {Variant(std::to_string(empId)), Variant(static_cast<std::int64_t>(open))});
-  if (!open) QueueInsert(db, kAddDayRecord, {Variant(day), Variant(employee), Variant(std::to_string(empId))});
+  if (open) return std::nullopt;
+  return QueueInsert(db, kAddDayRecord, {Variant(day), Variant(employee), Variant(std::to_string(empId))});
 }
 
+// The open records read before the lock; the add, with the check that there
+// are still none, goes with the commit. One opened meanwhile is read again
+// and kept.
 DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day) {
   if (empId == 0) return {};
-  Database::Transaction tx(db);  // the search and the add as one step among terminals
-  const std::vector<std::int64_t> open = OpenDayRecords(db, empId);
-  if (!open.empty()) {
-    // Ended as it began: inside a caller's transaction (the dispatch's) a
-    // step left without its commit would roll the caller's back.
-    tx.commit();
-    return {open.front(), false};
+  std::vector<std::int64_t> open;
+  std::optional<QueuedInsert> added;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.read = [&](Database& d) { open = OpenDayRecords(d, empId); };
+  plan.write = [&](Database& d) {
+    if (!open.empty()) return WriteOutcome::Duplicate;
+    added = OpenDayRecordAsRead(d, empId, employee, day, false);
+    return WriteOutcome::Stored;
+  };
+  switch (RunWrite(db, plan)) {
+    case WriteOutcome::Duplicate:
+      return {open.front(), false};
+    case WriteOutcome::Stored:
+      return {added->id().value_or(0), true};
+    default:
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The employee's day records were changed at another terminal while they were read: nothing "
+                         "was stored.",
+                         "DAO.Database");
   }
-  db.execute(kAddDayRecord, {Variant(day), Variant(employee), Variant(std::to_string(empId))});
-  const std::int64_t id = db.lastInsertId();
-  tx.commit();
-  return {id, true};
 }
 
 std::vector<std::pair<std::string, std::int64_t>> EmployeesWithOpenDayRecord(Database& db) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/data/row_def.h"
 
 namespace kelvaro {
@@ -50,9 +51,9 @@ struct DayRecordOpening {
 DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day);
 // The same inside a transaction whose open records were read before it
 // (`open`: some were): under the lock a check that they still are
-// (CheckStands), and the add queued when there were none.
-void OpenDayRecordAsRead(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
-                         bool open);
+// (CheckStands), and the add queued when there were none (returned).
+std::optional<QueuedInsert> OpenDayRecordAsRead(Database& db, std::int64_t empId, const std::string& employee,
+                                                const std::string& day, bool open);
 
 // The drops typed over the last of the open records read (`read`, as
 // OpenDayCashDrops gave them): only the drops that differ from those read

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -110,10 +111,12 @@ class DayRecordTwoTills : public ::testing::TestWithParam<Run> {
         "INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
         "('12/17/2026', 'Sam Server', '12', '40', '0', '0', '0', '0', '0', '40', 'No')");
   }
-  // Both tills' windows open, then their presses in the run's order.
-  void press(Till& a, Till& b) {
+  // Both tills' windows open, `meanwhile` run, then their presses in the
+  // run's order.
+  void press(Till& a, Till& b, const std::function<void()>& meanwhile = {}) {
     ASSERT_TRUE(a.ready());
     ASSERT_TRUE(b.ready());
+    if (meanwhile) meanwhile();
     switch (GetParam().order) {
       case Order::AFirst:
         a.go();
@@ -188,6 +191,20 @@ TEST_P(DayRecordTwoTills, ACloseOutBesideADropStoresWhatItShowed) {
   if (GetParam().order != Order::SameMoment) {
     EXPECT_EQ(closed, GetParam().order == Order::AFirst);
   }
+}
+
+// Both drop windows listed the driver's record, closed since: each New Cash
+// Drop opens a record for the driver while none is open. One is opened,
+// never two, and neither press tells of anything: the later one finds it
+// open and adds nothing.
+TEST_P(DayRecordTwoTills, TwoNewDropPressesOpenOneRecord) {
+  constexpr const char* kNewDrop = "set fraCollect.cmdNewDrop True\n";
+  Till a(database_, kDropWindow, kNewDrop);
+  Till b(database_, kDropWindow, kNewDrop);
+  press(a, b, [&] { Database::open(database_)->execute("UPDATE tblDriver SET Closed = 'Yes'"); });
+  EXPECT_EQ(a.boxes() + b.boxes(), "");
+  EXPECT_EQ(Database::open(database_)->scalar("SELECT count(*) FROM tblDriver WHERE Closed = 'No'"), Variant(1));
+  EXPECT_EQ(Database::open(database_)->scalar("SELECT count(*) FROM tblDriver"), Variant(2));
 }
 
 // The drop window open on the record, another terminal's write before its

@@ -321,6 +321,13 @@ const LostSave kSettledOnly[] = {
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
      "fraMenuSelect.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdOk",
      "fraQuick", "cmdItem(1)", "", "SELECT count(*) - 1 FROM tblsales", "", "", "", "", "", true},
+    // The tab captions of a menu that has no tab row yet: its Save adds it.
+    {"TabsAdd",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblQMenu (ID, MenuID, Menu) VALUES (9{n}, '9{n}', 'Tabs {n}')",
+     "show fraPlate\nclick fraPlate.mnuTabs\nselect fraMenuName.cboSelect \"Tabs {n}\"\n"
+     "set fraMenuName.txtMenuName(0) \"Soup {n}\"",
+     "fraMenuName", "cmdSave", "Menu Change Saved.", "SELECT count(*) FROM tblMenuTab WHERE Category = 9{n}"},
 };
 
 const SettledLater kSettledLater[] = {
@@ -341,6 +348,10 @@ const SettledLater kSettledLater[] = {
     {"StorageAdd", "", "", "fraStorage.lstCategoryList", "Shelf {n}"},
     {"SupplierAdd", "", "", "fraSuppliers.lstSuppliers", "Farm {n}"},
     {"CustomerAdd", "", "", "fraCustomers.lstCustomers", "Ann {n}"},
+    // The menu's tab row found stored: the window rests on it as stored.
+    {"TabsAdd", "", "", "fraMenuName.lblType", "Edit"},
+    // The menu item editor's placeholder found stored: its adding cycle goes on with it.
+    {"PlateNew", "", "", "fraPlate.lblNew", "Yes"},
     {"ReceivingFinish", "", ""},
     {"CloseOut", "", ""},
 };
@@ -569,6 +580,9 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"CustomerAddCancelled", "CustomerAdd", "click fraCustomers.Command6", 1, "", "click fraCustomers.Command6",
      "fraCustomers.lstCustomers", "Ann {n}"},
     {"CustomerDirectoryClosed", "CustomerAdd", "close fraCustomers", 1, "", "close fraCustomers"},
+    // The tab captions' Cancel and close box, first while the server is still silent.
+    {"TabsCancelled", "TabsAdd", "click fraMenuName.cmdCancel", 1, "", "click fraMenuName.cmdCancel"},
+    {"TabsWindowClosed", "TabsAdd", "close fraMenuName", 1, "", "close fraMenuName"},
     // Receiving closed over a FINISH found stored: nothing left unfinished to ask about.
     {"ReceivingFinishClosed", "ReceivingFinish", "close fraMainInv2", 1, "", "close fraMainInv2"},
     // The close-out's tab closed over a Complete found stored.

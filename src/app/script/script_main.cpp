@@ -49,11 +49,6 @@ Options parseOptions(const std::vector<std::string>& args) {
   return o;
 }
 
-// Set in the environment of a test run: every connection of the run is
-// watched, and a shop table changed outside a row write or a named reason
-// fails the script.
-constexpr const char* kWatchRowWrites = "KELVARO_WATCH_ROW_WRITES";
-
 // A new folder under the system's temporary folder.
 std::filesystem::path makeTempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-script-XXXXXX").string();
@@ -80,13 +75,9 @@ int runScriptProgram(const std::vector<std::string>& args, const ScriptProgram& 
 
   int line = 0;
   std::string failure;
-  std::string unreasoned;  // the first change of a shop table made for no reason
-  const bool watched = std::getenv(kWatchRowWrites) != nullptr;
-  UnreasonedChange outer;
-  if (watched)
-    outer = WatchEveryConnection([&unreasoned](const std::string& sql, const std::string& table) {
-      if (unreasoned.empty()) unreasoned = table + " changed outside a row write or a named reason by: " + sql;
-    });
+  // In a test run every connection is watched, and a shop table changed
+  // outside a row write or a named reason fails the script.
+  const ProgramRowWriteWatch watch;
   std::filesystem::path folder;
   try {
     const Script script = parseScript(text.str(), options.file);
@@ -116,8 +107,7 @@ int runScriptProgram(const std::vector<std::string>& args, const ScriptProgram& 
   } catch (const std::exception& e) {
     failure = e.what();
   }
-  if (watched) WatchEveryConnection(std::move(outer));
-  if (failure.empty()) failure = unreasoned;
+  if (failure.empty()) failure = watch.first();
   if (!options.home && !folder.empty()) {
     if (options.keep) {
       out << "kelvaro-script: the program's folder was kept: " << folder.string() << "\n";

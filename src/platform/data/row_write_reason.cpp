@@ -2,6 +2,8 @@
 // in a build that asks for it.
 #include "platform/data/row_write_reason.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -36,6 +38,21 @@ RowWriteReason::~RowWriteReason() { standing = outer_; }
 const char* RowWriteReason::current() { return standing; }
 
 UnreasonedChange WatchEveryConnection(UnreasonedChange fault) { return std::exchange(Watch(), std::move(fault)); }
+
+ProgramRowWriteWatch::ProgramRowWriteWatch(bool always)
+    : watching_(always || std::getenv(kWatchRowWritesVariable) != nullptr) {
+  if (!watching_) return;
+  outer_ = WatchEveryConnection([this](const std::string& sql, const std::string& table) {
+    const std::string told = table + " changed outside a row write or a named reason by: " + sql;
+    std::fprintf(stderr, "FAULT: %s\n", told.c_str());
+    std::fflush(stderr);
+    if (first_.empty()) first_ = told;
+  });
+}
+
+ProgramRowWriteWatch::~ProgramRowWriteWatch() {
+  if (watching_) WatchEveryConnection(std::move(outer_));
+}
 
 namespace detail {
 

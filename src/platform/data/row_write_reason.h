@@ -36,6 +36,30 @@ class RowWriteReason {
 using UnreasonedChange = std::function<void(const std::string& sql, const std::string& table)>;
 UnreasonedChange WatchEveryConnection(UnreasonedChange fault);
 
+// Set by a test run in the environment of every program it starts (the
+// scenario runner, the tills, the desktop): each watches its connections.
+inline constexpr const char* kWatchRowWritesVariable = "KELVARO_WATCH_ROW_WRITES";
+
+// A program's watch of every connection it opens while it lives, when its
+// run asks for one (the variable set, or `always`: the desktop's debug
+// build). Each change is told on the program's standard error as it is
+// made; the first is kept, for the program to end failed with it.
+class ProgramRowWriteWatch {
+ public:
+  explicit ProgramRowWriteWatch(bool always = false);
+  ~ProgramRowWriteWatch();  // the watch it replaced stands again
+  ProgramRowWriteWatch(const ProgramRowWriteWatch&) = delete;
+  ProgramRowWriteWatch& operator=(const ProgramRowWriteWatch&) = delete;
+  // "TABLE changed outside a row write or a named reason by: SQL" of the
+  // first change; empty while none was made.
+  const std::string& first() const { return first_; }
+
+ private:
+  bool watching_;
+  UnreasonedChange outer_;
+  std::string first_;
+};
+
 namespace detail {
 // Where the statement this thread runs is called from (a source file's
 // name), while it runs: a test's own statement (a file under tests/), as

@@ -115,15 +115,20 @@ std::optional<LoadedCustomer> ReadCustomer(Database& db, std::int64_t id) {
 // On a server the insert and its key's update go with the commit, in one
 // exchange; the key is the id the insert gave.
 std::int64_t AddCustomer(Database& db, const CustomerFields& fields, const std::string& date) {
-  Database::Transaction t(db);
-  QueuedInsert insert = QueueInsert(
-      db,
-      "INSERT INTO tblcustomers (Customer, Area, Phone1, Phone2, Address1, Address2, Address3, Address4, Notes, "
-      "QuickName, QuickContact, Email, credit, Date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      fieldParams(fields, Variant(date)));
-  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
-  QueueWrite(db, "UPDATE tblcustomers SET customerid = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
-  t.commit();
+  QueuedInsert insert;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    insert = QueueInsert(
+        d,
+        "INSERT INTO tblcustomers (Customer, Area, Phone1, Phone2, Address1, Address2, Address3, Address4, Notes, "
+        "QuickName, QuickContact, Email, credit, Date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        fieldParams(fields, Variant(date)));
+    const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
+    QueueWrite(d, "UPDATE tblcustomers SET customerid = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
   return insert.id().value_or(0);
 }
 

@@ -2,18 +2,22 @@
 // each shape a text pattern misses is caught, a read or a plain insert is
 // not a change, and a watch hears every run, a record set's update too. A
 // change of a shop table outside the one write of a row as read or a named
-// reason is told, on both engines.
+// reason is told, on both engines, and in a process forked from the test too.
 #include "platform/data/table_changes.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "database_fixture.h"
+#include "fixtures/child_process.h"
+#include "fixtures/row_write_watch.h"
 #include "platform/data/recordset.h"
 #include "platform/data/row_write_reason.h"
 
@@ -83,6 +87,60 @@ TEST_F(TableChanges, AWatchHearsEveryRunThatChangesRows) {
   ASSERT_EQ(heard.size(), 3u);
   for (const auto& [sql, tables] : heard) EXPECT_EQ(tables, std::vector<std::string>{"tblstatus"}) << sql;
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM tbllog").toInt64(), 1);
+}
+
+// A process forked from a test program without the fixtures' Child() is
+// watched as the program is: its change of a shop table made for no reason
+// fails the test that forked it, though the child exits well; a reasoned
+// one does not.
+TEST_F(TableChanges, AForkedChildsUnreasonedChangeFailsItsParentTest) {
+  db_.reset();
+  for (const bool reasoned : {true, false}) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      try {
+        std::unique_ptr<Database> own = Database::open(file_);
+        const detail::StatementFrom program("src/program.cpp");
+        std::optional<RowWriteReason> reason;
+        if (reasoned) reason.emplace("rests on no row read: the test's own change");
+        own->execute("UPDATE tblstatus SET Currency = ?", {Variant(std::string(reasoned ? "£" : "€"))});
+      } catch (...) {
+        std::_Exit(1);
+      }
+      std::_Exit(0);
+    }
+    EXPECT_EQ(ExitCode(pid), 0);
+    if (reasoned) {
+      FailForForkedChildrensChanges();
+      continue;
+    }
+    EXPECT_NONFATAL_FAILURE(FailForForkedChildrensChanges(), "made by a forked child process");
+  }
+  EXPECT_EQ(Database::open(file_)->scalar("SELECT Currency FROM tblstatus").toTextOrEmpty(), "€");
+}
+
+// A program a test starts watches its connections as the test does (the
+// environment says so): the first change made for no reason is kept, for
+// the program to end failed with; a reasoned one is not; once it ends, the
+// watch it stood in for stands again.
+TEST_F(TableChanges, AProgramsWatchKeepsItsFirstUnreasonedChange) {
+  const detail::StatementFrom program("src/program.cpp");
+  {
+    const ProgramRowWriteWatch watch;
+    {
+      const RowWriteReason reason("rests on no row read: the test's own change");
+      db_->execute("UPDATE tblstatus SET Currency = '£'");
+    }
+    EXPECT_EQ(watch.first(), "");
+    db_->execute("UPDATE tblstatus SET Currency = '€'");
+    db_->execute("DELETE FROM tblstatus");
+    EXPECT_TRUE(watch.first().starts_with("tblstatus changed outside a row write or a named reason by: "))
+        << watch.first();
+    EXPECT_NE(watch.first().find("Currency = '€'"), std::string::npos) << watch.first();
+  }
+  EXPECT_NONFATAL_FAILURE(db_->execute("UPDATE tblstatus SET Code = 'b'"),
+                          "tblstatus changed outside a row write or a named reason");
 }
 
 // Every connection opened while the watch stands: each change of a shop

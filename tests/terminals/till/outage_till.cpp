@@ -15,6 +15,8 @@
 // none came within two minutes. A till `starting` while the server is out of
 // reach may be asked "Database Server" at its start, which takes the box's
 // default; each such box is written as "waited\tshown MS\tanswer ANSWER".
+// Run by a test, its connections are watched: a shop table changed outside
+// a row write or a named reason ends it with 3.
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -29,6 +31,7 @@
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
 #include "platform/app/scripted_app.h"
+#include "platform/data/row_write_reason.h"
 #include "shell/startup/startup.h"
 #include "shell/system_forms.h"
 
@@ -51,9 +54,7 @@ std::string oneLine(std::string text) {
   return text;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int sellThroughOutage(int argc, char** argv) {
   if (argc != 5 && !(argc == 6 && std::string(argv[5]) == "starting")) {
     std::cerr << "usage: outage-till HOME SALE.scn EVENTS AFTER [starting]\n";
     return 2;
@@ -185,4 +186,12 @@ int main(int argc, char** argv) {
     if (sawFailure && ++afterFailure >= wanted) return 0;
   }
   return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const kelvaro::ProgramRowWriteWatch watch;
+  const int code = sellThroughOutage(argc, argv);
+  return watch.first().empty() ? code : 3;
 }
