@@ -385,12 +385,18 @@ bool LineStands(Database& db, const EditorLine& line) {
 }
 
 // The lines' writes as read (`write`: false when one of them changed) in one
-// transaction through the write runner; a line changed meanwhile stores
-// nothing and is raised as such.
-void WriteLinesAsRead(Database& db, const char* title, const std::function<bool()>& write) {
+// transaction through the write runner, the reads `readAfter` asks for
+// ahead going with its commit; a line changed meanwhile stores nothing and
+// is raised as such.
+void WriteLinesAsRead(Database& db, const char* title, const std::function<bool()>& write,
+                      const std::function<void()>& readAfter = {}) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
-  plan.write = [&](Database&) { return write() ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere; };
+  plan.write = [&](Database&) {
+    if (!write()) return WriteOutcome::ChangedElsewhere;
+    if (readAfter) readAfter();
+    return WriteOutcome::Stored;
+  };
   if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) ThrowLinesChanged(title);
 }
 
@@ -467,13 +473,17 @@ void QueueLineCost(Database& db, std::int64_t line, const std::string& cost) {
 }
 }  // namespace
 
-void SaveLineCosts(Database& db, const std::vector<std::pair<const EditorLine*, std::string>>& costs) {
-  WriteLinesAsRead(db, "Recipe Costing", [&] {
-    // TheCost is no column of the line as read: it rests on its item.
-    for (const auto& [line, cost] : costs)
-      if (!lineRow().save(db, line->stored, {{"TheCost = ?", {StoredLineCost(cost)}}})) return false;
-    return true;
-  });
+void SaveLineCosts(Database& db, const std::vector<std::pair<const EditorLine*, std::string>>& costs,
+                   const std::function<void()>& readAfter) {
+  WriteLinesAsRead(
+      db, "Recipe Costing",
+      [&] {
+        // TheCost is no column of the line as read: it rests on its item.
+        for (const auto& [line, cost] : costs)
+          if (!lineRow().save(db, line->stored, {{"TheCost = ?", {StoredLineCost(cost)}}})) return false;
+        return true;
+      },
+      readAfter);
 }
 
 std::optional<double> MainWeight(Database& db, std::int64_t recipeId) {
@@ -597,10 +607,14 @@ void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId,
 }
 
 void ClearMainIngredient(Database& db, std::int64_t recipeId) {
-  Database::Transaction t(db);
-  const RowWriteReason reason("rests on no row read: every line of the recipe cleared, whatever it holds.");
-  QueueWrite(db, "UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?", {Variant(recipeId)});
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    const RowWriteReason reason("rests on no row read: every line of the recipe cleared, whatever it holds.");
+    QueueWrite(d, "UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?", {Variant(recipeId)});
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 namespace {

@@ -111,9 +111,18 @@ void RecipeWindow::WriteSelectedRecipeIds() {
 }
 
 // Adds a recipe without a name, which sorts first and is shown by View All.
+// One whose commit was not known is asked about first: found stored, it is
+// the one this press adds.
 void RecipeWindow::Label6_Click() {
   App& a = app();
-  if (!a.guard("Label6_Click", [&] { AddNewRecipeRecord(MainDatabase(a)); })) return;
+  bool added = true;
+  if (!a.guard("Label6_Click", [&] {
+        Database& db = MainDatabase(a);
+        if (lostBlankRecipe.unsettled() && lostBlankRecipe.settle(db, "Press it again once it answers.")) return;
+        added = AddNewRecipeRecord(db, &lostBlankRecipe).has_value();
+      }))
+    return;
+  if (!added) return a.reportNotKnown(lostBlankRecipe);
   a.dialogs().msgBox("Done");
   cmdViewAll.press();
 }
