@@ -466,6 +466,9 @@ const FailedReading kFailedReadings[] = {
     // The customers window back from an add to its list.
     {"CustomerList", "CustomerSave", "fraCustomers.lstCustomers", "Old {n}",
      [](testing::WalkTerminal& user) { RunCommands(user, "click fraCustomers.Command6"); }},
+    // The recipe book listed again by View All.
+    {"RecipeList", "RecipeCopy", "frmMain2.lstRecipeList", "Pie {n}",
+     [](testing::WalkTerminal& user) { RunCommands(user, "click frmMain2.cmdViewAll"); }},
 };
 
 void PrintTo(const FailedReading& c, std::ostream* os) { *os << c.name; }
