@@ -7,7 +7,6 @@
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/dialog_close.h"
-#include "core/field_limits.h"
 #include "core/quantity.h"
 #include "core/recipe_pictures.h"
 #include "platform/app/app.h"
