@@ -4,6 +4,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -40,11 +41,16 @@ void PrefetchRecipeCategoryEntriesByName(Database& db) { Prefetch(db, kCategorie
 // The row and its categoryid, the id its insert gave, go with the commit in
 // one exchange on a server.
 std::int64_t AddRecipeCategory(Database& db, const std::string& name) {
-  Database::Transaction t(db);
-  QueuedInsert added = QueueInsert(db, "INSERT INTO tblcategory (category) VALUES (?)", {Variant(name)});
-  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
-  QueueWrite(db, "UPDATE tblcategory SET categoryid = ID WHERE ID = (SELECT last_insert_rowid())");
-  t.commit();
+  QueuedInsert added;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    added = QueueInsert(d, "INSERT INTO tblcategory (category) VALUES (?)", {Variant(name)});
+    const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
+    QueueWrite(d, "UPDATE tblcategory SET categoryid = ID WHERE ID = (SELECT last_insert_rowid())");
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
   return added.id().value_or(0);
 }
 
@@ -124,13 +130,17 @@ void CategorizeRecipes(Database& db, const std::vector<std::int64_t>& recipeIds,
       "rests on no row read: the categories shifted in the statement from what stands, the name only where not held.");
   const std::string sql =
       "UPDATE tblrecipedetails SET Categoryname = ?" + shifted + " WHERE ID = ? AND NOT (" + holds + ")";
-  Database::Transaction t(db);
-  for (std::int64_t id : recipeIds) {
-    Params params = {Variant(category), Variant(id)};
-    params.insert(params.end(), kCategorySlots, Variant(category));
-    QueueWrite(db, sql, params);
-  }
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    for (std::int64_t id : recipeIds) {
+      Params params = {Variant(category), Variant(id)};
+      params.insert(params.end(), kCategorySlots, Variant(category));
+      QueueWrite(d, sql, params);
+    }
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 std::vector<std::int64_t> RecipeIdsNamedLike(Database& db, const std::string& word) {

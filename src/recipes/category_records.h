@@ -28,7 +28,8 @@ std::vector<RowAsRead<NamedEntry>> ReadRecipeCategoryRowsAsListed(Database& db);
 // The same entries by name, as the recipe window's category filter lists them.
 std::vector<ListControl::Item> ReadRecipeCategoryEntriesByName(Database& db);
 void PrefetchRecipeCategoryEntriesByName(Database& db);
-// Adds a category (categoryid = its new ID) in one transaction; the new ID.
+// Adds a category (categoryid = its new ID) in one transaction of the write
+// runner, a lost answer raised for the list editor's key; the new ID.
 std::int64_t AddRecipeCategory(Database& db, const std::string& name);
 // The category of a row of that list, only while it stands as `listed`;
 // false, nothing stored, when it changed or went.

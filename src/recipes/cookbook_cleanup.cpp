@@ -5,6 +5,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -68,25 +69,34 @@ void DeletePlatePictureFiles(const std::filesystem::path& programFolder) {
 // The writes queued, their marks plain and each meeting a field, so that on
 // a server they go with the commit in one exchange.
 void ClearRecipeCategories(Database& db, const std::vector<std::int64_t>& recipeIds) {
-  Database::Transaction tx(db);
-  const RowWriteReason reason("rests on no row read: every slot of each chosen recipe cleared, whatever it holds.");
-  for (std::int64_t id : recipeIds)
-    QueueWrite(db,
-               "UPDATE tblrecipedetails SET Categoryname = '', Categoryname2 = '', Categoryname3 = '', "
-               "Categoryname4 = '', Categoryname5 = '', Categoryname6 = '', Categoryname7 = '', "
-               "Categoryname8 = '' WHERE ID = ?",
-               {Variant(static_cast<long long>(id))});
-  tx.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    const RowWriteReason reason("rests on no row read: every slot of each chosen recipe cleared, whatever it holds.");
+    for (std::int64_t id : recipeIds)
+      QueueWrite(d,
+                 "UPDATE tblrecipedetails SET Categoryname = '', Categoryname2 = '', Categoryname3 = '', "
+                 "Categoryname4 = '', Categoryname5 = '', Categoryname6 = '', Categoryname7 = '', "
+                 "Categoryname8 = '' WHERE ID = ?",
+                 {Variant(static_cast<long long>(id))});
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 // One statement over the book, resting on no row read before it.
 std::optional<std::int64_t> RemoveIngredientPreparations(Database& db) {
-  Database::Transaction tx(db);
-  const RowWriteReason reason("rests on no row read: each name cut in the statement from what stands.");
-  const std::optional<std::int64_t> changed = QueueCountedWrite(
-      db, "UPDATE tblingredients SET Ingredients = substr(Ingredients, 1, instr(Ingredients, '--') - 1) "
-          "WHERE instr(Ingredients, '--') > 1");
-  tx.commit();
+  std::optional<std::int64_t> changed;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    const RowWriteReason reason("rests on no row read: each name cut in the statement from what stands.");
+    changed = QueueCountedWrite(d,
+                                "UPDATE tblingredients SET Ingredients = substr(Ingredients, 1, instr(Ingredients, "
+                                "'--') - 1) WHERE instr(Ingredients, '--') > 1");
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
   return changed;
 }
 

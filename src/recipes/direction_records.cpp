@@ -40,16 +40,24 @@ std::int64_t HighestStep(Database& db, std::int64_t recipeId) {
 
 // The row and its directionsid2, the id its insert gave as text, go with
 // the commit in one exchange on a server.
-std::int64_t AddDirection(Database& db, std::int64_t recipeId, std::int64_t step, const std::string& text) {
-  Database::Transaction t(db);
-  QueuedInsert added =
-      QueueInsert(db, "INSERT INTO tbldirections (Directions, RecipeID, recipeid2, Steps, steps2) VALUES (?, ?, ?, ?, ?)",
-                  {Variant(text), Variant(recipeId), Variant(std::to_string(recipeId)), Variant(step), Variant(step)});
-  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
-  QueueWrite(db,
-             "UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE directionsid = "
-             "(SELECT last_insert_rowid())");
-  t.commit();
+std::optional<std::int64_t> AddDirection(Database& db, std::int64_t recipeId, std::int64_t step,
+                                         const std::string& text, WriteKey* key) {
+  QueuedInsert added;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    added = QueueInsert(d, "INSERT INTO tbldirections (Directions, RecipeID, recipeid2, Steps, steps2) VALUES (?, ?, ?, ?, ?)",
+                        {Variant(text), Variant(recipeId), Variant(std::to_string(recipeId)), Variant(step),
+                         Variant(step)});
+    const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
+    QueueWrite(d,
+               "UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE directionsid = "
+               "(SELECT last_insert_rowid())");
+    return WriteOutcome::Stored;
+  };
+  plan.key = key;
+  plan.pressAgain = "Press Add again once it answers.";
+  if (RunWrite(db, plan) != WriteOutcome::Stored) return std::nullopt;
   return added.id().value_or(0);
 }
 

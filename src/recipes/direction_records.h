@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace kelvaro {
 
 class Database;
+class WriteKey;
 
 struct DirectionStep {
   std::int64_t id = 0;     // directionsid
@@ -27,8 +29,11 @@ std::vector<DirectionRow> ReadDirectionRows(Database& db, std::int64_t recipeId)
 // The highest Steps of the recipe, 0 without steps.
 std::int64_t HighestStep(Database& db, std::int64_t recipeId);
 
-// Stores a new step with directionsid2 = its key, in one transaction; the key.
-std::int64_t AddDirection(Database& db, std::int64_t recipeId, std::int64_t step, const std::string& text);
+// Stores a new step with directionsid2 = its key, in one transaction; the
+// key. With `key` (the window's, settled before), a commit whose answer was
+// lost gives none, the key kept (NotKnown).
+std::optional<std::int64_t> AddDirection(Database& db, std::int64_t recipeId, std::int64_t step,
+                                         const std::string& text, WriteKey* key = nullptr);
 // Writes the step's number and text where they differ from the step as
 // read; its key and recipe stay. Deletes the step. Either only while the
 // step stands as read: false, nothing stored, when it changed or went.

@@ -145,6 +145,13 @@ void fraDirections::showChangedElsewhere() {
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
 }
 
+bool fraDirections::settledAdd(const char* source, bool& stored) {
+  stored = false;
+  if (!lostAdd_.unsettled()) return true;
+  App& a = app();
+  return a.guard(source, [&] { stored = lostAdd_.settle(MainDatabase(a), "Press it again once it answers."); });
+}
+
 const DirectionRow* fraDirections::shownStep(int row) const {
   if (row < 1 || static_cast<std::size_t>(row) > shownSteps_.size()) return nullptr;
   return &shownSteps_[static_cast<std::size_t>(row - 1)];
@@ -178,18 +185,29 @@ void fraDirections::cmdAdd_Click() {
     return;
   }
   const auto recipe = RecipeInUse(a);
+  // The same step added before, found stored by its key: it is shown, not
+  // sent again.
+  const std::string sentFor = Text3.text() + "\n" + Text1.text();
+  bool storedBefore = false;
+  if (!settledAdd("cmdAdd_Click", storedBefore)) return;
+  const bool added = storedBefore && !update && sentFor == lostAdd_.sentFor();
   // A failed write keeps the step as typed; one the server stored without
   // its answer goes on as saved. An Update goes only while the step stands
   // as shown.
   bool stood = true;
-  if (!a.guardSave("cmdAdd_Click", [&] {
+  bool notKnown = false;
+  if (!added && !a.guardSave("cmdAdd_Click", [&] {
         Database& db = MainDatabase(a);
-        if (update)
+        if (update) {
           stood = UpdateDirection(db, *loaded_, *step, Text1.text());
-        else if (recipe)
-          AddDirection(db, *recipe, *step, Text1.text());
+        } else if (recipe) {
+          lostAdd_.sending(sentFor);
+          notKnown = !AddDirection(db, *recipe, *step, Text1.text(), &lostAdd_);
+        }
       }))
     return;
+  // Not known: the step as typed, the key kept for the next press.
+  if (notKnown) return a.reportNotKnown(lostAdd_);
   if (!stood) return showChangedElsewhere();
   startOver(true);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
@@ -231,6 +249,8 @@ void fraDirections::cmdDeleteIngredient_Click() {
     return;
   }
   const StepScope operation(a);
+  bool added = false;
+  if (!settledAdd("cmdDeleteIngredient_Click", added)) return;
   // Only while the step stands as shown.
   bool stood = true;
   if (!a.guardSave("cmdDeleteIngredient_Click", [&] { stood = DeleteDirection(MainDatabase(a), shown); })) return;
@@ -264,6 +284,8 @@ void fraDirections::moveText(int offset) {
   const DirectionRow* second = shownStep(other);
   if (!first || !second) return startOver(false);
   const StepScope operation(a);
+  bool added = false;
+  if (!settledAdd(offset > 0 ? "cmdDown_Click" : "cmdUp_Click", added)) return;
   // Only while both steps stand as shown. A move not stored leaves the
   // selection on the text it would have moved.
   bool stood = true;
@@ -278,12 +300,23 @@ void fraDirections::moveText(int offset) {
 void fraDirections::Command1_Click() {
   App& a = app();
   const StepScope operation(a);
+  bool added = false;
+  if (!settledAdd("Command1_Click", added)) return;
   Text3.setText("");
   startOver(true);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
 }
 
-void fraDirections::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
+// Closed only once a step added whose commit was not known is known.
+void fraDirections::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  const StepScope operation(app());
+  bool added = false;
+  if (!settledAdd("Form_QueryUnload", added)) {
+    cancel = 1;
+    return;
+  }
+  enableBeneath();
+}
 
 // The recipe window shows the directions as they now are.
 void fraDirections::Form_Unload(int& /*cancel*/) { app().changed("tbldirections"); }

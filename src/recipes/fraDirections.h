@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "recipes/direction_records.h"
 #include "recipes/edit_mode.h"
@@ -69,10 +70,17 @@ class fraDirections : public Form {
   // Told that a step shown changed elsewhere (nothing stored); the steps
   // shown as they now stand.
   void showChangedElsewhere();
+  // A step added before whose commit was not known, asked about by its key
+  // (`stored` what the server holds): false while the server can't tell
+  // yet (its box shown, the key kept).
+  bool settledAdd(const char* source, bool& stored);
 
   EditMode mode_ = EditMode::Add;
   std::vector<DirectionRow> shownSteps_;
   std::optional<DirectionRow> loaded_;  // the step clicked for Update or Delete, as read
+  // The step added whose commit was not known (sent for its step and text),
+  // asked by the next press and every road out.
+  WriteKey lostAdd_;
 };
 
 // Fills the editor's grid with the steps of the recipe in use (numeric step

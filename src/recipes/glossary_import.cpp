@@ -7,6 +7,7 @@
 #include "core/text_files.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/data/write_runner.h"
 #include "platform/system/files.h"
 #include "platform/value/text.h"
 #include "recipes/fraGlossary.h"
@@ -26,8 +27,9 @@ std::optional<GlossaryTerm> SplitGlossaryLine(std::string_view line) {
   return term;
 }
 
-// Each term goes as an insert that adds it only when the glossary lacks it,
-// queued: on a server the whole file's terms go with the commit in one
+// The file is read whole first; each term then goes as an insert that adds
+// it only when the glossary lacks it, queued in one transaction of the write
+// runner: on a server the whole file's terms go with the commit in one
 // exchange, and whether a term was added is known after it.
 GlossaryImport ImportGlossaryFile(Database& db, TextFileReader& file) {
   GlossaryImport result;
@@ -37,11 +39,10 @@ GlossaryImport ImportGlossaryFile(Database& db, TextFileReader& file) {
   // term and the insert that adds it.
   struct Read {
     std::string problem;
-    std::string item;
+    std::optional<GlossaryTerm> term;
     std::optional<QueuedInsert> insert;
   };
   std::vector<Read> lines;
-  Database::Transaction t(db);
   const auto line = [&] { return "Line " + std::to_string(file.lineNumber()) + ": "; };
   for (std::string text; file.next(text);) {
     if (Trim(text).empty()) continue;
@@ -61,16 +62,25 @@ GlossaryImport ImportGlossaryFile(Database& db, TextFileReader& file) {
       continue;
     }
     ++result.terms;
-    lines.push_back({line(), term->item, AddNewGlossaryTerm(db, *term)});
+    lines.push_back({line(), term, {}});
   }
-  if (result.terms > 0) t.commit();
+  if (result.terms > 0) {
+    WritePlan plan;
+    plan.writes = Database::Transaction::Writes::Any;
+    plan.write = [&](Database& d) {
+      for (Read& read : lines)
+        if (read.term) read.insert = AddNewGlossaryTerm(d, *read.term);
+      return WriteOutcome::Stored;
+    };
+    RunWrite(db, plan);
+  }
   for (Read& read : lines) {
     if (!read.insert)
       result.problems.push_back(std::move(read.problem));
     else if (read.insert->id())
       ++result.added;
     else
-      result.problems.push_back(read.problem + "\"" + read.item + "\" is in the glossary already");
+      result.problems.push_back(read.problem + "\"" + read.term->item + "\" is in the glossary already");
   }
   return result;
 }

@@ -49,13 +49,14 @@ bool fraEditIngredient::SaveIngredientLineCosts() {
     if (const GridRow* row = shownRow(r)) costs.emplace_back(&row->line, row->cells[4]);
   App& a = app();
   const StepScope step(a);
+  // The costing's reads that follow go with the commit.
+  const auto id = recipeId();
+  const std::string itemName = likelyItemName();
   return a.guardSave("SaveIngredientLineCosts", [&] {
     Database& db = MainDatabase(a);
-    Database::Transaction t(db);
-    SaveLineCosts(db, costs);
-    // The costing's reads that follow go with the commit.
-    if (const auto id = recipeId()) PrefetchRecipeCosting(db, *id, likelyItemName());
-    t.commit();
+    SaveLineCosts(db, costs, [&] {
+      if (id) PrefetchRecipeCosting(db, *id, itemName);
+    });
   });
 }
 

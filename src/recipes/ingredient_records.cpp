@@ -76,7 +76,7 @@ const RowDef<EditorLineRow>& lineRow() {
   return def;
 }
 // The line row's columns in LinesStatement, then its item's from kLineUnit.
-constexpr int kLineStatic = 9, kLineStaticUnits = 10, kLineUnit = 11;
+constexpr int kLineUnit = 11;
 
 // The statement of the lines `where` picks: the line row's columns, then
 // its item's Unit, Cost, ParUnit, UnitSpec and ID.
@@ -385,12 +385,18 @@ bool LineStands(Database& db, const EditorLine& line) {
 }
 
 // The lines' writes as read (`write`: false when one of them changed) in one
-// transaction through the write runner; a line changed meanwhile stores
-// nothing and is raised as such.
-void WriteLinesAsRead(Database& db, const char* title, const std::function<bool()>& write) {
+// transaction through the write runner, the reads `readAfter` asks for
+// ahead going with its commit; a line changed meanwhile stores nothing and
+// is raised as such.
+void WriteLinesAsRead(Database& db, const char* title, const std::function<bool()>& write,
+                      const std::function<void()>& readAfter = {}) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
-  plan.write = [&](Database&) { return write() ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere; };
+  plan.write = [&](Database&) {
+    if (!write()) return WriteOutcome::ChangedElsewhere;
+    if (readAfter) readAfter();
+    return WriteOutcome::Stored;
+  };
   if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) ThrowLinesChanged(title);
 }
 
@@ -467,13 +473,17 @@ void QueueLineCost(Database& db, std::int64_t line, const std::string& cost) {
 }
 }  // namespace
 
-void SaveLineCosts(Database& db, const std::vector<std::pair<const EditorLine*, std::string>>& costs) {
-  WriteLinesAsRead(db, "Recipe Costing", [&] {
-    // TheCost is no column of the line as read: it rests on its item.
-    for (const auto& [line, cost] : costs)
-      if (!lineRow().save(db, line->stored, {{"TheCost = ?", {StoredLineCost(cost)}}})) return false;
-    return true;
-  });
+void SaveLineCosts(Database& db, const std::vector<std::pair<const EditorLine*, std::string>>& costs,
+                   const std::function<void()>& readAfter) {
+  WriteLinesAsRead(
+      db, "Recipe Costing",
+      [&] {
+        // TheCost is no column of the line as read: it rests on its item.
+        for (const auto& [line, cost] : costs)
+          if (!lineRow().save(db, line->stored, {{"TheCost = ?", {StoredLineCost(cost)}}})) return false;
+        return true;
+      },
+      readAfter);
 }
 
 std::optional<double> MainWeight(Database& db, std::int64_t recipeId) {
@@ -485,30 +495,22 @@ std::optional<double> MainWeight(Database& db, std::int64_t recipeId) {
 
 namespace {
 
-// Writes worked out from every line of the recipe as read (`columns`: the
-// key, Yield and PercentMain, then others), read before the lock and
-// checked to stand as read with the writes. `write` is handed the lines and
-// the main weight they give (none when 0 or absent: nothing is written, and
-// the user is told, as the main ingredient was there when the press began).
-void WriteFromRecipeLines(
-    Database& db, std::int64_t recipeId, std::span<const char* const> columns, const char* again, const char* title,
-    const std::function<void(const std::vector<std::vector<Variant>>&, double mainWeight)>& write) {
+// Writes worked out from every line of the recipe as read (its row type),
+// read before the lock and checked to stand as read with the writes by the
+// row's own check. `write` is handed the lines and the main weight they give
+// (none when 0 or absent: nothing is written, and the user is told, as the
+// main ingredient was there when the press began).
+void WriteFromRecipeLines(Database& db, std::int64_t recipeId, const char* again, const char* title,
+                          const std::function<void(const std::vector<LoadedEditorLine>&, double mainWeight)>& write) {
   const Params recipe{Variant(recipeId)};
-  std::string select;
-  for (const char* c : columns) select += (select.empty() ? "" : ", ") + std::string(c);
-  std::vector<std::vector<Variant>> lines;
-  const auto readLines = [&] {
-    lines.clear();
-    db.forEachRow("SELECT " + select + " FROM tblingredients WHERE RecipeID = ?", recipe,
-                  [&](const std::vector<Variant>& r) { lines.push_back(r); });
-  };
+  std::vector<LoadedEditorLine> lines;
   // The summed weight of the main-ingredient lines, as MainWeight reads it.
   const auto mainWeight = [&]() -> std::optional<double> {
     double weight = 0;
     bool any = false;
-    for (const std::vector<Variant>& line : lines) {
-      if (NumberOf(line[2]).value_or(0) != 100) continue;
-      if (const auto w = NumberOf(line[1])) {
+    for (const LoadedEditorLine& line : lines) {
+      if (NumberOf(line.row.percentMain).value_or(0) != 100) continue;
+      if (const auto w = NumberOf(line.row.yield)) {
         weight += *w;
         any = true;
       }
@@ -517,14 +519,14 @@ void WriteFromRecipeLines(
   };
   bool noMain = false;
   WritePlan plan;
-  plan.read = [&](Database&) { readLines(); };
+  plan.read = [&](Database& d) { lines = lineRow().load(d, "RecipeID = ?1", recipe, "ingredientid"); };
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
     const auto weight = mainWeight();
     noMain = !weight;
     if (noMain) return WriteOutcome::ChangedElsewhere;
     Params params;
-    CheckStands(d, RowsStandSql("tblingredients", columns, "RecipeID = ?", recipe, lines, params), params);
+    CheckStands(d, lineRow().rowsStandSql("RecipeID = ?", recipe, lines, params), params);
     write(lines, *weight);
     return WriteOutcome::Stored;
   };
@@ -544,36 +546,34 @@ void WriteFromRecipeLines(
 }  // namespace
 
 void SavePercentages(Database& db, std::int64_t recipeId) {
-  static constexpr const char* kColumns[] = {"ingredientid", "Yield", "PercentMain"};
-  WriteFromRecipeLines(db, recipeId, kColumns, "Update Percentages again to figure them as they now stand.",
-                       "Update Percentages", [&](const std::vector<std::vector<Variant>>& lines, double mainWeight) {
-                         for (const std::vector<Variant>& line : lines) {
-                           if (NumberOf(line[2]).value_or(0) == 100) continue;
-                           const std::int64_t whole = WholePercent(NumberOf(line[1]).value_or(0), mainWeight);
+  WriteFromRecipeLines(db, recipeId, "Update Percentages again to figure them as they now stand.",
+                       "Update Percentages", [&](const std::vector<LoadedEditorLine>& lines, double mainWeight) {
+                         for (const LoadedEditorLine& line : lines) {
+                           if (NumberOf(line.row.percentMain).value_or(0) == 100) continue;
+                           const std::int64_t whole = WholePercent(NumberOf(line.row.yield).value_or(0), mainWeight);
                            const RowWriteReason reason(
                                "checks as read in its transaction: the recipe's lines (WriteFromRecipeLines).");
                            QueueWrite(db, "UPDATE tblingredients SET Percent = ? WHERE ingredientid = ?",
                                       {Variant(Val(FormatNumber(static_cast<double>(whole), "###.00"))),
-                                       Variant(line[0].toInt64())});
+                                       Variant(line.row.id)});
                          }
                        });
 }
 
 void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId,
                                std::optional<std::pair<double, double>> mainQuantities) {
-  static constexpr const char* kColumns[] = {"ingredientid", "Yield", "PercentMain", "Percent", "Quantity", "Static"};
   WriteFromRecipeLines(
-      db, recipeId, kColumns, "Update Quantities again to figure them as they now stand.", "Update Quantities",
-      [&](const std::vector<std::vector<Variant>>& read, double mainWeight) {
+      db, recipeId, "Update Quantities again to figure them as they now stand.", "Update Quantities",
+      [&](const std::vector<LoadedEditorLine>& read, double mainWeight) {
         struct Line {
           std::int64_t id;
           double percent, quantity, amount;
           bool main;
         };
         std::vector<Line> lines;
-        for (const std::vector<Variant>& r : read)
-          lines.push_back({r[0].toInt64(), NumberOf(r[3]).value_or(0), NumberOf(r[4]).value_or(0),
-                           NumberOf(r[5]).value_or(0), NumberOf(r[2]).value_or(0) == 100});
+        for (const LoadedEditorLine& r : read)
+          lines.push_back({r.row.id, NumberOf(r.row.percent).value_or(0), NumberOf(r.row.quantity).value_or(0),
+                           NumberOf(r.row.staticAmount).value_or(0), NumberOf(r.row.percentMain).value_or(0) == 100});
         std::size_t mains = 0;
         for (const Line& line : lines) mains += line.main ? 1 : 0;
         for (const Line& line : lines) {
@@ -597,10 +597,14 @@ void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId,
 }
 
 void ClearMainIngredient(Database& db, std::int64_t recipeId) {
-  Database::Transaction t(db);
-  const RowWriteReason reason("rests on no row read: every line of the recipe cleared, whatever it holds.");
-  QueueWrite(db, "UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?", {Variant(recipeId)});
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    const RowWriteReason reason("rests on no row read: every line of the recipe cleared, whatever it holds.");
+    QueueWrite(d, "UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?", {Variant(recipeId)});
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 namespace {
@@ -688,11 +692,11 @@ void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string
 
 namespace {
 
-// A line as the whole costing reads it: the editor's line and what its cost
-// rests on, its own values and its item's, for the check that they stand.
+// A line as the whole costing reads it: the editor's line (its row as read)
+// and its item's values its cost rests on, for the check that they stand.
 struct CostedLine {
   EditorLine line;
-  Variant staticAmount, staticUnits, itemId, itemUnit, itemCost, itemParUnit, itemUnitSpec;
+  Variant itemId, itemUnit, itemCost, itemParUnit, itemUnitSpec;
   bool added = false;  // linked to an item the linking adds (its id not known yet)
   // Linked as `link` says, costed from that item.
   void take(const RecipeLineLinking::Link& link) {
@@ -711,7 +715,8 @@ struct CostedLine {
       itemCost = Variant(0.0);
       itemParUnit = itemUnitSpec = Variant::null();
     }
-    SetLineCost(line, LineCostOf(staticAmount, staticUnits, itemUnit, itemCost, itemParUnit, itemUnitSpec));
+    const EditorLineRow& read = line.stored.row;
+    SetLineCost(line, LineCostOf(read.staticAmount, read.staticUnits, itemUnit, itemCost, itemParUnit, itemUnitSpec));
   }
 };
 
@@ -719,8 +724,8 @@ struct CostedLine {
 std::vector<CostedLine> ReadCostedLines(Database& db, std::int64_t recipeId) {
   std::vector<CostedLine> lines;
   db.forEachRowView(LinesStatement(kRecipeLines), {Variant(recipeId)}, [&](const Database::RowView& r) {
-    lines.push_back({EditorLineOf(r), r[kLineStatic], r[kLineStaticUnits], r[kLineUnit + 4], r[kLineUnit], r[kLineUnit + 1],
-                     r[kLineUnit + 2], r[kLineUnit + 3]});
+    lines.push_back({EditorLineOf(r), r[kLineUnit + 4], r[kLineUnit], r[kLineUnit + 1], r[kLineUnit + 2],
+                     r[kLineUnit + 3]});
   });
   return lines;
 }
@@ -732,13 +737,16 @@ std::string RecipeCostOf(const std::vector<CostedLine>& lines) {
   return lines.empty() ? "0" : FormatNumber(shown, "####.00");
 }
 
-// Whether the cost fields read now are those of `read`, each compared as
-// their row's save compares them.
+// Whether the cost fields read now are those of `read`, each compared by
+// their row's one rule.
 bool CostFieldsAsRead(const std::optional<RecipeCostFields>& now, const std::optional<LoadedCostFields>& read) {
-  if (!now || !read || read->asRead().id != now->stored.asRead().id) return false;
-  LoadedCostFields readNow = *read;
-  readNow.row = now->stored.asRead();
-  return !costFieldsRow().changed(readNow);
+  return now && read && RowDef<CostFieldsRow>::readAlike(now->stored, *read);
+}
+
+// The recipe's name as the costing rests on it, its ID first.
+const RowDef<NamedEntry>& recipeNameRow() {
+  static const RowDef<NamedEntry> def = NamedEntryRow("tblrecipedetails", "ID", "Recipe");
+  return def;
 }
 
 // The checks in a costing's transaction (on a server with its commit) that
@@ -749,18 +757,19 @@ void CheckCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
                         const std::vector<CostedLine>& asRead, const std::string& itemName,
                         const CheckedMasterItem& own,
                         const std::unordered_map<std::int64_t, RecipeLineLinking::Link>& linked) {
-  static constexpr const char* kHeader[] = {"ID", "Recipe"};
-  static constexpr const char* kLines[] = {"ingredientid", "Yield", "Static", "staticunits", "ingredid"};
   static constexpr const char* kItems[] = {"ID", "Unit", "Cost", "ParUnit", "UnitSpec"};
   const Params recipe{Variant(recipeId)};
   Params params;
-  CheckStands(db, RowsStandSql("tblrecipedetails", kHeader, "ID = ?", recipe, {{Variant(recipeId), recipeName}}, params),
-             params);
-  std::vector<std::vector<Variant>> standing, items;
+  CheckStands(db,
+              recipeNameRow().rowsStandSql("ID = ?", recipe, {recipeNameRow().fromStored({Variant(recipeId), recipeName})},
+                                           params),
+              params);
+  std::vector<LoadedEditorLine> standing;
+  std::vector<std::vector<Variant>> items;
   Params itemIds;
   std::string marks;
   for (const CostedLine& l : asRead) {
-    standing.push_back({Variant(l.line.ingredientId), l.line.yield, l.staticAmount, l.staticUnits, l.line.ingredid});
+    standing.push_back(l.line.stored);
     if (linked.contains(l.line.ingredientId) || l.itemId.isNull()) continue;
     if (std::any_of(items.begin(), items.end(), [&](const auto& i) { return i[0].toInt64() == l.itemId.toInt64(); }))
       continue;
@@ -769,7 +778,7 @@ void CheckCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
     marks += marks.empty() ? "?" : ", ?";
   }
   params.clear();
-  CheckStands(db, RowsStandSql("tblingredients", kLines, "RecipeID = ?", recipe, standing, params), params);
+  CheckStands(db, lineRow().rowsStandSql("RecipeID = ?", recipe, standing, params), params);
   if (!items.empty()) {
     params.clear();
     CheckStands(db, RowsStandSql("tblingredlist", kItems, "ID IN (" + marks + ")", itemIds, items, params), params);

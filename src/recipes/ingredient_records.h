@@ -184,8 +184,10 @@ void SwapSteps(Database& db, const EditorLine& a, const EditorLine& b);
 void DeleteLine(Database& db, const EditorLine& line);
 
 // Stores each line's cost as the editor shows it, in one transaction, while
-// each line stands as read; the same failure else.
-void SaveLineCosts(Database& db, const std::vector<std::pair<const EditorLine*, std::string>>& costs);
+// each line stands as read; the same failure else. The reads `readAfter`
+// asks for ahead go with its commit.
+void SaveLineCosts(Database& db, const std::vector<std::pair<const EditorLine*, std::string>>& costs,
+                   const std::function<void()>& readAfter = {});
 
 // The summed weight of the main-ingredient lines; none when 0 or absent.
 std::optional<double> MainWeight(Database& db, std::int64_t recipeId);

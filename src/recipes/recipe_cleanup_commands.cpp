@@ -10,6 +10,7 @@
 #include "core/schema/template_database.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/data/write_runner.h"
 #include "platform/system/files.h"
 #include "recipes/cookbook_cleanup.h"
 #include "recipes/ingredient_links.h"
@@ -58,10 +59,13 @@ void RecipeWindow::mnuDeleteAll_Click() {
   {
     const StepScope step(a);
     if (!a.guard("mnuDeleteAll_Click", [&] {
-          Database& db = MainDatabase(a);
-          Database::Transaction tx(db);
-          DeleteAllRecipes(db);
-          tx.commit();
+          WritePlan plan;
+          plan.writes = Database::Transaction::Writes::Any;
+          plan.write = [](Database& d) {
+            DeleteAllRecipes(d);
+            return WriteOutcome::Stored;
+          };
+          RunWrite(MainDatabase(a), plan);
         }))
       return;
   }

@@ -133,24 +133,31 @@ void RecipeWindow::cmdCopy_Click() {
   const bool searches = mnuRefresh.checked() && !Combo1.text().empty() && a.forms().has("fraSearch");
   if (lstRecipeList.listIndex() >= 0) {
     bool copied = true;
+    const std::int64_t source = lstRecipeList.itemData(lstRecipeList.listIndex());
     // Not stored: the list stays as it stands, its recipe chosen for the
-    // press to be made again.
+    // press to be made again. A copy of this recipe whose commit was not
+    // known is asked about first: found stored, it is this press's copy.
     if (!a.guardSave("cmdCopy_Click", [&] {
           Database& db = MainDatabase(a);
+          const bool sameSource = lostCopy.sentFor() == std::to_string(source);
+          if (lostCopy.unsettled() && lostCopy.settle(db, "Press Copy again once it answers.") && sameSource) return;
+          lostCopy.sending(std::to_string(source));
           // The list's reads go with the copy's commit: the name search's (on
           // the text as the search trims it) or View All's, and the showing of
           // the recipe most likely first in it, the one first now (a copy sorts
           // after its source); else they are read once it is known.
-          copied = CopyRecipeRows(db, lstRecipeList.itemData(lstRecipeList.listIndex()), [&] {
+          copied = CopyRecipeRows(db, source, [&] {
                      if (searches)
                        PrefetchRecipeListNamedLike(db, Trim(Combo1.text()));
                      else
                        PrefetchRecipeList(db);
                      if (lstRecipeList.listCount() > 0)
                        PrefetchRecipeShown(db, lstRecipeList.itemData(0), lstRecipeList.enabled());
-                   }).has_value();
+                   }, &lostCopy).has_value();
         }))
       return;
+    // Not known: the list as it stands, the key kept for the next press.
+    if (lostCopy.unsettled()) return a.reportNotKnown(lostCopy);
     if (!copied) a.dialogs().msgBox("This recipe already has a copy !", MsgButtons::OK, "Copy Error !");
   }
   if (searches) {

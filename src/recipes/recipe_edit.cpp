@@ -7,7 +7,6 @@
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/dialog_close.h"
-#include "core/field_limits.h"
 #include "core/quantity.h"
 #include "core/recipe_pictures.h"
 #include "platform/app/app.h"
@@ -107,13 +106,9 @@ void RecipeWindow::cmdNewRecipe_Click() {
         return;
       }
     }
-    WritePlan plan;
-    plan.write = [&](Database& d) {
-      id = AddNewRecipeRecord(d);
-      return WriteOutcome::Stored;
-    };
-    plan.key = &lostNewRecipe;
-    notKnown = RunWrite(db, plan) == WriteOutcome::NotKnown;
+    const std::optional<std::int64_t> added = AddNewRecipeRecord(db, &lostNewRecipe);
+    notKnown = !added;
+    id = added.value_or(0);
   };
   if (cmdNewrecipe2 && !retryingNewRecipe_) {
     // The large layout tries once more through its second entry point, but
@@ -311,27 +306,18 @@ bool RecipeWindow::saveNew() {
     if (Form* editor = showTool("fraEditIngredient")) editor->control("txtInput", 0).setFocus();
     return false;
   }
-  std::string name = StoredRecipeName(txtRecipeName.text());
-  bool taken = false;
+  std::optional<std::string> name;
   if (!a.guard("cmdSave_Click", [&] {
-        Database& db = MainDatabase(a);
-        if (RecipeNameTaken(db, name, *id))
-          name = WithSuffixWithin(name, " - New", FieldLimit("tblrecipedetails", "Recipe"));
-        taken = RecipeNameTaken(db, name, *id);
+        name = SaveNewRecipeHeader(MainDatabase(a), *id,
+                                   HeaderOf(*this, StoredRecipeName(txtRecipeName.text()),
+                                            FormatNumber(Val(*servings), "##.00")));
       }))
     return false;
-  if (taken) {
+  if (!name) {
     a.dialogs().msgBox(kDuplicateName, MsgButtons::OK, "Duplicate Name");
     return false;
   }
-  const bool written = a.guard("cmdSave_Click", [&] {
-    Database& db = MainDatabase(a);
-    Database::Transaction t(db);
-    SaveRecipeHeaderRow(db, *id, HeaderOf(*this, name, FormatNumber(Val(*servings), "##.00")));
-    t.commit();
-  });
-  if (!written) return false;
-  txtRecipeName.setText(name);
+  txtRecipeName.setText(*name);
   EndNewRecipeMode(*this);
   a.guard("cmdSave_Click", [&] { RefreshRecipeList(a, *this); });
   lstRecipeList.setFocus();

@@ -1,6 +1,10 @@
 // The recipe list: View All, selection, the list's mouse and the heading
 // click, and the list routines the other recipe commands call.
 #include "recipes/recipe_list.h"
+
+#include <utility>
+#include <vector>
+
 #include "core/money_entry.h"
 
 #include "core/database/open_database.h"
@@ -17,11 +21,13 @@ namespace kelvaro {
 
 std::string ListingAllCaption(std::int64_t count) { return "Listing All: " + std::to_string(count) + "  Recipes"; }
 
+// The list is replaced only by a whole reading: a failed one keeps what it
+// showed.
 void FillRecipeList(App& app, RecipeWindow& window) {
-  Database& db = MainDatabase(app);
+  std::vector<ListControl::Item> entries = ReadRecipeList(MainDatabase(app));
   window.lstRecipeList.clear();
   window.Combo1.setText("All Recipes");
-  window.lstRecipeList.addItems(ReadRecipeList(db));
+  window.lstRecipeList.addItems(std::move(entries));
 }
 
 void RefreshRecipeList(App& app, RecipeWindow& window) { FillRecipeList(app, window); }
@@ -34,8 +40,9 @@ void ListAllRecipes(App& app, RecipeWindow& window,
   ListBox& list = window.lstRecipeList;
   const std::string category = window.Text6.text();
   const bool wholeBook = ListsWholeBook(category);
+  std::vector<ListControl::Item> entries = wholeBook ? ReadRecipeList(db) : ReadRecipeListInCategory(db, category);
   list.clear();
-  list.addItems(wholeBook ? ReadRecipeList(db) : ReadRecipeListInCategory(db, category));
+  list.addItems(std::move(entries));
   if (wholeBook) window.Label6.setCaption("Listing All: " + std::to_string(list.listCount()) + " Recipes");
   if (window.Text9.text() == "Yes") {
     window.cmdViewAll.press();
@@ -111,9 +118,18 @@ void RecipeWindow::WriteSelectedRecipeIds() {
 }
 
 // Adds a recipe without a name, which sorts first and is shown by View All.
+// One whose commit was not known is asked about first: found stored, it is
+// the one this press adds.
 void RecipeWindow::Label6_Click() {
   App& a = app();
-  if (!a.guard("Label6_Click", [&] { AddNewRecipeRecord(MainDatabase(a)); })) return;
+  bool added = true;
+  if (!a.guard("Label6_Click", [&] {
+        Database& db = MainDatabase(a);
+        if (lostBlankRecipe.unsettled() && lostBlankRecipe.settle(db, "Press it again once it answers.")) return;
+        added = AddNewRecipeRecord(db, &lostBlankRecipe).has_value();
+      }))
+    return;
+  if (!added) return a.reportNotKnown(lostBlankRecipe);
   a.dialogs().msgBox("Done");
   cmdViewAll.press();
 }

@@ -167,12 +167,19 @@ std::vector<ListControl::Item> ReadRecipeListByIngredient(Database& db, const st
 
 // The row and its RecipeID, the id its insert gave as text, go with the
 // commit in one exchange on a server.
-std::int64_t AddNewRecipeRecord(Database& db) {
-  Database::Transaction t(db);
-  QueuedInsert added = QueueInsert(db, "INSERT INTO tblrecipedetails (Recipe) VALUES (NULL)");
-  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
-  QueueWrite(db, "UPDATE tblrecipedetails SET RecipeID = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
-  t.commit();
+std::optional<std::int64_t> AddNewRecipeRecord(Database& db, WriteKey* key) {
+  QueuedInsert added;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    added = QueueInsert(d, "INSERT INTO tblrecipedetails (Recipe) VALUES (NULL)");
+    const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
+    QueueWrite(d, "UPDATE tblrecipedetails SET RecipeID = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid())");
+    return WriteOutcome::Stored;
+  };
+  plan.key = key;
+  plan.pressAgain = "Press New Recipe again once it answers.";
+  if (RunWrite(db, plan) != WriteOutcome::Stored) return std::nullopt;
   return added.id().value_or(0);
 }
 
@@ -224,14 +231,18 @@ std::string TotalYieldText(Database& db, std::int64_t id) {
 // usual case) writes nothing. Queued as SaveNewServings, in its own
 // transaction, which the reads `readAfter` asks for ahead go with.
 void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>& readAfter) {
-  Database::Transaction t(db);
-  const RowWriteReason reason("rests on no row read: the servings worked in the statement from what stands.");
-  QueueWrite(db,
-             "UPDATE tblrecipedetails SET newservings = Servings, RecipeID = CAST(ID AS TEXT) WHERE ID = ? AND "
-             "(newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT))",
-             {Variant(id)});
-  if (readAfter) readAfter();
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    const RowWriteReason reason("rests on no row read: the servings worked in the statement from what stands.");
+    QueueWrite(d,
+               "UPDATE tblrecipedetails SET newservings = Servings, RecipeID = CAST(ID AS TEXT) WHERE ID = ? AND "
+               "(newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT))",
+               {Variant(id)});
+    if (readAfter) readAfter();
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 // Queued, its marks plain and each meeting its field: in a transaction on a
@@ -256,10 +267,14 @@ void TakeYieldTypeAsRead(LoadedRecipeHeader& shown, const std::string& yieldType
 // Queued as SaveYieldType; in its own transaction, which the reads after it
 // (ReadIngredientLines, ReadRecipeServings) asked for ahead go with.
 void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings) {
-  Database::Transaction t(db);
-  QueueNewServings(db, id, newServings);
-  PrefetchScaledShowing(db, id);
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    QueueNewServings(d, id, newServings);
+    PrefetchScaledShowing(d, id);
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 void QueueNewServings(Database& db, std::int64_t id, const std::string& newServings) {
@@ -317,19 +332,6 @@ constexpr const char* kPicturePath = "SELECT picturepath FROM tblrecipedetails W
 
 bool RecipeNameTaken(Database& db, const std::string& name, std::int64_t id) {
   return !db.scalar(kNameTaken, {Variant(name), Variant(id)}).isNull();
-}
-
-// Its marks plain, each meeting its field, so that in a transaction on a
-// server it goes with the commit also on its first run.
-void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& h) {
-  const RowWriteReason reason(
-      "rests on no row read: the new recipe's row, which this window added and holds, written as typed.");
-  QueueWrite(
-      db,
-      "UPDATE tblrecipedetails SET Recipe = ?, Recipeby = ?, Servings = ?, PrepTime = ?, ServingType = ?, "
-      "Notes = ?, RecipeID = ? WHERE ID = ?",
-      {Variant(h.recipe), Variant(h.recipeby), Variant(h.servings), Variant(h.preptime), Variant(h.servingtype),
-       Variant(h.notes), Variant(std::to_string(id)), Variant(id)});
 }
 
 std::string ReadPicturePath(Database& db, std::int64_t id) {
@@ -409,6 +411,36 @@ HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedR
   return result;
 }
 
+// The name is read before the lock and checked free under it, with the
+// header's write (on a server with the commit), read again while another
+// recipe took it meanwhile.
+std::optional<std::string> SaveNewRecipeHeader(Database& db, std::int64_t id, const RecipeHeaderEdit& header) {
+  static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kNameTaken + ")";
+  std::optional<std::string> name;
+  WritePlan plan;
+  plan.read = [&](Database& d) {
+    name = header.recipe;
+    if (RecipeNameTaken(d, *name, id)) name = WithSuffixWithin(*name, " - New", FieldLimit("tblrecipedetails", "Recipe"));
+    if (RecipeNameTaken(d, *name, id)) name.reset();
+  };
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    if (!name) return WriteOutcome::Duplicate;
+    CheckStands(d, kNameFree, {Variant(*name), Variant(id)});
+    const RecipeHeaderEdit& h = header;
+    const RowWriteReason reason(
+        "rests on no row read: the new recipe's row, which this window added and holds, written as typed.");
+    QueueWrite(d,
+               "UPDATE tblrecipedetails SET Recipe = ?, Recipeby = ?, Servings = ?, PrepTime = ?, ServingType = ?, "
+               "Notes = ?, RecipeID = ? WHERE ID = ?",
+               {Variant(*name), Variant(h.recipeby), Variant(h.servings), Variant(h.preptime), Variant(h.servingtype),
+                Variant(h.notes), Variant(std::to_string(id)), Variant(id)});
+    return WriteOutcome::Stored;
+  };
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) NamesChangedMeanwhile("Saving Changes");
+  return name;
+}
+
 void SavePicturePath(Database& db, std::int64_t id, const std::string& path) {
   const RowWriteReason reason(
       "rests on no row read: the path of the file this press just copied, made from the recipe's name.");
@@ -437,13 +469,17 @@ void QueueLinesAndDirectionsDelete(Database& db, std::int64_t id) {
 }  // namespace
 
 void DeleteRecipeRows(Database& db, std::int64_t id) {
-  Database::Transaction t(db);
-  QueueLinesAndDirectionsDelete(db, id);
-  const RowWriteReason reason(
-      "rests on no row read: the new recipe its window added and holds, or the duplicates' pass, which checks the "
-      "book as read in its transaction.");
-  QueueWrite(db, "DELETE FROM tblrecipedetails WHERE ID = ?", {Variant(id)});
-  t.commit();
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    QueueLinesAndDirectionsDelete(d, id);
+    const RowWriteReason reason(
+        "rests on no row read: the new recipe its window added and holds, or the duplicates' pass, which checks the "
+        "book as read in its transaction.");
+    QueueWrite(d, "DELETE FROM tblrecipedetails WHERE ID = ?", {Variant(id)});
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
 }
 
 bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed) {
@@ -486,7 +522,8 @@ bool CopyNameTaken(Database& db, std::int64_t source) {
 // check that finds the name taken sends the next try to read it first. The
 // new recipe's id, the one its insert gave, is kept (keep_ahead) for the
 // lines and directions that follow it.
-std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, const std::function<void()>& readAfter) {
+std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, const std::function<void()>& readAfter,
+                                           WriteKey* key) {
   static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kCopyNameTaken + ")";
   const Params ids{Variant(source)};
   bool taken = false;
@@ -536,6 +573,8 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, co
     if (readAfter) readAfter();
     return WriteOutcome::Stored;
   };
+  plan.key = key;
+  plan.pressAgain = "Press Copy again once it answers.";
   const WriteOutcome outcome = RunWrite(db, plan);
   if (outcome == WriteOutcome::ChangedElsewhere) NamesChangedMeanwhile("Copy Error !");
   if (outcome != WriteOutcome::Stored) return std::nullopt;

@@ -18,6 +18,7 @@
 namespace kelvaro {
 
 class Database;
+class WriteKey;
 
 // List entries (name, id as item data) of every recipe, in name order; a
 // recipe without a name gives an empty entry, an id that is no number 0.
@@ -44,8 +45,9 @@ std::optional<std::string> ReadServingsText(Database& db, std::int64_t id);
 bool RecipeHasName(Database& db, std::int64_t id, const std::string& name);
 
 // Appends a recipe without a name and sets its RecipeID to its own id, in
-// one transaction; returns the id.
-std::int64_t AddNewRecipeRecord(Database& db);
+// one transaction; returns the id. With `key` (the window's, settled before),
+// a commit whose answer was lost returns none, the key kept (NotKnown).
+std::optional<std::int64_t> AddNewRecipeRecord(Database& db, WriteKey* key = nullptr);
 
 // The fields of a recipe the recipe window writes back, each as stored.
 struct RecipeHeaderRow {
@@ -108,8 +110,11 @@ void RenameRecipe(Database& db, std::int64_t id, const std::string& name);
 // The names of the recipes that have one, in id order, read in place.
 void ForEachRecipeName(Database& db, const std::function<void(std::string_view name)>& name);
 // Writes the header of the new recipe this window added and RecipeID = the
-// row's id.
-void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& header);
+// row's id, under the name typed (`header.recipe`) or, while another recipe
+// has it, that name with " - New", only while no other recipe has the name
+// it takes (checked under the write lock). The name stored; none, nothing
+// stored, when both are taken.
+std::optional<std::string> SaveNewRecipeHeader(Database& db, std::int64_t id, const RecipeHeaderEdit& header);
 std::string ReadPicturePath(Database& db, std::int64_t id);
 // Whether any recipe's stored picture path is this one, letter case aside
 // (the program's folder looks names up so): its one column read.
@@ -144,9 +149,10 @@ bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed
 // when the recipe is gone), or nothing when another recipe has that name
 // (letter case ignored), checked under the write lock: on a server with the
 // commit. `readAfter` asks for the reads that follow ahead, so that they go
-// with the commit.
+// with the commit. With `key` (the window's, settled before), a commit whose
+// answer was lost gives none too, the key kept (NotKnown) to tell it apart.
 std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source,
-                                           const std::function<void()>& readAfter = {});
+                                           const std::function<void()>& readAfter = {}, WriteKey* key = nullptr);
 
 // Undoes the recipe's scaling: newservings back to Servings, in its own
 // transaction; `readAfter` asks for the reads that follow ahead, so that

@@ -6,8 +6,26 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
+
+namespace {
+
+// A replacement's one statement through the write runner.
+void RunReplacement(Database& db, const std::string& sql, const Params& params) {
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    const RowWriteReason reason(
+        "rests on no row read: a text replaced wherever it stands, the match its statement's condition.");
+    QueueWrite(d, sql, params);
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
+}
+
+}  // namespace
 
 void ReplaceInRecipeLines(Database& db, ReplaceTarget target, std::string_view find, std::string_view replacement,
                           bool exact) {
@@ -17,18 +35,10 @@ void ReplaceInRecipeLines(Database& db, ReplaceTarget target, std::string_view f
     if (c == '%' || c == '_' || c == '\\') pattern += '\\';
     pattern += c;
   }
-  Database::Transaction t(db);
-  const RowWriteReason reason(
-      "rests on no row read: a text replaced wherever it stands, the match its statement's condition.");
-  if (exact)
-    QueueWrite(db, "UPDATE tblingredients SET " + field + " = ? WHERE " + field + " = ? COLLATE NOCASE",
-               {std::string(replacement), std::string(find)});
-  else
-    QueueWrite(db,
-               "UPDATE tblingredients SET " + field + " = ? WHERE " + field +
-                   " LIKE '%' || CAST(? AS TEXT) || '%' ESCAPE '\\'",
-               {std::string(replacement), pattern});
-  t.commit();
+  const std::string sql = exact ? "UPDATE tblingredients SET " + field + " = ? WHERE " + field + " = ? COLLATE NOCASE"
+                                : "UPDATE tblingredients SET " + field + " = ? WHERE " + field +
+                                      " LIKE '%' || CAST(? AS TEXT) || '%' ESCAPE '\\'";
+  RunReplacement(db, sql, {std::string(replacement), exact ? std::string(find) : pattern});
 }
 
 void ReplaceRecipeCategory(Database& db, std::string_view find, std::string_view replacement) {
@@ -50,11 +60,7 @@ void ReplaceRecipeCategory(Database& db, std::string_view find, std::string_view
     earlierParams.push_back(findText);
   }
   params.insert(params.end(), earlierParams.begin(), earlierParams.end());
-  Database::Transaction t(db);
-  const RowWriteReason reason(
-      "rests on no row read: a text replaced wherever it stands, the match its statement's condition.");
-  QueueWrite(db, "UPDATE tblrecipedetails SET " + sets + " WHERE " + earlier, params);
-  t.commit();
+  RunReplacement(db, "UPDATE tblrecipedetails SET " + sets + " WHERE " + earlier, params);
 }
 
 }  // namespace kelvaro

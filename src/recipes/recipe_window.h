@@ -198,6 +198,10 @@ class RecipeWindow : public Form {
   std::optional<std::int64_t> newRecipeId;
   // The new recipe's row whose commit was not known, asked by the next New Recipe.
   WriteKey lostNewRecipe;
+  // The same for a recipe without a name (Label6) and for a copy (its
+  // source's id as what it was sent for), asked by their next press.
+  WriteKey lostBlankRecipe;
+  WriteKey lostCopy;
   // The recipe shown, as read (RecipeHeader::read), which its saves check;
   // none while none is shown.
   std::optional<LoadedRecipeHeader> shownHeader;

@@ -5,6 +5,7 @@
 #include "platform/data/queued_write.h"
 #include "platform/data/row_def.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 namespace {
@@ -22,11 +23,16 @@ std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
 // The row and its unitid, the id its insert gave, go with the commit in one
 // exchange on a server.
 std::int64_t AddUnit(Database& db, const std::string& unit) {
-  Database::Transaction t(db);
-  QueuedInsert added = QueueInsert(db, "INSERT INTO tblunits (Unit) VALUES (?)", {Variant(unit)});
-  const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
-  QueueWrite(db, "UPDATE tblunits SET unitid = ID WHERE ID = (SELECT last_insert_rowid())");
-  t.commit();
+  QueuedInsert added;
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    added = QueueInsert(d, "INSERT INTO tblunits (Unit) VALUES (?)", {Variant(unit)});
+    const RowWriteReason reason("rests on no row read: the key of the row this transaction just inserted.");
+    QueueWrite(d, "UPDATE tblunits SET unitid = ID WHERE ID = (SELECT last_insert_rowid())");
+    return WriteOutcome::Stored;
+  };
+  RunWrite(db, plan);
   return added.id().value_or(0);
 }
 

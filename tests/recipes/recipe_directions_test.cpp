@@ -32,7 +32,7 @@ TEST(DirectionRows, NumericOrderAndNoRenumbering) {
 TEST(DirectionRows, MoveExchangesTextsOnly) {
   testing::ShopApp t;
   Database& db = t.db();
-  const std::int64_t a = AddDirection(db, 1, 1, "A");
+  const std::int64_t a = AddDirection(db, 1, 1, "A").value();
   AddDirection(db, 1, 2, "B");
   auto rows = ReadDirectionRows(db, 1);
   EXPECT_TRUE(ExchangeDirectionTexts(db, rows[0], rows[1]));

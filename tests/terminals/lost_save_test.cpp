@@ -343,6 +343,8 @@ const SettledLater kSettledLater[] = {
     {"ItemPressOnALine", "", "", "fraQuick.flxg", "WALK ITEM 1"},
     {"RecipeNewRecord", "", "", "frmMain2.Text1", "Serving"},
     {"RecipeCategoryAdd", "", "", "fraEditCategory.lstCategoryList", "Cakes {n}"},
+    {"RecipeCopy", "", "", "frmMain2.lstRecipeList", "Pie {n} (Copy)"},
+    {"DirectionAdd", "", "", "fraDirections.flxg", "Mix {n}."},
     {"MenuAdd", "", "", "fraQMenu.lstCategoryList", "Lunch {n}"},
     {"UnitAdd", "", "", "fraUnits.lstUnits", "Pinch{n}"},
     {"StorageAdd", "", "", "fraStorage.lstCategoryList", "Shelf {n}"},
@@ -427,7 +429,8 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
       EXPECT_EQ(testing::StoredTimes(*server, save, tries), 1) << where;
       EXPECT_EQ(texts.find("another terminal"), std::string::npos) << where;
       // Its own row found stored is never refused as one that stands already.
-      EXPECT_EQ(texts.find("already exists"), std::string::npos) << where;
+      for (const char* standsAlready : {"already exists", "already has a copy"})
+        EXPECT_EQ(texts.find(standsAlready), std::string::npos) << where;
       if (*c.closed) {
         EXPECT_EQ(user.app().forms().find(c.closed), nullptr) << where;
       }
@@ -474,6 +477,9 @@ const FailedReading kFailedReadings[] = {
     // The customers window back from an add to its list.
     {"CustomerList", "CustomerSave", "fraCustomers.lstCustomers", "Old {n}",
      [](testing::WalkTerminal& user) { RunCommands(user, "click fraCustomers.Command6"); }},
+    // The recipe book listed again by View All.
+    {"RecipeList", "RecipeCopy", "frmMain2.lstRecipeList", "Pie {n}",
+     [](testing::WalkTerminal& user) { RunCommands(user, "click frmMain2.cmdViewAll"); }},
 };
 
 void PrintTo(const FailedReading& c, std::ostream* os) { *os << c.name; }
@@ -551,6 +557,11 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     // The recipe window closed over a new recipe found stored: asked whether
     // to save it, No discards it.
     {"RecipeNewClosed", "RecipeNewRecord", "answer No\nclose frmMain2", 0},
+    // The directions editor's Cancel and close box, first while the server
+    // is still silent: the step found stored is listed, never added twice.
+    {"DirectionAddCancelled", "DirectionAdd", "click fraDirections.Command1", 1, "", "click fraDirections.Command1",
+     "fraDirections.flxg", "Mix {n}."},
+    {"DirectionsClosed", "DirectionAdd", "close fraDirections", 1, "", "close fraDirections"},
     // The order pad left by Cancel, FINISH or its close box, first while the
     // server is still silent: the line found stored is the ticket's, shown
     // once; pressed again, the item goes on with it.

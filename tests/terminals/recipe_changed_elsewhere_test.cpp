@@ -134,6 +134,29 @@ void ExpectEachCase(std::initializer_list<const char*> clear, std::initializer_l
   }
 }
 
+// Update Percentages, worked out from the recipe's lines as read: the
+// sugar weighed again at another terminal while the commit is held, the
+// lines' check finds it and the share is worked out again on the new
+// weight; weighed again before every try's commit, the user is told and
+// the share stays as it was. The main weight's read goes first.
+TEST(RecipeChangedElsewhere, PercentagesAreWorkedOutAgainOnTheLinesAsTheyNowStand) {
+  ExpectEachCase(
+      {"DELETE FROM tblrecipedetails WHERE ID = 985", "DELETE FROM tblingredients WHERE ingredientid IN (9851, 9852)"},
+      {"INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES (985, '985', 'Flan', 4, "
+       "'uswt')",
+       "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, Units, "
+       "staticunits, Ingredients, Yield, ingredid, Percent, PercentMain) VALUES (9851, '9851', 985, '985', 1, 4, 4, "
+       "'lb', 'lb', 'Flour', 4, '93', 100, 100), (9852, '9852', 985, '985', 2, 1, 1, 'lb', 'lb', 'Sugar', 1, '93', 0, "
+       "0)"},
+      "show frmMain2\nselect frmMain2.lstRecipeList \"Flan\"\nshow fraEditIngredient\nset fraEditIngredient.SSTab1 1\n",
+      "click fraEditIngredient.mnuPct\n",
+      {{"weighed again once", "UPDATE tblingredients SET Yield = 2 WHERE ingredientid = 9852", 1, "", "50"},
+       {"weighed again every time",
+        "UPDATE tblingredients SET Yield = CASE WHEN Yield = 1 THEN 2 ELSE 1 END WHERE ingredientid = 9852",
+        kCheckedWriteTries, "changed at another terminal", "0"}},
+      "SELECT Percent FROM tblingredients WHERE ingredientid = 9852", "0", 1);
+}
+
 // A saved recipe's costing, worked out whole from what the save read with
 // the header's commit: its line's item repriced at another terminal while
 // the costing's commit is held (the header stored, the costing not), the
