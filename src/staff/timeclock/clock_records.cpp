@@ -6,6 +6,7 @@
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "staff/timeclock/timeclock_records.h"
@@ -13,9 +14,6 @@
 namespace kelvaro {
 
 namespace {
-
-constexpr const char* kTimeCardColumns =
-    "select id, Date, Day, \"In\", out, Rate, Total, TotalOT, paid, JobCode, Correction from tblclock ";
 
 // "?, ?, ?" for the texts, each appended to the parameters.
 std::string Marks(const std::vector<std::string>& texts, Params& params) {
@@ -30,6 +28,37 @@ std::string Marks(const std::vector<std::string>& texts, Params& params) {
 }  // namespace
 
 namespace {
+
+template <std::string ShiftFields::*member>
+RowColumn<ShiftFields> shiftText(const char* name) {
+  return {name, [](const ShiftFields& s) { return Variant(s.*member); },
+          [](ShiftFields& s, const Variant& v) { s.*member = v.toTextOrEmpty(); }};
+}
+template <Variant ShiftFields::*member>
+RowColumn<ShiftFields> shiftStored(const char* name) {
+  return {name, [](const ShiftFields& s) { return s.*member; }, [](ShiftFields& s, const Variant& v) { s.*member = v; }};
+}
+template <std::int64_t ShiftFields::*member>
+RowColumn<ShiftFields> shiftKey(const char* name) {
+  return {name, [](const ShiftFields& s) { return Variant(s.*member); },
+          [](ShiftFields& s, const Variant& v) { s.*member = v.isNull() ? 0 : v.toInt64(); }};
+}
+const RowDef<ShiftFields>& shiftRow() {
+  static const RowDef<ShiftFields> def(
+      "tblclock", {shiftKey<&ShiftFields::id>("id"), shiftKey<&ShiftFields::empId>("EmpID"),
+                   shiftText<&ShiftFields::date>("Date"), shiftText<&ShiftFields::day>("Day"),
+                   shiftText<&ShiftFields::in>("\"In\""), shiftStored<&ShiftFields::out>("out"),
+                   shiftStored<&ShiftFields::rate>("Rate"), shiftStored<&ShiftFields::total>("Total"),
+                   shiftStored<&ShiftFields::totalOT>("TotalOT"), shiftText<&ShiftFields::paid>("paid"),
+                   shiftText<&ShiftFields::jobCode>("JobCode"), shiftText<&ShiftFields::correction>("Correction")});
+  return def;
+}
+
+// The shifts `where` picks, each through the row definition.
+void ForEachShiftWhere(Database& db, const std::string& where, const Params& params, const ShiftFn& shift) {
+  db.forEachRow(shiftRow().selectSql(where), params,
+                [&](const std::vector<Variant>& row) { shift(shiftRow().fromStored(row)); });
+}
 
 constexpr const char* kHoursSum = "sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0)))";
 
@@ -79,7 +108,7 @@ PunchFacts ReadPunchFacts(Database& db, const PunchAsked& asked) {
   db.forEachRow(sql, params, [&](const std::vector<Variant>& row) { f.asRead = row; });
   if (f.asRead.empty()) return f;
   const std::vector<Variant>& v = f.asRead;
-  f.employee = EmployeeOfRow(v);
+  f.employee = EmployeeRowDef().fromStored({v.begin(), v.begin() + kLastRecordAt}).row;
   constexpr std::size_t c = kLastRecordAt, after = std::size(kPunchFields);
   if (!v[c].isNull())
     f.last = ClockRecord{v[c].toInt64(),  v[c + 1],     v[c + 2].toTextOrEmpty(), v[c + 3],
@@ -214,26 +243,24 @@ void PrefetchDayShifts(Database& db, const std::string& date) {
 }
 
 void ForEachClosedShiftDated(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
-                             const ClockRowFn& row) {
+                             const ShiftFn& shift) {
   Params params{empId};
   const std::string marks = Marks(dates, params);
-  db.forEachRow(std::string(kTimeCardColumns) + "where EmpID = ? and ifnull(out, '') <> '' and Date in (" + marks +
-                    ")",
-                params, row);
+  ForEachShiftWhere(db, "EmpID = ? and ifnull(out, '') <> '' and Date in (" + marks + ")", params, shift);
 }
 
-void ForEachClosedShift(Database& db, std::int64_t empId, const ClockRowFn& row) {
-  db.forEachRow(std::string(kTimeCardColumns) + "where EmpID = ? and ifnull(out, '') <> ''", {empId}, row);
+void ForEachClosedShift(Database& db, std::int64_t empId, const ShiftFn& shift) {
+  ForEachShiftWhere(db, "EmpID = ? and ifnull(out, '') <> ''", {empId}, shift);
 }
 
-void ForEachShiftPaidBy(Database& db, const std::string& check, const ClockRowFn& row) {
-  db.forEachRow(std::string(kTimeCardColumns) + "where paid = ? and ifnull(out, '') <> ''", {check}, row);
+void ForEachShiftPaidBy(Database& db, const std::string& check, const ShiftFn& shift) {
+  ForEachShiftWhere(db, "paid = ? and ifnull(out, '') <> ''", {check}, shift);
 }
 
-void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, const ClockRowFn& row) {
-  db.forEachRow(std::string(kTimeCardColumns) + "where EmpID = ? and paid = 'Pending' collate binary and out " +
-                    (openShifts ? "= ''" : "<> ''"),
-                {empId}, row);
+void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, const ShiftFn& shift) {
+  ForEachShiftWhere(db, std::string("EmpID = ? and paid = 'Pending' collate binary and out ") +
+                            (openShifts ? "= ''" : "<> ''"),
+                    {empId}, shift);
 }
 
 bool IsPaidMark(std::string_view paid) {
@@ -242,30 +269,6 @@ bool IsPaidMark(std::string_view paid) {
 }
 
 namespace {
-
-constexpr const char* kClockRowOwner =
-    "select EmpID, Date, paid, id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Rate from tblclock "
-    "where id = ?";
-template <std::string ShiftFields::*member>
-RowColumn<ShiftFields> shiftText(const char* name) {
-  return {name, [](const ShiftFields& s) { return Variant(s.*member); },
-          [](ShiftFields& s, const Variant& v) { s.*member = v.toTextOrEmpty(); }};
-}
-template <double ShiftFields::*member>
-RowColumn<ShiftFields> shiftNumber(const char* name) {
-  return {name, [](const ShiftFields& s) { return Variant(s.*member); },
-          [](ShiftFields& s, const Variant& v) { s.*member = NumberOf(v); }};
-}
-const RowDef<ShiftFields>& shiftRow() {
-  static const RowDef<ShiftFields> def(
-      "tblclock", {{"id", [](const ShiftFields& s) { return Variant(s.id); },
-                    [](ShiftFields& s, const Variant& v) { s.id = v.toInt64(); }},
-                   shiftText<&ShiftFields::date>("Date"), shiftText<&ShiftFields::in>("\"In\""),
-                   shiftText<&ShiftFields::out>("out"), shiftNumber<&ShiftFields::total>("Total"),
-                   shiftNumber<&ShiftFields::totalOT>("TotalOT"), shiftText<&ShiftFields::paid>("paid"),
-                   shiftText<&ShiftFields::jobCode>("JobCode"), shiftNumber<&ShiftFields::rate>("Rate")});
-  return def;
-}
 
 // "CAST(? AS BIGINT), ..." for the ids, each appended to the parameters.
 std::string IdMarks(const std::vector<std::int64_t>& ids, Params& params) {
@@ -284,27 +287,38 @@ std::string WeekShiftsWhere(std::int64_t empId, const std::vector<std::string>& 
 
 }  // namespace
 
-std::optional<ClockRowOwner> ReadClockRowOwner(Database& db, std::int64_t id) {
-  std::optional<ClockRowOwner> owner;
-  db.forEachRow(kClockRowOwner, {Variant(id)}, [&](const std::vector<Variant>& row) {
-    owner = ClockRowOwner{row[0].toInt64(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(),
-                          ShiftFromStored(std::vector<Variant>(row.begin() + 3, row.end()))};
-  });
-  return owner;
+namespace {
+
+const std::string& ShiftOfIdSql() {
+  static const std::string sql = shiftRow().selectSql("id = ?");
+  return sql;
 }
 
-ShiftAsRead ShiftFromStored(const std::vector<Variant>& stored) { return shiftRow().fromStored(stored); }
+std::string WeekShiftsSql(std::int64_t empId, const std::vector<std::string>& dates, Params& params) {
+  return shiftRow().selectSql(WeekShiftsWhere(empId, dates, params));
+}
+
+}  // namespace
+
+std::optional<ShiftAsRead> ReadShift(Database& db, std::int64_t id) {
+  std::optional<ShiftAsRead> shift;
+  db.forEachRow(ShiftOfIdSql(), {Variant(id)},
+                [&](const std::vector<Variant>& row) { shift = shiftRow().fromStored(row); });
+  return shift;
+}
+
+void PrefetchShift(Database& db, std::int64_t id) { Prefetch(db, ShiftOfIdSql(), {Variant(id)}); }
 
 bool SameShift(const ShiftAsRead& a, const ShiftAsRead& b) { return RowDef<ShiftFields>::readAlike(a, b); }
 
-bool ShiftsStand(Database& db, const std::vector<ShiftAsRead>& shifts) {
+void CheckShiftsStand(Database& db, const std::vector<ShiftAsRead>& shifts) {
   std::vector<std::int64_t> ids;
   for (const ShiftAsRead& shift : shifts) ids.push_back(shift.asRead().id);
-  if (ids.empty()) return true;
+  if (ids.empty()) return;
   Params whereParams, params;
   const std::string where = "id IN (" + IdMarks(ids, whereParams) + ")";
   const std::string sql = shiftRow().rowsStandSql(where, whereParams, shifts, params);
-  return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
+  CheckStands(db, sql, params);
 }
 
 std::vector<ShiftAsRead> ReadShifts(Database& db, const std::vector<std::int64_t>& ids) {
@@ -313,45 +327,35 @@ std::vector<ShiftAsRead> ReadShifts(Database& db, const std::vector<std::int64_t
   Params params;
   const std::string where = IdMarks(ids, params);
   db.forEachRow(shiftRow().selectSql("id in (" + where + ")") + " order by id", params,
-                [&](const std::vector<Variant>& row) { shifts.push_back(ShiftFromStored(row)); });
+                [&](const std::vector<Variant>& row) { shifts.push_back(shiftRow().fromStored(row)); });
   return shifts;
 }
 
-void PrefetchClockRowOwner(Database& db, std::int64_t id) { Prefetch(db, kClockRowOwner, {Variant(id)}); }
-
-bool QueueClockRowOwnerCheck(Database& db, std::int64_t id, const ClockRowOwner& owner) {
-  return QueueCheck(db,
-                    "SELECT 1 FROM tblclock WHERE id = ? AND ifnull(EmpID, 0) = ? AND ifnull(Date, '') = ? COLLATE "
-                    "BINARY AND ifnull(paid, '') = ? COLLATE BINARY",
-                    {Variant(id), Variant(owner.empId), Variant(owner.date), Variant(owner.paid)});
-}
-
-void ForEachClosedShiftOfWeek(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
-                              const ClockRowFn& row) {
+std::vector<ShiftAsRead> ReadWeekShifts(Database& db, std::int64_t empId, const std::vector<std::string>& dates) {
   Params params;
-  const std::string where = WeekShiftsWhere(empId, dates, params);
-  db.forEachRow("select id, Date, \"In\", Total, TotalOT, paid from tblclock where " + where, params, row);
+  const std::string sql = WeekShiftsSql(empId, dates, params);
+  std::vector<ShiftAsRead> shifts;
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) { shifts.push_back(shiftRow().fromStored(row)); });
+  return shifts;
 }
 
-void PrefetchClosedShiftsOfWeek(Database& db, std::int64_t empId, const std::vector<std::string>& dates) {
+void PrefetchWeekShifts(Database& db, std::int64_t empId, const std::vector<std::string>& dates) {
   Params params;
-  const std::string where = WeekShiftsWhere(empId, dates, params);
-  Prefetch(db, "select id, Date, \"In\", Total, TotalOT, paid from tblclock where " + where, params);
+  const std::string sql = WeekShiftsSql(empId, dates, params);
+  Prefetch(db, sql, params);
 }
 
-bool QueueWeekShiftsCheck(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
-                          const std::vector<std::vector<Variant>>& rows) {
-  static constexpr const char* kColumns[] = {"id", "Date", "\"In\"", "Total", "TotalOT", "paid"};
+void CheckWeekShiftsStand(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
+                          const std::vector<ShiftAsRead>& shifts) {
   Params whereParams, params;
   const std::string where = WeekShiftsWhere(empId, dates, whereParams);
-  return QueueCheck(db, RowsStandSql("tblclock", kColumns, where, whereParams, rows, params), params);
+  CheckStands(db, shiftRow().rowsStandSql(where, whereParams, shifts, params), params);
 }
 
 void SetShiftHours(Database& db, std::int64_t id, double regular, double overtime) {
   const RowWriteReason reason(
       "checks as read in its transaction: the week's shifts its split is of "
-      "(QueueWeekShiftsCheck, on a file read again under the write turn: "
-      "RequireStands).");
+      "(CheckWeekShiftsStand).");
   QueueWrite(db, "update tblclock set Total = ?, TotalOT = ? where id = ?", {regular, NumberToText(overtime), id});
 }
 
@@ -367,7 +371,7 @@ QueuedInsert AddShiftRow(Database& db, std::int64_t empId, const std::string& pa
 void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
   const RowWriteReason reason(
       "checks as read in its transaction: the shift as the card read it "
-      "(ShiftsStand, on a file read again under the write turn: RequireStands) and its rate's "
+      "(CheckShiftsStand) and its rate's "
       "employee and holiday.");
   QueueWrite(db,
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
@@ -378,7 +382,7 @@ void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
 void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
   const RowWriteReason reason(
       "checks as read in its transaction: the shift as the card read it "
-      "(ShiftsStand, on a file read again under the write turn: RequireStands) and its rate's "
+      "(CheckShiftsStand) and its rate's "
       "employee and holiday.");
   QueueWrite(db,
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
@@ -389,18 +393,8 @@ void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
 void DeleteClockRow(Database& db, std::int64_t id) {
   const RowWriteReason reason(
       "checks as read in its transaction: the shift as the card read it "
-      "(ShiftsStand, on a file read again under the write turn: RequireStands).");
+      "(CheckShiftsStand).");
   QueueWrite(db, "delete from tblclock where id = ?", {id});
-}
-
-bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std::string& check) {
-  // Unpaid as IsPaidMark reads it: "Pending" or nothing, trimmed.
-  const RowWriteReason reason(
-      "checks as read in its transaction: the shifts as the time card read "
-      "them (ShiftsStand in the paycheck's), and unpaid in its statement.");
-  return db.execute("UPDATE tblclock SET paid = ?1 WHERE id = ?2 AND EmpID = ?3 AND "
-                    "(trim(coalesce(paid, '')) = '' OR trim(paid) = 'Pending' COLLATE BINARY)",
-                    {Variant(check), Variant(id), Variant(empId)}) == 1;
 }
 
 void MoveShiftsToCheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {
