@@ -12,6 +12,7 @@
 #include "fixtures/pdf_text.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
+#include "platform/data/write_runner.h"
 #include "platform/print/pdf_renderer.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
@@ -23,6 +24,7 @@
 #include "staff/timecard/timecard_edits.h"
 #include "staff/timecard/timecard_print.h"
 #include "staff/timecard/timecard_rows.h"
+#include "staff/timeclock/clock_hours.h"
 #include "staff/timeclock/clock_punch.h"
 #include "staff/timeclock/clock_records.h"
 #include "staff/timeclock/timeclock_records.h"
@@ -192,6 +194,46 @@ TEST_P(TimeCardEdits, PaidMeanwhileIsRefused) {
   EXPECT_EQ(UpdateShift(db(), goneRead, entry, "40"), EditOutcome::Gone);
   EXPECT_EQ(DeleteShift(db(), goneRead, "40"), EditOutcome::Gone);
   EXPECT_EQ(text("SELECT count(*), \"In\" FROM tblclock GROUP BY \"In\""), "1 8:00 AM");
+}
+
+// What an edit rests on, changed by another terminal since it was read, is
+// found changed by its checks under the lock, letter for letter and a Null
+// as Null: the shift (its employee too), its week and its employee. The
+// card's delete of a shift so changed stores nothing.
+TEST_P(TimeCardEdits, WhatChangedSinceTheReadIsFoundLetterForLetter) {
+  const std::vector<std::string> week = WeekDateTexts(DateSerial(2026, 12, 14));
+  const struct {
+    const char* name;
+    const char* change;  // "" for none
+    bool shiftChanged;
+  } cases[] = {
+      {"nothing", "", false},
+      {"the clock-in's letter case", "UPDATE tblclock SET \"In\" = '8:00 am'", true},
+      {"a job code where there was none", "UPDATE tblclock SET JobCode = ''", true},
+      {"moved to another employee", "UPDATE tblclock SET EmpID = 8", true},
+      {"the employee's letter case", "UPDATE tblemployee SET Name = 'BO PARK' WHERE EmpID = 7", false},
+      {"the employee given a phone", "UPDATE tblemployee SET Phone = '' WHERE EmpID = 7", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    db().execute("DELETE FROM tblclock");
+    db().execute("UPDATE tblemployee SET Name = 'Bo Park', Phone = NULL WHERE EmpID = 7");
+    const ShiftAsRead read = AsRead(db(), shift("12/14/2026", 8));
+    const std::vector<ShiftAsRead> weekRead = ReadWeekShifts(db(), 7, week);
+    const std::optional<EmployeeRowAsRead> employee = LoadEmployee(db(), 7);
+    if (*c.change) db().execute(c.change);
+    WritePlan plan;
+    plan.writes = Database::Transaction::Writes::Any;
+    plan.write = [&](Database& d) {
+      CheckShiftsStand(d, {read});
+      CheckWeekShiftsStand(d, 7, week, weekRead);
+      CheckEmployeeStands(d, 7, employee);
+      return WriteOutcome::Stored;
+    };
+    EXPECT_EQ(RunWrite(db(), plan), *c.change ? WriteOutcome::ChangedElsewhere : WriteOutcome::Stored);
+    EXPECT_EQ(DeleteShift(db(), read, "40"), c.shiftChanged ? EditOutcome::Changed : EditOutcome::Done);
+    EXPECT_EQ(text("SELECT count(*) FROM tblclock"), c.shiftChanged ? "1" : "0");
+  }
 }
 
 // Each add splits its week; the update takes the rate of the row's own
