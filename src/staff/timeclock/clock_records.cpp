@@ -50,7 +50,8 @@ const RowDef<ShiftFields>& shiftRow() {
                    shiftText<&ShiftFields::in>("\"In\""), shiftStored<&ShiftFields::out>("out"),
                    shiftStored<&ShiftFields::rate>("Rate"), shiftStored<&ShiftFields::total>("Total"),
                    shiftStored<&ShiftFields::totalOT>("TotalOT"), shiftText<&ShiftFields::paid>("paid"),
-                   shiftText<&ShiftFields::jobCode>("JobCode"), shiftText<&ShiftFields::correction>("Correction")});
+                   shiftText<&ShiftFields::jobCode>("JobCode"), shiftText<&ShiftFields::type>("Type"),
+                   shiftText<&ShiftFields::correction>("Correction")});
   return def;
 }
 
@@ -62,41 +63,46 @@ void ForEachShiftWhere(Database& db, const std::string& where, const Params& par
 
 constexpr const char* kHoursSum = "sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0)))";
 
-// The punch's facts as one row, each value named v and its place: the
-// employee's and the last record's fields, then the unpaid hours, the
-// holiday's and the duty's counts and a sum a week. Plain marks, each
-// meeting its field.
-constexpr const char* kPunchFields[] = {"e.EmpID", "e.Name",     "e.PayType", "e.Phone",    "e.Pay",
-                                        "e.Pay2",  "e.Pay3",     "c.id",      "c.\"Date\"", "c.\"In\"",
-                                        "c.\"out\"", "c.Total", "c.TotalOT", "c.paid",     "c.JobCode",
-                                        "c.Type"};
-constexpr std::size_t kLastRecordAt = 7;
+// The number of a row definition's columns.
+template <class T>
+std::size_t ColumnsOf(const RowDef<T>& def) {
+  return def.values(T{}).size();
+}
 
-std::string PunchFactsSql(const PunchAsked& a, Params& params) {
-  std::string sql = "SELECT ";
-  std::size_t place = 0;
-  const auto add = [&](const std::string& value) {
-    sql += (place ? ", " : "") + value + " AS v" + std::to_string(place);
-    ++place;
-  };
-  for (const char* field : kPunchFields) add(field);
+// The punch's figures beside its rows, each named: the unpaid hours, then a
+// sum a week, the last record left out (`lastId`: an expression, or none for
+// a mark of `lastIdValue`). Plain marks, each meeting its field.
+std::string PunchFiguresSql(const PunchAsked& a, const char* lastId, std::int64_t lastIdValue, Params& params) {
   const Variant empId(a.empId);
-  add(std::string("(SELECT ") + kHoursSum +
-      " FROM tblclock WHERE EmpID = ? AND trim(paid) = 'Pending' COLLATE BINARY)");
-  add("(SELECT count(*) FROM tblholiday WHERE (month || '/' || day) = ?)");
-  add("(SELECT count(*) FROM tblservers WHERE EmpID = ?)");
-  params = {empId, Variant(a.monthSlashDay), empId};
-  for (const std::vector<std::string>& week : a.weeks) {
+  std::string sql = std::string("(SELECT ") + kHoursSum +
+                    " FROM tblclock WHERE EmpID = ? AND trim(paid) = 'Pending' COLLATE BINARY) AS unpaid";
+  params.push_back(empId);
+  for (std::size_t w = 0; w < a.weeks.size(); ++w) {
     params.push_back(empId);
-    const std::string marks = Marks(week, params);
-    add(std::string("(SELECT ") + kHoursSum + " FROM tblclock WHERE EmpID = ? AND id <> ifnull(c.id, 0) AND " +
-        "trim(\"Date\") IN (" + marks + "))");
+    if (!lastId) params.emplace_back(lastIdValue);
+    const std::string marks = Marks(a.weeks[w], params);
+    sql += std::string(", coalesce((SELECT ") + kHoursSum + " FROM tblclock WHERE EmpID = ? AND id <> " +
+           (lastId ? lastId : "?") +
+           " AND trim(\"Date\") IN (" + marks + ")), 0) AS week" + std::to_string(w);
   }
+  return sql;
+}
+
+// The punch's facts in one row: the employee's columns, the last record's,
+// the figures, then whether the day is a paid holiday and whether the
+// employee is on duty.
+std::string PunchFactsSql(const PunchAsked& a, Params& params) {
+  const Variant empId(a.empId);
+  std::string sql = "SELECT " + EmployeeRowDef().columnList(0, "e.") + ", " + shiftRow().columnList(0, "c.") + ", " +
+                    PunchFiguresSql(a, "ifnull(c.id, 0)", 0, params) +
+                    ", (SELECT count(*) FROM tblholiday WHERE (month || '/' || day) = ?) AS holiday"
+                    ", (SELECT count(*) FROM tblservers WHERE EmpID = ?) AS duty";
+  params.push_back(Variant(a.monthSlashDay));
   params.push_back(empId);
   params.push_back(empId);
-  return sql +
-         " FROM tblemployee e LEFT JOIN (SELECT id, \"Date\", \"In\", \"out\", Total, TotalOT, paid, JobCode, Type "
-         "FROM tblclock WHERE EmpID = ? ORDER BY id DESC LIMIT 1) c ON 1 = 1 WHERE e.EmpID = ? LIMIT 1";
+  params.push_back(empId);
+  return sql + " FROM tblemployee e LEFT JOIN (" + shiftRow().selectSql("EmpID = ?") +
+         " ORDER BY id DESC LIMIT 1) c ON 1 = 1 WHERE e.EmpID = ? LIMIT 1";
 }
 
 }  // namespace
@@ -105,19 +111,16 @@ PunchFacts ReadPunchFacts(Database& db, const PunchAsked& asked) {
   Params params;
   const std::string sql = PunchFactsSql(asked, params);
   PunchFacts f;
-  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) { f.asRead = row; });
-  if (f.asRead.empty()) return f;
-  const std::vector<Variant>& v = f.asRead;
-  f.employee = EmployeeRowDef().fromStored({v.begin(), v.begin() + kLastRecordAt}).row;
-  constexpr std::size_t c = kLastRecordAt, after = std::size(kPunchFields);
-  if (!v[c].isNull())
-    f.last = ClockRecord{v[c].toInt64(),  v[c + 1],     v[c + 2].toTextOrEmpty(), v[c + 3],
-                         NumberOf(v[c + 4]), NumberOf(v[c + 5]), v[c + 6].toTextOrEmpty(), v[c + 7].toTextOrEmpty(),
-                         v[c + 8].toTextOrEmpty()};
-  if (!v[after].isNull()) f.unpaid = NumberOf(v[after]);
-  f.holiday = v[after + 1].toInt64() > 0;
-  f.onDuty = v[after + 2].toInt64() > 0;
-  for (std::size_t i = after + 3; i < v.size(); ++i) f.weekHours.push_back(NumberOf(v[i]));
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& v) {
+    const auto employeeEnd = v.begin() + static_cast<std::ptrdiff_t>(ColumnsOf(EmployeeRowDef()));
+    const auto lastEnd = employeeEnd + static_cast<std::ptrdiff_t>(ColumnsOf(shiftRow()));
+    f.employee = EmployeeRowDef().fromStored({v.begin(), employeeEnd});
+    if (!employeeEnd->isNull()) f.last = shiftRow().fromStored({employeeEnd, lastEnd});
+    if (!lastEnd->isNull()) f.unpaid = NumberOf(*lastEnd);
+    for (std::size_t w = 0; w < asked.weeks.size(); ++w) f.weekHours.push_back(NumberOf(lastEnd[1 + static_cast<std::ptrdiff_t>(w)]));
+    f.holiday = v[v.size() - 2].toInt64() > 0;
+    f.onDuty = v.back().toInt64() > 0;
+  });
   return f;
 }
 
@@ -127,16 +130,34 @@ void PrefetchPunchFacts(Database& db, const PunchAsked& asked) {
   Prefetch(db, sql, params);
 }
 
-bool PunchFactsStand(Database& db, const PunchAsked& asked, const PunchFacts& facts) {
+void CheckPunchFactsStand(Database& db, const PunchAsked& asked, const PunchFacts& facts) {
+  CheckEmployeeStands(db, asked.empId, facts.employee);
+  // The last record is the one read, as read.
+  std::vector<ShiftAsRead> last;
+  if (facts.last) last.push_back(*facts.last);
+  Params lastParams;
+  CheckStands(db,
+              shiftRow().rowsStandSql("id = (SELECT max(id) FROM tblclock WHERE EmpID = ?)", {Variant(asked.empId)},
+                                      last, lastParams),
+              lastParams);
+  // The figures as read, the last record left out of the weeks by its id.
   Params params;
-  std::string sql = "SELECT 1 FROM (" + PunchFactsSql(asked, params) + ") f WHERE ";
-  // Each value as read, its column v0, v1, ...
-  std::vector<std::string> names;
-  for (std::size_t i = 0; i < facts.asRead.size(); ++i) names.push_back("v" + std::to_string(i));
+  const std::string figures = PunchFiguresSql(asked, nullptr, facts.last ? facts.last->asRead().id : 0, params);
+  std::vector<std::string> names{"unpaid"};
+  std::vector<Variant> values{facts.unpaid ? Variant(*facts.unpaid) : Variant::null()};
+  for (std::size_t w = 0; w < facts.weekHours.size(); ++w) {
+    names.push_back("week" + std::to_string(w));
+    values.emplace_back(facts.weekHours[w]);
+  }
   std::vector<const char*> columns;
   for (const std::string& name : names) columns.push_back(name.c_str());
-  const std::string stands = sql + ValuesStandSql(columns, facts.asRead, params, "f.");
-  return QueueCheck(db, stands, params) || FirstRow(db, stands, params).has_value();
+  CheckStands(db, "SELECT 1 FROM (SELECT " + figures + ") f WHERE " + ValuesStandSql(columns, values, params, "f."),
+              params);
+  CheckPaidHolidayStands(db, asked.monthSlashDay, facts.holiday);
+  CheckStands(db,
+              std::string("SELECT 1 WHERE ") + (facts.onDuty ? "" : "NOT ") +
+                  "EXISTS (SELECT 1 FROM tblservers WHERE EmpID = CAST(? AS BIGINT))",
+              {Variant(asked.empId)});
 }
 
 void AddClockIn(Database& db, const ClockIn& r) {
@@ -149,7 +170,7 @@ void AddClockIn(Database& db, const ClockIn& r) {
 void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT,
                       bool needsCorrection) {
   const RowWriteReason reason(
-      "checks as read in its transaction: the punch's facts, its open shift among them (PunchFactsStand).");
+      "checks as read in its transaction: the punch's facts, its open shift among them (CheckPunchFactsStand).");
   QueueWrite(db, "update tblclock set out = ?, Total = ?, TotalOT = ?, Correction = ? where id = ?",
              {out, total, NumberToText(totalOT), needsCorrection ? Variant(kCorrectionNeeded) : Variant::null(), id});
 }

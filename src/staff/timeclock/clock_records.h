@@ -23,16 +23,18 @@ namespace kelvaro {
 // The rows of a query, each as its values in the order the function names.
 using ClockRowFn = std::function<void(const std::vector<Variant>&)>;
 
-// One clock record as the clock reads it.
-struct ClockRecord {
-  std::int64_t id = 0;
-  Variant date;  // the clock-in date text
-  std::string in;
-  Variant out;  // Null when never written
-  double total = 0;
-  double totalOT = 0;
-  std::string paid, jobCode, type;
+// A clock row as the time card, the paycheck and the clock read it, for the checks
+// that it still stands so (a text's Null as empty; out, Rate, Total and
+// TotalOT as stored, out Null when never written; the checks hold Null as
+// Null).
+struct ShiftFields {
+  std::int64_t id = 0, empId = 0;
+  std::string date, day, in;
+  Variant out, rate, total, totalOT;
+  std::string paid, jobCode, type, correction;
 };
+using ShiftAsRead = RowAsRead<ShiftFields>;
+using ShiftFn = std::function<void(const ShiftAsRead&)>;
 
 // What a clock-in or -out of an employee rests on, read in one statement:
 // the employee (none: nothing else is read), their last clock record (the
@@ -48,22 +50,19 @@ struct PunchAsked {
   std::vector<std::vector<std::string>> weeks;
 };
 struct PunchFacts {
-  std::optional<EmployeeRecord> employee;
-  std::optional<ClockRecord> last;
+  std::optional<EmployeeRowAsRead> employee;
+  std::optional<ShiftAsRead> last;
   std::optional<double> unpaid;
   bool holiday = false;
   bool onDuty = false;
   std::vector<double> weekHours;  // one a week asked, in their order
-  std::vector<Variant> asRead;    // the statement's row, for the check
 };
 PunchFacts ReadPunchFacts(Database& db, const PunchAsked& asked);
 // Its read asked for ahead (Prefetch).
 void PrefetchPunchFacts(Database& db, const PunchAsked& asked);
-// Inside a transaction, that the facts of an employee found still read as
-// they were read: on a server the check is queued (QueueCheck) with the
-// transaction's writes and its commit, which raises kChangedMeanwhile when
-// they don't; on a file it is read now, false when they don't.
-bool PunchFactsStand(Database& db, const PunchAsked& asked, const PunchFacts& facts);
+// Under the lock, that the facts of an employee found still read as they
+// were read (CheckStands).
+void CheckPunchFactsStand(Database& db, const PunchAsked& asked, const PunchFacts& facts);
 
 // The clock record of a clock-in; out is empty, Total 0, paid "Pending".
 // Queued (QueueInsert): on a server in a transaction it goes with the next
@@ -119,19 +118,6 @@ void ForEachClosedShiftRateAndTotal(Database& db, const std::string& date,
                                     const std::function<void(const Database::RowView&)>& row);
 // The two reads above asked for ahead (Prefetch).
 void PrefetchDayShifts(Database& db, const std::string& date);
-
-// A clock row as the time card and the paycheck read it, for the checks
-// that it still stands so (a text's Null as empty; out, Rate, Total and
-// TotalOT as stored, out Null when never written; the checks hold Null as
-// Null).
-struct ShiftFields {
-  std::int64_t id = 0, empId = 0;
-  std::string date, day, in;
-  Variant out, rate, total, totalOT;
-  std::string paid, jobCode, correction;
-};
-using ShiftAsRead = RowAsRead<ShiftFields>;
-using ShiftFn = std::function<void(const ShiftAsRead&)>;
 
 // The time card's shifts, in no set order (an ORDER BY would steer the
 // planner to the EmpID index alone). The employee's closed shifts: those
