@@ -113,13 +113,26 @@ void CheckPaidHolidayStands(Database& db, const std::string& monthSlashDay, bool
 
 bool OnSalesDuty(Database& db, std::int64_t empId) { return db.scalar(kDutyRows, {Variant(empId)}).toInt64() > 0; }
 
+namespace {
+
+// A duty row as a close-out reads it: its ID and bank, as stored.
+struct DutyRow {
+  Variant id, bank;
+};
+const RowDef<DutyRow>& dutyRow() {
+  static const RowDef<DutyRow> def(
+      "tblservers", {{"ID", [](const DutyRow& d) { return d.id; }, [](DutyRow& d, const Variant& v) { d.id = v; }},
+                     {"bank", [](const DutyRow& d) { return d.bank; }, [](DutyRow& d, const Variant& v) { d.bank = v; }}});
+  return def;
+}
+
+}  // namespace
+
 void RemoveFromDuty(Database& db, const DutyAsRead& read) {
-  static constexpr const char* kDutyColumns[] = {"ID", "bank"};
-  const Variant values[] = {read.id, read.bank};
-  Params params{Variant(read.empId)};
+  Params params;
   CheckStands(db,
-              "SELECT 1 FROM (SELECT ID, bank FROM tblservers WHERE EmpID = ? ORDER BY ID LIMIT 1) d WHERE " +
-                  ValuesStandSql(kDutyColumns, values, params, "d."),
+              dutyRow().rowsStandSql("ID = (SELECT min(ID) FROM tblservers WHERE EmpID = ?)", {Variant(read.empId)},
+                                     {dutyRow().fromStored({read.id, read.bank})}, params),
               params);
   const RowWriteReason reason(
       "checks as read in its transaction: her first duty row as the close-out "
