@@ -116,8 +116,9 @@ PunchFacts ReadPunchFacts(Database& db, const PunchAsked& asked) {
     const auto lastEnd = employeeEnd + static_cast<std::ptrdiff_t>(ColumnsOf(shiftRow()));
     f.employee = EmployeeRowDef().fromStored({v.begin(), employeeEnd});
     if (!employeeEnd->isNull()) f.last = shiftRow().fromStored({employeeEnd, lastEnd});
+    // The figures: the unpaid hours, a sum a week, the holiday, the duty.
     if (!lastEnd->isNull()) f.unpaid = NumberOf(*lastEnd);
-    for (std::size_t w = 0; w < asked.weeks.size(); ++w) f.weekHours.push_back(NumberOf(lastEnd[1 + static_cast<std::ptrdiff_t>(w)]));
+    for (auto week = lastEnd + 1; week < v.end() - 2; ++week) f.weekHours.push_back(NumberOf(*week));
     f.holiday = v[v.size() - 2].toInt64() > 0;
     f.onDuty = v.back().toInt64() > 0;
   });

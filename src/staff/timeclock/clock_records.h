@@ -23,10 +23,10 @@ namespace kelvaro {
 // The rows of a query, each as its values in the order the function names.
 using ClockRowFn = std::function<void(const std::vector<Variant>&)>;
 
-// A clock row as the time card, the paycheck and the clock read it, for the checks
-// that it still stands so (a text's Null as empty; out, Rate, Total and
-// TotalOT as stored, out Null when never written; the checks hold Null as
-// Null).
+// A clock row as the time card, the paycheck and the clock read it, for
+// the checks that it still stands so (a text's Null as empty; out, Rate,
+// Total and TotalOT as stored, out Null when never written; the checks hold
+// Null as Null).
 struct ShiftFields {
   std::int64_t id = 0, empId = 0;
   std::string date, day, in;
