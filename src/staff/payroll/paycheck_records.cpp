@@ -263,12 +263,11 @@ bool DeletePaycheck(Database& db, const PaycheckAsRead& read) {
   return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
-std::optional<FoundPaycheck> FindPaycheck(Database& db, const std::string& check) {
+std::optional<PaycheckAsRead> FindPaycheck(Database& db, const std::string& check) {
   std::optional<RowAsRead<PaycheckRecord>> loaded =
       paycheckRow().loadFirst(db, "\"Check\" = ?1", {Variant(check)}, "ID");
   if (!loaded) return std::nullopt;
-  std::vector<Variant> fields(loaded->row.fields.begin(), loaded->row.fields.end());
-  return FoundPaycheck{std::move(fields), {std::move(*loaded), true}};
+  return PaycheckAsRead{std::move(*loaded), true};
 }
 
 YearToDateSums SumYearToDate(Database& db, const std::string& name, long long year) {
