@@ -1518,6 +1518,70 @@ TEST_P(BackOfficeSaves, APaycheckIsDeletedOnlyWhileItStands) {
   }
 }
 
+// ---- the time card ----
+
+// Ann's pending shift of 12/15/2026 (no job code) picked on this terminal's
+// time card, the other terminal's write made before Update (the clock-out
+// typed as 6 PM) or Delete (none, only the clock-in's letter case, a job
+// code where there was none, the other terminal's own correction on its
+// card): the edit goes only while the shift stands as the card read it, else
+// nothing is stored, the user is told and the card shows what stands;
+// Delete again on what it shows goes.
+TEST_P(BackOfficeSaves, AShiftIsEditedOnlyWhileItStands) {
+  constexpr const char* kShift =
+      "INSERT INTO tblclock (Date, Day, EmpID, Name, \"In\", out, Total, TotalOT, paid, Rate) VALUES ('12/15/2026', "
+      "'3', 31, 'Ann Lee', '9:00 AM', '5:00 PM', 8, '0', 'Pending', 9)";
+  constexpr const char* kPicked =
+      "show fraSchedule\nselect fraSchedule.cboEmployee \"Ann Lee\"\nclick fraSchedule.mnuUnpaid\ngrid "
+      "fraSchedule.flxg 1 1\nexpect fraSchedule.cmdAdd.Caption == \"Update\"\n";
+  constexpr const char* kUpdate = "set fraSchedule.txtOutHr \"6\"\nclick fraSchedule.cmdAdd";
+  constexpr const char* kDelete = "answer Yes\nclick fraSchedule.cmdDelete";
+  constexpr const char* kAsked = "Are you sure you want to delete this Day ?\n";
+  constexpr const char* kShiftChanged =
+      "This shift was changed at another terminal while it was shown: nothing was stored. The time card is shown as "
+      "it now stands.\n";
+  const std::string corrected = std::string(kPicked) + "set fraSchedule.txtOutHr \"7\"\nclick fraSchedule.cmdAdd";
+  struct Case {
+    const char* name;
+    std::string other;  // the other terminal's commands ("" for none)
+    const char* press;
+    std::string boxes;
+    const char* stored;  // In-out-JobCode of her shifts
+  } cases[] = {
+      {"update, nothing meanwhile", "", kUpdate, "", "9:00 AM-6:00 PM-JB1"},
+      {"update over the clock-in's letter case", "sql \"UPDATE tblclock SET \\\"In\\\" = '9:00 am'\"", kUpdate,
+       kShiftChanged, "9:00 am-5:00 PM-none"},
+      {"update over a job code given", "sql \"UPDATE tblclock SET JobCode = ''\"", kUpdate, kShiftChanged,
+       "9:00 AM-5:00 PM-"},
+      {"update over the other card's correction", corrected, kUpdate, kShiftChanged, "9:00 AM-7:00 PM-JB1"},
+      {"delete, nothing meanwhile", "", kDelete, kAsked, ""},
+      {"delete over the clock-in's letter case", "sql \"UPDATE tblclock SET \\\"In\\\" = '9:00 am'\"", kDelete,
+       std::string(kAsked) + kShiftChanged, "9:00 am-5:00 PM-none"},
+      {"delete over a job code given", "sql \"UPDATE tblclock SET JobCode = ''\"", kDelete,
+       std::string(kAsked) + kShiftChanged, "9:00 AM-5:00 PM-"},
+      {"delete over the other card's correction", corrected, kDelete, std::string(kAsked) + kShiftChanged,
+       "9:00 AM-7:00 PM-JB1"},
+  };
+  constexpr const char* kStoredSql =
+      "SELECT group_concat(\"In\" || '-' || out || '-' || coalesce(JobCode, 'none'), ',') FROM tblclock WHERE "
+      "EmpID = 31";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblemployee", "tblschedule", "tblclock"}, std::string(kAnn) + ";" + kShift);
+    Boxes(*a_, kPicked);
+    if (!c.other.empty()) {
+      EXPECT_EQ(Boxes(*b_, c.other), "");
+    }
+    EXPECT_EQ(Boxes(*a_, c.press), c.boxes);
+    EXPECT_EQ(Stored(kStoredSql), c.stored);
+    if (c.other.empty()) continue;
+    Boxes(*a_, "expect fraSchedule.cmdAdd.Caption == \"Add\"");
+    if (c.press != kDelete) continue;
+    EXPECT_EQ(Boxes(*a_, std::string("grid fraSchedule.flxg 1 1\n") + kDelete), kAsked);
+    EXPECT_EQ(Stored(kStoredSql), "");
+  }
+}
+
 // ---- the preferences ----
 
 // The preferences opened on the shop "Fay" (phone 555-0100, area code 617),

@@ -60,6 +60,16 @@ TEST(PunchChangedElsewhere, PunchIsWorkedOutAgainOnWhatNowStands) {
        "You Must Cash-Out First Before Clocking Out.", "2|1|0"},
       {"the rate changed every time", "", "UPDATE tblemployee SET Pay = Pay + 1 WHERE EmpID = 91", kCheckedWriteTries,
        "changed at another terminal", "0|0|"},
+      // Letter for letter, a Null as Null: the open shift's job code by its
+      // letter case, the employee's phone from none to empty, and back,
+      // before every try.
+      {"the open shift's letter case changed every time", kOpenShift,
+       "UPDATE tblclock SET JobCode = CASE WHEN JobCode = 'JB1' COLLATE BINARY THEN 'jb1' ELSE 'JB1' END WHERE "
+       "EmpID = 91",
+       kCheckedWriteTries, "changed at another terminal", "1|1|"},
+      {"the employee given a phone every time", "",
+       "UPDATE tblemployee SET Phone = CASE WHEN Phone IS NULL THEN '' END WHERE EmpID = 91", kCheckedWriteTries,
+       "changed at another terminal", "0|0|"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -50,6 +50,11 @@ TEST(StaffChangedElsewhere, WriteIsMadeAgainOnWhatNowStands) {
       "INSERT INTO tblclock (Date, Day, EmpID, Name, \"In\", out, Total, TotalOT, paid, JobCode, Rate) VALUES "
       "('12/15/2026', '3', 91, 'Dee Fox', '9:00 AM', '5:00 PM', 8, '0', 'Pending', 'JB1', 12)";
   const std::string card = "show fraSchedule\nselect fraSchedule.cboEmployee \"Dee Fox\"\n";
+  const std::string addTuesday =
+      card + "click fraSchedule.cmdDate\nset fraCalendar.Calendar1 \"12/15/2026\"\nclick fraCalendar.Command1\nset "
+             "fraSchedule.txtINhr \"9\"\nset fraSchedule.txtINMin \"00\"\nselect fraSchedule.cboDayIN \"AM\"\nset "
+             "fraSchedule.txtOutHr \"5\"\nset fraSchedule.txtOutMin \"00\"\nselect fraSchedule.cboDayOut \"PM\"\n";
+  const std::string payDee = card + "click fraSchedule.mnuUnpaid\nclick fraSchedule.cmdPrint\n";
   struct Case {
     const char* name;
     std::string seed;    // rows before the press, besides the employee
@@ -96,6 +101,23 @@ TEST(StaffChangedElsewhere, WriteIsMadeAgainOnWhatNowStands) {
        card + "click fraSchedule.mnuUnpaid\ngrid fraSchedule.flxg 1 1\n", "answer Yes\nclick fraSchedule.cmdDelete\n",
        "UPDATE tblclock SET JobCode = 'jb1' WHERE EmpID = 91", 1, "This shift was changed at another terminal", "1",
        "SELECT count(*) FROM tblclock WHERE EmpID = 91"},
+      // The employee's name by its letter case alone: the row is made again
+      // on the name as it now stands.
+      {"the employee's letter case changed", "", addTuesday, "click fraSchedule.cmdAdd\n",
+       "UPDATE tblemployee SET Name = 'DEE FOX' WHERE EmpID = 91", 1, "", "DEE FOX",
+       "SELECT Name FROM tblclock WHERE EmpID = 91"},
+      {"logged in over the employee's letter case", "", login, "click fraLogin.cmdLogin\n",
+       "UPDATE tblemployee SET Name = 'DEE FOX' WHERE EmpID = 91", 1, "Log In Successful.", "DEE FOX",
+       "SELECT Employee FROM tblservers WHERE EmpID = 91"},
+      // A paid shift of the week given a value where it held none, and back,
+      // before every try: the shift is never added.
+      {"the week's shift given a value it had none of", paidMonday + ";UPDATE tblclock SET TotalOT = NULL", addTuesday,
+       "click fraSchedule.cmdAdd\n",
+       "UPDATE tblclock SET TotalOT = CASE WHEN TotalOT IS NULL THEN '0' END WHERE EmpID = 91", kCheckedWriteTries,
+       "changed at another terminal", "0", "SELECT count(*) FROM tblclock WHERE EmpID = 91 AND paid = 'Pending'"},
+      {"the paid day's letter case changed", pendingTuesday, payDee, "click fraPaycheck.cmdOk\n",
+       "UPDATE tblclock SET JobCode = 'jb1' WHERE EmpID = 91", 1, "The days worked were changed at another terminal",
+       "Pending|0", "SELECT paid || '|' || (SELECT count(*) FROM tblpaycheck) FROM tblclock WHERE EmpID = 91"},
       {"the shift given a value it had none of", pendingTuesday + ";UPDATE tblclock SET JobCode = NULL",
        card + "click fraSchedule.mnuUnpaid\ngrid fraSchedule.flxg 1 1\n", "answer Yes\nclick fraSchedule.cmdDelete\n",
        "UPDATE tblclock SET JobCode = '' WHERE EmpID = 91", 1, "This shift was changed at another terminal", "1",

@@ -265,31 +265,26 @@ std::vector<std::string> DeleteBarsNow(Database& db, std::int64_t empId) {
   return bars;
 }
 
-// Under the lock, with the commit: no bar stands. False on a file.
-bool QueueNoDeleteBarCheck(Database& db, std::int64_t empId) {
+// Under the lock: no bar stands (CheckStands).
+void CheckNoDeleteBar(Database& db, std::int64_t empId) {
   std::string sql;
   Params params;
   for (const DeleteBar& bar : kDeleteBars) {
     sql += (sql.empty() ? "SELECT 1 WHERE NOT " : " AND NOT ") + std::string(bar.condition);
     params.emplace_back(empId);
   }
-  return QueueCheck(db, sql, params);
+  CheckStands(db, sql, params);
 }
 
 }  // namespace
 
 EmployeeDeletion DeleteEmployee(Database& db, std::int64_t empId, const LoadedEmployee& shown) {
-  std::vector<std::string> bars;
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
-    // On a server the bars are checked with the commit and read only when
-    // one stood; on a file they are read under the lock. A bar stores
-    // nothing, as a change meanwhile does.
-    if (!QueueNoDeleteBarCheck(d, empId)) {
-      bars = DeleteBarsNow(d, empId);
-      if (!bars.empty()) return WriteOutcome::ChangedElsewhere;
-    }
+    // A bar stores nothing, as a change meanwhile does; the bars are read
+    // only when the delete stored nothing.
+    CheckNoDeleteBar(d, empId);
     if (!employeeRow(shown).remove(d, shown)) return WriteOutcome::ChangedElsewhere;
     const RowWriteReason reason(
         "rests on no row read: the employee's other rows go with the row the delete above checks as read.");
@@ -299,7 +294,7 @@ EmployeeDeletion DeleteEmployee(Database& db, std::int64_t empId, const LoadedEm
   };
   if (RunWrite(db, plan) == WriteOutcome::Stored) return {EmployeeWrite::Stored, {}};
   // The row changed meanwhile, or a bar stood: each bar standing is named.
-  if (bars.empty()) bars = DeleteBarsNow(db, empId);
+  std::vector<std::string> bars = DeleteBarsNow(db, empId);
   return {bars.empty() ? EmployeeWrite::Changed : EmployeeWrite::Refused, std::move(bars)};
 }
 

@@ -399,14 +399,14 @@ void fraPaycheck::Label10_Click() { loadPaycheck(); }
 
 void fraPaycheck::loadPaycheck() {
   App& a = *app();
-  std::optional<FoundPaycheck> row;
+  std::optional<PaycheckAsRead> row;
   const bool ran = a.guard("cmdGo_Click", [&] { row = FindPaycheck(MainDatabase(a), txtCheck.text()); });
   if (!ran) return;
   if (!row) {
     a.dialogs().msgBox(kNotFound);
     return;
   }
-  const std::vector<Variant>& r = row->fields;
+  const auto& r = row->row.asRead().fields;
   auto text = [&](int i) { return r[static_cast<std::size_t>(i)].toTextOrEmpty(); };
   auto money = [&](int i) { return MoneyText(r[static_cast<std::size_t>(i)]); };
   lblName.setCaption(text(0));
@@ -453,8 +453,8 @@ void fraPaycheck::loadPaycheck() {
   f.hoursOT = cents(36);
   lblSubtotalOT.setCaption(money(36));
   savedCheck_ = txtCheck.text();
-  savedRead_ = std::move(row->asRead);
   savedYear_ = static_cast<long long>(LeadingNumber(text(37)));
+  savedRead_ = std::move(*row);
   handover_.reset();
   showCorrection({});
   percents_.fill(std::nullopt);

@@ -91,11 +91,12 @@ std::vector<std::int64_t> IdsOf(const std::vector<ShiftAsRead>& shifts) {
   return ids;
 }
 
-// Why the shifts did not stand as read: one paid (or gone) since, or changed.
-PaycheckWrite ShiftsChangedOutcome(Database& db, const std::vector<ShiftAsRead>& shifts) {
+// Why the shifts did not stand as read: one paid (or gone) since, or
+// another employee's, or changed.
+PaycheckWrite ShiftsChangedOutcome(Database& db, std::int64_t empId, const std::vector<ShiftAsRead>& shifts) {
   const std::vector<ShiftAsRead> now = ReadShifts(db, IdsOf(shifts));
-  const bool paid = now.size() != shifts.size() || std::any_of(now.begin(), now.end(), [](const ShiftAsRead& s) {
-                      return IsPaidMark(s.asRead().paid);
+  const bool paid = now.size() != shifts.size() || std::any_of(now.begin(), now.end(), [&](const ShiftAsRead& s) {
+                      return IsPaidMark(s.asRead().paid) || s.asRead().empId != empId;
                     });
   return paid ? PaycheckWrite::AlreadyPaid : PaycheckWrite::Changed;
 }
@@ -144,18 +145,12 @@ PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::strin
                           const std::vector<ShiftAsRead>& shifts, PaycheckAsRead* stored) {
   const std::vector<std::int64_t> clockIds = IdsOf(shifts);
   std::optional<QueuedInsert> added;
-  bool notTheirsOrPaid = false;  // a shift found another employee's or paid (on a file)
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database&) {
-    // Each check is queued on a server; on a file it is read now.
-    const auto stands = [&](const std::string& sql, const Params& params) {
-      return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
-    };
-    if (!stands("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(check)}))
-      return WriteOutcome::Duplicate;
+    CheckStands(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(check)});
     // The hours paid are those the shifts hold.
-    if (!ShiftsStand(db, shifts)) return WriteOutcome::ChangedElsewhere;
+    CheckShiftsStand(db, shifts);
     std::string ids;
     Params stamp{Variant(check), Variant(empId)};
     // Each value meets its field or a cast, so that the stamp is queued also on its first run.
@@ -166,12 +161,10 @@ PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::strin
     if (!clockIds.empty()) {
       Params unpaid(stamp.begin() + 1, stamp.end());
       unpaid.emplace_back(static_cast<std::int64_t>(clockIds.size()));
-      if (!stands("SELECT 1 WHERE (SELECT count(*) FROM tblclock WHERE EmpID = ? AND id IN (" + ids + ") AND " +
+      CheckStands(db,
+                  "SELECT 1 WHERE (SELECT count(*) FROM tblclock WHERE EmpID = ? AND id IN (" + ids + ") AND " +
                       kUnpaidShift + ") = ?",
-                  unpaid)) {
-        notTheirsOrPaid = true;
-        return WriteOutcome::ChangedElsewhere;
-      }
+                  unpaid);
     }
     std::string columns, marks;
     Params values;
@@ -183,7 +176,7 @@ PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::strin
     added = QueueInsert(db, "INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
     const RowWriteReason reason(
         "checks as read in its transaction: the shifts as the time card read "
-        "them (ShiftsStand above), all the employee's and unpaid (the count).");
+        "them (CheckShiftsStand above), all the employee's and unpaid (the count).");
     if (!clockIds.empty())
       QueueWrite(db, "UPDATE tblclock SET paid = ? WHERE EmpID = ? AND id IN (" + ids + ") AND " + kUnpaidShift, stamp);
     return WriteOutcome::Stored;
@@ -194,10 +187,9 @@ PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::strin
     case WriteOutcome::NotKnown:  // the last two a keyed plan's only: this one's lost commit is raised
       break;
     case WriteOutcome::Duplicate:
-      return PaycheckWrite::Duplicate;
     case WriteOutcome::ChangedElsewhere:
       if (CheckTaken(db, check)) return PaycheckWrite::Duplicate;
-      return notTheirsOrPaid ? PaycheckWrite::AlreadyPaid : ShiftsChangedOutcome(db, shifts);
+      return ShiftsChangedOutcome(db, empId, shifts);
   }
   if (stored) *stored = StoredPaycheck(added->id(), check);
   return PaycheckWrite::Done;
@@ -236,13 +228,8 @@ PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const 
   };
   plan.write = [&](Database&) {
     if (outcome != PaycheckWrite::Done) return WriteOutcome::Stored;  // nothing to store
-    // Each check is queued on a server; on a file it is read now.
-    const auto stands = [&](const std::string& sql, const Params& params) {
-      return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
-    };
-    if (!stands("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(newCheck)}) ||
-        !stands("SELECT 1 FROM tblpaycheck WHERE ID = ? AND \"Check\" = ? COLLATE BINARY", {id, Variant(oldCheck)}))
-      throw RuntimeError(err::kChangedMeanwhile, "The paychecks changed meanwhile.", "Paycheck");
+    CheckStands(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?)", {Variant(newCheck)});
+    CheckStands(db, "SELECT 1 FROM tblpaycheck WHERE ID = ? AND \"Check\" = ? COLLATE BINARY", {id, Variant(oldCheck)});
     const RowWriteReason reason("checks as read in its transaction: the number renumbered (the checks above).");
     QueueWrite(db, "UPDATE tblpaycheck SET \"Check\" = ? WHERE ID = ?", {Variant(newCheck), id});
     MoveShiftsToCheck(db, oldCheck, newCheck);
@@ -276,12 +263,11 @@ bool DeletePaycheck(Database& db, const PaycheckAsRead& read) {
   return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
-std::optional<FoundPaycheck> FindPaycheck(Database& db, const std::string& check) {
+std::optional<PaycheckAsRead> FindPaycheck(Database& db, const std::string& check) {
   std::optional<RowAsRead<PaycheckRecord>> loaded =
       paycheckRow().loadFirst(db, "\"Check\" = ?1", {Variant(check)}, "ID");
   if (!loaded) return std::nullopt;
-  std::vector<Variant> fields(loaded->row.fields.begin(), loaded->row.fields.end());
-  return FoundPaycheck{std::move(fields), {std::move(*loaded), true}};
+  return PaycheckAsRead{std::move(*loaded), true};
 }
 
 YearToDateSums SumYearToDate(Database& db, const std::string& name, long long year) {

@@ -85,13 +85,9 @@ void PrefetchRenumber(Database& db, const std::string& oldCheck, const std::stri
 // meanwhile.
 bool DeletePaycheck(Database& db, const PaycheckAsRead& read);
 
-// The first paycheck with that Check: its fields in kPaycheckLoadFields
-// order, and the paycheck as read.
-struct FoundPaycheck {
-  std::vector<Variant> fields;
-  PaycheckAsRead asRead;
-};
-std::optional<FoundPaycheck> FindPaycheck(Database& db, const std::string& check);
+// The first paycheck with that Check, as read: its fields in
+// kPaycheckLoadFields order.
+std::optional<PaycheckAsRead> FindPaycheck(Database& db, const std::string& check);
 
 // The sums of the employee's paychecks (by name) saved in that year.
 YearToDateSums SumYearToDate(Database& db, const std::string& name, long long year);

@@ -155,7 +155,7 @@ void fraSchedule::cmdAdd_Click() {
   // On a server the edit's first reads go with the step's reading of the settings.
   if (Database* db = app()->dbMain.get()) {
     if (update)
-      PrefetchClockRowOwner(*db, id);
+      PrefetchShift(*db, id);
     else
       PrefetchAddShift(*db, chosenEmpId(), entry);
   }
@@ -219,7 +219,7 @@ void fraSchedule::cmdDelete_Click() {
   const bool closedShift = picked_ && !picked_->open;
   const std::int64_t id = picked_ ? picked_->id : 0;
   const ShiftAsRead asRead = picked_ ? picked_->asRead : ShiftAsRead{};
-  if (Database* db = app()->dbMain.get()) PrefetchClockRowOwner(*db, id);
+  if (Database* db = app()->dbMain.get()) PrefetchShift(*db, id);
   if (!MakeEdit(*this, "cmdDelete_Click", kPaidDelete,
                 [&](Database& db, const std::string& payPeriod) { return DeleteShift(db, asRead, payPeriod); }))
     return;

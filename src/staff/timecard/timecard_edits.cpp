@@ -40,7 +40,7 @@ std::string MonthDayOf(DateTime d) {
 // holiday.
 struct RateFacts {
   std::int64_t empId = 0;
-  std::vector<Variant> asRead;
+  std::optional<EmployeeRowAsRead> read;
   EmployeeRecord employee;
   std::string monthDay;
   bool holiday = false;
@@ -49,7 +49,8 @@ struct RateFacts {
 RateFacts ReadRate(Database& db, std::int64_t empId, const ShiftEntry& entry) {
   RateFacts f;
   f.empId = empId;
-  f.employee = FindEmployee(db, empId, &f.asRead).value_or(EmployeeRecord{});
+  f.read = LoadEmployee(db, empId);
+  f.employee = f.read ? f.read->row : EmployeeRecord{};
   f.monthDay = MonthDayOf(entry.date);
   f.holiday = IsPaidHoliday(db, f.monthDay);
   f.rate = RateOfShift(f.employee, entry.jobCode, f.holiday);
@@ -61,8 +62,10 @@ bool PrefetchRate(Database& db, std::int64_t empId, const ShiftEntry& entry) {
   PrefetchPaidHoliday(db, MonthDayOf(entry.date));
   return true;
 }
-bool QueueRateCheck(Database& db, const RateFacts& f) {
-  return QueueEmployeeCheck(db, f.empId, f.asRead) && QueuePaidHolidayCheck(db, f.monthDay, f.holiday);
+// Under the lock, that the employee's row and the day stand as read.
+void CheckRateStands(Database& db, const RateFacts& f) {
+  CheckEmployeeStands(db, f.empId, f.read);
+  CheckPaidHolidayStands(db, f.monthDay, f.holiday);
 }
 
 // A shift typed on the time card ends on its own date, or on the next day
@@ -82,10 +85,10 @@ ShiftRow ShiftRowOf(const ShiftEntry& entry, const ShiftRate& rate) {
 }
 
 // How the stored row of an edit stands to the row the card read.
-EditOutcome OutcomeOf(const std::optional<ClockRowOwner>& stored, const ShiftAsRead& asRead) {
+EditOutcome OutcomeOf(const std::optional<ShiftAsRead>& stored, const ShiftAsRead& asRead) {
   if (!stored) return EditOutcome::Gone;
-  if (IsPaidMark(stored->paid)) return EditOutcome::Paid;
-  return SameShift(stored->shift, asRead) ? EditOutcome::Done : EditOutcome::Changed;
+  if (IsPaidMark(stored->asRead().paid)) return EditOutcome::Paid;
+  return SameShift(*stored, asRead) ? EditOutcome::Done : EditOutcome::Changed;
 }
 
 std::int64_t IdOf(const ShiftAsRead& asRead) { return asRead.asRead().id; }
@@ -96,17 +99,16 @@ std::optional<DateTime> DateOf(const std::string& text) {
   return DateValue(v);
 }
 
-// A closed shift of a week as the split reads it (a row of
-// ForEachClosedShiftOfWeek).
+// A closed shift of a week as the split reads it.
 struct WeekShift {
   std::int64_t id;
   double date, start, hours;
   bool paid;
 };
-WeekShift WeekShiftOf(const std::vector<Variant>& row) {
-  const std::optional<DateTime> date = DateOf(row[1].toTextOrEmpty());
-  return {row[0].toInt64(), date ? date->serial : 0, HourOfDay(row[2].toTextOrEmpty()).value_or(0),
-          NumberOf(row[3]) + NumberOf(row[4]), IsPaidMark(row[5].toTextOrEmpty())};
+WeekShift WeekShiftOf(const ShiftFields& s) {
+  const std::optional<DateTime> date = DateOf(s.date);
+  return {s.id, date ? date->serial : 0, HourOfDay(s.in).value_or(0), NumberOf(s.total) + NumberOf(s.totalOT),
+          IsPaidMark(s.paid)};
 }
 
 // The unpaid shifts' hours split again, each by its id.
@@ -136,60 +138,38 @@ std::vector<ShiftSplit> WeekSplits(std::vector<WeekShift> shifts, const std::str
 }
 
 // An edit's week as read before the lock, and as it reads once the edit is
-// written: the edited row `id` left out, and the row as written (`now`: id,
-// Date, In, Total, TotalOT, paid) in its place when its date is one of the
-// week's.
+// written: the edited row `id` left out, and the row as written (`now`) in
+// its place when its date is one of the week's.
 struct ReadWeek {
   std::vector<std::string> dates;
-  std::vector<std::vector<Variant>> rows;
+  std::vector<ShiftAsRead> shifts;
 };
 ReadWeek ReadWeekOf(Database& db, std::int64_t empId, DateTime day) {
   ReadWeek week{WeekDateTexts(day), {}};
-  ForEachClosedShiftOfWeek(db, empId, week.dates, [&](const std::vector<Variant>& row) { week.rows.push_back(row); });
+  week.shifts = ReadWeekShifts(db, empId, week.dates);
   return week;
 }
-std::vector<WeekShift> WeekAfter(const ReadWeek& week, std::int64_t id, const std::vector<Variant>& now) {
+std::vector<WeekShift> WeekAfter(const ReadWeek& week, std::int64_t id, const std::optional<ShiftFields>& now) {
   std::vector<WeekShift> shifts;
-  for (const std::vector<Variant>& row : week.rows)
-    if (row[0].toInt64() != id) shifts.push_back(WeekShiftOf(row));
-  if (!now.empty() && std::find(week.dates.begin(), week.dates.end(), Trim(now[1].toTextOrEmpty())) != week.dates.end())
-    shifts.push_back(WeekShiftOf(now));
+  for (const ShiftAsRead& shift : week.shifts)
+    if (shift.row.id != id) shifts.push_back(WeekShiftOf(shift.row));
+  if (now && std::find(week.dates.begin(), week.dates.end(), Trim(now->date)) != week.dates.end())
+    shifts.push_back(WeekShiftOf(*now));
   return shifts;
 }
 // The row a closed shift is written as, for WeekAfter.
-std::vector<Variant> ClosedRowOf(std::int64_t id, const ShiftRow& shift) {
-  return {Variant(id), Variant(shift.date), Variant(shift.in), Variant(shift.total), Variant("0"), Variant("Pending")};
+ShiftFields ClosedRowOf(std::int64_t id, const ShiftRow& shift) {
+  ShiftFields row;
+  row.id = id;
+  row.date = shift.date;
+  row.in = shift.in;
+  row.total = Variant(shift.total);
+  row.totalOT = Variant("0");
+  row.paid = "Pending";
+  return row;
 }
 void QueueSplits(Database& db, const std::vector<ShiftSplit>& splits) {
   for (const ShiftSplit& s : splits) SetShiftHours(db, s.id, s.split.regular, s.split.overtime);
-}
-
-// Under the lock, that what an edit rests on stands as read: on a server
-// `queued` its check goes with the commit; on a file `same` reads it again
-// now. Found changed, the runner reads and writes the edit again.
-void RequireStands(bool queued, const std::function<bool()>& same) {
-  if (queued || same()) return;
-  throw RuntimeError(err::kChangedMeanwhile, "The employee's shifts were changed meanwhile.", "Time Card");
-}
-void RequireRateStands(Database& db, const RateFacts& rate, const ShiftEntry& entry) {
-  RequireStands(QueueRateCheck(db, rate), [&] {
-    const RateFacts now = ReadRate(db, rate.empId, entry);
-    return now.asRead == rate.asRead && now.holiday == rate.holiday;
-  });
-}
-void RequireWeekStands(Database& db, std::int64_t empId, const ReadWeek& week) {
-  RequireStands(QueueWeekShiftsCheck(db, empId, week.dates, week.rows), [&] {
-    std::vector<std::vector<Variant>> now;
-    ForEachClosedShiftOfWeek(db, empId, week.dates, [&](const std::vector<Variant>& row) { now.push_back(row); });
-    return now == week.rows;
-  });
-}
-void RequireOwnerStands(Database& db, std::int64_t id, const ClockRowOwner& owner, const ShiftAsRead& asRead) {
-  RequireStands(ShiftsStand(db, {asRead}), [] { return false; });
-  RequireStands(QueueClockRowOwnerCheck(db, id, owner), [&] {
-    const std::optional<ClockRowOwner> now = ReadClockRowOwner(db, id);
-    return now && now->empId == owner.empId && now->date == owner.date && now->paid == owner.paid;
-  });
 }
 
 // An edit through the write runner: `read` reads what it rests on before
@@ -236,15 +216,8 @@ ClockParts SplitClockText(const std::string& text) {
   return p;
 }
 
-void SplitWeekAgain(Database& db, std::int64_t empId, DateTime day, const std::string& payPeriodHours) {
-  std::vector<WeekShift> shifts;
-  ForEachClosedShiftOfWeek(db, empId, WeekDateTexts(day),
-                           [&](const std::vector<Variant>& row) { shifts.push_back(WeekShiftOf(row)); });
-  QueueSplits(db, WeekSplits(std::move(shifts), payPeriodHours));
-}
-
 void PrefetchAddShift(Database& db, std::int64_t empId, const ShiftEntry& entry) {
-  if (PrefetchRate(db, empId, entry)) PrefetchClosedShiftsOfWeek(db, empId, WeekDateTexts(entry.date));
+  if (PrefetchRate(db, empId, entry)) PrefetchWeekShifts(db, empId, WeekDateTexts(entry.date));
 }
 
 // The employee, the day's being a holiday and the week's shifts are read
@@ -272,8 +245,8 @@ std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry,
             own = s.split;
           else
             others.push_back(s);
-        RequireRateStands(db, rate, entry);
-        RequireWeekStands(db, empId, week);
+        CheckRateStands(db, rate);
+        CheckWeekShiftsStand(db, empId, week.dates, week.shifts);
         shift.total = own.regular;
         added = AddShiftRow(db, empId, rate.employee.payType, rate.employee.name, shift, own.overtime);
         QueueSplits(db, others);
@@ -292,30 +265,31 @@ EditOutcome RewriteShift(Database& db, const ShiftAsRead& asRead, const ShiftEnt
                          const std::string& payPeriodHours, bool closed) {
   const std::int64_t id = IdOf(asRead);
   EditOutcome outcome = EditOutcome::Done;
-  std::optional<ClockRowOwner> owner;
+  std::optional<ShiftAsRead> owner;
   RateFacts rate;
   std::vector<ReadWeek> weeks;
   RunEdit(
       db, "Update",
       [&] {
         weeks.clear();
-        owner = ReadClockRowOwner(db, id);
+        owner = ReadShift(db, id);
         outcome = OutcomeOf(owner, asRead);
         if (outcome != EditOutcome::Done) return;
-        const std::optional<DateTime> old = DateOf(owner->date);
+        const std::int64_t empId = owner->asRead().empId;
+        const std::optional<DateTime> old = DateOf(owner->asRead().date);
         const bool oldWeekToo = closed && old && WeekStart(*old).serial != WeekStart(entry.date).serial;
-        PrefetchRate(db, owner->empId, entry);
-        if (closed) PrefetchClosedShiftsOfWeek(db, owner->empId, WeekDateTexts(entry.date));
-        if (oldWeekToo) PrefetchClosedShiftsOfWeek(db, owner->empId, WeekDateTexts(*old));
-        rate = ReadRate(db, owner->empId, entry);
-        if (oldWeekToo) weeks.push_back(ReadWeekOf(db, owner->empId, *old));
-        if (closed) weeks.push_back(ReadWeekOf(db, owner->empId, entry.date));
+        PrefetchRate(db, empId, entry);
+        if (closed) PrefetchWeekShifts(db, empId, WeekDateTexts(entry.date));
+        if (oldWeekToo) PrefetchWeekShifts(db, empId, WeekDateTexts(*old));
+        rate = ReadRate(db, empId, entry);
+        if (oldWeekToo) weeks.push_back(ReadWeekOf(db, empId, *old));
+        if (closed) weeks.push_back(ReadWeekOf(db, empId, entry.date));
       },
       [&] {
         if (outcome != EditOutcome::Done) return false;
-        RequireOwnerStands(db, id, *owner, asRead);
-        RequireRateStands(db, rate, entry);
-        for (const ReadWeek& week : weeks) RequireWeekStands(db, owner->empId, week);
+        CheckShiftsStand(db, {*owner});
+        CheckRateStands(db, rate);
+        for (const ReadWeek& week : weeks) CheckWeekShiftsStand(db, owner->asRead().empId, week.dates, week.shifts);
         const ShiftRow shift = ShiftRowOf(entry, rate.rate);
         if (closed)
           RewriteClosedShift(db, id, shift);
@@ -344,23 +318,24 @@ EditOutcome UpdateClockIn(Database& db, const ShiftAsRead& asRead, const ShiftEn
 EditOutcome DeleteShift(Database& db, const ShiftAsRead& asRead, const std::string& payPeriodHours) {
   const std::int64_t id = IdOf(asRead);
   EditOutcome outcome = EditOutcome::Done;
-  std::optional<ClockRowOwner> owner;
+  std::optional<ShiftAsRead> owner;
   std::optional<ReadWeek> week;
   RunEdit(
       db, "Delete",
       [&] {
         week.reset();
-        owner = ReadClockRowOwner(db, id);
+        owner = ReadShift(db, id);
         outcome = OutcomeOf(owner, asRead);
         if (outcome != EditOutcome::Done) return;
-        if (const std::optional<DateTime> day = DateOf(owner->date)) week = ReadWeekOf(db, owner->empId, *day);
+        if (const std::optional<DateTime> day = DateOf(owner->asRead().date))
+          week = ReadWeekOf(db, owner->asRead().empId, *day);
       },
       [&] {
         if (outcome != EditOutcome::Done) return false;
-        RequireOwnerStands(db, id, *owner, asRead);
-        if (week) RequireWeekStands(db, owner->empId, *week);
+        CheckShiftsStand(db, {*owner});
+        if (week) CheckWeekShiftsStand(db, owner->asRead().empId, week->dates, week->shifts);
         DeleteClockRow(db, id);
-        if (week) QueueSplits(db, WeekSplits(WeekAfter(*week, id, {}), payPeriodHours));
+        if (week) QueueSplits(db, WeekSplits(WeekAfter(*week, id, std::nullopt), payPeriodHours));
         return true;
       });
   return outcome;

@@ -45,7 +45,7 @@ enum class EditOutcome { Done, Paid, Gone, Changed };
 // Returns the new row's id.
 std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry, const std::string& payPeriodHours);
 // Its reads asked for ahead (Prefetch), unless they wait already; an update's
-// or a delete's first read is the row's (PrefetchClockRowOwner).
+// or a delete's first read is the row's (PrefetchShift).
 void PrefetchAddShift(Database& db, std::int64_t empId, const ShiftEntry& entry);
 
 // Rewrites a closed shift (paid "Pending" again) with the rate of the row's
@@ -60,11 +60,5 @@ EditOutcome UpdateClockIn(Database& db, const ShiftAsRead& asRead, const ShiftEn
 
 // Deletes a shift unless it is paid; its week splits again.
 EditOutcome DeleteShift(Database& db, const ShiftAsRead& asRead, const std::string& payPeriodHours);
-
-// Splits the employee's unpaid closed shifts of the week (Sunday to Saturday)
-// of the date again: the week's paid hours count first, then the unpaid
-// shifts in the order worked (date, then clock-in time); the week's hours
-// beyond the threshold are overtime. Paid shifts keep their split.
-void SplitWeekAgain(Database& db, std::int64_t empId, DateTime day, const std::string& payPeriodHours);
 
 }  // namespace kelvaro

@@ -30,29 +30,30 @@ constexpr Column kHeadings[] = {{"Code", 600, 3},     {"Day", 600, -1},      {"D
 
 bool Filled(const Variant& v) { return !v.isNull() && !v.toTextOrEmpty().empty(); }
 
-TimeCardRecord RecordOf(const std::vector<Variant>& row) {
+TimeCardRecord RecordOf(const ShiftAsRead& shift) {
+  const ShiftFields& s = shift.row;
   TimeCardRecord r;
-  r.id = row[0].toInt64();
-  r.date = row[1].toTextOrEmpty();
-  r.day = row[2].toTextOrEmpty();
-  r.in = row[3].toTextOrEmpty();
-  r.out = row[4].toTextOrEmpty();
-  r.rate = row[5].toTextOrEmpty();
-  r.total = NumberOf(row[6]);
-  r.hasTotal = Filled(row[6]);
-  r.totalOT = NumberOf(row[7]);
-  r.hasTotalOT = Filled(row[7]);
-  r.paid = row[8].toTextOrEmpty();
-  r.jobCode = row[9].toTextOrEmpty();
-  r.needsCorrection = row[10].toTextOrEmpty() == kCorrectionNeeded;
-  r.asRead = ShiftFromStored({row[0], row[1], row[3], row[4], row[6], row[7], row[8], row[9], row[5]});
+  r.id = s.id;
+  r.date = s.date;
+  r.day = s.day;
+  r.in = s.in;
+  r.out = s.out.toTextOrEmpty();
+  r.rate = s.rate.toTextOrEmpty();
+  r.total = NumberOf(s.total);
+  r.hasTotal = Filled(s.total);
+  r.totalOT = NumberOf(s.totalOT);
+  r.hasTotalOT = Filled(s.totalOT);
+  r.paid = s.paid;
+  r.jobCode = s.jobCode;
+  r.needsCorrection = s.correction == kCorrectionNeeded;
+  r.asRead = shift;
   return r;
 }
 
 // The shifts a reader gives, sorted by id as the grid sorted on its id column.
-std::vector<TimeCardRecord> Read(const std::function<void(const ClockRowFn&)>& read) {
+std::vector<TimeCardRecord> Read(const std::function<void(const ShiftFn&)>& read) {
   std::vector<TimeCardRecord> rows;
-  read([&](const std::vector<Variant>& row) { rows.push_back(RecordOf(row)); });
+  read([&](const ShiftAsRead& shift) { rows.push_back(RecordOf(shift)); });
   std::sort(rows.begin(), rows.end(), [](const TimeCardRecord& a, const TimeCardRecord& b) { return a.id < b.id; });
   return rows;
 }
@@ -190,10 +191,10 @@ std::vector<TimeCardRecord> PeriodRecords(Database& db, std::int64_t empId, Date
       const DateTime day{d};
       dates.push_back(std::to_string(Month(day)) + "/" + std::to_string(Day(day)) + "/" + std::to_string(Year(day)));
     }
-    return Read([&](const ClockRowFn& row) { ForEachClosedShiftDated(db, empId, dates, row); });
+    return Read([&](const ShiftFn& row) { ForEachClosedShiftDated(db, empId, dates, row); });
   }
   std::vector<TimeCardRecord> rows;
-  for (TimeCardRecord& r : Read([&](const ClockRowFn& row) { ForEachClosedShift(db, empId, row); })) {
+  for (TimeCardRecord& r : Read([&](const ShiftFn& row) { ForEachClosedShift(db, empId, row); })) {
     const Variant date(Trim(r.date));
     if (!IsDate(date)) continue;
     const DateTime d = DateValue(date);
@@ -203,11 +204,11 @@ std::vector<TimeCardRecord> PeriodRecords(Database& db, std::int64_t empId, Date
 }
 
 std::vector<TimeCardRecord> PaidRecords(Database& db, const std::string& check) {
-  return Read([&](const ClockRowFn& row) { ForEachShiftPaidBy(db, check, row); });
+  return Read([&](const ShiftFn& row) { ForEachShiftPaidBy(db, check, row); });
 }
 
 std::vector<TimeCardRecord> PendingRecords(Database& db, std::int64_t empId, bool openShifts) {
-  return Read([&](const ClockRowFn& row) { ForEachPendingShift(db, empId, openShifts, row); });
+  return Read([&](const ShiftFn& row) { ForEachPendingShift(db, empId, openShifts, row); });
 }
 
 std::optional<TimeCardEmployee> TimeCardEmployeeById(Database& db, std::int64_t empId) {

@@ -31,7 +31,7 @@ PunchOutcome Only(Kind kind) {
 
 std::string TwoDecimals(double hours) { return Format(Variant(hours), "##.00"); }
 
-bool IsOpen(const ClockRecord& r) { return !r.out.isNull() && Trim(r.out.toTextOrEmpty()).empty(); }
+bool IsOpen(const ShiftFields& r) { return !r.out.isNull() && Trim(r.out.toTextOrEmpty()).empty(); }
 
 // A punch worked out on what it read: what the window shows, and the record
 // it adds or closes (neither when it is refused or finds no one).
@@ -51,8 +51,9 @@ struct Punch {
 // shift's date (of the day when the date can't be read); none when no open
 // shift is clocked out or overtime is not paid.
 std::optional<std::vector<std::string>> OvertimeWeek(const PunchRequest& request, const PunchFacts& f) {
-  if (!f.last || !IsOpen(*f.last) || !OvertimeThreshold(request.payPeriodHours)) return std::nullopt;
-  return WeekDateTexts(IsDate(f.last->date) ? DateValue(f.last->date) : request.now);
+  if (!f.last || !IsOpen(f.last->row) || !OvertimeThreshold(request.payPeriodHours)) return std::nullopt;
+  const Variant date(f.last->row.date);
+  return WeekDateTexts(IsDate(date) ? DateValue(date) : request.now);
 }
 
 // The facts of a punch: the day's and the day before's weeks are asked with
@@ -69,7 +70,7 @@ PunchFacts ReadFacts(Database& db, const PunchRequest& request, PunchAsked& aske
 }
 
 Punch ClockInNow(const PunchRequest& request, const PunchFacts& f) {
-  const EmployeeRecord& e = *f.employee;
+  const EmployeeRecord& e = f.employee->row;
   const std::string today = Format(Variant(request.now), "Short Date");
   const ShiftRate job = RateOfShift(e, request.jobCode, f.holiday);
   ClockIn row;
@@ -97,11 +98,11 @@ Punch ClockInNow(const PunchRequest& request, const PunchFacts& f) {
 }
 
 Punch ClockOutNow(const PunchRequest& request, const PunchAsked& asked, const PunchFacts& f) {
-  const ClockRecord& open = *f.last;
+  const ShiftFields& open = f.last->row;
   if (f.onDuty) return {Only(Kind::OnDuty), std::nullopt, std::nullopt};
   const std::string out = ClockTimeText(request.now);
   std::optional<DateTime> inDate;
-  if (IsDate(open.date)) inDate = DateValue(open.date);
+  if (const Variant date(open.date); IsDate(date)) inDate = DateValue(date);
   // A shift across midnight counts its elapsed hours; a clock-out 24 hours
   // or more after its clock-in (a forgotten punch-out) is never paid a
   // guess: it keeps 0 hours and is marked for the manager's correction.
@@ -127,9 +128,9 @@ Punch ClockOutNow(const PunchRequest& request, const PunchAsked& asked, const Pu
 
 Punch WorkOut(const PunchRequest& request, const PunchAsked& asked, const PunchFacts& f) {
   if (!f.employee) return {Only(Kind::NotFound), std::nullopt, std::nullopt};
-  Punch punch = f.last && IsOpen(*f.last) ? ClockOutNow(request, asked, f) : ClockInNow(request, f);
-  punch.outcome.name = f.employee->name;
-  punch.outcome.empIdText = std::to_string(f.employee->empId);
+  Punch punch = f.last && IsOpen(f.last->row) ? ClockOutNow(request, asked, f) : ClockInNow(request, f);
+  punch.outcome.name = f.employee->row.name;
+  punch.outcome.empIdText = std::to_string(f.employee->row.empId);
   punch.outcome.date = Format(Variant(request.now), "Short Date");
   return punch;
 }
@@ -182,8 +183,7 @@ PunchOutcome PunchClock(Database& db, const PunchRequest& request) {
   };
   plan.write = [&](Database&) {
     if (!punch.in && !punch.out) return WriteOutcome::Stored;  // nothing to store
-    if (!PunchFactsStand(db, tried, facts))
-      throw RuntimeError(err::kChangedMeanwhile, "The employee's clock records changed meanwhile.", "Time Clock");
+    CheckPunchFactsStand(db, tried, facts);
     QueuePunch(db, punch);
     return WriteOutcome::Stored;
   };

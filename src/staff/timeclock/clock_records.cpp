@@ -6,6 +6,7 @@
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "staff/timeclock/timeclock_records.h"
@@ -13,9 +14,6 @@
 namespace kelvaro {
 
 namespace {
-
-constexpr const char* kTimeCardColumns =
-    "select id, Date, Day, \"In\", out, Rate, Total, TotalOT, paid, JobCode, Correction from tblclock ";
 
 // "?, ?, ?" for the texts, each appended to the parameters.
 std::string Marks(const std::vector<std::string>& texts, Params& params) {
@@ -31,43 +29,80 @@ std::string Marks(const std::vector<std::string>& texts, Params& params) {
 
 namespace {
 
+template <std::string ShiftFields::*member>
+RowColumn<ShiftFields> shiftText(const char* name) {
+  return {name, [](const ShiftFields& s) { return Variant(s.*member); },
+          [](ShiftFields& s, const Variant& v) { s.*member = v.toTextOrEmpty(); }};
+}
+template <Variant ShiftFields::*member>
+RowColumn<ShiftFields> shiftStored(const char* name) {
+  return {name, [](const ShiftFields& s) { return s.*member; }, [](ShiftFields& s, const Variant& v) { s.*member = v; }};
+}
+template <std::int64_t ShiftFields::*member>
+RowColumn<ShiftFields> shiftKey(const char* name) {
+  return {name, [](const ShiftFields& s) { return Variant(s.*member); },
+          [](ShiftFields& s, const Variant& v) { s.*member = v.isNull() ? 0 : v.toInt64(); }};
+}
+const RowDef<ShiftFields>& shiftRow() {
+  static const RowDef<ShiftFields> def(
+      "tblclock", {shiftKey<&ShiftFields::id>("id"), shiftKey<&ShiftFields::empId>("EmpID"),
+                   shiftText<&ShiftFields::date>("Date"), shiftText<&ShiftFields::day>("Day"),
+                   shiftText<&ShiftFields::in>("\"In\""), shiftStored<&ShiftFields::out>("out"),
+                   shiftStored<&ShiftFields::rate>("Rate"), shiftStored<&ShiftFields::total>("Total"),
+                   shiftStored<&ShiftFields::totalOT>("TotalOT"), shiftText<&ShiftFields::paid>("paid"),
+                   shiftText<&ShiftFields::jobCode>("JobCode"), shiftText<&ShiftFields::type>("Type"),
+                   shiftText<&ShiftFields::correction>("Correction")});
+  return def;
+}
+
+// The shifts `where` picks, each through the row definition.
+void ForEachShiftWhere(Database& db, const std::string& where, const Params& params, const ShiftFn& shift) {
+  db.forEachRow(shiftRow().selectSql(where), params,
+                [&](const std::vector<Variant>& row) { shift(shiftRow().fromStored(row)); });
+}
+
 constexpr const char* kHoursSum = "sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0)))";
 
-// The punch's facts as one row, each value named v and its place: the
-// employee's and the last record's fields, then the unpaid hours, the
-// holiday's and the duty's counts and a sum a week. Plain marks, each
-// meeting its field.
-constexpr const char* kPunchFields[] = {"e.EmpID", "e.Name",     "e.PayType", "e.Phone",    "e.Pay",
-                                        "e.Pay2",  "e.Pay3",     "c.id",      "c.\"Date\"", "c.\"In\"",
-                                        "c.\"out\"", "c.Total", "c.TotalOT", "c.paid",     "c.JobCode",
-                                        "c.Type"};
-constexpr std::size_t kLastRecordAt = 7;
+// The number of a row definition's columns.
+template <class T>
+std::size_t ColumnsOf(const RowDef<T>& def) {
+  return def.values(T{}).size();
+}
 
-std::string PunchFactsSql(const PunchAsked& a, Params& params) {
-  std::string sql = "SELECT ";
-  std::size_t place = 0;
-  const auto add = [&](const std::string& value) {
-    sql += (place ? ", " : "") + value + " AS v" + std::to_string(place);
-    ++place;
-  };
-  for (const char* field : kPunchFields) add(field);
+// The punch's figures beside its rows, each named: the unpaid hours, then a
+// sum a week, the last record left out (`lastId`: an expression, or none for
+// a mark of `lastIdValue`). Plain marks, each meeting its field.
+std::string PunchFiguresSql(const PunchAsked& a, const char* lastId, std::int64_t lastIdValue, Params& params) {
   const Variant empId(a.empId);
-  add(std::string("(SELECT ") + kHoursSum +
-      " FROM tblclock WHERE EmpID = ? AND trim(paid) = 'Pending' COLLATE BINARY)");
-  add("(SELECT count(*) FROM tblholiday WHERE (month || '/' || day) = ?)");
-  add("(SELECT count(*) FROM tblservers WHERE EmpID = ?)");
-  params = {empId, Variant(a.monthSlashDay), empId};
-  for (const std::vector<std::string>& week : a.weeks) {
+  std::string sql = std::string("(SELECT ") + kHoursSum +
+                    " FROM tblclock WHERE EmpID = ? AND trim(paid) = 'Pending' COLLATE BINARY) AS unpaid";
+  params.push_back(empId);
+  for (std::size_t w = 0; w < a.weeks.size(); ++w) {
     params.push_back(empId);
-    const std::string marks = Marks(week, params);
-    add(std::string("(SELECT ") + kHoursSum + " FROM tblclock WHERE EmpID = ? AND id <> ifnull(c.id, 0) AND " +
-        "trim(\"Date\") IN (" + marks + "))");
+    if (!lastId) params.emplace_back(lastIdValue);
+    const std::string marks = Marks(a.weeks[w], params);
+    sql += std::string(", coalesce((SELECT ") + kHoursSum + " FROM tblclock WHERE EmpID = ? AND id <> " +
+           (lastId ? lastId : "?") +
+           " AND trim(\"Date\") IN (" + marks + ")), 0) AS week" + std::to_string(w);
   }
+  return sql;
+}
+
+// The punch's facts in one row: the employee's columns, the last record's,
+// the figures, then whether the day is a paid holiday and whether the
+// employee is on duty.
+std::string PunchFactsSql(const PunchAsked& a, Params& params) {
+  const Variant empId(a.empId);
+  std::string sql = "SELECT " + EmployeeRowDef().columnList(0, "e.") + ", " + shiftRow().columnList(0, "c.") + ", " +
+                    PunchFiguresSql(a, "ifnull(c.id, 0)", 0, params) +
+                    ", (SELECT count(*) FROM tblholiday WHERE (month || '/' || day) = ?) AS holiday"
+                    ", (SELECT count(*) FROM tblservers WHERE EmpID = ?) AS duty";
+  params.push_back(Variant(a.monthSlashDay));
   params.push_back(empId);
   params.push_back(empId);
-  return sql +
-         " FROM tblemployee e LEFT JOIN (SELECT id, \"Date\", \"In\", \"out\", Total, TotalOT, paid, JobCode, Type "
-         "FROM tblclock WHERE EmpID = ? ORDER BY id DESC LIMIT 1) c ON 1 = 1 WHERE e.EmpID = ? LIMIT 1";
+  params.push_back(empId);
+  return sql + " FROM tblemployee e LEFT JOIN (" + shiftRow().selectSql("EmpID = ?") +
+         " ORDER BY id DESC LIMIT 1) c ON 1 = 1 WHERE e.EmpID = ? LIMIT 1";
 }
 
 }  // namespace
@@ -76,19 +111,17 @@ PunchFacts ReadPunchFacts(Database& db, const PunchAsked& asked) {
   Params params;
   const std::string sql = PunchFactsSql(asked, params);
   PunchFacts f;
-  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) { f.asRead = row; });
-  if (f.asRead.empty()) return f;
-  const std::vector<Variant>& v = f.asRead;
-  f.employee = EmployeeOfRow(v);
-  constexpr std::size_t c = kLastRecordAt, after = std::size(kPunchFields);
-  if (!v[c].isNull())
-    f.last = ClockRecord{v[c].toInt64(),  v[c + 1],     v[c + 2].toTextOrEmpty(), v[c + 3],
-                         NumberOf(v[c + 4]), NumberOf(v[c + 5]), v[c + 6].toTextOrEmpty(), v[c + 7].toTextOrEmpty(),
-                         v[c + 8].toTextOrEmpty()};
-  if (!v[after].isNull()) f.unpaid = NumberOf(v[after]);
-  f.holiday = v[after + 1].toInt64() > 0;
-  f.onDuty = v[after + 2].toInt64() > 0;
-  for (std::size_t i = after + 3; i < v.size(); ++i) f.weekHours.push_back(NumberOf(v[i]));
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& v) {
+    const auto employeeEnd = v.begin() + static_cast<std::ptrdiff_t>(ColumnsOf(EmployeeRowDef()));
+    const auto lastEnd = employeeEnd + static_cast<std::ptrdiff_t>(ColumnsOf(shiftRow()));
+    f.employee = EmployeeRowDef().fromStored({v.begin(), employeeEnd});
+    if (!employeeEnd->isNull()) f.last = shiftRow().fromStored({employeeEnd, lastEnd});
+    // The figures: the unpaid hours, a sum a week, the holiday, the duty.
+    if (!lastEnd->isNull()) f.unpaid = NumberOf(*lastEnd);
+    for (auto week = lastEnd + 1; week < v.end() - 2; ++week) f.weekHours.push_back(NumberOf(*week));
+    f.holiday = v[v.size() - 2].toInt64() > 0;
+    f.onDuty = v.back().toInt64() > 0;
+  });
   return f;
 }
 
@@ -98,16 +131,34 @@ void PrefetchPunchFacts(Database& db, const PunchAsked& asked) {
   Prefetch(db, sql, params);
 }
 
-bool PunchFactsStand(Database& db, const PunchAsked& asked, const PunchFacts& facts) {
+void CheckPunchFactsStand(Database& db, const PunchAsked& asked, const PunchFacts& facts) {
+  CheckEmployeeStands(db, asked.empId, facts.employee);
+  // The last record is the one read, as read.
+  std::vector<ShiftAsRead> last;
+  if (facts.last) last.push_back(*facts.last);
+  Params lastParams;
+  CheckStands(db,
+              shiftRow().rowsStandSql("id = (SELECT max(id) FROM tblclock WHERE EmpID = ?)", {Variant(asked.empId)},
+                                      last, lastParams),
+              lastParams);
+  // The figures as read, the last record left out of the weeks by its id.
   Params params;
-  std::string sql = "SELECT 1 FROM (" + PunchFactsSql(asked, params) + ") f WHERE ";
-  // Each value as read, its column v0, v1, ...
-  std::vector<std::string> names;
-  for (std::size_t i = 0; i < facts.asRead.size(); ++i) names.push_back("v" + std::to_string(i));
+  const std::string figures = PunchFiguresSql(asked, nullptr, facts.last ? facts.last->asRead().id : 0, params);
+  std::vector<std::string> names{"unpaid"};
+  std::vector<Variant> values{facts.unpaid ? Variant(*facts.unpaid) : Variant::null()};
+  for (std::size_t w = 0; w < facts.weekHours.size(); ++w) {
+    names.push_back("week" + std::to_string(w));
+    values.emplace_back(facts.weekHours[w]);
+  }
   std::vector<const char*> columns;
   for (const std::string& name : names) columns.push_back(name.c_str());
-  const std::string stands = sql + ValuesStandSql(columns, facts.asRead, params, "f.");
-  return QueueCheck(db, stands, params) || FirstRow(db, stands, params).has_value();
+  CheckStands(db, "SELECT 1 FROM (SELECT " + figures + ") f WHERE " + ValuesStandSql(columns, values, params, "f."),
+              params);
+  CheckPaidHolidayStands(db, asked.monthSlashDay, facts.holiday);
+  CheckStands(db,
+              std::string("SELECT 1 WHERE ") + (facts.onDuty ? "" : "NOT ") +
+                  "EXISTS (SELECT 1 FROM tblservers WHERE EmpID = CAST(? AS BIGINT))",
+              {Variant(asked.empId)});
 }
 
 void AddClockIn(Database& db, const ClockIn& r) {
@@ -120,7 +171,7 @@ void AddClockIn(Database& db, const ClockIn& r) {
 void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT,
                       bool needsCorrection) {
   const RowWriteReason reason(
-      "checks as read in its transaction: the punch's facts, its open shift among them (PunchFactsStand).");
+      "checks as read in its transaction: the punch's facts, its open shift among them (CheckPunchFactsStand).");
   QueueWrite(db, "update tblclock set out = ?, Total = ?, TotalOT = ?, Correction = ? where id = ?",
              {out, total, NumberToText(totalOT), needsCorrection ? Variant(kCorrectionNeeded) : Variant::null(), id});
 }
@@ -214,26 +265,24 @@ void PrefetchDayShifts(Database& db, const std::string& date) {
 }
 
 void ForEachClosedShiftDated(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
-                             const ClockRowFn& row) {
+                             const ShiftFn& shift) {
   Params params{empId};
   const std::string marks = Marks(dates, params);
-  db.forEachRow(std::string(kTimeCardColumns) + "where EmpID = ? and ifnull(out, '') <> '' and Date in (" + marks +
-                    ")",
-                params, row);
+  ForEachShiftWhere(db, "EmpID = ? and ifnull(out, '') <> '' and Date in (" + marks + ")", params, shift);
 }
 
-void ForEachClosedShift(Database& db, std::int64_t empId, const ClockRowFn& row) {
-  db.forEachRow(std::string(kTimeCardColumns) + "where EmpID = ? and ifnull(out, '') <> ''", {empId}, row);
+void ForEachClosedShift(Database& db, std::int64_t empId, const ShiftFn& shift) {
+  ForEachShiftWhere(db, "EmpID = ? and ifnull(out, '') <> ''", {empId}, shift);
 }
 
-void ForEachShiftPaidBy(Database& db, const std::string& check, const ClockRowFn& row) {
-  db.forEachRow(std::string(kTimeCardColumns) + "where paid = ? and ifnull(out, '') <> ''", {check}, row);
+void ForEachShiftPaidBy(Database& db, const std::string& check, const ShiftFn& shift) {
+  ForEachShiftWhere(db, "paid = ? and ifnull(out, '') <> ''", {check}, shift);
 }
 
-void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, const ClockRowFn& row) {
-  db.forEachRow(std::string(kTimeCardColumns) + "where EmpID = ? and paid = 'Pending' collate binary and out " +
-                    (openShifts ? "= ''" : "<> ''"),
-                {empId}, row);
+void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, const ShiftFn& shift) {
+  ForEachShiftWhere(db, std::string("EmpID = ? and paid = 'Pending' collate binary and out ") +
+                            (openShifts ? "= ''" : "<> ''"),
+                    {empId}, shift);
 }
 
 bool IsPaidMark(std::string_view paid) {
@@ -242,30 +291,6 @@ bool IsPaidMark(std::string_view paid) {
 }
 
 namespace {
-
-constexpr const char* kClockRowOwner =
-    "select EmpID, Date, paid, id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Rate from tblclock "
-    "where id = ?";
-template <std::string ShiftFields::*member>
-RowColumn<ShiftFields> shiftText(const char* name) {
-  return {name, [](const ShiftFields& s) { return Variant(s.*member); },
-          [](ShiftFields& s, const Variant& v) { s.*member = v.toTextOrEmpty(); }};
-}
-template <double ShiftFields::*member>
-RowColumn<ShiftFields> shiftNumber(const char* name) {
-  return {name, [](const ShiftFields& s) { return Variant(s.*member); },
-          [](ShiftFields& s, const Variant& v) { s.*member = NumberOf(v); }};
-}
-const RowDef<ShiftFields>& shiftRow() {
-  static const RowDef<ShiftFields> def(
-      "tblclock", {{"id", [](const ShiftFields& s) { return Variant(s.id); },
-                    [](ShiftFields& s, const Variant& v) { s.id = v.toInt64(); }},
-                   shiftText<&ShiftFields::date>("Date"), shiftText<&ShiftFields::in>("\"In\""),
-                   shiftText<&ShiftFields::out>("out"), shiftNumber<&ShiftFields::total>("Total"),
-                   shiftNumber<&ShiftFields::totalOT>("TotalOT"), shiftText<&ShiftFields::paid>("paid"),
-                   shiftText<&ShiftFields::jobCode>("JobCode"), shiftNumber<&ShiftFields::rate>("Rate")});
-  return def;
-}
 
 // "CAST(? AS BIGINT), ..." for the ids, each appended to the parameters.
 std::string IdMarks(const std::vector<std::int64_t>& ids, Params& params) {
@@ -284,27 +309,38 @@ std::string WeekShiftsWhere(std::int64_t empId, const std::vector<std::string>& 
 
 }  // namespace
 
-std::optional<ClockRowOwner> ReadClockRowOwner(Database& db, std::int64_t id) {
-  std::optional<ClockRowOwner> owner;
-  db.forEachRow(kClockRowOwner, {Variant(id)}, [&](const std::vector<Variant>& row) {
-    owner = ClockRowOwner{row[0].toInt64(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(),
-                          ShiftFromStored(std::vector<Variant>(row.begin() + 3, row.end()))};
-  });
-  return owner;
+namespace {
+
+const std::string& ShiftOfIdSql() {
+  static const std::string sql = shiftRow().selectSql("id = ?");
+  return sql;
 }
 
-ShiftAsRead ShiftFromStored(const std::vector<Variant>& stored) { return shiftRow().fromStored(stored); }
+std::string WeekShiftsSql(std::int64_t empId, const std::vector<std::string>& dates, Params& params) {
+  return shiftRow().selectSql(WeekShiftsWhere(empId, dates, params));
+}
+
+}  // namespace
+
+std::optional<ShiftAsRead> ReadShift(Database& db, std::int64_t id) {
+  std::optional<ShiftAsRead> shift;
+  db.forEachRow(ShiftOfIdSql(), {Variant(id)},
+                [&](const std::vector<Variant>& row) { shift = shiftRow().fromStored(row); });
+  return shift;
+}
+
+void PrefetchShift(Database& db, std::int64_t id) { Prefetch(db, ShiftOfIdSql(), {Variant(id)}); }
 
 bool SameShift(const ShiftAsRead& a, const ShiftAsRead& b) { return RowDef<ShiftFields>::readAlike(a, b); }
 
-bool ShiftsStand(Database& db, const std::vector<ShiftAsRead>& shifts) {
+void CheckShiftsStand(Database& db, const std::vector<ShiftAsRead>& shifts) {
   std::vector<std::int64_t> ids;
   for (const ShiftAsRead& shift : shifts) ids.push_back(shift.asRead().id);
-  if (ids.empty()) return true;
+  if (ids.empty()) return;
   Params whereParams, params;
   const std::string where = "id IN (" + IdMarks(ids, whereParams) + ")";
   const std::string sql = shiftRow().rowsStandSql(where, whereParams, shifts, params);
-  return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
+  CheckStands(db, sql, params);
 }
 
 std::vector<ShiftAsRead> ReadShifts(Database& db, const std::vector<std::int64_t>& ids) {
@@ -313,45 +349,35 @@ std::vector<ShiftAsRead> ReadShifts(Database& db, const std::vector<std::int64_t
   Params params;
   const std::string where = IdMarks(ids, params);
   db.forEachRow(shiftRow().selectSql("id in (" + where + ")") + " order by id", params,
-                [&](const std::vector<Variant>& row) { shifts.push_back(ShiftFromStored(row)); });
+                [&](const std::vector<Variant>& row) { shifts.push_back(shiftRow().fromStored(row)); });
   return shifts;
 }
 
-void PrefetchClockRowOwner(Database& db, std::int64_t id) { Prefetch(db, kClockRowOwner, {Variant(id)}); }
-
-bool QueueClockRowOwnerCheck(Database& db, std::int64_t id, const ClockRowOwner& owner) {
-  return QueueCheck(db,
-                    "SELECT 1 FROM tblclock WHERE id = ? AND ifnull(EmpID, 0) = ? AND ifnull(Date, '') = ? COLLATE "
-                    "BINARY AND ifnull(paid, '') = ? COLLATE BINARY",
-                    {Variant(id), Variant(owner.empId), Variant(owner.date), Variant(owner.paid)});
-}
-
-void ForEachClosedShiftOfWeek(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
-                              const ClockRowFn& row) {
+std::vector<ShiftAsRead> ReadWeekShifts(Database& db, std::int64_t empId, const std::vector<std::string>& dates) {
   Params params;
-  const std::string where = WeekShiftsWhere(empId, dates, params);
-  db.forEachRow("select id, Date, \"In\", Total, TotalOT, paid from tblclock where " + where, params, row);
+  const std::string sql = WeekShiftsSql(empId, dates, params);
+  std::vector<ShiftAsRead> shifts;
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) { shifts.push_back(shiftRow().fromStored(row)); });
+  return shifts;
 }
 
-void PrefetchClosedShiftsOfWeek(Database& db, std::int64_t empId, const std::vector<std::string>& dates) {
+void PrefetchWeekShifts(Database& db, std::int64_t empId, const std::vector<std::string>& dates) {
   Params params;
-  const std::string where = WeekShiftsWhere(empId, dates, params);
-  Prefetch(db, "select id, Date, \"In\", Total, TotalOT, paid from tblclock where " + where, params);
+  const std::string sql = WeekShiftsSql(empId, dates, params);
+  Prefetch(db, sql, params);
 }
 
-bool QueueWeekShiftsCheck(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
-                          const std::vector<std::vector<Variant>>& rows) {
-  static constexpr const char* kColumns[] = {"id", "Date", "\"In\"", "Total", "TotalOT", "paid"};
+void CheckWeekShiftsStand(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
+                          const std::vector<ShiftAsRead>& shifts) {
   Params whereParams, params;
   const std::string where = WeekShiftsWhere(empId, dates, whereParams);
-  return QueueCheck(db, RowsStandSql("tblclock", kColumns, where, whereParams, rows, params), params);
+  CheckStands(db, shiftRow().rowsStandSql(where, whereParams, shifts, params), params);
 }
 
 void SetShiftHours(Database& db, std::int64_t id, double regular, double overtime) {
   const RowWriteReason reason(
       "checks as read in its transaction: the week's shifts its split is of "
-      "(QueueWeekShiftsCheck, on a file read again under the write turn: "
-      "RequireStands).");
+      "(CheckWeekShiftsStand).");
   QueueWrite(db, "update tblclock set Total = ?, TotalOT = ? where id = ?", {regular, NumberToText(overtime), id});
 }
 
@@ -367,7 +393,7 @@ QueuedInsert AddShiftRow(Database& db, std::int64_t empId, const std::string& pa
 void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
   const RowWriteReason reason(
       "checks as read in its transaction: the shift as the card read it "
-      "(ShiftsStand, on a file read again under the write turn: RequireStands) and its rate's "
+      "(CheckShiftsStand) and its rate's "
       "employee and holiday.");
   QueueWrite(db,
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
@@ -378,7 +404,7 @@ void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
 void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
   const RowWriteReason reason(
       "checks as read in its transaction: the shift as the card read it "
-      "(ShiftsStand, on a file read again under the write turn: RequireStands) and its rate's "
+      "(CheckShiftsStand) and its rate's "
       "employee and holiday.");
   QueueWrite(db,
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
@@ -389,18 +415,8 @@ void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
 void DeleteClockRow(Database& db, std::int64_t id) {
   const RowWriteReason reason(
       "checks as read in its transaction: the shift as the card read it "
-      "(ShiftsStand, on a file read again under the write turn: RequireStands).");
+      "(CheckShiftsStand).");
   QueueWrite(db, "delete from tblclock where id = ?", {id});
-}
-
-bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std::string& check) {
-  // Unpaid as IsPaidMark reads it: "Pending" or nothing, trimmed.
-  const RowWriteReason reason(
-      "checks as read in its transaction: the shifts as the time card read "
-      "them (ShiftsStand in the paycheck's), and unpaid in its statement.");
-  return db.execute("UPDATE tblclock SET paid = ?1 WHERE id = ?2 AND EmpID = ?3 AND "
-                    "(trim(coalesce(paid, '')) = '' OR trim(paid) = 'Pending' COLLATE BINARY)",
-                    {Variant(check), Variant(id), Variant(empId)}) == 1;
 }
 
 void MoveShiftsToCheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {

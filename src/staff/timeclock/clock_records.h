@@ -23,16 +23,18 @@ namespace kelvaro {
 // The rows of a query, each as its values in the order the function names.
 using ClockRowFn = std::function<void(const std::vector<Variant>&)>;
 
-// One clock record as the clock reads it.
-struct ClockRecord {
-  std::int64_t id = 0;
-  Variant date;  // the clock-in date text
-  std::string in;
-  Variant out;  // Null when never written
-  double total = 0;
-  double totalOT = 0;
-  std::string paid, jobCode, type;
+// A clock row as the time card, the paycheck and the clock read it, for
+// the checks that it still stands so (a text's Null as empty; out, Rate,
+// Total and TotalOT as stored, out Null when never written; the checks hold
+// Null as Null).
+struct ShiftFields {
+  std::int64_t id = 0, empId = 0;
+  std::string date, day, in;
+  Variant out, rate, total, totalOT;
+  std::string paid, jobCode, type, correction;
 };
+using ShiftAsRead = RowAsRead<ShiftFields>;
+using ShiftFn = std::function<void(const ShiftAsRead&)>;
 
 // What a clock-in or -out of an employee rests on, read in one statement:
 // the employee (none: nothing else is read), their last clock record (the
@@ -48,22 +50,19 @@ struct PunchAsked {
   std::vector<std::vector<std::string>> weeks;
 };
 struct PunchFacts {
-  std::optional<EmployeeRecord> employee;
-  std::optional<ClockRecord> last;
+  std::optional<EmployeeRowAsRead> employee;
+  std::optional<ShiftAsRead> last;
   std::optional<double> unpaid;
   bool holiday = false;
   bool onDuty = false;
   std::vector<double> weekHours;  // one a week asked, in their order
-  std::vector<Variant> asRead;    // the statement's row, for the check
 };
 PunchFacts ReadPunchFacts(Database& db, const PunchAsked& asked);
 // Its read asked for ahead (Prefetch).
 void PrefetchPunchFacts(Database& db, const PunchAsked& asked);
-// Inside a transaction, that the facts of an employee found still read as
-// they were read: on a server the check is queued (QueueCheck) with the
-// transaction's writes and its commit, which raises kChangedMeanwhile when
-// they don't; on a file it is read now, false when they don't.
-bool PunchFactsStand(Database& db, const PunchAsked& asked, const PunchFacts& facts);
+// Under the lock, that the facts of an employee found still read as they
+// were read (CheckStands).
+void CheckPunchFactsStand(Database& db, const PunchAsked& asked, const PunchFacts& facts);
 
 // The clock record of a clock-in; out is empty, Total 0, paid "Pending".
 // Queued (QueueInsert): on a server in a transaction it goes with the next
@@ -120,68 +119,42 @@ void ForEachClosedShiftRateAndTotal(Database& db, const std::string& date,
 // The two reads above asked for ahead (Prefetch).
 void PrefetchDayShifts(Database& db, const std::string& date);
 
-// The time card's shifts, each as id, Date, Day, In, out, Rate, Total,
-// TotalOT, paid, JobCode, in no set order (an ORDER BY would steer the
+// The time card's shifts, in no set order (an ORDER BY would steer the
 // planner to the EmpID index alone). The employee's closed shifts: those
 // dated with one of the texts, or all of them.
 void ForEachClosedShiftDated(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
-                             const ClockRowFn& row);
-void ForEachClosedShift(Database& db, std::int64_t empId, const ClockRowFn& row);
+                             const ShiftFn& shift);
+void ForEachClosedShift(Database& db, std::int64_t empId, const ShiftFn& shift);
 // The closed shifts whose paid text equals the check number, any employee.
-void ForEachShiftPaidBy(Database& db, const std::string& check, const ClockRowFn& row);
+void ForEachShiftPaidBy(Database& db, const std::string& check, const ShiftFn& shift);
 // The employee's shifts whose paid is exactly "Pending": the closed ones
 // (openShifts false) or the open ones (out the empty text).
-void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, const ClockRowFn& row);
+void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, const ShiftFn& shift);
 
 // A row is paid when its paid mark, trimmed, is anything but "Pending" or
 // empty, whatever the form of the check number ("1", "A100", " 7 ").
 bool IsPaidMark(std::string_view paid);
 
-// The employee, date and paid text of a clock row, and the whole shift as
-// read; none when it is gone.
-// A shift as a window read it, for the checks that it still stands so: id,
-// Date, In, out, Total, TotalOT, paid, JobCode and Rate (a text's Null as
-// empty, a number's as 0; the checks hold Null as Null).
-struct ShiftFields {
-  std::int64_t id = 0;
-  std::string date, in, out;
-  double total = 0, totalOT = 0;
-  std::string paid, jobCode;
-  double rate = 0;
-};
-using ShiftAsRead = RowAsRead<ShiftFields>;
-// A shift read by a statement of the caller's: its values in the order
-// above, the id first.
-ShiftAsRead ShiftFromStored(const std::vector<Variant>& stored);
 // Whether two reads of a shift read it alike, column by column.
 bool SameShift(const ShiftAsRead& a, const ShiftAsRead& b);
-struct ClockRowOwner {
-  std::int64_t empId = 0;
-  std::string date, paid;
-  ShiftAsRead shift;
-};
-std::optional<ClockRowOwner> ReadClockRowOwner(Database& db, std::int64_t id);
-// Its read asked for ahead (Prefetch); under the lock, that the row still
-// reads as it was read (QueueCheck).
-void PrefetchClockRowOwner(Database& db, std::int64_t id);
-bool QueueClockRowOwnerCheck(Database& db, std::int64_t id, const ClockRowOwner& owner);
-// Inside a transaction, that the shifts stand as read (the same rows, each
-// as read): on a server the check is queued with the transaction's next
-// exchange, which raises kChangedMeanwhile when they don't; on a file it is
-// read now, false when they don't.
-bool ShiftsStand(Database& db, const std::vector<ShiftAsRead>& shifts);
+// The shift of that id as it now stands; none when it is gone.
+std::optional<ShiftAsRead> ReadShift(Database& db, std::int64_t id);
+// Its read asked for ahead (Prefetch).
+void PrefetchShift(Database& db, std::int64_t id);
+// Under the lock, that the shifts stand as read (the same rows, each as
+// read): CheckStands.
+void CheckShiftsStand(Database& db, const std::vector<ShiftAsRead>& shifts);
 // The shifts of those ids as they now stand, in the order of their ids.
 std::vector<ShiftAsRead> ReadShifts(Database& db, const std::vector<std::int64_t>& ids);
 
 // The employee's closed shifts whose trimmed date is one of the texts (a
-// week's): id, Date, In, Total, TotalOT, paid.
-void ForEachClosedShiftOfWeek(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
-                              const ClockRowFn& row);
+// week's), in no set order.
+std::vector<ShiftAsRead> ReadWeekShifts(Database& db, std::int64_t empId, const std::vector<std::string>& dates);
 // Its read asked for ahead (Prefetch); under the lock, that the week's
-// closed shifts are still those read, each as read (QueueCheck).
-void PrefetchClosedShiftsOfWeek(Database& db, std::int64_t empId, const std::vector<std::string>& dates);
-bool QueueWeekShiftsCheck(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
-                          const std::vector<std::vector<Variant>>& rows);
+// closed shifts are still those read, each as read (CheckStands).
+void PrefetchWeekShifts(Database& db, std::int64_t empId, const std::vector<std::string>& dates);
+void CheckWeekShiftsStand(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
+                          const std::vector<ShiftAsRead>& shifts);
 // A shift's hours split again: Total and TotalOT. The time card's writes
 // below are queued as QueueWrite.
 void SetShiftHours(Database& db, std::int64_t id, double regular, double overtime);
@@ -204,9 +177,6 @@ void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& shift);
 void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& shift);
 void DeleteClockRow(Database& db, std::int64_t id);
 
-// A paycheck's stamping: the employee's unpaid row (see IsPaidMark) takes
-// the check number; false when the row is not the employee's or is paid.
-bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std::string& check);
 // The rows a check paid move to another number, or back to "Pending".
 void MoveShiftsToCheck(Database& db, const std::string& oldCheck, const std::string& newCheck);
 void ReturnShiftsToPending(Database& db, const std::string& check);

@@ -28,49 +28,65 @@ ShiftRate RateOfShift(const EmployeeRecord& e, int jobCode, bool holiday) {
   return r;
 }
 
-EmployeeRecord EmployeeOfRow(const std::vector<Variant>& row, std::size_t first) {
-  const Variant* v = row.data() + first;
-  return EmployeeRecord{v[0].toInt64(),       v[1].toTextOrEmpty(), v[2].toTextOrEmpty(), v[3].toTextOrEmpty(),
-                        NumberOf(v[4]),       NumberOf(v[5]),       NumberOf(v[6])};
+namespace {
+
+template <std::string EmployeeRecord::*member>
+RowColumn<EmployeeRecord> employeeText(const char* name) {
+  return {name, [](const EmployeeRecord& e) { return Variant(e.*member); },
+          [](EmployeeRecord& e, const Variant& v) { e.*member = v.toTextOrEmpty(); }};
+}
+template <double EmployeeRecord::*member>
+RowColumn<EmployeeRecord> employeeRate(const char* name) {
+  return {name, [](const EmployeeRecord& e) { return Variant(e.*member); },
+          [](EmployeeRecord& e, const Variant& v) { e.*member = NumberOf(v); }};
+}
+
+}  // namespace
+
+const RowDef<EmployeeRecord>& EmployeeRowDef() {
+  static const RowDef<EmployeeRecord> def(
+      "tblemployee", {{"EmpID", [](const EmployeeRecord& e) { return Variant(e.empId); },
+                       [](EmployeeRecord& e, const Variant& v) { e.empId = v.toInt64(); }},
+                      employeeText<&EmployeeRecord::name>("Name"), employeeText<&EmployeeRecord::payType>("PayType"),
+                      employeeText<&EmployeeRecord::phone>("Phone"), employeeRate<&EmployeeRecord::pay>("Pay"),
+                      employeeRate<&EmployeeRecord::pay2>("Pay2"), employeeRate<&EmployeeRecord::pay3>("Pay3")});
+  return def;
 }
 
 namespace {
 
-constexpr const char* kEmployeeColumns[] = {"EmpID", "Name", "PayType", "Phone", "Pay", "Pay2", "Pay3"};
-constexpr const char* kFindEmployee =
-    "select EmpID, Name, PayType, Phone, Pay, Pay2, Pay3 from tblemployee where EmpID = ? limit 1";
+const std::string& FindEmployeeSql() {
+  static const std::string sql = EmployeeRowDef().selectSql("EmpID = ?") + " LIMIT 1";
+  return sql;
+}
 
 }  // namespace
 
-std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId, std::vector<Variant>* asRead) {
-  std::optional<EmployeeRecord> found;
-  db.forEachRow(kFindEmployee, {Variant(empId)}, [&](const std::vector<Variant>& row) {
-    found = EmployeeOfRow(row);
-    if (asRead) *asRead = row;
-  });
+std::optional<EmployeeRowAsRead> LoadEmployee(Database& db, std::int64_t empId) {
+  std::optional<EmployeeRowAsRead> found;
+  db.forEachRow(FindEmployeeSql(), {Variant(empId)},
+                [&](const std::vector<Variant>& row) { found = EmployeeRowDef().fromStored(row); });
   return found;
 }
 
+std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId) {
+  std::optional<EmployeeRowAsRead> found = LoadEmployee(db, empId);
+  if (!found) return std::nullopt;
+  return std::move(found->row);
+}
+
 bool PrefetchEmployee(Database& db, std::int64_t empId) {
-  if (PrefetchedRowsWait(db, kFindEmployee, {Variant(empId)})) return false;
-  Prefetch(db, kFindEmployee, {Variant(empId)});
+  if (PrefetchedRowsWait(db, FindEmployeeSql(), {Variant(empId)})) return false;
+  Prefetch(db, FindEmployeeSql(), {Variant(empId)});
   return true;
 }
 
-namespace {
-
-std::string EmployeeStandsSql(std::int64_t empId, const std::vector<Variant>& asRead, Params& params) {
-  std::vector<std::vector<Variant>> rows;
-  if (!asRead.empty()) rows.push_back(asRead);
-  return RowsStandSql("tblemployee", kEmployeeColumns, "EmpID = ?", {Variant(empId)}, rows, params);
-}
-
-}  // namespace
-
-bool QueueEmployeeCheck(Database& db, std::int64_t empId, const std::vector<Variant>& asRead) {
+void CheckEmployeeStands(Database& db, std::int64_t empId, const std::optional<EmployeeRowAsRead>& read) {
+  std::vector<EmployeeRowAsRead> rows;
+  if (read) rows.push_back(*read);
   Params params;
-  const std::string sql = EmployeeStandsSql(empId, asRead, params);
-  return QueueCheck(db, sql, params);
+  const std::string sql = EmployeeRowDef().rowsStandSql("EmpID = ?", {Variant(empId)}, rows, params);
+  CheckStands(db, sql, params);
 }
 
 namespace {
@@ -88,8 +104,8 @@ void PrefetchPaidHoliday(Database& db, const std::string& monthSlashDay) {
   Prefetch(db, kHolidayCount, {Variant(monthSlashDay)});
 }
 
-bool QueuePaidHolidayCheck(Database& db, const std::string& monthSlashDay, bool holiday) {
-  return QueueCheck(db,
+void CheckPaidHolidayStands(Database& db, const std::string& monthSlashDay, bool holiday) {
+  CheckStands(db,
                     std::string("SELECT 1 WHERE ") + (holiday ? "" : "NOT ") +
                         "EXISTS (SELECT 1 FROM tblholiday WHERE (month || '/' || day) = CAST(? AS TEXT))",
                     {Variant(monthSlashDay)});
@@ -97,13 +113,26 @@ bool QueuePaidHolidayCheck(Database& db, const std::string& monthSlashDay, bool 
 
 bool OnSalesDuty(Database& db, std::int64_t empId) { return db.scalar(kDutyRows, {Variant(empId)}).toInt64() > 0; }
 
+namespace {
+
+// A duty row as a close-out reads it: its ID and bank, as stored.
+struct DutyRow {
+  Variant id, bank;
+};
+const RowDef<DutyRow>& dutyRow() {
+  static const RowDef<DutyRow> def(
+      "tblservers", {{"ID", [](const DutyRow& d) { return d.id; }, [](DutyRow& d, const Variant& v) { d.id = v; }},
+                     {"bank", [](const DutyRow& d) { return d.bank; }, [](DutyRow& d, const Variant& v) { d.bank = v; }}});
+  return def;
+}
+
+}  // namespace
+
 void RemoveFromDuty(Database& db, const DutyAsRead& read) {
-  static constexpr const char* kDutyColumns[] = {"ID", "bank"};
-  const Variant values[] = {read.id, read.bank};
-  Params params{Variant(read.empId)};
+  Params params;
   CheckStands(db,
-              "SELECT 1 FROM (SELECT ID, bank FROM tblservers WHERE EmpID = ? ORDER BY ID LIMIT 1) d WHERE " +
-                  ValuesStandSql(kDutyColumns, values, params, "d."),
+              dutyRow().rowsStandSql("ID = (SELECT min(ID) FROM tblservers WHERE EmpID = ?)", {Variant(read.empId)},
+                                     {dutyRow().fromStored({read.id, read.bank})}, params),
               params);
   const RowWriteReason reason(
       "checks as read in its transaction: her first duty row as the close-out "
@@ -173,36 +202,28 @@ DutyLoginResult LogInForDuty(Database& db, std::int64_t empId, double bank, cons
                        const std::string& duty) {
   DutyLoginResult result;
   const bool driver = duty == "Driver";
-  std::optional<EmployeeRecord> employee;
-  std::vector<Variant> asRead;
+  std::optional<EmployeeRowAsRead> employee;
   double place = 0;
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.readsAhead = true;
   plan.read = [&](Database&) {
     result = {};
-    asRead.clear();
     PrefetchDutyLogin(db, empId, duty);
-    employee = FindEmployee(db, empId, &asRead);
+    employee = LoadEmployee(db, empId);
     if (!employee) return;
-    result.name = employee->name;
-    result.empId = employee->empId;
-    result.outcome = OnSalesDuty(db, employee->empId) ? DutyLoginResult::AlreadyOnDuty : DutyLoginResult::Written;
+    result.name = employee->row.name;
+    result.empId = employee->row.empId;
+    result.outcome = OnSalesDuty(db, result.empId) ? DutyLoginResult::AlreadyOnDuty : DutyLoginResult::Written;
     if (result.outcome == DutyLoginResult::Written && driver) place = NextQueuePosition(db);
   };
   plan.write = [&](Database&) {
     if (!employee || result.outcome != DutyLoginResult::Written) return WriteOutcome::Stored;  // nothing to store
-    // Each check is queued on a server; on a file it is read now.
-    const auto stands = [&](const std::string& sql, const Params& params) {
-      return QueueCheck(db, sql, params) || FirstRow(db, sql, params).has_value();
-    };
-    Params employeeParams;
-    const std::string employeeSql = EmployeeStandsSql(employee->empId, asRead, employeeParams);
-    if (!stands(employeeSql, employeeParams) ||
-        !stands("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?)", {Variant(employee->empId)}) ||
-        (driver && !stands(kNextPlaceStands, {Variant(place)})))
-      throw RuntimeError(err::kChangedMeanwhile, "The employee's duty records changed meanwhile.", "Log In");
-    QueueServerLogin(db, {employee->empId, employee->name, bank, timeIn, duty, employee->phone}, place);
+    const EmployeeRecord& e = employee->row;
+    CheckEmployeeStands(db, e.empId, employee);
+    CheckStands(db, "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblservers WHERE EmpID = ?)", {Variant(e.empId)});
+    if (driver) CheckNextQueuePosition(db, place);
+    QueueServerLogin(db, {e.empId, e.name, bank, timeIn, duty, e.phone}, place);
     return WriteOutcome::Stored;
   };
   if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)

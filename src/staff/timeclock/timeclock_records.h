@@ -12,6 +12,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
+#include "platform/data/row_def.h"
 
 namespace kelvaro {
 
@@ -36,24 +37,27 @@ struct ShiftRate {
 };
 ShiftRate RateOfShift(const EmployeeRecord& e, int jobCode, bool holiday);
 
-// The first employee whose EmpID equals the number; none when there is none.
-// `asRead` takes the row's values, for QueueEmployeeCheck.
-std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId, std::vector<Variant>* asRead = nullptr);
+// The employee's row as the time clock reads it, EmpID the key: texts
+// with Null as empty, the rates by NumberOf.
+const RowDef<EmployeeRecord>& EmployeeRowDef();
+using EmployeeRowAsRead = RowAsRead<EmployeeRecord>;
+
+// The first employee whose EmpID equals the number, and as read; none when
+// there is none.
+std::optional<EmployeeRowAsRead> LoadEmployee(Database& db, std::int64_t empId);
+std::optional<EmployeeRecord> FindEmployee(Database& db, std::int64_t empId);
 // Its read asked for ahead (Prefetch); false when its rows wait already.
 bool PrefetchEmployee(Database& db, std::int64_t empId);
-// Under the lock, that the employee's row still reads as it was read, or is
-// still missing when `asRead` is empty (QueueCheck).
-bool QueueEmployeeCheck(Database& db, std::int64_t empId, const std::vector<Variant>& asRead);
-// The employee of a row's values from `first` on: EmpID, Name, PayType,
-// Phone, Pay, Pay2, Pay3.
-EmployeeRecord EmployeeOfRow(const std::vector<Variant>& row, std::size_t first = 0);
+// Under the lock, that the employee's row stands as read, or is still
+// missing when none was read (CheckStands).
+void CheckEmployeeStands(Database& db, std::int64_t empId, const std::optional<EmployeeRowAsRead>& read);
 
 // True when one tblholiday row's month "/" day equals the text ("12/25").
 bool IsPaidHoliday(Database& db, const std::string& monthSlashDay);
 // Its read asked for ahead (Prefetch); under the lock, that the day still is
-// or is not a paid holiday as read (QueueCheck).
+// or is not a paid holiday as read (CheckStands).
 void PrefetchPaidHoliday(Database& db, const std::string& monthSlashDay);
-bool QueuePaidHolidayCheck(Database& db, const std::string& monthSlashDay, bool holiday);
+void CheckPaidHolidayStands(Database& db, const std::string& monthSlashDay, bool holiday);
 
 // True when the employee has a row in tblservers (on sales or delivery duty).
 bool OnSalesDuty(Database& db, std::int64_t empId);

@@ -12,16 +12,19 @@
 #include "fixtures/pdf_text.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
+#include "platform/data/write_runner.h"
 #include "platform/print/pdf_renderer.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "staff/labour/labour_day.h"
+#include "staff/payroll/paycheck_records.h"
 #include "staff/timecard/fraSchedule.h"
 #include "staff/timecard/timecard_forms.h"
 #include "staff/timecard/timecard_edits.h"
 #include "staff/timecard/timecard_print.h"
 #include "staff/timecard/timecard_rows.h"
+#include "staff/timeclock/clock_hours.h"
 #include "staff/timeclock/clock_punch.h"
 #include "staff/timeclock/clock_records.h"
 #include "staff/timeclock/timeclock_records.h"
@@ -29,11 +32,8 @@
 namespace kelvaro::testing {
 namespace {
 
-// The shift as a window reads it now (the id alone when it is gone).
-ShiftAsRead AsRead(Database& db, std::int64_t id) {
-  const std::vector<ShiftAsRead> shifts = ReadShifts(db, {id});
-  return shifts.empty() ? ShiftFromStored({Variant(id), {}, {}, {}, {}, {}, {}, {}, {}}) : shifts.front();
-}
+// The shift as a window reads it now.
+ShiftAsRead AsRead(Database& db, std::int64_t id) { return ReadShifts(db, {id}).at(0); }
 
 TEST(TimeCard, TypedClockText) {
   const struct {
@@ -188,23 +188,70 @@ TEST_P(TimeCardEdits, PaidMeanwhileIsRefused) {
   EXPECT_EQ(UpdateShift(db(), AsRead(db(), id), entry, "40"), EditOutcome::Paid);
   EXPECT_EQ(DeleteShift(db(), AsRead(db(), id), "40"), EditOutcome::Paid);
   EXPECT_EQ(UpdateClockIn(db(), AsRead(db(), id), entry), EditOutcome::Paid);
-  EXPECT_EQ(UpdateShift(db(), AsRead(db(), id + 1), entry, "40"), EditOutcome::Gone);
+  const std::int64_t gone = shift("12/15/2026", 8);
+  const ShiftAsRead goneRead = AsRead(db(), gone);
+  db().execute("DELETE FROM tblclock WHERE id = ?", {gone});
+  EXPECT_EQ(UpdateShift(db(), goneRead, entry, "40"), EditOutcome::Gone);
+  EXPECT_EQ(DeleteShift(db(), goneRead, "40"), EditOutcome::Gone);
   EXPECT_EQ(text("SELECT count(*), \"In\" FROM tblclock GROUP BY \"In\""), "1 8:00 AM");
 }
 
-// The update takes the rate of the row's own employee; moving the shift to
-// another week splits both weeks again.
+// What an edit rests on, changed by another terminal since it was read, is
+// found changed by its checks under the lock, letter for letter and a Null
+// as Null: the shift (its employee too), its week and its employee. The
+// card's delete of a shift so changed stores nothing.
+TEST_P(TimeCardEdits, WhatChangedSinceTheReadIsFoundLetterForLetter) {
+  const std::vector<std::string> week = WeekDateTexts(DateSerial(2026, 12, 14));
+  const struct {
+    const char* name;
+    const char* change;  // "" for none
+    bool shiftChanged;
+  } cases[] = {
+      {"nothing", "", false},
+      {"the clock-in's letter case", "UPDATE tblclock SET \"In\" = '8:00 am'", true},
+      {"a job code where there was none", "UPDATE tblclock SET JobCode = ''", true},
+      {"moved to another employee", "UPDATE tblclock SET EmpID = 8", true},
+      {"the employee's letter case", "UPDATE tblemployee SET Name = 'BO PARK' WHERE EmpID = 7", false},
+      {"the employee given a phone", "UPDATE tblemployee SET Phone = '' WHERE EmpID = 7", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    db().execute("DELETE FROM tblclock");
+    db().execute("UPDATE tblemployee SET Name = 'Bo Park', Phone = NULL WHERE EmpID = 7");
+    const ShiftAsRead read = AsRead(db(), shift("12/14/2026", 8));
+    const std::vector<ShiftAsRead> weekRead = ReadWeekShifts(db(), 7, week);
+    const std::optional<EmployeeRowAsRead> employee = LoadEmployee(db(), 7);
+    if (*c.change) db().execute(c.change);
+    WritePlan plan;
+    plan.writes = Database::Transaction::Writes::Any;
+    plan.write = [&](Database& d) {
+      CheckShiftsStand(d, {read});
+      CheckWeekShiftsStand(d, 7, week, weekRead);
+      CheckEmployeeStands(d, 7, employee);
+      return WriteOutcome::Stored;
+    };
+    EXPECT_EQ(RunWrite(db(), plan), *c.change ? WriteOutcome::ChangedElsewhere : WriteOutcome::Stored);
+    EXPECT_EQ(DeleteShift(db(), read, "40"), c.shiftChanged ? EditOutcome::Changed : EditOutcome::Done);
+    EXPECT_EQ(text("SELECT count(*) FROM tblclock"), c.shiftChanged ? "1" : "0");
+  }
+}
+
+// Each add splits its week; the update takes the rate of the row's own
+// employee, and moving the shift to another week splits both weeks again.
 TEST_P(TimeCardEdits, UpdateMovesAcrossWeeks) {
-  for (const char* date : {"12/14/2026", "12/15/2026", "12/16/2026", "12/17/2026"}) shift(date, 9);
-  const std::int64_t moved = shift("12/18/2026", 9);
-  SplitWeekAgain(db(), 7, DateSerial(2026, 12, 18), "40");
+  std::int64_t moved = 0;
+  for (int day = 14; day <= 18; ++day)
+    moved = AddShift(db(), 7, {DateSerial(2026, 12, day), "8:00 AM", "5:00 PM", 1}, "40");
   EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 4/5");
   ASSERT_EQ(UpdateShift(db(), AsRead(db(), moved), {DateSerial(2026, 12, 21), "8:00 AM", "6:00 PM", 1}, "40"),
             EditOutcome::Done);
   EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 10/0");
   EXPECT_EQ(text("SELECT Rate, Day, Date FROM tblclock WHERE id = " + std::to_string(moved)), "10 2 12/21/2026");
+  const ShiftEntry back{DateSerial(2026, 12, 18), "8:00 AM", "6:00 PM", 1};
+  ASSERT_EQ(UpdateShift(db(), AsRead(db(), moved), back, "40"), EditOutcome::Done);
+  EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 4/6");
   // No overtime paid: every hour regular.
-  SplitWeekAgain(db(), 7, DateSerial(2026, 12, 18), "100");
+  ASSERT_EQ(UpdateShift(db(), AsRead(db(), moved), back, "100"), EditOutcome::Done);
   EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 10/0");
 }
 
@@ -255,8 +302,14 @@ TEST_P(TimeCardMoney, EveryPaidMarkGuardsItsRow) {
       EXPECT_EQ(db().scalar("SELECT paid FROM tblclock WHERE id = ?", {edited}).toTextOrEmpty(), c.paid);
     }
     const std::int64_t sent = shift("12/16/2026", "8:00 AM", "5:00 PM", 9, c.paid);
-    EXPECT_EQ(StampShiftPaid(db(), sent, 7, "2000"), !c.isPaid) << "[" << c.paid << "]";
+    EXPECT_EQ(AddPaycheck(db(), {{"Check", Variant("2000")}, {"Name", Variant("Bo Park")}}, "2000", 7,
+                          ReadShifts(db(), {sent})),
+              c.isPaid ? PaycheckWrite::AlreadyPaid : PaycheckWrite::Done)
+        << "[" << c.paid << "]";
+    EXPECT_EQ(db().scalar("SELECT paid FROM tblclock WHERE id = ?", {sent}).toTextOrEmpty(),
+              c.isPaid ? c.paid : "2000");
     db().execute("DELETE FROM tblclock");
+    db().execute("DELETE FROM tblpaycheck");
   }
 }
 
