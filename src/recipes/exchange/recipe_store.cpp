@@ -293,8 +293,14 @@ std::int64_t ImportedRecipeWriter::storeNamed(const ImportedRecipe& recipe, cons
   const std::int64_t id = recipeIds_.take();
   Params params;
   const std::string insert = headerInsert(recipe, id, Variant(name), params);
-  lastRows_.push_back(QueueInsert(db_, insert, params));
   ++stored_;
+  // On the file each row is written at once, a refused one raising there.
+  if (!db_.onServer()) {
+    db_.execute(insert, params);
+    storeRows(recipe, id, false);
+    return id;
+  }
+  lastRows_.push_back(QueueInsert(db_, insert, params));
   storeRows(recipe, id, true);
   return id;
 }
