@@ -1,6 +1,7 @@
 // The one writer of imported recipes: every recipe reader (other programs'
 // files, the own .qzw format, the text backup) hands each recipe it read to
-// it, inside the reader's one transaction.
+// it: a batch a commit through the write runner, or inside the caller's one
+// transaction (a restore).
 #pragma once
 
 #include <array>
