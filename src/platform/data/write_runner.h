@@ -108,9 +108,9 @@ void CheckStands(Database& db, const std::string& sql, const Params& params);
 // (`writes` set), a check that finds the rows changed meanwhile rolls the
 // try back whole and the plan is read and written again, up to
 // kCheckedWriteTries times (once when it reads nothing), then
-// ChangedElsewhere; so is a key taken meanwhile (`keysReadFree`). A commit not known keeps its key: a keyed plan's is
-// NotKnown, for the window to tell; any other is raised (its box tells the
-// user).
+// ChangedElsewhere; so is a key taken meanwhile (`keysReadFree`). A commit
+// not known keeps its key: a keyed plan's is NotKnown, for the window to
+// tell; any other is raised (its box tells the user).
 WriteOutcome RunWrite(Database& db, const WritePlan& plan);
 
 }  // namespace kelvaro
