@@ -14,6 +14,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
@@ -175,34 +176,45 @@ PlateImport StorePlateRecordsFrom(Database& db, const std::function<const ReadPl
     return !plates.empty();
   };
   if (!db.inTransaction()) {
-    // Each batch is stored whole in a commit of its own, so that no write
-    // lock is held from one batch to the next and a stop leaves whole
-    // batches. On a file its names are read under the write lock; on a
-    // server before it, and a name another terminal took meanwhile (its
-    // index refuses it) stores nothing of the batch: its names are read
-    // again, a few times. Its plates add new rows only: they go ahead of
+    // Each batch is stored whole in a commit of its own, one write through
+    // the runner, so that no write lock is held from one batch to the next
+    // and a stop leaves whole batches. Its names are read before its
+    // transaction, and a name another terminal took meanwhile (its index
+    // refuses it) stores nothing of the batch: its names are read again, a
+    // few times. Its plates add new rows only: on a server they go ahead of
     // the lock, which its COMMIT alone takes (Writes::NewRowsOnly).
-    const bool server = db.onServer();
-    while (readBatch())
-      for (int attempt = 1;; ++attempt) {
-        try {
-          std::optional<Database::Transaction> t;
-          if (!server) t.emplace(db);
-          ImportNames names(ImportNames::kKept, FieldLimit("tblplates", "Plate"));
-          std::vector<std::string> chosen = chooseNames(names);
-          if (commits.committing) commits.committing(chosen.front(), chosen.back());
-          if (server) t.emplace(db, Database::Transaction::Writes::NewRowsOnly);
-          batch.clear();
-          for (std::size_t i = 0; i < plates.size(); ++i) write(plates[i], std::move(chosen[i]));
-          t->commit();
-          settle(true);
-          if (commits.committed) commits.committed();
-          break;
-        } catch (const RuntimeError& e) {
-          batch.clear();
-          if (!server || e.number() != err::kDuplicateKey || attempt == kCheckedWriteTries) throw;
-        }
+    while (readBatch()) {
+      std::vector<std::string> chosen;
+      WritePlan plan;
+      plan.writes = Database::Transaction::Writes::NewRowsOnly;
+      plan.keysReadFree = true;
+      plan.read = [&](Database&) {
+        ImportNames names(ImportNames::kKept, FieldLimit("tblplates", "Plate"));
+        chosen = chooseNames(names);
+      };
+      plan.write = [&](Database&) {
+        batch.clear();
+        for (std::size_t i = 0; i < plates.size(); ++i) write(plates[i], chosen[i]);
+        if (commits.committing) commits.committing(chosen.front(), chosen.back());
+        return WriteOutcome::Stored;
+      };
+      WriteOutcome outcome;
+      try {
+        outcome = RunWrite(db, plan);
+      } catch (...) {
+        batch.clear();
+        throw;
       }
+      if (outcome != WriteOutcome::Stored) {
+        batch.clear();
+        throw RuntimeError(err::kDuplicateKey,
+                           "Another terminal added menu items under the names this import chose, each time it "
+                           "tried: nothing of these plates was stored.",
+                           "DAO.Database");
+      }
+      settle(true);
+      if (commits.committed) commits.committed();
+    }
     return result;
   }
   // Inside the caller's transaction (a restore, whole or nothing) the file

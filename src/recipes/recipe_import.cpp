@@ -45,8 +45,8 @@ void storeRecords(App& app, RecipeWindow& window, const RecipeReaderRow& row, Re
     const BusyPointer hourglass(app.screen());
     const StepScope step(app);
     Database& db = MainDatabase(app);
-    // The records an unfinished import of the file stored (on a server, a
-    // batch a commit) are passed over.
+    // The records an unfinished import of the file stored (a batch a
+    // commit) are passed over.
     const ImportMark mark(app, window.Text8.text());
     std::int64_t passed = mark.stored([&](const std::string& name) { return RecipeNameTaken(db, name); });
     for (std::int64_t k = 0; k < passed && records.next(); ++k) {

@@ -3,12 +3,14 @@
 // round trip through export and import.
 #include <gtest/gtest.h>
 
+#include "fixtures/server_database.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +22,9 @@
 #include "core/text_files.h"
 #include "menu/plate_exchange.h"
 #include "menu/plate_exchange_records.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/database_copy.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/utf8.h"
@@ -324,6 +328,69 @@ TEST(PlateExchange, LongFileStoredAsItIsRead) {
                         {result.ids.back()})
                   .toInt64(),
               1);
+  }
+}
+
+// On a server a batch's names are read before its transaction: a name
+// another terminal takes meanwhile (here as the batch's commit is about to
+// go) stores nothing of that try, and the batch's names are read again, the
+// taken one renamed; taken at every try, nothing of the batch is stored and
+// the store says why.
+TEST(PlateExchange, ANameTakenMeanwhileOnAServerIsChosenAgain) {
+  testing::ShopApp shop;
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  const auto db = Database::open(server.address());
+  copyDatabase(shop.db(), *db);
+  shop.closeDb();
+  const auto other = Database::open(server.address());
+  struct Case {
+    const char* name;
+    int taken;             // the tries whose first name the other terminal takes
+    const char* storedAs;  // the first plate's name; none: nothing stored
+  };
+  const Case cases[] = {{"Salad", 1, "Salad - New"}, {"Stew", kCheckedWriteTries, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<ReadPlateRecord> records(2);
+    for (std::size_t k = 0; k < records.size(); ++k) {
+      records[k].place = static_cast<std::int64_t>(k) + 1;
+      records[k].plate = gardenSalad();
+      records[k].plate->name = std::string(c.name) + (k ? " two" : "");
+    }
+    std::size_t at = 0;
+    int tries = 0;
+    const ImportBatchCommits commits{[&](const std::string& name, const std::string&) {
+                                       if (++tries <= c.taken)
+                                         other->execute("INSERT INTO tblplates (Plate, Waste) VALUES (?, 0)",
+                                                        {Variant(name)});
+                                     },
+                                     {}};
+    const auto ours = [&] {
+      return db->scalar("SELECT count(*) FROM tblplates p WHERE Plate LIKE ? AND EXISTS (SELECT 1 FROM "
+                        "tblplateitems i WHERE i.PlateID = p.id)",
+                        {Variant(std::string(c.name) + "*")})
+          .toInt64();
+    };
+    std::optional<plates::PlateImport> result;
+    int failed = 0;
+    try {
+      result = plates::StorePlateRecordsFrom(
+          *db, [&]() -> const ReadPlateRecord* { return at < records.size() ? &records[at++] : nullptr; },
+          plates::PlateStore::Import, {}, commits);
+    } catch (const RuntimeError& e) {
+      failed = e.number();
+    }
+    EXPECT_EQ(tries, std::min(c.taken + 1, kCheckedWriteTries));
+    if (!c.storedAs) {
+      EXPECT_EQ(failed, err::kDuplicateKey);
+      EXPECT_EQ(ours(), 0);
+      continue;
+    }
+    ASSERT_TRUE(result.has_value());
+    ASSERT_EQ(result->ids.size(), 2u);
+    EXPECT_EQ(db->scalar("SELECT Plate FROM tblplates WHERE id = ?", {Variant(result->ids[0])}).toText(), c.storedAs);
+    EXPECT_EQ(ours(), 2);
   }
 }
 

@@ -266,11 +266,10 @@ TEST_P(RecipeImportEndedFile, AFolderOrAPipeChosenIsRefused) {
   }
 }
 
-// A file longer than a batch whose write is refused in its second batch: on
-// the file, one transaction, nothing is stored; on a server, a batch a
-// commit, the first batch stays and the failure's box is followed by how
-// many recipes were imported. Imported again, the file's recipes are each
-// stored once.
+// A file longer than a batch whose write is refused in its second batch: a
+// batch a commit on either engine, the first batch stays and the failure's
+// box is followed by how many recipes were imported. Imported again, the
+// file's recipes are each stored once.
 TEST_P(RecipeImportEndedFile, ARefusedWriteInALongFileKeepsTheBatchesCommittedBefore) {
   t_.emplace();
   std::unique_ptr<Database> server;
@@ -306,16 +305,14 @@ TEST_P(RecipeImportEndedFile, ARefusedWriteInALongFileKeepsTheBatchesCommittedBe
     return shown;
   };
   const std::vector<std::string> failed = import();
-  const std::int64_t kept = GetParam() ? std::int64_t{kRecipeBatch} : 0;
-  ASSERT_EQ(failed.size(), kept > 0 ? 3u : 2u);
+  constexpr std::int64_t kept = kRecipeBatch;
+  ASSERT_EQ(failed.size(), 3u);
   // The box names the recipe refused (on a server inside its batch's
   // commit) and the cause.
   EXPECT_TRUE(failed[1].starts_with("Encountered a problem importing Big 600 Import will now abort\r\n\r\n"))
       << failed[1];
   EXPECT_NE(failed[1].find("refused"), std::string::npos) << failed[1];
-  if (kept > 0) {
-    EXPECT_EQ(failed[2], std::to_string(kept) + " recipes imported.");
-  }
+  EXPECT_EQ(failed[2], std::to_string(kept) + " recipes imported.");
   auto db = this->db();
   EXPECT_EQ(db->scalar("SELECT count(*) FROM tblrecipedetails").toInt64(), kept);
   EXPECT_EQ(db->scalar("SELECT count(*) FROM tblingredients").toInt64(), 2 * kept);

@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include <utility>
 
+#include "fixtures/server_database.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "mealmaster_lines.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/database_copy.h"
 #include "platform/value/runtime_error.h"
 #include "recipes/exchange/mealmaster_reader.h"
 
@@ -94,12 +100,11 @@ TEST_P(RecipeStoreIds, FollowTheCountersWithTheirLinkCopies) {
 INSTANTIATE_TEST_SUITE_P(Engines, RecipeStoreIds, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
-// A file of a batch of recipes or fewer (on a server its names read before
-// the write lock, its rows sent with the commit) and a longer one (on a
-// server a batch a commit, on the file stored as it is read) give the same
-// names, a clash renamed across the batch's end; a longer file that fails
-// on its way stores nothing on the file, and on a server keeps the whole
-// batches before, as the store says they stand.
+// A file of a batch of recipes or fewer (its names read before the write
+// lock, its rows sent with the commit) and a longer one (a batch a commit)
+// give the same names, a clash renamed across the batch's end; a longer
+// file that fails on its way keeps the whole batches before, on either
+// engine, as the store says they stand.
 TEST_P(RecipeStoreIds, ShortAndLongFilesNameAlike) {
   testing::ShopOnEngine shop(GetParam());
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
@@ -125,7 +130,7 @@ TEST_P(RecipeStoreIds, ShortAndLongFilesNameAlike) {
         nullptr, &sofar);
   };
   EXPECT_THROW(failAt(550), RuntimeError);
-  const std::int64_t kept = GetParam() ? std::int64_t{kRecipeBatch} : 0;
+  constexpr std::int64_t kept = kRecipeBatch;
   EXPECT_EQ(count(), kept);
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients").toInt64(), 3 * kept);
   EXPECT_EQ(static_cast<std::int64_t>(sofar.ids.size()), kept);
@@ -151,18 +156,28 @@ TEST_P(RecipeStoreIds, ShortAndLongFilesNameAlike) {
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients").toInt64(), 3 * (kLong + 3));
 }
 
-// The larger page cache of a store is given back to the connection, after a
-// store that failed as well.
+// The larger page cache of a store (a restore's, inside the caller's one
+// transaction) is given back to the connection, after a store that failed
+// as well; a store in batches of its own leaves it as it is.
 TEST(RecipeStore, PageCacheGivenBack) {
   testing::ShopApp shop;
   Database& db = shop.db();
   db.executeScript("PRAGMA cache_size = -3000");
-  StoreRecipeRecords(db, {{1, soup(), ""}});
-  EXPECT_EQ(db.scalar("PRAGMA cache_size").toInt64(), -3000);
   ImportedRecipe bad = soup();
   bad.header.emplace_back("NoSuchField", Variant("x"));
-  EXPECT_ANY_THROW(StoreRecipeRecords(db, {{1, bad, ""}}));
-  EXPECT_EQ(db.scalar("PRAGMA cache_size").toInt64(), -3000);
+  for (const bool inside : {true, false}) {
+    SCOPED_TRACE(inside ? "inside the caller's transaction" : "in batches of its own");
+    const auto store = [&](const ImportedRecipe& recipe) {
+      std::optional<Database::Transaction> t;
+      if (inside) t.emplace(db);
+      StoreRecipeRecords(db, {{1, recipe, ""}});
+      if (t) t->commit();
+    };
+    store(soup());
+    EXPECT_EQ(db.scalar("PRAGMA cache_size").toInt64(), -3000);
+    EXPECT_ANY_THROW(store(bad));
+    EXPECT_EQ(db.scalar("PRAGMA cache_size").toInt64(), -3000);
+  }
 }
 
 // Good records are stored in file order with their directions; the others
@@ -208,7 +223,8 @@ TEST(RecipeStore, AmountsOutOfRangeSkipped) {
             "999999.0|-999999.0");
 }
 
-// Into an empty book the lookup indexes are built at the end of the store:
+// Into an empty book, in the caller's one transaction (a restore's), the
+// lookup indexes are built at the end of the store:
 // afterwards every index is there as before, a name taken within the file
 // was still caught, and a store that fails leaves the book empty with all
 // its indexes.
@@ -233,6 +249,12 @@ TEST(RecipeStore, IndexesOfAnEmptyBookBuiltAtTheEnd) {
     }
     return records;
   };
+  const auto storeWhole = [&](const std::vector<ReadRecipeRecord>& records) {
+    Database::Transaction t(db);
+    RecipeImport result = StoreRecipeRecords(db, records);
+    t.commit();
+    return result;
+  };
   ASSERT_NE(before.find("ix_tblingredients_RecipeID"), std::string::npos);
   ASSERT_NE(before.find("ux_tblrecipedetails_Recipe"), std::string::npos);
 
@@ -241,7 +263,7 @@ TEST(RecipeStore, IndexesOfAnEmptyBookBuiltAtTheEnd) {
   bad.header.emplace_back("NoSuchField", Variant("x"));
   std::vector<ReadRecipeRecord> failing = book({{1, soup(), ""}});
   failing.push_back({static_cast<std::int64_t>(failing.size()) + 1, bad, ""});
-  EXPECT_ANY_THROW(StoreRecipeRecords(db, failing));
+  EXPECT_ANY_THROW(storeWhole(failing));
   EXPECT_EQ(indexes(), before);
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64(), 0);
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients").toInt64(), 0);
@@ -250,7 +272,7 @@ TEST(RecipeStore, IndexesOfAnEmptyBookBuiltAtTheEnd) {
   pie.name = "Pie";
   pie.header.emplace_back("Categoryname", Variant("Desserts"));
   pie.directions = {"Mix.", "Bake."};
-  const RecipeImport result = StoreRecipeRecords(db, book({{1, soup(), ""}, {2, pie, ""}, {3, soup(), ""}}));
+  const RecipeImport result = storeWhole(book({{1, soup(), ""}, {2, pie, ""}, {3, soup(), ""}}));
   ASSERT_EQ(result.ids.size(), 153u);
   EXPECT_EQ(indexes(), before);
   EXPECT_EQ(db.scalar("SELECT group_concat(Recipe, '|') FROM (SELECT Recipe FROM tblrecipedetails ORDER BY ID LIMIT 3)")
@@ -269,10 +291,71 @@ TEST(RecipeStore, IndexesOfAnEmptyBookBuiltAtTheEnd) {
   std::size_t stored = 0;
   bool first = true;
   db.forEachRowView("SELECT Unit FROM tblunits", {}, [&](const Database::RowView&) {
-    if (std::exchange(first, false)) stored = StoreRecipeRecords(db, book({{1, soup(), ""}, {2, pie, ""}})).ids.size();
+    if (std::exchange(first, false)) stored = storeWhole(book({{1, soup(), ""}, {2, pie, ""}})).ids.size();
   });
   EXPECT_EQ(stored, 152u);
   EXPECT_EQ(indexes(), before);
+}
+
+// On a server a batch's names are read before its transaction: a name
+// another terminal takes meanwhile (here as the batch's commit is about to
+// go) stores nothing of that try, and the batch's names are read again, the
+// taken one renamed; taken at every try, nothing of the batch is stored and
+// the store says why.
+TEST(RecipeStoreOnAServer, ANameTakenMeanwhileIsChosenAgain) {
+  testing::ShopApp shop;
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  const auto db = Database::open(server.address());
+  copyDatabase(shop.db(), *db);
+  shop.closeDb();
+  const auto other = Database::open(server.address());
+  struct Case {
+    const char* name;
+    int taken;            // the tries whose first name the other terminal takes
+    const char* storedAs; // the first recipe's name; none: nothing stored
+  };
+  const Case cases[] = {{"Soup", 1, "Soup - New"}, {"Stew", kCheckedWriteTries, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImportedRecipe first = soup(), second = soup();
+    first.name = c.name;
+    second.name = std::string(c.name) + " Two";
+    const std::vector<ReadRecipeRecord> records = {{1, first, ""}, {2, second, ""}};
+    std::size_t at = 0;
+    int tries = 0;
+    const ImportBatchCommits commits{[&](const std::string& name, const std::string&) {
+                                       if (++tries <= c.taken)
+                                         other->execute("INSERT INTO tblrecipedetails (Recipe) VALUES (?)",
+                                                        {Variant(name)});
+                                     },
+                                     {}};
+    const auto ours = [&] {
+      return db->scalar("SELECT count(*) FROM tblrecipedetails WHERE Recipe LIKE ? AND Recipeby = 'Ann'",
+                        {Variant(std::string(c.name) + "*")})
+          .toInt64();
+    };
+    std::optional<RecipeImport> result;
+    int failed = 0;
+    try {
+      result = StoreRecipeRecordsFrom(
+          *db, [&]() -> const ReadRecipeRecord* { return at < records.size() ? &records[at++] : nullptr; }, nullptr,
+          nullptr, commits);
+    } catch (const RuntimeError& e) {
+      failed = e.number();
+    }
+    EXPECT_EQ(tries, std::min(c.taken + 1, kCheckedWriteTries));
+    if (!c.storedAs) {
+      EXPECT_EQ(failed, err::kDuplicateKey);
+      EXPECT_EQ(ours(), 0);
+      continue;
+    }
+    ASSERT_TRUE(result.has_value());
+    ASSERT_EQ(result->ids.size(), 2u);
+    EXPECT_EQ(db->scalar("SELECT Recipe FROM tblrecipedetails WHERE ID = ?", {Variant(result->ids[0])}).toText(),
+              c.storedAs);
+    EXPECT_EQ(ours(), 2);
+  }
 }
 
 }  // namespace

@@ -161,8 +161,8 @@ TEST(RecipeStream, LeftEarlyStopsTheReading) {
 }
 
 // A reading that fails part way raises from the store, which then keeps
-// none of the recipes it stored before.
-TEST(RecipeStream, FailedReadingStoresNothing) {
+// the whole batches it stored before and nothing of the batch under way.
+TEST(RecipeStream, FailedReadingKeepsOnlyTheWholeBatchesBefore) {
   testing::ShopApp shop;
   Database& db = shop.db();
   const std::int64_t before = db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64();
@@ -176,8 +176,11 @@ TEST(RecipeStream, FailedReadingStoresNothing) {
     throw std::runtime_error("the disk went away");
   });
   EXPECT_THROW(StoreRecipeRecords(db, stream), std::runtime_error);
-  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64(), before);
-  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients WHERE Ingredients = 'Stock'").toInt64(), 0);
+  constexpr std::int64_t kKept = kRecipeBatch;
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64(), before + kKept);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients WHERE Ingredients = 'Stock'").toInt64(), kKept);
+  EXPECT_TRUE(db.scalar("SELECT 1 FROM tblrecipedetails WHERE Recipe = ?", {Variant("Soup " + std::to_string(kKept + 1))})
+                  .isNull());
 }
 
 // A record with an amount out of range is refused as the list's store

@@ -1,5 +1,5 @@
 // An import of many batches whose terminal is killed part way: a plate file
-// on the file and on a server, a recipe file on a server. Each batch is a
+// and a recipe file, each on the file and on a server. Each batch is a
 // commit of its own, so the shop keeps whole batches (every record with its
 // lines) and nothing of the batch under way; started again, the terminal's
 // import of the same file imports the records it had not stored, each once.
@@ -155,10 +155,9 @@ TEST_P(KilledImport, KeepsWholeBatchesAndTheSameImportAgainAddsTheRest) {
             std::to_string(kRecords) + "|" + std::to_string(kRecords) + "|0");
 }
 
-// A recipe file on the file is one transaction, whole or nothing.
 INSTANTIATE_TEST_SUITE_P(Kinds, KilledImport,
                          ::testing::Values(Case{&kKinds[0], Engine::File}, Case{&kKinds[0], Engine::Server},
-                                           Case{&kKinds[1], Engine::Server}),
+                                           Case{&kKinds[1], Engine::File}, Case{&kKinds[1], Engine::Server}),
                          [](const ::testing::TestParamInfo<Case>& c) {
                            return std::string(c.param.kind->name) +
                                   (c.param.engine == Engine::File ? "OnTheFile" : "OnAServer");

@@ -85,7 +85,9 @@ WriteOutcome RunWrite(Database& db, const WritePlan& plan) {
       // holds its transactions itself has tried again by then and raises
       // it with its own words; inside the caller's transaction it is the
       // caller's.
-      if (e.number() != err::kChangedMeanwhile || !plan.writes || db.inTransaction()) throw;
+      const bool changed =
+          e.number() == err::kChangedMeanwhile || (plan.keysReadFree && e.number() == err::kDuplicateKey);
+      if (!changed || !plan.writes || db.inTransaction()) throw;
     }
   }
   return WriteOutcome::ChangedElsewhere;

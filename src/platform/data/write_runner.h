@@ -88,6 +88,10 @@ struct WritePlan {
   // The key the window keeps for a write that adds a row or may be pressed
   // again; none for a write the next press can't double.
   WriteKey* key = nullptr;
+  // The write adds rows under keys its read found free (an import's names):
+  // a key another terminal took since (kDuplicateKey, nothing of the try
+  // stored) is read and tried again as a change meanwhile is.
+  bool keysReadFree = false;
   // What the user presses again once a server that can't tell yet answers
   // ("Press Add again once it answers.").
   const char* pressAgain = "Press it again once it answers.";
@@ -104,9 +108,9 @@ void CheckStands(Database& db, const std::string& sql, const Params& params);
 // (`writes` set), a check that finds the rows changed meanwhile rolls the
 // try back whole and the plan is read and written again, up to
 // kCheckedWriteTries times (once when it reads nothing), then
-// ChangedElsewhere. A commit not known keeps its key: a keyed plan's is
-// NotKnown, for the window to tell; any other is raised (its box tells the
-// user).
+// ChangedElsewhere; so is a key taken meanwhile (`keysReadFree`). A commit
+// not known keeps its key: a keyed plan's is NotKnown, for the window to
+// tell; any other is raised (its box tells the user).
 WriteOutcome RunWrite(Database& db, const WritePlan& plan);
 
 }  // namespace kelvaro

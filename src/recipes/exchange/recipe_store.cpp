@@ -11,6 +11,7 @@
 #include "platform/data/database.h"
 #include "platform/data/database_copy.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -154,29 +155,38 @@ std::optional<std::string> AmountOutOfRange(const ImportedRecipe& recipe) {
 constexpr std::int64_t kWriterCacheKiB = 65'536;
 
 ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
-    : db_(db),
-      cacheBefore_(db.onServer() ? 0 : db.scalar("PRAGMA cache_size").toInt64()),
-      names_(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe")) {
+    : db_(db), names_(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe")) {
   // A negative size is in KiB, a positive one in pages. (A server sizes its
   // own cache.)
-  if (!db.onServer() && (cacheBefore_ >= 0 || -cacheBefore_ < kWriterCacheKiB))
-    db_.executeScript("PRAGMA cache_size = " + std::to_string(-kWriterCacheKiB));
+  if (!db.onServer()) {
+    cacheBefore_ = db.scalar("PRAGMA cache_size").toInt64();
+    if (*cacheBefore_ >= 0 || -*cacheBefore_ < kWriterCacheKiB)
+      db_.executeScript("PRAGMA cache_size = " + std::to_string(-kWriterCacheKiB));
+  }
   transaction_ = std::make_unique<Database::Transaction>(db);
-  recipeIds_.next = NextCounterValue(db_, "tblrecipedetails", "ID");
-  lineIds_.next = NextCounterValue(db_, "tblingredients", "ingredientid");
-  directionIds_.next = NextCounterValue(db_, "tbldirections", "directionsid");
+  countIdsOn();
   if (!db_.onServer()) bookEmptyAtStart_ = db_.scalar("SELECT 1 FROM tblrecipedetails LIMIT 1").isNull();
 }
 
 // The ids reserved are no other row's: the batch reads nothing, and only the
 // unique index on the name (or on an id another writer wrote as its own)
-// meets its rows before its COMMIT, failing it with kDuplicateKey.
-ImportedRecipeWriter::ImportedRecipeWriter(Database& db, RecipeIds ids)
-    : db_(db), cacheBefore_(0), names_(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe")) {
-  recipeIds_.reserved = std::move(ids.recipes);
-  lineIds_.reserved = std::move(ids.lines);
-  directionIds_.reserved = std::move(ids.directions);
-  transaction_ = std::make_unique<Database::Transaction>(db, Database::Transaction::Writes::NewRowsOnly);
+// meets its rows before its COMMIT, failing it with kDuplicateKey. On the
+// file the ids are counted on under the transaction's write turn.
+ImportedRecipeWriter::ImportedRecipeWriter(Database& db, std::optional<RecipeIds> ids)
+    : db_(db), names_(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe")) {
+  if (!ids) {
+    countIdsOn();
+    return;
+  }
+  recipeIds_.reserved = std::move(ids->recipes);
+  lineIds_.reserved = std::move(ids->lines);
+  directionIds_.reserved = std::move(ids->directions);
+}
+
+void ImportedRecipeWriter::countIdsOn() {
+  recipeIds_.next = NextCounterValue(db_, "tblrecipedetails", "ID");
+  lineIds_.next = NextCounterValue(db_, "tblingredients", "ingredientid");
+  directionIds_.next = NextCounterValue(db_, "tbldirections", "directionsid");
 }
 
 std::int64_t ImportedRecipeWriter::Ids::take() {
@@ -238,9 +248,9 @@ void ImportedRecipeWriter::commit() {
 
 ImportedRecipeWriter::~ImportedRecipeWriter() {
   transaction_.reset();
-  if (db_.onServer()) return;
+  if (!cacheBefore_) return;
   try {
-    db_.executeScript("PRAGMA cache_size = " + std::to_string(cacheBefore_));
+    db_.executeScript("PRAGMA cache_size = " + std::to_string(*cacheBefore_));
   } catch (const std::exception&) {
     // The cache keeps the larger size; nothing else depends on it.
   }
@@ -283,8 +293,14 @@ std::int64_t ImportedRecipeWriter::storeNamed(const ImportedRecipe& recipe, cons
   const std::int64_t id = recipeIds_.take();
   Params params;
   const std::string insert = headerInsert(recipe, id, Variant(name), params);
-  lastRows_.push_back(QueueInsert(db_, insert, params));
   ++stored_;
+  // On the file each row is written at once, a refused one raising there.
+  if (!db_.onServer()) {
+    db_.execute(insert, params);
+    storeRows(recipe, id, false);
+    return id;
+  }
+  lastRows_.push_back(QueueInsert(db_, insert, params));
   storeRows(recipe, id, true);
   return id;
 }
@@ -391,14 +407,14 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
       result.problems.add(*RecipeRecordProblem(record));
     }
   };
-  // On a server a file is stored a batch of recipes at a time, each batch
-  // in a commit of its own: its free names are read and its ids reserved
-  // before its transaction, which adds new rows only and so takes the write
-  // lock only in its COMMIT's exchange. A name another terminal took
-  // meanwhile (its index refuses it) stores nothing of the batch: its names
-  // are read again, a few times. A stop leaves the batches before it
-  // stored, whole.
-  if (db.onServer() && !db.inTransaction()) {
+  // Outside a transaction a file is stored a batch of recipes at a time,
+  // each batch one write of its own through the runner: its free names read
+  // (on a server its ids reserved too) before its transaction, which adds
+  // new rows only and so takes the write lock only in its COMMIT's exchange.
+  // A name another terminal took meanwhile (its index refuses it) stores
+  // nothing of the batch: its names are read again, a few times. A stop
+  // leaves the batches before it stored, whole.
+  if (!db.inTransaction()) {
     std::vector<ReadRecipeRecord> batch;
     std::vector<std::optional<std::int64_t>> ids;
     for (;;) {
@@ -409,50 +425,61 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
         else
           break;
       if (batch.empty()) break;
-      for (int attempt = 1;; ++attempt) {
-        std::vector<std::string> names;
-        RecipeIds reserved;
+      std::vector<std::string> names;
+      std::optional<RecipeIds> reserved;
+      // The writer of the try under way, kept past its commit to name the
+      // recipe the server refused; the recipes given to it, in its order.
+      std::optional<ImportedRecipeWriter> writer;
+      std::vector<const std::string*> given;
+      WritePlan plan;
+      plan.writes = Database::Transaction::Writes::NewRowsOnly;
+      plan.keysReadFree = true;
+      plan.read = [&](Database&) {
         if (storing)
           for (const ReadRecipeRecord& record : batch)
             if (record.recipe) {
               *storing = record.recipe->name;
               break;
             }
-        ReadBeforeTransaction(db, [&] {
-          ImportNames taken(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe"));
-          std::vector<std::string> bases;
-          std::string made;
-          for (const ReadRecipeRecord& record : batch)
-            if (record.recipe) bases.push_back(oneLine(record.recipe->name, made));
-          names = ChooseFreeNames(
-              taken, bases, [&](const auto& forms, const auto& sink) { ForEachRecipeNameTaken(db, forms, sink); },
-              [&](const std::string& name) { return RecipeNameTaken(db, name); });
-          reserved = ReserveRecipeIds(db, batch);
-        });
-        ImportedRecipeWriter writer(db, std::move(reserved));
-        // The recipes given to the writer, in its order, to name the one the
-        // server refused.
-        std::vector<const std::string*> given;
-        try {
-          ids.clear();
-          auto name = names.begin();
-          for (const ReadRecipeRecord& record : batch) {
-            if (storing && record.recipe) *storing = record.recipe->name;
-            if (record.recipe) given.push_back(&record.recipe->name);
-            ids.push_back(record.recipe ? std::optional(writer.storeNamed(*record.recipe, *name++)) : std::nullopt);
-          }
-          if (commits.committing && !names.empty()) commits.committing(names.front(), names.back());
-          writer.commit();
-          break;
-        } catch (const RuntimeError& e) {
-          if (e.number() != err::kDuplicateKey || attempt == kCheckedWriteTries) {
-            const auto refused = e.number() == err::kConnectionFailed ? std::nullopt : writer.firstRefused();
-            if (storing && refused && *refused < given.size())
-              *storing = *given[*refused];
-            throw;
-          }
+        ImportNames taken(ImportNames::kKept, FieldLimit("tblrecipedetails", "Recipe"));
+        std::vector<std::string> bases;
+        std::string made;
+        for (const ReadRecipeRecord& record : batch)
+          if (record.recipe) bases.push_back(oneLine(record.recipe->name, made));
+        names = ChooseFreeNames(
+            taken, bases, [&](const auto& forms, const auto& sink) { ForEachRecipeNameTaken(db, forms, sink); },
+            [&](const std::string& name) { return RecipeNameTaken(db, name); });
+        if (db.onServer()) reserved = ReserveRecipeIds(db, batch);
+      };
+      plan.write = [&](Database&) {
+        writer.reset();
+        writer.emplace(db, std::move(reserved));
+        reserved.reset();
+        given.clear();
+        ids.clear();
+        auto name = names.begin();
+        for (const ReadRecipeRecord& record : batch) {
+          if (storing && record.recipe) *storing = record.recipe->name;
+          if (record.recipe) given.push_back(&record.recipe->name);
+          ids.push_back(record.recipe ? std::optional(writer->storeNamed(*record.recipe, *name++)) : std::nullopt);
         }
+        if (commits.committing && !names.empty()) commits.committing(names.front(), names.back());
+        return WriteOutcome::Stored;
+      };
+      WriteOutcome outcome;
+      try {
+        outcome = RunWrite(db, plan);
+      } catch (const RuntimeError& e) {
+        const auto refused =
+            e.number() == err::kConnectionFailed || !writer ? std::nullopt : writer->firstRefused();
+        if (storing && refused && *refused < given.size()) *storing = *given[*refused];
+        throw;
       }
+      if (outcome != WriteOutcome::Stored)
+        throw RuntimeError(err::kDuplicateKey,
+                           "Another terminal added recipes under the names this import chose, each time it tried: "
+                           "nothing of these recipes was stored.",
+                           "DAO.Database");
       for (std::size_t i = 0; i < batch.size(); ++i) noteRecord(batch[i], ids[i]);
       if (sofar) *sofar = result;
       if (commits.committed) commits.committed();
@@ -460,8 +487,8 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
     if (storing) storing->clear();
     return result;
   }
-  // On a file, or inside the caller's transaction: stored as they are
-  // read, in one transaction.
+  // Inside the caller's transaction (a restore, whole or nothing): stored
+  // as they are read, in that transaction.
   ImportedRecipeWriter writer(db);
   while (const ReadRecipeRecord* record = next()) {
     if (record->recipe && storing) *storing = record->recipe->name;

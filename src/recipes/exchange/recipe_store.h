@@ -1,6 +1,7 @@
 // The one writer of imported recipes: every recipe reader (other programs'
 // files, the own .qzw format, the text backup) hands each recipe it read to
-// it, inside the reader's one transaction.
+// it: a batch a commit through the write runner, or inside the caller's one
+// transaction (a restore).
 #pragma once
 
 #include <array>
@@ -147,10 +148,12 @@ RecipeIds ReserveRecipeIds(Database& db, const std::vector<ReadRecipeRecord>& re
 class ImportedRecipeWriter {
  public:
   explicit ImportedRecipeWriter(Database& db);
-  // On a server, outside a transaction: a batch of new rows only
-  // (Writes::NewRowsOnly), its rows with the ids reserved before, which
-  // takes the write lock only in its COMMIT's exchange (storeNamed).
-  ImportedRecipeWriter(Database& db, RecipeIds ids);
+  // A batch of new rows only (storeNamed) inside the caller's transaction
+  // (the runner's, Writes::NewRowsOnly), which commits it: its rows with the
+  // ids reserved before on a server, so that it takes the write lock only
+  // in its COMMIT's exchange; on the file (none reserved) counted on under
+  // that transaction's write turn.
+  ImportedRecipeWriter(Database& db, std::optional<RecipeIds> ids);
   ImportedRecipeWriter(const ImportedRecipeWriter&) = delete;
   ImportedRecipeWriter& operator=(const ImportedRecipeWriter&) = delete;
   ~ImportedRecipeWriter();  // rolls back unless committed
@@ -166,6 +169,7 @@ class ImportedRecipeWriter {
   // terminal took meanwhile fails the commit with kDuplicateKey, nothing of
   // it stored.
   std::int64_t storeNamed(const ImportedRecipe& recipe, const std::string& name);
+  // The writer's own transaction (made without ids) only.
   void commit();
   // After a failed commit: the place (0 for the first) of the first recipe
   // storeNamed gave whose rows did not all run, the one whose row the server
@@ -178,6 +182,8 @@ class ImportedRecipeWriter {
   // the lock, or with the commit) or run at once.
   void storeRows(const ImportedRecipe& recipe, std::int64_t id, bool queued);
   void putOffIndexes(const std::string& table);
+  // Each table's ids from the next free one.
+  void countIdsOn();
 
   // The ids a table's rows take: counted on from the next free one, or the
   // reserved ones in their order.
@@ -189,7 +195,9 @@ class ImportedRecipeWriter {
   };
 
   Database& db_;
-  std::int64_t cacheBefore_;  // the connection's page cache size, given back at the end
+  // The file's page cache size, given back at the end; none when the
+  // writer left it as it was.
+  std::optional<std::int64_t> cacheBefore_;
   std::unique_ptr<Database::Transaction> transaction_;
   Ids recipeIds_, lineIds_, directionIds_;
   bool bookEmptyAtStart_ = false;           // whether the book held no recipe when the writer began
@@ -229,20 +237,22 @@ std::optional<std::string> RecipeRecordProblem(const ReadRecipeRecord& record);
 // when given, then names the recipe being stored).
 RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records,
                                 std::string* storing = nullptr);
-// The records of a file a server stores together: their names read and
-// their ids reserved before, their rows in one commit.
+// The records of a file stored together: their names read (on a server
+// their ids reserved) before, their rows in one commit.
 inline constexpr std::size_t kRecipeBatch = 512;
 // The same for the records `next` hands out one at a time (null after the
 // last; each valid until the next call), their amounts already checked
-// (RefuseAmountOutOfRange). On a server, outside a transaction, the file is
-// stored a batch of 512 records at a time, each batch read whole first, its
-// free names read and its ids reserved before its transaction, which adds
-// new rows only: its rows go ahead of the write lock, which its COMMIT's
-// exchange alone takes. A failing batch raises (`storing` then names the
-// recipe the server refused, or the batch's last), and the batches before
-// it stay, as `sofar` (when given) then lists them, `commits` told around
-// each. On a file, or inside the caller's transaction, the file is one
-// transaction, whole or nothing.
+// (RefuseAmountOutOfRange). Outside a transaction, on either engine, the
+// file is stored a batch of 512 records at a time, each batch read whole
+// first and written through the runner (RunWrite): its free names read (on
+// a server its ids reserved too) before its transaction, which adds new rows
+// only, so that on a server its rows go ahead of the write lock, which its
+// COMMIT's exchange alone takes; a name taken meanwhile reads the batch's
+// names again, a few times, then raises kDuplicateKey with nothing of the
+// batch stored. A failing batch raises (`storing` then names the recipe
+// refused, or the batch's last), and the batches before it stay, as `sofar`
+// (when given) then lists them, `commits` told around each. Inside the
+// caller's transaction the file is part of it, whole or nothing.
 RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
                                     std::string* storing = nullptr, RecipeImport* sofar = nullptr,
                                     const ImportBatchCommits& commits = {});

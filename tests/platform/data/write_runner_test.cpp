@@ -3,8 +3,9 @@
 // writes nothing keeps nothing of what the plan queued; a change found
 // inside the caller's transaction, or raised by a records file that tries
 // again itself, is not tried again; a one-ticket plan takes its ticket's
-// turn; a commit whose answer was lost is a keyed plan's NotKnown, its key
-// kept for the next run to ask by.
+// turn; a name taken meanwhile is read and tried again by the same rule
+// when the plan read its keys free; a commit whose answer was lost is a
+// keyed plan's NotKnown, its key kept for the next run to ask by.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -233,6 +234,56 @@ TEST_P(WriteRunnerTest, ALostCommitIsAKeyedPlansNotKnownAskedByItsKeyNext) {
     raised = e.number() == err::kConnectionFailed;
   }
   EXPECT_TRUE(raised);
+}
+
+// A plan adding a row under a name its read found free, the name taken at
+// another terminal after the read of each of the first `taken` tries: with
+// `keysReadFree` each such try stores nothing and is read and tried again,
+// up to the tries, then told changed elsewhere; without it the duplicate is
+// raised as it is, tried once.
+TEST_P(WriteRunnerTest, ANameTakenMeanwhileIsReadAndTriedAgainWhenTheKeysWereReadFree) {
+  db_->execute("CREATE TABLE u (id INTEGER PRIMARY KEY, name TEXT)");
+  db_->execute("CREATE UNIQUE INDEX u_name ON u (name)");
+  struct Case {
+    bool keysReadFree;
+    int taken;
+    std::optional<WriteOutcome> outcome;  // none: kDuplicateKey raised
+    int tries;
+    std::int64_t rows;  // the rows of u after it, the other terminal's with them
+  };
+  const Case cases[] = {
+      {true, 0, WriteOutcome::Stored, 1, 1},
+      {true, 1, WriteOutcome::Stored, 2, 2},
+      {true, kCheckedWriteTries - 1, WriteOutcome::Stored, kCheckedWriteTries, kCheckedWriteTries},
+      {true, kCheckedWriteTries, WriteOutcome::ChangedElsewhere, kCheckedWriteTries, kCheckedWriteTries},
+      {false, 1, std::nullopt, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "keysReadFree " << c.keysReadFree << ", taken " << c.taken);
+    db_->execute("DELETE FROM u");
+    nextOperation();
+    int tries = 0;
+    std::string name;
+    WritePlan plan;
+    plan.writes = Database::Transaction::Writes::NewRowsOnly;
+    plan.keysReadFree = c.keysReadFree;
+    plan.read = [&](Database& db) {
+      name = "Row " + std::to_string(db.scalar("SELECT count(*) FROM u").toInt64() + 1);
+      if (++tries <= c.taken) other_->execute("INSERT INTO u (name) VALUES (?)", {Variant(name)});
+    };
+    plan.write = [&](Database& db) {
+      QueueWrite(db, "INSERT INTO u (name) VALUES (?)", {Variant(name)});
+      return WriteOutcome::Stored;
+    };
+    if (c.outcome) {
+      EXPECT_EQ(RunWrite(*db_, plan), *c.outcome);
+    } else {
+      EXPECT_EQ(errorOf([&] { RunWrite(*db_, plan); }), err::kDuplicateKey);
+    }
+    EXPECT_EQ(tries, c.tries);
+    EXPECT_EQ(other_->scalar("SELECT count(*) FROM u").toInt64(), c.rows);
+    EXPECT_EQ(other_->scalar("SELECT count(*) FROM u WHERE name = ?", {Variant(name)}).toInt64(), 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WriteRunnerTest, ::testing::Values(Engine::File, Engine::Server), engineName);
