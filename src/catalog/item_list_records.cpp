@@ -11,6 +11,7 @@
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -363,10 +364,6 @@ StockedItem stockedItem(const std::vector<Variant>& r) {
                      r[1].isNull(), r[6], r[7], r[8]};
 }
 
-// The columns of a reached item, its key first.
-constexpr const char* kReachedColumns[] = {"ID",       "ItemID", "ingredientlist", "Unit", "ParUnit",
-                                           "UnitSpec", "Onhand", "Par",            "MinQty"};
-
 // The items of those trimmed Item IDs or names: a pass over the items for
 // the Item IDs, which no index holds trimmed, and the names' index.
 std::string reachedWhere(const TextList& itemIds, const TextList& names, Params& params) {
@@ -412,20 +409,21 @@ std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& 
 ReachedItems ItemsByTrimmedIdOrName(Database& db, const TextList& itemIds, const TextList& names) {
   Params params;
   const std::string where = reachedWhere(itemIds, names, params);
-  ReachedItems read;
-  db.forEachRow("SELECT ID, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, Par, MinQty FROM tblingredlist "
-                "WHERE " + where + " ORDER BY ID",
-                params, [&](const std::vector<Variant>& r) {
-                  read.items.push_back(stockedItem({r[0], r[2], r[3], r[4], r[5], r[1], r[6], r[7], r[8]}));
-                  read.rows.push_back(r);
-                });
-  return read;
+  ReachedItems reached;
+  reached.read = InventoryItemRow(kReachedItemColumns).load(db, where, params, "ID");
+  for (const LoadedItem& item : reached.read) {
+    const InventoryItem& r = item.asRead();
+    reached.items.push_back(stockedItem({Variant(r.id), r.name, r.unit, r.parUnit, r.unitSpec, r.itemId, r.onHand,
+                                         r.par, r.minQty}));
+  }
+  return reached;
 }
 
-std::string ItemsStandSql(const TextList& itemIds, const TextList& names, const ReachedItems& read, Params& params) {
-  Params whereParams;
+void CheckReachedItemsStand(Database& db, const TextList& itemIds, const TextList& names, const ReachedItems& read) {
+  Params whereParams, params;
   const std::string where = reachedWhere(itemIds, names, whereParams);
-  return RowsStandSql("tblingredlist", kReachedColumns, where, whereParams, read.rows, params);
+  const std::string sql = InventoryItemRow(kReachedItemColumns).rowsStandSql(where, whereParams, read.read, params);
+  CheckStands(db, sql, params);
 }
 
 void RestockItem(Database& db, const ItemRef& item, const Restock& receipt) {

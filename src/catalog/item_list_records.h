@@ -172,15 +172,19 @@ struct TextList {
   Params params;
 };
 // The items whose trimmed Item ID is one of `itemIds` or whose name is one
-// of `names`, by ID: each with its row as read (ID, ItemID, ingredientlist,
-// Unit, ParUnit, UnitSpec, Onhand, Par, MinQty), for RowsStandSql.
+// of `names`, by ID: each as a received line reaches it, and as read over
+// kReachedItemColumns for the check that they stand.
+inline constexpr ItemColumnSet kReachedItemColumns{ItemColumn::ItemId,   ItemColumn::Name,   ItemColumn::Unit,
+                                                   ItemColumn::ParUnit,  ItemColumn::UnitSpec, ItemColumn::Onhand,
+                                                   ItemColumn::Par,      ItemColumn::MinQty};
 struct ReachedItems {
   std::vector<StockedItem> items;
-  std::vector<std::vector<Variant>> rows;
+  std::vector<LoadedItem> read;
 };
 ReachedItems ItemsByTrimmedIdOrName(Database& db, const TextList& itemIds, const TextList& names);
-// The check that those items stand as read (RowsStandSql).
-std::string ItemsStandSql(const TextList& itemIds, const TextList& names, const ReachedItems& read, Params& params);
+// The check (CheckStands) that the items those lists reach are those read,
+// each as read: none added, none gone.
+void CheckReachedItemsStand(Database& db, const TextList& itemIds, const TextList& names, const ReachedItems& read);
 
 // An item a write names: by its ID, or, without one (an item the same
 // transaction added), as the first whose trimmed Item ID is this one.
