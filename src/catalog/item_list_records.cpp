@@ -105,7 +105,7 @@ constexpr ItemColumnDef kItemColumns[] = {
     {"Taxable", &InventoryItem::taxable},     {"Note", &InventoryItem::note},
     {"Storage", &InventoryItem::storage},     {"\"Begin\"", &InventoryItem::begin},
     {"Shop", &InventoryItem::shop}};
-static_assert(std::size(kItemColumns) == static_cast<std::size_t>(ItemColumn::Count_));
+static_assert(std::size(kItemColumns) == static_cast<std::size_t>(ItemColumn::End));
 constexpr const char* kItemKey = "ID";
 
 bool inSet(ItemColumnSet columns, std::size_t c) { return columns.has(static_cast<ItemColumn>(c)); }
@@ -191,16 +191,21 @@ const RowDef<InventoryItem>& InventoryItemRow(ItemColumnSet columns) {
   return found->second;
 }
 
-LoadedItem ItemOfRow(const Database::RowView& row, ItemColumnSet columns) {
-  const auto cell = [&](std::string_view name) {
-    for (int c = 0; c < row.columns(); ++c)
-      if (SameColumnName(row.columnName(c), name)) return row[c];
-    throw std::logic_error("the row lacks a column of the item it is read as");
-  };
-  std::vector<Variant> stored{cell(kItemKey)};
-  for (std::size_t c = 0; c < std::size(kItemColumns); ++c)
-    if (inSet(columns, c)) stored.push_back(cell(kItemColumns[c].name));
-  return InventoryItemRow(columns).fromStored(stored);
+LoadedItem ItemRowReader::operator()(const Database::RowView& row) {
+  if (cells_.empty()) {
+    const auto cell = [&](std::string_view name) {
+      for (int c = 0; c < row.columns(); ++c)
+        if (SameColumnName(row.columnName(c), name)) return c;
+      throw std::logic_error("the row lacks a column of the item it is read as");
+    };
+    cells_.push_back(cell(kItemKey));
+    for (std::size_t c = 0; c < std::size(kItemColumns); ++c)
+      if (inSet(columns_, c)) cells_.push_back(cell(kItemColumns[c].name));
+  }
+  std::vector<Variant> stored;
+  stored.reserve(cells_.size());
+  for (const int c : cells_) stored.push_back(row[c]);
+  return row_.fromStored(stored);
 }
 
 LoadedListedItem ListedItemOfGridRow(const std::vector<Variant>& cells) {

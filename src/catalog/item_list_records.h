@@ -45,7 +45,8 @@ struct InventoryItem {
 // The columns after the key, in the table's order.
 enum class ItemColumn : unsigned {
   Name, ItemId, UnitSpec, UnitPrice, ParUnit, Inventory, Cost, Unit, Par, MinQty, Onhand, SalePrice, Discount,
-  Supplier, SupplierId, SupplierId2, Taxable, Note, Storage, Begin, Shop, Count_
+  Supplier, SupplierId, SupplierId2, Taxable, Note, Storage, Begin, Shop,
+  End  // how many there are
 };
 // A set of those columns; the key is in every set.
 class ItemColumnSet {
@@ -82,15 +83,24 @@ inline constexpr ItemColumnSet kStockItemColumns{ItemColumn::UnitSpec, ItemColum
 using LoadedItem = RowAsRead<InventoryItem>;
 // The item's row over a set of its columns, the key first.
 const RowDef<InventoryItem>& InventoryItemRow(ItemColumnSet columns);
-// The item of a read row that names those columns (in any order, letter
-// case aside), as read.
-LoadedItem ItemOfRow(const Database::RowView& row, ItemColumnSet columns);
+// The items of the rows of a statement that names those columns (in any
+// order, letter case aside), as read: the columns are found by name in the
+// first row, and taken from there in the rows after it.
+class ItemRowReader {
+ public:
+  explicit ItemRowReader(ItemColumnSet columns) : columns_(columns), row_(InventoryItemRow(columns)) {}
+  LoadedItem operator()(const Database::RowView& row);
+
+ private:
+  ItemColumnSet columns_;
+  const RowDef<InventoryItem>& row_;
+  std::vector<int> cells_;  // the key's, then each column's of the set
+};
 // Values of an item's members: what a window typed, or a pack change's
 // converted figures.
 using ItemValues = std::vector<std::pair<Variant InventoryItem::*, Variant>>;
 
 // An item as the item list reads it (kListedItemColumns).
-using ListedItem = InventoryItem;
 using LoadedListedItem = LoadedItem;
 // The item of a row of ItemListGridSelect, as read.
 LoadedListedItem ListedItemOfGridRow(const std::vector<Variant>& cells);

@@ -92,10 +92,11 @@ ItemListData readItemList(Database& db, const std::string& where, const Params& 
   ItemListData data{ItemPickEntries(db), SupplierPickEntries(db), {}, {}};
   // One listing rule for the full list and every filter, so the totals never count an item
   // taken off the inventory list.
+  ItemRowReader record(kRecordItemColumns);
   db.forEachRowView(std::string(InventoryGridSelect()) + where, params, [&](const ItemFields& row) {
     if (!ListedOnInventory(row)) return;
     data.rows.push_back(ItemGridCells(row));
-    data.asRead.insert_or_assign(data.rows.back()[18], ItemOfRow(row, kRecordItemColumns));
+    data.asRead.insert_or_assign(data.rows.back()[18], record(row));
   });
   return data;
 }
