@@ -240,6 +240,10 @@ std::optional<LoadedItem> ReadItemStock(Database& db, std::int64_t id) {
   return InventoryItemRow(kStockItemColumns).loadFirst(db, "ID = ?", {Variant(id)}, "ID");
 }
 
+bool ItemStandsAsRead(Database& db, ItemColumnSet columns, const LoadedItem& read) {
+  return InventoryItemRow(columns).stands(db, read);
+}
+
 bool DeleteItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& read) {
   return InventoryItemRow(columns).remove(db, read);
 }

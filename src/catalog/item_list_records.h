@@ -126,6 +126,9 @@ bool UpdateItemAsRead(Database& db, const LoadedListedItem& read, const ItemColu
 // AddItem when the new name is another item's.
 bool UpdateItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& item, const PackRewrite* pack = nullptr,
                       bool recount = false);
+// Whether the item a window read over `columns` stands as read now, by a
+// read of its own (under no lock: for a refusal resting on it).
+bool ItemStandsAsRead(Database& db, ItemColumnSet columns, const LoadedItem& read);
 // The item a window read over `columns` deleted, only while it stands as
 // read; false, nothing deleted, when it changed or went meanwhile. Its
 // lines are re-pointed by the caller in the same transaction.

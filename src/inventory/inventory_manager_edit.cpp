@@ -167,6 +167,12 @@ bool InventoryManager::saveRecord() {
       change.parTyped = changed(txtPar, text(txtPar));
       change.minTyped = changed(txtDeduct, text(txtDeduct));
       PackFigures figures = ChangedPackFigures(recordRead_->asRead().name.toTextOrEmpty(), change);
+      // A refusal rests on the stock as read: changed since, the item is
+      // shown as it stands instead.
+      if (!figures.refusal.empty() && !ItemStandsAsRead(db, kRecordItemColumns, *recordRead_)) {
+        stood = false;
+        return;
+      }
       if (!figures.refusal.empty()) {
         a.dialogs().msgBox(figures.refusal, MsgButtons::OK, kPackChangeTitle);
         txtUnitSpec.setFocus();
