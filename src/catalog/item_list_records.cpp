@@ -2,12 +2,16 @@
 #include "catalog/item_list_records.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <stdexcept>
 #include <string_view>
 
 #include "platform/data/data_errors.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "platform/data/row_write_reason.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -83,94 +87,165 @@ std::string itemUpdate(const ItemColumns& item, Params& params) {
 
 namespace {
 
-// A window's read columns and values with those of a pack change's stock
-// figures it did not read itself, for one check of both.
-struct CombinedRead {
-  std::vector<const char*> columns;
-  std::vector<Variant> read;
-};
-CombinedRead withStock(std::span<const char* const> columns, const std::vector<Variant>& read,
-                       const StockRewrite& stock) {
-  CombinedRead c{{columns.begin(), columns.end()}, read};
-  for (std::size_t i = 1; i < std::size(kItemStockColumns) && i < stock.read.size(); ++i) {
-    const std::string_view name = kItemStockColumns[i];
-    const bool held = std::any_of(columns.begin(), columns.end(),
-                                  [&](const char* column) { return LCase(column) == LCase(name); });
-    if (held) continue;
-    c.columns.push_back(kItemStockColumns[i]);
-    c.read.push_back(stock.read[i]);
-  }
-  return c;
-}
-
-}  // namespace
-
-namespace {
-
-// A column of the listed item: its name, its member and its cell in a row
-// of ItemListGridSelect; the key first.
-struct ListedColumn {
+// Every column after the key with its member, in the table's order (as
+// ItemColumn names them).
+struct ItemColumnDef {
   const char* name;
-  Variant ListedItem::*member;  // none for the key
-  std::size_t gridCell;
+  Variant InventoryItem::*member;
 };
-constexpr ListedColumn kListedColumns[] = {
-    {"ID", nullptr, 12},          {"ingredientlist", &ListedItem::name, 1}, {"ItemID", &ListedItem::itemId, 0},
-    {"UnitSpec", &ListedItem::unitSpec, 2}, {"UnitPrice", &ListedItem::unitPrice, 4},
-    {"ParUnit", &ListedItem::parUnit, 3},   {"Inventory", &ListedItem::inventory, 11},
-    {"Cost", &ListedItem::cost, 5},         {"Unit", &ListedItem::unit, 6}};
+constexpr ItemColumnDef kItemColumns[] = {
+    {"ingredientlist", &InventoryItem::name}, {"ItemID", &InventoryItem::itemId},
+    {"UnitSpec", &InventoryItem::unitSpec},   {"UnitPrice", &InventoryItem::unitPrice},
+    {"ParUnit", &InventoryItem::parUnit},     {"Inventory", &InventoryItem::inventory},
+    {"Cost", &InventoryItem::cost},           {"Unit", &InventoryItem::unit},
+    {"Par", &InventoryItem::par},             {"MinQty", &InventoryItem::minQty},
+    {"Onhand", &InventoryItem::onHand},       {"Saleprice", &InventoryItem::salePrice},
+    {"Discount", &InventoryItem::discount},   {"Supplier", &InventoryItem::supplier},
+    {"SupplierID", &InventoryItem::supplierId}, {"supplierid2", &InventoryItem::supplierId2},
+    {"Taxable", &InventoryItem::taxable},     {"Note", &InventoryItem::note},
+    {"Storage", &InventoryItem::storage},     {"\"Begin\"", &InventoryItem::begin},
+    {"Shop", &InventoryItem::shop}};
+static_assert(std::size(kItemColumns) == static_cast<std::size_t>(ItemColumn::End));
+constexpr const char* kItemKey = "ID";
 
-const RowDef<ListedItem>& listedItemRow() {
-  static const RowDef<ListedItem> def = [] {
-    std::vector<RowColumn<ListedItem>> columns{{kListedColumns[0].name,
-                                                [](const ListedItem& r) { return Variant(r.id); },
-                                                [](ListedItem& r, const Variant& v) { r.id = v.toInt64(); }}};
-    for (std::size_t c = 1; c < std::size(kListedColumns); ++c) {
-      Variant ListedItem::*member = kListedColumns[c].member;
-      columns.push_back({kListedColumns[c].name, [member](const ListedItem& r) { return r.*member; },
-                         [member](ListedItem& r, const Variant& v) { r.*member = v; }});
+bool inSet(ItemColumnSet columns, std::size_t c) { return columns.has(static_cast<ItemColumn>(c)); }
+
+RowDef<InventoryItem> makeItemRow(ItemColumnSet set) {
+  std::vector<RowColumn<InventoryItem>> columns{{kItemKey, [](const InventoryItem& r) { return Variant(r.id); },
+                                                 [](InventoryItem& r, const Variant& v) { r.id = v.toInt64(); }}};
+  for (std::size_t c = 0; c < std::size(kItemColumns); ++c) {
+    if (!inSet(set, c)) continue;
+    Variant InventoryItem::*member = kItemColumns[c].member;
+    columns.push_back({kItemColumns[c].name, [member](const InventoryItem& r) { return r.*member; },
+                       [member](InventoryItem& r, const Variant& v) { r.*member = v; }});
+  }
+  return RowDef<InventoryItem>("tblingredlist", std::move(columns));
+}
+
+// The name of the column a member fills.
+const char* columnOf(Variant InventoryItem::*member) {
+  for (const ItemColumnDef& c : kItemColumns)
+    if (c.member == member) return c.name;
+  throw std::logic_error("no column of the item fills that member");
+}
+
+// A loaded item over `held`, with the stock columns a pack change's read at
+// the press found that `held` lacks, and the converted figures written
+// over it: one row for one check of both.
+LoadedItem withPackRead(ItemColumnSet held, const LoadedItem& item, const PackRewrite& pack) {
+  InventoryItem asRead = item.asRead(), row = item.row;
+  for (std::size_t c = 0; c < std::size(kItemColumns); ++c)
+    if (inSet(kStockItemColumns, c) && !inSet(held, c)) {
+      Variant InventoryItem::*member = kItemColumns[c].member;
+      asRead.*member = pack.stock.asRead().*member;
+      row.*member = asRead.*member;
     }
-    return RowDef<ListedItem>("tblingredlist", std::move(columns));
-  }();
-  return def;
+  const RowDef<InventoryItem>& both = InventoryItemRow(held | kStockItemColumns);
+  LoadedItem joined = both.fromStored(both.values(asRead));
+  joined.row = std::move(row);
+  for (const auto& [member, value] : pack.written) joined.row.*member = value;
+  return joined;
+}
+
+// The Count from the stock as written: the Par and Onhand changed, else as
+// they stand.
+ColumnSet recountFrom(const LoadedItem& item) {
+  ColumnSet count{"Count = ", {}};
+  const auto figure = [&](const char* column, Variant InventoryItem::*member) {
+    if (SameStoredValue(item.row.*member, item.asRead().*member)) return "coalesce(" + std::string(column) + ", 0)";
+    count.values.push_back(item.row.*member);
+    return std::string("coalesce(CAST(? AS REAL), 0)");
+  };
+  count.assignment += figure("Par", &InventoryItem::par);
+  count.assignment += " - " + figure("Onhand", &InventoryItem::onHand);
+  return count;
+}
+
+// An item read by a statement of the caller's over a set of its columns:
+// each column's value at its place there (`cells`, the key's none).
+LoadedItem itemOfCells(ItemColumnSet set, const std::vector<Variant>& row, std::size_t keyCell,
+                       std::initializer_list<std::pair<ItemColumn, std::size_t>> cells) {
+  InventoryItem item;
+  item.id = row.at(keyCell).toInt64();
+  std::size_t given = 0;
+  for (const auto& [column, cell] : cells) {
+    if (!set.has(column)) throw std::logic_error("a cell of a column the set lacks");
+    item.*kItemColumns[static_cast<std::size_t>(column)].member = row.at(cell);
+    ++given;
+  }
+  const RowDef<InventoryItem>& def = InventoryItemRow(set);
+  std::vector<Variant> stored = def.values(item);
+  if (stored.size() != given + 1) throw std::logic_error("a column of the set without its cell");
+  stored.front() = row.at(keyCell);
+  return def.fromStored(stored);
 }
 
 }  // namespace
+
+const RowDef<InventoryItem>& InventoryItemRow(ItemColumnSet columns) {
+  static std::mutex guard;
+  static std::map<std::uint32_t, RowDef<InventoryItem>> defs;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto found = defs.find(columns.bits());
+  if (found == defs.end()) found = defs.emplace(columns.bits(), makeItemRow(columns)).first;
+  return found->second;
+}
+
+LoadedItem ItemRowReader::operator()(const Database::RowView& row) {
+  if (cells_.empty()) {
+    const auto cell = [&](std::string_view name) {
+      for (int c = 0; c < row.columns(); ++c)
+        if (SameColumnName(row.columnName(c), name)) return c;
+      throw std::logic_error("the row lacks a column of the item it is read as");
+    };
+    cells_.push_back(cell(kItemKey));
+    for (std::size_t c = 0; c < std::size(kItemColumns); ++c)
+      if (inSet(columns_, c)) cells_.push_back(cell(kItemColumns[c].name));
+  }
+  std::vector<Variant> stored;
+  stored.reserve(cells_.size());
+  for (const int c : cells_) stored.push_back(row[c]);
+  return row_.fromStored(stored);
+}
 
 LoadedListedItem ListedItemOfGridRow(const std::vector<Variant>& cells) {
-  std::vector<Variant> stored;
-  for (const ListedColumn& c : kListedColumns) stored.push_back(cells.at(c.gridCell));
-  return listedItemRow().fromStored(stored);
+  using C = ItemColumn;
+  return itemOfCells(kListedItemColumns, cells, 12,
+                     {{C::Name, 1}, {C::ItemId, 0}, {C::UnitSpec, 2}, {C::UnitPrice, 4},
+                      {C::ParUnit, 3}, {C::Inventory, 11}, {C::Cost, 5}, {C::Unit, 6}});
 }
 
-bool UpdateItemAsRead(Database& db, const LoadedListedItem& read, const ItemColumns& changed,
-                      const StockRewrite* stock) {
-  const std::pair<const Variant ItemColumns::*, Variant ListedItem::*> typed[] = {
-      {&ItemColumns::name, &ListedItem::name},           {&ItemColumns::itemId, &ListedItem::itemId},
-      {&ItemColumns::unitSpec, &ListedItem::unitSpec},   {&ItemColumns::unitPrice, &ListedItem::unitPrice},
-      {&ItemColumns::parUnit, &ListedItem::parUnit},     {&ItemColumns::inventory, &ListedItem::inventory},
-      {&ItemColumns::cost, &ListedItem::cost},           {&ItemColumns::unit, &ListedItem::unit}};
+bool UpdateItemAsRead(Database& db, const LoadedListedItem& read, const ItemColumns& changed, const PackRewrite* pack) {
+  const std::pair<const Variant ItemColumns::*, Variant InventoryItem::*> typed[] = {
+      {&ItemColumns::name, &InventoryItem::name},         {&ItemColumns::itemId, &InventoryItem::itemId},
+      {&ItemColumns::unitSpec, &InventoryItem::unitSpec}, {&ItemColumns::unitPrice, &InventoryItem::unitPrice},
+      {&ItemColumns::parUnit, &InventoryItem::parUnit},   {&ItemColumns::inventory, &InventoryItem::inventory},
+      {&ItemColumns::cost, &InventoryItem::cost},         {&ItemColumns::unit, &InventoryItem::unit}};
   LoadedListedItem item = read;
   for (const auto& [from, to] : typed)
     if (!(changed.*from).isEmpty()) item.row.*to = changed.*from;
-  if (!stock) return listedItemRow().save(db, item);
-  std::vector<ColumnSet> figures;
-  for (const auto& [name, value] : stock->written) figures.push_back({std::string(name) + " = ?", {value}});
-  return listedItemRow().save(db, item, figures, kItemStockColumns, stock->read);
+  return UpdateItemAsRead(db, kListedItemColumns, item, pack);
 }
 
-std::optional<std::vector<Variant>> ReadItemStock(Database& db, std::int64_t id) {
-  std::string sql = "select ";
-  for (const char* column : kItemStockColumns) sql += std::string(sql.size() > 7 ? ", " : "") + column;
-  std::vector<std::vector<Variant>> rows = ReadRowsAsRead(db, sql + " from tblingredlist where ID = " + std::to_string(id));
-  if (rows.empty()) return std::nullopt;
-  return std::move(rows.front());
+bool UpdateItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& item, const PackRewrite* pack,
+                      bool recount) {
+  const ItemColumnSet written = pack ? columns | kStockItemColumns : columns;
+  const LoadedItem saved = pack ? withPackRead(columns, item, *pack) : item;
+  std::vector<ColumnSet> also;
+  if (recount) also.push_back(recountFrom(saved));
+  return InventoryItemRow(written).save(db, saved, also);
 }
 
-bool DeleteItemAsRead(Database& db, const LoadedListedItem& read) { return listedItemRow().remove(db, read); }
+std::optional<LoadedItem> ReadItemStock(Database& db, std::int64_t id) {
+  return InventoryItemRow(kStockItemColumns).loadFirst(db, "ID = ?", {Variant(id)}, "ID");
+}
 
-bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read, std::span<const char* const> columns) {
-  return DeleteRowAsRead(db, "tblingredlist", columns, read);
+bool ItemStandsAsRead(Database& db, ItemColumnSet columns, const LoadedItem& read) {
+  return InventoryItemRow(columns).stands(db, read);
+}
+
+bool DeleteItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& read) {
+  return InventoryItemRow(columns).remove(db, read);
 }
 
 void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColumns& item) {
@@ -182,73 +257,18 @@ void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColum
   QueueWrite(db, sql, params);
 }
 
-void AddInventoryItem(Database& db, const NamedColumns& columns, bool recount) { insertItem(db, columns, recount); }
-
-bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> columns, const std::vector<Variant>& read,
-                               const NamedColumns& changed, bool recount) {
-  std::vector<ColumnSet> set;
-  std::optional<Variant> par, onHand;
-  for (const auto& [name, value] : changed) {
-    set.push_back({std::string(name) + " = ?", {value}});
-    if (std::string_view(name) == "Par") par = value;
-    if (std::string_view(name) == "Onhand") onHand = value;
-  }
-  if (recount) {
-    // The Count from the stock as written: the Par and Onhand changed, else as they stand.
-    ColumnSet count{"Count = ", {}};
-    const auto figure = [&](const char* column, const std::optional<Variant>& written) {
-      if (!written) return "coalesce(" + std::string(column) + ", 0)";
-      count.values.push_back(*written);
-      return std::string("coalesce(CAST(? AS REAL), 0)");
-    };
-    count.assignment += figure("Par", par);
-    count.assignment += " - " + figure("Onhand", onHand);
-    set.push_back(std::move(count));
-  }
-  return UpdateRowAsRead(db, "tblingredlist", columns, read, set);
+void AddInventoryItem(Database& db, const ItemValues& values, bool recount) {
+  std::vector<std::pair<const char*, Variant>> columns;
+  for (const auto& [member, value] : values) columns.emplace_back(columnOf(member), value);
+  insertItem(db, columns, recount);
 }
-
-bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> columns, const std::vector<Variant>& read,
-                               const NamedColumns& changed, bool recount, const StockRewrite& stock) {
-  const CombinedRead combined = withStock(columns, read, stock);
-  NamedColumns written = changed;
-  written.insert(written.end(), stock.written.begin(), stock.written.end());
-  return UpdateInventoryItemAsRead(db, combined.columns, combined.read, written, recount);
-}
-
-namespace {
-
-// The ORDERING editor's columns, the key first, each with its field in a
-// row of OrderListSelect.
-constexpr std::pair<const char*, std::size_t> kOrderItemColumns[] = {
-    {"ID", 14},      {"ingredientlist", 1}, {"ItemID", 0},      {"UnitSpec", 3},     {"UnitPrice", 5}, {"ParUnit", 4},
-    {"Par", 7},      {"Supplier", 2},       {"SupplierID", 10}, {"supplierid2", 15}, {"Note", 12}};
-
-const RowDef<NamedRow>& orderItemRow() {
-  static const RowDef<NamedRow> def = [] {
-    std::vector<std::string> names;
-    for (const auto& [name, field] : kOrderItemColumns) names.emplace_back(name);
-    return NamedRowDef("tblingredlist", names);
-  }();
-  return def;
-}
-
-}  // namespace
 
 LoadedOrderItem OrderItemOfListRow(const std::vector<Variant>& fields) {
-  std::vector<Variant> stored;
-  for (const auto& [name, field] : kOrderItemColumns) stored.push_back(fields.at(field));
-  return orderItemRow().fromStored(stored);
-}
-
-bool UpdateOrderItemAsRead(Database& db, const LoadedOrderItem& read, const NamedColumns& changed,
-                           const StockRewrite* stock) {
-  LoadedOrderItem item = read;
-  for (const auto& [name, value] : changed) item.row[name] = value;
-  if (!stock) return orderItemRow().save(db, item);
-  std::vector<ColumnSet> figures;
-  for (const auto& [name, value] : stock->written) figures.push_back({std::string(name) + " = ?", {value}});
-  return orderItemRow().save(db, item, figures, kItemStockColumns, stock->read);
+  using C = ItemColumn;
+  return itemOfCells(kOrderItemColumns, fields, 14,
+                     {{C::Name, 1}, {C::ItemId, 0}, {C::UnitSpec, 3}, {C::UnitPrice, 5},
+                      {C::ParUnit, 4}, {C::Par, 7}, {C::Supplier, 2}, {C::SupplierId, 10}, {C::SupplierId2, 15},
+                      {C::Note, 12}});
 }
 
 bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except) {
@@ -353,10 +373,6 @@ StockedItem stockedItem(const std::vector<Variant>& r) {
                      r[1].isNull(), r[6], r[7], r[8]};
 }
 
-// The columns of a reached item, its key first.
-constexpr const char* kReachedColumns[] = {"ID",       "ItemID", "ingredientlist", "Unit", "ParUnit",
-                                           "UnitSpec", "Onhand", "Par",            "MinQty"};
-
 // The items of those trimmed Item IDs or names: a pass over the items for
 // the Item IDs, which no index holds trimmed, and the names' index.
 std::string reachedWhere(const TextList& itemIds, const TextList& names, Params& params) {
@@ -402,20 +418,21 @@ std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& 
 ReachedItems ItemsByTrimmedIdOrName(Database& db, const TextList& itemIds, const TextList& names) {
   Params params;
   const std::string where = reachedWhere(itemIds, names, params);
-  ReachedItems read;
-  db.forEachRow("SELECT ID, ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Onhand, Par, MinQty FROM tblingredlist "
-                "WHERE " + where + " ORDER BY ID",
-                params, [&](const std::vector<Variant>& r) {
-                  read.items.push_back(stockedItem({r[0], r[2], r[3], r[4], r[5], r[1], r[6], r[7], r[8]}));
-                  read.rows.push_back(r);
-                });
-  return read;
+  ReachedItems reached;
+  reached.read = InventoryItemRow(kReachedItemColumns).load(db, where, params, "ID");
+  for (const LoadedItem& item : reached.read) {
+    const InventoryItem& r = item.asRead();
+    reached.items.push_back(stockedItem({Variant(r.id), r.name, r.unit, r.parUnit, r.unitSpec, r.itemId, r.onHand,
+                                         r.par, r.minQty}));
+  }
+  return reached;
 }
 
-std::string ItemsStandSql(const TextList& itemIds, const TextList& names, const ReachedItems& read, Params& params) {
-  Params whereParams;
+void CheckReachedItemsStand(Database& db, const TextList& itemIds, const TextList& names, const ReachedItems& read) {
+  Params whereParams, params;
   const std::string where = reachedWhere(itemIds, names, whereParams);
-  return RowsStandSql("tblingredlist", kReachedColumns, where, whereParams, read.rows, params);
+  const std::string sql = InventoryItemRow(kReachedItemColumns).rowsStandSql(where, whereParams, read.read, params);
+  CheckStands(db, sql, params);
 }
 
 void RestockItem(Database& db, const ItemRef& item, const Restock& receipt) {

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,29 +33,106 @@ struct ItemColumns {
 // for inside an outer transaction, or once this one's commit answered). A
 // name another item bears (letter case ignored) raises 3022 and adds nothing.
 QueuedInsert AddItem(Database& db, const ItemColumns& item);
-// An item as the item list reads it, its stored values: loaded as read
-// (RowAsRead) for its Update and its Delete to rest on.
-struct ListedItem {
+// An item's row as the windows read it and write it back: one member a
+// column of the table, its stored value (the key as a number). A window
+// reads a declared set of its columns (ItemColumnSet) and its save checks
+// and writes only those.
+struct InventoryItem {
   std::int64_t id = 0;
-  Variant name, itemId, unitSpec, unitPrice, parUnit, inventory, cost, unit;
+  Variant name, itemId, unitSpec, unitPrice, parUnit, inventory, cost, unit, par, minQty, onHand, salePrice, discount,
+      supplier, supplierId, supplierId2, taxable, note, storage, begin, shop;
 };
-using LoadedListedItem = RowAsRead<ListedItem>;
+// The columns after the key, in the table's order.
+enum class ItemColumn : unsigned {
+  Name, ItemId, UnitSpec, UnitPrice, ParUnit, Inventory, Cost, Unit, Par, MinQty, Onhand, SalePrice, Discount,
+  Supplier, SupplierId, SupplierId2, Taxable, Note, Storage, Begin, Shop,
+  End  // how many there are
+};
+// A set of those columns; the key is in every set.
+class ItemColumnSet {
+ public:
+  constexpr ItemColumnSet(std::initializer_list<ItemColumn> columns) {
+    for (const ItemColumn c : columns) bits_ |= bit(c);
+  }
+  constexpr bool has(ItemColumn c) const { return (bits_ & bit(c)) != 0; }
+  constexpr ItemColumnSet operator|(ItemColumnSet other) const { return ItemColumnSet(bits_ | other.bits_); }
+  constexpr std::uint32_t bits() const { return bits_; }
+
+ private:
+  constexpr explicit ItemColumnSet(std::uint32_t bits) : bits_(bits) {}
+  static constexpr std::uint32_t bit(ItemColumn c) { return std::uint32_t{1} << static_cast<unsigned>(c); }
+  std::uint32_t bits_ = 0;
+};
+// The item list's (fraIngredients), the ORDERING editor's, the inventory
+// manager's record and the figures a change of its pack converts.
+inline constexpr ItemColumnSet kListedItemColumns{ItemColumn::Name,    ItemColumn::ItemId,    ItemColumn::UnitSpec,
+                                                  ItemColumn::UnitPrice, ItemColumn::ParUnit, ItemColumn::Inventory,
+                                                  ItemColumn::Cost,    ItemColumn::Unit};
+inline constexpr ItemColumnSet kOrderItemColumns{ItemColumn::Name,     ItemColumn::ItemId,   ItemColumn::UnitSpec,
+                                                 ItemColumn::UnitPrice, ItemColumn::ParUnit, ItemColumn::Par,
+                                                 ItemColumn::Supplier, ItemColumn::SupplierId, ItemColumn::SupplierId2,
+                                                 ItemColumn::Note};
+inline constexpr ItemColumnSet kRecordItemColumns =
+    kListedItemColumns | ItemColumnSet{ItemColumn::Par,         ItemColumn::MinQty,  ItemColumn::Onhand,
+                                       ItemColumn::SalePrice,   ItemColumn::Discount, ItemColumn::Supplier,
+                                       ItemColumn::SupplierId,  ItemColumn::SupplierId2, ItemColumn::Taxable,
+                                       ItemColumn::Note,        ItemColumn::Storage};
+inline constexpr ItemColumnSet kStockItemColumns{ItemColumn::UnitSpec, ItemColumn::Unit,   ItemColumn::ParUnit,
+                                                 ItemColumn::UnitPrice, ItemColumn::Cost, ItemColumn::Onhand,
+                                                 ItemColumn::Par,      ItemColumn::MinQty};
+using LoadedItem = RowAsRead<InventoryItem>;
+// The item's row over a set of its columns, the key first.
+const RowDef<InventoryItem>& InventoryItemRow(ItemColumnSet columns);
+// The items of the rows of a statement that names those columns (in any
+// order, letter case aside), as read: the columns are found by name in the
+// first row, and taken from there in the rows after it.
+class ItemRowReader {
+ public:
+  explicit ItemRowReader(ItemColumnSet columns) : columns_(columns), row_(InventoryItemRow(columns)) {}
+  LoadedItem operator()(const Database::RowView& row);
+
+ private:
+  ItemColumnSet columns_;
+  const RowDef<InventoryItem>& row_;
+  std::vector<int> cells_;  // the key's, then each column's of the set
+};
+// Values of an item's members: what a window typed, or a pack change's
+// converted figures.
+using ItemValues = std::vector<std::pair<Variant InventoryItem::*, Variant>>;
+
+// An item as the item list reads it (kListedItemColumns).
+using LoadedListedItem = LoadedItem;
 // The item of a row of ItemListGridSelect, as read.
 LoadedListedItem ListedItemOfGridRow(const std::vector<Variant>& cells);
+// A change of the item's pack: its figures as a read at the press found
+// them (kStockItemColumns) and the converted figures written
+// (ChangedPackFigures). The columns of the stock the window did not read
+// itself are checked as the press read them.
+struct PackRewrite {
+  LoadedItem stock;
+  ItemValues written;
+};
 // The item list's Update of a loaded item: `changed` the columns the user
-// changed (the others Empty); `stock` the stock figures a pack change
-// converts, as read and as written. Written only while every column read
-// stands as read; false, nothing written, when the item changed or went
+// changed (the others Empty). Written only while every column read stands
+// as read; false, nothing written, when the item changed or went
 // meanwhile. 3022 as AddItem when the new name is another item's.
-struct StockRewrite;
 bool UpdateItemAsRead(Database& db, const LoadedListedItem& read, const ItemColumns& changed,
-                      const StockRewrite* stock = nullptr);
-// The item a list read deleted, only while it stands as read; false,
-// nothing deleted, when it changed or went meanwhile. Its lines are
-// re-pointed by the caller in the same transaction. The inventory manager's
-// record: `read` its values in the order of kInventoryRecordColumns.
-bool DeleteItemAsRead(Database& db, const LoadedListedItem& read);
-bool DeleteItemAsRead(Database& db, const std::vector<Variant>& read, std::span<const char* const> columns);
+                      const PackRewrite* pack = nullptr);
+// An Update of an item a window read over `columns`: the members of
+// `item.row` that differ from it as read, with `pack` its pack change's
+// figures, and with `recount` its Count the Par less the Onhand it holds
+// once written; only while every column read stands as read. False,
+// nothing written, when the item changed or went meanwhile. 3022 as
+// AddItem when the new name is another item's.
+bool UpdateItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& item, const PackRewrite* pack = nullptr,
+                      bool recount = false);
+// Whether the item a window read over `columns` stands as read now, by a
+// read of its own (under no lock: for a refusal resting on it).
+bool ItemStandsAsRead(Database& db, ItemColumnSet columns, const LoadedItem& read);
+// The item a window read over `columns` deleted, only while it stands as
+// read; false, nothing deleted, when it changed or went meanwhile. Its
+// lines are re-pointed by the caller in the same transaction.
+bool DeleteItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& read);
 // The columns of the first item (by ID) of that name rewritten, queued
 // (QueueWrite): the item as its import finds it by its name in the same
 // transaction (on a server read before it and checked to stand with its
@@ -108,15 +185,19 @@ struct TextList {
   Params params;
 };
 // The items whose trimmed Item ID is one of `itemIds` or whose name is one
-// of `names`, by ID: each with its row as read (ID, ItemID, ingredientlist,
-// Unit, ParUnit, UnitSpec, Onhand, Par, MinQty), for RowsStandSql.
+// of `names`, by ID: each as a received line reaches it, and as read over
+// kReachedItemColumns for the check that they stand.
+inline constexpr ItemColumnSet kReachedItemColumns{ItemColumn::ItemId,   ItemColumn::Name,   ItemColumn::Unit,
+                                                   ItemColumn::ParUnit,  ItemColumn::UnitSpec, ItemColumn::Onhand,
+                                                   ItemColumn::Par,      ItemColumn::MinQty};
 struct ReachedItems {
   std::vector<StockedItem> items;
-  std::vector<std::vector<Variant>> rows;
+  std::vector<LoadedItem> read;
 };
 ReachedItems ItemsByTrimmedIdOrName(Database& db, const TextList& itemIds, const TextList& names);
-// The check that those items stand as read (RowsStandSql).
-std::string ItemsStandSql(const TextList& itemIds, const TextList& names, const ReachedItems& read, Params& params);
+// The check (CheckStands) that the items those lists reach are those read,
+// each as read: none added, none gone.
+void CheckReachedItemsStand(Database& db, const TextList& itemIds, const TextList& names, const ReachedItems& read);
 
 // An item a write names: by its ID, or, without one (an item the same
 // transaction added), as the first whose trimmed Item ID is this one.
@@ -148,50 +229,16 @@ void SetItemSupplier(Database& db, const ItemRef& item, const ItemSupplier& supp
 // copy; run inside the booking's transaction, queued (QueueInsert).
 void AddBookedItem(Database& db, const BookedItem& line, const std::optional<ItemSupplier>& supplier, bool taxable);
 
-// The inventory record's columns by name (named by the window, never typed).
-using NamedColumns = std::vector<std::pair<const char*, Variant>>;
-// Adds an item from the record's columns: its ingredid is its own ID and,
-// with `recount`, its Count Par less Onhand; one transaction.
-void AddInventoryItem(Database& db, const NamedColumns& columns, bool recount = true);
-// The inventory manager's item as its record reads it (the item list's
-// columns, then the stock, sale, supplier and place columns its boxes show
-// or its save writes), and as its ORDERING editor reads it: the key first.
-inline constexpr const char* kInventoryRecordColumns[] = {
-    "ID",     "ingredientlist", "ItemID",    "UnitSpec", "UnitPrice", "ParUnit",    "Inventory",
-    "Cost",   "Unit",           "Par",       "MinQty",   "Onhand",    "Saleprice",  "Discount",
-    "Supplier", "SupplierID",   "supplierid2", "Taxable", "Note",     "Storage"};
-// An Update of the item a window read (`read` its values in the order of
-// `columns`, the key first): only `changed`, the columns the user changed,
-// and with `recount` its Count the Par less the Onhand it holds once
-// written; only while every column read stands as read. False, nothing
-// written, when the item changed or went meanwhile. 3022 as AddItem when
-// the new name is another item's.
-bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> columns, const std::vector<Variant>& read,
-                               const NamedColumns& changed, bool recount);
-// The ORDERING editor's item as read, each column by its name (the key
-// "ID"): the item's name and figures it shows and its supplier and note.
-using LoadedOrderItem = RowAsRead<NamedRow>;
+// Adds an item of those values: its ingredid is its own ID and, with
+// `recount`, its Count Par less Onhand; one transaction.
+void AddInventoryItem(Database& db, const ItemValues& values, bool recount = true);
+// The ORDERING editor's item as read (kOrderItemColumns).
+using LoadedOrderItem = LoadedItem;
 // The item of a row of OrderListSelect, as read.
 LoadedOrderItem OrderItemOfListRow(const std::vector<Variant>& fields);
-// Its Update as UpdateInventoryItemAsRead's, without a recount: `changed`
-// by the columns' names, each one the editor read.
-bool UpdateOrderItemAsRead(Database& db, const LoadedOrderItem& read, const NamedColumns& changed,
-                           const StockRewrite* stock = nullptr);
-// The figures of an item a change of its pack converts, as they stand:
-// the units and prices it is read by and the stock it counts.
-inline constexpr const char* kItemStockColumns[] = {"ID",   "UnitSpec", "Unit", "ParUnit", "UnitPrice",
-                                                    "Cost", "Onhand",   "Par",  "MinQty"};
-std::optional<std::vector<Variant>> ReadItemStock(Database& db, std::int64_t id);
-// A pack change's rewrite: the figures read (kItemStockColumns' values) and
-// those written, each checked to stand as read with the window's own read.
-struct StockRewrite {
-  std::vector<Variant> read;
-  NamedColumns written;
-};
-// An Update as UpdateInventoryItemAsRead, `stock` written too, only while it
-// stands as read as well.
-bool UpdateInventoryItemAsRead(Database& db, std::span<const char* const> columns, const std::vector<Variant>& read,
-                               const NamedColumns& changed, bool recount, const StockRewrite& stock);
+// The figures of an item a change of its pack converts, as they stand
+// (kStockItemColumns); nullopt when the item went.
+std::optional<LoadedItem> ReadItemStock(Database& db, std::int64_t id);
 // Another item than `except` carries that Item ID or that name (letter case
 // ignored, the text taken as given).
 bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except);

@@ -168,10 +168,10 @@ bool fraIngredients::updateLoaded(Database& db, const ItemColumns& typed, std::s
     item.unit = typed.unit;
   }
   if (!changed(kPack)) return UpdateItemAsRead(db, loaded_->read, item);
-  const std::optional<std::vector<Variant>> stock = ReadItemStock(db, loaded_->read.asRead().id);
+  std::optional<kelvaro::LoadedItem> stock = ReadItemStock(db, loaded_->read.asRead().id);
   if (!stock) return false;
   PackChange change;
-  change.stock = *stock;
+  change.stock = stock->asRead();
   change.newPack = txtUnitS.text();
   if (costWritten) change.typedCost = txtCost.text();
   if (changed(kPrice)) change.typedUnitPrice = txtUnitP.text();
@@ -180,7 +180,7 @@ bool fraIngredients::updateLoaded(Database& db, const ItemColumns& typed, std::s
     refusal = std::move(figures.refusal);
     return false;
   }
-  const StockRewrite rewrite{*stock, std::move(figures.written)};
+  const PackRewrite rewrite{std::move(*stock), std::move(figures.written)};
   return UpdateItemAsRead(db, loaded_->read, item, &rewrite);
 }
 

@@ -36,11 +36,6 @@ enum Field {
   kItemId, kName, kUnitSpec, kUnitPrice, kParUnit, kPar, kMinQty, kOnhand, kSalePrice, kUnit, kDiscount,
   kCost, kSupplier, kSupplierId, kInventory, kIngredid, kTaxable, kNote, kStorage, kId, kSupplierId2
 };
-// The fields of kInventoryRecordColumns, in its order.
-constexpr Field kAsReadFields[] = {kId,      kName,     kItemId,     kUnitSpec,    kUnitPrice, kParUnit, kInventory,
-                                   kCost,    kUnit,     kPar,        kMinQty,      kOnhand,    kSalePrice, kDiscount,
-                                   kSupplier, kSupplierId, kSupplierId2, kTaxable, kNote,      kStorage};
-static_assert(std::size(kAsReadFields) == std::size(kInventoryRecordColumns));
 
 struct Column {
   const char* header;
@@ -90,18 +85,18 @@ bool storedAs(const ItemFields& row, int field, std::string_view text) { return 
 struct ItemListData {
   PickEntries items, suppliers;
   std::vector<std::vector<std::string>> rows;
-  std::map<std::string, std::vector<Variant>> asRead;  // by the ingredid the grid shows
+  std::map<std::string, LoadedItem> asRead;  // by the ingredid the grid shows
 };
 
 ItemListData readItemList(Database& db, const std::string& where, const Params& params) {
   ItemListData data{ItemPickEntries(db), SupplierPickEntries(db), {}, {}};
   // One listing rule for the full list and every filter, so the totals never count an item
   // taken off the inventory list.
+  ItemRowReader record(kRecordItemColumns);
   db.forEachRowView(std::string(InventoryGridSelect()) + where, params, [&](const ItemFields& row) {
     if (!ListedOnInventory(row)) return;
     data.rows.push_back(ItemGridCells(row));
-    std::vector<Variant>& read = data.asRead[data.rows.back()[18]];
-    for (const Field field : kAsReadFields) read.push_back(row[field]);
+    data.asRead.insert_or_assign(data.rows.back()[18], record(row));
   });
   return data;
 }

@@ -82,7 +82,7 @@ struct InventoryPickLists {
 };
 // Every listed item, with the totals of those; the pick entries it read.
 // The window keeps each listed item as read, by its ingredid (its
-// itemsAsRead, in the order of kInventoryRecordColumns).
+// itemsAsRead, over kRecordItemColumns).
 InventoryPickLists LoadInventoryGrid(App& app);
 // The reads of that load asked for ahead: on a server they go with the
 // next exchange, after the commit of a transaction under way.

@@ -302,7 +302,7 @@ class InventoryManager : public Form {
 
   // The listed items as the list read them, by ingredid (LoadInventoryGrid),
   // and the ORDERING list's the same (LoadOrderList).
-  std::map<std::string, std::vector<Variant>> itemsAsRead;
+  std::map<std::string, LoadedItem> itemsAsRead;
   std::map<std::string, LoadedOrderItem> ordersAsRead;
 
  protected:
@@ -366,7 +366,7 @@ class InventoryManager : public Form {
   std::map<const Control*, std::string> loaded_;
   // The record's item as the list read it (itemsAsRead), for its Update and
   // Delete.
-  std::optional<std::vector<Variant>> recordRead_;
+  std::optional<LoadedItem> recordRead_;
   // The month of the whole list's last load (showListTotals), for the
   // month save.
   std::optional<MonthKey> listMonth_;

@@ -112,75 +112,77 @@ bool InventoryManager::saveRecord() {
       refused = true;
       return;
     }
-    NamedColumns columns;
-    auto put = [&](const Control& box, const char* column, Variant value) {
-      if (changed(box, text(box))) columns.emplace_back(column, std::move(value));
+    ItemValues values;
+    auto put = [&](const Control& box, Variant InventoryItem::*member, Variant value) {
+      if (changed(box, text(box))) values.emplace_back(member, std::move(value));
     };
-    put(cboItem, "ingredientlist", Trim(cboItem.text()));
-    put(txtItemID, "ItemID", Trim(txtItemID.text()));
-    put(txtUnitSpec, "UnitSpec", Trim(txtUnitSpec.text()));
-    put(txtUnitCost, "UnitPrice", TypedAmount(txtUnitCost.text()).value_or(0));
-    put(txtSalePrice, "Saleprice", MoneyText(Variant(Trim(txtSalePrice.text()))));
+    put(cboItem, &InventoryItem::name, Trim(cboItem.text()));
+    put(txtItemID, &InventoryItem::itemId, Trim(txtItemID.text()));
+    put(txtUnitSpec, &InventoryItem::unitSpec, Trim(txtUnitSpec.text()));
+    put(txtUnitCost, &InventoryItem::unitPrice, TypedAmount(txtUnitCost.text()).value_or(0));
+    put(txtSalePrice, &InventoryItem::salePrice, MoneyText(Variant(Trim(txtSalePrice.text()))));
     const bool costShown = txtCost.visible();
-    if (!costShown) put(txtSaleUnit, "Unit", Trim(txtSaleUnit.text()));
-    put(txtDiscount, "Discount", Trim(txtDiscount.text()));
-    put(txtUnit, "ParUnit", Trim(txtUnit.text()));
-    put(txtNote, "Note", Trim(txtNote.text()));
-    put(cboStorage, "Storage", Trim(cboStorage.text()));
+    if (!costShown) put(txtSaleUnit, &InventoryItem::unit, Trim(txtSaleUnit.text()));
+    put(txtDiscount, &InventoryItem::discount, Trim(txtDiscount.text()));
+    put(txtUnit, &InventoryItem::parUnit, Trim(txtUnit.text()));
+    put(txtNote, &InventoryItem::note, Trim(txtNote.text()));
+    put(cboStorage, &InventoryItem::storage, Trim(cboStorage.text()));
     if (changed(cboSupplier, cboSupplier.text())) {
       const std::int64_t supplier = SupplierIdOf(cboSupplier);
-      columns.emplace_back("Supplier", Trim(cboSupplier.text()));
-      columns.emplace_back("SupplierID", std::to_string(supplier));
-      columns.emplace_back("supplierid2", supplier);
+      values.emplace_back(&InventoryItem::supplier, Trim(cboSupplier.text()));
+      values.emplace_back(&InventoryItem::supplierId, std::to_string(supplier));
+      values.emplace_back(&InventoryItem::supplierId2, supplier);
     }
     const char* taxable = Check3.value() == 1 ? "T" : "F";
-    if (changed(Check3, taxable)) columns.emplace_back("Taxable", taxable);
-    put(txtPar, "Par", TypedQuantity(txtPar.text()).value_or(0));
+    if (changed(Check3, taxable)) values.emplace_back(&InventoryItem::taxable, taxable);
+    put(txtPar, &InventoryItem::par, TypedQuantity(txtPar.text()).value_or(0));
     const double onHand = TypedQuantity(txtBegin.text()).value_or(0);
-    if (!update) columns.emplace_back("Begin", onHand);
-    put(txtBegin, "Onhand", onHand);
-    put(txtDeduct, "MinQty", NumberToText(TypedQuantity(txtDeduct.text()).value_or(0)));
+    if (!update) values.emplace_back(&InventoryItem::begin, onHand);
+    put(txtBegin, &InventoryItem::onHand, onHand);
+    put(txtDeduct, &InventoryItem::minQty, NumberToText(TypedQuantity(txtDeduct.text()).value_or(0)));
     if (costShown && (changed(txtCost, txtCost.text()) || changed(txtPerUnit, txtPerUnit.text()))) {
       const CostAndUnit rule = ApplyCostRule(txtCost.text(), txtPerUnit.text());
-      columns.emplace_back("Cost", rule.cost);
-      columns.emplace_back("Unit", rule.unit);
+      values.emplace_back(&InventoryItem::cost, rule.cost);
+      values.emplace_back(&InventoryItem::unit, rule.unit);
     }
     if (!update) {
-      AddInventoryItem(db, columns);
+      AddInventoryItem(db, values);
       return;
     }
     // Only while the item stands as the list read it: a sale, a receipt or
     // an edit made since at another terminal is never written over.
-    if (!changed(txtUnitSpec, text(txtUnitSpec))) {
-      PrefetchInventoryGrid(db);  // the reload after it, read with its commit
-      stood = UpdateInventoryItemAsRead(db, kInventoryRecordColumns, *recordRead_, columns, true);
-      return;
-    }
-    // A pack change converts the figures by what each counts, or is refused.
-    const std::optional<std::vector<Variant>> stock = ReadItemStock(db, *id);
-    if (!stock) {
-      stood = false;
-      return;
-    }
-    PackChange change;
-    change.stock = *stock;
-    change.newPack = txtUnitSpec.text();
-    if (changed(txtUnitCost, text(txtUnitCost))) change.typedUnitPrice = txtUnitCost.text();
-    if (costShown && (changed(txtCost, txtCost.text()) || changed(txtPerUnit, txtPerUnit.text())))
-      change.typedCost = txtCost.text();
-    change.countTyped = countTyped;
-    change.parTyped = changed(txtPar, text(txtPar));
-    change.minTyped = changed(txtDeduct, text(txtDeduct));
-    PackFigures figures = ChangedPackFigures((*recordRead_)[1].toTextOrEmpty(), change);
-    if (!figures.refusal.empty()) {
-      a.dialogs().msgBox(figures.refusal, MsgButtons::OK, kPackChangeTitle);
-      txtUnitSpec.setFocus();
-      refused = true;
-      return;
+    LoadedItem item = *recordRead_;
+    for (const auto& [member, value] : values) item.row.*member = value;
+    if (changed(txtUnitSpec, text(txtUnitSpec))) {
+      // A pack change converts the figures by what each counts, or is
+      // refused; the record read every figure it converts, so they are
+      // converted as read and checked with the rest.
+      PackChange change;
+      change.stock = recordRead_->asRead();
+      change.newPack = txtUnitSpec.text();
+      if (changed(txtUnitCost, text(txtUnitCost))) change.typedUnitPrice = txtUnitCost.text();
+      if (costShown && (changed(txtCost, txtCost.text()) || changed(txtPerUnit, txtPerUnit.text())))
+        change.typedCost = txtCost.text();
+      change.countTyped = countTyped;
+      change.parTyped = changed(txtPar, text(txtPar));
+      change.minTyped = changed(txtDeduct, text(txtDeduct));
+      PackFigures figures = ChangedPackFigures(recordRead_->asRead().name.toTextOrEmpty(), change);
+      // A refusal rests on the stock as read: changed since, the item is
+      // shown as it stands instead.
+      if (!figures.refusal.empty() && !ItemStandsAsRead(db, kRecordItemColumns, *recordRead_)) {
+        stood = false;
+        return;
+      }
+      if (!figures.refusal.empty()) {
+        a.dialogs().msgBox(figures.refusal, MsgButtons::OK, kPackChangeTitle);
+        txtUnitSpec.setFocus();
+        refused = true;
+        return;
+      }
+      for (const auto& [member, value] : figures.written) item.row.*member = value;
     }
     PrefetchInventoryGrid(db);  // the reload after it, read with its commit
-    stood = UpdateInventoryItemAsRead(db, kInventoryRecordColumns, *recordRead_, columns, true,
-                                      StockRewrite{*stock, std::move(figures.written)});
+    stood = UpdateItemAsRead(db, kRecordItemColumns, item, nullptr, true);
   });
   if (!ok || refused) return false;
   a.guard("cmdAdd_Click", [&] { LoadInventoryGrid(a); });
@@ -205,11 +207,10 @@ bool InventoryManager::saveRecord() {
 // is told with the on-hand that now stands, to be counted again.
 void InventoryManager::showRecordChangedElsewhere(bool countTyped) {
   App& a = app();
-  const std::optional<std::vector<Variant>> read = recordRead_;
+  const std::optional<LoadedItem> read = recordRead_;
   const bool shown = recordKey_ && showRecordAsItStands(std::to_string(*recordKey_));
-  constexpr std::size_t kOnHand = 11;  // Onhand, of kInventoryRecordColumns
-  static_assert(std::string_view(kInventoryRecordColumns[kOnHand]) == "Onhand");
-  if (countTyped && shown && read && recordRead_ && (*read)[kOnHand] != (*recordRead_)[kOnHand]) {
+  if (countTyped && shown && read && recordRead_ &&
+      !SameStoredValue(read->asRead().onHand, recordRead_->asRead().onHand)) {
     a.dialogs().msgBox("The on-hand of " + Trim(cboItem.text()) + " changed at another terminal since it was read; "
                            "it is now " + txtBegin.text() + ". Nothing was stored: count it again and press Update.",
                        MsgButtons::OK, "On-hand Changed");
@@ -282,7 +283,7 @@ void InventoryManager::cmdDelete_Click() {
     PrefetchInventoryGrid(MainDatabase(a));  // the reload after it, read with its commit
     Database& db = MainDatabase(a);
     stood = DeleteListedItem(db, std::to_string(*key),
-                             [&] { return DeleteItemAsRead(db, *recordRead_, kInventoryRecordColumns); });
+                             [&] { return DeleteItemAsRead(db, kRecordItemColumns, *recordRead_); });
     if (!stood) a.dialogs().msgBox(kItemChangedElsewhere, MsgButtons::OK, "Item Changed");
     LoadInventoryGrid(a);
   });

@@ -138,9 +138,6 @@ void readLines(TextFileReader& file, const std::function<void(ItemCostLine&&)>& 
   }
 }
 
-// An item's figures a pack change converts, in the order of kItemStockColumns.
-enum StockColumn : std::size_t { kStockPack = 1, kStockUnit, kStockParUnit, kStockUnitPrice, kStockCost };
-
 // True when the line gives the item another pack than `pack` (letter case
 // and blanks at either end aside, as the import stores it).
 bool changesPack(const ItemCostLine& line, const Variant& pack) {
@@ -155,11 +152,11 @@ bool changesPack(const ItemCostLine& line, const Variant& pack) {
 // line's cost; a kept one, and the cost with it, follow the goods the new
 // pack holds. Refused (raised, nothing of the file stored) while stock is
 // on hand and no road relates the packs.
-NamedColumns convertPack(const std::vector<Variant>& stock, ItemCostLine& line) {
+ItemValues convertPack(const InventoryItem& stock, ItemCostLine& line) {
   PackChange change{stock, line.columns.unitSpec.toTextOrEmpty(), {}, {}};
   const Variant& price = line.columns.unitPrice;
   const bool priceKept =
-      price.isNumber() && WholeCents(price.toDouble()) == WholeCents(StoredNumber(stock[kStockUnitPrice]));
+      price.isNumber() && WholeCents(price.toDouble()) == WholeCents(StoredNumber(stock.unitPrice));
   if (!priceKept) {
     change.typedUnitPrice = price.toTextOrEmpty();
     change.typedCost = line.columns.cost.toTextOrEmpty();
@@ -167,28 +164,25 @@ NamedColumns convertPack(const std::vector<Variant>& stock, ItemCostLine& line) 
   PackFigures figures = ChangedPackFigures(line.shownName, change);
   if (!figures.refusal.empty()) throw RuntimeError(err::kInvalidOperation, figures.refusal, kPackChangeTitle);
   if (priceKept) line.columns.unitPrice = line.columns.cost = Variant();
-  NamedColumns counts;
-  for (auto& [name, value] : figures.written) {
-    if (std::string_view(name) == "UnitPrice") line.columns.unitPrice = std::move(value);
-    else if (std::string_view(name) == "Cost") line.columns.cost = std::move(value);
-    else counts.emplace_back(name, std::move(value));
+  ItemValues counts;
+  for (auto& [member, value] : figures.written) {
+    if (member == &InventoryItem::unitPrice) line.columns.unitPrice = std::move(value);
+    else if (member == &InventoryItem::cost) line.columns.cost = std::move(value);
+    else counts.emplace_back(member, std::move(value));
   }
   return counts;
 }
 
 // The item's figures once a line is written: its stock figures and every
-// column of kItemStockColumns it writes.
-void writtenOver(std::vector<Variant>& stock, const ItemCostLine& line, const NamedColumns& counts) {
-  const std::pair<StockColumn, const Variant*> columns[] = {{kStockPack, &line.columns.unitSpec},
-                                                            {kStockUnit, &line.columns.unit},
-                                                            {kStockParUnit, &line.columns.parUnit},
-                                                            {kStockUnitPrice, &line.columns.unitPrice},
-                                                            {kStockCost, &line.columns.cost}};
-  for (const auto& [column, value] : columns)
-    if (!value->isEmpty()) stock[column] = *value;
-  for (const auto& [name, value] : counts)
-    for (std::size_t i = 0; i < std::size(kItemStockColumns); ++i)
-      if (std::string_view(kItemStockColumns[i]) == name) stock[i] = value;
+// figure of the stock it writes.
+void writtenOver(InventoryItem& stock, const ItemCostLine& line, const ItemValues& counts) {
+  const std::pair<Variant InventoryItem::*, const Variant*> columns[] = {
+      {&InventoryItem::unitSpec, &line.columns.unitSpec},   {&InventoryItem::unit, &line.columns.unit},
+      {&InventoryItem::parUnit, &line.columns.parUnit},     {&InventoryItem::unitPrice, &line.columns.unitPrice},
+      {&InventoryItem::cost, &line.columns.cost}};
+  for (const auto& [member, value] : columns)
+    if (!value->isEmpty()) stock.*member = *value;
+  for (const auto& [member, value] : counts) stock.*member = value;
 }
 
 // A line's new item: its columns, with no supplier.
@@ -204,7 +198,7 @@ ItemColumns newItem(const ItemCostLine& line) {
 struct ReadItems {
   std::vector<std::string> names;  // in the order of their first lines
   std::unordered_map<std::string, CheckedMasterItem> items;
-  std::unordered_map<std::string, std::vector<Variant>> stocks;
+  std::unordered_map<std::string, std::optional<LoadedItem>> stocks;
 };
 
 // Each name's item read before the lock (on a server the names after the
@@ -224,7 +218,7 @@ ReadItems readItems(Database& db, const std::vector<ItemCostLine>& lines) {
       const auto pack = packs.find(line.name);
       if (pack == packs.end()) continue;
       if (changesPack(line, pack->second) && !read.stocks.contains(line.name))
-        read.stocks[line.name] = ReadItemStock(db, read.items[line.name].item->id).value_or(std::vector<Variant>{});
+        read.stocks[line.name] = ReadItemStock(db, read.items[line.name].item->id);
       if (!line.columns.unitSpec.isEmpty()) pack->second = line.columns.unitSpec;
     }
   });
@@ -235,23 +229,25 @@ ReadItems readItems(Database& db, const std::vector<ItemCostLine>& lines) {
 // each converted item's counts.
 struct ConvertedLines {
   std::vector<ItemCostLine> lines;
-  std::unordered_map<std::string, NamedColumns> counts;
+  std::unordered_map<std::string, ItemValues> counts;
 };
 ConvertedLines convertLines(const std::vector<ItemCostLine>& lines, const ReadItems& read) {
   ConvertedLines converted{lines, {}};
   if (read.stocks.empty()) return converted;
-  std::unordered_map<std::string, std::vector<Variant>> standing = read.stocks;
+  std::unordered_map<std::string, InventoryItem> standing;
+  for (const auto& [name, stock] : read.stocks)
+    if (stock) standing.emplace(name, stock->asRead());
   for (ItemCostLine& line : converted.lines) {
     const auto stock = standing.find(line.name);
-    if (stock == standing.end() || stock->second.empty()) continue;
-    NamedColumns lineCounts;
-    if (changesPack(line, stock->second[kStockPack])) lineCounts = convertPack(stock->second, line);
+    if (stock == standing.end()) continue;
+    ItemValues lineCounts;
+    if (changesPack(line, stock->second.unitSpec)) lineCounts = convertPack(stock->second, line);
     writtenOver(stock->second, line, lineCounts);
-    NamedColumns& named = converted.counts[line.name];
-    for (auto& [column, value] : lineCounts) {
-      const auto held = std::find_if(named.begin(), named.end(), [&](const auto& c) { return c.first == column; });
-      if (held != named.end()) held->second = std::move(value);
-      else named.emplace_back(column, std::move(value));
+    ItemValues& counts = converted.counts[line.name];
+    for (auto& [member, value] : lineCounts) {
+      const auto held = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == member; });
+      if (held != counts.end()) held->second = std::move(value);
+      else counts.emplace_back(member, std::move(value));
     }
   }
   return converted;
@@ -292,9 +288,13 @@ std::int64_t WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines
     added = 0;
     for (const std::string& name : read.names) CheckStands(db, read.items[name].stands, read.items[name].standsValues);
     // Each converted item's stock checked to stand as read, its counts written.
-    for (const auto& [name, stock] : read.stocks)
-      if (!stock.empty() && !UpdateInventoryItemAsRead(db, kItemStockColumns, stock, written.counts[name], false))
+    for (const auto& [name, stock] : read.stocks) {
+      if (!stock) continue;
+      LoadedItem counted = *stock;
+      for (const auto& [member, value] : written.counts[name]) counted.row.*member = value;
+      if (!UpdateItemAsRead(db, kStockItemColumns, counted))
         throw RuntimeError(err::kChangedMeanwhile, "An item's stock changed meanwhile.", "Importing Ingredients");
+    }
     std::unordered_set<std::string> stored;
     for (const std::string& name : read.names)
       if (read.items[name].item) stored.insert(name);

@@ -57,43 +57,40 @@ ActualCostResult ActualCost(const std::string& unitPriceText, const ItemUnitText
 }
 
 PackFigures ChangedPackFigures(const std::string& itemName, const PackChange& change) {
-  enum : std::size_t { kPack = 1, kUnit, kParUnit, kUnitPrice, kCost, kOnHand, kPar, kMin, kColumns };
-  static_assert(std::size(kItemStockColumns) == kColumns);
   PackFigures figures;
-  if (change.stock.size() != kColumns) return figures;
-  const auto& stock = change.stock;
-  const ItemUnitTexts before{stock[kUnit].toTextOrEmpty(), stock[kParUnit].toTextOrEmpty(),
-                             stock[kPack].toTextOrEmpty()};
+  const InventoryItem& stock = change.stock;
+  const ItemUnitTexts before{stock.unit.toTextOrEmpty(), stock.parUnit.toTextOrEmpty(), stock.unitSpec.toTextOrEmpty()};
   const PackConversion conversion = ConvertPack(before, change.newPack);
   if (!conversion.unconverted.empty()) {
-    if (StoredNumber(stock[kOnHand]) != 0)
+    if (StoredNumber(stock.onHand) != 0)
       figures.refusal = PackChangeRefusal(itemName, before, change.newPack, conversion.unconverted);
     return figures;
   }
   if (conversion.countFactor == 1 && conversion.costFactor == 1 && conversion.unitPriceFactor == 1) return figures;
   // The stock as numbers: counts to nine places, as a receipt keeps them.
-  const auto count = [&](std::size_t column, const char* name, bool typed) {
-    if (typed || stock[column].isNull()) return;
+  const auto count = [&](Variant InventoryItem::*member, bool typed) {
+    const Variant& figure = stock.*member;
+    if (typed || figure.isNull()) return;
     const std::optional<double> read =
-        stock[column].isNumber() ? std::optional<double>(stock[column].toDouble()) : ParseNumber(stock[column].toTextOrEmpty());
+        figure.isNumber() ? std::optional<double>(figure.toDouble()) : ParseNumber(figure.toTextOrEmpty());
     if (!read) return;
     const double converted = Round(*read * conversion.countFactor, 9);
-    figures.written.emplace_back(name, stock[column].isNumber() ? Variant(converted) : Variant(NumberToText(converted)));
+    figures.written.emplace_back(member, figure.isNumber() ? Variant(converted) : Variant(NumberToText(converted)));
   };
-  count(kOnHand, "Onhand", change.countTyped);
-  count(kPar, "Par", change.parTyped);
-  count(kMin, "MinQty", change.minTyped);
+  count(&InventoryItem::onHand, change.countTyped);
+  count(&InventoryItem::par, change.parTyped);
+  count(&InventoryItem::minQty, change.minTyped);
   if (change.typedCost && change.typedUnitPrice) return figures;
   const ItemUnitModel after = ReadItemUnits({before.unit, before.parUnit, change.newPack});
   const auto price = [&](double value) {
     if (!(value > 0) || !MoneyRangeRefusal("Unit Price", value).empty()) return;
     const Variant cents(WholeCents(value));
-    figures.written.emplace_back("UnitPrice", cents);
+    figures.written.emplace_back(&InventoryItem::unitPrice, cents);
   };
   const auto cost = [&](double value) {
     if (!std::isfinite(value) || !(value < kLargestAmount)) return;
     const Variant rounded(Round(value, 4));
-    figures.written.emplace_back("Cost", rounded);
+    figures.written.emplace_back(&InventoryItem::cost, rounded);
   };
   if (change.typedUnitPrice) {
     const std::optional<double> typed = EntryAmount(*change.typedUnitPrice);
@@ -102,9 +99,9 @@ PackFigures ChangedPackFigures(const std::string& itemName, const PackChange& ch
     const std::optional<double> perCount = after.unitsPerCount();
     if (perCount) price(EntryAmount(*change.typedCost).value_or(0) * *perCount);
   } else {
-    if (conversion.unitPriceFactor != 1) price(StoredNumber(stock[kUnitPrice]) * conversion.unitPriceFactor);
-    if (conversion.costFactor != 1 && StoredNumber(stock[kCost]) != 0)
-      cost(StoredNumber(stock[kCost]) * conversion.costFactor);
+    if (conversion.unitPriceFactor != 1) price(StoredNumber(stock.unitPrice) * conversion.unitPriceFactor);
+    if (conversion.costFactor != 1 && StoredNumber(stock.cost) != 0)
+      cost(StoredNumber(stock.cost) * conversion.costFactor);
   }
   return figures;
 }

@@ -54,14 +54,14 @@ inline constexpr const char* kActualCostToolTip = "Actual Cost = Unit Price / va
 // count stands. A change no road relates converts nothing and, while stock
 // is on hand, is refused naming why (PackChangeRefusal).
 struct PackChange {
-  std::vector<Variant> stock;  // the item's kItemStockColumns as read
+  InventoryItem stock;  // the item's kStockItemColumns as read
   std::string newPack;
   std::optional<std::string> typedCost, typedUnitPrice;  // the boxes the user changed
   bool countTyped = false, parTyped = false, minTyped = false;
 };
 struct PackFigures {
   std::string refusal;
-  NamedColumns written;
+  ItemValues written;
 };
 PackFigures ChangedPackFigures(const std::string& itemName, const PackChange& change);
 

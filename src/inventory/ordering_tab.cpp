@@ -70,53 +70,57 @@ bool InventoryManager::saveOrderItem() {
   const bool ok = a.guardSave("cmdOAdd_Click", [&] {
     Database& db = MainDatabase(a);
     if (changed(cboOItem) && ItemNameTaken(db, name, id)) return refuseDuplicate();
-    NamedColumns columns;
+    ItemValues values;
     if (!update) {  // a new item starts with no stock, marked for ordering
-      columns.emplace_back("Begin", 0.0);
-      columns.emplace_back("Onhand", 0.0);
-      columns.emplace_back("Shop", "Yes");
+      values.emplace_back(&InventoryItem::begin, 0.0);
+      values.emplace_back(&InventoryItem::onHand, 0.0);
+      values.emplace_back(&InventoryItem::shop, "Yes");
     }
-    auto put = [&](const Control& box, const char* column, Variant value) {
-      if (changed(box)) columns.emplace_back(column, std::move(value));
+    auto put = [&](const Control& box, Variant InventoryItem::*member, Variant value) {
+      if (changed(box)) values.emplace_back(member, std::move(value));
     };
-    put(cboOItem, "ingredientlist", name);
-    put(txtOItemID, "ItemID", Trim(txtOItemID.text()));
-    put(txtOUnitSpec, "UnitSpec", Trim(txtOUnitSpec.text()));
-    put(txtOUnitCost, "UnitPrice", TypedAmount(txtOUnitCost.text()).value_or(0));
-    put(txtOUnit, "ParUnit", Trim(txtOUnit.text()));
-    put(txtONote, "Note", Trim(txtONote.text()));
-    put(txtOReorderQ, "Par", TypedQuantity(txtOReorderQ.text()).value_or(0));
+    put(cboOItem, &InventoryItem::name, name);
+    put(txtOItemID, &InventoryItem::itemId, Trim(txtOItemID.text()));
+    put(txtOUnitSpec, &InventoryItem::unitSpec, Trim(txtOUnitSpec.text()));
+    put(txtOUnitCost, &InventoryItem::unitPrice, TypedAmount(txtOUnitCost.text()).value_or(0));
+    put(txtOUnit, &InventoryItem::parUnit, Trim(txtOUnit.text()));
+    put(txtONote, &InventoryItem::note, Trim(txtONote.text()));
+    put(txtOReorderQ, &InventoryItem::par, TypedQuantity(txtOReorderQ.text()).value_or(0));
     if (changed(cboOSupplier)) {
       const std::int64_t supplier = SupplierIdOf(cboOSupplier);
-      columns.emplace_back("Supplier", Trim(cboOSupplier.text()));
-      columns.emplace_back("SupplierID", std::to_string(supplier));
-      columns.emplace_back("supplierid2", supplier);
+      values.emplace_back(&InventoryItem::supplier, Trim(cboOSupplier.text()));
+      values.emplace_back(&InventoryItem::supplierId, std::to_string(supplier));
+      values.emplace_back(&InventoryItem::supplierId2, supplier);
     }
     try {
       // Only while the item stands as the list read it: an edit made since at
       // another terminal is never written over.
       if (!update) {
-        AddInventoryItem(db, columns, false);
-      } else if (!changed(txtOUnitSpec)) {
-        stood = UpdateOrderItemAsRead(db, *orderRead_, columns);
-      } else if (const std::optional<std::vector<Variant>> stock = ReadItemStock(db, *id); !stock) {
+        AddInventoryItem(db, values, false);
+        return;
+      }
+      LoadedOrderItem item = *orderRead_;
+      for (const auto& [member, value] : values) item.row.*member = value;
+      if (!changed(txtOUnitSpec)) {
+        stood = UpdateItemAsRead(db, kOrderItemColumns, item);
+      } else if (std::optional<LoadedItem> stock = ReadItemStock(db, *id); !stock) {
         stood = false;
       } else {
         // A pack change converts the figures by what each counts, or is refused.
         PackChange change;
-        change.stock = *stock;
+        change.stock = stock->asRead();
         change.newPack = txtOUnitSpec.text();
         if (changed(txtOUnitCost)) change.typedUnitPrice = txtOUnitCost.text();
         change.parTyped = changed(txtOReorderQ);
-        PackFigures figures = ChangedPackFigures(orderRead_->asRead()["ingredientlist"].toTextOrEmpty(), change);
+        PackFigures figures = ChangedPackFigures(orderRead_->asRead().name.toTextOrEmpty(), change);
         if (!figures.refusal.empty()) {
           a.dialogs().msgBox(figures.refusal, MsgButtons::OK, kPackChangeTitle);
           txtOUnitSpec.setFocus();
           refused = true;
           return;
         }
-        const StockRewrite rewrite{*stock, std::move(figures.written)};
-        stood = UpdateOrderItemAsRead(db, *orderRead_, columns, &rewrite);
+        const PackRewrite rewrite{std::move(*stock), std::move(figures.written)};
+        stood = UpdateItemAsRead(db, kOrderItemColumns, item, &rewrite);
       }
     } catch (const RuntimeError& e) {
       // Another terminal stored the name since the check: the index refuses it.

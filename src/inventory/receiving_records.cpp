@@ -439,11 +439,10 @@ FinishOutcome FinishNewInvoice(Database& db, const PurchaseHeader& h, const std:
     const std::string noOtherLines = NoOtherLinesUnderSql(h.invoice, lineIds, noOthers);
     CheckStands(db, noOtherLines, noOthers);
     if (book && !lineIds.empty()) {
-      Params lines, items;
+      Params lines;
       const std::string linesStand = InvoiceLinesStandSql(lineIds, w.read.lines, lines);
-      const std::string itemsStand = ItemsStandSql(w.read.itemIds, w.read.names, w.read.items, items);
       CheckStands(db, linesStand, lines);
-      CheckStands(db, itemsStand, items);
+      CheckReachedItemsStand(db, w.read.itemIds, w.read.names, w.read.items);
     }
     queueFinish(db, h, lineIds, w.booking, book, taxable, month, year);
     return WriteOutcome::Stored;

@@ -58,6 +58,18 @@ TEST(InvoiceChangedElsewhere, FinishIsWorkedOutAgainOnTheItemAsItNowStands) {
        "The items of this invoice were changed at another terminal: nothing was stored. Press FINISH again to book "
        "them as they now stand.",
        "6.0|36.0|0"},
+      // Letter for letter and Null as Null: a unit's letter case, or a
+      // minimum given where none was, is a change too (the note, which the
+      // finish does not read, only turns the case over at each try).
+      {"Unit = CASE WHEN Note = 'x' THEN 'each' ELSE 'EACH' END, Note = CASE WHEN Note = 'x' THEN 'y' ELSE 'x' END",
+       kCheckedWriteTries,
+       "The items of this invoice were changed at another terminal: nothing was stored. Press FINISH again to book "
+       "them as they now stand.",
+       "6.0|36.0|0"},
+      {"MinQty = CASE WHEN MinQty IS NULL THEN '2' ELSE NULL END", kCheckedWriteTries,
+       "The items of this invoice were changed at another terminal: nothing was stored. Press FINISH again to book "
+       "them as they now stand.",
+       "6.0|36.0|0"},
   };
   int n = 0;
   for (const Case& c : cases) {

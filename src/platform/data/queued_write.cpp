@@ -150,12 +150,6 @@ bool UpdateRowAsRead(Database& db, const std::string& table, std::span<const cha
   });
 }
 
-std::vector<std::vector<Variant>> ReadRowsAsRead(Database& db, const std::string& sql) {
-  std::vector<std::vector<Variant>> rows;
-  db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) { rows.push_back(row); });
-  return rows;
-}
-
 bool DeleteRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
                      const std::vector<Variant>& read) {
   return writeRowAsRead(db, table, columns, read,

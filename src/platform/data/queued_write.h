@@ -116,10 +116,6 @@ struct ColumnSet {
 // kChangedMeanwhile with its next exchange instead.
 bool UpdateRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
                      const std::vector<Variant>& read, const std::vector<ColumnSet>& set);
-// The rows of `sql` as a window reads them to write back later: each its
-// values in the order of the statement's columns (the table's key first, a
-// Null as Null), for UpdateRowAsRead and DeleteRowAsRead.
-std::vector<std::vector<Variant>> ReadRowsAsRead(Database& db, const std::string& sql);
 // The same row deleted by its press, only while it stands as read; false,
 // nothing deleted, when it changed or went meanwhile.
 bool DeleteRowAsRead(Database& db, const std::string& table, std::span<const char* const> columns,
