@@ -529,6 +529,18 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     // The new invoice closed unfinished, its lines not kept: the line whose
     // answer was lost goes with them.
     {"ReceivingClosedUnfinished", "ReceivingLineAdd", "answer No\nclose fraMainInv2", 0},
+    // Clear over the new invoice, its lines deleted: the line goes with them;
+    // first while the server is still silent, which leaves the invoice as it was.
+    {"ReceivingLineCleared", "ReceivingLineAdd", "answer Yes\nclick fraMainInv2.cmdPClear", 0, "",
+     "click fraMainInv2.cmdPClear", "", "", false, "fraMainInv2.txtPInvoice=50{n}"},
+    // A new number typed: the line found stored is shown under the number it
+    // was stored under, and Add pressed again stores nothing.
+    {"ReceivingLineRenumbered", "ReceivingLineAdd",
+     "set fraMainInv2.txtPInvoice \"51{n}\"\nkey fraMainInv2.txtPInvoice 13\nclick fraMainInv2.cmdPAdd", 1, "",
+     "set fraMainInv2.txtPInvoice \"51{n}\"\nkey fraMainInv2.txtPInvoice 13", "fraMainInv2.flxg4", "Sugar {n}"},
+    // FINISH: the line found stored is one of the invoice's, booked with it.
+    {"ReceivingLineFinished", "ReceivingLineAdd", "answer Yes\nclick fraMainInv2.cmdPNew", 1, "", "", "",
+     "", false},
     // The chooser left by Cancel, Esc or its close box, then a new sale begun:
     // the ticket found stored is the sale, never a second ticket.
     {"TicketStartCancelled", "TicketStart",
@@ -571,6 +583,10 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"CustomerDirectoryClosed", "CustomerAdd", "close fraCustomers", 1, "", "close fraCustomers"},
     // Receiving closed over a FINISH found stored: nothing left unfinished to ask about.
     {"ReceivingFinishClosed", "ReceivingFinish", "close fraMainInv2", 1, "", "close fraMainInv2"},
+    // Clear over a FINISH found stored: nothing left open to clear or delete;
+    // while the server is still silent the invoice stays as it was.
+    {"ReceivingFinishCleared", "ReceivingFinish", "click fraMainInv2.cmdPClear", 1, "", "click fraMainInv2.cmdPClear",
+     "", "", false, "fraMainInv2.txtPInvoice=60{n}"},
     // The close-out's tab closed over a Complete found stored.
     {"CloseOutClosed", "CloseOut", "close fraCollect", 1, "", "close fraCollect"},
     {"ItemPressedAgain", "ItemPress", "click fraQuick.cmdItem(1)", 1, "", "click fraQuick.Command1", "fraQuick.flxg",
