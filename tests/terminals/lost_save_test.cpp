@@ -78,7 +78,7 @@ Said WhatWasSaid(const std::vector<DialogRecord>& shown, const std::string& done
 std::string ShownText(App& app, const std::string& shownIn) {
   const script::Reference r = script::parseReference(shownIn, 0);
   const Form* form = app.forms().find(r.form);
-  const Control* c = form ? form->findControl(r.control) : nullptr;
+  const Control* c = form ? form->findControl(r.control, r.index) : nullptr;
   if (!c) return "(no " + shownIn + ")";
   std::string shown;
   const auto add = [&](const Variant& v) { shown += v.toTextOrEmpty() + " | "; };
@@ -281,7 +281,7 @@ long long ListedEntries(App& app, const std::string& shownIn) {
   if (shownIn.empty()) return 0;
   const script::Reference r = script::parseReference(shownIn, 0);
   const Form* form = app.forms().find(r.form);
-  const Control* c = form ? form->findControl(r.control) : nullptr;
+  const Control* c = form ? form->findControl(r.control, r.index) : nullptr;
   if (!c) return 0;
   if (c->findProperty("TextMatrix")) return std::max<long long>(c->get("Rows").toInt64() - 1, 0);
   return c->findProperty("ListCount") ? c->get("ListCount").toInt64() : 0;
@@ -589,6 +589,12 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
      "", "", false, "fraMainInv2.txtPInvoice=60{n}"},
     // The close-out's tab closed over a Complete found stored.
     {"CloseOutClosed", "CloseOut", "close fraCollect", 1, "", "close fraCollect"},
+    // Another employee chosen over a Complete found stored: the close-out goes
+    // on as completed and she is shown; while the server is still silent the
+    // list shows the close-out's employee again.
+    {"CloseOutThenAnother", "CloseOut", "select fraCollect.cboEmployee \"Other {n}\"", 1, "",
+     "select fraCollect.cboEmployee \"Other {n}\"", "fraCollect.lblName(0)", "Other {n}", false,
+     "fraCollect.cboEmployee=Shift {n}"},
     {"ItemPressedAgain", "ItemPress", "click fraQuick.cmdItem(1)", 1, "", "click fraQuick.Command1", "fraQuick.flxg",
      "WALK ITEM 1"},
 };
@@ -643,7 +649,7 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
           const std::string shows = testing::Numbered(c.stillShows, tries);
           const std::size_t is = shows.find('=');
           const script::Reference r = script::parseReference(shows.substr(0, is), 0);
-          const Control* control = window ? window->findControl(r.control) : nullptr;
+          const Control* control = window ? window->findControl(r.control, r.index) : nullptr;
           EXPECT_EQ(control ? control->get("Text").toTextOrEmpty() : "(none)", shows.substr(is + 1))
               << c.name << ", held after exchange " << after;
         }

@@ -253,12 +253,15 @@ inline const LostSave kSaves[] = {
      "set fraPasswd.Text2 \"Boss{n}\"",
      "fraPasswd", "Command2", "Password Successfully Entered !",
      "SELECT count(*) FROM tblstatus WHERE ifnull(upasswd, '') <> ''"},
+    // The try's employee closed out, another on duty beside her.
     {"CloseOut",
      "INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (6{n}, 'Shift {n}', '6{n}');"
      "INSERT INTO tblservers (EmpID, Employee, TimeOUT) VALUES (6{n}, 'Shift {n}', '------------');"
      "INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Ticket, SaleType, Delivered, PayMethod, Status, Subtotal, "
      "Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint) VALUES (96{n}, '12/17/2026', '12', '2026', "
-     "'5:00:00 PM', '1', 'Pick-Up', 'No', 'Cash', 'Paid', 10, 0, 10, 10, 0, 6{n}, 'Shift {n}', 'No', 'Yes')",
+     "'5:00:00 PM', '1', 'Pick-Up', 'No', 'Cash', 'Paid', 10, 0, 10, 10, 0, 6{n}, 'Shift {n}', 'No', 'Yes');"
+     "INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (5{n}, 'Other {n}', '5{n}');"
+     "INSERT INTO tblservers (EmpID, Employee, TimeOUT) VALUES (5{n}, 'Other {n}', '------------')",
      "show fraCollect\nselect fraCollect.cboEmployee \"Shift {n}\"\ntype fraCollect.txtAmount \"10\"",
      "fraCollect", "cmdComplete", "Employee Close Out Is Complete, Print Close-Out Report ?",
      "SELECT count(*) FROM tblTips WHERE EmpID = 6{n}"},
