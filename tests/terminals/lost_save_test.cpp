@@ -39,6 +39,7 @@
 #include "platform/data/database.h"
 #include "platform/app/app.h"
 #include "sales/fraQuick.h"
+#include "tickets/delayed/fraDisplay3.h"
 #include "platform/value/text.h"
 #include "platform/dialogs/scripted_dialogs.h"
 
@@ -313,9 +314,12 @@ struct SettledLater {
   bool throughProxyToo = false;
 };
 
-// Presses this table alone makes: the order pad's item press on a ticket
-// that already shows a line, so that a lost refresh has a line to keep.
+// Presses this file alone makes: the order pad's item press on a ticket
+// that already shows a line, so that a lost refresh has a line to keep; the
+// open orders shown with a ticket listed.
 const LostSave kSettledOnly[] = {
+    {"OpenOrdersShown", testing::kPendingBillLater,
+     "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdPending", "fraDisplay3", "", "", "SELECT 1"},
     {"ItemPressOnALine", "DELETE FROM tblsales;DELETE FROM tblreceipt",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
@@ -459,6 +463,15 @@ const FailedReading kFailedReadings[] = {
      [](testing::WalkTerminal& user) {
        App& a = user.app();
        a.guard("RefreshQuickSale", [&] { a.forms().get<fraQuick>().RefreshQuickSale(); });
+     }},
+    // The open orders read again by REFRESH, and by the other list's button,
+    // which keeps naming the list shown.
+    {"OpenOrders", "OpenOrdersShown", "fraDisplay3.flxg", "9{n} | Dine In | Bo",
+     [](testing::WalkTerminal& user) { RunCommands(user, "set fraDisplay3.cmdRefresh True"); }},
+    {"OpenOrdersOtherList", "OpenOrdersShown", "fraDisplay3.flxg", "9{n} | Dine In | Bo",
+     [](testing::WalkTerminal& user) {
+       RunCommands(user, "click fraDisplay3.cmdDelayed");
+       EXPECT_FALSE(user.app().forms().get<fraDisplay3>().cmdPrint.visible());  // the delayed list's own
      }},
     // The customers window back from an add to its list.
     {"CustomerList", "CustomerSave", "fraCustomers.lstCustomers", "Old {n}",
