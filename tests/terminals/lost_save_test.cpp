@@ -39,6 +39,7 @@
 #include "platform/data/database.h"
 #include "platform/app/app.h"
 #include "sales/fraQuick.h"
+#include "menu/fraMenuName.h"
 #include "tickets/delayed/fraDisplay3.h"
 #include "platform/value/text.h"
 #include "platform/dialogs/scripted_dialogs.h"
@@ -316,8 +317,12 @@ struct SettledLater {
 
 // Presses this file alone makes: the order pad's item press on a ticket
 // that already shows a line, so that a lost refresh has a line to keep; the
-// open orders shown with a ticket listed.
+// open orders shown with a ticket listed; the menu names' picker with a menu.
 const LostSave kSettledOnly[] = {
+    {"MenuNamesShown",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblQMenu (Menu, MenuID) VALUES ('Brunch {n}', '7{n}')",
+     "show fraPlate\nclick fraPlate.mnuTabs", "fraMenuName", "", "", "SELECT 1"},
     {"OpenOrdersShown", testing::kPendingBillLater,
      "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdPending", "fraDisplay3", "", "", "SELECT 1"},
     {"ItemPressOnALine", "DELETE FROM tblsales;DELETE FROM tblreceipt",
@@ -473,6 +478,9 @@ const FailedReading kFailedReadings[] = {
        RunCommands(user, "click fraDisplay3.cmdDelayed");
        EXPECT_FALSE(user.app().forms().get<fraDisplay3>().cmdPrint.visible());  // the delayed list's own
      }},
+    // The menu names' picker read again after the menus changed.
+    {"MenuNamesPicker", "MenuNamesShown", "fraMenuName.cboSelect", "Brunch {n}",
+     [](testing::WalkTerminal& user) { user.app().forms().get<fraMenuName>().RefillAfterMenus(); }},
     // The customers window back from an add to its list.
     {"CustomerList", "CustomerSave", "fraCustomers.lstCustomers", "Old {n}",
      [](testing::WalkTerminal& user) { RunCommands(user, "click fraCustomers.Command6"); }},
