@@ -17,11 +17,11 @@ namespace kelvaro {
 
 std::string ListingAllCaption(std::int64_t count) { return "Listing All: " + std::to_string(count) + "  Recipes"; }
 
+// The lists read whole before they are touched: a failed reading keeps what they showed.
 void FillRecipeList(App& app, RecipeWindow& window) {
-  Database& db = MainDatabase(app);
-  window.lstRecipeList.clear();
+  std::vector<ListControl::Item> recipes = ReadRecipeList(MainDatabase(app));
   window.Combo1.setText("All Recipes");
-  window.lstRecipeList.addItems(ReadRecipeList(db));
+  window.lstRecipeList.replaceItems(std::move(recipes));
 }
 
 void RefreshRecipeList(App& app, RecipeWindow& window) { FillRecipeList(app, window); }
@@ -34,8 +34,7 @@ void ListAllRecipes(App& app, RecipeWindow& window,
   ListBox& list = window.lstRecipeList;
   const std::string category = window.Text6.text();
   const bool wholeBook = ListsWholeBook(category);
-  list.clear();
-  list.addItems(wholeBook ? ReadRecipeList(db) : ReadRecipeListInCategory(db, category));
+  list.replaceItems(wholeBook ? ReadRecipeList(db) : ReadRecipeListInCategory(db, category));
   if (wholeBook) window.Label6.setCaption("Listing All: " + std::to_string(list.listCount()) + " Recipes");
   if (window.Text9.text() == "Yes") {
     window.cmdViewAll.press();

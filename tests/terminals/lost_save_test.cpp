@@ -40,6 +40,8 @@
 #include "platform/app/app.h"
 #include "sales/fraQuick.h"
 #include "menu/fraMenuName.h"
+#include "recipes/recipe_list.h"
+#include "recipes/recipe_window.h"
 #include "tickets/delayed/fraDisplay3.h"
 #include "platform/value/text.h"
 #include "platform/dialogs/scripted_dialogs.h"
@@ -481,6 +483,14 @@ const FailedReading kFailedReadings[] = {
     // The menu names' picker read again after the menus changed.
     {"MenuNamesPicker", "MenuNamesShown", "fraMenuName.cboSelect", "Brunch {n}",
      [](testing::WalkTerminal& user) { user.app().forms().get<fraMenuName>().RefillAfterMenus(); }},
+    // The recipe book's list read again whole.
+    {"RecipeList", "RecipeNewRecord", "frmMain2.lstRecipeList", "Pie {n}",
+     [](testing::WalkTerminal& user) {
+       App& a = user.app();
+       auto* book = dynamic_cast<RecipeWindow*>(a.forms().find("frmMain2"));
+       ASSERT_NE(book, nullptr);
+       a.guard("FillRecipeList", [&] { FillRecipeList(a, *book); });
+     }},
     // The customers window back from an add to its list.
     {"CustomerList", "CustomerSave", "fraCustomers.lstCustomers", "Old {n}",
      [](testing::WalkTerminal& user) { RunCommands(user, "click fraCustomers.Command6"); }},
