@@ -601,6 +601,9 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"PlateLeft", "PlateLineAdd", "select fraPlate.lstPlate \"Stew 1\"", 2, "",
      "select fraPlate.lstPlate \"Stew 1\"", "fraPlate.flxg", "Salt {n}", true, "fraPlate.lstPlate=Stew {n}"},
     {"PlateEditorClosed", "PlateLineAdd", "close fraPlate", 1, "", "close fraPlate"},
+    // A new plate begun: the plate left shows its line first.
+    {"PlateNewBegun", "PlateLineAdd", "click fraPlate.cmdNew", 1, "", "click fraPlate.cmdNew", "", "", false,
+     "fraPlate.txtPlateName=Stew {n}"},
     // The supplier directory's Cancel, New Supplier and close box, first
     // while the server is still silent: the supplier found stored is listed.
     {"SupplierAddCancelled", "SupplierAdd", "click fraSuppliers.Command6", 1, "", "click fraSuppliers.Command6",
