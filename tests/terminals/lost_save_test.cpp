@@ -550,6 +550,10 @@ struct RoadAfterNotKnown {
   // What a control still shows after the road refused while silent
   // ("form.control=text", its Text; "" for none).
   const char* stillShows = "";
+  // Only a loss that leaves the press's window open is taken down the road:
+  // a press whose window goes on to another's write (a ticket begun) leaves
+  // that loss to the other window.
+  bool ownWindowOnly = false;
 };
 
 const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
@@ -615,6 +619,12 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"CustomerAddCancelled", "CustomerAdd", "click fraCustomers.Command6", 1, "", "click fraCustomers.Command6",
      "fraCustomers.lstCustomers", "Ann {n}"},
     {"CustomerDirectoryClosed", "CustomerAdd", "close fraCustomers", 1, "", "close fraCustomers"},
+    // The delivery step's Back and close box, first while the server is
+    // still silent: the step stays open with the customer it shows.
+    {"DeliveryBacked", "DeliveryNext", "click fraCustomerSearch2.cmdBack", 1, "", "click fraCustomerSearch2.cmdBack",
+     "", "", false, "", true},
+    {"DeliveryClosed", "DeliveryNext", "close fraCustomerSearch2", 1, "", "close fraCustomerSearch2", "", "", false,
+     "", true},
     // Receiving closed over a FINISH found stored: nothing left unfinished to ask about.
     {"ReceivingFinishClosed", "ReceivingFinish", "close fraMainInv2", 1, "", "close fraMainInv2"},
     // Clear over a FINISH found stored: nothing left open to clear or delete;
@@ -669,6 +679,10 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
       }
       for (std::size_t i = before; i < dialogs.messages().size(); ++i)
         notKnown = notKnown || dialogs.messages()[i].text.find("before it said whether") != std::string::npos;
+      if (c.ownWindowOnly) {
+        const Form* pressed = user.app().forms().find(save.form);
+        notKnown = notKnown && pressed && pressed->visible();
+      }
       if (notKnown && *c.whileSilent) {
         const std::size_t silentFrom = dialogs.messages().size();
         try {
