@@ -340,6 +340,7 @@ class InventoryManager : public Form {
   // found stored, its row is one of this entry's new lines (true).
   bool settleLostLine(Database& db);
   bool settleUnfinishedInvoice();
+  void showAddedLine();
   void fillPickers(InventoryPickLists read);
   void clearItemFields();
   // A label filter: the field's text, trimmed or not, against its column.
@@ -416,7 +417,8 @@ class InventoryManager : public Form {
   // The FINISH whose commit was not known, asked by the next FINISH and the
   // close: found stored, the invoice goes on as finished.
   WriteKey lostFinish_;
-  bool settleLostFinish(const char* source);  // false, its box shown, while the server can't tell
+  // False, its box shown, while the server can't tell.
+  bool settleLostWrites(const char* source, bool* finished = nullptr);
   // The number whose kept lines the new invoice listed last (listKeptLines).
   std::optional<std::string> keptLinesListed_;
   // The invoice line each row of flxg4 shows, by data row, as read.

@@ -281,6 +281,11 @@ void InventoryManager::cmdCalc_Click() {
 
 namespace {
 constexpr const char* kPressAddAgain = "Press Add again once it answers.";
+// What a line add is sent for, kept with its key: the invoice first.
+std::string LineSentFor(const std::string& invoice, const std::string& itemId, const std::string& item) {
+  return invoice + "\t" + itemId + "\t" + item;
+}
+std::string InvoiceSentFor(const std::string& sentFor) { return sentFor.substr(0, sentFor.find('\t')); }
 }  // namespace
 
 void InventoryManager::cmdPAdd_Click() {
@@ -328,7 +333,7 @@ void InventoryManager::cmdPAdd_Click() {
     Database& db = MainDatabase(a);
     // The line added before, its commit not known, is asked about first by
     // its key: found stored, this Add shows it and goes on as stored.
-    const std::string lineFor = line.invoice + "\t" + line.itemId + "\t" + line.item;
+    const std::string lineFor = LineSentFor(line.invoice, line.itemId, line.item);
     if (settleLostLine(db) && !update && lostLine_.sentFor() == lineFor) return;
     // The line's checks read together; its write goes with the reads of the
     // grid and the item picker after it.
@@ -381,11 +386,17 @@ void InventoryManager::cmdPAdd_Click() {
     if (outcome == Outcome::NotKnown) a.reportNotKnown(lostLine_);
     return;
   }
+  showAddedLine();
+}
+
+// After a line is stored: the line boxes empty for the next, the grid read
+// again with it.
+void InventoryManager::showAddedLine() {
   txtItemIDR.setText("");
   cboPItem.setText("");
   for (TextBox* box : {&txtPUnit, &txtPUnitSpec, &txtPUnitCost, &txtPQuantity, &txtPTotal}) box->setText("");
   Check2.setValue(0);
-  a.guard("cmdPAdd_Click", [this] { LoadInvoiceItems(); });
+  app().guard("cmdPAdd_Click", [this] { LoadInvoiceItems(); });
   lineMode_ = EditMode::Add;
   drawModes();
   cboPItem.setFocus();
@@ -410,6 +421,8 @@ void InventoryManager::flxg4_DblClick() { cmdPDelete_Click(); }
 
 void InventoryManager::cmdPDelete_Click() {
   if (!invoiceOpen_) return;
+  bool finished = false;
+  if (!settleLostWrites("cmdPDelete_Click", &finished) || finished) return;
   App& a = app();
   const bool line = lineMode_ == EditMode::Update;
   const std::optional<StoredInvoiceLine> picked = pickedLine_;
@@ -488,6 +501,8 @@ void InventoryManager::cmdPInvoice_Click() {
 }
 
 void InventoryManager::cmdPClear_Click() {
+  bool finished = false;
+  if (!settleLostWrites("cmdPClear_Click", &finished) || finished) return;
   const bool line = lineMode_ == EditMode::Update;
   clearReceiving(!line);
   txtPTotal.setText("");
@@ -513,7 +528,7 @@ void InventoryManager::cmdPDate_Click() {
 
 void InventoryManager::cmdPNew_Click() {
   App& a = app();
-  if (!invoiceOpen_ || !settleLostFinish("cmdPNew_Click") || !invoiceOpen_) return;
+  if (!invoiceOpen_ || !settleLostWrites("cmdPNew_Click") || !invoiceOpen_) return;
   if (!invoiceNumberTyped()) {
     cboPItem.setFocus();
     a.dialogs().msgBox("Please enter the invoice number to save new purchase", MsgButtons::OK,
@@ -648,7 +663,8 @@ void InventoryManager::cmdPRefresh_Click() { reopenInvoice(kReloadBanner); }
 // number shows none, as its lines are not this invoice's (ADD and FINISH
 // refuse the number). Once this invoice has lines the grid stays as it is.
 void InventoryManager::listKeptLines() {
-  if (!invoiceOpen_ || reopenedHeader_ || !entryLines_.empty()) return;
+  if (!invoiceOpen_ || reopenedHeader_ || !settleLostWrites("txtPInvoice_LostFocus")) return;
+  if (!invoiceOpen_ || !entryLines_.empty()) return;
   const std::string invoice = txtPInvoice.text();
   if (keptLinesListed_ == invoice) return;
   App& a = app();
@@ -675,15 +691,36 @@ std::vector<std::int64_t> InventoryManager::newInvoiceLines() const {
   return ids;
 }
 
-bool InventoryManager::settleLostFinish(const char* source) {
+// Every road off the new invoice's entry (Clear, Delete, the number typed,
+// FINISH, the close) asks first by the keys of a FINISH and a line add whose
+// commits were not known. A FINISH found stored goes on as finished (no
+// invoice open then: `finished`); a line found stored is one of the
+// invoice's new lines, shown under the number it was stored under, its
+// boxes emptied while they still give it, as its Add would have left them.
+bool InventoryManager::settleLostWrites(const char* source, bool* finished) {
   App& a = app();
   bool stored = false;
   if (lostFinish_.unsettled() &&
       !a.guard(source, [&] { stored = lostFinish_.settle(MainDatabase(a), "Press FINISH again once it answers."); }))
     return false;
+  if (finished) *finished = stored;
   if (stored) {
     resetReceiving();
     cmdPDate.setFocus();
+    return true;
+  }
+  if (!lostLine_.unsettled()) return true;
+  bool added = false;
+  if (!a.guard(source, [&] { added = settleLostLine(MainDatabase(a)); })) return false;
+  if (!added) return true;
+  const std::string& sentFor = lostLine_.sentFor();
+  const std::string invoice = InvoiceSentFor(sentFor);
+  if (txtPInvoice.text() != invoice) txtPInvoice.setText(invoice);
+  keptLinesListed_ = invoice;
+  if (lineMode_ == EditMode::Add && LineSentFor(invoice, txtItemIDR.text(), cboPItem.text()) == sentFor) {
+    showAddedLine();
+  } else {
+    a.guard(source, [this] { LoadInvoiceItems(); });
   }
   return true;
 }
@@ -695,12 +732,11 @@ bool InventoryManager::settleLostLine(Database& db) {
   return added.stored;
 }
 
-// Every road out asks first about a line whose commit was not known, so
-// that a line stored so goes with the invoice's other new lines.
+// The close asks the same, so that a line stored so goes with the invoice's
+// other new lines.
 bool InventoryManager::settleUnfinishedInvoice() {
   App& a = app();
-  if (!settleLostFinish("Form_QueryUnload")) return false;
-  if (lostLine_.unsettled() && !a.guard("Form_QueryUnload", [&] { settleLostLine(MainDatabase(a)); })) return false;
+  if (!settleLostWrites("Form_QueryUnload")) return false;
   const std::vector<std::int64_t> ids = newInvoiceLines();
   if (ids.empty()) return true;
   if (a.dialogs().msgBox(kUnfinishedInvoice, MsgButtons::YesNo, kUnfinishedTitle) == MsgAnswer::Yes) return true;

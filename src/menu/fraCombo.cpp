@@ -80,9 +80,11 @@ fraCombo::fraCombo() : Form("fraCombo") {
   Command4.onClick = [this] { Command4_Click(); };
 }
 
+// Read whole before the list is touched: a failed reading keeps what it showed.
 void fraCombo::fillList(Database& db) {
+  const std::vector<Entry> meals = menu_lists::Combos(db);
   List1.clear();
-  for (const Entry& meal : menu_lists::Combos(db)) {
+  for (const Entry& meal : meals) {
     List1.addItem(meal.text);
     List1.setItemData(List1.newIndex(), meal.data);
   }

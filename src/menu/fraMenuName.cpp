@@ -99,14 +99,17 @@ fraMenuName::fraMenuName() : Form("fraMenuName") {
   cmdCancel.onClick = [this] { cmdCancel_Click(); };
 }
 
+// Read whole before the picker is touched: a failed reading keeps what it
+// offered (at the first, "...Edit Menu" alone).
 void fraMenuName::fillPicker() {
+  std::vector<Entry> menus;
+  const bool read = app().guard("Form_Load", [&] { menus = menu_lists::Menus(MainDatabase(app())); });
+  if (!read && cboSelect.listCount() > 0) return;
   cboSelect.clear();
-  app().guard("Form_Load", [&] {
-    for (const Entry& menu : menu_lists::Menus(MainDatabase(app()))) {
-      cboSelect.addItem(menu.text);
-      cboSelect.setItemData(cboSelect.newIndex(), menu.data);
-    }
-  });
+  for (const Entry& menu : menus) {
+    cboSelect.addItem(menu.text);
+    cboSelect.setItemData(cboSelect.newIndex(), menu.data);
+  }
   cboSelect.addItem(kEditMenu);
 }
 

@@ -14,6 +14,7 @@ void fraPlate::lstPlate_MouseDown(int button) {
 
 // The search window set up for menu items; nothing while it is not in the system.
 void fraPlate::plateSearch(PlateSearch use) {
+  if (!settledLine()) return;
   if (const auto& search = app().state<PlateEditorCalls>().Search) search(*this, use);
 }
 
@@ -22,6 +23,7 @@ void fraPlate::Label13_Click() { plateSearch(PlateSearch::ByCategory); }
 void fraPlate::mnuSearch_Click() { plateSearch(PlateSearch::ByName); }
 
 void fraPlate::mnuCopy_Click() {
+  if (!settledLine()) return;
   app().guard("mnuCopy_Click", [&] {
     CopyPlate();
     RefreshPlateList();
@@ -30,6 +32,7 @@ void fraPlate::mnuCopy_Click() {
 }
 
 void fraPlate::mnuDups_Click() {
+  if (!settledLine()) return;
   app().guard("mnuDups_Click", [&] {
     Text4.setText("");
     ListDuplicatePlates();

@@ -232,7 +232,7 @@ void fraPlate::flxg_Click() {
 }
 
 // Every road off the line editor's plate (Cancel, Esc, Exit, the close box,
-// another plate) asks first by the key of a line add whose commit was not
+// another plate, a new one, a copy, a search, the duplicates' list) asks first by the key of a line add whose commit was not
 // known: stored or not, the road goes on (the grid read again shows what
 // stands); while the server can't tell, the road is refused with its box.
 bool fraPlate::settledLine() {

@@ -263,11 +263,10 @@ void fraPlate::clearRecordFields() {
 }
 
 void fraPlate::showEntries(ListControl& list, const std::vector<Entry>& entries) {
-  list.clear();
   std::vector<ListControl::Item> items;
   items.reserve(entries.size());
   for (const Entry& e : entries) items.push_back({e.text, e.data});
-  list.addItems(std::move(items));
+  list.replaceItems(std::move(items));
 }
 
 void fraPlate::fillItemPicker(Database& db, bool byName) {

@@ -41,6 +41,7 @@ void fraPlate::showAddingNew(bool adding) {
 }
 
 void fraPlate::cmdNew_Click() {
+  if (!settledLine()) return;
   app().guard("cmdNew_Click", [&] {
     showAddingNew(true);
     Check2.setValue(0);

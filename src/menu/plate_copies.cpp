@@ -45,6 +45,9 @@ void fraPlate::CopyPlate() {
 // The plates whose names end in "- New", the first of them shown.
 void fraPlate::ListDuplicatePlates() {
   Database& db = MainDatabase(app());
+  // Read whole before the editor is touched: a failed reading keeps what it showed.
+  const std::vector<Entry> plates = plates::NamedNew(db), units = menu_lists::Units(db),
+                           items = MasterItemEntries(db, true);
   lstPlate.clear();
   for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc, &txtQuantity}) box->setText("");
   showPriceAndWaste(std::nullopt, 0);
@@ -56,10 +59,10 @@ void fraPlate::ListDuplicatePlates() {
   cmdPrint.setEnabled(true);
   showSaveMode(EditMode::Update);
   lstPlate.setEnabled(true);
-  showEntries(lstPlate, plates::NamedNew(db));
-  showEntries(Combo2, menu_lists::Units(db));
+  showEntries(lstPlate, plates);
+  showEntries(Combo2, units);
   Combo2.addItem("..Edit Units");
-  showEntries(Combo3, MasterItemEntries(db, true));
+  showEntries(Combo3, items);
   Combo3.addItem("...Edit Ingredients");
   resetGrids(5, 5);
   Label10.setCaption("Total Plates: " + std::to_string(lstPlate.listCount()));

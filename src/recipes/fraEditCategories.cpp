@@ -16,8 +16,10 @@ void RefillCategoryCombo(App& app, Database& db) {
   RecipeWindow* window = LoadedRecipeWindow(app);
   if (!window) return;
   const std::string text = window->Combo1.text();
+  // Read whole before the list is touched: a failed reading keeps what it showed.
+  const std::vector<std::string> names = ReadRecipeCategoryNames(db);
   window->Combo1.clear();
-  for (const std::string& name : ReadRecipeCategoryNames(db)) window->Combo1.addItem(name);
+  for (const std::string& name : names) window->Combo1.addItem(name);
   window->Combo1.addItem("...Edit Category List");
   window->Combo1.setText(text);
 }
@@ -56,8 +58,9 @@ fraEditCategories::fraEditCategories() : Form("fraEditCategories") {
 }
 
 void fraEditCategories::fillAllCategories(Database& db) {
+  const std::vector<std::string> names = ReadRecipeCategoryNames(db);
   lstCategories0.clear();
-  for (const std::string& name : ReadRecipeCategoryNames(db)) lstCategories0.addItem(name);
+  for (const std::string& name : names) lstCategories0.addItem(name);
 }
 
 // The recipe in use is the one edited until the window closes.
@@ -93,10 +96,9 @@ void fraEditCategories::Form_Load() {
 }
 
 void fraEditCategories::showSlots(Database& db) {
+  auto slots = recipe_ ? LoadCategorySlots(db, *recipe_) : decltype(slotsRead_){};
   lstCategories1.clear();
-  slotsRead_.reset();
-  if (!recipe_) return;
-  slotsRead_ = LoadCategorySlots(db, *recipe_);
+  slotsRead_ = std::move(slots);
   if (!slotsRead_) return;
   for (const std::optional<std::string>& name : slotsRead_->row.names)
     if (name && !name->empty()) lstCategories1.addItem(*name);

@@ -100,18 +100,18 @@ void Combo1_Click(App& a, RecipeWindow& w) {
 
 void FilterRecipesByCategory(App& app, RecipeWindow& w) {
   auto entries = ReadRecipeListInCategory(MainDatabase(app), w.Combo1.text());
-  w.lstRecipeList.clear();
-  w.lstRecipeList.addItems(std::move(entries));
+  w.lstRecipeList.replaceItems(std::move(entries));
 }
 
 void FindRecipesByIngredient(App& app, RecipeWindow& w) {
   const std::string text = Trim(w.Combo1.text());
   ListBox& list = w.lstRecipeList;
-  w.mnuRefresh.setChecked(true);
-  list.clear();
-  if (!app.guard("FindRecipesByIngredient",
-                 [&] { list.addItems(ReadRecipeListByIngredient(MainDatabase(app), text)); }))
+  // Read whole before the list is touched: a failed reading keeps what it showed.
+  std::vector<ListControl::Item> found;
+  if (!app.guard("FindRecipesByIngredient", [&] { found = ReadRecipeListByIngredient(MainDatabase(app), text); }))
     return;
+  w.mnuRefresh.setChecked(true);
+  list.replaceItems(std::move(found));
   if (list.listCount() > 0) {
     list.setListIndex(0);
     w.Label6.setCaption("Listing All: " + std::to_string(list.listCount()) + " " + text);

@@ -21,13 +21,11 @@ namespace kelvaro {
 
 std::string ListingAllCaption(std::int64_t count) { return "Listing All: " + std::to_string(count) + "  Recipes"; }
 
-// The list is replaced only by a whole reading: a failed one keeps what it
-// showed.
+// The lists read whole before they are touched: a failed reading keeps what they showed.
 void FillRecipeList(App& app, RecipeWindow& window) {
-  std::vector<ListControl::Item> entries = ReadRecipeList(MainDatabase(app));
-  window.lstRecipeList.clear();
+  std::vector<ListControl::Item> recipes = ReadRecipeList(MainDatabase(app));
   window.Combo1.setText("All Recipes");
-  window.lstRecipeList.addItems(std::move(entries));
+  window.lstRecipeList.replaceItems(std::move(recipes));
 }
 
 void RefreshRecipeList(App& app, RecipeWindow& window) { FillRecipeList(app, window); }
@@ -40,9 +38,7 @@ void ListAllRecipes(App& app, RecipeWindow& window,
   ListBox& list = window.lstRecipeList;
   const std::string category = window.Text6.text();
   const bool wholeBook = ListsWholeBook(category);
-  std::vector<ListControl::Item> entries = wholeBook ? ReadRecipeList(db) : ReadRecipeListInCategory(db, category);
-  list.clear();
-  list.addItems(std::move(entries));
+  list.replaceItems(wholeBook ? ReadRecipeList(db) : ReadRecipeListInCategory(db, category));
   if (wholeBook) window.Label6.setCaption("Listing All: " + std::to_string(list.listCount()) + " Recipes");
   if (window.Text9.text() == "Yes") {
     window.cmdViewAll.press();

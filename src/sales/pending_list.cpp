@@ -76,10 +76,6 @@ void ShowList(App& app, const ListDef& def) {
   Database& db = MainDatabase(app);
   const std::string user = Trim(window.user);
   if (calls.OfferTicketClose) calls.OfferTicketClose(app);
-  Grid& g = *window.grid;
-  const QuietRowChange quiet(g);  // a reload selects no ticket
-  ResetGrid(g);
-  if (window.rows) window.rows->clear();
   const double now = app.clock().now().serial;
   const std::int64_t today = DayNumber(DateTime{now});
   std::vector<std::pair<OpenOrderRow, std::vector<std::string>>> rows;  // by invoice number, then as read
@@ -107,6 +103,12 @@ void ShowList(App& app, const ListDef& def) {
   rows.erase(std::unique(rows.begin(), rows.end(),
                          [](const auto& a, const auto& b) { return a.first.invoice == b.first.invoice; }),
              rows.end());
+  // The tickets read whole before the grid is touched: a failed reading
+  // keeps what it showed.
+  Grid& g = *window.grid;
+  const QuietRowChange quiet(g);  // a reload selects no ticket
+  ResetGrid(g);
+  if (window.rows) window.rows->clear();
   std::vector<std::vector<std::string>> cells;
   cells.reserve(rows.size());
   for (auto& [typed, row] : rows) {

@@ -39,6 +39,10 @@
 #include "platform/data/database.h"
 #include "platform/app/app.h"
 #include "sales/fraQuick.h"
+#include "menu/fraMenuName.h"
+#include "recipes/recipe_list.h"
+#include "recipes/recipe_window.h"
+#include "tickets/delayed/fraDisplay3.h"
 #include "platform/value/text.h"
 #include "platform/dialogs/scripted_dialogs.h"
 
@@ -78,7 +82,7 @@ Said WhatWasSaid(const std::vector<DialogRecord>& shown, const std::string& done
 std::string ShownText(App& app, const std::string& shownIn) {
   const script::Reference r = script::parseReference(shownIn, 0);
   const Form* form = app.forms().find(r.form);
-  const Control* c = form ? form->findControl(r.control) : nullptr;
+  const Control* c = form ? form->findControl(r.control, r.index) : nullptr;
   if (!c) return "(no " + shownIn + ")";
   std::string shown;
   const auto add = [&](const Variant& v) { shown += v.toTextOrEmpty() + " | "; };
@@ -281,7 +285,7 @@ long long ListedEntries(App& app, const std::string& shownIn) {
   if (shownIn.empty()) return 0;
   const script::Reference r = script::parseReference(shownIn, 0);
   const Form* form = app.forms().find(r.form);
-  const Control* c = form ? form->findControl(r.control) : nullptr;
+  const Control* c = form ? form->findControl(r.control, r.index) : nullptr;
   if (!c) return 0;
   if (c->findProperty("TextMatrix")) return std::max<long long>(c->get("Rows").toInt64() - 1, 0);
   return c->findProperty("ListCount") ? c->get("ListCount").toInt64() : 0;
@@ -313,9 +317,16 @@ struct SettledLater {
   bool throughProxyToo = false;
 };
 
-// Presses this table alone makes: the order pad's item press on a ticket
-// that already shows a line, so that a lost refresh has a line to keep.
+// Presses this file alone makes: the order pad's item press on a ticket
+// that already shows a line, so that a lost refresh has a line to keep; the
+// open orders shown with a ticket listed; the menu names' picker with a menu.
 const LostSave kSettledOnly[] = {
+    {"MenuNamesShown",
+     "INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste) VALUES ('Soup {n}', 'Main', '1', 'Entrees', 0);"
+     "INSERT INTO tblQMenu (Menu, MenuID) VALUES ('Brunch {n}', '7{n}')",
+     "show fraPlate\nclick fraPlate.mnuTabs", "fraMenuName", "", "", "SELECT 1"},
+    {"OpenOrdersShown", testing::kPendingBillLater,
+     "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdPending", "fraDisplay3", "", "", "SELECT 1"},
     {"ItemPressOnALine", "DELETE FROM tblsales;DELETE FROM tblreceipt",
      "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\nclick "
      "fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraMenuSelect.cmdMenu1\nclick "
@@ -474,6 +485,26 @@ const FailedReading kFailedReadings[] = {
        App& a = user.app();
        a.guard("RefreshQuickSale", [&] { a.forms().get<fraQuick>().RefreshQuickSale(); });
      }},
+    // The open orders read again by REFRESH, and by the other list's button,
+    // which keeps naming the list shown.
+    {"OpenOrders", "OpenOrdersShown", "fraDisplay3.flxg", "9{n} | Dine In | Bo",
+     [](testing::WalkTerminal& user) { RunCommands(user, "set fraDisplay3.cmdRefresh True"); }},
+    {"OpenOrdersOtherList", "OpenOrdersShown", "fraDisplay3.flxg", "9{n} | Dine In | Bo",
+     [](testing::WalkTerminal& user) {
+       RunCommands(user, "click fraDisplay3.cmdDelayed");
+       EXPECT_FALSE(user.app().forms().get<fraDisplay3>().cmdPrint.visible());  // the delayed list's own
+     }},
+    // The menu names' picker read again after the menus changed.
+    {"MenuNamesPicker", "MenuNamesShown", "fraMenuName.cboSelect", "Brunch {n}",
+     [](testing::WalkTerminal& user) { user.app().forms().get<fraMenuName>().RefillAfterMenus(); }},
+    // The recipe book's list read again whole.
+    {"RecipeList", "RecipeNewRecord", "frmMain2.lstRecipeList", "Pie {n}",
+     [](testing::WalkTerminal& user) {
+       App& a = user.app();
+       auto* book = dynamic_cast<RecipeWindow*>(a.forms().find("frmMain2"));
+       ASSERT_NE(book, nullptr);
+       a.guard("FillRecipeList", [&] { FillRecipeList(a, *book); });
+     }},
     // The customers window back from an add to its list.
     {"CustomerList", "CustomerSave", "fraCustomers.lstCustomers", "Old {n}",
      [](testing::WalkTerminal& user) { RunCommands(user, "click fraCustomers.Command6"); }},
@@ -536,6 +567,10 @@ struct RoadAfterNotKnown {
   // What a control still shows after the road refused while silent
   // ("form.control=text", its Text; "" for none).
   const char* stillShows = "";
+  // Only a loss that leaves the press's window open is taken down the road:
+  // a press whose window goes on to another's write (a ticket begun) leaves
+  // that loss to the other window.
+  bool ownWindowOnly = false;
 };
 
 const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
@@ -546,6 +581,18 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     // The new invoice closed unfinished, its lines not kept: the line whose
     // answer was lost goes with them.
     {"ReceivingClosedUnfinished", "ReceivingLineAdd", "answer No\nclose fraMainInv2", 0},
+    // Clear over the new invoice, its lines deleted: the line goes with them;
+    // first while the server is still silent, which leaves the invoice as it was.
+    {"ReceivingLineCleared", "ReceivingLineAdd", "answer Yes\nclick fraMainInv2.cmdPClear", 0, "",
+     "click fraMainInv2.cmdPClear", "", "", false, "fraMainInv2.txtPInvoice=50{n}"},
+    // A new number typed: the line found stored is shown under the number it
+    // was stored under, and Add pressed again stores nothing.
+    {"ReceivingLineRenumbered", "ReceivingLineAdd",
+     "set fraMainInv2.txtPInvoice \"51{n}\"\nkey fraMainInv2.txtPInvoice 13\nclick fraMainInv2.cmdPAdd", 1, "",
+     "set fraMainInv2.txtPInvoice \"51{n}\"\nkey fraMainInv2.txtPInvoice 13", "fraMainInv2.flxg4", "Sugar {n}"},
+    // FINISH: the line found stored is one of the invoice's, booked with it.
+    {"ReceivingLineFinished", "ReceivingLineAdd", "answer Yes\nclick fraMainInv2.cmdPNew", 1, "", "", "",
+     "", false},
     // The chooser left by Cancel, Esc or its close box, then a new sale begun:
     // the ticket found stored is the sale, never a second ticket.
     {"TicketStartCancelled", "TicketStart",
@@ -580,6 +627,9 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"PlateLeft", "PlateLineAdd", "select fraPlate.lstPlate \"Stew 1\"", 2, "",
      "select fraPlate.lstPlate \"Stew 1\"", "fraPlate.flxg", "Salt {n}", true, "fraPlate.lstPlate=Stew {n}"},
     {"PlateEditorClosed", "PlateLineAdd", "close fraPlate", 1, "", "close fraPlate"},
+    // A new plate begun: the plate left shows its line first.
+    {"PlateNewBegun", "PlateLineAdd", "click fraPlate.cmdNew", 1, "", "click fraPlate.cmdNew", "", "", false,
+     "fraPlate.txtPlateName=Stew {n}"},
     // The supplier directory's Cancel, New Supplier and close box, first
     // while the server is still silent: the supplier found stored is listed.
     {"SupplierAddCancelled", "SupplierAdd", "click fraSuppliers.Command6", 1, "", "click fraSuppliers.Command6",
@@ -594,10 +644,26 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     // The tab captions' Cancel and close box, first while the server is still silent.
     {"TabsCancelled", "TabsAdd", "click fraMenuName.cmdCancel", 1, "", "click fraMenuName.cmdCancel"},
     {"TabsWindowClosed", "TabsAdd", "close fraMenuName", 1, "", "close fraMenuName"},
+    // The delivery step's Back and close box, first while the server is
+    // still silent: the step stays open with the customer it shows.
+    {"DeliveryBacked", "DeliveryNext", "click fraCustomerSearch2.cmdBack", 1, "", "click fraCustomerSearch2.cmdBack",
+     "", "", false, "", true},
+    {"DeliveryClosed", "DeliveryNext", "close fraCustomerSearch2", 1, "", "close fraCustomerSearch2", "", "", false,
+     "", true},
     // Receiving closed over a FINISH found stored: nothing left unfinished to ask about.
     {"ReceivingFinishClosed", "ReceivingFinish", "close fraMainInv2", 1, "", "close fraMainInv2"},
+    // Clear over a FINISH found stored: nothing left open to clear or delete;
+    // while the server is still silent the invoice stays as it was.
+    {"ReceivingFinishCleared", "ReceivingFinish", "click fraMainInv2.cmdPClear", 1, "", "click fraMainInv2.cmdPClear",
+     "", "", false, "fraMainInv2.txtPInvoice=60{n}"},
     // The close-out's tab closed over a Complete found stored.
     {"CloseOutClosed", "CloseOut", "close fraCollect", 1, "", "close fraCollect"},
+    // Another employee chosen over a Complete found stored: the close-out goes
+    // on as completed and she is shown; while the server is still silent the
+    // list shows the close-out's employee again.
+    {"CloseOutThenAnother", "CloseOut", "select fraCollect.cboEmployee \"Other {n}\"", 1, "",
+     "select fraCollect.cboEmployee \"Other {n}\"", "fraCollect.lblName(0)", "Other {n}", false,
+     "fraCollect.cboEmployee=Shift {n}"},
     {"ItemPressedAgain", "ItemPress", "click fraQuick.cmdItem(1)", 1, "", "click fraQuick.Command1", "fraQuick.flxg",
      "WALK ITEM 1"},
 };
@@ -638,6 +704,10 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
       }
       for (std::size_t i = before; i < dialogs.messages().size(); ++i)
         notKnown = notKnown || dialogs.messages()[i].text.find("before it said whether") != std::string::npos;
+      if (c.ownWindowOnly) {
+        const Form* pressed = user.app().forms().find(save.form);
+        notKnown = notKnown && pressed && pressed->visible();
+      }
       if (notKnown && *c.whileSilent) {
         const std::size_t silentFrom = dialogs.messages().size();
         try {
@@ -652,7 +722,7 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
           const std::string shows = testing::Numbered(c.stillShows, tries);
           const std::size_t is = shows.find('=');
           const script::Reference r = script::parseReference(shows.substr(0, is), 0);
-          const Control* control = window ? window->findControl(r.control) : nullptr;
+          const Control* control = window ? window->findControl(r.control, r.index) : nullptr;
           EXPECT_EQ(control ? control->get("Text").toTextOrEmpty() : "(none)", shows.substr(is + 1))
               << c.name << ", held after exchange " << after;
         }

@@ -57,6 +57,14 @@ struct LostSave {
   const char* counted = "";
 };
 
+// The try's ticket billed later, the one pending ticket of the open orders.
+inline constexpr char kPendingBillLater[] =
+    "DELETE FROM tblreceipt WHERE Status = 'Pending';INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Ticket, "
+    "SaleType, Customer, PayMethod, Status, Subtotal, Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint) "
+    "VALUES (9{n}, '12/17/2026', '12', '2026', '5:00:00 PM', '4', 'Dine In', 'Bo', 'Bill Later', 'Pending', 12.5, "
+    "1.25, 13.75, 0, 13.75, 1111, 'Manager', 'No', 'No');INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, "
+    "Total, Salestax, ID2, Date, Cost) VALUES (9{n}, 'Burger', 12.5, 1, 13.75, 1.25, '1', '12/17/2026', '1')";
+
 inline const LostSave kSaves[] = {
     {"ExpenseAdd", "", "show fraShop\ntype fraShop.txtItem \"Rent {n}\"\nset fraShop.txtCost \"5.00\"", "fraShop",
      "cmdAdd", "", "SELECT count(*) FROM tblshop WHERE Item = 'Rent {n}'"},
@@ -105,12 +113,7 @@ inline const LostSave kSaves[] = {
     // under a new name, its kitchen ticket sent (the question's default):
     // stored whole with the mark, or not at all. The earlier tries' tickets
     // are gone first, so that the try's is the one listed.
-    {"BillLater",
-     "DELETE FROM tblreceipt WHERE Status = 'Pending';INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Ticket, "
-     "SaleType, Customer, PayMethod, Status, Subtotal, Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint) "
-     "VALUES (9{n}, '12/17/2026', '12', '2026', '5:00:00 PM', '4', 'Dine In', 'Bo', 'Bill Later', 'Pending', 12.5, "
-     "1.25, 13.75, 0, 13.75, 1111, 'Manager', 'No', 'No');INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, "
-     "Total, Salestax, ID2, Date, Cost) VALUES (9{n}, 'Burger', 12.5, 1, 13.75, 1.25, '1', '12/17/2026', '1')",
+    {"BillLater", kPendingBillLater,
      "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdPending\ngrid fraDisplay3.flxg 1 0\n"
      "click fraDisplay3.Command2\nexpect fraSales2.txtSInvoice.Text == \"9{n}\"\ngrid fraSales2.flxg 1 0\n"
      "click fraSales2.cmdRefund\nset fraBillLater.txtCustomer \"Later {n}\"",
@@ -253,12 +256,15 @@ inline const LostSave kSaves[] = {
      "set fraPasswd.Text2 \"Boss{n}\"",
      "fraPasswd", "Command2", "Password Successfully Entered !",
      "SELECT count(*) FROM tblstatus WHERE ifnull(upasswd, '') <> ''"},
+    // The try's employee closed out, another on duty beside her.
     {"CloseOut",
      "INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (6{n}, 'Shift {n}', '6{n}');"
      "INSERT INTO tblservers (EmpID, Employee, TimeOUT) VALUES (6{n}, 'Shift {n}', '------------');"
      "INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Ticket, SaleType, Delivered, PayMethod, Status, Subtotal, "
      "Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint) VALUES (96{n}, '12/17/2026', '12', '2026', "
-     "'5:00:00 PM', '1', 'Pick-Up', 'No', 'Cash', 'Paid', 10, 0, 10, 10, 0, 6{n}, 'Shift {n}', 'No', 'Yes')",
+     "'5:00:00 PM', '1', 'Pick-Up', 'No', 'Cash', 'Paid', 10, 0, 10, 10, 0, 6{n}, 'Shift {n}', 'No', 'Yes');"
+     "INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (5{n}, 'Other {n}', '5{n}');"
+     "INSERT INTO tblservers (EmpID, Employee, TimeOUT) VALUES (5{n}, 'Other {n}', '------------')",
      "show fraCollect\nselect fraCollect.cboEmployee \"Shift {n}\"\ntype fraCollect.txtAmount \"10\"",
      "fraCollect", "cmdComplete", "Employee Close Out Is Complete, Print Close-Out Report ?",
      "SELECT count(*) FROM tblTips WHERE EmpID = 6{n}"},

@@ -103,6 +103,11 @@ void ListControl::removeItem(int index) {
   itemsChanged();
 }
 
+void ListControl::replaceItems(std::vector<Item> entries) {
+  clear();
+  addItems(std::move(entries));
+}
+
 void ListControl::clear() {
   if (isNull()) return;
   items_.clear();

@@ -26,6 +26,9 @@ class ListControl : public Control {
   // (each at its sorted place when Sorted, the equal ones in the given
   // order), with their item data; NewIndex is not set. One sort, one notice.
   void addItems(std::vector<Item> entries);
+  // The entries replaced by those given, as clear() then addItems(): a list
+  // replaced only by a whole reading, made before the call.
+  void replaceItems(std::vector<Item> entries);
   void removeItem(int index);  // out of range: nothing
   void clear();
   int listCount() const { return static_cast<int>(items_.size()); }

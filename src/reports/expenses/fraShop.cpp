@@ -33,19 +33,26 @@ void fill(App& app, ExpensePeriod period) {
   auto* shop = dynamic_cast<fraShop*>(app.forms().find("fraShop"));
   if (!shop) return;
   Grid& grid = shop->flxgshop;
+  const auto layOut = [&grid] {
+    grid.setCols(7);
+    for (int c = 0; c < 5; ++c) {
+      grid.setColWidth(c, kWidths[static_cast<std::size_t>(c)]);
+      grid.setTextMatrix(0, c, kHeadings[static_cast<std::size_t>(c)]);
+    }
+  };
+  // The rows read whole before the grid is emptied: a failed reading keeps what it showed.
+  std::vector<ExpenseRow> rows;
+  const bool dated = !shop->lblDate.caption().empty();
+  if (dated) {
+    const ExpensePeriodValues values{shop->lblDate.caption(), shop->lblMonth.caption(), shop->lblYear.caption()};
+    if (!app.guard("FillExpenseGrid",
+                   [&] { rows = ReadExpenseRows(MainDatabase(app), period, values, shop->shownTypes()); }))
+      return layOut();
+  }
   grid.clear();
   grid.setRows(1);
-  grid.setCols(7);
-  for (int c = 0; c < 5; ++c) {
-    grid.setColWidth(c, kWidths[static_cast<std::size_t>(c)]);
-    grid.setTextMatrix(0, c, kHeadings[static_cast<std::size_t>(c)]);
-  }
-  if (shop->lblDate.caption().empty()) return;
-  const ExpensePeriodValues values{shop->lblDate.caption(), shop->lblMonth.caption(), shop->lblYear.caption()};
-  std::vector<ExpenseRow> rows;
-  if (!app.guard("FillExpenseGrid",
-                 [&] { rows = ReadExpenseRows(MainDatabase(app), period, values, shop->shownTypes()); }))
-    rows.clear();
+  layOut();
+  if (!dated) return;
   grid.setRedraw(false);
   grid.setRows(static_cast<int>(rows.size()) + 1);
   for (std::size_t r = 0; r < rows.size(); ++r)

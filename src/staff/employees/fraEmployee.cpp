@@ -144,14 +144,14 @@ std::vector<ListControl::Item> fraEmployee::readList(EmployeeFilter filter, cons
 }
 
 void fraEmployee::fillList(std::vector<ListControl::Item> items) {
-  lstEmployee.clear();
-  lstEmployee.addItems(std::move(items));
+  lstEmployee.replaceItems(std::move(items));
   if (lstEmployee.listCount() > 0) lstEmployee.setListIndex(0);
 }
 
 void fraEmployee::FillEmployeeList() {
   std::vector<ListControl::Item> items;
-  app().guard("FillEmployeeList", [&] { items = readList(EmployeeFilter::All, {}); });
+  // A failed reading keeps the list as it was shown.
+  if (!app().guard("FillEmployeeList", [&] { items = readList(EmployeeFilter::All, {}); })) return;
   fillList(std::move(items));
 }
 
@@ -166,8 +166,9 @@ void fraEmployee::FindEmployeeByName() { fillFiltered(EmployeeFilter::NameContai
 void fraEmployee::fillFiltered(EmployeeFilter filter) {
   App& a = app();
   std::vector<ListControl::Item> items;
-  a.guard(filter == EmployeeFilter::Category ? "FillEmployeeListByCategory" : "FindEmployeeByName",
-          [&] { items = readList(filter, cboCategory2.text()); });
+  if (!a.guard(filter == EmployeeFilter::Category ? "FillEmployeeListByCategory" : "FindEmployeeByName",
+               [&] { items = readList(filter, cboCategory2.text()); }))
+    return;
   cmdClean.press();
   fillList(std::move(items));
 }

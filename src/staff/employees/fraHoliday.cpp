@@ -95,7 +95,9 @@ void fraHoliday::Form_Load() {
   });
 }
 
+// The holidays read whole before the grid is touched: a failed reading keeps what it showed.
 void fraHoliday::FillHolidayGrid() {
+  std::vector<LoadedHoliday> read = ReadHolidays(MainDatabase(app()));
   clearFields();
   flxg.clear();
   flxg.setRows(1);
@@ -108,7 +110,7 @@ void fraHoliday::FillHolidayGrid() {
   }
   flxg.setColAlignment(1, 3);
   flxg.setColAlignment(2, 1);
-  rows_ = ReadHolidays(MainDatabase(app()));
+  rows_ = std::move(read);
   std::vector<std::vector<std::string>> cells;
   cells.reserve(rows_.size());
   for (const LoadedHoliday& loaded : rows_) {

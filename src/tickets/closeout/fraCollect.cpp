@@ -298,9 +298,20 @@ void fraCollect::cmdExit_Click() {
 // The employee's row of tblservers gives the name, number and bank; an
 // employee closed out meanwhile (no row) empties the tab and the list is read again.
 void fraCollect::cboEmployee_Click() {
+  if (choicePutBack_) return;
+  const int i = cboEmployee.listIndex();
+  // Chosen over a Complete whose commit was not known: asked by its key
+  // first. Found stored, the close-out goes on as completed and the choice is
+  // made on the list read again; while the server can't tell, the list shows
+  // the close-out's employee again.
+  if (lostCloseOut_.unsettled()) {
+    const std::int64_t chosen = i < 0 ? 0 : cboEmployee.itemData(i);
+    bool stored = false;
+    if (!settleLostCloseOut("cboEmployee_Click", &stored)) return selectEmployee(closeOutEmpId, true);
+    if (stored) return selectEmployee(chosen, false);
+  }
   dayInvoice = 0;
   lblInvoice.setCaption("");
-  const int i = cboEmployee.listIndex();
   if (i < 0) return;
   const std::int64_t id = cboEmployee.itemData(i);
   App& a = app();
@@ -315,6 +326,16 @@ void fraCollect::cboEmployee_Click() {
   }
   showDuty(*row);
   LoadCloseOutSales(*this);
+}
+
+void fraCollect::selectEmployee(std::int64_t empId, bool quietly) {
+  choicePutBack_ = quietly;
+  for (int k = 0; k < cboEmployee.listCount(); ++k)
+    if (cboEmployee.itemData(k) == empId) {
+      cboEmployee.setListIndex(k);
+      break;
+    }
+  choicePutBack_ = false;
 }
 
 void fraCollect::showDuty(const QueryRow& row) {

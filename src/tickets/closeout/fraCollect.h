@@ -166,9 +166,14 @@ class fraCollect : public Form {
   void layoutTab2();
   void layoutTab3();
   void resetAfterCloseOut();
-  // The close-out whose commit was not known, asked by the next Complete and
-  // the close box: found stored, the tab goes on as completed.
+  // The close-out whose commit was not known, asked by the next Complete,
+  // another employee chosen and the close box: found stored, the tab goes on
+  // as completed.
   WriteKey lostCloseOut_;
+  // Selects the employee on the list (none while she is not on it); with
+  // `quietly` her takings are not loaded (the choice put back).
+  void selectEmployee(std::int64_t empId, bool quietly);
+  bool choicePutBack_ = false;
   // False, its box shown, while the server can't tell; `stored` set when found stored.
   bool settleLostCloseOut(const char* source, bool* stored = nullptr);
   void showCompleted(std::int64_t empId);

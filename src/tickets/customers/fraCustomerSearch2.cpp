@@ -168,6 +168,7 @@ void fraCustomerSearch2::SetAddressCaptions(bool found) {
 }
 
 void fraCustomerSearch2::cmdSearch_Click() {
+  if (!settledNext()) return;
   if (!SearchReady(*this, txtSearch, searchType)) return;
   FindDeliveryCustomer(app());
 }
@@ -191,6 +192,7 @@ void fraCustomerSearch2::txtSearch_GotFocus() {
 }
 
 void fraCustomerSearch2::cmdCancel_Click() {
+  if (!settledNext()) return;
   txtSearch.setText("");
   showFound(std::nullopt);
   for (TextBox* box : {&txtName, &txtArea, &txt1, &txt2, &txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4,
@@ -202,12 +204,29 @@ void fraCustomerSearch2::cmdCancel_Click() {
 }
 
 void fraCustomerSearch2::cmdBack_Click() {
+  if (!settledNext()) return;
   if (fraSaleType* chooser = app().forms().find<fraSaleType>()) chooser->dropChoice(fraSaleType::Choice::Delivery);
   unload();
 }
 
 // The chooser that opened this step is enabled again.
-void fraCustomerSearch2::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
+void fraCustomerSearch2::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!settledNext()) {
+    cancel = 1;
+    return;
+  }
+  enableBeneath();
+}
+
+// Every road out of the step (Back, Cancel, a new search, the close box)
+// asks first by the key of a Next whose commit was not known: stored or
+// not, the road goes on (a search finds the customer as stored); while the
+// server can't tell, the road is refused with its box.
+bool fraCustomerSearch2::settledNext() {
+  if (!unsettled_.unsettled()) return true;
+  App& a = app();
+  return a.guard("Form_QueryUnload", [&] { unsettled_.settle(MainDatabase(a), "Press it again once it answers."); });
+}
 
 void fraCustomerSearch2::cmdViewAll_Click() {
   FormRegistry& forms = app().forms();

@@ -93,6 +93,7 @@ class fraCustomerSearch2 : public Form {
   // Next's write whose commit was not known (the link lost with it in
   // flight): asked about by the next Next before anything is sent again.
   WriteKey unsettled_;
+  bool settledNext();  // false, its box shown, while the server can't tell
 };
 
 }  // namespace kelvaro

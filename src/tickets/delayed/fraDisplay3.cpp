@@ -130,24 +130,24 @@ void fraDisplay3::showListed(Listed listed) {
   cmdPrint.setVisible(listed == Listed::Delayed);
 }
 
+// A list is named by its button once it is read whole: a failed reading
+// keeps the list shown and the button that names it.
 void fraDisplay3::cmdPickup_Click() {
-  if (listed_ == Listed::Pickups) return;
-  showListed(Listed::Pickups);
-  cmdRefresh_Click();
+  if (listed_ != Listed::Pickups && readList(Listed::Pickups)) showListed(Listed::Pickups);
 }
 
 void fraDisplay3::cmdDelayed_Click() {
-  if (listed_ == Listed::Delayed) return;
-  showListed(Listed::Delayed);
-  cmdRefresh2_Click();
+  if (listed_ != Listed::Delayed && readList(Listed::Delayed)) showListed(Listed::Delayed);
 }
 
-void fraDisplay3::cmdRefresh_Click() {
-  app()->guard("ShowPendingOrderList", [&] { ShowPendingOrderList(*app()); });
-}
+void fraDisplay3::cmdRefresh_Click() { readList(Listed::Pickups); }
 
-void fraDisplay3::cmdRefresh2_Click() {
-  app()->guard("ShowOrderList", [&] { ShowOrderList(*app()); });
+void fraDisplay3::cmdRefresh2_Click() { readList(Listed::Delayed); }
+
+bool fraDisplay3::readList(Listed listed) {
+  App& a = *app();
+  if (listed == Listed::Pickups) return a.guard("ShowPendingOrderList", [&] { ShowPendingOrderList(a); });
+  return a.guard("ShowOrderList", [&] { ShowOrderList(a); });
 }
 
 void fraDisplay3::flxg_RowSelect() {

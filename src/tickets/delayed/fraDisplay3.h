@@ -84,6 +84,7 @@ class fraDisplay3 : public Form {
   enum class Listed { None, Pickups, Delayed };
   bool pickupShown() const { return listed_ == Listed::Pickups; }
   void showListed(Listed listed);
+  bool readList(Listed listed);  // false, its box shown, when the reading failed
 
   Listed listed_ = Listed::None;
   std::int64_t chosenInvoice_ = 0;
