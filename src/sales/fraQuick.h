@@ -29,6 +29,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,8 @@ struct PadGridLine {
   std::int64_t unitPriceCents = 0;
   std::string kind;      // SaleType: "P" pizza, "T" combination, "F" other
   bool taxed = false;    // its tax as shown is above 0
+  std::int64_t parent = 0;      // its item line's ID, 0 for an item line
+  std::int64_t totalCents = 0;  // its total as read
 };
 
 // The menu item of an order pad slot, typed as the slots are filled; its
@@ -360,6 +364,9 @@ class fraQuick : public Form {
   // The line as the grid shows it, for a write that rests on it; none for
   // a line the grid lacks.
   std::optional<ShownLine> shownLine(std::int64_t lineId) const;
+  // What the lines `roots` and every line below them come to as the grid
+  // shows them; none when a root is not shown.
+  std::optional<std::int64_t> shownTreesCents(std::span<const std::int64_t> roots) const;
   // A line write's outcome told: the line changed elsewhere, or its ticket.
   LineWrite toldOf(LineRewrite written, std::int64_t ticket, const std::optional<TicketState>& readAs);
   // Deletes the line and the lines under it, only while it stands as the

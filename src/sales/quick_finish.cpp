@@ -65,11 +65,19 @@ bool fraQuick::writeCounted() {
     PrefetchRefreshSale(app(), 2);
     Database::Transaction write(db, LineAddersTurn(readAs), ticket);
     std::vector<QueuedInsert> added;
-    for (const Unit& unit : units)
+    std::int64_t moved = 0;
+    for (const Unit& unit : units) {
       added.push_back(QueueSlotUnit(db, ticket, unit.item, unit.quantity, unit.parts, rate, *readAs));
+      moved += SlotUnitCents(unit.item, unit.quantity, unit.parts, rate);
+    }
     write.commit();
     // The ticket's check rides in every insert: one refused, all were.
     for (QueuedInsert& line : added) refused = refused || !line.id();
+    if (!refused) {
+      TicketState followed = *readAs;
+      followed.followLines(moved);
+      KeepTicketStored(app(), ticket, followed);
+    }
   });
   if (!written) return false;
   // Paid or voided at another terminal: told, the pad closed, nothing stored.

@@ -201,7 +201,7 @@ void fraQuick::cmdUpdateItem_Click() {
   // Written only while the ticket stands as the sales screen read it; a
   // ticket paid or voided at another terminal meanwhile closes the pad and
   // is shown as it now stands.
-  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   std::optional<WrittenLine> written;
   bool notKnown = false;
@@ -217,12 +217,17 @@ void fraQuick::cmdUpdateItem_Click() {
           lostLine_.settleAdded(MainDatabase(app()), "tblsales", "Press the item again once it answers.");
       if (!before.rows.empty() && lostLine_.sentFor() == lineFor) {
         written = SettledSlotUnit(app(), item, before.rows.front());
+        // Its parts carry no price: the item line is what it moved.
+        readAs->followLines(SlotUnitCents(item, 1, {}, SalesTaxRate(app())));
+        KeepTicketStored(app(), ticket, *readAs);
         return;
       }
     }
     WritePlan plan;
     plan.write = [&](Database&) {
-      written = WriteSlotUnit(app(), ticket, item, 1, true, *readAs);
+      TicketState followed = *readAs;
+      written = WriteSlotUnit(app(), ticket, item, 1, true, followed);
+      if (written) KeepTicketStored(app(), ticket, followed);
       return WriteOutcome::Stored;
     };
     plan.key = &lostLine_;
