@@ -29,6 +29,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,15 @@ inline constexpr Color kQuickTabChosen{0xC0FFFF};   // light cyan
 inline constexpr Color kQuickPageChosen{0xFFE0C0};  // light orange, also a filled slot
 
 // A row of the order pad's grid, typed: what its handlers take of the line.
+// The order pad's item line whose commit was not known, held by the app: a
+// pad closed by code is let go, and the key outlives it, so that every road
+// out of a pad, and the next pad's item press, asks by it first.
+struct PadLostLine {
+  WriteKey key;
+  std::int64_t ticket = 0;  // the ticket it was sent for
+  std::int64_t cents = 0;   // what it adds to that ticket's lines
+};
+
 struct PadGridLine {
   std::string quantity;  // as shown: empty for a child of quantity 1
   std::string item;      // as shown: a child in lower case
@@ -59,6 +70,8 @@ struct PadGridLine {
   std::int64_t unitPriceCents = 0;
   std::string kind;      // SaleType: "P" pizza, "T" combination, "F" other
   bool taxed = false;    // its tax as shown is above 0
+  std::int64_t parent = 0;      // its item line's ID, 0 for an item line
+  std::int64_t totalCents = 0;  // its total as read
 };
 
 // The menu item of an order pad slot, typed as the slots are filled; its
@@ -333,8 +346,10 @@ class fraQuick : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  WriteKey lostLine_;  // the item line whose commit was not known, asked by the next item press
-  bool settledToLeave();  // false, its box shown, while the server can't tell of lostLine_
+  PadLostLine& lostLine();  // the app's, asked by the next item press and every road out
+  bool settledToLeave();  // false, its box shown, while the server can't tell of lostLine()
+  // The lost line found stored: the ticket's state as read follows it.
+  void followStoredLine();
   void layoutControls();  // quick_design.cpp
   void layoutOptions();   // quick_options_design.cpp
   void bindOptionEvents();
@@ -360,6 +375,9 @@ class fraQuick : public Form {
   // The line as the grid shows it, for a write that rests on it; none for
   // a line the grid lacks.
   std::optional<ShownLine> shownLine(std::int64_t lineId) const;
+  // What the lines `roots` and every line below them come to as the grid
+  // shows them; none when a root is not shown.
+  std::optional<std::int64_t> shownTreesCents(std::span<const std::int64_t> roots) const;
   // A line write's outcome told: the line changed elsewhere, or its ticket.
   LineWrite toldOf(LineRewrite written, std::int64_t ticket, const std::optional<TicketState>& readAs);
   // Deletes the line and the lines under it, only while it stands as the

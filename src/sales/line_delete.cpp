@@ -37,6 +37,14 @@ std::optional<TicketStage> StageOnScreen(SalesScreen& s) {
 
 void SalesScreen::cmdSDelete_Click() { deleteOperation(); }
 
+std::optional<std::int64_t> SalesScreen::shownTreeCents(std::int64_t line) const {
+  if (!showsLine(line)) return std::nullopt;
+  std::vector<ShownTreeLine> shown;
+  for (const SaleGridLine& row : gridLines)
+    shown.push_back({static_cast<std::int64_t>(Val(row.id)), static_cast<std::int64_t>(Val(row.parent)), row.totalCents});
+  return ShownTreesCents(shown, std::span(&line, 1));
+}
+
 // The no-question delete of a ticket happens only under a NEW banner and
 // only to a ticket never stored beyond its creation; a ticket deleted takes
 // its lines with it. A billed, paid or printed ticket is history whatever
@@ -82,15 +90,18 @@ void SalesScreen::deleteOperation() {
     if (RefuseUnreadTicket(app(), invoice, readAs)) return;
     // Nor is a line changed at another terminal since this screen read it.
     std::optional<TicketState> now = readAs;
+    std::optional<TicketState> followed = readAs;  // as this screen's own delete leaves it
     bool lineChanged = false;
     if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
             MsgAnswer::Yes &&
         lineId > 0)
       app().guard("cmdSDelete_Click", [&] {
         const LineRewrite removed =
-            readAs ? RemoveTicketLine(app(), invoice, lineId, retail, *readAs,
-                                      ShownLine{atHand_.entryLine.quantityRead, atHand_.entryLine.unitPriceRead})
-                   : LineRewrite::Refused;
+            followed ? RemoveTicketLine(app(), invoice, lineId, retail, *followed,
+                                        ShownLine{atHand_.entryLine.quantityRead, atHand_.entryLine.unitPriceRead,
+                                                  shownTreeCents(lineId)})
+                     : LineRewrite::Refused;
+        if (removed == LineRewrite::Written) ShowTicketReadAs(*this, *followed);
         lineChanged = removed == LineRewrite::LineChanged;
         if (removed == LineRewrite::Refused && readAs) now = ReadTicketState(MainDatabase(app()), invoice);
       });

@@ -120,6 +120,7 @@ void SalesScreen::cmdSAdd_Click() {
     // Nor is a line changed at another terminal since this screen read it:
     // its quantity or price is never put back over the other's.
     std::optional<TicketState> now = readAs;
+    std::optional<TicketState> followed = readAs;  // as this screen's own write leaves it
     bool lineChanged = false;
     const bool done = app().guard("cmdSAdd_Click", [&] {
       line.unitCost = atHand_.entryLine.unitCost;
@@ -127,16 +128,17 @@ void SalesScreen::cmdSAdd_Click() {
         if (const std::optional<double> stored = StoredUnitCost(app(), lineId)) line.unitCost = *stored;
       const double rate = SalesTaxRate(app());
       const LineRewrite rewrite =
-          !readAs  ? LineRewrite::Refused  // no ticket: nothing to write on
-          : update ? RewriteTicketLine(app(), lineId, line, rate, retail, *readAs,
-                                       ShownLine{atHand_.entryLine.quantityRead, atHand_.entryLine.unitPriceRead})
-          : AddTicketLine(app(), invoice, line, rate, retail, *readAs) ? LineRewrite::Written
-                                                                        : LineRewrite::Refused;
+          !followed ? LineRewrite::Refused  // no ticket: nothing to write on
+          : update  ? RewriteTicketLine(app(), lineId, line, rate, retail, *followed,
+                                        ShownLine{atHand_.entryLine.quantityRead, atHand_.entryLine.unitPriceRead})
+          : AddTicketLine(app(), invoice, line, rate, retail, *followed) ? LineRewrite::Written
+                                                                          : LineRewrite::Refused;
+      if (rewrite == LineRewrite::Written) ShowTicketReadAs(*this, *followed);
       lineChanged = rewrite == LineRewrite::LineChanged;
       if (rewrite != LineRewrite::Written && readAs) now = ReadTicketState(MainDatabase(app()), invoice);
     });
     if (!done) return refuse(nullptr);
-    // A total its lines move (another till's among them) is no change of the ticket's.
+    // Other tills' lines are no change of the ticket a line write rests on.
     if (readAs && !StandsForLines(now, *readAs)) {
       emptyEntry();
       TellTicketChangedElsewhere(app(), invoice, now);

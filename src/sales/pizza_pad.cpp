@@ -453,7 +453,7 @@ bool PizzaPad::writePizza() {
   // Every line written only while the ticket stands as the sales screen
   // read it; one refused (paid or voided at another terminal) leaves the
   // whole pizza unwritten and the cashier is told.
-  const std::optional<TicketState> readAs = SaleReadAs(app(), invoice);
+  std::optional<TicketState> readAs = SaleReadAs(app(), invoice);
   // The pizza's windows close over the box.
   const auto closePizza = [this] {
     if (fraQuick* quick = app().forms().find<fraQuick>(); quick && quick->isLoaded()) quick->unload();
@@ -504,6 +504,7 @@ bool PizzaPad::writePizza() {
     refused = !readAs || !CompleteSizedLineWithChildren(
                              db, invoice, pizzaLine, state_.plateId, size, Trim(state_.itemText), state_.price,
                              quantity > 1 ? std::optional<double>(quantity) : std::nullopt, children, rate, *readAs);
+    if (!refused) KeepTicketStored(app(), invoice, *readAs);
   });
   if (!written) return false;
   if (refused) {

@@ -65,11 +65,19 @@ bool fraQuick::writeCounted() {
     PrefetchRefreshSale(app(), 2);
     Database::Transaction write(db, LineAddersTurn(readAs), ticket);
     std::vector<QueuedInsert> added;
-    for (const Unit& unit : units)
+    std::int64_t moved = 0;
+    for (const Unit& unit : units) {
       added.push_back(QueueSlotUnit(db, ticket, unit.item, unit.quantity, unit.parts, rate, *readAs));
+      moved += SlotUnitCents(unit.item, unit.quantity, unit.parts, rate);
+    }
     write.commit();
     // The ticket's check rides in every insert: one refused, all were.
     for (QueuedInsert& line : added) refused = refused || !line.id();
+    if (!refused) {
+      TicketState followed = *readAs;
+      followed.followLines(moved);
+      KeepTicketStored(app(), ticket, followed);
+    }
   });
   if (!written) return false;
   // Paid or voided at another terminal: told, the pad closed, nothing stored.
@@ -134,18 +142,35 @@ void fraQuick::Command1_Click() {
 // while the server can't tell, the road is refused with its box and the pad
 // stays as it is.
 bool fraQuick::settledToLeave() {
-  if (!lostLine_.unsettled()) return true;
+  if (!lostLine().key.unsettled()) return true;
   bool stored = false;
   if (!app().guard("Form_QueryUnload", [&] {
-        stored = lostLine_.settle(MainDatabase(app()), "Close the order pad again once it answers.");
+        stored = lostLine().key.settle(MainDatabase(app()), "Close the order pad again once it answers.");
       }))
     return false;
-  if (stored) app().guard("Form_QueryUnload", [&] { RefreshQuickSale(); });
+  if (stored) {
+    followStoredLine();
+    app().guard("Form_QueryUnload", [&] { RefreshQuickSale(); });
+  }
   return true;
 }
 
+PadLostLine& fraQuick::lostLine() { return app().state<PadLostLine>(); }
+
+void fraQuick::followStoredLine() {
+  const PadLostLine& lost = lostLine();
+  std::optional<TicketState> readAs = SaleReadAs(app(), lost.ticket);
+  if (!readAs) return;
+  readAs->followLines(lost.cents);
+  KeepTicketStored(app(), lost.ticket, *readAs);
+}
+
+// Closed by code (the sales screen's new ticket or search, a log-out, a
+// window that closes it) the pad asks by the key as its own roads do: found
+// stored, the ticket shows the line; while the server can't tell, the box
+// says so and the key stays for the next road. Its close box waits instead.
 void fraQuick::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == kUnloadFormControlMenu && !settledToLeave()) {
+  if (!settledToLeave() && unloadMode == kUnloadFormControlMenu) {
     cancel = 1;
     return;
   }

@@ -14,6 +14,7 @@
 #include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -89,8 +90,9 @@ void fraQuick::RefreshQuickSale() {
     std::vector<std::string>& row = cells.emplace_back(std::vector<std::string>{quantity, item, total, tax});
     for (int c = 4; c <= 10; ++c) row.push_back(line[static_cast<std::size_t>(c)].toTextOrEmpty());
     // Columns 4 to 10: ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited.
-    lines.push_back({std::move(quantity), std::move(item), line[5].toInt64(), row[7],
-                     CellCents(row[8]), row[9], Val(tax) > 0});
+    lines.push_back({std::move(quantity), std::move(item), line[5].toInt64(), row[7], CellCents(row[8]), row[9],
+                     Val(tax) > 0, line[6].isNull() ? 0 : static_cast<std::int64_t>(Val(line[6].toTextOrEmpty())),
+                     decimal::toCents(Val(line[2].toTextOrEmpty()))});
   });
   flxg.clear();
   gridLines.clear();
@@ -248,12 +250,13 @@ void fraQuick::showChosenLineAsStored(const char* source, bool keepTyped) {
 
 fraQuick::LineWrite fraQuick::deleteLineTree(const char* source, std::int64_t lineId) {
   const std::int64_t ticket = invoice();
-  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return LineWrite::Refused;
   LineRewrite removed = LineRewrite::Written;
   const std::optional<ShownLine> shown = shownLine(lineId);
   if (!app().guard(source, [&] { 
         removed = readAs ? RemoveTicketLine(app(), ticket, lineId, false, *readAs, shown) : LineRewrite::Refused;
+        if (removed == LineRewrite::Written) KeepTicketStored(app(), ticket, *readAs);
       }))
     return LineWrite::Failed;
   return toldOf(removed, ticket, readAs);
@@ -263,7 +266,16 @@ std::optional<ShownLine> fraQuick::shownLine(std::int64_t lineId) const {
   // A child of quantity 1 shows none.
   const auto row = std::ranges::find(gridLines, lineId, &PadGridLine::id);
   if (row == gridLines.end()) return std::nullopt;
-  return ShownLine{row->quantity.empty() ? 1.0 : Val(row->quantity), CentsText(row->unitPriceCents, "####.00")};
+  return ShownLine{row->quantity.empty() ? 1.0 : Val(row->quantity), CentsText(row->unitPriceCents, "####.00"),
+                   shownTreesCents(std::span(&lineId, 1))};
+}
+
+std::optional<std::int64_t> fraQuick::shownTreesCents(std::span<const std::int64_t> roots) const {
+  for (const std::int64_t root : roots)
+    if (std::ranges::find(gridLines, root, &PadGridLine::id) == gridLines.end()) return std::nullopt;
+  std::vector<ShownTreeLine> shown;
+  for (const PadGridLine& line : gridLines) shown.push_back({line.id, line.parent, line.totalCents});
+  return ShownTreesCents(shown, roots);
 }
 
 fraQuick::LineWrite fraQuick::toldOf(LineRewrite written, std::int64_t ticket,
@@ -279,13 +291,14 @@ fraQuick::LineWrite fraQuick::toldOf(LineRewrite written, std::int64_t ticket,
 
 fraQuick::LineWrite fraQuick::changeQuantity(std::int64_t lineId, double quantity) {
   const std::int64_t ticket = invoice();
-  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return LineWrite::Refused;
   LineRewrite changed = LineRewrite::Written;
   if (!app().guard("cmdChangeQnt_Click", [&] {
         changed = readAs ? ChangeShownLineQuantity(MainDatabase(app()), lineId, quantity, SalesTaxRate(app()), *readAs,
                                                    shownLine(lineId))
                          : LineRewrite::Refused;
+        if (changed == LineRewrite::Written) KeepTicketStored(app(), ticket, *readAs);
       }))
     return LineWrite::Failed;
   return toldOf(changed, ticket, readAs);

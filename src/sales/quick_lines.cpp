@@ -68,6 +68,12 @@ QueuedInsert QueueSlotUnit(Database& db, std::int64_t invoice, const SlotItem& i
   return QueueItemLineWithParts(db, invoice, line, parts, rate, asRead);
 }
 
+std::int64_t SlotUnitCents(const SlotItem& item, double quantity, std::span<const TicketLine> parts, double rate) {
+  TicketLine line = item.line;
+  line.quantity = quantity;
+  return LinesCents(std::span(&line, 1), rate) + LinesCents(parts, rate);
+}
+
 namespace {
 
 WrittenLine WrittenSlotUnit(const SlotItem& item, std::int64_t id, double rate) {
@@ -79,7 +85,7 @@ WrittenLine WrittenSlotUnit(const SlotItem& item, std::int64_t id, double rate) 
 }  // namespace
 
 std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const SlotItem& item, double quantity,
-                                         bool withParts, const TicketState& asRead) {
+                                         bool withParts, TicketState& asRead) {
   Database& db = MainDatabase(app);
   const double rate = SalesTaxRate(app);
   // A combination's parts, with the id of each one's choices, are read
@@ -93,6 +99,7 @@ std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const S
   write.commit();
   const std::optional<std::int64_t> written = added.id();
   if (!written) return std::nullopt;
+  asRead.followLines(SlotUnitCents(item, quantity, parts, rate));
   return WrittenSlotUnit(item, *written, rate);
 }
 

@@ -42,13 +42,15 @@ std::vector<TicketLine> ReadSlotParts(Database& db, const SlotItem& item);
 // id with the exchange of its commit, none as WriteSlotUnit's.
 QueuedInsert QueueSlotUnit(Database& db, std::int64_t invoice, const SlotItem& item, double quantity,
                            std::span<const TicketLine> parts, double rate, const TicketState& asRead);
+// What QueueSlotUnit's lines add to their ticket's lines, in cents.
+std::int64_t SlotUnitCents(const SlotItem& item, double quantity, std::span<const TicketLine> parts, double rate);
 // Writes one unit of the item with the given quantity, with its part lines
 // when asked and it is a combination, in one transaction; none, nothing
 // written, when the ticket has no row or, given the ticket's state as the
 // pad read it (SaleReadAs), no longer stands so: the check rides in the
-// item line's insert.
+// item line's insert. Stored, `asRead` follows what its lines moved.
 std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const SlotItem& item, double quantity,
-                                         bool withParts, const TicketState& asRead);
+                                         bool withParts, TicketState& asRead);
 // The line WriteSlotUnit wrote for the item as `id`, when its commit was
 // settled later by its key.
 WrittenLine SettledSlotUnit(App& app, const SlotItem& item, std::int64_t id);

@@ -180,7 +180,7 @@ void fraQuick::sizeClick(int size) {
   const std::int64_t plate = Id(combination ? state_.optionRows[0].menu : state_.rowPlate);
   const std::int64_t line = combination ? state_.optionRows[0].lineId : state_.rowLine;
   const std::int64_t ticket = invoice();
-  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   LineRewrite written = LineRewrite::Written;
   const bool ran = app().guard("cmdSize_Click", [&] {
@@ -188,6 +188,7 @@ void fraQuick::sizeClick(int size) {
     written = readAs ? SizeShownItemLine(db, ticket, line, plate, size, state_.rowTaxed, SalesTaxRate(app()),
                                          *readAs, shownLine(line))
                      : LineRewrite::Refused;
+    if (written == LineRewrite::Written) KeepTicketStored(app(), ticket, *readAs);
   });
   const bool sized = written == LineRewrite::Written;
   // Paid or voided at another terminal: told, the pad closed; the line
@@ -290,7 +291,7 @@ bool fraQuick::writeChosenRows(std::int64_t target) {
   const std::vector<ModifierChoice> choices = pages.choices();
   if (choices.empty()) return true;
   // Written only while the ticket stands as the sales screen read it.
-  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return false;
   bool refused = false;
   const bool ran = app().guard("cmdOk_Click", [&] {
@@ -299,6 +300,7 @@ bool fraQuick::writeChosenRows(std::int64_t target) {
                                   SalesTaxRate(app()), "Y", *readAs)
                : std::nullopt;
     refused = !written;
+    if (written) KeepTicketStored(app(), ticket, *readAs);
     if (written) state_.optionLinesWritten.insert(state_.optionLinesWritten.end(), written->begin(), written->end());
   });
   // Paid or voided at another terminal: told, the pad closed.
@@ -349,11 +351,15 @@ void fraQuick::cmdSMCancel_Click() {
   std::vector<std::int64_t> gone = state_.optionLinesWritten;
   if (state_.optionsOnNewLine) gone = {line};
   const std::int64_t ticket = invoice();
-  const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
+  std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   bool refused = false;
   const bool ran = app().guard("cmdSMCancel_Click",
-                               [&] { refused = !readAs || !DeleteLineTrees(MainDatabase(app()), ticket, gone, *readAs); });
+                               [&] {
+                                 refused = !readAs || !DeleteLineTrees(MainDatabase(app()), ticket, gone, *readAs,
+                                                                       shownTreesCents(gone));
+                                 if (!refused) KeepTicketStored(app(), ticket, *readAs);
+                               });
   // Paid or voided at another terminal: nothing deleted, told, the pad closed.
   if (ran && refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;
   cmdGridClear_Click();

@@ -212,25 +212,33 @@ void fraQuick::cmdUpdateItem_Click() {
     // first by its key: found stored, a press of the same item on the same
     // ticket goes on with it.
     const std::string lineFor = std::to_string(ticket) + "\t" + std::to_string(slot);
-    if (lostLine_.unsettled()) {
+    PadLostLine& lost = lostLine();
+    if (lost.key.unsettled()) {
       const WriteKey::Added before =
-          lostLine_.settleAdded(MainDatabase(app()), "tblsales", "Press the item again once it answers.");
-      if (!before.rows.empty() && lostLine_.sentFor() == lineFor) {
+          lost.key.settleAdded(MainDatabase(app()), "tblsales", "Press the item again once it answers.");
+      if (before.stored) followStoredLine();
+      if (!before.rows.empty() && lost.key.sentFor() == lineFor) {
         written = SettledSlotUnit(app(), item, before.rows.front());
         return;
       }
     }
+    // Its parts carry no price: the item line is what it adds.
+    lost.ticket = ticket;
+    lost.cents = SlotUnitCents(item, 1, {}, SalesTaxRate(app()));
     WritePlan plan;
     plan.write = [&](Database&) {
-      written = WriteSlotUnit(app(), ticket, item, 1, true, *readAs);
+      // As read, after a lost line found stored.
+      TicketState followed = SaleReadAs(app(), ticket).value_or(*readAs);
+      written = WriteSlotUnit(app(), ticket, item, 1, true, followed);
+      if (written) KeepTicketStored(app(), ticket, followed);
       return WriteOutcome::Stored;
     };
-    plan.key = &lostLine_;
-    lostLine_.sending(lineFor);
+    plan.key = &lost.key;
+    lost.key.sending(lineFor);
     notKnown = RunWrite(MainDatabase(app()), plan) == WriteOutcome::NotKnown;
   });
   // Not known: nothing shown as stored, the key kept for the next press.
-  if (notKnown) app().reportNotKnown(lostLine_);
+  if (notKnown) app().reportNotKnown(lostLine().key);
   if (!written) {
     if (ran && !notKnown) TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); });
     return;

@@ -67,31 +67,6 @@ std::vector<SaleGridLine> ReadReturnViewLineRows(Database& db, std::int64_t invo
   return lines;
 }
 
-namespace {
-
-// Whether the screen's ticket keeps a total its lines move.
-bool KeptTotalOnScreen(const SalesScreen& s) {
-  return s.state().invoice > 0 && s.state().readAs && KeepsLinesTotal(s.state().readAs->status);
-}
-
-// A ticket's kept total moves with its lines, this screen's own writes of
-// them among them: the state read now, when it stands apart from the one
-// read only by what the lines moved, is what this screen read (its next
-// press on the ticket is not told of another terminal). Lines that add up
-// as they were read moved nothing: nothing is read then.
-void FollowKeptTotal(SalesScreen& s, std::int64_t linesCents) {
-  if (!KeptTotalOnScreen(s) || linesCents == s.state().readAs->linesCents) return;
-  const std::optional<TicketState> now = ReadTicketState(MainDatabase(s.app()), s.state().invoice);
-  if (now && MovedOnlyByLines(*now, *s.state().readAs)) ShowTicketReadAs(s, *now);
-}
-
-std::int64_t LinesCents(const std::vector<SaleGridLine>& lines) {
-  std::int64_t cents = 0;
-  for (const SaleGridLine& line : lines) cents += line.totalCents;
-  return cents;
-}
-}  // namespace
-
 void LoadSaleLines(SalesScreen& s) {
   Database& db = MainDatabase(s.app());
   const std::int64_t invoice = s.state().invoice;
@@ -106,9 +81,7 @@ void LoadSaleLines(SalesScreen& s) {
                     [&](const std::vector<Variant>& line) { lines.push_back(ReadSaleGridLine(line)); });
     kept = counted ? KeptSaleLines{db.path(), invoice, *counted, lines} : KeptSaleLines{};
   }
-  const std::int64_t cents = LinesCents(lines);
   ShowSaleLines(s, std::move(lines), kGridColumns, kLineColumns, kSortColumn);
-  FollowKeptTotal(s, cents);
 }
 
 

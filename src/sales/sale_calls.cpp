@@ -264,7 +264,8 @@ bool TellIfTicketChanged(App& app, std::int64_t invoice, const std::optional<Tic
   if (!readAs) return false;
   std::optional<TicketState> now;
   if (!app.guard("TellIfTicketChanged", [&] { now = ReadTicketState(MainDatabase(app), invoice); })) return false;
-  if (now == readAs) return false;
+  // Other tills' lines are no change of the ticket a line write rests on.
+  if (StandsForLines(now, *readAs)) return false;
   if (beforeTelling) beforeTelling();
   TellTicketChangedElsewhere(app, invoice, now);
   return true;

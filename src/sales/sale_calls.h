@@ -137,7 +137,7 @@ std::optional<TicketState> SaleReadAs(App& app, std::int64_t invoice);
 bool RefuseUnreadTicket(App& app, std::int64_t invoice, const std::optional<TicketState>& readAs,
                         const std::function<void()>& closeWindow = {});
 // After such a write stored nothing: when the ticket no longer stands as
-// read, `beforeTelling` runs (the window closes), the cashier is told
+// a line write read it (StandsForLines), `beforeTelling` runs (the window closes), the cashier is told
 // (TellTicketChangedElsewhere) and true returned; false when it still stands
 // so (the write stored nothing for a reason of its own).
 bool TellIfTicketChanged(App& app, std::int64_t invoice, const std::optional<TicketState>& readAs,

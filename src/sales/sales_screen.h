@@ -130,6 +130,9 @@ class SalesScreen : public Form {
   // (ShowSaleLines and the return view fill both).
   std::vector<SaleGridLine> gridLines;
   bool showsLine(std::int64_t line) const;  // a line of that ID is among them (line_options.cpp)
+  // What the line and every line below it come to as shown; none when it
+  // is not shown (line_delete.cpp).
+  std::optional<std::int64_t> shownTreeCents(std::int64_t line) const;
   CommandButton cmdUp{wideOnly(), "cmdUp"};
   CommandButton cmdDown{wideOnly(), "cmdDown"};
   // Hidden carriers of the line being entered or edited.

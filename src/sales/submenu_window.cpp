@@ -154,12 +154,13 @@ void fraSubmenu::cmdOk_Click() {
   const std::string plateId = NumberToText(state_.orderPlate);
   const std::vector<ModifierChoice> choices = pages.choices();
   // Written only while the ticket stands as the sales screen read it.
-  const std::optional<TicketState> readAs = SaleReadAs(app(), invoice);
+  std::optional<TicketState> readAs = SaleReadAs(app(), invoice);
   if (RefuseUnreadTicket(app(), invoice, readAs, [this] { unload(); })) return;
   bool refused = false;
   const bool written = app().guard("cmdOk_Click", [&] {
     refused = !readAs || !AddModifierLines(MainDatabase(app()), invoice, line, line, plateId, choices,
                                            SalesTaxRate(app()), "", *readAs);
+    if (!refused) KeepTicketStored(app(), invoice, *readAs);
   });
   if (!written) return;
   if (refused) {  // paid or voided at another terminal: the window closes, the cashier is told

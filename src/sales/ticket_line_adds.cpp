@@ -45,6 +45,12 @@ QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine&
   return QueueLine(db, invoice, 0, "", line, rate, line.quantity, asRead);
 }
 
+std::int64_t LinesCents(std::span<const TicketLine> lines, double rate) {
+  std::int64_t cents = 0;
+  for (const TicketLine& line : lines) cents += LineCents(line, rate, line.quantity);
+  return cents;
+}
+
 QueuedInsert QueueItemLineWithParts(Database& db, std::int64_t invoice, const TicketLine& line,
                                     std::span<const TicketLine> parts, double rate,
                                     const TicketState& asRead) {
@@ -63,12 +69,15 @@ std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std:
 
 std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                          const std::string& id2, const TicketLine& line, double rate,
-                                         const TicketState& asRead) {
+                                         TicketState& asRead) {
   const std::optional<QueryRow> parent = FirstRow(db, "SELECT Quantity FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
                                                   {Variant(parentLine), Variant(invoice)});
   if (!parent) return std::nullopt;
-  return Insert(db, invoice, parentLine, id2.empty() ? std::to_string(parentLine) : id2, line, rate,
-                StoredNumber(parent->field("Quantity")), asRead);
+  const double quantity = StoredNumber(parent->field("Quantity"));
+  const std::optional<std::int64_t> id =
+      Insert(db, invoice, parentLine, id2.empty() ? std::to_string(parentLine) : id2, line, rate, quantity, asRead);
+  if (id) asRead.followLines(LineCents(line, rate, quantity));
+  return id;
 }
 
 namespace {
@@ -147,7 +156,8 @@ std::optional<std::vector<std::int64_t>> WriteModifierLines(Database& db, std::i
                                                             const std::string& plateId,
                                                             const std::vector<ModifierChoice>& choices, double rate,
                                                             const std::string& edited,
-                                                            const std::optional<TicketState>& asRead) {
+                                                            const std::optional<TicketState>& asRead,
+                                                            std::int64_t& moved) {
   const Params base{Variant(itemLine), Variant(targetLine)};
   std::vector<std::vector<Variant>> read;
   bool refused = false, first = true, taxed = false;
@@ -183,14 +193,16 @@ std::optional<std::vector<std::int64_t>> WriteModifierLines(Database& db, std::i
   };
   plan.write = [&](Database&) {
     inserts.clear();
+    moved = 0;
     if (refused) return WriteOutcome::ChangedElsewhere;
     Params stands;
     CheckStands(db, RowsStandSql("tblsales", kModifierBaseColumns, kModifierBase, base, read, stands), stands);
     CheckLineTicket(db, invoice, asRead);
-    for (const ModifierChoice& choice : choices)
-      inserts.push_back(QueueLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row),
-                                  ModifierLine(*GroupOf(choice.row), choice, taxed, plateId, edited), rate,
-                                  itemQuantity));
+    for (const ModifierChoice& choice : choices) {
+      const TicketLine line = ModifierLine(*GroupOf(choice.row), choice, taxed, plateId, edited);
+      inserts.push_back(QueueLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate, itemQuantity));
+      moved += LineCents(line, rate, itemQuantity);
+    }
     return WriteOutcome::Stored;
   };
   const WriteOutcome outcome = RunWrite(db, plan);
@@ -211,7 +223,7 @@ std::optional<std::vector<std::int64_t>> WriteModifierLines(Database& db, std::i
 std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, std::int64_t itemLine,
                                             std::int64_t targetLine, const std::string& plateId,
                                             const ModifierChoice& choice, double rate, const std::string& edited,
-                                            const TicketState& asRead) {
+                                            TicketState& asRead) {
   const ModifierGroup* group = GroupOf(choice.row);
   if (!group || Trim(choice.text).empty()) return std::nullopt;
   const std::optional<QueryRow> target = FirstRow(db, "SELECT Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
@@ -225,9 +237,11 @@ std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, 
 std::optional<std::vector<std::int64_t>> AddModifierLines(Database& db, std::int64_t invoice, std::int64_t itemLine,
                                                           std::int64_t targetLine, const std::string& plateId,
                                                           const std::vector<ModifierChoice>& choices, double rate,
-                                                          const std::string& edited,
-                                                          const TicketState& asRead) {
-  return WriteModifierLines(db, invoice, itemLine, targetLine, plateId, choices, rate, edited, asRead);
+                                                          const std::string& edited, TicketState& asRead) {
+  std::int64_t moved = 0;
+  auto ids = WriteModifierLines(db, invoice, itemLine, targetLine, plateId, choices, rate, edited, asRead, moved);
+  if (ids) asRead.followLines(moved);
+  return ids;
 }
 
 // Through the write runner: a retail line's stock move is worked out under
@@ -238,7 +252,7 @@ std::optional<std::vector<std::int64_t>> AddModifierLines(Database& db, std::int
 // line's ID with its answer. Without the stock it only adds the line: other
 // tills' lines go in beside it, while the ticket's payment waits for it.
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
-                                          bool retail, const TicketState& asRead) {
+                                          bool retail, TicketState& asRead) {
   Database& db = MainDatabase(app);
   std::optional<QueuedInsert> insert;
   WritePlan plan;
@@ -253,7 +267,9 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
     return WriteOutcome::Stored;
   };
   if (RunWrite(db, plan) != WriteOutcome::Stored) return std::nullopt;
-  return insert->id();
+  const std::optional<std::int64_t> id = insert->id();
+  if (id) asRead.followLines(LineCents(line, rate, line.quantity));
+  return id;
 }
 
 }  // namespace kelvaro

@@ -49,12 +49,14 @@ Params SizedLineValues(const Variant& quantity, const Variant& storedUnitCost, c
 }
 
 // The size's price and cost on the line, for its own quantity.
-// Given the ticket's state as read, written only while the ticket stands so.
+// Given the ticket's state as read, written only while the ticket stands so;
+// `moved`: what it moves of the ticket's lines, in cents.
 bool PriceSizedLine(Database& db, const QueryRow& line, const QueryRow* plate, std::int64_t lineId, int size,
                     const std::string& item, double price, bool taxed, double rate,
-                    const std::optional<TicketState>& asRead) {
+                    const std::optional<TicketState>& asRead, std::int64_t& moved) {
   Params values =
       SizedLineValues(line.field("Quantity"), line.field("UnitCost"), plate, lineId, size, item, price, taxed, rate);
+  moved = TotalCents(values[3]) - TotalCents(line.field("Total"));
   const RowWriteReason reason(
       "checks as read in its transaction: the line and the menu item read in the ticket's turn (SizeInTicketsTurn), "
       "the ticket's standing in its statement (LineTicketStands).");
@@ -65,7 +67,7 @@ bool PriceSizedLine(Database& db, const QueryRow& line, const QueryRow* plate, s
 
 // The line of the invoice as a size prices it.
 std::optional<QueryRow> SizedLine(Database& db, std::int64_t invoice, std::int64_t lineId) {
-  return FirstRow(db, "SELECT Item, Quantity, UnitCost, Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
+  return FirstRow(db, "SELECT Item, Quantity, UnitCost, Salestax, Total FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
                   {Variant(lineId), Variant(invoice)});
 }
 
@@ -82,20 +84,21 @@ bool SizeInTicketsTurn(Database& db, std::int64_t invoice, const std::function<b
 // What a size's pricing of a line rests on, read before its transaction on
 // a server: the line of the invoice, its item text (retagged), its quantity,
 // its unit cost and its unit price (as its window showed it).
-constexpr const char* kSizedLineColumns[] = {"ID", "Item", "Quantity", "UnitCost", "UnitPrice"};
+constexpr const char* kSizedLineColumns[] = {"ID", "Item", "Quantity", "UnitCost", "UnitPrice", "Total"};
 constexpr const char* kSizedLineOfInvoice = "ID = ? AND Invoice = ?";
 constexpr const char* kReadSizedLine =
-    "SELECT ID, Item, Quantity, UnitCost, UnitPrice FROM tblsales WHERE ID = ? AND Invoice = ?";
+    "SELECT ID, Item, Quantity, UnitCost, UnitPrice, Total FROM tblsales WHERE ID = ? AND Invoice = ?";
 
 // The line and the menu item read before the ticket's turn; the pricing
 // goes with the checks that the line and the ticket stand as read (on a
 // server with the commit, in one exchange), read again while the line
 // changed meanwhile. A try after the first reads the ticket with the line,
 // and a ticket refused takes nothing; a line no longer as its window showed
-// it takes nothing either (LineChanged).
+// it takes nothing either (LineChanged). `moved`: what the pricing moved of
+// the ticket's lines, in cents.
 LineRewrite WriteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
                            bool taxed, double rate, const std::optional<TicketState>& asRead,
-                           const std::optional<ShownLine>& shown) {
+                           const std::optional<ShownLine>& shown, std::int64_t& moved) {
   const Params key{Variant(lineId), Variant(invoice)};
   std::optional<LineRewrite> decided;
   std::vector<std::vector<Variant>> read;
@@ -124,6 +127,7 @@ LineRewrite WriteSizedLine(Database& db, std::int64_t invoice, std::int64_t line
     }
     values = SizedLineValues(line[2], line[3], &*plate, lineId, size, RetagSize(line[1].toTextOrEmpty(), kSizeTags[size]),
                              StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate);
+    moved = TotalCents(values[3]) - TotalCents(line[5]);
   };
   plan.write = [&](Database&) {
     if (decided) return WriteOutcome::ChangedElsewhere;  // nothing to price
@@ -152,29 +156,34 @@ LineRewrite WriteSizedLine(Database& db, std::int64_t invoice, std::int64_t line
 }  // namespace
 
 bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size, bool taxed,
-                  double rate, const TicketState& asRead) {
+                  double rate, TicketState& asRead) {
   return SizeShownItemLine(db, invoice, lineId, plateId, size, taxed, rate, asRead, std::nullopt) ==
          LineRewrite::Written;
 }
 
 LineRewrite SizeShownItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
-                              bool taxed, double rate, const TicketState& asRead,
-                              const std::optional<ShownLine>& shown) {
+                              bool taxed, double rate, TicketState& asRead, const std::optional<ShownLine>& shown) {
   if (size < 0 || size > 4) return LineRewrite::Refused;
-  return WriteSizedLine(db, invoice, lineId, plateId, size, taxed, rate, asRead, shown);
+  std::int64_t moved = 0;
+  const LineRewrite written = WriteSizedLine(db, invoice, lineId, plateId, size, taxed, rate, asRead, shown, moved);
+  if (written == LineRewrite::Written) asRead.followLines(moved);
+  return written;
 }
 
 bool CompleteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
-                       const std::string& item, double unitPrice, double rate,
-                       const TicketState& asRead) {
+                       const std::string& item, double unitPrice, double rate, TicketState& asRead) {
   if (size < 0 || size > 4) return false;
-  return SizeInTicketsTurn(db, invoice, [&] {
-    const auto line = SizedLine(db, invoice, lineId);
-    if (!line) return false;
-    const auto plate = MenuItemRow(db, plateId);
-    return PriceSizedLine(db, *line, plate ? &*plate : nullptr, lineId, size, item, unitPrice,
-                          StoredNumber(line->field("Salestax")) != 0, rate, asRead);
-  });
+  std::int64_t moved = 0;
+  if (!SizeInTicketsTurn(db, invoice, [&] {
+        const auto line = SizedLine(db, invoice, lineId);
+        if (!line) return false;
+        const auto plate = MenuItemRow(db, plateId);
+        return PriceSizedLine(db, *line, plate ? &*plate : nullptr, lineId, size, item, unitPrice,
+                              StoredNumber(line->field("Salestax")) != 0, rate, asRead, moved);
+      }))
+    return false;
+  asRead.followLines(moved);
+  return true;
 }
 
 namespace {
@@ -182,8 +191,10 @@ namespace {
 // The quantity's change, under the ticket's turn; LineChanged when the
 // line as read no longer stands as its window showed it.
 LineRewrite WriteLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
-                              const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
+                              const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown,
+                              std::int64_t& moved) {
   bool lineChanged = false;
+  moved = 0;
   const bool reached = WriteOnLineAsRead(
       db, lineId, asRead, Database::Transaction::Writes::OneTicket, TicketRefusedLines,
       [&](const LineAsRead& line) {
@@ -197,7 +208,7 @@ LineRewrite WriteLineQuantity(Database& db, std::int64_t lineId, double quantity
               "children as read (WriteOnLineAsRead), and the ticket's standing.");
           QueueWrite(db, "UPDATE tblsales SET Quantity = ? WHERE ID = ?" + LineTicketStands(std::nullopt, values),
                      values);
-          PriceForQuantity(db, line.rows, quantity, rate);
+          moved = PriceForQuantity(db, line.rows, quantity, rate);
           return true;
         });
       },
@@ -209,21 +220,25 @@ LineRewrite WriteLineQuantity(Database& db, std::int64_t lineId, double quantity
 }  // namespace
 
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
-                        const TicketState& asRead) {
+                        TicketState& asRead) {
   return ChangeShownLineQuantity(db, lineId, quantity, rate, asRead, std::nullopt) == LineRewrite::Written;
 }
 
 LineRewrite ChangeShownLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
-                                    const TicketState& asRead, const std::optional<ShownLine>& shown) {
+                                    TicketState& asRead, const std::optional<ShownLine>& shown) {
   if (!(quantity > 0) || lineId < 1) return LineRewrite::Refused;
-  return WriteLineQuantity(db, lineId, quantity, rate, asRead, shown);
+  std::int64_t moved = 0;
+  const LineRewrite written = WriteLineQuantity(db, lineId, quantity, rate, asRead, shown, moved);
+  if (written == LineRewrite::Written) asRead.followLines(moved);
+  return written;
 }
 
 bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId,
                                    int size, const std::string& item, double unitPrice,
                                    std::optional<double> quantity, std::span<const SizedLineChild> children,
-                                   double rate, const TicketState& asRead) {
+                                   double rate, TicketState& asRead) {
   if (size < 0 || size > 4) return false;
+  std::int64_t moved = 0;
   // The line with its children and the menu item read together, before the
   // ticket's turn; the children's inserts, the line's pricing and quantity
   // go with the check that the line stands as read and the commit.
@@ -242,14 +257,17 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
         const bool taxed = StoredNumber(stored[2]) != 0;
         const double storedQuantity = StoredNumber(stored[4]);
         const double itemQuantity = quantity.value_or(storedQuantity);
+        moved = 0;
         for (const SizedLineChild& child : children) {
           TicketLine childLine = child.line;
           childLine.taxed = taxed;
           QueueLine(db, invoice, lineId, child.id2.empty() ? std::to_string(lineId) : child.id2, childLine, rate,
                     itemQuantity);
+          moved += LineCents(childLine, rate, itemQuantity);
         }
         const double unitCost = sizeCost.empty() ? StoredNumber(stored[3]) : Val(sizeCost);
         const LineAmounts a = CheckedLine(unitPrice, itemQuantity, taxed, rate, unitCost);
+        moved += TotalCents(Variant(a.total)) - line.rows.front().totalCents;
         Params values{Variant(item),       Variant(unitPrice),    Variant(itemQuantity),
                       Variant(a.salestax), Variant(a.total),      Variant(NumberToText(unitCost)),
                       Variant(NumberToText(a.cost)), Variant(lineId)};
@@ -263,12 +281,16 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
                    "CAST(? AS TEXT) WHERE ID = CAST(? AS BIGINT)",
                    values);
         if (itemQuantity != storedQuantity)
-          PriceForQuantity(db, std::vector<PricedRow>(line.rows.begin() + 1, line.rows.end()), itemQuantity, rate);
+          moved += PriceForQuantity(db, std::vector<PricedRow>(line.rows.begin() + 1, line.rows.end()), itemQuantity,
+                                    rate);
         return true;
         });
       },
       "Press OK again to add it to the line as it now stands.", "CompleteSizedLine");
-  if (reached && !otherTicket) return true;
+  if (reached && !otherTicket) {
+    asRead.followLines(moved);
+    return true;
+  }
   if (TicketRefusedLines(db, invoice, asRead)) return false;
   throw LineGone();
 }
@@ -282,7 +304,8 @@ namespace {
 // lines, under the ticket's turn. False, nothing written, without the line
 // or its ticket, or when the ticket takes no line write.
 LineRewrite WriteLineRewrite(Database& db, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
-                             const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown) {
+                             const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown,
+                             std::int64_t& moved) {
   using Writes = Database::Transaction::Writes;
   const LineAmounts a = CheckedLine(line.unitPrice, line.quantity, line.taxed, rate, line.unitCost);
   bool lineChanged = false;
@@ -317,9 +340,10 @@ LineRewrite WriteLineRewrite(Database& db, std::int64_t lineId, const TicketLine
                    "AS TEXT), StockItem = CAST(? AS BIGINT), UnitSpec = ' ', Customer = ' ' WHERE ID = CAST(? AS "
                    "BIGINT)",
                    values);
+        moved = TotalCents(Variant(a.total)) - asStored.rows.front().totalCents;
         if (line.quantity != asStored.rows.front().quantity)
-          PriceForQuantity(db, std::vector<PricedRow>(asStored.rows.begin() + 1, asStored.rows.end()), line.quantity,
-                           rate);
+          moved += PriceForQuantity(db, std::vector<PricedRow>(asStored.rows.begin() + 1, asStored.rows.end()),
+                                    line.quantity, rate);
         return true;
         });
       },
@@ -336,13 +360,16 @@ bool ShownLine::standsAs(double storedQuantity, double storedUnitPrice) const {
 }
 
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
-                      const TicketState& asRead) {
+                      TicketState& asRead) {
   return RewriteTicketLine(app, lineId, line, rate, retail, asRead, std::nullopt) == LineRewrite::Written;
 }
 
 LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
-                              const TicketState& asRead, const std::optional<ShownLine>& shown) {
-  return WriteLineRewrite(MainDatabase(app), lineId, line, rate, retail, asRead, shown);
+                              TicketState& asRead, const std::optional<ShownLine>& shown) {
+  std::int64_t moved = 0;
+  const LineRewrite written = WriteLineRewrite(MainDatabase(app), lineId, line, rate, retail, asRead, shown, moved);
+  if (written == LineRewrite::Written) asRead.followLines(moved);
+  return written;
 }
 
 namespace {

@@ -31,6 +31,12 @@ namespace line_writes {
 
 double StoredNumber(const Variant& v) { return v.isNull() || v.isEmpty() ? 0 : Val(v.toTextOrEmpty()); }
 
+std::int64_t TotalCents(const Variant& total) { return decimal::toCents(StoredNumber(total)); }
+
+std::int64_t LineCents(const TicketLine& line, double rate, double pricedQuantity) {
+  return TotalCents(Variant(CheckedLine(line.unitPrice, pricedQuantity, line.taxed, rate, line.unitCost).total));
+}
+
 namespace {
 
 // The condition, for a statement on tblsales rows, that their ticket stands
@@ -209,14 +215,14 @@ const std::runtime_error& LineGone() {
 namespace {
 
 // A line and the lines directly under it, as read: the line first.
-constexpr const char* kLineAndChildrenColumns[] = {"ID",       "UnitPrice", "Salestax", "UnitCost", "Quantity",
-                                                   "Invoice",  "ParentID",  "Unit",     "StockItem"};
+constexpr const char* kLineAndChildrenColumns[] = {"ID",       "UnitPrice", "Salestax",  "UnitCost", "Quantity",
+                                                   "Invoice",  "ParentID",  "Unit",      "StockItem", "Total"};
 constexpr const char* kLineAndChildren = "ID = ? OR Parent = ?";
 
 }  // namespace
 
 const char* const kReadLineAndChildren =
-    "SELECT ID, UnitPrice, Salestax, UnitCost, Quantity, Invoice, ParentID, Unit, StockItem FROM tblsales WHERE"
+    "SELECT ID, UnitPrice, Salestax, UnitCost, Quantity, Invoice, ParentID, Unit, StockItem, Total FROM tblsales WHERE"
     " ID = ?1 OR Parent = ?1 ORDER BY ID <> ?1, ID";
 
 std::vector<std::vector<Variant>> ReadLineAndChildren(Database& db, std::int64_t lineId) {
@@ -233,13 +239,15 @@ std::vector<PricedRow> PricedRowsOf(const std::vector<std::vector<Variant>>& rea
     if (child && price <= 0) continue;
     const std::string unitCost = Trim(r[3].isNull() ? std::string() : r[3].toTextOrEmpty());
     rows.push_back({r[0], price, StoredNumber(r[2]) != 0,
-                    unitCost.empty() ? std::nullopt : std::optional<double>(Val(unitCost)), StoredNumber(r[4])});
+                    unitCost.empty() ? std::nullopt : std::optional<double>(Val(unitCost)), StoredNumber(r[4]),
+                    TotalCents(r[9])});
   }
   if (!rows.empty() && rows.front().id.toInt64() != lineId) rows.clear();
   return rows;
 }
 
-void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double quantity, double rate) {
+std::int64_t PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double quantity, double rate) {
+  std::int64_t moved = 0;
   // Each statement checks as read in its transaction: the children as read
   // with their line, checked as read with the commit on a server
   // (WriteOnLineAsRead), read under the write's lock on the file.
@@ -249,7 +257,9 @@ void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double q
     QueueWrite(db, "UPDATE tblsales SET Salestax = ?, Total = ? WHERE ID = ?",
                {Variant(a.salestax), Variant(a.total), r.id});
     if (r.unitCost) QueueWrite(db, "UPDATE tblsales SET Cost = ? WHERE ID = ?", {Variant(NumberToText(a.cost)), r.id});
+    moved += TotalCents(Variant(a.total)) - r.totalCents;
   }
+  return moved;
 }
 
 bool TicketTakesNoLinesNow(Database& db, std::int64_t invoice, const std::optional<TicketState>& asRead) {

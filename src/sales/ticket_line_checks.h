@@ -52,6 +52,10 @@ void QueueGiveBackAsRead(Database& db, const char* where, std::int64_t key,
 // no finite amount within the money range raises 6 "Overflow", so no road
 // stores a line with Inf or a figure the ticket can't add up.
 LineAmounts CheckedLine(double unitPrice, double quantity, bool taxed, double rate, double unitCost);
+// A line total (as stored, or as a writer works it) in cents; 0 for none.
+std::int64_t TotalCents(const Variant& total);
+// The cents a line of those amounts adds to its ticket's lines.
+std::int64_t LineCents(const TicketLine& line, double rate, double pricedQuantity);
 
 // The condition, for an update of tblsales rows, that their ticket stands
 // open and, given its state as read, still stands so (its values appended
@@ -126,17 +130,20 @@ struct PricedRow {
   double price;
   bool taxed;
   std::optional<double> unitCost;
-  double quantity;  // as stored
+  double quantity;         // as stored
+  std::int64_t totalCents;  // its Total as stored
 };
 // A line and the lines directly under it, the line first: ID, UnitPrice,
-// Salestax, UnitCost, Quantity, Invoice, ParentID, Unit; the line's ID ?1.
+// Salestax, UnitCost, Quantity, Invoice, ParentID, Unit, StockItem, Total;
+// the line's ID ?1.
 extern const char* const kReadLineAndChildren;
 std::vector<std::vector<Variant>> ReadLineAndChildren(Database& db, std::int64_t lineId);
 // The line first, then its priced children; empty without the line.
 std::vector<PricedRow> PricedRowsOf(const std::vector<std::vector<Variant>>& read, std::int64_t lineId);
 // The rows' amounts for the item line's quantity: the child rule. Queued:
-// on a server they go with the transaction's next exchange.
-void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double quantity, double rate);
+// on a server they go with the transaction's next exchange. What it moves
+// of the ticket's lines, in cents, from the rows as read.
+std::int64_t PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double quantity, double rate);
 
 // The line and its children as a write of them read them, before its
 // transaction: `read` as ReadLineAndChildren gives them, `rows` the line

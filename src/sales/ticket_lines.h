@@ -79,10 +79,14 @@ QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine&
                            const TicketState& asRead);
 // The same with a combination's part lines under it (each ID2 its own ID),
 // queued together: on a server the whole goes with the commit, nothing read
-// in between.
+// in between. Once its id is known, the lines moved its ticket's lines by
+// LinesCents of the line and its parts.
 QueuedInsert QueueItemLineWithParts(Database& db, std::int64_t invoice, const TicketLine& line,
                                     std::span<const TicketLine> parts, double rate,
                                     const TicketState& asRead);
+// What lines added for their own quantities add to their ticket's lines,
+// in cents.
+std::int64_t LinesCents(std::span<const TicketLine> lines, double rate);
 // A combination or plate part line under parentLine (ID2 its own ID).
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                         const TicketLine& line, double rate);
@@ -98,7 +102,7 @@ std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std:
 // in the insert itself).
 std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                          const std::string& id2, const TicketLine& line, double rate,
-                                         const TicketState& asRead);
+                                         TicketState& asRead);
 
 // The modifier lines of the option frames, the modifier window and the
 // pizza builder: choice rows 1 to 32 in four groups of eight, each with its
@@ -131,7 +135,7 @@ std::string ModifierId2(std::int64_t targetLine, int row);
 std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, std::int64_t itemLine,
                                             std::int64_t targetLine, const std::string& plateId,
                                             const ModifierChoice& choice, double rate, const std::string& edited,
-                                            const TicketState& asRead);
+                                            TicketState& asRead);
 // One modifier line per choice under the item line, sorting under the
 // target line, in row order, in one transaction; their ids. Raises (nothing
 // written) when one can't be added: the item or target line is no longer on
@@ -145,7 +149,7 @@ std::optional<std::vector<std::int64_t>> AddModifierLines(Database& db, std::int
                                                           std::int64_t targetLine, const std::string& plateId,
                                                           const std::vector<ModifierChoice>& choices, double rate,
                                                           const std::string& edited,
-                                                          const TicketState& asRead);
+                                                          TicketState& asRead);
 
 // Completes an item line sold in a size (a pizza): its Item becomes the
 // given text and its UnitPrice the given price; tax (taxed when its stored
@@ -157,7 +161,7 @@ std::optional<std::vector<std::int64_t>> AddModifierLines(Database& db, std::int
 // line writers do.
 bool CompleteSizedLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
                        const std::string& item, double unitPrice, double rate,
-                       const TicketState& asRead);
+                       TicketState& asRead);
 
 // A pizza's lines: the child lines under the item line (each taxed as the
 // item line is), the line completed as CompleteSizedLine completes it and,
@@ -175,7 +179,7 @@ struct SizedLineChild {
 bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId,
                                    int size, const std::string& item, double unitPrice,
                                    std::optional<double> quantity, std::span<const SizedLineChild> children,
-                                   double rate, const TicketState& asRead);
+                                   double rate, TicketState& asRead);
 
 // Re-prices an item line for a portion size (0 small ... 4 extra large):
 // its Item takes the size's tag (RetagSize), its UnitPrice the menu item's
@@ -189,7 +193,7 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
 // exchange); it raises kChangedMeanwhile (nothing written) when the line
 // changed before each try's check.
 bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size, bool taxed,
-                  double rate, const TicketState& asRead);
+                  double rate, TicketState& asRead);
 
 // Gives the line the quantity and recomputes it and its priced children
 // (unit price above 0; a child keeps its own quantity): taxed when the stored
@@ -201,22 +205,29 @@ bool SizeItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::
 // a server with the commit, in one exchange); it raises kChangedMeanwhile
 // (nothing written) when they changed before each try's check.
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
-                        const TicketState& asRead);
+                        TicketState& asRead);
 
 // Deletes the line of the invoice with every line below it, at any depth.
 // False, nothing deleted, for an id below 1 or a line of another invoice,
 // or, given the ticket's state as read, a ticket that no longer stands so.
 // It checks, then deletes: run it inside the caller's write transaction.
 bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId,
-                    const TicketState& asRead);
+                    TicketState& asRead);
 // The lines of the invoice deleted, each with every line below it, in one
 // transaction under the ticket's turn; a line that is no line of the
 // invoice deletes nothing. False, nothing deleted, when given the ticket's
 // state as read the ticket no longer stands so. The check goes with the
 // deletions (on a server with the commit, in one exchange).
+// `shownCents`: what those trees came to as its window showed them, checked
+// with the deletions (none: read before them).
 bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::int64_t> lineIds,
-                     const TicketState& asRead);
+                     TicketState& asRead, std::optional<std::int64_t> shownCents);
 
+// The writers a window calls with its ticket as read (`TicketState&
+// asRead`) report what they stored: a write that stored its lines moves that
+// copy by what it moved of the ticket's lines (TicketState::followLines), so
+// that the window's next press rests on its own writes and finds another
+// terminal's lines a change.
 // The sales screen's writes, moving the retail stock with the line in one
 // transaction. A take larger than the stock leaves the stock at 0. Given
 // the ticket's state as the screen read it (`asRead`), each writes only
@@ -234,7 +245,7 @@ bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::in
 // Adds a line; none when there is no ticket or it no longer stands as read
 // (nothing written).
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
-                                          bool retail, const TicketState& asRead);
+                                          bool retail, TicketState& asRead);
 // Rewrites a line (its ticket's date again); a new quantity re-prices its
 // priced children by the child rule; in retail gives back the stored
 // line's quantity of the stored line's item first, then takes the new one.
@@ -243,12 +254,15 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
 // before its transaction, checked with its writes (on a server with the
 // commit), also outside retail (then under the ticket's turn alone).
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
-                      const TicketState& asRead);
+                      TicketState& asRead);
 // A line as a screen read it before it rewrites it: its quantity as stored
 // and its unit price as the grid shows it ("####.00").
 struct ShownLine {
   double quantity = 0;
   std::string unitPrice;
+  // For a delete: what the line and every line below it came to as shown,
+  // in cents, checked with the deletion (none: read before it).
+  std::optional<std::int64_t> treeCents{};
   // The line stored with that quantity and unit price still shows so.
   bool standsAs(double storedQuantity, double storedUnitPrice) const;
 };
@@ -257,28 +271,36 @@ struct ShownLine {
 // stores nothing either, and says so.
 enum class LineRewrite { Written, Refused, LineChanged };
 LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
-                              const TicketState& asRead, const std::optional<ShownLine>& shown);
+                              TicketState& asRead, const std::optional<ShownLine>& shown);
 // ChangeLineQuantity, given the line as its window showed it: a line
 // changed at another terminal since (its quantity or price no longer as
 // shown) stores nothing either, and says so; Refused where
 // ChangeLineQuantity gives false.
 LineRewrite ChangeShownLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate,
-                                    const TicketState& asRead, const std::optional<ShownLine>& shown);
+                                    TicketState& asRead, const std::optional<ShownLine>& shown);
 // SizeItemLine, given the line as its window showed it: the same.
 LineRewrite SizeShownItemLine(Database& db, std::int64_t invoice, std::int64_t lineId, std::int64_t plateId, int size,
-                              bool taxed, double rate, const TicketState& asRead,
+                              bool taxed, double rate, TicketState& asRead,
                               const std::optional<ShownLine>& shown);
 // Deletes a line of the invoice with every line below it; gives back its
 // retail stock. False, nothing written, when the ticket no longer stands as
 // read, or in retail when the line is no line of the invoice (elsewhere
 // such a line deletes nothing, as DeleteLineTrees).
 bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
-                      const TicketState& asRead);
+                      TicketState& asRead);
+// A line as a window shows it, for the sum of the lines a delete takes
+// away: its ID, its parent's (0 for an item line) and its total in cents.
+struct ShownTreeLine {
+  std::int64_t id = 0, parent = 0, cents = 0;
+};
+// What the lines `roots` and every line below them come to among the
+// shown lines, in cents.
+std::int64_t ShownTreesCents(std::span<const ShownTreeLine> shown, std::span<const std::int64_t> roots);
 // DeleteTicketLine, given the line as its window showed it: a line changed
 // at another terminal since (its quantity or price no longer as shown) is
 // not deleted either, and says so; a line gone deletes nothing.
 LineRewrite RemoveTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
-                             const TicketState& asRead, const std::optional<ShownLine>& shown);
+                             TicketState& asRead, const std::optional<ShownLine>& shown);
 
 // Gives back the retail stock of one stored line (its quantity, its item).
 void GiveBackLineStock(App& app, std::int64_t lineId);

@@ -243,12 +243,11 @@ struct StateValue {
   const char* name;
   const char* type;
 };
-// The standing's values first (kStandingValues of them), then the lines'
-// sum read beside them.
+// The standing's values, the lines' sum last.
 constexpr const char* kStateNames[] = {"StStatus",    "StPayMethod", "StTotal",   "StCollected",       "StDelivered",
                                        "StHolder",    "StRefunds",   "StRefundsCollected", "StLines"};
-constexpr std::size_t kStandingValues = 8;
 constexpr std::size_t kTotalValue = 2;
+constexpr std::size_t kLinesValue = 8;
 // Who holds the ticket: its collected mark, its delivery and its employee.
 constexpr bool IsOwnerValue(std::size_t i) { return i >= 3 && i <= 5; }
 
@@ -299,16 +298,19 @@ std::string TicketStateColumns(const char* r) {
 std::span<const char* const> TicketStateNames() { return kStateNames; }
 
 std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& params, StandsFor what) {
-  const Variant read[] = {Variant(asRead.status),    Variant(asRead.payMethod), Variant(asRead.totalCents),
-                          Variant(asRead.collected), Variant(asRead.delivered), Variant(asRead.holder),
-                          Variant(asRead.refunds),   Variant(asRead.refundsCollected)};
+  const Variant read[] = {Variant(asRead.status),    Variant(asRead.payMethod),  Variant(asRead.totalCents),
+                          Variant(asRead.collected), Variant(asRead.delivered),  Variant(asRead.holder),
+                          Variant(asRead.refunds),   Variant(asRead.refundsCollected), Variant(asRead.linesCents)};
   // Its status is checked with it: the total is left out only while it
   // still keeps one.
-  const bool totalAside = what == StandsFor::Lines && KeepsLinesTotal(asRead.status);
+  const bool lines = what == StandsFor::Lines;
+  const bool totalAside = lines && KeepsLinesTotal(asRead.status);
   const std::vector<StateValue> values = StateValues(r);
   std::string sql;
-  for (std::size_t i = 0; i < kStandingValues; ++i) {
-    if ((i == kTotalValue && totalAside) || (what == StandsFor::Owner && !IsOwnerValue(i))) continue;
+  for (std::size_t i = 0; i < std::size(read); ++i) {
+    if ((i == kTotalValue && totalAside) || (i == kLinesValue && lines) ||
+        (what == StandsFor::Owner && !IsOwnerValue(i)))
+      continue;
     sql += (sql.empty() ? "" : " AND ") + values[i].expression + " = CAST(? AS " + values[i].type + ")";
     params.push_back(read[i]);
   }
@@ -505,15 +507,21 @@ constexpr std::string_view kKeptTotalStatuses[] = {"pending"};
 
 bool StandsForLines(const std::optional<TicketState>& now, const TicketState& asRead) {
   if (!now) return false;
-  if (!KeepsLinesTotal(asRead.status)) return *now == asRead;
-  TicketState totalAside = *now;
-  totalAside.totalCents = asRead.totalCents;
-  return totalAside == asRead;
+  TicketState aside = *now;
+  aside.linesCents = asRead.linesCents;
+  if (KeepsLinesTotal(asRead.status)) aside.totalCents = asRead.totalCents;
+  return aside == asRead;
 }
 
 bool MovedOnlyByLines(const TicketState& now, const TicketState& asRead) {
-  return KeepsLinesTotal(asRead.status) && StandsForLines(now, asRead) &&
-         now.totalCents - now.linesCents == asRead.totalCents - asRead.linesCents;
+  return StandsForLines(now, asRead) &&
+         (now.totalCents == asRead.totalCents ||
+          now.totalCents - now.linesCents == asRead.totalCents - asRead.linesCents);
+}
+
+void TicketState::followLines(std::int64_t cents) {
+  linesCents += cents;
+  if (KeepsLinesTotal(status)) totalCents += cents;
 }
 
 bool KeepsLinesTotal(std::string_view status) {

@@ -28,11 +28,11 @@ class Database;
 // must find it still so: everything its money rests on. Its Status and
 // PayMethod (trimmed, "" for none), its Total in cents (0 for none), its
 // collected mark and delivery state (trimmed), who holds it (EmpID, 0 for
-// none), and its refund rows, counted, and those of them a close-out or the
-// manager collected. A new ticket reads as all of them empty. Beside them,
-// not part of its standing (its lines are checked by their own writes), the
-// sum of its lines in cents as read with it: what the total of a ticket
-// whose lines move it (KeepsLinesTotal) rested on.
+// none), its refund rows, counted, and those of them a close-out or the
+// manager collected, and the total its lines moved: their sum in cents. A
+// new ticket reads as all of them empty. A window's own line writes move
+// its copy (followLines), so that its next press rests on what they left
+// and a line another terminal wrote meanwhile is a change.
 struct TicketState {
   std::string status{}, payMethod{};
   std::int64_t totalCents = 0;
@@ -40,11 +40,11 @@ struct TicketState {
   std::int64_t holder = 0;
   std::int64_t refunds = 0, refundsCollected = 0;
   std::int64_t linesCents = 0;
-  bool operator==(const TicketState& o) const {
-    return status == o.status && payMethod == o.payMethod && totalCents == o.totalCents &&
-           collected == o.collected && delivered == o.delivered && holder == o.holder && refunds == o.refunds &&
-           refundsCollected == o.refundsCollected;
-  }
+  bool operator==(const TicketState& o) const = default;
+  // This terminal's own line write stored, moving the lines' sum by
+  // `cents`: the sum follows, and so does the total of a ticket whose lines
+  // move it (KeepsLinesTotal).
+  void followLines(std::int64_t cents);
 };
 
 // Today's date as every ticket stores it (m/d/yyyy).
@@ -171,20 +171,21 @@ std::string WithTicketState(const std::string& sql);
 // The condition, for a write's own statement, that the row `r` still holds
 // the state as read: plain parameters (?), their values appended to
 // `params`, so that it goes after the statement's other parameters. A line
-// write (StandsFor::Lines) leaves out the total of a ticket whose lines move it:
-// the lines, its own and other tills', are what move it.
-// A move of its owner (StandsFor::Owner) compares only who holds it: its
-// employee, its collected mark and its delivery.
+// write (StandsFor::Lines) rests on the ticket's other columns only, by
+// choice: the lines' sum, and the total of a ticket whose lines move it,
+// are left out, since other tills' lines go in beside its own; the window
+// follows what its own write moved (TicketState::followLines). A move of
+// its owner (StandsFor::Owner) compares only who holds it: its employee,
+// its collected mark and its delivery.
 enum class StandsFor { Ticket, Lines, Owner };
 std::string TicketStandsSql(const char* r, const TicketState& asRead, Params& params,
                             StandsFor what = StandsFor::Ticket);
 // Whether the ticket, as it now stands (none: gone), stands as a line
-// write read it (StandsFor::Lines): as read, its total aside while its
-// lines move it.
+// write read it (StandsFor::Lines).
 bool StandsForLines(const std::optional<TicketState>& now, const TicketState& asRead);
 // Whether the ticket as it now stands differs from the state read only by
-// what its lines, this terminal's or another's, moved of its kept total: the
-// same standing, the same part of its total beside its lines.
+// its lines: the same standing beside them, its total as read or moved by
+// just what they moved. Check-out tells such a ticket by its lines.
 bool MovedOnlyByLines(const TicketState& now, const TicketState& asRead);
 // The ticket's state as it now stands; none without its row (voided or
 // deleted), for telling why a write that checked it stored nothing.

@@ -35,6 +35,13 @@ TicketLine Line(std::string item, double price = 0, double quantity = 1, bool ta
 
 // The ticket's standing as a window over it reads it now.
 TicketState Standing(Database& db, std::int64_t invoice) { return ReadTicketState(db, invoice).value(); }
+// The standing read now, for one writer's call whose report the case
+// leaves aside: it lives to the end of that call's full expression.
+struct ReadNow {
+  ReadNow(Database& db, std::int64_t invoice) : state(Standing(db, invoice)) {}
+  operator TicketState&() { return state; }
+  TicketState state;
+};
 
 class TicketLines : public ::testing::Test {
  protected:
@@ -71,7 +78,7 @@ TEST_F(TicketLines, InsertsFollowTheLineRules) {
     const std::string kind = c.kind;
     const auto id = kind == "item"   ? AddItemLine(shop.db(), 7, c.line, 8.25)
                     : kind == "part" ? AddPartLine(shop.db(), 7, *parent, c.line, 8.25)
-                                     : AddChildLine(shop.db(), 7, *parent, "1.925", c.line, 8.25, Standing(shop.db(), 7));
+                                     : AddChildLine(shop.db(), 7, *parent, "1.925", c.line, 8.25, ReadNow(shop.db(), 7));
     ASSERT_TRUE(id) << c.line.item;
     std::string expected = c.expected;
     if (expected.ends_with("=")) expected.replace(expected.size() - 1, 1, std::to_string(*id));
@@ -89,8 +96,8 @@ TEST_F(TicketLines, InsertsFollowTheLineRules) {
 TEST_F(TicketLines, QuantityChangeRecomputesTheLineAndItsPricedChildren) {
   auto& db = shop.db();
   const std::int64_t line = *AddItemLine(db, 7, Line("STEAK", 10, 1, true, 1.25), 8);
-  const std::int64_t sauce = *AddChildLine(db, 7, line, "", Line(">> sauce", 0.75, 1, true, 0.5), 8, Standing(db, 7));
-  const std::int64_t free = *AddChildLine(db, 7, line, "", Line(">> no onion"), 8, Standing(db, 7));
+  const std::int64_t sauce = *AddChildLine(db, 7, line, "", Line(">> sauce", 0.75, 1, true, 0.5), 8, ReadNow(db, 7));
+  const std::int64_t free = *AddChildLine(db, 7, line, "", Line(">> no onion"), 8, ReadNow(db, 7));
   db.execute("UPDATE tblsales SET Cost = '0.3' WHERE ID = ?1", {Variant(free)});
   const std::int64_t other = *AddItemLine(db, 7, Line("SODA", 2), 8);
   struct Case {
@@ -106,13 +113,13 @@ TEST_F(TicketLines, QuantityChangeRecomputesTheLineAndItsPricedChildren) {
   };
   const std::string fields = "Quantity||'|'||round(Salestax, 9)||'|'||round(Total, 9)||'|'||Cost";
   for (const Case& c : cases) {
-    EXPECT_EQ(ChangeLineQuantity(db, line, c.quantity, 8, Standing(db, 7)), c.changed) << c.quantity;
+    EXPECT_EQ(ChangeLineQuantity(db, line, c.quantity, 8, ReadNow(db, 7)), c.changed) << c.quantity;
     EXPECT_EQ(row(line, fields), c.line) << c.quantity;
     EXPECT_EQ(row(sauce, fields), c.sauce) << c.quantity;
   }
   EXPECT_EQ(row(free, fields), "1.0|0.0|0.0|0.3");
   EXPECT_EQ(row(other, fields), "1.0|0.0|2.0|0");
-  EXPECT_FALSE(ChangeLineQuantity(db, 999, 2, 8, Standing(db, 7)));
+  EXPECT_FALSE(ChangeLineQuantity(db, 999, 2, 8, ReadNow(db, 7)));
 }
 
 // Delete: the line and every line below it, at any depth; nothing for id 0 or another ticket's line.
@@ -121,8 +128,8 @@ TEST_F(TicketLines, DeleteTakesTheWholeTreeWithinItsInvoice) {
   db.execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (8, '12/16/2026', '12', '2026')");
   const std::int64_t meal = *AddItemLine(db, 7, Line("MEAL", 9), 0);
   const std::int64_t fries = *AddPartLine(db, 7, meal, Line("> Fries"), 0);
-  AddChildLine(db, 7, fries, "", Line(">> no salt"), 0, Standing(db, 7));
-  AddChildLine(db, 7, meal, "", Line(">> extra"), 0, Standing(db, 7));
+  AddChildLine(db, 7, fries, "", Line(">> no salt"), 0, ReadNow(db, 7));
+  AddChildLine(db, 7, meal, "", Line(">> extra"), 0, ReadNow(db, 7));
   const std::int64_t soda = *AddItemLine(db, 7, Line("SODA", 2), 0);
   const std::int64_t elsewhere = *AddItemLine(db, 8, Line("TEA", 1), 0);
   struct Case {
@@ -137,7 +144,7 @@ TEST_F(TicketLines, DeleteTakesTheWholeTreeWithinItsInvoice) {
       {7, soda, true, "TEA"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DeleteLineTree(db, c.invoice, c.line, Standing(db, c.invoice)), c.deleted) << c.line;
+    EXPECT_EQ(DeleteLineTree(db, c.invoice, c.line, ReadNow(db, c.invoice)), c.deleted) << c.line;
     EXPECT_EQ(shop.text("SELECT group_concat(Item) FROM (SELECT Item FROM tblsales ORDER BY ID)"), c.left) << c.line;
   }
 }
@@ -163,7 +170,7 @@ TEST_F(TicketLines, ModifierLinesByRowGroup) {
       {part, {25, "Dip", 1.5, 0.2}, "  >> dip|=.925|1.5|0.0|1.5|0.2|0.2|25.0|Y|1"},
   };
   for (const Case& c : cases) {
-    const auto id = AddModifierLine(db, 7, taxed, c.target, "5", c.choice, 8.25, "Y", Standing(db, 7));
+    const auto id = AddModifierLine(db, 7, taxed, c.target, "5", c.choice, 8.25, "Y", ReadNow(db, 7));
     ASSERT_TRUE(id) << c.choice.row;
     std::string expected = c.expected;
     expected.replace(expected.find('='), 1, std::to_string(c.target));
@@ -173,10 +180,10 @@ TEST_F(TicketLines, ModifierLinesByRowGroup) {
     EXPECT_EQ(row(*id, "Parent||'|'||ParentID||'|'||Submenu||'|'||Date"), t + ".0|5|5|12/16/2026");
   }
   EXPECT_EQ(row(taxed, "Cost"), "3") << "no cost rolled up into the item line";
-  EXPECT_FALSE(AddModifierLine(db, 7, taxed, taxed, "5", {0, "x"}, 8.25, "Y", Standing(db, 7)));
-  EXPECT_FALSE(AddModifierLine(db, 7, taxed, taxed, "5", {33, "x"}, 8.25, "Y", Standing(db, 7)));
-  EXPECT_FALSE(AddModifierLine(db, 7, taxed, taxed, "5", {4, "  "}, 8.25, "Y", Standing(db, 7)));
-  EXPECT_FALSE(AddModifierLine(db, 8, taxed, taxed, "5", {4, "x"}, 8.25, "Y", Standing(db, 8))) << "target on another ticket";
+  EXPECT_FALSE(AddModifierLine(db, 7, taxed, taxed, "5", {0, "x"}, 8.25, "Y", ReadNow(db, 7)));
+  EXPECT_FALSE(AddModifierLine(db, 7, taxed, taxed, "5", {33, "x"}, 8.25, "Y", ReadNow(db, 7)));
+  EXPECT_FALSE(AddModifierLine(db, 7, taxed, taxed, "5", {4, "  "}, 8.25, "Y", ReadNow(db, 7)));
+  EXPECT_FALSE(AddModifierLine(db, 8, taxed, taxed, "5", {4, "x"}, 8.25, "Y", ReadNow(db, 8))) << "target on another ticket";
 }
 
 // A size re-prices the line for its own quantity, retags it, takes the size's cost.
@@ -202,17 +209,17 @@ TEST_P(SizedItemLine, SizeRepricesTheItemLine) {
   };
   for (const Case& c : cases) {
     const std::int64_t line = *AddItemLine(db, 7, Line("BURGER", 3, 2, c.taxed, 1), 8);
-    if (c.size == 0) SizeItemLine(db, 7, line, 5, 3, c.taxed, 8, Standing(db, 7));
-    EXPECT_TRUE(SizeItemLine(db, 7, line, 5, c.size, c.taxed, 8, Standing(db, 7)));
+    if (c.size == 0) SizeItemLine(db, 7, line, 5, 3, c.taxed, 8, ReadNow(db, 7));
+    EXPECT_TRUE(SizeItemLine(db, 7, line, 5, c.size, c.taxed, 8, ReadNow(db, 7)));
     EXPECT_EQ(db.scalar("SELECT Item||'|'||(cents(UnitPrice) / 100.0)||'|'||(cents(Salestax) / 100.0)||'|'||"
                         "(cents(Total) / 100.0)||'|'||UnitCost||'|'||Cost FROM tblsales WHERE ID = ?1",
                         {Variant(line)})
                   .toTextOrEmpty(),
               c.expected);
   }
-  EXPECT_FALSE(SizeItemLine(db, 7, 999, 5, 0, true, 8, Standing(db, 7)));
-  EXPECT_FALSE(SizeItemLine(db, 7, 1, 99, 0, true, 8, Standing(db, 7)));
-  EXPECT_FALSE(SizeItemLine(db, 8, 1, 5, 0, true, 8, Standing(db, 8))) << "a line of another ticket";
+  EXPECT_FALSE(SizeItemLine(db, 7, 999, 5, 0, true, 8, ReadNow(db, 7)));
+  EXPECT_FALSE(SizeItemLine(db, 7, 1, 99, 0, true, 8, ReadNow(db, 7)));
+  EXPECT_FALSE(SizeItemLine(db, 8, 1, 5, 0, true, 8, ReadNow(db, 8))) << "a line of another ticket";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SizedItemLine, ::testing::Values(false, true),
@@ -225,7 +232,7 @@ TEST_F(TicketLines, WritersRefuseAmountsBeyondTheRange) {
   auto& db = shop.db();
   db.execute("INSERT INTO tblplates (ID, Plate, Small) VALUES (5, 'Pizza', '99999999999')");
   const std::int64_t line = *AddItemLine(db, 7, Line("SODA", 2, 1), 0);
-  const std::int64_t extra = *AddChildLine(db, 7, line, "", Line("  >> ice", 1, 1), 0, Standing(db, 7));
+  const std::int64_t extra = *AddChildLine(db, 7, line, "", Line("  >> ice", 1, 1), 0, ReadNow(db, 7));
   const auto overflows = [](const char* road, const std::function<void()>& write) {
     try {
       write();
@@ -239,15 +246,15 @@ TEST_F(TicketLines, WritersRefuseAmountsBeyondTheRange) {
   overflows("a price beyond the range", [&] { AddItemLine(db, 7, Line("SODA", 10000000), 0); });
   overflows("the tax beyond the range", [&] { AddItemLine(db, 7, Line("SODA", 9999999.99, 1, true), 10); });
   overflows("an endless quantity", [&] { AddItemLine(db, 7, Line("SODA", 0, 1e308 * 10), 0); });
-  overflows("a child of 1e308", [&] { AddChildLine(db, 7, line, "", Line("  >> x", 1e308), 0, Standing(db, 7)); });
-  overflows("a quantity change", [&] { ChangeLineQuantity(db, line, 9999999, 0, Standing(db, 7)); });
-  overflows("a size beyond the range", [&] { SizeItemLine(db, 7, line, 5, 0, false, 0, Standing(db, 7)); });
+  overflows("a child of 1e308", [&] { AddChildLine(db, 7, line, "", Line("  >> x", 1e308), 0, ReadNow(db, 7)); });
+  overflows("a quantity change", [&] { ChangeLineQuantity(db, line, 9999999, 0, ReadNow(db, 7)); });
+  overflows("a size beyond the range", [&] { SizeItemLine(db, 7, line, 5, 0, false, 0, ReadNow(db, 7)); });
   EXPECT_EQ(shop.text("SELECT group_concat(Item||Quantity||Total, ';') FROM tblsales"), before);
   EXPECT_EQ(row(extra, "Total"), "1");
   // The largest amount a line may hold is stored as it is.
   const std::int64_t largest = *AddItemLine(db, 7, Line("SODA", 9999999.99, 1), 0);
   EXPECT_EQ(row(largest, "Total"), "9999999.99");
-  EXPECT_TRUE(ChangeLineQuantity(db, line, 0.005, 0, Standing(db, 7)));
+  EXPECT_TRUE(ChangeLineQuantity(db, line, 0.005, 0, ReadNow(db, 7)));
   EXPECT_EQ(row(line, "Quantity||'|'||Total"), "0.005|0.01");
 }
 
@@ -313,9 +320,9 @@ TEST_P(ChildLineRule, ChildMoneyFollowsTheItemLinesQuantity) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   Database& db = shop.db();
   const std::int64_t burgers = *AddItemLine(db, 7, Line("BURGER", 8, 3, true), 8.25);
-  const std::int64_t bacon = *AddModifierLine(db, 7, burgers, burgers, "5", {27, "Bacon", 2.5, 0.4}, 8.25, "", Standing(db, 7));
+  const std::int64_t bacon = *AddModifierLine(db, 7, burgers, burgers, "5", {27, "Bacon", 2.5, 0.4}, 8.25, "", ReadNow(db, 7));
   const std::int64_t pizzas = *AddItemLine(db, 7, Line("PIZZA : MARGHERITA [lrg]", 14, 2, true), 8.25);
-  const std::int64_t cheese = *AddChildLine(db, 7, pizzas, "", Line("  >> extra cheese", 3, 2, true, 1), 8.25, Standing(db, 7));
+  const std::int64_t cheese = *AddChildLine(db, 7, pizzas, "", Line("  >> extra cheese", 3, 2, true, 1), 8.25, ReadNow(db, 7));
   const auto amounts = [&](std::int64_t id) {
     return db.scalar("SELECT Quantity||'|'||round(Salestax, 6)||'|'||round(Total, 6)||'|'||Cost FROM tblsales"
                      " WHERE ID = ?1",
@@ -326,13 +333,13 @@ TEST_P(ChildLineRule, ChildMoneyFollowsTheItemLinesQuantity) {
   EXPECT_EQ(amounts(cheese), "2.0|0.5|6.5|2");
   const std::string ticket = "SELECT round(sum(Total), 6) FROM tblsales WHERE Invoice = 7";
   EXPECT_EQ(db.scalar(ticket).toTextOrEmpty(), "70.91");
-  EXPECT_TRUE(ChangeLineQuantity(db, burgers, 3, 8.25, Standing(db, 7)));
+  EXPECT_TRUE(ChangeLineQuantity(db, burgers, 3, 8.25, ReadNow(db, 7)));
   db.execute("UPDATE tblsales SET Total = 2.71 WHERE ID = ?1", {Variant(bacon)});  // as an older road stored it
-  EXPECT_TRUE(ChangeLineQuantity(db, burgers, 3, 8.25, Standing(db, 7)));
+  EXPECT_TRUE(ChangeLineQuantity(db, burgers, 3, 8.25, ReadNow(db, 7)));
   EXPECT_EQ(amounts(bacon), "1.0|0.62|2.71|1.2") << "the same quantity writes nothing";
-  EXPECT_TRUE(ChangeLineQuantity(db, pizzas, 1, 8.25, Standing(db, 7)));
+  EXPECT_TRUE(ChangeLineQuantity(db, pizzas, 1, 8.25, ReadNow(db, 7)));
   EXPECT_EQ(amounts(cheese), "2.0|0.25|3.25|1");
-  EXPECT_FALSE(AddChildLine(db, 8, burgers, "", Line("  >> ice", 1), 8.25, Standing(db, 8))) << "item line of another ticket";
+  EXPECT_FALSE(AddChildLine(db, 8, burgers, "", Line("  >> ice", 1), 8.25, ReadNow(db, 8))) << "item line of another ticket";
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = 8").toInt64(), 0);
 }
 
@@ -343,16 +350,16 @@ TEST(ChildLineRuleOnUpdate, RewrittenQuantityRepricesThePricedChildren) {
   shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (7, '12/16/2026', '12', '2026')");
   Database& db = shop.db();
   const std::int64_t burgers = *AddItemLine(db, 7, Line("BURGER", 10.5, 3, true), 8.25);
-  const std::int64_t bacon = *AddModifierLine(db, 7, burgers, burgers, "5", {27, "Bacon", 2.5, 0.4}, 8.25, "", Standing(db, 7));
-  const std::int64_t none = *AddModifierLine(db, 7, burgers, burgers, "5", {10, "Onions"}, 8.25, "", Standing(db, 7));
+  const std::int64_t bacon = *AddModifierLine(db, 7, burgers, burgers, "5", {27, "Bacon", 2.5, 0.4}, 8.25, "", ReadNow(db, 7));
+  const std::int64_t none = *AddModifierLine(db, 7, burgers, burgers, "5", {10, "Onions"}, 8.25, "", ReadNow(db, 7));
   const auto amounts = [&](std::int64_t id) {
     return shop.text("SELECT Quantity||'|'||round(Salestax, 6)||'|'||round(Total, 6)||'|'||Cost FROM tblsales WHERE ID = " +
                      std::to_string(id));
   };
   db.execute("UPDATE tblsales SET Total = 2.71 WHERE ID = ?1", {Variant(bacon)});  // as an older road stored it
-  ASSERT_TRUE(UpdateTicketLine(shop.app(), burgers, Line("BURGER", 10.5, 3, true), 8.25, false, Standing(shop.db(), 7)));
+  ASSERT_TRUE(UpdateTicketLine(shop.app(), burgers, Line("BURGER", 10.5, 3, true), 8.25, false, ReadNow(shop.db(), 7)));
   EXPECT_EQ(amounts(bacon), "1.0|0.62|2.71|1.2") << "the same quantity writes no child";
-  ASSERT_TRUE(UpdateTicketLine(shop.app(), burgers, Line("BURGER", 10.5, 5, true), 8.25, false, Standing(shop.db(), 7)));
+  ASSERT_TRUE(UpdateTicketLine(shop.app(), burgers, Line("BURGER", 10.5, 5, true), 8.25, false, ReadNow(shop.db(), 7)));
   EXPECT_EQ(amounts(burgers), "5.0|4.33|56.83|0");
   EXPECT_EQ(amounts(bacon), "1.0|1.03|13.53|2");
   EXPECT_EQ(amounts(none), "1.0|0.0|0.0|0");
@@ -390,7 +397,7 @@ TEST_P(ClosedTicketLines, NoWriterChangesTheLinesOfAClosedTicket) {
   const std::int64_t one = 41;
   const struct {
     const char* writer;
-    std::function<bool(const TicketState&)> wrote;
+    std::function<bool(TicketState&)> wrote;
   } writers[] = {
       {"AddTicketLine", [&](auto& r) { return AddTicketLine(app, 7, Line("BURGER", 13.75), 0, false, r).has_value(); }},
       {"AddTicketLine retail",
@@ -404,7 +411,7 @@ TEST_P(ClosedTicketLines, NoWriterChangesTheLinesOfAClosedTicket) {
       {"SizeItemLine", [&](auto& r) { return SizeItemLine(db, 7, 41, 5, 2, false, 0, r); }},
       {"ChangeLineQuantity", [&](auto& r) { return ChangeLineQuantity(db, 41, 2, 0, r); }},
       {"UpdateTicketLine", [&](auto& r) { return UpdateTicketLine(app, 41, Line("BURGER", 13.75, 3), 0, false, r); }},
-      {"DeleteLineTrees", [&](auto& r) { return DeleteLineTrees(db, 7, std::span<const std::int64_t>(&one, 1), r); }},
+      {"DeleteLineTrees", [&](auto& r) { return DeleteLineTrees(db, 7, std::span<const std::int64_t>(&one, 1), r, std::nullopt); }},
       {"DeleteTicketLine retail", [&](auto& r) { return DeleteTicketLine(app, 7, 41, true, r); }},
       {"SetPartLine",
        [&](auto& r) {
@@ -436,8 +443,9 @@ TEST_P(ClosedTicketLines, NoWriterChangesTheLinesOfAClosedTicket) {
         SCOPED_TRACE(std::string(w.writer) + " on '" + closing.status + "'" +
                      (&readAs == &readOpen ? " (read open)" : " (read so)"));
         bool wrote = true;
+        TicketState given = readAs;
         try {
-          wrote = w.wrote(readAs);
+          wrote = w.wrote(given);
         } catch (const std::exception&) {
           wrote = false;  // refused loudly is refused too; what counts is that nothing was stored
         }
@@ -448,9 +456,11 @@ TEST_P(ClosedTicketLines, NoWriterChangesTheLinesOfAClosedTicket) {
   for (const char* open : {"", "Pending"}) {
     SCOPED_TRACE(std::string("open as '") + open + "'");
     db.execute("UPDATE tblreceipt SET Status = ?1, PayMethod = 'Bill Later' WHERE ID = 7", {Variant(open)});
-    const std::optional<std::int64_t> added = AddTicketLine(app, 7, Line("BURGER", 13.75), 0, false, Standing(db, 7));
+    TicketState readAs = Standing(db, 7);
+    const std::optional<std::int64_t> added = AddTicketLine(app, 7, Line("BURGER", 13.75), 0, false, readAs);
     ASSERT_TRUE(added);
-    ASSERT_TRUE(DeleteLineTrees(db, 7, std::span<const std::int64_t>(&*added, 1), Standing(db, 7)));
+    ASSERT_TRUE(DeleteLineTrees(db, 7, std::span<const std::int64_t>(&*added, 1), readAs, std::nullopt));
+    EXPECT_EQ(readAs, Standing(db, 7));
   }
 }
 
@@ -458,8 +468,11 @@ TEST_P(ClosedTicketLines, NoWriterChangesTheLinesOfAClosedTicket) {
 // add, change or delete of a line moves its stored Subtotal, Tax, Total and
 // Balance with its stored lines in the same write, the charge it was billed
 // with kept, so the bill always adds up what it holds. Each writer is given
-// the state read once before them all: the total its own lines moved does
-// not refuse the next. A ticket of no status keeps no total.
+// the state as the writers before it left it, and reports what it moved:
+// the state it leaves is the ticket as it then stands, total and lines' sum,
+// so the next write resting on the whole ticket is not told of another
+// terminal. A ticket of no status keeps no total, but its lines' sum
+// follows all the same.
 class KeptTicketTotal : public ::testing::TestWithParam<bool> {};
 
 TEST_P(KeptTicketTotal, EveryLineWriteMovesTheBillWithItsLines) {
@@ -474,7 +487,7 @@ TEST_P(KeptTicketTotal, EveryLineWriteMovesTheBillWithItsLines) {
   if (!shop.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   Database& db = shop.db();
   App& app = shop.app().app();
-  const TicketState pending = Standing(db, 7);
+  TicketState pending = Standing(db, 7);
   const std::int64_t burger = 41;
   const std::vector<TicketLine> fries = {Line("> fries")};
   const SizedLineChild cheese{"", Line("  >> extra cheese", 1.5, 1, true)};
@@ -486,9 +499,12 @@ TEST_P(KeptTicketTotal, EveryLineWriteMovesTheBillWithItsLines) {
       {"QueueItemLineWithParts",
        [&] {
          Database::Transaction write(db, LineAddersTurn(pending), 7);
-         QueuedInsert insert = QueueItemLineWithParts(db, 7, Line("COMBO", 7.5, 1, true), fries, 8.25, pending);
+         const TicketLine combo = Line("COMBO", 7.5, 1, true);
+         QueuedInsert insert = QueueItemLineWithParts(db, 7, combo, fries, 8.25, pending);
          write.commit();
-         return insert.id().has_value();
+         if (!insert.id()) return false;
+         pending.followLines(LinesCents(std::span(&combo, 1), 8.25) + LinesCents(fries, 8.25));
+         return true;
        }},
       {"AddChildLine",
        [&] { return AddChildLine(db, 7, burger, "", Line("  >> bacon", 1.25, 1, true), 8.25, pending).has_value(); }},
@@ -507,7 +523,7 @@ TEST_P(KeptTicketTotal, EveryLineWriteMovesTheBillWithItsLines) {
       {"DeleteLineTrees",
        [&] {
          const std::int64_t soda = db.scalar("SELECT min(ID) FROM tblsales WHERE Invoice = 7 AND Item = 'SODA'").toInt64();
-         return DeleteLineTrees(db, 7, std::span<const std::int64_t>(&soda, 1), pending);
+         return DeleteLineTrees(db, 7, std::span<const std::int64_t>(&soda, 1), pending, std::nullopt);
        }},
       {"DeleteTicketLine retail",
        [&] {
@@ -528,10 +544,13 @@ TEST_P(KeptTicketTotal, EveryLineWriteMovesTheBillWithItsLines) {
     ASSERT_TRUE(w.wrote());
     EXPECT_NE(db.scalar(fromLines, {Variant(7)}).toTextOrEmpty(), before) << "the write moved the lines";
     EXPECT_EQ(db.scalar(stored, {Variant(7)}).toTextOrEmpty(), db.scalar(fromLines, {Variant(7)}).toTextOrEmpty());
+    EXPECT_EQ(pending, Standing(db, 7)) << "the state the write reported";
   }
   const std::int64_t other = 51;
-  ASSERT_TRUE(ChangeLineQuantity(db, other, 2, 8.25, Standing(db, 8)));
+  TicketState unbilled = Standing(db, 8);
+  ASSERT_TRUE(ChangeLineQuantity(db, other, 2, 8.25, unbilled));
   EXPECT_TRUE(db.scalar("SELECT Total FROM tblreceipt WHERE ID = 8").isNull()) << "no status: no total kept yet";
+  EXPECT_EQ(unbilled, Standing(db, 8));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KeptTicketTotal, ::testing::Values(false, true),

@@ -43,6 +43,7 @@
 #include "recipes/recipe_list.h"
 #include "recipes/recipe_window.h"
 #include "tickets/delayed/fraDisplay3.h"
+#include "sales/sale_calls.h"
 #include "platform/value/text.h"
 #include "platform/dialogs/scripted_dialogs.h"
 
@@ -571,6 +572,9 @@ struct RoadAfterNotKnown {
   // a press whose window goes on to another's write (a ticket begun) leaves
   // that loss to the other window.
   bool ownWindowOnly = false;
+  // While silent the window is closed by code (as another window closes
+  // it) instead: its box tells, the key kept for the window's next press.
+  void (*closedByCode)(App&) = nullptr;
 };
 
 const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
@@ -666,6 +670,13 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
      "fraCollect.cboEmployee=Shift {n}"},
     {"ItemPressedAgain", "ItemPress", "click fraQuick.cmdItem(1)", 1, "", "click fraQuick.Command1", "fraQuick.flxg",
      "WALK ITEM 1"},
+    // The pad closed by the sales screen's search while the server is
+    // silent: told, and the next pad's press of the item, once the server
+    // answers, goes on with the line found stored.
+    {"ItemPressPadClosedByTheScreen", "ItemPress",
+     "click fraSales2.cmdQMenu\nclick fraMenuSelect.cmdMenu1\nclick fraMenuSelect.Command1\nclick "
+     "fraQuick.cmdItem(1)\nclick fraQuick.Command1",
+     1, "", "", "fraSales2.flxg", "WALK ITEM 1", false, "", false, [](App& app) { CloseOrderWindows(app); }},
 };
 
 void PrintTo(const RoadAfterNotKnown& c, std::ostream* os) { *os << c.name; }
@@ -708,15 +719,17 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
         const Form* pressed = user.app().forms().find(save.form);
         notKnown = notKnown && pressed && pressed->visible();
       }
-      if (notKnown && *c.whileSilent) {
+      if (notKnown && (*c.whileSilent || c.closedByCode)) {
         const std::size_t silentFrom = dialogs.messages().size();
         try {
-          user.runner().run(script::parseScript(testing::Numbered(c.whileSilent, tries), "the road while silent"));
+          if (c.closedByCode) c.closedByCode(user.app());
+          else user.runner().run(script::parseScript(testing::Numbered(c.whileSilent, tries), "the road while silent"));
         } catch (const script::ScriptError& e) {
           texts += std::string("\n  (") + e.what() + ")";
         }
         const Form* window = user.app().forms().find(save.form);
-        EXPECT_TRUE(window && window->visible()) << c.name << ", held after exchange " << after << texts;
+        EXPECT_EQ(window && window->visible(), !c.closedByCode)
+            << c.name << ", held after exchange " << after << texts;
         EXPECT_GT(dialogs.messages().size(), silentFrom) << c.name << ", held after exchange " << after;
         if (*c.stillShows) {
           const std::string shows = testing::Numbered(c.stillShows, tries);

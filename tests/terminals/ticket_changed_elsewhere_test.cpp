@@ -260,6 +260,44 @@ TEST_P(TicketChangedElsewhere, LineWrittenDuringCheckOutIsAskedForAgain) {
   }
 }
 
+// A line added at another till (its sales screen's Add) after this till
+// read a ticket never finished, whose total the line leaves: the Bill Later
+// or the void read before it stores nothing and is told; the other till's
+// line stands.
+TEST_P(TicketChangedElsewhere, ALineAddedElsewhereStopsTheWriteReadBeforeIt) {
+  struct Case {
+    const char* name;
+    const char* setup;  // after kRetail
+    std::string read;   // till A's window, read before till B's line
+    std::string write;  // till A's press, and what it is told
+    const char* stored;  // the ticket's Status|PayMethod|Total and lines after both
+  };
+  // Never finished: no total of its own that the line moves.
+  const char* unfinished = "sql \"UPDATE tblreceipt SET Status = NULL, PayMethod = NULL WHERE ID = 8\"\n";
+  const Case cases[] = {
+      {"Bill Later", unfinished,
+       std::string(kOpen) + "grid fraSales2.flxg 1 0\nclick fraSales2.cmdRefund\nexpect visible fraBillLater\n"
+                            "set fraBillLater.txtCustomer \"Cy\"\nexpect nomsg",
+       "click fraBillLater.cmdPend\nexpect printed == \"\"\nexpect unloaded fraBillLater", "||23.75|3"},
+      {"void", unfinished, kOpen, std::string(kVoid) + "expect unloaded fraVoid", "||23.75|3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain(std::string(kRetail) + c.setup);
+    Run(*a_, c.read);
+    Run(*b_, std::string(kOpen) + kLineWrites[0].commands + "\nexpect nomsg");
+    Run(*a_, c.write);
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(a_->app().dialogs());
+    ASSERT_FALSE(dialogs.messages().empty());
+    EXPECT_NE(dialogs.messages().back().text.find("nothing was stored"), std::string::npos)
+        << dialogs.messages().back().text;
+    EXPECT_EQ(Stored("SELECT ifnull(Status, '') || '|' || ifnull(PayMethod, '') || '|' || Total || '|' || (SELECT "
+                     "count(*) FROM tblsales WHERE Invoice = 8) FROM tblreceipt WHERE ID = 8"),
+              c.stored);
+    EXPECT_EQ(Stored("SELECT count(*) FROM tblVoid"), "0");
+  }
+}
+
 // Update Item at a till that read the line before another till changed its
 // quantity: nothing is written over the other's quantity, neither the line
 // nor its stock, the till is told and shown the line as it now stands; its

@@ -69,8 +69,8 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
   const Road roads[] = {
       {"the order pad's item press", [&] { run("click fraQuick.cmdItem(1)"); }, "TRUE"},
       {"the sales screen's Add", [&] { 
-         ASSERT_TRUE(
-             AddTicketLine(cashier.app(), invoice, soda, 0, false, *ReadTicketState(*cashier.app().dbMain, invoice)));
+         TicketState read = *ReadTicketState(*cashier.app().dbMain, invoice);
+         ASSERT_TRUE(AddTicketLine(cashier.app(), invoice, soda, 0, false, read));
        }, "TRUE"},
       {"a combination part's swap",
        [&] {
@@ -87,7 +87,8 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
       {"a size given on the pad",
        [&] {
          Database& db = *cashier.app().dbMain;
-         ASSERT_TRUE(SizeItemLine(db, invoice, pizza, 9901, 3, false, 0, *ReadTicketState(db, invoice)));
+         TicketState read = *ReadTicketState(db, invoice);
+         ASSERT_TRUE(SizeItemLine(db, invoice, pizza, 9901, 3, false, 0, read));
        },
        "Item = 'PIZZA [lrg]' AND UnitPrice = 12"},
   };

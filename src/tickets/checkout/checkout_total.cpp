@@ -536,6 +536,7 @@ bool fraReceipt::tellIfChangedElsewhere(const TicketStanding& found) {
   App& a = *app();
   const std::int64_t invoice = s_.invoice;
   const TicketState read = readAs().value_or(found.state);
+  // Lines written elsewhere are told by the lines (showChangedElsewhere).
   if (found.exists && (read == found.state || MovedOnlyByLines(found.state, read))) return false;
   if (!found.exists)
     if (Form* pad = a.forms().find("fraQuick")) pad->unload();

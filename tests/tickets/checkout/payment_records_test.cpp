@@ -117,7 +117,8 @@ TEST_F(PaymentRecord, AnAddressOfFourFullLinesFitsTheTicket) {
 // (status, pay method, total) over the lines its figures came from; else
 // nothing is written and the caller learns how the ticket stands.
 TEST_F(PaymentRecord, StoredOnlyOverTheTicketAsRead) {
-  const TicketState open{"Open", "", 0};
+  TicketState open{"Open", "", 0};
+  open.linesCents = 1000;  // its lines as read
   const struct {
     const char* rule;
     std::optional<TicketState> asRead;
