@@ -510,7 +510,7 @@ const FailedReading kFailedReadings[] = {
     {"CustomerList", "CustomerSave", "fraCustomers.lstCustomers", "Old {n}",
      [](testing::WalkTerminal& user) { RunCommands(user, "click fraCustomers.Command6"); }},
     // The recipe book listed again by View All.
-    {"RecipeList", "RecipeCopy", "frmMain2.lstRecipeList", "Pie {n}",
+    {"RecipeListViewAll", "RecipeCopy", "frmMain2.lstRecipeList", "Pie {n}",
      [](testing::WalkTerminal& user) { RunCommands(user, "click frmMain2.cmdViewAll"); }},
 };
 
