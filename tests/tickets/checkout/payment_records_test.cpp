@@ -156,7 +156,8 @@ TEST_F(PaymentRecord, StoredOnlyOverTheTicketAsRead) {
 // letter for letter, an address line from Null to a value), and of two
 // terminals paying the one ticket read alike the second stores nothing.
 TEST_F(PaymentRecord, MadeOnWhatStandsOverWhatCheckoutRead) {
-  const TicketState open{"Open", "", 0};
+  TicketState open{"Open", "", 0};
+  open.linesCents = 1000;  // its lines as read
   const struct {
     const char* rule;
     const char* elsewhere;  // another terminal's change, after the read
