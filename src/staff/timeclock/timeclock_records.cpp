@@ -106,9 +106,9 @@ void PrefetchPaidHoliday(Database& db, const std::string& monthSlashDay) {
 
 void CheckPaidHolidayStands(Database& db, const std::string& monthSlashDay, bool holiday) {
   CheckStands(db,
-                    std::string("SELECT 1 WHERE ") + (holiday ? "" : "NOT ") +
-                        "EXISTS (SELECT 1 FROM tblholiday WHERE (month || '/' || day) = CAST(? AS TEXT))",
-                    {Variant(monthSlashDay)});
+              std::string("SELECT 1 WHERE ") + (holiday ? "" : "NOT ") +
+                  "EXISTS (SELECT 1 FROM tblholiday WHERE (month || '/' || day) = CAST(? AS TEXT))",
+              {Variant(monthSlashDay)});
 }
 
 bool OnSalesDuty(Database& db, std::int64_t empId) { return db.scalar(kDutyRows, {Variant(empId)}).toInt64() > 0; }
