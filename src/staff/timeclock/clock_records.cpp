@@ -133,14 +133,17 @@ void PrefetchPunchFacts(Database& db, const PunchAsked& asked) {
 
 void CheckPunchFactsStand(Database& db, const PunchAsked& asked, const PunchFacts& facts) {
   CheckEmployeeStands(db, asked.empId, facts.employee);
-  // The last record is the one read, as read.
+  // The last record is the one read, as read, and none came after it.
   std::vector<ShiftAsRead> last;
-  if (facts.last) last.push_back(*facts.last);
+  std::string where = "EmpID = ?";
+  Params whereParams{Variant(asked.empId)};
+  if (facts.last) {
+    last.push_back(*facts.last);
+    where += " AND id >= ?";
+    whereParams.emplace_back(facts.last->asRead().id);
+  }
   Params lastParams;
-  CheckStands(db,
-              shiftRow().rowsStandSql("id = (SELECT max(id) FROM tblclock WHERE EmpID = ?)", {Variant(asked.empId)},
-                                      last, lastParams),
-              lastParams);
+  CheckStands(db, shiftRow().rowsStandSql(where, whereParams, last, lastParams), lastParams);
   // The figures as read, the last record left out of the weeks by its id.
   Params params;
   const std::string figures = PunchFiguresSql(asked, nullptr, facts.last ? facts.last->asRead().id : 0, params);

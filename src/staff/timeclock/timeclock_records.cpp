@@ -106,23 +106,28 @@ void PrefetchPaidHoliday(Database& db, const std::string& monthSlashDay) {
 
 void CheckPaidHolidayStands(Database& db, const std::string& monthSlashDay, bool holiday) {
   CheckStands(db,
-                    std::string("SELECT 1 WHERE ") + (holiday ? "" : "NOT ") +
-                        "EXISTS (SELECT 1 FROM tblholiday WHERE (month || '/' || day) = CAST(? AS TEXT))",
-                    {Variant(monthSlashDay)});
+              std::string("SELECT 1 WHERE ") + (holiday ? "" : "NOT ") +
+                  "EXISTS (SELECT 1 FROM tblholiday WHERE (month || '/' || day) = CAST(? AS TEXT))",
+              {Variant(monthSlashDay)});
 }
 
 bool OnSalesDuty(Database& db, std::int64_t empId) { return db.scalar(kDutyRows, {Variant(empId)}).toInt64() > 0; }
 
 namespace {
 
-// A duty row as a close-out reads it: its ID and bank, as stored.
+// A duty row as a close-out reads it: its ID, its employee and bank, as
+// stored.
 struct DutyRow {
-  Variant id, bank;
+  Variant id, empId, bank;
 };
+template <Variant DutyRow::*member>
+RowColumn<DutyRow> dutyColumn(const char* name) {
+  return {name, [](const DutyRow& d) { return d.*member; }, [](DutyRow& d, const Variant& v) { d.*member = v; }};
+}
 const RowDef<DutyRow>& dutyRow() {
   static const RowDef<DutyRow> def(
-      "tblservers", {{"ID", [](const DutyRow& d) { return d.id; }, [](DutyRow& d, const Variant& v) { d.id = v; }},
-                     {"bank", [](const DutyRow& d) { return d.bank; }, [](DutyRow& d, const Variant& v) { d.bank = v; }}});
+      "tblservers", {dutyColumn<&DutyRow::id>("ID"), dutyColumn<&DutyRow::empId>("EmpID"),
+                     dutyColumn<&DutyRow::bank>("bank")});
   return def;
 }
 
@@ -132,7 +137,7 @@ void RemoveFromDuty(Database& db, const DutyAsRead& read) {
   Params params;
   CheckStands(db,
               dutyRow().rowsStandSql("ID = (SELECT min(ID) FROM tblservers WHERE EmpID = ?)", {Variant(read.empId)},
-                                     {dutyRow().fromStored({read.id, read.bank})}, params),
+                                     {dutyRow().fromStored({read.id, Variant(read.empId), read.bank})}, params),
               params);
   const RowWriteReason reason(
       "checks as read in its transaction: her first duty row as the close-out "

@@ -236,6 +236,48 @@ TEST_P(TimeCardEdits, WhatChangedSinceTheReadIsFoundLetterForLetter) {
   }
 }
 
+// What a punch rests on, changed since it was read, is found changed by its
+// checks under the lock, letter for letter and a Null as Null: the
+// employee, the last record, the unpaid and the week's hours, the holiday
+// and the duty.
+TEST_P(TimeCardEdits, WhatAPunchReadIsCheckedAsRead) {
+  const struct {
+    const char* name;
+    const char* change;  // "" for none
+  } cases[] = {
+      {"nothing", ""},
+      {"the open shift's letter case", "UPDATE tblclock SET JobCode = 'jb1' WHERE out = ''"},
+      {"the open shift given a type", "UPDATE tblclock SET Type = '' WHERE out = ''"},
+      {"clocked in at another terminal",
+       "INSERT INTO tblclock (Date, EmpID, \"In\", out, Total, paid) VALUES ('12/17/2026', 7, '10:00 AM', '', 0, "
+       "'Pending')"},
+      {"the week's hours", "UPDATE tblclock SET Total = 9 WHERE out <> ''"},
+      {"the employee given a phone", "UPDATE tblemployee SET Phone = '' WHERE EmpID = 7"},
+      {"a paid holiday made", "INSERT INTO tblholiday (holiday, month, day) VALUES ('Fair', '12', '17')"},
+      {"put on duty", "INSERT INTO tblservers (EmpID, Employee, bank, Duty) VALUES (7, 'Bo Park', 50, 'Server')"},
+  };
+  const PunchAsked asked{7, "12/17", {WeekDateTexts(DateSerial(2026, 12, 17))}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* table : {"tblclock", "tblholiday", "tblservers"}) db().execute(std::string("DELETE FROM ") + table);
+    db().execute("UPDATE tblemployee SET Phone = NULL WHERE EmpID = 7");
+    shift("12/14/2026", 8);
+    db().execute(
+        "INSERT INTO tblclock (Date, EmpID, \"In\", out, Total, paid, JobCode) VALUES ('12/17/2026', 7, '9:00 AM', "
+        "'', 0, 'Pending', 'JB1')");
+    const PunchFacts facts = ReadPunchFacts(db(), asked);
+    ASSERT_TRUE(facts.last.has_value());
+    if (*c.change) db().execute(c.change);
+    WritePlan plan;
+    plan.writes = Database::Transaction::Writes::Any;
+    plan.write = [&](Database& d) {
+      CheckPunchFactsStand(d, asked, facts);
+      return WriteOutcome::Stored;
+    };
+    EXPECT_EQ(RunWrite(db(), plan), *c.change ? WriteOutcome::ChangedElsewhere : WriteOutcome::Stored);
+  }
+}
+
 // Each add splits its week; the update takes the rate of the row's own
 // employee, and moving the shift to another week splits both weeks again.
 TEST_P(TimeCardEdits, UpdateMovesAcrossWeeks) {
