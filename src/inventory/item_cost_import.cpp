@@ -319,6 +319,7 @@ PlannedWrites plannedWrites(const std::vector<ItemCostLine>& lines, const ReadIt
     item.name = line.name;
     writtenOver(item, line, lineCounts);
     if (!writesNothing(changed)) planned.lines.push_back({i, false, std::move(changed)});
+    if (lineCounts.empty()) continue;
     ItemValues& counts = planned.counts[line.name];
     for (auto& [member, value] : lineCounts) {
       const auto held = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == member; });
@@ -371,7 +372,6 @@ std::int64_t WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines
     }
     // Each converted item's counts written while it stands as read.
     for (const auto& [name, counts] : planned.counts) {
-      if (counts.empty()) continue;
       LoadedItem counted = *read.item(name);
       for (const auto& [member, value] : counts) counted.row.*member = value;
       if (!UpdateItemAsRead(db, kImportedItemColumns, counted))
