@@ -193,10 +193,14 @@ ItemColumns newItem(const ItemCostLine& line) {
   return columns;
 }
 
-// The columns read of each item the file names: those its lines write and
-// the stock figures a change of its pack converts, all checked with the
-// commit to stand as read.
-constexpr ItemColumnSet kImportedItemColumns = kStockItemColumns | ItemColumnSet{ItemColumn::Name, ItemColumn::ItemId};
+// The columns the lines write, which every named item is checked with the
+// commit to stand as read over; the stock figures a change of pack converts
+// are read with them, and checked only for an item whose counts are
+// converted (a sale moves the stock of any item meanwhile).
+constexpr ItemColumnSet kWrittenItemColumns{ItemColumn::Name,    ItemColumn::ItemId, ItemColumn::UnitSpec,
+                                            ItemColumn::UnitPrice, ItemColumn::ParUnit, ItemColumn::Cost,
+                                            ItemColumn::Unit};
+constexpr ItemColumnSet kImportedItemColumns = kWrittenItemColumns | kStockItemColumns;
 // The names one statement reads (and its check holds): a few statements for
 // the whole file, each well within the engines' count of values.
 constexpr std::size_t kNamesPerRead = 500;
@@ -364,10 +368,12 @@ std::int64_t WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines
   };
   plan.write = [&](Database&) {
     added = 0;
-    const RowDef<InventoryItem>& row = InventoryItemRow(kImportedItemColumns);
+    const RowDef<InventoryItem>& checked = InventoryItemRow(kWrittenItemColumns);
     for (const NameBatch& batch : read.batches) {
+      std::vector<LoadedItem> asRead;
+      for (const LoadedItem& item : batch.read) asRead.push_back(checked.fromStored(checked.values(item.asRead())));
       Params params;
-      const std::string sql = row.rowsStandSql(batch.where, batch.names, batch.read, params);
+      const std::string sql = checked.rowsStandSql(batch.where, batch.names, asRead, params);
       CheckStands(db, sql, params);
     }
     // Each converted item's counts written while it stands as read.
