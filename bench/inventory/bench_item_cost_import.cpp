@@ -2,8 +2,9 @@
 // (10,000 items): a generated item cost file of 20,000 lines (half of them
 // naming items the list holds, half new ones) read and written end to end,
 // against a bare prepared look-up, update or insert per line in one
-// transaction. Peak memory of an import is the file's block and one line,
-// whatever the file's size (measured outside, with /usr/bin/time -v).
+// transaction. The file is read a block at a time; an import holds its good
+// lines and their writes, which its one transaction stores together
+// (measured outside, with /usr/bin/time -v).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

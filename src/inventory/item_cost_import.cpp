@@ -193,64 +193,145 @@ ItemColumns newItem(const ItemCostLine& line) {
   return columns;
 }
 
-// What the lines rest on: each name's item, and the stock figures of each
-// listed item a line gives another pack, as read.
-struct ReadItems {
-  std::vector<std::string> names;  // in the order of their first lines
-  std::unordered_map<std::string, CheckedMasterItem> items;
-  std::unordered_map<std::string, std::optional<LoadedItem>> stocks;
+// The columns the lines write, which every named item is checked with the
+// commit to stand as read over; the stock figures a change of pack converts
+// are read with them, and checked only for an item whose counts are
+// converted (a sale moves the stock of any item meanwhile).
+constexpr ItemColumnSet kWrittenItemColumns{ItemColumn::Name,    ItemColumn::ItemId, ItemColumn::UnitSpec,
+                                            ItemColumn::UnitPrice, ItemColumn::ParUnit, ItemColumn::Cost,
+                                            ItemColumn::Unit};
+constexpr ItemColumnSet kImportedItemColumns = kWrittenItemColumns | kStockItemColumns;
+// The names one statement reads (and its check holds): a few statements for
+// the whole file, each well within the engines' count of values.
+constexpr std::size_t kNamesPerRead = 500;
+
+// The items of some of the file's names, as one statement reads them and
+// its check holds them: none added, none gone, each as read.
+struct NameBatch {
+  std::string where;
+  Params names;
+  std::vector<LoadedItem> read;
 };
 
-// Each name's item read before the lock (on a server the names after the
-// first asked for ahead, the reads sent together); a name's lines convert
-// the stock figures in turn.
+// What the lines rest on: each name's item (the first by ID) as read, found
+// by its name in any letter case (the rows the engine's own match gave).
+struct ReadItems {
+  std::vector<NameBatch> batches;
+  std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> items;  // batch, row
+  const LoadedItem* item(const std::string& name) const {
+    const auto at = items.find(LCase(name));
+    return at == items.end() ? nullptr : &batches[at->second.first].read[at->second.second];
+  }
+};
+
+// The file's names in batches, in the order of their first lines.
+std::vector<NameBatch> nameBatches(const std::vector<ItemCostLine>& lines) {
+  std::vector<NameBatch> batches;
+  std::unordered_set<std::string> seen;
+  for (const ItemCostLine& line : lines) {
+    if (!seen.insert(line.name).second) continue;
+    if (batches.empty() || batches.back().names.size() == kNamesPerRead) batches.emplace_back();
+    batches.back().names.emplace_back(line.name);
+  }
+  for (NameBatch& batch : batches) {
+    std::string marks;
+    for (std::size_t i = 0; i < batch.names.size(); ++i) marks += i == 0 ? "?" : ", ?";
+    batch.where = "ingredientlist IN (" + marks + ")";
+  }
+  return batches;
+}
+
+// Every name's item read before the lock, a statement a batch (on a server
+// the batches after the first asked for ahead, the reads sent together).
 ReadItems readItems(Database& db, const std::vector<ItemCostLine>& lines) {
+  const RowDef<InventoryItem>& row = InventoryItemRow(kImportedItemColumns);
   ReadItems read;
-  for (const ItemCostLine& line : lines)
-    if (read.items.emplace(line.name, CheckedMasterItem{}).second) read.names.push_back(line.name);
-  for (std::size_t i = 1; i < read.names.size(); ++i) PrefetchMasterItem(db, read.names[i]);
+  read.batches = nameBatches(lines);
+  for (std::size_t b = 1; b < read.batches.size(); ++b)
+    PrefetchUnlessWaiting(db, row.selectSql(read.batches[b].where) + " ORDER BY ID", read.batches[b].names);
   ReadBeforeTransaction(db, [&] {
-    for (const std::string& name : read.names) read.items[name] = ReadCheckedMasterItem(db, name);
-    std::unordered_map<std::string, Variant> packs;
-    for (const std::string& name : read.names)
-      if (read.items[name].item) packs.emplace(name, Variant(read.items[name].item->units.unitSpec));
-    for (const ItemCostLine& line : lines) {
-      const auto pack = packs.find(line.name);
-      if (pack == packs.end()) continue;
-      if (changesPack(line, pack->second) && !read.stocks.contains(line.name))
-        read.stocks[line.name] = ReadItemStock(db, read.items[line.name].item->id);
-      if (!line.columns.unitSpec.isEmpty()) pack->second = line.columns.unitSpec;
-    }
+    for (NameBatch& batch : read.batches) batch.read = row.load(db, batch.where, batch.names, "ID");
   });
+  for (std::size_t b = 0; b < read.batches.size(); ++b)
+    for (std::size_t r = 0; r < read.batches[b].read.size(); ++r)
+      read.items.emplace(LCase(read.batches[b].read[r].asRead().name.toTextOrEmpty()), std::make_pair(b, r));
   return read;
 }
 
-// The lines as written, their packs converted from the stock as read, and
-// each converted item's counts.
-struct ConvertedLines {
-  std::vector<ItemCostLine> lines;
+// What the lines write: a name's first line adds its item when none is
+// listed; every other line writes the columns it changes (a line changing
+// nothing writes nothing); each listed item a line gives another pack has
+// its counts converted from its stock as read.
+struct LineWrite {
+  std::size_t line = 0;
+  bool adds = false;
+  ItemColumns columns;
+};
+struct PlannedWrites {
+  std::vector<LineWrite> lines;
   std::unordered_map<std::string, ItemValues> counts;
 };
-ConvertedLines convertLines(const std::vector<ItemCostLine>& lines, const ReadItems& read) {
-  ConvertedLines converted{lines, {}};
-  if (read.stocks.empty()) return converted;
-  std::unordered_map<std::string, InventoryItem> standing;
-  for (const auto& [name, stock] : read.stocks)
-    if (stock) standing.emplace(name, stock->asRead());
-  for (ItemCostLine& line : converted.lines) {
-    const auto stock = standing.find(line.name);
-    if (stock == standing.end()) continue;
+
+// The line's columns that differ from the item as the lines before leave it.
+ItemColumns changedColumns(const ItemCostLine& line, const InventoryItem& item) {
+  const std::pair<Variant ItemColumns::*, Variant InventoryItem::*> columns[] = {
+      {&ItemColumns::name, &InventoryItem::name},         {&ItemColumns::itemId, &InventoryItem::itemId},
+      {&ItemColumns::unitSpec, &InventoryItem::unitSpec}, {&ItemColumns::unitPrice, &InventoryItem::unitPrice},
+      {&ItemColumns::parUnit, &InventoryItem::parUnit},   {&ItemColumns::cost, &InventoryItem::cost},
+      {&ItemColumns::unit, &InventoryItem::unit}};
+  ItemColumns changed;
+  for (const auto& [column, member] : columns) {
+    const Variant& value = line.columns.*column;
+    if (!value.isEmpty() && !SameStoredValue(value, item.*member)) changed.*column = value;
+  }
+  return changed;
+}
+
+bool writesNothing(const ItemColumns& c) {
+  return c.name.isEmpty() && c.itemId.isEmpty() && c.unitSpec.isEmpty() && c.unitPrice.isEmpty() &&
+         c.parUnit.isEmpty() && c.cost.isEmpty() && c.unit.isEmpty();
+}
+
+PlannedWrites plannedWrites(const std::vector<ItemCostLine>& lines, const ReadItems& read) {
+  PlannedWrites planned;
+  struct Standing {
+    InventoryItem item;
+    bool listed = false;  // a stock read to convert
+  };
+  std::unordered_map<std::string, Standing> standing;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto at = standing.find(lines[i].name);
+    if (at == standing.end()) {
+      if (const LoadedItem* listed = read.item(lines[i].name)) {
+        at = standing.emplace(lines[i].name, Standing{listed->asRead(), true}).first;
+      } else {
+        Standing added;
+        added.item.name = lines[i].name;
+        writtenOver(added.item, lines[i], {});
+        if (!lines[i].columns.itemId.isEmpty()) added.item.itemId = lines[i].columns.itemId;
+        standing.emplace(lines[i].name, std::move(added));
+        planned.lines.push_back({i, true, newItem(lines[i])});
+        continue;
+      }
+    }
+    ItemCostLine line = lines[i];
+    InventoryItem& item = at->second.item;
     ItemValues lineCounts;
-    if (changesPack(line, stock->second.unitSpec)) lineCounts = convertPack(stock->second, line);
-    writtenOver(stock->second, line, lineCounts);
-    ItemValues& counts = converted.counts[line.name];
+    if (at->second.listed && changesPack(line, item.unitSpec)) lineCounts = convertPack(item, line);
+    ItemColumns changed = changedColumns(line, item);
+    if (!line.columns.itemId.isEmpty()) item.itemId = line.columns.itemId;
+    item.name = line.name;
+    writtenOver(item, line, lineCounts);
+    if (!writesNothing(changed)) planned.lines.push_back({i, false, std::move(changed)});
+    if (lineCounts.empty()) continue;
+    ItemValues& counts = planned.counts[line.name];
     for (auto& [member, value] : lineCounts) {
       const auto held = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == member; });
       if (held != counts.end()) held->second = std::move(value);
       else counts.emplace_back(member, std::move(value));
     }
   }
-  return converted;
+  return planned;
 }
 
 }  // namespace
@@ -269,42 +350,45 @@ ItemCostFile ReadItemCostFile(std::string_view bytes) {
 }
 
 // Each name's item read before the lock; the checks that they stand as
-// read, the converted items' counts and every line's write go under it (on a
-// server with the commit, in one exchange), read again while they changed. A
-// name's later lines rewrite the item its first line found or added.
+// read (a check a batch of names, by the item row's rule), the converted
+// items' counts and every line's write go under it (on a server with the
+// commit, in one exchange), read again while they changed. A name's later
+// lines rewrite the item its first line found or added.
 std::int64_t WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines) {
   if (lines.empty()) return 0;
   ReadItems read;
-  ConvertedLines written;
+  PlannedWrites planned;
   std::int64_t added = 0;
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
-  plan.readsAhead = true;  // the names' reads asked for ahead go with the first
+  plan.readsAhead = true;  // the batches' reads asked for ahead go with the first
   plan.read = [&](Database&) {
     read = readItems(db, lines);
-    written = convertLines(lines, read);
+    planned = plannedWrites(lines, read);
   };
   plan.write = [&](Database&) {
     added = 0;
-    for (const std::string& name : read.names) CheckStands(db, read.items[name].stands, read.items[name].standsValues);
-    // Each converted item's stock checked to stand as read, its counts written.
-    for (const auto& [name, stock] : read.stocks) {
-      if (!stock) continue;
-      LoadedItem counted = *stock;
-      for (const auto& [member, value] : written.counts[name]) counted.row.*member = value;
-      if (!UpdateItemAsRead(db, kStockItemColumns, counted))
+    const RowDef<InventoryItem>& checked = InventoryItemRow(kWrittenItemColumns);
+    for (const NameBatch& batch : read.batches) {
+      std::vector<LoadedItem> asRead;
+      for (const LoadedItem& item : batch.read) asRead.push_back(checked.fromStored(checked.values(item.asRead())));
+      Params params;
+      const std::string sql = checked.rowsStandSql(batch.where, batch.names, asRead, params);
+      CheckStands(db, sql, params);
+    }
+    // Each converted item's counts written while it stands as read.
+    for (const auto& [name, counts] : planned.counts) {
+      LoadedItem counted = *read.item(name);
+      for (const auto& [member, value] : counts) counted.row.*member = value;
+      if (!UpdateItemAsRead(db, kImportedItemColumns, counted))
         throw RuntimeError(err::kChangedMeanwhile, "An item's stock changed meanwhile.", "Importing Ingredients");
     }
-    std::unordered_set<std::string> stored;
-    for (const std::string& name : read.names)
-      if (read.items[name].item) stored.insert(name);
-    for (const ItemCostLine& line : written.lines) {
-      if (stored.contains(line.name)) {
-        QueueUpdateItemNamed(db, line.name, line.columns);
+    for (const LineWrite& write : planned.lines) {
+      if (!write.adds) {
+        QueueUpdateItemNamed(db, lines[write.line].name, write.columns);
         continue;
       }
-      AddItem(db, newItem(line));
-      stored.insert(line.name);
+      AddItem(db, write.columns);
       ++added;
     }
     return WriteOutcome::Stored;

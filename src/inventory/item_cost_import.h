@@ -38,6 +38,9 @@ struct ItemCostFile {
 ItemCostFile ReadItemCostFile(std::string_view bytes);
 
 // Writes the lines in one transaction; returns the number of items added.
+// The items the lines name are read a batch of names a statement before the
+// lock and checked with the commit to stand as read; a line writes only the
+// columns it changes.
 // A line that changes a listed item's pack converts its stock figures by
 // what each counts (ChangedPackFigures), or, while stock is on hand and no
 // road relates the packs, raises the refusal and stores nothing of the file.

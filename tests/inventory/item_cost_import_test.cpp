@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/text_files.h"
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 namespace {
@@ -171,6 +175,65 @@ TEST_F(ItemCostWrite, AFailedWriteWritesNothing) {
   EXPECT_THROW(WriteItemCosts(t.db(), f.lines), RuntimeError);
   EXPECT_EQ(t.text("SELECT count(*) FROM tblingredlist"), "1");
 }
+
+// A listed item's line writes only the columns it changes: a line as the
+// item stands writes none, and a name's later line rewrites only what the
+// line before left otherwise.
+TEST_F(ItemCostWrite, ALineWritesOnlyTheColumnsItChanges) {
+  t.db().executeScript("CREATE TEMP TABLE written (col TEXT)");
+  for (const char* col : {"ItemID", "ingredientlist", "UnitSpec", "ParUnit", "UnitPrice", "Cost", "Unit"})
+    t.db().executeScript(std::string("CREATE TEMP TRIGGER w_") + col + " AFTER UPDATE OF " + col +
+                         " ON tblingredlist BEGIN INSERT INTO written VALUES ('" + col + "'); END;");
+  const struct {
+    const char* file;
+    const char* written;  // the columns updated, in order
+  } cases[] = {
+      {"7,Flour,50 lbs,bag,20,0,lb\n", ""},
+      {"7,Flour,50 lbs,bag,25,0,lb\n", "UnitPrice,Cost"},
+      {"8,Flour,50 lbs,bag,20,0,lb\n", "ItemID"},
+      {"7,Flour,50 lbs,bag,20,0,lb\n7,Flour,50 lbs,case,20,0,lb\n", "ParUnit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    t.db().executeScript(
+        "DELETE FROM tblingredlist WHERE ingredientlist = 'flour'; INSERT INTO tblingredlist (ingredid, ItemID, "
+        "ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit) VALUES ('77', '7', 'flour', '50 lbs', 'bag', 20, "
+        "0.4, 'lb'); DELETE FROM written;");
+    EXPECT_EQ(WriteItemCosts(t.db(), ReadItemCostFile(c.file).lines), 0);
+    EXPECT_EQ(t.text("SELECT ifnull(group_concat(col, ','), '') FROM (SELECT col FROM written ORDER BY rowid)"),
+              c.written);
+  }
+}
+
+// A file naming more items than one read takes, on the file and on a
+// server: every listed item updated in place, every other added once.
+class ItemCostManyNames : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ItemCostManyNames, EveryListedItemUpdatedAndTheRestAdded) {
+  testing::ShopOnEngine shop(GetParam());
+  constexpr int kNames = 1'300;  // the listed ones the even, across three reads
+  for (int i = 0; i < kNames; i += 2)
+    shop.app().db().execute(
+        "INSERT INTO tblingredlist (ingredid, ingredientlist, UnitSpec, ParUnit, UnitPrice, Unit) VALUES "
+        "('0', ?, '10 lbs', 'bag', 1, 'lb')",
+        {Variant("Item " + std::to_string(i))});
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  std::string bytes;
+  for (int i = 0; i < kNames; ++i) bytes += std::to_string(i) + ",item " + std::to_string(i) + ",10 lbs,bag,2,0,lb\n";
+  TextFileReader file = TextFileReader::fromBytes(bytes);
+  const ItemCostImport r = ImportItemCosts(shop.db(), file);
+  EXPECT_EQ(r.stored, kNames);
+  EXPECT_EQ(r.added, kNames / 2);
+  EXPECT_EQ(shop.db().scalar("SELECT count(*) FROM tblingredlist WHERE substr(ingredientlist, 1, 5) = 'item '").toInt64(), kNames);
+  EXPECT_EQ(shop.db().scalar("SELECT count(*) FROM tblingredlist WHERE substr(ingredientlist, 1, 5) = 'item ' AND UnitPrice = 2 "
+                             "AND Cost = 0.2 AND ItemID = CAST(substr(ingredientlist, 6) AS TEXT)")
+                .toInt64(),
+            kNames);
+  EXPECT_EQ(shop.db().scalar("SELECT count(*) FROM tblingredlist WHERE ingredid = '0'").toInt64(), kNames / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ItemCostManyNames, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 }  // namespace
 }  // namespace kelvaro

@@ -41,7 +41,6 @@ TEST(ItemCostChangedElsewhere, TheLineIsWrittenToTheItemThatNowStands) {
     std::string seed;    // an item before the press ("" for none)
     std::string change;  // the other terminal's, before the held commit
     const char* stored = "1:20:-1";
-    int ahead = 0;  // the press's reads between the item's and the commit (its stock)
   } cases[] = {
       {"the file's item added meanwhile", "", std::string(kRye) + "(890, '890', 'rye 9', 'lb', 1)"},
       {"the file's item deleted meanwhile", std::string(kRye) + "(891, '891', 'rye 9', 'lb', 1)",
@@ -50,14 +49,14 @@ TEST(ItemCostChangedElsewhere, TheLineIsWrittenToTheItemThatNowStands) {
       {"the stock of an item given another pack received meanwhile",
        "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, ParUnit, UnitSpec, UnitPrice, Onhand) "
        "VALUES (892, '892', 'rye 9', 'lb', 'bag', '25 lbs', 10, 4)",
-       "UPDATE tblingredlist SET Onhand = 8 WHERE ID = 892", "1:20:4", 1},
+       "UPDATE tblingredlist SET Onhand = 8 WHERE ID = 892", "1:20:4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     server->execute("DELETE FROM tblingredlist WHERE ingredientlist = 'rye 9'");
     if (!c.seed.empty()) server->execute(c.seed);
     const std::string boxes = testing::BoxesOfPressWhileChanged(
-        shop.proxy(), shop.address(), kOpen, kPress, 1, [&] { server->execute(c.change); }, c.ahead);
+        shop.proxy(), shop.address(), kOpen, kPress, 1, [&] { server->execute(c.change); });
     EXPECT_EQ(boxes.find("changed"), std::string::npos) << boxes;
     EXPECT_EQ(boxes.find("Error"), std::string::npos) << boxes;
     EXPECT_EQ(server->scalar(kStored).toTextOrEmpty(), c.stored);
