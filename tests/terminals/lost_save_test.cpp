@@ -397,6 +397,7 @@ const SettledLater kSettledLater[] = {
     {"CloseOut", "", ""},
     {"Currency", "", "fraCurrency"},
     {"NewDrop", "", "fraCollect"},
+    {"ComboAdd", "", "", "fraCombo.List1", "Deal {n}"},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
@@ -711,6 +712,11 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     // window goes on as its New Drop does, and closes.
     {"NewDropThenSave", "NewDrop", "click fraCollect.cmdSaveCashdrop", 1, "", "click fraCollect.cmdSaveCashdrop"},
     {"NewDropClosed", "NewDrop", "close fraCollect", 1, "", "close fraCollect"},
+    // The combination meals' Cancel and close box, first while the server is
+    // still silent: the meal found stored is listed, never added twice.
+    {"ComboAddCancelled", "ComboAdd", "click fraCombo.Command6", 1, "", "click fraCombo.Command6", "fraCombo.List1",
+     "Deal {n}"},
+    {"ComboWindowClosed", "ComboAdd", "close fraCombo", 1, "", "close fraCombo"},
     // The password and currency dialogs' Cancel and close box, first while the
     // server is still silent; then the dialog opened again and saved anew.
     {"PasswordCancelled", "Password", "click fraPasswd.Command1", 1, "", "click fraPasswd.Command1", "", "", true},
