@@ -717,6 +717,10 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"ComboAddCancelled", "ComboAdd", "click fraCombo.Command6", 1, "", "click fraCombo.Command6", "fraCombo.List1",
      "Deal {n}"},
     {"ComboWindowClosed", "ComboAdd", "close fraCombo", 1, "", "close fraCombo"},
+    // The expenses' Cancel, first while the server is still silent: the
+    // expense found stored is listed, never added twice.
+    {"ExpenseAddCancelled", "ExpenseAdd", "click fraShop.cmdCancel", 1, "", "click fraShop.cmdCancel",
+     "fraShop.flxgshop", "Rent {n}"},
     // The password and currency dialogs' Cancel and close box, first while the
     // server is still silent; then the dialog opened again and saved anew.
     {"PasswordCancelled", "Password", "click fraPasswd.Command1", 1, "", "click fraPasswd.Command1", "", "", true},
