@@ -121,6 +121,14 @@ void fraCombo::Form_Load() {
 
 // Shows the chosen meal; the mode stays as it is.
 void fraCombo::List1_Click() {
+  if (keepingShown_) return;
+  if (!settleLostAdd("List1_Click")) {
+    // Refused: the list selects the meal shown again.
+    keepingShown_ = true;
+    if (shownPosition_ >= 0 && shownPosition_ < List1.listCount()) List1.setListIndex(shownPosition_);
+    keepingShown_ = false;
+    return;
+  }
   App& a = app();
   a.guard("List1_Click", [&] {
     const int picked = List1.listIndex();
@@ -146,6 +154,7 @@ void fraCombo::List1_MouseDown(int button) {
 void fraCombo::mnuPCopy_Click() { CopyCombo(); }
 
 void fraCombo::Command5_Click() {
+  if (!settleLostAdd("Command5_Click")) return;
   blankOptions();
   for (TextBox* box : {&Text3, &txtPrice, &txtCost}) box->setText("");
   Text3.setFocus();
@@ -153,6 +162,7 @@ void fraCombo::Command5_Click() {
 }
 
 void fraCombo::Command6_Click() {
+  if (!settleLostAdd("Command6_Click")) return;
   App& a = app();
   a.guard("Command6_Click", [&] { fillList(MainDatabase(a)); });
   if (List1.listCount() > 0) {
@@ -172,9 +182,10 @@ void fraCombo::showSaveMode(SaveMode mode) {
 }
 
 bool fraCombo::addMeal(Database& db, const combos::ComboFields& fields, const char* takenText,
-                       const char* takenTitle) {
+                       const char* takenTitle, WriteOutcome& outcome) {
   try {
-    combos::Add(db, fields);
+    lostAdd_.sending(fields.name);
+    outcome = combos::Add(db, fields, lostAdd_);
     return true;
   } catch (const RuntimeError& e) {
     if (e.number() != err::kDuplicateKey) throw;
@@ -183,8 +194,25 @@ bool fraCombo::addMeal(Database& db, const combos::ComboFields& fields, const ch
   return false;
 }
 
+bool fraCombo::settleLostAdd(const char* source, bool* stored) {
+  App& a = app();
+  bool found = addUnshown_;
+  if (lostAdd_.unsettled() &&
+      !a.guard(source, [&] { found = lostAdd_.settle(MainDatabase(a), "Press it again once it answers."); }))
+    return false;
+  if (found && !a.guard(source, [&] { fillList(MainDatabase(a)); })) {
+    addUnshown_ = true;
+    return false;
+  }
+  addUnshown_ = false;
+  if (stored) *stored = found;
+  return true;
+}
+
 void fraCombo::Command2_Click() {
   App& a = app();
+  bool lostFound = false;
+  if (!settleLostAdd("Command2_Click", &lostFound)) return;
   if (Text3.text().empty()) {
     a.dialogs().msgBox("Please Enter An Item And Try Again", MsgButtons::OK, "Blank Ingredient Box");
     Text3.setFocus();
@@ -192,14 +220,18 @@ void fraCombo::Command2_Click() {
   }
   const bool update = saveMode_ == SaveMode::Update;
   if (update && List1.listIndex() < 0) return;
+  // The picked meal's reading failed: it is read and shown first, nothing
+  // written over a meal not read.
+  if (update && !read_) return List1_Click();
   if (!AcceptMoneyEntries(a, {{&txtCost, "Cost"}})) return;
   const combos::ComboFields fields = shown(true);
   // A write the server stored without its answer goes on as saved.
   bool taken = false, stood = true;
-  const bool stored = a.guardSave("Command2_Click", [&] {
+  WriteOutcome outcome = WriteOutcome::Stored;
+  const bool stored = (!update && storedBefore(lostFound, fields.name)) || a.guardSave("Command2_Click", [&] {
     Database& db = MainDatabase(a);
     if (!update) {
-      taken = !addMeal(db, fields, kNameTaken, "Duplicate Name");
+      taken = !addMeal(db, fields, kNameTaken, "Duplicate Name", outcome);
     } else {
       // Written only while the meal stands as it was shown.
       try {
@@ -217,8 +249,14 @@ void fraCombo::Command2_Click() {
     }
   });
   if (!stored || taken) return;
+  // Not known: nothing shown as stored, the key kept for the next press.
+  if (outcome == WriteOutcome::NotKnown) return a.reportNotKnown(lostAdd_);
   if (!stood) return showChangedElsewhere();
-  a.guard("Command2_Click", [&] { fillList(MainDatabase(a)); });
+  // A meal added whose list can't be read: the next press or road reads it first.
+  if (!a.guard("Command2_Click", [&] { fillList(MainDatabase(a)); }) && !update) {
+    addUnshown_ = true;
+    return;
+  }
   if (update) {
     // The entry now at the edited entry's old position is shown.
     if (shownPosition_ >= 0 && shownPosition_ < List1.listCount()) List1.setListIndex(shownPosition_);
@@ -254,6 +292,7 @@ void fraCombo::showChangedElsewhere() {
 
 void fraCombo::Command3_Click() {
   App& a = app();
+  if (!settleLostAdd("Command3_Click")) return;
   const int picked = List1.listIndex();
   if (picked < 0) return;
   List1.setFocus();
@@ -279,16 +318,22 @@ void fraCombo::Command3_Click() {
 
 void fraCombo::CopyCombo() {
   App& a = app();
-  if (List1.listIndex() < 0) return;
+  bool lostFound = false;
+  if (!settleLostAdd("CopyCombo", &lostFound) || List1.listIndex() < 0) return;
   combos::ComboFields fields = shown(false);
   fields.name += " (Copy)";
-  bool copied = false;
-  a.guard("CopyCombo", [&] {
-    Database& db = MainDatabase(a);
-    copied = addMeal(db, fields, "This Menu Item already has a copy !", "Copy Error !");
-    if (copied) fillList(db);
-  });
+  bool copied = storedBefore(lostFound, fields.name);
+  WriteOutcome outcome = WriteOutcome::Stored;
+  if (!copied)
+    a.guard("CopyCombo", [&] {
+      copied = addMeal(MainDatabase(a), fields, "This Menu Item already has a copy !", "Copy Error !", outcome);
+    });
   if (!copied) return;
+  if (outcome == WriteOutcome::NotKnown) return a.reportNotKnown(lostAdd_);
+  if (!a.guard("CopyCombo", [&] { fillList(MainDatabase(a)); })) {
+    addUnshown_ = true;
+    return;
+  }
   showSaveMode(SaveMode::Update);
   if (List1.listCount() > 0) {
     List1.setListIndex(0);
@@ -296,7 +341,13 @@ void fraCombo::CopyCombo() {
   }
 }
 
-void fraCombo::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
+void fraCombo::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!settleLostAdd("Form_QueryUnload")) {
+    cancel = 1;
+    return;
+  }
+  enableBeneath();
+}
 
 // The menu item editor's picker offers the meals as they now are when it
 // shows meals; either way it shows its "Item Details" page.

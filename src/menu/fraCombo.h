@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "menu/structure_records.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -62,8 +64,18 @@ class fraCombo : public Form {
   void fillList(Database& db);
   void blankOptions();
   combos::ComboFields shown(bool withCost);
-  // Stores a new meal; false (after its message) when the name is taken.
-  bool addMeal(Database& db, const combos::ComboFields& fields, const char* takenText, const char* takenTitle);
+  // Stores a new meal under lostAdd_ (`outcome` what became of it); false
+  // (after its message) when the name is taken.
+  bool addMeal(Database& db, const combos::ComboFields& fields, const char* takenText, const char* takenTitle,
+               WriteOutcome& outcome);
+  // Before every press and road out of the window: an add or copy whose
+  // commit was not known asked by its key; found stored, or stored with its
+  // list unread (addUnshown_), the list is read again to show it (`stored`
+  // set). False, its box shown, while the server can't tell or the list
+  // can't be read.
+  bool settleLostAdd(const char* source, bool* stored = nullptr);
+  // A press after settleLostAdd: the add of `name` found stored goes on as stored.
+  bool storedBefore(bool found, const std::string& name) const { return found && name == lostAdd_.sentFor(); }
 
   // Told that the meal changed elsewhere, it and the list shown as they stand.
   void showChangedElsewhere();
@@ -71,6 +83,9 @@ class fraCombo : public Form {
   SaveMode saveMode_ = SaveMode::Add;
   std::optional<combos::LoadedCombo> read_;  // the meal shown, as read
   int shownPosition_ = 0;  // the list position of the meal last shown
+  WriteKey lostAdd_;       // the add or copy whose commit answer was lost
+  bool addUnshown_ = false;  // the add or copy (lostAdd_.sentFor()) stored, the list not read since
+  bool keepingShown_ = false;  // the list selects the meal shown again, its Click not taken
 };
 
 }  // namespace kelvaro

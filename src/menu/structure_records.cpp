@@ -181,13 +181,21 @@ Params FieldValues(const ComboFields& f) {
 
 }  // namespace
 
-std::int64_t Add(Database& db, const ComboFields& f) {
+WriteOutcome Add(Database& db, const ComboFields& f, WriteKey& key) {
   const std::string cost = f.cost ? ", Cost" : "";
   std::string marks = f.cost ? "?, ?" : "?";
   for (int i = 0; i < 24; ++i) marks += ", ?";
-  db.execute("INSERT INTO tblcombo (combo" + cost + ", " + OptionFields("") + ") VALUES (" + marks + ")",
-             FieldValues(f));
-  return db.lastInsertId();
+  // A row of the values given, reading none: the lock only with its COMMIT.
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::NewRowsOnly;
+  plan.write = [&](Database& d) {
+    QueueInsert(d, "INSERT INTO tblcombo (combo" + cost + ", " + OptionFields("") + ") VALUES (" + marks + ")",
+                FieldValues(f));
+    return WriteOutcome::Stored;
+  };
+  plan.key = &key;
+  plan.pressAgain = "Press Add again once it answers.";
+  return RunWrite(db, plan);
 }
 
 bool UpdateAsRead(Database& db, const LoadedCombo& shown) { return comboRow().save(db, shown); }

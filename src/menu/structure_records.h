@@ -80,8 +80,10 @@ struct ComboRow {
 };
 using LoadedCombo = RowAsRead<ComboRow>;
 std::optional<LoadedCombo> Record(Database& db, std::int64_t id);
-// Raise the duplicate-key error when the name is another meal's.
-std::int64_t Add(Database& db, const ComboFields& fields);
+// The new meal, under `key` (asked first when unsettled: StoredBefore);
+// NotKnown keeps it. Raises the duplicate-key error when the name is
+// another meal's.
+WriteOutcome Add(Database& db, const ComboFields& fields, WriteKey& key);
 // The fields of `shown.row` that differ from the meal as read (a Null shown
 // empty and left so is none), written only while it stands so; false, nothing written, when it was changed or
 // removed meanwhile. Raises the duplicate-key error when the name is

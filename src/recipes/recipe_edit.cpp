@@ -368,18 +368,12 @@ void RecipeWindow::discardNewRecipe() {
   EndNewRecipeMode(*this);
 }
 
-// A New Recipe whose commit was not known is asked about first by its key:
-// found stored, it is the new recipe the window shows. False while the
-// server can't tell (its box shown).
-bool RecipeWindow::settleNewRecipe() {
+bool RecipeWindow::settleNewRecipe(const char* source, const char* pressAgain) {
   if (!lostNewRecipe.unsettled()) return true;
   App& a = app();
   const StepScope step(a);
   WriteKey::Added before;
-  if (!a.guard("Form_QueryUnload", [&] {
-        before = lostNewRecipe.settleAdded(MainDatabase(a), "tblrecipedetails",
-                                           "Close the window again once it answers.");
-      }))
+  if (!a.guard(source, [&] { before = lostNewRecipe.settleAdded(MainDatabase(a), "tblrecipedetails", pressAgain); }))
     return false;
   if (!before.rows.empty()) showNewRecipe(before.rows.back());
   return true;
@@ -388,7 +382,7 @@ bool RecipeWindow::settleNewRecipe() {
 // What its opening disabled is enabled again first; a new recipe not saved yet is kept
 // (Yes, the window stays open) or discarded (No).
 void RecipeWindow::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  if (!settleNewRecipe()) {
+  if (!settleNewRecipe("Form_QueryUnload", "Close the window again once it answers.")) {
     cancel = 1;
     return;
   }

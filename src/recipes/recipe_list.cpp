@@ -86,8 +86,22 @@ void RecipeWindow::cmdViewAll_Click() {
 }
 
 // Selecting a recipe clears what belongs to no recipe row (the portioning
-// fields and the unit options, without their Click) and shows it.
+// fields and the unit options, without their Click) and shows it. A New
+// Recipe whose commit was not known is asked about first: found stored, the
+// window shows it as the new recipe instead; while the server can't tell,
+// the list selects the recipe shown again.
 void RecipeWindow::lstRecipeList_Click() {
+  if (keepingShown_) return;
+  const bool newRecipeLost = lostNewRecipe.unsettled();
+  if (!settleNewRecipe("lstRecipeList_Click", "Click the recipe again once it answers.")) {
+    keepingShown_ = true;
+    lstRecipeList.setListIndex(-1);
+    for (int i = 0; i < lstRecipeList.listCount(); ++i)
+      if (shownHeader && lstRecipeList.itemData(i) == shownHeader->row.id) lstRecipeList.setListIndex(i);
+    keepingShown_ = false;
+    return;
+  }
+  if (newRecipeLost && newRecipeId) return;  // the new recipe found stored is shown
   App& a = app();
   const StepScope step(a);
   a.guard("lstRecipeList_Click", [&] {

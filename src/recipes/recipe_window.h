@@ -243,7 +243,11 @@ class RecipeWindow : public Form {
   void cmdNewRecipe_Click();
   // The window in new-recipe mode over the new row `id`, its defaults shown.
   void showNewRecipe(std::int64_t id);
-  bool settleNewRecipe();
+  // A New Recipe whose commit was not known asked about by its key (`source`
+  // names the step, `pressAgain` what to do once the server answers): found
+  // stored, it is the new recipe shown. False while the server can't tell
+  // (its box shown).
+  bool settleNewRecipe(const char* source, const char* pressAgain);
   void cmdSave_Click();
   void cmdCancel_Click();
   // Delete and Copy (recipe_delete_copy.cpp).
@@ -342,6 +346,8 @@ class RecipeWindow : public Form {
   void showStoredMeasure();
 
   bool retryingNewRecipe_ = false;
+  // The list selects the recipe shown again, its Click not taken.
+  bool keepingShown_ = false;
   std::string storedServings_;
   std::optional<std::pair<std::int64_t, std::string>> servingsStored_;
   bool opening_ = false;

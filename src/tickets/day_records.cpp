@@ -161,7 +161,8 @@ std::optional<QueuedInsert> OpenDayRecordAsRead(Database& db, std::int64_t empId
 // The open records read before the lock; the add, with the check that there
 // are still none, goes with the commit. One opened meanwhile is read again
 // and kept.
-DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day) {
+DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
+                               WriteKey& key) {
   if (empId == 0) return {};
   std::vector<std::int64_t> open;
   std::optional<QueuedInsert> added;
@@ -173,11 +174,17 @@ DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::stri
     added = OpenDayRecordAsRead(d, empId, employee, day, false);
     return WriteOutcome::Stored;
   };
+  plan.key = &key;
+  plan.pressAgain = "Press New Drop again once it answers.";
   switch (RunWrite(db, plan)) {
     case WriteOutcome::Duplicate:
       return {open.front(), false};
     case WriteOutcome::Stored:
       return {added->id().value_or(0), true};
+    case WriteOutcome::StoredBefore:
+      return {0, true};
+    case WriteOutcome::NotKnown:
+      return {0, false, true};
     default:
       throw RuntimeError(err::kChangedMeanwhile,
                          "The employee's day records were changed at another terminal while they were read: nothing "

@@ -14,6 +14,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -43,12 +44,17 @@ bool SameCashDrops(const std::vector<CashDrops>& a, const std::vector<CashDrops>
 // Makes sure the employee has an open day record: an existing one is kept
 // (whatever its day), none is added twice, and none is added without an
 // employee (0); a new one is dated `day`. Returns its ID (0 without an
-// employee) and whether it was added now.
+// employee, or when found added by the press before) and whether it was
+// added now or by the press before, whose answer was lost (`key`, asked
+// first). A commit not known keeps the key: `notKnown`, nothing shown as
+// added.
 struct DayRecordOpening {
   std::int64_t id = 0;
   bool added = false;
+  bool notKnown = false;
 };
-DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day);
+DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
+                               WriteKey& key);
 // The same inside a transaction whose open records were read before it
 // (`open`: some were): under the lock a check that they still are
 // (CheckStands), and the add queued when there were none (returned).

@@ -73,7 +73,9 @@ TEST_F(ExpenseRows, EveryPeriodReadsThroughAnIndex) {
 
 TEST_F(ExpenseRows, WritesKeepTheTextAndFindTheRowById) {
   ExpenseEntry entry{"4/28/2024", " it's ", "", "Fixed Exp.", "", "12abc", "4", "2024"};
-  const std::int64_t id = AddExpense(shop_.db(), entry);
+  WriteKey key;
+  ASSERT_EQ(AddExpense(shop_.db(), entry, key), WriteOutcome::Stored);
+  const std::int64_t id = shop_.db().scalar("SELECT max(id) FROM tblshop").toInt64();
   EXPECT_EQ(shop_.text("SELECT Item || '|' || Cost FROM tblshop WHERE id = " + std::to_string(id)), " it's |12.00");
   std::vector<ExpenseRow> read = ReadExpenseRows(shop_.db(), ExpensePeriod::All, {}, ExpenseTypes::All);
   std::erase_if(read, [&](const ExpenseRow& r) { return r.stored.asRead().id != id; });
@@ -101,7 +103,8 @@ TEST_F(ExpenseRows, WritesKeepTheTextAndFindTheRowById) {
 TEST_F(ExpenseRows, AnUpdateWritesWhatTheUserChangedWhileTheRowStands) {
   shop_.db().execute("DELETE FROM tblshop");
   const ExpenseEntry entry{"4/28/2024", "Ice", "Acme", "Fixed Exp.", "Cash", "30", "4", "2024"};
-  AddExpense(shop_.db(), entry);
+  WriteKey key;
+  AddExpense(shop_.db(), entry, key);
   std::vector<ExpenseRow> read = ReadExpenseRows(shop_.db(), ExpensePeriod::All, {}, ExpenseTypes::All);
   ExpenseEntry vendor = entry;
   vendor.vendor = "Bolt";

@@ -340,6 +340,33 @@ const LostSave kSettledOnly[] = {
      "show fraPlate\nclick fraPlate.mnuTabs\nselect fraMenuName.cboSelect \"Tabs {n}\"\n"
      "set fraMenuName.txtMenuName(0) \"Soup {n}\"",
      "fraMenuName", "cmdSave", "Menu Change Saved.", "SELECT count(*) FROM tblMenuTab WHERE Category = 9{n}"},
+    // The close-out of an employee while another's drops are typed on the
+    // drops' tab.
+    {"CloseOutWithDrop",
+     "INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (6{n}, 'Shift {n}', '6{n}');"
+     "INSERT INTO tblservers (EmpID, Employee, TimeOUT) VALUES (6{n}, 'Shift {n}', '------------');"
+     "INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Ticket, SaleType, Delivered, PayMethod, Status, Subtotal, "
+     "Tax, Total, cash, Balance, EmpID, Employee, collected, Reprint) VALUES (96{n}, '12/17/2026', '12', '2026', "
+     "'5:00:00 PM', '1', 'Pick-Up', 'No', 'Cash', 'Paid', 10, 0, 10, 10, 0, 6{n}, 'Shift {n}', 'No', 'Yes');"
+     "INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
+     "('12/17/2026', 'Drop {n}', '3{n}', '0', '0', '0', '0', '0', '0', '0', 'No')",
+     "show fraCollect\nselect fraCollect.cboEmployee \"Shift {n}\"\ntype fraCollect.txtAmount \"10\"\n"
+     "set fraCollect.SSTab1 \"2\"\nselect fraCollect.cboCashdrop \"Drop {n}\"\nset fraCollect.txtCashdrop(0) \"\"\n"
+     "type fraCollect.txtCashdrop(0) \"20\"\nset fraCollect.SSTab1 \"0\"",
+     "fraCollect", "cmdComplete", "Employee Close Out Is Complete, Print Close-Out Report ?",
+     "SELECT count(*) FROM tblTips WHERE EmpID = 6{n}"},
+    // New Drop (a button the tab keeps hidden) over an employee whose open
+    // record another terminal closed once it was shown: the day record added
+    // again.
+    {"NewDrop",
+     "INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
+     "('12/17/2026', 'Drop {n}', '3{n}', '0', '0', '0', '0', '0', '0', '0', 'No')",
+     "show fraCollect\nset fraCollect.SSTab1 \"2\"\nselect fraCollect.cboCashdrop \"Drop {n}\"", "fraCollect", "",
+     "", "SELECT count(*) FROM tblDriver WHERE EmpID = '3{n}' AND Closed = 'No'", "",
+     "UPDATE tblDriver SET Closed = 'Yes' WHERE EmpID = '3{n}'", "set fraCollect.cmdNewDrop True"},
+    // The currency symbol typed and saved, its question answered Yes.
+    {"Currency", "UPDATE tblstatus SET currency = '$'", "show fraCurrency\nset fraCurrency.Combo1 \"C{n}\"",
+     "fraCurrency", "Command2", "", "SELECT count(*) FROM tblstatus WHERE currency = 'C{n}'", "", "", "answer Yes"},
 };
 
 const SettledLater kSettledLater[] = {
@@ -368,6 +395,9 @@ const SettledLater kSettledLater[] = {
     {"PlateNew", "", "", "fraPlate.lblNew", "Yes"},
     {"ReceivingFinish", "", ""},
     {"CloseOut", "", ""},
+    {"Currency", "", "fraCurrency"},
+    {"NewDrop", "", "fraCollect"},
+    {"ComboAdd", "", "", "fraCombo.List1", "Deal {n}"},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
@@ -608,6 +638,10 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     // The recipe window closed over a new recipe found stored: asked whether
     // to save it, No discards it.
     {"RecipeNewClosed", "RecipeNewRecord", "answer No\nclose frmMain2", 0},
+    // Another recipe picked in the list, first while the server is still
+    // silent: the new recipe found stored is the one the window shows.
+    {"RecipeNewThenAnother", "RecipeNewRecord", "select frmMain2.lstRecipeList \"Pie {n}\"", 1, "",
+     "select frmMain2.lstRecipeList \"Pie {n}\"", "frmMain2.Text1", "Serving"},
     // The directions editor's Cancel and close box, first while the server
     // is still silent: the step found stored is listed, never added twice.
     {"DirectionAddCancelled", "DirectionAdd", "click fraDirections.Command1", 1, "", "click fraDirections.Command1",
@@ -668,6 +702,31 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"CloseOutThenAnother", "CloseOut", "select fraCollect.cboEmployee \"Other {n}\"", 1, "",
      "select fraCollect.cboEmployee \"Other {n}\"", "fraCollect.lblName(0)", "Other {n}", false,
      "fraCollect.cboEmployee=Shift {n}"},
+    // Save Cash Drop over a Complete found stored: the close-out goes on as
+    // completed (its report printed once) and the other employee's drops are
+    // stored; while the server is still silent nothing is saved.
+    {"CloseOutThenCashDrop", "CloseOutWithDrop", "set fraCollect.SSTab1 \"2\"\nclick fraCollect.cmdSaveCashdrop", 1,
+     "Tips Claimed : ", "set fraCollect.SSTab1 \"2\"\nclick fraCollect.cmdSaveCashdrop", "fraCollect.txtTotalCashdrop",
+     "20"},
+    // Save Cash Drop and the close box over a New Drop found stored: the
+    // window goes on as its New Drop does, and closes.
+    {"NewDropThenSave", "NewDrop", "click fraCollect.cmdSaveCashdrop", 1, "", "click fraCollect.cmdSaveCashdrop"},
+    {"NewDropClosed", "NewDrop", "close fraCollect", 1, "", "close fraCollect"},
+    // The combination meals' Cancel and close box, first while the server is
+    // still silent: the meal found stored is listed, never added twice.
+    {"ComboAddCancelled", "ComboAdd", "click fraCombo.Command6", 1, "", "click fraCombo.Command6", "fraCombo.List1",
+     "Deal {n}"},
+    {"ComboWindowClosed", "ComboAdd", "close fraCombo", 1, "", "close fraCombo"},
+    // The expenses' Cancel, first while the server is still silent: the
+    // expense found stored is listed, never added twice.
+    {"ExpenseAddCancelled", "ExpenseAdd", "click fraShop.cmdCancel", 1, "", "click fraShop.cmdCancel",
+     "fraShop.flxgshop", "Rent {n}"},
+    // The password and currency dialogs' Cancel and close box, first while the
+    // server is still silent; then the dialog opened again and saved anew.
+    {"PasswordCancelled", "Password", "click fraPasswd.Command1", 1, "", "click fraPasswd.Command1", "", "", true},
+    {"PasswordClosed", "Password", "close fraPasswd", 1, "", "close fraPasswd"},
+    {"CurrencyCancelled", "Currency", "click fraCurrency.Command1", 1, "", "click fraCurrency.Command1", "", "", true},
+    {"CurrencyClosed", "Currency", "close fraCurrency", 1, "", "close fraCurrency"},
     {"ItemPressedAgain", "ItemPress", "click fraQuick.cmdItem(1)", 1, "", "click fraQuick.Command1", "fraQuick.flxg",
      "WALK ITEM 1"},
     // The pad closed by the sales screen's search while the server is

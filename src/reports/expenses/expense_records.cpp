@@ -7,6 +7,7 @@
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
@@ -130,10 +131,19 @@ Params entryParams(const ExpenseEntry& e) { return expenseRow().values({0, e}, 1
 
 }  // namespace
 
-std::int64_t AddExpense(Database& db, const ExpenseEntry& entry) {
-  db.execute("INSERT INTO tblshop (" + expenseRow().columnList(1) + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-             entryParams(entry));
-  return db.lastInsertId();
+WriteOutcome AddExpense(Database& db, const ExpenseEntry& entry, WriteKey& key) {
+  // A row of the values given, reading none: the lock only with its COMMIT.
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::NewRowsOnly;
+  plan.write = [&](Database& d) {
+    QueueInsert(d, "INSERT INTO tblshop (" + expenseRow().columnList(1) +
+                               ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                        entryParams(entry));
+    return WriteOutcome::Stored;
+  };
+  plan.key = &key;
+  plan.pressAgain = "Press Add again once it answers.";
+  return RunWrite(db, plan);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -64,8 +65,9 @@ std::string ExpenseTotalText(const std::vector<ExpenseRow>& rows);
 // calendar-day index.
 std::string ExpenseDaySumQuery();
 
-// The new row's id.
-std::int64_t AddExpense(Database& db, const ExpenseEntry& entry);
+// The new row, under `key` (asked first when unsettled: StoredBefore);
+// NotKnown keeps it.
+WriteOutcome AddExpense(Database& db, const ExpenseEntry& entry, WriteKey& key);
 // Writes the fields of `now` that differ from `shown` (the entry as the
 // fields gave it when the row was picked) to the row read as `stored`
 // (ExpenseRow), only while it stands as read; Changed (or Gone), writing

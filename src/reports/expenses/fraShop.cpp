@@ -45,9 +45,9 @@ void fill(App& app, ExpensePeriod period) {
   const bool dated = !shop->lblDate.caption().empty();
   if (dated) {
     const ExpensePeriodValues values{shop->lblDate.caption(), shop->lblMonth.caption(), shop->lblYear.caption()};
-    if (!app.guard("FillExpenseGrid",
-                   [&] { rows = ReadExpenseRows(MainDatabase(app), period, values, shop->shownTypes()); }))
-      return layOut();
+    shop->listUnread = !app.guard(
+        "FillExpenseGrid", [&] { rows = ReadExpenseRows(MainDatabase(app), period, values, shop->shownTypes()); });
+    if (shop->listUnread) return layOut();
   }
   grid.clear();
   grid.setRows(1);
@@ -62,6 +62,11 @@ void fill(App& app, ExpensePeriod period) {
   grid.setRedraw(true);
   shop->lblTotal.setCaption(ExpenseTotalText(rows));
   shop->listed = std::move(rows);
+}
+
+// What an Add was sent for, to tell the same entry pressed again.
+std::string SentFor(const ExpenseEntry& e) {
+  return e.date + "|" + e.item + "|" + e.vendor + "|" + e.expType + "|" + e.payment + "|" + e.cost;
 }
 
 // The entry as the fields hold it. The month and year are those of the
@@ -143,6 +148,7 @@ void fraShop::cmdRefreshAll_Click() {
 
 // The row where the selection ends, never the heading row.
 void fraShop::flxgshop_Click() {
+  if (!settleLostAdd("flxgshop_Click")) return;
   const int r = flxgshop.rowSel();
   if (r < 1 || r >= flxgshop.rows()) return;
   pickRow(r);
@@ -184,21 +190,52 @@ void fraShop::cmdAdd_Click() {
     return;
   }
   if (!AcceptMoneyEntries(app(), {{&txtCost, "Cost", MoneySign::Either}})) return;
+  bool lostFound = false;
+  if (!settleLostAdd("cmdAdd_Click", &lostFound)) return;
   const bool adding = mode_ == EntryMode::Add;
+  const ExpenseEntry entry = entryOf(*this, app().clock().now());
+  // The Add made again, found stored by its key: it is listed, not sent again.
+  if (adding && lostFound && SentFor(entry) == lostAdd_.sentFor()) {
+    clearEntry();
+    return showEntryMode(EntryMode::Add);
+  }
   ExpenseWrite written = ExpenseWrite::Stored;
+  WriteOutcome outcome = WriteOutcome::Stored;
   const bool saved = app().guardSave("cmdAdd_Click", [&] {
     Database& db = MainDatabase(app());
-    const ExpenseEntry entry = entryOf(*this, app().clock().now());
-    if (adding)
-      AddExpense(db, entry);
-    else if ((written = UpdateExpense(db, picked_, pickedEntry_, entry)) == ExpenseWrite::Gone)
+    if (adding) {
+      lostAdd_.sending(SentFor(entry));
+      outcome = AddExpense(db, entry, lostAdd_);
+    } else if ((written = UpdateExpense(db, picked_, pickedEntry_, entry)) == ExpenseWrite::Gone)
       throw RuntimeError(3021, "This expense is no longer there: another terminal removed it.");
   });
   if (!saved) return;
+  // Not known: nothing shown as stored, the key kept for the next press.
+  if (outcome == WriteOutcome::NotKnown) return app().reportNotKnown(lostAdd_);
   if (written == ExpenseWrite::Changed) return showChangedElsewhere();
   RefreshExpenseGrid();
+  // An expense added whose list can't be read: the next press or road reads it first.
+  if (adding && listUnread) {
+    addUnshown_ = true;
+    return;
+  }
   clearEntry();
   showEntryMode(EntryMode::Add);
+}
+
+bool fraShop::settleLostAdd(const char* source, bool* stored) {
+  App& a = app();
+  bool found = addUnshown_;
+  if (lostAdd_.unsettled() &&
+      !a.guard(source, [&] { found = lostAdd_.settle(MainDatabase(a), "Press it again once it answers."); }))
+    return false;
+  if (found) {
+    RefreshExpenseGrid();
+    addUnshown_ = listUnread;
+    if (addUnshown_) return false;
+  }
+  if (stored) *stored = found;
+  return true;
 }
 
 // The list and the expense as they now stand (Add when it is gone).
@@ -214,13 +251,14 @@ void fraShop::showChangedElsewhere() {
 }
 
 void fraShop::cmdCancel_Click() {
+  if (!settleLostAdd("cmdCancel_Click")) return;
   FillExpenseGridByDate(app());
   clearEntry();
   showEntryMode(EntryMode::Add);
 }
 
 void fraShop::cmdDelete_Click() {
-  if (mode_ == EntryMode::Add) return;
+  if (mode_ == EntryMode::Add || !settleLostAdd("cmdDelete_Click")) return;
   if (app().dialogs().msgBox("Are you sure you want to delete this Item ?", MsgButtons::YesNo, "Deleting Item") !=
       MsgAnswer::Yes)
     return;
@@ -252,7 +290,15 @@ void fraShop::cmdFilter_Click() {
   filter->control<TextBox>("Text2").setText(year);
 }
 
-// Never refused: what its opening disabled enabled, the database opened and closed.
-void fraShop::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
+// Refused only while an Add whose answer was lost can't be asked about yet
+// (its box tells); else what its opening disabled enabled, the database
+// opened and closed.
+void fraShop::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!settleLostAdd("Form_QueryUnload")) {
+    cancel = 1;
+    return;
+  }
+  CloseDialog(*this);
+}
 
 }  // namespace kelvaro

@@ -64,6 +64,8 @@ class fraShop : public Form {
   ExpenseTypes shownTypes() const { return shown_; }
   // The rows the list shows, as read, by data row.
   std::vector<ExpenseRow> listed;
+  // The last reading of the list failed (it keeps what it showed).
+  bool listUnread = false;
 
  protected:
   void Form_Load() override;
@@ -91,6 +93,13 @@ class fraShop : public Form {
   void pickRow(int r);
   // Told that the picked expense changed elsewhere; the list and it shown as they stand.
   void showChangedElsewhere();
+  // Before every press and road out of the window: an Add whose commit was
+  // not known asked by its key; found stored, or stored with its list unread
+  // (addUnshown_), the list is read again to show it (`stored` set). False,
+  // its box shown, while the server can't tell or the list can't be read.
+  bool settleLostAdd(const char* source, bool* stored = nullptr);
+  WriteKey lostAdd_;         // the Add whose commit answer was lost
+  bool addUnshown_ = false;  // the Add (lostAdd_.sentFor()) stored, the list not read since
 };
 
 // The four loaders of the expenses window: the rows of its period and type

@@ -77,6 +77,7 @@ void fraCurrency::Command2_Click() {
     symbol = now ? now->row["currency"].toTextOrEmpty() : symbol;
   });
   if (!ran) return;
+  if (outcome == WriteOutcome::NotKnown) return a.reportNotKnown(unsettled_);
   if (outcome == WriteOutcome::ChangedElsewhere) {
     a.dialogs().msgBox("The currency symbol was changed at another terminal while it was shown: nothing was stored. "
                        "It is shown as it now stands.",
@@ -89,6 +90,18 @@ void fraCurrency::Command2_Click() {
 
 void fraCurrency::Command1_Click() { unload(); }
 
-void fraCurrency::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
+// Every road out (No, Cancel, the close box) first asks by the key of a save
+// whose answer was lost: stored or not, the dialog closes (the settings are
+// read again as it does); while the server can't tell, it stays open (its
+// box tells) with the key kept.
+void fraCurrency::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  App& a = app();
+  if (unsettled_.unsettled() &&
+      !a.guard("Form_QueryUnload", [&] { unsettled_.settle(MainDatabase(a), "Press Cancel again once it answers."); })) {
+    cancel = 1;
+    return;
+  }
+  CloseDialog(*this);
+}
 
 }  // namespace kelvaro

@@ -123,6 +123,21 @@ void fraPasswd::Command1_Click() { unload(); }
 
 void fraPasswd::Form_Load() { CentreOnScreen(*this); }
 
-void fraPasswd::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
+// Cancel and the close box first ask by the key of a save whose answer was
+// lost: found stored, the user is told what it stored; while the server
+// can't tell, the dialog stays open (its box tells) with the key kept.
+void fraPasswd::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (unsettled_.unsettled()) {
+    App& a = app();
+    bool stored = false;
+    if (!a.guard("Form_QueryUnload",
+                 [&] { stored = unsettled_.settle(MainDatabase(a), "Press Cancel again once it answers."); })) {
+      cancel = 1;
+      return;
+    }
+    if (stored && sentMessage_) a.dialogs().msgBox(sentMessage_);
+  }
+  CloseDialog(*this);
+}
 
 }  // namespace kelvaro

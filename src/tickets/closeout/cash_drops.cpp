@@ -15,7 +15,20 @@
 
 namespace kelvaro {
 
+// Chosen over a Complete or a New Drop whose commit was not known: asked by
+// its key first; while the server can't tell, the list shows the employee
+// whose drops are shown again.
 void fraCollect::cboCashdrop_Click() {
+  if (dropChoicePutBack_) return;
+  if (!settledBeforePress("cboCashdrop_Click")) {
+    if (!visible()) return;
+    dropChoicePutBack_ = true;
+    cboCashdrop.setListIndex(-1);
+    for (int k = 0; k < cboCashdrop.listCount(); ++k)
+      if (cboCashdrop.itemData(k) == cashDropEmpId) cboCashdrop.setListIndex(k);
+    dropChoicePutBack_ = false;
+    return;
+  }
   const int i = cboCashdrop.listIndex();
   if (i < 0) return;
   cashDropEmpId = cboCashdrop.itemData(i);
@@ -44,12 +57,17 @@ void fraCollect::showCashDrops() {
 
 void fraCollect::cmdNewDrop_Click() {
   App& a = app();
+  // A lost Complete asked first; the New Drop's own key is asked by its write.
+  if (!settleLostCloseOut("cmdNewDrop_Click")) return;
   const std::int64_t empId = cashDropEmpId;
   DayRecordOpening opening;
   if (!a.guard("cmdNewDrop_Click", [&] {
-        opening = OpenDayRecord(MainDatabase(a), empId, cboCashdrop.text(), TodayText(a));
+        lostNewDrop_.sending(std::to_string(empId));
+        opening = OpenDayRecord(MainDatabase(a), empId, cboCashdrop.text(), TodayText(a), lostNewDrop_);
       }))
     return;
+  // Not known: nothing shown as added, the key kept for the window's next press.
+  if (opening.notKnown) return a.reportNotKnown(lostNewDrop_);
   if (opening.added) unload();  // as Cancel does
 }
 
@@ -75,6 +93,14 @@ void fraCollect::cmdSaveCashdrop_Click() {
     amounts[b] = WholeCents(*amount);  // stored in whole cents
   }
   const std::int64_t empId = cashDropEmpId;
+  bool closedOut = false;
+  if (!settledBeforePress("cmdSaveCashdrop_Click", &closedOut)) return;
+  if (closedOut) {
+    // The Complete found stored closed her open record and read the lists
+    // again: the drops are written over what stands now.
+    cashDropEmpId = empId;
+    if (empId == 0 || !readCashDrops("cmdSaveCashdrop_Click")) return;
+  }
   CashDropWrite written = CashDropWrite::NoRecord;
   if (!a.guard("cmdSaveCashdrop_Click", [&] {
         std::array<std::int64_t, 6> cents{};

@@ -97,7 +97,7 @@ bool MarkListCollected(Database& db, std::int64_t empId, const Listed& listed) {
 void fraCollect::cmdComplete_Click() {
   App& a = app();
   bool storedBefore = false;
-  if (!settleLostCloseOut("cmdComplete_Click", &storedBefore) || storedBefore) return;
+  if (!settledBeforePress("cmdComplete_Click", &storedBefore) || storedBefore) return;
   const std::int64_t empId = closeOutEmpId;
   if (empId == 0) return;
   if (!AcceptMoneyEntries(a, {{&txtAmount, "Total Collected"}, {&txtTips, "Tips Earned"}})) return;
@@ -195,6 +195,22 @@ bool fraCollect::settleLostCloseOut(const char* source, bool* stored) {
     resetAfterCloseOut();
   }
   return true;
+}
+
+std::optional<bool> fraCollect::settleLostNewDrop(const char* source) {
+  if (!lostNewDrop_.unsettled()) return false;
+  App& a = app();
+  bool found = false;
+  if (!a.guard(source, [&] { found = lostNewDrop_.settle(MainDatabase(a), "Press it again once it answers."); }))
+    return std::nullopt;
+  return found;
+}
+
+bool fraCollect::settledBeforePress(const char* source, bool* closedOut) {
+  if (!settleLostCloseOut(source, closedOut)) return false;
+  const std::optional<bool> dropAdded = settleLostNewDrop(source);
+  if (dropAdded && *dropAdded) unload();  // as its New Drop does
+  return dropAdded && !*dropAdded;
 }
 
 // A sale never checked out (its till ended before, or its FINISH was

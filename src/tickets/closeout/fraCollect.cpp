@@ -282,7 +282,7 @@ void fraCollect::FillOpenCashDrops() {
 }
 
 void fraCollect::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  if (!settleLostCloseOut("Form_QueryUnload")) {
+  if (!settleLostCloseOut("Form_QueryUnload") || !settleLostNewDrop("Form_QueryUnload")) {
     cancel = 1;
     return;
   }
@@ -300,6 +300,16 @@ void fraCollect::cmdExit_Click() {
 void fraCollect::cboEmployee_Click() {
   if (choicePutBack_) return;
   const int i = cboEmployee.listIndex();
+  // Chosen over a New Drop whose commit was not known: asked by its key
+  // first, as every press of the window does.
+  if (lostNewDrop_.unsettled()) {
+    const std::optional<bool> dropAdded = settleLostNewDrop("cboEmployee_Click");
+    if (!dropAdded) return selectEmployee(closeOutEmpId, true);
+    if (*dropAdded) {
+      unload();  // as its New Drop does
+      return;
+    }
+  }
   // Chosen over a Complete whose commit was not known: asked by its key
   // first. Found stored, the close-out goes on as completed and the choice is
   // made on the list read again; while the server can't tell, the list shows

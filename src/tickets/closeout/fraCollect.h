@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,18 @@ class fraCollect : public Form {
   bool choicePutBack_ = false;
   // False, its box shown, while the server can't tell; `stored` set when found stored.
   bool settleLostCloseOut(const char* source, bool* stored = nullptr);
+  // The New Drop whose commit was not known, asked by every press and road
+  // of the window after it: found stored, the window goes on as its New
+  // Drop does (it closes).
+  WriteKey lostNewDrop_;
+  // None, its box shown, while the server can't tell; else whether it was stored.
+  std::optional<bool> settleLostNewDrop(const char* source);
+  // Both lost writes asked before a press (`source`): true to go on with
+  // it; false while the server can't tell, or when a New Drop found stored
+  // closed the window. `closedOut` set when a Complete was found stored.
+  bool settledBeforePress(const char* source, bool* closedOut = nullptr);
+  // The drop list selects the employee whose drops are shown again, its Click not taken.
+  bool dropChoicePutBack_ = false;
   void showCompleted(std::int64_t empId);
   void tellChangedAtCloseOut();
   // The employee's duty row (ServerOnDuty) shown: name, number and bank.
