@@ -37,7 +37,7 @@ Database::Transaction::Writes LineAddersTurn(const std::optional<TicketState>& a
 double SalesTaxRate(App& app) { return StoredPercent(app.state<CoreSettings>().strSalesTax, "Sales Tax (%)"); }
 
 std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate) {
-  return Insert(db, invoice, 0, "", line, rate, line.quantity);
+  return Insert(db, invoice, 0, "", line, rate, line.quantity, std::nullopt);
 }
 
 QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
@@ -64,7 +64,7 @@ QueuedInsert QueueItemLineWithParts(Database& db, std::int64_t invoice, const Ti
 
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                         const TicketLine& line, double rate) {
-  return Insert(db, invoice, parentLine, "", line, rate, line.quantity);
+  return Insert(db, invoice, parentLine, "", line, rate, line.quantity, std::nullopt);
 }
 
 std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
@@ -200,7 +200,9 @@ std::optional<std::vector<std::int64_t>> WriteModifierLines(Database& db, std::i
     CheckLineTicket(db, invoice, asRead);
     for (const ModifierChoice& choice : choices) {
       const TicketLine line = ModifierLine(*GroupOf(choice.row), choice, taxed, plateId, edited);
-      inserts.push_back(QueueLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate, itemQuantity));
+      // The ticket's standing checked above, with the lines they rest on.
+      inserts.push_back(
+          QueueLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate, itemQuantity, std::nullopt));
       moved += LineCents(line, rate, itemQuantity);
     }
     return WriteOutcome::Stored;

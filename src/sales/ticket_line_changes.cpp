@@ -261,8 +261,9 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
         for (const SizedLineChild& child : children) {
           TicketLine childLine = child.line;
           childLine.taxed = taxed;
+          // The ticket's standing checked with the line (WriteOnLineAsRead).
           QueueLine(db, invoice, lineId, child.id2.empty() ? std::to_string(lineId) : child.id2, childLine, rate,
-                    itemQuantity);
+                    itemQuantity, std::nullopt);
           moved += LineCents(childLine, rate, itemQuantity);
         }
         const double unitCost = sizeCost.empty() ? StoredNumber(stored.unitCost) : Val(sizeCost);
@@ -399,8 +400,7 @@ std::string PartStandsAsRead(const std::string& item, std::optional<double> quan
 // writes nothing. Refused, nothing written, when the ticket did not stand;
 // LineChanged when the line did not (changed or gone).
 LineRewrite WritePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::vector<ColumnSet>& set,
-                          const std::string& item, std::optional<double> quantity,
-                          const std::optional<TicketState>& asRead) {
+                          const std::string& item, std::optional<double> quantity, const TicketState& asRead) {
   if (set.empty()) return LineRewrite::Written;
   Params lineValues{Variant(lineId), Variant(invoice)};
   const std::string line = " WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)" +
@@ -436,7 +436,7 @@ std::string LinePart(const std::string& item) {
 }
 
 LineRewrite SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std::string& part, double quantity,
-                        const std::optional<TicketState>& asRead, const PartRead& read) {
+                        const TicketState& asRead, const PartRead& read) {
   std::vector<ColumnSet> set;
   if (const std::string item = PartLineItem(part); item != read.item)
     set.push_back({"Item = CAST(? AS TEXT)", {Variant(item)}});
@@ -445,7 +445,7 @@ LineRewrite SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, con
 }
 
 LineRewrite RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
-                           const std::optional<TicketState>& asRead, const std::string& itemRead) {
+                           const TicketState& asRead, const std::string& itemRead) {
   std::vector<ColumnSet> set;
   if (const std::string item = PartLineItem(LCase(part)); item != itemRead)
     set.push_back({"Item = CAST(? AS TEXT)", {Variant(item)}});
