@@ -202,7 +202,8 @@ std::optional<std::vector<std::int64_t>> WriteModifierLines(Database& db, std::i
       const TicketLine line = ModifierLine(*GroupOf(choice.row), choice, taxed, plateId, edited);
       // The ticket's standing checked above, with the lines they rest on.
       inserts.push_back(
-          QueueLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate, itemQuantity, std::nullopt));
+          QueueLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate, itemQuantity,
+                    std::nullopt));
       moved += LineCents(line, rate, itemQuantity);
     }
     return WriteOutcome::Stored;

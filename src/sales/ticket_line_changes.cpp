@@ -320,7 +320,8 @@ LineRewrite WriteLineRewrite(Database& db, std::int64_t lineId, const TicketLine
         const StockItemRef storedItem = StockItemOf(stored.stockItem, stored.parentId);
         const StockItemRef item = RewrittenStockItem(line, storedItem);
         if (retail) {
-          QueueStockMove(db, StockMove::GiveBack, storedItem, stored.unit.toTextOrEmpty(), StoredNumber(stored.quantity));
+          QueueStockMove(db, StockMove::GiveBack, storedItem, stored.unit.toTextOrEmpty(),
+                         StoredNumber(stored.quantity));
           QueueStockMove(db, StockMove::Take, item, line.unit.toTextOrEmpty(), line.quantity);
         }
         Params values{Variant(line.item), line.unit, Variant(line.unitPrice), Variant(line.quantity),

@@ -264,8 +264,8 @@ void PrefetchLineAndChildren(Database& db, std::int64_t lineId) {
 }
 
 std::vector<LoadedLine> ReadLineAndChildren(Database& db, std::int64_t lineId) {
-  return LineRow(kLineAndChildrenColumns).load(db, kLineAndChildren, {Variant(lineId), Variant(lineId), Variant(lineId)},
-                                               kLineFirst);
+  const Params line{Variant(lineId), Variant(lineId), Variant(lineId)};
+  return LineRow(kLineAndChildrenColumns).load(db, kLineAndChildren, line, kLineFirst);
 }
 
 std::vector<PricedRow> PricedRowsOf(const std::vector<LoadedLine>& read, std::int64_t lineId) {
@@ -333,8 +333,8 @@ bool WriteOnLineAsRead(Database& db, std::int64_t lineId, const std::optional<Ti
     // The checks first, on the rows as they stand before the writes; with
     // nothing to write the transaction, which sent nothing, costs nothing.
     Params stands;
-    CheckStands(db, LineRow(kLineAndChildrenColumns).rowsStandSql(kLineAndChildren, {Variant(lineId), Variant(lineId)}, read, stands),
-                stands);
+    const Params line{Variant(lineId), Variant(lineId)};
+    CheckStands(db, LineRow(kLineAndChildrenColumns).rowsStandSql(kLineAndChildren, line, read, stands), stands);
     CheckLineTicket(db, *invoiceRead, asRead);
     return queue({read, rows, *invoiceRead}) ? WriteOutcome::Stored : WriteOutcome::Duplicate;
   };

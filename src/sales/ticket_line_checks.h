@@ -39,6 +39,7 @@ StockItemRef StockItemOfLine(const TicketLine& line);
 // The item a rewritten line moves: the one picked for it, else the item it
 // stored while its code stands, else the first of its code.
 StockItemRef RewrittenStockItem(const TicketLine& line, const StockItemRef& stored);
+
 // A ticket line's row (tblsales) as the writers read it and check it: one
 // member a column, its stored value (the key as a number). A writer reads a
 // declared set of its columns (LineColumnSet) and checks those as read.
@@ -47,7 +48,9 @@ struct StoredLine {
   Variant invoice, item, unit, unitPrice, quantity, salestax, total, unitCost, parentId, stockItem;
 };
 // The columns after the key.
-enum class LineColumn : unsigned { Invoice, Item, Unit, UnitPrice, Quantity, Salestax, Total, UnitCost, ParentId, StockItem };
+enum class LineColumn : unsigned {
+  Invoice, Item, Unit, UnitPrice, Quantity, Salestax, Total, UnitCost, ParentId, StockItem
+};
 // A set of those columns; the key is in every set.
 class LineColumnSet {
  public:

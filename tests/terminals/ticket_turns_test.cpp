@@ -81,7 +81,8 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
        "Item = '> onion rings'"},
       {"the sales screen's part swap",
        [&] {
-         ASSERT_EQ(SetPartLine(cashier.app(), invoice, part, "sides", 1, *ReadTicketState(*cashier.app().dbMain, invoice),
+         Database& db = *cashier.app().dbMain;
+         ASSERT_EQ(SetPartLine(cashier.app(), invoice, part, "sides", 1, *ReadTicketState(db, invoice),
                                PartRead{"> onion rings", 0}),
                    LineRewrite::Written);
        },
