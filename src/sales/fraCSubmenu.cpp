@@ -124,7 +124,8 @@ void fraCSubmenu::rewritePart(int row) {
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   std::optional<LineRewrite> renamed;
   app().guard("cmdUpdate_Click", [&] {
-    renamed = RenamePartLine(MainDatabase(app()), ticket, line, picked, readAs, partsRead_[row]);
+    renamed = readAs ? RenamePartLine(MainDatabase(app()), ticket, line, picked, *readAs, partsRead_[row])
+                     : LineRewrite::Refused;
   });
   if (!renamed) return;
   // Paid or voided at another terminal: told, the window closed.

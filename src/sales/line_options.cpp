@@ -156,7 +156,10 @@ void SalesScreen::cmdCombo_Click() {
     LineRewrite swapped = LineRewrite::Written;
     // A failed write keeps the entry, so that the swap can be made again.
     if (!app().guard("cmdCombo_Click",
-                     [&] { swapped = SetPartLine(app(), invoice, lineId, part, *quantity, readAs, read); }))
+                     [&] {
+                       swapped = readAs ? SetPartLine(app(), invoice, lineId, part, *quantity, *readAs, read)
+                                        : LineRewrite::Refused;
+                     }))
       return;
     // Paid or voided at another terminal: told, the ticket shown as it stands.
     if (swapped == LineRewrite::Refused && TellIfTicketChanged(app(), invoice, readAs)) return;

@@ -162,8 +162,10 @@ void fraQuick::cmdCSUpdate_Click() {
   const std::optional<TicketState> readAs = SaleReadAs(app(), ticket);
   if (RefuseUnreadTicket(app(), ticket, readAs, [this] { unload(); })) return;
   std::optional<LineRewrite> swapped;
-  app().guard("cmdCSUpdate_Click",
-              [&] { swapped = RenamePartLine(MainDatabase(app()), ticket, part.lineId, picked, readAs, part.itemRead); });
+  app().guard("cmdCSUpdate_Click", [&] {
+    swapped = readAs ? RenamePartLine(MainDatabase(app()), ticket, part.lineId, picked, *readAs, part.itemRead)
+                     : LineRewrite::Refused;
+  });
   if (!swapped) return;
   // Paid or voided at another terminal: told, the pad closed.
   if (*swapped == LineRewrite::Refused && TellIfTicketChanged(app(), ticket, readAs, [this] { unload(); })) return;

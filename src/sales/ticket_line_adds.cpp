@@ -37,7 +37,7 @@ Database::Transaction::Writes LineAddersTurn(const std::optional<TicketState>& a
 double SalesTaxRate(App& app) { return StoredPercent(app.state<CoreSettings>().strSalesTax, "Sales Tax (%)"); }
 
 std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate) {
-  return Insert(db, invoice, 0, "", line, rate, line.quantity);
+  return Insert(db, invoice, 0, "", line, rate, line.quantity, std::nullopt);
 }
 
 QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
@@ -64,7 +64,7 @@ QueuedInsert QueueItemLineWithParts(Database& db, std::int64_t invoice, const Ti
 
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                         const TicketLine& line, double rate) {
-  return Insert(db, invoice, parentLine, "", line, rate, line.quantity);
+  return Insert(db, invoice, parentLine, "", line, rate, line.quantity, std::nullopt);
 }
 
 std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
@@ -143,7 +143,7 @@ TicketLine ModifierLine(const ModifierGroup& group, const ModifierChoice& choice
 
 // What the modifier lines rest on, as read: the item line and the target
 // line (one row when they are one).
-constexpr const char* kModifierBaseColumns[] = {"ID", "Invoice", "Quantity", "Salestax"};
+constexpr LineColumnSet kModifierBaseColumns{LineColumn::Invoice, LineColumn::Quantity, LineColumn::Salestax};
 constexpr const char* kModifierBase = "ID = ? OR ID = ?";
 
 // The item line and the target line read before the transaction, checked
@@ -159,7 +159,8 @@ std::optional<std::vector<std::int64_t>> WriteModifierLines(Database& db, std::i
                                                             const std::optional<TicketState>& asRead,
                                                             std::int64_t& moved) {
   const Params base{Variant(itemLine), Variant(targetLine)};
-  std::vector<std::vector<Variant>> read;
+  const RowDef<StoredLine>& baseLines = LineRow(kModifierBaseColumns);
+  std::vector<LoadedLine> read;
   bool refused = false, first = true, taxed = false;
   double itemQuantity = 0;
   std::vector<QueuedInsert> inserts;
@@ -171,16 +172,15 @@ std::optional<std::vector<std::int64_t>> WriteModifierLines(Database& db, std::i
     const bool again = !std::exchange(first, false);
     // A try after the lines changed meanwhile reads the ticket with them.
     if (again) PrefetchTicketState(db, invoice);
-    read.clear();
-    db.forEachRow("SELECT ID, Invoice, Quantity, Salestax FROM tblsales WHERE " + std::string(kModifierBase), base,
-                  [&](const std::vector<Variant>& row) { read.push_back(row); });
-    const auto line = [&](std::int64_t id) -> const std::vector<Variant>* {
-      for (const std::vector<Variant>& row : read)
-        if (row[0].toInt64() == id && !row[1].isNull() && row[1].toInt64() == invoice) return &row;
+    read = baseLines.load(db, kModifierBase, base, "ID");
+    const auto line = [&](std::int64_t id) -> const StoredLine* {
+      for (const LoadedLine& row : read)
+        if (row.asRead().id == id && !row.asRead().invoice.isNull() && row.asRead().invoice.toInt64() == invoice)
+          return &row.asRead();
       return nullptr;
     };
-    const std::vector<Variant>* item = line(itemLine);
-    const std::vector<Variant>* target = line(targetLine);
+    const StoredLine* item = line(itemLine);
+    const StoredLine* target = line(targetLine);
     bool writable = item && target;
     for (const ModifierChoice& choice : choices) writable = writable && GroupOf(choice.row) && !Trim(choice.text).empty();
     // A ticket no longer standing as read stores nothing and says so; else a
@@ -188,19 +188,22 @@ std::optional<std::vector<std::int64_t>> WriteModifierLines(Database& db, std::i
     refused = (again || !writable) && TicketRefusedLines(db, invoice, asRead);
     if (refused) return;
     if (!writable) throw LineGone();
-    taxed = StoredNumber((*target)[3]) != 0;
-    itemQuantity = StoredNumber((*item)[2]);
+    taxed = StoredNumber(target->salestax) != 0;
+    itemQuantity = StoredNumber(item->quantity);
   };
   plan.write = [&](Database&) {
     inserts.clear();
     moved = 0;
     if (refused) return WriteOutcome::ChangedElsewhere;
     Params stands;
-    CheckStands(db, RowsStandSql("tblsales", kModifierBaseColumns, kModifierBase, base, read, stands), stands);
+    CheckStands(db, baseLines.rowsStandSql(kModifierBase, base, read, stands), stands);
     CheckLineTicket(db, invoice, asRead);
     for (const ModifierChoice& choice : choices) {
       const TicketLine line = ModifierLine(*GroupOf(choice.row), choice, taxed, plateId, edited);
-      inserts.push_back(QueueLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate, itemQuantity));
+      // The ticket's standing checked above, with the lines they rest on.
+      inserts.push_back(
+          QueueLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate, itemQuantity,
+                    std::nullopt));
       moved += LineCents(line, rate, itemQuantity);
     }
     return WriteOutcome::Stored;

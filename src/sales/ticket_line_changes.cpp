@@ -84,10 +84,9 @@ bool SizeInTicketsTurn(Database& db, std::int64_t invoice, const std::function<b
 // What a size's pricing of a line rests on, read before its transaction on
 // a server: the line of the invoice, its item text (retagged), its quantity,
 // its unit cost and its unit price (as its window showed it).
-constexpr const char* kSizedLineColumns[] = {"ID", "Item", "Quantity", "UnitCost", "UnitPrice", "Total"};
+constexpr LineColumnSet kSizedLineColumns{LineColumn::Item, LineColumn::Quantity, LineColumn::UnitCost,
+                                          LineColumn::UnitPrice, LineColumn::Total};
 constexpr const char* kSizedLineOfInvoice = "ID = ? AND Invoice = ?";
-constexpr const char* kReadSizedLine =
-    "SELECT ID, Item, Quantity, UnitCost, UnitPrice, Total FROM tblsales WHERE ID = ? AND Invoice = ?";
 
 // The line and the menu item read before the ticket's turn; the pricing
 // goes with the checks that the line and the ticket stand as read (on a
@@ -101,7 +100,8 @@ LineRewrite WriteSizedLine(Database& db, std::int64_t invoice, std::int64_t line
                            const std::optional<ShownLine>& shown, std::int64_t& moved) {
   const Params key{Variant(lineId), Variant(invoice)};
   std::optional<LineRewrite> decided;
-  std::vector<std::vector<Variant>> read;
+  const RowDef<StoredLine>& sizedLine = LineRow(kSizedLineColumns);
+  std::vector<LoadedLine> read;
   Params values;
   bool first = true;
   WritePlan plan;
@@ -112,27 +112,27 @@ LineRewrite WriteSizedLine(Database& db, std::int64_t invoice, std::int64_t line
     decided.reset();
     const bool retry = !std::exchange(first, false);
     if (retry) PrefetchTicketState(db, invoice);
-    Prefetch(db, kReadSizedLine, key);
+    Prefetch(db, sizedLine.selectSql(kSizedLineOfInvoice) + " ORDER BY ID", key);
     const std::optional<QueryRow> plate = MenuItemRow(db, plateId);
-    read.clear();
-    db.forEachRow(kReadSizedLine, key, [&](const std::vector<Variant>& r) { read.push_back(r); });
+    read = sizedLine.load(db, kSizedLineOfInvoice, key, "ID");
     if (read.empty() || !plate || (retry && TicketRefusedLines(db, invoice, asRead))) {
       decided = LineRewrite::Refused;
       return;
     }
-    const std::vector<Variant>& line = read.front();
-    if (shown && !shown->standsAs(StoredNumber(line[2]), StoredNumber(line[4]))) {
+    const StoredLine& line = read.front().asRead();
+    if (shown && !shown->standsAs(StoredNumber(line.quantity), StoredNumber(line.unitPrice))) {
       decided = LineRewrite::LineChanged;
       return;
     }
-    values = SizedLineValues(line[2], line[3], &*plate, lineId, size, RetagSize(line[1].toTextOrEmpty(), kSizeTags[size]),
+    values = SizedLineValues(line.quantity, line.unitCost, &*plate, lineId, size,
+                             RetagSize(line.item.toTextOrEmpty(), kSizeTags[size]),
                              StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate);
-    moved = TotalCents(values[3]) - TotalCents(line[5]);
+    moved = TotalCents(values[3]) - TotalCents(line.total);
   };
   plan.write = [&](Database&) {
     if (decided) return WriteOutcome::ChangedElsewhere;  // nothing to price
     Params stands;
-    CheckStands(db, RowsStandSql("tblsales", kSizedLineColumns, kSizedLineOfInvoice, key, read, stands), stands);
+    CheckStands(db, sizedLine.rowsStandSql(kSizedLineOfInvoice, key, read, stands), stands);
     CheckLineTicket(db, invoice, asRead);
     MovingKeptTotal(db, invoice, [&] {
       const RowWriteReason reason(
@@ -242,7 +242,7 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
   // The line with its children and the menu item read together, before the
   // ticket's turn; the children's inserts, the line's pricing and quantity
   // go with the check that the line stands as read and the commit.
-  Prefetch(db, kReadLineAndChildren, {Variant(lineId)});
+  PrefetchLineAndChildren(db, lineId);
   const std::optional<QueryRow> plate = MenuItemRow(db, plateId);
   const std::string sizeCost = plate ? Trim(plate->field(kSizeCostFields[size]).toTextOrEmpty()) : std::string();
   bool otherTicket = false;
@@ -253,19 +253,20 @@ bool CompleteSizedLineWithChildren(Database& db, std::int64_t invoice, std::int6
           otherTicket = true;
           return false;
         }
-        const std::vector<Variant>& stored = line.read.front();
-        const bool taxed = StoredNumber(stored[2]) != 0;
-        const double storedQuantity = StoredNumber(stored[4]);
+        const StoredLine& stored = line.read.front().asRead();
+        const bool taxed = StoredNumber(stored.salestax) != 0;
+        const double storedQuantity = StoredNumber(stored.quantity);
         const double itemQuantity = quantity.value_or(storedQuantity);
         moved = 0;
         for (const SizedLineChild& child : children) {
           TicketLine childLine = child.line;
           childLine.taxed = taxed;
+          // The ticket's standing checked with the line (WriteOnLineAsRead).
           QueueLine(db, invoice, lineId, child.id2.empty() ? std::to_string(lineId) : child.id2, childLine, rate,
-                    itemQuantity);
+                    itemQuantity, std::nullopt);
           moved += LineCents(childLine, rate, itemQuantity);
         }
-        const double unitCost = sizeCost.empty() ? StoredNumber(stored[3]) : Val(sizeCost);
+        const double unitCost = sizeCost.empty() ? StoredNumber(stored.unitCost) : Val(sizeCost);
         const LineAmounts a = CheckedLine(unitPrice, itemQuantity, taxed, rate, unitCost);
         moved += TotalCents(Variant(a.total)) - line.rows.front().totalCents;
         Params values{Variant(item),       Variant(unitPrice),    Variant(itemQuantity),
@@ -315,11 +316,12 @@ LineRewrite WriteLineRewrite(Database& db, std::int64_t lineId, const TicketLine
         const PricedRow& own = asStored.rows.front();
         lineChanged = shown && !shown->standsAs(own.quantity, own.price);
         if (lineChanged) return false;
-        const std::vector<Variant>& stored = asStored.read.front();
-        const StockItemRef storedItem = StockItemOf(stored[8], stored[6]);
+        const StoredLine& stored = asStored.read.front().asRead();
+        const StockItemRef storedItem = StockItemOf(stored.stockItem, stored.parentId);
         const StockItemRef item = RewrittenStockItem(line, storedItem);
         if (retail) {
-          QueueStockMove(db, StockMove::GiveBack, storedItem, stored[7].toTextOrEmpty(), StoredNumber(stored[4]));
+          QueueStockMove(db, StockMove::GiveBack, storedItem, stored.unit.toTextOrEmpty(),
+                         StoredNumber(stored.quantity));
           QueueStockMove(db, StockMove::Take, item, line.unit.toTextOrEmpty(), line.quantity);
         }
         Params values{Variant(line.item), line.unit, Variant(line.unitPrice), Variant(line.quantity),
@@ -399,8 +401,7 @@ std::string PartStandsAsRead(const std::string& item, std::optional<double> quan
 // writes nothing. Refused, nothing written, when the ticket did not stand;
 // LineChanged when the line did not (changed or gone).
 LineRewrite WritePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::vector<ColumnSet>& set,
-                          const std::string& item, std::optional<double> quantity,
-                          const std::optional<TicketState>& asRead) {
+                          const std::string& item, std::optional<double> quantity, const TicketState& asRead) {
   if (set.empty()) return LineRewrite::Written;
   Params lineValues{Variant(lineId), Variant(invoice)};
   const std::string line = " WHERE ID = CAST(? AS BIGINT) AND Invoice = CAST(? AS BIGINT)" +
@@ -436,7 +437,7 @@ std::string LinePart(const std::string& item) {
 }
 
 LineRewrite SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std::string& part, double quantity,
-                        const std::optional<TicketState>& asRead, const PartRead& read) {
+                        const TicketState& asRead, const PartRead& read) {
   std::vector<ColumnSet> set;
   if (const std::string item = PartLineItem(part); item != read.item)
     set.push_back({"Item = CAST(? AS TEXT)", {Variant(item)}});
@@ -445,7 +446,7 @@ LineRewrite SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, con
 }
 
 LineRewrite RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
-                           const std::optional<TicketState>& asRead, const std::string& itemRead) {
+                           const TicketState& asRead, const std::string& itemRead) {
   std::vector<ColumnSet> set;
   if (const std::string item = PartLineItem(LCase(part)); item != itemRead)
     set.push_back({"Item = CAST(? AS TEXT)", {Variant(item)}});

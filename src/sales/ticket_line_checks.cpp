@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -63,26 +65,59 @@ StockItemRef RewrittenStockItem(const TicketLine& line, const StockItemRef& stor
 }
 
 namespace {
-constexpr const char* kGivenLineColumns[] = {"ID", "Invoice", "ParentID", "Unit", "Quantity", "StockItem"};
+
+// The columns of the row, after the key, in the order of LineColumn.
+struct LineColumnOf {
+  const char* name;
+  Variant StoredLine::*member;
+};
+constexpr LineColumnOf kLineColumns[] = {
+    {"Invoice", &StoredLine::invoice},   {"Item", &StoredLine::item},         {"Unit", &StoredLine::unit},
+    {"UnitPrice", &StoredLine::unitPrice}, {"Quantity", &StoredLine::quantity}, {"Salestax", &StoredLine::salestax},
+    {"Total", &StoredLine::total},       {"UnitCost", &StoredLine::unitCost}, {"ParentID", &StoredLine::parentId},
+    {"StockItem", &StoredLine::stockItem}};
+
+RowDef<StoredLine> makeLineRow(LineColumnSet set) {
+  std::vector<RowColumn<StoredLine>> columns{
+      {"ID", [](const StoredLine& l) { return Variant(l.id); },
+       [](StoredLine& l, const Variant& v) { l.id = v.isNull() ? 0 : v.toInt64(); }}};
+  for (std::size_t c = 0; c < std::size(kLineColumns); ++c) {
+    if (!set.has(static_cast<LineColumn>(c))) continue;
+    Variant StoredLine::*member = kLineColumns[c].member;
+    columns.push_back({kLineColumns[c].name, [member](const StoredLine& l) { return l.*member; },
+                       [member](StoredLine& l, const Variant& v) { l.*member = v; }});
+  }
+  return RowDef<StoredLine>("tblsales", std::move(columns));
+}
+
+// What a retail delete gives back of a line.
+constexpr LineColumnSet kGivenLineColumns{LineColumn::Invoice, LineColumn::ParentId, LineColumn::Unit,
+                                          LineColumn::Quantity, LineColumn::StockItem};
+
 }  // namespace
 
-std::vector<std::vector<Variant>> ReadGivenLines(Database& db, const char* where, std::int64_t key) {
-  std::vector<std::vector<Variant>> read;
-  db.forEachRow(std::string("SELECT ID, Invoice, ParentID, Unit, Quantity, StockItem FROM tblsales WHERE ") + where +
-                    " ORDER BY ID",
-                {Variant(key)}, [&](const std::vector<Variant>& row) { read.push_back(row); });
-  return read;
+const RowDef<StoredLine>& LineRow(LineColumnSet columns) {
+  static std::mutex guard;
+  static std::map<std::uint32_t, RowDef<StoredLine>> defs;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto found = defs.find(columns.bits());
+  if (found == defs.end()) found = defs.emplace(columns.bits(), makeLineRow(columns)).first;
+  return found->second;
 }
 
-void QueueGiveBackAsRead(Database& db, const char* where, std::int64_t key,
-                         const std::vector<std::vector<Variant>>& lines) {
+std::vector<LoadedLine> ReadGivenLines(Database& db, const char* where, std::int64_t key) {
+  return LineRow(kGivenLineColumns).load(db, where, {Variant(key)}, "ID");
+}
+
+void QueueGiveBackAsRead(Database& db, const char* where, std::int64_t key, const std::vector<LoadedLine>& lines) {
   Params params;
-  CheckStands(db, RowsStandSql("tblsales", kGivenLineColumns, where, {Variant(key)}, lines, params), params);
-  for (const std::vector<Variant>& line : lines)
-    QueueStockMove(db, StockMove::GiveBack, StockItemOf(line[5], line[2]), line[3].toTextOrEmpty(),
-                   StoredNumber(line[4]));
+  CheckStands(db, LineRow(kGivenLineColumns).rowsStandSql(where, {Variant(key)}, lines, params), params);
+  for (const LoadedLine& line : lines) {
+    const StoredLine& l = line.asRead();
+    QueueStockMove(db, StockMove::GiveBack, StockItemOf(l.stockItem, l.parentId), l.unit.toTextOrEmpty(),
+                   StoredNumber(l.quantity));
+  }
 }
-
 
 namespace {
 
@@ -215,32 +250,35 @@ const std::runtime_error& LineGone() {
 namespace {
 
 // A line and the lines directly under it, as read: the line first.
-constexpr const char* kLineAndChildrenColumns[] = {"ID",       "UnitPrice", "Salestax",  "UnitCost", "Quantity",
-                                                   "Invoice",  "ParentID",  "Unit",      "StockItem", "Total"};
+constexpr LineColumnSet kLineAndChildrenColumns{LineColumn::Invoice,  LineColumn::Unit,     LineColumn::UnitPrice,
+                                                LineColumn::Quantity, LineColumn::Salestax, LineColumn::Total,
+                                                LineColumn::UnitCost, LineColumn::ParentId, LineColumn::StockItem};
 constexpr const char* kLineAndChildren = "ID = ? OR Parent = ?";
+constexpr const char* kLineFirst = "ID <> ?, ID";
 
 }  // namespace
 
-const char* const kReadLineAndChildren =
-    "SELECT ID, UnitPrice, Salestax, UnitCost, Quantity, Invoice, ParentID, Unit, StockItem, Total FROM tblsales WHERE"
-    " ID = ?1 OR Parent = ?1 ORDER BY ID <> ?1, ID";
-
-std::vector<std::vector<Variant>> ReadLineAndChildren(Database& db, std::int64_t lineId) {
-  std::vector<std::vector<Variant>> read;
-  db.forEachRow(kReadLineAndChildren, {Variant(lineId)}, [&](const std::vector<Variant>& r) { read.push_back(r); });
-  return read;
+void PrefetchLineAndChildren(Database& db, std::int64_t lineId) {
+  Prefetch(db, LineRow(kLineAndChildrenColumns).selectSql(kLineAndChildren) + " ORDER BY " + kLineFirst,
+           {Variant(lineId), Variant(lineId), Variant(lineId)});
 }
 
-std::vector<PricedRow> PricedRowsOf(const std::vector<std::vector<Variant>>& read, std::int64_t lineId) {
+std::vector<LoadedLine> ReadLineAndChildren(Database& db, std::int64_t lineId) {
+  const Params line{Variant(lineId), Variant(lineId), Variant(lineId)};
+  return LineRow(kLineAndChildrenColumns).load(db, kLineAndChildren, line, kLineFirst);
+}
+
+std::vector<PricedRow> PricedRowsOf(const std::vector<LoadedLine>& read, std::int64_t lineId) {
   std::vector<PricedRow> rows;
-  for (const std::vector<Variant>& r : read) {
-    const bool child = r[0].toInt64() != lineId;
-    const double price = StoredNumber(r[1]);
+  for (const LoadedLine& loaded : read) {
+    const StoredLine& r = loaded.asRead();
+    const bool child = r.id != lineId;
+    const double price = StoredNumber(r.unitPrice);
     if (child && price <= 0) continue;
-    const std::string unitCost = Trim(r[3].isNull() ? std::string() : r[3].toTextOrEmpty());
-    rows.push_back({r[0], price, StoredNumber(r[2]) != 0,
-                    unitCost.empty() ? std::nullopt : std::optional<double>(Val(unitCost)), StoredNumber(r[4]),
-                    TotalCents(r[9])});
+    const std::string unitCost = Trim(r.unitCost.isNull() ? std::string() : r.unitCost.toTextOrEmpty());
+    rows.push_back({Variant(r.id), price, StoredNumber(r.salestax) != 0,
+                    unitCost.empty() ? std::nullopt : std::optional<double>(Val(unitCost)), StoredNumber(r.quantity),
+                    TotalCents(r.total)});
   }
   if (!rows.empty() && rows.front().id.toInt64() != lineId) rows.clear();
   return rows;
@@ -273,7 +311,7 @@ bool WriteOnLineAsRead(Database& db, std::int64_t lineId, const std::optional<Ti
                        const char* source) {
   bool reached = false, first = true;
   std::optional<std::int64_t> invoiceRead;
-  std::vector<std::vector<Variant>> read;
+  std::vector<LoadedLine> read;
   std::vector<PricedRow> rows;
   WritePlan plan;
   plan.writes = writes;
@@ -285,8 +323,8 @@ bool WriteOnLineAsRead(Database& db, std::int64_t lineId, const std::optional<Ti
     if (retry && invoiceRead) PrefetchTicketState(db, *invoiceRead);
     read = ReadLineAndChildren(db, lineId);
     rows = PricedRowsOf(read, lineId);
-    if (rows.empty() || read.front()[5].isNull()) return;
-    invoiceRead = read.front()[5].toInt64();
+    if (rows.empty() || read.front().asRead().invoice.isNull()) return;
+    invoiceRead = read.front().asRead().invoice.toInt64();
     plan.ticket = invoiceRead;  // the turn of the line's ticket, as read
     reached = !retry || !refused(db, *invoiceRead, asRead);
   };
@@ -295,10 +333,8 @@ bool WriteOnLineAsRead(Database& db, std::int64_t lineId, const std::optional<Ti
     // The checks first, on the rows as they stand before the writes; with
     // nothing to write the transaction, which sent nothing, costs nothing.
     Params stands;
-    CheckStands(db,
-                RowsStandSql("tblsales", kLineAndChildrenColumns, kLineAndChildren,
-                             {Variant(lineId), Variant(lineId)}, read, stands),
-                stands);
+    const Params line{Variant(lineId), Variant(lineId)};
+    CheckStands(db, LineRow(kLineAndChildrenColumns).rowsStandSql(kLineAndChildren, line, read, stands), stands);
     CheckLineTicket(db, *invoiceRead, asRead);
     return queue({read, rows, *invoiceRead}) ? WriteOutcome::Stored : WriteOutcome::Duplicate;
   };

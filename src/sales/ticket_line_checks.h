@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
 #include "platform/value/variant.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
@@ -37,16 +39,43 @@ StockItemRef StockItemOfLine(const TicketLine& line);
 // The item a rewritten line moves: the one picked for it, else the item it
 // stored while its code stands, else the first of its code.
 StockItemRef RewrittenStockItem(const TicketLine& line, const StockItemRef& stored);
+
+// A ticket line's row (tblsales) as the writers read it and check it: one
+// member a column, its stored value (the key as a number). A writer reads a
+// declared set of its columns (LineColumnSet) and checks those as read.
+struct StoredLine {
+  std::int64_t id = 0;
+  Variant invoice, item, unit, unitPrice, quantity, salestax, total, unitCost, parentId, stockItem;
+};
+// The columns after the key.
+enum class LineColumn : unsigned {
+  Invoice, Item, Unit, UnitPrice, Quantity, Salestax, Total, UnitCost, ParentId, StockItem
+};
+// A set of those columns; the key is in every set.
+class LineColumnSet {
+ public:
+  constexpr LineColumnSet(std::initializer_list<LineColumn> columns) {
+    for (const LineColumn c : columns) bits_ |= std::uint32_t{1} << static_cast<unsigned>(c);
+  }
+  constexpr bool has(LineColumn c) const { return (bits_ >> static_cast<unsigned>(c) & 1) != 0; }
+  constexpr std::uint32_t bits() const { return bits_; }
+
+ private:
+  std::uint32_t bits_ = 0;
+};
+using LoadedLine = RowAsRead<StoredLine>;
+// The line's row over a set of its columns, the key first.
+const RowDef<StoredLine>& LineRow(LineColumnSet columns);
+
 // The stored lines a retail delete gives back, as read before its
-// transaction (ID, Invoice, ParentID, Unit, Quantity, StockItem), by `where` (one
-// parameter, the key): the line by its ID, or the ticket's lines.
+// transaction, by `where` (one parameter, the key): the line by its ID, or
+// the ticket's lines.
 constexpr const char* kLineById = "ID = ?";
 constexpr const char* kLinesOfTicket = "Invoice = ?";
-std::vector<std::vector<Variant>> ReadGivenLines(Database& db, const char* where, std::int64_t key);
+std::vector<LoadedLine> ReadGivenLines(Database& db, const char* where, std::int64_t key);
 // Under the lock (CheckStands): those lines stand as read, and their stock
 // goes back.
-void QueueGiveBackAsRead(Database& db, const char* where, std::int64_t key,
-                         const std::vector<std::vector<Variant>>& lines);
+void QueueGiveBackAsRead(Database& db, const char* where, std::int64_t key, const std::vector<LoadedLine>& lines);
 
 // A line's amounts as every writer stores them: a total, tax or cost that is
 // no finite amount within the money range raises 6 "Overflow", so no road
@@ -108,13 +137,13 @@ auto MovingKeptTotal(Database& db, std::int64_t invoice, Write&& write) {
 enum class LineParent { Given, Kept };
 QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
                        const TicketLine& line, double rate, double pricedQuantity,
-                       const std::optional<TicketState>& asRead = std::nullopt,
-                       LineParent parentIs = LineParent::Given, bool keepId = false);
+                       const std::optional<TicketState>& asRead, LineParent parentIs = LineParent::Given,
+                       bool keepId = false);
 // The same in a transaction of its own; the line's ID, none when no row was
 // added.
 std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
                                    const TicketLine& line, double rate, double pricedQuantity,
-                                   const std::optional<TicketState>& asRead = std::nullopt);
+                                   const std::optional<TicketState>& asRead);
 
 // The last try of a write whose lines changed at another terminal before
 // each try's commit: nothing of it was stored.
@@ -133,13 +162,12 @@ struct PricedRow {
   double quantity;         // as stored
   std::int64_t totalCents;  // its Total as stored
 };
-// A line and the lines directly under it, the line first: ID, UnitPrice,
-// Salestax, UnitCost, Quantity, Invoice, ParentID, Unit, StockItem, Total;
-// the line's ID ?1.
-extern const char* const kReadLineAndChildren;
-std::vector<std::vector<Variant>> ReadLineAndChildren(Database& db, std::int64_t lineId);
+// A line and the lines directly under it, the line first. Sent ahead, the
+// read after it takes its answer.
+void PrefetchLineAndChildren(Database& db, std::int64_t lineId);
+std::vector<LoadedLine> ReadLineAndChildren(Database& db, std::int64_t lineId);
 // The line first, then its priced children; empty without the line.
-std::vector<PricedRow> PricedRowsOf(const std::vector<std::vector<Variant>>& read, std::int64_t lineId);
+std::vector<PricedRow> PricedRowsOf(const std::vector<LoadedLine>& read, std::int64_t lineId);
 // The rows' amounts for the item line's quantity: the child rule. Queued:
 // on a server they go with the transaction's next exchange. What it moves
 // of the ticket's lines, in cents, from the rows as read.
@@ -149,7 +177,7 @@ std::int64_t PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, 
 // transaction: `read` as ReadLineAndChildren gives them, `rows` the line
 // and its priced children, `invoice` their ticket.
 struct LineAsRead {
-  const std::vector<std::vector<Variant>>& read;
+  const std::vector<LoadedLine>& read;
   const std::vector<PricedRow>& rows;
   std::int64_t invoice;
 };

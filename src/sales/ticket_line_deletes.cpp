@@ -137,7 +137,7 @@ LineRewrite WriteRetailLineDelete(Database& db, std::int64_t invoice, std::int64
                                   const std::optional<TicketState>& asRead, const std::optional<ShownLine>& shown,
                                   std::int64_t& cents) {
   std::optional<LineRewrite> decided;
-  std::vector<std::vector<Variant>> read;
+  std::vector<LoadedLine> read;
   bool first = true;
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
@@ -148,7 +148,7 @@ LineRewrite WriteRetailLineDelete(Database& db, std::int64_t invoice, std::int64
     const bool again = !std::exchange(first, false);
     if (again) PrefetchTicketState(db, invoice);
     read = ReadGivenLines(db, kLineById, lineId);
-    if (read.empty() || read.front()[1].isNull() || read.front()[1].toInt64() != invoice ||
+    if (read.empty() || read.front().asRead().invoice.isNull() || read.front().asRead().invoice.toInt64() != invoice ||
         (again && TicketTakesNoLinesNow(db, invoice, asRead)))
       decided = LineRewrite::Refused;
     else if (shown && LineChangedFromShown(db, invoice, lineId, *shown))
@@ -209,7 +209,7 @@ LineRewrite RemoveTicketLine(App& app, std::int64_t invoice, std::int64_t lineId
 void GiveBackLineStock(App& app, std::int64_t lineId) {
   Database& db = MainDatabase(app);
   // The line read before, checked as read with the stock's move.
-  std::vector<std::vector<Variant>> read;
+  std::vector<LoadedLine> read;
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.readsAhead = true;
@@ -230,7 +230,7 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
   // The check that it is still new and the deletions go with the stock's
   // moves (on a server with the commit, in one exchange).
   bool stillNew = true, first = true;
-  std::vector<std::vector<Variant>> read;
+  std::vector<LoadedLine> read;
   WritePlan plan;
   plan.writes = retail ? Database::Transaction::Writes::Any : Database::Transaction::Writes::OneTicket;
   plan.ticket = invoice;

@@ -333,7 +333,7 @@ struct PartRead {
 // terminal). The checks go with the update (on a server with the commit, in
 // one exchange).
 LineRewrite SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, const std::string& part,
-                        double quantity, const std::optional<TicketState>& asRead, const PartRead& read);
+                        double quantity, const TicketState& asRead, const PartRead& read);
 
 // Swaps a combination part on the order pad: the line of the invoice's
 // Item becomes "> " and the alternative in lower case, while it stands as
@@ -341,7 +341,7 @@ LineRewrite SetPartLine(App& app, std::int64_t invoice, std::int64_t lineId, con
 // the same Item again writes nothing. Refused and LineChanged as
 // SetPartLine's.
 LineRewrite RenamePartLine(Database& db, std::int64_t invoice, std::int64_t lineId, const std::string& part,
-                           const std::optional<TicketState>& asRead, const std::string& itemRead);
+                           const TicketState& asRead, const std::string& itemRead);
 // The most characters of a part that its line's Item holds after the mark.
 std::int64_t PartTextLimit();
 // A part line's Item for a part ("> " and it), and the part of such an Item

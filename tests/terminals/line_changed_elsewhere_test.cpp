@@ -37,6 +37,11 @@ constexpr const char* kExtraAdded =
     "Invoice, ID, CAST(ID AS TEXT) || '.925', '  >> cheese', 1.5, 1, 0, 1.5, '0.5', '0.5' FROM tblsales WHERE Parent "
     "= 0";
 constexpr const char* kItemTaxChanged = "UPDATE tblsales SET Salestax = Salestax + 0.01 WHERE Parent = 0";
+// Walk item 2, a portion item, pressed on the pad (its size buttons shown).
+const std::string kPortionPressed = std::string(kItemPressed).replace(std::string(kItemPressed).rfind("cmdItem(1)"), 10,
+                                                                      "cmdItem(2)") +
+                                    "expect visible fraQuick.cmdLarge\n";
+constexpr const char* kLargePressed = "click fraQuick.cmdLarge\n";
 
 TEST(LineChangedElsewhere, QuantityAndModifiersAreWorkedOutAgainOnWhatNowStands) {
   testing::ProxiedShop shop;
@@ -47,6 +52,8 @@ TEST(LineChangedElsewhere, QuantityAndModifiersAreWorkedOutAgainOnWhatNowStands)
   server->execute("DELETE FROM tblSubmenu");
   server->execute("INSERT INTO tblSubmenu (PlateID, Prep1) SELECT CAST(id AS TEXT), 'Rare' FROM tblplates WHERE "
                   "plate = 'Walk item 1'");
+  // Walk item 2 sold in portions, its large at 5 with no cost of its own.
+  server->execute("UPDATE tblplates SET Portion = 'T', Small = '4', Large = '5' WHERE plate = 'Walk item 2'");
   struct Case {
     const char* name;
     std::string open;
@@ -55,6 +62,7 @@ TEST(LineChangedElsewhere, QuantityAndModifiersAreWorkedOutAgainOnWhatNowStands)
     int times;           // how many of the write's tries it meets
     const char* box;     // a box the press shows ("" for none)
     const char* stored;  // the lines as they end: each Quantity:Total:Cost in ID order
+    const char* items = nullptr;  // their Items, when the case is of them
   } cases[] = {
       // The extra follows the item's new quantity: 4 x 1.50, its cost 4 x 0.50.
       {"quantity: an extra added under the line", std::string(kItemPressed) + kQuantityTyped,
@@ -70,6 +78,15 @@ TEST(LineChangedElsewhere, QuantityAndModifiersAreWorkedOutAgainOnWhatNowStands)
        "click fraQuick.cmdOk\n", "DELETE FROM tblsales", 1, "no longer on the ticket", ""},
       {"modifiers: the item line changed every time", std::string(kItemPressed) + "click fraQuick.cmdChoose(1)\n",
        "click fraQuick.cmdOk\n", kItemTaxChanged, kCheckedWriteTries, "changed at another terminal", "1.0:1.0:0.5"},
+      // The size over a line whose item text changed in letter case only:
+      // changed all the same, the size is given to the text that stands.
+      {"size: the item's letter case", kPortionPressed, kLargePressed,
+       "UPDATE tblsales SET Item = lower(Item) WHERE Parent = 0", 1, "", "1.0:5.0:0.5", "walk item 2 [lrg]"},
+      // A unit cost given to a line that had none: the size's cost is
+      // worked from it.
+      {"size: a unit cost where there was none",
+       kPortionPressed + "sql \"UPDATE tblsales SET UnitCost = NULL WHERE Parent = 0\"\n", kLargePressed,
+       "UPDATE tblsales SET UnitCost = '2' WHERE Parent = 0", 1, "", "1.0:5.0:2", "WALK ITEM 2 [lrg]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,6 +102,9 @@ TEST(LineChangedElsewhere, QuantityAndModifiersAreWorkedOutAgainOnWhatNowStands)
                              "'') FROM tblsales")
                   .toTextOrEmpty(),
               c.stored);
+    if (c.items) {
+      EXPECT_EQ(server->scalar("SELECT string_agg(Item, ' ' ORDER BY ID) FROM tblsales").toTextOrEmpty(), c.items);
+    }
   }
 }
 

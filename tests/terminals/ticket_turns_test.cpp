@@ -74,13 +74,16 @@ TEST(TicketTurnsOnServer, ANewLineWaitsWhileItsTicketsTurnIsHeldAlone) {
        }, "TRUE"},
       {"a combination part's swap",
        [&] {
-         ASSERT_EQ(RenamePartLine(*cashier.app().dbMain, invoice, part, "Onion Rings", std::nullopt, "> fries"),
+         Database& db = *cashier.app().dbMain;
+         ASSERT_EQ(RenamePartLine(db, invoice, part, "Onion Rings", *ReadTicketState(db, invoice), "> fries"),
                    LineRewrite::Written);
        },
        "Item = '> onion rings'"},
       {"the sales screen's part swap",
        [&] {
-         ASSERT_EQ(SetPartLine(cashier.app(), invoice, part, "sides", 1, std::nullopt, PartRead{"> onion rings", 0}),
+         Database& db = *cashier.app().dbMain;
+         ASSERT_EQ(SetPartLine(cashier.app(), invoice, part, "sides", 1, *ReadTicketState(db, invoice),
+                               PartRead{"> onion rings", 0}),
                    LineRewrite::Written);
        },
        "Item = '> sides'"},
