@@ -425,9 +425,13 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
   const long long exchanges = testing::CountPressExchanges(proxy, shop.address(), *server, save, tries);
   ASSERT_GT(exchanges, 0);
   bool notKnown = false;  // a first press was told it can't be known (at its commit)
-  for (long long after = 0; after < exchanges; ++after)
+  // A loaded machine may split or join a press's exchanges otherwise than
+  // the counted run did: while no hold has reached the commit, a few more
+  // are held inside the connection, each that strikes checked as the rest.
+  constexpr long long kMoreWhileUnknown = 3;
+  for (long long after = 0; after < exchanges || (!notKnown && after < exchanges + kMoreWhileUnknown); ++after)
     for (const bool proxied : {false, true}) {
-      if (proxied && !c.throughProxyToo) continue;
+      if (proxied && (!c.throughProxyToo || after >= exchanges)) continue;
       TempFolder till;
       testing::WalkTerminal user(till.path(), proxied ? shop.address() : shop.directAddress());
       testing::ReadyToPress(user, *server, save, ++tries);
@@ -452,11 +456,14 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
         }
       };
       pressOnce();
+      const bool struck = proxied || lost->struck();
       if (proxied) {
         ASSERT_EQ(proxy.command("thaw"), "ok");
       } else {
         lost.reset();
       }
+      // Past the counted exchanges a hold that never struck held nothing.
+      if (!struck && after >= exchanges) continue;
       const std::string held =
           ", held after exchange " + std::to_string(after) + (proxied ? " (through the proxy)" : "");
       // A list whose reading was lost keeps what it showed.
