@@ -119,7 +119,9 @@ RowDef<InventoryItem> makeItemRow(ItemColumnSet set) {
     columns.push_back({kItemColumns[c].name, [member](const InventoryItem& r) { return r.*member; },
                        [member](InventoryItem& r, const Variant& v) { r.*member = v; }});
   }
-  return RowDef<InventoryItem>("tblingredlist", std::move(columns));
+  RowDef<InventoryItem> def("tblingredlist", std::move(columns));
+  def.membersAsStored();  // the key an integer, every other member a Variant as read
+  return def;
 }
 
 // The name of the column a member fills.
@@ -202,10 +204,14 @@ LoadedItem ItemRowReader::operator()(const Database::RowView& row) {
     for (std::size_t c = 0; c < std::size(kItemColumns); ++c)
       if (inSet(columns_, c)) cells_.push_back(cell(kItemColumns[c].name));
   }
-  std::vector<Variant> stored;
-  stored.reserve(cells_.size());
-  for (const int c : cells_) stored.push_back(row[c]);
-  return row_.fromStored(stored);
+  // Each value straight into its member: a list of many rows copies it
+  // once more, for the row the window changes.
+  InventoryItem item;
+  item.id = row[cells_.front()].toInt64();
+  std::size_t cell = 1;
+  for (std::size_t c = 0; c < std::size(kItemColumns); ++c)
+    if (inSet(columns_, c)) item.*kItemColumns[c].member = row[cells_[cell++]];
+  return row_.fromRead(std::move(item));
 }
 
 LoadedListedItem ListedItemOfGridRow(const std::vector<Variant>& cells) {
