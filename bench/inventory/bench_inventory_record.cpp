@@ -61,16 +61,24 @@ void BM_WalkCompactFilterQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkCompactFilterQuery)->Unit(benchmark::kMillisecond);
 
-// The first item loaded, its note changed, saved with its list reload.
+// The first item clicked in the list of the window shown, its note changed,
+// saved with its list reload.
 void BM_UpdateItemWithReload(benchmark::State& state) {
   OpenInventory<fraMainInv2> w("fraMainInv2");
+  w.window->show();
   int n = 0;
   for (auto _ : state) {
-    w.window->lblRow.setCaption("1");
-    w.window->cmdRow.press();
+    w.window->flxg3.userClickCell(1, 1);
     w.window->txtNote.setText("note " + std::to_string(++n));
     w.window->cmdAdd.press();
   }
+  // A save that stored nothing (a refusal, or the row not picked) would
+  // measure nothing: the last note must be the item's.
+  const std::string item = w.window->flxg3.textMatrix(1, 18);
+  const Variant note =
+      MainDatabase(w.scripted.app()).scalar("select Note from tblingredlist where ingredid = ?", {item});
+  if (note.toTextOrEmpty() != "note " + std::to_string(n))
+    state.SkipWithError("the item's note was not stored");
 }
 BENCHMARK(BM_UpdateItemWithReload)->Unit(benchmark::kMillisecond);
 

@@ -119,7 +119,9 @@ RowDef<InventoryItem> makeItemRow(ItemColumnSet set) {
     columns.push_back({kItemColumns[c].name, [member](const InventoryItem& r) { return r.*member; },
                        [member](InventoryItem& r, const Variant& v) { r.*member = v; }});
   }
-  return RowDef<InventoryItem>("tblingredlist", std::move(columns));
+  RowDef<InventoryItem> def("tblingredlist", std::move(columns));
+  def.membersAsStored();  // the key an integer, every other member a Variant as read
+  return def;
 }
 
 // The name of the column a member fills.
@@ -202,10 +204,14 @@ LoadedItem ItemRowReader::operator()(const Database::RowView& row) {
     for (std::size_t c = 0; c < std::size(kItemColumns); ++c)
       if (inSet(columns_, c)) cells_.push_back(cell(kItemColumns[c].name));
   }
-  std::vector<Variant> stored;
-  stored.reserve(cells_.size());
-  for (const int c : cells_) stored.push_back(row[c]);
-  return row_.fromStored(stored);
+  // Each value straight into its member: a list of many rows copies it
+  // once more, for the row the window changes.
+  InventoryItem item;
+  item.id = row[cells_.front()].toInt64();
+  std::size_t cell = 1;
+  for (std::size_t c = 0; c < std::size(kItemColumns); ++c)
+    if (inSet(columns_, c)) item.*kItemColumns[c].member = row[cells_[cell++]];
+  return row_.fromRead(std::move(item));
 }
 
 LoadedListedItem ListedItemOfGridRow(const std::vector<Variant>& cells) {
@@ -356,21 +362,21 @@ void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::strin
 }
 
 namespace {
-constexpr const char* kItemByTrimmedId =
-    "SELECT ID, ingredientlist, Unit, ParUnit, UnitSpec, ItemID, Onhand, Par, MinQty FROM tblingredlist WHERE "
-    "trim(ItemID) = ? ORDER BY ID LIMIT 1";
+// The first item whose trimmed Item ID is the one given, as a received
+// line reaches it.
+constexpr const char* kByTrimmedId = "trim(ItemID) = ?";
+constexpr const char* kFirstById = "ID LIMIT 1";
 
 std::optional<std::string> optionalText(const Variant& v) {
   if (v.isNull()) return std::nullopt;
   return v.toTextOrEmpty();
 }
 
-// An item from its row's ID, name, Unit, ParUnit, UnitSpec, ItemID,
-// Onhand, Par and MinQty.
-StockedItem stockedItem(const std::vector<Variant>& r) {
+// An item read over kReachedItemColumns as a received line reaches it.
+StockedItem stockedItem(const InventoryItem& r) {
   const auto text = [](const Variant& v) { return v.isNull() ? std::string() : v.toTextOrEmpty(); };
-  return StockedItem{r[0].toInt64(), text(r[1]), text(r[2]), text(r[3]), text(r[4]), optionalText(r[5]),
-                     r[1].isNull(), r[6], r[7], r[8]};
+  return StockedItem{r.id,           text(r.name), text(r.unit), text(r.parUnit), text(r.unitSpec),
+                     optionalText(r.itemId), r.name.isNull(), r.onHand, r.par, r.minQty};
 }
 
 // The items of those trimmed Item IDs or names: a pass over the items for
@@ -406,13 +412,15 @@ std::string supplierId(const ItemSupplier& supplier, bool text, Params& params) 
 }  // namespace
 
 void PrefetchItemByTrimmedId(Database& db, const std::string& itemId) {
-  Prefetch(db, kItemByTrimmedId, {Variant(itemId)});
+  Prefetch(db, InventoryItemRow(kReachedItemColumns).selectSql(kByTrimmedId) + " ORDER BY " + kFirstById,
+           {Variant(itemId)});
 }
 
 std::optional<StockedItem> FindItemByTrimmedId(Database& db, const std::string& itemId) {
-  std::optional<StockedItem> found;
-  db.forEachRow(kItemByTrimmedId, {Variant(itemId)}, [&](const std::vector<Variant>& r) { found = stockedItem(r); });
-  return found;
+  const std::optional<LoadedItem> found =
+      InventoryItemRow(kReachedItemColumns).loadFirst(db, kByTrimmedId, {Variant(itemId)}, kFirstById);
+  if (!found) return std::nullopt;
+  return stockedItem(found->asRead());
 }
 
 ReachedItems ItemsByTrimmedIdOrName(Database& db, const TextList& itemIds, const TextList& names) {
@@ -420,11 +428,7 @@ ReachedItems ItemsByTrimmedIdOrName(Database& db, const TextList& itemIds, const
   const std::string where = reachedWhere(itemIds, names, params);
   ReachedItems reached;
   reached.read = InventoryItemRow(kReachedItemColumns).load(db, where, params, "ID");
-  for (const LoadedItem& item : reached.read) {
-    const InventoryItem& r = item.asRead();
-    reached.items.push_back(stockedItem({Variant(r.id), r.name, r.unit, r.parUnit, r.unitSpec, r.itemId, r.onHand,
-                                         r.par, r.minQty}));
-  }
+  for (const LoadedItem& item : reached.read) reached.items.push_back(stockedItem(item.asRead()));
   return reached;
 }
 

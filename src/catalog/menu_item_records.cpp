@@ -299,27 +299,33 @@ void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& f,
 
 namespace {
 
-// A placeholder as its adding cycle added it: its id, its name "New" and no
-// key copy (id2) until it is saved.
-struct Placeholder {
-  std::int64_t id = 0;
-};
+// The placeholder's row: its id, its name "New" and no key copy (id2) until
+// it is saved, and its price.
 const RowDef<Placeholder>& placeholderRow() {
   static const RowDef<Placeholder> def(
       "tblplates", {{"id", [](const Placeholder& p) { return Variant(p.id); },
                      [](Placeholder& p, const Variant& v) { p.id = v.toInt64(); }},
                     {"Plate", [](const Placeholder&) { return Variant(kPlaceholderName); },
                      [](Placeholder&, const Variant&) {}},
-                    {"id2", [](const Placeholder&) { return Variant::null(); }, [](Placeholder&, const Variant&) {}}});
+                    {"id2", [](const Placeholder&) { return Variant::null(); }, [](Placeholder&, const Variant&) {}},
+                    {"price", [](const Placeholder& p) { return p.price; },
+                     [](Placeholder& p, const Variant& v) { p.price = v; }}});
   return def;
 }
 
 }  // namespace
 
-bool SetPlaceholderPrice(Database& db, std::int64_t id, double price) {
-  const RowAsRead<Placeholder> added =
-      placeholderRow().fromStored({Variant(id), Variant(kPlaceholderName), Variant::null()});
-  return placeholderRow().save(db, added, {{"price = ?", {Variant(price)}}, costFromLines()});
+HeldPlaceholder PlaceholderAsAdded(std::int64_t id) {
+  return placeholderRow().fromStored({Variant(id), Variant(kPlaceholderName), Variant::null(), Variant::null()});
+}
+
+bool SetPlaceholderPrice(Database& db, HeldPlaceholder& held, double price) {
+  // Written even when the price is the one held: its cost follows the lines.
+  if (!placeholderRow().save(db, held, {{"price = ?", {Variant(price)}}, costFromLines()})) return false;
+  HeldPlaceholder priced = held;
+  priced.row.price = Variant(price);
+  held = placeholderRow().saved(priced);
+  return true;
 }
 
 LoadedRow RowAsLoaded(const Database::RowView& row) {

@@ -135,11 +135,21 @@ void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const s
 void QueueSavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& fields);
 void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& fields,
                      const std::function<void(Database&)>& readAfter = {});
-// The price edit of a placeholder, its cost the sum of its lines as they
-// stand, only while the row is still the placeholder its adding cycle added
-// (named "New", without its key copy); false, nothing written, when it is
-// not.
-bool SetPlaceholderPrice(Database& db, std::int64_t id, double price);
+// A new menu item's placeholder as its adding cycle holds it: added named
+// "New", without its key copy and its price, then priced by the cycle's
+// price edits. What those edits rest on.
+struct Placeholder {
+  std::int64_t id = 0;
+  Variant price;
+};
+using HeldPlaceholder = RowAsRead<Placeholder>;
+// The placeholder of that id as its insert added it.
+HeldPlaceholder PlaceholderAsAdded(std::int64_t id);
+// The price edit of the placeholder, its cost the sum of its lines as they
+// stand, only while the row is still the placeholder as held (named "New",
+// without its key copy, its price as the cycle last stored it); false,
+// nothing written, when it is not. Once written `held` holds the new price.
+bool SetPlaceholderPrice(Database& db, HeldPlaceholder& held, double price);
 // The menu item's cost worked in the statement from its lines as they
 // stand (a change of them queued before it counted), queued (QueueWrite):
 // what a change of its lines leaves it.

@@ -370,7 +370,7 @@ class fraPlate : public Form {
   void ShowPlateChangedElsewhere();
   std::int64_t pickedLineId_ = 0;
   std::int64_t itemKey_ = 0;  // the master list item's id, or the no-cost key
-  std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle
+  std::optional<plates::HeldPlaceholder> placeholder_;  // the placeholder of this adding cycle
   WriteKey lostPlaceholder_;        // the placeholder whose commit was not known, asked by the next New
   bool saving_ = false;             // a save runs: the nested save of the automatic line says nothing again
   bool lineStored_ = false;          // the last line add or update was stored

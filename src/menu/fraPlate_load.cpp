@@ -132,7 +132,7 @@ std::vector<std::string> LineCells(const Database::RowView& line, std::string co
 }  // namespace
 
 std::int64_t fraPlate::currentPlateId() const {
-  if (!lstPlate.enabled()) return addingPlateId_;
+  if (!lstPlate.enabled()) return placeholder_ ? placeholder_->asRead().id : 0;
   const int i = lstPlate.listIndex();
   return i < 0 ? 0 : lstPlate.itemData(i);
 }
@@ -354,14 +354,14 @@ bool fraPlate::AddNewPlate(const std::function<void(Database&)>& readAfter) {
     if (lostPlaceholder_.unsettled()) {
       const WriteKey::Added found = lostPlaceholder_.settleAdded(db, "tblplates", kPressNewAgain);
       if (found.stored && !found.rows.empty()) {
-        addingPlateId_ = found.rows.front();
+        placeholder_ = plates::PlaceholderAsAdded(found.rows.front());
         if (readAfter) readAfter(db);
         return true;
       }
     }
     const std::optional<std::int64_t> added = plates::AddPlaceholder(db, readAfter, &lostPlaceholder_);
     if (added) {
-      addingPlateId_ = *added;
+      placeholder_ = plates::PlaceholderAsAdded(*added);
       return true;
     }
     // Not known: no cycle begun, the key kept for the next New.
@@ -374,7 +374,7 @@ bool fraPlate::AddNewPlate(const std::function<void(Database&)>& readAfter) {
     else
       app().reportError(e.number(), e.description(), "AddNewPlate");
   }
-  addingPlateId_ = 0;
+  placeholder_.reset();
   return false;
 }
 

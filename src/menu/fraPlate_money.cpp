@@ -140,7 +140,7 @@ void fraPlate::writePrice(std::string typed, bool fromLinesCost) {
     // placeholder; the cost the sum of its lines as they stand.
     const bool adding = !lstPlate.enabled();
     LoadedPlate* loaded = adding ? nullptr : loadedPlate(currentPlateId());
-    if (adding ? !plates::SetPlaceholderPrice(db, currentPlateId(), price)
+    if (adding ? !placeholder_ || !plates::SetPlaceholderPrice(db, *placeholder_, price)
                : !loaded || !plates::SetPriceAsRead(
                                 db, loaded->read, price,
                                 fromLinesCost ? std::optional(plates::LinesStand(loaded->lines, currentPlateId()))

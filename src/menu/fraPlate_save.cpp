@@ -88,8 +88,8 @@ void fraPlate::cmdCancel_Click() {
   app().guard("cmdCancel_Click", [&] {
     if (!lstPlate.enabled()) {
       // Only the placeholder this cycle added, with its lines.
-      if (addingPlateId_ != 0) plates::DeletePlaceholderWithLines(MainDatabase(app()), addingPlateId_);
-      addingPlateId_ = 0;
+      if (placeholder_) plates::DeletePlaceholderWithLines(MainDatabase(app()), placeholder_->asRead().id);
+      placeholder_.reset();
       setAdding(false);
       showSaveMode(EditMode::Update);
       showAddingNew(false);
@@ -204,7 +204,7 @@ void fraPlate::cmdSave_Click() {
     setAdding(false);
     cmdCancel.setEnabled(true);
     showAddingNew(false);
-    addingPlateId_ = 0;
+    placeholder_.reset();
     if (underFilter)
       refreshUnderFilter(id);
     else

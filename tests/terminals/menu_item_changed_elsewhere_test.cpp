@@ -169,30 +169,33 @@ TEST_P(MenuItemChangedElsewhere, TheEditorWritesWhatChangedWhileTheItemStands) {
 }
 
 // A new item's price edit writes its adding cycle's placeholder only while
-// it is that placeholder: renamed or given its key copy at another terminal,
-// nothing is written and the box says so.
+// it is that placeholder as the cycle holds it: renamed, given its key copy
+// or priced at another terminal, nothing is written and the box says so.
 TEST_P(MenuItemChangedElsewhere, ANewItemsPriceGoesOnlyIntoItsOwnPlaceholder) {
   constexpr const char* kPriced =
       "SELECT group_concat(Plate || '|' || coalesce(CAST(CAST(round(price * 100) AS INTEGER) AS TEXT), '-'), ',') "
       "FROM (SELECT Plate, price FROM tblplates ORDER BY id)";
+  constexpr const char* kPrice = "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"7\"\nclick fraPlate.cmdPrice";
   const struct {
     const char* name;
     const char* change;
     std::string box;
     const char* stored;
+    std::string edit = kPrice;
   } cases[] = {
       {"nothing meanwhile", "", "", "Stew|500,New|700"},
+      {"priced again", "", "", "Stew|500,New|800",
+       std::string(kPrice) + "\nset fraPlate.txtValue \"8\"\nclick fraPlate.cmdPrice"},
       {"renamed meanwhile", "UPDATE tblplates SET Plate = 'Pie' WHERE Plate = 'New'", kChanged, "Stew|500,Pie|-"},
       {"given its key meanwhile", "UPDATE tblplates SET id2 = id WHERE Plate = 'New'", kChanged, "Stew|500,New|-"},
+      {"priced meanwhile", "UPDATE tblplates SET price = 9 WHERE Plate = 'New'", kChanged, "Stew|500,New|900"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     other->execute("DELETE FROM tblplates");
     other->execute("DELETE FROM tblplateitems");
     for (const char* statement : kStew) other->execute(statement);
-    EXPECT_EQ(PressWhileChanged(c.name, "show fraPlate\nclick fraPlate.cmdNew", {c.change},
-                                "set fraPlate.SSTab1 1\nset fraPlate.txtValue \"7\"\nclick fraPlate.cmdPrice", ""),
-              c.box);
+    EXPECT_EQ(PressWhileChanged(c.name, "show fraPlate\nclick fraPlate.cmdNew", {c.change}, c.edit.c_str(), ""), c.box);
     EXPECT_EQ(other->scalar(kPriced).toTextOrEmpty(), c.stored);
   }
 }

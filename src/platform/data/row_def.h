@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,7 +55,11 @@ class RowAsRead {
  private:
   friend class RowDef<T>;
   T asRead_;
-  std::vector<Variant> stored_;  // each column's value as read, the key first
+  // Each column's value as read, the key first; none kept for a definition
+  // whose members hold them as they are: `def_`, which outlives its rows,
+  // works them from asRead_.
+  std::vector<Variant> stored_;
+  const RowDef<T>* def_ = nullptr;
 };
 
 template <class T>
@@ -62,6 +67,15 @@ class RowDef {
  public:
   RowDef(std::string table, std::vector<RowColumn<T>> columns)
       : table_(std::move(table)), columns_(std::move(columns)) {}
+
+  // Declares that each member holds its column's stored value as it is
+  // (`value` gives back what `load` took, the key's number too): a loaded
+  // row then keeps no third copy of its values beside the row and the row
+  // as read, and a reader may give the row as read whole (fromRead).
+  RowDef& membersAsStored() {
+    membersAsStored_ = true;
+    return *this;
+  }
 
   // The column names, the key first ("id, Supplier, ..."), for a statement
   // that reads or inserts them; `alias` ("i.") goes before each.
@@ -95,12 +109,23 @@ class RowDef {
     return values;
   }
   // A row read by a statement of the caller's, its values in the columns'
-  // order, the key first.
-  RowAsRead<T> fromStored(const std::vector<Variant>& stored) const {
+  // order, the key first (taken over when moved in: a list of many rows
+  // copies none of them).
+  RowAsRead<T> fromStored(std::vector<Variant> stored) const {
     RowAsRead<T> loaded;
     for (std::size_t c = 0; c < columns_.size(); ++c) columns_[c].load(loaded.row, stored[c]);
     loaded.asRead_ = loaded.row;
-    loaded.stored_ = stored;
+    if (membersAsStored_) loaded.def_ = this;
+    else loaded.stored_ = std::move(stored);
+    return loaded;
+  }
+  // A row read as `asRead`, its members as stored (membersAsStored only).
+  RowAsRead<T> fromRead(T asRead) const {
+    if (!membersAsStored_) throw std::logic_error("a row given as read whole to a definition that converts it");
+    RowAsRead<T> loaded;
+    loaded.row = asRead;
+    loaded.asRead_ = std::move(asRead);
+    loaded.def_ = this;
     return loaded;
   }
   // The same from a row read with its columns' names (SELECT *, or a kept
@@ -108,7 +133,7 @@ class RowDef {
   RowAsRead<T> fromRow(const QueryRow& row) const {
     std::vector<Variant> stored;
     for (const RowColumn<T>& c : columns_) stored.push_back(row.field(c.name));
-    return fromStored(stored);
+    return fromStored(std::move(stored));
   }
   // Writes the changed columns, only while the row stands as read, in a
   // transaction of its own (part of the caller's when one is under way), as
@@ -119,7 +144,7 @@ class RowDef {
   bool save(Database& db, const RowAsRead<T>& loaded, const std::vector<ColumnSet>& also = {}) const {
     std::vector<ColumnSet> set = changes(loaded);
     set.insert(set.end(), also.begin(), also.end());
-    return UpdateRowAsRead(db, table_, names(), loaded.stored_, set);
+    return UpdateRowAsRead(db, table_, names(), readValues(loaded), set);
   }
   // The same, while the row's columns a statement of the caller's read at
   // the press (`pressColumns`, the key first, their values `pressRead` in
@@ -128,7 +153,7 @@ class RowDef {
   bool save(Database& db, const RowAsRead<T>& loaded, const std::vector<ColumnSet>& also,
             std::span<const char* const> pressColumns, std::span<const Variant> pressRead) const {
     std::vector<const char*> columns = names();
-    std::vector<Variant> read = loaded.stored_;
+    std::vector<Variant> read = readValues(loaded);
     for (std::size_t c = 1; c < pressColumns.size() && c < pressRead.size(); ++c) {
       if (holds(pressColumns[c])) continue;
       columns.push_back(pressColumns[c]);
@@ -143,7 +168,7 @@ class RowDef {
   // as read before.
   RowAsRead<T> saved(const RowAsRead<T>& loaded) const {
     RowAsRead<T> now = loaded;
-    for (std::size_t c = 1; c < columns_.size(); ++c) {
+    for (std::size_t c = 1; c < now.stored_.size(); ++c) {
       const Variant value = columns_[c].value(loaded.row);
       if (!SameStoredValue(value, columns_[c].value(loaded.asRead_))) now.stored_[c] = value;
     }
@@ -154,8 +179,9 @@ class RowDef {
   // lock: for a write to tell whether trying again can go).
   bool stands(Database& db, const RowAsRead<T>& loaded) const {
     Params params;
-    const std::string sql = RowsStandSql(table_, names(), columns_.front().name + " = ?", {loaded.stored_.front()},
-                                         {loaded.stored_}, params);
+    const std::vector<Variant> read = readValues(loaded);
+    const std::string sql =
+        RowsStandSql(table_, names(), columns_.front().name + " = ?", {read.front()}, {read}, params);
     return !db.scalar(sql, params).isNull();
   }
   // The SELECT for a check under the lock (QueueCheck, CheckStands) that
@@ -165,21 +191,27 @@ class RowDef {
   std::string rowsStandSql(const std::string& where, const Params& whereParams,
                            const std::vector<RowAsRead<T>>& loaded, Params& params) const {
     std::vector<std::vector<Variant>> rows;
-    for (const RowAsRead<T>& row : loaded) rows.push_back(row.stored_);
+    for (const RowAsRead<T>& row : loaded) rows.push_back(readValues(row));
     return RowsStandSql(table_, names(), where, whereParams, rows, params);
   }
   // Whether two loads read the row alike: every column, by the same rule.
   static bool readAlike(const RowAsRead<T>& a, const RowAsRead<T>& b) {
-    return std::equal(a.stored_.begin(), a.stored_.end(), b.stored_.begin(), b.stored_.end(), SameStoredValue);
+    const std::vector<Variant> readA = a.def_ ? a.def_->readValues(a) : a.stored_;
+    const std::vector<Variant> readB = b.def_ ? b.def_->readValues(b) : b.stored_;
+    return std::equal(readA.begin(), readA.end(), readB.begin(), readB.end(), SameStoredValue);
   }
   // Whether some member differs from the row as read.
   bool changed(const RowAsRead<T>& loaded) const { return !changes(loaded).empty(); }
   // Deletes the row, only while it stands as read, as DeleteRowAsRead.
   bool remove(Database& db, const RowAsRead<T>& loaded) const {
-    return DeleteRowAsRead(db, table_, names(), loaded.stored_);
+    return DeleteRowAsRead(db, table_, names(), readValues(loaded));
   }
 
  private:
+  // Each column's value as read, the key first.
+  std::vector<Variant> readValues(const RowAsRead<T>& loaded) const {
+    return membersAsStored_ ? values(loaded.asRead_) : loaded.stored_;
+  }
   // The columns whose member differs from the row as read.
   std::vector<ColumnSet> changes(const RowAsRead<T>& loaded) const {
     std::vector<ColumnSet> set;
@@ -204,6 +236,7 @@ class RowDef {
 
   std::string table_;
   std::vector<RowColumn<T>> columns_;
+  bool membersAsStored_ = false;
 };
 
 // A row whose columns are named at run time (a window's table of fields):
