@@ -7,7 +7,6 @@
 #include "core/design_table.h"
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
-#include "platform/data/write_runner.h"
 #include "platform/system/screen.h"
 #include "recipes/duplicate_recipes.h"
 #include "recipes/recipe_window.h"
@@ -60,10 +59,7 @@ void fraDuplicates::Command1_Click() {
       const BusyPointer hourglass(a.screen());
       outcome = RemoveDuplicateRecipes(MainDatabase(a), mode);
     });
-    if (removed && outcome.outcome == WriteOutcome::ChangedElsewhere) {
-      a.reportError(outcome.told->number(), outcome.told->description(), outcome.told->source());
-      removed = false;
-    }
+    if (removed && TellChangedElsewhere(a, outcome)) removed = false;
   }
   if (!removed) {
     // Nothing removed: the window stays for the press again, the recipe

@@ -13,7 +13,6 @@
 #include "core/quantity.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
-#include "platform/data/write_runner.h"
 #include "platform/forms/grid.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -147,9 +146,8 @@ void fraEditIngredient::Command2_Click() {
   RecipeWriteOutcome saved;
   if (!a.guardSave("Command2_Click", [&] { saved = SaveRecipeCosting(MainDatabase(a), *id, press, stored); }))
     return;
-  if (saved.outcome == WriteOutcome::ChangedElsewhere) {
+  if (TellChangedElsewhere(a, saved)) {
     // Refused: the costing as it stands (the entry band kept as typed).
-    a.reportError(saved.told->number(), saved.told->description(), saved.told->source());
     reloadAfterRefusal(loadedLine_, false);
     return;
   }

@@ -157,8 +157,7 @@ void RecipeWindow::convertUnits(UnitSystem system) {
       if (id) converted = ConvertRecipeUnits(MainDatabase(a), *id, system, measure);
       if (id && converted.outcome == WriteOutcome::Stored) yieldType = measure;
     });
-    if (converted.outcome == WriteOutcome::ChangedElsewhere)
-      a.reportError(converted.told->number(), converted.told->description(), converted.told->source());
+    TellChangedElsewhere(a, converted);
   }
   // Nothing converted (refused, failed or not known): the options show the
   // recipe as stored, so that the press can be made again.
