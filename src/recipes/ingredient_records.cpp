@@ -59,10 +59,11 @@ namespace {
 // The line's row as the editor reads and writes it: its key and every
 // column.
 const RowDef<RecipeLineRow>& lineRow() {
-  return RecipeLineRowOf({RecipeLineColumn::Steps, RecipeLineColumn::Quantity, RecipeLineColumn::Units,
-                          RecipeLineColumn::Ingredients, RecipeLineColumn::Percent, RecipeLineColumn::Yield,
-                          RecipeLineColumn::Ingredid, RecipeLineColumn::PercentMain, RecipeLineColumn::Static,
-                          RecipeLineColumn::StaticUnits});
+  static const RowDef<RecipeLineRow>& def = RecipeLineRowOf(
+      {RecipeLineColumn::Steps, RecipeLineColumn::Quantity, RecipeLineColumn::Units, RecipeLineColumn::Ingredients,
+       RecipeLineColumn::Percent, RecipeLineColumn::Yield, RecipeLineColumn::Ingredid, RecipeLineColumn::PercentMain,
+       RecipeLineColumn::Static, RecipeLineColumn::StaticUnits});
+  return def;
 }
 // The line row's columns in LinesStatement, then its item's from kLineUnit.
 constexpr int kLineUnit = 11;
