@@ -1,5 +1,8 @@
 // AttachRecipeIngredients: every recipe ingredient line linked to its item.
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -45,39 +48,82 @@ std::string LineNameItemsSql() {
 
 }  // namespace
 
-void CheckRecipeLinesStand(Database& db, std::span<const char* const> columns,
-                           const std::vector<std::vector<Variant>>& rows) {
-  std::vector<std::string> checked = {"ingredientid"};
-  for (const char* column : columns) checked.push_back("coalesce(" + std::string(column) + ", '')");
-  std::vector<const char*> names;
-  for (const std::string& c : checked) names.push_back(c.c_str());
+namespace {
+
+// Every column of a recipe line after its key with its member, in the
+// table's order (as RecipeLineColumn names them).
+struct LineColumnDef {
+  const char* name;
+  Variant RecipeLineRow::*member;
+};
+constexpr LineColumnDef kLineColumns[] = {
+    {"Steps", &RecipeLineRow::steps},         {"Quantity", &RecipeLineRow::quantity},
+    {"Units", &RecipeLineRow::units},         {"Ingredients", &RecipeLineRow::ingredients},
+    {"Percent", &RecipeLineRow::percent},     {"Yield", &RecipeLineRow::yield},
+    {"ingredid", &RecipeLineRow::ingredid},   {"PercentMain", &RecipeLineRow::percentMain},
+    {"Static", &RecipeLineRow::staticAmount}, {"staticunits", &RecipeLineRow::staticUnits}};
+static_assert(std::size(kLineColumns) == static_cast<std::size_t>(RecipeLineColumn::End));
+
+RowDef<RecipeLineRow> makeLineRow(RecipeLineColumns set) {
+  std::vector<RowColumn<RecipeLineRow>> columns{{"ingredientid", [](const RecipeLineRow& l) { return Variant(l.id); },
+                                                 [](RecipeLineRow& l, const Variant& v) { l.id = v.toInt64(); }}};
+  for (std::size_t c = 0; c < std::size(kLineColumns); ++c) {
+    if (!set.has(static_cast<RecipeLineColumn>(c))) continue;
+    Variant RecipeLineRow::*member = kLineColumns[c].member;
+    columns.push_back({kLineColumns[c].name, [member](const RecipeLineRow& l) { return l.*member; },
+                       [member](RecipeLineRow& l, const Variant& v) { l.*member = v; }});
+  }
+  return RowDef<RecipeLineRow>("tblingredients", std::move(columns));
+}
+
+}  // namespace
+
+const RowDef<RecipeLineRow>& RecipeLineRowOf(RecipeLineColumns columns) {
+  static std::mutex guard;
+  static std::map<std::uint32_t, RowDef<RecipeLineRow>> defs;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto found = defs.find(columns.bits());
+  if (found == defs.end()) found = defs.emplace(columns.bits(), makeLineRow(columns)).first;
+  return found->second;
+}
+
+void CheckRecipeLinesStand(Database& db, RecipeLineColumns columns, const std::vector<LoadedRecipeLine>& rows) {
+  const RowDef<RecipeLineRow>& def = RecipeLineRowOf(columns);
   for (std::size_t from = 0; from < rows.size(); from += kCheckedLines) {
     Params ids, params;
     std::string marks;
-    const std::vector<std::vector<Variant>> part(rows.begin() + static_cast<std::ptrdiff_t>(from),
-                                                 rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), from + kCheckedLines)));
-    for (const std::vector<Variant>& row : part) {
-      ids.push_back(row[0]);
+    const std::vector<LoadedRecipeLine> part(rows.begin() + static_cast<std::ptrdiff_t>(from),
+                                             rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), from + kCheckedLines)));
+    for (const LoadedRecipeLine& row : part) {
+      ids.push_back(Variant(row.asRead().id));
       marks += marks.empty() ? "?" : ", ?";
     }
-    CheckStands(db, RowsStandSql("tblingredients", names, "ingredientid IN (" + marks + ")", ids, part, params), params);
+    CheckStands(db, def.rowsStandSql("ingredientid IN (" + marks + ")", ids, part, params), params);
   }
 }
 
 namespace {
 
-// The lines with their item's ID by their key (Null: none).
+// The line's columns the linking rests on.
+constexpr RecipeLineColumns kLinkedColumns{RecipeLineColumn::Units, RecipeLineColumn::Ingredients,
+                                           RecipeLineColumn::Ingredid};
+// The lines (their row over kLinkedColumns) with their item's ID by their
+// key (Null: none).
 std::string LineLinksSql() {
-  return std::string("select i.ingredientid, i.Ingredients, i.Units, i.ingredid, l.ID from tblingredients AS i") +
+  return "select " + RecipeLineRowOf(kLinkedColumns).columnList(0, "i.") + ", l.ID from tblingredients AS i" +
          LinkedItemJoin();
 }
 
 // The lines of one recipe, or of the book without one, as the linking reads them.
 std::vector<LinkedLine> ReadLinkedLines(Database& db, std::optional<std::int64_t> recipeId) {
   std::vector<LinkedLine> lines;
+  const RowDef<RecipeLineRow>& def = RecipeLineRowOf(kLinkedColumns);
   const auto take = [&](const std::vector<Variant>& row) {
-    const std::string key = row[3].toTextOrEmpty();
-    lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), key, RecipeLineLinked(row[4], key)});
+    LoadedRecipeLine stored = def.fromStored({row.begin(), row.end() - 1});
+    const RecipeLineRow& l = stored.row;
+    const std::string key = l.ingredid.toTextOrEmpty();
+    lines.push_back({row[0], l.ingredients.toTextOrEmpty(), l.units.toTextOrEmpty(), key,
+                     RecipeLineLinked(row.back(), key), std::move(stored)});
   };
   if (recipeId)
     db.forEachRow(LineLinksSql() + " where i.RecipeID = ?", {Variant(*recipeId)}, take);
@@ -151,11 +197,10 @@ bool RecipeLineLinking::linksAny() const {
 }
 
 void RecipeLineLinking::queue(Database& db, const Variant& inventory, bool keysChecked) const {
-  static constexpr const char* kColumns[] = {"Ingredients", "Units", "ingredid"};
-  std::vector<std::vector<Variant>> read;
+  std::vector<LoadedRecipeLine> read;
   for (const Line& line : lines_)
-    if (!line.linked) read.push_back({line.id, Variant(line.text), Variant(line.units), Variant(line.ingredid)});
-  CheckRecipeLinesStand(db, kColumns, read);
+    if (!line.linked) read.push_back(line.stored);
+  CheckRecipeLinesStand(db, kLinkedColumns, read);
   // The first item bearing the key, the item `id` names.
   const auto firstOfKey = [&](const std::string& id, const std::string& key, const Params& params) {
     if (keysChecked) CheckStands(db, FirstItemOfKeySql(id, key), params);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "catalog/item_records.h"
+#include "platform/data/row_def.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -25,6 +27,32 @@ void DeleteAllIngredientItems(App& app);
 
 // The item a recipe line names: its text before the first " -- ", untrimmed.
 std::string RecipeLineItemName(const std::string& text);
+
+// A recipe line's stored columns (tblingredients), its key first. A reader
+// declares the set of them it reads (RecipeLineColumns); its checks and
+// writes hold those.
+enum class RecipeLineColumn {
+  Steps, Quantity, Units, Ingredients, Percent, Yield, Ingredid, PercentMain, Static, StaticUnits, End
+};
+struct RecipeLineRow {
+  std::int64_t id = 0;
+  Variant steps, quantity, units, ingredients, percent, yield, ingredid, percentMain, staticAmount, staticUnits;
+  friend bool operator==(const RecipeLineRow&, const RecipeLineRow&) = default;
+};
+class RecipeLineColumns {
+ public:
+  constexpr RecipeLineColumns(std::initializer_list<RecipeLineColumn> columns) {
+    for (const RecipeLineColumn c : columns) bits_ |= std::uint32_t{1} << static_cast<unsigned>(c);
+  }
+  constexpr bool has(RecipeLineColumn c) const { return (bits_ & (std::uint32_t{1} << static_cast<unsigned>(c))) != 0; }
+  constexpr std::uint32_t bits() const { return bits_; }
+
+ private:
+  std::uint32_t bits_ = 0;
+};
+using LoadedRecipeLine = RowAsRead<RecipeLineRow>;
+// The line's row over its key and `columns`, in the table's order.
+const RowDef<RecipeLineRow>& RecipeLineRowOf(RecipeLineColumns columns);
 
 // Links every recipe ingredient line to the item bearing its name (the text
 // before " -- "), adding an item without cost for a name with a unit that the
@@ -74,6 +102,7 @@ class RecipeLineLinking {
     Variant id;
     std::string text, units, ingredid;
     bool linked;  // its key names an item of the list (not "No Cost")
+    LoadedRecipeLine stored;  // its name, units and key as read
   };
 
  private:
@@ -96,11 +125,9 @@ void PrefetchRecipeLineLinks(Database& db, std::int64_t recipeId);
 // "No Cost".
 bool RecipeLineLinked(const Variant& itemId, const std::string& ingredid);
 
-// Inside a transaction: checks that the recipe lines stand as read (on a
-// server with its commit, on a file now, as CheckStands), each row its
-// ingredientid then the `columns` (texts, Null read as empty) in their
-// order; several statements for many lines.
-void CheckRecipeLinesStand(Database& db, std::span<const char* const> columns,
-                           const std::vector<std::vector<Variant>>& rows);
+// Inside a transaction: checks that the recipe lines stand as read over
+// `columns` (on a server with its commit, on a file now, as CheckStands);
+// several statements for many lines.
+void CheckRecipeLinesStand(Database& db, RecipeLineColumns columns, const std::vector<LoadedRecipeLine>& rows);
 
 }  // namespace kelvaro

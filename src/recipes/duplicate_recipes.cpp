@@ -9,7 +9,6 @@
 
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
-#include "platform/data/queued_write.h"
 #include "platform/data/write_runner.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -29,8 +28,6 @@ std::optional<std::string> ImportedDuplicateBase(std::string_view name) {
 
 namespace {
 
-constexpr const char* kRecipeColumns[] = {"ID", "Recipe"};
-
 // Names as the book's Recipe field compares them (letter case ignored).
 struct FoldedLess {
   bool operator()(const std::string& a, const std::string& b) const { return utf8::compareFolded(a, b) < 0; }
@@ -41,7 +38,7 @@ struct FoldedLess {
 // name), as read.
 struct BookRead {
   std::vector<std::pair<std::int64_t, std::string>> duplicates;
-  std::vector<std::vector<Variant>> rows;
+  std::vector<RowAsRead<NamedEntry>> rows;
 };
 
 // The recipes the pass may meet, in one read: the duplicates and the
@@ -54,12 +51,9 @@ constexpr const char* kMet =
 
 BookRead ReadBook(Database& db) {
   BookRead read;
-  db.forEachRowView(std::string("SELECT ID, Recipe FROM tblrecipedetails WHERE ") + kMet + " ORDER BY ID", {},
-                    [&](const Database::RowView& row) {
-                      read.rows.push_back({row[0], row[1]});
-                      if (auto base = ImportedDuplicateBase(row.text(1)))
-                        read.duplicates.emplace_back(*row.integer(0), std::move(*base));
-                    });
+  read.rows = RecipeNameRow().load(db, kMet, {}, "ID");
+  for (const RowAsRead<NamedEntry>& row : read.rows)
+    if (auto base = ImportedDuplicateBase(row.asRead().name)) read.duplicates.emplace_back(row.asRead().id, std::move(*base));
   return read;
 }
 
@@ -74,10 +68,11 @@ struct Step {
 std::vector<Step> PlanRemoval(const BookRead& read, DuplicateRemoval mode) {
   std::map<std::int64_t, std::optional<std::string>> names;
   std::map<std::string, std::set<std::int64_t>, FoldedLess> byName;
-  for (const std::vector<Variant>& row : read.rows) {
-    const std::int64_t id = row[0].toInt64();
-    names[id] = row[1].isNull() ? std::nullopt : std::optional(row[1].toText());
-    if (!row[1].isNull()) byName[row[1].toText()].insert(id);
+  // The read picks no recipe without a name.
+  for (const RowAsRead<NamedEntry>& row : read.rows) {
+    const auto& [id, name] = row.asRead();
+    names[id] = name;
+    byName[name].insert(id);
   }
   const auto otherNamed = [&](const std::string& name, std::int64_t id) -> std::optional<std::int64_t> {
     const auto found = byName.find(name);
@@ -126,7 +121,7 @@ void WriteSteps(Database& db, const std::vector<Step>& steps) {
 
 // The book is read before the lock and checked to stand with the writes,
 // read again while it changed meanwhile.
-void RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode) {
+RecipeWriteOutcome RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode) {
   BookRead read;
   WritePlan plan;
   plan.read = [&](Database& d) { read = ReadBook(d); };
@@ -135,15 +130,16 @@ void RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode) {
     const std::vector<Step> steps = PlanRemoval(read, mode);
     if (steps.empty()) return WriteOutcome::Stored;
     Params params;
-    CheckStands(d, RowsStandSql("tblrecipedetails", kRecipeColumns, kMet, {}, read.rows, params), params);
+    CheckStands(d, RecipeNameRow().rowsStandSql(kMet, {}, read.rows, params), params);
     WriteSteps(d, steps);
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The recipes were changed at another terminal while they were read: nothing was stored. "
-                       "Press Remove Duplicates again to remove them as they now stand.",
-                       "Removing Duplicate Recipes");
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (outcome != WriteOutcome::ChangedElsewhere) return {outcome, std::nullopt};
+  return {outcome, RuntimeError(err::kChangedMeanwhile,
+                                "The recipes were changed at another terminal while they were read: nothing was "
+                                "stored. Press Remove Duplicates again to remove them as they now stand.",
+                                "Removing Duplicate Recipes")};
 }
 
 }  // namespace kelvaro

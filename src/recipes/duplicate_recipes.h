@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "recipes/recipe_records.h"
+
 namespace kelvaro {
 
 class Database;
@@ -24,7 +26,9 @@ enum class DuplicateRemoval {
 // Resolves every imported duplicate, in id order. A duplicate without a
 // namesake takes its base name in both modes; a recipe renamed in this pass
 // is never deleted as another's namesake; a base name still taken leaves
-// the duplicate as it is.
-void RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode);
+// the duplicate as it is. The book is checked to stand as read with the
+// writes: changed meanwhile, nothing is stored (ChangedElsewhere, with its
+// box).
+RecipeWriteOutcome RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode);
 
 }  // namespace kelvaro

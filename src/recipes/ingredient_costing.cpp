@@ -13,11 +13,9 @@
 #include "core/quantity.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
-#include "platform/data/data_errors.h"
 #include "platform/forms/grid.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
-#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/ingredient_links.h"
@@ -145,17 +143,12 @@ void fraEditIngredient::Command2_Click() {
   // cost it rests on; the rate and the waste stored only while they stand
   // as read, else the editor shows them as they stand.
   CostingStored stored;
-  bool changed = false;
-  if (!a.guardSave("Command2_Click", [&] {
-        try {
-          SaveRecipeCosting(MainDatabase(a), *id, press, stored);
-        } catch (const RuntimeError& e) {
-          changed = e.number() == err::kChangedMeanwhile;
-          throw;
-        }
-      })) {
+  RecipeWriteOutcome saved;
+  if (!a.guardSave("Command2_Click", [&] { saved = SaveRecipeCosting(MainDatabase(a), *id, press, stored); }))
+    return;
+  if (TellChangedElsewhere(a, saved)) {
     // Refused: the costing as it stands (the entry band kept as typed).
-    if (changed) reloadAfterRefusal(loadedLine_, false);
+    reloadAfterRefusal(loadedLine_, false);
     return;
   }
   costFieldsRead_ = stored.read;

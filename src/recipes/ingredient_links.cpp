@@ -55,14 +55,20 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
     std::int64_t id;
     std::string text, ingredid;
     Variant units, quantity;
+    LoadedRecipeLine stored;
   };
+  // The line's columns the listing rests on.
+  static constexpr RecipeLineColumns kListed{RecipeLineColumn::Quantity, RecipeLineColumn::Units,
+                                             RecipeLineColumn::Ingredients, RecipeLineColumn::Ingredid};
   std::vector<Line> lines;
   const auto readLines = [&] {
     lines.clear();
-    db.forEachRow("select ingredientid, Ingredients, ingredid, Units, Quantity from tblingredients where RecipeID = ?",
-                  {Variant(recipeId)}, [&](const std::vector<Variant>& r) {
-                    lines.push_back({r[0].toInt64(), r[1].toTextOrEmpty(), r[2].toTextOrEmpty(), r[3], r[4]});
-                  });
+    for (LoadedRecipeLine& stored :
+         RecipeLineRowOf(kListed).load(db, "RecipeID = ?", {Variant(recipeId)}, "ingredientid")) {
+      const RecipeLineRow& l = stored.row;
+      lines.push_back({l.id, l.ingredients.toTextOrEmpty(), l.ingredid.toTextOrEmpty(), l.units, l.quantity,
+                       std::move(stored)});
+    }
   };
   // The line's size: its quantity in kitchen fractions and its unit.
   const auto sizeOf = [](const Line& line) {
@@ -101,11 +107,9 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
   };
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database&) {
-    static constexpr const char* kColumns[] = {"Ingredients", "ingredid", "Units"};
-    std::vector<std::vector<Variant>> read;
-    for (const Line& line : lines)
-      read.push_back({Variant(line.id), Variant(line.text), Variant(line.ingredid), Variant(line.units.toTextOrEmpty())});
-    CheckRecipeLinesStand(db, kColumns, read);
+    std::vector<LoadedRecipeLine> read;
+    for (const Line& line : lines) read.push_back(line.stored);
+    CheckRecipeLinesStand(db, kListed, read);
     for (const std::string& key : names) {
       const CheckedMasterItem& item = items[key];
       CheckStands(db, item.stands, item.standsValues);
@@ -145,7 +149,10 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
 }
 
 void MarkEmbeddedRecipes(Database& db) {
-  std::vector<std::vector<Variant>> read;  // the lines to mark, as read
+  // The line's column the mark rests on.
+  static constexpr RecipeLineColumns kMarked{RecipeLineColumn::Ingredients};
+  const RowDef<RecipeLineRow>& lineRow = RecipeLineRowOf(kMarked);
+  std::vector<LoadedRecipeLine> read;  // the lines to mark, as read
   std::vector<std::pair<std::int64_t, std::string>> marked;
   const auto readLines = [&] {
     read.clear();
@@ -155,7 +162,7 @@ void MarkEmbeddedRecipes(Database& db) {
       const std::string name(shown);
       recipes.emplace(CaseKey(name), name);
     });
-    db.forEachRowView("select ingredientid, Ingredients from tblingredients", {}, [&](const Database::RowView& r) {
+    db.forEachRowView("select " + lineRow.columnList() + " from tblingredients", {}, [&](const Database::RowView& r) {
       const std::string text(r.text(1));
       if (text.empty()) return;
       const auto recipe = recipes.find(CaseKey(RecipeLineItemName(text)));
@@ -164,7 +171,7 @@ void MarkEmbeddedRecipes(Database& db) {
       // A line the mark would make longer than its field stays as it is: a
       // name cut to fit would name no recipe.
       if (line == text || OverLimit(line, FieldLimit("tblingredients", "Ingredients"))) return;
-      read.push_back({r[0], Variant(text)});
+      read.push_back(lineRow.fromStored({r[0], r[1]}));
       marked.emplace_back(r.integer(0).value_or(0), std::move(line));
     });
   };
@@ -176,13 +183,12 @@ void MarkEmbeddedRecipes(Database& db) {
   };
   // Read before the transaction, the lines to mark checked to stand as
   // read with the marks (on a server with the commit).
-  static constexpr const char* kColumns[] = {"Ingredients"};
   WritePlan plan;
   plan.read = [&](Database&) { readLines(); };
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database&) {
     if (marked.empty()) return WriteOutcome::Stored;  // nothing to mark
-    CheckRecipeLinesStand(db, kColumns, read);
+    CheckRecipeLinesStand(db, kMarked, read);
     mark();
     return WriteOutcome::Stored;
   };

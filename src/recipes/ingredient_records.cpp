@@ -56,23 +56,13 @@ std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
 
 namespace {
 
-template <Variant EditorLineRow::*member>
-RowColumn<EditorLineRow> lineColumn(const char* name) {
-  return {name, [](const EditorLineRow& l) { return l.*member; },
-          [](EditorLineRow& l, const Variant& v) { l.*member = v; }};
-}
-
-// The line's row as the editor reads and writes it, its key first.
-const RowDef<EditorLineRow>& lineRow() {
-  static const RowDef<EditorLineRow> def(
-      "tblingredients",
-      {{"ingredientid", [](const EditorLineRow& l) { return Variant(l.id); },
-        [](EditorLineRow& l, const Variant& v) { l.id = v.toInt64(); }},
-       lineColumn<&EditorLineRow::steps>("Steps"), lineColumn<&EditorLineRow::quantity>("Quantity"),
-       lineColumn<&EditorLineRow::units>("Units"), lineColumn<&EditorLineRow::ingredients>("Ingredients"),
-       lineColumn<&EditorLineRow::percent>("Percent"), lineColumn<&EditorLineRow::yield>("Yield"),
-       lineColumn<&EditorLineRow::ingredid>("ingredid"), lineColumn<&EditorLineRow::percentMain>("PercentMain"),
-       lineColumn<&EditorLineRow::staticAmount>("Static"), lineColumn<&EditorLineRow::staticUnits>("staticunits")});
+// The line's row as the editor reads and writes it: its key and every
+// column.
+const RowDef<RecipeLineRow>& lineRow() {
+  static const RowDef<RecipeLineRow>& def = RecipeLineRowOf(
+      {RecipeLineColumn::Steps, RecipeLineColumn::Quantity, RecipeLineColumn::Units, RecipeLineColumn::Ingredients,
+       RecipeLineColumn::Percent, RecipeLineColumn::Yield, RecipeLineColumn::Ingredid, RecipeLineColumn::PercentMain,
+       RecipeLineColumn::Static, RecipeLineColumn::StaticUnits});
   return def;
 }
 // The line row's columns in LinesStatement, then its item's from kLineUnit.
@@ -130,7 +120,7 @@ EditorLine EditorLineOf(const Database::RowView& r) {
   for (int c = 0; c < kLineUnit; ++c) stored.push_back(r[c]);
   EditorLine line;
   line.stored = lineRow().fromStored(stored);
-  const EditorLineRow& l = line.stored.row;
+  const RecipeLineRow& l = line.stored.row;
   line.steps = l.steps;
   line.quantity = l.quantity;
   line.units = l.units.toTextOrEmpty();
@@ -318,7 +308,7 @@ std::optional<QueuedInsert> WriteLine(Database& db, std::int64_t recipeId, const
   stands = true;
   if (loaded) {
     LoadedEditorLine line = loaded->stored;
-    EditorLineRow& l = line.row;
+    RecipeLineRow& l = line.row;
     l.steps = Variant(v.steps);
     l.ingredients = Variant(v.ingredients);
     l.units = l.staticUnits = Variant(v.units);
@@ -715,7 +705,7 @@ struct CostedLine {
       itemCost = Variant(0.0);
       itemParUnit = itemUnitSpec = Variant::null();
     }
-    const EditorLineRow& read = line.stored.row;
+    const RecipeLineRow& read = line.stored.row;
     SetLineCost(line, LineCostOf(read.staticAmount, read.staticUnits, itemUnit, itemCost, itemParUnit, itemUnitSpec));
   }
 };
@@ -743,12 +733,6 @@ bool CostFieldsAsRead(const std::optional<RecipeCostFields>& now, const std::opt
   return now && read && RowDef<CostFieldsRow>::readAlike(now->stored, *read);
 }
 
-// The recipe's name as the costing rests on it, its ID first.
-const RowDef<NamedEntry>& recipeNameRow() {
-  static const RowDef<NamedEntry> def = NamedEntryRow("tblrecipedetails", "ID", "Recipe");
-  return def;
-}
-
 // The checks in a costing's transaction (on a server with its commit) that
 // the recipe's name, its lines as read (`asRead`), their items but those of
 // the lines the linking links (`linked`, whose items its own checks hold)
@@ -761,7 +745,7 @@ void CheckCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
   const Params recipe{Variant(recipeId)};
   Params params;
   CheckStands(db,
-              recipeNameRow().rowsStandSql("ID = ?", recipe, {recipeNameRow().fromStored({Variant(recipeId), recipeName})},
+              RecipeNameRow().rowsStandSql("ID = ?", recipe, {RecipeNameRow().fromStored({Variant(recipeId), recipeName})},
                                            params),
               params);
   std::vector<LoadedEditorLine> standing;
@@ -790,18 +774,34 @@ constexpr const char* kCostingTitle = "Recipe Costing";
 
 }  // namespace
 
-void ThrowCostingChanged(Database& db, std::int64_t recipeId) {
+namespace {
+
+// The box of a costing whose rate or waste changed since the editor read
+// them.
+RuntimeError CostFieldsChanged() {
+  return RuntimeError(err::kChangedMeanwhile,
+                      "The recipe's labour rate or waste was changed at another terminal while it was shown: nothing "
+                      "was stored. It is shown as it now stands.",
+                      kCostingTitle);
+}
+
+// The same, or a recipe gone meanwhile raised as gone.
+RecipeWriteOutcome CostFieldsChangedUnlessGone(Database& db, std::int64_t recipeId) {
   if (!RecipeExists(db, recipeId))
     throw RuntimeError(err::kRecordDeleted, "The recipe was deleted at another terminal: nothing was stored.",
                        kCostingTitle);
-  throw RuntimeError(err::kChangedMeanwhile,
-                     "The recipe's labour rate or waste was changed at another terminal while it was shown: nothing "
-                     "was stored. It is shown as it now stands.",
-                     kCostingTitle);
+  return {WriteOutcome::ChangedElsewhere, CostFieldsChanged()};
 }
 
-void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press, CostingStored& stored) {
-  if (!press.read || press.read->asRead().id != recipeId) ThrowCostingChanged(db, recipeId);
+}  // namespace
+
+void ThrowCostingChanged(Database& db, std::int64_t recipeId) {
+  throw *CostFieldsChangedUnlessGone(db, recipeId).told;
+}
+
+RecipeWriteOutcome SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press,
+                                 CostingStored& stored) {
+  if (!press.read || press.read->asRead().id != recipeId) return CostFieldsChangedUnlessGone(db, recipeId);
   std::optional<RecipeHeader> header;
   std::optional<RecipeCostFields> fields;
   std::vector<CostedLine> lines;
@@ -846,12 +846,13 @@ void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& 
     if (item) WriteRecipeItem(db, *item, own);
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) != WriteOutcome::ChangedElsewhere) return;
-  if (!fieldsStand) ThrowCostingChanged(db, recipeId);
-  throw RuntimeError(err::kChangedMeanwhile,
-                     "The recipe's ingredients or its item were changed at another terminal while they were read: "
-                     "nothing was stored.",
-                     kCostingTitle);
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (outcome != WriteOutcome::ChangedElsewhere) return {outcome, std::nullopt};
+  if (!fieldsStand) return CostFieldsChangedUnlessGone(db, recipeId);
+  return {outcome, RuntimeError(err::kChangedMeanwhile,
+                                "The recipe's ingredients or its item were changed at another terminal while they "
+                                "were read: nothing was stored.",
+                                kCostingTitle)};
 }
 
 namespace {

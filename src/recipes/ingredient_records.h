@@ -12,10 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "inventory/item_list_procedures.h"
 #include "platform/data/row_def.h"
 #include "platform/forms/list_controls.h"
 #include "platform/value/variant.h"
 #include "recipes/costing_rules.h"
+#include "recipes/recipe_records.h"
 
 namespace kelvaro {
 
@@ -24,13 +26,8 @@ class Database;
 // The permanent item of lines without a cost.
 inline constexpr std::int64_t kNoCostItem = 93;
 
-// A line's stored columns as the editor writes them back, its key first.
-struct EditorLineRow {
-  std::int64_t id = 0;
-  Variant steps, quantity, units, ingredients, percent, yield, ingredid, percentMain, staticAmount, staticUnits;
-  friend bool operator==(const EditorLineRow&, const EditorLineRow&) = default;
-};
-using LoadedEditorLine = RowAsRead<EditorLineRow>;
+// A line's stored columns as the editor writes them back: every one.
+using LoadedEditorLine = LoadedRecipeLine;
 
 struct EditorLine {
   Variant steps, quantity;
@@ -237,10 +234,12 @@ struct CostingStored {
 // cost row. The reads go before the transaction, the checks that they stand
 // with the writes (on a server with the commit; read again while they
 // don't). `stored` is filled before the commit (so that a save whose
-// answer was lost but settled as stored has it). When the fields changed
-// meanwhile nothing is stored and kChangedMeanwhile is raised
-// (ThrowCostingChanged).
-void SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press, CostingStored& stored);
+// answer was lost but settled as stored has it). When the fields, or the
+// lines and items it rests on, changed meanwhile nothing is stored: the
+// outcome is ChangedElsewhere with the box that tells which. A recipe gone
+// meanwhile is raised as gone.
+RecipeWriteOutcome SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press,
+                                 CostingStored& stored);
 // The one transaction's failure when the recipe's rate or waste changed
 // since the editor read them: nothing was stored. A recipe deleted
 // meanwhile (Delete All at another terminal) is told as gone.

@@ -247,12 +247,6 @@ void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>
 
 // Queued, its marks plain and each meeting its field: in a transaction on a
 // server it goes with the commit.
-void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType) {
-  const RowWriteReason reason(
-      "checks as read in its transaction: the unit conversion, its only caller, checks the measure it read.");
-  QueueWrite(db, "UPDATE tblrecipedetails SET YieldType = ? WHERE ID = ?", {Variant(yieldType), Variant(id)});
-}
-
 bool SaveYieldMeasure(Database& db, const LoadedRecipeHeader& shown, const std::string& yieldType) {
   LoadedRecipeHeader changed = shown;
   changed.row.yieldtype = Variant(yieldType);
@@ -264,7 +258,7 @@ void TakeYieldTypeAsRead(LoadedRecipeHeader& shown, const std::string& yieldType
   shown = headerRow().saved(shown);
 }
 
-// Queued as SaveYieldType; in its own transaction, which the reads after it
+// Queued in its own transaction, which the reads after it
 // (ReadIngredientLines, ReadRecipeServings) asked for ahead go with.
 void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings) {
   WritePlan plan;
@@ -311,7 +305,7 @@ bool AnyRecipeNamedNew(Database& db) {
   return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE substr(Recipe, -5) = '- new' LIMIT 1").isNull();
 }
 
-// Queued as SaveYieldType.
+// Queued in the transaction under way.
 void RenameRecipe(Database& db, std::int64_t id, const std::string& name) {
   const RowWriteReason reason(
       "checks as read in its transaction: the duplicates' pass, its only writer, reads the book under the lock on a "
@@ -482,8 +476,13 @@ void DeleteRecipeRows(Database& db, std::int64_t id) {
   RunWrite(db, plan);
 }
 
+const RowDef<NamedEntry>& RecipeNameRow() {
+  static const RowDef<NamedEntry> def = NamedEntryRow("tblrecipedetails", "ID", "Recipe");
+  return def;
+}
+
 bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed) {
-  static const RowDef<NamedEntry> listedRow = NamedEntryRow("tblrecipedetails", "ID", "Recipe");
+  const RowDef<NamedEntry>& listedRow = RecipeNameRow();
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {

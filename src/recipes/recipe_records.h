@@ -12,10 +12,19 @@
 #include <vector>
 
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/list_controls.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
+
+// What became of a recipes write, for its window to switch on: Stored, or
+// ChangedElsewhere with the box that tells the user nothing was stored.
+struct RecipeWriteOutcome {
+  WriteOutcome outcome = WriteOutcome::Stored;
+  std::optional<RuntimeError> told;  // ChangedElsewhere: what the user is told
+};
 
 class Database;
 class WriteKey;
@@ -139,6 +148,8 @@ void ReplacePicturePath(Database& db, std::int64_t id, const std::string& from, 
 // transaction: the new recipe its window added and holds, or one of the
 // duplicates' pass, which checks the book itself.
 void DeleteRecipeRows(Database& db, std::int64_t id);
+// A recipe's name as a write rests on it, its ID first.
+const RowDef<NamedEntry>& RecipeNameRow();
 // The same for a recipe chosen from the list, only while its name stands as
 // listed (a recipe without a name listed as ""); false, nothing deleted,
 // when it changed or went meanwhile.
@@ -158,9 +169,6 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source,
 // transaction; `readAfter` asks for the reads that follow ahead, so that
 // they go with its commit.
 void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>& readAfter);
-// The yield measure, queued in the transaction under way of a writer that
-// checks the recipe's measure itself (the unit conversion).
-void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType);
 // The yield measure a user chose for the recipe as read (RecipeHeader::read),
 // only while it stands so; false, nothing stored, when it changed or went.
 bool SaveYieldMeasure(Database& db, const LoadedRecipeHeader& shown, const std::string& yieldType);

@@ -2,6 +2,7 @@
 // quantity display (Decimals, Fractions, Smart Fractions) and the U.S. and
 // metric unit options, each of which draws the recipe again by pressing
 // the scale button.
+#include <string>
 #include <utility>
 
 #include "core/database/open_database.h"
@@ -10,6 +11,7 @@
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/recipe_display.h"
@@ -148,9 +150,14 @@ void RecipeWindow::convertUnits(UnitSystem system) {
   std::optional<std::string> yieldType;
   {
     const StepScope step(a);
+    RecipeWriteOutcome converted;
     a.guard(system == UnitSystem::US ? "ConvertRecipeToUS" : "ConvertRecipeToMetric", [&] {
-      if (const auto id = CurrentRecipeId(*this)) yieldType = ConvertRecipeUnits(MainDatabase(a), *id, system);
+      const auto id = CurrentRecipeId(*this);
+      std::string measure;
+      if (id) converted = ConvertRecipeUnits(MainDatabase(a), *id, system, measure);
+      if (id && converted.outcome == WriteOutcome::Stored) yieldType = measure;
     });
+    TellChangedElsewhere(a, converted);
   }
   // Nothing converted (refused, failed or not known): the options show the
   // recipe as stored, so that the press can be made again.

@@ -394,4 +394,8 @@ RecipeWindow* LoadedRecipeWindow(App& app);
 // is disabled the new recipe being entered.
 std::optional<std::int64_t> CurrentRecipeId(const RecipeWindow& window);
 
+// A recipes write that stored nothing for a change elsewhere: its box shown
+// (true). Any other outcome: nothing shown (false).
+bool TellChangedElsewhere(App& app, const RecipeWriteOutcome& written);
+
 }  // namespace kelvaro

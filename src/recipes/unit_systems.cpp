@@ -3,9 +3,11 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "inventory/item_list_procedures.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
@@ -74,9 +76,12 @@ std::optional<UnitSystem> YieldSystem(const std::string& yieldType) {
 
 namespace {
 
-constexpr const char* kLineColumns[] = {"ingredientid", "Static", "staticunits"};
-constexpr const char* kYieldColumns[] = {"ID", "YieldType"};
-constexpr const char* kLinesSql = "SELECT ingredientid, Static, staticunits FROM tblingredients WHERE RecipeID = ?1";
+// The line's columns the conversion rests on.
+constexpr RecipeLineColumns kConverted{RecipeLineColumn::Static, RecipeLineColumn::StaticUnits};
+const std::string& LinesSql() {
+  static const std::string sql = RecipeLineRowOf(kConverted).selectSql("RecipeID = ?1");
+  return sql;
+}
 
 }  // namespace
 
@@ -85,45 +90,48 @@ constexpr const char* kLinesSql = "SELECT ingredientid, Static, staticunits FROM
 // meeting its field. Under the lock the lines and the measure are checked
 // to stand as read, with the writes (on a server in the exchange of the
 // commit), and read again while they changed meanwhile.
-std::string ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem system) {
+RecipeWriteOutcome ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem system, std::string& yieldType) {
   const Params recipe = {Variant(recipeId)};
-  std::string yieldType;
-  std::vector<std::vector<Variant>> lines, recipes;
+  std::vector<LoadedRecipeLine> lines;
+  std::optional<RecipeHeader> header;
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.readsAhead = true;
   plan.read = [&](Database& d) {
     lines.clear();
-    recipes.clear();
-    Prefetch(d, kLinesSql, recipe);
-    d.forEachRowView("SELECT ID, YieldType FROM tblrecipedetails WHERE ID = ?1", recipe,
-                     [&](const Database::RowView& r) { recipes.push_back({r[0], r[1]}); });
-    d.forEachRowView(kLinesSql, recipe, [&](const Database::RowView& r) { lines.push_back({r[0], r[1], r[2]}); });
-    yieldType = ConvertedYieldType(system, recipes.empty() ? "" : recipes[0][1].toTextOrEmpty());
+    Prefetch(d, LinesSql(), recipe);
+    header = ReadRecipeHeader(d, recipeId);
+    d.forEachRow(LinesSql(), recipe,
+                 [&](const std::vector<Variant>& r) { lines.push_back(RecipeLineRowOf(kConverted).fromStored(r)); });
+    yieldType = ConvertedYieldType(system, header ? header->yieldtype.toTextOrEmpty() : "");
   };
   plan.write = [&](Database& d) {
-    Params linesParams, yieldParams;
-    CheckStands(d, RowsStandSql("tblingredients", kLineColumns, "RecipeID = ?", recipe, lines, linesParams),
-                linesParams);
-    CheckStands(d, RowsStandSql("tblrecipedetails", kYieldColumns, "ID = ?", recipe, recipes, yieldParams),
-                yieldParams);
-    for (const std::vector<Variant>& line : lines) {
-      ShownQuantity shown = ConvertEntered(system, line[1], line[2].toTextOrEmpty());
+    Params linesParams;
+    CheckStands(d, RecipeLineRowOf(kConverted).rowsStandSql("RecipeID = ?", recipe, lines, linesParams), linesParams);
+    for (const LoadedRecipeLine& line : lines) {
+      const RecipeLineRow& l = line.asRead();
+      ShownQuantity shown = ConvertEntered(system, l.staticAmount, l.staticUnits.toTextOrEmpty());
       // A line without a unit keeps none.
-      const Variant units = line[2].isNull() && shown.units.empty() ? Variant() : Variant(shown.units);
+      const Variant units = l.staticUnits.isNull() && shown.units.empty() ? Variant() : Variant(shown.units);
       const RowWriteReason reason("checks as read in its transaction: the lines checked as read under the lock.");
       QueueWrite(d, "UPDATE tblingredients SET Quantity = ?, Units = ? WHERE ingredientid = ?",
-                 {std::move(shown.quantity), units, line[0]});
+                 {std::move(shown.quantity), units, Variant(l.id)});
     }
-    SaveYieldType(d, recipeId, yieldType);
+    // The measure written only while the recipe's header stands as read;
+    // changed meanwhile, the try is read and made again as a failed check's.
+    if (header && !SaveYieldMeasure(d, header->read, yieldType))
+      throw RuntimeError(err::kChangedMeanwhile,
+                         "The recipe's yield measure was changed at another terminal while it was read: nothing was "
+                         "stored.",
+                         "Converting Units");
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The recipe's lines were changed at another terminal while they were read: nothing was "
-                       "stored. Choose the units again to convert them as they now stand.",
-                       "Converting Units");
-  return yieldType;
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (outcome != WriteOutcome::ChangedElsewhere) return {outcome, std::nullopt};
+  return {outcome, RuntimeError(err::kChangedMeanwhile,
+                                "The recipe's lines were changed at another terminal while they were read: nothing "
+                                "was stored. Choose the units again to convert them as they now stand.",
+                                "Converting Units")};
 }
 
 }  // namespace kelvaro

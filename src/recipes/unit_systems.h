@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/value/variant.h"
+#include "recipes/recipe_records.h"
 
 namespace kelvaro {
 
@@ -35,7 +36,8 @@ std::string ConvertedYieldType(UnitSystem system, const std::string& yieldType);
 std::optional<UnitSystem> YieldSystem(const std::string& yieldType);
 
 // Rewrites every line of the recipe and its yield measure, in one
-// transaction; returns the yield measure stored.
-std::string ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem system);
+// transaction; `yieldType` takes the yield measure stored. Changed
+// meanwhile on every try, nothing is stored (ChangedElsewhere, with its box).
+RecipeWriteOutcome ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem system, std::string& yieldType);
 
 }  // namespace kelvaro

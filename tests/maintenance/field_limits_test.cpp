@@ -380,12 +380,12 @@ TEST_P(FieldLimits, ANameGivenTheRecipeSuffixStaysWithinItsField) {
   // An hour of labour at 10.00: a total, so that the recipe is kept as an item.
   CostingPress press{ReadRecipeCostFields(db, 1)->stored, 10, 0, 1, true, ""};
   CostingStored stored;
-  SaveRecipeCosting(db, 1, press, stored);
+  EXPECT_EQ(SaveRecipeCosting(db, 1, press, stored).outcome, WriteOutcome::Stored);
   const std::string costed = Left(recipe, itemLimit - 9) + " (Recipe)";
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredlist WHERE ingredientlist = ?", {Variant(costed)}).toInt64(), 1);
   // Costed again: the same item.
   press.read = stored.read;
-  SaveRecipeCosting(db, 1, press, stored);
+  EXPECT_EQ(SaveRecipeCosting(db, 1, press, stored).outcome, WriteOutcome::Stored);
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredlist WHERE ItemID = 'Rcp'").toInt64(), 1);
 
   const ItemCostFile file = ReadItemCostFile("rcp," + line + ",10 lbs,batch,,1.25,lb\r\n");

@@ -178,10 +178,12 @@ TEST_F(RecipeConversion, WithoutARecipeNothingChanges) {
 TEST_F(RecipeConversion, LinesAndMeasureInOneTransaction) {
   t.db().execute(
       "CREATE TRIGGER refuse BEFORE UPDATE OF YieldType ON tblrecipedetails BEGIN SELECT RAISE(ABORT, 'no'); END");
-  EXPECT_ANY_THROW(ConvertRecipeUnits(t.db(), 1, UnitSystem::Metric));
+  std::string measure;
+  EXPECT_ANY_THROW(ConvertRecipeUnits(t.db(), 1, UnitSystem::Metric, measure));
   EXPECT_EQ(lines(), "2.0 lb, 3.0 oz");
   t.db().execute("DROP TRIGGER refuse");
-  EXPECT_EQ(ConvertRecipeUnits(t.db(), 1, UnitSystem::Metric), "metrickg");
+  EXPECT_EQ(ConvertRecipeUnits(t.db(), 1, UnitSystem::Metric, measure).outcome, WriteOutcome::Stored);
+  EXPECT_EQ(measure, "metrickg");
   EXPECT_EQ(lines(), "0.9 kg, 3.0 oz");
 }
 

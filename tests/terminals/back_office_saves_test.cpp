@@ -1219,6 +1219,10 @@ TEST_P(BackOfficeSaves, ARecipesCostingIsWrittenOnlyWhileItStands) {
        "expect fraEditIngredient.lblRecipeCost.Caption == \"12.00\"\nexpect fraEditIngredient.Label16.Caption == "
        "\"30.00\"",
        "13", "1300|0|3150"},
+      // A line's name changed only in letter case: read again as it stands,
+      // the total goes with no box.
+      {"a line's name changed in letter case only", "UPDATE tblingredients SET Ingredients = 'FLOUR'", "12", false,
+       "1200|0|2600", "expect fraEditIngredient.Label16.Caption == \"26.00\"", "13", "1300|0|2750"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -76,6 +76,10 @@ TEST(RecipeChangedElsewhere, BulkWritesAreWorkedOutAgainOnWhatNowStands) {
       {"units: the line changed every time", kConvertOpen, kConvertPress,
        "UPDATE tblingredients SET Static = CASE WHEN Static = 4 THEN 5 ELSE 4 END WHERE ingredientid = 9831",
        kCheckedWriteTries, "changed at another terminal", "Stew|Stew - New lb uswt"},
+      {"units: the line's unit changed in letter case only every time", kConvertOpen, kConvertPress,
+       "UPDATE tblingredients SET staticunits = CASE WHEN staticunits = 'lb' COLLATE BINARY THEN 'LB' ELSE 'lb' END "
+       "WHERE ingredientid = 9831",
+       kCheckedWriteTries, "changed at another terminal", "Stew|Stew - New lb uswt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
