@@ -410,6 +410,10 @@ const LostSave& SaveNamed(const std::string& name) {
   throw std::runtime_error("no save " + name);
 }
 
+// How many exchanges past a press's counted run are still held while no
+// hold has yet met the commit's "not known".
+constexpr long long kMoreWhileUnknown = 3;
+
 class LostThenSettled : public ::testing::TestWithParam<SettledLater> {};
 
 TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
@@ -425,10 +429,9 @@ TEST_P(LostThenSettled, TheNextPressGoesOnAsStoredAndPrintsOnce) {
   const long long exchanges = testing::CountPressExchanges(proxy, shop.address(), *server, save, tries);
   ASSERT_GT(exchanges, 0);
   bool notKnown = false;  // a first press was told it can't be known (at its commit)
-  // A loaded machine may split or join a press's exchanges otherwise than
-  // the counted run did: while no hold has reached the commit, a few more
-  // are held inside the connection, each that strikes checked as the rest.
-  constexpr long long kMoreWhileUnknown = 3;
+  // A loaded machine may split a press's exchanges otherwise than the
+  // counted run did: while no hold has reached the commit, a few more are
+  // held inside the connection, each that strikes checked as the rest.
   for (long long after = 0; after < exchanges || (!notKnown && after < exchanges + kMoreWhileUnknown); ++after)
     for (const bool proxied : {false, true}) {
       if (proxied && (!c.throughProxyToo || after >= exchanges)) continue;
@@ -762,7 +765,9 @@ TEST_P(NotKnownThenRoad, TheRoadAsksByTheKeyFirst) {
   const long long exchanges = testing::CountPressExchanges(proxy, shop.address(), *server, save, tries);
   ASSERT_GT(exchanges, 0);
   int roads = 0;  // first presses told it can't be known, each then taken down the road
-  for (long long after = 0; after < exchanges; ++after) {
+  // As in the lost-then-settled table: a few holds past the counted run while
+  // none has reached the commit.
+  for (long long after = 0; after < exchanges || (roads == 0 && after < exchanges + kMoreWhileUnknown); ++after) {
     TempFolder till;
     testing::WalkTerminal user(till.path(), shop.directAddress());
     testing::ReadyToPress(user, *server, save, ++tries);
