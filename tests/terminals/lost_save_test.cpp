@@ -398,6 +398,7 @@ const SettledLater kSettledLater[] = {
     {"Currency", "", "fraCurrency"},
     {"NewDrop", "", "fraCollect"},
     {"ComboAdd", "", "", "fraCombo.List1", "Deal {n}"},
+    {"ExpenseAdd", "", "", "fraShop.flxgshop", "Rent {n}"},
 };
 
 void PrintTo(const SettledLater& c, std::ostream* os) { *os << c.save; }
@@ -727,10 +728,11 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"ComboAddCancelled", "ComboAdd", "click fraCombo.Command6", 1, "", "click fraCombo.Command6", "fraCombo.List1",
      "Deal {n}"},
     {"ComboWindowClosed", "ComboAdd", "close fraCombo", 1, "", "close fraCombo"},
-    // The expenses' Cancel, first while the server is still silent: the
-    // expense found stored is listed, never added twice.
+    // The expenses' Cancel and close box, first while the server is still
+    // silent: the expense found stored is listed, never added twice.
     {"ExpenseAddCancelled", "ExpenseAdd", "click fraShop.cmdCancel", 1, "", "click fraShop.cmdCancel",
      "fraShop.flxgshop", "Rent {n}"},
+    {"ExpensesClosed", "ExpenseAdd", "close fraShop", 1, "", "close fraShop"},
     // The password and currency dialogs' Cancel and close box, first while the
     // server is still silent; then the dialog opened again and saved anew.
     {"PasswordCancelled", "Password", "click fraPasswd.Command1", 1, "", "click fraPasswd.Command1", "", "", true},

@@ -67,14 +67,15 @@ void ServerConnection::commit() {
   std::vector<Queued> taken;
   std::vector<std::vector<const char*>> values;
   const std::size_t queuedSteps = takeQueued(steps, taken, values);
-  // A transaction sent whole, its id going with its answers, writes its
-  // commit mark in front of COMMIT: a loss of them all is settled by it.
+  // Every transaction writes its commit mark in front of COMMIT, also one
+  // begun in an earlier exchange: a commit not known is then always kept by
+  // that key, asked once the server answers. One sent whole, its id going
+  // with its answers, is settled by it at once.
   const bool began = beginPending_;
-  const std::string token = began ? std::to_string(++markTokens_) : std::string();
+  const std::string token = std::to_string(++markTokens_);
   const char* const mark[] = {markSession_.c_str(), token.c_str()};
-  if (began)
-    steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(queuedSteps),
-                 {kCommitMark, Step::Kind::Run, 2, nullptr, mark});
+  steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(queuedSteps),
+               {kCommitMark, Step::Kind::Run, 2, nullptr, mark});
   // The lock of a writer of new rows only, after its rows.
   std::vector<Step> locks;
   if (lockWithCommit_) addLockSteps(locks);
@@ -95,7 +96,7 @@ void ServerConnection::commit() {
                           "The connection to the database server was lost (" +
                               (cutReason_.empty() ? connectionError() : cutReason_) +
                               ") before it said whether the transaction was committed.",
-                          kSource);
+                          kSource, LostCommit{markSession_, token, backend, start});
   };
   std::vector<Result> results;
   try {
@@ -135,7 +136,11 @@ void ServerConnection::commit() {
     for (Result& result : results) {
       const ExecStatusType status = PQresultStatus(result.get());
       if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        settleLostCommit(result.release());
+        try {
+          settleLostCommit(result.release());
+        } catch (const CommitNotKnown& e) {
+          throw CommitNotKnown(e.number(), e.description(), e.source(), LostCommit{markSession_, token, backend, start});
+        }
         return settleLostInserts(id, taken);
       }
     }
@@ -149,13 +154,11 @@ void ServerConnection::commit() {
     }
     results.erase(results.begin());
   }
-  if (began) {
-    if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
-      rollback();
-      raise(results[0].release(), kCommitMark);
-    }
-    results.erase(results.begin());
+  if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
+    rollback();
+    raise(results[0].release(), kCommitMark);
   }
+  results.erase(results.begin());
   if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
     rollback();
     raise(results[0].release(), "COMMIT");
