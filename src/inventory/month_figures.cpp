@@ -63,8 +63,9 @@ MonthTotals TotalsOf(const ListTotals& t) { return {t.cost, t.budget, t.percent}
 // their keys (ID) that together take in every key, so that a long list's check
 // stays within what one statement may hold on either engine.
 constexpr std::size_t kRowsChecked = 200;
-void ValuedItemsStand(Database& db, const ValuedList& list) {
-  std::vector<LoadedItem> rows = list.rows;
+// The list's rows are put in the order of their keys for it, in place.
+void ValuedItemsStand(Database& db, ValuedList& list) {
+  std::vector<LoadedItem>& rows = list.rows;
   const auto key = [](const LoadedItem& item) { return item.asRead().id; };
   const RowDef<InventoryItem>& valued = InventoryItemRow(kValuedItemColumns);
   std::sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
