@@ -179,41 +179,19 @@ void FillPickList(ComboBox& box, PickEntries entries, const char* closing) {
   box.addItems(std::move(items));
 }
 
-namespace {
-// The valued fields, the key first: each column's name, where the list's
-// read holds it and the member it fills.
-struct ValuedField {
-  const char* name;
-  Field field;
-  Variant ValuedItem::*member;
-};
-constexpr ValuedField kValuedFields[] = {{"ID", kId, &ValuedItem::id},
-                                         {"ingredientlist", kName, &ValuedItem::name},
-                                         {"Inventory", kInventory, &ValuedItem::inventory},
-                                         {"UnitPrice", kUnitPrice, &ValuedItem::unitPrice},
-                                         {"Par", kPar, &ValuedItem::par},
-                                         {"Onhand", kOnhand, &ValuedItem::onHand}};
-}  // namespace
-
-const RowDef<ValuedItem>& ValuedItemRow() {
-  static const RowDef<ValuedItem> def = [] {
-    std::vector<RowColumn<ValuedItem>> columns;
-    for (const ValuedField& f : kValuedFields)
-      columns.push_back({f.name, [m = f.member](const ValuedItem& item) { return item.*m; },
-                         [m = f.member](ValuedItem& item, const Variant& v) { item.*m = v; }});
-    return RowDef<ValuedItem>("tblingredlist", std::move(columns));
-  }();
-  return def;
-}
-
 ValuedList ValueWholeList(Database& db) {
   ValuedList list;
   std::vector<std::pair<std::string, std::string>> values;
-  std::vector<Variant> read;
+  const RowDef<InventoryItem>& valued = InventoryItemRow(kValuedItemColumns);
   db.forEachRowView(InventoryGridSelect(), {}, [&](const ItemFields& row) {
-    read.clear();
-    for (const ValuedField& f : kValuedFields) read.push_back(row[f.field]);
-    list.rows.push_back(ValuedItemRow().fromStored(read));
+    InventoryItem item;
+    item.id = row[kId].toInt64();
+    item.name = row[kName];
+    item.inventory = row[kInventory];
+    item.unitPrice = row[kUnitPrice];
+    item.par = row[kPar];
+    item.onHand = row[kOnhand];
+    list.rows.push_back(valued.fromRead(std::move(item)));
     if (!ListedOnInventory(row)) return;
     ItemValuation v = ValueItem(row[kUnitPrice], row[kPar], row[kOnhand]);
     values.emplace_back(std::move(v.invCost), std::move(v.invBudget));

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/item_list_records.h"
 #include "inventory/inventory_valuation.h"
 #include "platform/data/database.h"
 #include "platform/data/row_def.h"
@@ -48,20 +49,17 @@ using ItemFields = Database::RowView;
 // listed).
 bool ListedOnInventory(const ItemFields& row);
 
-// An item row as the whole list's valuation reads it, each field as stored.
-struct ValuedItem {
-  Variant id, name, inventory, unitPrice, par, onHand;
-};
-// Its row, the key first: what a check that the items stand as valued
-// compares.
-const RowDef<ValuedItem>& ValuedItemRow();
+// The columns of an item the whole list's valuation reads, each as stored:
+// what a check that the items stand as valued compares.
+inline constexpr ItemColumnSet kValuedItemColumns{ItemColumn::Name, ItemColumn::Inventory, ItemColumn::UnitPrice,
+                                                  ItemColumn::Par, ItemColumn::Onhand};
 // The whole inventory list's totals as its items stand now, by the list's
 // own rule and valuation (ListedOnInventory, ValueItem, TotalItemRows),
 // with what they rest on: every item row as read, listed or not, for a
 // check that they stand so.
 struct ValuedList {
   ListTotals totals;
-  std::vector<RowAsRead<ValuedItem>> rows;
+  std::vector<LoadedItem> rows;
 };
 ValuedList ValueWholeList(Database& db);
 

@@ -63,9 +63,11 @@ MonthTotals TotalsOf(const ListTotals& t) { return {t.cost, t.budget, t.percent}
 // their keys (ID) that together take in every key, so that a long list's check
 // stays within what one statement may hold on either engine.
 constexpr std::size_t kRowsChecked = 200;
-void ValuedItemsStand(Database& db, const ValuedList& list) {
-  std::vector<RowAsRead<ValuedItem>> rows = list.rows;
-  const auto key = [](const RowAsRead<ValuedItem>& item) { return item.asRead().id.toInt64(); };
+// The list's rows are put in the order of their keys for it, in place.
+void ValuedItemsStand(Database& db, ValuedList& list) {
+  std::vector<LoadedItem>& rows = list.rows;
+  const auto key = [](const LoadedItem& item) { return item.asRead().id; };
+  const RowDef<InventoryItem>& valued = InventoryItemRow(kValuedItemColumns);
   std::sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
   std::size_t first = 0;
   do {
@@ -74,16 +76,16 @@ void ValuedItemsStand(Database& db, const ValuedList& list) {
     Params bounds;
     if (first > 0) {
       range = "ID >= ?";
-      bounds.push_back(rows[first].asRead().id);
+      bounds.emplace_back(rows[first].asRead().id);
     }
     if (end < rows.size()) {
       range += std::string(range.empty() ? "" : " AND ") + "ID < ?";
-      bounds.push_back(rows[end].asRead().id);
+      bounds.emplace_back(rows[end].asRead().id);
     }
-    const std::vector<RowAsRead<ValuedItem>> part(rows.begin() + static_cast<std::ptrdiff_t>(first),
-                                                  rows.begin() + static_cast<std::ptrdiff_t>(end));
+    const std::vector<LoadedItem> part(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                                       rows.begin() + static_cast<std::ptrdiff_t>(end));
     Params params;
-    CheckStands(db, ValuedItemRow().rowsStandSql(range.empty() ? "1 = 1" : range, bounds, part, params), params);
+    CheckStands(db, valued.rowsStandSql(range.empty() ? "1 = 1" : range, bounds, part, params), params);
     first = end;
   } while (first < rows.size());
 }

@@ -8,6 +8,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
 #include "platform/data/row_write_reason.h"
 #include "platform/data/write_runner.h"
 #include "platform/value/runtime_error.h"
@@ -18,8 +19,33 @@ namespace {
 
 // Whether the plate has an item line; its lines, in their order.
 constexpr const char* kLineTest = "SELECT 1 FROM tblplateitems WHERE PlateID = ? LIMIT 1";
-constexpr const char* kLines =
-    "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? ORDER BY id";
+
+// A stored value of the line's.
+template <Variant PlateLine::*member>
+RowColumn<PlateLine> lineColumn(const char* name) {
+  return {name, [](const PlateLine& l) { return l.*member; }, [](PlateLine& l, const Variant& v) { l.*member = v; }};
+}
+
+// The item line's row: every column a change rests on, its id first, each
+// member as stored.
+const RowDef<PlateLine>& lineRow() {
+  static const RowDef<PlateLine> def = [] {
+    RowDef<PlateLine> row("tblplateitems", {lineColumn<&PlateLine::id>("id"), lineColumn<&PlateLine::quantity>("Quantity"),
+                                            lineColumn<&PlateLine::unit>("Unit"), lineColumn<&PlateLine::item>("item"),
+                                            lineColumn<&PlateLine::cost>("cost"),
+                                            lineColumn<&PlateLine::ingredid>("ingredid"),
+                                            lineColumn<&PlateLine::acost>("ACost")});
+    row.membersAsStored();
+    return row;
+  }();
+  return def;
+}
+
+// The plate's lines, in their order, in the line row's columns.
+const std::string& linesSql() {
+  static const std::string sql = lineRow().selectSql("PlateID = ?") + " ORDER BY id";
+  return sql;
+}
 
 constexpr const char* kMenus = "SELECT Menu, MenuID FROM tblQMenu ORDER BY Menu";
 constexpr const char* kUnits = "SELECT Unit FROM tblunits ORDER BY Unit";
@@ -76,21 +102,13 @@ std::string LineAssignments(const PlateLineFields& f, Params& params) {
   return sql;
 }
 
-// The columns of kLines a change rests on, compared as read.
-constexpr const char* kLineColumns[] = {"id", "Quantity", "Unit", "item", "cost", "ingredid", "ACost"};
-
 // A SELECT that gives a row while the plate's lines are exactly those read:
 // as many, each with every column as read. Its values put in `values`.
 std::string LinesStandSql(const std::vector<PlateLine>& lines, std::int64_t plateId, Params& values) {
-  std::string same;
-  for (const PlateLine& line : lines) {
-    const Variant read[] = {line.id, line.quantity, line.unit, line.item, line.cost, line.ingredid, line.acost};
-    same += (same.empty() ? "(" : " OR (") + ValuesStandSql(kLineColumns, read, values) + ")";
-  }
-  const auto count = Variant(static_cast<std::int64_t>(lines.size()));
-  values.insert(values.end(), {Variant(plateId), count, count});
-  return "SELECT 1 FROM (SELECT count(*) AS Lines, count(CASE WHEN " + (same.empty() ? std::string("1 = 0") : same) +
-         " THEN 1 END) AS Same FROM tblplateitems WHERE PlateID = ?) c WHERE c.Lines = ? AND c.Same = ?";
+  std::vector<RowAsRead<PlateLine>> read;
+  read.reserve(lines.size());
+  for (const PlateLine& line : lines) read.push_back(lineRow().fromRead(line));
+  return lineRow().rowsStandSql("PlateID = ?", {Variant(plateId)}, read, values);
 }
 
 // The change's writes, queued to go with the commit.
@@ -194,7 +212,7 @@ bool Uncosted(const Variant& cost, const Variant& acost) {
 }
 
 void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row) {
-  db.forEachRowView(kLines, {plateId}, row);
+  db.forEachRowView(linesSql(), {plateId}, row);
 }
 
 AlsoStands LinesStand(const std::vector<PlateLine>& lines, std::int64_t plateId) {
@@ -216,7 +234,7 @@ bool HasLines(Database& db, std::int64_t plateId) { return !db.scalar(kLineTest,
 void PrefetchPlate(Database& db, std::int64_t plateId) {
   if (!db.onServer()) return;  // nothing to ask ahead on a file
   // Rows read ahead already (by the caller of the load) are not asked again.
-  PrefetchUnlessWaiting(db, kLines, {plateId});
+  PrefetchUnlessWaiting(db, linesSql(), {plateId});
   if (!MenuItemRowWaits(db, plateId)) PrefetchMenuItemRow(db, plateId);
 }
 
@@ -347,7 +365,7 @@ bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterI
     if (with.writes) with.writes(d);
     QueueChange(d, plateId, *made);
     if (plateId != 0) QueueCostFromLines(d, plateId);
-    Prefetch(d, kLines, {Variant(plateId)});
+    Prefetch(d, linesSql(), {Variant(plateId)});
     return WriteOutcome::Stored;
   };
   WriteOnLinesRead(db, plan);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "catalog/item_list_records.h"
 #include "catalog/item_records.h"
 #include "core/money_entry.h"
 #include "inventory/item_list_procedures.h"
@@ -741,7 +742,6 @@ void CheckCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
                         const std::vector<CostedLine>& asRead, const std::string& itemName,
                         const CheckedMasterItem& own,
                         const std::unordered_map<std::int64_t, RecipeLineLinking::Link>& linked) {
-  static constexpr const char* kItems[] = {"ID", "Unit", "Cost", "ParUnit", "UnitSpec"};
   const Params recipe{Variant(recipeId)};
   Params params;
   CheckStands(db,
@@ -749,15 +749,23 @@ void CheckCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
                                            params),
               params);
   std::vector<LoadedEditorLine> standing;
-  std::vector<std::vector<Variant>> items;
+  const RowDef<InventoryItem>& itemRow =
+      InventoryItemRow({ItemColumn::Unit, ItemColumn::Cost, ItemColumn::ParUnit, ItemColumn::UnitSpec});
+  std::vector<LoadedItem> items;
   Params itemIds;
   std::string marks;
   for (const CostedLine& l : asRead) {
     standing.push_back(l.line.stored);
     if (linked.contains(l.line.ingredientId) || l.itemId.isNull()) continue;
-    if (std::any_of(items.begin(), items.end(), [&](const auto& i) { return i[0].toInt64() == l.itemId.toInt64(); }))
+    if (std::any_of(items.begin(), items.end(), [&](const auto& i) { return i.asRead().id == l.itemId.toInt64(); }))
       continue;
-    items.push_back({l.itemId, l.itemUnit, l.itemCost, l.itemParUnit, l.itemUnitSpec});
+    InventoryItem item;
+    item.id = l.itemId.toInt64();
+    item.unit = l.itemUnit;
+    item.cost = l.itemCost;
+    item.parUnit = l.itemParUnit;
+    item.unitSpec = l.itemUnitSpec;
+    items.push_back(itemRow.fromRead(std::move(item)));
     itemIds.push_back(l.itemId);
     marks += marks.empty() ? "?" : ", ?";
   }
@@ -765,7 +773,7 @@ void CheckCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
   CheckStands(db, lineRow().rowsStandSql("RecipeID = ?", recipe, standing, params), params);
   if (!items.empty()) {
     params.clear();
-    CheckStands(db, RowsStandSql("tblingredlist", kItems, "ID IN (" + marks + ")", itemIds, items, params), params);
+    CheckStands(db, itemRow.rowsStandSql("ID IN (" + marks + ")", itemIds, items, params), params);
   }
   if (!itemName.empty()) CheckStands(db, own.stands, own.standsValues);
 }

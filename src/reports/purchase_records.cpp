@@ -14,8 +14,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kLineColumns[] = {"id", "ItemID", "Item", "UnitSpec", "Unit", "UnitCost", "Quantity", "Total"};
-
 // A stored value of the line's.
 template <Variant StoredInvoiceLine::*member>
 RowColumn<StoredInvoiceLine> lineColumn(const char* name) {
@@ -24,18 +22,18 @@ RowColumn<StoredInvoiceLine> lineColumn(const char* name) {
 }
 
 // The line's row: every column the invoice grid reads and writes, its id
-// first, in the order of kLineColumns.
+// first.
 const RowDef<StoredInvoiceLine>& lineRow() {
   static const RowDef<StoredInvoiceLine> def(
-      "tblpurchaseitems", {{kLineColumns[0], [](const StoredInvoiceLine& l) { return Variant(l.id); },
+      "tblpurchaseitems", {{"id", [](const StoredInvoiceLine& l) { return Variant(l.id); },
                             [](StoredInvoiceLine& l, const Variant& v) { l.id = v.toInt64(); }},
-                           lineColumn<&StoredInvoiceLine::itemId>(kLineColumns[1]),
-                           lineColumn<&StoredInvoiceLine::item>(kLineColumns[2]),
-                           lineColumn<&StoredInvoiceLine::unitSpec>(kLineColumns[3]),
-                           lineColumn<&StoredInvoiceLine::unit>(kLineColumns[4]),
-                           lineColumn<&StoredInvoiceLine::unitCost>(kLineColumns[5]),
-                           lineColumn<&StoredInvoiceLine::quantity>(kLineColumns[6]),
-                           lineColumn<&StoredInvoiceLine::total>(kLineColumns[7])});
+                           lineColumn<&StoredInvoiceLine::itemId>("ItemID"),
+                           lineColumn<&StoredInvoiceLine::item>("Item"),
+                           lineColumn<&StoredInvoiceLine::unitSpec>("UnitSpec"),
+                           lineColumn<&StoredInvoiceLine::unit>("Unit"),
+                           lineColumn<&StoredInvoiceLine::unitCost>("UnitCost"),
+                           lineColumn<&StoredInvoiceLine::quantity>("Quantity"),
+                           lineColumn<&StoredInvoiceLine::total>("Total")});
   return def;
 }
 
@@ -86,9 +84,9 @@ void PrefetchInvoiceLinesByIds(Database& db, const std::vector<std::int64_t>& id
 
 std::string InvoiceLinesStandSql(const std::vector<std::int64_t>& ids, const std::vector<StoredInvoiceLine>& read,
                                  Params& params) {
-  std::vector<std::vector<Variant>> rows;
-  for (const StoredInvoiceLine& l : read) rows.push_back(lineRow().values(l));
-  return RowsStandSql("tblpurchaseitems", kLineColumns, idsIn(ids.size()), idValues(ids), rows, params);
+  std::vector<RowAsRead<StoredInvoiceLine>> rows;
+  for (const StoredInvoiceLine& l : read) rows.push_back(loadedLine(l));
+  return lineRow().rowsStandSql(idsIn(ids.size()), idValues(ids), rows, params);
 }
 
 std::string TrimmedLineTextsSql(bool itemIds, std::size_t lines) {
