@@ -188,7 +188,8 @@ BENCHMARK(BM_RawDeleteHundred)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_CopyRecipe(benchmark::State& state) {
   auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   std::int64_t source = 30'000;
-  for (auto _ : state) benchmark::DoNotOptimize(CopyRecipeRows(*db, source++));
+  std::optional<std::int64_t> copy;
+  for (auto _ : state) benchmark::DoNotOptimize(CopyRecipeRows(*db, source++, copy));
 }
 BENCHMARK(BM_CopyRecipe)->Unit(benchmark::kMicrosecond)->Iterations(200);
 

@@ -50,7 +50,7 @@ void LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hoo
 
 void RelinkAllRecipeIngredients(App& app) { LinkRecipeLines(MainDatabase(app), std::nullopt, Variant()); }
 
-void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag) {
+RecipeWriteOutcome AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag) {
   struct Line {
     std::int64_t id;
     std::string text, ingredid;
@@ -141,14 +141,15 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
     }
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The recipe's ingredients or their items were changed at another terminal while they were "
-                       "read: nothing was stored. Send the ingredients again as they now stand.",
-                       "Recipe Ingredients");
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (outcome != WriteOutcome::ChangedElsewhere) return {outcome, std::nullopt};
+  return {outcome, RuntimeError(err::kChangedMeanwhile,
+                                "The recipe's ingredients or their items were changed at another terminal while they "
+                                "were read: nothing was stored. Send the ingredients again as they now stand.",
+                                "Recipe Ingredients")};
 }
 
-void MarkEmbeddedRecipes(Database& db) {
+RecipeWriteOutcome MarkEmbeddedRecipes(Database& db) {
   // The line's column the mark rests on.
   static constexpr RecipeLineColumns kMarked{RecipeLineColumn::Ingredients};
   const RowDef<RecipeLineRow>& lineRow = RecipeLineRowOf(kMarked);
@@ -192,17 +193,18 @@ void MarkEmbeddedRecipes(Database& db) {
     mark();
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The recipe lines were changed at another terminal while they were read: nothing was stored. "
-                       "Attach the embedded recipes again to mark them as they now stand.",
-                       "Attach Embedded Recipes");
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (outcome != WriteOutcome::ChangedElsewhere) return {outcome, std::nullopt};
+  return {outcome, RuntimeError(err::kChangedMeanwhile,
+                                "The recipe lines were changed at another terminal while they were read: nothing was "
+                                "stored. Attach the embedded recipes again to mark them as they now stand.",
+                                "Attach Embedded Recipes")};
 }
 
-void AttachEmbeddedRecipes(App& app) {
+RecipeWriteOutcome AttachEmbeddedRecipes(App& app) {
   app.dialogs().msgBox("Embedded Recipe Attachement May Take Some Time, Please Be Patient");
   const BusyPointer hourglass(app.screen());
-  MarkEmbeddedRecipes(MainDatabase(app));
+  return MarkEmbeddedRecipes(MainDatabase(app));
 }
 
 }  // namespace kelvaro

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "inventory/item_list_procedures.h"
+#include "recipes/recipe_records.h"
 
 namespace kelvaro {
 
@@ -29,13 +30,13 @@ enum class ItemListFlag { Shop, Inventory };
 // a unit and text, and links the line to it. An item whose UnitSpec is empty
 // or unset takes the line's size (its quantity as a kitchen fraction and its
 // unit); a line without quantity or unit gives none.
-void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag);
+RecipeWriteOutcome AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag);
 
 // Rewrites every line of the book whose name (the text before " -- ") is a
 // recipe's name, letter case aside, as that recipe's name + " (Recipe)",
 // where that fits the line's field.
-void MarkEmbeddedRecipes(Database& db);
+RecipeWriteOutcome MarkEmbeddedRecipes(Database& db);
 // The same after its notice, on the program's database.
-void AttachEmbeddedRecipes(App& app);
+RecipeWriteOutcome AttachEmbeddedRecipes(App& app);
 
 }  // namespace kelvaro

@@ -105,23 +105,27 @@ void RecipeWindow::cmdCost_Click() {
 void RecipeWindow::AttachIngreds_Click() {
   runBookWalk("Are you Sure You Want to Attach ALL recipe Ingredients? NOTE: This Will Add All recipe Ingredients "
               "Into The Ingredient List !",
-              "Ingredient Attachement: For Costing Purposes", [](App& a) { AttachRecipeIngredients(a); });
+              "Ingredient Attachement: For Costing Purposes", [](App& a) {
+                AttachRecipeIngredients(a);
+                return RecipeWriteOutcome{};
+              });
 }
 
 void RecipeWindow::mnuAttachEmbed_Click() {
   runBookWalk("Attaching Embedded Recipes For Printing Purposes, Continue ?", "Embedded Recipe Attachment For Printing",
-              [](App& a) { AttachEmbeddedRecipes(a); });
+              [](App& a) { return AttachEmbeddedRecipes(a); });
 }
 
 // A walk over the whole book: asked first, reported, then the list shown
-// again.
+// again; a walk that found its rows changed elsewhere is told and ends there.
 void RecipeWindow::runBookWalk(const std::string& question, const std::string& title,
-                               const std::function<void(App&)>& walk) {
+                               const std::function<RecipeWriteOutcome(App&)>& walk) {
   App& a = app();
   if (a.dialogs().msgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
   {
     const StepScope step(a);
-    if (!a.guard(title, [&] { walk(a); })) return;
+    RecipeWriteOutcome walked;
+    if (!a.guard(title, [&] { walked = walk(a); }) || TellChangedElsewhere(a, walked)) return;
   }
   a.dialogs().msgBox("Attachement Complete !");
   cmdViewAll.press();
@@ -139,9 +143,13 @@ void RecipeWindow::mnuInventory_Click() {
     return;
   const std::vector<int> selected = lstRecipeList.selectedIndexes();
   const auto handOff = [&](int entry) {
-    return a.guard("mnuInventory_Click", [&] {
-      AddIngredientsToList(MainDatabase(a), lstRecipeList.itemData(entry), ItemListFlag::Inventory);
-    });
+    RecipeWriteOutcome handed;
+    return a.guard("mnuInventory_Click",
+                   [&] {
+                     handed = AddIngredientsToList(MainDatabase(a), lstRecipeList.itemData(entry),
+                                                   ItemListFlag::Inventory);
+                   }) &&
+           !TellChangedElsewhere(a, handed);
   };
   if (selected.size() <= 1) {
     handOff(current);

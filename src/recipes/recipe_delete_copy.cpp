@@ -133,6 +133,7 @@ void RecipeWindow::cmdCopy_Click() {
   const bool searches = mnuRefresh.checked() && !Combo1.text().empty() && a.forms().has("fraSearch");
   if (lstRecipeList.listIndex() >= 0) {
     bool copied = true;
+    RecipeWriteOutcome written;
     const std::int64_t source = lstRecipeList.itemData(lstRecipeList.listIndex());
     // Not stored: the list stays as it stands, its recipe chosen for the
     // press to be made again. A copy of this recipe whose commit was not
@@ -146,15 +147,18 @@ void RecipeWindow::cmdCopy_Click() {
           // the text as the search trims it) or View All's, and the showing of
           // the recipe most likely first in it, the one first now (a copy sorts
           // after its source); else they are read once it is known.
-          copied = CopyRecipeRows(db, source, [&] {
+          std::optional<std::int64_t> copy;
+          written = CopyRecipeRows(db, source, copy, [&] {
                      if (searches)
                        PrefetchRecipeListNamedLike(db, Trim(Combo1.text()));
                      else
                        PrefetchRecipeList(db);
                      if (lstRecipeList.listCount() > 0)
                        PrefetchRecipeShown(db, lstRecipeList.itemData(0), lstRecipeList.enabled());
-                   }, &lostCopy).has_value();
-        }))
+                   }, &lostCopy);
+          copied = copy.has_value();
+        }) ||
+        TellChangedElsewhere(a, written))
       return;
     // Not known: the list as it stands, the key kept for the next press.
     if (lostCopy.unsettled()) return a.reportNotKnown(lostCopy);

@@ -212,6 +212,7 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, c
   const std::string typed = txtRecipeName.text();
   const std::string name = StoredRecipeName(typed);
   HeaderSave saved = HeaderSave::Stored;
+  RecipeWriteOutcome written;
   // Only while the recipe stands as shown.
   const std::optional<LoadedRecipeHeader> asShown =
       shownHeader && shownHeader->row.id == id ? shownHeader : std::nullopt;
@@ -221,7 +222,7 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, c
         // the reads of the recipe then shown at its place: this one, or in
         // the whole book the neighbour its new name sorts past (else they
         // are read once the list tells which).
-        saved = SaveRecipeHeaderUnlessTaken(db, asShown, HeaderOf(*this, name, servings), [&] {
+        written = SaveRecipeHeaderUnlessTaken(db, asShown, HeaderOf(*this, name, servings), saved, [&] {
           const bool wholeBook = listsWholeBookAfterSave();
           if (wholeBook) PrefetchRecipeList(db);
           const int position = lstRecipeList.listIndex();
@@ -231,7 +232,8 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, c
           PrefetchRecipeShown(db, shown.data, true);
           readsOfShown(shown.data, shown.text);
         });
-      }))
+      }) ||
+      TellChangedElsewhere(a, written))
     return false;
   if (saved == HeaderSave::NameTaken) {
     a.dialogs().msgBox(kDuplicateName, MsgButtons::OK, "Duplicate Name");
@@ -307,11 +309,14 @@ bool RecipeWindow::saveNew() {
     return false;
   }
   std::optional<std::string> name;
+  RecipeWriteOutcome written;
   if (!a.guard("cmdSave_Click", [&] {
-        name = SaveNewRecipeHeader(MainDatabase(a), *id,
-                                   HeaderOf(*this, StoredRecipeName(txtRecipeName.text()),
-                                            FormatNumber(Val(*servings), "##.00")));
-      }))
+        written = SaveNewRecipeHeader(MainDatabase(a), *id,
+                                      HeaderOf(*this, StoredRecipeName(txtRecipeName.text()),
+                                               FormatNumber(Val(*servings), "##.00")),
+                                      name);
+      }) ||
+      TellChangedElsewhere(a, written))
     return false;
   if (!name) {
     a.dialogs().msgBox(kDuplicateName, MsgButtons::OK, "Duplicate Name");

@@ -339,11 +339,14 @@ bool RecipeNamesPicture(Database& db, const std::string& path) {
 
 namespace {
 
-// A write whose name check still found the names changed on its last try.
-[[noreturn]] void NamesChangedMeanwhile(const char* title) {
-  throw RuntimeError(err::kChangedMeanwhile,
-                     "The recipe names were changed at another terminal while they were read: nothing was stored.",
-                     title);
+// A write's outcome; one whose name check still found the names changed on
+// its last try tells so under `title`.
+RecipeWriteOutcome NamesOutcome(WriteOutcome outcome, const char* title) {
+  if (outcome != WriteOutcome::ChangedElsewhere) return {outcome, std::nullopt};
+  return {outcome, RuntimeError(err::kChangedMeanwhile,
+                                "The recipe names were changed at another terminal while they were read: nothing was "
+                                "stored.",
+                                title)};
 }
 
 }  // namespace
@@ -366,16 +369,18 @@ LoadedRecipeHeader HeaderChanges(const LoadedRecipeHeader& shown, const RecipeHe
 
 }  // namespace
 
-HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedRecipeHeader>& shown,
-                                       const RecipeHeaderEdit& header, const std::function<void()>& readAfter) {
-  if (!shown) return HeaderSave::Changed;
+RecipeWriteOutcome SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedRecipeHeader>& shown,
+                                               const RecipeHeaderEdit& header, HeaderSave& result,
+                                               const std::function<void()>& readAfter) {
+  result = HeaderSave::Changed;
+  if (!shown) return {};
   const std::int64_t id = shown->row.id;
   const Params name{Variant(header.recipe), Variant(id)};
   static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kNameTaken + ")";
   const LoadedRecipeHeader changed = HeaderChanges(*shown, header);
   // RecipeID from its key, whatever else changed.
   const std::vector<ColumnSet> recipeId = {{"RecipeID = CAST(ID AS TEXT)", {}}};
-  HeaderSave result = HeaderSave::Stored;
+  result = HeaderSave::Stored;
   bool tried = false;
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
@@ -400,17 +405,19 @@ HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedR
     if (readAfter) readAfter();
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere && result == HeaderSave::Stored)
-    NamesChangedMeanwhile("Saving Changes");
-  return result;
+  const WriteOutcome outcome = RunWrite(db, plan);
+  // A row found changed is the result's to tell; the names' check is told here.
+  if (result != HeaderSave::Stored) return {};
+  return NamesOutcome(outcome, "Saving Changes");
 }
 
 // The name is read before the lock and checked free under it, with the
 // header's write (on a server with the commit), read again while another
 // recipe took it meanwhile.
-std::optional<std::string> SaveNewRecipeHeader(Database& db, std::int64_t id, const RecipeHeaderEdit& header) {
+RecipeWriteOutcome SaveNewRecipeHeader(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
+                                       std::optional<std::string>& name) {
   static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kNameTaken + ")";
-  std::optional<std::string> name;
+  name.reset();
   WritePlan plan;
   plan.read = [&](Database& d) {
     name = header.recipe;
@@ -431,8 +438,7 @@ std::optional<std::string> SaveNewRecipeHeader(Database& db, std::int64_t id, co
                 Variant(h.notes), Variant(std::to_string(id)), Variant(id)});
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) NamesChangedMeanwhile("Saving Changes");
-  return name;
+  return NamesOutcome(RunWrite(db, plan), "Saving Changes");
 }
 
 void SavePicturePath(Database& db, std::int64_t id, const std::string& path) {
@@ -521,8 +527,9 @@ bool CopyNameTaken(Database& db, std::int64_t source) {
 // check that finds the name taken sends the next try to read it first. The
 // new recipe's id, the one its insert gave, is kept (keep_ahead) for the
 // lines and directions that follow it.
-std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, const std::function<void()>& readAfter,
-                                           WriteKey* key) {
+RecipeWriteOutcome CopyRecipeRows(Database& db, std::int64_t source, std::optional<std::int64_t>& copied,
+                                  const std::function<void()>& readAfter, WriteKey* key) {
+  copied.reset();
   static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kCopyNameTaken + ")";
   const Params ids{Variant(source)};
   bool taken = false;
@@ -575,9 +582,8 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source, co
   plan.key = key;
   plan.pressAgain = "Press Copy again once it answers.";
   const WriteOutcome outcome = RunWrite(db, plan);
-  if (outcome == WriteOutcome::ChangedElsewhere) NamesChangedMeanwhile("Copy Error !");
-  if (outcome != WriteOutcome::Stored) return std::nullopt;
-  return copy.id().value_or(0);
+  if (outcome == WriteOutcome::Stored) copied = copy.id().value_or(0);
+  return NamesOutcome(outcome, "Copy Error !");
 }
 
 bool AnyImportedDuplicateRecipe(Database& db) {

@@ -121,9 +121,10 @@ void ForEachRecipeName(Database& db, const std::function<void(std::string_view n
 // Writes the header of the new recipe this window added and RecipeID = the
 // row's id, under the name typed (`header.recipe`) or, while another recipe
 // has it, that name with " - New", only while no other recipe has the name
-// it takes (checked under the write lock). The name stored; none, nothing
-// stored, when both are taken.
-std::optional<std::string> SaveNewRecipeHeader(Database& db, std::int64_t id, const RecipeHeaderEdit& header);
+// it takes (checked under the write lock). `name` the name stored; none,
+// nothing stored, when both are taken or the names changed meanwhile.
+RecipeWriteOutcome SaveNewRecipeHeader(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
+                                       std::optional<std::string>& name);
 std::string ReadPicturePath(Database& db, std::int64_t id);
 // Whether any recipe's stored picture path is this one, letter case aside
 // (the program's folder looks names up so): its one column read.
@@ -135,9 +136,12 @@ bool RecipeNamesPicture(Database& db, const std::string& path);
 // checked under the write lock: on a server with the commit, read again when
 // a check fails. `readAfter` asks for the reads that follow ahead, so that
 // they go with the commit, as the picture path's read (ReadPicturePath) is.
+// `saved` what became of the header; ChangedElsewhere when the other names
+// changed meanwhile.
 enum class HeaderSave { Stored, NameTaken, Changed };
-HeaderSave SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedRecipeHeader>& shown,
-                                       const RecipeHeaderEdit& header, const std::function<void()>& readAfter);
+RecipeWriteOutcome SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedRecipeHeader>& shown,
+                                               const RecipeHeaderEdit& header, HeaderSave& saved,
+                                               const std::function<void()>& readAfter);
 // The path of a picture file just copied under the recipe's name.
 void SavePicturePath(Database& db, std::int64_t id, const std::string& path);
 // The path the picture file `from` (as read, "" for none) now has, after it
@@ -156,14 +160,15 @@ const RowDef<NamedEntry>& RecipeNameRow();
 bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed);
 
 // Copies the recipe with its ingredient lines and directions into a new
-// recipe named after it with " (Copy)", in one transaction; the new id (0
-// when the recipe is gone), or nothing when another recipe has that name
-// (letter case ignored), checked under the write lock: on a server with the
-// commit. `readAfter` asks for the reads that follow ahead, so that they go
-// with the commit. With `key` (the window's, settled before), a commit whose
-// answer was lost gives none too, the key kept (NotKnown) to tell it apart.
-std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source,
-                                           const std::function<void()>& readAfter = {}, WriteKey* key = nullptr);
+// recipe named after it with " (Copy)", in one transaction; `copied` the new
+// id (0 when the recipe is gone), or nothing when another recipe has that
+// name (letter case ignored), checked under the write lock: on a server with
+// the commit. `readAfter` asks for the reads that follow ahead, so that they
+// go with the commit. With `key` (the window's, settled before), a commit
+// whose answer was lost gives none too, the key kept (NotKnown) to tell it
+// apart.
+RecipeWriteOutcome CopyRecipeRows(Database& db, std::int64_t source, std::optional<std::int64_t>& copied,
+                                  const std::function<void()>& readAfter = {}, WriteKey* key = nullptr);
 
 // Undoes the recipe's scaling: newservings back to Servings, in its own
 // transaction; `readAfter` asks for the reads that follow ahead, so that

@@ -320,7 +320,8 @@ class RecipeWindow : public Form {
   void bindExportCommands();
   void bindBackupCommands();
   bool importedDuplicatesFound(bool backup);
-  void runBookWalk(const std::string& question, const std::string& title, const std::function<void(App&)>& walk);
+  void runBookWalk(const std::string& question, const std::string& title,
+                   const std::function<RecipeWriteOutcome(App&)>& walk);
   void headerKeyUp(int keyCode);
   // `stored` runs once the header is stored; `readsOfShown` asks for the
   // reads of the recipe shown after it ahead (its id and name).

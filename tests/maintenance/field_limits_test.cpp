@@ -275,7 +275,8 @@ TEST_P(FieldLimits, RecipeFieldsAtTheirLimitComeBackWhole) {
     renamed += name.ends_with(" - New");
   }
   EXPECT_EQ(renamed, before.size());
-  const auto copy = CopyRecipeRows(db, restored.front(), [] {});
+  std::optional<std::int64_t> copy;
+  CopyRecipeRows(db, restored.front(), copy, [] {});
   ASSERT_TRUE(copy);
   const std::string copyName = ReadExportRecipe(db, *copy)->name;
   EXPECT_EQ(copyName, Left(before.front().name, limit - 7) + " (Copy)");

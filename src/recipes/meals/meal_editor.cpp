@@ -211,6 +211,7 @@ void fraMeal::mnuShop_Click() {
   App& a = app();
   const std::int64_t recipeId = loadedRecipeId_;
   const StepScope step(a);
+  RecipeWriteOutcome handed;
   a.guard("mnuShop_Click", [&] {
     Database& db = MainDatabase(a);
     if (recipeId == 0 || !RecipeHasName(db, recipeId, loadedRecipe_)) {
@@ -221,8 +222,9 @@ void fraMeal::mnuShop_Click() {
     if (RecipeWindow* window = LoadedRecipeWindow(a)) window->Text2.setText(std::to_string(recipeId));
     if (a.dialogs().msgBox("Adding selected recipe's ingredients to the shopping list, continue addition ?",
                            MsgButtons::YesNo, "Adding To Shopping List") == MsgAnswer::Yes)
-      AddIngredientsToList(db, recipeId, ItemListFlag::Shop);
+      handed = AddIngredientsToList(db, recipeId, ItemListFlag::Shop);
   });
+  TellChangedElsewhere(a, handed);
 }
 
 }  // namespace kelvaro
