@@ -392,6 +392,7 @@ const SettledLater kSettledLater[] = {
     // The menu's tab row found stored: the window rests on it as stored.
     {"TabsAdd", "", "", "fraMenuName.lblType", "Edit"},
     // The menu item editor's placeholder found stored: its adding cycle goes on with it.
+    {"PlateNew", "", "", "fraPlate.lblNew", "Yes"},
     {"ReceivingFinish", "", ""},
     {"CloseOut", "", ""},
     {"Currency", "", "fraCurrency"},

@@ -17,6 +17,7 @@
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/dialogs/scripted_dialogs.h"
 
 namespace kelvaro::testing {
@@ -516,9 +517,19 @@ inline void ReadyToPress(WalkTerminal& user, Database& server, const LostSave& s
         dialogs.answer(box.text.find(named) != std::string::npos ? MsgAnswer::Yes : MsgAnswer::No);
     });
   }
+  // The terminal takes the change notices of the other connection's
+  // statements at once: one still on its way when the press begins would
+  // have its step read the settings again, an exchange more some tries only.
+  const auto takeNotices = [&user] {
+    if (Database* own = user.app().dbMain.get(); own && !own->inTransaction()) TakeChangeNotices(*own);
+  };
   SeedRows(server, Numbered(save.seed, n));
+  if (*save.seed) takeNotices();
   user.runner().run(script::parseScript(Numbered(save.open, n) + "\n", "open"));
-  if (*save.change) server.execute(Numbered(save.change, n));
+  if (*save.change) {
+    server.execute(Numbered(save.change, n));
+    takeNotices();
+  }
 }
 
 // How many times try `n` of the save is stored.
