@@ -95,14 +95,17 @@ std::string RowsStandSql(const std::string& table, std::span<const char* const> 
   const Variant count(static_cast<std::int64_t>(rows.size()));
   params.insert(params.end(), whereParams.begin(), whereParams.end());
   params.push_back(count);
-  std::string sql = "SELECT 1 WHERE (SELECT count(*) FROM " + table + " WHERE " + where + ") = ?";
-  if (rows.empty()) return sql;
-  // Each row read, as read: as many stand as were read.
+  if (rows.empty()) return "SELECT 1 WHERE (SELECT count(*) FROM " + table + " WHERE " + where + ") = ?";
+  // Each row read, as read, among those the condition picks: as many stand
+  // as were read (a row read that left the picked ones while another came
+  // in leaves their count as it was). The condition is written once, as
+  // its marks may be numbered.
   std::string standing;
   for (const std::vector<Variant>& row : rows)
     standing += (standing.empty() ? "(" : " OR (") + RowStandsPredicate(columns, row, params) + ")";
   params.push_back(count);
-  return sql + " AND (SELECT count(*) FROM " + table + " WHERE " + standing + ") = ?";
+  return "SELECT count(*) FROM " + table + " WHERE " + where + " HAVING count(*) = ? AND count(CASE WHEN " + standing +
+         " THEN 1 END) = ?";
 }
 
 namespace {

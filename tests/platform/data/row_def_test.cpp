@@ -196,6 +196,8 @@ TEST_P(RowDefTest, TellsWhetherTheRowsAConditionPicksStandAsRead) {
       {"a row added to those picked", "INSERT INTO tblshelf (id, Name, Aisle) VALUES (4, 'Pans', 'A')", false, true},
       {"a row gone", "DELETE FROM tblshelf WHERE id = 2", false, true},
       {"a row no longer picked", "UPDATE tblshelf SET Aisle = 'B' WHERE id = 2", false, true},
+      {"a row picked in the place of one read",
+       "UPDATE tblshelf SET Aisle = CASE id WHEN 2 THEN 'B' ELSE 'A' END WHERE id IN (2, 3)", false, true},
   };
   std::unique_ptr<Database> other = openAgain();
   for (const auto& c : cases) {
