@@ -195,11 +195,11 @@ class RowDef {
     return RowsStandSql(table_, names(), where, whereParams, rows, params);
   }
   // The first row a read finds, or none: the read, "SELECT <every column>
-  // FROM <table> WHERE <where> ORDER BY <orderBy> LIMIT 1" (its marks plain
-  // "?"), and the SELECT for a check under the lock (QueueCheck,
-  // CheckStands) that it still finds what it found: `first` with every
-  // column as read by the one text rule, or, with none, still none.
-  // `params` takes the condition's values (`whereParams`), then the row's.
+  // FROM <table> WHERE <where> ORDER BY <orderBy> LIMIT 1", and the SELECT
+  // for a check under the lock (QueueCheck, CheckStands) that it still
+  // finds what it found: `first` with every column as read by the one text
+  // rule, or, with none, still none. `params` takes the condition's values
+  // (`whereParams`, its marks plain "?"), then the row's.
   std::string firstSql(const std::string& where, const std::string& orderBy) const {
     return selectSql(where) + " ORDER BY " + orderBy + " LIMIT 1";
   }
