@@ -37,13 +37,13 @@ struct MasterItemRead {
   Variant value;
   std::string sql() const { return MasterItemRow().firstSql(where, "ID"); }
 };
-MasterItemRead MasterItemWhere(const MasterItemKey& key) {
+MasterItemRead MasterItemReadBy(const MasterItemKey& key) {
   if (const std::string* name = std::get_if<std::string>(&key)) return {"ingredientlist = ?", Variant(*name)};
   return {"ID = ?", Variant(std::get<std::int64_t>(key))};
 }
 
 std::optional<MasterItem> ReadMasterItem(Database& db, const MasterItemKey& key) {
-  const MasterItemRead read = MasterItemWhere(key);
+  const MasterItemRead read = MasterItemReadBy(key);
   const std::optional<QueryRow> row = FirstRow(db, read.sql(), {read.value});
   if (!row) return std::nullopt;
   return MasterItemOf(MasterItemRow().fromRow(*row).row);
@@ -76,12 +76,12 @@ std::optional<MasterItem> MasterItemByName(Database& db, const std::string& name
 std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id) { return ReadMasterItem(db, id); }
 
 CheckedMasterItem ReadCheckedMasterItem(Database& db, const MasterItemKey& key) {
-  const MasterItemRead read = MasterItemWhere(key);
+  const MasterItemRead read = MasterItemReadBy(key);
   return CheckedMasterItemOf(key, FirstRow(db, read.sql(), {read.value}));
 }
 
 CheckedMasterItem CheckedMasterItemOf(const MasterItemKey& key, const std::optional<QueryRow>& row) {
-  const MasterItemRead read = MasterItemWhere(key);
+  const MasterItemRead read = MasterItemReadBy(key);
   std::optional<LoadedItem> first;
   if (row) first = MasterItemRow().fromRow(*row);
   CheckedMasterItem checked;
@@ -92,7 +92,7 @@ CheckedMasterItem CheckedMasterItemOf(const MasterItemKey& key, const std::optio
 }
 
 void PrefetchMasterItem(Database& db, const MasterItemKey& key) {
-  const MasterItemRead read = MasterItemWhere(key);
+  const MasterItemRead read = MasterItemReadBy(key);
   PrefetchUnlessWaiting(db, read.sql(), {read.value});
 }
 
