@@ -104,7 +104,7 @@ constexpr ItemColumnDef kItemColumns[] = {
     {"SupplierID", &InventoryItem::supplierId}, {"supplierid2", &InventoryItem::supplierId2},
     {"Taxable", &InventoryItem::taxable},     {"Note", &InventoryItem::note},
     {"Storage", &InventoryItem::storage},     {"\"Begin\"", &InventoryItem::begin},
-    {"Shop", &InventoryItem::shop}};
+    {"Shop", &InventoryItem::shop},           {"ingredid", &InventoryItem::ingredid}};
 static_assert(std::size(kItemColumns) == static_cast<std::size_t>(ItemColumn::End));
 constexpr const char* kItemKey = "ID";
 

@@ -40,12 +40,12 @@ QueuedInsert AddItem(Database& db, const ItemColumns& item);
 struct InventoryItem {
   std::int64_t id = 0;
   Variant name, itemId, unitSpec, unitPrice, parUnit, inventory, cost, unit, par, minQty, onHand, salePrice, discount,
-      supplier, supplierId, supplierId2, taxable, note, storage, begin, shop;
+      supplier, supplierId, supplierId2, taxable, note, storage, begin, shop, ingredid;
 };
 // The columns after the key, in the table's order.
 enum class ItemColumn : unsigned {
   Name, ItemId, UnitSpec, UnitPrice, ParUnit, Inventory, Cost, Unit, Par, MinQty, Onhand, SalePrice, Discount,
-  Supplier, SupplierId, SupplierId2, Taxable, Note, Storage, Begin, Shop,
+  Supplier, SupplierId, SupplierId2, Taxable, Note, Storage, Begin, Shop, Ingredid,
   End  // how many there are
 };
 // A set of those columns; the key is in every set.

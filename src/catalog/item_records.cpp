@@ -1,10 +1,12 @@
 // The items' shared statements.
 #include "catalog/item_records.h"
 
+#include "catalog/item_list_records.h"
 #include "catalog/unit_model.h"
 #include "core/field_limits.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/row_def.h"
 #include "platform/data/row_write_reason.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -15,33 +17,36 @@ namespace {
 
 constexpr const char* kInventoryItem =
     "SELECT ingredientlist, Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand, ID FROM tblingredlist";
-constexpr const char* kMasterItem = "SELECT ID, ingredid, Unit, Cost, ParUnit, UnitSpec FROM tblingredlist";
+// An item as a line links to it: its key and what the line takes from it.
+constexpr ItemColumnSet kMasterItemColumns{ItemColumn::Ingredid, ItemColumn::Unit, ItemColumn::Cost,
+                                           ItemColumn::ParUnit, ItemColumn::UnitSpec};
+const RowDef<InventoryItem>& MasterItemRow() { return InventoryItemRow(kMasterItemColumns); }
 
-constexpr const char* kMasterItemByName = "ingredientlist = ?1 ORDER BY ID LIMIT 1";
-constexpr const char* kMasterItemById = "ID = ?1";
-
-MasterItem MasterItemOf(const QueryRow& row) {
-  MasterItem item{row.field("ID").toInt64(), row.field("ingredid").toTextOrEmpty(), std::nullopt, std::nullopt, {}};
-  const Variant& unit = row.field("Unit");
-  if (!unit.isNull() && !unit.isEmpty()) item.unit = LCase(unit.toText());
-  const Variant& cost = row.field("Cost");
-  if (IsNumeric(cost) && !cost.isEmpty()) item.cost = CDbl(cost);
-  item.units = {unit.toTextOrEmpty(), row.field("ParUnit").toTextOrEmpty(), row.field("UnitSpec").toTextOrEmpty()};
+MasterItem MasterItemOf(const InventoryItem& row) {
+  MasterItem item{row.id, row.ingredid.toTextOrEmpty(), std::nullopt, std::nullopt, {}};
+  if (!row.unit.isNull() && !row.unit.isEmpty()) item.unit = LCase(row.unit.toText());
+  if (IsNumeric(row.cost) && !row.cost.isEmpty()) item.cost = CDbl(row.cost);
+  item.units = {row.unit.toTextOrEmpty(), row.parUnit.toTextOrEmpty(), row.unitSpec.toTextOrEmpty()};
   return item;
 }
 
-std::string MasterItemSql(const char* where) { return std::string(kMasterItem) + " WHERE " + where; }
-
-std::optional<MasterItem> ReadMasterItem(Database& db, const char* where, const Variant& key) {
-  const std::optional<QueryRow> row = FirstRow(db, MasterItemSql(where), {key});
-  if (!row) return std::nullopt;
-  return MasterItemOf(*row);
+// The item's read by its key: the first of a name (by ID), or the one of
+// an id; its condition and the key's value.
+struct MasterItemRead {
+  const char* where;
+  Variant value;
+  std::string sql() const { return MasterItemRow().firstSql(where, "ID"); }
+};
+MasterItemRead MasterItemReadBy(const MasterItemKey& key) {
+  if (const std::string* name = std::get_if<std::string>(&key)) return {"ingredientlist = ?", Variant(*name)};
+  return {"ID = ?", Variant(std::get<std::int64_t>(key))};
 }
 
-// The item's read by its key: the condition and the key's value.
-std::pair<const char*, Variant> MasterItemWhere(const MasterItemKey& key) {
-  if (const std::string* name = std::get_if<std::string>(&key)) return {kMasterItemByName, Variant(*name)};
-  return {kMasterItemById, Variant(std::get<std::int64_t>(key))};
+std::optional<MasterItem> ReadMasterItem(Database& db, const MasterItemKey& key) {
+  const MasterItemRead read = MasterItemReadBy(key);
+  const std::optional<QueryRow> row = FirstRow(db, read.sql(), {read.value});
+  if (!row) return std::nullopt;
+  return MasterItemOf(MasterItemRow().fromRow(*row).row);
 }
 
 }  // namespace
@@ -66,37 +71,29 @@ std::string ItemKeyOf(Database& db, std::int64_t id) {
   return item ? item->ingredid : std::string();
 }
 
-std::optional<MasterItem> MasterItemByName(Database& db, const std::string& name) {
-  return ReadMasterItem(db, kMasterItemByName, Variant(name));
-}
+std::optional<MasterItem> MasterItemByName(Database& db, const std::string& name) { return ReadMasterItem(db, name); }
 
-std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id) {
-  return ReadMasterItem(db, kMasterItemById, Variant(id));
-}
+std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id) { return ReadMasterItem(db, id); }
 
 CheckedMasterItem ReadCheckedMasterItem(Database& db, const MasterItemKey& key) {
-  const auto [where, value] = MasterItemWhere(key);
-  return CheckedMasterItemOf(key, FirstRow(db, MasterItemSql(where), {value}));
+  const MasterItemRead read = MasterItemReadBy(key);
+  return CheckedMasterItemOf(key, FirstRow(db, read.sql(), {read.value}));
 }
 
 CheckedMasterItem CheckedMasterItemOf(const MasterItemKey& key, const std::optional<QueryRow>& row) {
-  static const char* const kColumns[] = {"ID", "ingredid", "Unit", "Cost", "ParUnit", "UnitSpec"};
-  const auto [where, value] = MasterItemWhere(key);
-  CheckedMasterItem read;
-  if (row) read.item = MasterItemOf(*row);
-  read.row = row;
-  // Every column the item is made from as read (all Null for no item).
-  std::vector<Variant> values;
-  for (const char* column : kColumns) values.push_back(row ? row->field(column) : Variant::null());
-  read.standsValues = {value};
-  read.stands = "SELECT 1 FROM (SELECT 1 AS One) o LEFT JOIN (" + MasterItemSql(where) + ") i ON 1 = 1 WHERE " +
-                ValuesStandSql(kColumns, values, read.standsValues, "i.", 2);
-  return read;
+  const MasterItemRead read = MasterItemReadBy(key);
+  std::optional<LoadedItem> first;
+  if (row) first = MasterItemRow().fromRow(*row);
+  CheckedMasterItem checked;
+  if (first) checked.item = MasterItemOf(first->asRead());
+  checked.row = row;
+  checked.stands = MasterItemRow().firstStandsSql(read.where, {read.value}, "ID", first, checked.standsValues);
+  return checked;
 }
 
 void PrefetchMasterItem(Database& db, const MasterItemKey& key) {
-  const auto [where, value] = MasterItemWhere(key);
-  PrefetchUnlessWaiting(db, MasterItemSql(where), {value});
+  const MasterItemRead read = MasterItemReadBy(key);
+  PrefetchUnlessWaiting(db, read.sql(), {read.value});
 }
 
 namespace {

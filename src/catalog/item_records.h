@@ -58,9 +58,10 @@ struct CheckedMasterItem {
   std::optional<QueryRow> row;  // the item's row as read (its columns those of the check)
 };
 CheckedMasterItem ReadCheckedMasterItem(Database& db, const MasterItemKey& key);
-// The same from the item's row as another statement read it (its columns
-// those of that read: ID, ingredid, Unit, Cost, ParUnit, UnitSpec; none for
-// no item): the check holds it to what the read by the key gives.
+// The same from the item's row as another statement read it (its columns,
+// found by name, those of that read: ID, ingredid, Unit, Cost, ParUnit,
+// UnitSpec; none for no item): the check holds it to what the read by the
+// key gives.
 CheckedMasterItem CheckedMasterItemOf(const MasterItemKey& key, const std::optional<QueryRow>& row);
 void PrefetchMasterItem(Database& db, const MasterItemKey& key);
 // The menu item editor's item list: the named items but "No Cost", by name

@@ -194,6 +194,22 @@ class RowDef {
     for (const RowAsRead<T>& row : loaded) rows.push_back(readValues(row));
     return RowsStandSql(table_, names(), where, whereParams, rows, params);
   }
+  // The first row a read finds, or none: the read, "SELECT <every column>
+  // FROM <table> WHERE <where> ORDER BY <orderBy> LIMIT 1", and the SELECT
+  // for a check under the lock (QueueCheck, CheckStands) that it still
+  // finds what it found: `first` with every column as read by the one text
+  // rule, or, with none, still none. `params` takes the condition's values
+  // (`whereParams`, its marks plain "?"), then the row's.
+  std::string firstSql(const std::string& where, const std::string& orderBy) const {
+    return selectSql(where) + " ORDER BY " + orderBy + " LIMIT 1";
+  }
+  std::string firstStandsSql(const std::string& where, const Params& whereParams, const std::string& orderBy,
+                             const std::optional<RowAsRead<T>>& first, Params& params) const {
+    params.insert(params.end(), whereParams.begin(), whereParams.end());
+    if (!first) return "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM " + table_ + " WHERE " + where + ")";
+    return "SELECT 1 FROM (" + firstSql(where, orderBy) + ") found WHERE " +
+           ValuesStandSql(names(), readValues(*first), params, "found.");
+  }
   // Whether two loads read the row alike: every column, by the same rule.
   static bool readAlike(const RowAsRead<T>& a, const RowAsRead<T>& b) {
     const std::vector<Variant> readA = a.def_ ? a.def_->readValues(a) : a.stored_;

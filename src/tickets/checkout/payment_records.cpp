@@ -3,7 +3,6 @@
 #include "tickets/checkout/payment_records.h"
 
 #include <array>
-#include <iterator>
 #include <span>
 #include <string>
 #include <optional>
@@ -46,26 +45,70 @@ std::string CustomerContact::addressText() const {
 
 namespace {
 
-// A customer's contact from its eight columns: Customer, Area, phone1,
-// phone2 and the four address lines.
-CustomerContact ContactOf(std::span<const Variant, 8> row) {
+// A customer's contact as stored: the columns of its row a payment and a
+// receipt take.
+struct ContactRow {
+  Variant name, area, phone1, phone2;
+  std::array<Variant, 4> address;  // Address1 to Address4
+};
+
+CustomerContact ContactOf(const ContactRow& row) {
   CustomerContact c;
-  c.name = row[0].toTextOrEmpty();
-  c.phone = Trim(row[1].toTextOrEmpty()) + "-" + Trim(row[2].toTextOrEmpty()) + "-" + Trim(row[3].toTextOrEmpty());
-  for (std::size_t i = 0; i < 4; ++i) c.address[i] = Trim(row[4 + i].toTextOrEmpty());
+  c.name = row.name.toTextOrEmpty();
+  c.phone = Trim(row.area.toTextOrEmpty()) + "-" + Trim(row.phone1.toTextOrEmpty()) + "-" +
+            Trim(row.phone2.toTextOrEmpty());
+  for (std::size_t i = 0; i < row.address.size(); ++i) c.address[i] = Trim(row.address[i].toTextOrEmpty());
   return c;
+}
+
+// The contact's columns, each with its member, for a row type that holds a
+// contact where `of` finds it (`of` takes the row, const or not).
+template <class T, class Of>
+void AddContactColumns(std::vector<RowColumn<T>>& columns, Of of) {
+  constexpr std::pair<const char*, Variant ContactRow::*> kFields[] = {
+      {"Customer", &ContactRow::name}, {"Area", &ContactRow::area}, {"Phone1", &ContactRow::phone1},
+      {"Phone2", &ContactRow::phone2}};
+  for (const auto& [name, member] : kFields)
+    columns.push_back({name, [of, member](const T& r) { return of(r).*member; },
+                       [of, member](T& r, const Variant& v) { of(r).*member = v; }});
+  for (std::size_t line = 0; line < std::tuple_size_v<decltype(ContactRow::address)>; ++line)
+    columns.push_back({"Address" + std::to_string(line + 1), [of, line](const T& r) { return of(r).address[line]; },
+                       [of, line](T& r, const Variant& v) { of(r).address[line] = v; }});
+}
+
+// A customer's row read for its contact, its ID the key.
+struct CustomerContactRow {
+  std::int64_t id = 0;
+  ContactRow contact;
+};
+const RowDef<CustomerContactRow>& customerContactRow() {
+  static const RowDef<CustomerContactRow> def = [] {
+    std::vector<RowColumn<CustomerContactRow>> columns = {
+        {"ID", [](const CustomerContactRow& r) { return Variant(r.id); },
+         [](CustomerContactRow& r, const Variant& v) { r.id = v.toInt64(); }}};
+    AddContactColumns(columns, [](auto& r) -> auto& { return r.contact; });
+    RowDef<CustomerContactRow> row("tblcustomers", std::move(columns));
+    row.membersAsStored();
+    return row;
+  }();
+  return def;
+}
+
+// The first customer of the name `mark` gives (any letter case).
+std::string CustomerByNameSql(const std::string& mark) {
+  return customerContactRow().firstSql("Customer = " + mark + " COLLATE NOCASE", "ID");
 }
 
 // What the payment reads, in one statement: the ticket row's stored sale
 // type, its lines' amounts summed in cents (a stored amount beyond the money
 // range raises, so no payment is stored for a total that can't be right),
-// the sum of their Cost (Null without lines) and their count, the customer
-// of that name, and the ticket's state and its lines' tax in cents; the
-// ticket's number its key. No row when the ticket has none.
+// the sum of their Cost (Null without lines) and their count, the contact of
+// the customer of that name, and the ticket's state and its lines' tax in
+// cents; the ticket's number its key. No row when the ticket has none.
 struct FactsRow {
   Variant invoice, saleType, linesCents, linesCost, lines, linesTax;
-  std::array<Variant, 8> customer;  // its contact's columns (ContactOf), Null without one
-  std::vector<Variant> state;       // in the order of TicketStateNames
+  ContactRow customer;         // all Null without one
+  std::vector<Variant> state;  // in the order of TicketStateNames
 };
 
 // The read as a table of its one row (f), for its row definition's
@@ -75,12 +118,11 @@ const std::string& TicketFactsSql() {
   static const std::string sql =
       "(SELECT r.ID AS Invoice, r.SaleType AS SaleType, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 "
       "AND typeof(Total) IN ('integer', 'real')) AS LinesCents, (SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE "
-      "Invoice = ?1) AS LinesCost, (SELECT count(*) FROM tblsales WHERE Invoice = ?1) AS Lines, c.Customer AS "
-      "Customer, c.Area AS Area, c.phone1 AS Phone1, c.phone2 AS Phone2, c.Address1 AS Address1, c.Address2 AS "
-      "Address2, c.Address3 AS Address3, c.Address4 AS Address4, (SELECT sum(cents(Salestax)) FROM tblsales WHERE "
-      "Invoice = ?1 AND typeof(Salestax) IN ('integer', 'real')) AS LinesTax, " +
-      TicketStateColumns("r") + " FROM tblreceipt r LEFT JOIN (SELECT Customer, Area, phone1, phone2, Address1, Address2, "
-      "Address3, Address4 FROM tblcustomers WHERE Customer = ?2 COLLATE NOCASE ORDER BY ID LIMIT 1) c ON 1 = 1 "
+      "Invoice = ?1) AS LinesCost, (SELECT count(*) FROM tblsales WHERE Invoice = ?1) AS Lines, " +
+      customerContactRow().columnList(1, "c.") +
+      ", (SELECT sum(cents(Salestax)) FROM tblsales WHERE Invoice = ?1 AND typeof(Salestax) IN ('integer', 'real')) "
+      "AS LinesTax, " +
+      TicketStateColumns("r") + " FROM tblreceipt r LEFT JOIN (" + CustomerByNameSql("?2") + ") c ON 1 = 1 " +
       "WHERE r.ID = ?1) f";
   return sql;
 }
@@ -98,11 +140,7 @@ const RowDef<FactsRow>& factsRow() {
         factColumn<&FactsRow::invoice>("Invoice"), factColumn<&FactsRow::saleType>("SaleType"),
         factColumn<&FactsRow::linesCents>("LinesCents"), factColumn<&FactsRow::linesCost>("LinesCost"),
         factColumn<&FactsRow::lines>("Lines"), factColumn<&FactsRow::linesTax>("LinesTax")};
-    constexpr const char* kContact[] = {"Customer", "Area",     "Phone1",   "Phone2",
-                                        "Address1", "Address2", "Address3", "Address4"};
-    for (std::size_t i = 0; i < std::size(kContact); ++i)
-      columns.push_back({kContact[i], [i](const FactsRow& f) { return f.customer[i]; },
-                         [i](FactsRow& f, const Variant& v) { f.customer[i] = v; }});
+    AddContactColumns(columns, [](auto& f) -> auto& { return f.customer; });
     const std::span<const char* const> state = TicketStateNames();
     for (std::size_t i = 0; i < state.size(); ++i)
       columns.push_back({state[i], [i](const FactsRow& f) { return f.state.at(i); },
@@ -138,7 +176,7 @@ std::optional<TicketFacts> ReadTicketFacts(Database& db, std::int64_t invoice, c
   TicketFacts facts{f.saleType.toTextOrEmpty(),
                     f.linesCost,
                     f.lines.toInt64(),
-                    f.customer[0].isNull() ? std::nullopt : std::optional(ContactOf(f.customer)),
+                    f.customer.name.isNull() ? std::nullopt : std::optional(ContactOf(f.customer)),
                     TicketStateAt(f.state, 0),
                     SalePayment::Lines{cents(f.linesCents), cents(f.linesTax)},
                     {}};
@@ -169,23 +207,14 @@ std::nullopt_t Refused(TicketStanding* found, const std::optional<TicketFacts>& 
 
 }  // namespace
 
-namespace {
-
-constexpr const char* kCustomerByName =
-    "SELECT Customer, Area, phone1, phone2, Address1, Address2, Address3, Address4 FROM tblcustomers"
-    " WHERE Customer = ?1 COLLATE NOCASE ORDER BY rowid LIMIT 1";
-
-}  // namespace
-
 std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view name) {
-  std::optional<CustomerContact> found;
-  db.forEachRow(kCustomerByName, {Variant(std::string(name))},
-                [&](const std::vector<Variant>& row) { found = ContactOf(std::span<const Variant, 8>(row.data(), 8)); });
-  return found;
+  const std::optional<QueryRow> row = FirstRow(db, CustomerByNameSql("?"), {Variant(std::string(name))});
+  if (!row) return std::nullopt;
+  return ContactOf(customerContactRow().fromRow(*row).row.contact);
 }
 
 void PrefetchCustomerByName(Database& db, std::string_view name) {
-  Prefetch(db, kCustomerByName, {Variant(std::string(name))});
+  Prefetch(db, CustomerByNameSql("?"), {Variant(std::string(name))});
 }
 
 namespace {

@@ -219,6 +219,50 @@ TEST_P(RowDefTest, TellsWhetherTheRowsAConditionPicksStandAsRead) {
   }
 }
 
+// The first row a read finds, or none, checked under the lock: that row
+// still first and as read (by the same rule as a save's check), or still
+// none found.
+TEST_P(RowDefTest, TellsWhetherTheFirstRowAReadFindsStandsAsRead) {
+  const struct {
+    const char* what;
+    const char* aisle;      // the read's aisle: "A" finds Cups first, "Z" none
+    const char* elsewhere;  // the other terminal's write, after the read
+    bool stands;
+  } cases[] = {
+      {"unchanged", "A", nullptr, true},
+      {"a row after it changed", "A", "UPDATE tblshelf SET Name = 'Jugs' WHERE id = 2", true},
+      {"the same number", "A", "UPDATE tblshelf SET Price = 2.50 WHERE id = 1", true},
+      {"letter case only", "A", "UPDATE tblshelf SET Name = 'CUPS' WHERE id = 1", false},
+      {"Null to a value", "A", "UPDATE tblshelf SET Note = '' WHERE id = 1", false},
+      {"a row found before it", "A", "INSERT INTO tblshelf (id, Name, Aisle) VALUES (0, 'Pans', 'A')", false},
+      {"gone, the next one first", "A", "DELETE FROM tblshelf WHERE id = 1", false},
+      {"no longer found", "A", "UPDATE tblshelf SET Aisle = 'B' WHERE id = 1", false},
+      {"none, still none", "Z", "UPDATE tblshelf SET Name = 'Jugs' WHERE id = 3", true},
+      {"none, one found now", "Z", "UPDATE tblshelf SET Aisle = 'Z' WHERE id = 3", false},
+  };
+  std::unique_ptr<Database> other = openAgain();
+  for (const auto& c : cases) {
+    db_->execute("DELETE FROM tblshelf");
+    db_->execute(
+        "INSERT INTO tblshelf (id, Name, Code, Price, Note, Aisle) VALUES (1, 'Cups', '007', 2.5, NULL, 'A'), "
+        "(2, 'Mugs', '8', 3, NULL, 'A'), (3, 'Jars', '9', 4, NULL, 'B')");
+    nextOperation();
+    const Params where{Variant(c.aisle)};
+    const std::optional<QueryRow> row = FirstRow(*db_, shelfDef().firstSql("Aisle = ?", "id"), where);
+    std::optional<RowAsRead<Shelf>> first;
+    if (row) first = shelfDef().fromRow(*row);
+    ASSERT_EQ(first.has_value(), std::string(c.aisle) == "A") << c.what;
+    if (first) {
+      EXPECT_EQ(first->row.name, "Cups") << c.what;
+    }
+    if (c.elsewhere) other->execute(c.elsewhere);
+    nextOperation();
+    Params params;
+    const std::string sql = shelfDef().firstStandsSql("Aisle = ?", where, "id", first, params);
+    EXPECT_EQ(FirstRow(*db_, sql, params).has_value(), c.stands) << c.what;
+  }
+}
+
 // Saved and then saved again from the row as its save stored it: the second
 // save rests on what the first wrote, and on nothing else changed since.
 TEST_P(RowDefTest, SavesAgainOnTheRowAsItsSaveStoredIt) {
