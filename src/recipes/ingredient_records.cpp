@@ -744,10 +744,11 @@ void CheckCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
                         const std::unordered_map<std::int64_t, RecipeLineLinking::Link>& linked) {
   const Params recipe{Variant(recipeId)};
   Params params;
-  CheckStands(db,
-              RecipeNameRow().rowsStandSql("ID = ?", recipe, {RecipeNameRow().fromStored({Variant(recipeId), recipeName})},
-                                           params),
-              params);
+  const RowDef<RecipeDetails>& nameRow = RecipeDetailsRow(kRecipeNameColumns);
+  RecipeDetails named;
+  named.id = recipeId;
+  named.recipe = recipeName;
+  CheckStands(db, nameRow.rowsStandSql("ID = ?", recipe, {nameRow.fromRead(std::move(named))}, params), params);
   std::vector<LoadedEditorLine> standing;
   const RowDef<InventoryItem>& itemRow =
       InventoryItemRow({ItemColumn::Unit, ItemColumn::Cost, ItemColumn::ParUnit, ItemColumn::UnitSpec});
