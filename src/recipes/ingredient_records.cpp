@@ -84,14 +84,8 @@ constexpr const char* kMainIngredientSql = "SELECT sumofyield, units FROM sqlsum
 constexpr const char* kMainShareSql = "SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1";
 
 // The recipe's cost fields as the costing writes them back, its ID first.
-const RowDef<CostFieldsRow>& costFieldsRow() {
-  static const RowDef<CostFieldsRow> def(
-      "tblrecipedetails", {{"ID", [](const CostFieldsRow& f) { return Variant(f.id); },
-                            [](CostFieldsRow& f, const Variant& v) { f.id = v.toInt64(); }},
-                           {"laborcost", [](const CostFieldsRow& f) { return f.laborcost; },
-                            [](CostFieldsRow& f, const Variant& v) { f.laborcost = v; }},
-                           {"costwaste", [](const CostFieldsRow& f) { return f.costwaste; },
-                            [](CostFieldsRow& f, const Variant& v) { f.costwaste = v; }}});
+const RowDef<RecipeDetails>& costFieldsRow() {
+  static const RowDef<RecipeDetails>& def = RecipeDetailsRow(kRecipeCostColumns);
   return def;
 }
 // The cost fields' row (?1), then its TotalCost.
@@ -731,7 +725,7 @@ std::string RecipeCostOf(const std::vector<CostedLine>& lines) {
 // Whether the cost fields read now are those of `read`, each compared by
 // their row's one rule.
 bool CostFieldsAsRead(const std::optional<RecipeCostFields>& now, const std::optional<LoadedCostFields>& read) {
-  return now && read && RowDef<CostFieldsRow>::readAlike(now->stored, *read);
+  return now && read && RowDef<RecipeDetails>::readAlike(now->stored, *read);
 }
 
 // The checks in a costing's transaction (on a server with its commit) that
