@@ -105,11 +105,10 @@ CategorySlots SlotsFromLines(const std::vector<std::pair<std::string, bool>>& li
 // in one exchange.
 void CategorizeRecipes(Database& db, const std::vector<std::int64_t>& recipeIds, const std::string& category) {
   std::string shifted, holds;
-  for (int slot = 1; slot <= kCategorySlots; ++slot) {
-    const std::string name = "Categoryname" + (slot > 1 ? std::to_string(slot) : std::string());
-    if (slot > 1)
-      shifted += ", " + name + " = ifnull(Categoryname" + (slot > 2 ? std::to_string(slot - 1) : "") + ", '')";
-    holds += std::string(slot > 1 ? " OR " : "") + "ifnull(" + name + ", '') = CAST(? AS TEXT) COLLATE NOCASE";
+  for (std::size_t slot = 0; slot < kCategoryColumns.size(); ++slot) {
+    const std::string name(kCategoryColumns[slot]);
+    if (slot > 0) shifted += ", " + name + " = ifnull(" + std::string(kCategoryColumns[slot - 1]) + ", '')";
+    holds += std::string(slot > 0 ? " OR " : "") + "ifnull(" + name + ", '') = CAST(? AS TEXT) COLLATE NOCASE";
   }
   const RowWriteReason reason(
       "rests on no row read: the categories shifted in the statement from what stands, the name only where not held.");

@@ -23,10 +23,10 @@ constexpr DetailsColumnDef kDetailsColumns[] = {
     {"Recipe", &RecipeDetails::recipe, -1},       {"Recipeby", &RecipeDetails::recipeby, -1},
     {"Servings", &RecipeDetails::servings, -1},   {"ServingType", &RecipeDetails::servingtype, -1},
     {"PrepTime", &RecipeDetails::preptime, -1},   {"Notes", &RecipeDetails::notes, -1},
-    {"Categoryname", nullptr, 0},                 {"Categoryname2", nullptr, 1},
-    {"Categoryname3", nullptr, 2},                {"Categoryname4", nullptr, 3},
-    {"Categoryname5", nullptr, 4},                {"Categoryname6", nullptr, 5},
-    {"Categoryname7", nullptr, 6},                {"Categoryname8", nullptr, 7},
+    {kCategoryColumns[0].data(), nullptr, 0},     {kCategoryColumns[1].data(), nullptr, 1},
+    {kCategoryColumns[2].data(), nullptr, 2},     {kCategoryColumns[3].data(), nullptr, 3},
+    {kCategoryColumns[4].data(), nullptr, 4},     {kCategoryColumns[5].data(), nullptr, 5},
+    {kCategoryColumns[6].data(), nullptr, 6},     {kCategoryColumns[7].data(), nullptr, 7},
     {"YieldType", &RecipeDetails::yieldtype, -1}, {"laborcost", &RecipeDetails::laborcost, -1},
     {"costwaste", &RecipeDetails::costwaste, -1}};
 static_assert(std::size(kDetailsColumns) == static_cast<std::size_t>(RecipeDetailsColumn::End));

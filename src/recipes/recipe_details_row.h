@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 #include "platform/data/row_def.h"
 #include "platform/value/variant.h"
@@ -14,6 +15,10 @@
 namespace kelvaro {
 
 inline constexpr int kCategorySlots = 8;
+// The recipe's eight category columns, in slot order.
+inline constexpr std::array<std::string_view, kCategorySlots> kCategoryColumns = {
+    "Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
+    "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
 
 struct RecipeDetails {
   std::int64_t id = 0;

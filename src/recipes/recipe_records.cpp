@@ -114,10 +114,9 @@ std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std:
   // slots is listed twice.
   static const std::string sql = [] {
     std::string slots;
-    for (const char* field : {"Categoryname", "Categoryname2", "Categoryname3", "Categoryname4", "Categoryname5",
-                              "Categoryname6", "Categoryname7", "Categoryname8"})
+    for (const std::string_view field : kCategoryColumns)
       slots += std::string(slots.empty() ? "" : " UNION ALL ") + "SELECT Recipe, RecipeID FROM tblrecipedetails WHERE " +
-               field + " LIKE ?1";
+               std::string(field) + " LIKE ?1";
     return "SELECT Recipe, RecipeID FROM (" + slots + ") AS slots ORDER BY Recipe";
   }();
   std::vector<ListControl::Item> entries;
