@@ -269,7 +269,9 @@ std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t reci
 std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t recipeId) {
   std::optional<RecipeCostFields> fields;
   db.forEachRow(CostFieldsSql(), {Variant(recipeId)}, [&](const std::vector<Variant>& r) {
-    fields = RecipeCostFields{r[1], r[2], r[3], costFieldsRow().fromStored({r[0], r[1], r[2]})};
+    const std::size_t held = r.size() - 1;  // TotalCost after the row's columns
+    fields = RecipeCostFields{costFieldsRow().fromStored({r.begin(), r.begin() + static_cast<std::ptrdiff_t>(held)}),
+                              r[held]};
   });
   return fields;
 }
@@ -896,9 +898,9 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     const auto entry = [&](const std::string& typed, const Variant& stored) {
       return in.storedEntriesFirst && fields && !stored.isNull() ? stored.toTextOrEmpty() : typed;
     };
-    const std::string rateText = entry(in.rate, fields ? fields->laborcost : Variant());
+    const std::string rateText = entry(in.rate, fields ? fields->stored.asRead().laborcost : Variant());
     rate = MoneyEntryRefusal("", rateText).empty() ? TypedAmount(rateText) : std::nullopt;
-    waste = PercentEntry(entry(in.waste, fields ? fields->costwaste : Variant()));
+    waste = PercentEntry(entry(in.waste, fields ? fields->stored.asRead().costwaste : Variant()));
     if (!header || !rate || !waste) return AtOnce::Steps;
     bool toLink = false;
     for (const CostedLine& l : lines) {

@@ -135,9 +135,10 @@ std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t reci
 // The recipe's fields the costing writes back as read (kRecipeCostColumns):
 // its writes store only while they stand so.
 using LoadedCostFields = LoadedRecipeDetails;
+// The cost fields as read, with the total cost stored beside them.
 struct RecipeCostFields {
-  Variant laborcost, costwaste, totalcost;
   LoadedCostFields stored;
+  Variant totalcost;
 };
 std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t recipeId);
 
