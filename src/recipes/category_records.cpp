@@ -66,24 +66,9 @@ bool DeleteRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed) {
 
 namespace {
 
-// Slot `i` (from 0) of the recipe's row.
-template <std::size_t i>
-RowColumn<RecipeSlots> slotColumn(const char* name) {
-  return {name, [](const RecipeSlots& r) { return r.names[i] ? Variant(*r.names[i]) : Variant::null(); },
-          [](RecipeSlots& r, const Variant& v) {
-            if (!v.isNull()) r.names[i] = v.toTextOrEmpty();
-          }};
-}
-
 // The recipe's row as the categories editor reads and writes it, its ID first.
-const RowDef<RecipeSlots>& slotsRow() {
-  static const RowDef<RecipeSlots> def(
-      "tblrecipedetails",
-      {{"ID", [](const RecipeSlots& r) { return Variant(r.id); },
-        [](RecipeSlots& r, const Variant& v) { r.id = v.toInt64(); }},
-       slotColumn<0>("Categoryname"), slotColumn<1>("Categoryname2"), slotColumn<2>("Categoryname3"),
-       slotColumn<3>("Categoryname4"), slotColumn<4>("Categoryname5"), slotColumn<5>("Categoryname6"),
-       slotColumn<6>("Categoryname7"), slotColumn<7>("Categoryname8")});
+const RowDef<RecipeDetails>& slotsRow() {
+  static const RowDef<RecipeDetails>& def = RecipeDetailsRow(kRecipeCategoryColumns);
   return def;
 }
 
@@ -97,13 +82,13 @@ std::optional<CategorySlots> ReadCategorySlots(Database& db, std::int64_t recipe
   const std::optional<LoadedCategorySlots> read = LoadCategorySlots(db, recipeId);
   if (!read) return std::nullopt;
   CategorySlots slots;
-  for (int i = 0; i < kCategorySlots; ++i) slots[i] = read->row.names[i].value_or("");
+  for (int i = 0; i < kCategorySlots; ++i) slots[i] = read->row.categories[i].toTextOrEmpty();
   return slots;
 }
 
 bool WriteCategorySlots(Database& db, const LoadedCategorySlots& read, const CategorySlots& slots) {
   LoadedCategorySlots changed = read;
-  for (int i = 0; i < kCategorySlots; ++i) changed.row.names[i] = slots[i];
+  for (int i = 0; i < kCategorySlots; ++i) changed.row.categories[i] = Variant(slots[i]);
   return slotsRow().save(db, changed);
 }
 
@@ -120,11 +105,10 @@ CategorySlots SlotsFromLines(const std::vector<std::pair<std::string, bool>>& li
 // in one exchange.
 void CategorizeRecipes(Database& db, const std::vector<std::int64_t>& recipeIds, const std::string& category) {
   std::string shifted, holds;
-  for (int slot = 1; slot <= kCategorySlots; ++slot) {
-    const std::string name = "Categoryname" + (slot > 1 ? std::to_string(slot) : std::string());
-    if (slot > 1)
-      shifted += ", " + name + " = ifnull(Categoryname" + (slot > 2 ? std::to_string(slot - 1) : "") + ", '')";
-    holds += std::string(slot > 1 ? " OR " : "") + "ifnull(" + name + ", '') = CAST(? AS TEXT) COLLATE NOCASE";
+  for (std::size_t slot = 0; slot < kCategoryColumns.size(); ++slot) {
+    const std::string name(kCategoryColumns[slot]);
+    if (slot > 0) shifted += ", " + name + " = ifnull(" + std::string(kCategoryColumns[slot - 1]) + ", '')";
+    holds += std::string(slot > 0 ? " OR " : "") + "ifnull(" + name + ", '') = CAST(? AS TEXT) COLLATE NOCASE";
   }
   const RowWriteReason reason(
       "rests on no row read: the categories shifted in the statement from what stands, the name only where not held.");

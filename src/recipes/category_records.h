@@ -13,12 +13,12 @@
 #include "platform/data/row_def.h"
 #include "platform/forms/list_controls.h"
 #include "platform/value/variant.h"
+#include "recipes/recipe_details_row.h"
 
 namespace kelvaro {
 
 class Database;
 
-inline constexpr int kCategorySlots = 8;
 using CategorySlots = std::array<std::string, kCategorySlots>;
 
 // Every category name in name order (a row without a name gives "").
@@ -40,13 +40,10 @@ bool DeleteRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed);
 // when the recipe does not exist.
 std::optional<CategorySlots> ReadCategorySlots(Database& db, std::int64_t recipeId);
 // The recipe's row as the categories editor reads it: its ID and its eight
-// slots (none for a slot without a value: the editor's store writes every
-// slot), loaded as read; nothing when the recipe does not exist.
-struct RecipeSlots {
-  std::int64_t id = 0;
-  std::array<std::optional<std::string>, kCategorySlots> names;
-};
-using LoadedCategorySlots = RowAsRead<RecipeSlots>;
+// slots (kRecipeCategoryColumns; a slot without a value Null: the editor's
+// store writes every slot), loaded as read; nothing when the recipe does not
+// exist.
+using LoadedCategorySlots = LoadedRecipeDetails;
 std::optional<LoadedCategorySlots> LoadCategorySlots(Database& db, std::int64_t recipeId);
 // The eight slots of the recipe read so, written where they differ from it,
 // in one statement, only while its slots stand as read; false, nothing

@@ -13,6 +13,7 @@
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "platform/value/utf8.h"
+#include "recipes/recipe_details_row.h"
 #include "recipes/recipe_records.h"
 
 namespace kelvaro {
@@ -38,7 +39,7 @@ struct FoldedLess {
 // name), as read.
 struct BookRead {
   std::vector<std::pair<std::int64_t, std::string>> duplicates;
-  std::vector<RowAsRead<NamedEntry>> rows;
+  std::vector<LoadedRecipeDetails> rows;  // over kRecipeNameColumns
 };
 
 // The recipes the pass may meet, in one read: the duplicates and the
@@ -51,9 +52,10 @@ constexpr const char* kMet =
 
 BookRead ReadBook(Database& db) {
   BookRead read;
-  read.rows = RecipeNameRow().load(db, kMet, {}, "ID");
-  for (const RowAsRead<NamedEntry>& row : read.rows)
-    if (auto base = ImportedDuplicateBase(row.asRead().name)) read.duplicates.emplace_back(row.asRead().id, std::move(*base));
+  read.rows = RecipeDetailsRow(kRecipeNameColumns).load(db, kMet, {}, "ID");
+  for (const LoadedRecipeDetails& row : read.rows)
+    if (auto base = ImportedDuplicateBase(row.asRead().recipe.toTextOrEmpty()))
+      read.duplicates.emplace_back(row.asRead().id, std::move(*base));
   return read;
 }
 
@@ -69,8 +71,9 @@ std::vector<Step> PlanRemoval(const BookRead& read, DuplicateRemoval mode) {
   std::map<std::int64_t, std::optional<std::string>> names;
   std::map<std::string, std::set<std::int64_t>, FoldedLess> byName;
   // The read picks no recipe without a name.
-  for (const RowAsRead<NamedEntry>& row : read.rows) {
-    const auto& [id, name] = row.asRead();
+  for (const LoadedRecipeDetails& row : read.rows) {
+    const std::int64_t id = row.asRead().id;
+    const std::string name = row.asRead().recipe.toTextOrEmpty();
     names[id] = name;
     byName[name].insert(id);
   }
@@ -130,7 +133,7 @@ RecipeWriteOutcome RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode) {
     const std::vector<Step> steps = PlanRemoval(read, mode);
     if (steps.empty()) return WriteOutcome::Stored;
     Params params;
-    CheckStands(d, RecipeNameRow().rowsStandSql(kMet, {}, read.rows, params), params);
+    CheckStands(d, RecipeDetailsRow(kRecipeNameColumns).rowsStandSql(kMet, {}, read.rows, params), params);
     WriteSteps(d, steps);
     return WriteOutcome::Stored;
   };

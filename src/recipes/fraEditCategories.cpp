@@ -100,8 +100,8 @@ void fraEditCategories::showSlots(Database& db) {
   lstCategories1.clear();
   slotsRead_ = std::move(slots);
   if (!slotsRead_) return;
-  for (const std::optional<std::string>& name : slotsRead_->row.names)
-    if (name && !name->empty()) lstCategories1.addItem(*name);
+  for (const Variant& slot : slotsRead_->row.categories)
+    if (const std::string name = slot.toTextOrEmpty(); !name.empty()) lstCategories1.addItem(name);
 }
 
 void fraEditCategories::cmdAdd_Click() {

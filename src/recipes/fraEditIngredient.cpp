@@ -248,8 +248,9 @@ void fraEditIngredient::LoadIngredientEditor() {
     txtMainUnit.setText(main ? main->units : "None");
     if (const auto fields = ReadRecipeCostFields(db, id)) {
       costFieldsRead_ = fields->stored;
-      if (!fields->laborcost.isNull()) txtLaborCost.setText(fields->laborcost.toTextOrEmpty());
-      if (!fields->costwaste.isNull()) txtWaste.setText(fields->costwaste.toTextOrEmpty());
+      const RecipeDetails& read = fields->stored.asRead();
+      if (!read.laborcost.isNull()) txtLaborCost.setText(read.laborcost.toTextOrEmpty());
+      if (!read.costwaste.isNull()) txtWaste.setText(read.costwaste.toTextOrEmpty());
       if (!fields->totalcost.isNull()) Label16.setCaption(fields->totalcost.toTextOrEmpty());
     }
   });

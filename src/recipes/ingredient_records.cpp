@@ -84,14 +84,8 @@ constexpr const char* kMainIngredientSql = "SELECT sumofyield, units FROM sqlsum
 constexpr const char* kMainShareSql = "SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1";
 
 // The recipe's cost fields as the costing writes them back, its ID first.
-const RowDef<CostFieldsRow>& costFieldsRow() {
-  static const RowDef<CostFieldsRow> def(
-      "tblrecipedetails", {{"ID", [](const CostFieldsRow& f) { return Variant(f.id); },
-                            [](CostFieldsRow& f, const Variant& v) { f.id = v.toInt64(); }},
-                           {"laborcost", [](const CostFieldsRow& f) { return f.laborcost; },
-                            [](CostFieldsRow& f, const Variant& v) { f.laborcost = v; }},
-                           {"costwaste", [](const CostFieldsRow& f) { return f.costwaste; },
-                            [](CostFieldsRow& f, const Variant& v) { f.costwaste = v; }}});
+const RowDef<RecipeDetails>& costFieldsRow() {
+  static const RowDef<RecipeDetails>& def = RecipeDetailsRow(kRecipeCostColumns);
   return def;
 }
 // The cost fields' row (?1), then its TotalCost.
@@ -275,7 +269,9 @@ std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t reci
 std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t recipeId) {
   std::optional<RecipeCostFields> fields;
   db.forEachRow(CostFieldsSql(), {Variant(recipeId)}, [&](const std::vector<Variant>& r) {
-    fields = RecipeCostFields{r[1], r[2], r[3], costFieldsRow().fromStored({r[0], r[1], r[2]})};
+    const std::size_t held = r.size() - 1;  // TotalCost after the row's columns
+    fields = RecipeCostFields{costFieldsRow().fromStored({r.begin(), r.begin() + static_cast<std::ptrdiff_t>(held)}),
+                              r[held]};
   });
   return fields;
 }
@@ -731,7 +727,7 @@ std::string RecipeCostOf(const std::vector<CostedLine>& lines) {
 // Whether the cost fields read now are those of `read`, each compared by
 // their row's one rule.
 bool CostFieldsAsRead(const std::optional<RecipeCostFields>& now, const std::optional<LoadedCostFields>& read) {
-  return now && read && RowDef<CostFieldsRow>::readAlike(now->stored, *read);
+  return now && read && RowDef<RecipeDetails>::readAlike(now->stored, *read);
 }
 
 // The checks in a costing's transaction (on a server with its commit) that
@@ -744,10 +740,11 @@ void CheckCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
                         const std::unordered_map<std::int64_t, RecipeLineLinking::Link>& linked) {
   const Params recipe{Variant(recipeId)};
   Params params;
-  CheckStands(db,
-              RecipeNameRow().rowsStandSql("ID = ?", recipe, {RecipeNameRow().fromStored({Variant(recipeId), recipeName})},
-                                           params),
-              params);
+  const RowDef<RecipeDetails>& nameRow = RecipeDetailsRow(kRecipeNameColumns);
+  RecipeDetails named;
+  named.id = recipeId;
+  named.recipe = recipeName;
+  CheckStands(db, nameRow.rowsStandSql("ID = ?", recipe, {nameRow.fromRead(std::move(named))}, params), params);
   std::vector<LoadedEditorLine> standing;
   const RowDef<InventoryItem>& itemRow =
       InventoryItemRow({ItemColumn::Unit, ItemColumn::Cost, ItemColumn::ParUnit, ItemColumn::UnitSpec});
@@ -901,9 +898,9 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     const auto entry = [&](const std::string& typed, const Variant& stored) {
       return in.storedEntriesFirst && fields && !stored.isNull() ? stored.toTextOrEmpty() : typed;
     };
-    const std::string rateText = entry(in.rate, fields ? fields->laborcost : Variant());
+    const std::string rateText = entry(in.rate, fields ? fields->stored.asRead().laborcost : Variant());
     rate = MoneyEntryRefusal("", rateText).empty() ? TypedAmount(rateText) : std::nullopt;
-    waste = PercentEntry(entry(in.waste, fields ? fields->costwaste : Variant()));
+    waste = PercentEntry(entry(in.waste, fields ? fields->stored.asRead().costwaste : Variant()));
     if (!header || !rate || !waste) return AtOnce::Steps;
     bool toLink = false;
     for (const CostedLine& l : lines) {

@@ -17,6 +17,7 @@
 #include "platform/forms/list_controls.h"
 #include "platform/value/variant.h"
 #include "recipes/costing_rules.h"
+#include "recipes/recipe_details_row.h"
 #include "recipes/recipe_records.h"
 
 namespace kelvaro {
@@ -131,17 +132,13 @@ struct MainIngredient {
 // lines carry a main share but none is 100; none without any share.
 std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t recipeId);
 
-// The recipe's fields the costing writes back as read, its ID first: its
-// writes store only while they stand so.
-struct CostFieldsRow {
-  std::int64_t id = 0;
-  Variant laborcost, costwaste;
-  friend bool operator==(const CostFieldsRow&, const CostFieldsRow&) = default;
-};
-using LoadedCostFields = RowAsRead<CostFieldsRow>;
+// The recipe's fields the costing writes back as read (kRecipeCostColumns):
+// its writes store only while they stand so.
+using LoadedCostFields = LoadedRecipeDetails;
+// The cost fields as read, with the total cost stored beside them.
 struct RecipeCostFields {
-  Variant laborcost, costwaste, totalcost;
   LoadedCostFields stored;
+  Variant totalcost;
 };
 std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t recipeId);
 

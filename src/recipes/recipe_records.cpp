@@ -40,23 +40,9 @@ void ReadEntries(Database& db, const std::string& sql, const Params& params, std
 
 constexpr const char* kRecipeCount = "SELECT count(*) FROM tblrecipedetails";
 constexpr const char* kRecipeList = "SELECT Recipe, RecipeID FROM tblrecipedetails ORDER BY Recipe";
-// A field of the header row, as stored.
-template <Variant RecipeHeaderRow::*member>
-RowColumn<RecipeHeaderRow> headerColumn(const char* name) {
-  return {name, [](const RecipeHeaderRow& r) { return r.*member; },
-          [](RecipeHeaderRow& r, const Variant& v) { r.*member = v; }};
-}
-
 // The header's fields as the window writes them back, its key first.
-const RowDef<RecipeHeaderRow>& headerRow() {
-  static const RowDef<RecipeHeaderRow> def(
-      "tblrecipedetails",
-      {{"ID", [](const RecipeHeaderRow& r) { return Variant(r.id); },
-        [](RecipeHeaderRow& r, const Variant& v) { r.id = v.toInt64(); }},
-       headerColumn<&RecipeHeaderRow::recipe>("Recipe"), headerColumn<&RecipeHeaderRow::recipeby>("Recipeby"),
-       headerColumn<&RecipeHeaderRow::servings>("Servings"), headerColumn<&RecipeHeaderRow::preptime>("PrepTime"),
-       headerColumn<&RecipeHeaderRow::servingtype>("ServingType"), headerColumn<&RecipeHeaderRow::notes>("Notes"),
-       headerColumn<&RecipeHeaderRow::yieldtype>("YieldType")});
+const RowDef<RecipeDetails>& headerRow() {
+  static const RowDef<RecipeDetails>& def = RecipeDetailsRow(kRecipeHeaderColumns);
   return def;
 }
 // The header row's fields, then the picture path and whether the scale is
@@ -128,10 +114,9 @@ std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std:
   // slots is listed twice.
   static const std::string sql = [] {
     std::string slots;
-    for (const char* field : {"Categoryname", "Categoryname2", "Categoryname3", "Categoryname4", "Categoryname5",
-                              "Categoryname6", "Categoryname7", "Categoryname8"})
+    for (const std::string_view field : kCategoryColumns)
       slots += std::string(slots.empty() ? "" : " UNION ALL ") + "SELECT Recipe, RecipeID FROM tblrecipedetails WHERE " +
-               field + " LIKE ?1";
+               std::string(field) + " LIKE ?1";
     return "SELECT Recipe, RecipeID FROM (" + slots + ") AS slots ORDER BY Recipe";
   }();
   std::vector<ListControl::Item> entries;
@@ -192,7 +177,7 @@ std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id) {
   db.forEachRow(RecipeHeaderSql(), {Variant(id)}, [&](const std::vector<Variant>& r) {
     const std::size_t fields = r.size() - 2;  // the picture path and ScaleStored after them
     LoadedRecipeHeader read = headerRow().fromStored({r.begin(), r.begin() + static_cast<std::ptrdiff_t>(fields)});
-    const RecipeHeaderRow& h = read.row;
+    const RecipeDetails& h = read.row;
     header = RecipeHeader{h.recipe,   h.recipeby, h.servings,  h.servingtype,          h.preptime,
                           h.notes,    r[fields],  h.yieldtype, r[fields + 1].toInt64() != 0, std::move(read)};
   });
@@ -358,7 +343,7 @@ namespace {
 // Null, a number its number).
 LoadedRecipeHeader HeaderChanges(const LoadedRecipeHeader& shown, const RecipeHeaderEdit& h) {
   LoadedRecipeHeader changed = shown;
-  RecipeHeaderRow& row = changed.row;
+  RecipeDetails& row = changed.row;
   const std::pair<Variant*, const std::string*> fields[] = {{&row.recipe, &h.recipe},     {&row.recipeby, &h.recipeby},
                                                             {&row.servings, &h.servings}, {&row.preptime, &h.preptime},
                                                             {&row.servingtype, &h.servingtype}, {&row.notes, &h.notes}};
@@ -482,17 +467,15 @@ void DeleteRecipeRows(Database& db, std::int64_t id) {
   RunWrite(db, plan);
 }
 
-const RowDef<NamedEntry>& RecipeNameRow() {
-  static const RowDef<NamedEntry> def = NamedEntryRow("tblrecipedetails", "ID", "Recipe");
-  return def;
-}
-
 bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed) {
-  const RowDef<NamedEntry>& listedRow = RecipeNameRow();
+  const RowDef<RecipeDetails>& listedRow = RecipeDetailsRow(kRecipeNameColumns);
+  RecipeDetails asListed;
+  asListed.id = id;
+  if (!listed.empty()) asListed.recipe = Variant(listed);
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
-    if (!listedRow.remove(d, listedRow.fromStored({Variant(id), listed.empty() ? Variant() : Variant(listed)})))
+    if (!listedRow.remove(d, listedRow.fromRead(asListed)))
       return WriteOutcome::ChangedElsewhere;
     QueueLinesAndDirectionsDelete(d, id);
     return WriteOutcome::Stored;

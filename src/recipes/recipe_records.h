@@ -16,6 +16,7 @@
 #include "platform/forms/list_controls.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/variant.h"
+#include "recipes/recipe_details_row.h"
 
 namespace kelvaro {
 
@@ -58,13 +59,9 @@ bool RecipeHasName(Database& db, std::int64_t id, const std::string& name);
 // a commit whose answer was lost returns none, the key kept (NotKnown).
 std::optional<std::int64_t> AddNewRecipeRecord(Database& db, WriteKey* key = nullptr);
 
-// The fields of a recipe the recipe window writes back, each as stored.
-struct RecipeHeaderRow {
-  std::int64_t id = 0;
-  Variant recipe, recipeby, servings, preptime, servingtype, notes, yieldtype;
-};
-// The recipe as the window showed it: its writes check it as read.
-using LoadedRecipeHeader = RowAsRead<RecipeHeaderRow>;
+// The recipe as the window showed it (kRecipeHeaderColumns): its writes
+// check it as read.
+using LoadedRecipeHeader = LoadedRecipeDetails;
 struct RecipeHeader {
   Variant recipe, recipeby, servings, servingtype, preptime, notes, picturepath, yieldtype;
   // newservings stored apart from Servings, or RecipeID from the id's text:
@@ -152,8 +149,6 @@ void ReplacePicturePath(Database& db, std::int64_t id, const std::string& from, 
 // transaction: the new recipe its window added and holds, or one of the
 // duplicates' pass, which checks the book itself.
 void DeleteRecipeRows(Database& db, std::int64_t id);
-// A recipe's name as a write rests on it, its ID first.
-const RowDef<NamedEntry>& RecipeNameRow();
 // The same for a recipe chosen from the list, only while its name stands as
 // listed (a recipe without a name listed as ""); false, nothing deleted,
 // when it changed or went meanwhile.

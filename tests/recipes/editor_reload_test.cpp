@@ -49,7 +49,7 @@ TEST(EditorReloadOnServer, ReadsTogetherInOneExchange) {
     const auto main = ReadMainIngredient(*db, 7);
     seen += ";" + (main ? main->yield + " " + main->units : std::string("none"));
     const auto fields = ReadRecipeCostFields(*db, 7);
-    return seen + ";" + (fields ? fields->laborcost.toTextOrEmpty() : std::string("none"));
+    return seen + ";" + (fields ? fields->stored.asRead().laborcost.toTextOrEmpty() : std::string("none"));
   };
   const std::string alone = reload();
   EXPECT_EQ(alone.substr(0, 14), "3;Flour,Salt,;");

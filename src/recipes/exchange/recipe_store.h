@@ -21,6 +21,7 @@
 #include "platform/data/queued_write.h"
 #include "platform/value/variant.h"
 #include "recipes/exchange/unit_table.h"
+#include "recipes/recipe_details_row.h"
 
 namespace kelvaro {
 
@@ -43,11 +44,6 @@ struct ImportedRecipe {
   std::vector<ImportedIngredient> lines;
   std::vector<std::string> directions;  // direction rows, Steps 1..n
 };
-
-// The recipe's eight category columns, in slot order.
-inline constexpr std::array<std::string_view, 8> kCategoryColumns = {
-    "Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
-    "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
 
 // True when the text is longer than the field of the recipe
 // (tblrecipedetails) or of its ingredient lines (tblingredients) takes: the

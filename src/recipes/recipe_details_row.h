@@ -1,0 +1,70 @@
+// A recipe's row in the book (tblrecipedetails) as the recipe windows read it
+// and write it back: one member a column of the table, its stored value (the
+// key as a number). A road reads a declared set of its columns
+// (RecipeDetailsColumnSet) and its save checks and writes only those.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/data/row_def.h"
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+inline constexpr int kCategorySlots = 8;
+// The recipe's eight category columns, in slot order.
+inline constexpr std::array<std::string_view, kCategorySlots> kCategoryColumns = {
+    "Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
+    "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
+
+struct RecipeDetails {
+  std::int64_t id = 0;
+  Variant recipe, recipeby, servings, servingtype, preptime, notes;
+  std::array<Variant, kCategorySlots> categories;  // Categoryname .. Categoryname8
+  Variant yieldtype, laborcost, costwaste;
+  friend bool operator==(const RecipeDetails&, const RecipeDetails&) = default;
+};
+// The columns after the key, in the table's order.
+enum class RecipeDetailsColumn : unsigned {
+  Recipe, Recipeby, Servings, ServingType, PrepTime, Notes,
+  Category1, Category2, Category3, Category4, Category5, Category6, Category7, Category8,
+  YieldType, LaborCost, CostWaste,
+  End  // how many there are
+};
+// A set of those columns; the key is in every set.
+class RecipeDetailsColumnSet {
+ public:
+  constexpr RecipeDetailsColumnSet(std::initializer_list<RecipeDetailsColumn> columns) {
+    for (const RecipeDetailsColumn c : columns) bits_ |= bit(c);
+  }
+  constexpr bool has(RecipeDetailsColumn c) const { return (bits_ & bit(c)) != 0; }
+  constexpr std::uint32_t bits() const { return bits_; }
+
+ private:
+  static constexpr std::uint32_t bit(RecipeDetailsColumn c) { return std::uint32_t{1} << static_cast<unsigned>(c); }
+  std::uint32_t bits_ = 0;
+};
+// The recipe's name: the list's delete, the duplicates' pass, the costing's
+// check of the name its item takes.
+inline constexpr RecipeDetailsColumnSet kRecipeNameColumns{RecipeDetailsColumn::Recipe};
+// The header the recipe window shows and writes back.
+inline constexpr RecipeDetailsColumnSet kRecipeHeaderColumns{
+    RecipeDetailsColumn::Recipe,   RecipeDetailsColumn::Recipeby, RecipeDetailsColumn::Servings,
+    RecipeDetailsColumn::ServingType, RecipeDetailsColumn::PrepTime, RecipeDetailsColumn::Notes,
+    RecipeDetailsColumn::YieldType};
+// The eight category slots the categories editor writes.
+inline constexpr RecipeDetailsColumnSet kRecipeCategoryColumns{
+    RecipeDetailsColumn::Category1, RecipeDetailsColumn::Category2, RecipeDetailsColumn::Category3,
+    RecipeDetailsColumn::Category4, RecipeDetailsColumn::Category5, RecipeDetailsColumn::Category6,
+    RecipeDetailsColumn::Category7, RecipeDetailsColumn::Category8};
+// The labour rate and the waste the costing writes back.
+inline constexpr RecipeDetailsColumnSet kRecipeCostColumns{RecipeDetailsColumn::LaborCost,
+                                                           RecipeDetailsColumn::CostWaste};
+using LoadedRecipeDetails = RowAsRead<RecipeDetails>;
+// The recipe's row over a set of its columns, the key first.
+const RowDef<RecipeDetails>& RecipeDetailsRow(RecipeDetailsColumnSet columns);
+
+}  // namespace kelvaro
