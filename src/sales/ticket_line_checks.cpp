@@ -105,6 +105,15 @@ const RowDef<StoredLine>& LineRow(LineColumnSet columns) {
   return found->second;
 }
 
+std::string LineIdsIn(std::span<const std::int64_t> ids, Params& params) {
+  std::string list;
+  for (std::int64_t id : ids) {
+    list += list.empty() ? "CAST(? AS BIGINT)" : ", CAST(? AS BIGINT)";
+    params.emplace_back(id);
+  }
+  return "ID IN (" + (list.empty() ? std::string("NULL") : list) + ")";
+}
+
 std::vector<LoadedLine> ReadGivenLines(Database& db, const char* where, std::int64_t key) {
   return LineRow(kGivenLineColumns).load(db, where, {Variant(key)}, "ID");
 }

@@ -394,10 +394,5 @@ void RenameLineCustomer(Database& db, const std::string& oldName, const std::str
 // the invoice's lines `lines` marked returned ("X"), every other line of it
 // unmarked (QueueWrite).
 void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::int64_t> lines);
-// A select giving a row only while the invoice's lines `lines` are all
-// there, their totals summing to `cents` as the return read them; its
-// values appended to `params`.
-std::string ReturnedLinesStandSql(std::int64_t invoice, std::span<const std::int64_t> lines, std::int64_t cents,
-                                  Params& params);
 
 }  // namespace kelvaro
