@@ -237,7 +237,7 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
 
 std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
                                    const TicketLine& line, double rate, double pricedQuantity,
-                                   const std::optional<TicketState>& asRead) {
+                                   const TicketState& asRead) {
   Database::Transaction write(db);
   QueuedInsert added = QueueLine(db, invoice, parent, id2, line, rate, pricedQuantity, asRead);
   write.commit();

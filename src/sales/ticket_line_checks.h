@@ -146,11 +146,13 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
                        const TicketLine& line, double rate, double pricedQuantity,
                        const std::optional<TicketState>& asRead, LineParent parentIs = LineParent::Given,
                        bool keepId = false);
-// The same in a transaction of its own; the line's ID, none when no row was
-// added.
+
+// The same in a transaction of its own, given the ticket's state as read
+// (not optional: a line added alone always rests on its ticket as read);
+// the line's ID, none when no row was added.
 std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
                                    const TicketLine& line, double rate, double pricedQuantity,
-                                   const std::optional<TicketState>& asRead);
+                                   const TicketState& asRead);
 
 // The last try of a write whose lines changed at another terminal before
 // each try's commit: nothing of it was stored.
