@@ -100,11 +100,6 @@ struct StandingRead {
 
 constexpr const char* kStandingOrder = "Invoice";
 
-// Its read asked for ahead, to go with the next read's exchange.
-void PrefetchRefundStanding(Database& db, std::int64_t invoice) {
-  Prefetch(db, standingRow().selectSql(kStandingOfInvoice) + " ORDER BY " + kStandingOrder, {Variant(invoice)});
-}
-
 StandingRead ReadRefundStanding(Database& db, std::int64_t invoice) {
   StandingRead read;
   std::optional<RowAsRead<StandingRow>> row =
@@ -266,13 +261,10 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::OneTicket;
   plan.ticket = r.invoice;
-  plan.readsAhead = true;
   std::vector<line_writes::LoadedLine> returned;
   plan.read = [&](Database&) {
     refused.reset();
     const bool firstTry = std::exchange(first, false);
-    // A try after the first reads the standing with the lines, in their exchange.
-    if (!firstTry || !asRead) PrefetchRefundStanding(db, r.invoice);
     returned = ReadReturnedLines(db, r);
     const bool linesAsPicked = ReturnedLinesAsPicked(r, returned);
     if (firstTry && asRead && linesAsPicked) return;

@@ -74,8 +74,9 @@ TEST(RefundChangedElsewhere, APartialReturnStoresOnlyOverItsLinesAsRead) {
       server->execute(clear);
     server->execute(kTicket);
     server->execute(kLines);
-    const std::string boxes = testing::BoxesOfPressWhileChanged(shop.proxy(), shop.address(), kOpen, kPress, c.times,
-                                                                [&] { server->execute(c.change); });
+    // A try after the first reads the lines, then the ticket's standing.
+    const std::string boxes = testing::BoxesOfPressWhileChanged(
+        shop.proxy(), shop.address(), kOpen, kPress, c.times, [&] { server->execute(c.change); }, 0, 2);
     EXPECT_EQ(boxes.find("changed at another terminal") != std::string::npos, c.told) << boxes;
     EXPECT_EQ(server->scalar(kStored).toTextOrEmpty(), c.stored);
   }
