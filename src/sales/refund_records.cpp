@@ -1,6 +1,7 @@
 // The refund rows: every statement on tblrefund.
 #include "sales/refund_records.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "platform/data/row_write_reason.h"
 #include "platform/data/write_runner.h"
 #include "platform/value/runtime_error.h"
+#include "sales/ticket_line_checks.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 
@@ -96,10 +98,12 @@ struct StandingRead {
   RowAsRead<StandingRow> read;
 };
 
+constexpr const char* kStandingOrder = "Invoice";
+
 StandingRead ReadRefundStanding(Database& db, std::int64_t invoice) {
   StandingRead read;
   std::optional<RowAsRead<StandingRow>> row =
-      standingRow().loadFirst(db, kStandingOfInvoice, {Variant(invoice)}, "Invoice");
+      standingRow().loadFirst(db, kStandingOfInvoice, {Variant(invoice)}, kStandingOrder);
   if (!row) return read;
   const StandingRow& r = row->row;
   RefundStanding& standing = read.standing;
@@ -195,17 +199,46 @@ bool RefunderOnDuty(Database& db, const RefundPayment& r) {
   return !r.onDuty || !db.scalar(kOnSalesDutySql, {Variant(*r.onDuty)}).isNull();
 }
 
-// The check that a partial return's lines stand as it read them, its
-// values in `params`; "" for a whole refund.
-std::string ReturnedLinesCheck(const RefundPayment& r, Params& params) {
-  if (r.returnedLines.empty()) return std::string();
-  return ReturnedLinesStandSql(r.invoice, r.returnedLines, r.returnedCents, params);
+// What a partial return rests on of each line it pays for: the line as
+// its paper lists it and as its refund pays for it.
+constexpr line_writes::LineColumnSet kReturnedLineColumns{
+    line_writes::LineColumn::Invoice,  line_writes::LineColumn::Item,     line_writes::LineColumn::UnitPrice,
+    line_writes::LineColumn::Quantity, line_writes::LineColumn::Salestax, line_writes::LineColumn::Total};
+
+// The invoice's lines of the return, by the condition's values appended
+// to `params`.
+std::string ReturnedLinesWhere(const RefundPayment& r, Params& params) {
+  params.emplace_back(r.invoice);
+  return "Invoice = CAST(? AS BIGINT) AND " + line_writes::LineIdsIn(r.returnedLines, params);
 }
 
-bool ReturnedLinesStand(Database& db, const RefundPayment& r) {
-  Params params;
-  const std::string check = ReturnedLinesCheck(r, params);
-  return check.empty() || !db.scalar(check, params).isNull();
+// A partial return's lines as its refund read them before its turn; none
+// read for a whole refund.
+std::vector<line_writes::LoadedLine> ReadReturnedLines(Database& db, const RefundPayment& r) {
+  if (r.returnedLines.empty()) return {};
+  Params where;
+  const std::string condition = ReturnedLinesWhere(r, where);
+  return line_writes::LineRow(kReturnedLineColumns).load(db, condition, where, "ID");
+}
+
+// Whether the lines read are those this terminal picked, their totals
+// summing as it read them.
+bool ReturnedLinesAsPicked(const RefundPayment& r, const std::vector<line_writes::LoadedLine>& read) {
+  std::vector<std::int64_t> picked = r.returnedLines;
+  std::sort(picked.begin(), picked.end());
+  picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+  std::int64_t cents = 0;
+  for (const line_writes::LoadedLine& line : read) cents += line_writes::TotalCents(line.asRead().total);
+  return read.size() == picked.size() && cents == r.returnedCents;
+}
+
+// Under the turn (CheckStands): the lines stand as read, every column by
+// the line row's one rule, none gone.
+void CheckReturnedLinesStand(Database& db, const RefundPayment& r, const std::vector<line_writes::LoadedLine>& read) {
+  if (r.returnedLines.empty()) return;
+  Params where, params;
+  const std::string condition = ReturnedLinesWhere(r, where);
+  CheckStands(db, line_writes::LineRow(kReturnedLineColumns).rowsStandSql(condition, where, read, params), params);
 }
 
 }  // namespace
@@ -215,9 +248,11 @@ bool ReturnedLinesStand(Database& db, const RefundPayment& r) {
 // A refund of a ticket read as it stands goes out whole: the checks that the
 // ticket still stands so, unrefunded, and that its employee is on sales
 // duty, under the turn, with the writes (on a server with the commit, in one
-// exchange). When a check fails, or the ticket was not read, the ticket and
-// its refunds are read before the turn, to say why the refund is refused or
-// to make it on what was read, checked as it was read.
+// exchange). A partial return reads the lines it pays for before the turn,
+// and they go with those checks as read. When a check fails, or the ticket
+// was not read, or the lines are not as the terminal picked them, the ticket
+// and its refunds are read before the turn, to say why the refund is
+// refused or to make it on what was read, checked as it was read.
 RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optional<TicketState>& asRead) {
   RequireFiguresInRange(r.figures);
   std::optional<StandingRead> standing;
@@ -226,11 +261,15 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::OneTicket;
   plan.ticket = r.invoice;
+  std::vector<line_writes::LoadedLine> returned;
   plan.read = [&](Database&) {
     refused.reset();
-    if (std::exchange(first, false) && asRead) return;
+    const bool firstTry = std::exchange(first, false);
+    returned = ReadReturnedLines(db, r);
+    const bool linesAsPicked = ReturnedLinesAsPicked(r, returned);
+    if (firstTry && asRead && linesAsPicked) return;
     standing = ReadRefundStanding(db, r.invoice);
-    refused = RefundRefusal(standing->standing, asRead, ReturnedLinesStand(db, r), RefunderOnDuty(db, r));
+    refused = RefundRefusal(standing->standing, asRead, linesAsPicked, RefunderOnDuty(db, r));
   };
   plan.write = [&](Database&) {
     if (refused) return WriteOutcome::ChangedElsewhere;  // nothing to store
@@ -243,8 +282,7 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
                   "WHERE Invoice = CAST(? AS BIGINT)) AND " + TicketStandsSql("tblreceipt", *asRead, stands),
                   stands);
     }
-    Params lineValues;
-    if (const std::string lines = ReturnedLinesCheck(r, lineValues); !lines.empty()) CheckStands(db, lines, lineValues);
+    CheckReturnedLinesStand(db, r, returned);
     if (r.onDuty) CheckStands(db, kOnSalesDutySql, {Variant(*r.onDuty)});
     QueueRefundWrites(db, r, standing ? standing->standing.ticket : asRead);
     return WriteOutcome::Stored;

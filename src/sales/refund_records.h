@@ -39,8 +39,9 @@ struct RefundPayment {
   // the manager's log-in, whose refund is collected as it is stored.
   std::optional<std::int64_t> onDuty;
   // A partial return: the lines it pays for, as this terminal picked them,
-  // and their totals summed in cents as it read them. The refund stores
-  // their return marks only while they are the invoice's lines so.
+  // and their totals summed in cents as it read them. The refund reads
+  // those lines, refused unless they are the invoice's lines so, and stores
+  // their return marks only while they stand as it read them.
   std::vector<std::int64_t> returnedLines;
   std::int64_t returnedCents = 0;
 };

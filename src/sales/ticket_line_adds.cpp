@@ -36,8 +36,22 @@ Database::Transaction::Writes LineAddersTurn(const std::optional<TicketState>& a
 
 double SalesTaxRate(App& app) { return StoredPercent(app.state<CoreSettings>().strSalesTax, "Sales Tax (%)"); }
 
-std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate) {
-  return Insert(db, invoice, 0, "", line, rate, line.quantity, std::nullopt);
+namespace {
+
+// A line of its own quantity under parent (0: an item line), ID2 its own
+// ID, given the ticket's state as read; the copy follows what it moved.
+std::optional<std::int64_t> AddOwnQuantityLine(Database& db, std::int64_t invoice, std::int64_t parent,
+                                               const TicketLine& line, double rate, TicketState& asRead) {
+  const std::optional<std::int64_t> id = Insert(db, invoice, parent, "", line, rate, line.quantity, asRead);
+  if (id) asRead.followLines(LineCents(line, rate, line.quantity));
+  return id;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
+                                        TicketState& asRead) {
+  return AddOwnQuantityLine(db, invoice, 0, line, rate, asRead);
 }
 
 QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
@@ -63,8 +77,8 @@ QueuedInsert QueueItemLineWithParts(Database& db, std::int64_t invoice, const Ti
 }
 
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
-                                        const TicketLine& line, double rate) {
-  return Insert(db, invoice, parentLine, "", line, rate, line.quantity, std::nullopt);
+                                        const TicketLine& line, double rate, TicketState& asRead) {
+  return AddOwnQuantityLine(db, invoice, parentLine, line, rate, asRead);
 }
 
 std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,

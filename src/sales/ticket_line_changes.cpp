@@ -465,43 +465,19 @@ void RenameLineCustomer(Database& db, const std::string& oldName, const std::str
   QueueWrite(db, "UPDATE tblsales SET Customer = ? WHERE Customer = ?", {Variant(newName), Variant(oldName)});
 }
 
-namespace {
-// The lines as an IN list of parameters, their values appended to
-// `params`; each cast to the ID field's type, so that a statement of them
-// is typed (and queued) from its first run on a server.
-std::string LineList(std::span<const std::int64_t> lines, Params& params) {
-  std::string list;
-  for (std::int64_t id : lines) {
-    list += list.empty() ? "CAST(? AS BIGINT)" : ", CAST(? AS BIGINT)";
-    params.emplace_back(id);
-  }
-  return "ID IN (" + (list.empty() ? std::string("NULL") : list) + ")";
-}
-}  // namespace
-
 void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::int64_t> lines) {
   // Its values typed, so that it is queued also on its first run; the
   // invoice's lines found by their index.
   Params params;
-  const std::string marked = LineList(lines, params);
+  const std::string marked = LineIdsIn(lines, params);
   params.emplace_back(invoice);
   const RowWriteReason reason(
-      "checks as read in its transaction: a refund's returned lines as read (ReturnedLinesStandSql) and its "
+      "checks as read in its transaction: a refund's returned lines as read (their line rows) and its "
       "ticket, unrefunded; a refund's deletion, its refunds and ticket as read (CheckStandsAsRead).");
   QueueWrite(db,
              "UPDATE tblsales SET \"Return\" = CASE WHEN " + marked +
                  " THEN 'X' ELSE '' END WHERE Invoice = CAST(? AS BIGINT)",
              params);
-}
-
-std::string ReturnedLinesStandSql(std::int64_t invoice, std::span<const std::int64_t> lines, std::int64_t cents,
-                                  Params& params) {
-  params.emplace_back(invoice);
-  const std::string marked = LineList(lines, params);
-  params.insert(params.end(), {Variant(static_cast<std::int64_t>(lines.size())), Variant(cents)});
-  return "SELECT 1 FROM (SELECT count(*) AS Lines, ifnull(sum(CASE WHEN typeof(Total) IN ('integer', 'real') THEN "
-         "cents(Total) END), 0) AS Cents FROM tblsales WHERE Invoice = CAST(? AS BIGINT) AND " + marked +
-         ") l WHERE l.Lines = CAST(? AS BIGINT) AND l.Cents = CAST(? AS BIGINT)";
 }
 
 std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {

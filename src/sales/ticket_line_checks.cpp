@@ -105,6 +105,15 @@ const RowDef<StoredLine>& LineRow(LineColumnSet columns) {
   return found->second;
 }
 
+std::string LineIdsIn(std::span<const std::int64_t> ids, Params& params) {
+  std::string list;
+  for (std::int64_t id : ids) {
+    list += list.empty() ? "CAST(? AS BIGINT)" : ", CAST(? AS BIGINT)";
+    params.emplace_back(id);
+  }
+  return "ID IN (" + (list.empty() ? std::string("NULL") : list) + ")";
+}
+
 std::vector<LoadedLine> ReadGivenLines(Database& db, const char* where, std::int64_t key) {
   return LineRow(kGivenLineColumns).load(db, where, {Variant(key)}, "ID");
 }
@@ -228,7 +237,7 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
 
 std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
                                    const TicketLine& line, double rate, double pricedQuantity,
-                                   const std::optional<TicketState>& asRead) {
+                                   const TicketState& asRead) {
   Database::Transaction write(db);
   QueuedInsert added = QueueLine(db, invoice, parent, id2, line, rate, pricedQuantity, asRead);
   write.commit();

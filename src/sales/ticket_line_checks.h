@@ -1,6 +1,7 @@
 // The ticket-line writers' shared parts (ticket_line_checks.cpp), for the
 // writers alone (ticket_line_adds.cpp, ticket_line_changes.cpp,
-// ticket_line_deletes.cpp): the checks of the ticket and of the lines as
+// ticket_line_deletes.cpp, and the refund, which marks its returned lines:
+// refund_records.cpp): the checks of the ticket and of the lines as
 // read, the one insert of a line, the retail stock a write moves, the kept
 // total moving with the lines, and the write runner's plans of a line write.
 #pragma once
@@ -9,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,6 +68,11 @@ class LineColumnSet {
 using LoadedLine = RowAsRead<StoredLine>;
 // The line's row over a set of its columns, the key first.
 const RowDef<StoredLine>& LineRow(LineColumnSet columns);
+
+// The lines `ids` as an IN list of parameters ("ID IN (...)"), their
+// values appended to `params`; each cast to the ID field's type, so that a
+// statement of them is typed (and queued) from its first run on a server.
+std::string LineIdsIn(std::span<const std::int64_t> ids, Params& params);
 
 // The stored lines a retail delete gives back, as read before its
 // transaction, by `where` (one parameter, the key): the line by its ID, or
@@ -139,11 +146,13 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
                        const TicketLine& line, double rate, double pricedQuantity,
                        const std::optional<TicketState>& asRead, LineParent parentIs = LineParent::Given,
                        bool keepId = false);
-// The same in a transaction of its own; the line's ID, none when no row was
-// added.
+
+// The same in a transaction of its own, given the ticket's state as read
+// (not optional: a line added alone always rests on its ticket as read);
+// the line's ID, none when no row was added.
 std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
                                    const TicketLine& line, double rate, double pricedQuantity,
-                                   const std::optional<TicketState>& asRead);
+                                   const TicketState& asRead);
 
 // The last try of a write whose lines changed at another terminal before
 // each try's commit: nothing of it was stored.

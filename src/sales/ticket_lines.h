@@ -69,8 +69,11 @@ struct TicketLine {
 Database::Transaction::Writes LineAddersTurn(const std::optional<TicketState>& asRead);
 
 // An item line (Parent 0, ID2 its own ID) of the ticket; its ID, or none
-// when the invoice has no ticket row (nothing is written).
-std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate);
+// when the invoice has no ticket row or, given the ticket's state as read,
+// the ticket no longer stands so (nothing is written; checked in the
+// insert itself).
+std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate,
+                                        TicketState& asRead);
 // The same, queued (QueueInsert): its ID is read with the exchange that
 // carries the transaction's next statement or its commit. Given the
 // ticket's state as the window over it read it, no row is added (the id is
@@ -87,9 +90,10 @@ QueuedInsert QueueItemLineWithParts(Database& db, std::int64_t invoice, const Ti
 // What lines added for their own quantities add to their ticket's lines,
 // in cents.
 std::int64_t LinesCents(std::span<const TicketLine> lines, double rate);
-// A combination or plate part line under parentLine (ID2 its own ID).
+// A combination or plate part line under parentLine (ID2 its own ID); none
+// as AddItemLine's.
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
-                                        const TicketLine& line, double rate);
+                                        const TicketLine& line, double rate, TicketState& asRead);
 // A child line (modifier, extra, topping) under parentLine, its item line;
 // id2 sorts it under its parent ("57.61"). The one rule of a child's money,
 // whichever window adds it: its amounts follow its item line's quantity,
@@ -394,10 +398,5 @@ void RenameLineCustomer(Database& db, const std::string& oldName, const std::str
 // the invoice's lines `lines` marked returned ("X"), every other line of it
 // unmarked (QueueWrite).
 void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::int64_t> lines);
-// A select giving a row only while the invoice's lines `lines` are all
-// there, their totals summing to `cents` as the return read them; its
-// values appended to `params`.
-std::string ReturnedLinesStandSql(std::int64_t invoice, std::span<const std::int64_t> lines, std::int64_t cents,
-                                  Params& params);
 
 }  // namespace kelvaro

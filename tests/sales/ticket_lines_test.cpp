@@ -72,12 +72,12 @@ TEST_F(TicketLines, InsertsFollowTheLineRules) {
       {"part", part, "0.0|0.0|0|0|12/16/2026|12|2026|1.0|="},
       {"child", extra, "0.12|1.62|0.2|0.4|12/16/2026|12|2026|1.0|1.925"},
   };
-  const auto parent = AddItemLine(shop.db(), 7, taxed, 8.25);
+  const auto parent = AddItemLine(shop.db(), 7, taxed, 8.25, ReadNow(shop.db(), 7));
   ASSERT_TRUE(parent);
   for (const Case& c : cases) {
     const std::string kind = c.kind;
-    const auto id = kind == "item"   ? AddItemLine(shop.db(), 7, c.line, 8.25)
-                    : kind == "part" ? AddPartLine(shop.db(), 7, *parent, c.line, 8.25)
+    const auto id = kind == "item"   ? AddItemLine(shop.db(), 7, c.line, 8.25, ReadNow(shop.db(), 7))
+                    : kind == "part" ? AddPartLine(shop.db(), 7, *parent, c.line, 8.25, ReadNow(shop.db(), 7))
                                      : AddChildLine(shop.db(), 7, *parent, "1.925", c.line, 8.25, ReadNow(shop.db(), 7));
     ASSERT_TRUE(id) << c.line.item;
     std::string expected = c.expected;
@@ -87,19 +87,28 @@ TEST_F(TicketLines, InsertsFollowTheLineRules) {
               expected)
         << c.line.item;
   }
-  EXPECT_FALSE(AddItemLine(shop.db(), 8, taxed, 8.25)) << "no ticket row: nothing written";
+  TicketState none;
+  EXPECT_FALSE(AddItemLine(shop.db(), 8, taxed, 8.25, none)) << "no ticket row: nothing written";
   EXPECT_EQ(shop.text("SELECT count(*) FROM tblsales WHERE Invoice = 8"), "0");
+  // Given the ticket as read, one billed later at another terminal since
+  // takes no line of either kind.
+  TicketState readBefore = Standing(shop.db(), 7);
+  const std::string lines = shop.text("SELECT count(*) FROM tblsales");
+  shop.db().execute("UPDATE tblreceipt SET Status = 'Pending', PayMethod = 'Bill Later' WHERE ID = 7");
+  EXPECT_FALSE(AddItemLine(shop.db(), 7, taxed, 8.25, readBefore));
+  EXPECT_FALSE(AddPartLine(shop.db(), 7, *parent, part, 8.25, readBefore));
+  EXPECT_EQ(shop.text("SELECT count(*) FROM tblsales"), lines);
 }
 
 // A new quantity: the line and its priced children from their own price, tax
 // and unit cost, each amount in whole cents.
 TEST_F(TicketLines, QuantityChangeRecomputesTheLineAndItsPricedChildren) {
   auto& db = shop.db();
-  const std::int64_t line = *AddItemLine(db, 7, Line("STEAK", 10, 1, true, 1.25), 8);
+  const std::int64_t line = *AddItemLine(db, 7, Line("STEAK", 10, 1, true, 1.25), 8, ReadNow(db, 7));
   const std::int64_t sauce = *AddChildLine(db, 7, line, "", Line(">> sauce", 0.75, 1, true, 0.5), 8, ReadNow(db, 7));
   const std::int64_t free = *AddChildLine(db, 7, line, "", Line(">> no onion"), 8, ReadNow(db, 7));
   db.execute("UPDATE tblsales SET Cost = '0.3' WHERE ID = ?1", {Variant(free)});
-  const std::int64_t other = *AddItemLine(db, 7, Line("SODA", 2), 8);
+  const std::int64_t other = *AddItemLine(db, 7, Line("SODA", 2), 8, ReadNow(db, 7));
   struct Case {
     double quantity;
     bool changed;
@@ -126,12 +135,12 @@ TEST_F(TicketLines, QuantityChangeRecomputesTheLineAndItsPricedChildren) {
 TEST_F(TicketLines, DeleteTakesTheWholeTreeWithinItsInvoice) {
   auto& db = shop.db();
   db.execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (8, '12/16/2026', '12', '2026')");
-  const std::int64_t meal = *AddItemLine(db, 7, Line("MEAL", 9), 0);
-  const std::int64_t fries = *AddPartLine(db, 7, meal, Line("> Fries"), 0);
+  const std::int64_t meal = *AddItemLine(db, 7, Line("MEAL", 9), 0, ReadNow(db, 7));
+  const std::int64_t fries = *AddPartLine(db, 7, meal, Line("> Fries"), 0, ReadNow(db, 7));
   AddChildLine(db, 7, fries, "", Line(">> no salt"), 0, ReadNow(db, 7));
   AddChildLine(db, 7, meal, "", Line(">> extra"), 0, ReadNow(db, 7));
-  const std::int64_t soda = *AddItemLine(db, 7, Line("SODA", 2), 0);
-  const std::int64_t elsewhere = *AddItemLine(db, 8, Line("TEA", 1), 0);
+  const std::int64_t soda = *AddItemLine(db, 7, Line("SODA", 2), 0, ReadNow(db, 7));
+  const std::int64_t elsewhere = *AddItemLine(db, 8, Line("TEA", 1), 0, ReadNow(db, 8));
   struct Case {
     std::int64_t invoice, line;
     bool deleted;
@@ -154,8 +163,8 @@ TEST_F(TicketLines, DeleteTakesTheWholeTreeWithinItsInvoice) {
 TEST_F(TicketLines, ModifierLinesByRowGroup) {
   auto& db = shop.db();
   db.execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (8, '12/16/2026', '12', '2026')");
-  const std::int64_t taxed = *AddItemLine(db, 7, Line("STEAK", 10, 1, true, 3), 8.25);
-  const std::int64_t part = *AddPartLine(db, 7, taxed, Line("> Fries"), 8.25);
+  const std::int64_t taxed = *AddItemLine(db, 7, Line("STEAK", 10, 1, true, 3), 8.25, ReadNow(db, 7));
+  const std::int64_t part = *AddPartLine(db, 7, taxed, Line("> Fries"), 8.25, ReadNow(db, 7));
   struct Case {
     std::int64_t target;
     ModifierChoice choice;
@@ -208,7 +217,7 @@ TEST_P(SizedItemLine, SizeRepricesTheItemLine) {
       {false, 3, "BURGER [lrg]|5.0|0.0|10.0|2|4"},
   };
   for (const Case& c : cases) {
-    const std::int64_t line = *AddItemLine(db, 7, Line("BURGER", 3, 2, c.taxed, 1), 8);
+    const std::int64_t line = *AddItemLine(db, 7, Line("BURGER", 3, 2, c.taxed, 1), 8, ReadNow(db, 7));
     if (c.size == 0) SizeItemLine(db, 7, line, 5, 3, c.taxed, 8, ReadNow(db, 7));
     EXPECT_TRUE(SizeItemLine(db, 7, line, 5, c.size, c.taxed, 8, ReadNow(db, 7)));
     EXPECT_EQ(db.scalar("SELECT Item||'|'||(cents(UnitPrice) / 100.0)||'|'||(cents(Salestax) / 100.0)||'|'||"
@@ -231,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, SizedItemLine, ::testing::Values(false, true),
 TEST_F(TicketLines, WritersRefuseAmountsBeyondTheRange) {
   auto& db = shop.db();
   db.execute("INSERT INTO tblplates (ID, Plate, Small) VALUES (5, 'Pizza', '99999999999')");
-  const std::int64_t line = *AddItemLine(db, 7, Line("SODA", 2, 1), 0);
+  const std::int64_t line = *AddItemLine(db, 7, Line("SODA", 2, 1), 0, ReadNow(db, 7));
   const std::int64_t extra = *AddChildLine(db, 7, line, "", Line("  >> ice", 1, 1), 0, ReadNow(db, 7));
   const auto overflows = [](const char* road, const std::function<void()>& write) {
     try {
@@ -242,17 +251,17 @@ TEST_F(TicketLines, WritersRefuseAmountsBeyondTheRange) {
     }
   };
   const std::string before = shop.text("SELECT group_concat(Item||Quantity||Total, ';') FROM tblsales");
-  overflows("a half-trillion line", [&] { AddItemLine(db, 7, Line("SODA", 4.99999999, 99999999999), 0); });
-  overflows("a price beyond the range", [&] { AddItemLine(db, 7, Line("SODA", 10000000), 0); });
-  overflows("the tax beyond the range", [&] { AddItemLine(db, 7, Line("SODA", 9999999.99, 1, true), 10); });
-  overflows("an endless quantity", [&] { AddItemLine(db, 7, Line("SODA", 0, 1e308 * 10), 0); });
+  overflows("a half-trillion line", [&] { AddItemLine(db, 7, Line("SODA", 4.99999999, 99999999999), 0, ReadNow(db, 7)); });
+  overflows("a price beyond the range", [&] { AddItemLine(db, 7, Line("SODA", 10000000), 0, ReadNow(db, 7)); });
+  overflows("the tax beyond the range", [&] { AddItemLine(db, 7, Line("SODA", 9999999.99, 1, true), 10, ReadNow(db, 7)); });
+  overflows("an endless quantity", [&] { AddItemLine(db, 7, Line("SODA", 0, 1e308 * 10), 0, ReadNow(db, 7)); });
   overflows("a child of 1e308", [&] { AddChildLine(db, 7, line, "", Line("  >> x", 1e308), 0, ReadNow(db, 7)); });
   overflows("a quantity change", [&] { ChangeLineQuantity(db, line, 9999999, 0, ReadNow(db, 7)); });
   overflows("a size beyond the range", [&] { SizeItemLine(db, 7, line, 5, 0, false, 0, ReadNow(db, 7)); });
   EXPECT_EQ(shop.text("SELECT group_concat(Item||Quantity||Total, ';') FROM tblsales"), before);
   EXPECT_EQ(row(extra, "Total"), "1");
   // The largest amount a line may hold is stored as it is.
-  const std::int64_t largest = *AddItemLine(db, 7, Line("SODA", 9999999.99, 1), 0);
+  const std::int64_t largest = *AddItemLine(db, 7, Line("SODA", 9999999.99, 1), 0, ReadNow(db, 7));
   EXPECT_EQ(row(largest, "Total"), "9999999.99");
   EXPECT_TRUE(ChangeLineQuantity(db, line, 0.005, 0, ReadNow(db, 7)));
   EXPECT_EQ(row(line, "Quantity||'|'||Total"), "0.005|0.01");
@@ -274,7 +283,7 @@ TEST_P(TicketLineItemIds, CodesAndIdsAreKeptAsWritten) {
   for (const char* id : {"A100", "0123", "5", ""}) {
     TicketLine line = Line("Item");
     line.parentId = id;
-    ASSERT_TRUE(AddItemLine(db, 7, line, 0));
+    ASSERT_TRUE(AddItemLine(db, 7, line, 0, ReadNow(db, 7)));
   }
   std::string stored;
   db.forEachRow("SELECT ParentID FROM tblsales ORDER BY ID", {},
@@ -297,7 +306,7 @@ TEST(TicketLineItemIdsOnAnOlderFile, CodesAreKeptAndIdsMatch) {
   for (const char* id : {"A100", "5"}) {
     TicketLine line = Line("Item");
     line.parentId = id;
-    ASSERT_TRUE(AddItemLine(shop.db(), 7, line, 0));
+    ASSERT_TRUE(AddItemLine(shop.db(), 7, line, 0, ReadNow(shop.db(), 7)));
   }
   EXPECT_EQ(shop.text("SELECT group_concat(ParentID, '|') FROM (SELECT ParentID FROM tblsales ORDER BY ID)"), "A100|5");
   std::string sold;
@@ -319,9 +328,9 @@ TEST_P(ChildLineRule, ChildMoneyFollowsTheItemLinesQuantity) {
       " (8, '12/16/2026', '12', '2026')");
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   Database& db = shop.db();
-  const std::int64_t burgers = *AddItemLine(db, 7, Line("BURGER", 8, 3, true), 8.25);
+  const std::int64_t burgers = *AddItemLine(db, 7, Line("BURGER", 8, 3, true), 8.25, ReadNow(db, 7));
   const std::int64_t bacon = *AddModifierLine(db, 7, burgers, burgers, "5", {27, "Bacon", 2.5, 0.4}, 8.25, "", ReadNow(db, 7));
-  const std::int64_t pizzas = *AddItemLine(db, 7, Line("PIZZA : MARGHERITA [lrg]", 14, 2, true), 8.25);
+  const std::int64_t pizzas = *AddItemLine(db, 7, Line("PIZZA : MARGHERITA [lrg]", 14, 2, true), 8.25, ReadNow(db, 7));
   const std::int64_t cheese = *AddChildLine(db, 7, pizzas, "", Line("  >> extra cheese", 3, 2, true, 1), 8.25, ReadNow(db, 7));
   const auto amounts = [&](std::int64_t id) {
     return db.scalar("SELECT Quantity||'|'||round(Salestax, 6)||'|'||round(Total, 6)||'|'||Cost FROM tblsales"
@@ -349,7 +358,7 @@ TEST(ChildLineRuleOnUpdate, RewrittenQuantityRepricesThePricedChildren) {
   testing::SalesShop shop;
   shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (7, '12/16/2026', '12', '2026')");
   Database& db = shop.db();
-  const std::int64_t burgers = *AddItemLine(db, 7, Line("BURGER", 10.5, 3, true), 8.25);
+  const std::int64_t burgers = *AddItemLine(db, 7, Line("BURGER", 10.5, 3, true), 8.25, ReadNow(db, 7));
   const std::int64_t bacon = *AddModifierLine(db, 7, burgers, burgers, "5", {27, "Bacon", 2.5, 0.4}, 8.25, "", ReadNow(db, 7));
   const std::int64_t none = *AddModifierLine(db, 7, burgers, burgers, "5", {10, "Onions"}, 8.25, "", ReadNow(db, 7));
   const auto amounts = [&](std::int64_t id) {
@@ -419,6 +428,8 @@ TEST_P(ClosedTicketLines, NoWriterChangesTheLinesOfAClosedTicket) {
        }},
       {"RenamePartLine",
        [&](auto& r) { return RenamePartLine(db, 7, 42, "Onion Rings", r, "> fries") == LineRewrite::Written; }},
+      {"AddItemLine", [&](auto& r) { return AddItemLine(db, 7, Line("BURGER", 13.75), 0, r).has_value(); }},
+      {"AddPartLine", [&](auto& r) { return AddPartLine(db, 7, 41, Line("> onion rings"), 0, r).has_value(); }},
       {"QueueItemLine",
        [&](auto& r) {
          Database::Transaction write(db);
