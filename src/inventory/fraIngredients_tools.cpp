@@ -84,14 +84,27 @@ void fraIngredients::mnuClearInventory_Click() {
   });
 }
 
+namespace {
+
+// The linking's outcome told: true when it stored nothing, its lines or
+// items changed at another terminal.
+bool TellLinksChanged(App& app, WriteOutcome linked) {
+  if (linked != WriteOutcome::ChangedElsewhere) return false;
+  const RuntimeError told = RecipeLinksChanged();
+  app.reportError(told.number(), told.description(), told.source());
+  return true;
+}
+
+}  // namespace
+
+// Linked, or told that nothing was linked; the list then as it stands.
 void fraIngredients::mnuAttach_Click() {
   App& a = app();
   if (a.dialogs().msgBox("Are you Sure You Want to Attach ALL recipe Ingredients? NOTE: This Will Add All recipe "
                          "Ingredients Into The Ingredient List !",
                          MsgButtons::YesNo, "Ingredient Attachement: For Costing Purposes") == MsgAnswer::Yes)
     a.guard("mnuAttach_Click", [&] {
-      AttachRecipeIngredients(a);
-      a.dialogs().msgBox("Attachement Complete !");
+      if (!TellLinksChanged(a, AttachRecipeIngredients(a))) a.dialogs().msgBox("Attachement Complete !");
       LoadIngredientGrid(*this);
     });
 }
@@ -126,10 +139,9 @@ void fraIngredients::mnuImport_Click() {
     a.dialogs().msgBox(report, MsgButtons::OK, "Importing Ingredients",
                        result.skippedCount > 0 ? MsgIcon::Exclamation : MsgIcon::None);
     if (a.dialogs().msgBox("Import Complete, Do You Want To Attach Imported Items ?", MsgButtons::YesNo,
-                           "Attaching Imported Items") == MsgAnswer::Yes) {
-      AttachRecipeIngredients(a);
+                           "Attaching Imported Items") == MsgAnswer::Yes &&
+        !TellLinksChanged(a, AttachRecipeIngredients(a)))
       a.dialogs().msgBox("Attachement Complete !");
-    }
     LoadIngredientGrid(*this);
   });
 }

@@ -251,13 +251,14 @@ bool RecipeLineLinked(const Variant& itemId, const std::string& ingredid) {
   return !itemId.isNull() && !ingredid.empty() && ingredid != kNoCostKey;
 }
 
-void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory,
-                     const LinkHooks& hooks) {
+WriteOutcome LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory,
+                             const LinkHooks& hooks) {
   std::vector<LinkedLine> lines;
   // Lines that are all linked already need no transaction: read first
   // outside one, so that a save of such a recipe takes no lock on a server.
   ReadBeforeTransaction(db, [&] { lines = ReadLinkedLines(db, recipeId); });
-  if (std::all_of(lines.begin(), lines.end(), [](const LinkedLine& line) { return line.linked; })) return;
+  if (std::all_of(lines.begin(), lines.end(), [](const LinkedLine& line) { return line.linked; }))
+    return WriteOutcome::Stored;
   // Each try after a failed check reads the lines again, the items their
   // names find asked for with them, in one exchange (the reads the failed
   // try's commit carried went with it).
@@ -280,17 +281,20 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
     if (hooks.readAfter) hooks.readAfter();
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The recipe lines or their items were changed at another terminal while they were read: "
-                       "nothing was stored. Attach the ingredients again to link them as they now stand.",
-                       "Attach Ingredients");
+  return RunWrite(db, plan);
 }
 
-void AttachRecipeIngredients(App& app) {
+RuntimeError RecipeLinksChanged() {
+  return RuntimeError(err::kChangedMeanwhile,
+                      "The recipe lines or their items were changed at another terminal while they were read: "
+                      "nothing was stored. Attach the ingredients again to link them as they now stand.",
+                      "Attach Ingredients");
+}
+
+WriteOutcome AttachRecipeIngredients(App& app) {
   app.dialogs().msgBox("Ingredient Attachement May Take Some Time, Please Be Patient");
   const BusyPointer hourglass(app.screen());
-  LinkRecipeLines(MainDatabase(app), std::nullopt, Variant("No"));
+  return LinkRecipeLines(MainDatabase(app), std::nullopt, Variant("No"));
 }
 
 }  // namespace kelvaro

@@ -14,6 +14,8 @@
 
 #include "catalog/item_records.h"
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -56,8 +58,9 @@ const RowDef<RecipeLineRow>& RecipeLineRowOf(RecipeLineColumns columns);
 
 // Links every recipe ingredient line to the item bearing its name (the text
 // before " -- "), adding an item without cost for a name with a unit that the
-// list lacks. Shows its notice first; asks nothing.
-void AttachRecipeIngredients(App& app);
+// list lacks. Shows its notice first; asks nothing. The outcome as
+// LinkRecipeLines gives it.
+WriteOutcome AttachRecipeIngredients(App& app);
 
 // The linking itself, in one transaction: the lines of one recipe, or of
 // every recipe without one. A line linked to an item of the list (other
@@ -68,12 +71,17 @@ void AttachRecipeIngredients(App& app);
 // Empty Variant leaves it unset); an empty name adds none. Each name is
 // looked up once. When it writes, `hooks` add writes of the caller's in
 // front of its own in its transaction (writeFirst) and ask for the reads
-// after it ahead, to go with its commit (readAfter).
+// after it ahead, to go with its commit (readAfter). Stored (also when
+// nothing was left to link), or ChangedElsewhere: the lines or their items
+// changed at another terminal at every try, nothing stored, the user told
+// with RecipeLinksChanged's box.
 struct LinkHooks {
   std::function<void()> writeFirst, readAfter;
 };
-void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory,
-                     const LinkHooks& hooks = {});
+WriteOutcome LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory,
+                             const LinkHooks& hooks = {});
+// The box of a linking that came to ChangedElsewhere.
+RuntimeError RecipeLinksChanged();
 // One recipe's linking as LinkRecipeLines makes it, for a caller that
 // stores it with writes of its own: read before the transaction (the rows
 // asked for ahead taken), then checked and written in it.
@@ -112,7 +120,7 @@ class RecipeLineLinking {
     CheckedMasterItem item;
   };
   RecipeLineLinking(Database& db, std::optional<std::int64_t> recipeId, std::vector<Line> lines);
-  friend void LinkRecipeLines(Database&, std::optional<std::int64_t>, const Variant&, const LinkHooks&);
+  friend WriteOutcome LinkRecipeLines(Database&, std::optional<std::int64_t>, const Variant&, const LinkHooks&);
   std::vector<Line> lines_;
   std::vector<Name> names_;
   std::unordered_map<std::int64_t, Link> links_;

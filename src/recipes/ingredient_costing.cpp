@@ -29,11 +29,16 @@ namespace kelvaro {
 void fraEditIngredient::cmdUpdateCost_Click() { RunCostingSequence(); }
 
 // Linked first, then reloaded, so the costs stored are the ones now shown.
+// A linking that stored nothing, its lines changed at another terminal, is
+// told and the editor shows them as they stand, nothing costed.
 bool fraEditIngredient::RunCostingSequence() {
   App& a = app();
   const StepScope step(a);
-  if (!a.guard("AttachCurrentRecipeIngredients", [&] { AttachCurrentRecipeIngredients(a); })) return false;
+  RecipeWriteOutcome linked;
+  if (!a.guard("AttachCurrentRecipeIngredients", [&] { linked = AttachCurrentRecipeIngredients(a); })) return false;
+  const bool changed = TellChangedElsewhere(a, linked);
   LoadIngredientEditor();
+  if (changed) return false;
   const bool stored = SaveIngredientLineCosts();
   SSTab1.setTab(0);
   return stored;
@@ -223,17 +228,22 @@ std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
                              closing ? std::nullopt : std::optional(lblRecipeCost.caption()),
                              costFieldsRead_};
   std::optional<WholeCosting> costed;
+  RecipeWriteOutcome saved;
   const bool ran = a.guard("Command2_Click", [&] {
     Database& db = MainDatabase(a);
     WriteKeepingSettings(a, db, [&] {
       // The recipe window's lines drawn again and scaled, read with the commit.
-      costed = SaveWholeCosting(db, *id, in, [&] {
-        PrefetchIngredientLines(db, *id, true);
-        if (in.servings) PrefetchScaledShowing(db, *id);
-      });
+      saved = SaveWholeCosting(
+          db, *id, in,
+          [&] {
+            PrefetchIngredientLines(db, *id, true);
+            if (in.servings) PrefetchScaledShowing(db, *id);
+          },
+          costed);
     });
   });
-  if (!ran) return false;
+  // Refused, nothing stored: told, the recipe window then drawn as it stands.
+  if (!ran || TellChangedElsewhere(a, saved)) return false;
   if (!costed) return std::nullopt;
   costFieldsRead_ = costed->fieldsRead;
   Label5.setCaption(costed->recipeCost);

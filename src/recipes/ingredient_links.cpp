@@ -38,17 +38,25 @@ std::string CaseKey(const std::string& text) {
 
 }  // namespace
 
-void AttachCurrentRecipeIngredients(App& app) {
+RecipeWriteOutcome RecipeLinksOutcome(WriteOutcome linked) {
+  if (linked != WriteOutcome::ChangedElsewhere) return {linked, std::nullopt};
+  return {linked, RecipeLinksChanged()};
+}
+
+RecipeWriteOutcome AttachCurrentRecipeIngredients(App& app) {
   const RecipeWindow* w = CurrentRecipeWindow(app);
   const auto id = w ? CurrentRecipeId(*w) : std::nullopt;
-  if (id) LinkLinesOfRecipe(MainDatabase(app), *id);
+  if (!id) return {};
+  return LinkLinesOfRecipe(MainDatabase(app), *id);
 }
 
-void LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hooks) {
-  LinkRecipeLines(db, recipeId, Variant("No"), hooks);
+RecipeWriteOutcome LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hooks) {
+  return RecipeLinksOutcome(LinkRecipeLines(db, recipeId, Variant("No"), hooks));
 }
 
-void RelinkAllRecipeIngredients(App& app) { LinkRecipeLines(MainDatabase(app), std::nullopt, Variant()); }
+RecipeWriteOutcome RelinkAllRecipeIngredients(App& app) {
+  return RecipeLinksOutcome(LinkRecipeLines(MainDatabase(app), std::nullopt, Variant()));
+}
 
 RecipeWriteOutcome AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag) {
   struct Line {

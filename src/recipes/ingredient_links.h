@@ -15,13 +15,16 @@ namespace kelvaro {
 class App;
 class Database;
 
+// A linking's outcome (LinkRecipeLines) as the recipe windows switch on it:
+// ChangedElsewhere with RecipeLinksChanged's box.
+RecipeWriteOutcome RecipeLinksOutcome(WriteOutcome linked);
 // The current recipe's lines (the new one while it is entered); nothing
 // without a current recipe. Added items carry `inventory` "No".
-void AttachCurrentRecipeIngredients(App& app);
+RecipeWriteOutcome AttachCurrentRecipeIngredients(App& app);
 // The same for the recipe of that id, with the caller's hooks.
-void LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hooks = {});
+RecipeWriteOutcome LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hooks = {});
 // Every line of the book; added items leave `inventory` unset.
-void RelinkAllRecipeIngredients(App& app);
+RecipeWriteOutcome RelinkAllRecipeIngredients(App& app);
 
 // The list flag a hand-off sets to "Yes".
 enum class ItemListFlag { Shop, Inventory };

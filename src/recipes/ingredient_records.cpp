@@ -790,6 +790,15 @@ RuntimeError CostFieldsChanged() {
                       kCostingTitle);
 }
 
+// The box of a costing whose lines or their items, or the recipe's own
+// item, changed at every try.
+RuntimeError CostingLinesChanged() {
+  return RuntimeError(err::kChangedMeanwhile,
+                      "The recipe's ingredients or its item were changed at another terminal while they were read: "
+                      "nothing was stored.",
+                      kCostingTitle);
+}
+
 // The same, or a recipe gone meanwhile raised as gone.
 RecipeWriteOutcome CostFieldsChangedUnlessGone(Database& db, std::int64_t recipeId) {
   if (!RecipeExists(db, recipeId))
@@ -854,19 +863,17 @@ RecipeWriteOutcome SaveRecipeCosting(Database& db, std::int64_t recipeId, const 
   const WriteOutcome outcome = RunWrite(db, plan);
   if (outcome != WriteOutcome::ChangedElsewhere) return {outcome, std::nullopt};
   if (!fieldsStand) return CostFieldsChangedUnlessGone(db, recipeId);
-  return {outcome, RuntimeError(err::kChangedMeanwhile,
-                                "The recipe's ingredients or its item were changed at another terminal while they "
-                                "were read: nothing was stored.",
-                                kCostingTitle)};
+  return {outcome, CostingLinesChanged()};
 }
 
 namespace {
 
 // One try at the whole costing: Stored, Steps, LinkFirst (where `mayLink`)
-// with `linkFirst`, the costing before the linking, to be stored with it, or
+// with `linkFirst`, the costing before the linking, to be stored with it,
 // Changed (nothing stored: the rate or the waste changed since the editor
-// read them, `costing.fieldsRead`, which the costing's writes move on).
-enum class AtOnce { Stored, Steps, LinkFirst, Changed };
+// read them, `costing.fieldsRead`, which the costing's writes move on), or
+// LinesChanged (nothing stored: what it rests on changed at every try).
+enum class AtOnce { Stored, Steps, LinkFirst, Changed, LinesChanged };
 AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
                  const std::function<void()>& readAfter, bool mayLink, WholeCosting& costing,
                  std::function<void()>& linkFirst) {
@@ -1047,33 +1054,34 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     return WriteOutcome::Stored;
   };
   // Stored, or a try whose check failed every time.
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere && outcome == AtOnce::Stored)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The recipe's ingredients or its item were changed at another terminal while they were read: "
-                       "nothing was stored.",
-                       "Recipe Costing");
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere && outcome == AtOnce::Stored) return AtOnce::LinesChanged;
   return outcome;
 }
 
 }  // namespace
 
-std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
-                                             const std::function<void()>& readAfter) {
+RecipeWriteOutcome SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
+                                    const std::function<void()>& readAfter, std::optional<WholeCosting>& costed) {
+  costed.reset();
   if (!in.storedEntriesFirst &&
       (!in.fieldsRead || in.fieldsRead->asRead().id != recipeId))
-    ThrowCostingChanged(db, recipeId);
+    return CostFieldsChangedUnlessGone(db, recipeId);
   WholeCosting costing;
   costing.fieldsRead = in.fieldsRead;
   std::function<void()> linkFirst;
   AtOnce outcome = CostWhole(db, recipeId, in, readAfter, true, costing, linkFirst);
   if (outcome == AtOnce::LinkFirst) {
-    // Linked as the editor links them, the costing's reads after it.
-    LinkLinesOfRecipe(db, recipeId, {linkFirst, [&] { PrefetchWholeCosting(db, recipeId, in.likelyItemName, false); }});
+    // Linked as the editor links them, the costing's reads after it; a
+    // linking that stored nothing ends the costing with its box.
+    const RecipeWriteOutcome linked = LinkLinesOfRecipe(
+        db, recipeId, {linkFirst, [&] { PrefetchWholeCosting(db, recipeId, in.likelyItemName, false); }});
+    if (linked.outcome == WriteOutcome::ChangedElsewhere) return linked;
     outcome = CostWhole(db, recipeId, in, readAfter, false, costing, linkFirst);
   }
-  if (outcome == AtOnce::Changed) ThrowCostingChanged(db, recipeId);
-  if (outcome != AtOnce::Stored) return std::nullopt;
-  return costing;
+  if (outcome == AtOnce::Changed) return CostFieldsChangedUnlessGone(db, recipeId);
+  if (outcome == AtOnce::LinesChanged) return {WriteOutcome::ChangedElsewhere, CostingLinesChanged()};
+  if (outcome == AtOnce::Stored) costed = std::move(costing);
+  return {};
 }
 
 }  // namespace kelvaro

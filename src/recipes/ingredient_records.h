@@ -286,10 +286,14 @@ struct WholeCosting {
 // with nothing stored, when a step of the costing changes what a later one
 // rests on (a line of the recipe's own item, a line to link that bears the
 // item's name) or the costing refuses its rate or waste: the editor then
-// takes its steps one by one. The rate or the waste changed meanwhile:
-// nothing stored, ThrowCostingChanged's failure.
-std::optional<WholeCosting> SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
-                                             const std::function<void()>& readAfter);
+// takes its steps one by one. `costed` is what it stored, none when it
+// stored nothing. The rate or the waste changed meanwhile, the lines, their
+// items or the recipe's own item changed at every try, or the linking
+// refused so: nothing stored, the outcome ChangedElsewhere with the box
+// that tells which (a recipe gone meanwhile raised as gone, as
+// SaveRecipeCosting's).
+RecipeWriteOutcome SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
+                                    const std::function<void()>& readAfter, std::optional<WholeCosting>& costed);
 // Its reads asked for ahead, as PrefetchRecipeCosting's, and (`withLinking`)
 // the linking's reads of the lines and of the items their names find.
 void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string& itemName, bool withLinking = true);

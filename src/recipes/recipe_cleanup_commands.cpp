@@ -44,7 +44,9 @@ void RecipeWindow::mnuRestoreDefault_Click() {
     return;
   DeletePictureFiles(a.folder().root());
   DeletePlatePictureFiles(a.folder().root());
-  a.guard("mnuRestoreDefault_Click", [&] { RelinkAllRecipeIngredients(a); });
+  RecipeWriteOutcome relinked;
+  if (a.guard("mnuRestoreDefault_Click", [&] { relinked = RelinkAllRecipeIngredients(a); }))
+    TellChangedElsewhere(a, relinked);
   cmdViewAll.press();
 }
 

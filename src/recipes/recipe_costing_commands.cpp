@@ -105,10 +105,8 @@ void RecipeWindow::cmdCost_Click() {
 void RecipeWindow::AttachIngreds_Click() {
   runBookWalk("Are you Sure You Want to Attach ALL recipe Ingredients? NOTE: This Will Add All recipe Ingredients "
               "Into The Ingredient List !",
-              "Ingredient Attachement: For Costing Purposes", [](App& a) {
-                AttachRecipeIngredients(a);
-                return RecipeWriteOutcome{};
-              });
+              "Ingredient Attachement: For Costing Purposes",
+              [](App& a) { return RecipeLinksOutcome(AttachRecipeIngredients(a)); });
 }
 
 void RecipeWindow::mnuAttachEmbed_Click() {

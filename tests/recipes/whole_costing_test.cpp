@@ -5,7 +5,6 @@
 // editor read it stores nothing.
 #include <gtest/gtest.h>
 
-#include "fixtures/error_number.h"
 #include "fixtures/server_shop.h"
 #include "platform/data/data_errors.h"
 #include "recipes/ingredient_records.h"
@@ -43,7 +42,12 @@ TEST_P(WholeCostingOnEngine, ALineToLinkIsLinkedAndCostedTogether) {
 
   const auto other = Database::open(db.path());
   other->execute("UPDATE tblrecipedetails SET laborcost = 12 WHERE ID = 985");
-  EXPECT_EQ(testing::errorNumberOf([&] { SaveWholeCosting(db, 985, in, {}); }), err::kChangedMeanwhile);
+  std::optional<WholeCosting> costed;
+  const RecipeWriteOutcome refused = SaveWholeCosting(db, 985, in, {}, costed);
+  EXPECT_EQ(refused.outcome, WriteOutcome::ChangedElsewhere);
+  ASSERT_TRUE(refused.told);
+  EXPECT_EQ(refused.told->number(), err::kChangedMeanwhile);
+  EXPECT_FALSE(costed);
   EXPECT_EQ(stored(), "-:- - -");
   other->execute("UPDATE tblrecipedetails SET laborcost = 0 WHERE ID = 985");
 
@@ -51,7 +55,7 @@ TEST_P(WholeCostingOnEngine, ALineToLinkIsLinkedAndCostedTogether) {
   ASSERT_TRUE(again);
   WholeCostingInput press = in;
   press.fieldsRead = again->stored;
-  const std::optional<WholeCosting> costed = SaveWholeCosting(db, 985, press, {});
+  EXPECT_EQ(SaveWholeCosting(db, 985, press, {}, costed).outcome, WriteOutcome::Stored);
   ASSERT_TRUE(costed);
   EXPECT_EQ(costed->total, "3.00");
   EXPECT_EQ(stored(), "9851:300 300 150:300");

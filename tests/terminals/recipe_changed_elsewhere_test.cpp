@@ -17,9 +17,11 @@
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/dialogs/scripted_dialogs.h"
 #include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
@@ -332,6 +334,47 @@ TEST(RecipeChangedElsewhere, ARowShownIsWrittenOnlyWhileItStandsAtItsCommit) {
                  {{"its name's letter case changed meanwhile", "UPDATE tblrecipedetails SET Recipe = 'FOOL' WHERE ID = 989",
                    1, "changed at another terminal", "FOOL|Bo"}},
                  "SELECT Recipe || '|' || Recipeby FROM tblrecipedetails WHERE ID = 989", "Fool|Bo", -1);
+}
+
+// The ingredient editor's Attach Costs, its recipe's line changed at
+// another terminal before every try's commit of the linking: nothing is
+// linked or costed, the user is told, and the editor shows the line as it
+// now reads.
+TEST(RecipeChangedElsewhere, ALinkingRefusedEveryTimeShowsTheLinesAsTheyStand) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  server->execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES (997, '997', "
+                  "'Stout', 4, 'uswt')");
+  server->execute("INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, "
+                  "Static, Units, staticunits, Ingredients, Yield, ingredid) VALUES (9971, '9971', 997, '997', 1, 2, "
+                  "2, 'lb', 'lb', 'Malt', 2, '93')");
+  testing::TempFolder folder;
+  testing::WalkTerminal till(folder.path(), shop.address());
+  till.runner().run(script::parseScript(
+      "show frmMain2\nselect frmMain2.lstRecipeList \"Stout\"\nshow fraEditIngredient\nset fraEditIngredient.SSTab1 1\n",
+      "open"));
+  auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+  const std::size_t before = dialogs.messages().size();
+  testing::PressWhileChanged(
+      shop.proxy(), till, "click fraEditIngredient.mnuAttachAll\n", kCheckedWriteTries,
+      [&] {
+        server->execute("UPDATE tblingredients SET Ingredients = CASE WHEN Ingredients = 'Malt' THEN 'Malt -- fine' "
+                        "ELSE 'Malt' END WHERE ingredientid = 9971");
+      },
+      1);
+  std::string boxes;
+  for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text + "\n";
+  EXPECT_NE(boxes.find("The recipe lines or their items were changed at another terminal"), std::string::npos)
+      << boxes;
+  EXPECT_EQ(server->scalar("SELECT ingredid || ':' || coalesce(CAST(TheCost AS TEXT), '-') || ':' || (SELECT "
+                           "count(*) FROM tblingredlist WHERE ingredientlist = 'Malt') FROM tblingredients WHERE "
+                           "ingredientid = 9971")
+                .toTextOrEmpty(),
+            "93:-:0");
+  // The editor shows the line as it now reads.
+  till.runner().run(script::parseScript("expect fraEditIngredient.flxg.TextMatrix(1,3) == \"Malt -- fine\"\n", "shows"));
 }
 
 // The items a recipe's lines name, read ahead with its lines, are held by

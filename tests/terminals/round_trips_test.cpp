@@ -368,6 +368,22 @@ TEST_F(RoundTrips, IngredientEditorsAddWithinItsCount) {
             3);
 }
 
+// An expense's Add on a server in two exchanges: its row, of the values
+// given and reading nothing, inserted with the COMMIT in one, then the
+// list read again (3 when the INSERT went in an exchange of its own).
+TEST_F(RoundTrips, ExpenseAddWithinItsCount) {
+  testing::WalkTerminal& manager = Terminal();
+  const auto add = [](const std::string& item) {
+    return "type fraShop.txtItem \"" + item + "\"\nset fraShop.txtCost \"5.00\"\nclick fraShop.cmdAdd\nexpect nomsg";
+  };
+  Run(manager, {"expenses", {{"open", "show fraShop"}, {"first", add("Rent")}}});
+  ExpectWithinGoals(manager, {"expense adds", {{"add", add("Gas")}, {"add again", add("Power")}}, 4, 2});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT count(*) FROM tblshop WHERE Item IN ('Rent', 'Gas', 'Power') AND Cost = '5.00'")
+                .toInt64(),
+            3);
+}
+
 // The inventory record's update on a server in three exchanges: the name
 // checked, the item's row looked up with the transaction's start, then its
 // writes, the commit and the list's reload together (8 when each went
