@@ -2,7 +2,11 @@
 #include "inventory/item_list_grid.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "catalog/item_list_records.h"
 #include "catalog/item_records.h"
@@ -75,36 +79,49 @@ void resetGrid(Grid& grid) {
   grid.setColAlignment(1, kLeftCentre);
 }
 
-void fillNameBox(Database& db, ComboBox& box) {
+// The name box's entries (name, item id), read whole before the box is filled.
+std::vector<std::pair<std::string, std::int64_t>> readNameBox(Database& db) {
+  std::vector<std::pair<std::string, std::int64_t>> names;
+  db.forEachRow(ItemNamesStatement(), {}, [&](const std::vector<Variant>& row) {
+    if (listed(row[1])) names.emplace_back(CStr(row[1]), row[0].toInt64());
+  });
+  return names;
+}
+
+void fillNameBox(ComboBox& box, const std::vector<std::pair<std::string, std::int64_t>>& names) {
   box.clear();
-  db.forEachRow(ItemNamesStatement(), {},
-                [&](const std::vector<Variant>& row) {
-                  if (!listed(row[1])) return;
-                  box.addItem(CStr(row[1]));
-                  box.setItemData(box.newIndex(), row[0].toInt64());
-                });
+  for (const auto& [name, id] : names) {
+    box.addItem(name);
+    box.setItemData(box.newIndex(), id);
+  }
 }
 
 std::string gridSelect(const Query& query) { return std::string(ItemListGridSelect()) + query.where; }
 
+// The list is replaced only by a whole reading: a reading that fails
+// leaves the grid, the name box and the rows as read as they were shown.
 void loadGrid(fraIngredients& w, Selection selection) {
   Database& db = MainDatabase(w.app());
+  const std::optional<Query> query = chooseRows(w.Combo3, selection);
+  std::vector<std::pair<std::string, std::int64_t>> names;
+  std::vector<std::vector<std::string>> rows;
+  std::vector<LoadedListedItem> reads;
+  if (query) {
+    names = readNameBox(db);
+    db.forEachRow(gridSelect(*query), query->params, [&](const std::vector<Variant>& cells) {
+      if (!listed(cells[kNameColumn])) return;
+      std::vector<std::string>& row = rows.emplace_back();
+      row.reserve(kItemGridCols);
+      for (int c = 0; c < kItemGridCols; ++c) row.push_back(cellText(cells[static_cast<std::size_t>(c)], c));
+      reads.push_back(ListedItemOfGridRow(cells));
+    });
+  }
   w.Text1.setText("");
   resetGrid(w.flxg);
   w.listedRows.clear();
-  const std::optional<Query> query = chooseRows(w.Combo3, selection);
   if (!query) return;
-  fillNameBox(db, w.Combo4);
+  fillNameBox(w.Combo4, names);
   w.listedReads.clear();
-  std::vector<std::vector<std::string>> rows;
-  std::vector<LoadedListedItem> reads;
-  db.forEachRow(gridSelect(*query), query->params, [&](const std::vector<Variant>& cells) {
-    if (!listed(cells[kNameColumn])) return;
-    std::vector<std::string>& row = rows.emplace_back();
-    row.reserve(kItemGridCols);
-    for (int c = 0; c < kItemGridCols; ++c) row.push_back(cellText(cells[static_cast<std::size_t>(c)], c));
-    reads.push_back(ListedItemOfGridRow(cells));
-  });
   // By name, as the grid's own sort puts them; the rows kept in that order.
   for (const std::size_t r : GridSortOrder(rows, kNameColumn, kNameColumn, grid_sort::kGenericAscending)) {
     w.listedRows.push_back(std::move(rows[r]));

@@ -37,6 +37,28 @@ class ItemListWindow : public ::testing::Test {
   testing::ShopApp t;
 };
 
+// A load whose reading fails shows the "Error Reporting" box and leaves the
+// grid, the name box and the rows as read as they were shown.
+TEST_F(ItemListWindow, AFailedLoadLeavesTheListAsItWas) {
+  fraIngredients& w = open();
+  w.Command3.press();
+  ASSERT_EQ(w.flxg.rows(), 3);
+  const int names = w.Combo4.listCount();
+  ASSERT_GT(names, 0);
+  t.db().execute("ALTER TABLE tblingredlist RENAME TO tblgone");
+  t.closeDb();
+  t.dialogs().clearLog();
+  for (CommandButton* press : {&w.Command3, &w.cmdFilterName}) {
+    press->press();
+    ASSERT_FALSE(t.dialogs().messages().empty());
+    EXPECT_EQ(t.dialogs().messages().back().title, "Error Reporting");
+    EXPECT_EQ(w.flxg.rows(), 3);
+    EXPECT_EQ(w.flxg.textMatrix(1, 1), "Cumin");
+    EXPECT_EQ(w.Combo4.listCount(), names);
+    EXPECT_EQ(w.listedReads.size(), 2u);
+  }
+}
+
 // Closing enables the window it was opened over again, refills the menu item editor's item
 // picker (an item added meanwhile is in it) and shows its "Item Details" tab.
 TEST_F(ItemListWindow, ClosingRefreshesTheMenuItemEditor) {
