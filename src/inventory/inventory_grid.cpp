@@ -195,7 +195,7 @@ ValuedList ValueWholeList(Database& db) {
     row.read(kOnhand, item.row.onHand);
     valued.fromReadInPlace(item);
     if (!ListedOnInventory(row)) return;
-    ItemValuation v = ValueItem(row[kUnitPrice], row[kPar], row[kOnhand]);
+    ItemValuation v = ValueItem(item.row.unitPrice, item.row.par, item.row.onHand);
     values.emplace_back(std::move(v.invCost), std::move(v.invBudget));
   });
   list.totals = TotalItemRows(values);
