@@ -183,19 +183,17 @@ void FillPickList(ComboBox& box, PickEntries entries, const char* closing) {
 ValuedList ValueWholeList(Database& db) {
   ValuedList list;
   std::vector<std::pair<std::string, std::string>> values;
-  const RowDef<InventoryItem>& valued = InventoryItemRow(kValuedItemColumns);
   db.forEachRowView(InventoryGridSelect(), {}, [&](const ItemFields& row) {
     // Each value read into its place in the list.
-    LoadedItem& item = list.rows.emplace_back();
-    item.row.id = row[kId].toInt64();
-    row.read(kName, item.row.name);
-    row.read(kInventory, item.row.inventory);
-    row.read(kUnitPrice, item.row.unitPrice);
-    row.read(kPar, item.row.par);
-    row.read(kOnhand, item.row.onHand);
-    valued.fromReadInPlace(item);
+    InventoryItem& item = list.rows.emplace_back();
+    item.id = row[kId].toInt64();
+    row.read(kName, item.name);
+    row.read(kInventory, item.inventory);
+    row.read(kUnitPrice, item.unitPrice);
+    row.read(kPar, item.par);
+    row.read(kOnhand, item.onHand);
     if (!ListedOnInventory(row)) return;
-    ItemValuation v = ValueItem(item.row.unitPrice, item.row.par, item.row.onHand);
+    ItemValuation v = ValueItem(item.unitPrice, item.par, item.onHand);
     values.emplace_back(std::move(v.invCost), std::move(v.invBudget));
   });
   list.totals = TotalItemRows(values);

@@ -60,7 +60,7 @@ inline constexpr ItemColumnSet kValuedItemColumns{ItemColumn::Name, ItemColumn::
 // check that they stand so.
 struct ValuedList {
   ListTotals totals;
-  std::deque<LoadedItem> rows;  // each row read where it stays
+  std::deque<InventoryItem> rows;  // each row as read, read where it stays
 };
 ValuedList ValueWholeList(Database& db);
 

@@ -67,10 +67,10 @@ MonthTotals TotalsOf(const ListTotals& t) { return {t.cost, t.budget, t.percent}
 constexpr std::size_t kRowsChecked = 200;
 // The list's rows are put in the order of their keys for it, in place.
 void ValuedItemsStand(Database& db, ValuedList& list) {
-  std::deque<LoadedItem>& rows = list.rows;
-  const auto key = [](const LoadedItem& item) { return item.asRead().id; };
+  std::deque<InventoryItem>& rows = list.rows;
+  const auto key = [](const InventoryItem& item) { return item.id; };
   const RowDef<InventoryItem>& valued = InventoryItemRow(kValuedItemColumns);
-  const auto byKey = [&](const LoadedItem& a, const LoadedItem& b) { return key(a) < key(b); };
+  const auto byKey = [&](const InventoryItem& a, const InventoryItem& b) { return key(a) < key(b); };
   // A list read in the order of its keys (as a file's scan gives it) is moved nowhere.
   if (!std::is_sorted(rows.begin(), rows.end(), byKey)) std::sort(rows.begin(), rows.end(), byKey);
   std::size_t first = 0;
@@ -80,11 +80,11 @@ void ValuedItemsStand(Database& db, ValuedList& list) {
     Params bounds;
     if (first > 0) {
       range = "ID >= ?";
-      bounds.emplace_back(rows[first].asRead().id);
+      bounds.emplace_back(rows[first].id);
     }
     if (end < rows.size()) {
       range += std::string(range.empty() ? "" : " AND ") + "ID < ?";
-      bounds.emplace_back(rows[end].asRead().id);
+      bounds.emplace_back(rows[end].id);
     }
     const std::ranges::subrange part(rows.cbegin() + static_cast<std::ptrdiff_t>(first),
                                      rows.cbegin() + static_cast<std::ptrdiff_t>(end));

@@ -214,6 +214,19 @@ class RowDef {
     for (const RowAsRead<T>& row : loaded) rows.push_back(readValues(row));
     return RowsStandSql(table_, names(), where, whereParams, rows, params);
   }
+  // The same over rows given as read whole, their members as stored
+  // (membersAsStored only): a list that only checks its rows keeps no
+  // second copy of each.
+  template <std::ranges::forward_range Rows>
+    requires std::same_as<std::ranges::range_value_t<Rows>, T>
+  std::string rowsStandSql(const std::string& where, const Params& whereParams, const Rows& asRead,
+                           Params& params) const {
+    if (!membersAsStored_) throw std::logic_error("a row given as read whole to a definition that converts it");
+    std::vector<std::vector<Variant>> rows;
+    rows.reserve(static_cast<std::size_t>(std::ranges::distance(asRead)));
+    for (const T& row : asRead) rows.push_back(values(row));
+    return RowsStandSql(table_, names(), where, whereParams, rows, params);
+  }
   // Whether two loads read the row alike: every column, by the same rule.
   static bool readAlike(const RowAsRead<T>& a, const RowAsRead<T>& b) {
     const std::vector<Variant> readA = a.def_ ? a.def_->readValues(a) : a.stored_;
