@@ -193,7 +193,7 @@ const RowDef<InventoryItem>& InventoryItemRow(ItemColumnSet columns) {
   return found->second;
 }
 
-LoadedItem ItemRowReader::operator()(const Database::RowView& row) {
+void ItemRowReader::operator()(const Database::RowView& row, LoadedItem& into) {
   if (cells_.empty()) {
     const auto cell = [&](std::string_view name) {
       for (int c = 0; c < row.columns(); ++c)
@@ -204,14 +204,12 @@ LoadedItem ItemRowReader::operator()(const Database::RowView& row) {
     for (std::size_t c = 0; c < std::size(kItemColumns); ++c)
       if (inSet(columns_, c)) cells_.push_back(cell(kItemColumns[c].name));
   }
-  // Each value straight into its member: a list of many rows copies it
-  // once more, for the row the window changes.
-  InventoryItem item;
-  item.id = row[cells_.front()].toInt64();
+  // Each value straight into its member, then copied once as read.
+  into.row.id = row[cells_.front()].toInt64();
   std::size_t cell = 1;
   for (std::size_t c = 0; c < std::size(kItemColumns); ++c)
-    if (inSet(columns_, c)) item.*kItemColumns[c].member = row[cells_[cell++]];
-  return row_.fromRead(std::move(item));
+    if (inSet(columns_, c)) row.read(cells_[cell++], into.row.*kItemColumns[c].member);
+  row_.fromReadInPlace(into);
 }
 
 LoadedListedItem ListedItemOfGridRow(const std::vector<Variant>& cells) {

@@ -89,7 +89,9 @@ const RowDef<InventoryItem>& InventoryItemRow(ItemColumnSet columns);
 class ItemRowReader {
  public:
   explicit ItemRowReader(ItemColumnSet columns) : columns_(columns), row_(InventoryItemRow(columns)) {}
-  LoadedItem operator()(const Database::RowView& row);
+  // The row's item into `into` (a list's own, each value written where it
+  // stays).
+  void operator()(const Database::RowView& row, LoadedItem& into);
 
  private:
   ItemColumnSet columns_;

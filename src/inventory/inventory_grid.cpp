@@ -96,7 +96,8 @@ ItemListData readItemList(Database& db, const std::string& where, const Params& 
   db.forEachRowView(std::string(InventoryGridSelect()) + where, params, [&](const ItemFields& row) {
     if (!ListedOnInventory(row)) return;
     data.rows.push_back(ItemGridCells(row));
-    data.asRead.insert_or_assign(data.rows.back()[18], record(row));
+    // Read into its place in the map (a later row of the same ingredid over it).
+    record(row, data.asRead[data.rows.back()[18]]);
   });
   return data;
 }
@@ -182,18 +183,17 @@ void FillPickList(ComboBox& box, PickEntries entries, const char* closing) {
 ValuedList ValueWholeList(Database& db) {
   ValuedList list;
   std::vector<std::pair<std::string, std::string>> values;
-  const RowDef<InventoryItem>& valued = InventoryItemRow(kValuedItemColumns);
   db.forEachRowView(InventoryGridSelect(), {}, [&](const ItemFields& row) {
-    InventoryItem item;
+    // Each value read into its place in the list.
+    InventoryItem& item = list.rows.emplace_back();
     item.id = row[kId].toInt64();
-    item.name = row[kName];
-    item.inventory = row[kInventory];
-    item.unitPrice = row[kUnitPrice];
-    item.par = row[kPar];
-    item.onHand = row[kOnhand];
-    list.rows.push_back(valued.fromRead(std::move(item)));
+    row.read(kName, item.name);
+    row.read(kInventory, item.inventory);
+    row.read(kUnitPrice, item.unitPrice);
+    row.read(kPar, item.par);
+    row.read(kOnhand, item.onHand);
     if (!ListedOnInventory(row)) return;
-    ItemValuation v = ValueItem(row[kUnitPrice], row[kPar], row[kOnhand]);
+    ItemValuation v = ValueItem(item.unitPrice, item.par, item.onHand);
     values.emplace_back(std::move(v.invCost), std::move(v.invBudget));
   });
   list.totals = TotalItemRows(values);

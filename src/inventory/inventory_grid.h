@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <utility>
@@ -59,7 +60,7 @@ inline constexpr ItemColumnSet kValuedItemColumns{ItemColumn::Name, ItemColumn::
 // check that they stand so.
 struct ValuedList {
   ListTotals totals;
-  std::vector<LoadedItem> rows;
+  std::deque<InventoryItem> rows;  // each row as read, read where it stays
 };
 ValuedList ValueWholeList(Database& db);
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
+#include <ranges>
 #include <string>
 
 #include "core/text_helpers.h"
@@ -65,10 +67,12 @@ MonthTotals TotalsOf(const ListTotals& t) { return {t.cost, t.budget, t.percent}
 constexpr std::size_t kRowsChecked = 200;
 // The list's rows are put in the order of their keys for it, in place.
 void ValuedItemsStand(Database& db, ValuedList& list) {
-  std::vector<LoadedItem>& rows = list.rows;
-  const auto key = [](const LoadedItem& item) { return item.asRead().id; };
+  std::deque<InventoryItem>& rows = list.rows;
+  const auto key = [](const InventoryItem& item) { return item.id; };
   const RowDef<InventoryItem>& valued = InventoryItemRow(kValuedItemColumns);
-  std::sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+  const auto byKey = [&](const InventoryItem& a, const InventoryItem& b) { return key(a) < key(b); };
+  // A list read in the order of its keys (as a file's scan gives it) is moved nowhere.
+  if (!std::is_sorted(rows.begin(), rows.end(), byKey)) std::sort(rows.begin(), rows.end(), byKey);
   std::size_t first = 0;
   do {
     const std::size_t end = std::min(rows.size(), first + kRowsChecked);
@@ -76,14 +80,14 @@ void ValuedItemsStand(Database& db, ValuedList& list) {
     Params bounds;
     if (first > 0) {
       range = "ID >= ?";
-      bounds.emplace_back(rows[first].asRead().id);
+      bounds.emplace_back(rows[first].id);
     }
     if (end < rows.size()) {
       range += std::string(range.empty() ? "" : " AND ") + "ID < ?";
-      bounds.emplace_back(rows[end].asRead().id);
+      bounds.emplace_back(rows[end].id);
     }
-    const std::vector<LoadedItem> part(rows.begin() + static_cast<std::ptrdiff_t>(first),
-                                       rows.begin() + static_cast<std::ptrdiff_t>(end));
+    const std::ranges::subrange part(rows.cbegin() + static_cast<std::ptrdiff_t>(first),
+                                     rows.cbegin() + static_cast<std::ptrdiff_t>(end));
     Params params;
     CheckStands(db, valued.rowsStandSql(range.empty() ? "1 = 1" : range, bounds, part, params), params);
     first = end;

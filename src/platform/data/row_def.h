@@ -7,9 +7,11 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -51,9 +53,12 @@ class RowAsRead {
   T row;
   const T& asRead() const { return asRead_; }
   friend bool operator==(const RowAsRead&, const RowAsRead&) = default;
+  RowAsRead() = default;
 
  private:
   friend class RowDef<T>;
+  // A row as read whole, its members as stored: copied once for the row.
+  RowAsRead(T&& asRead, const RowDef<T>* def) : row(asRead), asRead_(std::move(asRead)), def_(def) {}
   T asRead_;
   // Each column's value as read, the key first; none kept for a definition
   // whose members hold them as they are: `def_`, which outlives its rows,
@@ -105,6 +110,7 @@ class RowDef {
   // The members' values in the columns' order, the key first.
   std::vector<Variant> values(const T& row, std::size_t first = 0) const {
     std::vector<Variant> values;
+    values.reserve(columns_.size() - std::min(first, columns_.size()));
     for (std::size_t c = first; c < columns_.size(); ++c) values.push_back(columns_[c].value(row));
     return values;
   }
@@ -120,13 +126,18 @@ class RowDef {
     return loaded;
   }
   // A row read as `asRead`, its members as stored (membersAsStored only).
-  RowAsRead<T> fromRead(T asRead) const {
+  RowAsRead<T> fromRead(T&& asRead) const {
     if (!membersAsStored_) throw std::logic_error("a row given as read whole to a definition that converts it");
-    RowAsRead<T> loaded;
-    loaded.row = asRead;
-    loaded.asRead_ = std::move(asRead);
+    return RowAsRead<T>(std::move(asRead), this);
+  }
+  RowAsRead<T> fromRead(const T& asRead) const { return fromRead(T(asRead)); }
+  // The same for a row a reader filled in place, `loaded.row` as read: a
+  // list of many rows builds each where it keeps it.
+  void fromReadInPlace(RowAsRead<T>& loaded) const {
+    if (!membersAsStored_) throw std::logic_error("a row given as read whole to a definition that converts it");
+    loaded.asRead_ = loaded.row;
+    loaded.stored_.clear();
     loaded.def_ = this;
-    return loaded;
   }
   // The same from a row read with its columns' names (SELECT *, or a kept
   // row), each column taken by its name.
@@ -190,8 +201,30 @@ class RowDef {
   // rule. `params` takes the values.
   std::string rowsStandSql(const std::string& where, const Params& whereParams,
                            const std::vector<RowAsRead<T>>& loaded, Params& params) const {
+    return rowsStandSql(where, whereParams, std::span<const RowAsRead<T>>(loaded), params);
+  }
+  // The same over rows as a list holds them (a part of it, taken where it
+  // is).
+  template <std::ranges::forward_range Rows>
+    requires std::same_as<std::ranges::range_value_t<Rows>, RowAsRead<T>>
+  std::string rowsStandSql(const std::string& where, const Params& whereParams, const Rows& loaded,
+                           Params& params) const {
     std::vector<std::vector<Variant>> rows;
+    rows.reserve(static_cast<std::size_t>(std::ranges::distance(loaded)));
     for (const RowAsRead<T>& row : loaded) rows.push_back(readValues(row));
+    return RowsStandSql(table_, names(), where, whereParams, rows, params);
+  }
+  // The same over rows given as read whole, their members as stored
+  // (membersAsStored only): a list that only checks its rows keeps no
+  // second copy of each.
+  template <std::ranges::forward_range Rows>
+    requires std::same_as<std::ranges::range_value_t<Rows>, T>
+  std::string rowsStandSql(const std::string& where, const Params& whereParams, const Rows& asRead,
+                           Params& params) const {
+    if (!membersAsStored_) throw std::logic_error("a row given as read whole to a definition that converts it");
+    std::vector<std::vector<Variant>> rows;
+    rows.reserve(static_cast<std::size_t>(std::ranges::distance(asRead)));
+    for (const T& row : asRead) rows.push_back(values(row));
     return RowsStandSql(table_, names(), where, whereParams, rows, params);
   }
   // The first row a read finds, or none: the read, "SELECT <every column>
