@@ -95,17 +95,25 @@ std::string RowsStandSql(const std::string& table, std::span<const char* const> 
   const Variant count(static_cast<std::int64_t>(rows.size()));
   params.insert(params.end(), whereParams.begin(), whereParams.end());
   params.push_back(count);
-  if (rows.empty()) return "SELECT 1 WHERE (SELECT count(*) FROM " + table + " WHERE " + where + ") = ?";
+  std::string sql = "SELECT 1 WHERE (SELECT count(*) FROM " + table + " WHERE " + where + ") = ?";
+  if (rows.empty()) return sql;
   // Each row read, as read, among those the condition picks: as many stand
   // as were read (a row read that left the picked ones while another came
-  // in leaves their count as it was). The condition is written once, as
-  // its marks may be numbered.
+  // in leaves the first count as it was). The rows read are found by their
+  // keys first; the condition's values go again unless its marks are
+  // numbered, which name the values given first (as a table's numbered
+  // marks do).
   std::string standing;
   for (const std::vector<Variant>& row : rows)
     standing += (standing.empty() ? "(" : " OR (") + RowStandsPredicate(columns, row, params) + ")";
+  const auto numbered = [](const std::string& text) {
+    for (std::size_t at = text.find('?'); at != std::string::npos; at = text.find('?', at + 1))
+      if (at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9') return true;
+    return false;
+  };
+  if (!numbered(where)) params.insert(params.end(), whereParams.begin(), whereParams.end());
   params.push_back(count);
-  return "SELECT count(*) FROM " + table + " WHERE " + where + " HAVING count(*) = ? AND count(CASE WHEN " + standing +
-         " THEN 1 END) = ?";
+  return sql + " AND (SELECT count(*) FROM " + table + " WHERE (" + standing + ") AND (" + where + ")) = ?";
 }
 
 namespace {
