@@ -2,8 +2,6 @@
 #include "catalog/item_list_records.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 #include <stdexcept>
 #include <string_view>
 
@@ -185,12 +183,7 @@ LoadedItem itemOfCells(ItemColumnSet set, const std::vector<Variant>& row, std::
 }  // namespace
 
 const RowDef<InventoryItem>& InventoryItemRow(ItemColumnSet columns) {
-  static std::mutex guard;
-  static std::map<std::uint32_t, RowDef<InventoryItem>> defs;
-  const std::lock_guard<std::mutex> lock(guard);
-  auto found = defs.find(columns.bits());
-  if (found == defs.end()) found = defs.emplace(columns.bits(), makeItemRow(columns)).first;
-  return found->second;
+  return RowDefOfColumns(columns, makeItemRow);
 }
 
 void ItemRowReader::operator()(const Database::RowView& row, LoadedItem& into) {

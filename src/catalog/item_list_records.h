@@ -49,20 +49,7 @@ enum class ItemColumn : unsigned {
   End  // how many there are
 };
 // A set of those columns; the key is in every set.
-class ItemColumnSet {
- public:
-  constexpr ItemColumnSet(std::initializer_list<ItemColumn> columns) {
-    for (const ItemColumn c : columns) bits_ |= bit(c);
-  }
-  constexpr bool has(ItemColumn c) const { return (bits_ & bit(c)) != 0; }
-  constexpr ItemColumnSet operator|(ItemColumnSet other) const { return ItemColumnSet(bits_ | other.bits_); }
-  constexpr std::uint32_t bits() const { return bits_; }
-
- private:
-  constexpr explicit ItemColumnSet(std::uint32_t bits) : bits_(bits) {}
-  static constexpr std::uint32_t bit(ItemColumn c) { return std::uint32_t{1} << static_cast<unsigned>(c); }
-  std::uint32_t bits_ = 0;
-};
+using ItemColumnSet = ColumnSetOf<ItemColumn>;
 // The item list's (fraIngredients), the ORDERING editor's, the inventory
 // manager's record and the figures a change of its pack converts.
 inline constexpr ItemColumnSet kListedItemColumns{ItemColumn::Name,    ItemColumn::ItemId,    ItemColumn::UnitSpec,

@@ -1,8 +1,6 @@
 // AttachRecipeIngredients: every recipe ingredient line linked to its item.
 #include <algorithm>
 #include <iterator>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -79,12 +77,7 @@ RowDef<RecipeLineRow> makeLineRow(RecipeLineColumns set) {
 }  // namespace
 
 const RowDef<RecipeLineRow>& RecipeLineRowOf(RecipeLineColumns columns) {
-  static std::mutex guard;
-  static std::map<std::uint32_t, RowDef<RecipeLineRow>> defs;
-  const std::lock_guard<std::mutex> lock(guard);
-  auto found = defs.find(columns.bits());
-  if (found == defs.end()) found = defs.emplace(columns.bits(), makeLineRow(columns)).first;
-  return found->second;
+  return RowDefOfColumns(columns, makeLineRow);
 }
 
 void CheckRecipeLinesStand(Database& db, RecipeLineColumns columns, const std::vector<LoadedRecipeLine>& rows) {

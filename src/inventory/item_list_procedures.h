@@ -41,17 +41,7 @@ struct RecipeLineRow {
   Variant steps, quantity, units, ingredients, percent, yield, ingredid, percentMain, staticAmount, staticUnits;
   friend bool operator==(const RecipeLineRow&, const RecipeLineRow&) = default;
 };
-class RecipeLineColumns {
- public:
-  constexpr RecipeLineColumns(std::initializer_list<RecipeLineColumn> columns) {
-    for (const RecipeLineColumn c : columns) bits_ |= std::uint32_t{1} << static_cast<unsigned>(c);
-  }
-  constexpr bool has(RecipeLineColumn c) const { return (bits_ & (std::uint32_t{1} << static_cast<unsigned>(c))) != 0; }
-  constexpr std::uint32_t bits() const { return bits_; }
-
- private:
-  std::uint32_t bits_ = 0;
-};
+using RecipeLineColumns = ColumnSetOf<RecipeLineColumn>;
 using LoadedRecipeLine = RowAsRead<RecipeLineRow>;
 // The line's row over its key and `columns`, in the table's order.
 const RowDef<RecipeLineRow>& RecipeLineRowOf(RecipeLineColumns columns);

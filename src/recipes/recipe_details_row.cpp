@@ -2,8 +2,6 @@
 #include "recipes/recipe_details_row.h"
 
 #include <iterator>
-#include <map>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,12 +53,7 @@ RowDef<RecipeDetails> MakeDetailsRow(RecipeDetailsColumnSet set) {
 }  // namespace
 
 const RowDef<RecipeDetails>& RecipeDetailsRow(RecipeDetailsColumnSet columns) {
-  static std::mutex guard;
-  static std::map<std::uint32_t, RowDef<RecipeDetails>> defs;
-  const std::lock_guard<std::mutex> lock(guard);
-  auto found = defs.find(columns.bits());
-  if (found == defs.end()) found = defs.emplace(columns.bits(), MakeDetailsRow(columns)).first;
-  return found->second;
+  return RowDefOfColumns(columns, MakeDetailsRow);
 }
 
 }  // namespace kelvaro

@@ -35,18 +35,7 @@ enum class RecipeDetailsColumn : unsigned {
   End  // how many there are
 };
 // A set of those columns; the key is in every set.
-class RecipeDetailsColumnSet {
- public:
-  constexpr RecipeDetailsColumnSet(std::initializer_list<RecipeDetailsColumn> columns) {
-    for (const RecipeDetailsColumn c : columns) bits_ |= bit(c);
-  }
-  constexpr bool has(RecipeDetailsColumn c) const { return (bits_ & bit(c)) != 0; }
-  constexpr std::uint32_t bits() const { return bits_; }
-
- private:
-  static constexpr std::uint32_t bit(RecipeDetailsColumn c) { return std::uint32_t{1} << static_cast<unsigned>(c); }
-  std::uint32_t bits_ = 0;
-};
+using RecipeDetailsColumnSet = ColumnSetOf<RecipeDetailsColumn>;
 // The recipe's name: the list's delete, the duplicates' pass, the costing's
 // check of the name its item takes.
 inline constexpr RecipeDetailsColumnSet kRecipeNameColumns{RecipeDetailsColumn::Recipe};

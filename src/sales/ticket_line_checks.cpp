@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
-#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -97,12 +95,7 @@ constexpr LineColumnSet kGivenLineColumns{LineColumn::Invoice, LineColumn::Paren
 }  // namespace
 
 const RowDef<StoredLine>& LineRow(LineColumnSet columns) {
-  static std::mutex guard;
-  static std::map<std::uint32_t, RowDef<StoredLine>> defs;
-  const std::lock_guard<std::mutex> lock(guard);
-  auto found = defs.find(columns.bits());
-  if (found == defs.end()) found = defs.emplace(columns.bits(), makeLineRow(columns)).first;
-  return found->second;
+  return RowDefOfColumns(columns, makeLineRow);
 }
 
 std::string LineIdsIn(std::span<const std::int64_t> ids, Params& params) {

@@ -54,17 +54,7 @@ enum class LineColumn : unsigned {
   Invoice, Item, Unit, UnitPrice, Quantity, Salestax, Total, UnitCost, ParentId, StockItem
 };
 // A set of those columns; the key is in every set.
-class LineColumnSet {
- public:
-  constexpr LineColumnSet(std::initializer_list<LineColumn> columns) {
-    for (const LineColumn c : columns) bits_ |= std::uint32_t{1} << static_cast<unsigned>(c);
-  }
-  constexpr bool has(LineColumn c) const { return (bits_ >> static_cast<unsigned>(c) & 1) != 0; }
-  constexpr std::uint32_t bits() const { return bits_; }
-
- private:
-  std::uint32_t bits_ = 0;
-};
+using LineColumnSet = ColumnSetOf<LineColumn>;
 using LoadedLine = RowAsRead<StoredLine>;
 // The line's row over a set of its columns, the key first.
 const RowDef<StoredLine>& LineRow(LineColumnSet columns);

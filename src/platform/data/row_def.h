@@ -10,6 +10,9 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -315,6 +318,37 @@ inline RowDef<NamedEntry> NamedEntryRow(std::string table, const char* key, cons
         [](NamedEntry& e, const Variant& v) { e.id = v.toInt64(); }},
        {name, [](const NamedEntry& e) { return Variant(e.name); },
         [](NamedEntry& e, const Variant& v) { e.name = v.toTextOrEmpty(); }}});
+}
+
+// A set of a table's columns after its key, named by the table's column
+// enum (counted from 0, fewer than 32): the key is in every set.
+template <typename Column>
+class ColumnSetOf {
+ public:
+  constexpr ColumnSetOf(std::initializer_list<Column> columns) {
+    for (const Column c : columns) bits_ |= bit(c);
+  }
+  constexpr bool has(Column c) const { return (bits_ & bit(c)) != 0; }
+  constexpr ColumnSetOf operator|(ColumnSetOf other) const { return ColumnSetOf(bits_ | other.bits_); }
+  constexpr std::uint32_t bits() const { return bits_; }
+
+ private:
+  constexpr explicit ColumnSetOf(std::uint32_t bits) : bits_(bits) {}
+  static constexpr std::uint32_t bit(Column c) { return std::uint32_t{1} << static_cast<unsigned>(c); }
+  std::uint32_t bits_ = 0;
+};
+
+// The row's definition over a set of its columns, made by `make` the first
+// time the set is asked for and kept for the program's life. Called from
+// one source file a table.
+template <typename T, typename Column>
+const RowDef<T>& RowDefOfColumns(ColumnSetOf<Column> columns, RowDef<T> (*make)(ColumnSetOf<Column>)) {
+  static std::mutex guard;
+  static std::map<std::uint32_t, RowDef<T>> defs;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto found = defs.find(columns.bits());
+  if (found == defs.end()) found = defs.emplace(columns.bits(), make(columns)).first;
+  return found->second;
 }
 
 }  // namespace kelvaro
