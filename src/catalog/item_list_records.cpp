@@ -62,7 +62,18 @@ bool taken(Database& db, const char* column, const std::string& text, std::optio
 
 }  // namespace
 
-QueuedInsert AddItem(Database& db, const ItemColumns& item) { return insertItem(db, writtenColumns(item), false); }
+// Through the runner, so that a window's key is kept when the commit's answer
+// is lost (false), and asked first by the press after it.
+bool AddItem(Database& db, const ItemColumns& item, WriteKey* key) {
+  WritePlan plan;
+  plan.key = key;
+  plan.pressAgain = "Press Add again once it answers.";
+  plan.write = [&](Database&) {
+    insertItem(db, writtenColumns(item), false);
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) != WriteOutcome::NotKnown;
+}
 
 namespace {
 

@@ -29,10 +29,13 @@ struct ItemColumns {
   Variant supplierId, supplierId2;  // the import's new rows only
 };
 
-// Adds an item; its ingredid is its own ID, which the result gives (asked
-// for inside an outer transaction, or once this one's commit answered). A
-// name another item bears (letter case ignored) raises 3022 and adds nothing.
-QueuedInsert AddItem(Database& db, const ItemColumns& item);
+class WriteKey;
+
+// Adds an item; its ingredid is its own ID. A name another item bears
+// (letter case ignored) raises 3022 and adds nothing. With a window's `key`,
+// a commit whose answer was lost keeps it and gives false ("not known"),
+// and an unsettled key is asked first (found stored: nothing sent again).
+bool AddItem(Database& db, const ItemColumns& item, WriteKey* key = nullptr);
 // An item's row as the windows read it and write it back: one member a
 // column of the table, its stored value (the key as a number). A window
 // reads a declared set of its columns (ItemColumnSet) and its save checks

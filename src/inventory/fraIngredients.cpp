@@ -173,7 +173,15 @@ void fraIngredients::Form_Load() {
   });
 }
 
-void fraIngredients::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+void fraIngredients::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  // Closed over an add whose answer was lost: asked by its key first; while
+  // the server can't tell, the window stays open with its box.
+  App& a = app();
+  if (lostAdd_.unsettled() &&
+      !a.guard("Form_QueryUnload", [&] { lostAdd_.settle(MainDatabase(a), "Close it again once it answers."); })) {
+    cancel = 1;
+    return;
+  }
   enableBeneath();
 }
 
@@ -250,18 +258,21 @@ void fraIngredients::ReloadIngredientGrid() {
 }
 
 void fraIngredients::cmdFilterName_Click() {
+  if (!settleFirst("cmdFilterName_Click")) return;
   mnuRefresh.setChecked(true);
   app().guard("cmdFilterName_Click", [this] { FilterIngredientGrid(*this); });
   Combo3.setFocus();
 }
 
 void fraIngredients::Command3_Click() {
+  if (!settleFirst("Command3_Click")) return;
   mnuRefresh.setChecked(false);
   app().guard("Command3_Click", [this] { LoadIngredientGrid(*this); });
   Combo3.setFocus();
 }
 
 void fraIngredients::cmdViewAll_Click() {
+  if (!settleFirst("cmdViewAll_Click")) return;
   Combo3.setListIndex(0);
   Command3_Click();
 }

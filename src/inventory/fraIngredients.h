@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalog/item_list_records.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "platform/value/variant.h"
 
@@ -160,6 +161,16 @@ class fraIngredients : public Form {
   std::optional<LoadedItem> loaded_;
   std::array<std::string, 8> boxTexts() const;
   bool updateLoaded(Database& db, const ItemColumns& typed, std::string& refusal);
+  // The add whose commit was not known, asked by the next Add and every road
+  // out (Clear, View All and the filters, the close box) before it goes on.
+  WriteKey lostAdd_;
+  // Asks by lostAdd_, and reads again the grid a stored add could not read:
+  // false, its box shown, while the server can't tell or read; found stored,
+  // the window goes on as after a stored add (`reshown` set).
+  bool settleFirst(const char* source, bool* reshown = nullptr);
+  // After an add stood: the grid read again, the fields emptied for the next.
+  void showAdded();
+  bool gridUnread_ = false;  // a stored add's grid reading failed: read before the next press
   // The grid row of the loaded item, the one the arrow keys step from.
   int pickedRow_ = 0;
   void setPickedRow(int row);

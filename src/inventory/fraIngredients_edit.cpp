@@ -85,9 +85,13 @@ void fraIngredients::Combo4_Click() {
 
 // A write the server stored without its answer goes on as saved: the grid
 // read again and the fields emptied, so the next press does not store it again.
+// An add whose commit was not known keeps its key: the next press asks by it
+// first, and one found stored goes on as stored, nothing sent again.
 void fraIngredients::cmdCategoryAdd_Click() {
   App& a = app();
-  bool written = false;
+  bool reshown = false;
+  if (!settleFirst("cmdCategoryAdd_Click", &reshown) || reshown) return;
+  bool written = false, notKnown = false;
   const bool stored = a.guardSave("cmdCategoryAdd_Click", [&] {
     Database& db = MainDatabase(a);
     const bool update = mode_ == SaveMode::Update;
@@ -120,7 +124,8 @@ void fraIngredients::cmdCategoryAdd_Click() {
     try {
       if (!update) {
         PrefetchIngredientGrid(*this, mnuRefresh.checked());  // the reload after it, read with its commit
-        AddItem(db, item);
+        lostAdd_.sending(item.name.toTextOrEmpty());
+        notKnown = !AddItem(db, item, &lostAdd_);
       } else if (std::string refusal; loaded_ && !updateLoaded(db, item, refusal)) {
         if (!refusal.empty()) {
           // Nothing written: the typed boxes stay for the user to mend.
@@ -141,10 +146,31 @@ void fraIngredients::cmdCategoryAdd_Click() {
     }
   });
   if (!stored || !written) return;
+  // Not known: nothing shown as stored, the typed item kept with the key.
+  if (notKnown) return a.reportNotKnown(lostAdd_);
   if (mode_ == SaveMode::Update) Combo4.setText("");
-  a.guard("cmdCategoryAdd_Click", [&] { ReloadIngredientGrid(); });
+  showAdded();
+}
+
+void fraIngredients::showAdded() {
+  gridUnread_ = !app().guard("cmdCategoryAdd_Click", [&] { ReloadIngredientGrid(); });
   resetEditFields();
   cmdRow_Click();
+}
+
+bool fraIngredients::settleFirst(const char* source, bool* reshown) {
+  App& a = app();
+  bool found = false;
+  if (lostAdd_.unsettled() &&
+      !a.guard(source, [&] { found = lostAdd_.settle(MainDatabase(a), "Press it again once it answers."); }))
+    return false;
+  if (reshown) *reshown = found;
+  if (found) {
+    showAdded();
+    return true;
+  }
+  if (gridUnread_) gridUnread_ = !a.guard(source, [&] { ReloadIngredientGrid(); });
+  return !gridUnread_;
 }
 
 // The Update of the loaded item: the boxes changed since it was loaded,
@@ -204,6 +230,7 @@ void fraIngredients::Command1_Click() {
 }
 
 void fraIngredients::Command2_Click() {
+  if (!settleFirst("Command2_Click")) return;
   Text1.setText("");
   Combo4.setText("");
   setLoadedKey("");

@@ -388,6 +388,7 @@ const SettledLater kSettledLater[] = {
     {"UnitAdd", "", "", "fraUnits.lstUnits", "Pinch{n}"},
     {"StorageAdd", "", "", "fraStorage.lstCategoryList", "Shelf {n}"},
     {"SupplierAdd", "", "", "fraSuppliers.lstSuppliers", "Farm {n}"},
+    {"ItemAdd", "", "", "fraIngredients.flxg", "Item {n}"},
     {"CustomerAdd", "", "", "fraCustomers.lstCustomers", "Ann {n}"},
     // The menu's tab row found stored: the window rests on it as stored.
     {"TabsAdd", "", "", "fraMenuName.lblType", "Edit"},
@@ -686,6 +687,10 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     {"SupplierAddThenNew", "SupplierAdd", "click fraSuppliers.Command5", 1, "", "click fraSuppliers.Command5",
      "fraSuppliers.lstSuppliers", "Farm {n}"},
     {"SupplierDirectoryClosed", "SupplierAdd", "close fraSuppliers", 1, "", "close fraSuppliers"},
+    // The item list's Clear and close box, the same way.
+    {"ItemAddCleared", "ItemAdd", "click fraIngredients.Command2", 1, "", "click fraIngredients.Command2",
+     "fraIngredients.flxg", "Item {n}"},
+    {"ItemListClosed", "ItemAdd", "close fraIngredients", 1, "", "close fraIngredients"},
     // The customer directory's Cancel and close box, the same way.
     {"CustomerAddCancelled", "CustomerAdd", "click fraCustomers.Command6", 1, "", "click fraCustomers.Command6",
      "fraCustomers.lstCustomers", "Ann {n}"},
