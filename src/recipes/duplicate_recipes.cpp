@@ -124,7 +124,7 @@ void WriteSteps(Database& db, const std::vector<Step>& steps) {
 
 // The book is read before the lock and checked to stand with the writes,
 // read again while it changed meanwhile.
-RecipeWriteOutcome RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode) {
+ToldOutcome RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode) {
   BookRead read;
   WritePlan plan;
   plan.read = [&](Database& d) { read = ReadBook(d); };

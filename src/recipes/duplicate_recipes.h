@@ -29,6 +29,6 @@ enum class DuplicateRemoval {
 // the duplicate as it is. The book is checked to stand as read with the
 // writes: changed meanwhile, nothing is stored (ChangedElsewhere, with its
 // box).
-RecipeWriteOutcome RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode);
+ToldOutcome RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode);
 
 }  // namespace kelvaro

@@ -54,12 +54,12 @@ void fraDuplicates::Command1_Click() {
   {
     const StepScope step(a);
     // A removal the server stored whose answer was lost goes on as done.
-    RecipeWriteOutcome outcome;
+    ToldOutcome outcome;
     removed = a.guardSave("Command1_Click", [&] {
       const BusyPointer hourglass(a.screen());
       outcome = RemoveDuplicateRecipes(MainDatabase(a), mode);
     });
-    if (removed && TellChangedElsewhere(a, outcome)) removed = false;
+    if (removed && a.tellChangedElsewhere(outcome)) removed = false;
   }
   if (!removed) {
     // Nothing removed: the window stays for the press again, the recipe

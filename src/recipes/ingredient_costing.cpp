@@ -34,9 +34,9 @@ void fraEditIngredient::cmdUpdateCost_Click() { RunCostingSequence(); }
 bool fraEditIngredient::RunCostingSequence() {
   App& a = app();
   const StepScope step(a);
-  RecipeWriteOutcome linked;
+  ToldOutcome linked;
   if (!a.guard("AttachCurrentRecipeIngredients", [&] { linked = AttachCurrentRecipeIngredients(a); })) return false;
-  const bool changed = TellChangedElsewhere(a, linked);
+  const bool changed = a.tellChangedElsewhere(linked);
   LoadIngredientEditor();
   if (changed) return false;
   const bool stored = SaveIngredientLineCosts();
@@ -148,10 +148,10 @@ void fraEditIngredient::Command2_Click() {
   // cost it rests on; the rate and the waste stored only while they stand
   // as read, else the editor shows them as they stand.
   CostingStored stored;
-  RecipeWriteOutcome saved;
+  ToldOutcome saved;
   if (!a.guardSave("Command2_Click", [&] { saved = SaveRecipeCosting(MainDatabase(a), *id, press, stored); }))
     return;
-  if (TellChangedElsewhere(a, saved)) {
+  if (a.tellChangedElsewhere(saved)) {
     // Refused: the costing as it stands (the entry band kept as typed).
     reloadAfterRefusal(loadedLine_, false);
     return;
@@ -228,7 +228,7 @@ std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
                              closing ? std::nullopt : std::optional(lblRecipeCost.caption()),
                              costFieldsRead_};
   std::optional<WholeCosting> costed;
-  RecipeWriteOutcome saved;
+  ToldOutcome saved;
   const bool ran = a.guard("Command2_Click", [&] {
     Database& db = MainDatabase(a);
     WriteKeepingSettings(a, db, [&] {
@@ -243,7 +243,7 @@ std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
     });
   });
   // Refused, nothing stored: told, the recipe window then drawn as it stands.
-  if (!ran || TellChangedElsewhere(a, saved)) return false;
+  if (!ran || a.tellChangedElsewhere(saved)) return false;
   if (!costed) return std::nullopt;
   costFieldsRead_ = costed->fieldsRead;
   Label5.setCaption(costed->recipeCost);

@@ -38,27 +38,27 @@ std::string CaseKey(const std::string& text) {
 
 }  // namespace
 
-RecipeWriteOutcome RecipeLinksOutcome(WriteOutcome linked) {
+ToldOutcome RecipeLinksOutcome(WriteOutcome linked) {
   if (linked != WriteOutcome::ChangedElsewhere) return {linked, std::nullopt};
   return {linked, RecipeLinksChanged()};
 }
 
-RecipeWriteOutcome AttachCurrentRecipeIngredients(App& app) {
+ToldOutcome AttachCurrentRecipeIngredients(App& app) {
   const RecipeWindow* w = CurrentRecipeWindow(app);
   const auto id = w ? CurrentRecipeId(*w) : std::nullopt;
   if (!id) return {};
   return LinkLinesOfRecipe(MainDatabase(app), *id);
 }
 
-RecipeWriteOutcome LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hooks) {
+ToldOutcome LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hooks) {
   return RecipeLinksOutcome(LinkRecipeLines(db, recipeId, Variant("No"), hooks));
 }
 
-RecipeWriteOutcome RelinkAllRecipeIngredients(App& app) {
+ToldOutcome RelinkAllRecipeIngredients(App& app) {
   return RecipeLinksOutcome(LinkRecipeLines(MainDatabase(app), std::nullopt, Variant()));
 }
 
-RecipeWriteOutcome AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag) {
+ToldOutcome AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag) {
   struct Line {
     std::int64_t id;
     std::string text, ingredid;
@@ -157,7 +157,7 @@ RecipeWriteOutcome AddIngredientsToList(Database& db, std::int64_t recipeId, Ite
                                 "Recipe Ingredients")};
 }
 
-RecipeWriteOutcome MarkEmbeddedRecipes(Database& db) {
+ToldOutcome MarkEmbeddedRecipes(Database& db) {
   // The line's column the mark rests on.
   static constexpr RecipeLineColumns kMarked{RecipeLineColumn::Ingredients};
   const RowDef<RecipeLineRow>& lineRow = RecipeLineRowOf(kMarked);
@@ -209,7 +209,7 @@ RecipeWriteOutcome MarkEmbeddedRecipes(Database& db) {
                                 "Attach Embedded Recipes")};
 }
 
-RecipeWriteOutcome AttachEmbeddedRecipes(App& app) {
+ToldOutcome AttachEmbeddedRecipes(App& app) {
   app.dialogs().msgBox("Embedded Recipe Attachement May Take Some Time, Please Be Patient");
   const BusyPointer hourglass(app.screen());
   return MarkEmbeddedRecipes(MainDatabase(app));

@@ -17,14 +17,14 @@ class Database;
 
 // A linking's outcome (LinkRecipeLines) as the recipe windows switch on it:
 // ChangedElsewhere with RecipeLinksChanged's box.
-RecipeWriteOutcome RecipeLinksOutcome(WriteOutcome linked);
+ToldOutcome RecipeLinksOutcome(WriteOutcome linked);
 // The current recipe's lines (the new one while it is entered); nothing
 // without a current recipe. Added items carry `inventory` "No".
-RecipeWriteOutcome AttachCurrentRecipeIngredients(App& app);
+ToldOutcome AttachCurrentRecipeIngredients(App& app);
 // The same for the recipe of that id, with the caller's hooks.
-RecipeWriteOutcome LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hooks = {});
+ToldOutcome LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hooks = {});
 // Every line of the book; added items leave `inventory` unset.
-RecipeWriteOutcome RelinkAllRecipeIngredients(App& app);
+ToldOutcome RelinkAllRecipeIngredients(App& app);
 
 // The list flag a hand-off sets to "Yes".
 enum class ItemListFlag { Shop, Inventory };
@@ -33,13 +33,13 @@ enum class ItemListFlag { Shop, Inventory };
 // a unit and text, and links the line to it. An item whose UnitSpec is empty
 // or unset takes the line's size (its quantity as a kitchen fraction and its
 // unit); a line without quantity or unit gives none.
-RecipeWriteOutcome AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag);
+ToldOutcome AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag);
 
 // Rewrites every line of the book whose name (the text before " -- ") is a
 // recipe's name, letter case aside, as that recipe's name + " (Recipe)",
 // where that fits the line's field.
-RecipeWriteOutcome MarkEmbeddedRecipes(Database& db);
+ToldOutcome MarkEmbeddedRecipes(Database& db);
 // The same after its notice, on the program's database.
-RecipeWriteOutcome AttachEmbeddedRecipes(App& app);
+ToldOutcome AttachEmbeddedRecipes(App& app);
 
 }  // namespace kelvaro

@@ -800,7 +800,7 @@ RuntimeError CostingLinesChanged() {
 }
 
 // The same, or a recipe gone meanwhile raised as gone.
-RecipeWriteOutcome CostFieldsChangedUnlessGone(Database& db, std::int64_t recipeId) {
+ToldOutcome CostFieldsChangedUnlessGone(Database& db, std::int64_t recipeId) {
   if (!RecipeExists(db, recipeId))
     throw RuntimeError(err::kRecordDeleted, "The recipe was deleted at another terminal: nothing was stored.",
                        kCostingTitle);
@@ -813,7 +813,7 @@ void ThrowCostingChanged(Database& db, std::int64_t recipeId) {
   throw *CostFieldsChangedUnlessGone(db, recipeId).told;
 }
 
-RecipeWriteOutcome SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press,
+ToldOutcome SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press,
                                  CostingStored& stored) {
   if (!press.read || press.read->asRead().id != recipeId) return CostFieldsChangedUnlessGone(db, recipeId);
   std::optional<RecipeHeader> header;
@@ -1060,7 +1060,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
 
 }  // namespace
 
-RecipeWriteOutcome SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
+ToldOutcome SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
                                     const std::function<void()>& readAfter, std::optional<WholeCosting>& costed) {
   costed.reset();
   if (!in.storedEntriesFirst &&
@@ -1073,7 +1073,7 @@ RecipeWriteOutcome SaveWholeCosting(Database& db, std::int64_t recipeId, const W
   if (outcome == AtOnce::LinkFirst) {
     // Linked as the editor links them, the costing's reads after it; a
     // linking that stored nothing ends the costing with its box.
-    const RecipeWriteOutcome linked = LinkLinesOfRecipe(
+    const ToldOutcome linked = LinkLinesOfRecipe(
         db, recipeId, {linkFirst, [&] { PrefetchWholeCosting(db, recipeId, in.likelyItemName, false); }});
     if (linked.outcome == WriteOutcome::ChangedElsewhere) return linked;
     outcome = CostWhole(db, recipeId, in, readAfter, false, costing, linkFirst);

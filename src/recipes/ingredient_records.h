@@ -235,7 +235,7 @@ struct CostingStored {
 // lines and items it rests on, changed meanwhile nothing is stored: the
 // outcome is ChangedElsewhere with the box that tells which. A recipe gone
 // meanwhile is raised as gone.
-RecipeWriteOutcome SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press,
+ToldOutcome SaveRecipeCosting(Database& db, std::int64_t recipeId, const CostingPress& press,
                                  CostingStored& stored);
 // The one transaction's failure when the recipe's rate or waste changed
 // since the editor read them: nothing was stored. A recipe deleted
@@ -292,7 +292,7 @@ struct WholeCosting {
 // refused so: nothing stored, the outcome ChangedElsewhere with the box
 // that tells which (a recipe gone meanwhile raised as gone, as
 // SaveRecipeCosting's).
-RecipeWriteOutcome SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
+ToldOutcome SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
                                     const std::function<void()>& readAfter, std::optional<WholeCosting>& costed);
 // Its reads asked for ahead, as PrefetchRecipeCosting's, and (`withLinking`)
 // the linking's reads of the lines and of the items their names find.

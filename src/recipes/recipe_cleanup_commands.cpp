@@ -44,9 +44,9 @@ void RecipeWindow::mnuRestoreDefault_Click() {
     return;
   DeletePictureFiles(a.folder().root());
   DeletePlatePictureFiles(a.folder().root());
-  RecipeWriteOutcome relinked;
+  ToldOutcome relinked;
   if (a.guard("mnuRestoreDefault_Click", [&] { relinked = RelinkAllRecipeIngredients(a); }))
-    TellChangedElsewhere(a, relinked);
+    a.tellChangedElsewhere(relinked);
   cmdViewAll.press();
 }
 

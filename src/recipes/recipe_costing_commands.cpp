@@ -117,13 +117,13 @@ void RecipeWindow::mnuAttachEmbed_Click() {
 // A walk over the whole book: asked first, reported, then the list shown
 // again; a walk that found its rows changed elsewhere is told and ends there.
 void RecipeWindow::runBookWalk(const std::string& question, const std::string& title,
-                               const std::function<RecipeWriteOutcome(App&)>& walk) {
+                               const std::function<ToldOutcome(App&)>& walk) {
   App& a = app();
   if (a.dialogs().msgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
   {
     const StepScope step(a);
-    RecipeWriteOutcome walked;
-    if (!a.guard(title, [&] { walked = walk(a); }) || TellChangedElsewhere(a, walked)) return;
+    ToldOutcome walked;
+    if (!a.guard(title, [&] { walked = walk(a); }) || a.tellChangedElsewhere(walked)) return;
   }
   a.dialogs().msgBox("Attachement Complete !");
   cmdViewAll.press();
@@ -141,13 +141,13 @@ void RecipeWindow::mnuInventory_Click() {
     return;
   const std::vector<int> selected = lstRecipeList.selectedIndexes();
   const auto handOff = [&](int entry) {
-    RecipeWriteOutcome handed;
+    ToldOutcome handed;
     return a.guard("mnuInventory_Click",
                    [&] {
                      handed = AddIngredientsToList(MainDatabase(a), lstRecipeList.itemData(entry),
                                                    ItemListFlag::Inventory);
                    }) &&
-           !TellChangedElsewhere(a, handed);
+           !a.tellChangedElsewhere(handed);
   };
   if (selected.size() <= 1) {
     handOff(current);

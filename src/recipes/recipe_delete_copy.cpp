@@ -133,7 +133,7 @@ void RecipeWindow::cmdCopy_Click() {
   const bool searches = mnuRefresh.checked() && !Combo1.text().empty() && a.forms().has("fraSearch");
   if (lstRecipeList.listIndex() >= 0) {
     bool copied = true;
-    RecipeWriteOutcome written;
+    ToldOutcome written;
     const std::int64_t source = lstRecipeList.itemData(lstRecipeList.listIndex());
     // Not stored: the list stays as it stands, its recipe chosen for the
     // press to be made again. A copy of this recipe whose commit was not
@@ -158,7 +158,7 @@ void RecipeWindow::cmdCopy_Click() {
                    }, &lostCopy);
           copied = copy.has_value();
         }) ||
-        TellChangedElsewhere(a, written))
+        a.tellChangedElsewhere(written))
       return;
     // Not known: the list as it stands, the key kept for the next press.
     if (lostCopy.unsettled()) return a.reportNotKnown(lostCopy);

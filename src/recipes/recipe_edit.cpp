@@ -212,7 +212,7 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, c
   const std::string typed = txtRecipeName.text();
   const std::string name = StoredRecipeName(typed);
   HeaderSave saved = HeaderSave::Stored;
-  RecipeWriteOutcome written;
+  ToldOutcome written;
   // Only while the recipe stands as shown.
   const std::optional<LoadedRecipeHeader> asShown =
       shownHeader && shownHeader->row.id == id ? shownHeader : std::nullopt;
@@ -233,7 +233,7 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings, c
           readsOfShown(shown.data, shown.text);
         });
       }) ||
-      TellChangedElsewhere(a, written))
+      a.tellChangedElsewhere(written))
     return false;
   if (saved == HeaderSave::NameTaken) {
     a.dialogs().msgBox(kDuplicateName, MsgButtons::OK, "Duplicate Name");
@@ -309,14 +309,14 @@ bool RecipeWindow::saveNew() {
     return false;
   }
   std::optional<std::string> name;
-  RecipeWriteOutcome written;
+  ToldOutcome written;
   if (!a.guard("cmdSave_Click", [&] {
         written = SaveNewRecipeHeader(MainDatabase(a), *id,
                                       HeaderOf(*this, StoredRecipeName(txtRecipeName.text()),
                                                FormatNumber(Val(*servings), "##.00")),
                                       name);
       }) ||
-      TellChangedElsewhere(a, written))
+      a.tellChangedElsewhere(written))
     return false;
   if (!name) {
     a.dialogs().msgBox(kDuplicateName, MsgButtons::OK, "Duplicate Name");

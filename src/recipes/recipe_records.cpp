@@ -326,7 +326,7 @@ namespace {
 
 // A write's outcome; one whose name check still found the names changed on
 // its last try tells so under `title`.
-RecipeWriteOutcome NamesOutcome(WriteOutcome outcome, const char* title) {
+ToldOutcome NamesOutcome(WriteOutcome outcome, const char* title) {
   if (outcome != WriteOutcome::ChangedElsewhere) return {outcome, std::nullopt};
   return {outcome, RuntimeError(err::kChangedMeanwhile,
                                 "The recipe names were changed at another terminal while they were read: nothing was "
@@ -354,7 +354,7 @@ LoadedRecipeHeader HeaderChanges(const LoadedRecipeHeader& shown, const RecipeHe
 
 }  // namespace
 
-RecipeWriteOutcome SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedRecipeHeader>& shown,
+ToldOutcome SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedRecipeHeader>& shown,
                                                const RecipeHeaderEdit& header, HeaderSave& result,
                                                const std::function<void()>& readAfter) {
   result = HeaderSave::Changed;
@@ -399,7 +399,7 @@ RecipeWriteOutcome SaveRecipeHeaderUnlessTaken(Database& db, const std::optional
 // The name is read before the lock and checked free under it, with the
 // header's write (on a server with the commit), read again while another
 // recipe took it meanwhile.
-RecipeWriteOutcome SaveNewRecipeHeader(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
+ToldOutcome SaveNewRecipeHeader(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
                                        std::optional<std::string>& name) {
   static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kNameTaken + ")";
   name.reset();
@@ -510,7 +510,7 @@ bool CopyNameTaken(Database& db, std::int64_t source) {
 // check that finds the name taken sends the next try to read it first. The
 // new recipe's id, the one its insert gave, is kept (keep_ahead) for the
 // lines and directions that follow it.
-RecipeWriteOutcome CopyRecipeRows(Database& db, std::int64_t source, std::optional<std::int64_t>& copied,
+ToldOutcome CopyRecipeRows(Database& db, std::int64_t source, std::optional<std::int64_t>& copied,
                                   const std::function<void()>& readAfter, WriteKey* key) {
   copied.reset();
   static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kCopyNameTaken + ")";

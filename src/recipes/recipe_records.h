@@ -20,13 +20,6 @@
 
 namespace kelvaro {
 
-// What became of a recipes write, for its window to switch on: Stored, or
-// ChangedElsewhere with the box that tells the user nothing was stored.
-struct RecipeWriteOutcome {
-  WriteOutcome outcome = WriteOutcome::Stored;
-  std::optional<RuntimeError> told;  // ChangedElsewhere: what the user is told
-};
-
 class Database;
 class WriteKey;
 
@@ -120,7 +113,7 @@ void ForEachRecipeName(Database& db, const std::function<void(std::string_view n
 // has it, that name with " - New", only while no other recipe has the name
 // it takes (checked under the write lock). `name` the name stored; none,
 // nothing stored, when both are taken or the names changed meanwhile.
-RecipeWriteOutcome SaveNewRecipeHeader(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
+ToldOutcome SaveNewRecipeHeader(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
                                        std::optional<std::string>& name);
 std::string ReadPicturePath(Database& db, std::int64_t id);
 // Whether any recipe's stored picture path is this one, letter case aside
@@ -136,7 +129,7 @@ bool RecipeNamesPicture(Database& db, const std::string& path);
 // `saved` what became of the header; ChangedElsewhere when the other names
 // changed meanwhile.
 enum class HeaderSave { Stored, NameTaken, Changed };
-RecipeWriteOutcome SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedRecipeHeader>& shown,
+ToldOutcome SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<LoadedRecipeHeader>& shown,
                                                const RecipeHeaderEdit& header, HeaderSave& saved,
                                                const std::function<void()>& readAfter);
 // The path of a picture file just copied under the recipe's name.
@@ -162,7 +155,7 @@ bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed
 // go with the commit. With `key` (the window's, settled before), a commit
 // whose answer was lost gives none too, the key kept (NotKnown) to tell it
 // apart.
-RecipeWriteOutcome CopyRecipeRows(Database& db, std::int64_t source, std::optional<std::int64_t>& copied,
+ToldOutcome CopyRecipeRows(Database& db, std::int64_t source, std::optional<std::int64_t>& copied,
                                   const std::function<void()>& readAfter = {}, WriteKey* key = nullptr);
 
 // Undoes the recipe's scaling: newservings back to Servings, in its own

@@ -150,14 +150,14 @@ void RecipeWindow::convertUnits(UnitSystem system) {
   std::optional<std::string> yieldType;
   {
     const StepScope step(a);
-    RecipeWriteOutcome converted;
+    ToldOutcome converted;
     a.guard(system == UnitSystem::US ? "ConvertRecipeToUS" : "ConvertRecipeToMetric", [&] {
       const auto id = CurrentRecipeId(*this);
       std::string measure;
       if (id) converted = ConvertRecipeUnits(MainDatabase(a), *id, system, measure);
       if (id && converted.outcome == WriteOutcome::Stored) yieldType = measure;
     });
-    TellChangedElsewhere(a, converted);
+    a.tellChangedElsewhere(converted);
   }
   // Nothing converted (refused, failed or not known): the options show the
   // recipe as stored, so that the press can be made again.

@@ -156,12 +156,6 @@ RecipeWindow* LoadedRecipeWindow(App& app) {
   return dynamic_cast<RecipeWindow*>(app.forms().find(app.state<ScreenLayout>().frmCurrentRecipe));
 }
 
-bool TellChangedElsewhere(App& app, const RecipeWriteOutcome& written) {
-  if (written.outcome != WriteOutcome::ChangedElsewhere || !written.told) return false;
-  app.reportError(written.told->number(), written.told->description(), written.told->source());
-  return true;
-}
-
 std::optional<std::int64_t> CurrentRecipeId(const RecipeWindow& window) {
   if (!window.lstRecipeList.enabled()) return window.newRecipeId;
   const int index = window.lstRecipeList.listIndex();

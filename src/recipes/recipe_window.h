@@ -321,7 +321,7 @@ class RecipeWindow : public Form {
   void bindBackupCommands();
   bool importedDuplicatesFound(bool backup);
   void runBookWalk(const std::string& question, const std::string& title,
-                   const std::function<RecipeWriteOutcome(App&)>& walk);
+                   const std::function<ToldOutcome(App&)>& walk);
   void headerKeyUp(int keyCode);
   // `stored` runs once the header is stored; `readsOfShown` asks for the
   // reads of the recipe shown after it ahead (its id and name).
@@ -394,9 +394,5 @@ RecipeWindow* LoadedRecipeWindow(App& app);
 // enabled the item data of its current entry (none without one), while it
 // is disabled the new recipe being entered.
 std::optional<std::int64_t> CurrentRecipeId(const RecipeWindow& window);
-
-// A recipes write that stored nothing for a change elsewhere: its box shown
-// (true). Any other outcome: nothing shown (false).
-bool TellChangedElsewhere(App& app, const RecipeWriteOutcome& written);
 
 }  // namespace kelvaro

@@ -90,7 +90,7 @@ const std::string& LinesSql() {
 // meeting its field. Under the lock the lines and the measure are checked
 // to stand as read, with the writes (on a server in the exchange of the
 // commit), and read again while they changed meanwhile.
-RecipeWriteOutcome ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem system, std::string& yieldType) {
+ToldOutcome ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem system, std::string& yieldType) {
   const Params recipe = {Variant(recipeId)};
   std::vector<LoadedRecipeLine> lines;
   std::optional<RecipeHeader> header;

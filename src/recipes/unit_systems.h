@@ -38,6 +38,6 @@ std::optional<UnitSystem> YieldSystem(const std::string& yieldType);
 // Rewrites every line of the recipe and its yield measure, in one
 // transaction; `yieldType` takes the yield measure stored. Changed
 // meanwhile on every try, nothing is stored (ChangedElsewhere, with its box).
-RecipeWriteOutcome ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem system, std::string& yieldType);
+ToldOutcome ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem system, std::string& yieldType);
 
 }  // namespace kelvaro

@@ -43,7 +43,7 @@ TEST_P(WholeCostingOnEngine, ALineToLinkIsLinkedAndCostedTogether) {
   const auto other = Database::open(db.path());
   other->execute("UPDATE tblrecipedetails SET laborcost = 12 WHERE ID = 985");
   std::optional<WholeCosting> costed;
-  const RecipeWriteOutcome refused = SaveWholeCosting(db, 985, in, {}, costed);
+  const ToldOutcome refused = SaveWholeCosting(db, 985, in, {}, costed);
   EXPECT_EQ(refused.outcome, WriteOutcome::ChangedElsewhere);
   ASSERT_TRUE(refused.told);
   EXPECT_EQ(refused.told->number(), err::kChangedMeanwhile);

@@ -80,6 +80,12 @@ void App::reportNotKnown(const WriteKey& key) {
   if (key.told()) reportNotKnown(*key.told());
 }
 
+bool App::tellChangedElsewhere(const ToldOutcome& written) {
+  if (written.outcome != WriteOutcome::ChangedElsewhere || !written.told) return false;
+  reportError(written.told->number(), written.told->description(), written.told->source());
+  return true;
+}
+
 void App::reportCurrentException(std::string_view source) {
   try {
     throw;

@@ -37,6 +37,7 @@
 namespace kelvaro {
 
 class WriteKey;
+struct ToldOutcome;
 
 // The services an App runs on. The dialogs must be given; the others default
 // to the system's printers (jobs saved by "PDF" in the folder "printouts" or
@@ -125,6 +126,9 @@ class App {
   // The box of a write whose commit answer was lost (WriteOutcome::NotKnown):
   // what the connection said, and that the user looks before pressing again.
   void reportNotKnown(const WriteKey& key);
+  // The box of a write refused as changed elsewhere (its told text); false
+  // for any other outcome, nothing shown.
+  bool tellChangedElsewhere(const ToldOutcome& written);
   // The end of a step (a user's action): its next loss is shown again.
   void stepEnded() { connectionLossShown_ = false; }
   // Whether this step has shown the loss of the database server.

@@ -31,6 +31,13 @@ enum class WriteOutcome {
   NotKnown,
 };
 
+// What became of a write, for its window to switch on: Stored, or
+// ChangedElsewhere with the box that tells the user nothing was stored.
+struct ToldOutcome {
+  WriteOutcome outcome = WriteOutcome::Stored;
+  std::optional<RuntimeError> told;  // ChangedElsewhere: what the user is told
+};
+
 // The key of a window's write whose commit answer was lost ("not known"),
 // kept by the window until it is settled. Empty while nothing is unsettled.
 class WriteKey {

@@ -211,7 +211,7 @@ void fraMeal::mnuShop_Click() {
   App& a = app();
   const std::int64_t recipeId = loadedRecipeId_;
   const StepScope step(a);
-  RecipeWriteOutcome handed;
+  ToldOutcome handed;
   a.guard("mnuShop_Click", [&] {
     Database& db = MainDatabase(a);
     if (recipeId == 0 || !RecipeHasName(db, recipeId, loadedRecipe_)) {
@@ -224,7 +224,7 @@ void fraMeal::mnuShop_Click() {
                            MsgButtons::YesNo, "Adding To Shopping List") == MsgAnswer::Yes)
       handed = AddIngredientsToList(db, recipeId, ItemListFlag::Shop);
   });
-  TellChangedElsewhere(a, handed);
+  a.tellChangedElsewhere(handed);
 }
 
 }  // namespace kelvaro
