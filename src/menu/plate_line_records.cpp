@@ -41,9 +41,13 @@ const RowDef<PlateLine>& lineRow() {
   return def;
 }
 
-// The plate's lines, in their order, in the line row's columns.
+// The plate's lines, in their order, in the line row's columns: the
+// statement the row's load makes of them, so that a read asked for ahead is
+// the one Lines takes.
+constexpr const char* kLinesOfPlate = "PlateID = ?";
+constexpr const char* kLinesOrder = "id";
 const std::string& linesSql() {
-  static const std::string sql = lineRow().selectSql("PlateID = ?") + " ORDER BY id";
+  static const std::string sql = lineRow().selectSql(kLinesOfPlate) + " ORDER BY " + kLinesOrder;
   return sql;
 }
 
@@ -223,9 +227,9 @@ AlsoStands LinesStand(const std::vector<PlateLine>& lines, std::int64_t plateId)
 
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId) {
   std::vector<PlateLine> lines;
-  // Each value is made once, straight into its line.
-  ForEachLine(db, plateId,
-              [&](const Database::RowView& r) { lines.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6]}); });
+  // Each cell goes to its member by the line row's column.
+  for (RowAsRead<PlateLine>& line : lineRow().load(db, kLinesOfPlate, {Variant(plateId)}, kLinesOrder))
+    lines.push_back(std::move(line.row));
   return lines;
 }
 
