@@ -12,35 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "core/schema/schema_steps.h"
 #include "fixtures/round_trip_walk.h"
-#include "fixtures/server_database.h"
-#include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
+#include "terminals/two_tills.h"
 
 namespace kelvaro {
 namespace {
 
-using testing::ServerDatabase;
-using testing::TempFolder;
+using testing::Engine;
 using testing::WalkTerminal;
-
-enum class Engine { File, Server };
 
 // Two terminals on one shop, its database on the engine of the test's
 // parameter: each case of a table on the shop as `seed` leaves it.
-class BackOfficeSaves : public ::testing::TestWithParam<Engine> {
+class BackOfficeSaves : public testing::TwoTillShop<> {
  protected:
-  void SetUp() override {
-    if (GetParam() == Engine::Server) {
-      if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-      database_ = server_.tcpAddress();
-    } else {
-      database_ = (shop_ / "shop.mdb").string();
-    }
-    RunAllSchemaSteps(*Database::open(database_, true));
-  }
+  void SetUp() override { openShop(GetParam()); }
   // The shop's rows of those tables gone, `seed` run (";" between
   // statements), both terminals started again.
   void StartAgain(const std::vector<const char*>& tables, const std::string& seed) {
@@ -68,9 +55,6 @@ class BackOfficeSaves : public ::testing::TestWithParam<Engine> {
   }
   std::string Stored(const std::string& sql) { return Database::open(database_)->scalar(sql).toTextOrEmpty(); }
 
-  ServerDatabase server_;
-  TempFolder shop_, folderA_, folderB_;
-  std::string database_;
   std::unique_ptr<WalkTerminal> a_, b_;
 };
 

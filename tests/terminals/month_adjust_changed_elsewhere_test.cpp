@@ -9,20 +9,15 @@
 #include <string>
 
 #include "app/script/script_parser.h"
-#include "core/schema/schema_steps.h"
 #include "fixtures/round_trip_walk.h"
-#include "fixtures/server_database.h"
-#include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
+#include "terminals/two_tills.h"
 
 namespace kelvaro {
 namespace {
 
-using testing::ServerDatabase;
-using testing::TempFolder;
+using testing::Engine;
 using testing::WalkTerminal;
-
-enum class Engine { File, Server };
 
 // The viewer's inventory report listed, its one month opened and `amount`
 // typed over its start.
@@ -39,25 +34,13 @@ constexpr const char* kTold =
     "nothing was stored. The months are shown as they now stand.\" title \"Month Changed\"\nexpect nomsg\n"
     "expect unloaded fraInventory\nexpect enabled fraDisplay";
 
-class MonthAdjustTwoTills : public ::testing::TestWithParam<Engine> {
+class MonthAdjustTwoTills : public testing::TwoTillShop<> {
  protected:
-  void SetUp() override {
-    if (GetParam() == Engine::Server) {
-      if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-      database_ = server_.tcpAddress();
-    } else {
-      database_ = (shop_ / "shop.mdb").string();
-    }
-    RunAllSchemaSteps(*Database::open(database_, true));
-  }
+  void SetUp() override { openShop(GetParam()); }
   static void Run(WalkTerminal& till, const std::string& commands) {
     till.runner().run(script::parseScript(commands + "\n", "till"));
   }
   std::string Stored(const std::string& sql) { return Database::open(database_)->scalar(sql).toTextOrEmpty(); }
-
-  ServerDatabase server_;
-  TempFolder shop_, folderA_, folderB_;
-  std::string database_;
 };
 
 // Till A's adjustment, or another write of it, over the month till B shows:

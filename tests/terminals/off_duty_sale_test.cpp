@@ -14,18 +14,17 @@
 #include <string>
 
 #include "app/script/script_parser.h"
-#include "core/schema/schema_steps.h"
 #include "fixtures/child_process.h"
 #include "fixtures/round_trip_walk.h"
-#include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "sales/sale_calls.h"
+#include "terminals/two_tills.h"
 
 namespace kelvaro {
 namespace {
 
-using testing::ServerDatabase;
+using testing::Engine;
 using testing::TempFolder;
 using testing::WalkTerminal;
 
@@ -72,18 +71,11 @@ std::string Refused() {
          "\"\nexpect fraSales2.cmdLogin.Caption == \"Log IN\"\nexpect fraSales2.lblEmployee.Caption == \"\"\n";
 }
 
-enum class Engine { File, Server };
-
-class OffDutySale : public ::testing::TestWithParam<Engine> {
+class OffDutySale : public testing::TwoTillShop<> {
  protected:
   void SetUp() override {
-    if (GetParam() == Engine::Server) {
-      if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-      database_ = server_.tcpAddress();
-    } else {
-      database_ = (shop_.path() / "shop.mdb").string();
-    }
-    RunAllSchemaSteps(*Database::open(database_, true));
+    openShop(GetParam());
+    if (IsSkipped()) return;
     // Till B is made before any connection of this process: it waits for
     // the word to close Ann out, says when it has, and is killed afterwards.
     if (::pipe(go_) != 0 || ::pipe(done_) != 0) FAIL() << "no pipes";
@@ -117,9 +109,6 @@ class OffDutySale : public ::testing::TestWithParam<Engine> {
     return *db_;
   }
 
-  ServerDatabase server_;
-  TempFolder shop_, folderA_, folderB_;
-  std::string database_;
   int go_[2] = {-1, -1}, done_[2] = {-1, -1};
   pid_t tillB_ = -1;
   std::unique_ptr<WalkTerminal> a_;

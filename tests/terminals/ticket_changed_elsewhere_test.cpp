@@ -23,18 +23,18 @@
 #include "fixtures/child_process.h"
 #include "fixtures/private_server.h"
 #include "fixtures/round_trip_walk.h"
-#include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "sales/sale_calls.h"
+#include "terminals/two_tills.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/closeout/fraCollect.h"
 
 namespace kelvaro {
 namespace {
 
-using testing::ServerDatabase;
+using testing::Engine;
 using testing::TempFolder;
 using testing::WalkTerminal;
 
@@ -63,21 +63,18 @@ expect nomsg
 
 constexpr const char* kChanged = "Ticket Changed";
 
-enum class Engine { File, Server };
-
 // Two tills on one shop, its database on the engine of the test's parameter
 // (`engine` of it): till A with the shop's setup, till B.
 template <class Param>
-class TwoTills : public ::testing::TestWithParam<Param> {
+class TwoTills : public testing::TwoTillShop<Param> {
  protected:
+  using Shop = testing::TwoTillShop<Param>;
+  using Shop::database_;
+  using Shop::folderA_;
+  using Shop::folderB_;
   void open(Engine engine, const char* shop) {
-    if (engine == Engine::Server) {
-      if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-      database_ = server_.tcpAddress();
-    } else {
-      database_ = (shop_ / "shop.mdb").string();
-    }
-    RunAllSchemaSteps(*Database::open(database_, true));
+    Shop::openShop(engine);
+    if (::testing::Test::IsSkipped()) return;
     a_ = std::make_unique<WalkTerminal>(folderA_.path(), database_, shop);
     b_ = std::make_unique<WalkTerminal>(folderB_.path(), database_);
   }
@@ -107,9 +104,6 @@ class TwoTills : public ::testing::TestWithParam<Param> {
     b_ = std::make_unique<WalkTerminal>(folderB_.path(), database_);
   }
 
-  ServerDatabase server_;
-  TempFolder shop_, folderA_, folderB_;
-  std::string database_;
   std::unique_ptr<WalkTerminal> a_, b_;
 };
 
@@ -1488,25 +1482,15 @@ const SameMoment kSameMoments[] = {
 };
 void PrintTo(const SameMoment& moment, std::ostream* out) { *out << moment.name; }
 
-class AtTheSameMoment : public ::testing::TestWithParam<std::tuple<Engine, SameMoment>> {
+class AtTheSameMoment : public testing::TwoTillShop<std::tuple<Engine, SameMoment>> {
  protected:
-  void SetUp() override {
-    if (std::get<0>(GetParam()) == Engine::Server) {
-      if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-      database_ = server_.tcpAddress();
-    } else {
-      database_ = (shop_.path() / "shop.mdb").string();
-    }
-  }
+  void SetUp() override { placeShop(std::get<0>(GetParam())); }
   // A program of its own, run to its end: its exit code.
   template <class Work>
   static int Alone(Work work) {
     return testing::ExitCode(testing::Child(work));
   }
 
-  ServerDatabase server_;
-  TempFolder shop_, folderA_, folderB_;
-  std::string database_;
 };
 
 TEST_P(AtTheSameMoment, OneWriteStands) {
@@ -1581,25 +1565,18 @@ INSTANTIATE_TEST_SUITE_P(BothEngines, AtTheSameMoment,
 // A till killed while it has the ticket open in check-out (a program of
 // its own) holds it no more: the void refused while it lived is made once
 // it is gone, on the file as on a server.
-class CheckOutOfAKilledTill : public ::testing::TestWithParam<Engine> {
+class CheckOutOfAKilledTill : public testing::TwoTillShop<> {
  protected:
-  ServerDatabase server_;
-  TempFolder shop_, folderA_, folderB_;
+  void SetUp() override { openShop(GetParam()); }
 };
 
 TEST_P(CheckOutOfAKilledTill, HoldsTheTicketNoMore) {
-  std::string database = (shop_ / "shop.mdb").string();
-  if (GetParam() == Engine::Server) {
-    if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-    database = server_.tcpAddress();
-  }
-  RunAllSchemaSteps(*Database::open(database, true));
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
   // Till A: the shop's ticket into check-out, then told, then nothing until killed.
   const pid_t tillA = testing::Child([&] {
     ::close(ready[0]);
-    WalkTerminal a(folderA_.path(), database, kShop);
+    WalkTerminal a(folderA_.path(), database_, kShop);
     a.runner().run(script::parseScript(kOpenInCheckOut + "\n", "till A"));
     if (::write(ready[1], "x", 1) != 1) std::_Exit(1);
     for (;;) ::pause();
@@ -1614,14 +1591,14 @@ TEST_P(CheckOutOfAKilledTill, HoldsTheTicketNoMore) {
     ::kill(tillA, SIGKILL);
     FAIL() << "till A did not reach check-out (exit " << testing::ExitCode(tillA) << ")";
   }
-  WalkTerminal b(folderB_.path(), database);
+  WalkTerminal b(folderB_.path(), database_);
   const auto run = [&](const std::string& commands) { b.runner().run(script::parseScript(commands + "\n", "till B")); };
   run(std::string(kOpen) + kVoid + kVoidRefused);
   ::kill(tillA, SIGKILL);
   ASSERT_EQ(testing::ExitCode(tillA), -1);
   // The server ends the killed till's session as it reads the closed link: waited for.
   if (GetParam() == Engine::Server) {
-    const std::unique_ptr<Database> asking = Database::open(database);
+    const std::unique_ptr<Database> asking = Database::open(database_);
     for (int i = 0; i < 600 && asking->scalar("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND database = "
                                               "(SELECT oid FROM pg_database WHERE datname = current_database())")
                                        .toInt64() > 0;
@@ -1629,7 +1606,7 @@ TEST_P(CheckOutOfAKilledTill, HoldsTheTicketNoMore) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   run(std::string(kVoid) + kVoided);
-  EXPECT_EQ(Database::open(database)->scalar("SELECT count(*) FROM tblVoid WHERE Invoice = 8").toTextOrEmpty(), "1");
+  EXPECT_EQ(Database::open(database_)->scalar("SELECT count(*) FROM tblVoid WHERE Invoice = 8").toTextOrEmpty(), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEngines, CheckOutOfAKilledTill, ::testing::Values(Engine::File, Engine::Server),
