@@ -3,6 +3,7 @@
 // round trip through export and import.
 #include <gtest/gtest.h>
 
+#include "fixtures/name_taken_meanwhile.h"
 #include "fixtures/server_database.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
@@ -10,7 +11,6 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,7 +24,6 @@
 #include "menu/plate_exchange_records.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
-#include "platform/data/database_copy.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/utf8.h"
@@ -337,61 +336,25 @@ TEST(PlateExchange, LongFileStoredAsItIsRead) {
 // taken one renamed; taken at every try, nothing of the batch is stored and
 // the store says why.
 TEST(PlateExchange, ANameTakenMeanwhileOnAServerIsChosenAgain) {
-  testing::ShopApp shop;
-  testing::ServerDatabase server;
-  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-  const auto db = Database::open(server.address());
-  copyDatabase(shop.db(), *db);
-  shop.closeDb();
-  const auto other = Database::open(server.address());
-  struct Case {
-    const char* name;
-    int taken;             // the tries whose first name the other terminal takes
-    const char* storedAs;  // the first plate's name; none: nothing stored
-  };
-  const Case cases[] = {{"Salad", 1, "Salad - New"}, {"Stew", kCheckedWriteTries, nullptr}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  const testing::NameTakenCase cases[] = {{"Salad", 1, "Salad - New"}, {"Stew", kCheckedWriteTries, nullptr}};
+  const testing::NamedRows plates{"INSERT INTO tblplates (Plate, Waste) VALUES (?, 0)",
+                                  "SELECT Plate FROM tblplates WHERE id = ?",
+                                  "SELECT count(*) FROM tblplates p WHERE Plate LIKE ? AND EXISTS (SELECT 1 FROM "
+                                  "tblplateitems i WHERE i.PlateID = p.id)"};
+  testing::ExpectNameChosenAgain(cases, plates, [](Database& db, const std::string& name,
+                                                   const ImportBatchCommits& commits) {
     std::vector<ReadPlateRecord> records(2);
     for (std::size_t k = 0; k < records.size(); ++k) {
       records[k].place = static_cast<std::int64_t>(k) + 1;
       records[k].plate = gardenSalad();
-      records[k].plate->name = std::string(c.name) + (k ? " two" : "");
+      records[k].plate->name = name + (k ? " two" : "");
     }
     std::size_t at = 0;
-    int tries = 0;
-    const ImportBatchCommits commits{[&](const std::string& name, const std::string&) {
-                                       if (++tries <= c.taken)
-                                         other->execute("INSERT INTO tblplates (Plate, Waste) VALUES (?, 0)",
-                                                        {Variant(name)});
-                                     },
-                                     {}};
-    const auto ours = [&] {
-      return db->scalar("SELECT count(*) FROM tblplates p WHERE Plate LIKE ? AND EXISTS (SELECT 1 FROM "
-                        "tblplateitems i WHERE i.PlateID = p.id)",
-                        {Variant(std::string(c.name) + "*")})
-          .toInt64();
-    };
-    std::optional<plates::PlateImport> result;
-    int failed = 0;
-    try {
-      result = plates::StorePlateRecordsFrom(
-          *db, [&]() -> const ReadPlateRecord* { return at < records.size() ? &records[at++] : nullptr; },
-          plates::PlateStore::Import, {}, commits);
-    } catch (const RuntimeError& e) {
-      failed = e.number();
-    }
-    EXPECT_EQ(tries, std::min(c.taken + 1, kCheckedWriteTries));
-    if (!c.storedAs) {
-      EXPECT_EQ(failed, err::kDuplicateKey);
-      EXPECT_EQ(ours(), 0);
-      continue;
-    }
-    ASSERT_TRUE(result.has_value());
-    ASSERT_EQ(result->ids.size(), 2u);
-    EXPECT_EQ(db->scalar("SELECT Plate FROM tblplates WHERE id = ?", {Variant(result->ids[0])}).toText(), c.storedAs);
-    EXPECT_EQ(ours(), 2);
-  }
+    return plates::StorePlateRecordsFrom(
+               db, [&]() -> const ReadPlateRecord* { return at < records.size() ? &records[at++] : nullptr; },
+               plates::PlateStore::Import, {}, commits)
+        .ids;
+  });
 }
 
 // A lone CR or LF inside a line of a CR LF file stays in its field as read;

@@ -4,18 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 
 #include <utility>
 
+#include "fixtures/name_taken_meanwhile.h"
 #include "fixtures/server_database.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "mealmaster_lines.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
-#include "platform/data/database_copy.h"
 #include "platform/value/runtime_error.h"
 #include "recipes/exchange/mealmaster_reader.h"
 
@@ -303,59 +302,22 @@ TEST(RecipeStore, IndexesOfAnEmptyBookBuiltAtTheEnd) {
 // taken one renamed; taken at every try, nothing of the batch is stored and
 // the store says why.
 TEST(RecipeStoreOnAServer, ANameTakenMeanwhileIsChosenAgain) {
-  testing::ShopApp shop;
-  testing::ServerDatabase server;
-  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-  const auto db = Database::open(server.address());
-  copyDatabase(shop.db(), *db);
-  shop.closeDb();
-  const auto other = Database::open(server.address());
-  struct Case {
-    const char* name;
-    int taken;            // the tries whose first name the other terminal takes
-    const char* storedAs; // the first recipe's name; none: nothing stored
-  };
-  const Case cases[] = {{"Soup", 1, "Soup - New"}, {"Stew", kCheckedWriteTries, nullptr}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  const testing::NameTakenCase cases[] = {{"Soup", 1, "Soup - New"}, {"Stew", kCheckedWriteTries, nullptr}};
+  const testing::NamedRows recipes{"INSERT INTO tblrecipedetails (Recipe) VALUES (?)",
+                                   "SELECT Recipe FROM tblrecipedetails WHERE ID = ?",
+                                   "SELECT count(*) FROM tblrecipedetails WHERE Recipe LIKE ? AND Recipeby = 'Ann'"};
+  testing::ExpectNameChosenAgain(cases, recipes, [](Database& db, const std::string& name,
+                                                    const ImportBatchCommits& commits) {
     ImportedRecipe first = soup(), second = soup();
-    first.name = c.name;
-    second.name = std::string(c.name) + " Two";
+    first.name = name;
+    second.name = name + " Two";
     const std::vector<ReadRecipeRecord> records = {{1, first, ""}, {2, second, ""}};
     std::size_t at = 0;
-    int tries = 0;
-    const ImportBatchCommits commits{[&](const std::string& name, const std::string&) {
-                                       if (++tries <= c.taken)
-                                         other->execute("INSERT INTO tblrecipedetails (Recipe) VALUES (?)",
-                                                        {Variant(name)});
-                                     },
-                                     {}};
-    const auto ours = [&] {
-      return db->scalar("SELECT count(*) FROM tblrecipedetails WHERE Recipe LIKE ? AND Recipeby = 'Ann'",
-                        {Variant(std::string(c.name) + "*")})
-          .toInt64();
-    };
-    std::optional<RecipeImport> result;
-    int failed = 0;
-    try {
-      result = StoreRecipeRecordsFrom(
-          *db, [&]() -> const ReadRecipeRecord* { return at < records.size() ? &records[at++] : nullptr; }, nullptr,
-          nullptr, commits);
-    } catch (const RuntimeError& e) {
-      failed = e.number();
-    }
-    EXPECT_EQ(tries, std::min(c.taken + 1, kCheckedWriteTries));
-    if (!c.storedAs) {
-      EXPECT_EQ(failed, err::kDuplicateKey);
-      EXPECT_EQ(ours(), 0);
-      continue;
-    }
-    ASSERT_TRUE(result.has_value());
-    ASSERT_EQ(result->ids.size(), 2u);
-    EXPECT_EQ(db->scalar("SELECT Recipe FROM tblrecipedetails WHERE ID = ?", {Variant(result->ids[0])}).toText(),
-              c.storedAs);
-    EXPECT_EQ(ours(), 2);
-  }
+    return StoreRecipeRecordsFrom(
+               db, [&]() -> const ReadRecipeRecord* { return at < records.size() ? &records[at++] : nullptr; },
+               nullptr, nullptr, commits)
+        .ids;
+  });
 }
 
 }  // namespace
