@@ -41,13 +41,9 @@ const RowDef<PlateLine>& lineRow() {
   return def;
 }
 
-// The plate's lines, in their order, in the line row's columns: the
-// statement the row's load makes of them, so that a read asked for ahead is
-// the one Lines takes.
-constexpr const char* kLinesOfPlate = "PlateID = ?";
-constexpr const char* kLinesOrder = "id";
+// The plate's lines, in their order, in the line row's columns.
 const std::string& linesSql() {
-  static const std::string sql = lineRow().selectSql(kLinesOfPlate) + " ORDER BY " + kLinesOrder;
+  static const std::string sql = lineRow().selectSql("PlateID = ?") + " ORDER BY id";
   return sql;
 }
 
@@ -227,9 +223,10 @@ AlsoStands LinesStand(const std::vector<PlateLine>& lines, std::int64_t plateId)
 
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId) {
   std::vector<PlateLine> lines;
-  // Each cell goes to its member by the line row's column.
-  for (RowAsRead<PlateLine>& line : lineRow().load(db, kLinesOfPlate, {Variant(plateId)}, kLinesOrder))
-    lines.push_back(std::move(line.row));
+  // Each cell into its member by the line row's column, read by the
+  // statement the editor's load asks for ahead.
+  db.forEachRow(linesSql(), {Variant(plateId)},
+                [&](const std::vector<Variant>& cells) { lines.push_back(lineRow().fromStored(cells).row); });
   return lines;
 }
 
