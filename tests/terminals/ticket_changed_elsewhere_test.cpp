@@ -1490,7 +1490,6 @@ class AtTheSameMoment : public testing::TwoTillShop<std::tuple<Engine, SameMomen
   static int Alone(Work work) {
     return testing::ExitCode(testing::Child(work));
   }
-
 };
 
 TEST_P(AtTheSameMoment, OneWriteStands) {
