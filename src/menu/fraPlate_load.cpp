@@ -221,14 +221,14 @@ fraPlate::ShownLines fraPlate::readLines(Database& db, std::int64_t plateId) con
   ShownLines lines;
   lines.itemRows.reserve(before);
   lines.lineRows.reserve(before);
-  plates::ForEachLine(db, plateId, [&](const Database::RowView& line) {
+  plates::ForEachLine(db, plateId, [&](const Database::RowView& line, PlateLine&& asRead) {
     MoneyFigure cost = MoneyCell(line, 4, line.stored(4));
     if (plates::Uncosted(line[4], line[6])) cost.text = kNoCostShown;
     // The total adds the costs as shown, to two decimals.
     if (cost.number) lines.total = lines.total.value_or(0) + *cost.number;
     // The item grid's row is made whole at once; the line grid's is its first cells.
     lines.itemRows.push_back(LineCells(line, std::move(cost.text), smart, kShownLineCells));
-    lines.read.push_back({line[0], line[1], line[2], line[3], line[4], line[5], line[6]});
+    lines.read.push_back(std::move(asRead));
     std::vector<std::string>& cells = lines.itemRows.back();
     lines.lineRows.emplace_back(cells.begin(), cells.end());
     AddCellText(cells, line, 6);

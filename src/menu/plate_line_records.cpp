@@ -211,8 +211,13 @@ bool Uncosted(const Variant& cost, const Variant& acost) {
   return cost.isNull() && LCase(Trim(acost.toTextOrEmpty())) == "yes";
 }
 
-void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row) {
-  db.forEachRowView(linesSql(), {plateId}, row);
+void ForEachLine(Database& db, std::int64_t plateId,
+                 const std::function<void(const Database::RowView&, PlateLine&&)>& row) {
+  db.forEachRowView(linesSql(), {plateId}, [&](const Database::RowView& view) {
+    std::vector<Variant> cells(static_cast<std::size_t>(view.columns()));
+    for (int c = 0; c < view.columns(); ++c) view.read(c, cells[static_cast<std::size_t>(c)]);
+    row(view, lineRow().fromStored(std::move(cells)).row);
+  });
 }
 
 AlsoStands LinesStand(const std::vector<PlateLine>& lines, std::int64_t plateId) {

@@ -44,8 +44,10 @@ std::vector<PlateLine> Lines(Database& db, std::int64_t plateId);
 // The check that the plate's lines are exactly `lines` as read: as many,
 // each with every column as read.
 AlsoStands LinesStand(const std::vector<PlateLine>& lines, std::int64_t plateId);
-// The same rows read in place, the columns in PlateLine's order.
-void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row);
+// The same rows read in place, the columns in PlateLine's order, each with
+// the line as read through the line's row.
+void ForEachLine(Database& db, std::int64_t plateId,
+                 const std::function<void(const Database::RowView&, PlateLine&&)>& row);
 bool HasLines(Database& db, std::int64_t plateId);
 // The reads of the editor's load of a plate (ForEachLine, the menu item's
 // row) asked for ahead (Prefetch), but those whose rows wait already.
