@@ -2,7 +2,8 @@
 // the order of their ID2 read as a number, child lines after their parent,
 // as the receipts list them; the grid is not sorted, so its current cell
 // stays at the left edge. Its marks are the screen's own picks
-// (returnMarks), which only the refund stores.
+// (returnMarks), which only the refund stores, and its lines as it read them
+// (returnRead) are what the refund pays for.
 #include "sales/return_lines.h"
 
 #include <algorithm>

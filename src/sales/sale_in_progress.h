@@ -4,12 +4,13 @@
 // The sales screen keeps its part typed (SaleScreenState) and changes it
 // only through the writers below (ShowSaleMode, BillLater, ShowReturnKey,
 // ShowFinishedAs, ShowPartialReturn, ShowHeader, ShowInvoice,
-// ShowReturnPicking, ShowReturnViewRead, ShowSaleTotals); each draws the screen from it and the
-// screen in use hands it on here. Beside the ticket the state holds the
-// sale being started and the order pad's line. Check-out, the receipt, the
-// kitchen ticket and the other areas read it here, never the screen's
-// captions. Scripts read its flags by their shared-variable names, as the
-// texts the system writes for them ("Yes"/"No", "Y"/"N", "T"/"F").
+// ShowReturnPicking, ShowReturnViewRead, ShowSaleTotals); each draws the
+// screen from it and the screen in use hands it on here. Beside the ticket
+// the state holds the sale being started and the order pad's line.
+// Check-out, the receipt, the kitchen ticket and the other areas read it
+// here, never the screen's captions. Scripts read its flags by their
+// shared-variable names, as the texts the system writes for them
+// ("Yes"/"No", "Y"/"N", "T"/"F").
 //
 //   const SaleInProgress& sale = app.state<SaleInProgress>();   // or screen.sale()
 //   if (sale.editing()) ...   if (sale.saleType == "Delivery") ...
