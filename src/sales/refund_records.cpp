@@ -15,11 +15,16 @@
 #include "platform/data/row_write_reason.h"
 #include "platform/data/write_runner.h"
 #include "platform/value/runtime_error.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/ticket_line_checks.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
+
+struct ReturnViewRows {
+  std::vector<line_writes::LoadedLine> rows;  // in the view's order
+};
 
 namespace {
 
@@ -212,30 +217,40 @@ std::string ReturnedLinesWhere(const RefundPayment& r, Params& params) {
   return "Invoice = CAST(? AS BIGINT) AND " + line_writes::LineIdsIn(r.returnedLines, params);
 }
 
-// A partial return's lines as its refund read them before its turn; none
-// read for a whole refund.
-std::vector<line_writes::LoadedLine> ReadReturnedLines(Database& db, const RefundPayment& r) {
-  if (r.returnedLines.empty()) return {};
-  Params where;
-  const std::string condition = ReturnedLinesWhere(r, where);
-  return line_writes::LineRow(kReturnedLineColumns).load(db, condition, where, "ID");
-}
-
-// Whether the lines read are those this terminal picked, their totals
-// summing as it read them.
-bool ReturnedLinesAsPicked(const RefundPayment& r, const std::vector<line_writes::LoadedLine>& read) {
+// The lines of the return view that a partial return picked, as the view
+// read them, in the order of their IDs; none when one picked is a line the
+// view did not read. None to pick for a whole refund.
+std::optional<std::vector<line_writes::LoadedLine>> PickedAsViewed(const RefundPayment& r) {
   std::vector<std::int64_t> picked = r.returnedLines;
   std::sort(picked.begin(), picked.end());
   picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
-  std::int64_t cents = 0;
-  for (const line_writes::LoadedLine& line : read) cents += line_writes::TotalCents(line.asRead().total);
-  return read.size() == picked.size() && cents == r.returnedCents;
+  std::vector<line_writes::LoadedLine> lines;
+  for (const std::int64_t id : picked) {
+    if (!r.returnView) return std::nullopt;
+    const std::vector<line_writes::LoadedLine>& viewed = r.returnView->rows;
+    const auto found = std::find_if(viewed.begin(), viewed.end(),
+                                    [id](const line_writes::LoadedLine& l) { return l.asRead().id == id; });
+    if (found == viewed.end()) return std::nullopt;
+    lines.push_back(*found);
+  }
+  return lines;
 }
 
-// Under the turn (CheckStands): the lines stand as read, every column by
-// the line row's one rule, none gone.
+// Whether the lines stand now as the return view read them, by a read
+// before the turn: none gone, every column by the line row's one rule.
+bool ReturnedLinesStand(Database& db, const RefundPayment& r, const std::vector<line_writes::LoadedLine>& viewed) {
+  if (viewed.empty()) return true;
+  Params where;
+  const std::string condition = ReturnedLinesWhere(r, where);
+  const std::vector<line_writes::LoadedLine> now =
+      line_writes::LineRow(kReturnedLineColumns).load(db, condition, where, "ID");
+  return std::equal(now.begin(), now.end(), viewed.begin(), viewed.end(), RowDef<line_writes::StoredLine>::readAlike);
+}
+
+// Under the turn (CheckStands): the lines stand as the return view read
+// them, every column by the line row's one rule, none gone.
 void CheckReturnedLinesStand(Database& db, const RefundPayment& r, const std::vector<line_writes::LoadedLine>& read) {
-  if (r.returnedLines.empty()) return;
+  if (read.empty()) return;
   Params where, params;
   const std::string condition = ReturnedLinesWhere(r, where);
   CheckStands(db, line_writes::LineRow(kReturnedLineColumns).rowsStandSql(condition, where, read, params), params);
@@ -243,16 +258,35 @@ void CheckReturnedLinesStand(Database& db, const RefundPayment& r, const std::ve
 
 }  // namespace
 
+// The view's columns, then the line's row: one statement, so that what the
+// view shows is what its refund checks.
+ReturnView ReadReturnView(Database& db, std::int64_t invoice) {
+  const RowDef<line_writes::StoredLine>& row = line_writes::LineRow(kReturnedLineColumns);
+  static const std::string sql = std::string("SELECT \"Return\", ") + kSaleLineFields + ", " + row.columnList() +
+                                 " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID";
+  constexpr std::size_t kViewColumns = 12;  // the mark, then kSaleLineFields
+  ReturnView view;
+  auto read = std::make_shared<ReturnViewRows>();
+  db.forEachRow(sql, {Variant(invoice)}, [&](const std::vector<Variant>& line) {
+    SaleGridLine& l = view.lines.emplace_back(
+        ReadSaleGridLine(std::vector<Variant>(line.begin() + 1, line.begin() + kViewColumns)));
+    l.mark = line[0].toTextOrEmpty();
+    read->rows.push_back(row.fromStored(std::vector<Variant>(line.begin() + kViewColumns, line.end())));
+  });
+  view.read = std::move(read);
+  return view;
+}
+
 // A refund writes only its ticket's row and its refund rows, which no adder
 // writes: on a server it takes the ticket's turn and holds back no other till.
 // A refund of a ticket read as it stands goes out whole: the checks that the
 // ticket still stands so, unrefunded, and that its employee is on sales
 // duty, under the turn, with the writes (on a server with the commit, in one
-// exchange). A partial return reads the lines it pays for before the turn,
-// and they go with those checks as read. When a check fails, or the ticket
-// was not read, or the lines are not as the terminal picked them, the ticket
-// and its refunds are read before the turn, to say why the refund is
-// refused or to make it on what was read, checked as it was read.
+// exchange). A partial return's lines go with those checks as its return
+// view read them. When a check fails, or the ticket was not read, the lines
+// and then the ticket and its refunds are read before the turn, to say why
+// the refund is refused or to make it on what was read, checked as it was
+// read; lines no longer as the view read them refuse it.
 RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optional<TicketState>& asRead) {
   RequireFiguresInRange(r.figures);
   std::optional<StandingRead> standing;
@@ -261,15 +295,14 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::OneTicket;
   plan.ticket = r.invoice;
-  std::vector<line_writes::LoadedLine> returned;
+  const std::optional<std::vector<line_writes::LoadedLine>> returned = PickedAsViewed(r);
   plan.read = [&](Database&) {
     refused.reset();
     const bool firstTry = std::exchange(first, false);
-    returned = ReadReturnedLines(db, r);
-    const bool linesAsPicked = ReturnedLinesAsPicked(r, returned);
-    if (firstTry && asRead && linesAsPicked) return;
+    if (firstTry && asRead && returned) return;
+    const bool linesStand = returned && ReturnedLinesStand(db, r, *returned);
     standing = ReadRefundStanding(db, r.invoice);
-    refused = RefundRefusal(standing->standing, asRead, linesAsPicked, RefunderOnDuty(db, r));
+    refused = RefundRefusal(standing->standing, asRead, linesStand, RefunderOnDuty(db, r));
   };
   plan.write = [&](Database&) {
     if (refused) return WriteOutcome::ChangedElsewhere;  // nothing to store
@@ -282,7 +315,7 @@ RefundOutcome AddRefund(Database& db, const RefundPayment& r, const std::optiona
                   "WHERE Invoice = CAST(? AS BIGINT)) AND " + TicketStandsSql("tblreceipt", *asRead, stands),
                   stands);
     }
-    CheckReturnedLinesStand(db, r, returned);
+    CheckReturnedLinesStand(db, r, *returned);
     if (r.onDuty) CheckStands(db, kOnSalesDutySql, {Variant(*r.onDuty)});
     QueueRefundWrites(db, r, standing ? standing->standing.ticket : asRead);
     return WriteOutcome::Stored;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,9 +21,23 @@
 #include "platform/data/first_row.h"
 #include "platform/value/variant.h"
 #include "sales/payment_rules.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
+
+// The lines of an invoice as a return view read them, each as its refund
+// checks it (defined with the refund).
+struct ReturnViewRows;
+
+// An invoice's return view as read: its lines as the view lists them, and,
+// read by the same statement, each line's row as read, which a partial
+// return's refund checks with its commit. The view's state holds both.
+struct ReturnView {
+  std::vector<SaleGridLine> lines;
+  std::shared_ptr<const ReturnViewRows> read;
+};
+ReturnView ReadReturnView(Database& db, std::int64_t invoice);
 
 struct RefundPayment {
   std::int64_t invoice = 0;
@@ -39,11 +54,11 @@ struct RefundPayment {
   // the manager's log-in, whose refund is collected as it is stored.
   std::optional<std::int64_t> onDuty;
   // A partial return: the lines it pays for, as this terminal picked them,
-  // and their totals summed in cents as it read them. The refund reads
-  // those lines, refused unless they are the invoice's lines so, and stores
-  // their return marks only while they stand as it read them.
+  // and the return view they were picked from. The refund stores their
+  // return marks only while each stands as that view read it, every column
+  // letter for letter; a line the view did not read is refused as changed.
   std::vector<std::int64_t> returnedLines;
-  std::int64_t returnedCents = 0;
+  std::shared_ptr<const ReturnViewRows> returnView;
 };
 
 // What became of a refund: stored (`now`: the ticket as the refund left

@@ -2,7 +2,8 @@
 // the order of their ID2 read as a number, child lines after their parent,
 // as the receipts list them; the grid is not sorted, so its current cell
 // stays at the left edge. Its marks are the screen's own picks
-// (returnMarks), which only the refund stores.
+// (returnMarks), which only the refund stores, and its lines as it read them
+// (returnRead) are what the refund pays for.
 #include "sales/return_lines.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/refresh_sale.h"
+#include "sales/refund_records.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 
@@ -44,14 +47,17 @@ void RefreshSaleReturns(SalesScreen& s) {
   ShowSaleTotals(s, std::nullopt);
   const auto invoice = s.state().invoice;
   std::vector<PickerEntry> picker;
-  std::vector<SaleGridLine> lines;
+  ReturnView view;
   const bool read = a.guard("RefreshSaleReturns", [&] {
     Database& db = MainDatabase(a);
     picker = ReadItemPicker(a, db);
-    lines = ReadReturnViewLineRows(db, invoice);
+    view = ReadReturnView(db, invoice);
   });
   if (read) ShowItemPicker(s, std::move(picker));
-  else lines.clear();
+  else view = ReturnView{};
+  // What the view shows is what its refund pays for, as read.
+  ShowReturnViewRead(s, std::move(view.read));
+  std::vector<SaleGridLine>& lines = view.lines;
   // A line already given back (its stored mark) is not offered again.
   std::erase_if(lines, [](const SaleGridLine& l) { return l.marked(); });
   const std::vector<std::int64_t>& marks = s.state().returnMarks;

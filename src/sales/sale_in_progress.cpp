@@ -119,6 +119,7 @@ void ShowInvoice(SalesScreen& s, std::int64_t invoice) {
     state.invoice = invoice;
     state.readAs.reset();
     state.returnMarks.clear();
+    state.returnRead.reset();
   });
 }
 
@@ -130,11 +131,16 @@ void ShowReturnPicking(SalesScreen& s, bool picking) {
   s.change([&](SaleScreenState& state) {
     state.returnPicking = picking;
     state.returnMarks.clear();
+    state.returnRead.reset();
   });
 }
 
 void ShowReturnMarks(SalesScreen& s, std::vector<std::int64_t> lines) {
   s.change([&](SaleScreenState& state) { state.returnMarks = std::move(lines); });
+}
+
+void ShowReturnViewRead(SalesScreen& s, std::shared_ptr<const ReturnViewRows> read) {
+  s.change([&](SaleScreenState& state) { state.returnRead = std::move(read); });
 }
 
 SaleOnScreen SaleOf(const SaleScreenState& t, bool hasLines) {
@@ -144,6 +150,7 @@ SaleOnScreen SaleOf(const SaleScreenState& t, bool hasLines) {
   s.refund = t.marks.finishedAs == FinishedAs::Refund;
   s.returnPicking = t.returnPicking;
   s.returnMarks = t.returnMarks;
+  s.returnRead = t.returnRead;
   s.invoice = t.invoice;
   s.invoiceText = t.invoice == 0 ? std::string() : std::to_string(t.invoice);
   s.saleType = t.header.saleType;

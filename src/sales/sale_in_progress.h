@@ -4,18 +4,20 @@
 // The sales screen keeps its part typed (SaleScreenState) and changes it
 // only through the writers below (ShowSaleMode, BillLater, ShowReturnKey,
 // ShowFinishedAs, ShowPartialReturn, ShowHeader, ShowInvoice,
-// ShowReturnPicking, ShowSaleTotals); each draws the screen from it and the
-// screen in use hands it on here. Beside the ticket the state holds the
-// sale being started and the order pad's line. Check-out, the receipt, the
-// kitchen ticket and the other areas read it here, never the screen's
-// captions. Scripts read its flags by their shared-variable names, as the
-// texts the system writes for them ("Yes"/"No", "Y"/"N", "T"/"F").
+// ShowReturnPicking, ShowReturnViewRead, ShowSaleTotals); each draws the
+// screen from it and the screen in use hands it on here. Beside the ticket
+// the state holds the sale being started and the order pad's line.
+// Check-out, the receipt, the kitchen ticket and the other areas read it
+// here, never the screen's captions. Scripts read its flags by their
+// shared-variable names, as the texts the system writes for them
+// ("Yes"/"No", "Y"/"N", "T"/"F").
 //
 //   const SaleInProgress& sale = app.state<SaleInProgress>();   // or screen.sale()
 //   if (sale.editing()) ...   if (sale.saleType == "Delivery") ...
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,7 @@ namespace kelvaro {
 
 class App;
 class SalesScreen;
+struct ReturnViewRows;
 
 // What the open ticket is, by the screen's banner.
 enum class SaleMode {
@@ -60,6 +63,10 @@ struct SaleOnScreen {
   // The lines picked for the partial return (their IDs): this terminal's
   // own choice, stored as the lines' return marks only by its refund.
   std::vector<std::int64_t> returnMarks;
+  // The lines as the return view last read them, which its refund pays
+  // for only while they stand so (refund_records.h); none while no view is
+  // shown.
+  std::shared_ptr<const ReturnViewRows> returnRead;
   std::int64_t invoice = 0;    // the ticket's number, 0 for none
   std::string invoiceText;     // the number as the screen shows it
   std::string saleType;        // "Dine In", "Delivery", "Pick-Up", ... as shown
@@ -193,6 +200,7 @@ struct SaleScreenState {
   std::int64_t invoice = 0;    // the open ticket's number, 0 for none (txtSInvoice shows it)
   bool returnPicking = false;  // items are being picked for a partial return (cmdSelectReturn shown)
   std::vector<std::int64_t> returnMarks;  // the lines picked for it (SaleOnScreen)
+  std::shared_ptr<const ReturnViewRows> returnRead;  // the lines as its view read them (SaleOnScreen)
   std::optional<SaleTotals> totals;  // the amounts the screen shows
   std::optional<TicketState> readAs;  // the ticket's state as read (SaleOnScreen)
 };
@@ -210,6 +218,8 @@ void ShowTicketReadAs(SalesScreen& screen, const TicketState& state);
 void ShowReturnPicking(SalesScreen& screen, bool picking);
 // The lines picked for the partial return.
 void ShowReturnMarks(SalesScreen& screen, std::vector<std::int64_t> lines);
+// The lines as the return view shown now read them.
+void ShowReturnViewRead(SalesScreen& screen, std::shared_ptr<const ReturnViewRows> read);
 
 // Shows the ticket's amounts on the screen: kept by the screen (and so in
 // the sale in progress of the screen in use), then written in its labels,

@@ -235,6 +235,34 @@ TEST_F(RoundTrips, RefundVoidAndBillLaterWithinTheirCounts) {
   EXPECT_NE(till.printed().find("1    WALK ITEM 1"), std::string::npos);
 }
 
+// A partial return: Select Item reads the return view within 2 exchanges,
+// and the refund's Complete, which pays for the line as that view read it,
+// within 3 with its paper, the line's check going with the commit (4 when the
+// line was read again before it): one refund stored, the line marked
+// returned.
+TEST_F(RoundTrips, PartialReturnWithinItsCounts) {
+  testing::WalkTerminal& till = Terminal(
+      testing::WalkSetup() + testing::TicketActionsSetup() +
+      "sql \"INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date, Cost) VALUES "
+      "(900100, 'Soda', 2, 1, 2.2, .2, '2', '12/17/2026', '1')\"\n");
+  Run(till, {"the ticket", {{"open", "click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin\n"
+                                     "set fraSales2.txtSInvoice \"900100\"\nset fraSales2.cmdSearch True\n"
+                                     "grid fraSales2.flxg 1 0\nclick fraSales2.cmdRefund\n"
+                                     "click fraReturns.cmdPartialReturn"}}});
+  ExpectWithin(till,
+               {"partial return",
+                {{"Select Item", "grid fraSales2.flxg 1 1\nclick fraSales2.cmdSelectReturn\nexpect nomsg"},
+                 {"REFUND", "click fraSales2.cmdRefund\nexpect visible fraReceipt"},
+                 {"refund Complete", "click fraReceipt.Command1\nexpect msg \"Invoice Refund Complete.\""}}},
+               {6, 2, {{"refund Complete", 3}}});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT (SELECT count(*) || ':' || RFType FROM tblrefund WHERE Invoice = 900100 GROUP BY "
+                         "RFType) || '|' || (SELECT group_concat(Item || ':' || coalesce(\"Return\", '')) FROM "
+                         "tblsales WHERE Invoice = 900100)")
+                .toTextOrEmpty(),
+            "1:P|Burger:X,Soda:");
+}
+
 // A restaurant's sales screen: a line added by Add Item within 2 exchanges
 // (3 when its new ID was asked for before its commit: the insert goes with
 // the commit, the ID with its answer), then deleted within 3, the ticket's

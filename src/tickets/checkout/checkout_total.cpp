@@ -14,6 +14,7 @@
 #include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/open_invoice.h"
+#include "sales/return_lines.h"
 #include "sales/sale_calls.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/checkout_figures.h"
@@ -347,10 +348,11 @@ bool fraReceipt::Total() {
     r.collected = manager();
     r.cancelDelivery = salesType == "Delivery";
     if (!manager()) r.onDuty = s_.employeeId;
-    // A partial return pays for the lines this terminal picked, as it read them.
+    // A partial return pays for the lines this terminal picked, as its
+    // return view read them.
     if (sale.returnPicking) {
       r.returnedLines = sale.returnMarks;
-      r.returnedCents = sale.totals ? sale.totals->total : 0;
+      r.returnView = sale.returnRead;
     }
     // Stored only while the ticket stands as this terminal read it, and
     // while no other terminal refunded it meanwhile.
@@ -370,6 +372,9 @@ bool fraReceipt::Total() {
     if (outcome.kind == RefundOutcome::Kind::Changed) {
       unload();
       TellTicketChangedElsewhere(a, invoice, outcome.now);
+      // A partial return goes on over its return view as the lines now
+      // stand, nothing picked.
+      if (a.state<SaleInProgress>().returnPicking) RefreshSaleReturns(a);
       return false;
     }
     if (outcome.kind == RefundOutcome::Kind::OffDuty) {
