@@ -185,7 +185,8 @@ bool fraCombo::addMeal(Database& db, const combos::ComboFields& fields, const ch
                        const char* takenTitle, WriteOutcome& outcome) {
   try {
     lostAdd_.sending(fields.name);
-    outcome = combos::Add(db, fields, lostAdd_);
+    // The list read again with the commit.
+    outcome = combos::Add(db, fields, lostAdd_, [&] { menu_lists::PrefetchCombos(db); });
     return true;
   } catch (const RuntimeError& e) {
     if (e.number() != err::kDuplicateKey) throw;

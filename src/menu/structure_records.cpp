@@ -181,7 +181,7 @@ Params FieldValues(const ComboFields& f) {
 
 }  // namespace
 
-WriteOutcome Add(Database& db, const ComboFields& f, WriteKey& key) {
+WriteOutcome Add(Database& db, const ComboFields& f, WriteKey& key, const std::function<void()>& readAfter) {
   const std::string cost = f.cost ? ", Cost" : "";
   std::string marks = f.cost ? "?, ?" : "?";
   for (int i = 0; i < 24; ++i) marks += ", ?";
@@ -191,6 +191,7 @@ WriteOutcome Add(Database& db, const ComboFields& f, WriteKey& key) {
   plan.write = [&](Database& d) {
     QueueInsert(d, "INSERT INTO tblcombo (combo" + cost + ", " + OptionFields("") + ") VALUES (" + marks + ")",
                 FieldValues(f));
+    readAfter();
     return WriteOutcome::Stored;
   };
   plan.key = &key;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -82,8 +83,9 @@ using LoadedCombo = RowAsRead<ComboRow>;
 std::optional<LoadedCombo> Record(Database& db, std::int64_t id);
 // The new meal, under `key` (asked first when unsettled: StoredBefore);
 // NotKnown keeps it. Raises the duplicate-key error when the name is
-// another meal's.
-WriteOutcome Add(Database& db, const ComboFields& fields, WriteKey& key);
+// another meal's. `readAfter` asks ahead for the reads after it, which go
+// with its commit.
+WriteOutcome Add(Database& db, const ComboFields& fields, WriteKey& key, const std::function<void()>& readAfter);
 // The fields of `shown.row` that differ from the meal as read (a Null shown
 // empty and left so is none), written only while it stands so; false, nothing written, when it was changed or
 // removed meanwhile. Raises the duplicate-key error when the name is

@@ -13,6 +13,7 @@
 #include "core/quantity.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/grid.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -231,7 +232,9 @@ std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
   ToldOutcome saved;
   const bool ran = a.guard("Command2_Click", [&] {
     Database& db = MainDatabase(a);
-    WriteKeepingSettings(a, db, [&] {
+    WritePlan plan;
+    plan.carried = LoadedSettingsCounts(a, db);
+    plan.write = [&](Database&) {
       // The recipe window's lines drawn again and scaled, read with the commit.
       saved = SaveWholeCosting(
           db, *id, in,
@@ -240,7 +243,9 @@ std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
             if (in.servings) PrefetchScaledShowing(db, *id);
           },
           costed);
-    });
+      return WriteOutcome::Stored;
+    };
+    RunWrite(db, plan);
   });
   // Refused, nothing stored: told, the recipe window then drawn as it stands.
   if (!ran || a.tellChangedElsewhere(saved)) return false;

@@ -11,6 +11,7 @@
 #include "core/quantity.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/grid.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -144,14 +145,18 @@ void fraEditIngredient::cmdAdd_Click() {
     Database& db = MainDatabase(a);
     PrefetchEditorReload(db, *id, true);  // the reload after it, read with its commit
     const auto save = [&] { return SaveLine(db, *id, loaded ? &loaded->line : nullptr, v, item, link); };
-    WriteKeepingSettings(a, db, [&] {
+    WritePlan plan;
+    plan.carried = LoadedSettingsCounts(a, db);
+    plan.write = [&](Database&) {
       if (link.autoAdd)
         save();  // an item added may price other lines
       else if (adding)
         pickers_.keepAcross(db, [&] { lines_.addAcross(db, save); });
       else
         pickers_.keepAcross(db, save);
-    });
+      return WriteOutcome::Stored;
+    };
+    RunWrite(db, plan);
   });
   if (!saved) {
     reloadAfterRefusal(loadedLine_, false);

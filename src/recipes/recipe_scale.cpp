@@ -92,7 +92,15 @@ void RecipeWindow::cmdScale_Click() {
       return;
     }
     Database& db = MainDatabase(a);
-    if (stored != std::pair{*id, servings}) WriteKeepingSettings(a, db, [&] { SaveNewServings(db, *id, servings); });
+    if (stored != std::pair{*id, servings}) {
+      WritePlan plan;
+      plan.carried = LoadedSettingsCounts(a, db);
+      plan.write = [&](Database&) {
+        SaveNewServings(db, *id, servings);
+        return WriteOutcome::Stored;
+      };
+      RunWrite(db, plan);
+    }
     LayOutIngredientGrid(*this);
     // The ingredients column as wide as the layout chosen at start-up has it.
     const bool firstLayout = Val(a.state<ScreenLayout>().strLayoutNumber) == 1;

@@ -412,6 +412,22 @@ TEST_F(RoundTrips, ExpenseAddWithinItsCount) {
             3);
 }
 
+// A combination meal's Add on a server in two exchanges, as the expense's:
+// its row inserted with the COMMIT in one, then the list read again.
+TEST_F(RoundTrips, ComboAddWithinItsCount) {
+  testing::WalkTerminal& manager = Terminal();
+  const auto add = [](const std::string& meal) {
+    return "click fraCombo.Command5\ntype fraCombo.Text3 \"" + meal +
+           "\"\nset fraCombo.txtCost \"12.50\"\nclick fraCombo.Command2\nexpect nomsg";
+  };
+  Run(manager, {"combos", {{"open", "show fraCombo"}, {"first", add("Deal")}}});
+  ExpectWithinGoals(manager, {"combo adds", {{"add", add("Brunch")}, {"add again", add("Supper")}}, 4, 2});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
+                ->scalar("SELECT count(*) FROM tblcombo WHERE combo IN ('Deal', 'Brunch', 'Supper')")
+                .toInt64(),
+            3);
+}
+
 // The inventory record's update on a server in three exchanges: the name
 // checked, the item's row looked up with the transaction's start, then its
 // writes, the commit and the list's reload together (8 when each went

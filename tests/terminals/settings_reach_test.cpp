@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <fstream>
 #include <optional>
 
@@ -13,6 +15,7 @@
 #include "fixtures/engine_shop.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 namespace {
@@ -62,9 +65,34 @@ TEST(SettingsReach, SavedOnAnotherTerminalReadAtTheNextOperation) {
   EXPECT_EQ(t.app().dbMain.get(), connection);
 }
 
+// A write of this terminal's that changes no setting, as the recipe book
+// makes one: plans of its own (`reads` before the first one's turn, the
+// statements one turn each) under a plan carrying the settings' counts.
+void KeptWrite(App& app, Database& db, std::initializer_list<const char*> statements,
+               const std::function<void()>& reads = {}) {
+  WritePlan kept;
+  kept.carried = LoadedSettingsCounts(app, db);
+  kept.write = [&](Database&) {
+    for (const char* sql : statements) {
+      WritePlan plan;
+      if (reads && sql == *statements.begin()) plan.read = [&](Database&) { reads(); };
+      plan.writes = Database::Transaction::Writes::Any;
+      plan.write = [sql](Database& d) {
+        d.execute(sql);
+        return WriteOutcome::Stored;
+      };
+      EXPECT_EQ(RunWrite(db, plan), WriteOutcome::Stored);
+    }
+    return WriteOutcome::Stored;
+  };
+  EXPECT_EQ(RunWrite(db, kept), WriteOutcome::Stored);
+}
+
 // A write of this terminal's that changes no setting leaves the settings as
 // loaded (the next operation does not read them again: a row changed inside
-// such a write stays unread), while another terminal's save is still read.
+// such a write stays unread), also over several turns, while another
+// terminal's save is still read: one made while the write's first plan
+// reads, before its turn, as one made before the write.
 TEST(SettingsReach, OwnWriteOfNoSettingKeepsThemLoaded) {
   ShopApp t;
   CoreSettings& settings = t.app().state<CoreSettings>();
@@ -73,7 +101,7 @@ TEST(SettingsReach, OwnWriteOfNoSettingKeepsThemLoaded) {
   Database& db = MainDatabase(t.app());
   CloseMainDatabase(t.app());
   const std::string stored = settings.strBusinessName;
-  WriteKeepingSettings(t.app(), db, [&] { db.execute("UPDATE tblstatus SET name = 'unread'"); });
+  KeptWrite(t.app(), db, {"UPDATE tblstatus SET name = 'unread'", "UPDATE tblrecipedetails SET newservings = 3"});
   OpenMainDatabase(t.app());
   EXPECT_EQ(settings.strBusinessName, stored);
   CloseMainDatabase(t.app());
@@ -84,10 +112,19 @@ TEST(SettingsReach, OwnWriteOfNoSettingKeepsThemLoaded) {
   CloseMainDatabase(t.app());
 
   ASSERT_NO_FATAL_FAILURE(SaveNameOnAnotherTerminal(t.database()));
-  WriteKeepingSettings(t.app(), db, [&] { db.execute("UPDATE tblrecipedetails SET newservings = 2"); });
+  KeptWrite(t.app(), db, {"UPDATE tblrecipedetails SET newservings = 2"});
   OpenMainDatabase(t.app());
   EXPECT_EQ(settings.strBusinessName, "Chez Fay");
   EXPECT_EQ(t.app().dbMain.get(), &db);
+  CloseMainDatabase(t.app());
+
+  db.execute("UPDATE tblstatus SET name = 'saved here'");
+  OpenMainDatabase(t.app());
+  CloseMainDatabase(t.app());
+  KeptWrite(t.app(), db, {"UPDATE tblrecipedetails SET newservings = 4", "UPDATE tblrecipedetails SET newservings = 5"},
+            [&] { ASSERT_NO_FATAL_FAILURE(SaveNameOnAnotherTerminal(t.database())); });
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(settings.strBusinessName, "Chez Fay");
 }
 
 // On a server the terminals are on other computers: both connect over TCP,
@@ -110,7 +147,7 @@ TEST(SettingsReach, OnAServerSavedOnAnotherTerminalReadAtTheNextOperation) {
 
   // A write of this terminal's that changes no setting: the next operation
   // still finds the settings as stored.
-  WriteKeepingSettings(t.app(), db, [&] { db.execute("UPDATE tblrecipedetails SET newservings = 2"); });
+  KeptWrite(t.app(), db, {"UPDATE tblrecipedetails SET newservings = 2"});
   OpenMainDatabase(t.app());
   EXPECT_NE(settings.strBusinessName, "changed in memory only");
   CloseMainDatabase(t.app());

@@ -702,19 +702,9 @@ void CloseMainDatabase(App& app) {
   if (app.dbMain) app.dbMain->endReads();
 }
 
-void WriteKeepingSettings(App& app, Database& db, const std::function<void()>& write) {
-  // A server's settings are read again only after a settings table's write.
-  if (db.onServer()) {
-    write();
-    return;
-  }
-  // Under the write lock no other terminal commits between the two counts.
-  Database::Transaction t(db);
+Database::ChangeCounts* LoadedSettingsCounts(App& app, const Database& db) {
   LoadedSettings& loaded = app.state<LoadedSettings>();
-  const bool current = loaded.valid && app.dbMain.get() == &db && db.changeCounts() == loaded.changes;
-  write();
-  if (current) loaded.changes = db.changeCounts();
-  t.commit();
+  return loaded.valid && app.dbMain.get() == &db ? &loaded.changes : nullptr;
 }
 
 void ReleaseMainDatabase(App& app) {

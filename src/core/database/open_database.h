@@ -105,12 +105,13 @@ std::optional<RuntimeError> QuietServerLoss(App& app);
 // The end of an operation: any read still under way ends; the connection stays for the next operation.
 void CloseMainDatabase(App& app);
 
-// Runs `write`, which changes no setting (a recipe's servings, a recipe
-// line), in one transaction on dbMain: settings current before it stay
+// The change counts the settings as loaded rest on, for a write plan on `db`
+// that changes no setting (a recipe's servings, a recipe line) to carry
+// across its writes (WritePlan::carried): settings current before it stay
 // current after it, so that the terminal's own write does not make the next
-// operation read them all again. On a server, where only a write to a
-// settings table makes them be read again, it runs `write` as it is.
-void WriteKeepingSettings(App& app, Database& db, const std::function<void()>& write);
+// operation read them all again. None when they were not loaded from `db`.
+// (On a server only a write to a settings table makes them be read again.)
+Database::ChangeCounts* LoadedSettingsCounts(App& app, const Database& db);
 
 // Closes dbMain itself, for the steps that need the file alone (restores,
 // compaction, transfers) or must not keep a failed file open.

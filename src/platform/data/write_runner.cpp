@@ -15,6 +15,57 @@ namespace {
                      "DAO.Database");
 }
 
+// The counts carried by the outermost plan running on a file's
+// connection, for the write turns of the plans its write runs.
+struct Carried {
+  const Database* db = nullptr;
+  Database::ChangeCounts* counts = nullptr;
+};
+thread_local Carried carried;
+
+// The plan's counts carried while it runs, unless a plan around it carries
+// some already.
+class Carrying {
+ public:
+  Carrying(const Database& db, Database::ChangeCounts* counts) {
+    if (!counts || carried.db || db.onServer()) return;
+    carried = {&db, counts};
+    set_ = true;
+  }
+  ~Carrying() {
+    if (set_) carried = {};
+  }
+  Carrying(const Carrying&) = delete;
+  Carrying& operator=(const Carrying&) = delete;
+
+ private:
+  bool set_ = false;
+};
+
+// One write turn of the runner's own transaction on the file, for the
+// counts carried. Noted before the turn, the rows this connection had
+// changed; just before the commit, under the lock, the counts it commits
+// with: no other terminal committed since the counts carried were taken
+// when the others' count is still theirs (it only grows), and this
+// connection wrote nothing else meanwhile when its own count was too.
+class CarriedTurn {
+ public:
+  explicit CarriedTurn(Database& db)
+      : db_(db), carries_(carried.db == &db && !db.inTransaction()), own_(carries_ ? db.ownChanges() : 0) {}
+  void committing() {
+    if (carries_) counts_ = db_.changeCounts();
+  }
+  void committed() {
+    if (carries_ && carried.counts->others == counts_.others && carried.counts->own == own_) *carried.counts = counts_;
+  }
+
+ private:
+  Database& db_;
+  const bool carries_;
+  const std::int64_t own_;
+  Database::ChangeCounts counts_;
+};
+
 }  // namespace
 
 void CheckStands(Database& db, const std::string& sql, const Params& params) {
@@ -57,11 +108,16 @@ class WriteRun {
       if (plan.read && plan.readsAhead) plan.read(db);
       else if (plan.read) ReadBeforeTransaction(db, [&] { plan.read(db); });
       if (!plan.writes) return plan.write(db);
+      CarriedTurn turn(db);
       std::optional<Database::Transaction> t;
       if (plan.ticket) t.emplace(db, *plan.writes, *plan.ticket);
       else t.emplace(db, *plan.writes);
       const WriteOutcome outcome = plan.write(db);
-      if (outcome == WriteOutcome::Stored) t->commit();
+      if (outcome == WriteOutcome::Stored) {
+        turn.committing();
+        t->commit();
+        turn.committed();
+      }
       return outcome;
     } catch (const CommitNotKnown& e) {
       if (!plan.key || !e.commit()) throw;
@@ -73,6 +129,7 @@ class WriteRun {
 };
 
 WriteOutcome RunWrite(Database& db, const WritePlan& plan) {
+  const Carrying carrying(db, plan.carried);
   if (plan.key && plan.key->unsettled() && plan.key->settle(db, plan.pressAgain)) return WriteOutcome::StoredBefore;
   // A plan that reads nothing would find the same again: it is tried once.
   const int tries = plan.read ? kCheckedWriteTries : 1;

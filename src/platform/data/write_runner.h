@@ -102,6 +102,14 @@ struct WritePlan {
   // What the user presses again once a server that can't tell yet answers
   // ("Press Add again once it answers.").
   const char* pressAgain = "Press it again once it answers.";
+  // On the file, the change counts a reading of this terminal's rests on
+  // (its settings as loaded), carried across the plan's own writes: each
+  // write turn of the runner's, the plan's or one of a plan its write runs,
+  // that no other terminal's commit came before since they were taken
+  // moves them on to the counts it commits with, so that the terminal's own
+  // write does not make it read them again. None: nothing carried; nothing
+  // on a server, whose readings rest on their tables' own counters.
+  Database::ChangeCounts* carried = nullptr;
 };
 
 // A check the plan's write rests on, as a value (a SELECT that must give a

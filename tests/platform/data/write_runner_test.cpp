@@ -5,7 +5,8 @@
 // again itself, is not tried again; a one-ticket plan takes its ticket's
 // turn; a name taken meanwhile is read and tried again by the same rule
 // when the plan read its keys free; a commit whose answer was lost is a
-// keyed plan's NotKnown, its key kept for the next run to ask by.
+// keyed plan's NotKnown, its key kept for the next run to ask by; counts a
+// reading rests on carried across the plan's own turns on the file.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -283,6 +284,59 @@ TEST_P(WriteRunnerTest, ANameTakenMeanwhileIsReadAndTriedAgainWhenTheKeysWereRea
     EXPECT_EQ(tries, c.tries);
     EXPECT_EQ(other_->scalar("SELECT count(*) FROM u").toInt64(), c.rows);
     EXPECT_EQ(other_->scalar("SELECT count(*) FROM u WHERE name = ?", {Variant(name)}).toInt64(), 1);
+  }
+}
+
+// Counts a reading rests on, carried by a plan whose write runs two plans of
+// their own, each a turn: on the file moved on by each turn that begins
+// where they stand, so that they are the connection's counts after it; left
+// as they were, to be read again, once another terminal committed before a
+// turn (while the plan's own read runs, before its lock, which it does not
+// hold) or the connection wrote outside the turns. A server's are left.
+TEST_P(WriteRunnerTest, CountsCarriedAcrossItsOwnTurnsOnly) {
+  struct Case {
+    const char* name;
+    int otherCommitsInRead;  // the plan whose read another terminal commits in, or -1
+    bool ownWriteBetween;    // the connection writes between the two plans, outside the runner
+    bool staleBefore;        // another terminal committed after the counts were taken
+    bool kept;               // the counts are the connection's after it (on the file)
+  };
+  const Case cases[] = {
+      {"its own turns alone", -1, false, false, true},
+      {"another's commit in the first read", 0, false, false, false},
+      {"another's commit in the second read", 1, false, false, false},
+      {"its own write outside the turns", -1, true, false, false},
+      {"another's commit before it", -1, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    nextOperation();
+    Database::ChangeCounts counts = db_->changeCounts();
+    if (c.staleBefore) other_->execute("UPDATE t SET n = n + 1 WHERE id = 1");
+    const Database::ChangeCounts before = counts;
+    WritePlan carrying;
+    carrying.carried = &counts;
+    carrying.write = [&](Database& db) {
+      for (int i = 0; i < 2; ++i) {
+        if (i == 1 && c.ownWriteBetween) db.execute("UPDATE t SET n = n + 1 WHERE id = 1");
+        WritePlan plan;
+        plan.writes = Database::Transaction::Writes::Any;
+        plan.read = [&, i](Database&) {
+          if (i == c.otherCommitsInRead) other_->execute("UPDATE t SET n = n + 1 WHERE id = 1");
+        };
+        plan.write = [](Database& d) {
+          QueueWrite(d, "UPDATE t SET n = n + 1 WHERE id = 1");
+          return WriteOutcome::Stored;
+        };
+        EXPECT_EQ(RunWrite(db, plan), WriteOutcome::Stored);
+      }
+      return WriteOutcome::Stored;
+    };
+    EXPECT_EQ(RunWrite(*db_, carrying), WriteOutcome::Stored);
+    if (onServer())
+      EXPECT_EQ(counts, before);
+    else
+      EXPECT_EQ(counts == db_->changeCounts(), c.kept);
   }
 }
 
