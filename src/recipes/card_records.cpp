@@ -6,25 +6,22 @@
 #include "platform/data/row_write_reason.h"
 #include "platform/value/text.h"
 #include "recipes/costing_rules.h"
+#include "recipes/recipe_details_row.h"
 
 namespace kelvaro {
 
 std::optional<CardRecipe> ReadCardRecipe(Database& db, std::int64_t id) {
-  std::optional<CardRecipe> found;
-  db.forEachRowView(
-      "SELECT Recipe, Recipeby, Servings, newservings, ServingType, YieldType, TotalCost, picturepath, Notes, "
-      "printcopies, Categoryname, Categoryname2, Categoryname3, Categoryname4, Categoryname5, Categoryname6, "
-      "Categoryname7, Categoryname8, printyield, printcost, printpercent, PrintCategories, PrintAuthor, "
-      "printpicture FROM tblrecipedetails WHERE ID = ?1",
-      {Variant(id)}, [&](const Database::RowView& r) {
-        CardRecipe c{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], {}, {}, {}, {}, {}, {}, {}};
-        for (int i = 0; i < 8; ++i) c.categories[i] = r[10 + i];
-        for (auto [column, option] : {std::pair{18, &c.printyield}, {19, &c.printcost}, {20, &c.printpercent},
-                                      {21, &c.printcategories}, {22, &c.printauthor}, {23, &c.printpicture}})
-          *option = std::string(r.text(column));
-        found = std::move(c);
-      });
-  return found;
+  const std::optional<LoadedRecipeDetails> loaded =
+      RecipeDetailsRow(kRecipeCardColumns).loadFirst(db, "ID = ?1", {Variant(id)}, "ID");
+  if (!loaded) return std::nullopt;
+  const RecipeDetails& r = loaded->asRead();
+  CardRecipe card{r.recipe,     r.recipeby,  r.servings, r.newservings, r.servingtype, r.yieldtype, r.totalcost,
+                  r.picturepath, r.notes,    r.printcopies, r.categories, {}, {}, {}, {}, {}, {}};
+  for (auto [option, stored] : {std::pair{&card.printyield, &r.printyield}, {&card.printcost, &r.printcost},
+                                {&card.printpercent, &r.printpercent}, {&card.printcategories, &r.printcategories},
+                                {&card.printauthor, &r.printauthor}, {&card.printpicture, &r.printpicture}})
+    *option = stored->toTextOrEmpty();
+  return card;
 }
 
 namespace {
