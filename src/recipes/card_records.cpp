@@ -1,57 +1,95 @@
 // The recipe card's SQL.
 #include "recipes/card_records.h"
 
+#include <utility>
+
 #include "catalog/item_records.h"
 #include "platform/data/database.h"
 #include "platform/data/row_write_reason.h"
 #include "platform/value/text.h"
 #include "recipes/costing_rules.h"
+#include "recipes/recipe_details_row.h"
 
 namespace kelvaro {
 
 std::optional<CardRecipe> ReadCardRecipe(Database& db, std::int64_t id) {
-  std::optional<CardRecipe> found;
-  db.forEachRowView(
-      "SELECT Recipe, Recipeby, Servings, newservings, ServingType, YieldType, TotalCost, picturepath, Notes, "
-      "printcopies, Categoryname, Categoryname2, Categoryname3, Categoryname4, Categoryname5, Categoryname6, "
-      "Categoryname7, Categoryname8, printyield, printcost, printpercent, PrintCategories, PrintAuthor, "
-      "printpicture FROM tblrecipedetails WHERE ID = ?1",
-      {Variant(id)}, [&](const Database::RowView& r) {
-        CardRecipe c{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], {}, {}, {}, {}, {}, {}, {}};
-        for (int i = 0; i < 8; ++i) c.categories[i] = r[10 + i];
-        for (auto [column, option] : {std::pair{18, &c.printyield}, {19, &c.printcost}, {20, &c.printpercent},
-                                      {21, &c.printcategories}, {22, &c.printauthor}, {23, &c.printpicture}})
-          *option = std::string(r.text(column));
-        found = std::move(c);
-      });
-  return found;
+  const std::optional<LoadedRecipeDetails> loaded =
+      RecipeDetailsRow(kRecipeCardColumns).loadFirst(db, "ID = ?1", {Variant(id)}, "ID");
+  if (!loaded) return std::nullopt;
+  const RecipeDetails& r = loaded->asRead();
+  CardRecipe card{r.recipe,     r.recipeby,  r.servings, r.newservings, r.servingtype, r.yieldtype, r.totalcost,
+                  r.picturepath, r.notes,    r.printcopies, r.categories, {}, {}, {}, {}, {}, {}};
+  for (auto [option, stored] : {std::pair{&card.printyield, &r.printyield}, {&card.printcost, &r.printcost},
+                                {&card.printpercent, &r.printpercent}, {&card.printcategories, &r.printcategories},
+                                {&card.printauthor, &r.printauthor}, {&card.printpicture, &r.printpicture}})
+    *option = stored->toTextOrEmpty();
+  return card;
 }
 
 namespace {
 
-const std::string kLineColumns = "SELECT recipe, quantity, col1, units, ingredients, cost, percent FROM query1 ";
+// A read's column with the member of the row it fills: a read names its
+// columns in its SELECT from its table of them, and each row takes every
+// column into its own member.
+template <class Row, class Member>
+struct ReadField {
+  const char* column;
+  Member Row::*member;
+};
+
+void Take(const Database::RowView& r, int c, std::string& into) { into = r.isNull(c) ? std::string() : r[c].toTextOrEmpty(); }
+void Take(const Database::RowView& r, int c, Variant& into) { into = r[c]; }
+
+// "SELECT <the columns> <rest>", each row given filled.
+template <class Row, class Member, std::size_t N, class Each>
+void ForEachRead(Database& db, const ReadField<Row, Member> (&fields)[N], const std::string& rest, const Params& params,
+                 Each&& each) {
+  std::string sql = "SELECT ";
+  for (std::size_t c = 0; c < N; ++c) sql += std::string(c ? ", " : "") + fields[c].column;
+  db.forEachRowView(sql + " " + rest, params, [&](const Database::RowView& r) {
+    Row row{};
+    for (std::size_t c = 0; c < N; ++c) Take(r, static_cast<int>(c), row.*fields[c].member);
+    each(std::move(row));
+  });
+}
+
+constexpr ReadField<CardLine, std::string> kLineFields[] = {
+    {"recipe", &CardLine::recipe},   {"quantity", &CardLine::quantity},       {"col1", &CardLine::col1},
+    {"units", &CardLine::units},     {"ingredients", &CardLine::ingredients}, {"cost", &CardLine::cost},
+    {"percent", &CardLine::percent}};
+
+// A line's units and its item's, as the costing reads them.
+struct LineUnits {
+  std::string staticunits, unit, parUnit, unitSpec;
+};
+constexpr ReadField<LineUnits, std::string> kLineUnitFields[] = {{"i.staticunits", &LineUnits::staticunits},
+                                                                 {"l.Unit", &LineUnits::unit},
+                                                                 {"l.ParUnit", &LineUnits::parUnit},
+                                                                 {"l.UnitSpec", &LineUnits::unitSpec}};
+
+constexpr ReadField<CardDirection, Variant> kDirectionFields[] = {{"steps", &CardDirection::steps},
+                                                                  {"directions", &CardDirection::directions}};
 
 // Whether each line of the recipe, in query1's order, can be costed from its
 // item, as the editor costs it (GetLineCost).
 std::vector<bool> LinesCosted(Database& db, std::int64_t id) {
   std::vector<bool> costed;
-  db.forEachRowView("SELECT i.staticunits, l.Unit, l.ParUnit, l.UnitSpec FROM tblingredients AS i" +
-                        std::string(LinkedItemJoin()) + " WHERE i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid",
-                    {Variant(id)}, [&](const Database::RowView& r) {
-                      const ItemUnitTexts item{std::string(r.text(1)), std::string(r.text(2)), std::string(r.text(3))};
-                      costed.push_back(GetLineCost(item, r.text(0), "", "").has_value());
-                    });
+  ForEachRead(db, kLineUnitFields,
+              "FROM tblingredients AS i" + std::string(LinkedItemJoin()) +
+                  " WHERE i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid",
+              {Variant(id)}, [&](LineUnits&& l) {
+                const ItemUnitTexts item{std::move(l.unit), std::move(l.parUnit), std::move(l.unitSpec)};
+                costed.push_back(GetLineCost(item, l.staticunits, "", "").has_value());
+              });
   return costed;
 }
 
-void AddLines(Database& db, const std::string& where, std::int64_t id, std::vector<CardLine>& lines) {
+void AddLines(Database& db, std::int64_t id, std::vector<CardLine>& lines) {
   // The lines and what costs them, read as one.
   const Database::ReadScope snapshot(db);
   const std::size_t first = lines.size();
-  db.forEachRowView(kLineColumns + where, {Variant(id)}, [&](const Database::RowView& r) {
-    auto text = [&](int c) { return r.isNull(c) ? std::string() : r[c].toTextOrEmpty(); };
-    lines.push_back({text(0), text(1), text(2), text(3), text(4), text(5), text(6)});
-  });
+  ForEachRead(db, kLineFields, "FROM query1 WHERE recipeid = ?1", {Variant(id)},
+              [&](CardLine&& line) { lines.push_back(std::move(line)); });
   const std::vector<bool> costed = LinesCosted(db, id);
   if (costed.size() != lines.size() - first) return;
   for (std::size_t i = 0; i < costed.size(); ++i) lines[first + i].costed = costed[i];
@@ -61,23 +99,22 @@ void AddLines(Database& db, const std::string& where, std::int64_t id, std::vect
 
 std::vector<CardLine> ReadCardLines(Database& db, std::int64_t id) {
   std::vector<CardLine> lines;
-  AddLines(db, "WHERE recipeid = ?1", id, lines);
+  AddLines(db, id, lines);
   return lines;
 }
 
 std::vector<CardLine> ReadCardLinesByName(Database& db, const std::string& name) {
-  std::vector<std::int64_t> ids;
-  db.forEachRowView("SELECT ID FROM tblrecipedetails WHERE Recipe = ?1 COLLATE NOCASE ORDER BY ID",
-                    {Variant(Trim(name))}, [&](const Database::RowView& r) { ids.push_back(r[0].toInt64()); });
   std::vector<CardLine> lines;
-  for (std::int64_t id : ids) AddLines(db, "WHERE recipeid = ?1", id, lines);
+  for (const LoadedRecipeDetails& recipe : RecipeDetailsRow(kRecipeNameColumns)
+                                               .load(db, "Recipe = ?1 COLLATE NOCASE", {Variant(Trim(name))}, "ID"))
+    AddLines(db, recipe.asRead().id, lines);
   return lines;
 }
 
 std::vector<CardDirection> ReadCardDirections(Database& db, std::int64_t id) {
   std::vector<CardDirection> steps;
-  db.forEachRowView("SELECT steps, directions FROM sqldirections WHERE recipeid = ?1", {Variant(id)},
-                    [&](const Database::RowView& r) { steps.push_back({r[0], r[1]}); });
+  ForEachRead(db, kDirectionFields, "FROM sqldirections WHERE recipeid = ?1", {Variant(id)},
+              [&](CardDirection&& step) { steps.push_back(std::move(step)); });
   return steps;
 }
 

@@ -20,13 +20,19 @@ struct DetailsColumnDef {
 constexpr DetailsColumnDef kDetailsColumns[] = {
     {"Recipe", &RecipeDetails::recipe, -1},       {"Recipeby", &RecipeDetails::recipeby, -1},
     {"Servings", &RecipeDetails::servings, -1},   {"ServingType", &RecipeDetails::servingtype, -1},
+    {"newservings", &RecipeDetails::newservings, -1},
     {"PrepTime", &RecipeDetails::preptime, -1},   {"Notes", &RecipeDetails::notes, -1},
+    {"picturepath", &RecipeDetails::picturepath, -1},
     {kCategoryColumns[0].data(), nullptr, 0},     {kCategoryColumns[1].data(), nullptr, 1},
     {kCategoryColumns[2].data(), nullptr, 2},     {kCategoryColumns[3].data(), nullptr, 3},
     {kCategoryColumns[4].data(), nullptr, 4},     {kCategoryColumns[5].data(), nullptr, 5},
     {kCategoryColumns[6].data(), nullptr, 6},     {kCategoryColumns[7].data(), nullptr, 7},
     {"YieldType", &RecipeDetails::yieldtype, -1}, {"laborcost", &RecipeDetails::laborcost, -1},
-    {"costwaste", &RecipeDetails::costwaste, -1}};
+    {"costwaste", &RecipeDetails::costwaste, -1}, {"TotalCost", &RecipeDetails::totalcost, -1},
+    {"printcopies", &RecipeDetails::printcopies, -1},
+    {"printyield", &RecipeDetails::printyield, -1}, {"printcost", &RecipeDetails::printcost, -1},
+    {"printpercent", &RecipeDetails::printpercent, -1}, {"PrintCategories", &RecipeDetails::printcategories, -1},
+    {"PrintAuthor", &RecipeDetails::printauthor, -1}, {"printpicture", &RecipeDetails::printpicture, -1}};
 static_assert(std::size(kDetailsColumns) == static_cast<std::size_t>(RecipeDetailsColumn::End));
 
 RowColumn<RecipeDetails> DetailsColumn(const DetailsColumnDef& c) {

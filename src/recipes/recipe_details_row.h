@@ -22,16 +22,19 @@ inline constexpr std::array<std::string_view, kCategorySlots> kCategoryColumns =
 
 struct RecipeDetails {
   std::int64_t id = 0;
-  Variant recipe, recipeby, servings, servingtype, preptime, notes;
+  Variant recipe, recipeby, servings, servingtype, newservings, preptime, notes, picturepath;
   std::array<Variant, kCategorySlots> categories;  // Categoryname .. Categoryname8
-  Variant yieldtype, laborcost, costwaste;
+  Variant yieldtype, laborcost, costwaste, totalcost, printcopies;
+  // The card's print options as stored (on only when exactly "Yes").
+  Variant printyield, printcost, printpercent, printcategories, printauthor, printpicture;
   friend bool operator==(const RecipeDetails&, const RecipeDetails&) = default;
 };
 // The columns after the key, in the table's order.
 enum class RecipeDetailsColumn : unsigned {
-  Recipe, Recipeby, Servings, ServingType, PrepTime, Notes,
+  Recipe, Recipeby, Servings, ServingType, NewServings, PrepTime, Notes, PicturePath,
   Category1, Category2, Category3, Category4, Category5, Category6, Category7, Category8,
-  YieldType, LaborCost, CostWaste,
+  YieldType, LaborCost, CostWaste, TotalCost, PrintCopies,
+  PrintYield, PrintCost, PrintPercent, PrintCategories, PrintAuthor, PrintPicture,
   End  // how many there are
 };
 // A set of those columns; the key is in every set.
@@ -52,6 +55,16 @@ inline constexpr RecipeDetailsColumnSet kRecipeCategoryColumns{
 // The labour rate and the waste the costing writes back.
 inline constexpr RecipeDetailsColumnSet kRecipeCostColumns{RecipeDetailsColumn::LaborCost,
                                                            RecipeDetailsColumn::CostWaste};
+// What the recipe card prints of the recipe.
+inline constexpr RecipeDetailsColumnSet kRecipeCardColumns{
+    RecipeDetailsColumn::Recipe,       RecipeDetailsColumn::Recipeby,        RecipeDetailsColumn::Servings,
+    RecipeDetailsColumn::NewServings,  RecipeDetailsColumn::ServingType,     RecipeDetailsColumn::YieldType,
+    RecipeDetailsColumn::TotalCost,    RecipeDetailsColumn::PicturePath,     RecipeDetailsColumn::Notes,
+    RecipeDetailsColumn::PrintCopies,  RecipeDetailsColumn::Category1,       RecipeDetailsColumn::Category2,
+    RecipeDetailsColumn::Category3,    RecipeDetailsColumn::Category4,       RecipeDetailsColumn::Category5,
+    RecipeDetailsColumn::Category6,    RecipeDetailsColumn::Category7,       RecipeDetailsColumn::Category8,
+    RecipeDetailsColumn::PrintYield,   RecipeDetailsColumn::PrintCost,       RecipeDetailsColumn::PrintPercent,
+    RecipeDetailsColumn::PrintCategories, RecipeDetailsColumn::PrintAuthor, RecipeDetailsColumn::PrintPicture};
 using LoadedRecipeDetails = RowAsRead<RecipeDetails>;
 // The recipe's row over a set of its columns, the key first.
 const RowDef<RecipeDetails>& RecipeDetailsRow(RecipeDetailsColumnSet columns);

@@ -135,6 +135,7 @@ void RecipeWindow::cmdNewRecipe_Click() {
 
 void RecipeWindow::showNewRecipe(std::int64_t id) {
   newRecipeId = id;
+  shownHeader = AddedRecipeHeader(id);
   EnableRecipeCommands(*this, false);
   for (Label* l : {&Label10, &Label13, &Label15, &Label8}) l->setCaption("");
   showStoredServings("");
@@ -291,7 +292,8 @@ bool RecipeWindow::saveNew() {
   bool exists = false;
   if (!a.guard("cmdSave_Click", [&] {
         Database& db = MainDatabase(a);
-        exists = id && RecipeExists(db, *id);
+        // The window holds the row as it added it or last showed it.
+        exists = id && shownHeader && shownHeader->row.id == *id && RecipeExists(db, *id);
         hasLines = exists && RecipeHasIngredients(db, *id);
       }))
     return false;
@@ -311,13 +313,17 @@ bool RecipeWindow::saveNew() {
   std::optional<std::string> name;
   ToldOutcome written;
   if (!a.guard("cmdSave_Click", [&] {
-        written = SaveNewRecipeHeader(MainDatabase(a), *id,
+        written = SaveNewRecipeHeader(MainDatabase(a), *shownHeader,
                                       HeaderOf(*this, StoredRecipeName(txtRecipeName.text()),
                                                FormatNumber(Val(*servings), "##.00")),
                                       name);
       }) ||
       a.tellChangedElsewhere(written))
     return false;
+  if (written.outcome == WriteOutcome::ChangedElsewhere) {
+    showChangedElsewhere();
+    return false;
+  }
   if (!name) {
     a.dialogs().msgBox(kDuplicateName, MsgButtons::OK, "Duplicate Name");
     return false;

@@ -396,34 +396,62 @@ ToldOutcome SaveRecipeHeaderUnlessTaken(Database& db, const std::optional<Loaded
   return NamesOutcome(outcome, "Saving Changes");
 }
 
+LoadedRecipeHeader AddedRecipeHeader(std::int64_t id) {
+  std::vector<Variant> added(headerRow().values(RecipeDetails{}).size(), Variant::null());
+  added.front() = Variant(id);
+  return headerRow().fromStored(std::move(added));
+}
+
+namespace {
+
+// The new recipe's header as typed over the row as the window holds it,
+// every field in the form it is typed ("" for an empty box) and the name it
+// takes.
+LoadedRecipeHeader NewHeader(const LoadedRecipeHeader& held, const std::string& name, const RecipeHeaderEdit& h) {
+  LoadedRecipeHeader typed = held;
+  RecipeDetails& row = typed.row;
+  row.recipe = Variant(name);
+  for (auto [field, text] : {std::pair{&row.recipeby, &h.recipeby}, {&row.servings, &h.servings},
+                             {&row.preptime, &h.preptime}, {&row.servingtype, &h.servingtype}, {&row.notes, &h.notes}})
+    *field = Variant(*text);
+  return typed;
+}
+
+}  // namespace
+
 // The name is read before the lock and checked free under it, with the
 // header's write (on a server with the commit), read again while another
-// recipe took it meanwhile.
-ToldOutcome SaveNewRecipeHeader(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
-                                       std::optional<std::string>& name) {
+// recipe took it meanwhile; the header written only while the row stands
+// as held, else nothing.
+ToldOutcome SaveNewRecipeHeader(Database& db, const LoadedRecipeHeader& held, const RecipeHeaderEdit& header,
+                                std::optional<std::string>& name) {
   static const std::string kNameFree = std::string("SELECT 1 WHERE NOT EXISTS (") + kNameTaken + ")";
-  name.reset();
+  const std::int64_t id = held.row.id;
+  const std::vector<ColumnSet> recipeId = {{"RecipeID = CAST(ID AS TEXT)", {}}};
+  bool changed = false;
+  bool tried = false;
   WritePlan plan;
+  // A try after a check failed reads the row first, and stores nothing
+  // while it changed.
   plan.read = [&](Database& d) {
     name = header.recipe;
     if (RecipeNameTaken(d, *name, id)) name = WithSuffixWithin(*name, " - New", FieldLimit("tblrecipedetails", "Recipe"));
     if (RecipeNameTaken(d, *name, id)) name.reset();
+    changed = std::exchange(tried, true) && !headerRow().stands(d, held);
   };
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
+    if (changed) return WriteOutcome::ChangedElsewhere;
     if (!name) return WriteOutcome::Duplicate;
     CheckStands(d, kNameFree, {Variant(*name), Variant(id)});
-    const RecipeHeaderEdit& h = header;
-    const RowWriteReason reason(
-        "rests on no row read: the new recipe's row, which this window added and holds, written as typed.");
-    QueueWrite(d,
-               "UPDATE tblrecipedetails SET Recipe = ?, Recipeby = ?, Servings = ?, PrepTime = ?, ServingType = ?, "
-               "Notes = ?, RecipeID = ? WHERE ID = ?",
-               {Variant(*name), Variant(h.recipeby), Variant(h.servings), Variant(h.preptime), Variant(h.servingtype),
-                Variant(h.notes), Variant(std::to_string(id)), Variant(id)});
-    return WriteOutcome::Stored;
+    changed = !headerRow().save(d, NewHeader(held, *name, header), recipeId);
+    return changed ? WriteOutcome::ChangedElsewhere : WriteOutcome::Stored;
   };
-  return NamesOutcome(RunWrite(db, plan), "Saving Changes");
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (outcome != WriteOutcome::Stored) name.reset();
+  // A row found changed is the caller's to tell; the names' check is told here.
+  if (changed) return {outcome, std::nullopt};
+  return NamesOutcome(outcome, "Saving Changes");
 }
 
 void SavePicturePath(Database& db, std::int64_t id, const std::string& path) {

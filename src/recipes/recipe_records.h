@@ -108,13 +108,20 @@ bool AnyRecipeNamedNew(Database& db);
 void RenameRecipe(Database& db, std::int64_t id, const std::string& name);
 // The names of the recipes that have one, in id order, read in place.
 void ForEachRecipeName(Database& db, const std::function<void(std::string_view name)>& name);
-// Writes the header of the new recipe this window added and RecipeID = the
-// row's id, under the name typed (`header.recipe`) or, while another recipe
-// has it, that name with " - New", only while no other recipe has the name
-// it takes (checked under the write lock). `name` the name stored; none,
-// nothing stored, when both are taken or the names changed meanwhile.
-ToldOutcome SaveNewRecipeHeader(Database& db, std::int64_t id, const RecipeHeaderEdit& header,
-                                       std::optional<std::string>& name);
+// The header of a recipe as AddNewRecipeRecord stored it, for the window
+// that added it to hold: its key, every field Null (its insert gives the
+// name alone, Null, and the table no default).
+LoadedRecipeHeader AddedRecipeHeader(std::int64_t id);
+// Writes the header of the new recipe this window added and holds (`held`:
+// as added, or as shown since) and RecipeID = the row's id, under the name
+// typed (`header.recipe`) or, while another recipe has it, that name with
+// " - New", only while the row stands as held and no other recipe has the
+// name it takes (both checked under the write lock). `name` the name
+// stored; none, nothing stored, when both names are taken (Duplicate), the
+// names changed meanwhile (ChangedElsewhere, told) or the row did
+// (ChangedElsewhere, for the window to tell and show as it stands).
+ToldOutcome SaveNewRecipeHeader(Database& db, const LoadedRecipeHeader& held, const RecipeHeaderEdit& header,
+                                std::optional<std::string>& name);
 std::string ReadPicturePath(Database& db, std::int64_t id);
 // Whether any recipe's stored picture path is this one, letter case aside
 // (the program's folder looks names up so): its one column read.

@@ -14,9 +14,11 @@
 #include "fixtures/pdf_text.h"
 #include "fixtures/card_text.h"
 #include "fixtures/shop_app.h"
+#include "platform/data/database.h"
 #include "platform/print/font_library.h"
 #include "platform/print/printer.h"
 #include "platform/print/printers.h"
+#include "recipes/card_records.h"
 #include "recipes/fraSinglecopies.h"
 #include "recipes/recipe_card.h"
 #include "recipes/recipe_card_parts.h"
@@ -100,6 +102,34 @@ TEST(CardCategories, FilledSlotsFiveToALine) {
       {{"", "a", "b", "c", "d", "e", "", "f"}, {"a , b , c , d , e", "f"}},
   };
   for (const auto& c : cases) EXPECT_EQ(CategoryLines(c.slots), c.lines);
+}
+
+// The card's read of its recipe: each column into its own field, a Null as
+// Null, an option as stored (letter case kept, a Null option empty); no row,
+// no recipe.
+TEST(CardRecipeRead, EachColumnIntoItsField) {
+  ShopApp t;
+  Database& db = t.db();
+  db.execute(
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, newservings, ServingType, YieldType, "
+      "TotalCost, picturepath, Notes, printcopies, Categoryname, Categoryname3, Categoryname8, printyield, printcost, "
+      "printpercent, PrintCategories, PrintAuthor) VALUES (5, '5', 'Stew', 'Ann', 4, 6, 'bowls', 'uswt', 12.5, "
+      "'stew.jpg', 'Hot', 2, 'Soups', 'Winter', 'Last', 'Yes', 'yes', 'No', 'YES', '')");
+  const std::optional<CardRecipe> read = ReadCardRecipe(db, 5);
+  ASSERT_TRUE(read);
+  const CardRecipe& r = *read;
+  const std::pair<const Variant*, Variant> fields[] = {
+      {&r.recipe, Variant("Stew")},       {&r.recipeby, Variant("Ann")},    {&r.servings, Variant(4.0)},
+      {&r.newservings, Variant(6.0)},     {&r.servingtype, Variant("bowls")}, {&r.yieldtype, Variant("uswt")},
+      {&r.totalcost, Variant(12.5)},      {&r.picturepath, Variant("stew.jpg")}, {&r.notes, Variant("Hot")},
+      {&r.printcopies, Variant(2)},       {&r.categories[0], Variant("Soups")}, {&r.categories[1], Variant::null()},
+      {&r.categories[2], Variant("Winter")}, {&r.categories[7], Variant("Last")}};
+  for (const auto& [field, expected] : fields)
+    EXPECT_TRUE(SameStoredValue(*field, expected)) << expected.toTextOrEmpty() << " read as " << field->toTextOrEmpty();
+  EXPECT_EQ((std::vector<std::string>{r.printyield, r.printcost, r.printpercent, r.printcategories, r.printauthor,
+                                      r.printpicture}),
+            (std::vector<std::string>{"Yes", "yes", "No", "YES", "", ""}));
+  EXPECT_FALSE(ReadCardRecipe(db, 6));
 }
 
 class RecipeCardPrint : public CardPrintTest {};
