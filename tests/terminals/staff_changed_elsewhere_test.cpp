@@ -207,5 +207,46 @@ TEST(StaffChangedElsewhere, RefusedEditIsToldAndTheCardShowsWhatStands) {
   }
 }
 
+// A renumber refused because the paycheck was written anew elsewhere before
+// every try: told with its box, and the window then shows the paycheck by
+// its number as stored (its gross as the other terminal left it).
+TEST(StaffChangedElsewhere, RefusedRenumberIsToldAndThePaycheckShowsWhatStands) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  RunAll(*server,
+         "DELETE FROM tblclock;DELETE FROM tblpaycheck;DELETE FROM tblemployee;INSERT INTO tblemployee (EmpID, Name, "
+         "PayType, Pay) VALUES (91, 'Dee Fox', 'Hourly', 12);INSERT INTO tblpaycheck (\"Date\", \"Check\", Name, "
+         "Start, \"End\", Amount, gross, EmpID, Year) VALUES ('12/15/2026', '501', 'Dee Fox', '11/30/2026', "
+         "'12/13/2026', 300, 300, 91, 2026);INSERT INTO tblclock (EmpID, Date, Name, paid) VALUES (91, '12/2/2026', "
+         "'Dee Fox', '501')");
+  testing::TempFolder folder;
+  testing::WalkTerminal till(folder.path(), shop.address());
+  till.runner().run(script::parseScript("click fraMenu.cmdEmployee\nclick fraMenu2.mnuPaycheck\ngrid fraPayroll.flxg "
+                                        "1 0\nclick fraPayroll.Command2\nset fraPaycheck.txtCheck \"601\"\n",
+                                        "open"));
+  auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+  const std::size_t before = dialogs.messages().size();
+  // The paycheck written anew under its number, its gross a dollar up.
+  testing::PressWhileChanged(shop.proxy(), till, "click fraPaycheck.cmdOk\n", kCheckedWriteTries, [&] {
+    RunAll(*server,
+           "UPDATE tblpaycheck SET \"Check\" = 'old';INSERT INTO tblpaycheck (\"Date\", \"Check\", Name, Start, "
+           "\"End\", Amount, gross, EmpID, Year) SELECT \"Date\", '501', Name, Start, \"End\", Amount, gross + 1, "
+           "EmpID, Year FROM tblpaycheck;DELETE FROM tblpaycheck WHERE \"Check\" = 'old'");
+  });
+  std::string boxes;
+  for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text + "\n";
+  EXPECT_EQ(boxes,
+            "Error Number = 3197\rError Description = The paychecks were changed at another terminal while they were "
+            "read: nothing was stored. Press Update again to renumber the paycheck as they now stand.\rError Source = "
+            "Paycheck\n");
+  EXPECT_EQ(server->scalar("SELECT \"Check\" || ' ' || paid FROM tblpaycheck, tblclock").toTextOrEmpty(), "501 501");
+  const Form& paycheck = *till.app().forms().find("fraPaycheck");
+  EXPECT_EQ(paycheck.control<TextBox>("txtCheck").text(), "501");
+  EXPECT_EQ(paycheck.control<Label>("lblCheck").caption(), "501");
+  EXPECT_EQ(paycheck.control<Label>("lblGross").caption(), "303.00");
+}
+
 }  // namespace
 }  // namespace kelvaro
