@@ -151,7 +151,8 @@ TEST(StaffChangedElsewhere, RefusedEditIsToldAndTheCardShowsWhatStands) {
   if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(shop.open());
   const auto server = Database::open(shop.db().tcpAddress());
-  const std::string unpaid = "show fraSchedule\nselect fraSchedule.cboEmployee \"Dee Fox\"\nclick fraSchedule.mnuUnpaid\n";
+  const std::string unpaid =
+      "show fraSchedule\nselect fraSchedule.cboEmployee \"Dee Fox\"\nclick fraSchedule.mnuUnpaid\n";
   const std::string tuesday = unpaid + "grid fraSchedule.flxg 2 1\n";
   const struct {
     const char* name;

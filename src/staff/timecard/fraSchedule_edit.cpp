@@ -165,12 +165,12 @@ void fraSchedule::cmdAdd_Click() {
     else
       PrefetchAddShift(*db, chosenEmpId(), entry);
   }
-  if (!MakeEdit(*this, "cmdAdd_Click", kPaidEdit,
-                [&](Database& db, const std::string& payPeriod, ToldOutcome& written) {
-        if (update) return UpdateShift(db, asRead, entry, payPeriod, written);
-        AddShift(db, chosenEmpId(), entry, payPeriod, written);
-        return EditOutcome::Done;
-      }))
+  const auto edit = [&](Database& db, const std::string& payPeriod, ToldOutcome& written) {
+    if (update) return UpdateShift(db, asRead, entry, payPeriod, written);
+    AddShift(db, chosenEmpId(), entry, payPeriod, written);
+    return EditOutcome::Done;
+  };
+  if (!MakeEdit(*this, "cmdAdd_Click", kPaidEdit, edit))
     return;
   resetPanel(true);
   refreshAfterEdit();
