@@ -145,7 +145,9 @@ void BM_DispatchAndCheckIn(benchmark::State& state) {
                            ReadTicketState(db, ticket).value_or(TicketState{}), "", "No"};
   for (auto _ : state) {
     db.execute(kWaitingAgain, {Variant(ticket)});
-    if (DispatchRunTickets(db, {order}, run, day) || CheckInDriverAt(db, kDriver, time, now) != CheckIn::CheckedIn)
+    ToldOutcome out, in;
+    if (DispatchRunTickets(db, {order}, run, day, out) || out.outcome != WriteOutcome::Stored ||
+        CheckInDriverAt(db, kDriver, time, now, in) != CheckIn::CheckedIn || in.outcome != WriteOutcome::Stored)
       state.SkipWithError("the delivery did not go out and come back");
   }
   if (db.scalar("SELECT count(*) FROM tblreceipt WHERE ID = ?1 AND Delivered = 'Yes' AND DelIn = ?2",

@@ -14,7 +14,10 @@
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "platform/data/database.h"
+#include "fixtures/temp_folder.h"
 #include "platform/data/queued_write.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/forms/forms.h"
 #include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
@@ -109,6 +112,68 @@ TEST(DispatchChangedElsewhere, DispatchAndCheckInAreWorkedOutAgainOnWhatNowStand
     else
       EXPECT_EQ(boxes.find("changed"), std::string::npos) << boxes;
     EXPECT_EQ(server->scalar(kDispatchStored).toTextOrEmpty(), c.stored);
+  }
+}
+
+// A dispatch or check-in refused because the queue changed elsewhere before
+// every try: told with its box, and the drivers' list then shows the queue as
+// stored (the place the other terminal left), the dispatch's marks kept and
+// the check-in's number kept for the press again.
+TEST(DispatchChangedElsewhere, RefusedPressIsToldAndTheListsShowWhatStands) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  server->execute("INSERT INTO tblemployee (EmpID, Name) VALUES (61, 'Dan Lee')");
+  std::vector<std::string> outWithAnother = kOut;
+  outWithAnother.push_back(
+      "INSERT INTO tblservers (EmpID, Employee, Duty, Status, TimeIN, TimeOUT, TheOrder) VALUES (62, 'Ann Roe', "
+      "'Driver', 'IN', '5:00:00 PM', '------------', '1')");
+  const struct {
+    const char* name;
+    const std::vector<std::string>& seed;
+    const char* open;
+    const char* press;
+    const char* change;  // the other terminal's, before each held commit
+    const char* boxes;
+    const char* kept;  // the press's box: the first order's mark, or the check-in's number
+  } cases[] = {
+      {"dispatch", kWaiting, kDispatchOpen, kDispatchPress,
+       "UPDATE tblservers SET TheOrder = TheOrder || '0' WHERE EmpID = 61",
+       "Dispatch Selected Orders ?\nError Number = 3197\rError Description = The tickets or the drivers were changed "
+       "at another terminal while they were read: nothing was stored. Press Dispatch again to send them as they now "
+       "stand.\rError Source = Dispatch\n",
+       "X"},
+      {"check-in", outWithAnother, kCheckInOpen, kCheckInPress,
+       "UPDATE tblservers SET TheOrder = TheOrder || '0' WHERE EmpID = 62",
+       "Error Number = 3197\rError Description = The driver's records were changed at another terminal while they "
+       "were read: nothing was stored. Check in again as they now stand.\rError Source = Dispatch\n",
+       "61"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->execute("DELETE FROM tblservers WHERE EmpID IN (61, 62)");
+    server->execute("DELETE FROM tblclock WHERE EmpID = 61");
+    server->execute("DELETE FROM tblDriver WHERE EmpID = '61'");
+    server->execute("DELETE FROM tblreceipt WHERE ID > 970 AND ID < 980");
+    for (const std::string& statement : c.seed) server->execute(statement);
+    testing::TempFolder folder;
+    testing::WalkTerminal till(folder.path(), shop.address());
+    till.runner().run(script::parseScript(c.open, "open"));
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    testing::PressWhileChanged(shop.proxy(), till, c.press, kCheckedWriteTries, [&] { server->execute(c.change); });
+    std::string boxes;
+    for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text + "\n";
+    EXPECT_EQ(boxes, c.boxes);
+    const Form& dispatch = *till.app().forms().find("fraDispatch");
+    // The first driver in the queue at the place stored.
+    EXPECT_EQ(dispatch.control<Grid>("flxgDriver").textMatrix(1, 5), "1000");
+    EXPECT_EQ(server->scalar("SELECT max(TheOrder) FROM tblservers").toTextOrEmpty(), "1000");
+    if (std::string(c.name) == "dispatch")
+      EXPECT_EQ(dispatch.control<Grid>("flxg").textMatrix(1, 0), c.kept);
+    else
+      EXPECT_EQ(dispatch.control<TextBox>("txtIn").text(), c.kept);
   }
 }
 

@@ -13,8 +13,12 @@
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/forms/forms.h"
+#include "staff/timecard/timecard_rows.h"
 #include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
@@ -137,6 +141,112 @@ TEST(StaffChangedElsewhere, WriteIsMadeAgainOnWhatNowStands) {
       EXPECT_EQ(boxes, "");
     EXPECT_EQ(server->scalar(c.query).toTextOrEmpty(), c.stored);
   }
+}
+
+// An edit of the time card refused because the week it rests on changed
+// elsewhere before every try: told with its box, and the card then shows the
+// week as stored (the other shift's hours as the other terminal left them).
+TEST(StaffChangedElsewhere, RefusedEditIsToldAndTheCardShowsWhatStands) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  const std::string unpaid =
+      "show fraSchedule\nselect fraSchedule.cboEmployee \"Dee Fox\"\nclick fraSchedule.mnuUnpaid\n";
+  const std::string tuesday = unpaid + "grid fraSchedule.flxg 2 1\n";
+  const struct {
+    const char* name;
+    std::string open;
+    const char* press;
+    const char* button;  // named by the box
+    const char* asked;   // the press's question before it
+    const char* stored;  // Tuesday's shifts after it
+    int ahead, retryReads;  // the press's exchanges before its write's reads, and a try's
+  } cases[] = {
+      {"add", unpaid + "click fraSchedule.cmdDate\nset fraCalendar.Calendar1 \"12/16/2026\"\nclick "
+                       "fraCalendar.Command1\nset fraSchedule.txtINhr \"9\"\nset fraSchedule.txtINMin \"00\"\nselect "
+                       "fraSchedule.cboDayIN \"AM\"\nset fraSchedule.txtOutHr \"5\"\nset fraSchedule.txtOutMin "
+                       "\"00\"\nselect fraSchedule.cboDayOut \"PM\"\n",
+       "click fraSchedule.cmdAdd\n", "Add", "", "1", 0, 1},
+      {"update", tuesday + "set fraSchedule.txtOutHr \"6\"\n", "click fraSchedule.cmdAdd\n", "Update", "",
+       "5:00 PM", 1, 2},
+      {"delete", tuesday, "answer Yes\nclick fraSchedule.cmdDelete\n", "Delete",
+       "Are you sure you want to delete this Day ?\n", "5:00 PM", 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunAll(*server,
+           "DELETE FROM tblclock;DELETE FROM tblemployee;INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES "
+           "(91, 'Dee Fox', 'Hourly', 12);INSERT INTO tblclock (Date, Day, EmpID, Name, \"In\", out, Total, TotalOT, "
+           "paid, JobCode, Rate) VALUES ('12/14/2026', '2', 91, 'Dee Fox', '8:00 AM', '4:00 PM', 8, '0', 'Pending', "
+           "'JB1', 12);INSERT INTO tblclock (Date, Day, EmpID, Name, \"In\", out, Total, TotalOT, paid, JobCode, Rate) "
+           "VALUES ('12/15/2026', '3', 91, 'Dee Fox', '9:00 AM', '5:00 PM', 8, '0', 'Pending', 'JB1', 12)");
+    testing::TempFolder folder;
+    testing::WalkTerminal till(folder.path(), shop.address());
+    till.runner().run(script::parseScript(c.open, "open"));
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    testing::PressWhileChanged(shop.proxy(), till, c.press, kCheckedWriteTries, [&] {
+      server->execute("UPDATE tblclock SET Total = Total + 1 WHERE Date = '12/14/2026'");
+    }, c.ahead, c.retryReads);
+    std::string boxes;
+    for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text + "\n";
+    EXPECT_EQ(boxes, c.asked + std::string("Error Number = 3197\rError Description = The employee's shifts were "
+                                           "changed at another terminal while they were read: nothing was stored. "
+                                           "Press ") +
+                         c.button + " again to make the edit as they now stand.\rError Source = Time Card\n");
+    EXPECT_EQ(server->scalar(std::string(c.button) == "Add"
+                                 ? "SELECT count(*) FROM tblclock WHERE EmpID = 91 AND Date <> '12/14/2026'"
+                                 : "SELECT out FROM tblclock WHERE Date = '12/15/2026'")
+                  .toTextOrEmpty(),
+              c.stored);
+    // Monday's hours as the other terminal left them, on the card's first row.
+    const Grid& card = till.app().forms().find("fraSchedule")->control<Grid>("flxg");
+    EXPECT_EQ(card.textMatrix(1, timecard_col::kDate), "12/14/2026");
+    EXPECT_EQ(card.textMatrix(1, timecard_col::kRegHours), "11.00");
+    EXPECT_EQ(card.rows(), 3);
+  }
+}
+
+// A renumber refused because the paycheck was written anew elsewhere before
+// every try: told with its box, and the window then shows the paycheck by
+// its number as stored (its gross as the other terminal left it).
+TEST(StaffChangedElsewhere, RefusedRenumberIsToldAndThePaycheckShowsWhatStands) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  RunAll(*server,
+         "DELETE FROM tblclock;DELETE FROM tblpaycheck;DELETE FROM tblemployee;INSERT INTO tblemployee (EmpID, Name, "
+         "PayType, Pay) VALUES (91, 'Dee Fox', 'Hourly', 12);INSERT INTO tblpaycheck (\"Date\", \"Check\", Name, "
+         "Start, \"End\", Amount, gross, EmpID, Year) VALUES ('12/15/2026', '501', 'Dee Fox', '11/30/2026', "
+         "'12/13/2026', 300, 300, 91, 2026);INSERT INTO tblclock (EmpID, Date, Name, paid) VALUES (91, '12/2/2026', "
+         "'Dee Fox', '501')");
+  testing::TempFolder folder;
+  testing::WalkTerminal till(folder.path(), shop.address());
+  till.runner().run(script::parseScript("click fraMenu.cmdEmployee\nclick fraMenu2.mnuPaycheck\ngrid fraPayroll.flxg "
+                                        "1 0\nclick fraPayroll.Command2\nset fraPaycheck.txtCheck \"601\"\n",
+                                        "open"));
+  auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+  const std::size_t before = dialogs.messages().size();
+  // The paycheck written anew under its number, its gross a dollar up.
+  testing::PressWhileChanged(shop.proxy(), till, "click fraPaycheck.cmdOk\n", kCheckedWriteTries, [&] {
+    RunAll(*server,
+           "UPDATE tblpaycheck SET \"Check\" = 'old';INSERT INTO tblpaycheck (\"Date\", \"Check\", Name, Start, "
+           "\"End\", Amount, gross, EmpID, Year) SELECT \"Date\", '501', Name, Start, \"End\", Amount, gross + 1, "
+           "EmpID, Year FROM tblpaycheck;DELETE FROM tblpaycheck WHERE \"Check\" = 'old'");
+  });
+  std::string boxes;
+  for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text + "\n";
+  EXPECT_EQ(boxes,
+            "Error Number = 3197\rError Description = The paychecks were changed at another terminal while they were "
+            "read: nothing was stored. Press Update again to renumber the paycheck as they now stand.\rError Source = "
+            "Paycheck\n");
+  EXPECT_EQ(server->scalar("SELECT \"Check\" || ' ' || paid FROM tblpaycheck, tblclock").toTextOrEmpty(), "501 501");
+  const Form& paycheck = *till.app().forms().find("fraPaycheck");
+  EXPECT_EQ(paycheck.control<TextBox>("txtCheck").text(), "501");
+  EXPECT_EQ(paycheck.control<Label>("lblCheck").caption(), "501");
+  EXPECT_EQ(paycheck.control<Label>("lblGross").caption(), "303.00");
 }
 
 }  // namespace

@@ -348,11 +348,16 @@ void fraPaycheck::renumberPaycheck() {
   const std::string newCheck = txtCheck.text();
   if (oldCheck == newCheck) return;
   PaycheckWrite outcome = PaycheckWrite::Done;
+  ToldOutcome refused;
   // On a server the renumber's reads go with the step's reading of the settings.
   if (a.dbMain) PrefetchRenumber(*a.dbMain, oldCheck, newCheck);
   const bool ran =
-      a.guard("cmdOk_Click", [&] { outcome = RenumberPaycheck(MainDatabase(a), oldCheck, newCheck); });
+      a.guard("cmdOk_Click", [&] { outcome = RenumberPaycheck(MainDatabase(a), oldCheck, newCheck, refused); });
   if (!ran) return;
+  if (a.tellChangedElsewhere(refused)) {
+    showAsItStands(oldCheck);
+    return;
+  }
   switch (outcome) {
     case PaycheckWrite::Done:
       lblCheck.setCaption(newCheck);
@@ -386,8 +391,13 @@ void fraPaycheck::cmdDelete_Click() {
   }
   a.dialogs().msgBox("This paycheck was changed at another terminal while it was shown: nothing was stored. It is "
                      "shown as it now stands.");
-  // Shown again by its number as it now stands; gone or renumbered, Delete has nothing to stand on.
-  txtCheck.setText(*savedCheck_);
+  showAsItStands(*savedCheck_);
+}
+
+// Shown again by its number as it now stands; gone or renumbered, Delete has
+// nothing to stand on.
+void fraPaycheck::showAsItStands(const std::string& check) {
+  txtCheck.setText(check);
   savedCheck_.reset();
   savedRead_.reset();
   loadPaycheck();

@@ -140,6 +140,9 @@ class fraPaycheck : public Form {
   bool paysWithoutCorrections();
   void showCorrection(const std::vector<std::string>& dates);
   void renumberPaycheck();
+  // After a refused write: the paycheck of that number read again as it
+  // now stands.
+  void showAsItStands(const std::string& check);
 
   std::optional<Handover> handover_;
   Figures figures_;

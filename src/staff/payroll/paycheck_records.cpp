@@ -210,7 +210,9 @@ void PrefetchRenumber(Database& db, const std::string& oldCheck, const std::stri
 // The new number's being free and the paycheck's row are read before the
 // transaction and checked under the lock with the writes (on a server with
 // the commit, in one exchange); read again while they changed.
-PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {
+PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck,
+                               ToldOutcome& written) {
+  written = {};
   PaycheckWrite outcome = PaycheckWrite::Done;
   Variant id;
   WritePlan plan;
@@ -236,10 +238,11 @@ PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const 
     return WriteOutcome::Stored;
   };
   if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The paychecks were changed at another terminal while they were read: nothing was stored. "
-                       "Press Update again to renumber the paycheck as they now stand.",
-                       "Paycheck");
+    written = {WriteOutcome::ChangedElsewhere,
+               RuntimeError(err::kChangedMeanwhile,
+                            "The paychecks were changed at another terminal while they were read: nothing was "
+                            "stored. Press Update again to renumber the paycheck as they now stand.",
+                            "Paycheck")};
   return outcome;
 }
 

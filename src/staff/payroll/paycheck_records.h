@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 #include "staff/payroll/paycheck_figures.h"
 #include "staff/timeclock/clock_records.h"
@@ -76,8 +77,11 @@ PaycheckAsRead RenumberedAsRead(const PaycheckAsRead& read, const std::string& n
 // `stored`, when given, takes the paycheck as this terminal stored it (Done).
 PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::string& check, std::int64_t empId,
                           const std::vector<ShiftAsRead>& shifts, PaycheckAsRead* stored = nullptr);
-// Moves the paycheck and the shifts it paid to the new number.
-PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck);
+// Moves the paycheck and the shifts it paid to the new number. The paychecks
+// it rests on changed elsewhere on every try, nothing is stored and
+// `written` is ChangedElsewhere with the box that tells the user.
+PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck,
+                               ToldOutcome& written);
 // Its reads asked for ahead (Prefetch), unless they wait already.
 void PrefetchRenumber(Database& db, const std::string& oldCheck, const std::string& newCheck);
 // The paycheck gone, only while it stands as read, and the shifts it paid

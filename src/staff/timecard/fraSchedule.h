@@ -96,9 +96,10 @@ class fraSchedule : public Form {
   void cmdPrint_Click();
   void cmdPrint2_Click();
   // After an edit that stored nothing (the shift paid, deleted or changed at
-  // another terminal): the box, the panel emptied and the list read again;
-  // false then. True when the edit was made.
-  bool editStood(EditOutcome outcome, const char* paidMessage);
+  // another terminal, or the rows it rests on changed there: `written`'s
+  // box): the box, the panel emptied and the list read again; false then.
+  // True when the edit was made.
+  bool editStood(EditOutcome outcome, const ToldOutcome& written, const char* paidMessage);
 
  protected:
   void Form_Load() override;

@@ -24,34 +24,40 @@ constexpr const char* kPaidDelete = "Paid Clock Times Cannot Be Deleted";
 void Say(const Form& form, const char* text) { form.app()->dialogs().msgBox(text); }
 
 // Runs one edit on the database; true when it was made. A failure shows the
-// error box; a shift that did not stand as read is told (editStood).
+// error box; a shift that did not stand as read, or rows it rests on changed
+// elsewhere, is told (editStood).
 template <typename Edit>
 bool MakeEdit(fraSchedule& w, const char* source, const char* paidMessage, Edit edit) {
   App& a = *w.app();
   EditOutcome outcome = EditOutcome::Done;
-  const bool ran = a.guard(source, [&] { outcome = edit(MainDatabase(a), a.state<CoreSettings>().strPayPeriodHours); });
-  return ran && w.editStood(outcome, paidMessage);
+  ToldOutcome written;
+  const bool ran =
+      a.guard(source, [&] { outcome = edit(MainDatabase(a), a.state<CoreSettings>().strPayPeriodHours, written); });
+  return ran && w.editStood(outcome, written, paidMessage);
 }
 
 }  // namespace
 
 // A row paid meanwhile is refused with the message and Cancel; one deleted or
-// changed meanwhile is told and the list read again.
-bool fraSchedule::editStood(EditOutcome outcome, const char* paidMessage) {
-  switch (outcome) {
-    case EditOutcome::Done: return true;
-    case EditOutcome::Paid:
-      Say(*this, paidMessage);
-      cmdCancel_Click();
-      return false;
-    case EditOutcome::Gone:
-      Say(*this, "This shift was deleted at another terminal: nothing was stored. The time card is shown as it now "
-                 "stands.");
-      break;
-    case EditOutcome::Changed:
-      Say(*this, "This shift was changed at another terminal while it was shown: nothing was stored. The time card "
-                 "is shown as it now stands.");
-      break;
+// changed meanwhile, or the rows the edit rests on changed elsewhere, is told
+// and the list read again.
+bool fraSchedule::editStood(EditOutcome outcome, const ToldOutcome& written, const char* paidMessage) {
+  if (!app()->tellChangedElsewhere(written)) {
+    switch (outcome) {
+      case EditOutcome::Done: return true;
+      case EditOutcome::Paid:
+        Say(*this, paidMessage);
+        cmdCancel_Click();
+        return false;
+      case EditOutcome::Gone:
+        Say(*this, "This shift was deleted at another terminal: nothing was stored. The time card is shown as it now "
+                   "stands.");
+        break;
+      case EditOutcome::Changed:
+        Say(*this, "This shift was changed at another terminal while it was shown: nothing was stored. The time card "
+                   "is shown as it now stands.");
+        break;
+    }
   }
   resetPanel(true);
   refreshAfterEdit();
@@ -159,11 +165,12 @@ void fraSchedule::cmdAdd_Click() {
     else
       PrefetchAddShift(*db, chosenEmpId(), entry);
   }
-  if (!MakeEdit(*this, "cmdAdd_Click", kPaidEdit, [&](Database& db, const std::string& payPeriod) {
-        if (update) return UpdateShift(db, asRead, entry, payPeriod);
-        AddShift(db, chosenEmpId(), entry, payPeriod);
-        return EditOutcome::Done;
-      }))
+  const auto edit = [&](Database& db, const std::string& payPeriod, ToldOutcome& written) {
+    if (update) return UpdateShift(db, asRead, entry, payPeriod, written);
+    AddShift(db, chosenEmpId(), entry, payPeriod, written);
+    return EditOutcome::Done;
+  };
+  if (!MakeEdit(*this, "cmdAdd_Click", kPaidEdit, edit))
     return;
   resetPanel(true);
   refreshAfterEdit();
@@ -192,8 +199,8 @@ void fraSchedule::cmdClockin_Click() {
   }
   const ShiftAsRead asRead = picked_ ? picked_->asRead : ShiftAsRead{};
   if (mode_ == CardMode::Update &&
-      !MakeEdit(*this, "cmdClockin_Click", kPaidEdit, [&](Database& db, const std::string&) {
-        return UpdateClockIn(db, asRead, {DateValue(date), *in, "", chosenJob()});
+      !MakeEdit(*this, "cmdClockin_Click", kPaidEdit, [&](Database& db, const std::string&, ToldOutcome& written) {
+        return UpdateClockIn(db, asRead, {DateValue(date), *in, "", chosenJob()}, written);
       }))
     return;
   resetPanel(true);
@@ -221,7 +228,9 @@ void fraSchedule::cmdDelete_Click() {
   const ShiftAsRead asRead = picked_ ? picked_->asRead : ShiftAsRead{};
   if (Database* db = app()->dbMain.get()) PrefetchShift(*db, id);
   if (!MakeEdit(*this, "cmdDelete_Click", kPaidDelete,
-                [&](Database& db, const std::string& payPeriod) { return DeleteShift(db, asRead, payPeriod); }))
+                [&](Database& db, const std::string& payPeriod, ToldOutcome& written) {
+                  return DeleteShift(db, asRead, payPeriod, written);
+                }))
     return;
   resetPanel(true);
   if (closedShift) {

@@ -176,19 +176,21 @@ void QueueSplits(Database& db, const std::vector<ShiftSplit>& splits) {
 // the lock (a stored row that no longer allows it: nothing written), then
 // `write` makes its checks and its writes, on a server with the commit in
 // one exchange. Made again while they find the rows changed meanwhile;
-// after the last try the user is told.
-void RunEdit(Database& db, const std::string& button, const std::function<void()>& read,
-             const std::function<bool()>& write) {
+// after the last try the outcome is ChangedElsewhere with the box that tells
+// the user.
+ToldOutcome RunEdit(Database& db, const std::string& button, const std::function<void()>& read,
+                    const std::function<bool()>& write) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.readsAhead = true;
   plan.read = [&](Database&) { read(); };
   plan.write = [&](Database&) { return write() ? WriteOutcome::Stored : WriteOutcome::Duplicate; };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The employee's shifts were changed at another terminal while they were read: nothing was "
-                       "stored. Press " + button + " again to make the edit as they now stand.",
-                       "Time Card");
+  const WriteOutcome outcome = RunWrite(db, plan);
+  if (outcome != WriteOutcome::ChangedElsewhere) return {outcome, std::nullopt};
+  return {outcome, RuntimeError(err::kChangedMeanwhile,
+                                "The employee's shifts were changed at another terminal while they were read: "
+                                "nothing was stored. Press " + button + " again to make the edit as they now stand.",
+                                "Time Card")};
 }
 
 }  // namespace
@@ -223,11 +225,12 @@ void PrefetchAddShift(Database& db, std::int64_t empId, const ShiftEntry& entry)
 // The employee, the day's being a holiday and the week's shifts are read
 // before the lock (on a server in one exchange); the new row goes in with
 // its split, the week's other unpaid shifts with theirs.
-std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry, const std::string& payPeriodHours) {
+std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry, const std::string& payPeriodHours,
+                      ToldOutcome& written) {
   QueuedInsert added;
   RateFacts rate;
   ReadWeek week;
-  RunEdit(
+  written = RunEdit(
       db, "Add",
       [&] {
         PrefetchAddShift(db, empId, entry);
@@ -252,6 +255,7 @@ std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry,
         QueueSplits(db, others);
         return true;
       });
+  if (written.outcome == WriteOutcome::ChangedElsewhere) return 0;  // nothing stored
   return added.id().value_or(0);
 }
 
@@ -262,13 +266,13 @@ namespace {
 // its hours and the weeks split again, an open one with only its clock-in
 // (OUT empty, Total 0); the rewrite and the splits go with the checks.
 EditOutcome RewriteShift(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry,
-                         const std::string& payPeriodHours, bool closed) {
+                         const std::string& payPeriodHours, bool closed, ToldOutcome& written) {
   const std::int64_t id = IdOf(asRead);
   EditOutcome outcome = EditOutcome::Done;
   std::optional<ShiftAsRead> owner;
   RateFacts rate;
   std::vector<ReadWeek> weeks;
-  RunEdit(
+  written = RunEdit(
       db, "Update",
       [&] {
         weeks.clear();
@@ -305,22 +309,23 @@ EditOutcome RewriteShift(Database& db, const ShiftAsRead& asRead, const ShiftEnt
 }  // namespace
 
 EditOutcome UpdateShift(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry,
-                        const std::string& payPeriodHours) {
-  return RewriteShift(db, asRead, entry, payPeriodHours, true);
+                        const std::string& payPeriodHours, ToldOutcome& written) {
+  return RewriteShift(db, asRead, entry, payPeriodHours, true, written);
 }
 
-EditOutcome UpdateClockIn(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry) {
-  return RewriteShift(db, asRead, entry, "", false);
+EditOutcome UpdateClockIn(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry, ToldOutcome& written) {
+  return RewriteShift(db, asRead, entry, "", false, written);
 }
 
 // The row is read, then its week, before the lock; the delete and the
 // week's splits go with the checks.
-EditOutcome DeleteShift(Database& db, const ShiftAsRead& asRead, const std::string& payPeriodHours) {
+EditOutcome DeleteShift(Database& db, const ShiftAsRead& asRead, const std::string& payPeriodHours,
+                        ToldOutcome& written) {
   const std::int64_t id = IdOf(asRead);
   EditOutcome outcome = EditOutcome::Done;
   std::optional<ShiftAsRead> owner;
   std::optional<ReadWeek> week;
-  RunEdit(
+  written = RunEdit(
       db, "Delete",
       [&] {
         week.reset();

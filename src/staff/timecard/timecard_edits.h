@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/data/database.h"
+#include "platform/data/write_runner.h"
 #include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
@@ -38,12 +39,16 @@ struct ShiftEntry {
 // An edit of a shift the time card listed is made only while the shift
 // stands as the card read it (`asRead`): Paid when it was paid since, Gone
 // when it was deleted, Changed when it was changed otherwise (clocked out,
-// corrected): nothing is then stored.
+// corrected): nothing is then stored. Every edit also gives `written`: the
+// rows it rests on (the employee, the weeks' shifts) changed at another
+// terminal on every try, it is ChangedElsewhere with the box that tells the
+// user, and nothing is stored.
 enum class EditOutcome { Done, Paid, Gone, Changed };
 
 // A new closed shift of the employee; the week's unpaid shifts split again.
-// Returns the new row's id.
-std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry, const std::string& payPeriodHours);
+// Returns the new row's id (0 when nothing was stored).
+std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry, const std::string& payPeriodHours,
+                      ToldOutcome& written);
 // Its reads asked for ahead (Prefetch), unless they wait already; an update's
 // or a delete's first read is the row's (PrefetchShift).
 void PrefetchAddShift(Database& db, std::int64_t empId, const ShiftEntry& entry);
@@ -52,13 +57,14 @@ void PrefetchAddShift(Database& db, std::int64_t empId, const ShiftEntry& entry)
 // own employee; refused when the row is paid. Both weeks split again when
 // the date moves.
 EditOutcome UpdateShift(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry,
-                        const std::string& payPeriodHours);
+                        const std::string& payPeriodHours, ToldOutcome& written);
 
 // Corrects the clock-in of an open shift: date, IN, job, rate and type; OUT
 // stays empty and Total 0.
-EditOutcome UpdateClockIn(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry);
+EditOutcome UpdateClockIn(Database& db, const ShiftAsRead& asRead, const ShiftEntry& entry, ToldOutcome& written);
 
 // Deletes a shift unless it is paid; its week splits again.
-EditOutcome DeleteShift(Database& db, const ShiftAsRead& asRead, const std::string& payPeriodHours);
+EditOutcome DeleteShift(Database& db, const ShiftAsRead& asRead, const std::string& payPeriodHours,
+                        ToldOutcome& written);
 
 }  // namespace kelvaro

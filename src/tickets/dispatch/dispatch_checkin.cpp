@@ -34,10 +34,17 @@ void fraDispatch::cmdIn_Click() {
   // next place checked under the lock, so two terminals never give one place
   // twice. The lists shown after it are read with its commit.
   CheckIn next = CheckIn::NoDutyRow;
+  ToldOutcome refused;
   const bool done = !empId || a.guard("cmdIn_Click", [&] {
-    next = CheckInDriverAt(MainDatabase(a), *empId, inText, now, [this](Database& db) { askListsAhead(db); });
+    next = CheckInDriverAt(MainDatabase(a), *empId, inText, now, refused, [this](Database& db) { askListsAhead(db); });
   });
   if (!done) return;
+  // Nothing stored: told, the lists shown as they stand, the number kept for
+  // the check-in again.
+  if (a.tellChangedElsewhere(refused)) {
+    cmdRefresh_Click();
+    return;
+  }
   switch (next) {
     case CheckIn::NoDutyRow:
       txtEmpID.setText(Trim(txtIn.text()));

@@ -202,9 +202,10 @@ void fraDispatch::cmdDispatch_Click() {
   // The lists, the sales screen's delivery count and the tickets' prints
   // after it, up to the first printed mark, are read with its commit.
   std::optional<std::size_t> changed;
+  ToldOutcome refused;
   const bool written = a.guard("cmdDispatch_Click", [&] {
     if (const std::optional<std::size_t> at = DispatchRunTickets(MainDatabase(a), marked, run,
-                                                                 DateToText(DateValue(Variant(now))),
+                                                                 DateToText(DateValue(Variant(now))), refused,
                                                                  [&](Database& db) {
                                                                    askListsAhead(db);
                                                                    PrefetchDeliveryCheck(a);
@@ -214,6 +215,12 @@ void fraDispatch::cmdDispatch_Click() {
       changed = *at;
   });
   if (!written) return;
+  // Nothing stored, the tickets standing as marked: told, the lists shown as
+  // they stand with the marks kept for Dispatch again.
+  if (a.tellChangedElsewhere(refused)) {
+    cmdRefresh_Click();
+    return;
+  }
   if (changed) {
     marks.clear();
     // A driver changed meanwhile is logged out: his log-in reads him again as he now stands.

@@ -125,8 +125,9 @@ std::optional<std::size_t> FirstChanged(Database& db, const std::vector<WaitingO
 // with the writes (on a server in the one exchange of the commit); read
 // again while they changed.
 std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<WaitingOrder>& marked,
-                                              const DispatchRun& run, const std::string& day,
+                                              const DispatchRun& run, const std::string& day, ToldOutcome& written,
                                               const std::function<void(Database&)>& readAfter) {
+  written = {};
   std::optional<std::size_t> changed;
   double next = 0;
   bool open = false, first = true;
@@ -166,19 +167,21 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<Wa
     if (readAfter) readAfter(db);
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::Stored) return std::nullopt;
-  if (changed) return changed;
-  throw RuntimeError(err::kChangedMeanwhile,
-                     "The tickets or the drivers were changed at another terminal while they were read: nothing "
-                     "was stored. Press Dispatch again to send them as they now stand.",
-                     "Dispatch");
+  if (RunWrite(db, plan) == WriteOutcome::Stored || changed) return changed;
+  written = {WriteOutcome::ChangedElsewhere,
+             RuntimeError(err::kChangedMeanwhile,
+                          "The tickets or the drivers were changed at another terminal while they were read: nothing "
+                          "was stored. Press Dispatch again to send them as they now stand.",
+                          "Dispatch")};
+  return std::nullopt;
 }
 
 // The driver's duty row, the queue's next place and the run's tickets are
 // read before the transaction and checked under the lock with the writes
 // (on a server with the commit); read again while they changed.
 CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inText, DateTime in,
-                        const std::function<void(Database&)>& readAfter) {
+                        ToldOutcome& written, const std::function<void(Database&)>& readAfter) {
+  written = {};
   const auto decide = [](const std::optional<DutyRow>& row) {
     if (!row) return CheckIn::NoDutyRow;
     return Trim(row->timeOut) == kNoTime ? CheckIn::AlreadyIn : CheckIn::CheckedIn;
@@ -220,10 +223,11 @@ CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inT
     return WriteOutcome::Stored;
   };
   if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The driver's records were changed at another terminal while they were read: nothing was "
-                       "stored. Check in again as they now stand.",
-                       "Dispatch");
+    written = {WriteOutcome::ChangedElsewhere,
+               RuntimeError(err::kChangedMeanwhile,
+                            "The driver's records were changed at another terminal while they were read: nothing "
+                            "was stored. Check in again as they now stand.",
+                            "Dispatch")};
   return outcome;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/write_runner.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -54,20 +55,24 @@ bool DispatchTicket(Database& db, const WaitingOrder& order, const DispatchRun& 
 // of `day`, all or nothing: the index of the ticket that no longer stands as
 // read (nothing stored), kDriverChanged when the driver's duty row no longer
 // stands as the log-in read it (sent out, checked in or closed out at
-// another terminal: nothing stored), none when dispatched. `readAfter` asks
-// for the reads made after a dispatch ahead (Prefetch), so that on a server
-// they go with its commit.
+// another terminal: nothing stored), none when dispatched or refused as
+// `written` tells (what it rests on changed elsewhere on every try:
+// ChangedElsewhere with its box, nothing stored). `readAfter` asks for the
+// reads made after a dispatch ahead (Prefetch), so that on a server they go
+// with its commit.
 inline constexpr std::size_t kDriverChanged = std::numeric_limits<std::size_t>::max();
 std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<WaitingOrder>& marked,
-                                              const DispatchRun& run, const std::string& day,
+                                              const DispatchRun& run, const std::string& day, ToldOutcome& written,
                                               const std::function<void(Database&)>& readAfter = {});
 
 // The check-in of an employee: none on duty (NoDutyRow), already in, or
 // checked in: the driver back in at the end of the queue, the tickets of his
-// last run still out (no delivery time yet) stamped. `readAfter` asks for the reads made after a check-in ahead
-// (Prefetch), so that on a server they go with its commit.
+// last run still out (no delivery time yet) stamped; refused when what it
+// rests on changed elsewhere on every try (`written` ChangedElsewhere with
+// its box, nothing stored). `readAfter` asks for the reads made after a
+// check-in ahead (Prefetch), so that on a server they go with its commit.
 enum class CheckIn { NoDutyRow, AlreadyIn, CheckedIn };
 CheckIn CheckInDriverAt(Database& db, std::int64_t empId, const std::string& inText, DateTime in,
-                        const std::function<void(Database&)>& readAfter = {});
+                        ToldOutcome& written, const std::function<void(Database&)>& readAfter = {});
 
 }  // namespace kelvaro

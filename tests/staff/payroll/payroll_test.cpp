@@ -134,9 +134,10 @@ TEST_F(PaycheckRecords, RenumberAndDelete) {
   paycheck("102");
   shift("101");
   shift("102");
-  EXPECT_EQ(RenumberPaycheck(shop_.db(), "101", "102"), PaycheckWrite::Duplicate);
-  EXPECT_EQ(RenumberPaycheck(shop_.db(), "999", "555"), PaycheckWrite::NotFound);
-  EXPECT_EQ(RenumberPaycheck(shop_.db(), "101", "it's 5"), PaycheckWrite::Done);
+  ToldOutcome written;
+  EXPECT_EQ(RenumberPaycheck(shop_.db(), "101", "102", written), PaycheckWrite::Duplicate);
+  EXPECT_EQ(RenumberPaycheck(shop_.db(), "999", "555", written), PaycheckWrite::NotFound);
+  EXPECT_EQ(RenumberPaycheck(shop_.db(), "101", "it's 5", written), PaycheckWrite::Done);
   EXPECT_EQ(shop_.text("SELECT group_concat(paid, ',') FROM (SELECT paid FROM tblclock ORDER BY id)"), "it's 5,102");
   EXPECT_TRUE(DeletePaycheck(shop_.db(), FindPaycheck(shop_.db(), "it's 5").value()));
   EXPECT_EQ(shop_.text("SELECT group_concat(paid, ',') FROM (SELECT paid FROM tblclock ORDER BY id)"), "Pending,102");

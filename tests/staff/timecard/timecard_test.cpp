@@ -148,6 +148,7 @@ class TimeCardEdits : public ::testing::TestWithParam<bool> {
  protected:
   testing::ShopOnEngine shop{GetParam()};
   Database& db() { return shop.db(); }
+  ToldOutcome written_;  // the edits' other outcome, Stored here
   // The first row's values, numbers without trailing decimals, between blanks.
   std::string text(const std::string& sql) {
     std::string out;
@@ -185,14 +186,14 @@ class TimeCardEdits : public ::testing::TestWithParam<bool> {
 TEST_P(TimeCardEdits, PaidMeanwhileIsRefused) {
   const std::int64_t id = shift("12/14/2026", 8, "1023");
   const ShiftEntry entry{DateSerial(2026, 12, 14), "9:00 AM", "5:00 PM", 1};
-  EXPECT_EQ(UpdateShift(db(), AsRead(db(), id), entry, "40"), EditOutcome::Paid);
-  EXPECT_EQ(DeleteShift(db(), AsRead(db(), id), "40"), EditOutcome::Paid);
-  EXPECT_EQ(UpdateClockIn(db(), AsRead(db(), id), entry), EditOutcome::Paid);
+  EXPECT_EQ(UpdateShift(db(), AsRead(db(), id), entry, "40", written_), EditOutcome::Paid);
+  EXPECT_EQ(DeleteShift(db(), AsRead(db(), id), "40", written_), EditOutcome::Paid);
+  EXPECT_EQ(UpdateClockIn(db(), AsRead(db(), id), entry, written_), EditOutcome::Paid);
   const std::int64_t gone = shift("12/15/2026", 8);
   const ShiftAsRead goneRead = AsRead(db(), gone);
   db().execute("DELETE FROM tblclock WHERE id = ?", {gone});
-  EXPECT_EQ(UpdateShift(db(), goneRead, entry, "40"), EditOutcome::Gone);
-  EXPECT_EQ(DeleteShift(db(), goneRead, "40"), EditOutcome::Gone);
+  EXPECT_EQ(UpdateShift(db(), goneRead, entry, "40", written_), EditOutcome::Gone);
+  EXPECT_EQ(DeleteShift(db(), goneRead, "40", written_), EditOutcome::Gone);
   EXPECT_EQ(text("SELECT count(*), \"In\" FROM tblclock GROUP BY \"In\""), "1 8:00 AM");
 }
 
@@ -231,7 +232,7 @@ TEST_P(TimeCardEdits, WhatChangedSinceTheReadIsFoundLetterForLetter) {
       return WriteOutcome::Stored;
     };
     EXPECT_EQ(RunWrite(db(), plan), *c.change ? WriteOutcome::ChangedElsewhere : WriteOutcome::Stored);
-    EXPECT_EQ(DeleteShift(db(), read, "40"), c.shiftChanged ? EditOutcome::Changed : EditOutcome::Done);
+    EXPECT_EQ(DeleteShift(db(), read, "40", written_), c.shiftChanged ? EditOutcome::Changed : EditOutcome::Done);
     EXPECT_EQ(text("SELECT count(*) FROM tblclock"), c.shiftChanged ? "1" : "0");
   }
 }
@@ -283,17 +284,17 @@ TEST_P(TimeCardEdits, WhatAPunchReadIsCheckedAsRead) {
 TEST_P(TimeCardEdits, UpdateMovesAcrossWeeks) {
   std::int64_t moved = 0;
   for (int day = 14; day <= 18; ++day)
-    moved = AddShift(db(), 7, {DateSerial(2026, 12, day), "8:00 AM", "5:00 PM", 1}, "40");
+    moved = AddShift(db(), 7, {DateSerial(2026, 12, day), "8:00 AM", "5:00 PM", 1}, "40", written_);
   EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 4/5");
-  ASSERT_EQ(UpdateShift(db(), AsRead(db(), moved), {DateSerial(2026, 12, 21), "8:00 AM", "6:00 PM", 1}, "40"),
+  ASSERT_EQ(UpdateShift(db(), AsRead(db(), moved), {DateSerial(2026, 12, 21), "8:00 AM", "6:00 PM", 1}, "40", written_),
             EditOutcome::Done);
   EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 10/0");
   EXPECT_EQ(text("SELECT Rate, Day, Date FROM tblclock WHERE id = " + std::to_string(moved)), "10 2 12/21/2026");
   const ShiftEntry back{DateSerial(2026, 12, 18), "8:00 AM", "6:00 PM", 1};
-  ASSERT_EQ(UpdateShift(db(), AsRead(db(), moved), back, "40"), EditOutcome::Done);
+  ASSERT_EQ(UpdateShift(db(), AsRead(db(), moved), back, "40", written_), EditOutcome::Done);
   EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 4/6");
   // No overtime paid: every hour regular.
-  ASSERT_EQ(UpdateShift(db(), AsRead(db(), moved), back, "100"), EditOutcome::Done);
+  ASSERT_EQ(UpdateShift(db(), AsRead(db(), moved), back, "100", written_), EditOutcome::Done);
   EXPECT_EQ(splits(), "9/0 9/0 9/0 9/0 10/0");
 }
 
@@ -305,6 +306,7 @@ class TimeCardMoney : public ::testing::TestWithParam<bool> {
     shop.app().db().execute("INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (7, 'Bo Park', 'Hourly', '10')");
   }
   Database& db() { return shop.db(); }
+  ToldOutcome written_;  // the edits' other outcome, Stored here
   std::int64_t shift(const char* date, const char* in, const char* out, double hours, const std::string& paid) {
     db().execute(
         "INSERT INTO tblclock (Date, Day, EmpID, Name, \"In\", out, Total, TotalOT, paid, Rate, JobCode) VALUES "
@@ -337,9 +339,9 @@ TEST_P(TimeCardMoney, EveryPaidMarkGuardsItsRow) {
     const std::int64_t deleted = shift("12/15/2026", "8:00 AM", "5:00 PM", 9, c.paid);
     const EditOutcome expected = c.isPaid ? EditOutcome::Paid : EditOutcome::Done;
     EXPECT_EQ(IsPaidMark(c.paid), c.isPaid) << "[" << c.paid << "]";
-    EXPECT_EQ(UpdateShift(db(), AsRead(db(), edited), entry, "100"), expected) << "[" << c.paid << "]";
-    EXPECT_EQ(UpdateClockIn(db(), AsRead(db(), edited), entry), expected) << "[" << c.paid << "]";
-    EXPECT_EQ(DeleteShift(db(), AsRead(db(), deleted), "100"), expected) << "[" << c.paid << "]";
+    EXPECT_EQ(UpdateShift(db(), AsRead(db(), edited), entry, "100", written_), expected) << "[" << c.paid << "]";
+    EXPECT_EQ(UpdateClockIn(db(), AsRead(db(), edited), entry, written_), expected) << "[" << c.paid << "]";
+    EXPECT_EQ(DeleteShift(db(), AsRead(db(), deleted), "100", written_), expected) << "[" << c.paid << "]";
     if (c.isPaid) {
       EXPECT_EQ(db().scalar("SELECT paid FROM tblclock WHERE id = ?", {edited}).toTextOrEmpty(), c.paid);
     }
@@ -363,11 +365,11 @@ TEST_P(TimeCardMoney, AShiftAddedLateToAPaidWeekIsOvertime) {
   std::vector<std::int64_t> paid;
   for (const char* date : {"12/14/2026", "12/15/2026", "12/16/2026", "12/17/2026", "12/18/2026"})
     paid.push_back(shift(date, "9:00 AM", "5:00 PM", 8, "A100"));
-  const std::int64_t late = AddShift(db(), 7, {DateSerial(2026, 12, 13), "9:00 AM", "11:00 AM", 1}, "40");
+  const std::int64_t late = AddShift(db(), 7, {DateSerial(2026, 12, 13), "9:00 AM", "11:00 AM", 1}, "40", written_);
   EXPECT_EQ(split(late), "0/2");
   for (std::int64_t id : paid) EXPECT_EQ(split(id), "8/0");
   // Two unpaid shifts after the paid week split in date order.
-  const std::int64_t next = AddShift(db(), 7, {DateSerial(2026, 12, 19), "9:00 AM", "10:00 AM", 1}, "40");
+  const std::int64_t next = AddShift(db(), 7, {DateSerial(2026, 12, 19), "9:00 AM", "10:00 AM", 1}, "40", written_);
   EXPECT_EQ(split(late), "0/2");
   EXPECT_EQ(split(next), "0/1");
 }
@@ -441,7 +443,7 @@ TEST_P(TimeCardMoney, NightShiftAcrossAClockChange) {
     const PunchOutcome o = PunchClock(db(), {"7", 1, DateTime{in.serial + 1 + 6.0 / 24}, "100"});
     EXPECT_EQ(o.kind, PunchOutcome::Kind::ClockedOut);
     EXPECT_EQ(split(punched), n.split) << n.month << "/" << n.day << " punched";
-    const std::int64_t typed = AddShift(db(), 7, {in, "10:00 PM", "6:00 AM", 1}, "100");
+    const std::int64_t typed = AddShift(db(), 7, {in, "10:00 PM", "6:00 AM", 1}, "100", written_);
     EXPECT_EQ(split(typed), n.split) << n.month << "/" << n.day << " typed";
     db().execute("DELETE FROM tblclock");
   }

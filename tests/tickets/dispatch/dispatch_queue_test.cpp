@@ -10,7 +10,6 @@
 #include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "platform/app/app.h"
-#include "platform/data/data_errors.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "staff/timeclock/timeclock_records.h"
@@ -42,15 +41,13 @@ TEST(DriverQueue, TwoTerminalsAtOnceGiveDistinctPlaces) {
     Database& db = MainDatabase(app);
     for (int i = 0; i < kRuns; ++i) {
       for (bool out : {true, false}) {
-        for (bool stored = false; !stored;) {
-          try {
-            if (out) DispatchRunTickets(db, {}, {empId, "driver", "6:00:00 PM", DateTime{}, *FindDutyRow(db, empId)},
-                                        "12/17/2026");
-            else CheckInDriverAt(db, empId, "6:30:00 PM", DateTime{});
-            stored = true;
-          } catch (const RuntimeError& e) {
-            if (e.number() != err::kChangedMeanwhile) throw;
-          }
+        for (ToldOutcome written{WriteOutcome::ChangedElsewhere, std::nullopt};
+             written.outcome == WriteOutcome::ChangedElsewhere;) {
+          if (out)
+            DispatchRunTickets(db, {}, {empId, "driver", "6:00:00 PM", DateTime{}, *FindDutyRow(db, empId)},
+                               "12/17/2026", written);
+          else
+            CheckInDriverAt(db, empId, "6:30:00 PM", DateTime{}, written);
         }
         // Only this terminal moves its driver: his place as it stored it.
         got.push_back(Val(db.scalar("SELECT TheOrder FROM tblservers WHERE EmpID = ?", {empId}).toTextOrEmpty()));
@@ -104,7 +101,8 @@ TEST(Dispatch, CheckInPassesTicketsWithoutDriver) {
       "(31, 'Raj Patel', 'Driver', 'OUT', '------------', '6:00:00 PM', '1', '6:00:00 PM')");
   shop.db().execute(
       "INSERT INTO tblreceipt (ID, DelOut, DriverID) VALUES (7, '6:00:00 PM', NULL), (8, '6:00:00 PM', '31')");
-  EXPECT_EQ(CheckInDriverAt(shop.db(), 31, "6:30:00 PM", DateTime{}), CheckIn::CheckedIn);
+  ToldOutcome written;
+  EXPECT_EQ(CheckInDriverAt(shop.db(), 31, "6:30:00 PM", DateTime{}, written), CheckIn::CheckedIn);
   EXPECT_EQ(shop.text("SELECT group_concat(ID) FROM tblreceipt WHERE DelIn = '6:30:00 PM'"), "8");
 }
 
