@@ -82,7 +82,8 @@ void BM_ImportItemCosts(benchmark::State& state) {
   auto db = Database::open(shopDatabase());
   for (auto _ : state) {
     Database::Transaction run(*db);
-    WriteItemCosts(*db, ReadItemCostFile(file).lines);
+    std::int64_t added = 0;
+    WriteItemCosts(*db, ReadItemCostFile(file).lines, added);
   }
 }
 BENCHMARK(BM_ImportItemCosts)->Unit(benchmark::kMillisecond);

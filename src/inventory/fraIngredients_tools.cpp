@@ -109,9 +109,9 @@ void fraIngredients::mnuAttach_Click() {
     });
 }
 
-// The file is read a line at a time, each good line written as it is read,
-// all in one transaction; what was imported and skipped is told before the
-// attach question. A file without any readable line stores nothing.
+// The file is read a line at a time, then its good lines written in one
+// transaction; what was imported and skipped is told before the attach
+// question. A file without any readable line stores nothing.
 void fraIngredients::mnuImport_Click() {
   App& a = app();
   if (a.dialogs().msgBox("Import Will Relace ALL Item Costs With Imported Costs, Do You Want To Continue ?",
@@ -126,6 +126,8 @@ void fraIngredients::mnuImport_Click() {
     TextFileReader file(a.folder().resolve(*path));
     const ItemCostImport result = ImportItemCosts(db, file);
     hourglass.end();
+    // Refused as the items changed elsewhere: told, and the list as it stands.
+    if (a.tellChangedElsewhere(result.written)) return LoadIngredientGrid(*this);
     const std::string skipped = SkippedLinesText(result.skipped, result.skippedCount);
     if (result.stored == 0) {
       if (result.skippedCount > 0)

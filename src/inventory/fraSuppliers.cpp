@@ -159,7 +159,11 @@ void fraSuppliers::lstSuppliers_Click() {
   std::optional<LoadedSupplier> loaded;
   a.guard("lstSuppliers_Click", [&] { loaded = LoadSupplier(MainDatabase(a), id); });
   shown_ = loaded;
-  const SupplierRecord r = loaded ? loaded->row.record : SupplierRecord{};
+  showRecord(loaded ? loaded->row.record : SupplierRecord{});
+  LoadSupplierItems();
+}
+
+void fraSuppliers::showRecord(const SupplierRecord& r) {
   txtSupplier.setText(r.name);
   Combo1.setText(r.quickName.value_or(""));
   Text1.setText(r.quickContact.value_or(""));
@@ -167,7 +171,6 @@ void fraSuppliers::lstSuppliers_Click() {
   TextBox* lines[] = {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4};
   for (int i = 0; i < 4; ++i) lines[i]->setText(r.address[i]);
   Text7.setText(r.notes);
-  LoadSupplierItems();
 }
 
 void fraSuppliers::LoadSupplierItems() {

@@ -88,6 +88,11 @@ class fraSuppliers : public Form {
   // Told that the supplier shown changed elsewhere; the directory shown as it
   // stands, the supplier selected again while it is there.
   void showChangedElsewhere();
+  // An add refused as changed elsewhere, told: the list as it stands, the
+  // new supplier as typed, still in the Add mode.
+  void showAddRefused(const SupplierRecord& typed);
+  // A supplier's fields into their boxes.
+  void showRecord(const SupplierRecord& r);
   // The grid's header row alone, as the delete and New Supplier leave it.
   void emptyItemsGrid();
   // The add whose commit was not known, asked by the next press and every

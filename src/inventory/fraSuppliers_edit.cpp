@@ -40,13 +40,14 @@ void fraSuppliers::Command2_Click() {
   const SupplierRecord record = typedRecord(*this);
   std::optional<LoadedSupplier> shown = shown_;
   if (shown) shown->row.record = record;
-  bool duplicate = false, changed = false, notKnown = false;
+  bool duplicate = false, changed = false;
+  ToldOutcome added;
   const bool stored = a.guard("Command2_Click", [&] {
     try {
       Database& db = MainDatabase(a);
       if (!update) {
         lostAdd_.sending(record.name);
-        notKnown = !AddSupplier(db, record, &lostAdd_);
+        added = AddSupplier(db, record, &lostAdd_);
       }
       // Only while the supplier stands as shown.
       else changed = !shown || !UpdateSupplier(db, *shown);
@@ -60,9 +61,20 @@ void fraSuppliers::Command2_Click() {
                        MsgButtons::OK, "Duplicate Suppliers Not Allowed");
   if (!stored || duplicate) return;
   // Not known: nothing shown as stored, the key kept for the next press.
-  if (notKnown) return a.reportNotKnown(lostAdd_);
+  if (added.outcome == WriteOutcome::NotKnown) return a.reportNotKnown(lostAdd_);
+  if (a.tellChangedElsewhere(added)) return showAddRefused(record);
   if (changed) return showChangedElsewhere();
   showStored();
+}
+
+void fraSuppliers::showAddRefused(const SupplierRecord& typed) {
+  LoadSupplierList();
+  showRecord(typed);
+  setMode(SaveMode::Add);
+  lstSuppliers.setEnabled(false);
+  Command3.setEnabled(false);
+  emptyItemsGrid();
+  txtSupplier.setFocus();
 }
 
 bool fraSuppliers::settleFirst(const char* source, bool* reshown) {

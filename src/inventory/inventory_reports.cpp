@@ -3,6 +3,7 @@
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "core/settings.h"
+#include "inventory/inventory_grid.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/inventory_report_print.h"
 #include "inventory/inventory_valuation.h"
@@ -33,12 +34,20 @@ void InventoryManager::cmdPrint_Click() {
 
 // The whole list's figures as its items stand, under the month of its
 // last load; nothing before the list was loaded. False when they were not
-// stored (a save the server stored without its answer is stored).
+// stored (a save the server stored without its answer is stored); refused
+// as the items changed elsewhere, the user is told and the list shows the
+// items as they now stand.
 bool InventoryManager::cmdSaveReport_Click() {
   App& a = app();
-  return a.guardSave("cmdSaveReport_Click", [&] {
-    if (listMonth_) SaveMonthFigures(MainDatabase(a), *listMonth_);
-  });
+  ToldOutcome written;
+  if (!a.guardSave("cmdSaveReport_Click", [&] {
+        std::optional<MonthTotals> saved;
+        if (listMonth_) written = SaveMonthFigures(MainDatabase(a), *listMonth_, saved);
+      }))
+    return false;
+  if (!a.tellChangedElsewhere(written)) return true;
+  a.guard("cmdSaveReport_Click", [&] { LoadInventoryGrid(a); });
+  return false;
 }
 
 void InventoryManager::showListTotals(const ListTotals& totals, const MonthKey& month, bool wholeList) {

@@ -354,11 +354,11 @@ ItemCostFile ReadItemCostFile(std::string_view bytes) {
 // items' counts and every line's write go under it (on a server with the
 // commit, in one exchange), read again while they changed. A name's later
 // lines rewrite the item its first line found or added.
-std::int64_t WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines) {
-  if (lines.empty()) return 0;
+ToldOutcome WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines, std::int64_t& added) {
+  added = 0;
+  if (lines.empty()) return {};
   ReadItems read;
   PlannedWrites planned;
-  std::int64_t added = 0;
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.readsAhead = true;  // the batches' reads asked for ahead go with the first
@@ -393,12 +393,15 @@ std::int64_t WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines
     }
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The items were changed at another terminal while they were read: nothing was stored. "
-                       "Import the file again to store its costs.",
-                       "Importing Ingredients");
-  return added;
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) {
+    added = 0;
+    return {WriteOutcome::ChangedElsewhere,
+            RuntimeError(err::kChangedMeanwhile,
+                         "The items were changed at another terminal while they were read: nothing was stored. "
+                         "Import the file again to store its costs.",
+                         "Importing Ingredients")};
+  }
+  return {};
 }
 
 // The whole file is read first, its lines written together.
@@ -412,8 +415,8 @@ ItemCostImport ImportItemCosts(Database& db, TextFileReader& file) {
       [&](SkippedLine&& skipped) {
         if (++result.skippedCount <= static_cast<std::int64_t>(kMaxListed)) result.skipped.push_back(std::move(skipped));
       });
-  result.stored = static_cast<std::int64_t>(lines.size());
-  result.added = WriteItemCosts(db, lines);
+  result.written = WriteItemCosts(db, lines, result.added);
+  if (result.written.outcome == WriteOutcome::Stored) result.stored = static_cast<std::int64_t>(lines.size());
   return result;
 }
 

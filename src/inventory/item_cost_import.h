@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "inventory/item_upkeep_records.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -37,21 +38,25 @@ struct ItemCostFile {
 // header line are passed over; a bad line is skipped whole with its reason.
 ItemCostFile ReadItemCostFile(std::string_view bytes);
 
-// Writes the lines in one transaction; returns the number of items added.
+// Writes the lines in one transaction; `added` the number of items added.
 // The items the lines name are read a batch of names a statement before the
-// lock and checked with the commit to stand as read; a line writes only the
-// columns it changes.
+// lock and checked with the commit to stand as read, and read again while
+// they changed (ChangedElsewhere with its box, nothing stored, when they
+// changed before every try's check); a line writes only the columns it
+// changes.
 // A line that changes a listed item's pack converts its stock figures by
 // what each counts (ChangedPackFigures), or, while stock is on hand and no
 // road relates the packs, raises the refusal and stores nothing of the file.
-std::int64_t WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines);
+ToldOutcome WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines, std::int64_t& added);
 
 // What an import did: the lines written, the items added among them, and the
-// lines skipped (the first twenty kept, all counted).
+// lines skipped (the first twenty kept, all counted); `written` refused as
+// changed elsewhere, nothing stored.
 struct ItemCostImport {
   bool binary = false;  // binary data: nothing read
   std::int64_t stored = 0, added = 0, skippedCount = 0;
   std::vector<SkippedLine> skipped;
+  ToldOutcome written;
 };
 // Reads the file line by line as ReadItemCostFile reads bytes, then writes
 // its good lines as WriteItemCosts does (nothing when there is none); a

@@ -96,8 +96,9 @@ void ValuedItemsStand(Database& db, ValuedList& list) {
 
 }  // namespace
 
-std::optional<MonthTotals> SaveMonthFigures(Database& db, const MonthKey& key) {
-  if (key.month < 1 || key.month > 12) return std::nullopt;
+ToldOutcome SaveMonthFigures(Database& db, const MonthKey& key, std::optional<MonthTotals>& saved) {
+  saved.reset();
+  if (key.month < 1 || key.month > 12) return {};
   // The items read before the lock and checked to stand with the write;
   // read again while they changed meanwhile.
   ValuedList list;
@@ -110,11 +111,13 @@ std::optional<MonthTotals> SaveMonthFigures(Database& db, const MonthKey& key) {
     return WriteOutcome::Stored;
   };
   if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The inventory items were changed at another terminal while they were read: nothing was "
-                       "stored. Save the report again to save the month as the items now stand.",
-                       "SaveMonthFigures");
-  return TotalsOf(list.totals);
+    return {WriteOutcome::ChangedElsewhere,
+            RuntimeError(err::kChangedMeanwhile,
+                         "The inventory items were changed at another terminal while they were read: nothing was "
+                         "stored. Save the report again to save the month as the items now stand.",
+                         "SaveMonthFigures")};
+  saved = TotalsOf(list.totals);
+  return {};
 }
 
 bool AdjustMonthStart(Database& db, const InventoryMonth& month, double start) {

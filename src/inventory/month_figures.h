@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/data/write_runner.h"
 #include "reports/listings/period_rows.h"
 
 namespace kelvaro {
@@ -34,12 +35,12 @@ struct MonthTotals {
 // The month's figures worked from the whole inventory list as its items
 // stand (ValueWholeList), whatever a window listed: finds the month's row
 // and updates it, or adds it with the previous month's ending value as its
-// start, in one transaction; the figures stored. The items are read before
-// its lock, checked as read under it (on a server with the commit) and read
-// again while they changed (raises kChangedMeanwhile, nothing stored, when
-// they changed before every try's check). A month not 1 to 12 writes
-// nothing and gives none.
-std::optional<MonthTotals> SaveMonthFigures(Database& db, const MonthKey& month);
+// start, in one transaction; `saved` the figures stored. The items are read
+// before its lock, checked as read under it (on a server with the commit) and
+// read again while they changed (ChangedElsewhere with its box, nothing
+// stored, when they changed before every try's check). A month not 1 to 12
+// writes nothing and gives none.
+ToldOutcome SaveMonthFigures(Database& db, const MonthKey& month, std::optional<MonthTotals>& saved);
 
 // Sets the starting value of the month as the inventory report listed it,
 // only while the row stands as read (its other figures rest on none of it:

@@ -106,7 +106,7 @@ std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& nam
 // the commit, in one exchange): a name taken meanwhile stores nothing and is
 // refused as a taken one. The new row's supplierid2 is its id, the one its
 // insert gave.
-bool AddSupplier(Database& db, const SupplierRecord& r, WriteKey* key) {
+ToldOutcome AddSupplier(Database& db, const SupplierRecord& r, WriteKey* key) {
   WritePlan plan;
   plan.key = key;
   plan.pressAgain = "Press Add again once it answers.";
@@ -122,12 +122,13 @@ bool AddSupplier(Database& db, const SupplierRecord& r, WriteKey* key) {
     return WriteOutcome::Stored;
   };
   const WriteOutcome outcome = RunWrite(db, plan);
-  if (outcome == WriteOutcome::Stored || outcome == WriteOutcome::StoredBefore) return true;
-  if (outcome == WriteOutcome::NotKnown) return false;
+  if (outcome == WriteOutcome::Stored || outcome == WriteOutcome::StoredBefore) return {};
+  if (outcome == WriteOutcome::NotKnown) return {outcome, std::nullopt};
   refuseTakenName(db, r.name, -1);
-  throw RuntimeError(err::kChangedMeanwhile,
-                     "The suppliers were changed at another terminal while this one was added: nothing was stored.",
-                     "tblsuppliers");
+  return {WriteOutcome::ChangedElsewhere,
+          RuntimeError(err::kChangedMeanwhile,
+                       "The suppliers were changed at another terminal while this one was added: nothing was stored.",
+                       "tblsuppliers")};
 }
 
 // The checks that the name is free and the supplier stands as read go under

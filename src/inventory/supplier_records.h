@@ -49,10 +49,11 @@ struct SuppliedItem {
 std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& name);
 
 // Adds a supplier (supplierid2 its own id) in one transaction. A name
-// another supplier bears (letter case ignored) raises 3022. With `key`, a
-// commit whose answer was lost keeps it and gives false (nothing to show as
-// stored); true once stored.
-bool AddSupplier(Database& db, const SupplierRecord& r, WriteKey* key = nullptr);
+// another supplier bears (letter case ignored) raises 3022; one borne at the
+// commit but no longer after it, nothing stored, is ChangedElsewhere with
+// its box. With `key`, a commit whose answer was lost keeps it and gives
+// NotKnown (nothing to show as stored); Stored once stored.
+ToldOutcome AddSupplier(Database& db, const SupplierRecord& r, WriteKey* key = nullptr);
 // Writes the fields of `shown.row` that differ from the supplier as
 // LoadSupplier read it and carries its name into the items that bore the
 // old one, in one transaction, only while the row stands as read; false,

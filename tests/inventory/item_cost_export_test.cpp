@@ -58,7 +58,9 @@ TEST_F(ItemCostExport, WritesTheListedRowsAndReadsBack) {
   PrepareSystem(other.app());
   const ItemCostFile read = ReadItemCostFile(bytes);
   EXPECT_TRUE(read.skipped.empty());
-  EXPECT_EQ(WriteItemCosts(other.db(), read.lines), 3);
+  std::int64_t added = -1;
+  EXPECT_EQ(WriteItemCosts(other.db(), read.lines, added).outcome, WriteOutcome::Stored);
+  EXPECT_EQ(added, 3);
   other.closeDb();
   auto& otherList = other.app().forms().get<fraIngredients>();
   otherList.show();
@@ -102,7 +104,9 @@ TEST_F(ItemCostExport, FormulaNamesAreTextInTheFileAndTheSameReadBack) {
   ASSERT_TRUE(read.skipped.empty());
   testing::ShopApp other;
   PrepareSystem(other.app());
-  EXPECT_EQ(WriteItemCosts(other.db(), read.lines), 4);
+  std::int64_t added = -1;
+  EXPECT_EQ(WriteItemCosts(other.db(), read.lines, added).outcome, WriteOutcome::Stored);
+  EXPECT_EQ(added, 4);
   EXPECT_EQ(other.db()
                 .scalar("SELECT ingredientlist || '|' || UnitSpec || '|' || Unit FROM tblingredlist WHERE ItemID = '@x'")
                 .toTextOrEmpty(),

@@ -69,7 +69,8 @@ TEST(ItemCostFuzz, EveryLineTakenOrReportedAndTheListStaysWhole) {
     ASSERT_EQ(file.lines.size() + file.skipped.size() + headers, nonBlank) << "file " << i << ": " << ::testing::PrintToString(bytes.substr(0, 300));
     // Written in a transaction of the test's own, rolled back after the checks.
     Database::Transaction outer(db);
-    WriteItemCosts(db, file.lines);
+    std::int64_t added = 0;
+    ASSERT_EQ(WriteItemCosts(db, file.lines, added).outcome, WriteOutcome::Stored);
     for (const ItemCostLine& line : file.lines)
       ASSERT_EQ(db.scalar("SELECT count(*) FROM tblingredlist WHERE ingredientlist = ?", {line.name}).toInt64(), 1)
           << "file " << i << " line " << line.number;

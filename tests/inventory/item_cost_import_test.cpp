@@ -138,11 +138,14 @@ class ItemCostWrite : public ::testing::Test {
 TEST_F(ItemCostWrite, UpdatesByNameAddsTheRest) {
   t.db().execute("INSERT INTO tblingredlist (ingredid, ingredientlist, Supplier) VALUES ('77', 'FLOUR', 'Mill')");
   const ItemCostFile f = ReadItemCostFile("1,Flour,50 lbs,bag,20,0,lb\n2,Sugar,,bag,,$2.00,lb\n");
-  EXPECT_EQ(WriteItemCosts(t.db(), f.lines), 1);
+  std::int64_t added = -1;
+  EXPECT_EQ(WriteItemCosts(t.db(), f.lines, added).outcome, WriteOutcome::Stored);
+  EXPECT_EQ(added, 1);
   EXPECT_EQ(row("flour"), "1|20.0|0.4|lb|Mill|0|");
   EXPECT_EQ(t.text("SELECT ingredid FROM tblingredlist WHERE ingredientlist = 'flour'"), "77");
   EXPECT_EQ(row("sugar"), "2||2.0|lb||1|0");
-  EXPECT_EQ(WriteItemCosts(t.db(), f.lines), 0);
+  EXPECT_EQ(WriteItemCosts(t.db(), f.lines, added).outcome, WriteOutcome::Stored);
+  EXPECT_EQ(added, 0);
   EXPECT_EQ(t.text("SELECT count(*) FROM tblingredlist"), "3");
 }
 
@@ -172,7 +175,8 @@ TEST_F(ItemCostWrite, AFailedWriteWritesNothing) {
       "CREATE TRIGGER refuse BEFORE INSERT ON tblingredlist WHEN NEW.ingredientlist = 'boom' "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
   const ItemCostFile f = ReadItemCostFile("1,Flour,1,bag,2,0,lb\n2,Boom,1,bag,2,0,lb\n");
-  EXPECT_THROW(WriteItemCosts(t.db(), f.lines), RuntimeError);
+  std::int64_t added = -1;
+  EXPECT_THROW(WriteItemCosts(t.db(), f.lines, added), RuntimeError);
   EXPECT_EQ(t.text("SELECT count(*) FROM tblingredlist"), "1");
 }
 
@@ -199,7 +203,9 @@ TEST_F(ItemCostWrite, ALineWritesOnlyTheColumnsItChanges) {
         "DELETE FROM tblingredlist WHERE ingredientlist = 'flour'; INSERT INTO tblingredlist (ingredid, ItemID, "
         "ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit) VALUES ('77', '7', 'flour', '50 lbs', 'bag', 20, "
         "0.4, 'lb'); DELETE FROM written;");
-    EXPECT_EQ(WriteItemCosts(t.db(), ReadItemCostFile(c.file).lines), 0);
+    std::int64_t added = -1;
+    EXPECT_EQ(WriteItemCosts(t.db(), ReadItemCostFile(c.file).lines, added).outcome, WriteOutcome::Stored);
+    EXPECT_EQ(added, 0);
     EXPECT_EQ(t.text("SELECT ifnull(group_concat(col, ','), '') FROM (SELECT col FROM written ORDER BY rowid)"),
               c.written);
   }

@@ -187,7 +187,9 @@ TEST_P(ItemKindFigures, TheCostFileOutAndBackKeepsTheCosts) {
   shop.app().app().forms().get<fraExportIngreds>().Command1.press();
   const ItemCostFile read = ReadItemCostFile(ReadFileBytes(file));
   EXPECT_TRUE(read.skipped.empty());
-  EXPECT_EQ(WriteItemCosts(db(), read.lines), 0);
+  std::int64_t added = -1;
+  EXPECT_EQ(WriteItemCosts(db(), read.lines, added).outcome, WriteOutcome::Stored);
+  EXPECT_EQ(added, 0);
   for (const Kind& k : kKinds) {
     SCOPED_TRACE(k.name);
     std::int64_t price = -1, cost = -1;

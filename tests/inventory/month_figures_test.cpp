@@ -48,15 +48,19 @@ TEST(SaveMonthFigures, TwoTerminalsOneRow) {
   shop.db().execute("INSERT INTO tblreport (Month, Year, Period, InvCost) VALUES ('2', 2008, 22008, 900)");
   auto other = Database::open(shop.database());
   StockApples(shop.db(), 10);
-  EXPECT_TRUE(SaveMonthFigures(shop.db(), {3, 2008}));
+  std::optional<MonthTotals> saved;
+  SaveMonthFigures(shop.db(), {3, 2008}, saved);
+  EXPECT_TRUE(saved);
   shop.db().execute("UPDATE tblreport SET InvCost = 1 WHERE Period = 22008");
   StockApples(shop.db(), 1234.5);
-  EXPECT_TRUE(SaveMonthFigures(*other, {3, 2008}));
+  SaveMonthFigures(*other, {3, 2008}, saved);
+  EXPECT_TRUE(saved);
   EXPECT_EQ(shop.text("SELECT count(*) FROM tblreport WHERE Month = '3'"), "1");
   EXPECT_EQ(shop.text("SELECT InvStart || ' ' || InvCost || ' ' || InvBudget || ' ' || InvPercent FROM tblreport "
                       "WHERE Period = 32008"),
             "900.0 1234.5 20.0 6172.5");
-  EXPECT_FALSE(SaveMonthFigures(shop.db(), {13, 2008}));
+  SaveMonthFigures(shop.db(), {13, 2008}, saved);
+  EXPECT_FALSE(saved);
   EXPECT_EQ(shop.text("SELECT count(*) FROM tblreport"), "2");
 }
 
@@ -72,7 +76,8 @@ TEST_P(MonthSaveOverStockChanged, StoresTheStockAsItStands) {
   StockApples(shop_.app().db(), 10);
   if (!shop_.ready()) GTEST_SKIP() << ServerDatabase::unavailable();
   StockApples(shop_.db(), 35);
-  const std::optional<MonthTotals> saved = SaveMonthFigures(shop_.db(), {3, 2008});
+  std::optional<MonthTotals> saved;
+  SaveMonthFigures(shop_.db(), {3, 2008}, saved);
   ASSERT_TRUE(saved);
   EXPECT_EQ(std::tuple(saved->cost, saved->budget, saved->percent), std::tuple(35.0, 20.0, 175.0));
   EXPECT_EQ(shop_.db().scalar("SELECT InvCost || ' ' || InvBudget || ' ' || InvPercent FROM tblreport WHERE Period = "
@@ -94,7 +99,8 @@ TEST_P(MonthSaveOverStockChanged, ALongListIsCheckedAndSaved) {
     t.commit();
   }
   if (!shop_.ready()) GTEST_SKIP() << ServerDatabase::unavailable();
-  const std::optional<MonthTotals> saved = SaveMonthFigures(shop_.db(), {4, 2008});
+  std::optional<MonthTotals> saved;
+  SaveMonthFigures(shop_.db(), {4, 2008}, saved);
   ASSERT_TRUE(saved);
   EXPECT_EQ(std::tuple(saved->cost, saved->budget, saved->percent), std::tuple(1500.0, 3000.0, 50.0));
   EXPECT_EQ(shop_.db().scalar("SELECT cents(InvCost) FROM tblreport WHERE Period = 42008").toInt64(), 150000);

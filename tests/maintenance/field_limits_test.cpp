@@ -391,14 +391,17 @@ TEST_P(FieldLimits, ANameGivenTheRecipeSuffixStaysWithinItsField) {
 
   const ItemCostFile file = ReadItemCostFile("rcp," + line + ",10 lbs,batch,,1.25,lb\r\n");
   ASSERT_TRUE(file.skipped.empty());
-  EXPECT_EQ(WriteItemCosts(db, file.lines), 1);
+  std::int64_t added = -1;
+  EXPECT_EQ(WriteItemCosts(db, file.lines, added).outcome, WriteOutcome::Stored);
+  EXPECT_EQ(added, 1);
   const std::string imported = Left(line, itemLimit - 9) + " (Recipe)";
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredlist WHERE ingredientlist = ?", {Variant(imported)}).toInt64(),
             1);
   const ItemCostFile again =
       ReadItemCostFile(ItemCostFileText({{"rcp", imported, "10 lbs", "batch", "", "1.25", "lb"}}));
   ASSERT_TRUE(again.skipped.empty());
-  EXPECT_EQ(WriteItemCosts(db, again.lines), 0);
+  EXPECT_EQ(WriteItemCosts(db, again.lines, added).outcome, WriteOutcome::Stored);
+  EXPECT_EQ(added, 0);
 
   MarkEmbeddedRecipes(db);
   EXPECT_EQ(db.scalar("SELECT Ingredients FROM tblingredients WHERE ingredientid = 21").toTextOrEmpty(), recipe);

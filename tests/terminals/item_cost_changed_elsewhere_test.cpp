@@ -13,7 +13,11 @@
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "inventory/fraIngredients.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
+#include "platform/dialogs/scripted_dialogs.h"
 #include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
@@ -61,6 +65,43 @@ TEST(ItemCostChangedElsewhere, TheLineIsWrittenToTheItemThatNowStands) {
     EXPECT_EQ(boxes.find("Error"), std::string::npos) << boxes;
     EXPECT_EQ(server->scalar(kStored).toTextOrEmpty(), c.stored);
   }
+}
+
+// The file's item repriced at another terminal before every try's commit:
+// nothing is stored, the user is told, and the list then shows the item as
+// it now stands.
+TEST(ItemCostChangedElsewhere, AnImportRefusedEveryTimeShowsTheItemsAsTheyStand) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  server->execute("DELETE FROM tblingredlist WHERE ingredientlist = 'rye 9'");
+  server->execute("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, UnitPrice) VALUES (893, '893', "
+                  "'rye 9', 'lb', 1)");
+  testing::TempFolder folder;
+  testing::WalkTerminal till(folder.path(), shop.address());
+  till.runner().run(script::parseScript(kOpen, "open"));
+  auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+  const std::size_t before = dialogs.messages().size();
+  // Refused, the attach question is not asked.
+  constexpr const char* kRefusedPress = "answer Yes\nchoose \"items.csv\"\nclick fraIngredients.mnuImport\n";
+  testing::PressWhileChanged(shop.proxy(), till, kRefusedPress, kCheckedWriteTries, [&] {
+    server->execute("UPDATE tblingredlist SET UnitPrice = UnitPrice + 1 WHERE ID = 893");
+  });
+  std::string boxes;
+  for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text + "\n";
+  EXPECT_EQ(boxes.find("imported"), std::string::npos) << boxes;
+  EXPECT_NE(boxes.find("The items were changed at another terminal while they were read: nothing was stored."),
+            std::string::npos)
+      << boxes;
+  const std::string price = std::to_string(1 + kCheckedWriteTries);
+  EXPECT_EQ(server->scalar(kStored).toTextOrEmpty(), "1:" + price + ":-1");
+  // The list shows the item's price as it now stands.
+  const Grid& grid = till.app().forms().get<fraIngredients>().flxg;
+  std::string shown;
+  for (int r = 1; r < grid.rows(); ++r)
+    if (grid.textMatrix(r, 1) == "Rye 9") shown = grid.textMatrix(r, 4);
+  EXPECT_EQ(shown, price + ".00");
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
+#include "platform/dialogs/scripted_dialogs.h"
 #include "terminals/changed_meanwhile.h"
 
 namespace kelvaro {
@@ -58,6 +61,37 @@ TEST(MonthSaveChangedElsewhere, TheMonthIsSavedFromTheItemsThatNowStand) {
     EXPECT_EQ(boxes, "");
     EXPECT_EQ(server->scalar("SELECT cents(InvCost) FROM tblreport WHERE Period = 32008").toInt64(), c.cents);
   }
+}
+
+// An item restocked at another terminal before every try's commit: nothing
+// is stored, the user is told, and the list then shows the item as it now
+// stands.
+TEST(MonthSaveChangedElsewhere, ASaveRefusedEveryTimeShowsTheItemsAsTheyStand) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  server->execute("DELETE FROM tblingredlist");
+  server->execute("DELETE FROM tblreport");
+  server->execute("INSERT INTO tblingredlist (ID, ingredientlist, UnitPrice, Par, Onhand) VALUES (1, 'Rye', 1, 2, 1)");
+  testing::TempFolder folder;
+  testing::WalkTerminal till(folder.path(), shop.address());
+  till.runner().run(script::parseScript(kOpen, "open"));
+  auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+  const std::size_t before = dialogs.messages().size();
+  testing::PressWhileChanged(shop.proxy(), till, kPress, kCheckedWriteTries,
+                             [&] { server->execute("UPDATE tblingredlist SET Onhand = Onhand + 10 WHERE ID = 1"); });
+  std::string boxes;
+  for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text + "\n";
+  EXPECT_NE(boxes.find("The inventory items were changed at another terminal while they were read: nothing was "
+                       "stored."),
+            std::string::npos)
+      << boxes;
+  EXPECT_EQ(server->scalar("SELECT count(*) FROM tblreport").toInt64(), 0);
+  // The list shows the item's stock as it now stands.
+  const std::string onHand = std::to_string(1 + 10 * kCheckedWriteTries);
+  till.runner().run(
+      script::parseScript("expect fraMainInv2.flxg3.TextMatrix(1,7) == \"" + onHand + "\"\n", "shows"));
 }
 
 }  // namespace

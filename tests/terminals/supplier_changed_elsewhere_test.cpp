@@ -1,0 +1,62 @@
+// The supplier directory's Add on a server, its name taken at another
+// terminal before the commit and given up again before the refusal could
+// name it (the commit's request, then the name's read, held on the
+// terminal's link meanwhile): nothing is stored, the user is told, and the
+// directory lists the suppliers as they now stand, the new one as typed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fixtures/pg_proxy.h"
+#include "fixtures/proxied_shop.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "inventory/fraSuppliers.h"
+#include "platform/data/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "terminals/changed_meanwhile.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+
+TEST(SupplierChangedElsewhere, AnAddRefusedShowsTheSuppliersAsTheyStand) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  server->execute("DELETE FROM tblsuppliers");
+  testing::TempFolder folder;
+  testing::WalkTerminal till(folder.path(), shop.address());
+  till.runner().run(script::parseScript(
+      "show fraSuppliers\nclick fraSuppliers.Command5\nset fraSuppliers.txtSupplier \"Mill\"\n", "open"));
+  auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+  const std::size_t before = dialogs.messages().size();
+  // The other terminal adds Mill before the commit (the press's first
+  // exchange), then renames it before the name is read again.
+  const char* changes[] = {"INSERT INTO tblsuppliers (id, Supplier, supplierid2) VALUES (50, 'Mill', 50)",
+                           "UPDATE tblsuppliers SET Supplier = 'Mill Co' WHERE id = 50"};
+  int change = 0;
+  testing::PressWhileChanged(
+      shop.proxy(), till, "click fraSuppliers.Command2\n", 2, [&] { server->execute(changes[change++]); }, -1, 0);
+  std::string boxes;
+  for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text + "\n";
+  EXPECT_NE(boxes.find("The suppliers were changed at another terminal while this one was added: nothing was stored."),
+            std::string::npos)
+      << boxes;
+  EXPECT_EQ(server->scalar("SELECT string_agg(Supplier, ',') FROM tblsuppliers").toTextOrEmpty(), "Mill Co");
+  // The list as it stands; the new supplier still as typed, to be added.
+  const fraSuppliers& w = till.app().forms().get<fraSuppliers>();
+  ASSERT_EQ(w.lstSuppliers.listCount(), 1);
+  EXPECT_EQ(w.lstSuppliers.list(0), "Mill Co");
+  EXPECT_EQ(w.txtSupplier.text(), "Mill");
+  EXPECT_EQ(w.Command2.caption(), "Add");
+  till.runner().run(script::parseScript("click fraSuppliers.Command2\n", "again"));
+  EXPECT_EQ(server->scalar("SELECT string_agg(Supplier, ',' ORDER BY Supplier) FROM tblsuppliers").toTextOrEmpty(),
+            "Mill,Mill Co");
+}
+
+}  // namespace
+}  // namespace kelvaro
