@@ -1,6 +1,9 @@
 // fraIngredients: the commands on the whole list — delete (one item, all),
 // clear the inventory flags, attach the recipe ingredients, import an item
 // cost file, print the "Product Report".
+#include <filesystem>
+#include <system_error>
+
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "core/text_files.h"
@@ -121,9 +124,15 @@ void fraIngredients::mnuImport_Click() {
     Database& db = MainDatabase(a);
     const std::optional<std::string> path = a.dialogs().openFile({"Restoring Ingredients", kItemCostFilter, {}, {}});
     if (!path || path->empty()) return;
+    const std::filesystem::path chosen = a.folder().resolve(*path);
+    std::error_code sizeUnknown;
+    if (std::filesystem::file_size(chosen, sizeUnknown) > kLargestItemCostFile && !sizeUnknown) {
+      a.dialogs().msgBox("This file is too large for an item cost list (more than 16 MB); nothing was imported.");
+      return;
+    }
     a.dialogs().msgBox("Ingredient Import May Take Some Time, Please Be Patient");
     BusyPointer hourglass(a.screen());
-    TextFileReader file(a.folder().resolve(*path));
+    TextFileReader file(chosen);
     const ItemCostImport result = ImportItemCosts(db, file);
     hourglass.end();
     // Refused as the items changed elsewhere: told, and the list as it stands.

@@ -113,5 +113,24 @@ TEST_F(ItemCostExport, FormulaNamesAreTextInTheFileAndTheSameReadBack) {
             "=hyperlink(\"http://x\" \"y\")|+1|-lb");
 }
 
+// A file above the largest item cost file is refused whole, before it is
+// read: its lines would all be held for the one transaction.
+TEST_F(ItemCostExport, ATooLargeFileIsRefusedBeforeItIsRead) {
+  const std::filesystem::path big = t.path() / "big.csv";
+  { std::ofstream(big) << "1,Flour,50 lbs,bag,99.00,0,lb\r\n"; }
+  std::filesystem::resize_file(big, kLargestItemCostFile + 1);
+  const std::string items = t.text("SELECT count(*) FROM tblingredlist");
+  auto& list = t.app().forms().get<fraIngredients>();
+  list.show();
+  t.dialogs().answer(MsgAnswer::Yes);
+  t.dialogs().choose(big.string());
+  ASSERT_TRUE(list.mnuImport.userClick());
+  ASSERT_EQ(t.dialogs().messages().size(), 2u);  // the question, then the refusal
+  EXPECT_EQ(t.dialogs().messages()[1].text,
+            "This file is too large for an item cost list (more than 16 MB); nothing was imported.");
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblingredlist"), items);
+  EXPECT_EQ(t.text("SELECT UnitPrice FROM tblingredlist WHERE ItemID = 'f-1'"), "20");
+}
+
 }  // namespace
 }  // namespace kelvaro
