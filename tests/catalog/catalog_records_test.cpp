@@ -79,12 +79,12 @@ TEST_P(CatalogRecords, ItemReadsFindTheFirstByIdAndListByName) {
   EXPECT_FALSE(FindItemByName(db(), "pepper"));
   const auto byCode = InventoryItemByCode(db(), "S1");
   ASSERT_TRUE(byCode);
-  EXPECT_EQ(byCode->field("ingredientlist").toTextOrEmpty(), "flour");
+  EXPECT_EQ(byCode->name.toTextOrEmpty(), "flour");
   EXPECT_FALSE(InventoryItemByCode(db(), "Z9"));
   const auto byId = InventoryItemById(db(), 70002);
   ASSERT_TRUE(byId);
-  EXPECT_EQ(byId->field("ItemID").toTextOrEmpty(), "B");
-  EXPECT_EQ(byId->field("Saleprice").toTextOrEmpty(), "1");
+  EXPECT_EQ(byId->itemId.toTextOrEmpty(), "B");
+  EXPECT_EQ(byId->salePrice.toTextOrEmpty(), "1");
   std::string listed;
   db().forEachRow(ItemNamesStatement(), {}, [&](const std::vector<Variant>& row) {
     if (row[0].toInt64() >= 70000) listed += std::to_string(row[0].toInt64()) + " " + row[1].toTextOrEmpty() + "|";
@@ -115,7 +115,7 @@ TEST_P(CatalogRecords, OneItemReadServesEveryLookUp) {
   EXPECT_EQ(ItemKeyOf(db(), 70001), "70001");
   const auto byCode = InventoryItemByCode(db(), "s1");
   ASSERT_TRUE(byCode);
-  EXPECT_EQ(byCode->field("ID").toInt64(), 70000);
+  EXPECT_EQ(byCode->id, 70000);
   MoveStock(db(), StockMove::Take, {70000, "s1"}, "", 1.5);
   EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID >= 70000 ORDER BY ID"), "7.5|5|0||");
 }
