@@ -36,15 +36,9 @@ class WriteKey;
 // a commit whose answer was lost keeps it and gives false ("not known"),
 // and an unsettled key is asked first (found stored: nothing sent again).
 bool AddItem(Database& db, const ItemColumns& item, WriteKey* key = nullptr);
-// An item's row as the windows read it and write it back: one member a
-// column of the table, its stored value (the key as a number). A window
-// reads a declared set of its columns (ItemColumnSet) and its save checks
-// and writes only those.
-struct InventoryItem {
-  std::int64_t id = 0;
-  Variant name, itemId, unitSpec, unitPrice, parUnit, inventory, cost, unit, par, minQty, onHand, salePrice, discount,
-      supplier, supplierId, supplierId2, taxable, note, storage, begin, shop, ingredid;
-};
+// An item's row (InventoryItem, item_records.h): a window reads a declared
+// set of its columns (ItemColumnSet) and its save checks and writes only
+// those.
 // The columns after the key, in the table's order.
 enum class ItemColumn : unsigned {
   Name, ItemId, UnitSpec, UnitPrice, ParUnit, Inventory, Cost, Unit, Par, MinQty, Onhand, SalePrice, Discount,
@@ -70,6 +64,10 @@ inline constexpr ItemColumnSet kRecordItemColumns =
 inline constexpr ItemColumnSet kStockItemColumns{ItemColumn::UnitSpec, ItemColumn::Unit,   ItemColumn::ParUnit,
                                                  ItemColumn::UnitPrice, ItemColumn::Cost, ItemColumn::Onhand,
                                                  ItemColumn::Par,      ItemColumn::MinQty};
+// An item as a line links to it (MasterItemByName, ReadCheckedMasterItem):
+// its key and what the line takes from it.
+inline constexpr ItemColumnSet kMasterItemColumns{ItemColumn::Ingredid, ItemColumn::Unit, ItemColumn::Cost,
+                                                  ItemColumn::ParUnit, ItemColumn::UnitSpec};
 using LoadedItem = RowAsRead<InventoryItem>;
 // The item's row over a set of its columns, the key first.
 const RowDef<InventoryItem>& InventoryItemRow(ItemColumnSet columns);

@@ -15,12 +15,19 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kInventoryItem =
-    "SELECT ingredientlist, Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand, ID FROM tblingredlist";
-// An item as a line links to it: its key and what the line takes from it.
-constexpr ItemColumnSet kMasterItemColumns{ItemColumn::Ingredid, ItemColumn::Unit, ItemColumn::Cost,
-                                           ItemColumn::ParUnit, ItemColumn::UnitSpec};
+// An item as a sale line takes it.
+constexpr ItemColumnSet kSoldItemColumns{ItemColumn::Name,    ItemColumn::SalePrice, ItemColumn::Discount,
+                                         ItemColumn::Unit,    ItemColumn::ParUnit,   ItemColumn::Taxable,
+                                         ItemColumn::ItemId,  ItemColumn::Cost,      ItemColumn::Onhand};
+const RowDef<InventoryItem>& SoldItemRow() { return InventoryItemRow(kSoldItemColumns); }
 const RowDef<InventoryItem>& MasterItemRow() { return InventoryItemRow(kMasterItemColumns); }
+
+// The sold item a read over kSoldItemColumns finds first, as stored.
+std::optional<InventoryItem> FirstSoldItem(Database& db, const std::string& sql, const Params& params) {
+  const std::optional<QueryRow> row = FirstRow(db, sql, params);
+  if (!row) return std::nullopt;
+  return SoldItemRow().fromRow(*row).row;
+}
 
 MasterItem MasterItemOf(const InventoryItem& row) {
   MasterItem item{row.id, row.ingredid.toTextOrEmpty(), std::nullopt, std::nullopt, {}};
@@ -77,13 +84,15 @@ std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id) { return
 
 CheckedMasterItem ReadCheckedMasterItem(Database& db, const MasterItemKey& key) {
   const MasterItemRead read = MasterItemReadBy(key);
-  return CheckedMasterItemOf(key, FirstRow(db, read.sql(), {read.value}));
+  const std::optional<QueryRow> row = FirstRow(db, read.sql(), {read.value});
+  if (!row) return CheckedMasterItemOf(key, std::nullopt);
+  return CheckedMasterItemOf(key, MasterItemRow().fromRow(*row).asRead());
 }
 
-CheckedMasterItem CheckedMasterItemOf(const MasterItemKey& key, const std::optional<QueryRow>& row) {
+CheckedMasterItem CheckedMasterItemOf(const MasterItemKey& key, const std::optional<InventoryItem>& row) {
   const MasterItemRead read = MasterItemReadBy(key);
   std::optional<LoadedItem> first;
-  if (row) first = MasterItemRow().fromRow(*row);
+  if (row) first = MasterItemRow().fromRead(*row);
   CheckedMasterItem checked;
   if (first) checked.item = MasterItemOf(first->asRead());
   checked.row = row;
@@ -139,33 +148,27 @@ std::string NamedItemJoin(const std::string& name) {
          name + " ORDER BY y.ID LIMIT 1)";
 }
 
-std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id) {
-  return FirstRow(db, std::string(kInventoryItem) + " WHERE ID = ?1", {Variant(id)});
+std::optional<InventoryItem> InventoryItemById(Database& db, std::int64_t id) {
+  static const std::string sql = SoldItemRow().selectSql("ID = ?1");
+  return FirstSoldItem(db, sql, {Variant(id)});
 }
 
-namespace {
-const std::string& InventoryItemByCodeSql() {
-  static const std::string sql = std::string(kInventoryItem) + " WHERE ItemID = ?1 ORDER BY ID";
-  return sql;
-}
-}  // namespace
-
-std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code) {
-  return FirstRow(db, InventoryItemByCodeSql(), {Variant(code)});
+std::optional<InventoryItem> InventoryItemByCode(Database& db, const std::string& code) {
+  static const std::string sql = SoldItemRow().firstSql("ItemID = ?1", "ID");
+  return FirstSoldItem(db, sql, {Variant(code)});
 }
 
 namespace {
 const std::string& InventoryItemOfLineSql() {
-  static const std::string sql =
-      std::string(kInventoryItem) +
-      " WHERE ID = coalesce((SELECT s.StockItem FROM tblsales s WHERE s.ID = ?1), (SELECT min(x.ID) FROM "
-      "tblingredlist x WHERE x.ItemID = ?2))";
+  static const std::string sql = SoldItemRow().selectSql(
+      "ID = coalesce((SELECT s.StockItem FROM tblsales s WHERE s.ID = ?1), (SELECT min(x.ID) FROM "
+      "tblingredlist x WHERE x.ItemID = ?2))");
   return sql;
 }
 }  // namespace
 
-std::optional<QueryRow> InventoryItemOfLine(Database& db, std::int64_t lineId, const std::string& code) {
-  return FirstRow(db, InventoryItemOfLineSql(), {Variant(lineId), Variant(code)});
+std::optional<InventoryItem> InventoryItemOfLine(Database& db, std::int64_t lineId, const std::string& code) {
+  return FirstSoldItem(db, InventoryItemOfLineSql(), {Variant(lineId), Variant(code)});
 }
 
 void PrefetchInventoryItemOfLine(Database& db, std::int64_t lineId, const std::string& code) {

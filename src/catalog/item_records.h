@@ -35,6 +35,16 @@ std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name
 // The item's link key (ingredid) as text; "" when it has none or is not there.
 std::string ItemKeyOf(Database& db, std::int64_t id);
 
+// An item's row as the windows read it and write it back: one member a
+// column of the table, its stored value (the key as a number); a member of
+// a column the read left out is Empty. Its definition over a set of its
+// columns is InventoryItemRow (item_list_records.h).
+struct InventoryItem {
+  std::int64_t id = 0;
+  Variant name, itemId, unitSpec, unitPrice, parUnit, inventory, cost, unit, par, minQty, onHand, salePrice, discount,
+      supplier, supplierId, supplierId2, taxable, note, storage, begin, shop, ingredid;
+};
+
 // An item of the item master list as a line links to it: the first of a
 // name (letter case ignored), or by id.
 struct MasterItem {
@@ -55,14 +65,13 @@ struct CheckedMasterItem {
   std::optional<MasterItem> item;
   std::string stands;
   Params standsValues;
-  std::optional<QueryRow> row;  // the item's row as read (its columns those of the check)
+  std::optional<InventoryItem> row;  // the item's row as read (kMasterItemColumns, those of the check)
 };
 CheckedMasterItem ReadCheckedMasterItem(Database& db, const MasterItemKey& key);
-// The same from the item's row as another statement read it (its columns,
-// found by name, those of that read: ID, ingredid, Unit, Cost, ParUnit,
-// UnitSpec; none for no item): the check holds it to what the read by the
-// key gives.
-CheckedMasterItem CheckedMasterItemOf(const MasterItemKey& key, const std::optional<QueryRow>& row);
+// The same from the item's row as another statement read it over
+// kMasterItemColumns (none for no item): the check holds it to what the
+// read by the key gives.
+CheckedMasterItem CheckedMasterItemOf(const MasterItemKey& key, const std::optional<InventoryItem>& row);
 void PrefetchMasterItem(Database& db, const MasterItemKey& key);
 // The menu item editor's item list: the named items but "No Cost", by name
 // or in stored order; item data = ingredid.
@@ -89,14 +98,15 @@ std::string FirstItemOfKeySql(const std::string& id, const std::string& key);
 // the item's read by name finds it, aliased n.
 std::string NamedItemJoin(const std::string& name);
 
-// An inventory item with what a sale line takes from it: ingredientlist,
-// Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand, ID.
-std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id);
+// An inventory item with what a sale line takes from it, as stored: its
+// name, SalePrice, Discount, Unit, ParUnit, Taxable, ItemId, Cost, OnHand
+// and key.
+std::optional<InventoryItem> InventoryItemById(Database& db, std::int64_t id);
 // The first inventory item with the code (letter case aside).
-std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code);
+std::optional<InventoryItem> InventoryItemByCode(Database& db, const std::string& code);
 // The inventory item a stored sale line sold: its StockItem, else the first
 // with its code.
-std::optional<QueryRow> InventoryItemOfLine(Database& db, std::int64_t lineId, const std::string& code);
+std::optional<InventoryItem> InventoryItemOfLine(Database& db, std::int64_t lineId, const std::string& code);
 void PrefetchInventoryItemOfLine(Database& db, std::int64_t lineId, const std::string& code);
 // An item's Discount (%) as notices and errors name it: "<name>'s Discount (%)".
 std::string ItemDiscountName(const std::string& name);

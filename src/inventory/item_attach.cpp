@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/item_list_records.h"
 #include "catalog/item_records.h"
 #include "core/database/open_database.h"
 #include "inventory/item_upkeep_records.h"
@@ -40,8 +41,8 @@ std::string LineNameItemsSql() {
   const std::string name =
       "CASE WHEN instr(i.Ingredients, ' -- ') > 0 THEN substr(i.Ingredients, 1, instr(i.Ingredients, ' -- ') - 1) "
       "ELSE i.Ingredients END";
-  return "select i.ingredientid, n.ID, n.ingredid, n.Unit, n.Cost, n.ParUnit, n.UnitSpec from tblingredients AS i" +
-         NamedItemJoin(name) + " where i.RecipeID = ?";
+  return "select i.ingredientid, " + InventoryItemRow(kMasterItemColumns).columnList(0, "n.") +
+         " from tblingredients AS i" + NamedItemJoin(name) + " where i.RecipeID = ?";
 }
 
 }  // namespace
@@ -152,14 +153,12 @@ RecipeLineLinking::RecipeLineLinking(Database& db, std::optional<std::int64_t> r
     // The items found by the lines' names where that read, asked for with
     // the lines', waits: the checks under the lock hold them to the reads by
     // name (a try after a failed check reads by name).
-    std::unordered_map<std::int64_t, std::optional<QueryRow>> found;
+    std::unordered_map<std::int64_t, std::optional<InventoryItem>> found;
     if (recipeId && PrefetchedRowsWait(db, LineNameItemsSql(), {Variant(*recipeId)}))
       db.forEachRow(LineNameItemsSql(), {Variant(*recipeId)}, [&](const std::vector<Variant>& r) {
-        std::optional<QueryRow> row;
-        if (!r[1].isNull())
-          row.emplace(std::vector<std::string>{"ID", "ingredid", "Unit", "Cost", "ParUnit", "UnitSpec"},
-                      std::vector<Variant>(r.begin() + 1, r.end()));
-        found.emplace(r[0].toInt64(), std::move(row));
+        std::optional<InventoryItem> item;  // none where the join found no item (its key Null)
+        if (!r[1].isNull()) item = InventoryItemRow(kMasterItemColumns).fromStored({r.begin() + 1, r.end()}).asRead();
+        found.emplace(r[0].toInt64(), std::move(item));
       });
     for (Name& n : names_) {
       const auto line = found.find(lines_[n.lines.front()].id.toInt64());

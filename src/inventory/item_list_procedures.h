@@ -80,11 +80,11 @@ class RecipeLineLinking {
   // The recipe's lines and the items their names find (by name where those
   // asked for ahead don't wait).
   static RecipeLineLinking read(Database& db, std::int64_t recipeId);
-  // The item a line it links takes: the one its name finds, as read (ID,
-  // ingredid, Unit, Cost, ParUnit, UnitSpec), or none for the one it adds
-  // (`unit` that of the first of the name's lines with a unit).
+  // The item a line it links takes: the one its name finds, as read
+  // (kMasterItemColumns), or none for the one it adds (`unit` that of the
+  // first of the name's lines with a unit).
   struct Link {
-    std::optional<QueryRow> item;
+    std::optional<InventoryItem> item;
     std::string unit;
   };
   // Each line it links, by its ingredientid (a line it leaves is not there).

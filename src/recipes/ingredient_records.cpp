@@ -689,12 +689,12 @@ struct CostedLine {
   void take(const RecipeLineLinking::Link& link) {
     added = !link.item;
     if (link.item) {
-      itemId = link.item->field("ID");
-      line.ingredid = Variant(link.item->field("ingredid").toTextOrEmpty());
-      itemUnit = link.item->field("Unit");
-      itemCost = link.item->field("Cost");
-      itemParUnit = link.item->field("ParUnit");
-      itemUnitSpec = link.item->field("UnitSpec");
+      itemId = Variant(link.item->id);
+      line.ingredid = Variant(link.item->ingredid.toTextOrEmpty());
+      itemUnit = link.item->unit;
+      itemCost = link.item->cost;
+      itemParUnit = link.item->parUnit;
+      itemUnitSpec = link.item->unitSpec;
     } else {
       // As the linking adds it: its unit and a cost of 0, without pack.
       itemId = line.ingredid = Variant();

@@ -22,16 +22,16 @@ double NumberOf(const Variant& v) { return v.isNull() || v.isEmpty() ? 0 : Val(v
 // A retail item's price less its discount, and its name with the discount
 // note; false, with the stored discount named, when that is no percent (it
 // is never sold by its leading number).
-bool ShowRetailItem(SalesScreen& s, const QueryRow& item) {
-  const std::string name = item.field("ingredientlist").toTextOrEmpty();
-  const std::vector<StoredPercentText> stored{{ItemDiscountName(name), item.field("Discount").toTextOrEmpty()}};
+bool ShowRetailItem(SalesScreen& s, const InventoryItem& item) {
+  const std::string name = item.name.toTextOrEmpty();
+  const std::vector<StoredPercentText> stored{{ItemDiscountName(name), item.discount.toTextOrEmpty()}};
   const std::optional<double> percent = PercentEntry(stored.front().text);
   if (!percent) {
     ShowStoredPercentsNotice(s.app(), stored);
     return false;
   }
   const double discount = *percent;
-  const double price = NumberOf(item.field("Saleprice"));
+  const double price = NumberOf(item.salePrice);
   if (discount == 0) {
     s.txtsUnitCost.setText(Format(Variant(price), "##.00"));
     s.cboSItem.setText(name);
@@ -39,12 +39,12 @@ bool ShowRetailItem(SalesScreen& s, const QueryRow& item) {
     s.txtsUnitCost.setText(Format(Variant(price - (price / 100) * discount), "##.00"));
     s.cboSItem.setText(name + "  (" + Format(Variant(discount), "##.00") + "% OFF )");
   }
-  s.txtSSaleUnit.setText(item.field("Unit").toTextOrEmpty());
-  s.showUnit(item.field("ParUnit").toTextOrEmpty());
-  s.showTaxFlag(item.field("Taxable").toTextOrEmpty());
-  s.showItemCode(item.field("ItemID").toTextOrEmpty(), item.field("ID").toInt64());
-  s.showItemCost(item.field("Cost"));
-  const Variant onhand = item.field("Onhand");
+  s.txtSSaleUnit.setText(item.unit.toTextOrEmpty());
+  s.showUnit(item.parUnit.toTextOrEmpty());
+  s.showTaxFlag(item.taxable.toTextOrEmpty());
+  s.showItemCode(item.itemId.toTextOrEmpty(), item.id);
+  s.showItemCost(item.cost);
+  const Variant& onhand = item.onHand;
   if (!onhand.isNull() && !onhand.isEmpty()) s.showStock(NumberOf(onhand));
   return true;
 }
@@ -155,7 +155,7 @@ void SalesScreen::cboSItem_Click() {
       const auto item = InventoryItemById(db, id);
       if (!item) return;
       if (!ShowRetailItem(*this, *item)) return;
-      txtItemID.setText(item->field("ItemID").toTextOrEmpty());
+      txtItemID.setText(item->itemId.toTextOrEmpty());
     }
     atHand_.pickedSinceSelection = true;
   });
@@ -165,7 +165,7 @@ void SalesScreen::cboSItem_Click() {
 // A typed or scanned item code adds one piece of that item to a new sale.
 void SalesScreen::Label8_Click() {
   if (!sale().isNew() || !retailMode()) return;
-  std::optional<QueryRow> item;
+  std::optional<InventoryItem> item;
   if (!app().guard("Label8_Click", [&] {
         item = InventoryItemByCode(MainDatabase(app()), txtItemID.text());
       }))

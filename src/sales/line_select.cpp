@@ -179,9 +179,9 @@ void SalesScreen::loadSelectedLine() {
     showUnit(StoredLineUnit(app(), atHand_.entryLine.id));
     const auto stock = InventoryItemOfLine(*db, atHand_.entryLine.id, itemId);
     if (stock) {
-      txtSSaleUnit.setText(stock->field("Unit").toTextOrEmpty());
-      showStock(Val(stock->field("Onhand").toTextOrEmpty()));
-      if (retailMode()) showItemCode(stock->field("ItemID").toTextOrEmpty(), stock->field("ID").toInt64());
+      txtSSaleUnit.setText(stock->unit.toTextOrEmpty());
+      showStock(Val(stock->onHand.toTextOrEmpty()));
+      if (retailMode()) showItemCode(stock->itemId.toTextOrEmpty(), stock->id);
     }
   });
   cboCombo.clear();

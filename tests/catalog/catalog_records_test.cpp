@@ -13,6 +13,7 @@
 #include "core/schema/schema_steps.h"
 #include "fixtures/query_plan.h"
 #include "fixtures/server_shop.h"
+#include "platform/data/row_def.h"
 #include "platform/data/server.h"
 
 namespace kelvaro {
@@ -79,12 +80,12 @@ TEST_P(CatalogRecords, ItemReadsFindTheFirstByIdAndListByName) {
   EXPECT_FALSE(FindItemByName(db(), "pepper"));
   const auto byCode = InventoryItemByCode(db(), "S1");
   ASSERT_TRUE(byCode);
-  EXPECT_EQ(byCode->field("ingredientlist").toTextOrEmpty(), "flour");
+  EXPECT_EQ(byCode->name.toTextOrEmpty(), "flour");
   EXPECT_FALSE(InventoryItemByCode(db(), "Z9"));
   const auto byId = InventoryItemById(db(), 70002);
   ASSERT_TRUE(byId);
-  EXPECT_EQ(byId->field("ItemID").toTextOrEmpty(), "B");
-  EXPECT_EQ(byId->field("Saleprice").toTextOrEmpty(), "1");
+  EXPECT_EQ(byId->itemId.toTextOrEmpty(), "B");
+  EXPECT_EQ(byId->salePrice.toTextOrEmpty(), "1");
   std::string listed;
   db().forEachRow(ItemNamesStatement(), {}, [&](const std::vector<Variant>& row) {
     if (row[0].toInt64() >= 70000) listed += std::to_string(row[0].toInt64()) + " " + row[1].toTextOrEmpty() + "|";
@@ -115,9 +116,46 @@ TEST_P(CatalogRecords, OneItemReadServesEveryLookUp) {
   EXPECT_EQ(ItemKeyOf(db(), 70001), "70001");
   const auto byCode = InventoryItemByCode(db(), "s1");
   ASSERT_TRUE(byCode);
-  EXPECT_EQ(byCode->field("ID").toInt64(), 70000);
+  EXPECT_EQ(byCode->id, 70000);
   MoveStock(db(), StockMove::Take, {70000, "s1"}, "", 1.5);
   EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID >= 70000 ORDER BY ID"), "7.5|5|0||");
+}
+
+// Each road of a sale line to its item gives every column the line takes
+// as stored: a Null as Null, a text in its own letters.
+TEST_P(CatalogRecords, ASoldItemsReadGivesEachColumnAsStored) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  db().execute("UPDATE tblingredlist SET Discount = '10', Unit = 'Lb', ParUnit = 'CASE', Taxable = 'T', Cost = 1.5"
+               " WHERE ID = 70000");
+  db().execute("UPDATE tblingredlist SET Onhand = NULL WHERE ID = 70002");
+  db().execute("INSERT INTO tblsales (ID, StockItem) VALUES (90001, 70002)");
+  const struct {
+    const char* column;
+    Variant InventoryItem::*member;
+  } sold[] = {{"ingredientlist", &InventoryItem::name}, {"Saleprice", &InventoryItem::salePrice},
+              {"Discount", &InventoryItem::discount},    {"Unit", &InventoryItem::unit},
+              {"ParUnit", &InventoryItem::parUnit},      {"Taxable", &InventoryItem::taxable},
+              {"ItemID", &InventoryItem::itemId},        {"Cost", &InventoryItem::cost},
+              {"Onhand", &InventoryItem::onHand}};
+  const struct {
+    const char* road;
+    std::optional<InventoryItem> item;
+    std::int64_t id;
+  } roads[] = {{"by id", InventoryItemById(db(), 70000), 70000},
+               {"by id, its columns Null", InventoryItemById(db(), 70002), 70002},
+               {"by code", InventoryItemByCode(db(), "S1"), 70000},
+               {"of a line's stock item", InventoryItemOfLine(db(), 90001, "S1"), 70002},
+               {"of a line by its code", InventoryItemOfLine(db(), 90002, "S1"), 70000}};
+  for (const auto& r : roads) {
+    ASSERT_TRUE(r.item) << r.road;
+    EXPECT_EQ(r.item->id, r.id) << r.road;
+    for (const auto& c : sold) {
+      const Variant stored = db().scalar(std::string("SELECT ") + c.column + " FROM tblingredlist WHERE ID = ?",
+                                         {Variant(r.id)});
+      EXPECT_TRUE(SameStoredValue((*r.item).*c.member, stored))
+          << r.road << ": " << c.column << " " << ((*r.item).*c.member).toTextOrEmpty();
+    }
+  }
 }
 
 // A sale's stock move is worked from the stock as it stands when it is
