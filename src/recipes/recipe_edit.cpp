@@ -372,11 +372,20 @@ void RecipeWindow::cmdCancel_Click() {
   lstRecipeList.setFocus();
 }
 
+// The new recipe goes only while it stands as the window holds it; one
+// another terminal changed meanwhile stays, listed as it now stands.
 void RecipeWindow::discardNewRecipe() {
   App& a = app();
-  if (newRecipeId) a.guard("DiscardNewRecipe", [&] { DeleteRecipeRows(MainDatabase(a), *newRecipeId); });
+  bool stood = true;
+  if (newRecipeId && shownHeader && shownHeader->row.id == *newRecipeId)
+    a.guard("DiscardNewRecipe", [&] { stood = DiscardNewRecipe(MainDatabase(a), *shownHeader); });
   ClearIngredientGrid(flxg);
   EndNewRecipeMode(*this);
+  if (stood) return;
+  a.dialogs().msgBox("This recipe was changed at another terminal while it was new: nothing of it was deleted. "
+                     "The list is shown as it now stands.",
+                     MsgButtons::OK, "Recipe Changed");
+  a.guard("DiscardNewRecipe", [&] { RefreshRecipeList(a, *this); });
 }
 
 bool RecipeWindow::settleNewRecipe(const char* source, const char* pressAgain) {

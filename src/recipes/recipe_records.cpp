@@ -487,28 +487,41 @@ void DeleteRecipeRows(Database& db, std::int64_t id) {
   plan.write = [&](Database& d) {
     QueueLinesAndDirectionsDelete(d, id);
     const RowWriteReason reason(
-        "rests on no row read: the new recipe its window added and holds, or the duplicates' pass, which checks the "
-        "book as read in its transaction.");
+        "checks as read in its transaction: the duplicates' pass, its only writer, reads the book under the lock on a "
+        "file and checks it as read with its commit on a server.");
     QueueWrite(d, "DELETE FROM tblrecipedetails WHERE ID = ?", {Variant(id)});
     return WriteOutcome::Stored;
   };
   RunWrite(db, plan);
 }
 
+namespace {
+
+// The recipe's row deleted only while it stands as read, its lines and
+// directions with it.
+bool DeleteRecipeAsRead(Database& db, const RowDef<RecipeDetails>& def, const LoadedRecipeDetails& read) {
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    if (!def.remove(d, read)) return WriteOutcome::ChangedElsewhere;
+    QueueLinesAndDirectionsDelete(d, read.asRead().id);
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
+}
+
+}  // namespace
+
 bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed) {
   const RowDef<RecipeDetails>& listedRow = RecipeDetailsRow(kRecipeNameColumns);
   RecipeDetails asListed;
   asListed.id = id;
   if (!listed.empty()) asListed.recipe = Variant(listed);
-  WritePlan plan;
-  plan.writes = Database::Transaction::Writes::Any;
-  plan.write = [&](Database& d) {
-    if (!listedRow.remove(d, listedRow.fromRead(asListed)))
-      return WriteOutcome::ChangedElsewhere;
-    QueueLinesAndDirectionsDelete(d, id);
-    return WriteOutcome::Stored;
-  };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return DeleteRecipeAsRead(db, listedRow, listedRow.fromRead(asListed));
+}
+
+bool DiscardNewRecipe(Database& db, const LoadedRecipeHeader& held) {
+  return DeleteRecipeAsRead(db, headerRow(), held);
 }
 
 namespace {

@@ -146,9 +146,13 @@ void SavePicturePath(Database& db, std::int64_t id, const std::string& path);
 // `from`.
 void ReplacePicturePath(Database& db, std::int64_t id, const std::string& from, const std::string& to);
 // Deletes the recipe's ingredient lines, directions and row, in one
-// transaction: the new recipe its window added and holds, or one of the
-// duplicates' pass, which checks the book itself.
+// transaction: one of the duplicates' pass, which checks the book itself.
 void DeleteRecipeRows(Database& db, std::int64_t id);
+// The same for the new recipe its window added, only while its header
+// stands as the window holds it (another terminal may have named it
+// meanwhile, and then it is theirs); false, nothing deleted, when it changed
+// or went.
+bool DiscardNewRecipe(Database& db, const LoadedRecipeHeader& held);
 // The same for a recipe chosen from the list, only while its name stands as
 // listed (a recipe without a name listed as ""); false, nothing deleted,
 // when it changed or went meanwhile.

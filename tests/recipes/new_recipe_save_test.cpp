@@ -1,7 +1,8 @@
 // The save of a new recipe's header, the row changed at another terminal
 // between New Recipe and Save: nothing is stored, the user is told and the
 // window shows the recipe as it stands, still new, for a save over that;
-// a change outside the header is left as it is.
+// a change outside the header is left as it is. Given up, it goes only while
+// it stands as held.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -38,11 +39,13 @@ const NewSaveCase kCases[] = {
      "Soup|Ann|2.0|0||#|-|Soups"},
 };
 
-class NewRecipeSave : public ::testing::TestWithParam<std::tuple<bool, NewSaveCase>> {
+// The recipe window's shop on the file or a private server, and another
+// terminal's connection to it.
+class NewRecipeShop : public ::testing::Test {
  protected:
-  void SetUp() override {
-    database = testing::ShopDatabase(
-        {.onServer = std::get<0>(GetParam()), .file = shop.database(), .programFolder = shop.path()}, server);
+  void open(bool onServer) {
+    database = testing::ShopDatabase({.onServer = onServer, .file = shop.database(), .programFolder = shop.path()},
+                                     server);
     if (database.empty()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
     shop.closeDb();
     other = Database::open(database);
@@ -55,6 +58,11 @@ class NewRecipeSave : public ::testing::TestWithParam<std::tuple<bool, NewSaveCa
   std::optional<testing::ServerDatabase> server;
   std::string database;
   std::unique_ptr<Database> other;  // another terminal's connection
+};
+
+class NewRecipeSave : public NewRecipeShop, public ::testing::WithParamInterface<std::tuple<bool, NewSaveCase>> {
+ protected:
+  void SetUp() override { open(std::get<0>(GetParam())); }
 };
 
 TEST_P(NewRecipeSave, StoredOnlyOverTheRowAsHeld) {
@@ -98,7 +106,70 @@ TEST_P(NewRecipeSave, StoredOnlyOverTheRowAsHeld) {
             "Soup|2.0");
 }
 
+// A new recipe given up (Cancel, or the close box answered No) goes with its
+// lines only while it stands as the window holds it: one another terminal
+// named meanwhile is theirs and stays, the user told, the list showing it.
+struct DiscardCase {
+  const char* name;
+  const char* elsewhere;  // the other terminal's write of the new row, "" for none
+  bool byClose;           // the close box answered No, else Cancel
+  const char* stands;     // the row and its lines' count after, "" when gone
+};
+
+const DiscardCase kDiscards[] = {
+    {"CancelUntouched", "", false, ""},
+    {"CloseUntouched", "", true, ""},
+    {"CancelNamedElsewhere", "UPDATE tblrecipedetails SET Recipe = 'Broth' WHERE ID = ?", false, "Broth|1"},
+    {"CloseNamedElsewhere", "UPDATE tblrecipedetails SET Recipe = 'Broth' WHERE ID = ?", true, "Broth|1"},
+    {"CancelMeasureGiven", "UPDATE tblrecipedetails SET YieldType = 'uswt' WHERE ID = ?", false, "-|1"},
+};
+
+class NewRecipeDiscard : public NewRecipeShop, public ::testing::WithParamInterface<std::tuple<bool, DiscardCase>> {
+ protected:
+  void SetUp() override { open(std::get<0>(GetParam())); }
+};
+
+TEST_P(NewRecipeDiscard, GoesOnlyWhileItStandsAsHeld) {
+  const DiscardCase& c = std::get<1>(GetParam());
+  auto& w = dynamic_cast<RecipeWindow&>(*shop.app().forms().get("frmMain2"));
+  w.cmdNewRecipe.press();
+  const std::int64_t id = other->scalar("SELECT max(ID) FROM tblrecipedetails").toInt64();
+  ASSERT_EQ(w.newRecipeId, std::optional<std::int64_t>(id));
+  other->execute("INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Ingredients) VALUES "
+                 "(?, ?, 1, 2, 'cups', 'stock')",
+                 {Variant(id), Variant(std::to_string(id))});
+  w.txtRecipeName.setText("Soup");
+  if (*c.elsewhere) other->execute(c.elsewhere, {Variant(id)});
+  shop.dialogs().clearLog();
+  if (c.byClose) {
+    shop.dialogs().answer(MsgAnswer::No);
+    w.unload(kUnloadFormControlMenu);
+  } else {
+    w.cmdCancel.press();
+  }
+
+  EXPECT_EQ(other->scalar("SELECT coalesce(Recipe, '-') || '|' || (SELECT count(*) FROM tblingredients WHERE "
+                          "RecipeID = ID) FROM tblrecipedetails WHERE ID = ?",
+                          {Variant(id)})
+                .toTextOrEmpty(),
+            c.stands);
+  bool told = false;
+  for (const auto& m : shop.dialogs().messages()) told = told || m.title == "Recipe Changed";
+  EXPECT_EQ(told, *c.stands != '\0');
+  if (!*c.stands || c.byClose) return;
+  EXPECT_FALSE(w.newRecipeId);
+  bool listed = false;
+  for (int i = 0; i < w.lstRecipeList.listCount(); ++i) listed = listed || w.lstRecipeList.itemData(i) == id;
+  EXPECT_TRUE(listed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, NewRecipeSave, ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kCases)),
+                         [](const auto& param) {
+                           return std::string(std::get<0>(param.param) ? "server_" : "file_") +
+                                  std::get<1>(param.param).name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Engines, NewRecipeDiscard, ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kDiscards)),
                          [](const auto& param) {
                            return std::string(std::get<0>(param.param) ? "server_" : "file_") +
                                   std::get<1>(param.param).name;
