@@ -28,7 +28,7 @@ fraPrintOption::fraPrintOption() : Form("fraPrintOption") {
     o.setCaption(std::to_string(i + 2) + " Servings");
     o.move(i < 3 ? 240 : 2040, 300 + (i % 3) * 420, 1575, 315);
     o.setTabIndex(i);
-    o.onClick = [this, i] { lblCount.setCaption(std::to_string(i + 2)); };
+    o.onClick = [this, i] { showCount(i + 2); };
   }
   lblCount.setContainer(&Frame1);
   lblCount.setVisible(false);
@@ -50,7 +50,12 @@ fraPrintOption::fraPrintOption() : Form("fraPrintOption") {
 void fraPrintOption::Form_Load() {
   CentreOnScreen(*this);
   Option1.setValue(true);
-  lblCount.setCaption("2");
+  showCount(2);
+}
+
+void fraPrintOption::showCount(std::int64_t count) {
+  count_ = count;
+  lblCount.setCaption(std::to_string(count));
 }
 
 // Stores the count with the selected recipe and opens the setup window; the
@@ -63,7 +68,7 @@ void fraPrintOption::Command1_Click() {
     Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
     const auto* list = window ? dynamic_cast<const ListBox*>(&window->control("lstRecipeList")) : nullptr;
     if (list && list->listIndex() >= 0)
-      SaveServingCount(MainDatabase(a), list->itemData(list->listIndex()), std::stoll(lblCount.caption()));
+      SaveServingCount(MainDatabase(a), list->itemData(list->listIndex()), count_);
   });
   if (Form* setup = a.forms().get("fraPrintServings")) {
     setup->show();

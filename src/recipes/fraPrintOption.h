@@ -3,6 +3,8 @@
 // selected recipe and opens the setup window.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -33,7 +35,10 @@ class fraPrintOption : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
+  void showCount(std::int64_t count);  // the chosen count, its label drawn from it
+
   bool toSetup_ = false;  // Next hands the disabled windows on to the setup window
+  std::int64_t count_ = 2;  // the serving amounts chosen
 };
 
 }  // namespace kelvaro
