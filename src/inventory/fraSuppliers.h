@@ -88,8 +88,8 @@ class fraSuppliers : public Form {
   // Told that the supplier shown changed elsewhere; the directory shown as it
   // stands, the supplier selected again while it is there.
   void showChangedElsewhere();
-  // An add refused as changed elsewhere, told: the list as it stands, the
-  // new supplier as typed, still in the Add mode.
+  // An add refused as changed elsewhere or as a name taken, told: the list
+  // as it stands, the new supplier as typed, still in the Add mode.
   void showAddRefused(const SupplierRecord& typed);
   // A supplier's fields into their boxes.
   void showRecord(const SupplierRecord& r);

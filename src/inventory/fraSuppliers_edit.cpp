@@ -56,10 +56,14 @@ void fraSuppliers::Command2_Click() {
       duplicate = true;
     }
   });
-  if (duplicate)
+  if (duplicate) {
     a.dialogs().msgBox("Another Supplier by the same name already exists, please change the current supplier's name",
                        MsgButtons::OK, "Duplicate Suppliers Not Allowed");
-  if (!stored || duplicate) return;
+    // The name may have been taken at another terminal: the list as it stands.
+    if (!update) showAddRefused(record);
+    return;
+  }
+  if (!stored) return;
   // Not known: nothing shown as stored, the key kept for the next press.
   if (added.outcome == WriteOutcome::NotKnown) return a.reportNotKnown(lostAdd_);
   if (a.tellChangedElsewhere(added)) return showAddRefused(record);

@@ -186,17 +186,18 @@ void InventoryManager::flxg2_Click() {
   drawModes();
   auto cell = [&](int col) { return flxg2.textMatrix(r, col); };
   setPickedRow(r);
+  const auto read = ordersAsRead.find(cell(9));
+  orderRead_.reset();
+  if (read != ordersAsRead.end()) orderRead_ = read->second;
   txtOItemID.setText(cell(0));
-  cboOItem.setText(cell(1));
+  // The name as stored, not the grid's proper case: the box is what Update writes back.
+  cboOItem.setText(orderRead_ ? orderRead_->asRead().name.toTextOrEmpty() : cell(1));
   txtOUnitSpec.setText(cell(3));
   txtOUnit.setText(cell(4));
   txtOUnitCost.setText(MoneyText(Variant(cell(5))));
   cboOSupplier.setText(cell(2));
   txtOReorderQ.setText(cell(7));
   orderKey_ = ItemKeyOf(cell(9));
-  const auto read = ordersAsRead.find(cell(9));
-  orderRead_.reset();
-  if (read != ordersAsRead.end()) orderRead_ = read->second;
   lblOID.setCaption(cell(9));
   txtONote.setText(cell(13));
   orderLoaded_.clear();

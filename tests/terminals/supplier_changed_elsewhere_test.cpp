@@ -3,10 +3,14 @@
 // name it (the commit's request, then the name's read, held on the
 // terminal's link meanwhile): nothing is stored, the user is told, and the
 // directory lists the suppliers as they now stand, the new one as typed.
+// The same after an Add refused as a name another terminal took since the
+// list was read, on a file and on a server.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "fixtures/engine_shop.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/proxied_shop.h"
 #include "fixtures/round_trip_walk.h"
@@ -22,6 +26,18 @@ namespace {
 
 using testing::ServerDatabase;
 
+// The boxes a till showed since `before`, one a line.
+std::string boxesSince(testing::WalkTerminal& till, std::size_t before) {
+  auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+  std::string boxes;
+  for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text + "\n";
+  return boxes;
+}
+
+std::size_t boxCount(testing::WalkTerminal& till) {
+  return dynamic_cast<ScriptedDialogs&>(till.app().dialogs()).messages().size();
+}
+
 TEST(SupplierChangedElsewhere, AnAddRefusedShowsTheSuppliersAsTheyStand) {
   testing::ProxiedShop shop;
   if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
@@ -32,8 +48,7 @@ TEST(SupplierChangedElsewhere, AnAddRefusedShowsTheSuppliersAsTheyStand) {
   testing::WalkTerminal till(folder.path(), shop.address());
   till.runner().run(script::parseScript(
       "show fraSuppliers\nclick fraSuppliers.Command5\nset fraSuppliers.txtSupplier \"Mill\"\n", "open"));
-  auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
-  const std::size_t before = dialogs.messages().size();
+  const std::size_t before = boxCount(till);
   // The other terminal adds Mill before the commit (the press's first
   // exchange), then renames it before the name is read again.
   const char* changes[] = {"INSERT INTO tblsuppliers (id, Supplier, supplierid2) VALUES (50, 'Mill', 50)",
@@ -41,8 +56,7 @@ TEST(SupplierChangedElsewhere, AnAddRefusedShowsTheSuppliersAsTheyStand) {
   int change = 0;
   testing::PressWhileChanged(
       shop.proxy(), till, "click fraSuppliers.Command2\n", 2, [&] { server->execute(changes[change++]); }, -1, 0);
-  std::string boxes;
-  for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text + "\n";
+  const std::string boxes = boxesSince(till, before);
   EXPECT_NE(boxes.find("The suppliers were changed at another terminal while this one was added: nothing was stored."),
             std::string::npos)
       << boxes;
@@ -57,6 +71,36 @@ TEST(SupplierChangedElsewhere, AnAddRefusedShowsTheSuppliersAsTheyStand) {
   EXPECT_EQ(server->scalar("SELECT string_agg(Supplier, ',' ORDER BY Supplier) FROM tblsuppliers").toTextOrEmpty(),
             "Mill,Mill Co");
 }
+
+class SupplierNameTakenElsewhere : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SupplierNameTakenElsewhere, AnAddRefusedAsTakenShowsTheSuppliersAsTheyStand) {
+  testing::TempFolder shopFolder;
+  std::optional<ServerDatabase> server;
+  const std::string database = testing::ShopDatabase(
+      {.onServer = GetParam(), .file = shopFolder / "shop.mdb", .newFile = true}, server);
+  if (database.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
+  const auto other = Database::open(database);
+  other->execute("DELETE FROM tblsuppliers");
+  testing::TempFolder folder;
+  testing::WalkTerminal till(folder.path(), database);
+  till.runner().run(script::parseScript(
+      "show fraSuppliers\nclick fraSuppliers.Command5\nset fraSuppliers.txtSupplier \"Mill\"\n", "open"));
+  other->execute("INSERT INTO tblsuppliers (id, Supplier, supplierid2) VALUES (50, 'Mill', 50)");
+  const std::size_t before = boxCount(till);
+  till.runner().run(script::parseScript("click fraSuppliers.Command2\n", "add"));
+  EXPECT_EQ(boxesSince(till, before),
+            "Another Supplier by the same name already exists, please change the current supplier's name\n");
+  EXPECT_EQ(other->scalar("SELECT count(*) FROM tblsuppliers").toInt64(), 1);
+  const fraSuppliers& w = till.app().forms().get<fraSuppliers>();
+  ASSERT_EQ(w.lstSuppliers.listCount(), 1);
+  EXPECT_EQ(w.lstSuppliers.list(0), "Mill");
+  EXPECT_EQ(w.txtSupplier.text(), "Mill");
+  EXPECT_EQ(w.Command2.caption(), "Add");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SupplierNameTakenElsewhere, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "server" : "file"; });
 
 }  // namespace
 }  // namespace kelvaro

@@ -111,7 +111,8 @@ TEST_F(CompactInventoryUi, WorksTheOrderList) {
   auto* grid = widget<QTableView>(form.flxg2);
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
   EXPECT_EQ(form.cmdOAdd.caption(), "Update");
-  EXPECT_EQ(inputWidget(widget(form.cboOItem))->property("text").toString(), "Apples");
+  // The name as stored; the grid shows it in proper case.
+  EXPECT_EQ(inputWidget(widget(form.cboOItem))->property("text").toString(), "apples");
   EXPECT_EQ(widget<QLineEdit>(form.txtOUnitCost)->text(), "2.50");
   click(form.txtOReorderQ);
   press(Qt::Key_A, Qt::ControlModifier);
@@ -122,7 +123,7 @@ TEST_F(CompactInventoryUi, WorksTheOrderList) {
   EXPECT_EQ(db().scalar("SELECT ingredientlist FROM tblingredlist WHERE ID = 60").toTextOrEmpty(), "apples");
   closeDb();
   EXPECT_EQ(form.lblRow.caption(), "2");
-  EXPECT_EQ(inputWidget(widget(form.cboOItem))->property("text").toString(), "Beans");
+  EXPECT_EQ(inputWidget(widget(form.cboOItem))->property("text").toString(), "beans");
   EXPECT_EQ(widget<QLineEdit>(form.txtOReorderQ)->text(), "");
   EXPECT_EQ(widget<QLabel>(form.lblOCost)->text(), "15.00");
 

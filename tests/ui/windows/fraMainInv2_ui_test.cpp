@@ -134,7 +134,7 @@ TEST_F(InventoryManagerUi, UpdatesAnItemOnlyWhileItStands) {
   auto* tabs = widget(form.SSTab1)->findChild<QTabBar*>();
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
   pick(form.flxg2, 0);
-  ASSERT_EQ(form.cboOItem.text(), "Apples");
+  ASSERT_EQ(form.cboOItem.text(), "apples");
   retype(form.txtOUnitCost, "22");
   db().execute("UPDATE tblingredlist SET Par = 12 WHERE ItemID = 'A1'");
   const std::size_t boxes = dialogs().messages().size();
