@@ -366,7 +366,6 @@ void ListFileRestore::write(Database& db) {
       sets += separator + quoted(column) + " = ?";
     }
     sql.insert = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
-    const RowWriteReason reason("rests on no row read: a text backup's rows written as its file holds them.");
     sql.update = "UPDATE " + table + " SET " + sets + " WHERE " + id + " = ";
     return sql;
   };

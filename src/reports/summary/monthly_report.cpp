@@ -90,7 +90,7 @@ constexpr const char* kAddMonth =
     "FoodCost, Period) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr const char* kRewriteMonthReason =
     "rests on no row read: the month's totals summed from their source rows, its whole row rewritten at each "
-    "save (on a server the row checked to be the one read).";
+    "save (the row checked to be the one read).";
 constexpr const char* kRewriteMonth =
     "UPDATE tblmonthly SET Month = ?, Year = ?, Purchases = ?, Labor = ?, Expenses = ?, Sales = ?, Refund = ?, "
     "StartInv = ?, EndInv = ?, Inhouse = ?, FoodCost = ? WHERE ID = ?";
