@@ -447,7 +447,7 @@ void InventoryManager::cmdPDelete_Click() {
   const bool ok = a.guard("cmdPDelete_Click", [&] {
     Database& db = MainDatabase(a);
     if (reopenedHeader_) {
-      if (invoiceNumberTyped()) stood = DeleteFinishedInvoice(db, headerRead_);
+      if (invoiceNumberTyped()) stood = DeleteFinishedInvoice(db, headerRead_, invoiceLines_);
     } else {
       DeleteInvoiceLines(db, newInvoiceLines());
     }

@@ -283,12 +283,20 @@ bool UpdatePurchaseHeaderAsRead(Database& db, const LoadedHeader& read, const Pu
   return headerRow().save(db, changed);
 }
 
-bool DeleteFinishedInvoice(Database& db, const LoadedHeader& read) {
+bool DeleteFinishedInvoice(Database& db, const LoadedHeader& read, const std::vector<StoredInvoiceLine>& lines) {
+  std::vector<RowAsRead<StoredInvoiceLine>> linesRead;
+  linesRead.reserve(lines.size());
+  for (const StoredInvoiceLine& l : lines) linesRead.push_back(loadedLine(l));
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database&) {
     if (!headerRow().remove(db, read)) return WriteOutcome::ChangedElsewhere;
-    const RowWriteReason reason("rests on no row read: the invoice's lines go with its header, deleted above as read.");
+    Params params;
+    const std::string linesStand = lineRow().rowsStandSql("Invoice = ?", {read.asRead().invoice}, linesRead, params);
+    CheckStands(db, linesStand, params);
+    const RowWriteReason reason(
+        "checks as read in its transaction: the invoice's lines, checked above as the grid read them, go with its "
+        "header, deleted above as read.");
     QueueWrite(db, "DELETE FROM tblpurchaseitems WHERE Invoice = ?", {read.asRead().invoice});
     return WriteOutcome::Stored;
   };

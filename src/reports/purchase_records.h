@@ -99,10 +99,11 @@ void AddPurchaseHeader(Database& db, const PurchaseHeader& header, int month, in
 // meanwhile. Its date, month, year and number are never written.
 bool UpdatePurchaseHeaderAsRead(Database& db, const LoadedHeader& read, const PurchaseHeader& shown,
                                 const PurchaseHeader& now);
-// A finished invoice's header, only while it stands as read, and every line
-// of its number; one transaction. False, nothing deleted, when the header
-// changed or went meanwhile.
-bool DeleteFinishedInvoice(Database& db, const LoadedHeader& read);
+// A finished invoice's header and every line of its number, only while the
+// header stands as read and its lines are `lines` (as the grid read them:
+// none added, none gone, each as read); one transaction. False, nothing
+// deleted, when the header or a line changed meanwhile.
+bool DeleteFinishedInvoice(Database& db, const LoadedHeader& read, const std::vector<StoredInvoiceLine>& lines);
 
 // The payamount of each purchase invoice of a month (Month, Year as the
 // monthly totals give them), as the record set reads it.

@@ -240,26 +240,47 @@ TEST_P(BackOfficeSaves, AReopenedInvoiceStandsLetterForLetter) {
 }
 
 // A reopened invoice 700 (paid 20.00, one line) deleted over the other
-// terminal's correction of its payment: nothing is deleted, the user is told
-// and the invoice shown as it stands; Delete again takes it whole.
+// terminal's correction of its payment, a line it added under the invoice
+// (no header written) or its change of the line: nothing is deleted, the
+// user is told and the invoice shown as it stands; Delete again takes it
+// whole.
 TEST_P(BackOfficeSaves, AReopenedInvoiceIsDeletedOnlyWhileItStands) {
-  StartAgain({"tblpurchase", "tblpurchaseitems"},
-             "INSERT INTO tblpurchase (ID, \"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, "
-             "Shipping, PayType, payamount, Checknumber) VALUES (79, '2/27/2026', '2', '2026', '700', 'Acme', 0, 0, 0, "
-             "'Cash', 20, '');INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, UnitCost, "
-             "Quantity, Total) VALUES ('2/27/2026', '700', 'SU1', 'Sugar', '1', 'lb', 2, 10, 20)");
+  struct Case {
+    const char* name;
+    const char* other;  // the other terminal's write
+    const char* stored;  // headers|lines after the refused Delete
+    const char* shown;   // the window after it
+  };
+  const Case cases[] = {
+      {"its payment corrected", "UPDATE tblpurchase SET payamount = 25 WHERE ID = 79", "1|1",
+       "expect fraMainInv2.txtPayAmount.Text == \"25\""},
+      {"a line added under it",
+       "INSERT INTO tblpurchaseitems (\\\"Date\\\", Invoice, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total) "
+       "VALUES ('2/27/2026', '700', 'FL1', 'Flour', '1', 'lb', 1, 5, 5)",
+       "1|2", "expect fraMainInv2.flxg4.Rows == \"3\""},
+      {"its line's quantity changed", "UPDATE tblpurchaseitems SET Quantity = 12, Total = 24 WHERE Invoice = '700'",
+       "1|1", "expect fraMainInv2.flxg4.TextMatrix(1,5) == \"12\""},
+  };
   const std::string invoice = "SELECT (SELECT count(*) FROM tblpurchase) || '|' || (SELECT count(*) FROM "
                               "tblpurchaseitems WHERE Invoice = '700')";
-  Boxes(*a_, "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nset fraMainInv2.txtPInvoice \"700\"\n"
-             "set fraMainInv2.cmdPRefresh True");
-  Boxes(*b_, "sql \"UPDATE tblpurchase SET payamount = 25 WHERE ID = 79\"");
-  EXPECT_EQ(Boxes(*a_, "answer Yes\nclick fraMainInv2.cmdPDelete"),
-            "Are you sure you want to delete this Item?\nThis invoice was changed at another terminal while it was "
-            "open: nothing was stored. It is shown as it now stands.\n");
-  EXPECT_EQ(Stored(invoice), "1|1");
-  Boxes(*a_, "expect fraMainInv2.txtPayAmount.Text == \"25\"");
-  EXPECT_EQ(Boxes(*a_, "answer Yes\nclick fraMainInv2.cmdPDelete"), "Are you sure you want to delete this Item?\n");
-  EXPECT_EQ(Stored(invoice), "0|0");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain({"tblpurchase", "tblpurchaseitems"},
+               "INSERT INTO tblpurchase (ID, \"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, "
+               "Shipping, PayType, payamount, Checknumber) VALUES (79, '2/27/2026', '2', '2026', '700', 'Acme', 0, 0, "
+               "0, 'Cash', 20, '');INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, "
+               "UnitCost, Quantity, Total) VALUES ('2/27/2026', '700', 'SU1', 'Sugar', '1', 'lb', 2, 10, 20)");
+    Boxes(*a_, "click fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\nset fraMainInv2.txtPInvoice \"700\"\n"
+               "set fraMainInv2.cmdPRefresh True");
+    Boxes(*b_, std::string("sql \"") + c.other + "\"");
+    EXPECT_EQ(Boxes(*a_, "answer Yes\nclick fraMainInv2.cmdPDelete"),
+              "Are you sure you want to delete this Item?\nThis invoice was changed at another terminal while it was "
+              "open: nothing was stored. It is shown as it now stands.\n");
+    EXPECT_EQ(Stored(invoice), c.stored);
+    Boxes(*a_, c.shown);
+    EXPECT_EQ(Boxes(*a_, "answer Yes\nclick fraMainInv2.cmdPDelete"), "Are you sure you want to delete this Item?\n");
+    EXPECT_EQ(Stored(invoice), "0|0");
+  }
 }
 
 // Two terminals receive under invoice 500 and A's FINISH books both lines:
