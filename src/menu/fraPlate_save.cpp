@@ -90,8 +90,7 @@ void fraPlate::cmdCancel_Click() {
       // Only the placeholder this cycle added, with its lines, while it is
       // still as the cycle holds it: one another terminal made its own
       // item meanwhile stays, and the list shows it.
-      const bool given =
-          !placeholder_ || plates::DeletePlaceholderWithLines(MainDatabase(app()), *placeholder_);
+      const bool given = !placeholder_ || plates::DeletePlaceholderWithLines(MainDatabase(app()), *placeholder_);
       placeholder_.reset();
       if (!given) tellPlateChangedElsewhere();
       setAdding(false);
@@ -274,7 +273,7 @@ bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
   PlateRecordFields f = windowFields();
   // A listed item's Save writes what changed while the item stands as it
   // was loaded; one changed (or gone) meanwhile is shown as it now stands.
-  // A new item's fills its placeholder.
+  // A new item's fills its placeholder, while it stands as the cycle holds it.
   const LoadedPlate* loaded = loadedPlate(id);
   bool changedElsewhere = false;
   const auto store = [&] {
@@ -289,8 +288,8 @@ bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
         return false;
       }
     }
-    if (newPlate) changedElsewhere = !placeholder_ || !plates::SavePlaceholder(db, *placeholder_, f, readAfter);
-    else changedElsewhere = !loaded || !plates::SaveChanged(db, loaded->read, loaded->shown, f, readAfter);
+    changedElsewhere = newPlate ? !placeholder_ || !plates::SavePlaceholder(db, *placeholder_, f, readAfter)
+                                : !loaded || !plates::SaveChanged(db, loaded->read, loaded->shown, f, readAfter);
     return !changedElsewhere;
   };
   const auto toldChanged = [&] {
