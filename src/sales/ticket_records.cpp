@@ -604,6 +604,12 @@ std::string UncollectedTicketsSql() {
   return "(SELECT count(*) FROM tblreceipt WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY)";
 }
 
+void RenameTicketCustomer(Database& db, const std::string& oldName, const std::string& newName) {
+  const RowWriteReason reason(
+      "rests on no row read: the customer's rename carried to its tickets, the customer checked as read.");
+  QueueWrite(db, "UPDATE tblreceipt SET Customer = ? WHERE Customer = ?", {Variant(newName), Variant(oldName)});
+}
+
 namespace {
 
 // One indicator's count as an expression of the statements below, on the

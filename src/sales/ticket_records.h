@@ -278,6 +278,8 @@ std::optional<std::int64_t> CollectListedTickets(Database& db, std::int64_t empI
 // The count of an employee's uncollected tickets as an SQL expression, the
 // employee's EmpID the statement's ?1.
 std::string UncollectedTicketsSql();
+// Renames a customer on every ticket of the old name (QueueWrite).
+void RenameTicketCustomer(Database& db, const std::string& oldName, const std::string& newName);
 
 // The open tickets an order indicator counts (Indicator of
 // order_indicators.h): the other days' through the index by calendar day and

@@ -12,6 +12,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
+#include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -157,12 +158,8 @@ bool UpdateCustomer(Database& db, const LoadedCustomer& shown, const CustomerFie
     if (!customerRow().save(d, changed)) return WriteOutcome::ChangedElsewhere;
     const std::string& oldName = shown.asRead().name;
     if (!Trim(oldName).empty() && oldName != f.name) {
-      const RowWriteReason reason(
-          "rests on no row read: the customer's rename carried to its tickets and their lines, the customer saved "
-          "as read above.");
-      const Params names{Variant(f.name), Variant(oldName)};
-      QueueWrite(d, "UPDATE tblreceipt SET Customer = ? WHERE Customer = ?", names);
-      QueueWrite(d, "UPDATE tblsales SET Customer = ? WHERE Customer = ?", names);
+      RenameTicketCustomer(d, oldName, f.name);
+      RenameLineCustomer(d, oldName, f.name);
     }
     return WriteOutcome::Stored;
   };
