@@ -168,11 +168,6 @@ std::optional<std::int64_t> AddPlaceholder(Database& db, const std::function<voi
   return added.id().value_or(0);
 }
 
-void DeletePlaceholder(Database& db, std::int64_t id) {
-  const RowWriteReason reason("rests on no row read: this adding cycle's own placeholder, given up whatever it holds.");
-  QueueWrite(db, "DELETE FROM tblplates WHERE id = ?", {id});
-}
-
 namespace {
 
 // A menu item's picture path as shown (blank for none): what its picture's
@@ -270,53 +265,64 @@ bool writeAsRead(Database& db, const LoadedRow& edited, const std::vector<Column
 
 }  // namespace
 
-void QueueSavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& f) {
-  const RowWriteReason reason(
-      "rests on no row read: this adding cycle's own placeholder, every field typed in the editor, its cost worked "
-      "from its lines as they stand.");
-  QueueWrite(db,
-             "UPDATE tblplates SET Date = ?, Plate = ?, Pizza = ?, Creator = ?, category = ?, Description = ?, "
-             "price = ?, Small = ?, Medium = ?, Regular = ?, Large = ?, XLarge = ?, SmallC = ?, MediumC = ?, "
-             "RegularC = ?, LargeC = ?, XLargeC = ?, Size = 1, menuID = ?, Menu = ?, quick = ?, Portion = ?, "
-             "combo = ?, Tax = ?, id2 = id, " +
-                 costFromLines().assignment + " WHERE id = ?",
-             {f.date, f.plate, f.pizza, f.creator, f.category, f.description, f.price, f.small, f.medium, f.regular,
-              f.large, f.xlarge, f.smallC, f.mediumC, f.regularC, f.largeC, f.xlargeC, f.menuId, f.menu, f.quick,
-              f.portion, f.combo, f.tax, id});
-}
-
-void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& f,
-                     const std::function<void(Database&)>& readAfter) {
-  WritePlan plan;
-  plan.writes = Database::Transaction::Writes::Any;
-  plan.write = [&](Database& d) {
-    QueueSavePlaceholder(d, id, f);
-    if (readAfter) readAfter(d);
-    return WriteOutcome::Stored;
-  };
-  RunWrite(db, plan);
-}
-
 namespace {
 
-// The placeholder's row: its id, its name "New" and no key copy (id2) until
-// it is saved, and its price.
+// The placeholder's row: its id, its name "New", no key copy (id2) and no
+// date until it is saved (an editor's Save of it writes its date), and its
+// price.
 const RowDef<Placeholder>& placeholderRow() {
-  static const RowDef<Placeholder> def(
-      "tblplates", {{"id", [](const Placeholder& p) { return Variant(p.id); },
-                     [](Placeholder& p, const Variant& v) { p.id = v.toInt64(); }},
-                    {"Plate", [](const Placeholder&) { return Variant(kPlaceholderName); },
-                     [](Placeholder&, const Variant&) {}},
-                    {"id2", [](const Placeholder&) { return Variant::null(); }, [](Placeholder&, const Variant&) {}},
-                    {"price", [](const Placeholder& p) { return p.price; },
-                     [](Placeholder& p, const Variant& v) { p.price = v; }}});
+  static const RowDef<Placeholder> def = [] {
+    const auto unset = [](const char* name) -> RowColumn<Placeholder> {
+      return {name, [](const Placeholder&) { return Variant::null(); }, [](Placeholder&, const Variant&) {}};
+    };
+    return RowDef<Placeholder>(
+        "tblplates", {{"id", [](const Placeholder& p) { return Variant(p.id); },
+                       [](Placeholder& p, const Variant& v) { p.id = v.toInt64(); }},
+                      {"Plate", [](const Placeholder&) { return Variant(kPlaceholderName); },
+                       [](Placeholder&, const Variant&) {}},
+                      unset("id2"), unset("Date"),
+                      {"price", [](const Placeholder& p) { return p.price; },
+                       [](Placeholder& p, const Variant& v) { p.price = v; }}});
+  }();
   return def;
 }
 
 }  // namespace
 
 HeldPlaceholder PlaceholderAsAdded(std::int64_t id) {
-  return placeholderRow().fromStored({Variant(id), Variant(kPlaceholderName), Variant::null(), Variant::null()});
+  return placeholderRow().fromStored(
+      {Variant(id), Variant(kPlaceholderName), Variant::null(), Variant::null(), Variant::null()});
+}
+
+bool DeletePlaceholder(Database& db, const HeldPlaceholder& held) { return placeholderRow().remove(db, held); }
+
+void QueueSavePlaceholder(Database& db, const HeldPlaceholder& held, const PlateRecordFields& f) {
+  const std::vector<ColumnSet> fields{
+      {"Date = ?", {f.date}},         {"Plate = ?", {f.plate}},         {"Pizza = ?", {f.pizza}},
+      {"Creator = ?", {f.creator}},   {"category = ?", {f.category}},   {"Description = ?", {f.description}},
+      {"price = ?", {f.price}},       {"Small = ?", {f.small}},         {"Medium = ?", {f.medium}},
+      {"Regular = ?", {f.regular}},   {"Large = ?", {f.large}},         {"XLarge = ?", {f.xlarge}},
+      {"SmallC = ?", {f.smallC}},     {"MediumC = ?", {f.mediumC}},     {"RegularC = ?", {f.regularC}},
+      {"LargeC = ?", {f.largeC}},     {"XLargeC = ?", {f.xlargeC}},     {"Size = 1", {}},
+      {"menuID = ?", {f.menuId}},     {"Menu = ?", {f.menu}},           {"quick = ?", {f.quick}},
+      {"Portion = ?", {f.portion}},   {"combo = ?", {f.combo}},         {"Tax = ?", {f.tax}},
+      {"id2 = id", {}},               costFromLines()};
+  if (!placeholderRow().save(db, held, fields))
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The new menu item was changed at another terminal while it was added: nothing was stored.",
+                       "plates");
+}
+
+bool SavePlaceholder(Database& db, const HeldPlaceholder& held, const PlateRecordFields& f,
+                     const std::function<void(Database&)>& readAfter) {
+  WritePlan plan;
+  plan.writes = Database::Transaction::Writes::Any;
+  plan.write = [&](Database& d) {
+    QueueSavePlaceholder(d, held, f);
+    if (readAfter) readAfter(d);
+    return WriteOutcome::Stored;
+  };
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 bool SetPlaceholderPrice(Database& db, HeldPlaceholder& held, double price) {

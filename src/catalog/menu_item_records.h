@@ -115,9 +115,22 @@ void SetMenuName(Database& db, std::int64_t menuId, const std::string& name);
 // and gives none.
 std::optional<std::int64_t> AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter = {},
                                            WriteKey* key = nullptr);
-// The placeholder of an adding cycle given up (its Cancel), queued to go
-// with the commit of the transaction that deletes its lines.
-void DeletePlaceholder(Database& db, std::int64_t id);
+// A new menu item's placeholder as its adding cycle holds it: added named
+// "New", without its key copy and its price, then priced by the cycle's
+// price edits. What those edits, its Save and its
+// Cancel rest on: a row another terminal renamed, saved or priced meanwhile
+// is no longer the cycle's.
+struct Placeholder {
+  std::int64_t id = 0;
+  Variant price;
+};
+using HeldPlaceholder = RowAsRead<Placeholder>;
+// The placeholder of that id as its insert added it.
+HeldPlaceholder PlaceholderAsAdded(std::int64_t id);
+// The placeholder of an adding cycle given up (its Cancel), only while it
+// stands as held, with the commit of the transaction that deletes its lines;
+// false, nothing deleted, when it does not.
+bool DeletePlaceholder(Database& db, const HeldPlaceholder& held);
 // The menu item's picture path set to `path`, only while it stands as
 // `shown` (blank for none); false, nothing stored, when it changed or the
 // item went meanwhile.
@@ -126,25 +139,16 @@ bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& show
 void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture);
 // The Save of a new menu item: its placeholder (this adding cycle's own
 // row, whose every field the editor types) takes the fields and its id2,
-// its cost the sum of its lines as they stand, in a transaction of its own
-// (nothing when no row has that id); raises the duplicate-key error when
-// the name is taken (on a server with the commit). `readAfter` asks for the
-// reads made after it ahead (Prefetch), so that on a server they go with
-// its commit: one exchange.
-// QueueSavePlaceholder: the same write queued in the transaction under way.
-void QueueSavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& fields);
-void SavePlaceholder(Database& db, std::int64_t id, const PlateRecordFields& fields,
+// its cost the sum of its lines as they stand, in a transaction of its own,
+// only while it stands as held; false, nothing written, when it does not.
+// Raises the duplicate-key error when the name is taken (on a server with
+// the commit). `readAfter` asks for the reads made after it ahead
+// (Prefetch), so that on a server they go with its commit: one exchange.
+// QueueSavePlaceholder: the same write queued in the transaction under way,
+// which a placeholder no longer as held fails with kChangedMeanwhile.
+void QueueSavePlaceholder(Database& db, const HeldPlaceholder& held, const PlateRecordFields& fields);
+bool SavePlaceholder(Database& db, const HeldPlaceholder& held, const PlateRecordFields& fields,
                      const std::function<void(Database&)>& readAfter = {});
-// A new menu item's placeholder as its adding cycle holds it: added named
-// "New", without its key copy and its price, then priced by the cycle's
-// price edits. What those edits rest on.
-struct Placeholder {
-  std::int64_t id = 0;
-  Variant price;
-};
-using HeldPlaceholder = RowAsRead<Placeholder>;
-// The placeholder of that id as its insert added it.
-HeldPlaceholder PlaceholderAsAdded(std::int64_t id);
 // The price edit of the placeholder, its cost the sum of its lines as they
 // stand, only while the row is still the placeholder as held (named "New",
 // without its key copy, its price as the cycle last stored it); false,

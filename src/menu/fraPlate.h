@@ -368,6 +368,7 @@ class fraPlate : public Form {
   PlateRecordFields windowFields();
   // "changed at another terminal: nothing was stored", the plate shown as it stands.
   void ShowPlateChangedElsewhere();
+  void tellPlateChangedElsewhere();  // the box alone, the window left as it is
   std::int64_t pickedLineId_ = 0;
   std::int64_t itemKey_ = 0;  // the master list item's id, or the no-cost key
   std::optional<plates::HeldPlaceholder> placeholder_;  // the placeholder of this adding cycle

@@ -107,10 +107,14 @@ void fraPlate::Option1_Click() {
   clearValueEdits();
 }
 
-void fraPlate::ShowPlateChangedElsewhere() {
+void fraPlate::tellPlateChangedElsewhere() {
   app().dialogs().msgBox("The menu item was changed at another terminal while it was read: nothing was stored. It "
                          "is shown as it now stands.",
                          MsgButtons::OK, "Menu Item Changed");
+}
+
+void fraPlate::ShowPlateChangedElsewhere() {
+  tellPlateChangedElsewhere();
   LoadPlate();
 }
 

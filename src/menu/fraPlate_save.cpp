@@ -87,9 +87,12 @@ void fraPlate::cmdCancel_Click() {
   if (!settledLine()) return;
   app().guard("cmdCancel_Click", [&] {
     if (!lstPlate.enabled()) {
-      // Only the placeholder this cycle added, with its lines.
-      if (placeholder_) plates::DeletePlaceholderWithLines(MainDatabase(app()), placeholder_->asRead().id);
+      // Only the placeholder this cycle added, with its lines, while it is
+      // still as the cycle holds it: one another terminal made its own
+      // item meanwhile stays, and the list shows it.
+      const bool given = !placeholder_ || plates::DeletePlaceholderWithLines(MainDatabase(app()), *placeholder_);
       placeholder_.reset();
+      if (!given) tellPlateChangedElsewhere();
       setAdding(false);
       showSaveMode(EditMode::Update);
       showAddingNew(false);
@@ -170,7 +173,7 @@ void fraPlate::cmdSave_Click() {
       const std::string unit = StoredUnitWord(Combo2.text());
       const auto withLine = [&](const PlateRecordFields& f) {
         plates::LinesWith with{std::vector<PlateLine>{}, [&](Database& d) {
-                                 plates::QueueSavePlaceholder(d, id, f);
+                                 plates::QueueSavePlaceholder(d, *placeholder_, f);
                                  prefetchRefill(d, false);
                                }};
         return addLine(db, id, *parsed, unit, with);
@@ -270,16 +273,23 @@ bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
   PlateRecordFields f = windowFields();
   // A listed item's Save writes what changed while the item stands as it
   // was loaded; one changed (or gone) meanwhile is shown as it now stands.
-  // A new item's fills its placeholder.
+  // A new item's fills its placeholder, while it stands as the cycle holds it.
   const LoadedPlate* loaded = loadedPlate(id);
   bool changedElsewhere = false;
   const auto store = [&] {
-    if (write) return write(f);
-    if (newPlate) {
-      plates::SavePlaceholder(db, id, f, readAfter);
-      return true;
+    if (write) {
+      // The new item's row goes with its line: a placeholder no longer as
+      // held, or lines changed meanwhile, store nothing of either.
+      try {
+        return write(f);
+      } catch (const RuntimeError& e) {
+        if (e.number() != err::kChangedMeanwhile) throw;
+        changedElsewhere = true;
+        return false;
+      }
     }
-    changedElsewhere = !loaded || !plates::SaveChanged(db, loaded->read, loaded->shown, f, readAfter);
+    changedElsewhere = newPlate ? !placeholder_ || !plates::SavePlaceholder(db, *placeholder_, f, readAfter)
+                                : !loaded || !plates::SaveChanged(db, loaded->read, loaded->shown, f, readAfter);
     return !changedElsewhere;
   };
   const auto toldChanged = [&] {

@@ -246,17 +246,17 @@ void PrefetchPlate(Database& db, std::int64_t plateId) {
 
 // The deletes go with their commit: on a server one exchange, which takes
 // the write lock and lets go of it.
-void DeletePlaceholderWithLines(Database& db, std::int64_t id) {
+bool DeletePlaceholderWithLines(Database& db, const HeldPlaceholder& held) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
-    DeletePlaceholder(d, id);
+    if (!DeletePlaceholder(d, held)) return WriteOutcome::ChangedElsewhere;
     const RowWriteReason reason(
-        "rests on no row read: the lines of this adding cycle's own placeholder, deleted with it.");
-    QueueWrite(d, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});
+        "rests on no row read: the lines of this adding cycle's own placeholder, deleted as held with it.");
+    QueueWrite(d, "DELETE FROM tblplateitems WHERE PlateID = ?", {held.asRead().id});
     return WriteOutcome::Stored;
   };
-  RunWrite(db, plan);
+  return RunWrite(db, plan) == WriteOutcome::Stored;
 }
 
 std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<const PlateToDelete> plates,

@@ -200,6 +200,53 @@ TEST_P(MenuItemChangedElsewhere, ANewItemsPriceGoesOnlyIntoItsOwnPlaceholder) {
   }
 }
 
+// A new item's Save fills its adding cycle's placeholder, and its Cancel
+// deletes it with its lines, only while it is that placeholder as the cycle
+// holds it: one another terminal renamed or saved meanwhile is its item,
+// written over by neither road, and the box says so. With no lines the Save
+// stores the item's own line with it; with a line added first it writes the
+// row alone.
+TEST_P(MenuItemChangedElsewhere, ANewItemsSaveAndCancelGoOnlyIntoItsOwnPlaceholder) {
+  constexpr const char* kRows =
+      "SELECT group_concat(Plate || '|' || coalesce(Description, ''), ',') || ' ' || (SELECT count(*) FROM "
+      "tblplateitems WHERE PlateID <> 2) FROM (SELECT Plate, Description FROM tblplates ORDER BY id)";
+  constexpr const char* kNew = "show fraPlate\nclick fraPlate.cmdNew";
+  constexpr const char* kLine =
+      "\nset fraPlate.SSTab1 1\nset fraPlate.txtQuantity \"2\"\nset fraPlate.Combo2 \"Ea.\"\n"
+      "set fraPlate.Combo3 \"Bread\"\nclick fraPlate.cmdAdd";
+  constexpr const char* kTyped =
+      "\nset fraPlate.SSTab1 0\ntype fraPlate.txtPlateName \"Pie\"\nselect fraPlate.cboSelect \"Main\"\n"
+      "select fraPlate.cboQuick(0) \"Entrees\"";
+  constexpr const char* kRenamed = "UPDATE tblplates SET Plate = 'Soup' WHERE Plate = 'New'";
+  constexpr const char* kSaved = "UPDATE tblplates SET Date = '1/2/2027', Description = 'Cold' WHERE Plate = 'New'";
+  const std::string typed = std::string(kNew) + kTyped, lined = std::string(kNew) + kLine + kTyped;
+  const struct {
+    const char* name;
+    std::string open;
+    const char* change;
+    const char* edit;
+    std::string box;
+    const char* stored;
+  } cases[] = {
+      {"Save, nothing meanwhile", typed, "", "click fraPlate.cmdSave", "", "Stew|Hot,Pie| 1"},
+      {"Save over a rename", typed, kRenamed, "click fraPlate.cmdSave", kChanged, "Stew|Hot,Soup| 0"},
+      {"Save over a save", typed, kSaved, "click fraPlate.cmdSave", kChanged, "Stew|Hot,New|Cold 0"},
+      {"Save after a line, nothing meanwhile", lined, "", "click fraPlate.cmdSave", "", "Stew|Hot,Pie| 1"},
+      {"Save after a line, over a rename", lined, kRenamed, "click fraPlate.cmdSave", kChanged, "Stew|Hot,Soup| 1"},
+      {"Cancel, nothing meanwhile", std::string(kNew) + kLine, "", "click fraPlate.cmdCancel", "", "Stew|Hot 0"},
+      {"Cancel over a rename", std::string(kNew) + kLine, kRenamed, "click fraPlate.cmdCancel", kChanged,
+       "Stew|Hot,Soup| 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    other->execute("DELETE FROM tblplates");
+    other->execute("DELETE FROM tblplateitems");
+    for (const char* statement : kStew) other->execute(statement);
+    EXPECT_EQ(PressWhileChanged(c.name, c.open, {c.change}, c.edit, ""), c.box);
+    EXPECT_EQ(other->scalar(kRows).toTextOrEmpty(), c.stored);
+  }
+}
+
 // ---- the price rows: the pizza definition, a combination meal, a submenu; a menu's tabs ----
 
 constexpr const char* kPizzaChanged =
