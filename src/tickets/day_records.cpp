@@ -162,7 +162,8 @@ std::optional<QueuedInsert> OpenDayRecordAsRead(Database& db, std::int64_t empId
 // are still none, goes with the commit. One opened meanwhile is read again
 // and kept.
 DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
-                               WriteKey& key) {
+                               WriteKey& key, ToldOutcome& written) {
+  written = {};
   if (empId == 0) return {};
   std::vector<std::int64_t> open;
   std::optional<QueuedInsert> added;
@@ -186,10 +187,12 @@ DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::stri
     case WriteOutcome::NotKnown:
       return {0, false, true};
     default:
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The employee's day records were changed at another terminal while they were read: nothing "
-                         "was stored.",
-                         "DAO.Database");
+      written = {WriteOutcome::ChangedElsewhere,
+                 RuntimeError(err::kChangedMeanwhile,
+                              "The employee's day records were changed at another terminal while they were read: "
+                              "nothing was stored.",
+                              "DAO.Database")};
+      return {};
   }
 }
 

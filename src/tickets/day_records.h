@@ -47,14 +47,16 @@ bool SameCashDrops(const std::vector<CashDrops>& a, const std::vector<CashDrops>
 // employee, or when found added by the press before) and whether it was
 // added now or by the press before, whose answer was lost (`key`, asked
 // first). A commit not known keeps the key: `notKnown`, nothing shown as
-// added.
+// added. It also gives `written`: the employee's open records changed at
+// another terminal on every try, it is ChangedElsewhere with the box that
+// tells the user, and nothing is added.
 struct DayRecordOpening {
   std::int64_t id = 0;
   bool added = false;
   bool notKnown = false;
 };
 DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day,
-                               WriteKey& key);
+                               WriteKey& key, ToldOutcome& written);
 // The same inside a transaction whose open records were read before it
 // (`open`: some were): under the lock a check that they still are
 // (CheckStands), and the add queued when there were none (returned).

@@ -207,6 +207,26 @@ TEST_P(DayRecordTwoTills, TwoNewDropPressesOpenOneRecord) {
   EXPECT_EQ(Database::open(database_)->scalar("SELECT count(*) FROM tblDriver"), Variant(2));
 }
 
+// The drop window showing the driver's record, closed since, and a new one
+// opened at another terminal with a drop: New Cash Drop adds none and shows
+// the open record as it stands.
+TEST_P(DayRecordTwoTills, ANewDropOverARecordOpenedElsewhereShowsIt) {
+  if (GetParam().order != Order::AFirst) GTEST_SKIP() << "one terminal presses: the order is the file's or server's";
+  Till a(database_, kDropWindow,
+         "set fraCollect.cmdNewDrop True\nexpect fraCollect.lblCDStatus.Caption == \"UPDATE\"\n"
+         "expect fraCollect.txtCashdrop(0).Text == \"25.00\"\nexpect fraCollect.txtTotalCashdrop.Text == \"25.00\"\n");
+  ASSERT_TRUE(a.ready());
+  const auto db = Database::open(database_);
+  db->execute("UPDATE tblDriver SET Closed = 'Yes'");
+  db->execute(
+      "INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
+      "('12/17/2026', 'Sam Server', '12', '25', '0', '0', '0', '0', '0', '25', 'No')");
+  a.go();
+  EXPECT_EQ(a.end(), 0);
+  EXPECT_EQ(a.boxes(), "");
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblDriver"), Variant(2));
+}
+
 // The drop window open on the record, another terminal's write before its
 // press: a drop that held no value given one, or a drop's text alone
 // changed ("40" to "40.0"): the press stores nothing and says so.

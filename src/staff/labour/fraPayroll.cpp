@@ -93,14 +93,9 @@ int fraPayroll::selectedRow() const {
 // The clicked paycheck in the paycheck window, whose OK then renumbers it.
 void fraPayroll::Command2_Click() {
   if (selectedRow() < 0) return;
-  Form* paycheck = app().forms().get("fraPaycheck");
+  auto* paycheck = dynamic_cast<fraPaycheck*>(app().forms().get("fraPaycheck"));
   if (!paycheck) return;
-  const std::string check = lblID.caption();
-  paycheck->control("txtCheck").set("Text", Variant(check));
-  paycheck->control("lblCheck").set("Caption", Variant(check));
-  paycheck->control("cmdGo").set("Value", Variant(true));
-  if (auto* typed = dynamic_cast<fraPaycheck*>(paycheck)) typed->showOkMode(fraPaycheck::OkMode::Update);
-  paycheck->control("txtTip").setEnabled(false);
+  paycheck->openToRenumber(lblID.caption());
   paycheck->show();
   disableUnder(*paycheck);
 }

@@ -2,6 +2,8 @@
 // the loaders.
 #include "staff/payroll/fraPaycheck.h"
 
+#include <utility>
+
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
@@ -283,7 +285,7 @@ void fraPaycheck::savePaycheck() {
   if (!ran) return;
   switch (outcome) {
     case PaycheckWrite::Done:
-      savedCheck_ = check;
+      setSavedCheck(check);
       savedRead_ = std::move(stored);
       savedYear_ = Year(today);
       a.dialogs().msgBox("Paycheck Record Has Been Saved.");
@@ -344,7 +346,8 @@ bool fraPaycheck::paysWithoutCorrections() {
 
 void fraPaycheck::renumberPaycheck() {
   App& a = *app();
-  const std::string oldCheck = lblCheck.caption();
+  if (!savedCheck_) return;
+  const std::string oldCheck = *savedCheck_;
   const std::string newCheck = txtCheck.text();
   if (oldCheck == newCheck) return;
   PaycheckWrite outcome = PaycheckWrite::Done;
@@ -360,8 +363,7 @@ void fraPaycheck::renumberPaycheck() {
   }
   switch (outcome) {
     case PaycheckWrite::Done:
-      lblCheck.setCaption(newCheck);
-      savedCheck_ = newCheck;
+      setSavedCheck(newCheck);
       if (savedRead_) savedRead_ = RenumberedAsRead(*savedRead_, newCheck);
       break;
     case PaycheckWrite::Duplicate:
@@ -398,9 +400,21 @@ void fraPaycheck::cmdDelete_Click() {
 // nothing to stand on.
 void fraPaycheck::showAsItStands(const std::string& check) {
   txtCheck.setText(check);
-  savedCheck_.reset();
+  setSavedCheck(std::nullopt);
   savedRead_.reset();
   loadPaycheck();
+}
+
+void fraPaycheck::setSavedCheck(std::optional<std::string> check) {
+  lblCheck.setCaption(check.value_or(""));
+  savedCheck_ = std::move(check);
+}
+
+void fraPaycheck::openToRenumber(const std::string& check) {
+  txtCheck.setText(check);
+  loadPaycheck();
+  showOkMode(OkMode::Update);
+  txtTip.setEnabled(false);
 }
 
 void fraPaycheck::cmdGo_Click() { loadPaycheck(); }
@@ -462,7 +476,7 @@ void fraPaycheck::loadPaycheck() {
   lblSubtotalR.setCaption(money(35));
   f.hoursOT = cents(36);
   lblSubtotalOT.setCaption(money(36));
-  savedCheck_ = txtCheck.text();
+  setSavedCheck(txtCheck.text());
   savedYear_ = static_cast<long long>(LeadingNumber(text(37)));
   savedRead_ = std::move(*row);
   handover_.reset();

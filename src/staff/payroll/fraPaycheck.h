@@ -79,6 +79,9 @@ class fraPaycheck : public Form {
   enum class OkMode { Save, Update };
   void showOkMode(OkMode mode);
   bool updateMode() const { return okMode_ == OkMode::Update; }
+  // Opened from the payroll history: the paycheck of that number shown, in
+  // Update mode (its OK renumbers it), its tip not to be typed.
+  void openToRenumber(const std::string& check);
   // A paycheck loaded or saved here is shown (its figures as stored).
   bool showsSavedPaycheck() const { return savedCheck_.has_value(); }
 
@@ -143,6 +146,9 @@ class fraPaycheck : public Form {
   // After a refused write: the paycheck of that number read again as it
   // now stands.
   void showAsItStands(const std::string& check);
+  // The saved paycheck shown, by its number (none: none shown), and the
+  // hidden label drawn from it.
+  void setSavedCheck(std::optional<std::string> check);
 
   std::optional<Handover> handover_;
   Figures figures_;

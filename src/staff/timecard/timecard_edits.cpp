@@ -291,14 +291,10 @@ EditOutcome RewriteShift(Database& db, const ShiftAsRead& asRead, const ShiftEnt
       },
       [&] {
         if (outcome != EditOutcome::Done) return false;
-        CheckShiftsStand(db, {*owner});
         CheckRateStands(db, rate);
         for (const ReadWeek& week : weeks) CheckWeekShiftsStand(db, owner->asRead().empId, week.dates, week.shifts);
         const ShiftRow shift = ShiftRowOf(entry, rate.rate);
-        if (closed)
-          RewriteClosedShift(db, id, shift);
-        else
-          RewriteOpenShift(db, id, shift);
+        RewriteShift(db, *owner, shift, closed ? ShiftKept::Closed : ShiftKept::Open);
         for (const ReadWeek& week : weeks)
           QueueSplits(db, WeekSplits(WeekAfter(week, id, ClosedRowOf(id, shift)), payPeriodHours));
         return true;

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+#include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_write_reason.h"
 #include "platform/data/write_runner.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "staff/timeclock/timeclock_records.h"
 
@@ -34,6 +36,12 @@ RowColumn<ShiftFields> shiftText(const char* name) {
   return {name, [](const ShiftFields& s) { return Variant(s.*member); },
           [](ShiftFields& s, const Variant& v) { s.*member = v.toTextOrEmpty(); }};
 }
+// A mark whose absence is stored as Null, not as an empty text.
+template <std::string ShiftFields::*member>
+RowColumn<ShiftFields> shiftMark(const char* name) {
+  return {name, [](const ShiftFields& s) { return (s.*member).empty() ? Variant() : Variant(s.*member); },
+          [](ShiftFields& s, const Variant& v) { s.*member = v.toTextOrEmpty(); }};
+}
 template <Variant ShiftFields::*member>
 RowColumn<ShiftFields> shiftStored(const char* name) {
   return {name, [](const ShiftFields& s) { return s.*member; }, [](ShiftFields& s, const Variant& v) { s.*member = v; }};
@@ -51,7 +59,7 @@ const RowDef<ShiftFields>& shiftRow() {
                    shiftStored<&ShiftFields::rate>("Rate"), shiftStored<&ShiftFields::total>("Total"),
                    shiftStored<&ShiftFields::totalOT>("TotalOT"), shiftText<&ShiftFields::paid>("paid"),
                    shiftText<&ShiftFields::jobCode>("JobCode"), shiftText<&ShiftFields::type>("Type"),
-                   shiftText<&ShiftFields::correction>("Correction")});
+                   shiftMark<&ShiftFields::correction>("Correction")});
   return def;
 }
 
@@ -393,26 +401,29 @@ QueuedInsert AddShiftRow(Database& db, std::int64_t empId, const std::string& pa
       {s.date, s.day, payType, name, empId, s.in, s.out, s.total, NumberToText(overtime), s.jobCode, s.rate, s.type});
 }
 
-void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
-  const RowWriteReason reason(
-      "checks as read in its transaction: the shift as the card read it "
-      "(CheckShiftsStand) and its rate's "
-      "employee and holiday.");
-  QueueWrite(db,
-      "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
-      "JobCode = ?, Rate = ?, Type = ?, Correction = NULL where id = ?",
-      {s.date, s.day, s.in, s.out, s.total, s.jobCode, s.rate, s.type, id});
-}
-
-void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
-  const RowWriteReason reason(
-      "checks as read in its transaction: the shift as the card read it "
-      "(CheckShiftsStand) and its rate's "
-      "employee and holiday.");
-  QueueWrite(db,
-      "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
-      "Rate = ?, Type = ? where id = ?",
-      {s.date, s.day, s.in, s.jobCode, s.rate, s.type, id});
+void RewriteShift(Database& db, const ShiftAsRead& asRead, const ShiftRow& s, ShiftKept kept) {
+  ShiftAsRead edited = asRead;
+  ShiftFields& row = edited.row;
+  row.date = s.date;
+  row.day = s.day;
+  row.in = s.in;
+  row.paid = "Pending";
+  row.jobCode = s.jobCode;
+  row.rate = Variant(s.rate);
+  row.type = s.type;
+  if (kept == ShiftKept::Closed) {
+    row.out = Variant(s.out);
+    row.total = Variant(s.total);
+    row.totalOT = Variant("0");
+    row.correction.clear();
+  } else {
+    row.out = Variant("");
+    row.total = Variant(0);
+  }
+  if (!shiftRow().save(db, edited))
+    throw RuntimeError(err::kChangedMeanwhile,
+                       "The shift was changed at another terminal while it was read: nothing was stored.",
+                       "DAO.Database");
 }
 
 void DeleteClockRow(Database& db, std::int64_t id) {

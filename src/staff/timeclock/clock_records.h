@@ -171,10 +171,15 @@ struct ShiftRow {
 // overtime given (queued as QueueInsert).
 QueuedInsert AddShiftRow(Database& db, std::int64_t empId, const std::string& payType, const std::string& name,
                          const ShiftRow& shift, double overtime = 0);
-// Rewrites a closed shift (TotalOT "0"), or an open one with only its
-// clock-in (out empty, Total 0; the shift's out and total unused).
-void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& shift);
-void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& shift);
+// Rewrites a shift as read: a closed one (TotalOT "0", its correction mark
+// cleared), or an open one with only its clock-in (out empty, Total 0; the
+// shift's out and total unused); paid "Pending". Only the columns whose
+// worked value differs from the row as read are written, only while it
+// stands as read: on the file, found changed under the lock, it raises
+// kChangedMeanwhile as CheckStands does; on a server the check goes with
+// the commit.
+enum class ShiftKept { Closed, Open };
+void RewriteShift(Database& db, const ShiftAsRead& asRead, const ShiftRow& shift, ShiftKept kept);
 void DeleteClockRow(Database& db, std::int64_t id);
 
 // The rows a check paid move to another number, or back to "Pending".

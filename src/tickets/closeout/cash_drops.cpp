@@ -61,14 +61,23 @@ void fraCollect::cmdNewDrop_Click() {
   if (!settleLostCloseOut("cmdNewDrop_Click")) return;
   const std::int64_t empId = cashDropEmpId;
   DayRecordOpening opening;
+  ToldOutcome written;
   if (!a.guard("cmdNewDrop_Click", [&] {
         lostNewDrop_.sending(std::to_string(empId));
-        opening = OpenDayRecord(MainDatabase(a), empId, cboCashdrop.text(), TodayText(a), lostNewDrop_);
+        opening = OpenDayRecord(MainDatabase(a), empId, cboCashdrop.text(), TodayText(a), lostNewDrop_, written);
       }))
     return;
   // Not known: nothing shown as added, the key kept for the window's next press.
   if (opening.notKnown) return a.reportNotKnown(lostNewDrop_);
-  if (opening.added) unload();  // as Cancel does
+  if (opening.added) {
+    unload();  // as Cancel does
+    return;
+  }
+  if (empId == 0) return;
+  // Found opened at another terminal, or refused as changed there (told):
+  // the records are shown as they now stand.
+  a.tellChangedElsewhere(written);
+  readCashDrops("cmdNewDrop_Click");
 }
 
 void fraCollect::txtCashdrop_KeyUp() {

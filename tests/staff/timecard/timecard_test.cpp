@@ -473,8 +473,72 @@ TEST_P(TimeCardMoney, LabourAtTheStoredRate) {
   EXPECT_EQ(TimeCardCells(r, false)[timecard_col::kRegPay], "87.00");
 }
 
+// The columns a rewrite of a shift sets, as the file's triggers hear them:
+// only those whose worked value differs from the row as read (the week's
+// split writes the hours, left out here).
+class TimeCardRewrite : public TimeCardEdits {
+ protected:
+  // The watched columns set since the last call, by name.
+  std::string setColumns() {
+    std::string out;
+    db().forEachRow("SELECT name FROM temp.set_columns ORDER BY name", {}, [&](const std::vector<Variant>& row) {
+      out += (out.empty() ? "" : " ") + row[0].toTextOrEmpty();
+    });
+    db().execute("DELETE FROM temp.set_columns");
+    return out;
+  }
+  void watchColumns() {
+    db().execute("CREATE TEMP TABLE set_columns (name TEXT)");
+    for (const char* column : {"Date", "Day", "In", "out", "paid", "JobCode", "Rate", "Type", "Correction"})
+      db().execute(std::string("CREATE TEMP TRIGGER set_") + column + " AFTER UPDATE OF \"" + column +
+                   "\" ON main.tblclock BEGIN INSERT INTO set_columns VALUES ('" + column + "'); END");
+  }
+};
+
+TEST_P(TimeCardRewrite, WritesOnlyTheColumnsItChanges) {
+  watchColumns();
+  const std::int64_t closed = shift("12/14/2026", 9);
+  db().execute("UPDATE tblclock SET Correction = 'Needed' WHERE id = ?", {closed});
+  setColumns();
+  const ShiftEntry first{DateSerial(2026, 12, 14), "8:00 AM", "5:00 PM", 1};
+  ASSERT_EQ(UpdateShift(db(), AsRead(db(), closed), first, "40", written_), EditOutcome::Done);
+  // The fixture's row had no day, job or type; the mark is cleared.
+  EXPECT_EQ(setColumns(), "Correction Day JobCode Type");
+  const struct {
+    const char* name;
+    ShiftEntry entry;
+    bool closedShift;
+    const char* set;
+  } cases[] = {
+      {"the same again", first, true, ""},
+      {"only the out", {DateSerial(2026, 12, 14), "8:00 AM", "6:00 PM", 1}, true, "out"},
+      {"only the in", {DateSerial(2026, 12, 14), "9:00 AM", "6:00 PM", 1}, true, "In"},
+      {"another day of the week", {DateSerial(2026, 12, 15), "9:00 AM", "6:00 PM", 1}, true, "Date Day"},
+      {"an open shift's clock-in", {DateSerial(2026, 12, 16), "7:00 AM", "", 1}, false, "In"},
+  };
+  db().execute(
+      "INSERT INTO tblclock (Date, Day, EmpID, \"In\", out, Total, paid, Rate, JobCode, Type) "
+      "SELECT '12/16/2026', ?, 7, '8:00 AM', '', 0, 'Pending', Rate, JobCode, Type FROM tblclock WHERE id = ?",
+      {std::to_string(Weekday(DateSerial(2026, 12, 16))), closed});
+  const std::int64_t open = db().lastInsertId();
+  setColumns();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EditOutcome done = c.closedShift ? UpdateShift(db(), AsRead(db(), closed), c.entry, "40", written_)
+                                           : UpdateClockIn(db(), AsRead(db(), open), c.entry, written_);
+    ASSERT_EQ(done, EditOutcome::Done);
+    EXPECT_EQ(setColumns(), c.set);
+  }
+  EXPECT_EQ(text("SELECT Date, \"In\", out, Total, Correction IS NULL FROM tblclock WHERE id = " +
+                 std::to_string(closed)),
+            "12/15/2026 9:00 AM 6:00 PM 9 1");
+  EXPECT_EQ(text("SELECT \"In\", out, Total FROM tblclock WHERE id = " + std::to_string(open)), "7:00 AM  0");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TimeCardEdits, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
+INSTANTIATE_TEST_SUITE_P(File, TimeCardRewrite, ::testing::Values(false),
+                         [](const ::testing::TestParamInfo<bool>&) { return "file"; });
 INSTANTIATE_TEST_SUITE_P(Engines, TimeCardMoney, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 

@@ -31,7 +31,8 @@ TEST(DayRecord, WhichRowIsOpen) {
   }
   EXPECT_EQ(OpenDayRecords(db, 12), expected);
   WriteKey key;
-  EXPECT_EQ(OpenDayRecord(db, 12, "Sam", "3/8/2008", key).added, false);  // the shift's record after midnight
+  ToldOutcome written;  // Stored here
+  EXPECT_EQ(OpenDayRecord(db, 12, "Sam", "3/8/2008", key, written).added, false);  // the shift's record after midnight
   EXPECT_EQ(EmployeesWithOpenDayRecord(db).size(), 6u);  // any employee: 12 four times, 012, 13
 }
 
@@ -39,10 +40,11 @@ TEST(DayRecord, OpeningAddsOnlyWhatIsMissing) {
   ShopApp shop;
   Database& db = shop.db();
   WriteKey key;
-  EXPECT_EQ(OpenDayRecord(db, 0, "Nobody", "3/7/2008", key).id, 0);
-  const DayRecordOpening first = OpenDayRecord(db, 31, "Dan", "3/7/2008", key);
+  ToldOutcome written;  // Stored here
+  EXPECT_EQ(OpenDayRecord(db, 0, "Nobody", "3/7/2008", key, written).id, 0);
+  const DayRecordOpening first = OpenDayRecord(db, 31, "Dan", "3/7/2008", key, written);
   EXPECT_TRUE(first.added);
-  const DayRecordOpening again = OpenDayRecord(db, 31, "Dan", "3/7/2008", key);
+  const DayRecordOpening again = OpenDayRecord(db, 31, "Dan", "3/7/2008", key, written);
   EXPECT_FALSE(again.added);
   EXPECT_EQ(again.id, first.id);
   const std::vector<CashDrops> drops = OpenDayCashDrops(db, 31);
@@ -51,7 +53,7 @@ TEST(DayRecord, OpeningAddsOnlyWhatIsMissing) {
   EXPECT_EQ(drops[0].row.cd[5], "0");
   EXPECT_EQ(drops[0].row.total, "0");
   db.execute("UPDATE tblDriver SET Closed = 'Yes'");
-  EXPECT_TRUE(OpenDayRecord(db, 31, "Dan", "3/7/2008", key).added);  // a second record of the day once closed
+  EXPECT_TRUE(OpenDayRecord(db, 31, "Dan", "3/7/2008", key, written).added);  // a second record of the day once closed
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblDriver").toInt64(), 2);
 }
 
