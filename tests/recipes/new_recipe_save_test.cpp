@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "fixtures/engine_shop.h"
 #include "fixtures/shop_app.h"
@@ -53,6 +54,19 @@ class NewRecipeShop : public ::testing::Test {
   }
   void TearDown() override { shop.app().dbMain.reset(); }
   std::string row(std::int64_t id) { return other->scalar(kRow, {Variant(id)}).toTextOrEmpty(); }
+  // New pressed, a line given to the new recipe and its name typed: the
+  // window and the new recipe's id.
+  std::pair<RecipeWindow&, std::int64_t> newSoup() {
+    auto& w = dynamic_cast<RecipeWindow&>(*shop.app().forms().get("frmMain2"));
+    w.cmdNewRecipe.press();
+    const std::int64_t id = other->scalar("SELECT max(ID) FROM tblrecipedetails").toInt64();
+    EXPECT_EQ(w.newRecipeId, std::optional<std::int64_t>(id));
+    other->execute("INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Ingredients) VALUES "
+                   "(?, ?, 1, 2, 'cups', 'stock')",
+                   {Variant(id), Variant(std::to_string(id))});
+    w.txtRecipeName.setText("Soup");
+    return {w, id};
+  }
 
   testing::ShopApp shop;
   std::optional<testing::ServerDatabase> server;
@@ -67,14 +81,8 @@ class NewRecipeSave : public NewRecipeShop, public ::testing::WithParamInterface
 
 TEST_P(NewRecipeSave, StoredOnlyOverTheRowAsHeld) {
   const NewSaveCase& c = std::get<1>(GetParam());
-  auto& w = dynamic_cast<RecipeWindow&>(*shop.app().forms().get("frmMain2"));
-  w.cmdNewRecipe.press();
-  const std::int64_t id = other->scalar("SELECT max(ID) FROM tblrecipedetails").toInt64();
-  ASSERT_EQ(w.newRecipeId, std::optional<std::int64_t>(id));
-  other->execute("INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Ingredients) VALUES "
-                 "(?, ?, 1, 2, 'cups', 'stock')",
-                 {Variant(id), Variant(std::to_string(id))});
-  w.txtRecipeName.setText("Soup");
+  const auto [w, id] = newSoup();
+  if (HasFailure()) return;
   w.Text4.setText("Ann");
   w.txtScale.setText("2");
   if (*c.elsewhere) other->execute(c.elsewhere, {Variant(id)});
@@ -131,14 +139,8 @@ class NewRecipeDiscard : public NewRecipeShop, public ::testing::WithParamInterf
 
 TEST_P(NewRecipeDiscard, GoesOnlyWhileItStandsAsHeld) {
   const DiscardCase& c = std::get<1>(GetParam());
-  auto& w = dynamic_cast<RecipeWindow&>(*shop.app().forms().get("frmMain2"));
-  w.cmdNewRecipe.press();
-  const std::int64_t id = other->scalar("SELECT max(ID) FROM tblrecipedetails").toInt64();
-  ASSERT_EQ(w.newRecipeId, std::optional<std::int64_t>(id));
-  other->execute("INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Ingredients) VALUES "
-                 "(?, ?, 1, 2, 'cups', 'stock')",
-                 {Variant(id), Variant(std::to_string(id))});
-  w.txtRecipeName.setText("Soup");
+  const auto [w, id] = newSoup();
+  if (HasFailure()) return;
   if (*c.elsewhere) other->execute(c.elsewhere, {Variant(id)});
   shop.dialogs().clearLog();
   if (c.byClose) {
