@@ -2,6 +2,8 @@
 // Search Check No., closing.
 #include "staff/labour/fraPayroll.h"
 
+#include <utility>
+
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
@@ -81,12 +83,17 @@ void fraPayroll::Command1_Click() {
 void fraPayroll::flxg_Click() {
   const int row = flxg.rowSel();
   if (row <= 0 || row >= flxg.rows()) return;
-  lblID.setCaption(flxg.textMatrix(row, 1));
+  showSelectedCheck(flxg.textMatrix(row, 1));
+}
+
+void fraPayroll::showSelectedCheck(std::string check) {
+  selectedCheck_ = std::move(check);
+  lblID.setCaption(selectedCheck_);
 }
 
 int fraPayroll::selectedRow() const {
   const int row = flxg.rowSel();
-  if (lblID.caption().empty() || flxg.rows() <= 1 || row <= 0 || row >= flxg.rows()) return -1;
+  if (selectedCheck_.empty() || flxg.rows() <= 1 || row <= 0 || row >= flxg.rows()) return -1;
   return row;
 }
 
@@ -95,7 +102,7 @@ void fraPayroll::Command2_Click() {
   if (selectedRow() < 0) return;
   auto* paycheck = dynamic_cast<fraPaycheck*>(app().forms().get("fraPaycheck"));
   if (!paycheck) return;
-  paycheck->openToRenumber(lblID.caption());
+  paycheck->openToRenumber(selectedCheck_);
   paycheck->show();
   disableUnder(*paycheck);
 }

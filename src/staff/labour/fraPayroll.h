@@ -4,6 +4,8 @@
 // by number, and the list printed as the payroll report.
 #pragma once
 
+#include <string>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -38,14 +40,19 @@ class fraPayroll : public Form {
   void Command3_Click();
   void cmdPrint_Click();
   void mnuSearch_Click();
+  // The check the clicked row names ("" for none), its hidden label drawn
+  // from it.
+  void showSelectedCheck(std::string check);
 
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  // The clicked data row, while lblID names its check: -1 otherwise.
+  // The clicked data row, while a check is selected: -1 otherwise.
   int selectedRow() const;
+
+  std::string selectedCheck_;  // the clicked row's check, "" for none
 };
 
 // One paycheck's payroll report line: 12, 9 (right-aligned), 24, 12, 12 and

@@ -10,6 +10,7 @@
 #include "platform/data/database.h"
 #include "platform/forms/forms.h"
 #include "platform/value/numbers.h"
+#include "staff/labour/fraPayroll.h"
 
 namespace kelvaro {
 
@@ -75,7 +76,7 @@ void FillPayrollGridByEmployee(App& app) {
   std::vector<PaycheckCells> rows;
   if (!app.guard("FillPayrollGrid", [&] { rows = ReadPaychecks(MainDatabase(app), employee); })) rows.clear();
   fill(window->control<Grid>("flxg"), rows);
-  window->control<Label>("lblID").setCaption("");
+  if (auto* payroll = dynamic_cast<fraPayroll*>(window)) payroll->showSelectedCheck("");
 }
 
 void FillPayrollGrid(App& app) {

@@ -19,8 +19,9 @@ using PaycheckCells = std::vector<std::string>;
 // first), the others after them in text order.
 std::vector<PaycheckCells> ReadPaychecks(Database& db, const std::string& employee);
 
-// Fills fraPayroll's grid for the text of its cboEmployee and empties its
-// lblID (the clicked check belongs to the list it was clicked in).
+// Fills fraPayroll's grid for the text of its cboEmployee and lets go of
+// its selected check (the clicked check belongs to the list it was clicked
+// in).
 void FillPayrollGridByEmployee(App& app);
 void FillPayrollGrid(App& app);  // every paycheck
 
