@@ -15,6 +15,7 @@
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/forms/keys.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -195,7 +196,7 @@ void fraEditIngredient::reloadAfterRefusal(std::optional<std::int64_t> line, boo
 void fraEditIngredient::LoadIngredientEditor() {
   App& a = app();
   const StepScope step(a);
-  Label5.setCaption("0");
+  showRecipeCost("0");
   Text3.setText("0");
   txtInput.setText("");
   Combo1.setText("");
@@ -242,7 +243,7 @@ void fraEditIngredient::LoadIngredientEditor() {
     }
     gridRows_ = std::move(rows);
     flxg.addRows(std::move(cells));
-    if (!lines.empty()) Label5.setCaption(FormatNumber(total, "####.00"));
+    if (!lines.empty()) showRecipeCost(FormatNumber(total, "####.00"));
     const auto main = ReadMainIngredient(db, id);
     Text3.setText(main ? main->yield : "0");
     txtMainUnit.setText(main ? main->units : "None");
@@ -251,10 +252,9 @@ void fraEditIngredient::LoadIngredientEditor() {
       const RecipeDetails& read = fields->stored.asRead();
       if (!read.laborcost.isNull()) txtLaborCost.setText(read.laborcost.toTextOrEmpty());
       if (!read.costwaste.isNull()) txtWaste.setText(read.costwaste.toTextOrEmpty());
-      if (!fields->totalcost.isNull()) Label16.setCaption(fields->totalcost.toTextOrEmpty());
+      if (!fields->totalcost.isNull()) showTotalCost(fields->totalcost.toTextOrEmpty());
     }
   });
-  lblRecipeCost.setCaption(Label5.caption());
   Combo3.setListIndex(0);
 }
 
@@ -289,8 +289,21 @@ void fraEditIngredient::Form_Activate() {
 void fraEditIngredient::ShowPrepTimeHours() {
   const RecipeWindow* w = CurrentRecipeWindow(app());
   if (!w) return;
-  lblLaborCost.setCaption(PrepTimeHours(w->Text5.text()));
+  const std::string hours = PrepTimeHours(w->Text5.text());
+  laborHours_ = Val(hours);
+  lblLaborCost.setCaption(hours);
   Label17.setCaption(w->Text5.text());
+}
+
+void fraEditIngredient::showRecipeCost(const std::string& shown) {
+  recipeCostCents_ = decimal::toCents(Val(shown));
+  Label5.setCaption(shown);
+  lblRecipeCost.setCaption(shown);
+}
+
+void fraEditIngredient::showTotalCost(const std::string& shown) {
+  totalCostCents_ = decimal::toCents(Val(shown));
+  Label16.setCaption(shown);
 }
 
 void fraEditIngredient::Form_Load() {

@@ -118,6 +118,12 @@ class fraEditIngredient : public Form {
   // before its first write go with the first costing's commit.
   void costAndClose();
 
+  // The recipe's cost (Label5 and lblRecipeCost) and its total cost
+  // (Label16) in cents, as they show them; the recipe window's cost
+  // analysis works from these.
+  std::int64_t recipeCostCents() const { return recipeCostCents_; }
+  std::int64_t totalCostCents() const { return totalCostCents_; }
+
   // Add stores a new line; Update (a line clicked) rewrites it.
   EditMode mode() const { return mode_; }
   void cmdAdd_Click();
@@ -163,6 +169,14 @@ class fraEditIngredient : public Form {
   void moveLine(int neighbour);
   void selectAndLoad(int row, int lastCol);
   void ShowPrepTimeHours();
+  // The prep time in decimal hours, as lblLaborCost shows it: the labour
+  // cost's hours.
+  double laborHours_ = 0;
+  // Each cost and the labels drawn from it; `shown` is the text shown.
+  void showRecipeCost(const std::string& shown);
+  void showTotalCost(const std::string& shown);
+  std::int64_t recipeCostCents_ = 0;
+  std::int64_t totalCostCents_ = 0;
   // The main ingredient's weight; none (after the message) without one.
   std::optional<double> mainWeight();
   void refreshRecipeWindow(RecipeWindow& w);

@@ -136,13 +136,13 @@ void fraEditIngredient::Command2_Click() {
   const CostingPress press{costFieldsRead_,
                            TypedAmount(txtLaborCost.text()).value_or(0),
                            PercentEntry(txtWaste.text()).value_or(0),
-                           Val(lblLaborCost.caption()),
+                           laborHours_,
                            w && w->lstRecipeList.enabled(),
                            likelyItemName()};
   if (visible()) txtLaborCost.setFocus();
   const auto id = recipeId();
   if (!id) {
-    Label16.setCaption(RecipeTotalCost(press.laborHours, press.rate, press.waste, lblRecipeCost.caption()));
+    showTotalCost(RecipeTotalCost(press.laborHours, press.rate, press.waste, lblRecipeCost.caption()));
     return;
   }
   // The total worked from the lines as they stand, shown with the recipe's
@@ -158,9 +158,8 @@ void fraEditIngredient::Command2_Click() {
     return;
   }
   costFieldsRead_ = stored.read;
-  Label5.setCaption(stored.recipeCost);
-  lblRecipeCost.setCaption(stored.recipeCost);
-  Label16.setCaption(stored.total);
+  showRecipeCost(stored.recipeCost);
+  showTotalCost(stored.total);
 }
 
 // The check mark follows the loaded line; taken off a main ingredient's
@@ -203,9 +202,9 @@ void fraEditIngredient::refreshRecipeWindow(RecipeWindow& w) {
       const double servings = s.servings.isNull() ? 0 : Val(s.servings.toTextOrEmpty());
       if (servings == 0) return;
       const double newServings = s.newservings.isNull() ? 0 : Val(s.newservings.toTextOrEmpty());
-      w.Label13.setCaption(FormatNumber(Val(s.totalYield) / servings * newServings, "####.##"));
+      w.showYield(FormatNumber(Val(s.totalYield) / servings * newServings, "####.##"));
     });
-    w.Label15.setCaption("lbs (Yield)");
+    w.showYieldUnit("lbs (Yield)");
   }
   w.Option1.setValue(false);
   w.Option2.setValue(false);
@@ -223,7 +222,7 @@ std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
   const WholeCostingInput in{txtLaborCost.text(),
                              txtWaste.text(),
                              closing,
-                             Val(lblLaborCost.caption()),
+                             laborHours_,
                              w->servingsToScale(),
                              likelyItemName(),
                              closing ? std::nullopt : std::optional(lblRecipeCost.caption()),
@@ -251,9 +250,8 @@ std::optional<bool> fraEditIngredient::costAtOnce(bool closing) {
   if (!ran || a.tellChangedElsewhere(saved)) return false;
   if (!costed) return std::nullopt;
   costFieldsRead_ = costed->fieldsRead;
-  Label5.setCaption(costed->recipeCost);
-  lblRecipeCost.setCaption(costed->recipeCost);
-  Label16.setCaption(costed->total);
+  showRecipeCost(costed->recipeCost);
+  showTotalCost(costed->total);
   if (costed->servingsStored) w->servingsStoredWithCosting(*id, *in.servings);
   return true;
 }

@@ -93,7 +93,7 @@ void RecipeWindow::cmdEditIngredients_Click() {
   const bool saved = lstRecipeList.enabled();
   if (saved && flxg.rows() < 2) return;
   auto* editor = dynamic_cast<fraEditIngredient*>(showTool("fraEditIngredient"));
-  if (!editor || !saved || Val(editor->Label5.caption()) != 0) return;
+  if (!editor || !saved || editor->recipeCostCents() != 0) return;
   if (app().dialogs().msgBox("Would you like to cost your ingredients ?", MsgButtons::YesNo, "Ingredient Costing") !=
       MsgAnswer::Yes)
     return;

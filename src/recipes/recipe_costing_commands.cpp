@@ -71,22 +71,21 @@ void RecipeWindow::cmdCost_Click() {
   }
   editor->cmdUpdateCost_Click();
   editor->Command2.press();
-  const double total = Val(editor->Label16.caption());
+  const double total = static_cast<double>(editor->totalCostCents()) / 100;
   const double servings = Val(storedServings());
   const std::optional<std::string> scale = QuantityText(txtScale.text());
   const auto shownServings = scale ? ParseNumber(*scale) : std::nullopt;
-  const double yield = Val(Label13.caption());
+  const double yield = shownYield();
   // A division by no servings leaves its figures empty.
   std::string perServing, current;
   if (servings != 0) {
     perServing = FormatNumber(total / servings, "####.00");
     if (shownServings) current = FormatNumber(total / servings * *shownServings, "####.00");
   }
-  const std::string unit = YieldUnitWord(Label15.caption());
+  const std::string unit = YieldUnitWord(yieldUnit());
   const std::string perYield =
       (yield != 0 ? FormatNumber(Val(current) / yield, "####.00") : std::string("0")) + " Per " + unit;
-  const auto cost = ParseNumber(editor->Label5.caption());
-  if (!cost || *cost == 0) {
+  if (editor->recipeCostCents() == 0) {
     if (a.dialogs().msgBox("There Is No Cost For This Recipe, Do You Want To Cost Ingredients?", MsgButtons::YesNo,
                            "Recipe Has No Cost !") == MsgAnswer::Yes)
       editor->show();

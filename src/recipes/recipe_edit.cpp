@@ -137,7 +137,9 @@ void RecipeWindow::showNewRecipe(std::int64_t id) {
   newRecipeId = id;
   shownHeader = AddedRecipeHeader(id);
   EnableRecipeCommands(*this, false);
-  for (Label* l : {&Label10, &Label13, &Label15, &Label8}) l->setCaption("");
+  for (Label* l : {&Label10, &Label8}) l->setCaption("");
+  showYield("");
+  showYieldUnit("");
   showStoredServings("");
   for (TextBox* t : {&Text3, &txtRecipeName, &Text1, &TextBox1, &Text4}) t->setText("");
   cmdDirections.setVisible(true);

@@ -44,7 +44,7 @@ void RecipeWindow::cmdCalculate_Click() {
     txtPortions.setText("");  // no earlier count stays behind to be pasted
     return;
   }
-  const PortionResult result = CountPortions(Label15.caption(), cboUnits.text(), LeadingNumber(Label13.caption()),
+  const PortionResult result = CountPortions(yieldUnit(), cboUnits.text(), shownYield(),
                                              *amount, chkDozen.value() == 1);
   switch (result.outcome) {
     case PortionOutcome::Refused:

@@ -110,7 +110,7 @@ void RecipeWindow::cmdScale_Click() {
     flxg.sort(grid_sort::kNumericAscending);
     txtScale.setFocus();
     const RecipeServings row = ReadRecipeServings(db, *id);
-    Label13.setCaption("0");
+    showYield("0");
     ShowYieldLabels(*this, row.yieldtype, ScaledYieldPounds(row.totalYield, row.servings, row.newservings), false);
   });
 }

@@ -12,6 +12,7 @@
 #include "core/field_limits.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
+#include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "recipes/category_records.h"
 #include "recipes/data_folders.h"
@@ -146,6 +147,16 @@ void RecipeWindow::markStoredMeasure(OptionButton& option) {
 void RecipeWindow::showStoredServings(std::string servings) {
   storedServings_ = std::move(servings);
   Label12.setCaption(storedServings_);
+}
+
+void RecipeWindow::showYield(const std::string& amount) {
+  shownYield_ = LeadingNumber(amount);
+  Label13.setCaption(amount);
+}
+
+void RecipeWindow::showYieldUnit(std::string unit) {
+  yieldUnit_ = std::move(unit);
+  Label15.setCaption(yieldUnit_);
 }
 
 RecipeWindow* CurrentRecipeWindow(App& app) {

@@ -291,6 +291,13 @@ class RecipeWindow : public Form {
   // none is shown.
   const std::string& storedServings() const { return storedServings_; }
   void showStoredServings(std::string servings);
+  // The shown recipe's yield as the number Label13 shows ("2.5" is 2.5, ""
+  // is 0), and its unit as Label15 shows it; the portioning and the cost
+  // per yield work from these.
+  double shownYield() const { return shownYield_; }
+  const std::string& yieldUnit() const { return yieldUnit_; }
+  void showYield(const std::string& amount);
+  void showYieldUnit(std::string unit);
   // Selects the option of the measure the shown recipe has stored. Its
   // Click stores the measure and shows the recipe again, but at the
   // window's opening: the opening writes nothing and shows the first recipe
@@ -350,6 +357,8 @@ class RecipeWindow : public Form {
   // The list selects the recipe shown again, its Click not taken.
   bool keepingShown_ = false;
   std::string storedServings_;
+  double shownYield_ = 0;
+  std::string yieldUnit_;
   std::optional<std::pair<std::int64_t, std::string>> servingsStored_;
   bool opening_ = false;
   bool markingStoredMeasure_ = false;

@@ -49,8 +49,8 @@ void ShowYieldLabels(RecipeWindow& w, const std::string& yieldType, const std::s
                          : shown.option == YieldOption::USVol   ? &w.optUSVol
                                                                 : nullptr;
   if (option && markOption) w.markStoredMeasure(*option);
-  w.Label13.setCaption(shown.amount);
-  if (shown.unit) w.Label15.setCaption(*shown.unit);
+  w.showYield(shown.amount);
+  if (shown.unit) w.showYieldUnit(*shown.unit);
 }
 
 void LayOutIngredientGrid(RecipeWindow& w) {
@@ -98,8 +98,8 @@ void ShowRecipe(App& app, RecipeWindow& w) {
   LayOutRecipeGrids(w, w.layout().directionsWidthShown);
   w.lstRecipeList.setTabIndex(0);
   if (!header) {
-    w.Label13.setCaption("");
-    w.Label15.setCaption("");
+    w.showYield("");
+    w.showYieldUnit("");
     return;
   }
   // A recipe shown unscaled, as usual, writes nothing; the reads after the
@@ -108,8 +108,8 @@ void ShowRecipe(App& app, RecipeWindow& w) {
     ResetNewServings(db, *id, [&] { PrefetchRecipeShownPastHeader(db, *id, w.lstRecipeList.enabled()); });
   ShowHeader(w, *header);
   if (!RecipeHasIngredients(db, *id)) {
-    w.Label13.setCaption("");
-    w.Label15.setCaption("");
+    w.showYield("");
+    w.showYieldUnit("");
     ShowDirections(db, w, *id);
     return;
   }
@@ -119,7 +119,7 @@ void ShowRecipe(App& app, RecipeWindow& w) {
   w.flxg.sort(grid_sort::kNumericAscending);
   ShowDirections(db, w, *id);
   if (!Trim(header->notes.toTextOrEmpty()).empty()) w.SSTab1.setTab(1);
-  w.Label13.setCaption("0");
+  w.showYield("0");
   ShowYieldLabels(w, header->yieldtype.toTextOrEmpty(), totalYield, true);
 }
 
