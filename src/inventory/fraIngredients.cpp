@@ -193,12 +193,9 @@ void fraIngredients::Form_Unload(int& /*cancel*/) {
   App& a = app();
   a.changed("tblingredlist");
   ItemPickerRefills& refills = a.state<ItemPickerRefills>();
-  const std::vector<Form*> open = registry() ? registry()->loadedForms() : std::vector<Form*>{};
-  for (Form* f : open) {
-    if (f->caption() == "Edit Ingredients" && refills.LoadIngredientEditor)
-      a.guard("Form_Unload", [&] { refills.LoadIngredientEditor(a); });
-    if (f->caption() == "Supplier Directory") f->control<TabControl>("SSTab1").setTab(1);
-  }
+  // The refill finds the open ingredient editor itself; none open, it does nothing.
+  if (refills.LoadIngredientEditor) a.guard("Form_Unload", [&] { refills.LoadIngredientEditor(a); });
+  if (Form* suppliers = a.forms().find("fraSuppliers")) suppliers->control<TabControl>("SSTab1").setTab(1);
   a.guard("Form_Unload", [&] { ReloadSettings(a); });
 }
 

@@ -54,16 +54,13 @@ void fraStorage::Form_Unload(int& /*cancel*/) {
   App& a = app();
   a.guard("Form_Unload", [&] {
     Database& db = MainDatabase(a);
-    for (Form* form : a.forms().loadedForms()) {
-      if (form->caption() != "Inventory Manager") continue;
-      Form* manager = a.forms().find(a.state<ScreenLayout>().frmCurrentInventory);
-      if (!manager) continue;
-      auto& picker = manager->control<ComboBox>("cboStorage");
-      if (picker.isNull()) continue;
-      picker.clear();
-      for (const std::string& name : storage::NamesByName(db)) picker.addItem(name);
-      picker.addItem("...Edit Storage List");
-    }
+    Form* manager = a.forms().find(a.state<ScreenLayout>().frmCurrentInventory);
+    if (!manager) return;
+    auto& picker = manager->control<ComboBox>("cboStorage");
+    if (picker.isNull()) return;
+    picker.clear();
+    for (const std::string& name : storage::NamesByName(db)) picker.addItem(name);
+    picker.addItem("...Edit Storage List");
   });
 }
 

@@ -7,6 +7,7 @@
 
 #include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
+#include "inventory/fraSuppliers.h"
 #include "inventory/item_picker_refills.h"
 #include "menu/fraPlate.h"
 
@@ -75,21 +76,27 @@ TEST_F(ItemListWindow, ClosingRefreshesTheMenuItemEditor) {
   EXPECT_EQ(plate.SSTab1.tab(), 1);
 }
 
-// The ingredient editor is refilled through its area's routine; the supplier
-// directory only turns to "Items Supplied".
-TEST_F(ItemListWindow, ClosingRefreshesTheOtherEditorsByCaption) {
+// The ingredient editor's refill runs on every close (it finds the open
+// editor itself); the supplier directory is found by its name, so it turns to
+// "Items Supplied" whatever its caption, and another window captioned like it
+// is left alone.
+TEST_F(ItemListWindow, ClosingRefreshesTheOtherEditorsByName) {
   int refills = 0;
   t.app().state<ItemPickerRefills>().LoadIngredientEditor = [&](App&) { ++refills; };
-  auto& editor = t.app().forms().get<EditorWindow>();
-  editor.setCaption("Edit Ingredients");
-  editor.show();
+  auto& other = t.app().forms().get<EditorWindow>();
+  other.setCaption("Supplier Directory");
+  other.show();
   open().cmdOk.press();
   EXPECT_EQ(refills, 1);
-  EXPECT_EQ(editor.SSTab1.tab(), 0);
-  editor.setCaption("Supplier Directory");
+  EXPECT_EQ(other.SSTab1.tab(), 0);
+  auto& suppliers = t.app().forms().get<fraSuppliers>();
+  suppliers.show();
+  suppliers.setCaption("Suppliers");
+  suppliers.SSTab1.setTab(0);
   open().cmdOk.press();
-  EXPECT_EQ(refills, 1);
-  EXPECT_EQ(editor.SSTab1.tab(), 1);
+  EXPECT_EQ(refills, 2);
+  EXPECT_EQ(suppliers.SSTab1.tab(), 1);
+  EXPECT_EQ(other.SSTab1.tab(), 0);
 }
 
 // The right button enables "Send To Inventory List" only for an item not on

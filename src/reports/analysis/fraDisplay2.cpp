@@ -123,7 +123,7 @@ void fraDisplay2::cmdFull_Click() {
 }
 
 void fraDisplay2::sortByKey() {
-  const int key = static_cast<int>(Val(lblSort.caption()));
+  const int key = sortKey_;
   int mode = grid_sort::kNone;
   if (key == 0) mode = grid_sort::kGenericAscending;
   if (key == 1 || key == 10) mode = grid_sort::kNumericDescending;
@@ -132,14 +132,15 @@ void fraDisplay2::sortByKey() {
   flxg.sort(mode);
 }
 
-void fraDisplay2::sortBy(const char* key) {
-  lblSort.setCaption(key);
+void fraDisplay2::sortBy(int key) {
+  sortKey_ = key;
+  lblSort.setCaption(std::to_string(key));
   sortByKey();
 }
 
-void fraDisplay2::cmdItem_Click() { sortBy("0"); }
-void fraDisplay2::cmdCount_Click() { sortBy("1"); }
-void fraDisplay2::cmdClass_Click() { sortBy("10"); }
+void fraDisplay2::cmdItem_Click() { sortBy(0); }
+void fraDisplay2::cmdCount_Click() { sortBy(1); }
+void fraDisplay2::cmdClass_Click() { sortBy(10); }
 
 void fraDisplay2::cmdPending_Click() { RunReportRoutine(app(), "ShowPendingSales"); }
 

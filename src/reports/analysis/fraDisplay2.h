@@ -73,7 +73,7 @@ class fraDisplay2 : public Form {
   void cmdPending_Click();
   void cmdInhouse_Click();
 
-  // Sorts the data rows by the key in lblSort: 0 by name ascending, 1 by
+  // Sorts the data rows by the key last chosen (drawn in lblSort): 0 by name ascending, 1 by
   // units and 10 by class, both highest first; any other key: no sort.
   void sortByKey();
 
@@ -88,7 +88,9 @@ class fraDisplay2 : public Form {
 
  private:
   void layoutControls();
-  void sortBy(const char* key);
+  // Stores the sort key, draws it in lblSort and sorts by it.
+  void sortBy(int key);
+  int sortKey_ = 0;
   // The mark kept and the two view buttons drawn from it.
   void markView(MarkedView view);
   MarkedView marked_ = MarkedView::None;

@@ -30,15 +30,11 @@ std::array<Label*, 8> sourceLabels(fraSummary& w) {
 
 std::int64_t cents(const Variant& v) { return v.isNull() ? 0 : decimal::toCents(CDbl(v)); }
 
-// The source labels written, then the results from the labels as they read.
-void writeFigures(fraSummary& w, const SummarySources* sources) {
+// The source labels and the results worked from the same figures.
+void writeFigures(fraSummary& w, const SummarySources& sources) {
   const std::array<Label*, 8> labels = sourceLabels(w);
-  SummarySources shown{};
-  for (std::size_t i = 0; i < 8; ++i) {
-    if (sources) labels[i]->setCaption(MoneyText((*sources)[i]));
-    shown[i] = decimal::toCents(Val(labels[i]->caption()));
-  }
-  const SummaryResults r = ComputeSummary(shown);
+  for (std::size_t i = 0; i < 8; ++i) labels[i]->setCaption(MoneyText(sources[i]));
+  const SummaryResults r = ComputeSummary(sources);
   w.lblFoodcost.setCaption(MoneyText(r.inventoryCost));
   w.lblFoodcost2.setCaption(MoneyText(r.inventoryCost));
   w.lblNetSales.setCaption(MoneyText(r.netSales));
@@ -89,7 +85,7 @@ void ShowSummaryPeriod(App& app) {
   });
   if (!read) return;
   if (!rows.empty()) {
-    writeFigures(*w, &rows.front());
+    writeFigures(*w, rows.front());
     return;
   }
   w->lblPeriod2.setCaption("");
@@ -114,7 +110,7 @@ void ShowSummaryYear(App& app) {
                                  });
   });
   const SummarySources sums = SumYear(months);
-  writeFigures(*w, &sums);
+  writeFigures(*w, sums);
 }
 
 void ShowSummaryCurrentPeriod(App& app) {

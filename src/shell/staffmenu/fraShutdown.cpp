@@ -65,7 +65,7 @@ fraShutdown::fraShutdown() : Form("fraShutdown") {
   Label2.setCaption("Automatic Shut Down");
   Label2.move(360, 240, 2895, 375);
   Label2.setFont(Font{"MS Sans Serif", 12, true});
-  lblCount.setCaption("11");
+  showSecondsLeft(11);
   lblCount.move(3360, 180, 1215, 495);
   lblCount.setBackColor(colors::kWhite);
   lblCount.setAlignment(2);
@@ -113,12 +113,16 @@ void fraShutdown::Form_Load() {
   tmrClock_Timer();
 }
 
+void fraShutdown::showSecondsLeft(std::int64_t seconds) {
+  secondsLeft_ = seconds;
+  lblCount.setCaption(std::to_string(seconds));
+}
+
 // One second of the countdown; at 0 the timer stops and Exit is pressed.
 void fraShutdown::tmrClock_Timer() {
-  const std::int64_t left = static_cast<std::int64_t>(Val(lblCount.caption()));
-  if (left <= 0) return;
-  lblCount.setCaption(std::to_string(left - 1));
-  if (left - 1 > 0) return;
+  if (secondsLeft_ <= 0) return;
+  showSecondsLeft(secondsLeft_ - 1);
+  if (secondsLeft_ > 0) return;
   tmrClock.setEnabled(false);
   cmdShutdown.press();
 }

@@ -5,6 +5,8 @@
 // shut-down back to the main menu. Cancel leaves the program running.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -38,6 +40,9 @@ class fraShutdown : public Form {
 
  private:
   void printReports();
+  // Stores the countdown's seconds and draws them in lblCount.
+  void showSecondsLeft(std::int64_t seconds);
+  std::int64_t secondsLeft_ = 0;
   bool exitRun_ = false;  // Exit runs once per showing
 };
 
