@@ -127,7 +127,7 @@ void fraIngredients::mnuImport_Click() {
     const std::filesystem::path chosen = a.folder().resolve(*path);
     std::error_code sizeUnknown;
     if (std::filesystem::file_size(chosen, sizeUnknown) > kLargestItemCostFile && !sizeUnknown) {
-      a.dialogs().msgBox("This file is too large for an item cost list (more than 16 MB); nothing was imported.");
+      a.dialogs().msgBox("This file is too large for an item cost list (more than 2 MB); nothing was imported.");
       return;
     }
     a.dialogs().msgBox("Ingredient Import May Take Some Time, Please Be Patient");

@@ -16,10 +16,11 @@ namespace kelvaro {
 class Database;
 class TextFileReader;
 
-// The largest item cost file the import reads (some 250,000 items): its
-// good lines are held for their one transaction, so a larger file is
-// refused whole, before it is read.
-inline constexpr std::uintmax_t kLargestItemCostFile = 16 * 1024 * 1024;
+// The largest item cost file the import reads (some 50,000 items): its
+// good lines and their writes are held for their one transaction (about
+// 100 MB at this size), so a larger file is refused whole, before it is
+// read.
+inline constexpr std::uintmax_t kLargestItemCostFile = 2 * 1024 * 1024;
 
 struct ItemCostLine {
   std::int64_t number = 0;  // from 1, the header line counted

@@ -127,7 +127,7 @@ TEST_F(ItemCostExport, ATooLargeFileIsRefusedBeforeItIsRead) {
   ASSERT_TRUE(list.mnuImport.userClick());
   ASSERT_EQ(t.dialogs().messages().size(), 2u);  // the question, then the refusal
   EXPECT_EQ(t.dialogs().messages()[1].text,
-            "This file is too large for an item cost list (more than 16 MB); nothing was imported.");
+            "This file is too large for an item cost list (more than 2 MB); nothing was imported.");
   EXPECT_EQ(t.text("SELECT count(*) FROM tblingredlist"), items);
   EXPECT_EQ(t.text("SELECT UnitPrice FROM tblingredlist WHERE ItemID = 'f-1'"), "20");
 }
