@@ -91,6 +91,11 @@ class fraSuppliers : public Form {
   // An add refused as changed elsewhere or as a name taken, told: the list
   // as it stands, the new supplier as typed, still in the Add mode.
   void showAddRefused(const SupplierRecord& typed);
+  // An update refused as a name taken, told: the list as it stands, the
+  // supplier selected again (its row read again) and shown as typed.
+  void showUpdateRefused(const SupplierRecord& typed);
+  // The list read again, the supplier shown selected again while it is there.
+  void showListedAgain();
   // A supplier's fields into their boxes.
   void showRecord(const SupplierRecord& r);
   // The grid's header row alone, as the delete and New Supplier leave it.

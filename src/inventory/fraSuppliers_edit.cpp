@@ -60,7 +60,8 @@ void fraSuppliers::Command2_Click() {
     a.dialogs().msgBox("Another Supplier by the same name already exists, please change the current supplier's name",
                        MsgButtons::OK, "Duplicate Suppliers Not Allowed");
     // The name may have been taken at another terminal: the list as it stands.
-    if (!update) showAddRefused(record);
+    if (update) return showUpdateRefused(record);
+    showAddRefused(record);
     return;
   }
   if (!stored) return;
@@ -122,10 +123,20 @@ void fraSuppliers::Command3_Click() {
 }
 
 void fraSuppliers::showChangedElsewhere() {
-  const std::optional<std::int64_t> id = shown_ ? std::optional(shown_->asRead().id) : std::nullopt;
   app().dialogs().msgBox("This supplier was changed at another terminal while it was shown: nothing was stored. It "
                          "is shown as it now stands.",
                          MsgButtons::OK, "Supplier Changed");
+  showListedAgain();
+}
+
+void fraSuppliers::showUpdateRefused(const SupplierRecord& typed) {
+  showListedAgain();
+  showRecord(typed);
+  txtSupplier.setFocus();
+}
+
+void fraSuppliers::showListedAgain() {
+  const std::optional<std::int64_t> id = shown_ ? std::optional(shown_->asRead().id) : std::nullopt;
   LoadSupplierList();
   for (int i = 0; i < lstSuppliers.listCount(); ++i)
     if (id && lstSuppliers.itemData(i) == *id) return lstSuppliers.setListIndex(i);

@@ -99,6 +99,38 @@ TEST_P(SupplierNameTakenElsewhere, AnAddRefusedAsTakenShowsTheSuppliersAsTheySta
   EXPECT_EQ(w.Command2.caption(), "Add");
 }
 
+// The same for an Update renaming a supplier to a name another terminal
+// took meanwhile: the list shows it, the supplier is still selected and
+// shown as typed, and Update with another name stores it over the row as
+// it now stands.
+TEST_P(SupplierNameTakenElsewhere, AnUpdateRefusedAsTakenShowsTheSuppliersAsTheyStand) {
+  testing::TempFolder shopFolder;
+  std::optional<ServerDatabase> server;
+  const std::string database = testing::ShopDatabase(
+      {.onServer = GetParam(), .file = shopFolder / "shop.mdb", .newFile = true}, server);
+  if (database.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
+  const auto other = Database::open(database);
+  other->execute("DELETE FROM tblsuppliers");
+  other->execute("INSERT INTO tblsuppliers (id, Supplier, supplierid2) VALUES (40, 'Acme', 40)");
+  testing::TempFolder folder;
+  testing::WalkTerminal till(folder.path(), database);
+  till.runner().run(script::parseScript("show fraSuppliers\nset fraSuppliers.txtSupplier \"Mill\"\n", "open"));
+  other->execute("INSERT INTO tblsuppliers (id, Supplier, supplierid2) VALUES (50, 'Mill', 50)");
+  const std::size_t before = boxCount(till);
+  till.runner().run(script::parseScript("click fraSuppliers.Command2\n", "update"));
+  EXPECT_EQ(boxesSince(till, before),
+            "Another Supplier by the same name already exists, please change the current supplier's name\n");
+  const fraSuppliers& w = till.app().forms().get<fraSuppliers>();
+  ASSERT_EQ(w.lstSuppliers.listCount(), 2);
+  EXPECT_EQ(w.lstSuppliers.list(0) + "," + w.lstSuppliers.list(1), "Acme,Mill");
+  EXPECT_EQ(w.lstSuppliers.list(w.lstSuppliers.listIndex()), "Acme");
+  EXPECT_EQ(w.txtSupplier.text(), "Mill");
+  EXPECT_EQ(w.Command2.caption(), "Update");
+  till.runner().run(script::parseScript("set fraSuppliers.txtSupplier \"Mill Co\"\nclick fraSuppliers.Command2\n",
+                                        "again"));
+  EXPECT_EQ(other->scalar("SELECT Supplier FROM tblsuppliers WHERE id = 40").toTextOrEmpty(), "Mill Co");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SupplierNameTakenElsewhere, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "server" : "file"; });
 
