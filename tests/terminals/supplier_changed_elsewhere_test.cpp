@@ -7,6 +7,7 @@
 // list was read, on a file and on a server.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -72,27 +73,40 @@ TEST(SupplierChangedElsewhere, AnAddRefusedShowsTheSuppliersAsTheyStand) {
             "Mill,Mill Co");
 }
 
-class SupplierNameTakenElsewhere : public ::testing::TestWithParam<bool> {};
+// A shop on the file or a private server with no suppliers, another
+// terminal's connection to it, and a till.
+class SupplierNameTakenElsewhere : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    database_ = testing::ShopDatabase(
+        {.onServer = GetParam(), .file = shopFolder_ / "shop.mdb", .newFile = true}, server_);
+    if (database_.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
+    other = Database::open(database_);
+    other->execute("DELETE FROM tblsuppliers");
+    till.emplace(folder_.path(), database_);
+  }
+  // The directory opened and `typed` run, then "Mill" taken at the other
+  // terminal and the save pressed: the boxes it showed.
+  std::string savedOverMillTaken(const std::string& typed) {
+    till->runner().run(script::parseScript("show fraSuppliers\n" + typed, "open"));
+    other->execute("INSERT INTO tblsuppliers (id, Supplier, supplierid2) VALUES (50, 'Mill', 50)");
+    const std::size_t before = boxCount(*till);
+    till->runner().run(script::parseScript("click fraSuppliers.Command2\n", "save"));
+    return boxesSince(*till, before);
+  }
+
+  testing::TempFolder shopFolder_, folder_;
+  std::optional<ServerDatabase> server_;
+  std::string database_;
+  std::unique_ptr<Database> other;
+  std::optional<testing::WalkTerminal> till;
+};
 
 TEST_P(SupplierNameTakenElsewhere, AnAddRefusedAsTakenShowsTheSuppliersAsTheyStand) {
-  testing::TempFolder shopFolder;
-  std::optional<ServerDatabase> server;
-  const std::string database = testing::ShopDatabase(
-      {.onServer = GetParam(), .file = shopFolder / "shop.mdb", .newFile = true}, server);
-  if (database.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
-  const auto other = Database::open(database);
-  other->execute("DELETE FROM tblsuppliers");
-  testing::TempFolder folder;
-  testing::WalkTerminal till(folder.path(), database);
-  till.runner().run(script::parseScript(
-      "show fraSuppliers\nclick fraSuppliers.Command5\nset fraSuppliers.txtSupplier \"Mill\"\n", "open"));
-  other->execute("INSERT INTO tblsuppliers (id, Supplier, supplierid2) VALUES (50, 'Mill', 50)");
-  const std::size_t before = boxCount(till);
-  till.runner().run(script::parseScript("click fraSuppliers.Command2\n", "add"));
-  EXPECT_EQ(boxesSince(till, before),
+  EXPECT_EQ(savedOverMillTaken("click fraSuppliers.Command5\nset fraSuppliers.txtSupplier \"Mill\"\n"),
             "Another Supplier by the same name already exists, please change the current supplier's name\n");
   EXPECT_EQ(other->scalar("SELECT count(*) FROM tblsuppliers").toInt64(), 1);
-  const fraSuppliers& w = till.app().forms().get<fraSuppliers>();
+  const fraSuppliers& w = till->app().forms().get<fraSuppliers>();
   ASSERT_EQ(w.lstSuppliers.listCount(), 1);
   EXPECT_EQ(w.lstSuppliers.list(0), "Mill");
   EXPECT_EQ(w.txtSupplier.text(), "Mill");
@@ -104,30 +118,17 @@ TEST_P(SupplierNameTakenElsewhere, AnAddRefusedAsTakenShowsTheSuppliersAsTheySta
 // shown as typed, and Update with another name stores it over the row as
 // it now stands.
 TEST_P(SupplierNameTakenElsewhere, AnUpdateRefusedAsTakenShowsTheSuppliersAsTheyStand) {
-  testing::TempFolder shopFolder;
-  std::optional<ServerDatabase> server;
-  const std::string database = testing::ShopDatabase(
-      {.onServer = GetParam(), .file = shopFolder / "shop.mdb", .newFile = true}, server);
-  if (database.empty()) GTEST_SKIP() << ServerDatabase::unavailable();
-  const auto other = Database::open(database);
-  other->execute("DELETE FROM tblsuppliers");
   other->execute("INSERT INTO tblsuppliers (id, Supplier, supplierid2) VALUES (40, 'Acme', 40)");
-  testing::TempFolder folder;
-  testing::WalkTerminal till(folder.path(), database);
-  till.runner().run(script::parseScript("show fraSuppliers\nset fraSuppliers.txtSupplier \"Mill\"\n", "open"));
-  other->execute("INSERT INTO tblsuppliers (id, Supplier, supplierid2) VALUES (50, 'Mill', 50)");
-  const std::size_t before = boxCount(till);
-  till.runner().run(script::parseScript("click fraSuppliers.Command2\n", "update"));
-  EXPECT_EQ(boxesSince(till, before),
+  EXPECT_EQ(savedOverMillTaken("set fraSuppliers.txtSupplier \"Mill\"\n"),
             "Another Supplier by the same name already exists, please change the current supplier's name\n");
-  const fraSuppliers& w = till.app().forms().get<fraSuppliers>();
+  const fraSuppliers& w = till->app().forms().get<fraSuppliers>();
   ASSERT_EQ(w.lstSuppliers.listCount(), 2);
   EXPECT_EQ(w.lstSuppliers.list(0) + "," + w.lstSuppliers.list(1), "Acme,Mill");
   EXPECT_EQ(w.lstSuppliers.list(w.lstSuppliers.listIndex()), "Acme");
   EXPECT_EQ(w.txtSupplier.text(), "Mill");
   EXPECT_EQ(w.Command2.caption(), "Update");
-  till.runner().run(script::parseScript("set fraSuppliers.txtSupplier \"Mill Co\"\nclick fraSuppliers.Command2\n",
-                                        "again"));
+  till->runner().run(script::parseScript("set fraSuppliers.txtSupplier \"Mill Co\"\nclick fraSuppliers.Command2\n",
+                                         "again"));
   EXPECT_EQ(other->scalar("SELECT Supplier FROM tblsuppliers WHERE id = 40").toTextOrEmpty(), "Mill Co");
 }
 
