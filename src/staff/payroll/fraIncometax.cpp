@@ -69,8 +69,8 @@ fraIncometax::fraIncometax() : Form("fraIncometax") {
 void fraIncometax::Form_Load() {
   CentreOnScreen(*this);
   if (auto* paycheck = app()->forms().find<fraPaycheck>()) {
-    lblStatus.setCaption(paycheck->lblStatus.caption());
-    lblAllowances.setText(paycheck->lblDep.caption());
+    lblStatus.setCaption(paycheck->paycheck().status);
+    lblAllowances.setText(paycheck->paycheck().dependants);
     grossCents_ = paycheck->figures().gross;
     lblA.setCaption(CentsText(grossCents_));
   }

@@ -26,14 +26,10 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kTimeCardCaption = "View / Adjust Time Card";
 constexpr const char* kNotFound = "Paycheck Record Not Found !";
 
-// The time card when it is loaded under its caption.
-fraSchedule* TimeCard(App& app) {
-  auto* card = app.forms().find<fraSchedule>();
-  return card && card->caption() == kTimeCardCaption ? card : nullptr;
-}
+// The time card the paycheck is sent from, when it is loaded.
+fraSchedule* TimeCard(App& app) { return app.forms().find<fraSchedule>(); }
 
 double Amount(long long cents) { return static_cast<double>(cents) / 100.0; }
 
@@ -73,15 +69,17 @@ void fraPaycheck::cmdRefresh_Click() {
   f.hoursOT = listing.totals.hoursOT.value_or(0);
   f.hours = f.hoursR + f.hoursOT;
   f.rate = LeadingNumber(listing.rate);
-  lblName.setCaption(listing.name);
-  lblEmpID.setCaption(card->lblEmpID.caption());
-  lblStart.setCaption(listing.start.empty() ? card->lblStart.caption() : listing.start);
-  lblEnd.setCaption(listing.end.empty() ? card->lblEnd.caption() : listing.end);
-  lblSubtotalR.setCaption(TotalText(listing.totals.hours));
-  lblSubtotalOT.setCaption(TotalText(listing.totals.hoursOT));
-  lblSubTotal.setCaption(NumberToText(Amount(f.hours)));
-  lblPType.setCaption(listing.payType);
-  lblRate.setCaption(listing.rate);
+  // What the listing does not name (the employee's row unread) stays as shown.
+  Paycheck& p = paycheck_;
+  p.empId = listing.empId;
+  p.name = listing.name;
+  p.start = listing.start;
+  p.end = listing.end;
+  p.hoursR = TotalText(listing.totals.hours);
+  p.hoursOT = TotalText(listing.totals.hoursOT);
+  p.hours = NumberToText(Amount(f.hours));
+  p.payType = listing.payType;
+  p.rate = listing.rate;
   a.guard("cmdRefresh_Click", [&] {
     Database& db = MainDatabase(a);
     showCorrection(ShiftsNeedingCorrection(db, listing.ids));
@@ -91,48 +89,73 @@ void fraPaycheck::cmdRefresh_Click() {
       f.payR = listing.totals.pay.value_or(0);
       f.payOT = listing.totals.payOT.value_or(0);
       f.pay = f.payR + f.payOT;
-      lblPayR.setCaption(CentsText(f.payR));
-      lblPayOT.setCaption(CentsText(f.payOT));
-      lblPay.setCaption(CentsText(f.pay));
+      p.payR = CentsText(f.payR);
+      p.payOT = CentsText(f.payOT);
+      p.pay = CentsText(f.pay);
     } else {
       f.payR = f.payOT = 0;
-      lblPayR.setCaption("0.00");
-      lblPayOT.setCaption("0.00");
+      p.payR = p.payOT = "0.00";
       if (!e->pay.isNull() && !e->pay.isEmpty()) {
         f.pay = CentsOf(e->pay.toTextOrEmpty());
-        lblPay.setCaption(MoneyText(e->pay));
+        p.pay = MoneyText(e->pay);
       }
     }
     // Tips count only as a money amount; totalPay below refuses any other
     // text naming the box.
     const std::optional<double> tips = TypedNumber(txtTip.text());
     f.gross = f.pay + (tips ? decimal::toCents(*tips) : 0);
-    lblGross.setCaption(CentsText(f.gross));
+    p.gross = CentsText(f.gross);
     percents_.fill(0.0);
     f.fixed.fill(0);
     if (e) {
-      lblDep.setCaption(e->dependants);
-      lblStatus.setCaption(e->status);
+      p.dependants = e->dependants;
+      p.status = e->status;
       for (std::size_t n = 0; n < 5; ++n) {
-        taxNames()[n]->setCaption(Trim(e->taxNames[n]));
+        p.taxNames[n] = Trim(e->taxNames[n]);
         percents_[n] = EmployeePercent(*e, n);
-        fixedNames()[n]->setCaption(Trim(e->fixedNames[n]));
-        fixedAmounts()[n]->setCaption(Trim(e->fixedAmounts[n]));
+        p.fixedNames[n] = Trim(e->fixedNames[n]);
+        p.fixed[n] = Trim(e->fixedAmounts[n]);
         f.fixed[n] = CentsOf(e->fixedAmounts[n]);
       }
     }
     f.fixedTotal = 0;
     for (long long amount : f.fixed) f.fixedTotal += amount;
-    lblFTotal.setCaption(CentsText(f.fixedTotal));
+    p.fixedTotal = CentsText(f.fixedTotal);
     for (std::size_t n = 0; n < 5; ++n) f.taxes[n] = TaxCents(f.gross, *percents_[n]);
     showTaxes();
     txt6.setText(CentsText(0));
   });
+  draw();
   totalPay();
 }
 
 void fraPaycheck::showTaxes() {
-  for (std::size_t n = 0; n < 5; ++n) taxAmounts()[n]->setCaption(CentsText(figures_.taxes[n]));
+  for (std::size_t n = 0; n < 5; ++n) paycheck_.taxes[n] = CentsText(figures_.taxes[n]);
+  draw();
+}
+
+void fraPaycheck::showPaycheck(Paycheck paycheck) {
+  paycheck_ = std::move(paycheck);
+  draw();
+}
+
+void fraPaycheck::draw() {
+  const Paycheck& p = paycheck_;
+  const std::pair<Label*, const std::string*> shown[] = {
+      {&lblName, &p.name},       {&lblStart, &p.start},           {&lblEnd, &p.end},
+      {&lblPType, &p.payType},   {&lblRate, &p.rate},             {&lblDep, &p.dependants},
+      {&lblStatus, &p.status},   {&lblSubtotalR, &p.hoursR},      {&lblSubtotalOT, &p.hoursOT},
+      {&lblSubTotal, &p.hours},  {&lblPayR, &p.payR},             {&lblPayOT, &p.payOT},
+      {&lblPay, &p.pay},         {&lblGross, &p.gross},           {&lblFTotal, &p.fixedTotal},
+      {&lblTotal, &p.net}};
+  for (const auto& [label, text] : shown) label->setCaption(*text);
+  lblEmpID.setCaption(p.empId ? std::to_string(*p.empId) : "");
+  for (std::size_t n = 0; n < 5; ++n) {
+    taxNames()[n]->setCaption(p.taxNames[n]);
+    taxAmounts()[n]->setCaption(p.taxes[n]);
+    fixedNames()[n]->setCaption(p.fixedNames[n]);
+    fixedAmounts()[n]->setCaption(p.fixed[n]);
+  }
 }
 
 // The handed-over employee's taxes with their percentages, read anew.
@@ -142,9 +165,10 @@ void fraPaycheck::showEmployeeTaxes(Database& db, bool withPercent) {
                                                                  : PayrollEmployeeByName(db, handover_->name);
   if (!e) return;
   for (std::size_t n = 0; n < 5; ++n) {
-    if (withPercent) taxNames()[n]->setCaption(e->taxNames[n] + ", " + e->percents[n] + " %");
+    if (withPercent) paycheck_.taxNames[n] = e->taxNames[n] + ", " + e->percents[n] + " %";
     percents_[n] = EmployeePercent(*e, n);
   }
+  draw();
 }
 
 bool fraPaycheck::grossPay() {
@@ -156,19 +180,21 @@ bool fraPaycheck::grossPay() {
   if (!typedAmountsInRange()) return false;
   Figures& f = figures_;
   f.gross = f.pay + decimal::toCents(*tips);
-  lblGross.setCaption(CentsText(f.gross));
+  paycheck_.gross = CentsText(f.gross);
+  draw();
   App& a = *app();
   if (!a.guard("cmdGross_Click", [&] { showEmployeeTaxes(MainDatabase(a), true); })) return false;
   for (std::size_t n = 0; n < 5; ++n) {
-    Label& amount = *taxAmounts()[n];
+    std::string& amount = paycheck_.taxes[n];
     if (percents_[n]) {
       f.taxes[n] = TaxCents(f.gross, *percents_[n]);
-      amount.setCaption(CentsText(f.taxes[n]));
+      amount = CentsText(f.taxes[n]);
     } else {
       // A tax without a percentage keeps its amount, shown in money form.
-      amount.setCaption(MoneyText(Variant(amount.caption())));
+      amount = MoneyText(Variant(amount));
     }
   }
+  draw();
   totalPay();
   return true;
 }
@@ -195,7 +221,8 @@ void fraPaycheck::totalPay() {
   Figures& f = figures_;
   f.net = f.gross - decimal::toCents(*incomeTax) - f.fixedTotal;
   for (long long tax : f.taxes) f.net -= tax;
-  lblTotal.setCaption(CentsText(f.net));
+  paycheck_.net = CentsText(f.net);
+  draw();
 }
 
 void fraPaycheck::takeIncomeTax(std::optional<long long> cents) {
@@ -216,7 +243,7 @@ void fraPaycheck::cmdCalc_Click() {
 }
 
 void fraPaycheck::cmdOk_Click() {
-  if (lblName.caption().empty() || txtCheck.text().empty()) return;
+  if (paycheck_.name.empty() || txtCheck.text().empty()) return;
   if (updateMode())
     renumberPaycheck();
   else
@@ -244,10 +271,11 @@ void fraPaycheck::savePaycheck() {
   if (!paysWithoutCorrections()) return;
   const DateTime today = DateValue(Variant(a.clock().now()));
   const std::string check = txtCheck.text();
+  const Paycheck& shown = paycheck_;
   PaycheckRow row = {
       {"Date", Variant(Format(Variant(today), "Short Date"))},
-      {"Start", Variant(lblStart.caption())},
-      {"End", Variant(lblEnd.caption())},
+      {"Start", Variant(shown.start)},
+      {"End", Variant(shown.end)},
       {"thours", Variant(Amount(f.hours))},
       {"thoursot", Variant(NumberToText(Amount(f.hoursOT)))},
       {"thoursr", Variant(NumberToText(Amount(f.hoursR)))},
@@ -256,23 +284,22 @@ void fraPaycheck::savePaycheck() {
       {"gross", Variant(Amount(p.gross))},
       {"Amount", Variant(Amount(p.net))},
       {"Check", Variant(check)},
-      {"EmpID", lblEmpID.caption().empty() ? Variant::null()
-                                           : Variant(static_cast<std::int64_t>(LeadingNumber(lblEmpID.caption())))},
-      {"Name", Variant(lblName.caption())},
+      {"EmpID", shown.empId ? Variant(*shown.empId) : Variant::null()},
+      {"Name", Variant(shown.name)},
       {"Month", Variant(static_cast<std::int64_t>(Month(today)))},
       {"Year", Variant(static_cast<std::int64_t>(Year(today)))},
-      {"dtype", Variant(lblPType.caption())},
+      {"dtype", Variant(shown.payType)},
       {"Rate", Variant(f.rate)},
-      {"Dependants", Variant(lblDep.caption())},
-      {"Status", Variant(lblStatus.caption())},
+      {"Dependants", Variant(shown.dependants)},
+      {"Status", Variant(shown.status)},
   };
   const char* taxFields[] = {"Tax1", "tax2", "tax3", "tax4", "tax5"};
-  for (std::size_t n = 0; n < 5; ++n) row.emplace_back(taxFields[n], Variant(taxNames()[n]->caption()));
+  for (std::size_t n = 0; n < 5; ++n) row.emplace_back(taxFields[n], Variant(shown.taxNames[n]));
   row.emplace_back("Tips", Variant(Amount(p.tips)));
   for (std::size_t n = 0; n < 5; ++n) row.emplace_back("P" + std::to_string(n + 1), Variant(Amount(p.taxes[n])));
   row.emplace_back("P6", Variant(Amount(p.incomeTax)));
   for (std::size_t n = 0; n < 5; ++n)
-    row.emplace_back("fixedd" + std::to_string(n + 1), Variant(fixedNames()[n]->caption()));
+    row.emplace_back("fixedd" + std::to_string(n + 1), Variant(shown.fixedNames[n]));
   for (std::size_t n = 0; n < 5; ++n)
     row.emplace_back("fixeda" + std::to_string(n + 1), Variant(NumberToText(Amount(f.fixed[n]))));
 
@@ -318,9 +345,9 @@ std::optional<PaycheckAmounts> fraPaycheck::amountsToStore(double tips, double i
   f.gross = p.gross;
   f.taxes = p.taxes;
   f.net = p.net;
-  lblGross.setCaption(CentsText(p.gross));
+  paycheck_.gross = CentsText(p.gross);
+  paycheck_.net = CentsText(p.net);
   showTaxes();
-  lblTotal.setCaption(CentsText(p.net));
   if (p.net < 0) {
     app()->dialogs().msgBox("Paycheck Cannot Be A Negative Amount.");
     return std::nullopt;
@@ -379,7 +406,7 @@ void fraPaycheck::renumberPaycheck() {
 }
 
 void fraPaycheck::cmdDelete_Click() {
-  if (lblName.caption().empty() || !savedCheck_ || !savedRead_) return;
+  if (paycheck_.name.empty() || !savedCheck_ || !savedRead_) return;
   App& a = *app();
   if (a.dialogs().msgBox("Are you sure you want to delete this Paycheck ?", MsgButtons::YesNo, "Deleting Paycheck") !=
       MsgAnswer::Yes)
@@ -433,49 +460,51 @@ void fraPaycheck::loadPaycheck() {
   const auto& r = row->row.asRead().fields;
   auto text = [&](int i) { return r[static_cast<std::size_t>(i)].toTextOrEmpty(); };
   auto money = [&](int i) { return MoneyText(r[static_cast<std::size_t>(i)]); };
-  lblName.setCaption(text(0));
-  lblEmpID.setCaption(text(1));
-  lblStart.setCaption(text(2));
-  lblEnd.setCaption(text(3));
   // The stored figures as the labels show them: money in "####.00", the
   // taxes and deductions as stored.
   auto cents = [&](int i) { return CentsOf(money(i)); };
+  Paycheck p;
+  if (!text(1).empty()) p.empId = static_cast<std::int64_t>(LeadingNumber(text(1)));
+  p.name = text(0);
+  p.start = text(2);
+  p.end = text(3);
   Figures& f = figures_;
-  lblSubTotal.setCaption(money(4));
+  p.hours = money(4);
   f.hours = cents(4);
-  lblPType.setCaption(text(5));
-  lblRate.setCaption(money(6));
-  f.rate = LeadingNumber(money(6));
-  lblTotal.setCaption(money(7));
+  p.payType = text(5);
+  p.rate = money(6);
+  f.rate = LeadingNumber(p.rate);
+  p.net = money(7);
   f.net = cents(7);
-  lblDep.setCaption(text(8));
-  lblStatus.setCaption(text(9));
+  p.dependants = text(8);
+  p.status = text(9);
   f.fixedTotal = 0;
   for (std::size_t n = 0; n < 5; ++n) {
     const int i = static_cast<int>(n);
-    taxNames()[n]->setCaption(text(10 + i));
-    taxAmounts()[n]->setCaption(text(15 + i));
+    p.taxNames[n] = text(10 + i);
+    p.taxes[n] = text(15 + i);
     f.taxes[n] = CentsOf(text(15 + i));
-    fixedNames()[n]->setCaption(text(20 + i));
-    fixedAmounts()[n]->setCaption(text(25 + i));
+    p.fixedNames[n] = text(20 + i);
+    p.fixed[n] = text(25 + i);
     f.fixed[n] = CentsOf(text(25 + i));
     f.fixedTotal += f.fixed[n];
   }
-  lblFTotal.setCaption(CentsText(f.fixedTotal));
+  p.fixedTotal = CentsText(f.fixedTotal);
   txt6.setText(text(30));
   txtTip.setText(money(31));
   f.gross = cents(32);
-  lblGross.setCaption(money(32));
+  p.gross = money(32);
   f.pay = f.gross - cents(31);
-  lblPay.setCaption(NumberToText(Amount(f.pay)));
+  p.pay = NumberToText(Amount(f.pay));
   f.payR = cents(33);
-  lblPayR.setCaption(money(33));
+  p.payR = money(33);
   f.payOT = cents(34);
-  lblPayOT.setCaption(money(34));
+  p.payOT = money(34);
   f.hoursR = cents(35);
-  lblSubtotalR.setCaption(money(35));
+  p.hoursR = money(35);
   f.hoursOT = cents(36);
-  lblSubtotalOT.setCaption(money(36));
+  p.hoursOT = money(36);
+  showPaycheck(std::move(p));
   setSavedCheck(txtCheck.text());
   savedYear_ = static_cast<long long>(LeadingNumber(text(37)));
   savedRead_ = std::move(*row);

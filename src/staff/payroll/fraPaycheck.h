@@ -99,6 +99,21 @@ class fraPaycheck : public Form {
     long long fixedTotal = 0, net = 0;
   };
   const Figures& figures() const { return figures_; }
+
+  // The paycheck shown: its employee, period and pay type, the employee's
+  // taxes and fixed deductions by name, and the hours and amounts as the
+  // labels show them (as handed over, worked out here or stored). The labels
+  // are drawn from it; every handler, Save and Print read it, never a label.
+  // Before any hand-over it is the design's: no one, every amount "0".
+  struct Paycheck {
+    std::optional<std::int64_t> empId;  // none: a stored paycheck without one
+    std::string name, start, end, payType, rate, dependants, status;
+    std::array<std::string, 5> taxNames, fixedNames;
+    std::string hoursR = "0", hoursOT = "0", hours = "0", payR = "0", payOT = "0", pay = "0", gross = "0",
+                fixedTotal = "0", net = "0";
+    std::array<std::string, 5> taxes{"0", "0", "0", "0", "0"}, fixed{"0", "0", "0", "0", "0"};
+  };
+  const Paycheck& paycheck() const { return paycheck_; }
   // The income-tax calculator's OK: its amount (none: never calculated,
   // "0") into the income-tax box, and the net worked out again.
   void takeIncomeTax(std::optional<long long> cents);
@@ -132,6 +147,8 @@ class fraPaycheck : public Form {
   bool typedAmountsInRange();       // the tips and income tax within the money range, else its message
   void showEmployeeTaxes(Database& db, bool withPercent);
   void showTaxes();                 // the five tax amounts from the figures
+  void showPaycheck(Paycheck paycheck);  // the paycheck kept and its labels drawn from it
+  void draw();                           // the paycheck's labels from paycheck_
   void totalPay();                  // Calculate Total's work: the net from the figures
   void loadPaycheck();              // Go and the caption click
   void savePaycheck();
@@ -151,6 +168,7 @@ class fraPaycheck : public Form {
   void setSavedCheck(std::optional<std::string> check);
 
   std::optional<Handover> handover_;
+  Paycheck paycheck_;
   Figures figures_;
   std::array<std::optional<double>, 5> percents_{};  // the employee's, once read
   std::optional<std::string> savedCheck_;             // the saved paycheck shown

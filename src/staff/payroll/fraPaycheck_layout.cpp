@@ -116,10 +116,7 @@ void fraPaycheck::layoutControls() {
                   {&Label18, "Fixed Deductions"}, {&Label20, "Total Fixed Deductions :"},
                   {&Label10, "Check Number :"}, {&lblCheck, "Check"}};
   for (const auto& c : captions) c.label->setCaption(c.caption);
-  for (Label* zero : {&lblSubtotalR, &lblPayR, &lblSubtotalOT, &lblPayOT, &lblSubTotal, &lblPay, &lblGross, &lblP1,
-                      &lblP2, &lblP3, &lblP4, &lblP5, &lblFA1, &lblFA2, &lblFA3, &lblFA4, &lblFA5, &lblFTotal,
-                      &lblTotal})
-    zero->setCaption("0");
+  draw();  // the paycheck's labels as the design's paycheck shows them
   txtTip.setText("0");
   txt6.setText("0");
   // Hours, amounts, tax and deduction names and the captions before values

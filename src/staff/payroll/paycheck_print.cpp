@@ -53,7 +53,8 @@ void fraPaycheck::cmdPrint_Click() {
   App& a = *app();
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
-  if (lblName.caption().empty()) return;
+  const Paycheck& shown = paycheck_;
+  if (shown.name.empty()) return;
   // The tips and the income tax print as the paycheck stores them: each a
   // money amount, else refused naming its box.
   const std::optional<double> tips = TypedNumber(txtTip.text());
@@ -66,15 +67,15 @@ void fraPaycheck::cmdPrint_Click() {
     toStore = amountsToStore(*tips, *incomeTax);
     if (!toStore) return;
   }
-  const auto shownOr = [&](long long PaycheckAmounts::*field, const Label& label) {
-    return toStore ? CentsText((*toStore).*field) : label.caption();
+  const auto shownOr = [&](long long PaycheckAmounts::*field, const std::string& text) {
+    return toStore ? CentsText((*toStore).*field) : text;
   };
-  const std::string net = shownOr(&PaycheckAmounts::net, lblTotal);
-  const std::string gross = shownOr(&PaycheckAmounts::gross, lblGross);
+  const std::string net = shownOr(&PaycheckAmounts::net, shown.net);
+  const std::string gross = shownOr(&PaycheckAmounts::gross, shown.gross);
   std::array<std::string, 5> taxes;
-  for (std::size_t n = 0; n < 5; ++n) taxes[n] = toStore ? CentsText(toStore->taxes[n]) : taxAmounts()[n]->caption();
+  for (std::size_t n = 0; n < 5; ++n) taxes[n] = toStore ? CentsText(toStore->taxes[n]) : shown.taxes[n];
   a.guard("cmdPrint_Click", [&] {
-    const YearToDateFigures ytd = ReadYearToDate(MainDatabase(a), lblName.caption(), summaryYear());
+    const YearToDateFigures ytd = ReadYearToDate(MainDatabase(a), shown.name, summaryYear());
     const CoreSettings& s = a.state<CoreSettings>();
     const std::string& symbol = s.strCurrencySymbol;
     auto money = [](const std::string& text) { return MoneyText(Variant(LeadingNumber(text))); };
@@ -96,7 +97,7 @@ void fraPaycheck::cmdPrint_Click() {
     p.setFontSize(12);
     p.setFontBold(true);
     p.print({Blanks(7) + "    Date: " + Format(Variant(DateValue(Variant(a.clock().now()))), "Short Date")});
-    p.print({Blanks(7) + "    Name: " + lblName.caption()});
+    p.print({Blanks(7) + "    Name: " + shown.name});
     p.print({Blanks(7) + "  Amount: " + AmountText(symbol, net)});
     p.print({Blanks(7) + "Check No. " + txtCheck.text()});
     p.setFontBold(false);
@@ -104,21 +105,21 @@ void fraPaycheck::cmdPrint_Click() {
       const char* text;
       std::string value;
     } lines[] = {{"", ""},
-                 {"      Employee: ", lblName.caption()},
-                 {"   Employee ID: ", lblEmpID.caption()},
-                 {"    Pay Period: ", lblStart.caption() + "  To  " + lblEnd.caption()},
-                 {"      Pay Type: ", lblPType.caption()},
-                 {"      Pay Rate: ", AmountText(symbol, money(lblRate.caption()))},
+                 {"      Employee: ", shown.name},
+                 {"   Employee ID: ", shown.empId ? std::to_string(*shown.empId) : ""},
+                 {"    Pay Period: ", shown.start + "  To  " + shown.end},
+                 {"      Pay Type: ", shown.payType},
+                 {"      Pay Rate: ", AmountText(symbol, money(shown.rate))},
                  {nullptr, ""},
-                 {" Regular Hours: ", lblSubtotalR.caption()},
-                 {"Overtime Hours: ", lblSubtotalOT.caption()},
-                 {"   Regular Pay: ", AmountText(symbol, money(lblPayR.caption()))},
-                 {"  Overtime Pay: ", AmountText(symbol, money(lblPayOT.caption()))},
+                 {" Regular Hours: ", shown.hoursR},
+                 {"Overtime Hours: ", shown.hoursOT},
+                 {"   Regular Pay: ", AmountText(symbol, money(shown.payR))},
+                 {"  Overtime Pay: ", AmountText(symbol, money(shown.payOT))},
                  {"    Total Tips: ", AmountText(symbol, MoneyText(Variant(*tips)))},
                  {"     Gross Pay: ", AmountText(symbol, money(gross))},
                  {nullptr, ""},
-                 {"        Status: ", lblStatus.caption()},
-                 {"    Allowances: ", lblDep.caption()},
+                 {"        Status: ", shown.status},
+                 {"    Allowances: ", shown.dependants},
                  {nullptr, ""}};
     for (const auto& line : lines) {
       if (!line.text) {
@@ -134,9 +135,9 @@ void fraPaycheck::cmdPrint_Click() {
     p.setFontBold(false);
     if (*incomeTax > 0) p.print({Blanks(18) + "Income Tax - " + AmountText(symbol, Trim(txt6.text()))});
     for (std::size_t n = 0; n < 5; ++n)
-      PrintPositive(p, 18, Trim(taxNames()[n]->caption()) + " - ", taxes[n], symbol);
+      PrintPositive(p, 18, Trim(shown.taxNames[n]) + " - ", taxes[n], symbol);
     for (std::size_t n = 0; n < 5; ++n)
-      PrintPositive(p, 18, Trim(fixedNames()[n]->caption()) + " - ", fixedAmounts()[n]->caption(), symbol);
+      PrintPositive(p, 18, Trim(shown.fixedNames[n]) + " - ", shown.fixed[n], symbol);
     PrintYearToDateBlock(p, ytd, symbol);
     p.print();
     p.setFontSize(12);

@@ -69,7 +69,8 @@ TEST_F(PaycheckWindow, UpdateRenumbers) {
 
 // A failure other than a used number shows the error box, not the duplicate message.
 TEST_F(PaycheckWindow, OtherFailuresAreReportedAsErrors) {
-  w().lblName.setCaption("Bo Park");
+  w().txtCheck.setText("101");
+  w().cmdGo.press();  // a paycheck shown, saved again under a new number
   w().txtCheck.setText("900");
   shop_.db().execute("DROP TABLE tblpaycheck");
   w().cmdOk.press();
