@@ -147,8 +147,10 @@ class fraPaycheck : public Form {
   bool typedAmountsInRange();       // the tips and income tax within the money range, else its message
   void showEmployeeTaxes(Database& db, bool withPercent);
   void showTaxes();                 // the five tax amounts from the figures
-  void showPaycheck(Paycheck paycheck);  // the paycheck kept and its labels drawn from it
-  void draw();                           // the paycheck's labels from paycheck_
+  // The paycheck kept and its labels drawn from it; draw() paints them from
+  // the one kept.
+  void showPaycheck(Paycheck paycheck);
+  void draw();
   void totalPay();                  // Calculate Total's work: the net from the figures
   void loadPaycheck();              // Go and the caption click
   void savePaycheck();
