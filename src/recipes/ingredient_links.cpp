@@ -47,11 +47,7 @@ ToldOutcome AttachCurrentRecipeIngredients(App& app) {
   const RecipeWindow* w = CurrentRecipeWindow(app);
   const auto id = w ? CurrentRecipeId(*w) : std::nullopt;
   if (!id) return {};
-  return LinkLinesOfRecipe(MainDatabase(app), *id);
-}
-
-ToldOutcome LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hooks) {
-  return RecipeLinksOutcome(LinkRecipeLines(db, recipeId, Variant("No"), hooks));
+  return RecipeLinksOutcome(LinkRecipeLines(MainDatabase(app), *id, Variant("No")));
 }
 
 ToldOutcome RelinkAllRecipeIngredients(App& app) {

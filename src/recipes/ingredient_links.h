@@ -21,8 +21,6 @@ ToldOutcome RecipeLinksOutcome(WriteOutcome linked);
 // The current recipe's lines (the new one while it is entered); nothing
 // without a current recipe. Added items carry `inventory` "No".
 ToldOutcome AttachCurrentRecipeIngredients(App& app);
-// The same for the recipe of that id, with the caller's hooks.
-ToldOutcome LinkLinesOfRecipe(Database& db, std::int64_t recipeId, const LinkHooks& hooks = {});
 // Every line of the book; added items leave `inventory` unset.
 ToldOutcome RelinkAllRecipeIngredients(App& app);
 

@@ -19,7 +19,6 @@
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "recipes/costing_rules.h"
-#include "recipes/ingredient_links.h"
 #include "recipes/recipe_records.h"
 
 namespace kelvaro {
@@ -685,16 +684,18 @@ struct CostedLine {
   EditorLine line;
   Variant itemId, itemUnit, itemCost, itemParUnit, itemUnitSpec;
   bool added = false;  // linked to an item the linking adds (its id not known yet)
-  // Linked as `link` says, costed from that item.
-  void take(const RecipeLineLinking::Link& link) {
+  // Linked as `link` says, costed from the item its key then joins: `keyed`
+  // where another item bearing the key comes first, else the link's own.
+  void take(const RecipeLineLinking::Link& link, const InventoryItem* keyed = nullptr) {
     added = !link.item;
     if (link.item) {
-      itemId = Variant(link.item->id);
+      const InventoryItem& joined = keyed ? *keyed : *link.item;
+      itemId = Variant(joined.id);
       line.ingredid = Variant(link.item->ingredid.toTextOrEmpty());
-      itemUnit = link.item->unit;
-      itemCost = link.item->cost;
-      itemParUnit = link.item->parUnit;
-      itemUnitSpec = link.item->unitSpec;
+      itemUnit = joined.unit;
+      itemCost = joined.cost;
+      itemParUnit = joined.parUnit;
+      itemUnitSpec = joined.unitSpec;
     } else {
       // As the linking adds it: its unit and a cost of 0, without pack.
       itemId = line.ingredid = Variant();
@@ -715,6 +716,24 @@ std::vector<CostedLine> ReadCostedLines(Database& db, std::int64_t recipeId) {
                      r[kLineUnit + 3]});
   });
   return lines;
+}
+
+// An item's values a line's cost rests on, as the costing checks them.
+const RowDef<InventoryItem>& costedItemRow() {
+  return InventoryItemRow({ItemColumn::Unit, ItemColumn::Cost, ItemColumn::ParUnit, ItemColumn::UnitSpec});
+}
+
+// The item a line of the key joins (the first bearing it), as read: by the
+// lines' own join, of a line of that key alone.
+std::optional<LoadedItem> ReadFirstItemOfKey(Database& db, const std::string& key) {
+  const RowDef<InventoryItem>& row = costedItemRow();
+  std::optional<LoadedItem> first;
+  db.forEachRow("SELECT " + row.columnList(0, "l.") + " FROM (SELECT CAST(? AS TEXT) AS ingredid) AS i" +
+                    LinkedItemJoin(),
+                {Variant(key)}, [&](const std::vector<Variant>& r) {
+                  if (!r.front().isNull()) first = row.fromStored(r);
+                });
+  return first;
 }
 
 // The recipe's cost as the editor shows it: its lines' costs as shown, summed.
@@ -746,8 +765,7 @@ void CheckCostingStands(Database& db, std::int64_t recipeId, const Variant& reci
   named.recipe = recipeName;
   CheckStands(db, nameRow.rowsStandSql("ID = ?", recipe, {nameRow.fromRead(std::move(named))}, params), params);
   std::vector<LoadedEditorLine> standing;
-  const RowDef<InventoryItem>& itemRow =
-      InventoryItemRow({ItemColumn::Unit, ItemColumn::Cost, ItemColumn::ParUnit, ItemColumn::UnitSpec});
+  const RowDef<InventoryItem>& itemRow = costedItemRow();
   std::vector<LoadedItem> items;
   Params itemIds;
   std::string marks;
@@ -868,15 +886,14 @@ ToldOutcome SaveRecipeCosting(Database& db, std::int64_t recipeId, const Costing
 
 namespace {
 
-// One try at the whole costing: Stored, Steps, LinkFirst (where `mayLink`)
-// with `linkFirst`, the costing before the linking, to be stored with it,
-// Changed (nothing stored: the rate or the waste changed since the editor
-// read them, `costing.fieldsRead`, which the costing's writes move on), or
-// LinesChanged (nothing stored: what it rests on changed at every try).
+// The whole costing, its lines' linking with it: Stored, Steps (nothing
+// stored), Changed (nothing stored: the rate or the waste changed since the
+// editor read them, `costing.fieldsRead`, which the costing's writes move
+// on), or LinesChanged (nothing stored: what it rests on changed at every
+// try). LinkFirst is a try's own: lines to link, stored with the costing.
 enum class AtOnce { Stored, Steps, LinkFirst, Changed, LinesChanged };
 AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
-                 const std::function<void()>& readAfter, bool mayLink, WholeCosting& costing,
-                 std::function<void()>& linkFirst) {
+                 const std::function<void()>& readAfter, WholeCosting& costing) {
   std::optional<RecipeHeader> header;
   std::string itemName;
   std::vector<CostedLine> lines;
@@ -920,7 +937,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
       // for an item it adds: the linking's reads tell), and not to the item
       // the costing before the linking may add (a line of the item's name).
       const std::string name = RecipeLineItemName(l.line.ingredients);
-      if (!mayLink || LCase(name) == LCase(itemName)) return AtOnce::Steps;
+      if (LCase(name) == LCase(itemName)) return AtOnce::Steps;
       toLink = true;
     }
     return toLink ? AtOnce::LinkFirst : AtOnce::Stored;
@@ -928,6 +945,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
   // The costing before the linking, as its own press stores it: the total
   // of the recipe's cost it showed, the item priced from the cost row read.
   bool firstItem = false;  // whether it writes the recipe's item
+  std::function<void()> linkFirst;
   const auto costingBefore = [&](const CheckedMasterItem& own) {
     linkFirst = nullptr;
     firstItem = false;
@@ -982,15 +1000,18 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
   // lines the linking links (`linked`), whose items its own checks hold.
   CheckedMasterItem own;
   AtOnce outcome = AtOnce::Steps;
-  bool withLinking = mayLink;
   // The linking worked out from its reads, asked for with the costing's,
-  // where a line is still to link; none after a try whose check failed,
-  // which links in a transaction of its own first.
+  // where a line is still to link. An item whose key is not its own id's
+  // text (a key it took from another item) may come after another item
+  // bearing that key: the item its key joins first is read (`keyed`), and
+  // the lines linked to it are costed from that one.
   std::optional<RecipeLineLinking> linking;
+  std::unordered_map<std::string, std::optional<LoadedItem>> keyed;
   WritePlan plan;
   plan.readsAhead = true;
   plan.read = [&](Database&) {
     linking.reset();
+    keyed.clear();
     PrefetchWholeCosting(db, recipeId, itemName.empty() ? in.likelyItemName : itemName);
     read();
     if (changed()) {
@@ -1001,20 +1022,28 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     outcome = workable(own.item ? std::optional(own.item->id) : std::nullopt);
     if (outcome != AtOnce::LinkFirst) return;
     costingBefore(own);
-    if (std::exchange(withLinking, false) && !(in.storedEntriesFirst && in.recipeCostBefore))
-      linking = RecipeLineLinking::read(db, recipeId);
+    if (in.storedEntriesFirst && in.recipeCostBefore) return;
+    linking = RecipeLineLinking::read(db, recipeId);
+    for (const auto& [line, link] : linking->links()) {
+      const std::string key = link.item ? link.item->ingredid.toTextOrEmpty() : "";
+      if (!key.empty() && key != std::to_string(link.item->id) && !keyed.contains(key))
+        keyed.emplace(key, ReadFirstItemOfKey(db, key));
+    }
   };
   // The costing after the linking from what the linking and the costing
-  // before it leave: each line linked to the item it takes, the recipe's
-  // item that of its name still (or the one the costing before adds). All
-  // stored in one transaction, whose checks hold what both rest on and that
-  // each line's item is the first of its key. False, nothing written, where
-  // the costing after the linking must read what it leaves (a line the
-  // linking leaves whose key may yet find an item, a line of the recipe's
-  // own item, the stored rate and waste written first).
+  // before it leave: each line linked to the item it takes, costed from the
+  // item its key joins, the recipe's item that of its name still (or the one
+  // the costing before adds). All stored in one transaction, whose checks
+  // hold what both rest on and that each line's key joins the item it is
+  // costed from. False, nothing written, where the costing after the linking
+  // would rest on what it leaves (a line the linking leaves whose key may yet
+  // find an item, a line of the recipe's own item, the stored rate and waste
+  // written first): the editor then takes its steps.
   const auto costWithLinking = [&] {
     const std::vector<CostedLine> asRead = lines;
     std::size_t taken = 0;
+    // The items of the other links and their keys (checked below).
+    std::vector<std::pair<Variant, std::string>> firstOfKey;
     for (CostedLine& l : lines) {
       const auto link = linking->links().find(l.line.ingredientId);
       // A line it leaves costs from the item its key finds as read: none
@@ -1025,16 +1054,32 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
         continue;
       }
       ++taken;
-      l.take(link->second);
+      const std::string key = link->second.item ? link->second.item->ingredid.toTextOrEmpty() : "";
+      const auto joined = keyed.find(key);
+      if (joined != keyed.end() && !joined->second) return false;
+      // An item the linking adds is the first of its key by the linking's own check.
+      if (!link->second.item && !keyed.empty()) return false;
+      l.take(link->second, joined != keyed.end() ? &joined->second->asRead() : nullptr);
       if (l.added) continue;
+      if (joined == keyed.end()) firstOfKey.emplace_back(l.itemId, key);
       if (!RecipeLineLinked(l.itemId, l.line.ingredid.toTextOrEmpty())) return false;
       if (own.item && l.itemId.toInt64() == own.item->id) return false;
     }
     if (taken != linking->links().size()) return false;
     figure();
     CheckCostingStands(db, recipeId, header->recipe, asRead, itemName, own, linking->links());
+    // Where items were read by their keys, the linking checks no key: each
+    // line's key joins the item it is costed from, that item as read.
+    if (!keyed.empty())
+      for (const auto& [id, key] : firstOfKey) CheckStands(db, FirstItemOfKeySql("?", "?"), {id, Variant(key)});
+    for (const auto& [key, first] : keyed) {
+      const Params id{Variant(first->asRead().id)};
+      Params params;
+      CheckStands(db, FirstItemOfKeySql("?", "?"), {id[0], Variant(key)});
+      CheckStands(db, costedItemRow().rowsStandSql("ID = ?", id, {*first}, params), params);
+    }
     if (linkFirst) linkFirst();
-    linking->queue(db, Variant("No"), true);
+    linking->queue(db, Variant("No"), keyed.empty());
     // The recipe's item: none of its name before, and none still.
     if (!itemName.empty() && !own.item && !firstItem) CheckStands(db, own.stands, own.standsValues);
     write(own, !own.item && firstItem);
@@ -1043,8 +1088,13 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
   plan.writes = Database::Transaction::Writes::Any;
   // Stored, or nothing written (the outcome tells why).
   plan.write = [&](Database&) {
-    if (outcome == AtOnce::LinkFirst && linking && costWithLinking()) outcome = AtOnce::Stored;
-    else if (outcome == AtOnce::Stored) {
+    if (outcome == AtOnce::LinkFirst) {
+      if (!linking || !costWithLinking()) {
+        outcome = AtOnce::Steps;
+        return WriteOutcome::ChangedElsewhere;  // nothing to store at once
+      }
+      outcome = AtOnce::Stored;
+    } else if (outcome == AtOnce::Stored) {
       figure();
       CheckCostingStands(db, recipeId, header->recipe, lines, itemName, own, {});
       write(own, false);
@@ -1054,7 +1104,9 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     return WriteOutcome::Stored;
   };
   // Stored, or a try whose check failed every time.
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere && outcome == AtOnce::Stored) return AtOnce::LinesChanged;
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere &&
+      (outcome == AtOnce::Stored || outcome == AtOnce::LinkFirst))
+    return AtOnce::LinesChanged;
   return outcome;
 }
 
@@ -1068,16 +1120,7 @@ ToldOutcome SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCos
     return CostFieldsChangedUnlessGone(db, recipeId);
   WholeCosting costing;
   costing.fieldsRead = in.fieldsRead;
-  std::function<void()> linkFirst;
-  AtOnce outcome = CostWhole(db, recipeId, in, readAfter, true, costing, linkFirst);
-  if (outcome == AtOnce::LinkFirst) {
-    // Linked as the editor links them, the costing's reads after it; a
-    // linking that stored nothing ends the costing with its box.
-    const ToldOutcome linked = LinkLinesOfRecipe(
-        db, recipeId, {linkFirst, [&] { PrefetchWholeCosting(db, recipeId, in.likelyItemName, false); }});
-    if (linked.outcome == WriteOutcome::ChangedElsewhere) return linked;
-    outcome = CostWhole(db, recipeId, in, readAfter, false, costing, linkFirst);
-  }
+  const AtOnce outcome = CostWhole(db, recipeId, in, readAfter, costing);
   if (outcome == AtOnce::Changed) return CostFieldsChangedUnlessGone(db, recipeId);
   if (outcome == AtOnce::LinesChanged) return {WriteOutcome::ChangedElsewhere, CostingLinesChanged()};
   if (outcome == AtOnce::Stored) costed = std::move(costing);

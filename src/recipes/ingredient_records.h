@@ -281,15 +281,15 @@ struct WholeCosting {
 };
 // Lines to link to their items are linked in the same transaction, the
 // costing before the linking first, worked out from the linking's reads (on
-// a try after a failed check, in a transaction of their own first, the
-// costing's reads after it). None,
-// with nothing stored, when a step of the costing changes what a later one
-// rests on (a line of the recipe's own item, a line to link that bears the
-// item's name) or the costing refuses its rate or waste: the editor then
+// a try after a failed check, with the item each linked key joins first, as
+// read): on either engine the linking and the costing are stored together or
+// not at all. None, with nothing stored, when a step of the costing changes
+// what a later one rests on (a line of the recipe's own item, a line to link
+// that bears the item's name, a line the linking leaves or links to no
+// item's key) or the costing refuses its rate or waste: the editor then
 // takes its steps one by one. `costed` is what it stored, none when it
 // stored nothing. The rate or the waste changed meanwhile, the lines, their
-// items or the recipe's own item changed at every try, or the linking
-// refused so: nothing stored, the outcome ChangedElsewhere with the box
+// items or the recipe's own item changed at every try: nothing stored, the outcome ChangedElsewhere with the box
 // that tells which (a recipe gone meanwhile raised as gone, as
 // SaveRecipeCosting's).
 ToldOutcome SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,

@@ -59,10 +59,20 @@ void PrefetchSaleLinesWithReturn(Database& db, std::int64_t invoice) {
   Prefetch(db, SaleLinesWithReturnSql(), {Variant(invoice)});
 }
 
+namespace {
+const std::string& ReturnViewLinesSql() {
+  static const std::string sql = std::string("SELECT \"Return\", ") + kSaleLineFields +
+                                 " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID";
+  return sql;
+}
+}  // namespace
+
 void ForEachReturnViewLine(Database& db, std::int64_t invoice, const LineRowFn& row) {
-  db.forEachRow(std::string("SELECT \"Return\", ") + kSaleLineFields +
-                    " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
-                {Variant(invoice)}, row);
+  db.forEachRow(ReturnViewLinesSql(), {Variant(invoice)}, row);
+}
+
+void PrefetchReturnViewLines(Database& db, std::int64_t invoice) {
+  Prefetch(db, ReturnViewLinesSql(), {Variant(invoice)});
 }
 
 void PrefetchSaleLines(Database& db, std::int64_t invoice, LineOrder order) {

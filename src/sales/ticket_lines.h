@@ -371,6 +371,7 @@ void ForEachSaleLineWithReturn(Database& db, std::int64_t invoice, const LineRow
 void PrefetchSaleLinesWithReturn(Database& db, std::int64_t invoice);
 // Return first, then the fields of kSaleLineFields, in ID2 order.
 void ForEachReturnViewLine(Database& db, std::int64_t invoice, const LineRowFn& row);
+void PrefetchReturnViewLines(Database& db, std::int64_t invoice);
 // The order pad's grid: Quantity, Item, Total, Salestax, ID2, ID, Parent,
 // Submenu, UnitPrice, SaleType, Edited, in ID2 order.
 void ForEachOrderPadLine(Database& db, std::int64_t invoice, const LineRowFn& row);

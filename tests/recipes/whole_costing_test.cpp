@@ -2,11 +2,13 @@
 // link, on a file and on a server: the line linked to the item of its name
 // and the costing worked from that item's price stored together, the
 // recipe's own item priced; a rate changed at another terminal since the
-// editor read it stores nothing.
+// editor read it stores nothing; a costing whose write fails stores no link.
 #include <gtest/gtest.h>
 
 #include "fixtures/server_shop.h"
 #include "platform/data/data_errors.h"
+#include "platform/data/server.h"
+#include "platform/value/runtime_error.h"
 #include "recipes/ingredient_records.h"
 
 namespace kelvaro {
@@ -59,6 +61,56 @@ TEST_P(WholeCostingOnEngine, ALineToLinkIsLinkedAndCostedTogether) {
   ASSERT_TRUE(costed);
   EXPECT_EQ(costed->total, "3.00");
   EXPECT_EQ(stored(), "9851:300 300 150:300");
+}
+
+// A line whose name finds an item bearing an earlier item's key: linked to
+// the item of its name and costed from the key's first item (the one the
+// linked line then joins), both stored together; when the costing's write
+// fails, nothing is stored, the line's link included.
+TEST_P(WholeCostingOnEngine, ALinkAndTheCostingAfterItAreStoredTogetherOrNotAtAll) {
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "the costing's write refused" : "stored");
+    testing::ShopOnEngine shop(GetParam());
+    for (const char* sql :
+         {"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (9850, '9850', 'Oat flour', "
+          "'lb', 2)",
+          "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (9851, '9850', 'Flan flour', "
+          "'lb', 1.5)",
+          "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType, "
+          "laborcost, costwaste) VALUES (985, '985', 'Flan', 4, 4, 'slices', 'uswt', 0, 0)",
+          "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+          "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9852, '9852', 985, '985', 1, 2, 2, 'lb', 'lb', "
+          "'Flan flour -- sifted', 2, NULL)"})
+      shop.app().db().execute(sql);
+    if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    Database& db = shop.db();
+    if (refused && db.onServer())
+      db.serverConnection()->runNative(
+          "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$; "
+          "CREATE TRIGGER refuse BEFORE UPDATE OF thecost ON tblingredients FOR EACH ROW EXECUTE FUNCTION refuse()");
+    else if (refused)
+      db.execute("CREATE TRIGGER refuse BEFORE UPDATE OF TheCost ON tblingredients BEGIN SELECT RAISE(ABORT, "
+                 "'refused'); END");
+    const std::optional<RecipeCostFields> fields = ReadRecipeCostFields(db, 985);
+    ASSERT_TRUE(fields);
+    const WholeCostingInput in{"0", "0", false, 0, std::nullopt, "Flan (Recipe)", std::nullopt, fields->stored};
+    std::optional<WholeCosting> costed;
+    if (refused) {
+      EXPECT_THROW(SaveWholeCosting(db, 985, in, {}, costed), RuntimeError);
+      EXPECT_FALSE(costed);
+    } else {
+      EXPECT_EQ(SaveWholeCosting(db, 985, in, {}, costed).outcome, WriteOutcome::Stored);
+      ASSERT_TRUE(costed);
+      EXPECT_EQ(costed->total, "4.00");
+    }
+    // The line's key and cost, the recipe's total, its own items.
+    EXPECT_EQ(db.scalar("SELECT (SELECT coalesce(ingredid, '-') || ':' || coalesce(CAST(cents(TheCost) AS TEXT), "
+                        "'-') FROM tblingredients WHERE ingredientid = 9852) || ' ' || coalesce(CAST(cents(TotalCost) "
+                        "AS TEXT), '-') || ' ' || (SELECT count(*) FROM tblingredlist WHERE ingredientlist = 'Flan "
+                        "(Recipe)') FROM tblrecipedetails WHERE ID = 985")
+                  .toTextOrEmpty(),
+              refused ? "-:- - 0" : "9850:400 400 1");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WholeCostingOnEngine, ::testing::Bool(),

@@ -262,8 +262,8 @@ TEST(RecipeChangedElsewhere, ASaveMeetingDeleteAllSaysTheRecipeWent) {
 // linking and the costing stored together, worked out from what the save
 // read with the header's commit. The other terminal's change while that
 // commit is held (the header stored, nothing else): the line's item
-// repriced once, the next try links on its own first and the costing
-// follows the new price; the line's text changed before that linking's
+// repriced once, the next try links and costs together again on the new
+// price; the line's text changed before that linking's
 // commit too, the linking reads the lines again and links it; the item
 // repriced before every try's commit, the user is told and neither the
 // link nor the costing is stored.

@@ -237,9 +237,9 @@ TEST_F(RoundTrips, RefundVoidAndBillLaterWithinTheirCounts) {
 
 // A partial return: Select Item reads the return view within 2 exchanges,
 // and the refund's Complete, which pays for the line as that view read it,
-// within 3 with its paper, the line's check going with the commit (4 when the
-// line was read again before it): one refund stored, the line marked
-// returned.
+// within 2 with its paper, the line's check going with the commit (4 when the
+// line was read again before it, 3 when the paper read the lines given back
+// in an exchange of its own): one refund stored, the line marked returned.
 TEST_F(RoundTrips, PartialReturnWithinItsCounts) {
   testing::WalkTerminal& till = Terminal(
       testing::WalkSetup() + testing::TicketActionsSetup() +
@@ -254,13 +254,16 @@ TEST_F(RoundTrips, PartialReturnWithinItsCounts) {
                 {{"Select Item", "grid fraSales2.flxg 1 1\nclick fraSales2.cmdSelectReturn\nexpect nomsg"},
                  {"REFUND", "click fraSales2.cmdRefund\nexpect visible fraReceipt"},
                  {"refund Complete", "click fraReceipt.Command1\nexpect msg \"Invoice Refund Complete.\""}}},
-               {6, 2, {{"refund Complete", 3}}});
+               {5, 2});
   EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT count(*) || ':' || RFType FROM tblrefund WHERE Invoice = 900100 GROUP BY "
                          "RFType) || '|' || (SELECT group_concat(Item || ':' || coalesce(\"Return\", '')) FROM "
                          "tblsales WHERE Invoice = 900100)")
                 .toTextOrEmpty(),
             "1:P|Burger:X,Soda:");
+  // The paper lists the line given back, read with the commit's marks.
+  EXPECT_NE(till.printed().find("Burger"), std::string::npos);
+  EXPECT_EQ(till.printed().find("Soda"), std::string::npos);
 }
 
 // A restaurant's sales screen: a line added by Add Item within 2 exchanges

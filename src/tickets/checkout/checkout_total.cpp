@@ -16,6 +16,7 @@
 #include "sales/open_invoice.h"
 #include "sales/return_lines.h"
 #include "sales/sale_calls.h"
+#include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/checkout_figures.h"
 #include "tickets/checkout/fraReceipt.h"
@@ -358,10 +359,12 @@ bool fraReceipt::Total() {
     // while no other terminal refunded it meanwhile.
     const std::optional<TicketState> asRead = readAs();
     RefundOutcome outcome;
-    // On a server the refund paper's first reads go with the refund's commit.
+    // On a server the refund paper's first reads go with the refund's commit,
+    // a return's lines given back among them (read after the commit: its marks).
     if (!guardPayment("Command1_Click", [&] {
           Database& db = MainDatabase(a);
           PrefetchReceiptPaperReads(db, invoice);
+          if (sale.returnPicking) PrefetchReturnViewLines(db, invoice);
           outcome = AddRefund(db, r, asRead);
         }))
       return false;
