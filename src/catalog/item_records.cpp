@@ -58,11 +58,6 @@ std::optional<MasterItem> ReadMasterItem(Database& db, const MasterItemKey& key)
 
 }  // namespace
 
-void CopyItemKey(Database& db, std::int64_t id) {
-  const RowWriteReason reason("rests on no row read: the row's own key copied.");
-  db.execute("UPDATE tblingredlist SET ingredid = ?1 WHERE ID = ?2", {Variant(std::to_string(id)), Variant(id)});
-}
-
 std::string RecipeItemNamed(const std::string& name) {
   return WithSuffixWithin(name, " (Recipe)", FieldLimit("tblingredlist", "ingredientlist"));
 }
@@ -240,13 +235,6 @@ void QueueStockMove(Database& db, StockMove move, const StockItemRef& item, cons
   const std::string sql = stockMoveSql(move, item, lineUnit, quantity, params);
   const RowWriteReason reason("rests on no row read: the stock moved in the statement from what stands.");
   QueueWrite(db, sql, params);
-}
-
-void MoveStock(Database& db, StockMove move, const StockItemRef& item, const std::string& lineUnit, double quantity) {
-  Params params;
-  const std::string sql = stockMoveSql(move, item, lineUnit, quantity, params);
-  const RowWriteReason reason("rests on no row read: the stock moved in the statement from what stands.");
-  db.execute(sql, params);
 }
 
 void QueueLinkedItem(Database& db, const std::string& name, const Variant& unit) {

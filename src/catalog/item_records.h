@@ -20,11 +20,6 @@ namespace kelvaro {
 inline constexpr const char* kNoCostName = "No Cost";
 inline constexpr const char* kNoCostKey = "93";
 
-// An item just added carries its own id's text as its key (ingredid), which
-// recipe lines and menu item lines link by; run inside the transaction of
-// its insert.
-void CopyItemKey(Database& db, std::int64_t id);
-
 // The name of the item that stands for a recipe: the name followed by
 // " (Recipe)", its own last characters given up where both together would be
 // longer than an item's name holds.
@@ -132,8 +127,6 @@ StockItemRef StockItemOf(const Variant& stockItem, const Variant& code);
 // Queued (QueueWrite).
 void QueueStockMove(Database& db, StockMove move, const StockItemRef& item, const std::string& lineUnit,
                     double quantity);
-// The same, run at once.
-void MoveStock(Database& db, StockMove move, const StockItemRef& item, const std::string& lineUnit, double quantity);
 
 // A recipe line's item added by its name and unit, cost 0, with its key
 // copy, queued in the transaction under way (on a server sent with its

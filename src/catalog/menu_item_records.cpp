@@ -39,11 +39,6 @@ const char* MenuNameOfItemTable() {
   return "(SELECT lcase(trim(coalesce(Menu, ''))) AS kv_menu_name FROM tblplates WHERE id = ?1)";
 }
 
-void CopyMenuItemKey(Database& db, std::int64_t id) {
-  const RowWriteReason reason("rests on no row read: the row's own key copied.");
-  db.execute("UPDATE tblplates SET id2 = id WHERE id = ?", {Variant(id)});
-}
-
 void ForEachMenuSlot(Database& db, const std::string& menuId,
                      const std::function<void(const Database::RowView&)>& row) {
   db.forEachRowView(kMenuSlots, {Variant(menuId)}, row);
@@ -148,9 +143,13 @@ std::vector<std::string> NamesOfNamed(Database& db) {
   return names;
 }
 
-void SetMenuName(Database& db, std::int64_t menuId, const std::string& name) {
-  const RowWriteReason reason("rests on no row read: a menu's rename carried to its items, the menu checked as read.");
-  QueueWrite(db, "UPDATE tblplates SET Menu = ? WHERE trim(menuid) = CAST(? AS TEXT)", {name, std::to_string(menuId)});
+void SetMenuName(Database& db, std::int64_t menuRowId, std::int64_t menuId, const std::string& name) {
+  const RowWriteReason reason(
+      "checks as read in its statement: the items take the name only while their menu's row holds it.");
+  QueueWrite(db,
+             "UPDATE tblplates SET Menu = ? WHERE trim(menuid) = CAST(? AS TEXT) AND EXISTS (SELECT 1 FROM tblQMenu "
+             "WHERE ID = CAST(? AS BIGINT) AND Menu = ? COLLATE BINARY)",
+             {name, std::to_string(menuId), menuRowId, name});
 }
 
 std::optional<std::int64_t> AddPlaceholder(Database& db, const std::function<void(Database&)>& readAfter,
@@ -195,12 +194,15 @@ bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& show
   return pictureRow().save(db, pictureShown(id, shown), {{"picturepath = ?", {Variant(path)}}});
 }
 
-void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture) {
-  const RowWriteReason reason(
-      "rests on no row read: the options typed for this print (the window shows its own defaults, not the row's).");
-  db.execute(picture ? "UPDATE tblplates SET printcopies = ?, printpicture = ? WHERE id = ?"
-                     : "UPDATE tblplates SET printcopies = ? WHERE id = ?",
-             picture ? Params{copies, *picture, id} : Params{copies, id});
+std::optional<QueryRow> RowForPrint(Database& db, std::int64_t id, const PrintOptions& typed) {
+  {
+    const RowWriteReason reason(
+        "rests on no row read: the options typed for this print (the window shows its own defaults, not the row's).");
+    db.execute(typed.picture ? "UPDATE tblplates SET printcopies = ?, printpicture = ? WHERE id = ?"
+                             : "UPDATE tblplates SET printcopies = ? WHERE id = ?",
+               typed.picture ? Params{typed.copies, *typed.picture, id} : Params{typed.copies, id});
+  }
+  return MenuItemRow(db, id);
 }
 
 namespace {

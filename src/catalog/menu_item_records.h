@@ -35,10 +35,6 @@ bool MenuItemRowWaits(Database& db, std::int64_t id);
 // own row.
 const char* MenuNameOfItemTable();
 
-// A menu item just added carries its own id as its copy key (id2); run
-// inside the transaction of its insert.
-void CopyMenuItemKey(Database& db, std::int64_t id);
-
 // The items of a menu in the order they were added (id, plate, quick, Tax,
 // cost, price, combo, Pizza), the menu's id as the slots read it, each row
 // read in place; the read asked for ahead too.
@@ -105,8 +101,10 @@ std::vector<Entry> NamesByName(Database& db);
 // The names in stored order, items without one left out (the combination
 // editor's list).
 std::vector<std::string> NamesOfNamed(Database& db);
-// A menu renamed: the items filed under it carry its new name.
-void SetMenuName(Database& db, std::int64_t menuId, const std::string& name);
+// A menu renamed: the items filed under its MenuID `menuId` carry its new
+// name, only while its row (tblQMenu's ID `menuRowId`) holds that name,
+// letter for letter: written after the menu's own save, in its transaction.
+void SetMenuName(Database& db, std::int64_t menuRowId, std::int64_t menuId, const std::string& name);
 
 // The placeholder of a new menu item ("New", waste 0), in a transaction of
 // its own; its id, as its insert returned it. `readAfter` asks for the reads
@@ -135,8 +133,16 @@ bool DeletePlaceholder(Database& db, const HeldPlaceholder& held);
 // `shown` (blank for none); false, nothing stored, when it changed or the
 // item went meanwhile.
 bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& shown, const std::string& path);
-// The card's copies, and its picture choice ("Yes"/"No") when one is given.
-void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture);
+// The options typed for one print of a menu item's card: its copies, and its
+// picture choice ("Yes"/"No") when one is given.
+struct PrintOptions {
+  std::int64_t copies = 1;
+  std::optional<std::string> picture;
+};
+// The menu item's row for a print of its card (MenuItemRow's), the options
+// typed for that print stored in it first, so that the card prints what is
+// stored; none when no menu item has that id.
+std::optional<QueryRow> RowForPrint(Database& db, std::int64_t id, const PrintOptions& typed);
 // The Save of a new menu item: its placeholder (this adding cycle's own
 // row, whose every field the editor types) takes the fields and its id2,
 // its cost the sum of its lines as they stand, in a transaction of its own,

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/centre_on_screen.h"
-#include "core/database/open_database.h"
 #include "core/design_table.h"
 #include "core/dialog_close.h"
 #include "core/printer_check.h"
@@ -85,15 +84,12 @@ void fraPrintPlate::Command1_Click() {
   } else if (editor && editor->lstPlate.listIndex() >= 0) {
     ids.push_back(editor->lstPlate.itemData(editor->lstPlate.listIndex()));
   }
-  const auto copies = static_cast<std::int64_t>(Round(typed));
-  const std::optional<std::string> picture =
-      several ? std::nullopt : std::optional<std::string>(Check1.value() == 1 ? "Yes" : "No");
+  const plates::PrintOptions options{
+      static_cast<std::int64_t>(Round(typed)),
+      several ? std::nullopt : std::optional<std::string>(Check1.value() == 1 ? "Yes" : "No")};
   a.guard("Command1_Click", [&] {
     Printer& printer = a.printers().printer();
-    for (std::int64_t id : ids) {
-      plates::SetPrintOptions(MainDatabase(a), id, copies, picture);
-      PrintPlates(a, printer, id);
-    }
+    for (std::int64_t id : ids) PrintPlates(a, printer, id, options);
   });
   unload();
 }

@@ -166,9 +166,9 @@ void PrintCard(App& app, Printer& p, const QueryRow& plate, std::int64_t plateId
 
 }  // namespace
 
-void PrintPlates(App& app, Printer& p, std::int64_t plateId) {
+void PrintPlates(App& app, Printer& p, std::int64_t plateId, const std::optional<plates::PrintOptions>& typed) {
   Database& db = MainDatabase(app);
-  const auto plate = MenuItemRow(db, plateId);
+  const auto plate = typed ? plates::RowForPrint(db, plateId, *typed) : MenuItemRow(db, plateId);
   if (!plate) return;
   p.setDocumentName(Trimmed(*plate, "plate"));
   try {

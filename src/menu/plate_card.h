@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "catalog/menu_item_records.h"
 #include "platform/data/first_row.h"
 
 namespace kelvaro {
@@ -47,7 +49,10 @@ void PrintPlateItems(App& app, Printer& printer, std::int64_t plateId);
 
 // The whole card of the menu item with that id, as one print job on the
 // current printer: with or without its "Description" and "Menu Items"
-// sections. Nothing when no menu item has that id.
-void PrintPlates(App& app, Printer& printer, std::int64_t plateId);
+// sections. Nothing when no menu item has that id. With `typed`, the
+// options typed for this print are stored in the row first, and it prints
+// by them.
+void PrintPlates(App& app, Printer& printer, std::int64_t plateId,
+                 const std::optional<plates::PrintOptions>& typed = std::nullopt);
 
 }  // namespace kelvaro

@@ -77,7 +77,7 @@ bool Rename(Database& db, const RowAsRead<MenuEntry>& listed, const std::string&
     QueueWrite(d, "UPDATE tblMenuTab SET CategoryName = ? WHERE ID = "
                   "(SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
                {name, menuId});
-    plates::SetMenuName(d, menuId, name);
+    plates::SetMenuName(d, menu.row.id, menuId, name);
     return WriteOutcome::Stored;
   };
   return RunWrite(db, plan) == WriteOutcome::Stored;

@@ -1,6 +1,6 @@
 // The restaurant / retail item source: set up at opening from the business
 // type, and switched by FOOD ITEM / INV. ITEM.
-#include <functional>
+#include <optional>
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
@@ -26,14 +26,11 @@ void EnableLineEntry(SalesScreen& s, bool enabled) {
   s.cboSItem.setEnabled(enabled);
 }
 
-// Writes the business type (the one chosen, or the stored one in its plain
+// Stores the business type (the one chosen, or the stored one in its plain
 // form) and reloads it; a failure is reported and the caller goes on with
 // the business type it holds.
-void StoreBusinessType(SalesScreen& s, const std::function<void(App&)>& write) {
-  s.app().guard("cmdRest_Click", [&] {
-    write(s.app());
-    LoadBusinessType(s.app());
-  });
+void StoreGuarded(SalesScreen& s, const std::optional<BusinessKind>& chosen) {
+  s.app().guard("cmdRest_Click", [&] { StoreBusinessType(s.app(), chosen); });
 }
 
 }  // namespace
@@ -46,7 +43,7 @@ void SalesScreen::SetUpItemSource() {
   const bool retail = Trim(app().state<BusinessType>().strBusinessType) == "Retail";
   // Stored in its normalised form already: nothing to write, nothing changed.
   if (app().state<BusinessType>().strBusinessType != (retail ? "Retail" : "Restaurant"))
-    StoreBusinessType(*this, WritePlainBusinessType);
+    StoreGuarded(*this, std::nullopt);
   showItemSource(retail ? ItemSource::Inventory : ItemSource::Food);
   if (!retail) EnableLineEntry(*this, false);
   ShowItemIdEntry(*this, retail);
@@ -71,7 +68,7 @@ void SalesScreen::showItemSource(ItemSource source) {
 void SalesScreen::cmdRest_Click() {
   if (wide() && atHand_.entryMode == EntryMode::Update) cmdSClear_Click();
   const bool toRetail = itemSource_ == ItemSource::Food;
-  StoreBusinessType(*this, [toRetail](App& a) { WriteBusinessType(a, toRetail ? "Retail" : "Restaurant"); });
+  StoreGuarded(*this, toRetail ? BusinessKind::Retail : BusinessKind::Restaurant);
   showItemSource(toRetail ? ItemSource::Inventory : ItemSource::Food);
   ShowItemIdEntry(*this, toRetail);
   if (wide()) {

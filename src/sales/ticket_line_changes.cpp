@@ -459,12 +459,6 @@ void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& 
   QueueWrite(db, "UPDATE tblsales SET Customer = ?, Date = ? WHERE Invoice = ?", {customer, date, Variant(invoice)});
 }
 
-void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName) {
-  const RowWriteReason reason(
-      "rests on no row read: the customer's rename carried to its lines, the customer checked as read.");
-  QueueWrite(db, "UPDATE tblsales SET Customer = ? WHERE Customer = ?", {Variant(newName), Variant(oldName)});
-}
-
 void QueueReturnMarks(Database& db, std::int64_t invoice, std::span<const std::int64_t> lines) {
   // Its values typed, so that it is queued also on its first run; the
   // invoice's lines found by their index.

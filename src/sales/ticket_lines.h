@@ -392,8 +392,6 @@ std::optional<QueryRow> ReadLinePrice(Database& db, std::int64_t lineId);
 bool TicketHasLines(Database& db, std::int64_t invoice);
 // Every line of the ticket takes the ticket's customer and date.
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date);
-// Renames a customer on every line of the old name (QueueWrite).
-void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName);
 
 // A partial return's lines, as the refund that pays for them stores them:
 // the invoice's lines `lines` marked returned ("X"), every other line of it

@@ -604,10 +604,14 @@ std::string UncollectedTicketsSql() {
   return "(SELECT count(*) FROM tblreceipt WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY)";
 }
 
-void RenameTicketCustomer(Database& db, const std::string& oldName, const std::string& newName) {
+void RenameCustomerEverywhere(Database& db, const std::string& nameAsRead, const std::string& name) {
+  // A blank name is no customer's: the tickets without one keep theirs.
+  if (Trim(nameAsRead).empty() || nameAsRead == name) return;
   const RowWriteReason reason(
-      "rests on no row read: the customer's rename carried to its tickets, the customer checked as read.");
-  QueueWrite(db, "UPDATE tblreceipt SET Customer = ? WHERE Customer = ?", {Variant(newName), Variant(oldName)});
+      "checks as read in its statement: a ticket or a line is renamed only while its customer stands as the "
+      "name read.");
+  QueueWrite(db, "UPDATE tblreceipt SET Customer = ? WHERE Customer = ?", {Variant(name), Variant(nameAsRead)});
+  QueueWrite(db, "UPDATE tblsales SET Customer = ? WHERE Customer = ?", {Variant(name), Variant(nameAsRead)});
 }
 
 namespace {

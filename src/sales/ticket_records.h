@@ -278,8 +278,10 @@ std::optional<std::int64_t> CollectListedTickets(Database& db, std::int64_t empI
 // The count of an employee's uncollected tickets as an SQL expression, the
 // employee's EmpID the statement's ?1.
 std::string UncollectedTicketsSql();
-// Renames a customer on every ticket of the old name (QueueWrite).
-void RenameTicketCustomer(Database& db, const std::string& oldName, const std::string& newName);
+// A customer's rename carried to every ticket and line that holds the name
+// as read (QueueWrite, both in the caller's transaction, after the
+// customer's own save); nothing for a blank name read or an unchanged one.
+void RenameCustomerEverywhere(Database& db, const std::string& nameAsRead, const std::string& name);
 
 // The open tickets an order indicator counts (Indicator of
 // order_indicators.h): the other days' through the index by calendar day and

@@ -32,6 +32,12 @@ class CatalogRecords : public ::testing::TestWithParam<bool> {
         " (70001, '', 'salt', 'S1', '2', 5), (70000, '', 'flour', 's1', '3', 9), (70002, NULL, 'basil', 'B', '1', 0)");
   }
   Database& db() { return shop.db(); }
+  // A sale's stock move as a sale writes it: queued, with its commit.
+  void moveStock(StockMove move, const StockItemRef& item, const std::string& lineUnit, double quantity) {
+    Database::Transaction write(db());
+    QueueStockMove(db(), move, item, lineUnit, quantity);
+    write.commit();
+  }
   std::string column(const std::string& sql) {
     std::string out;
     db().forEachRow(sql, {}, [&](const std::vector<Variant>& row) { out += row[0].toTextOrEmpty() + "|"; });
@@ -40,16 +46,53 @@ class CatalogRecords : public ::testing::TestWithParam<bool> {
   testing::ShopOnEngine shop;
 };
 
-// A new row's key copy writes its own id into that row only.
+// A new row's key copy writes its own id into that row only: a menu item's
+// copy and a recipe line's item, each added in its transaction.
 TEST_P(CatalogRecords, KeyCopiesWriteTheNewRowAlone) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-  CopyMenuItemKey(db(), 40001);
-  EXPECT_EQ(column("SELECT id2 FROM tblplates WHERE ID >= 40000 ORDER BY ID"), "0|40001|0|");
-  CopyItemKey(db(), 70001);
-  EXPECT_EQ(column("SELECT coalesce(ingredid, '-') FROM tblingredlist WHERE ID >= 70000 ORDER BY ID"), "|70001|-|");
-  EXPECT_EQ(ItemKeyOf(db(), 70001), "70001");
+  {
+    Database::Transaction write(db());
+    PlateCopyFields stew;
+    stew.plate = "Stew";
+    plates::AddCopyRow(db(), stew);
+    write.commit();
+  }
+  EXPECT_EQ(column("SELECT Plate || ' ' || CASE WHEN id2 = id THEN 'own' ELSE CAST(id2 AS TEXT) END FROM tblplates"
+                   " WHERE Plate IN ('Pie', 'Soup', 'Stew', 'Tea') ORDER BY ID"),
+            "Pie 0|Soup 0|Tea 0|Stew own|");
+  {
+    Database::Transaction write(db());
+    QueueLinkedItem(db(), "pepper", Variant("lb"));
+    write.commit();
+  }
+  const std::int64_t pepper = FindItemByName(db(), "pepper").value_or(0);
+  EXPECT_EQ(column("SELECT coalesce(ingredid, '-') FROM tblingredlist WHERE ID >= 70000 AND ID <> " +
+                   std::to_string(pepper) + " ORDER BY ID"),
+            "||-|");
+  EXPECT_EQ(ItemKeyOf(db(), pepper), std::to_string(pepper));
+  EXPECT_EQ(ItemKeyOf(db(), 70001), "");
   EXPECT_EQ(ItemKeyOf(db(), 70002), "");
   EXPECT_EQ(ItemKeyOf(db(), 1), "");
+}
+
+// A menu's rename reaches the items filed under its MenuID only while its
+// row holds that name, letter for letter: a name it does not hold writes
+// nothing.
+TEST_P(CatalogRecords, AMenusNameReachesItsItemsOnlyWhileItsRowHoldsIt) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  db().execute("INSERT INTO tblQMenu (ID, MenuID, Menu) VALUES (9007, '7', 'Dinner')");
+  const struct {
+    const char* name;
+    const char* items;  // Soup's, Pie's and Tea's Menu after it
+  } cases[] = {{"Supper", "-|-|-|"}, {"dinner", "-|-|-|"}, {"Dinner", "Dinner|Dinner|-|"}};
+  for (const auto& c : cases) {
+    Database::Transaction write(db());
+    plates::SetMenuName(db(), 9007, 7, c.name);
+    write.commit();
+    EXPECT_EQ(column("SELECT coalesce(Menu, '-') FROM tblplates WHERE ID IN (40000, 40001, 40002) ORDER BY ID"),
+              c.items)
+        << c.name;
+  }
 }
 
 // The menu item's row holds every field; a menu's slots come by id with
@@ -117,7 +160,7 @@ TEST_P(CatalogRecords, OneItemReadServesEveryLookUp) {
   const auto byCode = InventoryItemByCode(db(), "s1");
   ASSERT_TRUE(byCode);
   EXPECT_EQ(byCode->id, 70000);
-  MoveStock(db(), StockMove::Take, {70000, "s1"}, "", 1.5);
+  moveStock(StockMove::Take, {70000, "s1"}, "", 1.5);
   EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID >= 70000 ORDER BY ID"), "7.5|5|0||");
 }
 
@@ -172,15 +215,14 @@ TEST_P(CatalogRecords, AStockMoveIsWorkedFromTheStockAsItStands) {
                {"3", StockMove::GiveBack, 2, "5|"}};
   for (const auto& c : cases) {
     db().execute(std::string("UPDATE tblingredlist SET Onhand = ") + c.onhand + " WHERE ID = 70000");
-    MoveStock(db(), c.move, {70000, ""}, "", c.quantity);
+    moveStock(c.move, {70000, ""}, "", c.quantity);
     EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID = 70000"), c.after) << c.onhand << " " << c.quantity;
   }
 }
 
 // A sale moves the stock of the item it sold, by its ID (two items may
 // share a code), a line stored without one the first of its code; only
-// while the item's sale unit is the line's by the one unit key, queued or
-// run at once alike.
+// while the item's sale unit is the line's by the one unit key.
 TEST_P(CatalogRecords, AStockMoveReachesTheItemSoldInItsUnit) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   const struct {
@@ -195,23 +237,14 @@ TEST_P(CatalogRecords, AStockMoveReachesTheItemSoldInItsUnit) {
       {"t", 70011, "tsp", "100|95|"},     {"Bag", 70011, "bag", "100|95|"},
       {"lb", 70011, "Ea.", "100|100|"},   {"Ea.", 70099, "Ea.", "100|100|"},
   };
-  for (const bool queued : {false, true}) {
-    for (const auto& c : cases) {
-      db().execute("DELETE FROM tblingredlist WHERE ID IN (70010, 70011)");
-      db().execute(std::string("INSERT INTO tblingredlist (ID, ingredientlist, ItemID, Unit, Onhand) VALUES "
-                               "(70010, 'Bolt Red', 'X900', '") + c.unit + "', 100), (70011, 'Bolt Blue', 'X900', '" +
-                   c.unit + "', 100)");
-      const StockItemRef item{c.id, "X900"};
-      if (queued) {
-        Database::Transaction write(db());
-        QueueStockMove(db(), StockMove::Take, item, c.lineUnit, 5);
-        write.commit();
-      } else {
-        MoveStock(db(), StockMove::Take, item, c.lineUnit, 5);
-      }
-      EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID IN (70010, 70011) ORDER BY ID"), c.after)
-          << c.unit << " / " << c.lineUnit << (queued ? " queued" : "");
-    }
+  for (const auto& c : cases) {
+    db().execute("DELETE FROM tblingredlist WHERE ID IN (70010, 70011)");
+    db().execute(std::string("INSERT INTO tblingredlist (ID, ingredientlist, ItemID, Unit, Onhand) VALUES "
+                             "(70010, 'Bolt Red', 'X900', '") + c.unit + "', 100), (70011, 'Bolt Blue', 'X900', '" +
+                 c.unit + "', 100)");
+    moveStock(StockMove::Take, {c.id, "X900"}, c.lineUnit, 5);
+    EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID IN (70010, 70011) ORDER BY ID"), c.after)
+        << c.unit << " / " << c.lineUnit;
   }
 }
 

@@ -34,18 +34,19 @@ void LoadBusinessType(App& app) {
 
 void PrefetchBusinessType(Database& db) { Prefetch(db, kBusinessRow); }
 
-void WriteBusinessType(App& app, const std::string& business) {
-  const RowWriteReason reason("rests on no row read: the type the user chose by the switch, whatever stood.");
-  MainDatabase(app).execute(
-      "UPDATE tblBusiness SET Business = ?1 WHERE rowid = (SELECT min(rowid) FROM tblBusiness)", {Variant(business)});
-}
-
-void WritePlainBusinessType(App& app) {
-  const RowWriteReason reason(
-      "rests on no row read: the plain form worked in the statement from the type as it stands.");
-  MainDatabase(app).execute(
-      "UPDATE tblBusiness SET Business = CASE WHEN trim(Business) = 'Retail' COLLATE BINARY THEN 'Retail' "
-      "ELSE 'Restaurant' END WHERE rowid = (SELECT min(rowid) FROM tblBusiness)");
+void StoreBusinessType(App& app, const std::optional<BusinessKind>& chosen) {
+  if (chosen) {
+    const RowWriteReason reason("rests on no row read: the type the user chose by the switch, whatever stood.");
+    MainDatabase(app).execute("UPDATE tblBusiness SET Business = ?1 WHERE rowid = (SELECT min(rowid) FROM tblBusiness)",
+                              {Variant(*chosen == BusinessKind::Retail ? "Retail" : "Restaurant")});
+  } else {
+    const RowWriteReason reason(
+        "rests on no row read: the plain form worked in the statement from the type as it stands.");
+    MainDatabase(app).execute(
+        "UPDATE tblBusiness SET Business = CASE WHEN trim(Business) = 'Retail' COLLATE BINARY THEN 'Retail' "
+        "ELSE 'Restaurant' END WHERE rowid = (SELECT min(rowid) FROM tblBusiness)");
+  }
+  LoadBusinessType(app);
 }
 
 }  // namespace kelvaro

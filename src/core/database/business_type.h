@@ -2,6 +2,7 @@
 // sales screen, read from tblBusiness into shared variables.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/app/variables.h"
@@ -28,13 +29,12 @@ void LoadBusinessType(App& app);
 // Its read asked for ahead (Prefetch).
 void PrefetchBusinessType(Database& db);
 
-// Writes Business of the first tblBusiness row ("Restaurant" or "Retail"),
-// as the sales screen's switch chooses it; nothing when the table has no
-// row. Reloads nothing.
-void WriteBusinessType(App& app, const std::string& business);
-// Puts Business of the first tblBusiness row in its plain form, worked from
-// what it holds as it stands: "Retail" for a Retail with spaces around it,
-// else "Restaurant"; nothing when the table has no row. Reloads nothing.
-void WritePlainBusinessType(App& app);
+enum class BusinessKind { Restaurant, Retail };
+// Writes Business of the first tblBusiness row, then loads the type as it
+// stands: the kind `chosen` by the sales screen's switch, or, with none, the
+// type in its plain form worked from what the row holds ("Retail" for a
+// Retail with spaces around it, else "Restaurant"). Nothing is written when
+// the table has no row.
+void StoreBusinessType(App& app, const std::optional<BusinessKind>& chosen);
 
 }  // namespace kelvaro

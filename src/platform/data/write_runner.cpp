@@ -7,6 +7,8 @@ namespace kelvaro {
 
 namespace {
 
+thread_local AfterPlanRead afterPlanRead;
+
 [[noreturn]] void raiseNotYetKnown(const char* pressAgain) {
   throw RuntimeError(err::kConnectionFailed,
                      std::string("The database server can't say yet whether what was sent before the connection "
@@ -107,6 +109,7 @@ class WriteRun {
     try {
       if (plan.read && plan.readsAhead) plan.read(db);
       else if (plan.read) ReadBeforeTransaction(db, [&] { plan.read(db); });
+      if (plan.read && afterPlanRead) afterPlanRead();
       if (!plan.writes) return plan.write(db);
       CarriedTurn turn(db);
       std::optional<Database::Transaction> t;
@@ -127,6 +130,8 @@ class WriteRun {
     }
   }
 };
+
+AfterPlanRead SetAfterPlanRead(AfterPlanRead hook) { return std::exchange(afterPlanRead, std::move(hook)); }
 
 WriteOutcome RunWrite(Database& db, const WritePlan& plan) {
   const Carrying carrying(db, plan.carried);

@@ -128,4 +128,11 @@ void CheckStands(Database& db, const std::string& sql, const Params& params);
 // tell; any other is raised (its box tells the user).
 WriteOutcome RunWrite(Database& db, const WritePlan& plan);
 
+// For tests: runs on this thread after each plan's read, before its write
+// takes the lock, so that another terminal's write made there falls between
+// the two, untimed on the file. Returns the hook it replaces (none: an empty
+// function).
+using AfterPlanRead = std::function<void()>;
+AfterPlanRead SetAfterPlanRead(AfterPlanRead hook);
+
 }  // namespace kelvaro

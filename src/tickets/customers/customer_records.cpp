@@ -12,7 +12,6 @@
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
-#include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -156,11 +155,7 @@ bool UpdateCustomer(Database& db, const LoadedCustomer& shown, const CustomerFie
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
     if (!customerRow().save(d, changed)) return WriteOutcome::ChangedElsewhere;
-    const std::string& oldName = shown.asRead().name;
-    if (!Trim(oldName).empty() && oldName != f.name) {
-      RenameTicketCustomer(d, oldName, f.name);
-      RenameLineCustomer(d, oldName, f.name);
-    }
+    RenameCustomerEverywhere(d, shown.asRead().name, f.name);
     return WriteOutcome::Stored;
   };
   return RunWrite(db, plan) == WriteOutcome::Stored;

@@ -12,11 +12,13 @@
 #include "fixtures/pdf_text.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
+#include "platform/data/server.h"
 #include "platform/data/write_runner.h"
 #include "platform/print/pdf_renderer.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
+#include "platform/value/text.h"
 #include "staff/labour/labour_day.h"
 #include "staff/payroll/paycheck_records.h"
 #include "staff/timecard/fraSchedule.h"
@@ -473,7 +475,7 @@ TEST_P(TimeCardMoney, LabourAtTheStoredRate) {
   EXPECT_EQ(TimeCardCells(r, false)[timecard_col::kRegPay], "87.00");
 }
 
-// The columns a rewrite of a shift sets, as the file's triggers hear them:
+// The columns a rewrite of a shift sets, as the engine's triggers hear them:
 // only those whose worked value differs from the row as read (the week's
 // split writes the hours, left out here).
 class TimeCardRewrite : public TimeCardEdits {
@@ -481,15 +483,26 @@ class TimeCardRewrite : public TimeCardEdits {
   // The watched columns set since the last call, by name.
   std::string setColumns() {
     std::string out;
-    db().forEachRow("SELECT name FROM temp.set_columns ORDER BY name", {}, [&](const std::vector<Variant>& row) {
+    db().forEachRow("SELECT name FROM set_columns ORDER BY name", {}, [&](const std::vector<Variant>& row) {
       out += (out.empty() ? "" : " ") + row[0].toTextOrEmpty();
     });
-    db().execute("DELETE FROM temp.set_columns");
+    db().execute("DELETE FROM set_columns");
     return out;
   }
+  // A trigger per column, which notes its name each time a statement sets it.
   void watchColumns() {
+    const char* columns[] = {"Date", "Day", "In", "out", "paid", "JobCode", "Rate", "Type", "Correction"};
+    if (GetParam()) {
+      std::string sql = "CREATE TABLE set_columns (name text); CREATE FUNCTION note_set() RETURNS trigger LANGUAGE "
+                        "plpgsql AS $$ BEGIN INSERT INTO set_columns VALUES (TG_ARGV[0]); RETURN NULL; END $$;";
+      for (const char* column : columns)
+        sql += std::string("CREATE TRIGGER set_") + column + " AFTER UPDATE OF \"" + LCase(column) +
+               "\" ON tblclock FOR EACH ROW EXECUTE FUNCTION note_set('" + column + "');";
+      db().serverConnection()->runNative(sql);
+      return;
+    }
     db().execute("CREATE TEMP TABLE set_columns (name TEXT)");
-    for (const char* column : {"Date", "Day", "In", "out", "paid", "JobCode", "Rate", "Type", "Correction"})
+    for (const char* column : columns)
       db().execute(std::string("CREATE TEMP TRIGGER set_") + column + " AFTER UPDATE OF \"" + column +
                    "\" ON main.tblclock BEGIN INSERT INTO set_columns VALUES ('" + column + "'); END");
   }
@@ -537,8 +550,8 @@ TEST_P(TimeCardRewrite, WritesOnlyTheColumnsItChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Engines, TimeCardEdits, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
-INSTANTIATE_TEST_SUITE_P(File, TimeCardRewrite, ::testing::Values(false),
-                         [](const ::testing::TestParamInfo<bool>&) { return "file"; });
+INSTANTIATE_TEST_SUITE_P(Engines, TimeCardRewrite, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 INSTANTIATE_TEST_SUITE_P(Engines, TimeCardMoney, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
