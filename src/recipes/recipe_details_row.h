@@ -60,11 +60,9 @@ inline constexpr RecipeDetailsColumnSet kRecipeCardColumns{
     RecipeDetailsColumn::Recipe,       RecipeDetailsColumn::Recipeby,        RecipeDetailsColumn::Servings,
     RecipeDetailsColumn::NewServings,  RecipeDetailsColumn::ServingType,     RecipeDetailsColumn::YieldType,
     RecipeDetailsColumn::TotalCost,    RecipeDetailsColumn::PicturePath,     RecipeDetailsColumn::Notes,
-    RecipeDetailsColumn::PrintCopies,  RecipeDetailsColumn::Category1,       RecipeDetailsColumn::Category2,
-    RecipeDetailsColumn::Category3,    RecipeDetailsColumn::Category4,       RecipeDetailsColumn::Category5,
-    RecipeDetailsColumn::Category6,    RecipeDetailsColumn::Category7,       RecipeDetailsColumn::Category8,
-    RecipeDetailsColumn::PrintYield,   RecipeDetailsColumn::PrintCost,       RecipeDetailsColumn::PrintPercent,
-    RecipeDetailsColumn::PrintCategories, RecipeDetailsColumn::PrintAuthor, RecipeDetailsColumn::PrintPicture};
+    RecipeDetailsColumn::Category1,    RecipeDetailsColumn::Category2,       RecipeDetailsColumn::Category3,
+    RecipeDetailsColumn::Category4,    RecipeDetailsColumn::Category5,       RecipeDetailsColumn::Category6,
+    RecipeDetailsColumn::Category7,    RecipeDetailsColumn::Category8};
 using LoadedRecipeDetails = RowAsRead<RecipeDetails>;
 // The recipe's row over a set of its columns, the key first.
 const RowDef<RecipeDetails>& RecipeDetailsRow(RecipeDetailsColumnSet columns);
