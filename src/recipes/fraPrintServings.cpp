@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/centre_on_screen.h"
-#include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/dialog_close.h"
 #include "core/money_entry.h"

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/centre_on_screen.h"
-#include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/dialog_close.h"
 #include "core/printer_check.h"

@@ -6,17 +6,13 @@
 #include <cmath>
 
 #include "core/database/open_database.h"
-#include "core/database/step_scope.h"
 #include "core/fractions.h"
 #include "core/settings.h"
-#include "core/startup/screen_layout.h"
 #include "core/text_helpers.h"
 #include "core/wrapped_text.h"
 #include "platform/app/app.h"
 #include "platform/app/variables.h"
-#include "platform/forms/forms.h"
 #include "platform/print/printer.h"
-#include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/recipe_card_parts.h"
 #include "recipes/recipe_window.h"
