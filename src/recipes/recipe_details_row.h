@@ -25,7 +25,8 @@ struct RecipeDetails {
   Variant recipe, recipeby, servings, servingtype, newservings, preptime, notes, picturepath;
   std::array<Variant, kCategorySlots> categories;  // Categoryname .. Categoryname8
   Variant yieldtype, laborcost, costwaste, totalcost, printcopies;
-  // The card's print options as stored (on only when exactly "Yes").
+  // Print options as stored; the prints take theirs from their dialogs and
+  // neither read nor write these.
   Variant printyield, printcost, printpercent, printcategories, printauthor, printpicture;
   friend bool operator==(const RecipeDetails&, const RecipeDetails&) = default;
 };
