@@ -16,6 +16,7 @@
 #include "platform/print/capture_sink.h"
 #include "platform/print/printer.h"
 #include "platform/print/printers.h"
+#include "recipes/card_records.h"
 #include "recipes/recipe_card.h"
 #include "recipes/recipe_window.h"
 #include "shell/system_forms.h"
@@ -47,16 +48,17 @@ void BM_PrintRecipeCard(benchmark::State& state) {
   ScriptedApp session(bench::BusyYearFolder());
   PrepareSystem(session.app());
   SelectScreenLayout(session.app());
-  auto* w = dynamic_cast<RecipeWindow*>(session.app().forms().get("frmMain2"));
-  w->Text9.setText(std::to_string(kRecipe));
+  session.app().forms().get("frmMain2");
+  // The print dialog's defaults: author and yield.
+  const CardOptions options{1, true, false, false, false, true, false};
   std::optional<StepScope> step;
   if (state.range(0) == 1) step.emplace(session.app());
   for (auto _ : state) {
     session.app().state<RecipeCardState>().strPrintEmbedded = "Yes";
-    PrintSelectedRecipe(session.app());
+    PrintRecipeCard(session.app(), kRecipe, options);
     session.printed().clear();
   }
-  PrintSelectedRecipe(session.app());
+  PrintRecipeCard(session.app(), kRecipe, options);
   if (session.printed().jobs().size() != 1) state.SkipWithError("no card printed");
 }
 BENCHMARK(BM_PrintRecipeCard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

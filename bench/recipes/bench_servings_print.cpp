@@ -26,13 +26,14 @@ constexpr std::int64_t kRecipe = 25'000;
 void BM_PrintSixServings(benchmark::State& state) {
   ScriptedApp session(bench::BusyYearFolder());
   PrepareSystem(session.app());
+  const ServingOptions options{{4, 8, 12, 16, 20, 24}, 1, true};
   std::optional<StepScope> step;
   if (state.range(0) == 1) step.emplace(session.app());
   for (auto _ : state) {
-    PrintServings(session.app(), kRecipe, 6, false);
+    PrintServings(session.app(), kRecipe, 6, options, false);
     session.printed().clear();
   }
-  PrintServings(session.app(), kRecipe, 6, false);
+  PrintServings(session.app(), kRecipe, 6, options, false);
   if (session.printed().jobs().size() != 1 || session.printed().jobs().back().pages.size() != 6)
     state.SkipWithError("no six-page printout");
 }

@@ -48,13 +48,14 @@ void InventoryManager::flxg3_Click() {
                           {20, &txtNote}, {22, &txtCost}, {23, &txtPerUnit}})
     t.box->setText(cell(t.column));
   lblItemID.setCaption(cell(0));
-  cboItem.setText(cell(1));
-  cboSupplier.setText(cell(15));
-  lblSupplier.setCaption(cell(15));
   recordKey_ = ItemKeyOf(cell(18));
   const auto read = itemsAsRead.find(cell(18));
   recordRead_.reset();
   if (read != itemsAsRead.end()) recordRead_ = read->second;
+  // The name as stored, not the grid's proper case: the box is what Update writes back.
+  cboItem.setText(recordRead_ ? recordRead_->asRead().name.toTextOrEmpty() : cell(1));
+  cboSupplier.setText(cell(15));
+  lblSupplier.setCaption(cell(15));
   lblID.setCaption(cell(18));
   cboStorage.setText(cell(21));
   Label8.setCaption("On-hand Qnt.");

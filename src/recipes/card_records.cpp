@@ -5,7 +5,6 @@
 
 #include "catalog/item_records.h"
 #include "platform/data/database.h"
-#include "platform/data/row_write_reason.h"
 #include "platform/value/text.h"
 #include "recipes/costing_rules.h"
 #include "recipes/recipe_details_row.h"
@@ -17,13 +16,8 @@ std::optional<CardRecipe> ReadCardRecipe(Database& db, std::int64_t id) {
       RecipeDetailsRow(kRecipeCardColumns).loadFirst(db, "ID = ?1", {Variant(id)}, "ID");
   if (!loaded) return std::nullopt;
   const RecipeDetails& r = loaded->asRead();
-  CardRecipe card{r.recipe,     r.recipeby,  r.servings, r.newservings, r.servingtype, r.yieldtype, r.totalcost,
-                  r.picturepath, r.notes,    r.printcopies, r.categories, {}, {}, {}, {}, {}, {}};
-  for (auto [option, stored] : {std::pair{&card.printyield, &r.printyield}, {&card.printcost, &r.printcost},
-                                {&card.printpercent, &r.printpercent}, {&card.printcategories, &r.printcategories},
-                                {&card.printauthor, &r.printauthor}, {&card.printpicture, &r.printpicture}})
-    *option = stored->toTextOrEmpty();
-  return card;
+  return CardRecipe{r.recipe,    r.recipeby,   r.servings, r.newservings, r.servingtype,
+                    r.yieldtype, r.totalcost, r.picturepath, r.notes,     r.categories};
 }
 
 namespace {
@@ -116,16 +110,6 @@ std::vector<CardDirection> ReadCardDirections(Database& db, std::int64_t id) {
   ForEachRead(db, kDirectionFields, "FROM sqldirections WHERE recipeid = ?1", {Variant(id)},
               [&](CardDirection&& step) { steps.push_back(std::move(step)); });
   return steps;
-}
-
-void SaveCardOptions(Database& db, std::int64_t id, const CardOptions& o) {
-  const RowWriteReason reason(
-      "rests on no row read: the options as chosen in the print dialog (not loaded from the row), which the card reads back.");
-  db.execute(
-      "UPDATE tblrecipedetails SET printcopies = ?2, printyield = ?3, printcost = ?4, printpercent = ?5, "
-      "PrintCategories = ?6, PrintAuthor = ?7, printpicture = ?8 WHERE ID = ?1",
-      {Variant(id), Variant(o.copies), Variant(o.printyield), Variant(o.printcost), Variant(o.printpercent),
-       Variant(o.printcategories), Variant(o.printauthor), Variant(o.printpicture)});
 }
 
 }  // namespace kelvaro

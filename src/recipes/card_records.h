@@ -1,6 +1,5 @@
-// The recipe card's SQL: the recipe's row with its print options, its
-// ingredient lines (query1) by id or, for an embedded recipe, by name, its
-// direction steps, and the write of the print options.
+// The recipe card's SQL: the recipe's row, its ingredient lines (query1) by
+// id or, for an embedded recipe, by name, and its direction steps.
 #pragma once
 
 #include <array>
@@ -16,11 +15,8 @@ namespace kelvaro {
 class Database;
 
 struct CardRecipe {
-  Variant recipe, recipeby, servings, newservings, servingtype, yieldtype, totalcost, picturepath, notes,
-      printcopies;
+  Variant recipe, recipeby, servings, newservings, servingtype, yieldtype, totalcost, picturepath, notes;
   std::array<Variant, 8> categories;  // Categoryname, Categoryname2 ... 8
-  // The options as stored; an option is on only when it is exactly "Yes".
-  std::string printyield, printcost, printpercent, printcategories, printauthor, printpicture;
 };
 std::optional<CardRecipe> ReadCardRecipe(Database& db, std::int64_t id);
 
@@ -39,11 +35,11 @@ struct CardDirection {
 };
 std::vector<CardDirection> ReadCardDirections(Database& db, std::int64_t id);
 
-// The seven options of the print dialog, written in one update.
+// The print dialog's options as this terminal chose them for one print;
+// handed to the card, not stored.
 struct CardOptions {
-  std::int64_t copies = 1;
-  std::string printyield, printcost, printpercent, printcategories, printauthor, printpicture;
+  std::int64_t copies = 1;  // 1 to 999
+  bool yield = false, cost = false, percent = false, categories = false, author = false, picture = false;
 };
-void SaveCardOptions(Database& db, std::int64_t id, const CardOptions& options);
 
 }  // namespace kelvaro

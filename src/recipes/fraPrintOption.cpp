@@ -4,12 +4,9 @@
 #include <string>
 
 #include "core/centre_on_screen.h"
-#include "core/database/open_database.h"
-#include "core/database/step_scope.h"
 #include "core/dialog_close.h"
-#include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
-#include "recipes/servings_records.h"
+#include "recipes/fraPrintServings.h"
 
 namespace kelvaro {
 
@@ -58,19 +55,13 @@ void fraPrintOption::showCount(std::int64_t count) {
   lblCount.setCaption(std::to_string(count));
 }
 
-// Stores the count with the selected recipe and opens the setup window; the
-// windows the chooser's opener disabled stay so until the setup window closes,
-// so the recipe cannot change before it prints.
+// Opens the setup window for the count chosen; the windows the chooser's
+// opener disabled stay so until the setup window closes, so the recipe cannot
+// change before it prints.
 void fraPrintOption::Command1_Click() {
   App& a = app();
-  a.guard("Command1_Click", [&] {
-    const StepScope step(a);
-    Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
-    const auto* list = window ? dynamic_cast<const ListBox*>(&window->control("lstRecipeList")) : nullptr;
-    if (list && list->listIndex() >= 0)
-      SaveServingCount(MainDatabase(a), list->itemData(list->listIndex()), count_);
-  });
-  if (Form* setup = a.forms().get("fraPrintServings")) {
+  if (auto* setup = dynamic_cast<fraPrintServings*>(a.forms().get("fraPrintServings"))) {
+    setup->showAmounts(count_);
     setup->show();
     disableUnder(*setup);  // handed on as this chooser closes
   }

@@ -1,6 +1,6 @@
 // fraPrintOption: the first step of a multi-serving print, the choice of how
-// many serving amounts (2 to 6) it shows. Next stores the count with the
-// selected recipe and opens the setup window.
+// many serving amounts (2 to 6) it shows. Next hands the count to the setup
+// window it opens.
 #pragma once
 
 #include <cstdint>

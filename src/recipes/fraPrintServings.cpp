@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/centre_on_screen.h"
-#include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/dialog_close.h"
 #include "core/money_entry.h"
@@ -108,34 +107,29 @@ fraPrintServings::fraPrintServings() : Form("fraPrintServings") {
   Command3.onClick = [this] { Command3_Click(); };
 }
 
-// Shows a box for each amount beyond the first; the others stay hidden at
-// "0" with their labels emptied.
 void fraPrintServings::Form_Load() {
   CentreOnScreen(*this);
-  App& a = app();
-  std::int64_t count = 2;
-  std::string scale;
-  a.guard("Form_Load", [&] {
-    const StepScope step(a);
-    Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
-    if (!window) return;
-    scale = window->control("txtScale").get("Text").toTextOrEmpty();
-    const auto* list = dynamic_cast<const ListBox*>(&window->control("lstRecipeList"));
-    if (list && list->listIndex() >= 0) count = ReadServingCount(MainDatabase(a), list->itemData(list->listIndex()));
-  });
-  const bool laidOut = count >= 2 && count <= 6;
+  const RecipeWindow* window = LoadedRecipeWindow(app());
+  Label4.setCaption(window ? window->txtScale.text() : std::string());
+  showAmounts(count_);
+}
+
+// A box for each amount beyond the first; the others hidden at "0" with
+// their labels emptied.
+void fraPrintServings::showAmounts(std::int64_t count) {
+  if (count < 2 || count > 6) return;
+  count_ = count;
   TextBox* boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
-  for (int i = 0; i < 5 && laidOut; ++i) {
+  for (int i = 0; i < 5; ++i) {
     const bool used = i + 2 <= count;
     boxes[i]->setVisible(used);
     boxes[i]->setText(used ? "" : "0");
-    if (!used) Label1(kLabelIndex[i]).setCaption("");
+    Label1(kLabelIndex[i]).setCaption(used ? "Serving " + std::to_string(i + 2) : std::string());
   }
-  Label4.setCaption(scale);
 }
 
-// Checks the boxes, stores the amounts, copies and yield option with the
-// selected recipe and prints it for its stored number of amounts.
+// Checks the boxes and prints the selected recipe with the amounts, copies
+// and yield option as chosen here, for the number of amounts chosen.
 void fraPrintServings::Command1_Click() {
   App& a = app();
   bool done = false;
@@ -157,15 +151,14 @@ void fraPrintServings::Command1_Click() {
       Text6.setFocus();
       return;
     }
-    Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
-    const auto* list = window ? dynamic_cast<const ListBox*>(&window->control("lstRecipeList")) : nullptr;
-    if (!list || list->listIndex() < 0) {
-      done = true;  // no recipe to store or print: the window just closes
+    const RecipeWindow* window = LoadedRecipeWindow(a);
+    const std::optional<std::int64_t> id = window ? window->listedRecipe() : std::nullopt;
+    if (!id) {
+      done = true;  // no recipe to print: the window just closes
       return;
     }
-    const std::int64_t id = list->itemData(list->listIndex());
     ServingOptions options;
-    const std::optional<double> first = ServingAmount(window->control("txtScale").get("Text").toTextOrEmpty(), true);
+    const std::optional<double> first = ServingAmount(window->txtScale.text(), true);
     if (!first) {
       a.dialogs().msgBox(ServingRefusal(1), MsgButtons::OK, "Invald Data Type!");
       return;
@@ -175,11 +168,7 @@ void fraPrintServings::Command1_Click() {
     for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) options.amounts[i++] = *ServingAmount(box->text(), false);
     options.copies = *EntryAmount(Text6.text());
     options.printYield = Check1.value() != 0;
-    Database& db = MainDatabase(a);
-    SaveServingOptions(db, id, options);
-    const std::int64_t count = ReadServingCount(db, id);
-    if (count >= 2 && count <= 6)
-      PrintServings(a, id, static_cast<int>(count), window->control("mnuDecimals").get("Checked") == Variant(true));
+    PrintServings(a, *id, static_cast<int>(count_), options, window->showsDecimals());
     done = true;
   });
   if (!done) return;

@@ -1,7 +1,9 @@
 // fraPrintServings: the second step of a multi-serving print. Serving 1 is
 // the recipe window's servings box; a box for each further amount, copies
-// and "Print Yield". Print stores them with the recipe and prints.
+// and "Print Yield". Print prints the selected recipe with them as chosen.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/forms/forms.h"
 
@@ -34,10 +36,15 @@ class fraPrintServings : public Form {
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
+  // The number of amounts (2 to 6) the chooser handed on, their boxes shown.
+  void showAmounts(std::int64_t count);
 
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  std::int64_t count_ = 2;
 };
 
 }  // namespace kelvaro

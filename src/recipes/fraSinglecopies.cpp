@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/centre_on_screen.h"
-#include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/dialog_close.h"
 #include "core/printer_check.h"
@@ -29,8 +28,8 @@ const char* const kEmbedHelp =
     "you can embed recipes by selecting 'Embedded Recipe' from the 'Quantity Type' selection in the ingredient edit "
     "window.";
 
-// A ticked or grey box gives "Yes".
-std::string YesNo(const CheckBox& box) { return box.value() == 0 ? "No" : "Yes"; }
+// A ticked or grey box is on.
+bool On(const CheckBox& box) { return box.value() != 0; }
 
 // The copies typed: a whole number of at least 1, else nothing.
 std::optional<std::int64_t> CopiesOf(const std::string& typed) {
@@ -85,15 +84,12 @@ void fraSinglecopies::Form_Load() {
   app().state<RecipeCardState>();
 }
 
-// Stores the options with each selected recipe and prints its card; the id
-// goes through the recipe window's Text9, which the card reads.
+// Prints the card of each selected recipe with the options as chosen here.
 void fraSinglecopies::Command1_Click() {
   App& a = app();
   bool printed = false;
   a.guard("Command1_Click", [&] {
     const StepScope step(a);
-    Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
-    if (window) window->control("Text9").set("Text", Variant(""));
     if (!PrinterInstalled(a)) return;
     const auto copies = CopiesOf(Text1.text());
     if (!copies) {
@@ -101,15 +97,12 @@ void fraSinglecopies::Command1_Click() {
       return;
     }
     ChooseReceiptPrinter(a);
-    const CardOptions options{*copies,        YesNo(Check1), YesNo(Check2), YesNo(Check3),
-                              YesNo(Check4), YesNo(Check5), YesNo(Check6)};
-    const auto* list = window ? dynamic_cast<const ListBox*>(&window->control("lstRecipeList")) : nullptr;
-    for (int index : list ? list->selectedIndexes() : std::vector<int>{}) {
-      const std::int64_t id = list->itemData(index);
-      window->control("Text9").set("Text", Variant(std::to_string(id)));
-      SaveCardOptions(MainDatabase(a), id, options);
-      a.state<RecipeCardState>().strPrintEmbedded = YesNo(Check7);
-      PrintSelectedRecipe(a);
+    const CardOptions options{*copies,    On(Check1), On(Check2), On(Check3),
+                              On(Check4), On(Check5), On(Check6)};
+    const RecipeWindow* window = LoadedRecipeWindow(a);
+    for (std::int64_t id : window ? window->chosenRecipes() : std::vector<std::int64_t>{}) {
+      a.state<RecipeCardState>().strPrintEmbedded = On(Check7) ? "Yes" : "No";
+      PrintRecipeCard(a, id, options);
     }
     printed = true;
   });

@@ -1,6 +1,6 @@
 // fraSinglecopies: the print options of the single-serving recipe card. Its
-// print button stores the options with every recipe selected in the recipe
-// window and prints one card for each, in list order.
+// print button prints one card with the options as chosen for every recipe
+// selected in the recipe window, in list order.
 #pragma once
 
 #include "platform/forms/forms.h"

@@ -6,19 +6,16 @@
 #include <cmath>
 
 #include "core/database/open_database.h"
-#include "core/database/step_scope.h"
 #include "core/fractions.h"
 #include "core/settings.h"
-#include "core/startup/screen_layout.h"
 #include "core/text_helpers.h"
 #include "core/wrapped_text.h"
 #include "platform/app/app.h"
 #include "platform/app/variables.h"
-#include "platform/forms/forms.h"
 #include "platform/print/printer.h"
-#include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/recipe_card_parts.h"
+#include "recipes/recipe_window.h"
 
 namespace kelvaro {
 
@@ -28,15 +25,6 @@ namespace {
 
 // The margin the notes keep free on the right.
 constexpr double kNotesMargin = 1000;
-
-// The recipe the card prints: the id the print dialog wrote into Text9, or
-// the selected entry when Text9 holds none.
-std::int64_t CardRecipeId(Form& window, const ListBox* list) {
-  if (const auto handed = ParseNumber(Trim(window.control("Text9").get("Text").toTextOrEmpty())))
-    return static_cast<std::int64_t>(std::nearbyint(*handed));
-  if (!list || list->selCount() != 1) return 0;
-  return list->itemData(list->selectedIndexes().front());
-}
 
 // A caption, underlined at 12 points, then a 6-point gap.
 void PrintCaption(Printer& p, const char* caption) {
@@ -79,8 +67,6 @@ void PrintCard(const RecipeCard& card) {
   p.endDoc();
 }
 
-Form* RecipeWindowInUse(App& app) { return app.forms().find(app.state<ScreenLayout>().frmCurrentRecipe); }
-
 }  // namespace
 
 void PrintRuleLine(Printer& printer) { printer.print({spc(3), std::string(162, '-')}); }
@@ -116,26 +102,25 @@ void PrintNotesText(Printer& p, std::string_view notes, const std::string& recip
 }
 
 void PrintRecipeNotes(App& app) {
-  Form* window = RecipeWindowInUse(app);
+  const RecipeWindow* window = LoadedRecipeWindow(app);
   if (!window) return;
-  const auto id = CardRecipeId(*window, dynamic_cast<const ListBox*>(&window->control("lstRecipeList")));
-  const auto recipe = ReadCardRecipe(MainDatabase(app), id);
+  const std::vector<std::int64_t> chosen = window->chosenRecipes();
+  if (chosen.size() != 1) return;
+  const auto recipe = ReadCardRecipe(MainDatabase(app), chosen.front());
   if (!recipe) return;
   Printer& p = app.printers().printer();
   PrintNotesText(p, recipe->notes.toTextOrEmpty(), recipe->recipe.toTextOrEmpty(), p.scaleWidth() - kNotesMargin);
 }
 
-void PrintSelectedRecipe(App& app) {
-  Form* window = RecipeWindowInUse(app);
+void PrintRecipeCard(App& app, std::int64_t id, const CardOptions& options) {
+  const RecipeWindow* window = LoadedRecipeWindow(app);
   if (!window) return;
   Database& db = MainDatabase(app);
-  const auto* list = dynamic_cast<const ListBox*>(&window->control("lstRecipeList"));
-  RecipeCard card{app, app.printers().printer(), db, 0, false, false, false, 0, {}};
-  card.id = CardRecipeId(*window, list);
-  card.severalSelected = list && list->selCount() > 1;
-  card.decimals = window->control("mnuDecimals").get("Checked") == Variant(true);
+  RecipeCard card{app, app.printers().printer(), db, id, false, false, false, 0, {}, options};
+  card.severalSelected = window->chosenRecipes().size() > 1;
+  card.decimals = window->showsDecimals();
   card.smartFractions = SmartFractionsOn(app);
-  card.shownYield = LeadingNumber(window->control("Label13").get("Caption").toTextOrEmpty());
+  card.shownYield = window->shownYield();
   card.currency = app.state<CoreSettings>().strCurrencySymbol;
   try {
     PrintCard(card);

@@ -11,6 +11,7 @@ namespace kelvaro {
 
 class App;
 class VariableTable;
+struct CardOptions;
 
 // The card's shared flag: "Yes" while the next card is to add the lists of
 // the recipes its lines embed; the ingredient list clears it.
@@ -19,16 +20,17 @@ struct RecipeCardState {
   void bindVariables(VariableTable& table);
 };
 
-// Prints the card of the recipe whose id the recipe window in use holds in
-// Text9 (the print dialog writes it before each card), or, when Text9 holds
-// none, of its selected entry, on the current printer. With several recipes
-// selected the card is for the recipe's stored servings, else for the amount
-// it is scaled to.
-void PrintSelectedRecipe(App& app);
+// Prints the card of recipe `id` with the options as this terminal chose
+// them, on the current printer, as the recipe window in use shows it
+// (decimals, the yield shown). With several recipes chosen in its list the
+// card is for the recipe's stored servings, else for the amount it is
+// scaled to.
+void PrintRecipeCard(App& app, std::int64_t id, const CardOptions& options);
 
-// The notes of that same recipe, word-wrapped from the current position of
-// the current printer (for prints that show a recipe's notes under their own
-// heading); nothing when it has none.
+// The notes of the one recipe chosen in the recipe window in use,
+// word-wrapped from the current position of the current printer (for prints
+// that show a recipe's notes under their own heading); nothing when it has
+// none.
 void PrintRecipeNotes(App& app);
 
 }  // namespace kelvaro

@@ -25,8 +25,6 @@ std::optional<double> NumberIn(const Variant& v) {
   return ParseNumber(v.toTextOrEmpty());
 }
 
-bool On(const std::string& option) { return option == "Yes"; }
-
 // The yield measures: U.S. ones from the lines' total yield in pounds, metric
 // ones by adding the lines in the measure's large and small units.
 struct YieldMeasure {
@@ -74,8 +72,6 @@ CardFigures ComputeCardFigures(const CardRecipe& recipe, const Variant& amount, 
   CardFigures f;
   if (const auto cost = NumberIn(recipe.totalcost))
     if (const auto scaled = CostForServings(recipe, amount, *cost)) f.totalCost = FormatNumber(*scaled, "####.00");
-  if (const auto copies = NumberIn(recipe.printcopies); copies && *copies >= 1)
-    f.copies = static_cast<int>(std::min(*copies, 999.0));
   if (ParseNumber(totalYield).value_or(0) == 0) return f;
   const MeasuredYield y = MeasureYield(recipe, amount, totalYield, lines);
   f.yield = y.total;
@@ -130,7 +126,8 @@ void PrintRecipeHeading(const RecipeCard& card, const CardRecipe& recipe, const 
   Printer& p = card.printer;
   const Variant& amount = CardServings(card, recipe);
   const CardFigures f = ComputeCardFigures(recipe, amount, TotalYieldText(card.db, card.id), lines);
-  p.setCopies(f.copies);
+  const CardOptions& on = card.options;
+  p.setCopies(static_cast<int>(std::clamp<std::int64_t>(on.copies, 1, 999)));
   p.setFontBold(false);
   p.setFontName("Courier New");
   p.setFontSize(12);
@@ -141,9 +138,9 @@ void PrintRecipeHeading(const RecipeCard& card, const CardRecipe& recipe, const 
   p.setFontBold(false);
   p.setFontSize(10);
   PrintRuleLine(p);
-  if (On(recipe.printauthor) && !recipe.recipeby.toTextOrEmpty().empty())
+  if (on.author && !recipe.recipeby.toTextOrEmpty().empty())
     p.print({spc(10), "Recipe By:", spc(2), Trim(recipe.recipeby.toTextOrEmpty())});
-  if (On(recipe.printcategories)) {
+  if (on.categories) {
     const std::vector<std::string> categories = CategoryLines(recipe.categories);
     for (std::size_t i = 0; i < categories.size(); ++i) {
       if (i == 0) p.print({spc(9), "Categories: ", spc(1), categories[i]});
@@ -152,9 +149,9 @@ void PrintRecipeHeading(const RecipeCard& card, const CardRecipe& recipe, const 
   }
   p.print({spc(13), "Serves:", spc(1), FieldItem(amount), keepLine});
   p.print({"- ", recipe.servingtype.toTextOrEmpty()});
-  if (On(recipe.printyield)) p.print({spc(14), "Yield:", spc(1), f.yield, f.yieldUnit});
+  if (on.yield) p.print({spc(14), "Yield:", spc(1), f.yield, f.yieldUnit});
   const auto cost = NumberIn(recipe.totalcost);
-  if (On(recipe.printcost) && cost && *cost != 0 && !f.totalCost.empty()) {
+  if (on.cost && cost && *cost != 0 && !f.totalCost.empty()) {
     p.print({spc(9), "Total Cost:", spc(2), card.currency, " ", f.totalCost});
     const std::string perServing = FormatNumber(*cost / NumberIn(recipe.servings).value_or(1), "####.00");
     if (perServing != f.totalCost)
@@ -165,7 +162,7 @@ void PrintRecipeHeading(const RecipeCard& card, const CardRecipe& recipe, const 
   }
   p.print();
   const std::string picture = recipe.picturepath.toTextOrEmpty();
-  if (On(recipe.printpicture) && !picture.empty()) {
+  if (on.picture && !picture.empty()) {
     // Three quarters of the ingredient editor's picture box, whatever the
     // picture's own proportions; a missing file leaves its space empty.
     constexpr double kWidth = 0.75 * 5415, kHeight = 0.75 * 3975;

@@ -59,9 +59,9 @@ class CardLines {
       : card_(card),
         recipe_(recipe),
         p_(card.printer),
-        cost_(recipe.printcost == "Yes"),
-        percent_(recipe.printpercent == "Yes"),
-        fixedName_((cost_ || percent_) && IsYesNo(recipe.printcost) && IsYesNo(recipe.printpercent)) {}
+        cost_(card.options.cost),
+        percent_(card.options.percent),
+        fixedName_(cost_ || percent_) {}
 
   // section: a line of an embedded recipe, whose stored quantity prints.
   void print(const CardLine& line, bool section) {
@@ -87,8 +87,6 @@ class CardLines {
   }
 
  private:
-  static bool IsYesNo(const std::string& option) { return option == "Yes" || option == "No"; }
-
   const RecipeCard& card_;
   const CardRecipe& recipe_;
   Printer& p_;

@@ -26,8 +26,9 @@ struct RecipeCard {
   bool severalSelected = false;  // lines print `quantity` and the card is for `servings`
   bool decimals = false;         // the recipe window shows decimals
   bool smartFractions = false;
-  double shownYield = 0;         // the yield figure the recipe window shows (Label13)
+  double shownYield = 0;         // the yield figure the recipe window shows
   std::string currency;
+  CardOptions options;           // as chosen in the print dialog
 };
 
 // The servings a card is printed for: the stored ones when several recipes
@@ -43,7 +44,6 @@ struct CardFigures {
   std::string totalCost;  // "####.00"; empty without servings or cost
   double yield = 0;
   std::string yieldUnit;
-  int copies = 1;
 };
 // quantities/units: the recipe's lines as stored, for the metric yields.
 CardFigures ComputeCardFigures(const CardRecipe& recipe, const Variant& amount, const std::string& totalYield,

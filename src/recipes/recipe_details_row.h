@@ -25,7 +25,8 @@ struct RecipeDetails {
   Variant recipe, recipeby, servings, servingtype, newservings, preptime, notes, picturepath;
   std::array<Variant, kCategorySlots> categories;  // Categoryname .. Categoryname8
   Variant yieldtype, laborcost, costwaste, totalcost, printcopies;
-  // The card's print options as stored (on only when exactly "Yes").
+  // Print options as stored; the prints take theirs from their dialogs and
+  // neither read nor write these.
   Variant printyield, printcost, printpercent, printcategories, printauthor, printpicture;
   friend bool operator==(const RecipeDetails&, const RecipeDetails&) = default;
 };
@@ -60,11 +61,9 @@ inline constexpr RecipeDetailsColumnSet kRecipeCardColumns{
     RecipeDetailsColumn::Recipe,       RecipeDetailsColumn::Recipeby,        RecipeDetailsColumn::Servings,
     RecipeDetailsColumn::NewServings,  RecipeDetailsColumn::ServingType,     RecipeDetailsColumn::YieldType,
     RecipeDetailsColumn::TotalCost,    RecipeDetailsColumn::PicturePath,     RecipeDetailsColumn::Notes,
-    RecipeDetailsColumn::PrintCopies,  RecipeDetailsColumn::Category1,       RecipeDetailsColumn::Category2,
-    RecipeDetailsColumn::Category3,    RecipeDetailsColumn::Category4,       RecipeDetailsColumn::Category5,
-    RecipeDetailsColumn::Category6,    RecipeDetailsColumn::Category7,       RecipeDetailsColumn::Category8,
-    RecipeDetailsColumn::PrintYield,   RecipeDetailsColumn::PrintCost,       RecipeDetailsColumn::PrintPercent,
-    RecipeDetailsColumn::PrintCategories, RecipeDetailsColumn::PrintAuthor, RecipeDetailsColumn::PrintPicture};
+    RecipeDetailsColumn::Category1,    RecipeDetailsColumn::Category2,       RecipeDetailsColumn::Category3,
+    RecipeDetailsColumn::Category4,    RecipeDetailsColumn::Category5,       RecipeDetailsColumn::Category6,
+    RecipeDetailsColumn::Category7,    RecipeDetailsColumn::Category8};
 using LoadedRecipeDetails = RowAsRead<RecipeDetails>;
 // The recipe's row over a set of its columns, the key first.
 const RowDef<RecipeDetails>& RecipeDetailsRow(RecipeDetailsColumnSet columns);

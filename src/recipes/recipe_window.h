@@ -296,6 +296,21 @@ class RecipeWindow : public Form {
   // per yield work from these.
   double shownYield() const { return shownYield_; }
   const std::string& yieldUnit() const { return yieldUnit_; }
+  // Whether the quantities show as decimals (the Decimals mark the display
+  // draws), for the prints that show them as the window does.
+  bool showsDecimals() const { return mnuDecimals.checked(); }
+  // The recipe of the list's current entry; none while there is none.
+  std::optional<std::int64_t> listedRecipe() const {
+    const int index = lstRecipeList.listIndex();
+    if (index < 0) return std::nullopt;
+    return lstRecipeList.itemData(index);
+  }
+  // The recipes chosen in the list, in list order.
+  std::vector<std::int64_t> chosenRecipes() const {
+    std::vector<std::int64_t> ids;
+    for (int index : lstRecipeList.selectedIndexes()) ids.push_back(lstRecipeList.itemData(index));
+    return ids;
+  }
   void showYield(const std::string& amount);
   void showYieldUnit(std::string unit);
   // Selects the option of the measure the shown recipe has stored. Its

@@ -39,13 +39,12 @@ struct Block {
   Printer& p;
   const CardRecipe& recipe;
   const std::vector<ServingLine>& lines;
-  bool decimals, smartFractions;
+  bool printYield, decimals, smartFractions;
 };
 
-void PrintHeading(Printer& p, const CardRecipe& recipe) {
-  // Copies rounded half to even (2.5 gives 2); none usable gives 1.
-  const auto copies = NumberIn(recipe.printcopies);
-  p.setCopies(copies && *copies >= 1 ? static_cast<int>(std::min(std::nearbyint(*copies), 999.0)) : 1);
+void PrintHeading(Printer& p, const CardRecipe& recipe, double copies) {
+  // Copies rounded half to even (2.5 gives 2); below 1 gives 1.
+  p.setCopies(copies >= 1 ? static_cast<int>(std::min(std::nearbyint(copies), 999.0)) : 1);
   p.setFontBold(false);
   p.setFontName("Arial");
   p.setFontSize(9);
@@ -89,7 +88,7 @@ void PrintBlock(const Block& b, int block, const Variant& amount, const Measured
     const CardQuantity q = LineQuantity(b, line, block);
     p.print({spc(5), q.quantity, tab(18), q.unit, tab(30), line.ingredients});
   }
-  if (b.recipe.printyield == "Yes") {
+  if (b.printYield) {
     p.print({spc(5), std::string(11, '-'), tab(18), std::string(11, '-'), tab(30), std::string(30, '-')});
     p.setFontBold(true);
     p.print({spc(5), yield.total, tab(17), yield.unit, tab(28), "Total Yield"});
@@ -125,25 +124,24 @@ MeasuredYield ServingBlockYield(const CardRecipe& recipe, const Variant& amount,
   return {y.total, y.unit == "Qt" ? "Qts" : y.unit};
 }
 
-void PrintServings(App& app, std::int64_t id, int amounts, bool decimals) {
+void PrintServings(App& app, std::int64_t id, int amounts, const ServingOptions& options, bool decimals) {
   Database& db = MainDatabase(app);
   const auto recipe = ReadCardRecipe(db, id);
   if (!recipe) return;
-  const std::vector<ServingLine> lines = ReadServingLines(db, id);
+  const std::vector<ServingLine> lines = ReadServingLines(db, id, options.amounts);
   const std::vector<CardLine> cardLines = ReadCardLines(db, id);
-  const std::array<Variant, 6> stored = ReadServingAmounts(db, id);
   const std::string totalYield = TotalYieldText(db, id);
   Printer& p = app.printers().printer();
-  const Block block{p, *recipe, lines, decimals, SmartFractionsOn(app)};
+  const Block block{p, *recipe, lines, options.printYield, decimals, SmartFractionsOn(app)};
   try {
     p.setDocumentName(Trim(recipe->recipe.toTextOrEmpty()));
     bool first = true;
     for (const std::vector<int>& page : ServingPagePlan(CountIngredientLines(db, id), amounts)) {
       if (!first) p.newPage();
       first = false;
-      PrintHeading(p, *recipe);
+      PrintHeading(p, *recipe, options.copies);
       for (int n : page) {
-        const Variant& amount = stored[n - 1];
+        const Variant amount(options.amounts[n - 1]);
         PrintBlock(block, n, amount, ServingBlockYield(*recipe, amount, totalYield, cardLines));
       }
     }

@@ -10,6 +10,7 @@
 
 #include "platform/value/variant.h"
 #include "recipes/recipe_card_parts.h"
+#include "recipes/servings_records.h"
 
 namespace kelvaro {
 
@@ -25,8 +26,9 @@ std::vector<std::vector<int>> ServingPagePlan(std::int64_t ingredientLines, int 
 MeasuredYield ServingBlockYield(const CardRecipe& recipe, const Variant& amount, const std::string& totalYield,
                              const std::vector<CardLine>& lines);
 
-// Prints recipe `id` for its stored amounts (`amounts` of them, 2 to 6) on
-// the current printer, in decimals or in fractions.
-void PrintServings(App& app, std::int64_t id, int amounts, bool decimals);
+// Prints recipe `id` for the first `amounts` (2 to 6) of the amounts chosen,
+// with the copies and yield option chosen, on the current printer, in
+// decimals or in fractions.
+void PrintServings(App& app, std::int64_t id, int amounts, const ServingOptions& options, bool decimals);
 
 }  // namespace kelvaro

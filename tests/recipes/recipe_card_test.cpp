@@ -68,19 +68,13 @@ TEST(CardFigures, CostAndYieldForTheAmountPrinted) {
   }
 }
 
-// Servings 0 or empty: no total cost; copies a whole number of at least 1.
-TEST(CardFigures, NoServingsNoCostAndCopiesAtLeastOne) {
+// Servings 0 or empty: no total cost.
+TEST(CardFigures, NoServingsNoCost) {
   for (const Variant& servings : {Variant(0), Variant(), Variant("")}) {
     CardRecipe recipe{};
     recipe.totalcost = 10;
     recipe.servings = servings;
     EXPECT_EQ(ComputeCardFigures(recipe, Variant(2), "", {}).totalCost, "");
-  }
-  const std::pair<Variant, int> copies[] = {{Variant(3), 3}, {Variant(), 1}, {Variant(0), 1}};
-  for (const auto& [stored, count] : copies) {
-    CardRecipe recipe{};
-    recipe.printcopies = stored;
-    EXPECT_EQ(ComputeCardFigures(recipe, Variant(1), "", {}).copies, count);
   }
 }
 
@@ -105,8 +99,7 @@ TEST(CardCategories, FilledSlotsFiveToALine) {
 }
 
 // The card's read of its recipe: each column into its own field, a Null as
-// Null, an option as stored (letter case kept, a Null option empty); no row,
-// no recipe.
+// Null; no row, no recipe.
 TEST(CardRecipeRead, EachColumnIntoItsField) {
   ShopApp t;
   Database& db = t.db();
@@ -122,13 +115,10 @@ TEST(CardRecipeRead, EachColumnIntoItsField) {
       {&r.recipe, Variant("Stew")},       {&r.recipeby, Variant("Ann")},    {&r.servings, Variant(4.0)},
       {&r.newservings, Variant(6.0)},     {&r.servingtype, Variant("bowls")}, {&r.yieldtype, Variant("uswt")},
       {&r.totalcost, Variant(12.5)},      {&r.picturepath, Variant("stew.jpg")}, {&r.notes, Variant("Hot")},
-      {&r.printcopies, Variant(2)},       {&r.categories[0], Variant("Soups")}, {&r.categories[1], Variant::null()},
+      {&r.categories[0], Variant("Soups")}, {&r.categories[1], Variant::null()},
       {&r.categories[2], Variant("Winter")}, {&r.categories[7], Variant("Last")}};
   for (const auto& [field, expected] : fields)
     EXPECT_TRUE(SameStoredValue(*field, expected)) << expected.toTextOrEmpty() << " read as " << field->toTextOrEmpty();
-  EXPECT_EQ((std::vector<std::string>{r.printyield, r.printcost, r.printpercent, r.printcategories, r.printauthor,
-                                      r.printpicture}),
-            (std::vector<std::string>{"Yes", "yes", "No", "YES", "", ""}));
   EXPECT_FALSE(ReadCardRecipe(db, 6));
 }
 

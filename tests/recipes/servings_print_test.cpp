@@ -86,6 +86,9 @@ TEST(ServingBlockYield, ByYieldType) {
   }
 }
 
+// The amounts, copies and yield option as the setup window hands them on.
+const ServingOptions kChosen{{4, 8, 2, 0.5, 12, 40}, 2.5, true};
+
 class ServingsPrintout : public ::testing::Test {
  protected:
   ServingsPrintout() {
@@ -108,7 +111,7 @@ class ServingsPrintout : public ::testing::Test {
 // Six amounts of a six-line recipe, in fractions: blocks 1 to 5 on page 1
 // and block 6 on page 2, each page under the heading; copies 2.5 to even.
 TEST_F(ServingsPrintout, SixAmountsAsGoldenText) {
-  PrintServings(shop_.app(), 1, 6, false);
+  PrintServings(shop_.app(), 1, 6, kChosen, false);
   ASSERT_EQ(shop_.printed().jobs().size(), 1u);
   EXPECT_EQ(job().copies, 2);
   std::string actual;
@@ -125,7 +128,7 @@ TEST_F(ServingsPrintout, SixAmountsAsGoldenText) {
 // The printout in decimals as a PDF read back with pdftotext: two copies of
 // two pages, each page with the heading.
 TEST_F(ServingsPrintout, SavedAsPdf) {
-  PrintServings(shop_.app(), 1, 6, true);
+  PrintServings(shop_.app(), 1, 6, kChosen, true);
   const std::string read = SavedPdfText(shop_.path(), job());
   std::vector<std::string> pages;
   for (std::size_t start = 0, end; start < read.size(); start = end + 1) {

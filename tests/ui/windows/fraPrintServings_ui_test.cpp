@@ -60,9 +60,10 @@ TEST_F(PrintServingsUi, SixAmountsOnTwoPages) {
   settle();
   EXPECT_FALSE(app().forms().isLoaded("fraPrintServings"));
   EXPECT_TRUE(recipes.enabled());
-  EXPECT_EQ(text("SELECT servingcount || '/' || newservings4 || '/' || newservings6 || '/' || printcopies "
-                 "FROM tblrecipedetails"),
-            "6/0.5/20.0/2");
+  // The choices are the print's own, not stored with the recipe.
+  EXPECT_EQ(text("SELECT count(*) FROM tblrecipedetails WHERE servingcount IS NULL AND newservings4 IS NULL AND "
+                 "printcopies IS NULL"),
+            "1");
   ASSERT_EQ(printed().jobs().size(), 1u);
   const PrintJob& job = printed().jobs().back();
   EXPECT_EQ(job.copies, 2);

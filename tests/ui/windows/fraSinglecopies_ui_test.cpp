@@ -31,8 +31,8 @@ class SinglecopiesUi : public ShopWindows {
   }
 };
 
-// Two copies with categories and percentages: stored with the recipe, one
-// card printed, the dialog closed and the recipe window usable again.
+// Two copies with categories and percentages: one card printed with them
+// (not stored with the recipe), the dialog closed and the recipe window usable again.
 TEST_F(SinglecopiesUi, PrintsTheSelectedRecipe) {
   auto& recipes = dynamic_cast<RecipeWindow&>(show("frmMain2"));
   auto* list = widget<QListWidget>(recipes.lstRecipeList);
@@ -55,8 +55,7 @@ TEST_F(SinglecopiesUi, PrintsTheSelectedRecipe) {
   settle();
   EXPECT_FALSE(app().forms().isLoaded("fraSinglecopies"));
   EXPECT_TRUE(recipes.enabled());
-  EXPECT_EQ(text("SELECT printcopies || PrintCategories || printpercent || printcost FROM tblrecipedetails"),
-            "2YesYesNo");
+  EXPECT_EQ(text("SELECT count(*) FROM tblrecipedetails WHERE printcopies IS NULL AND PrintCategories IS NULL"), "1");
   ASSERT_EQ(this->printed().jobs().size(), 1u);
   EXPECT_EQ(this->printed().jobs().back().copies, 2);
   const std::string printed = this->printed().takePrintedText();
