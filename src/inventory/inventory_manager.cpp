@@ -16,7 +16,7 @@
 #include "platform/value/text.h"
 #include "core/database/business_type.h"
 #include "reports/report_routines.h"
-#include "reports/viewer/view_keys.h"
+#include "reports/viewer/fraDisplay.h"
 
 namespace kelvaro {
 
@@ -200,11 +200,11 @@ void InventoryManager::mnuPrint_Click() {
     cmdPrint_Click();
     return;
   }
-  Form* viewer = app().forms().get("fraDisplay");
+  auto* viewer = dynamic_cast<fraDisplay*>(app().forms().get("fraDisplay"));
   if (!viewer) return;
   viewer->show();
   disableUnder(*viewer);
-  viewer->setCaption("View : All Purchases");
+  viewer->showView(ReportView::AllPurchases);
   RunReportRoutine(app(), "ShowPurchasesAll");
 }
 
@@ -224,7 +224,7 @@ void InventoryManager::mnuSupplier_Click() { openFrom(*this, "fraSuppliers"); }
 void InventoryManager::mnuStoreP_Click() { openFrom(*this, "fraShop"); }
 
 void InventoryManager::mnuPurchases_Click() {
-  Form* viewer = PrepareFilteredView(app(), "fraDisplay", "View : All Purchases", false);
+  Form* viewer = PrepareFilteredView(app(), ReportView::AllPurchases, false);
   if (!viewer) return;
   // The unpaid-invoices choice belongs to the layout whose receiving offers "Pend Payment".
   if (wide()) viewer->control("Check1").setVisible(true);
@@ -236,7 +236,7 @@ void InventoryManager::mnuPurchases_Click() {
 // and the menu stays to be pressed again.
 void InventoryManager::mnuInventory_Click() {
   if (!cmdSaveReport_Click()) return;
-  Form* viewer = PrepareFilteredView(app(), "fraDisplay", "View : Inventory Report", true);
+  Form* viewer = PrepareFilteredView(app(), ReportView::InventoryReport, true);
   if (viewer) {
     viewer->show();
     disableUnder(*viewer);

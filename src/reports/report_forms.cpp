@@ -52,14 +52,14 @@ void RegisterReportForms(FormRegistry& registry) {
   if (App* app = registry.app()) {
     SalesReportCalls& calls = app->state<SalesReportCalls>();
     calls.PrepareTodaysListing = [](App& a, SalesListing listing) {
-      const char* viewKey = listing == SalesListing::AllRefunds ? "View : All Refunds" : "View : All Sales";
-      return PrepareFilteredView(a, "fraDisplay", viewKey, false);
+      return PrepareFilteredView(a, listing == SalesListing::AllRefunds ? ReportView::AllRefunds : ReportView::AllSales,
+                                 false);
     };
     calls.OpenItemSalesReport = OpenItemSalesReport;
     calls.ShowPendingSales = [](Form& caller) {
       auto* viewer = dynamic_cast<fraDisplay*>(ShowOver(caller, caller.app()->forms().get("fraDisplay")));
       if (!viewer) return;
-      viewer->setCaption("View : All Sales");
+      viewer->showView(ReportView::AllSales);
       viewer->lblPend.setCaption("Pending");
       viewer->cmdPending.press();
       for (Control* hidden : std::initializer_list<Control*>{&viewer->Frame1, &viewer->cmdPrint, &viewer->Command1,
@@ -68,8 +68,8 @@ void RegisterReportForms(FormRegistry& registry) {
       viewer->cmdRefresh.setVisible(true);
     };
     calls.ShowVoids = [](Form& caller) {
-      Form* viewer = ShowOver(caller, caller.app()->forms().get("fraDisplay"));
-      if (viewer) viewer->setCaption("View : All Voids");
+      auto* viewer = dynamic_cast<fraDisplay*>(ShowOver(caller, caller.app()->forms().get("fraDisplay")));
+      if (viewer) viewer->showView(ReportView::AllVoids);
     };
     calls.ShowDailySummary = [](Form& caller) { ShowOver(caller, caller.app()->forms().get("fraReport")); };
     // The viewer waits hidden for the search's results: until it shows them
@@ -78,7 +78,7 @@ void RegisterReportForms(FormRegistry& registry) {
     calls.SearchInvoice = [](Form& caller) {
       auto* viewer = dynamic_cast<fraDisplay*>(caller.app()->forms().get("fraDisplay"));
       if (!viewer) return;
-      viewer->setCaption("View : All Sales");
+      viewer->showView(ReportView::AllSales);
       viewer->cmdInvoiceSearch.setVisible(true);
       viewer->cmdInvoiceSearch_Click();
       if (Form* search = caller.app()->forms().find("fraInvoiceSearch")) caller.disableUnder(*search);

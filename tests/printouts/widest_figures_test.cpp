@@ -160,14 +160,14 @@ const std::vector<Printout>& Printouts() {
       {"report viewer", "",
        Sql("INSERT INTO tblreceipt (ID, Date, Month, Year, Customer, PayMethod, Discount, Total, Status) VALUES "
            "(9223372036854775807, '12/17/2026', '12', '2026', " + kN + ", 'Cash', 100, 9999999.99, 'Paid')") +
-           "show fraDisplay\nset fraDisplay.Caption \"View : All Sales\"\nclick fraDisplay.Command1\n"
+           "click fraMenu.cmdReports\nclick fraReportMenu.cmdSales\nclick fraDisplay.Command1\n"
            "click fraDisplay.cmdPrint\n",
        {"9223372036854775807", "9999999.99", "Total Sales : $ 9999999.99", NameCut(20)}},
       {"invoice search", "",
        Sql("INSERT INTO tblreceipt (ID, Date, Month, Year, Customer, PayMethod, Total, Status) VALUES "
            "(9223372036854775807, '12/17/2026', '12', '2026', " + kN + ", 'Cash', 9999999.99, 'Paid'), "
            "(9223372036854775806, '12/16/2026', '12', '2026', " + kN + ", 'Credit Card', 9999999.99, 'Paid')") +
-           "show fraDisplay\nset fraDisplay.Caption \"View : All Sales\"\nset fraDisplay.cmdInvoiceSearch True\n"
+           "click fraMenu.cmdSales\nclick fraSales2.cmdSearch2\n"
            "click fraInvoiceSearch.cmdName\nset fraInvoiceSearch.txtSearch \"jalape\"\n"
            "click fraInvoiceSearch.cmdSearch\n"
            "click fraDisplay.cmdPrint\n",

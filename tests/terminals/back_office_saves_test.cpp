@@ -1735,8 +1735,8 @@ TEST_P(BackOfficeSaves, AMonthStartIsWrittenOnlyWhileItStands) {
     StartAgain({"tblreport"},
                "INSERT INTO tblreport (id, Month, Year, Period, InvStart, InvCost, InvBudget, InvPercent) VALUES "
                "(4, '2', 2008, 22008, 700, 900, 1000, 90), (5, '3', 2008, 32008, 900, 950, 1000, 95)");
-    Boxes(*a_, std::string("show fraDisplay\nset fraDisplay.Caption \"View : Inventory Report\"\n"
-                           "click fraDisplay.Command1\n") +
+    Boxes(*a_, std::string("click fraMenu.cmdReports\nclick fraReportMenu.cmdMonthly\n"
+                           "sql \"DELETE FROM tblreport WHERE id NOT IN (4, 5)\"\nclick fraDisplay.Command1\n") +
                    kOpenMarch + "expect fraInventory.txtStart.Text == \"900\"");
     if (*c.other) Boxes(*b_, std::string("sql \"") + c.other + "\"");
     EXPECT_EQ(Boxes(*a_, kAdjust), c.boxes);

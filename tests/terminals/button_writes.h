@@ -45,7 +45,7 @@ inline const LostSave kTicketWrites[] = {
      "(9{n}, 'Burger', 12.5, 1, 13.75, 1.25, '1', '12/17/2026', '1');"
      "INSERT INTO tblrefund (Invoice, Date, Total, PayMethod, SaleType) VALUES (9{n}, '12/17/2026', 13.75, 'Cash', "
      "'Dine In')",
-     "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nshow fraDisplay\nset fraDisplay.Caption \"View : All Refunds\"\n"
+     "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.mnuRefund\n"
      "set fraDisplay.Command1 True\ngrid fraDisplay.flxg 1 0\nclick fraDisplay.Command2\nclick fraSales2.cmdRefund",
      "fraReceipt", "cmdDeleteRefund", "Refund Has Been Deleted.",
      "SELECT 1 - count(*) FROM tblrefund WHERE Invoice = 9{n}", "delete this Refund"},
@@ -129,7 +129,7 @@ inline const LostSave kMoreWrites[] = {
     {"MonthStartAdjust",
      "DELETE FROM tblreport;INSERT INTO tblreport (id, Month, Year, Period, InvStart, InvCost, InvBudget, "
      "InvPercent) VALUES (5{n}, '3', 2008, 32008, 900, 950, 1000, 95)",
-     "show fraDisplay\nset fraDisplay.Caption \"View : Inventory Report\"\nclick fraDisplay.Command1\n"
+     "click fraMenu.cmdReports\nclick fraReportMenu.cmdMonthly\nsql \"DELETE FROM tblreport WHERE id <> 5{n}\"\nclick fraDisplay.Command1\n"
      "grid fraDisplay.flxg 1 0\ndblclick fraDisplay.flxg\nset fraInventory.txtStart \"8{n}.25\"",
      "fraInventory", "cmdAdjust", "", "SELECT count(*) FROM tblreport WHERE id = 5{n} AND InvStart = 8{n}.25"},
     {"OrderAdd", "",

@@ -22,7 +22,7 @@ using testing::WalkTerminal;
 // The viewer's inventory report listed, its one month opened and `amount`
 // typed over its start.
 std::string OpenTheMonth(const char* amount) {
-  return std::string("show fraDisplay\nset fraDisplay.Caption \"View : Inventory Report\"\nclick fraDisplay.Command1\n"
+  return std::string("click fraMenu.cmdReports\nclick fraReportMenu.cmdMonthly\nsql \"DELETE FROM tblreport WHERE id <> 5\"\nclick fraDisplay.Command1\n"
                      "grid fraDisplay.flxg 1 0\ndblclick fraDisplay.flxg\nexpect visible fraInventory\n"
                      "expect fraInventory.txtStart.Text == \"900\"\nset fraInventory.txtStart \"") +
          amount + "\"\nexpect nomsg";

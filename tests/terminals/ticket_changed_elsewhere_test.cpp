@@ -460,20 +460,26 @@ TEST_P(TicketChangedElsewhere, PadWriteOnATicketSettledElsewhereStoresNothing) {
 }
 
 // A ticket voided at another till or at this one and opened from the voids
-// listing: the order pad over it writes nothing on the voided ticket's
-// lines (which the void keeps), closes and says no ticket is open; never
-// that another terminal voided it.
+// listing (the small layout's report: till B runs at 800 x 600): the order
+// pad over it writes nothing on the voided ticket's lines (which the void
+// keeps), closes and says no ticket is open; never that another terminal
+// voided it.
 TEST_P(TicketChangedElsewhere, PadWriteOverAVoidedTicketStoresNothing) {
+  // Till B's commands on its small sales screen.
+  const auto small = [](std::string commands) {
+    for (std::size_t at = commands.find("fraSales2"); at != std::string::npos; at = commands.find("fraSales2", at))
+      commands.replace(at, 9, "fraSales1");
+    return commands;
+  };
   // From the sales screen in the manager's hands (already so at the till that voided it).
-  const std::string toSales = "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\n";
-  const std::string openVoided = R"scn(show fraDisplay
-set fraDisplay.Caption "View : All Voids"
+  const std::string toSales = "click fraMenu.cmdSales\nclick fraSales1.cmdMgr\n";
+  const std::string openVoided = R"scn(click fraSales1.mnuVoid
 set fraDisplay.Command1 True
 grid fraDisplay.flxg 1 0
 dblclick fraDisplay.flxg
-expect fraSales2.Label41.Caption contains " VOID SALE "
-expect fraSales2.txtSInvoice.Text == "8"
-click fraSales2.cmdQMenu
+expect fraSales1.Label41.Caption contains " VOID SALE "
+expect fraSales1.txtSInvoice.Text == "8"
+click fraSales1.cmdQMenu
 expect nomsg
 expect visible fraQuick
 )scn";
@@ -482,14 +488,17 @@ expect visible fraQuick
       if (write.before != kOpenPad) continue;  // the writes over the pad as it opens
       SCOPED_TRACE(std::string(write.name) + (here ? ", voided at this till" : ", voided at another"));
       StartAgain(kPadShop);
-      Run(here ? *b_ : *a_, std::string(kOpen) + "answer Yes\nclick fraSales2.cmdSDelete\nclick fraVoid.cmdVoid\n"
-                                                 "expect msg \"Pending Sale Has Been Successfully Voided.\"");
+      b_.reset();  // one program a folder
+      b_ = std::make_unique<WalkTerminal>(folderB_.path(), database_, "screen 800 600\n");
+      const std::string voiding = std::string(kOpen) + "answer Yes\nclick fraSales2.cmdSDelete\nclick fraVoid.cmdVoid\n"
+                                                       "expect msg \"Pending Sale Has Been Successfully Voided.\"";
+      Run(here ? *b_ : *a_, here ? small(voiding) : voiding);
       Run(*b_, (here ? "" : toSales) + openVoided);
       const std::string lines = LinesNow();
       EXPECT_EQ(Stored("SELECT count(*) FROM tblsales WHERE Invoice = 8"), "1");
-      Run(*b_, std::string(write.commands) +
+      Run(*b_, small(write.commands) +
                    "\nexpect msg \"This ticket is not open on the sales screen: nothing was stored.\" title \"Sales "
-                   "Screen\"\nexpect nomsg\nexpect unloaded fraQuick\nexpect fraSales2.Label41.Caption contains \" VOID "
+                   "Screen\"\nexpect nomsg\nexpect unloaded fraQuick\nexpect fraSales1.Label41.Caption contains \" VOID "
                    "SALE \"");
       EXPECT_EQ(LinesNow(), lines);
       EXPECT_EQ(Stored("SELECT (SELECT count(*) FROM tblreceipt WHERE ID = 8) || '|' || count(*) FROM tblVoid"), "0|1");
@@ -743,7 +752,7 @@ TEST_P(TicketChangedElsewhere, DeleteRefundAfterAnotherTillsWriteStoresNothing) 
        "1|Paid|Cash|13.75"},
   };
   const std::string openRefund =
-      "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nshow fraDisplay\nset fraDisplay.Caption \"View : All Refunds\"\n"
+      "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.mnuRefund\n"
       "set fraDisplay.Command1 True\ngrid fraDisplay.flxg 1 0\nclick fraDisplay.Command2\nclick fraSales2.cmdRefund\n"
       "expect visible fraReceipt.cmdDeleteRefund\nexpect nomsg";
   for (const Case& c : cases) {
@@ -942,8 +951,8 @@ TEST_P(TicketChangedElsewhere, DeleteRefundGivesTheDeliveryBackToItsHolder) {
              "click fraReceipt.Command1\nexpect msg \"Invoice Refund Complete.\"");
     EXPECT_EQ(Stored(owner), "1111|Manager|Yes|Cancelled");
     if (closeOutFirst) Run(*a_, readCloseOut + "set fraCollect.txtAmount \"0\"");
-    Run(*b_, "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nshow fraDisplay\nset fraDisplay.Caption \"View : All "
-             "Refunds\"\nset fraDisplay.Command1 True\ngrid fraDisplay.flxg 1 0\nclick fraDisplay.Command2\n"
+    Run(*b_, "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.mnuRefund\n"
+             "set fraDisplay.Command1 True\ngrid fraDisplay.flxg 1 0\nclick fraDisplay.Command2\n"
              "click fraSales2.cmdRefund\nexpect visible fraReceipt.cmdDeleteRefund\nexpect nomsg\n"
              "answer Yes\nclick fraReceipt.cmdDeleteRefund\nexpect msg \"Refund Has Been Deleted.\"\nexpect nomsg");
     EXPECT_EQ(Stored(owner), "31|Ann Lee|No|No");

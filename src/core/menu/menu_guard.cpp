@@ -35,7 +35,7 @@ bool PasswordAllows(Form& caller, PasswordLevel level, std::string_view actionKe
   if (PasswordPrompt* prompt = open ? open(app) : nullptr) {
     prompt->show();
     caller.disableUnder(*prompt);
-    prompt->lblTitle.setCaption(std::string(actionKey));
+    prompt->askFor(std::string(actionKey));
   }
   return false;
 }

@@ -19,7 +19,7 @@ enum class PasswordLevel { None, Lower, Upper };
 struct CommandGuard {
   TerminalRule role;
   PasswordLevel level;
-  std::string_view actionKey;  // written into the prompt's lblTitle
+  std::string_view actionKey;  // what the prompt is asked for
 };
 
 // The password prompt of each level, loaded: the shell, which owns the
@@ -82,8 +82,7 @@ bool RoleAllows(App& app, TerminalRule rule);
 
 // The password test: true when the level has no password or the approval
 // flag is "Yes" for this level or a higher one. Otherwise shows the level's prompt (PasswordPrompts)
-// modeless, disables the caller, writes the action key into the prompt's
-// lblTitle and yields false.
+// modeless, disables the caller, asks it for the action key and yields false.
 bool PasswordAllows(Form& caller, PasswordLevel level, std::string_view actionKey);
 
 // Both tests in order.

@@ -2,6 +2,8 @@
 // lower-level password rule.
 #include "core/staffmenu/password_prompt.h"
 
+#include <utility>
+
 #include "core/centre_on_screen.h"
 #include "core/dialog_close.h"
 #include "core/input/pad_caller.h"
@@ -27,7 +29,7 @@ PasswordPrompt::PasswordPrompt(std::string name, std::string caption, std::strin
   Text1.move(360, 780, 4935, 495);
   Text1.setPasswordChar("*");
   Text1.setFont(Font{"MS Sans Serif", 13.5, true});
-  lblTitle.setCaption("Title");
+  lblTitle.setCaption(actionKey_);
   lblTitle.move(360, 1560, 1335, 255);
   lblTitle.setVisible(false);
   Command1.setCaption("Cancel");  // the words the button pictures show
@@ -47,6 +49,11 @@ PasswordPrompt::PasswordPrompt(std::string name, std::string caption, std::strin
 }
 
 void PasswordPrompt::Form_Load() { CentreOnScreen(*this); }
+
+void PasswordPrompt::askFor(std::string actionKey) {
+  actionKey_ = std::move(actionKey);
+  lblTitle.setCaption(actionKey_);
+}
 
 std::string PasswordPrompt::storedPassword(App& app, const char* field) {
   const StoredPasswords stored = ReadStoredPasswords(MainDatabase(app));
@@ -83,7 +90,7 @@ void PasswordPrompt::Command2_Click() {
     return;
   }
   GrantApproval(a, level());
-  const std::string key = lblTitle.caption();
+  const std::string key = actionKey_;
   bool carried = false;
   a.guard("Command2_Click", [&] { carried = OpenPendingWindow(a, key) || carryOut(a, key); });
   if (!carried) SpendApproval(a);

@@ -1,8 +1,8 @@
 // PasswordPrompt: what the password prompts (fraCheck, fraCheck2, fraCheck3) share.
-// A guarded button shows the prompt, disables its own window and writes its
-// action key into the hidden lblTitle; OK checks the typed password and, when
-// it is accepted, sets strPasswordApproved to "Yes", carries out the key's
-// action and closes the prompt. A wrong password is refused with a message.
+// A guarded button shows the prompt, disables its own window and gives it its
+// action key (askFor), which the hidden lblTitle shows; OK checks the typed
+// password and, when it is accepted, sets strPasswordApproved to "Yes",
+// carries out the key's action and closes the prompt. A wrong password is refused with a message.
 #pragma once
 
 #include <string>
@@ -26,6 +26,11 @@ class PasswordPrompt : public Form {
   void Command1_Click();
   void Text1_Click();
   void Text1_GotFocus();
+
+  // What the prompt is asked for: the action key its acceptance carries out,
+  // drawn into lblTitle.
+  void askFor(std::string actionKey);
+  const std::string& actionKey() const { return actionKey_; }
 
  protected:
   // caption: the window's; keyboardCaption: the password keyboard's.
@@ -51,6 +56,7 @@ class PasswordPrompt : public Form {
 
  private:
   std::string keyboardCaption_;
+  std::string actionKey_ = "Title";  // asked for nothing yet: a key no action has
 };
 
 // The lower-level prompts (fraCheck, fraCheck2): they accept the lower-level

@@ -31,7 +31,7 @@ struct ReportButton {
   std::string_view button;
   void (*before)(App&);
   const char* viewer;
-  const char* viewKey;
+  ReportView view;
   Period period;
   void (*after)(App&, Form& viewer);
 };
@@ -50,13 +50,13 @@ void YearAsPeriod(App& app, Form& viewer) {
 }
 
 constexpr ReportButton kReports[] = {
-    {"cmdInventory", nullptr, "fraDisplay", "View : All Purchases", Period::Today, nullptr},
-    {"cmdSales", nullptr, "fraDisplay", "View : All Sales", Period::Today, ShowInvoiceSearch},
-    {"cmdPending", nullptr, "fraDisplay", "View : All Sales", Period::Today, ListPending},
-    {"cmdRefund", nullptr, "fraDisplay", "View : All Refunds", Period::Today, HideTotals},
-    {"cmdSchedule", SaveMonthlyReport, "fraDisplay", "View : Monthly Sales And Expense Report", Period::ThisYear,
+    {"cmdInventory", nullptr, "fraDisplay", ReportView::AllPurchases, Period::Today, nullptr},
+    {"cmdSales", nullptr, "fraDisplay", ReportView::AllSales, Period::Today, ShowInvoiceSearch},
+    {"cmdPending", nullptr, "fraDisplay", ReportView::AllSales, Period::Today, ListPending},
+    {"cmdRefund", nullptr, "fraDisplay", ReportView::AllRefunds, Period::Today, HideTotals},
+    {"cmdSchedule", SaveMonthlyReport, "fraDisplay", ReportView::MonthlySalesAndExpense, Period::ThisYear,
      YearAsPeriod},
-    {"cmdMonthly", SaveInventoryFigures, "fraDisplay", "View : Inventory Report", Period::ThisYear, nullptr},
+    {"cmdMonthly", SaveInventoryFigures, "fraDisplay", ReportView::InventoryReport, Period::ThisYear, nullptr},
 };
 
 // The windows the plain buttons open; a guarded one only for a restaurant.
@@ -119,7 +119,7 @@ void fraReportMenu::runReport(std::string_view button) {
   Form* shown = nullptr;
   const bool done = app().guard(std::string(button) + "_Click", [&] {
     if (report->before) report->before(app());
-    Form* viewer = PrepareFilteredView(app(), report->viewer, report->viewKey, report->period == Period::ThisYear);
+    Form* viewer = PrepareFilteredView(app(), report->view, report->period == Period::ThisYear);
     if (!viewer) return;
     viewer->show();
     shown = viewer;

@@ -8,6 +8,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "reports/listings/ticket_listings.h"
+#include "reports/viewer/fraDisplay.h"
 
 namespace kelvaro {
 
@@ -57,11 +58,11 @@ ListingCondition SearchCondition(SearchType type, std::string_view key) {
 void SearchInvoices(App& app, SearchType type) {
   Form* search = app.forms().find("fraInvoiceSearch");
   const std::string key = search ? search->control<TextBox>("txtSearch").text() : std::string();
-  Form* viewer = app.forms().get("fraDisplay");
+  auto* viewer = dynamic_cast<fraDisplay*>(app.forms().get("fraDisplay"));
   if (!viewer) return;
   // A viewer loaded afresh (the last one closed on "Invoice Not Found.")
   // takes the sales view, so that its commands act on the results.
-  if (viewer->caption() == "View :") viewer->setCaption("View : All Sales");
+  if (!viewer->view()) viewer->showView(ReportView::AllSales);
   if (!ShowSearchListing(app, SearchCondition(type, key))) {
     app.dialogs().msgBox("Invoice Not Found.");
     if (Form* v = app.forms().find("fraDisplay")) v->unload();

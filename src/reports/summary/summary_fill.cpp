@@ -14,12 +14,12 @@
 #include "platform/value/text.h"
 #include "core/listing_format.h"
 #include "reports/summary/fraSummary.h"
+#include "reports/viewer/fraDisplay.h"
 
 namespace kelvaro {
 
 namespace {
 
-constexpr const char* kMonthlyCaption = "View : Monthly Sales And Expense Report";
 constexpr const char* kFields = "StartInv, Purchases, Inhouse, EndInv, Sales, Refund, Labor, Expenses";
 
 // The source labels in the order of SummarySources.
@@ -115,7 +115,10 @@ void ShowSummaryYear(App& app) {
 
 void ShowSummaryCurrentPeriod(App& app) {
   app.guard("ShowSummaryCurrentPeriod", [&] { ReloadSettings(app); });
-  if (app.forms().findByCaption(kMonthlyCaption)) return;
+  // Opened from a month of the monthly report: that month stays.
+  if (auto* viewer = dynamic_cast<fraDisplay*>(app.forms().find("fraDisplay"));
+      viewer && viewer->showing(ReportView::MonthlySalesAndExpense))
+    return;
   auto* w = dynamic_cast<fraSummary*>(app.forms().find("fraSummary"));
   if (!w) return;
   const DateTime now = app.clock().now();

@@ -10,7 +10,6 @@
 #include "platform/value/format.h"
 #include "reports/listings/period_listings.h"
 #include "reports/report_routines.h"
-#include "reports/viewer/view_keys.h"
 #include "reports/viewer/viewer_print.h"
 
 namespace kelvaro {
@@ -51,6 +50,11 @@ void fraDisplay::Form_Load() {
   tmrClock.start(1000);
   tmrClock_Timer();
   setKeyPreview(true);
+}
+
+void fraDisplay::showView(ReportView view) {
+  view_ = &KeyOf(view);
+  setCaption(std::string(view_->caption));
 }
 
 void fraDisplay::tmrClock_Timer() { clockShown_.tick(app().clock().now()); }
@@ -100,9 +104,9 @@ void fraDisplay::cmdDown_Click() {
 }
 
 void RunViewAll(App& app) {
-  Form* viewer = app.forms().find("fraDisplay");
+  auto* viewer = dynamic_cast<fraDisplay*>(app.forms().find("fraDisplay"));
   if (!viewer) return;
-  if (const ViewKey* key = FindViewKey(viewer->caption())) RunReportRoutine(app, key->allPeriods);
+  if (const ViewKey* key = viewer->view()) RunReportRoutine(app, key->allPeriods);
 }
 
 void fraDisplay::Command1_Click() {
@@ -111,7 +115,7 @@ void fraDisplay::Command1_Click() {
 }
 
 void fraDisplay::cmdFilter_Click() {
-  const ViewKey* key = FindViewKey(caption());
+  const ViewKey* key = view();
   if (!key || key->filter == FilterOffer::None) return;
   Form* filter = app().forms().get("fraFilter");
   if (!filter) return;
@@ -146,7 +150,7 @@ void fraDisplay::cmdRefresh_Click() {
 }
 
 void fraDisplay::cmdInvoiceSearch_Click() {
-  if (caption() != "View : All Sales") return;
+  if (!showing(ReportView::AllSales)) return;
   Form* search = app().forms().get("fraInvoiceSearch");
   if (!search) return;
   search->show();

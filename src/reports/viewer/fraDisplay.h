@@ -1,7 +1,7 @@
-// fraDisplay: the report viewer. Its caption is the view key ("View : All
-// Sales" ...) that its buttons, the period filter, the row opening and the
-// print read; the listings fill its grid and labels, and other windows reach
-// its controls by name.
+// fraDisplay: the report viewer. It keeps the view it shows (all sales, all
+// refunds ...), which its buttons, the period filter, the row opening and the
+// print follow, and draws its caption from it; the listings fill its grid and
+// labels, and other windows reach its controls by name.
 #pragma once
 
 #include <utility>
@@ -10,6 +10,7 @@
 #include "core/clock_face.h"
 #include "platform/forms/forms.h"
 #include "reports/listings/period_rows.h"
+#include "reports/viewer/view_keys.h"
 
 namespace kelvaro {
 
@@ -19,6 +20,12 @@ class fraDisplay : public Form {
  public:
   fraDisplay();
   App& app() const { return *Form::app(); }
+
+  // The view shown, the caption drawn from it. Null until one is chosen
+  // (the caption "View :").
+  void showView(ReportView view);
+  const ViewKey* view() const { return view_; }
+  bool showing(ReportView view) const { return view_ && view_->view == view; }
 
   CommandButton cmdInvoiceSearch{this, "cmdInvoiceSearch"};
   CheckBox Check1{this, "Check1"};
@@ -88,13 +95,13 @@ class fraDisplay : public Form {
   void selectRow(int r);
   int keyRow() const;  // the row the grid's selection ends at
   bool rowChosen() const;  // that row is a listed row, not the heading
+  const ViewKey* view_ = nullptr;
   TimeOfDayLabel clockShown_{lblClock};
   std::vector<InventoryMonth> months_;
 };
 
-// View All of the viewer: the all-periods loader of the view its caption
-// names (six keys, compared exactly); nothing for another caption. The
-// open-orders view's View All runs it too.
+// View All of the viewer: the all-periods loader of the view it shows;
+// nothing before a view is chosen. The open-orders view's View All runs it too.
 void RunViewAll(App& app);
 
 }  // namespace kelvaro

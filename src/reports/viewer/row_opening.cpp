@@ -1,5 +1,5 @@
 // fraDisplay: opening the record behind a listed row in the window that
-// owns it, by the view the caption names.
+// owns it, by the view shown.
 #include <array>
 
 #include "core/startup/screen_layout.h"
@@ -42,37 +42,38 @@ void fraDisplay::flxg_DblClick() {
   if (!rowChosen()) return;
   App& a = app();
   const int r = keyRow();
-  const std::string view = caption();
-  if (view == "View : All Sales") {
+  if (!view_) return;  // no view chosen yet: its rows open nothing
+  const ReportView view = view_->view;
+  if (view == ReportView::AllSales) {
     a.state<TicketViewState>().strDeliveryInvoice = flxg.textMatrix(r, 1);
     if (Trim(flxg.textMatrix(r, 7)) == "Pending") {
       a.dialogs().msgBox("Open Pending Sales From POS Screen");
       return;
     }
     ShowDeliveryItems(a);
-  } else if (view == "View : All Refunds") {
+  } else if (view == ReportView::AllRefunds) {
     const auto invoice = static_cast<std::int64_t>(Val(flxg.textMatrix(r, 1)));
     const bool partial = Trim(flxg.textMatrix(r, 8)) == "P";
     if (!ShowSalesOver(a, *this)) return;
     OpenRefundedTicket(a, invoice, partial);
     closeViewer(*this);
-  } else if (view == "View : All Voids") {
+  } else if (view == ReportView::AllVoids) {
     const auto invoice = static_cast<std::int64_t>(Val(flxg.textMatrix(r, 1)));
     a.state<SaleInProgress>().voidTicket = true;
     if (!ShowSalesOver(a, *this)) return;
     OpenVoidedTicket(a, invoice);
     closeViewer(*this);
-  } else if (view == "View : All Purchases") {
+  } else if (view == ReportView::AllPurchases) {
     const std::string invoice = flxg.textMatrix(r, 1);
     const auto& open = a.state<InventoryCalls>().OpenPurchaseInvoice;
     if (!open || !open(*this, invoice)) return;
     closeViewer(*this);
-  } else if (view == "View : Inventory Report") {
+  } else if (view == ReportView::InventoryReport) {
     // The month as the listing read it.
     if (r < 1 || r > static_cast<int>(months_.size())) return;
     const auto& edit = a.state<InventoryCalls>().EditInventory;
     if (edit) edit(*this, months_[static_cast<std::size_t>(r - 1)]);
-  } else if (view == "View : Monthly Sales And Expense Report") {
+  } else if (view == ReportView::MonthlySalesAndExpense) {
     const std::string year = Trim(flxg.textMatrix(r, 1));
     const std::string month = Trim(flxg.textMatrix(r, 7));
     Form* summary = a.forms().get("fraSummary");
@@ -90,7 +91,7 @@ void fraDisplay::Command2_Click() {
     app().dialogs().msgBox(kChooseRowToOpen);
     return;
   }
-  if (caption() != "View : All Sales") {
+  if (!showing(ReportView::AllSales)) {
     flxg_DblClick();
     return;
   }

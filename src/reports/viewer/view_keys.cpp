@@ -1,39 +1,40 @@
-// The six view keys in the order the viewer compares them, and a view's
-// opening through the filter dialog.
+// The six view keys, and a view's opening through the filter dialog.
 #include "reports/viewer/view_keys.h"
 
 #include <string>
 
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
+#include "reports/viewer/fraDisplay.h"
 
 namespace kelvaro {
 
 namespace {
 
 constexpr ViewKey kViewKeys[] = {
-    {"View : All Sales", "ShowSalesAll", FilterOffer::DateMonthYear},
-    {"View : All Refunds", "ShowRefundsAll", FilterOffer::DateMonthYear},
-    {"View : All Voids", "ShowVoids", FilterOffer::None},
-    {"View : All Purchases", "ShowPurchasesAll", FilterOffer::DateMonthYear},
-    {"View : Inventory Report", "ShowInventoryReport", FilterOffer::YearOnly},
-    {"View : Monthly Sales And Expense Report", "ShowMonthlyAll", FilterOffer::MonthYear},
+    {ReportView::AllSales, "View : All Sales", "ShowSalesAll", FilterOffer::DateMonthYear},
+    {ReportView::AllRefunds, "View : All Refunds", "ShowRefundsAll", FilterOffer::DateMonthYear},
+    {ReportView::AllVoids, "View : All Voids", "ShowVoids", FilterOffer::None},
+    {ReportView::AllPurchases, "View : All Purchases", "ShowPurchasesAll", FilterOffer::DateMonthYear},
+    {ReportView::InventoryReport, "View : Inventory Report", "ShowInventoryReport", FilterOffer::YearOnly},
+    {ReportView::MonthlySalesAndExpense, "View : Monthly Sales And Expense Report", "ShowMonthlyAll",
+     FilterOffer::MonthYear},
 };
 
 }  // namespace
 
-const ViewKey* FindViewKey(std::string_view caption) {
+const ViewKey& KeyOf(ReportView view) {
   for (const ViewKey& key : kViewKeys)
-    if (key.caption == caption) return &key;
-  return nullptr;
+    if (key.view == view) return key;
+  return kViewKeys[0];  // every view has its row
 }
 
-Form* PrepareFilteredView(App& app, const char* viewer, const char* viewKey, bool thisYear) {
-  Form* view = app.forms().get(viewer);
-  if (!view) return nullptr;
-  view->setCaption(viewKey);
+Form* PrepareFilteredView(App& app, ReportView view, bool thisYear) {
+  auto* viewer = dynamic_cast<fraDisplay*>(app.forms().get("fraDisplay"));
+  if (!viewer) return nullptr;
+  viewer->showView(view);
   if (Form* filter = app.forms().get("fraFilter")) {
-    filter->setCaption(viewKey);
+    filter->setCaption(std::string(KeyOf(view).caption));
     const DateTime now = app.clock().now();
     if (thisYear) {
       filter->control<OptionButton>("Option3").setValue(true);
@@ -44,7 +45,7 @@ Form* PrepareFilteredView(App& app, const char* viewer, const char* viewKey, boo
     }
     filter->control<CommandButton>("Command2").press();
   }
-  return view;
+  return viewer;
 }
 
 }  // namespace kelvaro

@@ -1,5 +1,5 @@
-// The report viewer's six view keys (its caption, compared exactly) and what
-// each one means to View All, Filter Date and Invoice Search.
+// The report viewer's six views: the caption each draws and what each one
+// means to View All, Filter Date and Invoice Search.
 #pragma once
 
 #include <string_view>
@@ -9,21 +9,24 @@ namespace kelvaro {
 class App;
 class Form;
 
+// The views the viewer shows, one at a time.
+enum class ReportView { AllSales, AllRefunds, AllVoids, AllPurchases, InventoryReport, MonthlySalesAndExpense };
+
 // The period kinds the filter dialog keeps for a view.
 enum class FilterOffer { None, DateMonthYear, MonthYear, YearOnly };
 
 struct ViewKey {
-  std::string_view caption;
+  ReportView view;
+  std::string_view caption;     // the viewer's caption, and the filter's key for the view
   std::string_view allPeriods;  // the report routine of View All
   FilterOffer filter;
 };
 
-// The key equal to the caption; null for any other caption ("View :" included).
-const ViewKey* FindViewKey(std::string_view caption);
+const ViewKey& KeyOf(ReportView view);
 
-// The viewer window `viewer` (when it exists) under the view key, its list
-// filled through the filter dialog for today or for this year; the viewer is
-// loaded, not shown. Null when the viewer does not exist.
-Form* PrepareFilteredView(App& app, const char* viewer, const char* viewKey, bool thisYear);
+// The report viewer under the view, its list filled through the filter
+// dialog for today or for this year; the viewer is loaded, not shown. Null
+// when the viewer does not exist.
+Form* PrepareFilteredView(App& app, ReportView view, bool thisYear);
 
 }  // namespace kelvaro

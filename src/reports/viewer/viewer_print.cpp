@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/forms/forms.h"
+#include "reports/viewer/fraDisplay.h"
 
 namespace kelvaro {
 
@@ -24,7 +25,7 @@ constexpr const char* kTicketHeading =
 constexpr const char* kTicketRule =
     "----------  ----------  ----------  --------------------  ------------  --------  ----------  ----------";
 
-ViewerLayout ticketLayout(std::string_view caption, const char* title, std::vector<ReportSummaryLine> summary) {
+ViewerLayout ticketLayout(ReportView view, const char* title, std::vector<ReportSummaryLine> summary) {
   ReportLayout r;
   r.title = title;
   r.summarySize = 10;
@@ -36,10 +37,10 @@ ViewerLayout ticketLayout(std::string_view caption, const char* title, std::vect
   r.fields = kTicketFields;
   r.pageIndent = 24;
   r.closingRule = 117;
-  return {caption, r};
+  return {view, r};
 }
 
-ViewerLayout tableLayout(std::string_view caption, const char* title, std::vector<ReportSummaryLine> summary,
+ViewerLayout tableLayout(ReportView view, const char* title, std::vector<ReportSummaryLine> summary,
                          double tableSize, std::size_t indent, const char* heading, const char* rule,
                          std::vector<ReportField> fields, std::size_t pageIndent, std::size_t closingRule) {
   ReportLayout r;
@@ -53,12 +54,12 @@ ViewerLayout tableLayout(std::string_view caption, const char* title, std::vecto
   r.fields = std::move(fields);
   r.pageIndent = pageIndent;
   r.closingRule = closingRule;
-  return {caption, r};
+  return {view, r};
 }
 
 const std::vector<ViewerLayout>& layouts() {
   static const std::vector<ViewerLayout> table = {
-      ticketLayout("View : All Sales", "Sales Report",
+      ticketLayout(ReportView::AllSales, "Sales Report",
                    {{"      Period : ", "lblPeriod"},
                     {"     Pending : ", "lblPending"},
                     {"    In-House : ", "lblInhouse"},
@@ -66,16 +67,16 @@ const std::vector<ViewerLayout>& layouts() {
                     {"Credit Cards : ", "lblCredit"},
                     {"      Checks : ", "lblChecks"},
                     {" Total Sales : ", "lblTotal"}}),
-      ticketLayout("View : All Refunds", "Refund Report",
+      ticketLayout(ReportView::AllRefunds, "Refund Report",
                    {{"       Period : ", "lblPeriod"}, {"Total Refunds : ", "lblTotal"}}),
-      ticketLayout("View : All Voids", "Voids Report",
+      ticketLayout(ReportView::AllVoids, "Voids Report",
                    {{"       Period : ", "lblPeriod"}, {"Total Voids : ", "lblTotal"}}),
-      tableLayout("View : All Purchases", "Purchase Report", {{"Period : ", "lblPeriod"}, {"Total : ", "lblTotal"}},
+      tableLayout(ReportView::AllPurchases, "Purchase Report", {{"Period : ", "lblPeriod"}, {"Total : ", "lblTotal"}},
                   10, 2, "Date        Invoice     Supplier                         Total  Payment Type",
                   "----------  ----------  ---------------------------- ---------  --------------",
                   {{0, 10}, {1, 10, false, true}, {2, 28}, {3, 8, true, true, T::Money}, {4, 14, false, false, T::Money}}, 24,
                   88),
-      tableLayout("View : Inventory Report", "Monthly Inventory Report", {}, 12, 4,
+      tableLayout(ReportView::InventoryReport, "Monthly Inventory Report", {}, 12, 4,
                   "Month       Year    Starting Inv  Ending Inv.   Inv. Budget   Inv.  %  ",
                   "----------  ------  ------------  ------------  ------------  -------- ",
                   {{0, 10},
@@ -85,7 +86,7 @@ const std::vector<ViewerLayout>& layouts() {
                    {4, 12, false, true},
                    {5, 8, false, true}},
                   48, 77),
-      tableLayout("View : Monthly Sales And Expense Report", "Monthly Sales And Expense Report", {}, 10, 4,
+      tableLayout(ReportView::MonthlySalesAndExpense, "Monthly Sales And Expense Report", {}, 10, 4,
                   "Month       Year    Inv. Cost     Expenses      Labor Cost    Total Sales   Net Profit  ",
                   "----------  ------  ------------  ------------  ------------  ------------  ------------ ",
                   {{0, 10},
@@ -102,21 +103,21 @@ const std::vector<ViewerLayout>& layouts() {
 
 }  // namespace
 
-const ViewerLayout* FindViewerLayout(std::string_view caption) {
+const ViewerLayout& LayoutOf(ReportView view) {
   for (const ViewerLayout& layout : layouts())
-    if (layout.caption == caption) return &layout;
-  return nullptr;
+    if (layout.view == view) return layout;
+  return layouts().front();  // every view has its layout
 }
 
-void PrintViewerReport(App& app, Form& viewer) {
-  const Grid& grid = viewer.control<Grid>("flxg");
+void PrintViewerReport(App& app, fraDisplay& viewer) {
+  const Grid& grid = viewer.flxg;
   if (grid.rows() <= 1) return;
   if (!PrinterInstalled(app)) return;
   ChooseReceiptPrinter(app);
   app.guard("cmdPrint_Click", [&] {
     ReloadSettings(app);
-    if (const ViewerLayout* layout = FindViewerLayout(viewer.caption()))
-      PrintReportFrame(app.printers().printer(), layout->report, viewer, grid,
+    if (const ViewKey* key = viewer.view())
+      PrintReportFrame(app.printers().printer(), LayoutOf(key->view).report, viewer, grid,
                        app.state<CoreSettings>().strCurrencySymbol);
   });
 }

@@ -1,26 +1,25 @@
 // The report viewer's printout: the six layouts of the shared report frame,
-// chosen by the view caption.
+// one for each view.
 #pragma once
 
-#include <string_view>
-
 #include "reports/report_frame.h"
+#include "reports/viewer/view_keys.h"
 
 namespace kelvaro {
 
 class App;
-class Form;
+class fraDisplay;
 
 struct ViewerLayout {
-  std::string_view caption;
+  ReportView view;
   ReportLayout report;
 };
 
-// The layout of the view caption (exact); null for any other caption.
-const ViewerLayout* FindViewerLayout(std::string_view caption);
+const ViewerLayout& LayoutOf(ReportView view);
 
 // The viewer's Print: nothing for an empty listing; the printer check; the
-// receipt printer; the layout of the caption printed from the grid and labels.
-void PrintViewerReport(App& app, Form& viewer);
+// receipt printer; the layout of the view printed from the grid and labels
+// (nothing before a view is chosen).
+void PrintViewerReport(App& app, fraDisplay& viewer);
 
 }  // namespace kelvaro

@@ -9,6 +9,7 @@
 #include "core/menu/web_shortcuts.h"
 #include "core/passwords.h"
 #include "core/settings.h"
+#include "core/staffmenu/password_prompt.h"
 #include "core/startup/screen_layout.h"
 #include "core/database/database_copies.h"
 #include "platform/app/app.h"
@@ -18,13 +19,13 @@ namespace kelvaro {
 namespace {
 
 // Shows a window by name modeless and disables the main menu; a window not
-// built yet opens nothing, and the main menu stays open all the same.
-void showOver(fraMenu& menu, std::string_view formName, const char* actionKey = nullptr) {
+// built yet opens nothing (null), and the main menu stays open all the same.
+Form* showOver(fraMenu& menu, std::string_view formName) {
   Form* window = menu.app().forms().get(formName);
-  if (!window) return;
+  if (!window) return nullptr;
   window->show();
   menu.disableUnder(*window);
-  if (actionKey) window->control("lblTitle").set("Caption", std::string(actionKey));
+  return window;
 }
 
 struct StaffOnDuty {
@@ -83,7 +84,7 @@ bool RunShutdownProcedure(fraMenu& menu) {
   AccessState& access = app.state<AccessState>();
   if (settings.strStartupPassword == "Yes" && PasswordIsSet(settings.strLowerPassword) &&
       !ApprovalCovers(app, PasswordLevel::Lower)) {
-    showOver(menu, "fraCheck2", "ExitApp");
+    if (auto* prompt = dynamic_cast<PasswordPrompt*>(showOver(menu, "fraCheck2"))) prompt->askFor("ExitApp");
     return true;
   }
   StaffOnDuty staff;

@@ -25,10 +25,11 @@ struct ActionKey {
 };
 
 constexpr std::string_view kCurrentSales = "frmCurrentSales";
+constexpr std::string_view kManagerLogin = "Manager Login";
 
 const std::vector<ActionKey> kActionKeys = {
     {"Payroll2", "fraSignIN", "cmdAdjust"},
-    {"Manager Login", kCurrentSales, "cmdMng"},
+    {kManagerLogin, kCurrentSales, "cmdMng"},
     {"Refund", kCurrentSales, "cmdRefund"},
     {"Collect", kCurrentSales, "cmdCollect"},
     {"Labor2", "fraSignIN", "cmdLabor"},
@@ -80,7 +81,7 @@ bool fraCheck3::carryOut(App& app, const std::string& key) {
 
 // Cancelling the manager log-in unticks the sales screen's box again.
 void fraCheck3::beforeCancel(App& app) {
-  if (lblTitle.caption() != "Manager Login") return;
+  if (actionKey() != kManagerLogin) return;
   if (Form* sales = app.forms().find(app.state<ScreenLayout>().frmCurrentSales)) sales->control<CheckBox>("Check1").setValue(0);
 }
 

@@ -16,8 +16,8 @@
 #include "core/staffmenu/staff_state.h"
 #include "core/database/database_copies.h"
 #include "platform/app/app.h"
-#include "platform/value/dates.h"
 #include "platform/value/numbers.h"
+#include "reports/viewer/view_keys.h"
 
 namespace kelvaro {
 
@@ -43,16 +43,8 @@ void closeWindow(App& app, const std::string& window) {
 // printed and closed. (The purchase view's first filling with every purchase,
 // ShowPurchasesAll, joins here with the report routines; the filter's listing
 // replaces it.)
-void printTodaysListing(App& app, const std::string& view) {
-  Form* display = loadHidden(app, "fraDisplay");
-  if (!display) return;
-  display->setCaption(view);
-  if (Form* filter = loadHidden(app, "fraFilter")) {
-    filter->setCaption(view);
-    filter->control<OptionButton>("Option1").setValue(true);
-    filter->control<Label>("lblDate").setCaption(DateToText(DateValue(Variant(app.clock().now()))));
-    filter->control<CommandButton>("Command2").press();
-  }
+void printTodaysListing(App& app, ReportView view) {
+  if (!PrepareFilteredView(app, view, false)) return;
   press(app, "fraDisplay", "cmdPrint");
   closeWindow(app, "fraDisplay");
 }
@@ -151,9 +143,9 @@ void fraShutdown::printReports() {
     if (Form* inventory = loadHidden(a, a.state<ScreenLayout>().frmCurrentInventory))
       inventory->control<CommandButton>("cmdSaveReport").press();
     SaveMonthlyReport(a);
-    printTodaysListing(a, "View : All Purchases");
+    printTodaysListing(a, ReportView::AllPurchases);
   }
-  if (Check1.isChecked()) printTodaysListing(a, "View : All Sales");
+  if (Check1.isChecked()) printTodaysListing(a, ReportView::AllSales);
   if (Check2.isChecked()) {
     GrantApproval(a, PasswordLevel::Upper);
     if (loadHidden(a, "fraLabor")) {

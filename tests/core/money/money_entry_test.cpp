@@ -320,9 +320,10 @@ constexpr const char* kComboSetup = "start\nshow fraCombo\nset fraCombo.Text3 \"
 
 // The month's starting inventory of the inventory report's viewer.
 constexpr const char* kMonthStart =
-    "now 3/9/2008 10:00:00\nstart\n"
+    "now 3/9/2008 10:00:00\nstart\nclick fraMenu.cmdReports\nclick fraReportMenu.cmdMonthly\n"
+    "sql \"DELETE FROM tblreport\"\n"
     "sql \"INSERT INTO tblreport (id, Month, Year, Period, InvStart) VALUES (7, '3', 2008, 32008, 900)\"\n"
-    "show fraDisplay\nset fraDisplay.Caption \"View : Inventory Report\"\nclick fraDisplay.cmdFilter\n"
+    "click fraDisplay.cmdFilter\n"
     "click fraFilter.Option3\nset fraFilter.Text1 \"2008\"\nclick fraFilter.Command2\ngrid fraDisplay.flxg 1 0\n"
     "dblclick fraDisplay.flxg\n";
 // The duty log-in of a server, clocked in on the way from the sales screen.

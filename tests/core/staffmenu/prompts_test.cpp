@@ -17,7 +17,7 @@ class PromptTest : public StaffMenuTest {
   Prompt& enter(const std::string& key, const std::string& typed) {
     Prompt& prompt = forms().get<Prompt>();
     prompt.show();
-    prompt.lblTitle.setCaption(key);
+    prompt.askFor(key);
     prompt.Text1.setText(typed);
     prompt.Command2.press();
     return prompt;
@@ -144,13 +144,43 @@ TEST_F(PromptTest, EveryWayOutOfManagerLoginUnticksIt) {
     sales.Check1.setValue(1);
     fraCheck3& prompt = forms().get<fraCheck3>();
     prompt.show();
-    prompt.lblTitle.setCaption("Manager Login");
+    prompt.askFor("Manager Login");
     approval() = "No";
     w.leave(prompt);
     EXPECT_EQ(sales.Check1.value(), 0) << w.way;
     EXPECT_FALSE(forms().isLoaded("fraCheck3")) << w.way;
     EXPECT_EQ(approval(), "No") << w.way;
     EXPECT_TRUE(sales.pressed.empty()) << w.way;
+  }
+}
+
+// The prompt carries out what it was asked for, whatever its hidden title
+// was made to read: Cancel unticks the sales screen's box for the manager
+// log-in only, and OK presses the asked key's button.
+TEST_F(PromptTest, ActsOnTheKeyAskedNotItsTitle) {
+  setPasswords("lowpass", "boss");
+  const struct {
+    const char* asked;
+    const char* title;
+    bool ok;
+    int ticked;                   // the sales screen's box after
+    std::vector<std::string> menu;  // the main menu's presses
+  } cases[] = {{"Refund", "Manager Login", false, 1, {}},
+               {"Manager Login", "Refund", false, 0, {}},
+               {"Prefs", "Menu", true, 1, {"cmdPrefs Yes/No/"}}};
+  for (const auto& c : cases) {
+    frmStandIn& sales = standIn("fraSales2");
+    sales.Check1.setValue(1);
+    fraCheck3& prompt = forms().get<fraCheck3>();
+    prompt.show();
+    prompt.askFor(c.asked);
+    prompt.lblTitle.setCaption(c.title);
+    prompt.Text1.setText("boss");
+    (c.ok ? prompt.Command2 : prompt.Command1).press();
+    EXPECT_EQ(sales.Check1.value(), c.ticked) << c.asked;
+    EXPECT_EQ(standIn("fraMenu").pressed, c.menu) << c.asked;
+    EXPECT_FALSE(forms().isLoaded("fraCheck3")) << c.asked;
+    forms().unloadAll();
   }
 }
 
@@ -179,7 +209,7 @@ TEST_F(PromptTest, KeyboardOkChecksThePassword) {
   app().state<CoreSettings>().strNumberPad = "Yes";
   fraCheck3& prompt = forms().get<fraCheck3>();
   prompt.show();
-  prompt.lblTitle.setCaption("Payroll2");
+  prompt.askFor("Payroll2");
   prompt.Text1.userClick();
   fraKeyboard2& keyboard = forms().get<fraKeyboard2>();
   EXPECT_EQ(keyboard.caption(), "Enter Upper Level Password");

@@ -1,6 +1,7 @@
 // The shut-down dialog: countdown, the Exit run, the second copy, Cancel.
 #include <filesystem>
 
+#include "reports/viewer/fraDisplay.h"
 #include "shell/staffmenu/fraShutdown.h"
 #include "staffmenu_fixture.h"
 
@@ -76,12 +77,23 @@ class frmReportWindow : public Form {
   std::vector<std::string>& trace_;
 };
 
+// The report viewer, its Print recording the view it shows.
+class frmViewerStandIn : public fraDisplay {
+ public:
+  explicit frmViewerStandIn(std::vector<std::string>& trace) {
+    cmdPrint.onClick = [this, &trace] {
+      trace.push_back("fraDisplay.cmdPrint " + std::string(view() ? view()->caption : "(no view)"));
+    };
+  }
+};
+
 // The ticked reports run in the order purchases, sales, labour, summary; the
 // listings are narrowed to today's date; the month's totals are saved.
 TEST_F(ShutdownTest, ReportsRunInTheirOrder) {
   std::vector<std::string> trace;
-  for (const char* name : {"fraDisplay", "fraFilter", "fraLabor", "fraReport", "fraMainInv2"})
+  for (const char* name : {"fraFilter", "fraLabor", "fraReport", "fraMainInv2"})
     forms().add(name, [name, &trace] { return std::make_unique<frmReportWindow>(name, trace); });
+  forms().add("fraDisplay", [&trace] { return std::make_unique<frmViewerStandIn>(trace); });
   app().state<ScreenLayout>().frmCurrentInventory = "fraMainInv2";
   fraShutdown& d = dialog();
   for (CheckBox* box : {&d.Check1, &d.Check2, &d.Check3, &d.Check4}) box->setValue(1);

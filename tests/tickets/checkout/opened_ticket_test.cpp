@@ -135,7 +135,7 @@ TEST_P(OpenedTicket, AReprintWritesNothingAndPrintsWhatWasCharged) {
   // Found again by the invoice search, OPEN's Yes and printed: still as
   // stored (OPEN sends a ticket never paid to the open orders instead).
   if (!kind().collected) return;
-  run("show fraDisplay\nset fraDisplay.Caption \"View : All Sales\"\nset fraDisplay.cmdInvoiceSearch True\n"
+  run("click fraSales2.cmdSearch2\n"
       "click fraInvoiceSearch.cmdInvoice\nset fraInvoiceSearch.txtSearch \"8\"\nclick fraInvoiceSearch.cmdSearch\n"
       "expect fraDisplay.flxg.TextMatrix(1,1) == \"8\"\ngrid fraDisplay.flxg 1 0\nanswer Yes\n"
       "click fraDisplay.Command2\nexpect msg \"Do you want to edit/print this invoice ?\" title \"Opening Invoice\"\n"

@@ -87,7 +87,7 @@ const Case kCases[] = {
            "INSERT INTO tblreceipt (ID, Date, Month, Year, SaleType, Customer, PayMethod, Discount, Total, Status) "
            "VALUES (9, '3/1/2008', '3', '2008', 'Pick Up', 'Ann', 'Credit Card', 10, 10, 'Paid')");
        fraDisplay& viewer = shop.show<fraDisplay>();
-       viewer.setCaption("View : All Sales");
+       viewer.showView(ReportView::AllSales);
        shop.click(viewer.Command1);
        return &viewer;
      }},

@@ -94,7 +94,7 @@ const Case kCases[] = {
      [](ShopFrontEnd& shop) -> Form* {
        auto* viewer = static_cast<fraDisplay*>(BackOffice(shop, &fraReportMenu::cmdSales));
        if (viewer == nullptr) return nullptr;
-       viewer->setCaption("View : All Voids");
+       viewer->showView(ReportView::AllVoids);
        shop.click(viewer->Command1);
        return viewer;
      }},

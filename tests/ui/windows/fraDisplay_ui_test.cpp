@@ -25,7 +25,7 @@ class ReportViewerUi : public ShopWindows {
   }
   fraDisplay& showSalesView() {
     fraDisplay& viewer = show<fraDisplay>();
-    viewer.setCaption("View : All Sales");
+    viewer.showView(ReportView::AllSales);
     return viewer;
   }
 };

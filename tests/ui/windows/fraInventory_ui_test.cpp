@@ -28,7 +28,7 @@ class InventoryEditUi : public ShopWindows {
   // typed over its start.
   fraInventory* openMarch() {
     viewer_ = &show<fraDisplay>();
-    viewer_->setCaption("View : Inventory Report");
+    viewer_->showView(ReportView::InventoryReport);
     click(viewer_->Command1);
     EXPECT_EQ(viewer_->flxg.rows(), 3);
     auto* grid = widget<QTableView>(viewer_->flxg);

@@ -14,7 +14,7 @@ TEST_F(InvoiceSearchUi, FindACustomerByName) {
                "(41, '12/1/2026', 'Goldsmith', 'Cash', 12, 'Paid'), (42, '12/1/2026', 'Jones', 'Cash', 3, 'Paid')");
   closeDb();
   auto& viewer = app().forms().get<fraDisplay>();
-  viewer.setCaption("View : All Sales");
+  viewer.showView(ReportView::AllSales);
   viewer.cmdInvoiceSearch.press();
   auto& search = app().forms().get<fraInvoiceSearch>();
   ASSERT_TRUE(search.visible());
