@@ -162,7 +162,8 @@ class fraIngredients : public Form {
   std::array<std::string, 8> boxTexts() const;
   bool updateLoaded(Database& db, const ItemColumns& typed, std::string& refusal);
   // The add whose commit was not known, asked by the next Add and every road
-  // out (Clear, View All and the filters, the close box) before it goes on.
+  // out (Clear, View All and the filters, another row picked, the close box)
+  // before it goes on.
   WriteKey lostAdd_;
   // Asks by lostAdd_, and reads again the grid a stored add could not read:
   // false, its box shown, while the server can't tell or read; found stored,
@@ -174,6 +175,18 @@ class fraIngredients : public Form {
   // The grid row of the loaded item, the one the arrow keys step from.
   int pickedRow_ = 0;
   void setPickedRow(int row);
+  // The one road of every change of the row the boxes show: settleFirst,
+  // then the row loaded (selected in the grid with `select`).
+  void pickRow(int row, bool select, const char* source);
+  bool pickRefused_ = false;   // the last press's pick waits on the server
+  bool keepingShown_ = false;  // the window moves the grid's selection itself
+  void selectRow(int row);
+  void showRow(int row);  // selected, then loaded
+  void loadRow(int row);
+  // The listed row's cell (the ingredid in kKeyCell); null past the rows.
+  static constexpr std::size_t kKeyCell = 7;
+  const std::string* listedCell(int row, std::size_t col) const;
+  int rowOfKey(const std::string& key) const;  // 0: not listed
 };
 
 }  // namespace kelvaro
