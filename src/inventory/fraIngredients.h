@@ -55,11 +55,11 @@ class fraIngredients : public Form {
   CommandButton Command2{this, "Command2"};  // clear
   CheckBox Check4{this, "Check4"};           // "Include in Inventory List"
   Grid flxg{this, "flxg"};
-  // The cells of the items flxg lists, in its order (by data row): the row
-  // load reads them, not the grid.
-  std::vector<std::vector<std::string>> listedRows;
-  // The same items as read: what an Update of the loaded one rests on.
-  std::vector<LoadedListedItem> listedReads;
+  // The items flxg lists as read (the columns of its select), in its order
+  // (by data row): the row load takes its texts from them, not from the
+  // grid, and an Update of the loaded one rests on them. The grid alone
+  // holds the cells' texts.
+  std::vector<std::vector<Variant>> listedReads;
   CommandButton cmdOk{this, "cmdOk"};
   // Hidden state and subroutines
   TextBox Text2{this, "Text2"};  // shows the ingredid of the loaded row
@@ -183,9 +183,10 @@ class fraIngredients : public Form {
   void selectRow(int row);
   void showRow(int row);  // selected, then loaded
   void loadRow(int row);
-  // The listed row's cell (the ingredid in kKeyCell); null past the rows.
-  static constexpr std::size_t kKeyCell = 7;
-  const std::string* listedCell(int row, std::size_t col) const;
+  // The listed row's cell as the grid shows it (the ingredid in kKeyCell);
+  // "" past the rows.
+  static constexpr int kKeyCell = 7;
+  std::string listedCell(int row, int col) const;
   int rowOfKey(const std::string& key) const;  // 0: not listed
 };
 

@@ -40,8 +40,7 @@ void fraIngredients::flxg_Click() {
 // from again. `select` also moves the grid's selection onto the row.
 void fraIngredients::pickRow(int row, bool select, const char* source) {
   if (lostAdd_.unsettled() || gridUnread_) {
-    const std::string* listed = listedCell(row, kKeyCell);
-    const std::string key = listed ? *listed : std::string();
+    const std::string key = listedCell(row, kKeyCell);
     if (!settleFirst(source)) {
       pickRefused_ = true;
       if (pickedRow_ >= 1) selectRow(pickedRow_);
@@ -61,16 +60,15 @@ void fraIngredients::showRow(int row) {
   if (flxg.rowSel() > 0) loadRow(flxg.rowSel());
 }
 
-const std::string* fraIngredients::listedCell(int row, std::size_t col) const {
-  const std::vector<std::string>* listed = RowValue(listedRows, row);
-  return listed && col < listed->size() ? &(*listed)[col] : nullptr;
+std::string fraIngredients::listedCell(int row, int col) const {
+  const std::vector<Variant>* listed = RowValue(listedReads, row);
+  return listed ? ItemGridCellText(*listed, col) : std::string();
 }
 
 int fraIngredients::rowOfKey(const std::string& key) const {
   if (key.empty()) return 0;
-  for (std::size_t r = 0; r < listedRows.size(); ++r)
-    if (const std::string* cell = listedCell(static_cast<int>(r) + 1, kKeyCell); cell && *cell == key)
-      return static_cast<int>(r) + 1;
+  for (std::size_t r = 0; r < listedReads.size(); ++r)
+    if (listedCell(static_cast<int>(r) + 1, kKeyCell) == key) return static_cast<int>(r) + 1;
   return 0;
 }
 
@@ -87,14 +85,12 @@ void fraIngredients::selectRow(int row) {
 }
 
 void fraIngredients::loadRow(int row) {
-  const std::vector<std::string>* listed = RowValue(listedRows, row);
+  const std::vector<Variant>* listed = RowValue(listedReads, row);
   for (TextBox* box : {&Text1, &txtUnitS, &txtUnitP, &txtParUnit, &txtCost, &txtItemID}) box->setText("");
   Combo4.setText("");
   Combo1.setText("");
   setMode(SaveMode::Update);
-  auto cell = [&](int col) {
-    return listed && static_cast<std::size_t>(col) < listed->size() ? (*listed)[static_cast<std::size_t>(col)] : "";
-  };
+  auto cell = [&](int col) { return listedCell(row, col); };
   setPickedRow(row);
   txtItemID.setText(cell(0));
   Combo4.setText(cell(1));
@@ -104,10 +100,10 @@ void fraIngredients::loadRow(int row) {
   txtUnitP.setText(money(cell(4)));
   txtCost.setText(money(cell(5)));
   Combo1.setText(cell(6));
-  setLoadedKey(cell(static_cast<int>(kKeyCell)));
+  setLoadedKey(cell(kKeyCell));
   Check4.setValue(cell(11) == "Yes" ? 1 : 0);
-  if (const LoadedListedItem* read = listed ? RowValue(listedReads, row) : nullptr)
-    loaded_ = LoadedItem{*read, boxTexts()};
+  if (listed)
+    loaded_ = LoadedItem{ListedItemOfGridRow(*listed), boxTexts()};
   else
     loaded_.reset();
 }
