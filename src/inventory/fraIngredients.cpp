@@ -3,6 +3,8 @@
 // "Tools" entries that open other programs and windows.
 #include "inventory/fraIngredients.h"
 
+#include <utility>
+
 #include "core/calculator.h"
 #include "core/database/open_database.h"
 #include "core/field_limits.h"
@@ -134,10 +136,17 @@ void fraIngredients::bindEvents() {
   Combo4.onKeyUp = [this](int& k, int shift) { Combo4_KeyUp(k, shift); };
   for (TextBox* box : {&txtItemID, &txtUnitS, &txtParUnit, &txtUnitP, &txtCost})
     box->onKeyUp = [this, box](int& k, int) { EditBox_KeyUp(*box, k); };
-  flxg.onClick = [this] { flxg_Click(); };
+  // A press moves the selection, then clicks: a pick its selection change
+  // found refused is not asked again by its click.
+  flxg.onClick = [this] {
+    if (!std::exchange(pickRefused_, false)) flxg_Click();
+  };
   flxg.onSelChange = [this] { flxg_Click(); };  // flxg_SelChange runs the same row load
   flxg.onDblClick = [this] { flxg_DblClick(); };
-  flxg.onMouseDown = [this](int button, int shift, int x, int y) { flxg_MouseDown(button, shift, x, y); };
+  flxg.onMouseDown = [this](int button, int shift, int x, int y) {
+    pickRefused_ = false;
+    flxg_MouseDown(button, shift, x, y);
+  };
   Combo4.onClick = [this] { Combo4_Click(); };
   Label1.onClick = [this] { Label1_Click(); };
   Label2.onClick = [this] { Label2_Click(); };

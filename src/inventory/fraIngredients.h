@@ -55,11 +55,11 @@ class fraIngredients : public Form {
   CommandButton Command2{this, "Command2"};  // clear
   CheckBox Check4{this, "Check4"};           // "Include in Inventory List"
   Grid flxg{this, "flxg"};
-  // The cells of the items flxg lists, in its order (by data row): the row
-  // load reads them, not the grid.
-  std::vector<std::vector<std::string>> listedRows;
-  // The same items as read: what an Update of the loaded one rests on.
-  std::vector<LoadedListedItem> listedReads;
+  // The items flxg lists as read (the columns of its select), in its order
+  // (by data row): the row load takes its texts from them, not from the
+  // grid, and an Update of the loaded one rests on them. The grid alone
+  // holds the cells' texts.
+  std::vector<std::vector<Variant>> listedReads;
   CommandButton cmdOk{this, "cmdOk"};
   // Hidden state and subroutines
   TextBox Text2{this, "Text2"};  // shows the ingredid of the loaded row
@@ -162,7 +162,8 @@ class fraIngredients : public Form {
   std::array<std::string, 8> boxTexts() const;
   bool updateLoaded(Database& db, const ItemColumns& typed, std::string& refusal);
   // The add whose commit was not known, asked by the next Add and every road
-  // out (Clear, View All and the filters, the close box) before it goes on.
+  // out (Clear, View All and the filters, another row picked, the close box)
+  // before it goes on.
   WriteKey lostAdd_;
   // Asks by lostAdd_, and reads again the grid a stored add could not read:
   // false, its box shown, while the server can't tell or read; found stored,
@@ -174,6 +175,19 @@ class fraIngredients : public Form {
   // The grid row of the loaded item, the one the arrow keys step from.
   int pickedRow_ = 0;
   void setPickedRow(int row);
+  // The one road of every change of the row the boxes show: settleFirst,
+  // then the row loaded (selected in the grid with `select`).
+  void pickRow(int row, bool select, const char* source);
+  bool pickRefused_ = false;   // the last press's pick waits on the server
+  bool keepingShown_ = false;  // the window moves the grid's selection itself
+  void selectRow(int row);
+  void showRow(int row);  // selected, then loaded
+  void loadRow(int row);
+  // The listed row's cell as the grid shows it (the ingredid in kKeyCell);
+  // "" past the rows.
+  static constexpr int kKeyCell = 7;
+  std::string listedCell(int row, int col) const;
+  int rowOfKey(const std::string& key) const;  // 0: not listed
 };
 
 }  // namespace kelvaro

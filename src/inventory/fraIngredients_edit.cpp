@@ -26,18 +26,71 @@ std::string money(const std::string& text) { return MoneyText(Variant(text)); }
 
 // ---- row load and pick by name ----
 
+// Every change of the grid's selection (a click, its keys, code) and the
+// grid's Click pick the row it selects.
 void fraIngredients::flxg_Click() {
-  const int row = flxg.rowSel();
-  if (row <= 0) return;
-  const std::vector<std::string>* listed =
-      static_cast<std::size_t>(row) <= listedRows.size() ? &listedRows[static_cast<std::size_t>(row - 1)] : nullptr;
+  if (keepingShown_ || flxg.rowSel() <= 0) return;
+  pickRow(flxg.rowSel(), false, "flxg_Click");
+}
+
+// A lost add is asked by its key before another row replaces the boxes, as
+// every road out asks it: found stored, the grid read again shows it and the
+// row picked (by its ingredid) is loaded; while the server can't tell, the
+// boxes keep what they hold and the grid selects the row they were loaded
+// from again. `select` also moves the grid's selection onto the row.
+void fraIngredients::pickRow(int row, bool select, const char* source) {
+  if (lostAdd_.unsettled() || gridUnread_) {
+    const std::string key = listedCell(row, kKeyCell);
+    if (!settleFirst(source)) {
+      pickRefused_ = true;
+      if (pickedRow_ >= 1) selectRow(pickedRow_);
+      return;
+    }
+    // The grid may have been read again since the row was picked.
+    row = rowOfKey(key);
+    if (row == 0) return;
+    select = true;
+  }
+  if (select) showRow(row);
+  else loadRow(row);
+}
+
+void fraIngredients::showRow(int row) {
+  selectRow(row);
+  if (flxg.rowSel() > 0) loadRow(flxg.rowSel());
+}
+
+std::string fraIngredients::listedCell(int row, int col) const {
+  const std::vector<Variant>* listed = RowValue(listedReads, row);
+  return listed ? ItemGridCellText(*listed, col) : std::string();
+}
+
+int fraIngredients::rowOfKey(const std::string& key) const {
+  if (key.empty()) return 0;
+  for (std::size_t r = 0; r < listedReads.size(); ++r)
+    if (listedCell(static_cast<int>(r) + 1, kKeyCell) == key) return static_cast<int>(r) + 1;
+  return 0;
+}
+
+// Selects columns 0 to 7 of the row; its selection events load nothing. A
+// row the grid lacks leaves the current row.
+void fraIngredients::selectRow(int row) {
+  keepingShown_ = true;
+  flxg.setRow(row);
+  flxg.setTopRow(flxg.row());
+  flxg.setCol(0);
+  flxg.setRowSel(row);
+  flxg.setColSel(7);
+  keepingShown_ = false;
+}
+
+void fraIngredients::loadRow(int row) {
+  const std::vector<Variant>* listed = RowValue(listedReads, row);
   for (TextBox* box : {&Text1, &txtUnitS, &txtUnitP, &txtParUnit, &txtCost, &txtItemID}) box->setText("");
   Combo4.setText("");
   Combo1.setText("");
   setMode(SaveMode::Update);
-  auto cell = [&](int col) {
-    return listed && static_cast<std::size_t>(col) < listed->size() ? (*listed)[static_cast<std::size_t>(col)] : "";
-  };
+  auto cell = [&](int col) { return listedCell(row, col); };
   setPickedRow(row);
   txtItemID.setText(cell(0));
   Combo4.setText(cell(1));
@@ -47,10 +100,10 @@ void fraIngredients::flxg_Click() {
   txtUnitP.setText(money(cell(4)));
   txtCost.setText(money(cell(5)));
   Combo1.setText(cell(6));
-  setLoadedKey(cell(7));
+  setLoadedKey(cell(kKeyCell));
   Check4.setValue(cell(11) == "Yes" ? 1 : 0);
-  if (listed && static_cast<std::size_t>(row) <= listedReads.size())
-    loaded_ = LoadedItem{listedReads[static_cast<std::size_t>(row - 1)], boxTexts()};
+  if (listed)
+    loaded_ = LoadedItem{ListedItemOfGridRow(*listed), boxTexts()};
   else
     loaded_.reset();
 }
@@ -155,7 +208,7 @@ void fraIngredients::cmdCategoryAdd_Click() {
 void fraIngredients::showAdded() {
   gridUnread_ = !app().guard("cmdCategoryAdd_Click", [&] { ReloadIngredientGrid(); });
   resetEditFields();
-  cmdRow_Click();
+  if (pickedRow_ >= 1) showRow(pickedRow_);
 }
 
 bool fraIngredients::settleFirst(const char* source, bool* reshown) {
@@ -269,24 +322,20 @@ void fraIngredients::EditBox_KeyUp(TextBox& box, int keyCode) {
   const bool down = keyCode == keys::kDown && row < flxg.rows() - 1;
   const bool up = keyCode == keys::kUp && row > 1;
   if (!down && !up) return;
-  setPickedRow(down ? row + 1 : row - 1);
-  if (!box.text().empty()) cmdCategoryAdd_Click();
-  else cmdRow_Click();
+  const int next = down ? row + 1 : row - 1;
+  if (!box.text().empty()) {
+    setPickedRow(next);
+    cmdCategoryAdd_Click();
+  } else {
+    pickRow(next, true, "EditBox_KeyUp");
+  }
   box.setText("");
   box.setFocus();
 }
 
-// Selects the picked row (columns 0 to 7) and loads it; a row the grid lacks
-// leaves the current row, which is then loaded.
+// Selects the picked row and loads it.
 void fraIngredients::cmdRow_Click() {
-  const int row = pickedRow_;
-  if (row < 1) return;
-  flxg.setRow(row);
-  flxg.setTopRow(flxg.row());
-  flxg.setCol(0);
-  flxg.setRowSel(row);
-  flxg.setColSel(7);
-  flxg_Click();
+  if (pickedRow_ >= 1) pickRow(pickedRow_, true, "cmdRow_Click");
 }
 
 }  // namespace kelvaro

@@ -56,12 +56,11 @@ void fraIngredients::showLoadedAsItStands() {
   const std::string key = loadedKey_;
   app().guard("cmdCategoryDelete_Click", [this] { ReloadIngredientGrid(); });
   resetEditFields();
-  for (std::size_t r = 0; r < listedRows.size(); ++r)
-    if (listedRows[r].size() > 7 && listedRows[r][7] == key) {
-      setPickedRow(static_cast<int>(r) + 1);
-      cmdRow_Click();
-      return;
-    }
+  if (const int row = rowOfKey(key)) {
+    setPickedRow(row);
+    cmdRow_Click();
+    return;
+  }
   Combo4.setFocus();
 }
 

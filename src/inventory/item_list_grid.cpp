@@ -59,7 +59,6 @@ std::optional<Query> chooseRows(const ComboBox& box, Selection selection) {
   return Query{" where ItemID = ?", {key}};
 }
 
-// A cell's text.
 std::string cellText(const Variant& value, int column) {
   if (value.isNull() || value.isEmpty()) return {};
   std::string text = (column == kPriceColumn || column == kCostColumn) ? MoneyText(value) : CStr(value);
@@ -105,33 +104,42 @@ void loadGrid(fraIngredients& w, Selection selection) {
   const std::optional<Query> query = chooseRows(w.Combo3, selection);
   std::vector<std::pair<std::string, std::int64_t>> names;
   std::vector<std::vector<std::string>> rows;
-  std::vector<LoadedListedItem> reads;
+  std::vector<std::vector<Variant>> reads;
   if (query) {
     names = readNameBox(db);
     db.forEachRow(gridSelect(*query), query->params, [&](const std::vector<Variant>& cells) {
       if (!listed(cells[kNameColumn])) return;
       std::vector<std::string>& row = rows.emplace_back();
       row.reserve(kItemGridCols);
-      for (int c = 0; c < kItemGridCols; ++c) row.push_back(cellText(cells[static_cast<std::size_t>(c)], c));
-      reads.push_back(ListedItemOfGridRow(cells));
+      for (int c = 0; c < kItemGridCols; ++c) row.push_back(ItemGridCellText(cells, c));
+      reads.push_back(cells);
     });
   }
   w.Text1.setText("");
   resetGrid(w.flxg);
-  w.listedRows.clear();
+  w.listedReads.clear();
   if (!query) return;
   fillNameBox(w.Combo4, names);
-  w.listedReads.clear();
-  // By name, as the grid's own sort puts them; the rows kept in that order.
+  // By name, as the grid's own sort puts them; the reads kept in that order,
+  // the texts moved into the grid.
+  std::vector<std::vector<std::string>> sorted;
+  sorted.reserve(rows.size());
+  w.listedReads.reserve(reads.size());
   for (const std::size_t r : GridSortOrder(rows, kNameColumn, kNameColumn, grid_sort::kGenericAscending)) {
-    w.listedRows.push_back(std::move(rows[r]));
+    sorted.push_back(std::move(rows[r]));
     w.listedReads.push_back(std::move(reads[r]));
   }
-  w.flxg.addRows(w.listedRows);
+  rows.clear();
+  w.flxg.addRows(std::move(sorted));
   w.flxg.setCol(kNameColumn);
 }
 
 }  // namespace
+
+std::string ItemGridCellText(const std::vector<Variant>& read, int col) {
+  return col >= 0 && static_cast<std::size_t>(col) < read.size() ? cellText(read[static_cast<std::size_t>(col)], col)
+                                                                 : std::string();
+}
 
 void LoadIngredientGrid(fraIngredients& w) { loadGrid(w, Selection::ByItemId); }
 

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -12,6 +15,9 @@ class fraIngredients;
 // The grid's columns (0 to 11) and their header texts.
 inline constexpr int kItemGridCols = 12;
 
+// The text of column `col` of a listed item's read (the grid's select), as
+// the grid shows it; "" past its columns.
+std::string ItemGridCellText(const std::vector<Variant>& read, int col);
 // Lists the rows the filter box chooses: "Filter" or "No Filter" (or entry 0)
 // every item, entries 1 to 3 their fixed filters, other text the items whose
 // Item ID it is; an empty box lists nothing.

@@ -108,6 +108,25 @@ void ListControl::replaceItems(std::vector<Item> entries) {
   addItems(std::move(entries));
 }
 
+void ListControl::replaceItemsKeepingCurrent(std::vector<Item> entries) {
+  if (isNull()) return;
+  const bool hadCurrent = inRange(listIndex_, items_.size());
+  const Item current = hadCurrent ? items_[static_cast<std::size_t>(listIndex_)] : Item{};
+  const int before = listIndex_;
+  items_.clear();
+  newIndex_ = -1;
+  listIndex_ = -1;
+  if (entries.empty()) itemsChanged();
+  else addItems(std::move(entries));
+  if (!hadCurrent) return;
+  const auto kept = std::find_if(items_.begin(), items_.end(), [&](const Item& it) {
+    return current.data != 0 ? it.data == current.data : it.text == current.text;
+  });
+  if (kept != items_.end()) listIndex_ = static_cast<int>(kept - items_.begin());
+  indexChanged();
+  if (listIndex_ != before) notifyChanged("ListIndex");
+}
+
 void ListControl::clear() {
   if (isNull()) return;
   items_.clear();
@@ -377,6 +396,16 @@ void ComboBox::setText(std::string v) {
     return;
   }
   replaceText(std::move(v));
+}
+
+bool ComboBox::userDropDown() {
+  if (!reachable()) return false;
+  runEvent([this] {
+    if (!onDropDown) return;
+    auto h = onDropDown;
+    h();
+  });
+  return true;
 }
 
 void ComboBox::copyDesign(const Control& from) {

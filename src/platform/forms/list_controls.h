@@ -29,6 +29,10 @@ class ListControl : public Control {
   // The entries replaced by those given, as clear() then addItems(): a list
   // replaced only by a whole reading, made before the call.
   void replaceItems(std::vector<Item> entries);
+  // The same, the current entry kept current where the new entries hold it
+  // (found by its item data, by its text when it has none), without Click;
+  // where they don't, none is current.
+  void replaceItemsKeepingCurrent(std::vector<Item> entries);
   void removeItem(int index);  // out of range: nothing
   void clear();
   int listCount() const { return static_cast<int>(items_.size()); }
@@ -123,6 +127,11 @@ class ComboBox : public EditableText<ListControl> {
   // Text by code: Change runs when it differs (Style 2: selects the entry
   // with that text, or nothing happens). ListIndex follows an exact match.
   void setText(std::string v);
+
+  // The user opens the list (its arrow, a tap, F4 or Alt+Down): DropDown
+  // runs before the list is shown, so that it may refill the entries.
+  bool userDropDown();
+  std::function<void()> onDropDown;
 
  protected:
   const PropertyDef* findOwnProperty(std::string_view property) const override;

@@ -9,7 +9,7 @@
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
-#include "staff/employees/employee_records.h"
+#include "staff/employees/employee_pickers.h"
 #include "staff/labour/payroll_grid.h"
 #include "staff/payroll/fraPaycheck.h"
 #include "staff/timecard/fraSchedule.h"
@@ -48,6 +48,9 @@ fraPayroll::fraPayroll() : Form("fraPayroll") {
   Command4.move(7320, 5640, 1695, 615);
 
   cboEmployee.onClick = [this] { cboEmployee_Click(); };
+  cboEmployee.onDropDown = [this] {
+    FillEmployeePicker(app(), cboEmployee, EmployeeNameList::Names, "cboEmployee_DropDown");
+  };
   Command1.onClick = [this] { Command1_Click(); };
   flxg.onClick = [this] { flxg_Click(); };
   flxg.onDblClick = [this] { Command2.press(); };
@@ -62,13 +65,7 @@ fraPayroll::fraPayroll() : Form("fraPayroll") {
 void fraPayroll::Form_Load() {
   CentreOnScreen(*this);
   App& a = app();
-  a.guard("fraPayroll_Form_Load", [&] {
-    std::vector<ListControl::Item> names;
-    ForEachEmployeeName(MainDatabase(a), EmployeeNameList::Names,
-                        [&](const std::vector<Variant>& row) { names.push_back({row[0].toTextOrEmpty()}); });
-    cboEmployee.clear();
-    cboEmployee.addItems(std::move(names));
-  });
+  FillEmployeePicker(a, cboEmployee, EmployeeNameList::Names, "fraPayroll_Form_Load");
   FillPayrollGrid(a);
 }
 

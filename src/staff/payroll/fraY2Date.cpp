@@ -12,7 +12,7 @@
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
-#include "staff/employees/employee_records.h"
+#include "staff/employees/employee_pickers.h"
 #include "staff/timecard/timecard_rows.h"
 
 namespace kelvaro {
@@ -34,6 +34,9 @@ fraY2Date::fraY2Date() : Form("fraY2Date") {
   setCaption("Year to Date Earnings");
   layoutControls();
   cboEmployee.onClick = [this] { cboEmployee_Click(); };
+  cboEmployee.onDropDown = [this] {
+    FillEmployeePicker(*app(), cboEmployee, EmployeeNameList::NamesAndIds, "cboEmployee_DropDown");
+  };
   cmdView.onClick = [this] { cmdView_Click(); };
   cmdFormat.onClick = [this] { cmdFormat_Click(); };
   cmdPrint.onClick = [this] { cmdPrint_Click(); };
@@ -125,13 +128,7 @@ void fraY2Date::layoutControls() {
 void fraY2Date::Form_Load() {
   CentreOnScreen(*this);
   App& a = *app();
-  a.guard("Form_Load", [&] {
-    cboEmployee.clear();
-    ForEachEmployeeName(MainDatabase(a), EmployeeNameList::NamesAndIds, [&](const std::vector<Variant>& row) {
-      cboEmployee.addItem(row[0].toTextOrEmpty());
-      cboEmployee.setItemData(cboEmployee.listCount() - 1, row[1].isNumber() ? row[1].toInt64() : 0);
-    });
-  });
+  FillEmployeePicker(a, cboEmployee, EmployeeNameList::NamesAndIds, "Form_Load");
   txtYear.setText(std::to_string(Year(DateValue(Variant(a.clock().now())))));
 }
 

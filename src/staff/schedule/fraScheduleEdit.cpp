@@ -67,6 +67,7 @@ fraScheduleEdit::fraScheduleEdit() : Form("fraScheduleEdit") {
       LimitBoxToLength(*c, 2);
 
   cboEmployee.onClick = [this] { Command2.press(); };
+  cboEmployee.onDropDown = [this] { fillEmployees("cboEmployee_DropDown"); };
   Command2.onClick = [this] { Command2_Click(); };
   Command3.onClick = [this] { Command3_Click(); };
   Command4.onClick = [this] { Command4_Click(); };
@@ -124,13 +125,21 @@ void fraScheduleEdit::layoutRow(int day, int top) {
   if (day < 6) Line1(day).setPoints(120, top + 810, 8460, top + 810);
 }
 
+// The schedule's employees as they now stand, the one chosen kept chosen: at
+// opening and each time the list drops down. A failed read leaves the list.
+void fraScheduleEdit::fillEmployees(const char* source) {
+  App& a = *app();
+  std::vector<ListControl::Item> names;
+  if (!a.guard(source, [&] {
+        for (std::string& name : ScheduleNames(MainDatabase(a))) names.push_back({std::move(name)});
+      }))
+    return;
+  cboEmployee.replaceItemsKeepingCurrent(std::move(names));
+}
+
 void fraScheduleEdit::Form_Load() {
   CentreOnScreen(*this);
-  App& a = *app();
-  cboEmployee.clear();
-  a.guard("Form_Load", [&] {
-    for (const std::string& name : ScheduleNames(MainDatabase(a))) cboEmployee.addItem(name);
-  });
+  fillEmployees("Form_Load");
   for (int day = 0; day < 7; ++day) {
     cboIN(day).setText("AM");
     cboOut(day).setText("PM");

@@ -52,6 +52,7 @@ class fraScheduleEdit : public Form {
 
  private:
   void layoutRow(int day, int top);
+  void fillEmployees(const char* source);
   // The first check a row fails, as its message; empty when it passes.
   std::string refusal(int day) const;
 

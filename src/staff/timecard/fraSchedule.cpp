@@ -9,7 +9,7 @@
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
-#include "staff/employees/employee_records.h"
+#include "staff/employees/employee_pickers.h"
 #include "staff/labour/payroll_grid.h"
 #include "staff/timecard/timecard_rows.h"
 
@@ -29,6 +29,9 @@ fraSchedule::fraSchedule() : Form("fraSchedule") {
   layoutControls();
 
   cboEmployee.onClick = [this] { cboEmployee_Click(); };
+  cboEmployee.onDropDown = [this] {
+    FillEmployeePicker(*app(), cboEmployee, EmployeeNameList::NamesAndIds, "cboEmployee_DropDown");
+  };
   Command2.onClick = [this] { Command2_Click(); };
   cmdView.onClick = [this] { cmdView_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
@@ -168,14 +171,7 @@ void fraSchedule::Form_Load() {
   CentreOnScreen(*this);
   App& a = *app();
   cboJobcode.setListIndex(0);
-  a.guard("Form_Load", [&] {
-    Database& db = MainDatabase(a);
-    cboEmployee.clear();
-    ForEachEmployeeName(db, EmployeeNameList::NamesAndIds, [&](const std::vector<Variant>& row) {
-      cboEmployee.addItem(row[0].toTextOrEmpty());
-      cboEmployee.setItemData(cboEmployee.listCount() - 1, row[1].isNumber() ? row[1].toInt64() : 0);
-    });
-  });
+  FillEmployeePicker(a, cboEmployee, EmployeeNameList::NamesAndIds, "Form_Load");
   // Monday to Sunday of this week; a Sunday ends its week.
   const DateTime today = DateValue(Variant(a.clock().now()));
   const DateTime monday{today.serial - ((Weekday(today) + 5) % 7)};

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/forms/keys.h"
 #include "platform/forms/list_controls.h"
@@ -41,11 +43,26 @@ class TouchRows : public QStyledItemDelegate {
   int least_;
 };
 
+// Every road that opens the list (the arrow, F4, Alt+Down, a tap on the
+// text) comes through showPopup: the box's DropDown runs first, and the list
+// opens with the entries it left, while the box still stands.
+class DropDownCombo : public QComboBox {
+ public:
+  std::function<void()> beforeDropDown;
+  void showPopup() override {
+    QPointer<DropDownCombo> alive(this);
+    if (beforeDropDown) beforeDropDown();
+    if (alive && isVisible() && isEnabled()) QComboBox::showPopup();
+  }
+};
+
 // Dropdown combo (0), simple combo (1): an editable text; dropdown list (2): none.
 class ComboBoxView : public ControlView {
  public:
   ComboBoxView(Control& control, FormWindow& window) : ControlView(control, window) {
-    combo_ = new QComboBox;
+    auto* combo = new DropDownCombo;
+    combo->beforeDropDown = [this] { act<ComboBox>([](ComboBox& c) { c.userDropDown(); }); };
+    combo_ = combo;
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setItemDelegate(new TouchRows(
         static_cast<int>(std::lround(kTouchTargetPixels * window.scale().factor())), combo_));
