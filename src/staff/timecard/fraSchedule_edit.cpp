@@ -250,7 +250,7 @@ void fraSchedule::cmdPrint_Click() {
     Say(*this, "Paycheck Cannot Be A Zero Amount.");
     return;
   }
-  if (viewMode() || lblEmployee.caption().empty() || flxg.rows() <= 1) return;
+  if (viewMode() || employee_.name.empty() || flxg.rows() <= 1) return;
   for (const ListedRow& r : rows_) {
     if (IsPaidMark(r.paid)) {
       Say(*this, "One or more days worked has already been paid, please remove paid days from the list and try again.");
