@@ -83,6 +83,8 @@ class fraSchedule : public Form {
   };
   const Period& period() const { return period_; }
   void showPeriod(Period period);
+  // The day a hand-entered or corrected shift is worked, which lblDate shows.
+  void showEntryDay(std::string day);
 
   bool viewMode() const { return mode_ == CardMode::View; }
 
@@ -150,6 +152,7 @@ class fraSchedule : public Form {
   Paycheck paycheck_;
   CardEmployee employee_;
   Period period_;
+  std::string entryDay_;
   // The grid emptied, or the records added to it; the clock-record id and
   // paid mark of each listed row are kept by data row beside the grid.
   void resetGrid(int cols = 14);

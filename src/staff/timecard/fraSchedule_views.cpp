@@ -25,6 +25,11 @@ void fraSchedule::showPeriod(Period period) {
   lblEnd.setCaption(period_.end);
 }
 
+void fraSchedule::showEntryDay(std::string day) {
+  entryDay_ = std::move(day);
+  lblDate.setCaption(entryDay_);
+}
+
 void fraSchedule::showTotals() {
   lblTHours.setCaption(TotalText(totals_.hours));
   lblTPay.setCaption(TotalText(totals_.pay));
@@ -96,7 +101,8 @@ void fraSchedule::periodView(std::int64_t empId) {
     const TimeCardEmployee e = TimeCardEmployeeById(db, empId).value_or(TimeCardEmployee{empId, "", "0", ""});
     resetGrid();
     if (!HasClockRecords(db, empId)) {
-      for (Label* l : {&lblDate, &lblCheck}) l->setCaption("");
+      showEntryDay("");
+      lblCheck.setCaption("");
       for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
     } else {
       const Variant start(Trim(period_.start)), end(Trim(period_.end));
@@ -134,7 +140,8 @@ void fraSchedule::Command1_Click() {
     CardEmployee shown = employee_;
     shown.name = rows.empty() && e ? e->name : paycheck_.name;
     if (rows.empty()) {
-      for (Label* l : {&lblDate, &lblCheck}) l->setCaption("");
+      showEntryDay("");
+      lblCheck.setCaption("");
       for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
     } else {
       addRows(rows, false);

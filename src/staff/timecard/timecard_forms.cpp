@@ -27,7 +27,7 @@ void RegisterTimeCardForms(FormRegistry& registry) {
         break;
       default:
         // The hand-entry day, and the end of the period the next view lists.
-        card->lblDate.setCaption(date);
+        card->showEntryDay(date);
         card->showPeriod({card->period().start, date});
         break;
     }
