@@ -30,6 +30,8 @@ std::optional<long long> YearOfText(std::string_view text) {
 
 std::string YearToDateText(long long cents, const char* zero) { return cents == 0 ? zero : CentsText(cents); }
 
+std::string YearToDateMoney(long long cents, const char* zero) { return MoneyText(Variant(YearToDateText(cents, zero))); }
+
 fraY2Date::fraY2Date() : Form("fraY2Date") {
   setCaption("Year to Date Earnings");
   layoutControls();
@@ -135,6 +137,7 @@ void fraY2Date::Form_Load() {
 void fraY2Date::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 void fraY2Date::blankFigures() {
+  shown_.employee.reset();
   for (Label* l : {&lblName, &lblDep, &lblStatus, &lblTax1, &lblTax2, &lblTax3, &lblTax4, &lblTax5, &lblAmount, &lblP1,
                    &lblP2, &lblP3, &lblP4, &lblP5})
     l->setCaption("");
@@ -151,35 +154,35 @@ void fraY2Date::cmdView_Click() {
   blankFigures();
   lblP6.setCaption("");
   App& a = *app();
-  a.guard("cmdView_Click", [&] {
-    const YearToDateFigures f = ReadYearToDate(MainDatabase(a), cboEmployee.text(), *year);
-    if (f.employee) {
-      const PayrollEmployee& e = *f.employee;
-      lblName.setCaption(e.name + " , " + e.empId);
-      lblDep.setCaption(e.dependants);
-      lblStatus.setCaption(e.status);
-      for (std::size_t n = 0; n < 5; ++n) {
-        taxNames()[n]->setCaption(e.taxNames[n]);
-        fixedNames()[n]->setCaption(e.fixedNames[n]);
-      }
+  a.guard("cmdView_Click", [&] { showFigures(ReadYearToDate(MainDatabase(a), cboEmployee.text(), *year)); });
+}
+
+void fraY2Date::showFigures(YearToDateFigures figures) {
+  shown_ = std::move(figures);
+  if (shown_.employee) {
+    const PayrollEmployee& e = *shown_.employee;
+    lblName.setCaption(e.name + " , " + e.empId);
+    lblDep.setCaption(e.dependants);
+    lblStatus.setCaption(e.status);
+    for (std::size_t n = 0; n < 5; ++n) {
+      taxNames()[n]->setCaption(e.taxNames[n]);
+      fixedNames()[n]->setCaption(e.fixedNames[n]);
     }
-    sums_ = f.sums;
-    const YearToDateSums& s = sums_;
-    lblAmount.setCaption(YearToDateText(s.gross, "0"));
-    lblAmountR.setCaption(YearToDateText(s.regular, "0"));
-    lblAmountOT.setCaption(YearToDateText(s.overtime, "0"));
-    lblTip.setCaption(YearToDateText(s.tips, "0"));
-    for (std::size_t n = 0; n < 6; ++n) taxAmounts()[n]->setCaption(YearToDateText(s.taxes[n], ""));
-    for (std::size_t n = 0; n < 5; ++n) fixedAmounts()[n]->setCaption(YearToDateText(s.fixed[n], ""));
-    cmdFormat_Click();
-  });
+  }
+  const YearToDateSums& s = shown_.sums;
+  lblAmount.setCaption(YearToDateText(s.gross, "0"));
+  lblAmountR.setCaption(YearToDateText(s.regular, "0"));
+  lblAmountOT.setCaption(YearToDateText(s.overtime, "0"));
+  lblTip.setCaption(YearToDateText(s.tips, "0"));
+  for (std::size_t n = 0; n < 6; ++n) taxAmounts()[n]->setCaption(YearToDateText(s.taxes[n], ""));
+  for (std::size_t n = 0; n < 5; ++n) fixedAmounts()[n]->setCaption(YearToDateText(s.fixed[n], ""));
+  cmdFormat_Click();
 }
 
 // The gross and the taxes shown as money, from the sums the last view read.
 void fraY2Date::cmdFormat_Click() {
-  lblAmount.setCaption(MoneyText(Variant(YearToDateText(sums_.gross, "0"))));
-  for (std::size_t n = 0; n < 6; ++n)
-    taxAmounts()[n]->setCaption(MoneyText(Variant(YearToDateText(sums_.taxes[n], ""))));
+  lblAmount.setCaption(YearToDateMoney(shown_.sums.gross, "0"));
+  for (std::size_t n = 0; n < 6; ++n) taxAmounts()[n]->setCaption(YearToDateMoney(shown_.sums.taxes[n], ""));
 }
 
 }  // namespace kelvaro

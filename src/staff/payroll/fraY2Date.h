@@ -27,6 +27,8 @@ std::optional<long long> YearOfText(std::string_view text);
 
 // A sum as the window shows it: "##.00", a zero sum as `zero`.
 std::string YearToDateText(long long cents, const char* zero);
+// A sum shown as money (the gross and the taxes): as above, as money text.
+std::string YearToDateMoney(long long cents, const char* zero);
 
 class fraY2Date : public Form {
  public:
@@ -72,8 +74,13 @@ class fraY2Date : public Form {
 
  private:
   void layoutControls();
+  // The figures emptied: no employee shown, so nothing to print.
   void blankFigures();
-  YearToDateSums sums_;  // of the last view, which the figures are drawn from
+  // The figures of the last view kept, and the labels drawn from them.
+  void showFigures(YearToDateFigures figures);
+  // What the window shows and prints: the employee of the last view (none
+  // once emptied) and its year's sums.
+  YearToDateFigures shown_;
 };
 
 }  // namespace kelvaro

@@ -150,7 +150,9 @@ void fraY2Date::cmdPrint_Click() {
   App& a = *app();
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
-  if (lblName.caption().empty()) return;
+  if (!shown_.employee) return;
+  const PayrollEmployee& e = *shown_.employee;
+  const YearToDateSums& sums = shown_.sums;
   a.guard("cmdPrint_Click", [&] {
     if (!AnyEmployee(MainDatabase(a))) return;
     const std::string& symbol = a.state<CoreSettings>().strCurrencySymbol;
@@ -167,23 +169,23 @@ void fraY2Date::cmdPrint_Click() {
     p.setFontUnderline(false);
     p.print();
     p.setFontSize(12);
-    p.print({"           Employee : " + lblName.caption()});
-    p.print({"             Status : " + lblStatus.caption()});
-    p.print({"         Allowances : " + lblDep.caption()});
+    p.print({"           Employee : " + e.name + " , " + e.empId});
+    p.print({"             Status : " + e.status});
+    p.print({"         Allowances : " + e.dependants});
     p.print();
-    p.print({"   Regular Earnings : " + AmountText(symbol, lblAmountR.caption())});
-    p.print({"  Overtime Earnings : " + AmountText(symbol, lblAmountOT.caption())});
-    p.print({"         Gross Tips : " + AmountText(symbol, lblTip.caption())});
-    p.print({"     Gross Earnings : " + AmountText(symbol, lblAmount.caption())});
+    p.print({"   Regular Earnings : " + AmountText(symbol, YearToDateText(sums.regular, "0"))});
+    p.print({"  Overtime Earnings : " + AmountText(symbol, YearToDateText(sums.overtime, "0"))});
+    p.print({"         Gross Tips : " + AmountText(symbol, YearToDateText(sums.tips, "0"))});
+    p.print({"     Gross Earnings : " + AmountText(symbol, YearToDateMoney(sums.gross, "0"))});
     p.print();
     p.setFontBold(true);
     p.print({Blanks(20) + "Taxes / Deductions"});
     p.setFontBold(false);
-    PrintPositive(p, 20, "Income Tax - ", lblP6.caption(), symbol);
+    PrintPositive(p, 20, "Income Tax - ", YearToDateMoney(sums.taxes[5], ""), symbol);
     for (std::size_t n = 0; n < 5; ++n)
-      PrintPositive(p, 20, taxNames()[n]->caption() + " - ", taxAmounts()[n]->caption(), symbol);
+      PrintPositive(p, 20, e.taxNames[n] + " - ", YearToDateMoney(sums.taxes[n], ""), symbol);
     for (std::size_t n = 0; n < 5; ++n)
-      PrintPositive(p, 20, fixedNames()[n]->caption() + " - ", fixedAmounts()[n]->caption(), symbol);
+      PrintPositive(p, 20, e.fixedNames[n] + " - ", YearToDateText(sums.fixed[n], ""), symbol);
     p.setFontSize(10);
     p.print();
     p.print({"  " + std::string(80, '-')});

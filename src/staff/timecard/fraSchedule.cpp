@@ -175,8 +175,7 @@ void fraSchedule::Form_Load() {
   // Monday to Sunday of this week; a Sunday ends its week.
   const DateTime today = DateValue(Variant(a.clock().now()));
   const DateTime monday{today.serial - ((Weekday(today) + 5) % 7)};
-  lblStart.setCaption(Format(Variant(monday), "Short Date"));
-  lblEnd.setCaption(Format(Variant(DateTime{monday.serial + 6}), "Short Date"));
+  showPeriod({Format(Variant(monday), "Short Date"), Format(Variant(DateTime{monday.serial + 6}), "Short Date")});
   resetGrid();
 }
 

@@ -68,6 +68,24 @@ class fraSchedule : public Form {
   };
   const Listing& listing() const { return listing_; }
 
+  // The employee the labels show, as the last view read it; no number
+  // until a view names one.
+  struct CardEmployee {
+    std::optional<std::int64_t> empId;
+    std::string name, payType, rate;
+  };
+  const CardEmployee& employee() const { return employee_; }
+
+  // The period chosen, which lblStart and lblEnd show and the next period
+  // view lists; the listing keeps the period it listed.
+  struct Period {
+    std::string start, end;
+  };
+  const Period& period() const { return period_; }
+  void showPeriod(Period period);
+  // The day a hand-entered or corrected shift is worked, which lblDate shows.
+  void showEntryDay(std::string day);
+
   bool viewMode() const { return mode_ == CardMode::View; }
 
   // Lists the period for the employee with this number (the summary's walk).
@@ -109,12 +127,12 @@ class fraSchedule : public Form {
   void layoutControls();
   void openPicker(DateBox box);
   std::int64_t chosenEmpId() const;
-  void showEmployee(const std::string& name, std::int64_t empId, const std::string& rate, const std::string& payType);
+  void showEmployee(CardEmployee employee);
   void showTotals();
   void resetPanel(bool totalsToo);
   void pendingView(bool openShifts);
   void periodView(std::int64_t empId);
-  void recordListing(std::int64_t empId);
+  void recordListing();
   void refreshAfterEdit();
   enum class CardMode { Add, Update, View };
   // The mode kept and cmdAdd's caption drawn from it.
@@ -132,7 +150,9 @@ class fraSchedule : public Form {
     std::string name, check;
   };
   Paycheck paycheck_;
-  std::int64_t shownEmpId_ = 0;  // the employee number lblEmpID shows
+  CardEmployee employee_;
+  Period period_;
+  std::string entryDay_;
   // The grid emptied, or the records added to it; the clock-record id and
   // paid mark of each listed row are kept by data row beside the grid.
   void resetGrid(int cols = 14);

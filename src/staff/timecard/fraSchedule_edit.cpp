@@ -65,7 +65,7 @@ bool fraSchedule::editStood(EditOutcome outcome, const ToldOutcome& written, con
 }
 
 void fraSchedule::resetPanel(bool totalsToo) {
-  lblDate.setCaption("");
+  showEntryDay("");
   for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
   if (totalsToo) {
     lblTHours.setCaption("");
@@ -109,7 +109,7 @@ void fraSchedule::flxg_Click() {
     if (code == "JB" + std::to_string(i + 1)) cboJobcode.setListIndex(i);
   const ClockParts in = SplitClockText(flxg.textMatrix(row, timecard_col::kIn));
   const std::string outText = flxg.textMatrix(row, timecard_col::kOut);
-  lblDate.setCaption(flxg.textMatrix(row, timecard_col::kDate));
+  showEntryDay(flxg.textMatrix(row, timecard_col::kDate));
   txtINhr.setText(in.hours);
   txtINMin.setText(in.minutes);
   cboDayIN.setText(in.half);
@@ -138,8 +138,8 @@ void fraSchedule::cmdAdd_Click() {
     return;
   }
   if (viewMode()) return;
-  const Variant date(Trim(lblDate.caption()));
-  if (lblDate.caption().empty() || txtINhr.text().empty() || txtINMin.text().empty() || txtOutHr.text().empty() ||
+  const Variant date(Trim(entryDay_));
+  if (entryDay_.empty() || txtINhr.text().empty() || txtINMin.text().empty() || txtOutHr.text().empty() ||
       txtOutMin.text().empty() || !IsDate(date) || (!update && cboEmployee.listIndex() < 0)) {
     Say(*this, kFillAll);
     return;
@@ -178,8 +178,8 @@ void fraSchedule::cmdAdd_Click() {
 
 void fraSchedule::cmdClockin_Click() {
   if (viewMode()) return;
-  const Variant date(Trim(lblDate.caption()));
-  if (lblDate.caption().empty() || txtINhr.text().empty() || txtINMin.text().empty() || !IsDate(date)) {
+  const Variant date(Trim(entryDay_));
+  if (entryDay_.empty() || txtINhr.text().empty() || txtINMin.text().empty() || !IsDate(date)) {
     Say(*this, kFillAll);
     return;
   }
@@ -250,7 +250,7 @@ void fraSchedule::cmdPrint_Click() {
     Say(*this, "Paycheck Cannot Be A Zero Amount.");
     return;
   }
-  if (viewMode() || lblEmployee.caption().empty() || flxg.rows() <= 1) return;
+  if (viewMode() || employee_.name.empty() || flxg.rows() <= 1) return;
   for (const ListedRow& r : rows_) {
     if (IsPaidMark(r.paid)) {
       Say(*this, "One or more days worked has already been paid, please remove paid days from the list and try again.");

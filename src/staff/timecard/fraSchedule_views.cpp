@@ -11,13 +11,23 @@
 
 namespace kelvaro {
 
-void fraSchedule::showEmployee(const std::string& name, std::int64_t empId, const std::string& rate,
-                               const std::string& payType) {
-  lblEmployee.setCaption(name);
-  shownEmpId_ = empId;
-  lblEmpID.setCaption(std::to_string(empId));
-  lblRate.setCaption(rate);
-  lblPType.setCaption(payType);
+void fraSchedule::showEmployee(CardEmployee employee) {
+  employee_ = std::move(employee);
+  lblEmployee.setCaption(employee_.name);
+  lblEmpID.setCaption(employee_.empId ? std::to_string(*employee_.empId) : "");
+  lblRate.setCaption(employee_.rate);
+  lblPType.setCaption(employee_.payType);
+}
+
+void fraSchedule::showPeriod(Period period) {
+  period_ = std::move(period);
+  lblStart.setCaption(period_.start);
+  lblEnd.setCaption(period_.end);
+}
+
+void fraSchedule::showEntryDay(std::string day) {
+  entryDay_ = std::move(day);
+  lblDate.setCaption(entryDay_);
 }
 
 void fraSchedule::showTotals() {
@@ -48,15 +58,22 @@ void fraSchedule::showCorrection() {
   lblCorrection.setVisible(!needCorrection_.empty());
 }
 
-void fraSchedule::recordListing(std::int64_t empId) {
+void fraSchedule::recordListing() {
   std::vector<std::int64_t> ids;
   std::vector<ShiftAsRead> shifts;
   for (const ListedRow& r : rows_) {
     ids.push_back(r.id);
     shifts.push_back(r.asRead);
   }
-  listing_ = {empId,          lblEmployee.caption(), lblPType.caption(), lblRate.caption(),
-              lblStart.caption(), lblEnd.caption(),   std::move(ids),     totals_, std::move(shifts)};
+  listing_ = {employee_.empId.value_or(0),
+              employee_.name,
+              employee_.payType,
+              employee_.rate,
+              period_.start,
+              period_.end,
+              std::move(ids),
+              totals_,
+              std::move(shifts)};
 }
 
 void fraSchedule::cmdView_Click() {
@@ -77,33 +94,35 @@ void fraSchedule::showPeriodOf(std::int64_t empId) {
 }
 
 void fraSchedule::periodView(std::int64_t empId) {
-  if (Trim(lblStart.caption()).empty() || Trim(lblEnd.caption()).empty()) return;
+  if (Trim(period_.start).empty() || Trim(period_.end).empty()) return;
   App& a = *app();
   a.guard("cmdView_Click", [&] {
     Database& db = MainDatabase(a);
     const TimeCardEmployee e = TimeCardEmployeeById(db, empId).value_or(TimeCardEmployee{empId, "", "0", ""});
     resetGrid();
     if (!HasClockRecords(db, empId)) {
-      for (Label* l : {&lblDate, &lblCheck}) l->setCaption("");
+      showEntryDay("");
+      lblCheck.setCaption("");
       for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
     } else {
-      const Variant start(Trim(lblStart.caption())), end(Trim(lblEnd.caption()));
+      const Variant start(Trim(period_.start)), end(Trim(period_.end));
       if (IsDate(start) && IsDate(end))
         addRows(PeriodRecords(db, empId, DateValue(start), DateValue(end)), false);
     }
-    showEmployee(e.name, empId, e.rate, e.payType);
+    showEmployee({empId, e.name, e.payType, e.rate});
     showTotals();
     showPending(Pending::None);
-    recordListing(empId);
+    recordListing();
   });
 }
 
 void fraSchedule::showPaycheck(const std::string& name, const std::string& start, const std::string& end,
                                const std::string& check) {
   cboEmployee.setText(name);
-  lblEmployee.setCaption(name);
-  lblStart.setCaption(start);
-  lblEnd.setCaption(end);
+  CardEmployee named = employee_;
+  named.name = name;
+  showEmployee(std::move(named));
+  showPeriod({start, end});
   lblCheck.setCaption(check);
   paycheck_ = {name, check};
   Command1_Click();
@@ -118,24 +137,25 @@ void fraSchedule::Command1_Click() {
     const std::optional<TimeCardEmployee> e = TimeCardEmployeeByName(db, paycheck_.name);
     const std::vector<TimeCardRecord> rows = PaidRecords(db, paycheck_.check);
     resetGrid();
-    std::string name = paycheck_.name;
+    CardEmployee shown = employee_;
+    shown.name = rows.empty() && e ? e->name : paycheck_.name;
     if (rows.empty()) {
-      if (e) name = e->name;
-      lblEmployee.setCaption(name);
-      for (Label* l : {&lblDate, &lblCheck}) l->setCaption("");
+      showEntryDay("");
+      lblCheck.setCaption("");
       for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
     } else {
       addRows(rows, false);
       showMode(CardMode::View);
     }
     if (e) {
-      showEmployee(name, e->empId, e->rate, e->payType);
+      shown = {e->empId, shown.name, e->payType, e->rate};
     } else {
-      lblRate.setCaption("");
+      shown.rate.clear();
     }
+    showEmployee(std::move(shown));
     showTotals();
     showPending(Pending::None);
-    recordListing(e ? e->empId : shownEmpId_);
+    recordListing();
   });
 }
 
@@ -149,7 +169,7 @@ void fraSchedule::pendingView(bool openShifts) {
     const std::vector<TimeCardRecord> rows = PendingRecords(db, empId, openShifts);
     resetGrid(15);
     addRows(rows, true);
-    showEmployee(e.name, empId, e.rate, e.payType);
+    showEmployee({empId, e.name, e.payType, e.rate});
     showTotals();
     // The period is the earliest and the latest date listed.
     const TimeCardRecord* first = nullptr;
@@ -161,12 +181,9 @@ void fraSchedule::pendingView(bool openShifts) {
       if (!first || day < DateValue(Variant(Trim(first->date))).serial) first = &r;
       if (!last || day > DateValue(Variant(Trim(last->date))).serial) last = &r;
     }
-    if (first) {
-      lblStart.setCaption(Trim(first->date));
-      lblEnd.setCaption(Trim(last->date));
-    }
+    if (first) showPeriod({Trim(first->date), Trim(last->date)});
     showPending(openShifts ? Pending::ClockIn : Pending::Unpaid);
-    recordListing(empId);
+    recordListing();
   });
 }
 

@@ -18,17 +18,17 @@ void RegisterTimeCardForms(FormRegistry& registry) {
     const std::string date = CalendarDateText(day);
     switch (box) {
       case DateBox::Start:
-        card->lblStart.setCaption(date);
-        card->lblEnd.setCaption(CalendarDateText(DateAdd("d", card->Option1.value() ? 6 : 13, day)));
+        card->showPeriod({date, CalendarDateText(DateAdd("d", card->Option1.value() ? 6 : 13, day))});
         card->cmdView_Click();
         break;
       case DateBox::End:
-        card->lblEnd.setCaption(date);
+        card->showPeriod({card->period().start, date});
         card->cmdView_Click();
         break;
       default:
-        card->lblDate.setCaption(date);
-        card->lblEnd.setCaption(date);
+        // The hand-entry day, and the end of the period the next view lists.
+        card->showEntryDay(date);
+        card->showPeriod({card->period().start, date});
         break;
     }
     return {};

@@ -28,7 +28,9 @@ constexpr const char* kSummaryHeading =
 constexpr const char* kSummaryRule =
     "   --------  ------------------------------  --------  ------------  --------  ------------";
 
-std::string Money(const std::string& caption) { return Format(Variant(Val(Trim(caption))), "##.00"); }
+std::string Money(const std::string& total) { return Format(Variant(Val(Trim(total))), "##.00"); }
+
+std::string EmpIdText(const fraSchedule::CardEmployee& e) { return e.empId ? std::to_string(*e.empId) : ""; }
 
 // The frame of both printouts: each further page begins with the page line,
 // two blank lines and the column heading.
@@ -65,7 +67,10 @@ std::string SummaryLine(const SummaryFigures& f, const std::string& currency, st
 }
 
 void PrintTimeCard(App& app, fraSchedule& w) {
-  if (w.lblEmployee.caption().empty() || w.flxg.rows() <= 1) return;
+  // The employee and the listing the window shows: the rows, their period and totals.
+  const fraSchedule::CardEmployee& e = w.employee();
+  const fraSchedule::Listing& listed = w.listing();
+  if (e.name.empty() || w.flxg.rows() <= 1) return;
   if (!PrinterInstalled(app)) return;
   ChooseReceiptPrinter(app);
   app.guard("cmdPrint2_Click", [&] {
@@ -77,9 +82,9 @@ void PrintTimeCard(App& app, fraSchedule& w) {
     p.setFontBold(false);
     p.print();
     p.setFontSize(12);
-    p.print({"      Employee : " + w.lblEmployee.caption()});
-    p.print({"   Employee ID : " + w.lblEmpID.caption()});
-    p.print({"   Week Period : " + w.lblStart.caption() + " To " + w.lblEnd.caption()});
+    p.print({"      Employee : " + e.name});
+    p.print({"   Employee ID : " + EmpIdText(e)});
+    p.print({"   Week Period : " + listed.start + " To " + listed.end});
     p.setFontSize(10);
     p.print();
     p.print({std::string(kCardHeading)});
@@ -97,10 +102,10 @@ void PrintTimeCard(App& app, fraSchedule& w) {
     p.print({std::string(100, '-')});
     p.print();
     p.setFontBold(true);
-    p.print({"   Regular Hours : " + w.lblTHours.caption()});
-    p.print({"  Overtime Hours : " + w.lblTHoursOT.caption()});
-    p.print({"     Regular Pay : " + s.strCurrencySymbol + " " + Money(w.lblTPay.caption())});
-    p.print({"    Overtime Pay : " + s.strCurrencySymbol + " " + Money(w.lblTPayOT.caption())});
+    p.print({"   Regular Hours : " + TotalText(listed.totals.hours)});
+    p.print({"  Overtime Hours : " + TotalText(listed.totals.hoursOT)});
+    p.print({"     Regular Pay : " + s.strCurrencySymbol + " " + Money(TotalText(listed.totals.pay))});
+    p.print({"    Overtime Pay : " + s.strCurrencySymbol + " " + Money(TotalText(listed.totals.payOT))});
     p.setFontBold(false);
     p.endDoc();
   });
@@ -124,7 +129,7 @@ void PrintTimeCardSummary(App& app, fraSchedule& w) {
     p.print();
     p.setFontSize(12);
     p.print({"   Report Date : " + today});
-    p.print({"   Week Period : " + w.lblStart.caption() + " To " + w.lblEnd.caption()});
+    p.print({"   Week Period : " + w.period().start + " To " + w.period().end});
     p.setFontBold(false);
     p.print();
     p.print();
@@ -135,8 +140,9 @@ void PrintTimeCardSummary(App& app, fraSchedule& w) {
     for (const std::int64_t empId : employees) {
       w.showPeriodOf(empId);
       pages.makeRoom();
-      p.print({"   " + SummaryLine({w.lblEmpID.caption(), w.lblEmployee.caption(), w.lblTHours.caption(),
-                                     w.lblTPay.caption(), w.lblTHoursOT.caption(), w.lblTPayOT.caption()},
+      const TimeCardTotals& t = w.listing().totals;
+      p.print({"   " + SummaryLine({EmpIdText(w.employee()), w.employee().name, TotalText(t.hours), TotalText(t.pay),
+                                     TotalText(t.hoursOT), TotalText(t.payOT)},
                                     currency, LineColumns(p) - 3)});
     }
     p.print();
