@@ -1,0 +1,131 @@
+// Presses on a server whose rows another terminal changes between the
+// press's read and its commit (the commit's request held on the terminal's
+// link meanwhile): changed before one try, the press goes on as the rows now
+// stand; before every try, the user is told once that nothing was stored and
+// the window shows what stands.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/script/script_parser.h"
+#include "fixtures/pg_proxy.h"
+#include "fixtures/proxied_shop.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "platform/data/queued_write.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "terminals/changed_meanwhile.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+
+struct Case {
+  const char* name;
+  std::function<void()> change;  // the other terminal's, before each held commit
+  int times;                     // how many of the press's tries it meets
+  const char* box;               // the one box the press shows ("" for none)
+  const char* shown;             // expectations of the window after the press
+  const char* stored;            // the SQL's answer after the press
+};
+
+// The terminal's press: opened with `open`, then `press`, its write's first
+// read `ahead` exchanges in, each try's reads `reads` exchanges.
+struct Press {
+  const char* open;
+  const char* press;
+  int ahead = 0;
+  int reads = 1;
+};
+
+// Each case on a fresh terminal: the press made while the case's change
+// comes, then the boxes it showed and what it shows.
+void RunCases(testing::ProxiedShop& shop, Database& server, const Press& p, const char* stored,
+              const std::vector<Case>& cases, const std::function<void()>& seed) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    seed();
+    testing::TempFolder folder;
+    testing::WalkTerminal till(folder.path(), shop.address());
+    till.runner().run(script::parseScript(p.open, "open"));
+    auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+    const std::size_t before = dialogs.messages().size();
+    testing::PressWhileChanged(shop.proxy(), till, p.press, c.times, c.change, p.ahead + p.reads - 1, p.reads);
+    std::vector<std::string> boxes;
+    for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes.push_back(dialogs.messages()[i].text);
+    if (*c.box) {
+      ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? "" : boxes.back());
+      EXPECT_NE(boxes.front().find(c.box), std::string::npos) << boxes.front();
+    } else {
+      EXPECT_TRUE(boxes.empty()) << boxes.front();
+    }
+    till.runner().run(script::parseScript(c.shown, "shown"));
+    EXPECT_EQ(server.scalar(stored).toTextOrEmpty(), c.stored);
+  }
+}
+
+TEST(ToldChangedElsewhere, DutyLogInKeepsTheEmployeeForLogInAgain) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  server->execute("INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (91, 'Dee Fox', 'Hourly', 12)");
+  const std::vector<Case> cases = {
+      {"logged in at another terminal",
+       [&] { server->execute("INSERT INTO tblservers (EmpID, Employee, bank, Duty) VALUES (91, 'Dee Fox', 50, 'Server')"); },
+       1, "This Employee Is Already Logged In.", "expect visible fraLogin\n", "1"},
+      {"the employee given a phone every time",
+       [&] { server->execute("UPDATE tblemployee SET Phone = CASE WHEN Phone IS NULL THEN '' END WHERE EmpID = 91"); },
+       kCheckedWriteTries,
+       "The employee's duty records were changed at another terminal while they were read: nothing was stored. "
+       "Press LOG IN again to log in as they now stand.",
+       "expect visible fraLogin\nexpect fraLogin.txtEmpID.Text == \"91\"\nexpect fraLogin.lblDuty.Caption == "
+       "\"Cashier\"\n",
+       "0"},
+  };
+  RunCases(shop, *server,
+           {"show fraLogin\nclick fraLogin.cmdCashier\nset fraLogin.txtEmpID \"91\"\n", "click fraLogin.cmdLogin\n"},
+           "SELECT count(*) FROM tblservers WHERE EmpID = 91", cases,
+           [&] { server->execute("DELETE FROM tblservers WHERE EmpID = 91"); });
+}
+
+// The monthly view saves the month's totals first: the month's row removed
+// or added at another terminal before every try is told, and the view then
+// lists the months as they stand.
+TEST(ToldChangedElsewhere, MonthlyTotalsRefusedShowTheMonthsAsTheyStand) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  const auto toggle = [&] {
+    if (server->scalar("SELECT count(*) FROM tblmonthly WHERE Period = '122026'").toInt64() > 0)
+      server->execute("DELETE FROM tblmonthly WHERE Period = '122026'");
+    else
+      server->execute("INSERT INTO tblmonthly (Month, Year, Period, Expenses) VALUES ('12', '2026', '122026', 7)");
+  };
+  constexpr const char* kShown =
+      "expect fraDisplay.Caption == \"View : Monthly Sales And Expense Report\"\nexpect visible fraDisplay\n";
+  const std::vector<Case> cases = {
+      // The row the opening stored removed at another terminal: added anew.
+      {"the month's row removed meanwhile", toggle, 1, "", kShown, "1|0"},
+      {"the month's row added and removed every time", toggle, kCheckedWriteTries,
+       "The monthly totals were changed at another terminal while they were read: nothing was stored.", kShown,
+       kCheckedWriteTries % 2 ? "0|" : "1|7"},
+  };
+  // The view opened twice before, so that the press's reads are its own
+  // (the month's eight, on a month without purchases or sales, then the
+  // commit) and the month's row stands.
+  RunCases(shop, *server,
+           {"click fraMenu.cmdReports\nclick fraReportMenu.cmdSchedule\nclose fraDisplay\nclick fraReportMenu.cmdSchedule\nclose fraDisplay\n",
+            "click fraReportMenu.cmdSchedule\n", 0, 8},
+           "SELECT count(*) || '|' || coalesce(max(Expenses)::text, '') FROM tblmonthly WHERE Period = '122026'",
+           cases, [&] { server->execute("DELETE FROM tblmonthly"); });
+}
+
+}  // namespace
+}  // namespace kelvaro
