@@ -29,7 +29,7 @@ struct Case {
   const char* name;
   std::function<void()> change;  // the other terminal's, before each held commit
   int times;                     // how many of the press's tries it meets
-  const char* box;               // the one box the press shows ("" for none)
+  const char* box;               // a box the press shows once ("" for none)
   const char* shown;             // expectations of the window after the press
   const char* stored;            // the SQL's answer after the press
 };
@@ -56,14 +56,18 @@ void RunCases(testing::ProxiedShop& shop, Database& server, const Press& p, cons
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
     const std::size_t before = dialogs.messages().size();
     testing::PressWhileChanged(shop.proxy(), till, p.press, c.times, c.change, p.ahead + p.reads - 1, p.reads);
-    std::vector<std::string> boxes;
-    for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes.push_back(dialogs.messages()[i].text);
-    if (*c.box) {
-      ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? "" : boxes.back());
-      EXPECT_NE(boxes.front().find(c.box), std::string::npos) << boxes.front();
-    } else {
-      EXPECT_TRUE(boxes.empty()) << boxes.front();
+    // The case's box once, and one telling of a change only when every try met one.
+    std::string boxes;
+    int told = 0, changed = 0;
+    const std::vector<DialogRecord> all = dialogs.messages();
+    for (std::size_t i = before; i < all.size(); ++i) {
+      const std::string& text = all[i].text;
+      boxes += text + "\n";
+      told += *c.box && text.find(c.box) != std::string::npos;
+      changed += text.find("changed at another terminal") != std::string::npos;
     }
+    EXPECT_EQ(told, *c.box ? 1 : 0) << boxes;
+    EXPECT_EQ(changed, c.times < kCheckedWriteTries ? 0 : 1) << boxes;
     till.runner().run(script::parseScript(c.shown, "shown"));
     EXPECT_EQ(server.scalar(stored).toTextOrEmpty(), c.stored);
   }
@@ -92,6 +96,64 @@ TEST(ToldChangedElsewhere, DutyLogInKeepsTheEmployeeForLogInAgain) {
            {"show fraLogin\nclick fraLogin.cmdCashier\nset fraLogin.txtEmpID \"91\"\n", "click fraLogin.cmdLogin\n"},
            "SELECT count(*) FROM tblservers WHERE EmpID = 91", cases,
            [&] { server->execute("DELETE FROM tblservers WHERE EmpID = 91"); });
+}
+
+// ENTER on the clock terminal: clocked in at another terminal meanwhile,
+// the press clocks that shift out; the employee changed before every try,
+// the ID stays for ENTER again and no status box shows.
+TEST(ToldChangedElsewhere, ClockPunchKeepsTheIdForEnterAgain) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  server->execute("INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (91, 'Dee Fox', 'Hourly', 12)");
+  const std::vector<Case> cases = {
+      {"clocked in at another terminal",
+       [&] {
+         server->execute("INSERT INTO tblclock (Date, Day, EmpID, Name, \"In\", out, Total, paid, JobCode, Rate, Type) "
+                         "VALUES ('12/17/2026', '5', 91, 'Dee Fox', '9:00 AM', '', 0, 'Pending', 'JB1', 12, 'R')");
+       },
+       1, "", "expect fraClockStatus.lblStatus.Caption == \"CLOCK OUT\"\nexpect fraSignIN.txtID.Text == \"\"\n",
+       "1|0"},
+      {"the employee given a phone every time",
+       [&] { server->execute("UPDATE tblemployee SET Phone = CASE WHEN Phone IS NULL THEN '' END WHERE EmpID = 91"); },
+       kCheckedWriteTries,
+       "This employee's clock records were changed at another terminal while they were read: nothing was stored. "
+       "Press ENTER again to clock in or out as they now stand.",
+       "expect unloaded fraClockStatus\nexpect fraSignIN.txtID.Text == \"91\"\n", "0|0"},
+  };
+  RunCases(shop, *server, {"click fraMenu.Command2\ntype fraSignIN.txtID \"91\"\n", "click fraSignIN.Command1\n"},
+           "SELECT count(*) || '|' || count(CASE WHEN out = '' THEN 1 END) FROM tblclock WHERE EmpID = 91", cases,
+           [&] { server->execute("DELETE FROM tblclock WHERE EmpID = 91"); });
+}
+
+// A text restore of the categories: the category its file names renamed at
+// another terminal before every try is told once after the run, nothing
+// restored, and the window closes as after any failed run.
+TEST(ToldChangedElsewhere, TextRestoreRefusedIsToldOnceAfterTheRun) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  const std::vector<Case> cases = {
+      {"renamed every time",
+       [&] {
+         server->execute("UPDATE tblcategory SET category = CASE WHEN category = 'Soup' COLLATE BINARY THEN 'soup' "
+                         "ELSE 'Soup' END WHERE lower(category) = 'soup'");
+       },
+       kCheckedWriteTries,
+       "The lists were changed at another terminal while they were read: nothing was restored. Press Restore "
+       "again to restore them as they now stand.",
+       "expect unloaded fraBackup\n", kCheckedWriteTries % 2 ? "soup" : "Soup"},
+  };
+  RunCases(shop, *server,
+           {"file \"Backup/categories.csv\" \"Soup\"\nshow frmMain2\nclick frmMain2.RestoreAutobackup\nclick "
+            "fraBackup.Check3\n",
+            "click fraBackup.Command2\n"},
+           "SELECT string_agg(category, ',' ORDER BY ID) FROM tblcategory WHERE lower(category) = 'soup'", cases, [&] {
+             server->execute("DELETE FROM tblcategory WHERE lower(category) = 'soup'");
+             server->execute("INSERT INTO tblcategory (category) VALUES ('Soup')");
+           });
 }
 
 // The monthly view saves the month's totals first: the month's row removed
