@@ -156,6 +156,41 @@ TEST(ToldChangedElsewhere, TextRestoreRefusedIsToldOnceAfterTheRun) {
            });
 }
 
+// A line added in the menu item editor: the item's lines changed at another
+// terminal before one try, the line goes in on the lines as they stand;
+// before every try, the user is told and the grid shows the lines as they
+// now stand.
+TEST(ToldChangedElsewhere, MenuItemLineRefusedShowsTheLinesAsTheyStand) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  const auto server = Database::open(shop.db().tcpAddress());
+  const auto raised = [&] { server->execute("UPDATE tblplateitems SET cost = cost + 1 WHERE PlateID = 2"); };
+  const std::string cost = std::to_string(3 + kCheckedWriteTries);
+  const std::string shownRaised = "expect fraPlate.flxg.Rows == \"2\"\nexpect fraPlate.flxg.TextMatrix(1,3) == \"" +
+                                  cost + ".00\"\n";
+  const std::string stored = "1|" + cost;
+  const std::vector<Case> cases = {
+      {"a line's cost raised once", raised, 1, "", "expect fraPlate.flxg.Rows == \"3\"\n", "2|5"},
+      {"a line's cost raised every time", raised, kCheckedWriteTries,
+       "The menu item's lines were changed at another terminal while they were read; nothing was stored.",
+       shownRaised.c_str(), stored.c_str()},
+  };
+  RunCases(shop, *server,
+           {"show fraPlate\nselect fraPlate.lstPlate \"Stew\"\nset fraPlate.SSTab1 1\nset fraPlate.txtQuantity "
+            "\"2\"\nset fraPlate.Combo2 \"Ea.\"\nset fraPlate.Combo3 \"Bread\"\nset fraPlate.txtCost \"1\"\n",
+            "click fraPlate.cmdAdd\n"},
+           "SELECT count(*) || '|' || CAST(round(sum(cost)) AS INTEGER) FROM tblplateitems WHERE PlateID = 2", cases, [&] {
+             for (const char* table : {"tblplates", "tblplateitems"}) server->execute(std::string("DELETE FROM ") + table);
+             server->execute("UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees'");
+             server->execute(
+                 "INSERT INTO tblplates (id, Plate, Menu, menuID, quick, Waste, cost, price, Description) VALUES (2, "
+                 "'Stew', 'Main', '1', 'Entrees', 0, 3, 5, 'Hot')");
+             server->execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost, ingredid) VALUES (2, 1, "
+                             "'Ea.', 'Beef', 3, '93')");
+           });
+}
+
 // The monthly view saves the month's totals first: the month's row removed
 // or added at another terminal before every try is told, and the view then
 // lists the months as they stand.
