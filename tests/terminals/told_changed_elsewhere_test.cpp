@@ -5,8 +5,10 @@
 // the window shows what stands.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/script/script_parser.h"
@@ -189,6 +191,60 @@ TEST(ToldChangedElsewhere, MenuItemLineRefusedShowsTheLinesAsTheyStand) {
              server->execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost, ingredid) VALUES (2, 1, "
                              "'Ea.', 'Beef', 3, '93')");
            });
+}
+
+// New Cash Drop for a driver whose record (the one the window lists them
+// by) was closed at another terminal: one opened there before each try's
+// commit, and closed again before the next try's read, refuses every try:
+// the user is told once, and the window shows the record that now stands
+// open.
+TEST(ToldChangedElsewhere, NewDropRefusedShowsTheRecordThatStands) {
+  testing::ProxiedShop shop;
+  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.open());
+  testing::PgProxy& proxy = shop.proxy();
+  const auto server = Database::open(shop.db().tcpAddress());
+  server->execute("INSERT INTO tblservers (EmpID, Employee, bank) VALUES (12, 'Sam Server', 0)");
+  server->execute("INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
+                  "('12/17/2026', 'Sam Server', '12', '40', '0', '0', '0', '0', '0', '40', 'No')");
+  testing::TempFolder folder;
+  testing::WalkTerminal till(folder.path(), shop.address());
+  till.runner().run(script::parseScript(
+      "show fraCollect\nset fraCollect.SSTab1 \"2\"\nselect fraCollect.cboCashdrop \"Sam Server\"\n", "open"));
+  auto& dialogs = dynamic_cast<ScriptedDialogs&>(till.app().dialogs());
+  const std::size_t before = dialogs.messages().size();
+  // Each try's read held (the record closed meanwhile), then its commit (one
+  // opened): the commit comes next to its read; a refused one's rollback
+  // comes before the next read.
+  ASSERT_EQ(proxy.command("stall-one-after 0"), "ok");
+  std::thread other([&] {
+    for (int held = 1; held <= 2 * kCheckedWriteTries; ++held) {
+      for (int i = 0; i < 500 && proxy.held() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (held % 2)
+        server->execute("UPDATE tblDriver SET Closed = 'Yes'");
+      else
+        server->execute("INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) "
+                        "VALUES ('12/17/2026', 'Sam Server', '12', '25', '0', '0', '0', '0', '0', '25', 'No')");
+      proxy.command(held == 2 * kCheckedWriteTries ? "thaw"
+                                                   : held % 2 ? "thaw-then-stall-one-after 0"
+                                                              : "thaw-then-stall-one-after 1");
+    }
+  });
+  till.runner().run(script::parseScript("set fraCollect.cmdNewDrop True\n", "press"));
+  other.join();
+  ASSERT_EQ(proxy.command("thaw"), "ok");
+  std::string boxes;
+  const std::vector<DialogRecord> all = dialogs.messages();
+  for (std::size_t i = before; i < all.size(); ++i) boxes += all[i].text + "\n";
+  EXPECT_EQ(boxes,
+            "Error Number = 3197\rError Description = The employee's day records were changed at another terminal "
+            "while they were read: nothing was stored.\rError Source = DAO.Database\n");
+  till.runner().run(script::parseScript("expect loaded fraCollect\nexpect fraCollect.lblCDStatus.Caption == "
+                                        "\"UPDATE\"\nexpect fraCollect.txtCashdrop(0).Text == \"25.00\"\n",
+                                        "shown"));
+  EXPECT_EQ(server->scalar("SELECT count(CASE WHEN Closed = 'No' THEN 1 END) || '|' || count(*) FROM tblDriver")
+                .toTextOrEmpty(),
+            "1|" + std::to_string(1 + kCheckedWriteTries));
 }
 
 // The monthly view saves the month's totals first: the month's row removed
