@@ -404,9 +404,14 @@ ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view t
     restore.write(d);
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The list was changed at another terminal while it was read: nothing was restored.", "Restore");
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) {
+    ListRestore told;
+    told.written = {WriteOutcome::ChangedElsewhere,
+                    RuntimeError(err::kChangedMeanwhile,
+                                 "The list was changed at another terminal while it was read: nothing was restored.",
+                                 "Restore")};
+    return told;
+  }
   return restore.result();
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/text_files.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -102,6 +103,9 @@ struct ListRestore {
   // The number of the last line when the text ends inside it (the writer
   // ends every line, so a file without that end was cut off); 0 otherwise.
   std::int64_t endsInsideLine = 0;
+  // ChangedElsewhere (StoreListFile): the rows read changed at every try,
+  // nothing restored, with the box that tells the user.
+  ToldOutcome written;
   // Lines read as rows, whatever became of them.
   std::int64_t records() const { return added + changed + unchanged; }
 };
@@ -154,8 +158,8 @@ class ListFileRestore {
   std::vector<std::pair<Variant, std::vector<std::vector<Variant>>>> found_;
 };
 // One file's restore in one transaction (the caller's when there is one); on
-// a server, made again while the rows it read changed meanwhile, raising
-// kChangedMeanwhile when they did at the last try.
+// a server, made again while the rows it read changed meanwhile; changed at
+// the last try, nothing is restored and the result's outcome tells it.
 ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view text);
 
 }  // namespace kelvaro

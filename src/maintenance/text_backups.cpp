@@ -820,6 +820,7 @@ bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& 
                      const RestoreSource& source) {
   HeldRestoreMessages& held = app.state<HeldRestoreMessages>();
   std::exception_ptr failure;
+  ToldOutcome written;
   std::string failedIn = "Restore";
   held.holding = true;
   // The transaction has rolled back, and the write lock is free, before any
@@ -863,10 +864,11 @@ bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& 
       return WriteOutcome::Stored;
     };
     if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-      throw RuntimeError(err::kChangedMeanwhile,
-                         "The lists were changed at another terminal while they were read: nothing was restored. "
-                         "Press Restore again to restore them as they now stand.",
-                         "Restore");
+      written = {WriteOutcome::ChangedElsewhere,
+                 RuntimeError(err::kChangedMeanwhile,
+                              "The lists were changed at another terminal while they were read: nothing was restored. "
+                              "Press Restore again to restore them as they now stand.",
+                              "Restore")};
   } catch (...) {
     failure = std::current_exception();
   }
@@ -874,6 +876,7 @@ bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& 
   const std::string unchecked = std::exchange(app.state<RestoreListState>(), {}).unchecked;
   for (const std::string& text : std::exchange(held.texts, {})) app.dialogs().msgBox(text);
   if (!failure) {
+    if (app.tellChangedElsewhere(written)) return false;
     if (!unchecked.empty()) app.dialogs().msgBox(unchecked);
     return true;
   }

@@ -85,7 +85,8 @@ bool BackupChosenDataSets(App& app, const std::function<bool(const BackupDataSet
 // Reporting" box). False after a failure. When every chosen set reads in
 // two steps, all is read before the transaction and checked under the lock
 // with the writes (on a server with the commit, in one exchange); read again
-// while what was read changed meanwhile. Else the run holds the lock that
+// while what was read changed meanwhile, then, changed at the last try,
+// nothing is restored and the user is told so. Else the run holds the lock that
 // pauses the other terminals from its first file to its commit.
 bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen,
                      const RestoreSource& source);

@@ -294,10 +294,11 @@ class fraPlate : public Form {
   // Subscribes to the tables whose lists the editor shows (on its load).
   void followChanges();
   // `readAfter` asks for the reads after the save ahead, to go with its commit.
-  // `write` stores the fields in place of the row's own save; false: it
-  // refused (its box shown), nothing stored.
+  // `write` stores the fields in place of the row's own save; not made: it
+  // refused (its box shown) or found the rows changed elsewhere, nothing
+  // stored.
   bool saveRecord(Database& db, std::int64_t id, bool newPlate, const std::function<void(Database&)>& readAfter,
-                  const std::function<bool(const PlateRecordFields&)>& write = {});
+                  const std::function<plates::LinesChanged(const PlateRecordFields&)>& write = {});
   void refreshUnderFilter(std::int64_t savedId);
   void refillList(Database& db, const std::vector<Entry>& entries);
   // The same without the remembered entry selected and loaded.
@@ -320,10 +321,11 @@ class fraPlate : public Form {
   // The same once a plate is loaded: its row read with the plate's.
   void showTabsOfLoadedPlate();
   // unit: the line's unit as stored (StoredUnitWord of its box).
-  bool addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unit,
-               const plates::LinesWith& with);
+  plates::LinesChanged addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unit,
+                               const plates::LinesWith& with);
   std::optional<std::string> enteredLineQuantity();
-  bool updateLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& storedUnit);
+  plates::LinesChanged updateLine(Database& db, std::int64_t plateId, const std::string& parsed,
+                                  const std::string& storedUnit);
   void clearValueEdits();
   void refuseValue();
   std::optional<double> priceForCostPercent(std::string_view typed);

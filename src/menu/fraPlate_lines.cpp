@@ -79,8 +79,10 @@ void fraPlate::cmdAdd_Click() {
       const std::string unit = StoredUnitWord(Combo2.text());
       // The line and the plate's new total cost are one write; the grid is
       // read again after its commit (on a server, with it). A write that
-      // failed leaves the grid and the line editor as they were.
-      bool stored = false;
+      // failed leaves the grid and the line editor as they were; one whose
+      // lines changed elsewhere is told, and the grid shows them as they
+      // now stand.
+      plates::LinesChanged stored;
       WritePlan plan;
       plan.write = [&](Database& d) {
         stored = adding ? addLine(d, plateId, parsed, unit, {}) : updateLine(d, plateId, parsed, unit);
@@ -94,7 +96,8 @@ void fraPlate::cmdAdd_Click() {
       plan.pressAgain = kPressAgain;
       // Not known: the grid as it was, the key kept for the next Add.
       if (RunWrite(db, plan) == WriteOutcome::NotKnown) app().reportNotKnown(lostLine_);
-      if (!stored) return;
+      if (app().tellChangedElsewhere(stored.written)) return RefreshPlateItems();
+      if (!stored.made) return;
     }
     lineStored_ = true;
     RefreshPlateItems();
@@ -105,16 +108,16 @@ void fraPlate::cmdAdd_Click() {
 
 // A new line of the plate from the line editor, with what `with` gives;
 // false when refused.
-bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unit,
-                       const plates::LinesWith& with) {
+plates::LinesChanged fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& parsed,
+                                       const std::string& unit, const plates::LinesWith& with) {
   const int picked = Combo3.listIndex();
   const bool comboMode = Check4.isChecked();
   showItemKey(!comboMode && picked >= 0 ? Combo3.itemData(picked) : kNoCostItem);
   if (Combo3.text().empty()) {
     app().dialogs().msgBox("Please Enter Correct Ingredient & Try Again", MsgButtons::OK, "No Ingredient Added");
-    return false;
+    return {};
   }
-  if (plateId == 0) return true;  // no plate selected: nothing to add to
+  if (plateId == 0) return {true, {}};  // no plate selected: nothing to add to
   PlateLineFields line;
   line.set("ParentID", comboMode && picked >= 0 ? Combo3.itemData(picked) : 0);
   const double q = FourPlaces(LeadingNumber(parsed));
@@ -138,9 +141,9 @@ bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& pa
   }, with);
 }
 
-// The picked line rewritten from the line editor; false when refused.
-bool fraPlate::updateLine(Database& db, std::int64_t plateId, const std::string& parsed,
-                          const std::string& storedUnit) {
+// The picked line rewritten from the line editor; not made when refused.
+plates::LinesChanged fraPlate::updateLine(Database& db, std::int64_t plateId, const std::string& parsed,
+                                          const std::string& storedUnit) {
   const std::int64_t lineId = pickedLineId_;
   const int picked = Combo3.listIndex();
   const bool comboMode = Check4.isChecked();
@@ -151,7 +154,7 @@ bool fraPlate::updateLine(Database& db, std::int64_t plateId, const std::string&
     line.set("ParentID", 0);
   if (Combo3.text().empty()) {
     app().dialogs().msgBox("Please Enter Correct Ingredient & Try Again", MsgButtons::OK, "No Ingredient Added");
-    return false;
+    return {};
   }
   const std::span<const std::string> chosen = shownLine(flxg.rowSel());
   const bool itemUnchanged = Combo3.text() == (chosen.empty() ? "" : chosen[2]);
@@ -260,9 +263,11 @@ void fraPlate::cmdDeleteI_Click() {
     if (app().dialogs().msgBox("Are you sure you want to delete the selected item ?", MsgButtons::YesNo,
                                "Deleting Ingredient") != MsgAnswer::Yes)
       return;
-    plates::ChangeLines(db, currentPlateId(), std::nullopt, [&](const plates::LinesAsRead&) {
-      return std::optional(plates::LineChange{plates::LineChange::Kind::Delete, lineId, {}});
-    });
+    // Lines changed elsewhere are told, and shown as they now stand.
+    app().tellChangedElsewhere(
+        plates::ChangeLines(db, currentPlateId(), std::nullopt, [&](const plates::LinesAsRead&) {
+          return std::optional(plates::LineChange{plates::LineChange::Kind::Delete, lineId, {}});
+        }).written);
     showPickedLine(0);
     RefreshPlateItems();
     txtQuantity.setFocus();

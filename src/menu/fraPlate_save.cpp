@@ -269,7 +269,7 @@ PlateRecordFields fraPlate::windowFields() {
 
 bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
                           const std::function<void(Database&)>& readAfter,
-                          const std::function<bool(const PlateRecordFields&)>& write) {
+                          const std::function<plates::LinesChanged(const PlateRecordFields&)>& write) {
   PlateRecordFields f = windowFields();
   // A listed item's Save writes what changed while the item stands as it
   // was loaded; one changed (or gone) meanwhile is shown as it now stands.
@@ -280,13 +280,9 @@ bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
     if (write) {
       // The new item's row goes with its line: a placeholder no longer as
       // held, or lines changed meanwhile, store nothing of either.
-      try {
-        return write(f);
-      } catch (const RuntimeError& e) {
-        if (e.number() != err::kChangedMeanwhile) throw;
-        changedElsewhere = true;
-        return false;
-      }
+      const plates::LinesChanged written = write(f);
+      changedElsewhere = written.written.outcome == WriteOutcome::ChangedElsewhere;
+      return written.made;
     }
     changedElsewhere = newPlate ? !placeholder_ || !plates::SavePlaceholder(db, *placeholder_, f, readAfter)
                                 : !loaded || !plates::SaveChanged(db, loaded->read, loaded->shown, f, readAfter);

@@ -149,13 +149,14 @@ void QueueChange(Database& db, std::int64_t plateId, const LineChange& change) {
 
 // A plan resting on the plate's lines as read, checked under the lock with
 // its writes: while they find the lines changed it is read and written
-// again, and the last try's change is raised.
-void WriteOnLinesRead(Database& db, const WritePlan& plan) {
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
+// again; changed at the last try, ChangedElsewhere with the box that tells it.
+ToldOutcome WriteOnLinesRead(Database& db, const WritePlan& plan) {
+  if (RunWrite(db, plan) != WriteOutcome::ChangedElsewhere) return {};
+  return {WriteOutcome::ChangedElsewhere,
+          RuntimeError(err::kChangedMeanwhile,
                        "The menu item's lines were changed at another terminal while they were read; nothing was "
                        "stored.",
-                       "plates");
+                       "plates")};
 }
 
 // The fields a copied sub-menu takes over (its choices, the extras' prices
@@ -333,7 +334,7 @@ bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
     return WriteOutcome::Stored;
   };
   try {
-    WriteOnLinesRead(db, plan);
+    if (const ToldOutcome copied = WriteOnLinesRead(db, plan); copied.told) throw *copied.told;
   } catch (const RuntimeError& e) {
     if (e.number() == err::kDuplicateKey) return false;
     throw;
@@ -341,8 +342,9 @@ bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
   return true;
 }
 
-bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterItemKey>& item,
-                 const std::function<std::optional<LineChange>(const LinesAsRead&)>& change, const LinesWith& with) {
+LinesChanged ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterItemKey>& item,
+                         const std::function<std::optional<LineChange>(const LinesAsRead&)>& change,
+                         const LinesWith& with) {
   bool firstTry = true;
   LinesAsRead read;
   std::optional<LineChange> made;
@@ -374,8 +376,9 @@ bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterI
     Prefetch(d, linesSql(), {Variant(plateId)});
     return WriteOutcome::Stored;
   };
-  WriteOnLinesRead(db, plan);
-  return made.has_value();
+  LinesChanged changed{false, WriteOnLinesRead(db, plan)};
+  changed.made = !changed.written.told && made.has_value();
+  return changed;
 }
 
 }  // namespace plates

@@ -16,6 +16,7 @@
 #include "catalog/menu_item_records.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -95,12 +96,13 @@ struct LinesAsRead {
   CheckedMasterItem item;
 };
 // Writes the change that `change` works out (none: it refused, nothing is
-// written, false) with the plate's total cost, the lines' costs as shown
+// written, not made) with the plate's total cost, the lines' costs as shown
 // with the change, in one transaction. What it rests on is read before the
 // transaction, outside the write lock, and checked under the lock (on a
 // server in the one exchange of the writes and the commit): the lines or the item
 // changed meanwhile store nothing, and the change is worked out again on what
-// is read then (a few times, then the failure is raised). The editor's read
+// is read then (a few times, then ChangedElsewhere, nothing stored, with the
+// box that tells it). The editor's read
 // of the lines (ForEachLine) is asked for ahead, to come with the commit.
 //
 // `with` may give the lines as the editor shows them: when no master item
@@ -111,9 +113,13 @@ struct LinesWith {
   std::optional<std::vector<PlateLine>> shown;
   std::function<void(Database&)> writes;
 };
-bool ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterItemKey>& item,
-                 const std::function<std::optional<LineChange>(const LinesAsRead&)>& change,
-                 const LinesWith& with = {});
+struct LinesChanged {
+  bool made = false;  // the change was stored
+  ToldOutcome written;
+};
+LinesChanged ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterItemKey>& item,
+                         const std::function<std::optional<LineChange>(const LinesAsRead&)>& change,
+                         const LinesWith& with = {});
 
 }  // namespace plates
 

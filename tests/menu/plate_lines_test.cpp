@@ -69,16 +69,11 @@ TEST_P(PlateLines, ChangedMeanwhileIsWorkedOutAgainOnWhatStands) {
       return std::optional(change);
     };
     const std::optional<MasterItemKey> beef = MasterItemKey(std::string("Beef"));
-    if (*c.stored) {
-      EXPECT_TRUE(plates::ChangeLines(*db, 1, beef, add));
-    } else {
-      try {
-        plates::ChangeLines(*db, 1, beef, add);
-        ADD_FAILURE() << "stored over a change";
-      } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::kChangedMeanwhile);
-      }
-    }
+    // Changed at every try: nothing made, the outcome carrying the box.
+    const plates::LinesChanged changed = plates::ChangeLines(*db, 1, beef, add);
+    EXPECT_EQ(changed.made, *c.stored != '\0');
+    EXPECT_EQ(changed.written.outcome, *c.stored ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere);
+    EXPECT_EQ(changed.written.told ? changed.written.told->number() : 0, *c.stored ? 0 : err::kChangedMeanwhile);
     EXPECT_EQ(tries, c.tries);
     const std::string beefLine = other->scalar("SELECT count(*) FROM tblplateitems WHERE item = 'Beef'").toTextOrEmpty();
     if (*c.stored)
@@ -129,7 +124,7 @@ TEST_P(RestingOnWhatIsShown, ALineOnNoLinesShownIsCheckedWithItsRow) {
     plates::LinesWith with{std::vector<PlateLine>{}, [](Database& d) {
                              QueueWrite(d, "UPDATE tblplates SET Description = 'Warm', cost = 99 WHERE id = 1");
                            }};
-    EXPECT_TRUE(plates::ChangeLines(*db, 1, std::nullopt, add, with));
+    EXPECT_TRUE(plates::ChangeLines(*db, 1, std::nullopt, add, with).made);
     EXPECT_EQ(tries, c.tries);
     EXPECT_EQ(other->scalar("SELECT (SELECT count(*) FROM tblplateitems WHERE PlateID = 1) || '|' || Description || "
                             "'|' || cost FROM tblplates WHERE id = 1")

@@ -121,7 +121,7 @@ Params MonthValues(Database& db, DateTime today) {
 // they come in, page after page), its row's id too; under the lock a check
 // that the period's row is still the one read goes with the write, worked
 // out again while another terminal added or removed that row meanwhile.
-void WriteMonthlyTotals(Database& db, DateTime today) {
+ToldOutcome WriteMonthlyTotals(Database& db, DateTime today) {
   Params values;
   Variant id;
   WritePlan plan;
@@ -136,8 +136,7 @@ void WriteMonthlyTotals(Database& db, DateTime today) {
     if (!id.isNull()) rows.push_back({id});
     Params check;
     const std::string stands = RowsStandSql("tblmonthly", kColumns, "Period = ?", {values.back()}, rows, check);
-    if (!QueueCheck(db, stands, check) && db.scalar(stands, check).isNull())
-      throw RuntimeError(err::kChangedMeanwhile, "The month's row changed meanwhile.", "tblmonthly");
+    CheckStands(db, stands, check);
     if (id.isNull()) {
       QueueInsert(db, kAddMonth, values);
     } else {
@@ -148,13 +147,14 @@ void WriteMonthlyTotals(Database& db, DateTime today) {
     }
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
+  if (RunWrite(db, plan) != WriteOutcome::ChangedElsewhere) return {};
+  return {WriteOutcome::ChangedElsewhere,
+          RuntimeError(err::kChangedMeanwhile,
                        "The monthly totals were changed at another terminal while they were read: nothing was "
                        "stored.",
-                       "tblmonthly");
+                       "tblmonthly")};
 }
 
-void SaveMonthlyReport(App& app) { WriteMonthlyTotals(MainDatabase(app), app.clock().now()); }
+void SaveMonthlyReport(App& app) { app.tellChangedElsewhere(WriteMonthlyTotals(MainDatabase(app), app.clock().now())); }
 
 }  // namespace kelvaro

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -21,10 +22,12 @@ std::string PeriodKey(int month, int year);
 // adds it when no row has its period key, else rewrites it. One transaction
 // (on a server the month's rows read before it, so that it holds the write
 // lock only in its commit's exchange); a failing step raises and writes
-// nothing.
-void WriteMonthlyTotals(Database& db, DateTime today);
+// nothing. The period's row added or removed at another terminal at every
+// try: ChangedElsewhere, nothing written, with the box that tells it.
+ToldOutcome WriteMonthlyTotals(Database& db, DateTime today);
 
-// Writes the current month's row on MainDatabase.
+// Writes the current month's row on MainDatabase; one changed elsewhere is
+// told, and the caller goes on to what stands.
 void SaveMonthlyReport(App& app);
 
 }  // namespace kelvaro

@@ -167,7 +167,7 @@ void PrefetchPunch(Database& db, const PunchRequest& request) {
 // What the punch rests on is read before its transaction and checked under
 // the lock with its write (on a server with its commit, in one exchange);
 // worked out again on what it reads then while it changed meanwhile (a few
-// times, then the user is told and nothing is stored).
+// times, then nothing is stored and the outcome carries the box).
 PunchOutcome PunchClock(Database& db, const PunchRequest& request) {
   const std::optional<PunchAsked> asked = AskedOf(request);
   if (!asked) return Only(Kind::NotFound);
@@ -187,11 +187,15 @@ PunchOutcome PunchClock(Database& db, const PunchRequest& request) {
     QueuePunch(db, punch);
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "This employee's clock records were changed at another terminal while they were read: "
-                       "nothing was stored. Press ENTER again to clock in or out as they now stand.",
-                       "Time Clock");
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) {
+    PunchOutcome told;
+    told.written = {WriteOutcome::ChangedElsewhere,
+                    RuntimeError(err::kChangedMeanwhile,
+                                 "This employee's clock records were changed at another terminal while they were "
+                                 "read: nothing was stored. Press ENTER again to clock in or out as they now stand.",
+                                 "Time Clock")};
+    return told;
+  }
   return punch.outcome;
 }
 

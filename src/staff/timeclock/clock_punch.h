@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/data/database.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -34,6 +35,9 @@ struct PunchOutcome {
   Kind kind = Kind::NotFound;
   // The status box's values (ClockedIn, ClockedOut).
   std::string name, empIdText, date, time, hours, payType, total, jobCode;
+  // ChangedElsewhere: the records changed at every try, nothing stored, and
+  // the box that tells the user; `kind` then says nothing.
+  ToldOutcome written;
 };
 
 PunchOutcome PunchClock(Database& db, const PunchRequest& request);

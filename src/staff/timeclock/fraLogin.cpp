@@ -126,7 +126,10 @@ void fraLogin::cmdLogin_Click() {
     login = LogInForDuty(MainDatabase(a), *id, TypedAmount(txtBank.text()).value_or(0),
                          Format(Variant(a.clock().now()), "Long Time"), dutyName());
   });
-  if (!done) return;
+  // Changed at another terminal at every try: told, the window left as it
+  // stands (the employee and duty chosen) for LOG IN again, which reads the
+  // duty rows as they now stand.
+  if (!done || a.tellChangedElsewhere(login.written)) return;
   switch (login.outcome) {
     case DutyLoginResult::NotFound:
       a.dialogs().msgBox("Employee Not Found !");

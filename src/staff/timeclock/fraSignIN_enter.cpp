@@ -40,9 +40,9 @@ void fraSignIN::Command1_Click() {
     outcome =
         PunchClock(db, {txtID.text(), chosenJobCode(), a.clock().now(), a.state<CoreSettings>().strPayPeriodHours});
   });
-  if (!done) {
-    return;
-  }
+  // Changed at another terminal at every try: told, the ID kept for ENTER
+  // again, which reads the records as they now stand.
+  if (!done || a.tellChangedElsewhere(outcome.written)) return;
   switch (outcome.kind) {
     case PunchOutcome::Kind::NotFound:
       a.dialogs().msgBox("Employee Not Found !");

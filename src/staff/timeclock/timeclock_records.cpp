@@ -231,11 +231,15 @@ DutyLoginResult LogInForDuty(Database& db, std::int64_t empId, double bank, cons
     QueueServerLogin(db, {e.empId, e.name, bank, timeIn, duty, e.phone}, place);
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere)
-    throw RuntimeError(err::kChangedMeanwhile,
-                       "The employee's duty records were changed at another terminal while they were read: nothing "
-                       "was stored. Press LOG IN again to log in as they now stand.",
-                       "Log In");
+  if (RunWrite(db, plan) == WriteOutcome::ChangedElsewhere) {
+    DutyLoginResult told;
+    told.written = {WriteOutcome::ChangedElsewhere,
+                    RuntimeError(err::kChangedMeanwhile,
+                                 "The employee's duty records were changed at another terminal while they were read: "
+                                 "nothing was stored. Press LOG IN again to log in as they now stand.",
+                                 "Log In")};
+    return told;
+  }
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -101,6 +102,9 @@ struct DutyLoginResult {
   enum Outcome { NotFound, AlreadyOnDuty, Written } outcome = NotFound;
   std::string name;
   std::int64_t empId = 0;
+  // ChangedElsewhere: the duty rows changed at every try, nothing stored,
+  // and the box that tells the user; `outcome` then says nothing.
+  ToldOutcome written;
 };
 DutyLoginResult LogInForDuty(Database& db, std::int64_t empId, double bank, const std::string& timeIn,
                              const std::string& duty);
