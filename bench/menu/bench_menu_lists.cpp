@@ -110,7 +110,7 @@ void BM_CopyPlate(benchmark::State& state) {
   static long long n = 0;  // names stay new across the runs
   for (auto _ : state) {
     fields.plate = "Bench Plate (Copy " + std::to_string(++n) + ")";
-    if (!plates::Copy(db, shop.plateId(), fields)) state.SkipWithError("copy refused");
+    if (plates::Copy(db, shop.plateId(), fields).outcome != WriteOutcome::Stored) state.SkipWithError("copy refused");
   }
   if (db.scalar("SELECT count(*) FROM tblSubmenu WHERE PlateID2 = (SELECT max(id) FROM tblplates)").toInt64() !=
       kLines)

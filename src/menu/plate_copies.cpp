@@ -38,8 +38,11 @@ void fraPlate::CopyPlate() {
   f.portion = Check3.isChecked() ? "T" : "F";
   f.combo = Check5.isChecked() ? "Yes" : "No";
   f.pizza = Check6.isChecked() ? "Yes" : "No";
-  if (!plates::Copy(db, lstPlate.itemData(current), f))
+  const ToldOutcome copied = plates::Copy(db, lstPlate.itemData(current), f);
+  if (copied.outcome == WriteOutcome::Duplicate)
     app().dialogs().msgBox("This Menu Item already has a copy !", MsgButtons::OK, "Copy Error !");
+  else if (app().tellChangedElsewhere(copied))
+    RefreshPlateItems();
 }
 
 // The plates whose names end in "- New", the first of them shown.

@@ -298,7 +298,7 @@ std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<co
   return pictures;
 }
 
-bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
+ToldOutcome Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
   const Variant source(std::to_string(sourceId));
   // After their inserts the copy and each copied line are known by the ids
   // those inserts returned.
@@ -334,12 +334,11 @@ bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
     return WriteOutcome::Stored;
   };
   try {
-    if (const ToldOutcome copied = WriteOnLinesRead(db, plan); copied.told) throw *copied.told;
+    return WriteOnLinesRead(db, plan);
   } catch (const RuntimeError& e) {
-    if (e.number() == err::kDuplicateKey) return false;
+    if (e.number() == err::kDuplicateKey) return {WriteOutcome::Duplicate, std::nullopt};
     throw;
   }
-  return true;
 }
 
 LinesChanged ChangeLines(Database& db, std::int64_t plateId, const std::optional<MasterItemKey>& item,

@@ -72,12 +72,12 @@ std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<co
                                                       const std::function<void(Database&)>& readAfter = {});
 // A new menu item from the fields, with a copy of the source's own sub-menu
 // and of its item lines, each with the sub-menu row of the line (found by
-// the line's id and its item's id), in one transaction; false when the name
-// exists (nothing written). The source's lines are read
-// before it (outside the write lock, and checked under it: lines
-// changed meanwhile are read again, a few times) and the copy goes out with
-// its commit.
-bool Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& fields);
+// the line's id and its item's id), in one transaction; Duplicate when the
+// name exists (nothing written). The source's lines are read before it
+// (outside the write lock, and checked under it: lines changed meanwhile are
+// read again, a few times; changed at the last try, ChangedElsewhere) and
+// the copy goes out with its commit.
+ToldOutcome Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& fields);
 
 // A change of one of a plate's item lines, worked out from the lines as
 // read: a line added (its id2 set to its id) or rewritten with the fields,

@@ -1,6 +1,6 @@
 // Copying a menu item: its lines with their sub-menu rows under the new ids,
-// rows found by both keys, ids beyond 16 bits, and a refused name that
-// leaves nothing behind.
+// rows found by both keys, ids beyond 16 bits, a refused name and lines
+// changed elsewhere at every try that leave nothing behind.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +10,9 @@
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "menu/plate_line_records.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 namespace {
@@ -26,6 +28,9 @@ class PlateCopy : public ::testing::TestWithParam<bool> {
     onServer_ = Database::open(server_->tcpAddress());
   }
   Database& db() { return onServer_ ? *onServer_ : t.db(); }
+  std::unique_ptr<Database> other() {
+    return server_ ? Database::open(server_->tcpAddress()) : Database::open(t.db().path());
+  }
   std::string text(const std::string& sql) { return db().scalar(sql).toTextOrEmpty(); }
   // A menu item with three lines; only the second line has a sub-menu row,
   // stored before the item's own.
@@ -62,7 +67,7 @@ TEST_P(PlateCopy, LinesAndSubmenuRowsFollowTheNewIds) {
     db().execute("DELETE FROM tblplateitems");
     db().execute("DELETE FROM tblSubmenu");
     seed(plateId, lineId);
-    ASSERT_TRUE(plates::Copy(db(), plateId, fields("Soup (Copy)")));
+    ASSERT_EQ(plates::Copy(db(), plateId, fields("Soup (Copy)")).outcome, WriteOutcome::Stored);
     const std::string c = text("SELECT id FROM tblplates WHERE Plate = 'Soup (Copy)'");
     EXPECT_GT(std::stoll(c), plateId);
     EXPECT_EQ(text("SELECT SmallC FROM tblplates WHERE id = " + c), "1.1");
@@ -80,10 +85,43 @@ TEST_P(PlateCopy, LinesAndSubmenuRowsFollowTheNewIds) {
 TEST_P(PlateCopy, ATakenNameLeavesNoRow) {
   seed(10, 100);
   db().execute("INSERT INTO tblplates (id, Plate, Waste) VALUES (11, 'SOUP (COPY)', 0)");
-  EXPECT_FALSE(plates::Copy(db(), 10, fields("Soup (Copy)")));
+  EXPECT_EQ(plates::Copy(db(), 10, fields("Soup (Copy)")).outcome, WriteOutcome::Duplicate);
   EXPECT_EQ(text("SELECT count(*) FROM tblplates"), "2");
   EXPECT_EQ(text("SELECT count(*) FROM tblplateitems"), "3");
   EXPECT_EQ(text("SELECT count(*) FROM tblSubmenu"), "2");
+}
+
+// Another terminal adds a line to the source after the copy's read: once,
+// the copy reads again and takes it; at every try, nothing is stored and the
+// outcome tells it (the window shows its box, not the generic one).
+TEST_P(PlateCopy, LinesChangedElsewhereAreReadAgainOrTold) {
+  for (const int changes : {1, 100}) {
+    SCOPED_TRACE(changes);
+    db().execute("DELETE FROM tblplates");
+    db().execute("DELETE FROM tblplateitems");
+    db().execute("DELETE FROM tblSubmenu");
+    seed(10, 100);
+    const std::unique_ptr<Database> elsewhere = other();
+    int reads = 0;
+    const AfterPlanRead outer = SetAfterPlanRead([&] {
+      if (++reads <= changes)
+        elsewhere->execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) VALUES (10, 1, 'oz', ?, 1)",
+                           {"Added" + std::to_string(reads)});
+    });
+    const ToldOutcome copied = plates::Copy(db(), 10, fields("Soup (Copy)"));
+    SetAfterPlanRead(outer);
+    if (changes == 1) {
+      EXPECT_EQ(copied.outcome, WriteOutcome::Stored);
+      EXPECT_EQ(text("SELECT count(*) FROM tblplateitems WHERE PlateID = (SELECT id FROM tblplates WHERE Plate = "
+                     "'Soup (Copy)')"),
+                "4");
+    } else {
+      EXPECT_EQ(copied.outcome, WriteOutcome::ChangedElsewhere);
+      ASSERT_TRUE(copied.told);
+      EXPECT_EQ(copied.told->number(), err::kChangedMeanwhile);
+      EXPECT_EQ(text("SELECT count(*) FROM tblplates"), "1");
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PlateCopy, ::testing::Bool(),
