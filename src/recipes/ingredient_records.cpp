@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "catalog/item_list_records.h"
@@ -723,16 +724,21 @@ const RowDef<InventoryItem>& costedItemRow() {
   return InventoryItemRow({ItemColumn::Unit, ItemColumn::Cost, ItemColumn::ParUnit, ItemColumn::UnitSpec});
 }
 
-// The item a line of the key joins (the first bearing it), as read: by the
+// The read of the item a line of the key (its one value) joins: by the
 // lines' own join, of a line of that key alone.
+const std::string& FirstItemOfKeyRead() {
+  static const std::string sql = "SELECT " + costedItemRow().columnList(0, "l.") +
+                                 " FROM (SELECT CAST(? AS TEXT) AS ingredid) AS i" + LinkedItemJoin();
+  return sql;
+}
+
+// The item a line of the key joins (the first bearing it), as read.
 std::optional<LoadedItem> ReadFirstItemOfKey(Database& db, const std::string& key) {
   const RowDef<InventoryItem>& row = costedItemRow();
   std::optional<LoadedItem> first;
-  db.forEachRow("SELECT " + row.columnList(0, "l.") + " FROM (SELECT CAST(? AS TEXT) AS ingredid) AS i" +
-                    LinkedItemJoin(),
-                {Variant(key)}, [&](const std::vector<Variant>& r) {
-                  if (!r.front().isNull()) first = row.fromStored(r);
-                });
+  db.forEachRow(FirstItemOfKeyRead(), {Variant(key)}, [&](const std::vector<Variant>& r) {
+    if (!r.front().isNull()) first = row.fromStored(r);
+  });
   return first;
 }
 
@@ -1004,15 +1010,25 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
   // where a line is still to link. An item whose key is not its own id's
   // text (a key it took from another item) may come after another item
   // bearing that key: the item its key joins first is read (`keyed`), and
-  // the lines linked to it are costed from that one.
+  // the lines linked to it are costed from that one. So may an item bearing
+  // its own id's text, where an earlier item took that key: a try after one
+  // whose check failed reads the first item of every linked key, and keeps
+  // those that are another item. Those of the keys the try before linked
+  // (`keysBefore`) are asked for with the costing's reads, in their exchange.
   std::optional<RecipeLineLinking> linking;
   std::unordered_map<std::string, std::optional<LoadedItem>> keyed;
+  std::vector<std::string> keysBefore;
+  int tries = 0;
   WritePlan plan;
   plan.readsAhead = true;
   plan.read = [&](Database&) {
     linking.reset();
     keyed.clear();
+    const bool everyKey = tries++ > 0;
     PrefetchWholeCosting(db, recipeId, itemName.empty() ? in.likelyItemName : itemName);
+    if (everyKey)
+      for (const std::string& key : keysBefore) PrefetchUnlessWaiting(db, FirstItemOfKeyRead(), {Variant(key)});
+    keysBefore.clear();
     read();
     if (changed()) {
       outcome = AtOnce::Changed;
@@ -1024,10 +1040,17 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     costingBefore(own);
     if (in.storedEntriesFirst && in.recipeCostBefore) return;
     linking = RecipeLineLinking::read(db, recipeId);
+    std::unordered_set<std::string> looked;  // the keys of the links before
     for (const auto& [line, link] : linking->links()) {
       const std::string key = link.item ? link.item->ingredid.toTextOrEmpty() : "";
-      if (!key.empty() && key != std::to_string(link.item->id) && !keyed.contains(key))
+      if (key.empty() || !looked.insert(key).second) continue;
+      keysBefore.push_back(key);
+      if (key != std::to_string(link.item->id)) {
         keyed.emplace(key, ReadFirstItemOfKey(db, key));
+      } else if (everyKey) {
+        std::optional<LoadedItem> first = ReadFirstItemOfKey(db, key);
+        if (first && first->asRead().id != link.item->id) keyed.emplace(key, std::move(first));
+      }
     }
   };
   // The costing after the linking from what the linking and the costing

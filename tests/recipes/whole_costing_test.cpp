@@ -2,7 +2,8 @@
 // link, on a file and on a server: the line linked to the item of its name
 // and the costing worked from that item's price stored together, the
 // recipe's own item priced; a rate changed at another terminal since the
-// editor read it stores nothing; a costing whose write fails stores no link.
+// editor read it stores nothing; a costing whose write fails stores no link;
+// a line of a key an earlier item took is costed from that item.
 #include <gtest/gtest.h>
 
 #include "fixtures/server_shop.h"
@@ -111,6 +112,44 @@ TEST_P(WholeCostingOnEngine, ALinkAndTheCostingAfterItAreStoredTogetherOrNotAtAl
                   .toTextOrEmpty(),
               refused ? "-:- - 0" : "9850:400 400 1");
   }
+}
+
+// A line whose name finds an item bearing its own id's text as its key,
+// an earlier item bearing that key too (one that took it): linked to the
+// item of its name and costed from the earlier one, the one its key joins,
+// stored at once with no box.
+TEST_P(WholeCostingOnEngine, ALineOfAKeyAnEarlierItemTookIsCostedFromThatItem) {
+  testing::ShopOnEngine shop(GetParam());
+  for (const char* sql :
+       {"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (9850, '9851', 'Oat flour', "
+        "'lb', 2)",
+        "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (9851, '9851', 'Flan flour', "
+        "'lb', 1.5)",
+        "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType, "
+        "laborcost, costwaste) VALUES (985, '985', 'Flan', 4, 4, 'slices', 'uswt', 0, 0)",
+        "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+        "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9852, '9852', 985, '985', 1, 2, 2, 'lb', 'lb', "
+        "'Flan flour -- sifted', 2, NULL)"})
+    shop.app().db().execute(sql);
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  const std::optional<RecipeCostFields> fields = ReadRecipeCostFields(db, 985);
+  ASSERT_TRUE(fields);
+  const WholeCostingInput in{"0", "0", false, 0, std::nullopt, "Flan (Recipe)", std::nullopt, fields->stored};
+  std::optional<WholeCosting> costed;
+  const ToldOutcome outcome = SaveWholeCosting(db, 985, in, {}, costed);
+  EXPECT_EQ(outcome.outcome, WriteOutcome::Stored);
+  EXPECT_FALSE(outcome.told) << outcome.told->description();
+  ASSERT_TRUE(costed);
+  EXPECT_EQ(costed->total, "4.00");
+  // The line's key and cost, the recipe's total, the recipe's item's cost and price.
+  EXPECT_EQ(db.scalar("SELECT (SELECT coalesce(ingredid, '-') || ':' || coalesce(CAST(cents(TheCost) AS TEXT), '-') "
+                      "FROM tblingredients WHERE ingredientid = 9852) || ' ' || coalesce(CAST(cents(TotalCost) AS "
+                      "TEXT), '-') || ' ' || coalesce((SELECT CAST(cents(Cost) AS TEXT) || ':' || "
+                      "CAST(cents(UnitPrice) AS TEXT) FROM tblingredlist WHERE ingredientlist = 'Flan (Recipe)'), "
+                      "'-') FROM tblrecipedetails WHERE ID = 985")
+                .toTextOrEmpty(),
+            "9851:400 400 200:400");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WholeCostingOnEngine, ::testing::Bool(),
