@@ -17,31 +17,54 @@ namespace {
 
 class WholeCostingOnEngine : public ::testing::TestWithParam<bool> {};
 
+// An item of the list: its id, its key (ingredid), its name and its cost a lb.
+struct ListItem {
+  int id;
+  const char* key;
+  const char* name;
+  double cost;
+};
+
+// The recipe Flan (985) of one line, "Flan flour -- sifted" at 2 lb, still to
+// link, beside the items given.
+void SeedFlan(testing::ShopOnEngine& shop, std::initializer_list<ListItem> items) {
+  Database& db = shop.app().db();
+  for (const ListItem& i : items)
+    db.execute("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (?, ?, ?, 'lb', ?)",
+               {Variant(std::int64_t{i.id}), Variant(i.key), Variant(i.name), Variant(i.cost)});
+  db.execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType, "
+             "laborcost, costwaste) VALUES (985, '985', 'Flan', 4, 4, 'slices', 'uswt', 0, 0)");
+  db.execute("INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
+             "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9852, '9852', 985, '985', 1, 2, 2, 'lb', "
+             "'lb', 'Flan flour -- sifted', 2, NULL)");
+}
+
+// The press as the editor makes it over the recipe's cost fields as read.
+std::optional<WholeCostingInput> PressOf(Database& db) {
+  const std::optional<RecipeCostFields> fields = ReadRecipeCostFields(db, 985);
+  if (!fields) return std::nullopt;
+  return WholeCostingInput{"0", "0", false, 0, std::nullopt, "Flan (Recipe)", std::nullopt, fields->stored};
+}
+
+// The line's key and cost, the recipe's total, its item's cost and price
+// ("-" for none), in cents.
+std::string StoredFlan(Database& db) {
+  return db
+      .scalar("SELECT (SELECT coalesce(ingredid, '-') || ':' || coalesce(CAST(cents(TheCost) AS TEXT), '-') FROM "
+              "tblingredients WHERE ingredientid = 9852) || ' ' || coalesce(CAST(cents(TotalCost) AS TEXT), '-') || "
+              "' ' || coalesce((SELECT CAST(cents(Cost) AS TEXT) || ':' || CAST(cents(UnitPrice) AS TEXT) FROM "
+              "tblingredlist WHERE ingredientlist = 'Flan (Recipe)'), '-') FROM tblrecipedetails WHERE ID = 985")
+      .toTextOrEmpty();
+}
+
 TEST_P(WholeCostingOnEngine, ALineToLinkIsLinkedAndCostedTogether) {
   testing::ShopOnEngine shop(GetParam());
-  for (const char* sql :
-       {"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (9851, '9851', 'Flan flour', "
-        "'lb', 1.5)",
-        "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType, "
-        "laborcost, costwaste) VALUES (985, '985', 'Flan', 4, 4, 'slices', 'uswt', 0, 0)",
-        "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
-        "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9852, '9852', 985, '985', 1, 2, 2, 'lb', 'lb', "
-        "'Flan flour -- sifted', 2, NULL)"})
-    shop.app().db().execute(sql);
+  SeedFlan(shop, {{9851, "9851", "Flan flour", 1.5}});
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   Database& db = shop.db();
-  // The line's key and cost, the recipe's total, its item's cost and price.
-  const auto stored = [&] {
-    return db
-        .scalar("SELECT (SELECT coalesce(ingredid, '-') || ':' || coalesce(CAST(cents(TheCost) AS TEXT), '-') FROM "
-                "tblingredients WHERE ingredientid = 9852) || ' ' || coalesce(CAST(cents(TotalCost) AS TEXT), '-') "
-                "|| ' ' || coalesce((SELECT CAST(cents(Cost) AS TEXT) || ':' || CAST(cents(UnitPrice) AS TEXT) FROM "
-                "tblingredlist WHERE ingredientlist = 'Flan (Recipe)'), '-') FROM tblrecipedetails WHERE ID = 985")
-        .toTextOrEmpty();
-  };
-  const std::optional<RecipeCostFields> fields = ReadRecipeCostFields(db, 985);
-  ASSERT_TRUE(fields);
-  const WholeCostingInput in{"0", "0", false, 0, std::nullopt, "Flan (Recipe)", std::nullopt, fields->stored};
+  const std::optional<WholeCostingInput> pressed = PressOf(db);
+  ASSERT_TRUE(pressed);
+  const WholeCostingInput& in = *pressed;
 
   const auto other = Database::open(db.path());
   other->execute("UPDATE tblrecipedetails SET laborcost = 12 WHERE ID = 985");
@@ -51,7 +74,7 @@ TEST_P(WholeCostingOnEngine, ALineToLinkIsLinkedAndCostedTogether) {
   ASSERT_TRUE(refused.told);
   EXPECT_EQ(refused.told->number(), err::kChangedMeanwhile);
   EXPECT_FALSE(costed);
-  EXPECT_EQ(stored(), "-:- - -");
+  EXPECT_EQ(StoredFlan(db), "-:- - -");
   other->execute("UPDATE tblrecipedetails SET laborcost = 0 WHERE ID = 985");
 
   const std::optional<RecipeCostFields> again = ReadRecipeCostFields(db, 985);
@@ -61,7 +84,7 @@ TEST_P(WholeCostingOnEngine, ALineToLinkIsLinkedAndCostedTogether) {
   EXPECT_EQ(SaveWholeCosting(db, 985, press, {}, costed).outcome, WriteOutcome::Stored);
   ASSERT_TRUE(costed);
   EXPECT_EQ(costed->total, "3.00");
-  EXPECT_EQ(stored(), "9851:300 300 150:300");
+  EXPECT_EQ(StoredFlan(db), "9851:300 300 150:300");
 }
 
 // A line whose name finds an item bearing an earlier item's key: linked to
@@ -72,17 +95,7 @@ TEST_P(WholeCostingOnEngine, ALinkAndTheCostingAfterItAreStoredTogetherOrNotAtAl
   for (const bool refused : {true, false}) {
     SCOPED_TRACE(refused ? "the costing's write refused" : "stored");
     testing::ShopOnEngine shop(GetParam());
-    for (const char* sql :
-         {"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (9850, '9850', 'Oat flour', "
-          "'lb', 2)",
-          "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (9851, '9850', 'Flan flour', "
-          "'lb', 1.5)",
-          "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType, "
-          "laborcost, costwaste) VALUES (985, '985', 'Flan', 4, 4, 'slices', 'uswt', 0, 0)",
-          "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
-          "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9852, '9852', 985, '985', 1, 2, 2, 'lb', 'lb', "
-          "'Flan flour -- sifted', 2, NULL)"})
-      shop.app().db().execute(sql);
+    SeedFlan(shop, {{9850, "9850", "Oat flour", 2}, {9851, "9850", "Flan flour", 1.5}});
     if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
     Database& db = shop.db();
     if (refused && db.onServer())
@@ -92,15 +105,14 @@ TEST_P(WholeCostingOnEngine, ALinkAndTheCostingAfterItAreStoredTogetherOrNotAtAl
     else if (refused)
       db.execute("CREATE TRIGGER refuse BEFORE UPDATE OF TheCost ON tblingredients BEGIN SELECT RAISE(ABORT, "
                  "'refused'); END");
-    const std::optional<RecipeCostFields> fields = ReadRecipeCostFields(db, 985);
-    ASSERT_TRUE(fields);
-    const WholeCostingInput in{"0", "0", false, 0, std::nullopt, "Flan (Recipe)", std::nullopt, fields->stored};
+    const std::optional<WholeCostingInput> in = PressOf(db);
+    ASSERT_TRUE(in);
     std::optional<WholeCosting> costed;
     if (refused) {
-      EXPECT_THROW(SaveWholeCosting(db, 985, in, {}, costed), RuntimeError);
+      EXPECT_THROW(SaveWholeCosting(db, 985, *in, {}, costed), RuntimeError);
       EXPECT_FALSE(costed);
     } else {
-      EXPECT_EQ(SaveWholeCosting(db, 985, in, {}, costed).outcome, WriteOutcome::Stored);
+      EXPECT_EQ(SaveWholeCosting(db, 985, *in, {}, costed).outcome, WriteOutcome::Stored);
       ASSERT_TRUE(costed);
       EXPECT_EQ(costed->total, "4.00");
     }
@@ -120,35 +132,18 @@ TEST_P(WholeCostingOnEngine, ALinkAndTheCostingAfterItAreStoredTogetherOrNotAtAl
 // stored at once with no box.
 TEST_P(WholeCostingOnEngine, ALineOfAKeyAnEarlierItemTookIsCostedFromThatItem) {
   testing::ShopOnEngine shop(GetParam());
-  for (const char* sql :
-       {"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (9850, '9851', 'Oat flour', "
-        "'lb', 2)",
-        "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (9851, '9851', 'Flan flour', "
-        "'lb', 1.5)",
-        "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, ServingType, YieldType, "
-        "laborcost, costwaste) VALUES (985, '985', 'Flan', 4, 4, 'slices', 'uswt', 0, 0)",
-        "INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, Static, "
-        "Units, staticunits, Ingredients, Yield, ingredid) VALUES (9852, '9852', 985, '985', 1, 2, 2, 'lb', 'lb', "
-        "'Flan flour -- sifted', 2, NULL)"})
-    shop.app().db().execute(sql);
+  SeedFlan(shop, {{9850, "9851", "Oat flour", 2}, {9851, "9851", "Flan flour", 1.5}});
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   Database& db = shop.db();
-  const std::optional<RecipeCostFields> fields = ReadRecipeCostFields(db, 985);
-  ASSERT_TRUE(fields);
-  const WholeCostingInput in{"0", "0", false, 0, std::nullopt, "Flan (Recipe)", std::nullopt, fields->stored};
+  const std::optional<WholeCostingInput> in = PressOf(db);
+  ASSERT_TRUE(in);
   std::optional<WholeCosting> costed;
-  const ToldOutcome outcome = SaveWholeCosting(db, 985, in, {}, costed);
+  const ToldOutcome outcome = SaveWholeCosting(db, 985, *in, {}, costed);
   EXPECT_EQ(outcome.outcome, WriteOutcome::Stored);
   EXPECT_FALSE(outcome.told) << outcome.told->description();
   ASSERT_TRUE(costed);
   EXPECT_EQ(costed->total, "4.00");
-  // The line's key and cost, the recipe's total, the recipe's item's cost and price.
-  EXPECT_EQ(db.scalar("SELECT (SELECT coalesce(ingredid, '-') || ':' || coalesce(CAST(cents(TheCost) AS TEXT), '-') "
-                      "FROM tblingredients WHERE ingredientid = 9852) || ' ' || coalesce(CAST(cents(TotalCost) AS "
-                      "TEXT), '-') || ' ' || coalesce((SELECT CAST(cents(Cost) AS TEXT) || ':' || "
-                      "CAST(cents(UnitPrice) AS TEXT) FROM tblingredlist WHERE ingredientlist = 'Flan (Recipe)'), "
-                      "'-') FROM tblrecipedetails WHERE ID = 985")
-                .toTextOrEmpty(),
+  EXPECT_EQ(StoredFlan(db),
             "9851:400 400 200:400");
 }
 
