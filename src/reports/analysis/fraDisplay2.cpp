@@ -91,7 +91,7 @@ void fraDisplay2::Command1_Click() {
 }
 
 void fraDisplay2::cmdFilter_Click() {
-  auto* filter = app().forms().load<fraFilter>();
+  auto* filter = dynamic_cast<fraFilter*>(app().forms().get("fraFilter"));
   if (!filter) return;
   filter->show();
   disableUnder(*filter);

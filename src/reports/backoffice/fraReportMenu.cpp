@@ -142,7 +142,7 @@ void fraReportMenu::cmdProfit_Click() {
   const bool done = app().guard("cmdProfit_Click", [&] {
     SaveMonthlyReport(app());
     app().forms().get("fraDisplay");
-    if (auto* filter = app().forms().load<fraFilter>()) {
+    if (auto* filter = dynamic_cast<fraFilter*>(app().forms().get("fraFilter"))) {
       filter->serve(FilteredReport::SalesSummary);
       filter->control<OptionButton>("Option2").setValue(true);
       filter->control<TextBox>("Text2").setText(std::to_string(Year(app().clock().now())));

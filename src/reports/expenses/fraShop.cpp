@@ -281,7 +281,7 @@ void fraShop::cmdDate_Click() {
 }
 
 void fraShop::cmdFilter_Click() {
-  auto* filter = app().forms().load<fraFilter>();
+  auto* filter = dynamic_cast<fraFilter*>(app().forms().get("fraFilter"));
   if (!filter) return;
   filter->show();
   disableUnder(*filter);

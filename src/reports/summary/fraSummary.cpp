@@ -28,7 +28,7 @@ void fraSummary::Form_Load() {
 }
 
 void fraSummary::cmdSummary_Click() {
-  auto* filter = app().forms().load<fraFilter>();
+  auto* filter = dynamic_cast<fraFilter*>(app().forms().get("fraFilter"));
   if (!filter) return;
   filter->show();
   disableUnder(*filter);

@@ -119,7 +119,7 @@ void fraDisplay::Command1_Click() {
 void fraDisplay::cmdFilter_Click() {
   const ViewKey* key = view();
   if (!key || key->filter == FilterOffer::None) return;
-  auto* filter = app().forms().load<fraFilter>();
+  auto* filter = dynamic_cast<fraFilter*>(app().forms().get("fraFilter"));
   if (!filter) return;
   filter->show();
   disableUnder(*filter);

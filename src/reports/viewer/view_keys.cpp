@@ -34,7 +34,7 @@ Form* PrepareFilteredView(App& app, ReportView view, bool thisYear) {
   auto* viewer = dynamic_cast<fraDisplay*>(app.forms().get("fraDisplay"));
   if (!viewer) return nullptr;
   viewer->showView(view);
-  if (auto* filter = app.forms().load<fraFilter>()) {
+  if (auto* filter = dynamic_cast<fraFilter*>(app.forms().get("fraFilter"))) {
     filter->serve(view);
     const DateTime now = app.clock().now();
     if (thisYear) {
